@@ -1,0 +1,78 @@
+#pragma once
+// Sequential data files: comma separated records, one per line.
+// Reading follows the field rules of the files the shop has always written:
+//   - a quoted field runs to its closing quote and may hold commas (and,
+//     where a file allows it, line breaks); anything after the closing quote
+//     up to the comma or line end is ignored;
+//   - a bare field is trimmed of blanks and tabs;
+//   - every field is read as text;
+//   - a record ends at an unquoted line end (CR LF or LF).
+// Writing: text in double quotes (a double quote inside is dropped, since
+// the format cannot carry it), numbers bare, commas between, CR LF after.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class RecordReader {
+ public:
+  enum class Status {
+    Ok,          // a complete record with the expected number of fields
+    WrongCount,  // a record with another number of fields: damage
+    Unterminated,// a quote still open at the end of the file: damage
+    End,         // nothing left
+  };
+
+  explicit RecordReader(QByteArray bytes);
+
+  // Reads the next record. With expected > 0, a record with another field
+  // count is reported as WrongCount (its fields are still given).
+  // `multiLine`: quoted fields may hold line breaks (kept as CR LF).
+  Status next(QStringList& fields, int expected = 0, bool multiLine = false);
+
+  bool atEnd() const;
+  // Byte offset of the next record to read, and of the last record read.
+  qsizetype position() const { return pos_; }
+  qsizetype recordStart() const { return recordStart_; }
+  // The raw bytes from `offset` to the end (verbatim tail of a file).
+  QByteArray rest(qsizetype offset) const { return bytes_.mid(offset); }
+  // Raw bytes of the last record read, without its line end.
+  QByteArray lastRaw() const;
+  const QByteArray& bytes() const { return bytes_; }
+  int lineNumber() const { return line_; }  // 1-based line of the next record
+
+ private:
+  QByteArray bytes_;
+  qsizetype pos_ = 0;
+  qsizetype recordStart_ = 0;
+  qsizetype recordEnd_ = 0;
+  int line_ = 1;
+};
+
+// Splits one record text (without line end) into fields, same rules.
+QStringList splitRecord(const QString& line);
+
+class RecordWriter {
+ public:
+  RecordWriter& text(const QString& s);      // "..." with any " dropped
+  RecordWriter& number(double v);            // plain decimal, as numberText
+  RecordWriter& bare(const QString& s);      // written as it is, unquoted
+  RecordWriter& endRecord();                 // CR LF
+  RecordWriter& rawBytes(const QByteArray& b);  // verbatim bytes (kept tails)
+  const QByteArray& bytes() const { return out_; }
+  QByteArray take() { return std::move(out_); }
+  bool lossless() const { return lossless_; }  // false when a char became "?"
+  void reserve(qsizetype n) { out_.reserve(n); }
+
+ private:
+  void sep();
+  QByteArray out_;
+  bool first_ = true;
+  bool lossless_ = true;
+};
+
+// Drops double quotes: the format cannot carry them inside a quoted field.
+QString withoutQuotes(const QString& s);
+
+}  // namespace platform
