@@ -1,1 +1,158 @@
 #include "platform/core/cp950.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <memory>
+#include <mutex>
+
+namespace platform::cp950 {
+namespace {
+
+// Decode table: single bytes and every lead/trail pair; 0 means "no
+// character". Encode table: one code for every BMP code unit, 0 for none.
+struct Tables {
+  std::array<char16_t, 256> single{};
+  std::unique_ptr<char16_t[]> pair;     // [lead - 0x80][trail]
+  std::unique_ptr<uint16_t[]> encode;   // [code unit]
+};
+
+bool isLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+bool isTrail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
+
+// One character through iconv; returns false when it does not convert.
+bool convert(iconv_t cd, const char* in, size_t inLen, char* out, size_t outCap, size_t* outLen) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* ip = const_cast<char*>(in);
+  char* op = out;
+  size_t il = inLen, ol = outCap;
+  if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1) || il != 0) return false;
+  *outLen = outCap - ol;
+  return true;
+}
+
+const Tables& tables() {
+  static Tables t;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    t.pair.reset(new char16_t[128 * 256]());
+    t.encode.reset(new uint16_t[65536]());
+    iconv_t dec = iconv_open("UTF-16LE", "CP950");
+    iconv_t enc = iconv_open("CP950", "UTF-16LE");
+    char out[8];
+    size_t n = 0;
+    for (int b = 0; b < 0x80; ++b) t.single[b] = static_cast<char16_t>(b);
+    for (int b = 0x80; b < 0x100; ++b) {
+      char in = static_cast<char>(b);
+      if (dec != reinterpret_cast<iconv_t>(-1) && convert(dec, &in, 1, out, sizeof out, &n) && n == 2)
+        t.single[b] = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                            (static_cast<unsigned char>(out[1]) << 8));
+    }
+    if (dec != reinterpret_cast<iconv_t>(-1)) {
+      for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+          if (!isTrail(static_cast<unsigned char>(trail))) continue;
+          char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+          if (convert(dec, in, 2, out, sizeof out, &n) && n == 2)
+            t.pair[(lead - 0x80) * 256 + trail] = static_cast<char16_t>(
+                static_cast<unsigned char>(out[0]) | (static_cast<unsigned char>(out[1]) << 8));
+        }
+      iconv_close(dec);
+    }
+    for (int b = 0; b < 0x80; ++b) t.encode[b] = static_cast<uint16_t>(b);
+    if (enc != reinterpret_cast<iconv_t>(-1)) {
+      for (int u = 0x80; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF) continue;
+        char in[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+        if (convert(enc, in, 2, out, sizeof out, &n)) {
+          if (n == 1)
+            t.encode[u] = static_cast<unsigned char>(out[0]);
+          else if (n == 2)
+            t.encode[u] = static_cast<uint16_t>((static_cast<unsigned char>(out[0]) << 8) |
+                                                static_cast<unsigned char>(out[1]));
+        }
+      }
+      iconv_close(enc);
+    }
+  });
+  return t;
+}
+
+}  // namespace
+
+QString decode(const char* data, qsizetype size) {
+  const Tables& t = tables();
+  QString out;
+  out.resize(size);
+  QChar* o = out.data();
+  qsizetype n = 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  for (qsizetype i = 0; i < size;) {
+    unsigned char b = p[i];
+    if (b < 0x80) {
+      o[n++] = QChar(b);
+      ++i;
+      continue;
+    }
+    if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) {
+      char16_t c = t.pair[(b - 0x80) * 256 + p[i + 1]];
+      o[n++] = c ? QChar(c) : QChar(u'?');
+      i += 2;
+      continue;
+    }
+    char16_t c = t.single[b];
+    o[n++] = c ? QChar(c) : QChar(u'?');
+    ++i;
+  }
+  out.truncate(n);
+  return out;
+}
+
+QByteArray encode(const QString& text, bool* ok) {
+  const Tables& t = tables();
+  QByteArray out;
+  out.reserve(text.size() * 2);
+  bool all = true;
+  for (QChar ch : text) {
+    char16_t u = ch.unicode();
+    if (u < 0x80) {
+      out.append(static_cast<char>(u));
+      continue;
+    }
+    uint16_t code = t.encode[u];
+    if (code == 0) {
+      out.append('?');
+      all = false;
+    } else if (code < 0x100) {
+      out.append(static_cast<char>(code));
+    } else {
+      out.append(static_cast<char>(code >> 8));
+      out.append(static_cast<char>(code & 0xFF));
+    }
+  }
+  if (ok) *ok = all;
+  return out;
+}
+
+bool canEncode(QChar c) {
+  char16_t u = c.unicode();
+  return u < 0x80 || tables().encode[u] != 0;
+}
+
+bool canEncode(const QString& text) {
+  for (QChar c : text)
+    if (!canEncode(c)) return false;
+  return true;
+}
+
+int byteLength(const QString& text) {
+  const Tables& t = tables();
+  int n = 0;
+  for (QChar ch : text) {
+    char16_t u = ch.unicode();
+    n += (u < 0x80 || t.encode[u] < 0x100) ? 1 : 2;
+  }
+  return n;
+}
+
+}  // namespace platform::cp950

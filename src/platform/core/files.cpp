@@ -1,1 +1,176 @@
 #include "platform/core/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+QString g_folder;
+bool g_sync = true;
+
+void syncFolder(const QString& folder) {
+  if (!g_sync) return;
+  int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// A file marked read-only stays as it is, also for a user who could
+// override the mark (the rename-over replace would not notice it).
+bool isReadOnly(const QString& full) {
+  QFileInfo fi(full);
+  return fi.exists() && !(QFile::permissions(full) & QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
+QString programFolder() {
+  if (g_folder.isEmpty()) {
+    if (QCoreApplication::instance())
+      g_folder = QCoreApplication::applicationDirPath();
+    else
+      g_folder = QDir::currentPath();
+  }
+  return g_folder;
+}
+
+void setProgramFolder(const QString& folder) { g_folder = folder; }
+
+QString path(const QString& programPath) {
+  if (programPath.startsWith(u'/')) return programPath;
+  QString rel = programPath;
+  rel.replace(u'\\', u'/');
+  while (rel.startsWith(u'/')) rel.remove(0, 1);
+  QString root = programFolder();
+  if (rel.isEmpty()) return root;
+  return root.endsWith(u'/') ? root + rel : root + u'/' + rel;
+}
+
+bool fileExists(const QString& p) {
+  QFileInfo fi(path(p));
+  return fi.exists() && fi.isFile();
+}
+
+bool folderExists(const QString& p) { return QFileInfo(path(p)).isDir(); }
+
+Result makeFolder(const QString& p) {
+  QString full = path(p);
+  if (QFileInfo(full).isDir()) return {};
+  if (!QDir().mkpath(full)) return Result::failure(QStringLiteral("無法建立資料夾 ") + full);
+  return {};
+}
+
+Result deleteFile(const QString& p) {
+  QString full = path(p);
+  if (!QFileInfo::exists(full)) return {};
+  QFile f(full);
+  if (!f.remove()) return Result::failure(QStringLiteral("無法刪除檔案 ") + full + u' ' + f.errorString());
+  syncFolder(QFileInfo(full).absolutePath());
+  return {};
+}
+
+Result renameFile(const QString& from, const QString& to) {
+  QString a = path(from), b = path(to);
+  if (!QFileInfo::exists(a)) return Result::failure(QStringLiteral("找不到檔案 ") + a);
+  if (::rename(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) != 0)
+    return Result::failure(QStringLiteral("無法更改檔名 ") + a + QStringLiteral(" → ") + b);
+  syncFolder(QFileInfo(b).absolutePath());
+  return {};
+}
+
+Result copyFile(const QString& from, const QString& to) {
+  bool ok = false;
+  QByteArray bytes = readAll(from, &ok);
+  if (!ok) return Result::failure(QStringLiteral("無法讀取檔案 ") + path(from));
+  return replaceFile(to, bytes);
+}
+
+QStringList listFolder(const QString& p, const QString& pattern) {
+  QDir dir(path(p));
+  QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  if (!pattern.isEmpty()) {
+    QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                          QRegularExpression::CaseInsensitiveOption);
+    names = names.filter(re);
+  }
+  return names;
+}
+
+qint64 fileSize(const QString& p) {
+  QFileInfo fi(path(p));
+  return fi.exists() ? fi.size() : -1;
+}
+
+QByteArray readAll(const QString& p, bool* ok) {
+  QFile f(path(p));
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (ok) *ok = false;
+    return {};
+  }
+  QByteArray bytes = f.readAll();
+  if (ok) *ok = f.error() == QFileDevice::NoError;
+  return bytes;
+}
+
+Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tempName) {
+  const QString full = path(p);
+  const QString folder = QFileInfo(full).absolutePath();
+  if (!QFileInfo(folder).isDir())
+    return Result::failure(QStringLiteral("找不到資料夾 ") + folder);
+  if (isReadOnly(full)) return Result::failure(QStringLiteral("檔案是唯讀，無法寫入 ") + full);
+  const QString temp = tempName.isEmpty() ? full + QStringLiteral(".tmp~")
+                                          : folder + u'/' + tempName;
+  {
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      return Result::failure(QStringLiteral("無法寫入暫存檔 ") + temp + u' ' + out.errorString());
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+      QString why = out.errorString();
+      out.close();
+      QFile::remove(temp);
+      return Result::failure(QStringLiteral("寫入失敗 ") + temp + u' ' + why);
+    }
+    if (g_sync) ::fsync(out.handle());
+    out.close();
+  }
+  if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(full).constData()) != 0) {
+    QFile::remove(temp);
+    return Result::failure(QStringLiteral("無法取代檔案 ") + full);
+  }
+  syncFolder(folder);
+  return {};
+}
+
+Result appendFile(const QString& p, const QByteArray& bytes) {
+  const QString full = path(p);
+  if (isReadOnly(full)) return Result::failure(QStringLiteral("檔案是唯讀，無法寫入 ") + full);
+  QFile f(full);
+  if (!f.open(QIODevice::ReadWrite | QIODevice::Append))
+    return Result::failure(QStringLiteral("無法開啟檔案 ") + full + u' ' + f.errorString());
+  const qint64 before = f.size();
+  bool good = f.write(bytes) == bytes.size() && f.flush();
+  if (good && g_sync) good = ::fsync(f.handle()) == 0;
+  if (!good) {
+    QString why = f.errorString();
+    f.resize(before);
+    f.close();
+    return Result::failure(QStringLiteral("寫入失敗 ") + full + u' ' + why);
+  }
+  f.close();
+  if (before == 0) syncFolder(QFileInfo(full).absolutePath());
+  return {};
+}
+
+void setSyncEnabled(bool on) { g_sync = on; }
+
+}  // namespace platform

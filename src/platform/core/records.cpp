@@ -1,1 +1,177 @@
 #include "platform/core/records.h"
+
+#include "platform/core/cp950.h"
+#include "platform/core/values.h"
+
+namespace platform {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+
+bool RecordReader::atEnd() const {
+  // Blank lines between or after records are not records.
+  const char* p = bytes_.constData();
+  for (qsizetype i = pos_; i < bytes_.size(); ++i)
+    if (!isBlank(p[i]) && p[i] != '\r' && p[i] != '\n' && p[i] != '\x1a') return false;
+  return true;
+}
+
+QByteArray RecordReader::lastRaw() const { return bytes_.mid(recordStart_, recordEnd_ - recordStart_); }
+
+RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool multiLine) {
+  fields.clear();
+  const char* p = bytes_.constData();
+  const qsizetype n = bytes_.size();
+  // Skip blank lines.
+  for (;;) {
+    qsizetype i = pos_;
+    while (i < n && isBlank(p[i])) ++i;
+    if (i < n && (p[i] == '\r' || p[i] == '\n')) {
+      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+      pos_ = i + 1;
+      ++line_;
+      continue;
+    }
+    if (i >= n || (p[i] == '\x1a' && atEnd())) {
+      pos_ = n;
+      recordStart_ = recordEnd_ = n;
+      return Status::End;
+    }
+    break;
+  }
+  recordStart_ = pos_;
+  bool damaged = false;
+  qsizetype i = pos_;
+  for (;;) {
+    while (i < n && isBlank(p[i])) ++i;
+    if (i < n && p[i] == '"') {
+      const qsizetype start = ++i;
+      qsizetype close = -1;
+      while (i < n) {
+        if (p[i] == '"') { close = i; break; }
+        if (p[i] == '\r' || p[i] == '\n') {
+          if (!multiLine) break;
+          if (p[i] == '\n') ++line_;
+        }
+        ++i;
+      }
+      if (close < 0) {
+        if (i >= n) {
+          fields.append(cp950::decode(p + start, i - start));
+          pos_ = n;
+          recordEnd_ = n;
+          return Status::Unterminated;
+        }
+        // A line end inside a quote where no field may hold one.
+        fields.append(cp950::decode(p + start, i - start));
+        damaged = true;
+      } else {
+        fields.append(cp950::decode(p + start, close - start));
+        i = close + 1;
+        while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
+      }
+    } else {
+      const qsizetype start = i;
+      while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
+      qsizetype end = i;
+      while (end > start && isBlank(p[end - 1])) --end;
+      fields.append(cp950::decode(p + start, end - start));
+    }
+    if (i < n && p[i] == ',') {
+      ++i;
+      continue;
+    }
+    break;
+  }
+  recordEnd_ = i;
+  if (i < n) {
+    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+    ++i;
+    ++line_;
+  }
+  pos_ = i;
+  if (damaged) return Status::WrongCount;
+  if (expected > 0 && fields.size() != expected) return Status::WrongCount;
+  return Status::Ok;
+}
+
+QStringList splitRecord(const QString& line) {
+  QStringList fields;
+  const qsizetype n = line.size();
+  qsizetype i = 0;
+  auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+  for (;;) {
+    while (i < n && blank(line[i])) ++i;
+    if (i < n && line[i] == u'"') {
+      const qsizetype start = ++i;
+      while (i < n && line[i] != u'"') ++i;
+      fields.append(line.mid(start, i - start));
+      while (i < n && line[i] != u',') ++i;
+    } else {
+      const qsizetype start = i;
+      while (i < n && line[i] != u',') ++i;
+      qsizetype end = i;
+      while (end > start && blank(line[end - 1])) --end;
+      fields.append(line.mid(start, end - start));
+    }
+    if (i < n && line[i] == u',') {
+      ++i;
+      continue;
+    }
+    return fields;
+  }
+}
+
+QString withoutQuotes(const QString& s) {
+  if (!s.contains(u'"')) return s;
+  QString t = s;
+  t.remove(u'"');
+  return t;
+}
+
+void RecordWriter::sep() {
+  if (!first_) out_.append(',');
+  first_ = false;
+}
+
+RecordWriter& RecordWriter::text(const QString& s) {
+  sep();
+  bool ok = true;
+  out_.append('"');
+  out_.append(cp950::encode(withoutQuotes(s), &ok));
+  out_.append('"');
+  lossless_ = lossless_ && ok;
+  return *this;
+}
+
+RecordWriter& RecordWriter::number(double v) {
+  sep();
+  out_.append(numberText(v).toLatin1());
+  return *this;
+}
+
+RecordWriter& RecordWriter::bare(const QString& s) {
+  sep();
+  bool ok = true;
+  out_.append(cp950::encode(s, &ok));
+  lossless_ = lossless_ && ok;
+  return *this;
+}
+
+RecordWriter& RecordWriter::endRecord() {
+  out_.append("\r\n", 2);
+  first_ = true;
+  return *this;
+}
+
+RecordWriter& RecordWriter::rawBytes(const QByteArray& b) {
+  out_.append(b);
+  first_ = true;
+  return *this;
+}
+
+}  // namespace platform

@@ -1,1 +1,36 @@
 #include "platform/core/services.h"
+
+#include <random>
+
+namespace platform {
+namespace {
+
+MessageBoxHandler g_msg;
+EndHandler g_end;
+RandomSource g_rnd;
+
+}  // namespace
+
+void setMessageBoxHandler(MessageBoxHandler h) { g_msg = std::move(h); }
+
+int MsgBox(const QString& text, int flags, const QString& title) {
+  if (g_msg) return g_msg(text, flags, title);
+  return (flags & 7) == vbYesNo ? vbNo : vbOK;
+}
+
+void setEndHandler(EndHandler h) { g_end = std::move(h); }
+
+void endProgram() {
+  if (g_end) g_end();
+  throw ProgramEnd{};
+}
+
+void setRandomSource(RandomSource r) { g_rnd = std::move(r); }
+
+double Rnd() {
+  if (g_rnd) return g_rnd();
+  static std::mt19937_64 gen{std::random_device{}()};
+  return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+}
+
+}  // namespace platform

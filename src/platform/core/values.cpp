@@ -1,1 +1,98 @@
 #include "platform/core/values.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace platform {
+namespace {
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the number at the start of `s` (sign, digits, one point,
+// exponent); 0 when there is none. `digits` tells whether any digit was seen.
+size_t numberPrefix(const std::string& s, bool* digits) {
+  size_t i = 0;
+  *digits = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  while (i < s.size() && digit(s[i])) { ++i; *digits = true; }
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && digit(s[i])) { ++i; *digits = true; }
+  }
+  if (!*digits) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && digit(s[j])) {
+      while (j < s.size() && digit(s[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+}  // namespace
+
+double Val(const QString& text) {
+  std::string s;
+  s.reserve(text.size());
+  for (QChar c : text) {
+    char16_t u = c.unicode();
+    if (u == u' ' || u == u'\t' || u == u'\n') continue;
+    if (u >= 0x80) break;
+    s.push_back(static_cast<char>(u));
+  }
+  bool digits = false;
+  size_t len = numberPrefix(s, &digits);
+  if (len == 0) return 0.0;
+  std::string num = s.substr(0, len);
+  for (char& c : num)
+    if (c == 'd' || c == 'D') c = 'E';
+  double v = std::strtod(num.c_str(), nullptr);
+  return std::isfinite(v) ? v : 0.0;
+}
+
+bool isNumeric(const QString& text) {
+  QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  std::string s;
+  for (QChar c : t) {
+    if (c.unicode() >= 0x80) return false;
+    s.push_back(static_cast<char>(c.unicode()));
+  }
+  bool digits = false;
+  return numberPrefix(s, &digits) == s.size() && digits;
+}
+
+QString numberText(double v) {
+  if (v == 0 || !std::isfinite(v)) return QStringLiteral("0");
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15G", v);
+  return QString::fromLatin1(buf);
+}
+
+long long roundEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
+
+double Int(double v) { return std::floor(v); }
+
+Currency Currency::fromDouble(double v) {
+  if (!std::isfinite(v)) return Currency{};
+  return fromRaw(static_cast<int64_t>(std::nearbyint(v * 10000.0)));
+}
+
+QString Currency::text() const {
+  const bool neg = raw_ < 0;
+  const uint64_t a = neg ? static_cast<uint64_t>(-(raw_ + 1)) + 1 : static_cast<uint64_t>(raw_);
+  QString s = QString::number(a / 10000);
+  uint64_t frac = a % 10000;
+  if (frac) {
+    QString f = QString::number(frac).rightJustified(4, u'0');
+    while (f.endsWith(u'0')) f.chop(1);
+    s += u'.' + f;
+  }
+  return neg ? u'-' + s : s;
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/cp950.h"
+#include "platform/core/records.h"
+
+using namespace platform;
+using S = RecordReader::Status;
+
+static QByteArray big5(const QString& s) { return cp950::encode(s); }
+
+TEST(RecordReader, FieldRules) {
+  struct Case { const char16_t* line; QStringList fields; };
+  const Case cases[] = {
+      {u"\"a,b\",12, x y ,\"\"", {u"a,b"_qs, u"12"_qs, u"x y"_qs, u""_qs}},
+      {u"\"名稱\"  junk ,3", {u"名稱"_qs, u"3"_qs}},
+      {u"1,,2,", {u"1"_qs, u""_qs, u"2"_qs, u""_qs}},
+      {u"  \"q\"", {u"q"_qs}},
+      {u"\t42\t", {u"42"_qs}},
+  };
+  for (const Case& c : cases) {
+    RecordReader r(big5(QString::fromUtf16(c.line)) + "\r\n");
+    QStringList f;
+    EXPECT_EQ(r.next(f), S::Ok);
+    EXPECT_EQ(f, c.fields) << QString::fromUtf16(c.line).toStdString();
+    EXPECT_EQ(r.next(f), S::End);
+    EXPECT_EQ(splitRecord(QString::fromUtf16(c.line)), c.fields);
+  }
+}
+
+TEST(RecordReader, RecordsEndAtLineEnds) {
+  RecordReader r(big5(u"\"a\",1\r\n\"b\"\n\r\n\"c\",3,4\r\n\"d\",5"_qs));
+  QStringList f;
+  EXPECT_EQ(r.next(f, 2), S::Ok);
+  EXPECT_EQ(f, (QStringList{u"a"_qs, u"1"_qs}));
+  const qsizetype second = r.position();
+  EXPECT_EQ(r.next(f, 2), S::WrongCount);  // "b" alone: never joined with the next line
+  EXPECT_EQ(f, QStringList{u"b"_qs});
+  EXPECT_EQ(r.lastRaw(), QByteArray("\"b\""));
+  EXPECT_EQ(r.next(f, 2), S::WrongCount);
+  EXPECT_EQ(f.size(), 3);
+  EXPECT_EQ(r.next(f, 2), S::Ok);  // last line without its line end
+  EXPECT_EQ(f, (QStringList{u"d"_qs, u"5"_qs}));
+  EXPECT_EQ(r.next(f, 2), S::End);
+  EXPECT_EQ(r.rest(second), QByteArray("\"b\"\n\r\n\"c\",3,4\r\n\"d\",5"));
+}
+
+TEST(RecordReader, MultiLineQuotedFields) {
+  QByteArray bytes = big5(u"\"地址\r\n二樓\",1\r\n\"x\",2\r\n"_qs);
+  {
+    RecordReader r(bytes);
+    QStringList f;
+    EXPECT_EQ(r.next(f, 2, true), S::Ok);
+    EXPECT_EQ(f, (QStringList{u"地址\r\n二樓"_qs, u"1"_qs}));
+    EXPECT_EQ(r.next(f, 2, true), S::Ok);
+    EXPECT_EQ(f[0], u"x"_qs);
+  }
+  {
+    RecordReader r(bytes);  // where fields may not hold line breaks it is damage
+    QStringList f;
+    EXPECT_EQ(r.next(f, 2), S::WrongCount);
+  }
+}
+
+TEST(RecordReader, UnterminatedQuoteAtEnd) {
+  RecordReader r(QByteArray("\"a\",1\r\n\"open,2"));
+  QStringList f;
+  EXPECT_EQ(r.next(f, 2), S::Ok);
+  EXPECT_EQ(r.next(f, 2, true), S::Unterminated);
+  EXPECT_EQ(r.next(f, 2), S::End);
+}
+
+TEST(RecordWriter, QuotesTextAndDropsInnerQuotes) {
+  RecordWriter w;
+  w.text(u"名\"稱"_qs).number(12.5).number(3).bare(u"42"_qs).endRecord();
+  w.text(u""_qs).number(0.1 + 0.2).endRecord();
+  EXPECT_EQ(w.bytes(), big5(u"\"名稱\",12.5,3,42\r\n\"\",0.3\r\n"_qs));
+  EXPECT_TRUE(w.lossless());
+  RecordWriter lossy;
+  lossy.text(u"😀"_qs);
+  EXPECT_FALSE(lossy.lossless());
+}
+
+TEST(RecordWriter, ReaderReadsWhatWriterWrote) {
+  RecordWriter w;
+  w.text(u"a, b"_qs).text(u"  padded  "_qs).number(-7).endRecord();
+  RecordReader r(w.bytes());
+  QStringList f;
+  ASSERT_EQ(r.next(f, 3), S::Ok);
+  EXPECT_EQ(f, (QStringList{u"a, b"_qs, u"  padded  "_qs, u"-7"_qs}));
+}

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/values.h"
+
+using namespace platform;
+
+TEST(Val, LeadingNumberOfText) {
+  struct Case { const char16_t* text; double want; };
+  const Case cases[] = {
+      {u"12abc", 12},  {u"1.2.3", 1.2}, {u"", 0},          {u"1,000", 1},     {u".5", 0.5},
+      {u"1 2", 12},    {u"35 (月結)", 35}, {u"  -7.5x", -7.5}, {u"+3", 3},       {u"abc", 0},
+      {u"1e3", 1000},  {u"2E-2", 0.02}, {u"1e", 1},         {u"1e+", 1},       {u"\t4\n2", 42},
+      {u"-", 0},       {u".", 0},       {u"0.1", 0.1},      {u"8.5折", 8.5},   {u"１２", 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(Val(QString::fromUtf16(c.text)), c.want) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(NumberText, FifteenSignificantDigitsNoTrailingZeros) {
+  struct Case { double v; const char* want; };
+  const Case cases[] = {
+      {0.1 + 0.2, "0.3"},        {1.0 / 3, "0.333333333333333"}, {440 * 0.9, "396"},
+      {1e15, "1E+15"},           {123456789012345.0, "123456789012345"}, {-260, "-260"},
+      {99.5, "99.5"},            {0.0001, "0.0001"}, {0.00001, "1E-05"}, {-0.0, "0"}, {0, "0"},
+      {12.5, "12.5"},            {2.0 / 3 * 3, "2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(numberText(c.v).toStdString(), c.want) << c.v;
+}
+
+TEST(Rounding, HalfToEven) {
+  struct Case { double v; long long want; };
+  const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-1.6, -2}};
+  for (const Case& c : cases) EXPECT_EQ(roundEven(c.v), c.want) << c.v;
+  EXPECT_EQ(Int(-1.5), -2);
+  EXPECT_EQ(Int(1.9), 1);
+}
+
+TEST(Currency, RoundsToTenThousandthsAndPrintsBare) {
+  struct Case { double v; const char* text; };
+  const Case cases[] = {
+      {120, "120"}, {99.5, "99.5"}, {-260, "-260"}, {0.0001, "0.0001"}, {0.00005, "0"},
+      {0.00016, "0.0002"}, {440 * 0.9, "396"}, {1234567.8912, "1234567.8912"}, {-0.5, "-0.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Currency::fromDouble(c.v).text().toStdString(), c.text) << c.v;
+  Currency a = Currency::fromText(u"10.25元"_qs), b = Currency::fromDouble(0.75);
+  EXPECT_EQ((a + b).text(), u"11"_qs);
+  EXPECT_EQ((a - b * 2).text(), u"8.75"_qs);
+  EXPECT_LT(b, a);
+}
+
+TEST(IsNumeric, WholeTextOnly) {
+  EXPECT_TRUE(isNumeric(u" 12 "_qs));
+  EXPECT_TRUE(isNumeric(u"-1.5e3"_qs));
+  EXPECT_FALSE(isNumeric(u"12a"_qs));
+  EXPECT_FALSE(isNumeric(u""_qs));
+  EXPECT_FALSE(isNumeric(u"."_qs));
+  EXPECT_FALSE(isNumeric(u"1 2"_qs));
+}
