@@ -1,0 +1,42 @@
+#pragma once
+// Fonts by the names the program stores ("細明體", "新細明體", "標楷體"),
+// mapped to installed faces only when drawing or printing:
+//   細明體   -> Noto Sans Mono CJK TC (a Chinese character exactly twice as
+//              wide as a Latin one: lists are aligned by counting bytes)
+//   新細明體 -> Noto Serif CJK TC
+//   標楷體   -> AR PL UKai TW
+//   others   -> Noto Sans CJK TC
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+struct FontSpec {
+  QString name = QStringLiteral("新細明體");
+  double size = 9;  // points; fractional sizes (9.75, 11.25) are kept
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool operator==(const FontSpec&) const = default;
+};
+
+// The installed face a font name is drawn with.
+QString fontFamilyFor(const QString& name);
+
+// The font for the screen: pixel size from the point size at 96 dots per
+// inch (15 twips per pixel); the fixed-width face gets an even pixel size so
+// its Latin characters are whole pixels wide.
+QFont screenFont(const FontSpec& f);
+// The font for the printer (point size as given).
+QFont printerFont(const FontSpec& f);
+
+// Width and height of a text on the screen, in twips (whole pixels x 15).
+// The height of an empty text is the height of a line.
+int textWidthTwips(const FontSpec& f, const QString& text);
+int textHeightTwips(const FontSpec& f, const QString& text = QString());
+
+// The same, measured for the printer in twips (1440 per inch).
+int printerTextWidth(const FontSpec& f, const QString& text);
+int printerTextHeight(const FontSpec& f, const QString& text = QString());
+
+}  // namespace platform

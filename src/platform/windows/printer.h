@@ -1,0 +1,183 @@
+#pragma once
+// The default printer, as the original's Printer object:
+//   platform::Printer.Copies = 2; Printer.Orientation = 2;
+//   Printer.FontName = "細明體"; Printer.FontSize = 12;
+//   Printer.CurrentX = 300; Printer.CurrentY = 300; Printer.Print("標題");
+//   Printer.Line(300, 700, 9000, 700, platform::vbBlack);
+//   if (auto r = Printer.EndDoc(); !r) MsgBox(r.error, vbCritical, "錯誤提示");
+// Coordinates are twips from the printable origin. A document begins with the
+// first output; Copies and Orientation apply to the next document (set them
+// before the first output). Every failure (no printer, a refused setting, a
+// failed page) is kept: NewPage, EndDoc and KillDoc return the first failure
+// of the document (then cleared), status() reads it any time.
+//
+// Back ends: QPrinter on the default printer, or a PDF file in the program
+// folder's "列印輸出" folder when there is none (a message names the file);
+// and a recorder for tests.
+#include "platform/core/files.h"
+#include "platform/windows/font.h"
+#include "platform/windows/property.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// One printed operation (twips). Text: (x1, y1) top-left.
+struct PrintOp {
+  enum class Kind { Text, Line, Box, FilledBox };
+  Kind kind = Kind::Text;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  QString text;
+  FontSpec font;
+  Color color = 0;  // plain colour (system colours printed black)
+  int width = 1;    // DrawWidth
+  bool operator==(const PrintOp&) const = default;
+};
+
+struct PrintJob {
+  int copies = 1;
+  int orientation = 1;  // 1 portrait, 2 landscape
+};
+
+// Where the pages go.
+class PrinterBackend {
+ public:
+  virtual ~PrinterBackend();
+  virtual Result begin(const PrintJob& job) = 0;
+  virtual Result draw(const PrintOp& op) = 0;
+  virtual Result newPage() = 0;
+  virtual Result end() = 0;   // sends the document
+  virtual void kill() = 0;    // drops the document
+  // Printable size in twips for an orientation.
+  virtual int pageWidth(int orientation) const = 0;
+  virtual int pageHeight(int orientation) const = 0;
+  // Whether the printer takes this many copies / this orientation.
+  virtual Result checkCopies(int copies) const;
+  virtual Result checkOrientation(int orientation) const;
+};
+
+// Tests: keeps every document as pages of operations.
+class RecordingPrinter : public PrinterBackend {
+ public:
+  struct Document {
+    PrintJob job;
+    std::vector<std::vector<PrintOp>> pages;
+    bool ended = false;   // EndDoc sent it
+    bool killed = false;  // KillDoc dropped it
+  };
+  Result begin(const PrintJob& job) override;
+  Result draw(const PrintOp& op) override;
+  Result newPage() override;
+  Result end() override;
+  void kill() override;
+  int pageWidth(int orientation) const override;
+  int pageHeight(int orientation) const override;
+  Result checkCopies(int copies) const override;
+  Result checkOrientation(int orientation) const override;
+
+  std::vector<Document> documents;
+  // Printable size (portrait; landscape swaps): A4 less 1/4 inch margins.
+  int width = 11186, height = 16118;
+  // Failures to play: no printer at all, a refused setting, the n-th page
+  // (1-based, 0 none) failing when it is finished.
+  bool noPrinter = false;
+  bool refuseSettings = false;
+  int failPage = 0;
+
+ private:
+  Document* open_ = nullptr;
+};
+
+// QPrinter on the system's default printer, or a PDF file when there is
+// none. `showPdfMessage` names the file in a message box after EndDoc.
+std::unique_ptr<PrinterBackend> makeSystemPrinter();
+
+// The printer object's back end (tests put a RecordingPrinter in).
+void setPrinterBackend(std::shared_ptr<PrinterBackend> backend);
+std::shared_ptr<PrinterBackend> printerBackend();
+
+class PrinterObject {
+ public:
+  PrinterObject();
+
+  int copies() const { return copies_; }
+  void setCopies(const int& v);
+  int orientation() const { return orientation_; }
+  void setOrientation(const int& v);
+  QString fontName() const { return font_.name; }
+  void setFontName(const QString& v) { font_.name = v; }
+  double fontSize() const { return font_.size; }
+  void setFontSize(const double& v) { font_.size = v; }
+  bool fontBold() const { return font_.bold; }
+  void setFontBold(const bool& v) { font_.bold = v; }
+  bool fontItalic() const { return font_.italic; }
+  void setFontItalic(const bool& v) { font_.italic = v; }
+  bool fontUnderline() const { return font_.underline; }
+  void setFontUnderline(const bool& v) { font_.underline = v; }
+  FontSpec font() const { return font_; }
+  void setFont(const FontSpec& f) { font_ = f; }
+  Color foreColor() const { return foreColor_; }
+  void setForeColor(const Color& c) { foreColor_ = c; }
+  int currentX() const { return currentX_; }
+  void setCurrentX(const int& v) { currentX_ = v; }
+  int currentY() const { return currentY_; }
+  void setCurrentY(const int& v) { currentY_ = v; }
+  int drawWidth() const { return drawWidth_; }
+  void setDrawWidth(const int& v) { drawWidth_ = v < 1 ? 1 : v; }
+  int scaleWidth() const;
+  int scaleHeight() const;
+
+  Prop<PrinterObject, int, &PrinterObject::copies, &PrinterObject::setCopies> Copies{this};
+  Prop<PrinterObject, int, &PrinterObject::orientation, &PrinterObject::setOrientation> Orientation{this};
+  Prop<PrinterObject, QString, &PrinterObject::fontName, &PrinterObject::setFontName> FontName{this};
+  Prop<PrinterObject, double, &PrinterObject::fontSize, &PrinterObject::setFontSize> FontSize{this};
+  Prop<PrinterObject, bool, &PrinterObject::fontBold, &PrinterObject::setFontBold> FontBold{this};
+  Prop<PrinterObject, bool, &PrinterObject::fontItalic, &PrinterObject::setFontItalic> FontItalic{this};
+  Prop<PrinterObject, bool, &PrinterObject::fontUnderline, &PrinterObject::setFontUnderline> FontUnderline{this};
+  Prop<PrinterObject, FontSpec, &PrinterObject::font, &PrinterObject::setFont> Font{this};
+  Prop<PrinterObject, Color, &PrinterObject::foreColor, &PrinterObject::setForeColor> ForeColor{this};
+  Prop<PrinterObject, int, &PrinterObject::currentX, &PrinterObject::setCurrentX> CurrentX{this};
+  Prop<PrinterObject, int, &PrinterObject::currentY, &PrinterObject::setCurrentY> CurrentY{this};
+  Prop<PrinterObject, int, &PrinterObject::drawWidth, &PrinterObject::setDrawWidth> DrawWidth{this};
+  ReadProp<PrinterObject, int, &PrinterObject::scaleWidth> ScaleWidth{this};
+  ReadProp<PrinterObject, int, &PrinterObject::scaleHeight> ScaleHeight{this};
+
+  // Text with its top-left at CurrentX / CurrentY; then CurrentY moves down
+  // a line and CurrentX returns to 0 (newLine false: CurrentX moves right).
+  void Print(const QString& text = QString(), bool newLine = true);
+  void Line(int x1, int y1, int x2, int y2);
+  void Line(int x1, int y1, int x2, int y2, Color color);
+  void Box(int x1, int y1, int x2, int y2);
+  void Box(int x1, int y1, int x2, int y2, Color color);
+  void FilledBox(int x1, int y1, int x2, int y2);
+  void FilledBox(int x1, int y1, int x2, int y2, Color color);
+  int TextWidth(const QString& text) const;
+  int TextHeight(const QString& text = QString()) const;
+
+  Result NewPage();
+  Result KillDoc();
+  Result EndDoc();
+  // The first failure since the document began (ok when none).
+  Result status() const { return error_; }
+  bool printing() const { return open_; }
+  // Tests: back to the state of a fresh start.
+  void reset();
+
+ private:
+  void output(PrintOp op);
+  bool ensureOpen();
+  void fail(const Result& r);
+  Result finish();
+  int copies_ = 1, orientation_ = 1;
+  FontSpec font_;
+  Color foreColor_ = 0;
+  int currentX_ = 0, currentY_ = 0, drawWidth_ = 1;
+  bool open_ = false;
+  Result error_;
+};
+
+extern PrinterObject Printer;
+
+}  // namespace platform

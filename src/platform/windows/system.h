@@ -1,0 +1,88 @@
+#pragma once
+// The rest of the platform the windows use: screen, clipboard, key state,
+// beep, web pages, single instance, start-up and the end of the program.
+// Every piece can be replaced in tests (tests/support does it).
+#include "platform/core/services.h"
+#include "platform/windows/property.h"
+
+#include <QString>
+#include <functional>
+
+class QApplication;
+
+namespace platform {
+
+// ---- Screen ------------------------------------------------------------------
+// Screen.Width / Screen.Height in twips, TwipsPerPixelX / Y (15), and the
+// application-wide mouse pointer (vbHourglass while busy).
+class ScreenObject {
+ public:
+  int width() const;
+  int height() const;
+  int twipsPerPixelX() const { return kTwipsPerPixel; }
+  int twipsPerPixelY() const { return kTwipsPerPixel; }
+  int mousePointer() const { return pointer_; }
+  void setMousePointer(const int& v);
+
+  ReadProp<ScreenObject, int, &ScreenObject::width> Width{this};
+  ReadProp<ScreenObject, int, &ScreenObject::height> Height{this};
+  ReadProp<ScreenObject, int, &ScreenObject::twipsPerPixelX> TwipsPerPixelX{this};
+  ReadProp<ScreenObject, int, &ScreenObject::twipsPerPixelY> TwipsPerPixelY{this};
+  Prop<ScreenObject, int, &ScreenObject::mousePointer, &ScreenObject::setMousePointer> MousePointer{this};
+
+ private:
+  int pointer_ = 0;
+};
+extern ScreenObject Screen;
+// Tests: the screen's size in pixels (0, 0: the real screen's).
+void setScreenSize(int widthPixels, int heightPixels);
+
+// ---- Clipboard (text) ----------------------------------------------------------
+class ClipboardObject {
+ public:
+  QString GetText() const;
+  void SetText(const QString& text);
+  void Clear();
+};
+extern ClipboardObject Clipboard;
+// Tests: keep the clipboard in memory (true) or use the system's (false).
+void usePrivateClipboard(bool on);
+
+// ---- Keys held -----------------------------------------------------------------
+// Whether a key (vbKeyShift, vbKeyEscape, vbKeyControl) is held down now, as
+// our own windows saw it (key events of other programs are not seen).
+bool keyHeld(int vbKeyCode);
+// Tests (and the key tracker): set the state of a key.
+void setKeyHeld(int vbKeyCode, bool held);
+void releaseAllKeys();
+
+// ---- Beep, web pages -------------------------------------------------------
+void Beep();
+void setBeepHandler(std::function<void()> h);  // empty: the system beep
+// Opens a web address in the system's browser; false when it could not.
+bool openWebAddress(const QString& url);
+void setWebOpener(std::function<bool(const QString&)> h);  // empty: the system's
+
+// ---- Single instance -------------------------------------------------------
+// Takes the program folder's lock (a lock file beside the data folders);
+// false when another running copy holds it. Kept until the program ends
+// (or releaseSingleInstance).
+bool acquireSingleInstance();
+void releaseSingleInstance();
+
+// ---- Start and end -----------------------------------------------------------
+// Call once after the QApplication exists: installs the real message box and
+// end handler, the key tracker and the application font.
+void initWindows();
+// Runs the event loop until the program ends; returns at once when the
+// program already ended during start-up.
+int runEventLoop();
+// Whether endProgram has run (the real end handler sets it).
+bool programEnded();
+
+// The real message box (what initWindows installs): modal, Chinese buttons
+// "確定", "是", "否"; CR LF in the text is a line break; returns 1, 6 or 7
+// (Esc or closing a Yes/No box gives 7).
+int showMessageBox(const QString& text, int flags, const QString& title);
+
+}  // namespace platform
