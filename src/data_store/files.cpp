@@ -1,0 +1,80 @@
+#include "data_store/files.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/core/files.h"
+#include "data_store/internal.h"
+#include "platform/core/services.h"
+
+namespace data_store {
+
+void 報告寫入失敗(const QString& 檔名, const QString& 原因) {
+  QString text = QStringLiteral("檔案寫入失敗，資料沒有儲存，原檔案保持不變：") + 檔名;
+  if (!原因.isEmpty()) text += QStringLiteral("\r\n") + 原因;
+  platform::MsgBox(text, platform::vbCritical, QStringLiteral("錯誤提示"));
+}
+
+bool 寫入檔案(const 檔案改寫& 改寫) {
+  platform::Result r = platform::replaceFile(改寫.檔名, 改寫.內容, 改寫.暫存名);
+  if (!r) {
+    報告寫入失敗(改寫.檔名, r.error);
+    return false;
+  }
+  return true;
+}
+
+bool 依序寫入(const std::vector<檔案改寫>& 改寫) {
+  for (const 檔案改寫& w : 改寫)
+    if (!寫入檔案(w)) return false;
+  return true;
+}
+
+bool 附加檔案(const QString& 檔名, const QByteArray& 記錄) {
+  platform::Result r = detail::附加記錄(檔名, 記錄);
+  if (!r) {
+    報告寫入失敗(檔名, r.error);
+    return false;
+  }
+  return true;
+}
+
+QString 備份檔名(const QString& 檔名) {
+  int slash = std::max(檔名.lastIndexOf(u'\\'), 檔名.lastIndexOf(u'/'));
+  int dot = 檔名.lastIndexOf(u'.');
+  if (dot <= slash) return 檔名 + QStringLiteral("_修復前備份");
+  return 檔名.left(dot) + QStringLiteral("_修復前備份") + 檔名.mid(dot);
+}
+
+}  // namespace data_store
+
+namespace data_store::detail {
+
+platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄) {
+  QByteArray bytes = 記錄;
+  QFile f(platform::path(檔名));
+  if (f.exists() && f.size() > 0 && f.open(QIODevice::ReadOnly)) {
+    f.seek(f.size() - 1);
+    char last = 0;
+    if (f.getChar(&last) && last != '\n') bytes.prepend("\r\n");
+    f.close();
+  }
+  return platform::appendFile(檔名, bytes);
+}
+
+void 提示容量(檔案狀態& 狀態, const QString& 訊息) {
+  if (狀態.已提示容量) return;
+  狀態.已提示容量 = true;
+  platform::MsgBox(訊息, platform::vbExclamation, QStringLiteral("提示"));
+}
+
+void 拒絕損壞檔(const QString& 檔名) {
+  platform::MsgBox(QStringLiteral("檔案讀取時發現損壞，尚未修復，為避免資料遺失，暫不寫入：") + 檔名,
+                   platform::vbCritical, QStringLiteral("錯誤提示"));
+}
+
+void 拒絕容量(const QString& 訊息) {
+  platform::MsgBox(訊息, platform::vbCritical, QStringLiteral("錯誤提示"));
+}
+
+}  // namespace data_store::detail

@@ -1,0 +1,248 @@
+#include "data_store/goods_stock.h"
+
+#include "data_store/internal.h"
+#include "data_store/repair.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+
+namespace data_store {
+
+using platform::RecordReader;
+using platform::RecordWriter;
+
+namespace {
+
+constexpr int 出售欄數 = 30;
+constexpr int 庫存欄數 = 16;
+
+// Bytes a record takes, roughly, to size the output buffer once.
+constexpr qsizetype 出售記錄估計 = 200;
+constexpr qsizetype 庫存記錄估計 = 120;
+
+}  // namespace
+
+// Goods ----------------------------------------------------------------------
+
+bool 讀取出售設定() {
+  bool opened = false;
+  QByteArray bytes = platform::readAll(出售設定檔, &opened);
+  if (!opened) return false;
+  RecordReader reader(std::move(bytes));
+
+  出售商品筆數 = 0;
+  出售設定狀態.尾段.clear();
+  出售設定狀態.損壞 = false;
+  出售商品表.預留(商品容量 + 1);
+  QStringList f;
+  for (;;) {
+    if (出售商品筆數 >= 商品容量 && !reader.atEnd()) {
+      出售設定狀態.尾段 = reader.rest(reader.position());
+      detail::提示容量(出售設定狀態,
+                       QStringLiteral("出售商品資料超過 10000 筆，只載入前 10000 筆，"
+                                      "其餘的資料保留在檔案中"));
+      break;
+    }
+    RecordReader::Status st = reader.next(f, 出售欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) {
+      自動修復(修復實例::出售設定, 出售設定檔);
+      出售設定狀態.損壞 = true;  // still damaged: not rewritten from a part
+      return false;
+    }
+    const int s = 出售商品筆數;
+    出售商品& r = 出售商品表[s];
+    r.條碼編號 = std::move(f[0]);
+    r.物品類別 = std::move(f[1]);
+    r.商品名稱 = std::move(f[2]);
+    r.規格名稱 = std::move(f[3]);
+    r.出售成本 = std::move(f[4]);
+    r.定價 = std::move(f[5]);
+    r.會員價 = std::move(f[6]);
+    r.優惠價 = std::move(f[7]);
+    r.稅金 = std::move(f[8]);
+    r.多件數 = std::move(f[9]);
+    r.多件價 = std::move(f[10]);
+    r.賣出數量 = std::move(f[11]);
+    r.出售期限 = std::move(f[12]);
+    r.備註 = std::move(f[13]);
+    r.圖檔名稱 = std::move(f[14]);
+    bool linked = false;
+    for (int k = 0; k < 15; ++k) {
+      QString& key = r.材料鍵[k];
+      key = std::move(f[15 + k]);
+      if (key.size() == 1 && key[0] == u'0') key.clear();  // "0" means no link
+      if (!key.isEmpty()) linked = true;
+    }
+    品名& p = 出售品名表[s];
+    p.物品類別 = r.物品類別;
+    p.商品名稱 = r.商品名稱;
+    p.規格名稱 = r.規格名稱;
+    暫存字串 = r.出售期限;
+    // An item without any stock link is not loaded: the next record
+    // takes its slot.
+    if (linked) ++出售商品筆數;
+  }
+  return true;
+}
+
+std::optional<檔案改寫> 出售設定改寫() {
+  if (出售設定狀態.損壞) {
+    detail::拒絕損壞檔(出售設定檔);
+    return std::nullopt;
+  }
+  RecordWriter w;
+  w.reserve(出售商品筆數 * 出售記錄估計 + 出售設定狀態.尾段.size());
+  int written = 0;
+  for (int i = 0; i < 出售商品筆數; ++i) {
+    const 出售商品& r = std::as_const(出售商品表)[i];
+    // A slot whose four identity texts are all empty is a deleted item.
+    if (r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() && r.規格名稱.isEmpty())
+      continue;
+    if (++written > 商品容量) {
+      detail::拒絕容量(QStringLiteral("出售商品資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
+      return std::nullopt;
+    }
+    w.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.出售成本);
+    w.text(r.定價).text(r.會員價).text(r.優惠價).text(r.稅金).text(r.多件數).text(r.多件價);
+    w.text(r.賣出數量).text(r.出售期限).text(r.備註).text(r.圖檔名稱);
+    for (const QString& key : r.材料鍵) w.text(key);
+    w.endRecord();
+  }
+  w.rawBytes(出售設定狀態.尾段);
+  return 檔案改寫{出售設定檔, w.take(), QString()};
+}
+
+bool 儲存出售設定() {
+  std::optional<檔案改寫> w = 出售設定改寫();
+  return w && 寫入檔案(*w);
+}
+
+// Stock ----------------------------------------------------------------------
+
+bool 讀取庫存資料() {
+  舊版庫存旗標 = false;
+  庫存商品筆數 = 0;
+  bool opened = false;
+  QByteArray bytes = platform::readAll(庫存商品檔, &opened);
+  if (!opened) return false;
+  RecordReader reader(std::move(bytes));
+
+  庫存資料狀態.尾段.clear();
+  庫存資料狀態.損壞 = false;
+  庫存商品表.預留(商品容量 + 1);
+  QStringList f;
+  for (;;) {
+    if (庫存商品筆數 >= 商品容量 && !reader.atEnd()) {
+      庫存資料狀態.尾段 = reader.rest(reader.position());
+      detail::提示容量(庫存資料狀態,
+                       QStringLiteral("庫存資料超過 10000 筆，只載入前 10000 筆，"
+                                      "其餘的資料保留在檔案中"));
+      break;
+    }
+    RecordReader::Status st = reader.next(f, 庫存欄數);
+    if (st == RecordReader::Status::End) break;
+    bool damaged = st != RecordReader::Status::Ok;
+    if (!damaged) {
+      const int s = 庫存商品筆數;
+      庫存批& r = 庫存商品表[s];
+      r.條碼編號 = std::move(f[0]);
+      r.物品類別 = std::move(f[1]);
+      r.商品名稱 = std::move(f[2]);
+      r.規格名稱 = std::move(f[3]);
+      r.進貨日期 = std::move(f[4]);
+      r.進貨價 = std::move(f[5]);
+      r.庫存數量 = std::move(f[6]);
+      r.不足提示量 = std::move(f[7]);
+      r.生產日期 = std::move(f[8]);
+      r.保質期 = std::move(f[9]);
+      r.過期提醒 = std::move(f[10]);
+      r.進貨廠商 = std::move(f[11]);
+      r.商品代號 = std::move(f[13]);
+      r.備註 = std::move(f[14]);
+      庫存格式碼 = std::move(f[15]);
+      暫存字串 = r.商品代號;
+      // The layout mark is the one field read strictly.
+      if (!platform::isNumeric(庫存格式碼)) {
+        damaged = true;
+      } else {
+        if (platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
+        品名& p = 庫存品名表[s];
+        p.物品類別 = r.物品類別;
+        p.商品名稱 = r.商品名稱;
+        p.規格名稱 = r.規格名稱;
+        // A sold-out lot is not loaded while the sold-out option is on.
+        if (!(售完設定旗標 && platform::Val(r.庫存數量) <= 0)) ++庫存商品筆數;
+      }
+    }
+    if (damaged) {
+      自動修復(修復實例::庫存資料, 庫存商品檔);
+      庫存資料狀態.損壞 = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完) {
+  if (庫存資料狀態.損壞) {
+    detail::拒絕損壞檔(庫存商品檔);
+    return std::nullopt;
+  }
+  RecordWriter w;
+  w.reserve(庫存商品筆數 * 庫存記錄估計 + 庫存資料狀態.尾段.size());
+  const QString mark = QStringLiteral("42");
+  int written = 0;
+  for (int i = 0; i < 庫存商品筆數; ++i) {
+    if (i == 略過序號) continue;
+    const 庫存批& r = std::as_const(庫存商品表)[i];
+    if (略過售完 && platform::Val(r.庫存數量) <= 0) continue;
+    if (++written > 商品容量) {
+      detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
+      return std::nullopt;
+    }
+    w.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
+    w.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
+    w.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
+    w.endRecord();
+  }
+  w.rawBytes(庫存資料狀態.尾段);
+  return 檔案改寫{庫存商品檔, w.take(), QString()};
+}
+
+bool 儲存庫存資料() {
+  std::optional<檔案改寫> w = 庫存資料改寫(-1, 售完設定旗標);
+  return w && 寫入檔案(*w);
+}
+
+bool 刪除庫存資料() {
+  std::optional<檔案改寫> w = 庫存資料改寫(選定序號, false);
+  return w && 寫入檔案(*w);
+}
+
+QString 庫存鍵(const 庫存批& 批) { return 批.物品類別 + 批.商品名稱 + 批.規格名稱; }
+
+int 找出售商品(const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
+              const QString& 規格名稱) {
+  for (int i = 0; i < 出售商品筆數; ++i) {
+    const 出售商品& r = std::as_const(出售商品表)[i];
+    if (r.條碼編號 == 條碼編號 && r.物品類別 == 物品類別 && r.商品名稱 == 商品名稱 &&
+        r.規格名稱 == 規格名稱)
+      return i;
+  }
+  return -1;
+}
+
+int 找庫存批(const QString& 鍵, int 起點) {
+  for (int i = std::max(起點, 0); i < 庫存商品筆數; ++i) {
+    const 庫存批& r = std::as_const(庫存商品表)[i];
+    // Compare piecewise: no joined text is built per lot.
+    const qsizetype a = r.物品類別.size(), b = r.商品名稱.size(), c = r.規格名稱.size();
+    if (a + b + c != 鍵.size()) continue;
+    if (QStringView(鍵).left(a) == r.物品類別 && QStringView(鍵).mid(a, b) == r.商品名稱 &&
+        QStringView(鍵).mid(a + b) == r.規格名稱)
+      return i;
+  }
+  return -1;
+}
+
+}  // namespace data_store

@@ -1,0 +1,48 @@
+#pragma once
+// Goods for sale (出售設定.bat) and stock lots (庫存商品.bat): loading into the
+// shared tables and writing them back whole.
+#include <optional>
+
+#include "data_store/files.h"
+#include "data_store/store.h"
+
+namespace data_store {
+
+// Loads 出售設定.bat into 出售商品表, 出售品名表 and 出售商品筆數. An item
+// without any stock link is not loaded (the next record takes its slot).
+// Items beyond the capacity stay in the file untouched. A damaged file goes
+// through the goods repair, which ends the program when it rewrote the file.
+// True when the whole file was read cleanly.
+bool 讀取出售設定();
+
+// Writes slots 0 to 出售商品筆數 - 1 (leaving out slots whose code, category,
+// name and specification are all empty), then the records beyond the
+// capacity. False, with a message, when nothing was written.
+bool 儲存出售設定();
+// The same content prepared without writing (for changes of several files);
+// empty, with a message, when it may not be written.
+std::optional<檔案改寫> 出售設定改寫();
+
+// Loads 庫存商品.bat into 庫存商品表, 庫存品名表 and 庫存商品筆數, sets
+// 舊版庫存旗標 and 庫存格式碼. While 售完設定旗標 is set, a lot whose
+// quantity is 0 or less is not loaded. True when read cleanly.
+bool 讀取庫存資料();
+
+// Writes slots 0 to 庫存商品筆數 - 1 (leaving out sold-out lots while
+// 售完設定旗標 is set) with the layout mark 42.
+bool 儲存庫存資料();
+// Writes every slot but 選定序號, sold-out or not.
+bool 刪除庫存資料();
+// Prepared content: `略過序號` is left out (-1: none); `略過售完` leaves out
+// lots whose quantity is 0 or less.
+std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完);
+
+// 庫存鍵: category, name and specification joined without separator.
+QString 庫存鍵(const 庫存批& 批);
+// First goods slot (0 to 出售商品筆數 - 1) with these four texts, or -1.
+int 找出售商品(const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
+              const QString& 規格名稱);
+// First stock slot from `起點` on whose 庫存鍵 is `鍵`, or -1.
+int 找庫存批(const QString& 鍵, int 起點 = 0);
+
+}  // namespace data_store

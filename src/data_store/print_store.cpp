@@ -1,0 +1,124 @@
+#include "data_store/internal.h"
+#include "data_store/repair.h"
+#include "data_store/settings.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "platform/core/services.h"
+
+namespace data_store {
+
+using platform::RecordReader;
+using platform::RecordWriter;
+
+namespace {
+
+constexpr int 列印欄數 = 17;
+
+// Font size (#3) and text size (#17) are stored as whole numbers 0 to 255.
+bool 位元組值(const QString& text, long long& v) {
+  if (!platform::isNumeric(text)) return false;
+  v = platform::roundEven(platform::Val(text));
+  return v >= 0 && v <= 255;
+}
+
+// One record with the field types of the file: #1, #6 and #9 to #15 bare
+// numbers, #3 and #17 whole numbers, the others text. False when #3 or #17
+// does not convert (nothing is written then).
+bool 寫入列印記錄(RecordWriter& w, const std::array<QString, 17>& f) {
+  long long size = 0, textSize = 0;
+  if (!位元組值(f[2], size) || !位元組值(f[16], textSize)) {
+    platform::MsgBox(QStringLiteral("列印記錄的字體大小或文字大小不是 0 到 255 的整數，資料沒有儲存"),
+                     platform::vbCritical, QStringLiteral("錯誤提示"));
+    return false;
+  }
+  for (int i = 0; i < 列印欄數; ++i) {
+    const int field = i + 1;
+    if (field == 1 || field == 6 || (field >= 9 && field <= 15))
+      w.number(platform::Val(f[i]));
+    else if (field == 3)
+      w.bare(QString::number(size));
+    else if (field == 17)
+      w.bare(QString::number(textSize));
+    else
+      w.text(f[i]);
+  }
+  w.endRecord();
+  return true;
+}
+
+}  // namespace
+
+bool 讀取列印記錄() {
+  列印記錄表.清空();
+  列印記錄筆數 = 0;
+  列印記錄狀態.尾段.clear();
+  列印記錄狀態.損壞 = false;
+  bool opened = false;
+  QByteArray bytes = platform::readAll(列印記錄檔, &opened);
+  if (!opened) return false;
+  RecordReader reader(std::move(bytes));
+  QStringList f;
+  for (;;) {
+    if (列印記錄筆數 >= 列印記錄容量 && !reader.atEnd()) {
+      列印記錄狀態.尾段 = reader.rest(reader.position());
+      detail::提示容量(列印記錄狀態, QStringLiteral("列印記錄超過 451 筆，只載入前 451 筆，"
+                                                    "其餘的資料保留在檔案中"));
+      break;
+    }
+    RecordReader::Status st = reader.next(f, 列印欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) {
+      自動修復(修復實例::列印記錄, 列印記錄檔);
+      列印記錄狀態.損壞 = true;
+      return false;
+    }
+    std::array<QString, 17>& row = 列印記錄表[列印記錄筆數];
+    for (int k = 0; k < 列印欄數; ++k) row[k] = std::move(f[k]);
+    const double textSize = platform::Val(row[16]);
+    if (textSize == 40) {
+      // Older layout: bold, italic and underline in three fields, no paper.
+      row[3] = row[3] + row[4] + row[5];
+      row[4] = QStringLiteral("A4");
+      row[5] = QStringLiteral("0");
+    }
+    if (!(textSize >= 9 && textSize <= 18)) row[16] = QStringLiteral("10");
+    ++列印記錄筆數;
+  }
+  return true;
+}
+
+bool 刪除列印記錄(int 排列編號) {
+  if (列印記錄狀態.損壞) {
+    detail::拒絕損壞檔(列印記錄檔);
+    return false;
+  }
+  RecordWriter w;
+  for (int i = 0; i < 列印記錄筆數; ++i) {
+    const std::array<QString, 17>& row = std::as_const(列印記錄表)[i];
+    if (platform::Val(row[0]) == 排列編號) continue;
+    if (!寫入列印記錄(w, row)) return false;
+  }
+  w.rawBytes(列印記錄狀態.尾段);
+  return 寫入檔案({列印記錄檔, w.take(), QString()});
+}
+
+bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
+  // The file, not the table, counts here: a designer removes an arrangement
+  // and appends its labels before it reloads the table.
+  int records = 0;
+  {
+    QByteArray bytes = platform::readAll(列印記錄檔);
+    RecordReader reader(std::move(bytes));
+    QStringList f;
+    while (reader.next(f) != RecordReader::Status::End) ++records;
+  }
+  if (records >= 列印記錄容量) {
+    detail::拒絕容量(QStringLiteral("列印記錄已達 451 筆上限，無法再增加，資料沒有儲存"));
+    return false;
+  }
+  RecordWriter w;
+  if (!寫入列印記錄(w, 欄位)) return false;
+  return 附加檔案(列印記錄檔, w.take());
+}
+
+}  // namespace data_store

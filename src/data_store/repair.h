@@ -1,0 +1,36 @@
+#pragma once
+// Repair of damaged data files, the orderly end after it, and the upgrade of
+// the older settings file.
+#include <QString>
+
+#include "platform/core/services.h"
+
+namespace data_store {
+
+// Shows the message, then ends the program (platform::endProgram).
+[[noreturn]] void 自動關閉(const QString& 訊息, const QString& 標題,
+                          int 圖示 = platform::vbInformation);
+
+enum class 修復實例 { 出售設定, 庫存資料, 列印記錄, 出售記錄 };
+
+enum class 修復結果 {
+  無檔案,     // the file is not there: nothing done
+  無可保留,   // no line had the right number of fields: nothing written
+  寫入失敗,   // the backup or the rewrite failed (reported): file as it was
+};
+
+// Rebuilds the file from its lines with the instance's number of fields,
+// keeping a copy of the damaged file beside it first, shows the closing
+// message and ends the program. The reader instances warn first. Returns
+// only when nothing was rewritten.
+修復結果 自動修復(修復實例 實例, const QString& 檔名);
+
+// The repair of one month sales file (the calling window warns first).
+修復結果 修復出售記錄(int 年, int 月);
+
+// Converts "\設定.dll" into 設定資料.bat and ends the program. Returns only
+// on failure, after a message; the old file is then gone (a copy is kept as
+// "\設定_修復前備份.dll") and the settings file is as it was before.
+void 升級設定資料();
+
+}  // namespace data_store

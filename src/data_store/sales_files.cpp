@@ -1,0 +1,201 @@
+#include "data_store/sales_files.h"
+
+#include "data_store/internal.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "platform/core/services.h"
+
+namespace data_store {
+
+using platform::RecordReader;
+using platform::RecordWriter;
+
+namespace {
+
+constexpr int 出售記錄欄數 = 15;
+constexpr qsizetype 出售記錄估計 = 140;
+
+出售記錄 轉成記錄(QStringList& f) {
+  出售記錄 r;
+  r.條碼編號 = std::move(f[0]);
+  r.物品類別 = std::move(f[1]);
+  r.商品名稱 = std::move(f[2]);
+  r.規格名稱 = std::move(f[3]);
+  r.進貨價 = std::move(f[4]);
+  r.出售金額 = std::move(f[5]);
+  r.數量 = std::move(f[6]);
+  r.圖檔名稱 = std::move(f[7]);
+  r.備用 = std::move(f[8]);
+  r.出售日期 = std::move(f[9]);
+  r.月結客戶名稱 = std::move(f[10]);
+  r.結帳狀況 = std::move(f[11]);
+  r.會員鍵 = std::move(f[12]);
+  r.交易序號 = std::move(f[13]);
+  r.格式碼 = std::move(f[14]);
+  return r;
+}
+
+// A line as every rewrite writes it: numbers bare, #8 and #9 empty, mark 50.
+void 寫入改寫列(RecordWriter& w, const QStringList& f, const QString* amount = nullptr,
+                const QString* quantity = nullptr) {
+  w.text(f[0]).text(f[1]).text(f[2]).text(f[3]);
+  w.number(detail::數值(f[4]));
+  w.number(detail::數值(amount ? *amount : f[5]));
+  w.number(detail::數值(quantity ? *quantity : f[6]));
+  w.text(QString()).text(QString());
+  for (int i = 9; i < 14; ++i) w.text(f[i]);
+  w.bare(QStringLiteral("50")).endRecord();
+}
+
+bool 相同(const QStringList& f, const 出售記錄& r) {
+  QStringList copy = f;
+  return 同一出售記錄(轉成記錄(copy), r);
+}
+
+// One pass over the month file for a change or a removal of record n.
+// `change` is empty for a removal.
+struct 變更 {
+  QString 旗標;
+  QString 條碼編號, 物品類別, 商品名稱, 規格名稱;
+  platform::Currency 金額;
+  double 數量 = 0;
+  platform::Currency 分割金額;
+  double 分割數量 = 0;
+};
+
+改寫結果 改寫月檔(int 年, int 月, int n, const 出售記錄* 原記錄, const 變更* change,
+                  檔案改寫& 改寫) {
+  const QString name = 出售記錄檔名(年, 月);
+  bool opened = false;
+  QByteArray bytes = platform::readAll(name, &opened);
+  if (!opened) return 改寫結果::找不到記錄;
+  RecordWriter w;
+  w.reserve(bytes.size() + 出售記錄估計);
+  RecordReader reader(std::move(bytes));
+  QStringList f;
+  bool found = false;
+  for (int i = 0;; ++i) {
+    RecordReader::Status st = reader.next(f, 出售記錄欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) return 改寫結果::檔案損壞;
+    if (i != n) {
+      寫入改寫列(w, f);
+      continue;
+    }
+    found = true;
+    if (原記錄 && !相同(f, *原記錄)) return 改寫結果::記錄不符;
+    if (!change) continue;  // removed
+    if (change->旗標 == QStringLiteral("YES")) {
+      const QString a = change->分割金額.text(), q = platform::numberText(change->分割數量);
+      寫入改寫列(w, f, &a, &q);
+    }
+    f[0] = change->條碼編號;
+    f[1] = change->物品類別;
+    f[2] = change->商品名稱;
+    f[3] = change->規格名稱;
+    const QString a = change->金額.text(), q = platform::numberText(change->數量);
+    寫入改寫列(w, f, &a, &q);
+  }
+  if (!found) return 改寫結果::找不到記錄;
+  改寫 = {name, w.take(), QStringLiteral("ABC.txt")};
+  return 改寫結果::完成;
+}
+
+}  // namespace
+
+QString 出售記錄檔名(int 年, int 月) {
+  return QStringLiteral("\\出售資料\\") + QString::number(年) + u'年' + QString::number(月) +
+         QStringLiteral("月出售記錄.bat");
+}
+
+出售記錄檔 讀取出售記錄檔(int 年, int 月) {
+  出售記錄檔 out;
+  QByteArray bytes = platform::readAll(出售記錄檔名(年, 月), &out.存在);
+  if (!out.存在) return out;
+  out.記錄.reserve(static_cast<size_t>(bytes.size() / 出售記錄估計 + 16));
+  RecordReader reader(std::move(bytes));
+  QStringList f;
+  for (;;) {
+    RecordReader::Status st = reader.next(f, 出售記錄欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) {
+      out.損壞 = true;
+      break;
+    }
+    out.記錄.push_back(轉成記錄(f));
+  }
+  return out;
+}
+
+bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記錄) {
+  RecordWriter w;
+  w.reserve(static_cast<qsizetype>(記錄.size()) * 出售記錄估計);
+  for (const 出售記錄& r : 記錄) {
+    w.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱);
+    w.number(detail::數值(r.進貨價)).number(detail::數值(r.出售金額)).number(detail::數值(r.數量));
+    w.text(r.圖檔名稱).text(QString()).text(r.出售日期).text(r.月結客戶名稱).text(r.結帳狀況);
+    w.text(r.會員鍵).text(r.交易序號).bare(QStringLiteral("43")).endRecord();
+  }
+  return 附加檔案(出售記錄檔名(年, 月), w.take());
+}
+
+bool 同一出售記錄(const 出售記錄& a, const 出售記錄& b) {
+  return a.條碼編號 == b.條碼編號 && a.物品類別 == b.物品類別 && a.商品名稱 == b.商品名稱 &&
+         a.規格名稱 == b.規格名稱 && platform::Val(a.出售金額) == platform::Val(b.出售金額) &&
+         platform::Val(a.數量) == platform::Val(b.數量) && a.出售日期 == b.出售日期 &&
+         a.交易序號 == b.交易序號;
+}
+
+改寫結果 準備修改出售記錄(const QString& 分割旗標, int 年, int 月, int 記錄序號,
+                       const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
+                       const QString& 規格名稱, platform::Currency 金額, double 數量,
+                       platform::Currency 分割金額, double 分割數量, const 出售記錄* 原記錄,
+                       檔案改寫& 改寫) {
+  const 變更 change{分割旗標, 條碼編號, 物品類別, 商品名稱, 規格名稱, 金額, 數量, 分割金額, 分割數量};
+  return 改寫月檔(年, 月, 記錄序號, 原記錄, &change, 改寫);
+}
+
+改寫結果 準備刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄, 檔案改寫& 改寫) {
+  return 改寫月檔(年, 月, 記錄序號, 原記錄, nullptr, 改寫);
+}
+
+void 報告記錄變更(改寫結果 結果) {
+  if (結果 == 改寫結果::找不到記錄)
+    platform::MsgBox(QStringLiteral("找不到這筆交易記錄，交易檔案已經變更，請重新查詢"),
+                     platform::vbExclamation, QStringLiteral("錯誤提示"));
+  else if (結果 == 改寫結果::記錄不符)
+    platform::MsgBox(QStringLiteral("這筆交易記錄與檔案中的記錄不符，交易檔案已經變更，請重新查詢"),
+                     platform::vbExclamation, QStringLiteral("錯誤提示"));
+}
+
+namespace {
+
+改寫結果 寫入結果(改寫結果 r, const 檔案改寫& 改寫) {
+  if (r != 改寫結果::完成) {
+    報告記錄變更(r);
+    return r;
+  }
+  return 寫入檔案(改寫) ? 改寫結果::完成 : 改寫結果::寫入失敗;
+}
+
+}  // namespace
+
+改寫結果 修改出售記錄(QString& 分割旗標, int 年, int 月, int 記錄序號, const QString& 條碼編號,
+                   const QString& 物品類別, const QString& 商品名稱, const QString& 規格名稱,
+                   platform::Currency 金額, double 數量, platform::Currency 分割金額,
+                   double 分割數量, const 出售記錄* 原記錄) {
+  檔案改寫 w;
+  改寫結果 r = 寫入結果(準備修改出售記錄(分割旗標, 年, 月, 記錄序號, 條碼編號, 物品類別, 商品名稱,
+                                         規格名稱, 金額, 數量, 分割金額, 分割數量, 原記錄, w),
+                        w);
+  // The split copy was written: the caller's flag says so.
+  if (r == 改寫結果::完成 && 分割旗標 == QStringLiteral("YES")) 分割旗標.clear();
+  return r;
+}
+
+改寫結果 刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄) {
+  檔案改寫 w;
+  return 寫入結果(準備刪除出售記錄(年, 月, 記錄序號, 原記錄, w), w);
+}
+
+}  // namespace data_store

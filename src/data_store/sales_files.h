@@ -1,0 +1,69 @@
+#pragma once
+// Month sales files: "\出售資料\<year>年<month>月出售記錄.bat", one 出售記錄 of
+// 15 fields per sold line. A line is named by its record number, its 0-based
+// position in the file.
+#include <vector>
+
+#include "data_store/files.h"
+#include "platform/core/values.h"
+
+namespace data_store {
+
+struct 出售記錄 {
+  QString 條碼編號, 物品類別, 商品名稱, 規格名稱;
+  QString 進貨價, 出售金額, 數量;  // numbers, held as text
+  QString 圖檔名稱, 備用, 出售日期, 月結客戶名稱, 結帳狀況, 會員鍵, 交易序號, 格式碼;
+};
+
+QString 出售記錄檔名(int 年, int 月);
+
+struct 出售記錄檔 {
+  bool 存在 = false;
+  bool 損壞 = false;  // reading stopped at a damaged record: the caller warns
+                      // and calls 修復出售記錄
+  std::vector<出售記錄> 記錄;  // in file order: index = record number
+};
+出售記錄檔 讀取出售記錄檔(int 年, int 月);
+
+// Appends the lines of one sale as the checkout writes them (layout mark 43),
+// creating the file when missing. All lines or none.
+bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記錄);
+
+// Whether two lines are the same sale line: code, category, name,
+// specification, date and transaction number equal, amount and quantity
+// of equal value.
+bool 同一出售記錄(const 出售記錄& a, const 出售記錄& b);
+
+enum class 改寫結果 {
+  完成,
+  找不到記錄,  // no record has that number (or the file is missing)
+  記錄不符,    // the record there is not the listed line
+  檔案損壞,    // the file has a damaged record: nothing changed
+  寫入失敗,    // reported; the file is as it was
+};
+
+// Changes record `記錄序號` to the new goods, amount and quantity, keeping its
+// other fields. With 分割旗標 "YES" a copy of the line with the split amount
+// and quantity is written first (and the flag becomes ""). When `原記錄` is
+// given, the record must still be that line. Only 完成 changed the file;
+// 找不到記錄 and 記錄不符 are told to the user. Every rewrite writes the
+// numbers bare, #8 and #9 empty and the mark 50.
+改寫結果 修改出售記錄(QString& 分割旗標, int 年, int 月, int 記錄序號, const QString& 條碼編號,
+                   const QString& 物品類別, const QString& 商品名稱, const QString& 規格名稱,
+                   platform::Currency 金額, double 數量, platform::Currency 分割金額,
+                   double 分割數量, const 出售記錄* 原記錄 = nullptr);
+// Removes record `記錄序號`, with the same checks.
+改寫結果 刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄 = nullptr);
+
+// The same two changes prepared without writing (for changes of several
+// files); `改寫` is filled only with 完成. Nothing is told to the user.
+改寫結果 準備修改出售記錄(const QString& 分割旗標, int 年, int 月, int 記錄序號,
+                       const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
+                       const QString& 規格名稱, platform::Currency 金額, double 數量,
+                       platform::Currency 分割金額, double 分割數量, const 出售記錄* 原記錄,
+                       檔案改寫& 改寫);
+改寫結果 準備刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄, 檔案改寫& 改寫);
+// The message for 找不到記錄 and 記錄不符.
+void 報告記錄變更(改寫結果 結果);
+
+}  // namespace data_store

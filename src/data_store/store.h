@@ -1,0 +1,113 @@
+#pragma once
+// The shared tables and values every window works on: goods for sale, stock
+// lots, settings entries, options, print arrangements and the two scratch
+// values. They live for the whole run as globals of namespace data_store, so
+// window code reads them as `出售商品表[i].條碼編號`.
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace data_store {
+
+// A table of numbered slots. Writing to a slot beyond the end makes room for
+// it (windows add a lot at slot `庫存商品筆數` before they save); reading a
+// slot that was never written gives an empty row.
+template <class Row>
+class 槽表 {
+ public:
+  Row& operator[](int i) {
+    if (i < 0) throw std::out_of_range("negative slot");
+    if (i >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(i) + 1);
+    return rows_[static_cast<size_t>(i)];
+  }
+  const Row& operator[](int i) const {
+    static const Row empty{};
+    return (i >= 0 && i < static_cast<int>(rows_.size())) ? rows_[static_cast<size_t>(i)] : empty;
+  }
+  int 槽數() const { return static_cast<int>(rows_.size()); }
+  void 清空() { rows_.clear(); }
+  // Room for n slots without moving the rows (references stay valid).
+  void 預留(int n) { rows_.reserve(static_cast<size_t>(n)); }
+
+ private:
+  std::vector<Row> rows_;
+};
+
+// One goods item of 出售設定.bat (30 fields). 出售期限 (#13) is read and
+// written back, though no window shows it.
+struct 出售商品 {
+  QString 條碼編號, 物品類別, 商品名稱, 規格名稱, 出售成本, 定價, 會員價, 優惠價, 稅金, 多件數,
+      多件價, 賣出數量, 出售期限, 備註, 圖檔名稱;
+  std::array<QString, 15> 材料鍵;  // 庫存鍵 of the linked stock products, "" = none
+};
+
+// One stock lot of 庫存商品.bat (16 fields; the spares and the layout mark
+// are not columns). 商品代號 is #14 as read: the item code of a lot of the
+// older layout, which the data upgrade needs; the writers write #14 empty.
+struct 庫存批 {
+  QString 條碼編號, 物品類別, 商品名稱, 規格名稱, 進貨日期, 進貨價, 庫存數量, 不足提示量, 生產日期,
+      保質期, 過期提醒, 進貨廠商, 備註;
+  QString 商品代號;
+};
+
+// A row of the pick tables 出售品名表 and 庫存品名表.
+struct 品名 {
+  QString 物品類別, 商品名稱, 規格名稱;
+};
+
+struct 選項 {
+  QString 選項名稱, 選項值;
+};
+
+// Capacities the windows rely on.
+inline constexpr int 商品容量 = 10000;   // goods items and stock lots
+inline constexpr int 列印記錄容量 = 451;  // print-arrangement records
+inline constexpr int 選項容量 = 201;      // option pairs
+inline constexpr int 設定項數 = 19;
+
+// Goods for sale.
+inline 槽表<出售商品> 出售商品表;
+inline int 出售商品筆數 = 0;
+inline 槽表<品名> 出售品名表;
+
+// Stock.
+inline 槽表<庫存批> 庫存商品表;
+inline int 庫存商品筆數 = 0;
+inline 槽表<品名> 庫存品名表;
+inline bool 舊版庫存旗標 = false;
+inline QString 庫存格式碼;
+
+// Settings entries 0 to 18.
+inline std::array<QString, 設定項數> 設定值;
+
+// Options.
+inline 槽表<選項> 選項表;
+inline int 選項筆數 = 0;
+inline bool 售完列印旗標 = false;
+inline bool 售完設定旗標 = false;
+
+// Print arrangements: 列印記錄表[i][k] is field k+1 of record i.
+inline 槽表<std::array<QString, 17>> 列印記錄表;
+inline int 列印記錄筆數 = 0;
+inline std::array<QString, 6> 列印記憶;
+
+// Scratch values shared by every window.
+inline QString 暫存字串;
+inline int 選定序號 = 0;
+
+// What the readers keep beside the tables: the records beyond a capacity
+// (written back verbatim after the table) and whether a file could not be
+// read cleanly (then it is not rewritten from a partial table).
+struct 檔案狀態 {
+  QByteArray 尾段;        // unread remainder beyond the capacity, verbatim
+  bool 損壞 = false;      // read stopped at damage that was not repaired
+  bool 已提示容量 = false; // the user was told about the capacity this run
+};
+inline 檔案狀態 出售設定狀態, 庫存資料狀態, 列印記錄狀態, 選項狀態;
+
+// Back to the state at program start (tests call it between cases).
+void 重設共用資料();
+
+}  // namespace data_store

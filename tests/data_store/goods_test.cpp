@@ -1,0 +1,160 @@
+// Goods for sale: loading, saving, repair and capacity of 出售設定.bat.
+#include "data_store/goods_stock.h"
+#include "fixture.h"
+
+namespace data_store::testing {
+namespace {
+
+// A goods line as the catalogue writes it; `links` fills #16 onwards and the
+// rest of the 15 links are empty.
+QString 商品行(const QString& code, const QString& name, const QStringList& links,
+               const QString& deadline = QString()) {
+  QStringList f{code, u"飲料"_qs, name, u"瓶"_qs, u"12.5"_qs, u"20"_qs, u"18"_qs, u"15"_qs,
+                u"1"_qs, u"3"_qs, u"50"_qs, u"7"_qs, deadline, u"冷藏"_qs, u"a.jpg"_qs};
+  for (int k = 0; k < 15; ++k) f << (k < links.size() ? links[k] : QString());
+  QString line;
+  for (int i = 0; i < f.size(); ++i) line += (i ? u","_qs : QString()) + u'"' + f[i] + u'"';
+  return line + u"\r\n"_qs;
+}
+
+using 出售設定測試 = 資料夾測試;
+
+TEST_F(出售設定測試, LoadsLinkedItemsAndDropsUnlinkedOnes) {
+  寫入(出售設定檔,
+       商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs}, u"2024年5月1日"_qs) +
+           商品行(u"A2"_qs, u"無料"_qs, {u"0"_qs, QString(), u"0"_qs}) +  // no link: not loaded
+           // #5 bare (the catalogue's first save), a link stored as "0" before a real one
+           u"\"A3\",\"飲料\",\"紅茶\",\"瓶\",9.5,\"20\",\"18\",\"15\",\"1\",\"3\",\"50\",0,\"\","
+           u"\"\",\"\",\"0\",\"飲料紅茶瓶\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"_qs);
+  ASSERT_TRUE(讀取出售設定());
+  ASSERT_EQ(出售商品筆數, 2);
+  EXPECT_EQ(出售商品表[0].商品名稱, u"綠茶"_qs);
+  EXPECT_EQ(出售商品表[0].出售期限, u"2024年5月1日"_qs);
+  EXPECT_EQ(出售商品表[0].材料鍵[0], u"飲料綠茶瓶"_qs);
+  // The unlinked A2 was overwritten by A3 in slot 1.
+  EXPECT_EQ(出售商品表[1].條碼編號, u"A3"_qs);
+  EXPECT_EQ(出售商品表[1].出售成本, u"9.5"_qs);
+  EXPECT_EQ(出售商品表[1].賣出數量, u"0"_qs);
+  EXPECT_EQ(出售商品表[1].材料鍵[0], QString());
+  EXPECT_EQ(出售商品表[1].材料鍵[1], u"飲料紅茶瓶"_qs);
+  EXPECT_EQ(出售品名表[1].商品名稱, u"紅茶"_qs);
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
+TEST_F(出售設定測試, EmptyFileLoadsNothing) {
+  寫入(出售設定檔, QString());
+  出售商品筆數 = 5;
+  EXPECT_TRUE(讀取出售設定());
+  EXPECT_EQ(出售商品筆數, 0);
+}
+
+TEST_F(出售設定測試, SaveWritesQuotedFieldsKeepsDeadlineAndSkipsDeletedSlots) {
+  寫入(出售設定檔,
+       商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs}, u"2024年5月1日"_qs) +
+           商品行(u"A2"_qs, u"無料"_qs, {}) +
+           u"\"A3\",\"飲料\",\"紅茶\",\"瓶\",9.5,\"20\",\"18\",\"15\",\"1\",\"3\",\"50\",0,\"\","
+           u"\"\",\"\",\"0\",\"飲料紅茶瓶\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"_qs +
+           商品行(u"A4"_qs, u"奶茶"_qs, {u"飲料奶茶瓶"_qs}));
+  ASSERT_TRUE(讀取出售設定());
+  ASSERT_EQ(出售商品筆數, 3);
+  出售商品表[0].賣出數量 = u"8"_qs;
+  出售商品表[0].備註 = u"說\"明"_qs;  // a double quote never reaches the file
+  // Emptying the four identity texts deletes an item.
+  出售商品表[2].條碼編號.clear();
+  出售商品表[2].物品類別.clear();
+  出售商品表[2].商品名稱.clear();
+  出售商品表[2].規格名稱.clear();
+  ASSERT_TRUE(儲存出售設定());
+  QString empty15;
+  for (int k = 1; k < 15; ++k) empty15 += u",\"\""_qs;
+  檔案應為(出售設定檔,
+           u"\"A1\",\"飲料\",\"綠茶\",\"瓶\",\"12.5\",\"20\",\"18\",\"15\",\"1\",\"3\",\"50\",\"8\","
+           u"\"2024年5月1日\",\"說明\",\"a.jpg\",\"飲料綠茶瓶\""_qs + empty15 + u"\r\n"_qs +
+               u"\"A3\",\"飲料\",\"紅茶\",\"瓶\",\"9.5\",\"20\",\"18\",\"15\",\"1\",\"3\",\"50\",\"0\","
+               u"\"\",\"\",\"\",\"\",\"飲料紅茶瓶\""_qs + empty15.mid(3) + u"\r\n"_qs);
+  EXPECT_EQ(出售商品筆數, 3);  // the table and the count are not changed
+}
+
+TEST_F(出售設定測試, DamagedFileIsRepairedFromItsCompleteLines) {
+  QString good = 商品行(u"A1"_qs, u"綠 茶"_qs, {u"飲料綠 茶瓶"_qs});
+  QString cut = 商品行(u"A2"_qs, u"紅茶"_qs, {u"飲料紅茶瓶"_qs});
+  cut = cut.left(cut.lastIndexOf(u"\r\n"_qs));
+  for (int i = 0; i < 5; ++i) cut = cut.left(cut.lastIndexOf(u','));  // last 5 fields lost
+  寫入(出售設定檔, good + cut);
+  const QByteArray damaged = 位元組(出售設定檔);
+
+  EXPECT_THROW(讀取出售設定(), platform::ProgramEnd);
+  ASSERT_EQ(訊息記錄.size(), 2u);
+  EXPECT_EQ(訊息記錄[0].文字, u"讀取 出售記錄檔案時 發現錯誤，程式將自動修復錯誤"_qs);
+  EXPECT_EQ(訊息記錄[0].標題, u"自動修復提示"_qs);
+  EXPECT_EQ(訊息記錄[0].旗標, platform::vbExclamation);
+  EXPECT_EQ(訊息記錄[1].文字, u"完成 : 出售記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
+  EXPECT_EQ(訊息記錄[1].標題, u"完成修復提示"_qs);
+  EXPECT_EQ(訊息記錄[1].旗標, platform::vbInformation);
+  EXPECT_EQ(結束次數, 1);
+  檔案應為(出售設定檔, good);  // blanks inside texts survive the repair
+  EXPECT_EQ(位元組(u"\\出售資料\\出售設定_修復前備份.bat"_qs), damaged);
+}
+
+TEST_F(出售設定測試, UnrepairableFileIsLeftAsItIsAndNotOverwrittenFromAPart) {
+  // The first record reads (a comma inside a quoted text) but splits into 31
+  // parts for the repair; the second is cut short. No line can be kept.
+  寫入(出售設定檔, 商品行(u"A1"_qs, u"綠茶,大"_qs, {u"飲料綠茶瓶"_qs}) +
+                       u"\"only\",\"three\",\"fields\"\r\n"_qs);
+  const QByteArray damaged = 位元組(出售設定檔);
+  EXPECT_FALSE(讀取出售設定());
+  EXPECT_EQ(結束次數, 0);
+  EXPECT_EQ(標題(), QStringList{u"自動修復提示"_qs});
+  EXPECT_EQ(出售商品筆數, 1);  // what was read before the damage
+  EXPECT_EQ(位元組(出售設定檔), damaged);
+  EXPECT_FALSE(platform::fileExists(u"\\出售資料\\出售設定_修復前備份.bat"_qs));
+
+  // Saving the partial table would lose the rest of the file: refused.
+  EXPECT_FALSE(儲存出售設定());
+  EXPECT_EQ(訊息記錄.back().標題, u"錯誤提示"_qs);
+  EXPECT_EQ(位元組(出售設定檔), damaged);
+}
+
+TEST_F(出售設定測試, ItemsBeyondTheCapacityStayInTheFile) {
+  QString text;
+  for (int i = 0; i < 商品容量; ++i)
+    text += 商品行(u"C"_qs + QString::number(i), u"品"_qs, {u"k"_qs});
+  const QString beyond = u"\"X1\",\"不在表中\"\r\n"_qs +  // kept verbatim, whatever it holds
+                         商品行(u"X2"_qs, u"品"_qs, {u"k"_qs});
+  寫入(出售設定檔, text + beyond);
+  const QByteArray original = 位元組(出售設定檔);
+
+  ASSERT_TRUE(讀取出售設定());
+  EXPECT_EQ(出售商品筆數, 商品容量);
+  EXPECT_EQ(出售品名表[9999].商品名稱, u"品"_qs);
+  ASSERT_EQ(訊息記錄.size(), 1u);  // told once
+  EXPECT_EQ(結束次數, 0);
+  ASSERT_TRUE(讀取出售設定());
+  EXPECT_EQ(訊息記錄.size(), 1u);
+
+  ASSERT_TRUE(儲存出售設定());
+  EXPECT_EQ(位元組(出售設定檔), original);  // the further records are written back
+
+  // A new item beyond the capacity is refused before anything changes.
+  出售商品表[出售商品筆數] = 出售商品表[0];
+  ++出售商品筆數;
+  EXPECT_FALSE(儲存出售設定());
+  EXPECT_EQ(訊息記錄.back().標題, u"錯誤提示"_qs);
+  EXPECT_EQ(位元組(出售設定檔), original);
+}
+
+TEST_F(出售設定測試, FailedWriteLeavesTheFileAndSaysSo) {
+  寫入(出售設定檔, 商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs}));
+  ASSERT_TRUE(讀取出售設定());
+  const QByteArray before = 位元組(出售設定檔);
+  設為唯讀(出售設定檔);
+  出售商品表[0].賣出數量 = u"9"_qs;
+  EXPECT_FALSE(儲存出售設定());
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
+  EXPECT_EQ(訊息記錄[0].旗標, platform::vbCritical);
+  EXPECT_EQ(位元組(出售設定檔), before);
+}
+
+}  // namespace
+}  // namespace data_store::testing
