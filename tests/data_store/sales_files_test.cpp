@@ -1,0 +1,163 @@
+// Month sales files: appending a sale, reading, changing, splitting and
+// removing a line by its record number.
+#include "data_store/sales_files.h"
+#include "fixture.h"
+
+namespace data_store::testing {
+namespace {
+
+using platform::Currency;
+
+// A line as the checkout writes it.
+QString 出售行(const QString& code, const QString& amount, const QString& qty,
+               const QString& serial = u"C12"_qs) {
+  return u"\""_qs + code + u"\",\"飲料\",\"品"_qs + code + u"\",\"瓶\",12.5,"_qs + amount + u","_qs +
+         qty + u",\"a.jpg\",\"\",\"2024年3月5日\",\"\",\"\",\"\",\""_qs + serial + u"\",43\r\n"_qs;
+}
+// The same line after a rewrite.
+QString 改寫行(const QString& code, const QString& amount, const QString& qty,
+               const QString& serial = u"C12"_qs, const QString& name = QString()) {
+  return u"\""_qs + code + u"\",\"飲料\",\""_qs + (name.isEmpty() ? u"品"_qs + code : name) +
+         u"\",\"瓶\",12.5,"_qs + amount + u","_qs + qty +
+         u",\"\",\"\",\"2024年3月5日\",\"\",\"\",\"\",\""_qs + serial + u"\",50\r\n"_qs;
+}
+
+class 出售記錄測試 : public 資料夾測試 {
+ protected:
+  const QString 月檔 = 出售記錄檔名(2024, 3);
+  void 五行() {
+    寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + 出售行(u"B"_qs, u"200"_qs, u"2"_qs) +
+                   出售行(u"C"_qs, u"300"_qs, u"3"_qs) + 出售行(u"D"_qs, u"400"_qs, u"4"_qs) +
+                   出售行(u"E"_qs, u"500"_qs, u"5"_qs));
+  }
+  出售記錄 第(int n) { return 讀取出售記錄檔(2024, 3).記錄.at(static_cast<size_t>(n)); }
+};
+
+TEST_F(出售記錄測試, FileNameHasNoLeadingZeros) {
+  EXPECT_EQ(出售記錄檔名(2024, 3), u"\\出售資料\\2024年3月出售記錄.bat"_qs);
+  EXPECT_EQ(出售記錄檔名(2009, 10), u"\\出售資料\\2009年10月出售記錄.bat"_qs);
+}
+
+TEST_F(出售記錄測試, CheckoutAppendsItsLinesInOneGo) {
+  出售記錄 r;
+  r.條碼編號 = u"A"_qs;
+  r.物品類別 = u"飲料"_qs;
+  r.商品名稱 = u"品A"_qs;
+  r.規格名稱 = u"瓶"_qs;
+  r.進貨價 = u"12.50"_qs;
+  r.出售金額 = u"100"_qs;
+  r.數量 = u"1"_qs;
+  r.圖檔名稱 = u"a.jpg"_qs;
+  r.出售日期 = u"2024年3月5日"_qs;
+  r.交易序號 = u"C12"_qs;
+  出售記錄 s = r;
+  s.條碼編號 = u"B"_qs;
+  s.商品名稱 = u"品B"_qs;
+  s.出售金額 = u"200"_qs;
+  s.數量 = u"2"_qs;
+  ASSERT_TRUE(新增出售記錄(2024, 3, {r, s}));
+  檔案應為(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + 出售行(u"B"_qs, u"200"_qs, u"2"_qs));
+  // A file whose last line lost its line end does not swallow the next sale.
+  寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs).chopped(2));
+  ASSERT_TRUE(新增出售記錄(2024, 3, {s}));
+  檔案應為(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + 出售行(u"B"_qs, u"200"_qs, u"2"_qs));
+}
+
+TEST_F(出售記錄測試, ReadingGivesEveryLineUntilDamage) {
+  EXPECT_FALSE(讀取出售記錄檔(2024, 3).存在);
+  寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + u"\"cut\",\"short\"\r\n"_qs +
+                 出售行(u"B"_qs, u"200"_qs, u"2"_qs));
+  出售記錄檔 f = 讀取出售記錄檔(2024, 3);
+  EXPECT_TRUE(f.存在);
+  EXPECT_TRUE(f.損壞);
+  ASSERT_EQ(f.記錄.size(), 1u);
+  EXPECT_EQ(f.記錄[0].進貨價, u"12.5"_qs);
+  EXPECT_EQ(f.記錄[0].交易序號, u"C12"_qs);
+  EXPECT_EQ(f.記錄[0].格式碼, u"43"_qs);
+}
+
+TEST_F(出售記錄測試, RemovingRecordZeroMovesTheOthersUp) {
+  寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + 出售行(u"B"_qs, u"\"200\""_qs, u"2"_qs) +
+                 出售行(u"C"_qs, u"300"_qs, u"3"_qs));
+  EXPECT_EQ(刪除出售記錄(2024, 3, 0), 改寫結果::完成);
+  // Every rewrite: numbers bare, #8 and #9 empty, mark 50.
+  檔案應為(月檔, 改寫行(u"B"_qs, u"200"_qs, u"2"_qs) + 改寫行(u"C"_qs, u"300"_qs, u"3"_qs));
+  EXPECT_FALSE(platform::fileExists(出售暫存檔));
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
+TEST_F(出售記錄測試, SplitChangeWritesTheKeptPartThenTheChangedLine) {
+  五行();
+  QString flag = u"YES"_qs;
+  ASSERT_EQ(修改出售記錄(flag, 2024, 3, 2, u"X"_qs, u"飲料"_qs, u"換品"_qs, u"瓶"_qs,
+                        Currency::fromDouble(150), 1, Currency::fromDouble(200), 2),
+            改寫結果::完成);
+  EXPECT_EQ(flag, QString());
+  檔案應為(月檔, 改寫行(u"A"_qs, u"100"_qs, u"1"_qs) + 改寫行(u"B"_qs, u"200"_qs, u"2"_qs) +
+                     改寫行(u"C"_qs, u"200"_qs, u"2"_qs) +
+                     改寫行(u"X"_qs, u"150"_qs, u"1"_qs, u"C12"_qs, u"換品"_qs) +
+                     改寫行(u"D"_qs, u"400"_qs, u"4"_qs) + 改寫行(u"E"_qs, u"500"_qs, u"5"_qs));
+}
+
+TEST_F(出售記錄測試, ChangeInPlaceKeepsCostDateAndSerialAndDecimalQuantity) {
+  五行();
+  QString flag = u"NO"_qs;
+  ASSERT_EQ(修改出售記錄(flag, 2024, 3, 1, u"B"_qs, u"飲料"_qs, u"品B"_qs, u"瓶"_qs,
+                        Currency::fromDouble(12.5), 1.5, Currency(), 0),
+            改寫結果::完成);
+  EXPECT_EQ(flag, u"NO"_qs);
+  出售記錄 r = 第(1);
+  EXPECT_EQ(r.出售金額, u"12.5"_qs);
+  EXPECT_EQ(r.數量, u"1.5"_qs);
+  EXPECT_EQ(r.進貨價, u"12.5"_qs);
+  EXPECT_EQ(r.出售日期, u"2024年3月5日"_qs);
+  EXPECT_EQ(讀取出售記錄檔(2024, 3).記錄.size(), 5u);
+}
+
+TEST_F(出售記錄測試, NothingChangesWhenTheRecordIsNotTheListedOne) {
+  五行();
+  const QByteArray before = 位元組(月檔);
+  出售記錄 listed = 第(3);
+
+  // Beyond the last record: not found, the file untouched.
+  EXPECT_EQ(刪除出售記錄(2024, 3, 5, &listed), 改寫結果::找不到記錄);
+  // The line at that number is another one now.
+  EXPECT_EQ(刪除出售記錄(2024, 3, 2, &listed), 改寫結果::記錄不符);
+  QString flag = u"YES"_qs;
+  出售記錄 changedQty = listed;
+  changedQty.數量 = u"3"_qs;
+  EXPECT_EQ(修改出售記錄(flag, 2024, 3, 3, u"X"_qs, u"飲料"_qs, u"換品"_qs, u"瓶"_qs,
+                        Currency::fromDouble(1), 1, Currency(), 0, &changedQty),
+            改寫結果::記錄不符);
+  EXPECT_EQ(flag, u"YES"_qs);
+  EXPECT_EQ(刪除出售記錄(2023, 3, 0), 改寫結果::找不到記錄);  // no such file
+  EXPECT_EQ(位元組(月檔), before);
+  ASSERT_EQ(訊息記錄.size(), 4u);
+  for (const 訊息& m : 訊息記錄) EXPECT_EQ(m.標題, u"錯誤提示"_qs);
+
+  // The listed line itself, quoted numbers and all, matches.
+  listed.出售金額 = u"400.0"_qs;
+  EXPECT_EQ(刪除出售記錄(2024, 3, 3, &listed), 改寫結果::完成);
+  EXPECT_EQ(讀取出售記錄檔(2024, 3).記錄.size(), 4u);
+}
+
+TEST_F(出售記錄測試, DamagedFileIsNotRewritten) {
+  寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + u"\"cut\",\"short\"\r\n"_qs);
+  const QByteArray before = 位元組(月檔);
+  EXPECT_EQ(刪除出售記錄(2024, 3, 0), 改寫結果::檔案損壞);
+  EXPECT_EQ(位元組(月檔), before);
+  EXPECT_TRUE(訊息記錄.empty());  // the caller warns and repairs
+}
+
+TEST_F(出售記錄測試, FailedRewriteLeavesTheFile) {
+  五行();
+  const QByteArray before = 位元組(月檔);
+  設為唯讀(月檔);
+  EXPECT_EQ(刪除出售記錄(2024, 3, 0), 改寫結果::寫入失敗);
+  EXPECT_EQ(位元組(月檔), before);
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_EQ(訊息記錄[0].旗標, platform::vbCritical);
+}
+
+}  // namespace
+}  // namespace data_store::testing

@@ -1,0 +1,231 @@
+// Settings entries, the option store and saved print arrangements.
+#include "data_store/settings.h"
+#include "fixture.h"
+
+namespace data_store::testing {
+namespace {
+
+// A settings record of the given fields, all quoted.
+QString 記錄(const QStringList& f) {
+  QString s;
+  for (int i = 0; i < f.size(); ++i) s += (i ? u","_qs : QString()) + u'"' + f[i] + u'"';
+  return s + u"\r\n"_qs;
+}
+QStringList 設定欄位(const QString& mark = u"47"_qs) {
+  QStringList f;
+  for (int k = 0; k < 19; ++k) f << u"v"_qs + QString::number(k);
+  f << QString() << QString() << mark;
+  return f;
+}
+
+using 設定資料測試 = 資料夾測試;
+
+TEST_F(設定資料測試, ReadsTheFirstRecordOnlyAndWritesOneBack) {
+  寫入(設定資料檔, 記錄(設定欄位(u"99"_qs)) + 記錄(設定欄位()).replace(u"v1\""_qs, u"other\""_qs));
+  ASSERT_TRUE(讀取設定資料());
+  EXPECT_EQ(設定值[1], u"v1"_qs);
+  EXPECT_EQ(設定值[18], u"v18"_qs);
+  EXPECT_TRUE(訊息記錄.empty());
+  設定值[2] = u"1"_qs;
+  ASSERT_TRUE(儲存設定資料());
+  QStringList f = 設定欄位();
+  f[2] = u"1"_qs;
+  // The spares 5, 8 and 9 go back as read; the mark is "47".
+  檔案應為(設定資料檔, 記錄(f));
+}
+
+TEST_F(設定資料測試, FirstSaveWithoutAFileCreatesIt) {
+  設定值[6] = u"C7"_qs;
+  ASSERT_TRUE(儲存設定資料());
+  QStringList f(22);
+  f[6] = u"C7"_qs;
+  f[21] = u"47"_qs;
+  檔案應為(設定資料檔, 記錄(f));
+}
+
+TEST_F(設定資料測試, ShortRecordIsRebuiltFromWhatWasReadAndTheProgramEnds) {
+  QStringList ten;
+  for (int k = 0; k < 10; ++k) ten << u"e"_qs + QString::number(k);
+  寫入(設定資料檔, 記錄(ten));
+  const QByteArray damaged = 位元組(設定資料檔);
+  設定值[12] = u"mem"_qs;  // an entry not read keeps what it held
+  EXPECT_THROW(讀取設定資料(), platform::ProgramEnd);
+  EXPECT_EQ(結束次數, 1);
+  ASSERT_EQ(訊息記錄.size(), 2u);
+  EXPECT_EQ(訊息記錄[0].標題, u"檔案 修復提示"_qs);
+  EXPECT_EQ(訊息記錄[0].旗標, platform::vbExclamation);
+  EXPECT_EQ(訊息記錄[0].文字,
+            u"讀取軟體設定，發現錯誤，程式將自動修復，設計記錄檔案，點擊 [確定] 進行自動修復"_qs);
+  EXPECT_EQ(訊息記錄[1].標題, u"完成修復提示"_qs);
+  EXPECT_EQ(訊息記錄[1].旗標, platform::vbInformation);
+  EXPECT_EQ(訊息記錄[1].文字, u"完成 : 設定記錄 檔案修復，程式將自動關閉，請重新執行\r\n"
+                              u"若依然故障 請刪除程式目錄下的 \\出售資料\\設定資料.bat"_qs);
+  QStringList f = ten;
+  while (f.size() < 22) f << QString();
+  f[12] = u"mem"_qs;
+  f[21] = u"47"_qs;
+  檔案應為(設定資料檔, 記錄(f));
+  EXPECT_EQ(位元組(u"\\出售資料\\設定資料_修復前備份.bat"_qs), damaged);
+}
+
+TEST_F(設定資料測試, FailedRebuildIsToldAndTheProgramGoesOn) {
+  寫入(設定資料檔, 記錄({u"a"_qs}));
+  設為唯讀(設定資料檔);
+  EXPECT_FALSE(讀取設定資料());
+  EXPECT_EQ(結束次數, 0);
+  EXPECT_EQ(標題(), (QStringList{u"檔案 修復提示"_qs, u"錯誤提示"_qs}));
+  EXPECT_EQ(設定值[0], u"a"_qs);
+}
+
+TEST_F(設定資料測試, PrintMemoryFromEntry17) {
+  struct 案例 {
+    QString 設定;
+    std::array<QString, 6> 記憶;
+  } cases[] = {
+      {u"8 2 5 5 5 5"_qs, {u"8"_qs, u"2"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs}},
+      {u"8 2"_qs, {u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs}},
+      {u"8  2 0 0 0"_qs, {u"8"_qs, QString(), u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs}},  // empty part counts
+      {QString(), {}},
+  };
+  for (const 案例& c : cases) {
+    列印記憶 = {};
+    設定值[17] = c.設定;
+    還原列印記憶();
+    EXPECT_EQ(列印記憶, c.記憶) << c.設定.toStdString();
+  }
+  列印記憶 = {u"9"_qs, u"3"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs};
+  EXPECT_EQ(列印記憶字串(), u"9 3 0 0 0 0"_qs);
+}
+
+// Options ---------------------------------------------------------------------
+
+using 選項測試 = 資料夾測試;
+
+TEST_F(選項測試, NoFileThenFirstSaveCreatesItAndSameNameChangesInPlace) {
+  讀取選項設定();
+  依選項設定旗標();
+  EXPECT_EQ(選項筆數, 0);
+  EXPECT_FALSE(售完列印旗標);
+  EXPECT_FALSE(售完設定旗標);
+  ASSERT_TRUE(儲存選項設定(u"售完設定"_qs, u"1"_qs));
+  檔案應為(選項檔, u"\"售完設定\",\"1\"\r\n"_qs);
+  ASSERT_TRUE(儲存選項設定(u"售完列印"_qs, u"0"_qs));
+  ASSERT_TRUE(儲存選項設定(u"售完設定"_qs, u"1"_qs));
+  檔案應為(選項檔, u"\"售完設定\",\"1\"\r\n\"售完列印\",\"0\"\r\n"_qs);
+  EXPECT_EQ(選項筆數, 2);
+}
+
+TEST_F(選項測試, FlagsFollowTheNumberOfTheValue) {
+  struct 案例 {
+    QString 值;
+    bool 旗標;
+  } cases[] = {{u"1"_qs, true}, {u"1.0"_qs, true}, {u"0"_qs, false}, {QString(), false}, {u"2"_qs, false}};
+  for (const 案例& c : cases) {
+    重設共用資料();
+    寫入(選項檔, u"\"售完列印\",\""_qs + c.值 + u"\"\r\n\"售完設定\",\""_qs + c.值 + u"\"\r\n"_qs);
+    讀取選項設定();
+    依選項設定旗標();
+    EXPECT_EQ(售完列印旗標, c.旗標) << c.值.toStdString();
+    EXPECT_EQ(售完設定旗標, c.旗標) << c.值.toStdString();
+  }
+}
+
+TEST_F(選項測試, IncompleteLastPairDoesNotStopTheStartAndTheNextSaveCleansTheFile) {
+  寫入(選項檔, u"\"售完列印\",\"1\"\r\n\"售完設定\"\r\n"_qs);
+  const QByteArray damaged = 位元組(選項檔);
+  讀取選項設定();
+  依選項設定旗標();
+  EXPECT_EQ(選項筆數, 1);
+  EXPECT_TRUE(售完列印旗標);
+  EXPECT_EQ(標題(), QStringList{u"錯誤提示"_qs});
+  ASSERT_TRUE(儲存選項設定(u"售完設定"_qs, u"0"_qs));
+  檔案應為(選項檔, u"\"售完列印\",\"1\"\r\n\"售完設定\",\"0\"\r\n"_qs);
+  EXPECT_EQ(位元組(u"\\出售資料\\toop_修復前備份.zip"_qs), damaged);
+}
+
+TEST_F(選項測試, PairsBeyondTheCapacityStayInTheFile) {
+  QString text;
+  for (int i = 0; i < 選項容量 + 2; ++i) text += u"\"n"_qs + QString::number(i) + u"\",\"v\"\r\n"_qs;
+  寫入(選項檔, text);
+  讀取選項設定();
+  EXPECT_EQ(選項筆數, 選項容量);
+  EXPECT_EQ(訊息記錄.size(), 1u);
+  ASSERT_TRUE(儲存選項設定(u"n0"_qs, u"w"_qs));
+  檔案應為(選項檔, QString(text).replace(u"\"n0\",\"v\""_qs, u"\"n0\",\"w\""_qs));
+  EXPECT_FALSE(儲存選項設定(u"新"_qs, u"1"_qs));  // no room: refused
+  EXPECT_EQ(選項筆數, 選項容量);
+}
+
+// Print arrangements -------------------------------------------------------------
+
+QString 列印行(const QString& n, const QString& style3, const QString& size17) {
+  return n + u",\"標楷體\",12,"_qs + style3 + u",\"紅\",\"客戶標籤\",100,200,300,400,1,2,3,\"101\","_qs +
+         size17 + u"\r\n"_qs;
+}
+
+using 列印記錄測試 = 資料夾測試;
+
+TEST_F(列印記錄測試, OlderLayoutIsConvertedAndTextSizeKeptWithin9To18) {
+  寫入(列印記錄檔, 列印行(u"1"_qs, u"\"1\",\"0\",\"1\""_qs, u"40"_qs) +
+                       列印行(u"2"_qs, u"\"100\",\"A5\",1"_qs, u"9"_qs) +
+                       列印行(u"3"_qs, u"\"100\",\"A5\",1"_qs, u"18"_qs) +
+                       列印行(u"4"_qs, u"\"100\",\"A5\",1"_qs, u"8"_qs) +
+                       列印行(u"5"_qs, u"\"100\",\"A5\",1"_qs, u"19"_qs) +
+                       列印行(u"6"_qs, u"\"100\",\"A5\",1"_qs, u"\"\""_qs) +
+                       列印行(u"7"_qs, u"\"100\",\"A5\",1"_qs, u"12.5"_qs));
+  ASSERT_TRUE(讀取列印記錄());
+  ASSERT_EQ(列印記錄筆數, 7);
+  EXPECT_EQ(列印記錄表[0][3], u"101"_qs);
+  EXPECT_EQ(列印記錄表[0][4], u"A4"_qs);
+  EXPECT_EQ(列印記錄表[0][5], u"0"_qs);
+  const QString sizes[] = {u"10"_qs, u"9"_qs, u"18"_qs, u"10"_qs, u"10"_qs, u"10"_qs, u"12.5"_qs};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(列印記錄表[i][16], sizes[i]) << i;
+  EXPECT_EQ(列印記錄表[1][4], u"A5"_qs);
+}
+
+TEST_F(列印記錄測試, RemovingAnArrangementRewritesTheOthersFromTheTable) {
+  寫入(列印記錄檔, 列印行(u"3"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs) +
+                       列印行(u"\"8\""_qs, u"\"100\",\"A4\",\"0\""_qs, u"12"_qs) +
+                       列印行(u"3"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs));
+  ASSERT_TRUE(讀取列印記錄());
+  ASSERT_TRUE(刪除列印記錄(3));
+  // Written with the file's types: numbers bare, texts quoted.
+  檔案應為(列印記錄檔, 列印行(u"8"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs));
+  EXPECT_EQ(列印記錄筆數, 3);  // the table waits for the reload
+
+  std::array<QString, 17> f = {u"7"_qs,  u"新細明體"_qs, u"9.5"_qs, u"010"_qs, u"點針"_qs, u"5000"_qs,
+                               u"255"_qs, u"日期標籤"_qs, u"1"_qs,   u"2"_qs,   u"3"_qs,   u"4"_qs,
+                               u"5"_qs,  u"6"_qs,      u"7x"_qs,  u"111"_qs, u"14"_qs};
+  ASSERT_TRUE(增加列印記錄(f));
+  檔案應為(列印記錄檔, 列印行(u"8"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs) +
+                           u"7,\"新細明體\",10,\"010\",\"點針\",5000,\"255\",\"日期標籤\",1,2,3,4,5,6,7,"
+                           u"\"111\",14\r\n"_qs);
+
+  // A font size that is no whole number from 0 to 255 is refused; nothing written.
+  const QByteArray before = 位元組(列印記錄檔);
+  for (const QString& bad : {u"256"_qs, u"abc"_qs, QString(), u"-1"_qs}) {
+    f[2] = bad;
+    EXPECT_FALSE(增加列印記錄(f)) << bad.toStdString();
+  }
+  EXPECT_EQ(位元組(列印記錄檔), before);
+}
+
+TEST_F(列印記錄測試, RecordsBeyondTheCapacityStayInTheFile) {
+  QString text;
+  for (int i = 0; i < 列印記錄容量 + 1; ++i)
+    text += 列印行(QString::number(i % 12 + 1), u"\"100\",\"A4\",0"_qs, u"12"_qs);
+  寫入(列印記錄檔, text);
+  ASSERT_TRUE(讀取列印記錄());
+  EXPECT_EQ(列印記錄筆數, 列印記錄容量);
+  EXPECT_EQ(結束次數, 0);
+  EXPECT_EQ(訊息記錄.size(), 1u);
+  ASSERT_TRUE(刪除列印記錄(99));
+  檔案應為(列印記錄檔, text);
+  std::array<QString, 17> f;
+  f.fill(u"10"_qs);
+  EXPECT_FALSE(增加列印記錄(f));
+  檔案應為(列印記錄檔, text);
+}
+
+}  // namespace
+}  // namespace data_store::testing

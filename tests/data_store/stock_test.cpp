@@ -1,0 +1,144 @@
+// Stock lots: loading with and without the sold-out option, the layout mark,
+// writing, leaving one lot out, repair and capacity of 庫存商品.bat.
+#include "data_store/goods_stock.h"
+#include "fixture.h"
+
+namespace data_store::testing {
+namespace {
+
+// A stock line; `mark` is written bare as the 16th field.
+QString 庫存行(const QString& name, const QString& qty, const QString& mark = u"42"_qs,
+               const QString& code14 = QString()) {
+  return u"\"S-"_qs + name + u"\",\"飲料\",\""_qs + name + u"\",\"瓶\",\"2024年1月2日\",\"10\",\""_qs +
+         qty + u"\",\"2\",\"2024年1月1日\",\"30天\",\"1\",\"甲商\",\"\",\""_qs + code14 +
+         u"\",\"備\","_qs + mark + u"\r\n"_qs;
+}
+
+using 庫存資料測試 = 資料夾測試;
+
+struct 售完案例 {
+  bool 旗標;
+  QStringList 載入;  // names loaded
+};
+
+TEST_F(庫存資料測試, SoldOutOptionDecidesWhatIsLoadedAndSaved) {
+  const QString file = 庫存行(u"甲"_qs, u"0"_qs) + 庫存行(u"乙"_qs, u"3"_qs) + 庫存行(u"丙"_qs, u"-2"_qs) +
+                       庫存行(u"丁"_qs, QString()) + 庫存行(u"戊"_qs, u"0.5"_qs);
+  for (const 售完案例& c : {售完案例{true, {u"乙"_qs, u"戊"_qs}},
+                            售完案例{false, {u"甲"_qs, u"乙"_qs, u"丙"_qs, u"丁"_qs, u"戊"_qs}}}) {
+    SCOPED_TRACE(c.旗標);
+    重設共用資料();
+    售完設定旗標 = c.旗標;
+    寫入(庫存商品檔, file);
+    ASSERT_TRUE(讀取庫存資料());
+    QStringList loaded;
+    for (int i = 0; i < 庫存商品筆數; ++i) loaded << 庫存商品表[i].商品名稱;
+    EXPECT_EQ(loaded, c.載入);
+    // The saved file holds exactly what was loaded, in the writer's form.
+    ASSERT_TRUE(儲存庫存資料());
+    QString expected;
+    for (const QString& n : c.載入) {
+      const int from = file.indexOf(u"\"S-"_qs + n);
+      expected += file.mid(from, file.indexOf(u"\r\n"_qs, from) + 2 - from);
+    }
+    檔案應為(庫存商品檔, expected);
+  }
+}
+
+TEST_F(庫存資料測試, SavingDropsLotsThatRanOutWhileTheOptionIsOnButDeletingKeepsThem) {
+  寫入(庫存商品檔, 庫存行(u"甲"_qs, u"1"_qs) + 庫存行(u"乙"_qs, u"3"_qs) + 庫存行(u"丙"_qs, u"2"_qs));
+  售完設定旗標 = true;
+  ASSERT_TRUE(讀取庫存資料());
+  庫存商品表[0].庫存數量 = u"0"_qs;  // sold out since the load
+  ASSERT_TRUE(儲存庫存資料());
+  檔案應為(庫存商品檔, 庫存行(u"乙"_qs, u"3"_qs) + 庫存行(u"丙"_qs, u"2"_qs));
+
+  選定序號 = 1;
+  ASSERT_TRUE(刪除庫存資料());  // leaves out slot 1 only, sold out or not
+  檔案應為(庫存商品檔, 庫存行(u"甲"_qs, u"0"_qs) + 庫存行(u"丙"_qs, u"2"_qs));
+  EXPECT_EQ(庫存商品筆數, 3);
+
+  for (int outside : {-1, 3, 40000}) {
+    選定序號 = outside;
+    ASSERT_TRUE(刪除庫存資料());
+    檔案應為(庫存商品檔, 庫存行(u"甲"_qs, u"0"_qs) + 庫存行(u"乙"_qs, u"3"_qs) + 庫存行(u"丙"_qs, u"2"_qs));
+  }
+}
+
+TEST_F(庫存資料測試, LayoutMarkBelow34RaisesTheOldLayoutFlag) {
+  struct 案例 {
+    QString 檔案;
+    bool 舊版;
+  } cases[] = {
+      {庫存行(u"甲"_qs, u"5"_qs, u"34"_qs, u"3BA"_qs), false},
+      {庫存行(u"甲"_qs, u"5"_qs, u"42"_qs), false},
+      // a sold-out lot that is not loaded still marks the file as old
+      {庫存行(u"甲"_qs, u"5"_qs) + 庫存行(u"乙"_qs, u"0"_qs, u"33"_qs, u"7BA"_qs), true},
+  };
+  for (const 案例& c : cases) {
+    重設共用資料();
+    售完設定旗標 = true;
+    寫入(庫存商品檔, c.檔案);
+    ASSERT_TRUE(讀取庫存資料());
+    EXPECT_EQ(舊版庫存旗標, c.舊版) << c.檔案.toStdString();
+    EXPECT_TRUE(訊息記錄.empty());
+  }
+  // The item code of #14 is kept for the data upgrade but never written.
+  寫入(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs, u"33"_qs, u"7BA"_qs));
+  ASSERT_TRUE(讀取庫存資料());
+  EXPECT_EQ(庫存商品表[0].商品代號, u"7BA"_qs);
+  ASSERT_TRUE(儲存庫存資料());
+  檔案應為(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs));
+}
+
+TEST_F(庫存資料測試, MarkThatIsNotANumberIsDamageAndTheRepairKeepsOldMarks) {
+  for (const QString& bad : {QString(), u"x"_qs}) {
+    重設共用資料();
+    訊息記錄.clear();
+    寫入(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs, u"33"_qs, u"1BA"_qs) + 庫存行(u"乙"_qs, u"6"_qs, bad) +
+                         庫存行(u"丙"_qs, u"7"_qs, u"34"_qs));
+    EXPECT_THROW(讀取庫存資料(), platform::ProgramEnd);
+    EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"完成修復提示"_qs}));
+    EXPECT_EQ(訊息記錄[0].文字, u"讀取 庫存記錄檔案時 發現錯誤，程式將自動修復錯誤"_qs);
+    EXPECT_EQ(訊息記錄[1].文字, u"完成 : 庫存記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
+    // An old-layout lot keeps its mark and item code, so the upgrade still
+    // runs; the others get 42.
+    檔案應為(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs, u"33"_qs, u"1BA"_qs) + 庫存行(u"乙"_qs, u"6"_qs) +
+                             庫存行(u"丙"_qs, u"7"_qs));
+  }
+}
+
+TEST_F(庫存資料測試, CapacityOfTenThousandLots) {
+  QString text;
+  for (int i = 0; i < 商品容量; ++i) text += 庫存行(QString::number(i), u"1"_qs);
+  寫入(庫存商品檔, text);
+  ASSERT_TRUE(讀取庫存資料());
+  EXPECT_EQ(庫存商品筆數, 商品容量);
+  EXPECT_TRUE(訊息記錄.empty());
+
+  寫入(庫存商品檔, text + 庫存行(u"多"_qs, u"1"_qs));
+  const QByteArray original = 位元組(庫存商品檔);
+  ASSERT_TRUE(讀取庫存資料());
+  EXPECT_EQ(庫存商品筆數, 商品容量);
+  EXPECT_EQ(訊息記錄.size(), 1u);
+  ASSERT_TRUE(儲存庫存資料());
+  EXPECT_EQ(位元組(庫存商品檔), original);
+  // A new lot beyond the capacity is refused.
+  庫存商品表[庫存商品筆數] = 庫存商品表[0];
+  ++庫存商品筆數;
+  EXPECT_FALSE(儲存庫存資料());
+  EXPECT_EQ(位元組(庫存商品檔), original);
+}
+
+TEST_F(庫存資料測試, KeysFindTheFirstLotOfAProduct) {
+  寫入(庫存商品檔, 庫存行(u"甲"_qs, u"1"_qs) + 庫存行(u"乙"_qs, u"1"_qs) + 庫存行(u"乙"_qs, u"2"_qs));
+  ASSERT_TRUE(讀取庫存資料());
+  EXPECT_EQ(庫存鍵(庫存商品表[1]), u"飲料乙瓶"_qs);
+  EXPECT_EQ(找庫存批(u"飲料乙瓶"_qs), 1);
+  EXPECT_EQ(找庫存批(u"飲料乙瓶"_qs, 2), 2);
+  EXPECT_EQ(找庫存批(u"飲料乙"_qs), -1);
+  EXPECT_EQ(找庫存批(u"飲料乙瓶x"_qs), -1);
+}
+
+}  // namespace
+}  // namespace data_store::testing
