@@ -1,1 +1,204 @@
-#include "platform/windows/windows.h"
+#include "platform/windows/windows_p.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace platform {
+
+namespace {
+
+// A push-button face with a picture above the caption (graphical style).
+void paintGraphical(QWidget* w, const QString& caption, const Picture& pic, bool down) {
+  QStylePainter p(w);
+  QStyleOptionButton opt;
+  opt.initFrom(w);
+  opt.state |= down ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
+  p.drawPrimitive(QStyle::PE_PanelButtonCommand, opt);
+  const QRect r = w->rect().adjusted(2, 2, -2, -2);
+  const int em = emPixels(w->font());
+  const int shift = down ? 1 : 0;
+  int textTop = r.bottom() - em;
+  if (!pic.isNull()) {
+    const QSize s = pic.image().size();
+    const int areaH = caption.isEmpty() ? r.height() : r.height() - em;
+    QPoint at(r.left() + (r.width() - s.width()) / 2 + shift, r.top() + (areaH - s.height()) / 2 + shift);
+    p.drawImage(at, pic.image());
+  } else {
+    textTop = r.top() + (r.height() - em) / 2;
+  }
+  if (!caption.isEmpty()) {
+    QString text = caption;
+    text.remove(QLatin1Char('&'));
+    p.setPen(w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    drawTextBlock(p, QRect(r.left() + shift, textTop + shift, r.width(), em), text, w->font(), 2, false);
+  }
+}
+
+class OptionWidget : public QRadioButton {
+ public:
+  OptionButton* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (owner && owner->style() == 1) paintGraphical(this, owner->caption(), owner->picture(), isChecked());
+    else QRadioButton::paintEvent(e);
+  }
+};
+
+class ButtonWidget : public QPushButton {
+ public:
+  CommandButton* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (owner && owner->style() == 1) paintGraphical(this, owner->caption(), owner->picture(), isDown());
+    else QPushButton::paintEvent(e);
+  }
+};
+
+}  // namespace
+
+// ---- CheckBox ------------------------------------------------------------------
+
+CheckBox::CheckBox(Container* parent, const char* name) : Control(parent, name, false) {
+  auto* w = new QCheckBox;
+  w->setAutoFillBackground(true);
+  attachWidget(w);
+  w->installEventFilter(new EventRouter(this, EventRouter::ClickByWidget, true));
+  QObject::connect(w, &QCheckBox::clicked, w, [this] { setValue(value_ == 1 ? 0 : 1); });
+}
+
+QString CheckBox::caption() const { return static_cast<QCheckBox*>(widget())->text(); }
+void CheckBox::setCaption(const QString& v) { static_cast<QCheckBox*>(widget())->setText(v); }
+
+void CheckBox::setValue(const int& v) {
+  const int nv = std::clamp(v, 0, 2);
+  auto* w = static_cast<QCheckBox*>(widget());
+  w->setTristate(nv == 2);
+  w->setCheckState(nv == 0 ? Qt::Unchecked : nv == 1 ? Qt::Checked : Qt::PartiallyChecked);
+  if (nv == value_) return;
+  value_ = nv;
+  raise(onClick);
+}
+
+void CheckBox::copyDesign(const Control& from) {
+  Control::copyDesign(from);
+  if (auto* o = dynamic_cast<const CheckBox*>(&from)) {
+    setCaption(o->caption());
+    value_ = o->value_;
+    auto* w = static_cast<QCheckBox*>(widget());
+    w->setTristate(value_ == 2);
+    w->setCheckState(value_ == 0 ? Qt::Unchecked : value_ == 1 ? Qt::Checked : Qt::PartiallyChecked);
+  }
+}
+
+// ---- OptionButton --------------------------------------------------------------
+
+OptionButton::OptionButton(Container* parent, const char* name) : Control(parent, name, false) {
+  auto* w = new OptionWidget;
+  w->owner = this;
+  w->setAutoExclusive(false);
+  w->setAutoFillBackground(true);
+  attachWidget(w);
+  w->installEventFilter(new EventRouter(this, EventRouter::ClickByWidget, true));
+  QObject::connect(w, &QRadioButton::clicked, w, [this] {
+    if (value_) static_cast<QRadioButton*>(widget())->setChecked(true);
+    else setValue(true);
+  });
+}
+
+void OptionButton::setCaption(const QString& v) {
+  caption_ = v;
+  static_cast<QRadioButton*>(widget())->setText(v);
+}
+
+void OptionButton::setValue(const bool& v) {
+  auto* w = static_cast<QRadioButton*>(widget());
+  if (!v) {
+    value_ = false;
+    w->setChecked(false);
+    return;
+  }
+  if (container()) {
+    for (Control* c : container()->children()) {
+      auto* o = dynamic_cast<OptionButton*>(c);
+      if (!o || o == this) continue;
+      o->value_ = false;
+      static_cast<QRadioButton*>(o->widget())->setChecked(false);
+    }
+  }
+  w->setChecked(true);
+  if (value_) return;
+  value_ = true;
+  raise(onClick);
+}
+
+void OptionButton::setStyle(const int& v) {
+  style_ = v;
+  widget()->update();
+}
+
+void OptionButton::setPicture(const platform::Picture& p) {
+  picture_ = p;
+  widget()->update();
+}
+
+void OptionButton::copyDesign(const Control& from) {
+  Control::copyDesign(from);
+  if (auto* o = dynamic_cast<const OptionButton*>(&from)) {
+    setCaption(o->caption_);
+    style_ = o->style_;
+    picture_ = o->picture_;
+  }
+}
+
+// ---- CommandButton -------------------------------------------------------------
+
+CommandButton::CommandButton(Container* parent, const char* name) : Control(parent, name, false) {
+  auto* w = new ButtonWidget;
+  w->owner = this;
+  w->setAutoDefault(false);
+  w->setDefault(false);
+  attachWidget(w);
+  auto* router = new EventRouter(this, EventRouter::ClickByWidget, true);
+  router->keyHandler = [this](QKeyEvent* e, QWidget*) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+    int k = 13;
+    raise(onKeyPress, k);
+    if (k != 0) raise(onClick);
+    return true;
+  };
+  w->installEventFilter(router);
+  QObject::connect(w, &QPushButton::clicked, w, [this] { raise(onClick); });
+}
+
+void CommandButton::setCaption(const QString& v) {
+  caption_ = v;
+  static_cast<QPushButton*>(widget())->setText(v);
+}
+
+void CommandButton::setStyle(const int& v) {
+  style_ = v;
+  widget()->update();
+}
+
+void CommandButton::setPicture(const platform::Picture& p) {
+  picture_ = p;
+  widget()->update();
+}
+
+void CommandButton::copyDesign(const Control& from) {
+  Control::copyDesign(from);
+  if (auto* o = dynamic_cast<const CommandButton*>(&from)) {
+    setCaption(o->caption_);
+    style_ = o->style_;
+    picture_ = o->picture_;
+  }
+}
+
+}  // namespace platform

@@ -1,1 +1,189 @@
-#include "platform/windows/windows.h"
+#include "platform/windows/windows_p.h"
+
+#include <QPainter>
+
+namespace platform {
+
+void PaintWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (paint_) paint_(p);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::setPicture(const platform::Picture& p) {
+  picture_ = p;
+  canvasChanged();
+}
+
+int Canvas::scaleWidth() const { return canvasWidth(); }
+int Canvas::scaleHeight() const { return canvasHeight(); }
+
+void Canvas::add(DrawOp op) {
+  (autoRedraw_ ? persistent_ : transient_).push_back(std::move(op));
+  canvasChanged();
+}
+
+void Canvas::Cls() {
+  if (autoRedraw_) persistent_.clear();
+  transient_.clear();
+  currentX_ = currentY_ = 0;
+  canvasChanged();
+}
+
+void Canvas::Print(const QString& text, bool newLine) {
+  const FontSpec font = canvasFont();
+  const QStringList lines = textLines(text);
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    const int w = textWidthTwips(font, line), h = textHeightTwips(font, line);
+    if (!line.isEmpty()) {
+      DrawOp op;
+      op.kind = DrawOp::Kind::Text;
+      op.x1 = currentX_;
+      op.y1 = currentY_;
+      op.x2 = currentX_ + w;
+      op.y2 = currentY_ + h;
+      op.color = canvasForeColor();
+      op.text = line;
+      op.font = font;
+      add(std::move(op));
+    }
+    const bool last = i == lines.size() - 1;
+    if (last && !newLine) {
+      currentX_ += w;
+    } else {
+      currentX_ = 0;
+      currentY_ += h;
+    }
+  }
+}
+
+void Canvas::Line(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, canvasForeColor()); }
+
+void Canvas::Line(int x1, int y1, int x2, int y2, Color color) {
+  DrawOp op;
+  op.kind = DrawOp::Kind::Line;
+  op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+  op.color = color;
+  op.width = drawWidth_;
+  add(std::move(op));
+  currentX_ = x2;
+  currentY_ = y2;
+}
+
+void Canvas::Box(int x1, int y1, int x2, int y2) { Box(x1, y1, x2, y2, canvasForeColor()); }
+
+void Canvas::Box(int x1, int y1, int x2, int y2, Color color) {
+  Line(x1, y1, x2, y2, color);
+  (autoRedraw_ ? persistent_ : transient_).back().kind = DrawOp::Kind::Box;
+}
+
+void Canvas::FilledBox(int x1, int y1, int x2, int y2) { FilledBox(x1, y1, x2, y2, canvasForeColor()); }
+
+void Canvas::FilledBox(int x1, int y1, int x2, int y2, Color color) {
+  Line(x1, y1, x2, y2, color);
+  (autoRedraw_ ? persistent_ : transient_).back().kind = DrawOp::Kind::FilledBox;
+}
+
+void Canvas::PaintPicture(const platform::Picture& pic, int x, int y, int width, int height) {
+  if (pic.isNull()) return;
+  DrawOp op;
+  op.kind = DrawOp::Kind::Picture;
+  op.x1 = x;
+  op.y1 = y;
+  op.x2 = x + (width < 0 ? pic.Width() : width);
+  op.y2 = y + (height < 0 ? pic.Height() : height);
+  op.picture = pic;
+  add(std::move(op));
+}
+
+int Canvas::TextWidth(const QString& text) const { return textWidthTwips(canvasFont(), text); }
+int Canvas::TextHeight(const QString& text) const { return textHeightTwips(canvasFont(), text); }
+
+std::vector<DrawOp> Canvas::displayList() const {
+  std::vector<DrawOp> all = persistent_;
+  all.insert(all.end(), transient_.begin(), transient_.end());
+  return all;
+}
+
+static void paintOp(QPainter& p, const DrawOp& op) {
+  const int l = toPixels(std::min(op.x1, op.x2)), r = toPixels(std::max(op.x1, op.x2));
+  const int t = toPixels(std::min(op.y1, op.y2)), b = toPixels(std::max(op.y1, op.y2));
+  const QColor color = qcolor(op.color);
+  switch (op.kind) {
+    case DrawOp::Kind::Line: {
+      QPen pen(color, op.width);
+      if (op.width <= 1) pen.setCosmetic(true);
+      p.setPen(pen);
+      p.drawLine(toPixels(op.x1), toPixels(op.y1), toPixels(op.x2), toPixels(op.y2));
+      break;
+    }
+    case DrawOp::Kind::Box: {
+      QPen pen(color, op.width);
+      pen.setJoinStyle(Qt::MiterJoin);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRect(l, t, r - l, b - t));
+      break;
+    }
+    case DrawOp::Kind::FilledBox:
+      p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), color);
+      break;
+    case DrawOp::Kind::Text:
+      p.setPen(color);
+      drawTextBlock(p, QRect(toPixels(op.x1), toPixels(op.y1), 1 << 20, 1 << 20), op.text,
+                    screenFont(op.font), 0, false);
+      break;
+    case DrawOp::Kind::Picture:
+      p.drawImage(QRect(toPixels(op.x1), toPixels(op.y1), toPixels(op.x2 - op.x1),
+                        toPixels(op.y2 - op.y1)),
+                  op.picture.image());
+      break;
+  }
+}
+
+static void paintLayers(QPainter& p, int w, int h, Color back, const platform::Picture& pic,
+                        const std::vector<DrawOp>& a, const std::vector<DrawOp>* b) {
+  p.fillRect(QRect(0, 0, w, h), qcolor(back));
+  if (!pic.isNull()) p.drawImage(QPoint(0, 0), pic.image());
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  for (const DrawOp& op : a) paintOp(p, op);
+  if (b)
+    for (const DrawOp& op : *b) paintOp(p, op);
+}
+
+void Canvas::paintCanvas(QPainter& p) const {
+  p.save();
+  paintLayers(p, toPixels(canvasWidth()), toPixels(canvasHeight()), canvasBackColor(), picture_,
+              persistent_, &transient_);
+  p.restore();
+}
+
+QImage Canvas::render() const {
+  QImage img(std::max(1, toPixels(canvasWidth())), std::max(1, toPixels(canvasHeight())),
+             QImage::Format_RGB32);
+  QPainter p(&img);
+  paintCanvas(p);
+  return img;
+}
+
+platform::Picture Canvas::image() const {
+  QImage img(std::max(1, toPixels(canvasWidth())), std::max(1, toPixels(canvasHeight())),
+             QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&img);
+  paintLayers(p, img.width(), img.height(), canvasBackColor(), picture_, persistent_, nullptr);
+  p.end();
+  return platform::Picture(img);
+}
+
+Color Canvas::Point(int x, int y) const {
+  const QImage img = render();
+  const int px = x / kTwipsPerPixel, py = y / kTwipsPerPixel;
+  if (x < 0 || y < 0 || px >= img.width() || py >= img.height()) return 0xFFFFFFFF;
+  const QRgb c = img.pixel(px, py);
+  return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+}  // namespace platform

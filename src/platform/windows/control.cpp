@@ -1,1 +1,404 @@
-#include "platform/windows/windows.h"
+#include "platform/windows/windows_p.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+int toPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
+
+Container::~Container() = default;
+
+// ---- Control ---------------------------------------------------------------
+
+Control::Control(Container* parent, const char* name, bool lightweight)
+    : parent_(parent), name_(name ? QString::fromUtf8(name) : QString()), lightweight_(lightweight) {
+  if (parent_) parent_->children_.push_back(this);
+}
+
+Control::~Control() {
+  if (parent_) {
+    auto& v = parent_->children_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  }
+  delete widget_.data();
+}
+
+Form* Control::form() const { return parent_ ? parent_->ownerForm() : nullptr; }
+
+QString Control::name() const {
+  return index_ >= 0 ? QStringLiteral("%1(%2)").arg(name_).arg(index_) : name_;
+}
+
+void Control::setArrayIdentity(const QString& name, int index) {
+  name_ = name;
+  index_ = index;
+  if (widget_) widget_->setObjectName(this->name());
+}
+
+void Control::attachWidget(QWidget* w) {
+  QWidget* old = widget_.data();
+  widget_ = w;
+  if (parent_) w->setParent(parent_->hostWidget());
+  w->setObjectName(name());
+  w->setMouseTracking(true);
+  w->setAttribute(Qt::WA_NoMousePropagation);
+  w->setAcceptDrops(false);
+  applyGeometry();
+  applyFont();
+  applyColors();
+  setEnabled(enabled_);
+  setToolTipText(toolTip_);
+  setMousePointer(mousePointer_);
+  placeInStack();
+  if (parent_) applyVisibility();
+  delete old;
+}
+
+void Control::applyGeometry() {
+  if (!widget_ || !parent_) return;
+  const int inset = parent_->insetPixels();
+  widget_->setGeometry(inset + toPixels(left_), inset + toPixels(top_),
+                       std::max(0, toPixels(width_)), std::max(0, toPixels(height_)));
+}
+
+void Control::applyVisibility() {
+  if (widget_) widget_->setVisible(visible_);
+}
+
+void Control::applyFont() {
+  if (widget_) widget_->setFont(screenFont(font_));
+}
+
+void Control::applyColors() {
+  if (!widget_) return;
+  QPalette pal = widget_->palette();
+  const QColor fore = qcolor(foreColor_), back = qcolor(backColor_);
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    pal.setColor(QPalette::Active, role, fore);
+    pal.setColor(QPalette::Inactive, role, fore);
+  }
+  widget_->setPalette(pal);
+  widget_->update();
+}
+
+Color Control::resolvedFore() const { return resolveColor(foreColor_); }
+Color Control::resolvedBack() const { return resolveColor(backColor_); }
+
+void Control::setLeft(const int& v) { left_ = v; applyGeometry(); }
+void Control::setTop(const int& v) { top_ = v; applyGeometry(); }
+void Control::setWidth(const int& v) { width_ = v; applyGeometry(); }
+void Control::setHeight(const int& v) { height_ = v; applyGeometry(); }
+
+void Control::Move(int left, int top) {
+  setLeft(left);
+  setTop(top);
+}
+
+void Control::Move(int left, int top, int width, int height) {
+  setLeft(left);
+  setTop(top);
+  setWidth(width);
+  setHeight(height);
+}
+
+void Control::setVisible(const bool& v) {
+  visible_ = v;
+  applyVisibility();
+}
+
+void Control::setEnabled(const bool& v) {
+  enabled_ = v;
+  if (!widget_) return;
+  widget_->setEnabled(v);
+  // A disabled control takes no mouse: the container gets it there.
+  widget_->setAttribute(Qt::WA_TransparentForMouseEvents, mouseless_ || !v);
+  widget_->setAttribute(Qt::WA_NoMousePropagation, !mouseless_ && v);
+  widget_->update();
+}
+
+void Control::setToolTipText(const QString& v) {
+  toolTip_ = v;
+  if (widget_) widget_->setToolTip(v);
+}
+
+void Control::setMousePointer(const int& v) {
+  mousePointer_ = v;
+  if (!widget_) return;
+  if (v == vbDefault) widget_->unsetCursor();
+  else widget_->setCursor(cursorFor(v));
+}
+
+void Control::setFont(const FontSpec& f) {
+  font_ = f;
+  applyFont();
+}
+void Control::setFontName(const QString& v) { font_.name = v; applyFont(); }
+void Control::setFontSize(const double& v) { font_.size = v; applyFont(); }
+void Control::setFontBold(const bool& v) { font_.bold = v; applyFont(); }
+void Control::setFontItalic(const bool& v) { font_.italic = v; applyFont(); }
+void Control::setFontUnderline(const bool& v) { font_.underline = v; applyFont(); }
+
+void Control::setForeColor(const Color& c) {
+  foreColor_ = c;
+  applyColors();
+}
+
+void Control::setBackColor(const Color& c) {
+  backColor_ = c;
+  applyColors();
+}
+
+void Control::SetFocus() {
+  if (!widget_ || !visible_ || !enabled_) return;
+  if (!widget_->isVisible() || !widget_->isEnabled()) return;
+  QWidget* target = widget_->focusProxy() ? widget_->focusProxy() : widget_.data();
+  if (target->focusPolicy() == Qt::NoFocus) return;
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const {
+  QWidget* f = QApplication::focusWidget();
+  return widget_ && f && (f == widget_ || widget_->isAncestorOf(f));
+}
+
+// The lowest windowed control's widget among the siblings (null if none).
+static QWidget* lowestWindowed(Container* parent, const Control* except) {
+  if (!parent) return nullptr;
+  QWidget* host = parent->hostWidget();
+  QWidget* lowest = nullptr;
+  int lowestIndex = 0;
+  const auto& kids = host->children();
+  for (Control* c : parent->children()) {
+    if (c == except || c->isLightweight() || !c->widget()) continue;
+    int i = static_cast<int>(kids.indexOf(c->widget()));
+    if (i >= 0 && (!lowest || i < lowestIndex)) {
+      lowest = c->widget();
+      lowestIndex = i;
+    }
+  }
+  return lowest;
+}
+
+void Control::placeInStack() {
+  if (!widget_ || !parent_) return;
+  if (lightweight_) {
+    if (QWidget* w = lowestWindowed(parent_, this)) widget_->stackUnder(w);
+    else widget_->raise();
+  } else {
+    widget_->raise();
+  }
+}
+
+void Control::ZOrder(int position) {
+  if (!widget_) return;
+  if (!parent_) {  // a form
+    if (position == 0) { widget_->raise(); widget_->activateWindow(); }
+    else widget_->lower();
+    return;
+  }
+  if (position == 0) {
+    placeInStack();
+  } else if (lightweight_) {
+    widget_->lower();
+  } else if (QWidget* w = lowestWindowed(parent_, this)) {
+    widget_->stackUnder(w);
+  }
+}
+
+void Control::Refresh() {
+  if (widget_) widget_->repaint();
+}
+
+void Control::copyDesign(const Control& from) {
+  Move(from.left_, from.top_, from.width_, from.height_);
+  setEnabled(from.enabled_);
+  tag_ = from.tag_;
+  setToolTipText(from.toolTip_);
+  setMousePointer(from.mousePointer_);
+  setFont(from.font_);
+  foreColor_ = from.foreColor_;
+  setBackColor(from.backColor_);
+}
+
+// ---- Event routing -----------------------------------------------------------
+
+EventRouter::EventRouter(Control* c, ClickRule rule, bool keys)
+    : QObject(c->widget()), routeKeys(keys), c_(c), rule_(rule) {}
+
+bool EventRouter::eventFilter(QObject* o, QEvent* e) {
+  auto* w = qobject_cast<QWidget*>(o);
+  if (!w) return false;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return mouse(w, static_cast<QMouseEvent*>(e));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      if (w != c_->widget()) return false;
+      auto r = static_cast<QFocusEvent*>(e)->reason();
+      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+      if (e->type() == QEvent::FocusIn) c_->raise(c_->onGotFocus);
+      else c_->raise(c_->onLostFocus);
+      return false;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      if (!routeKeys) return false;
+      auto* k = static_cast<QKeyEvent*>(e);
+      if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+          !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+      const int shift = vbShift(k->modifiers());
+      int code = vbKeyCode(k);
+      if (e->type() == QEvent::KeyRelease) {
+        if (code) c_->raise(c_->onKeyUp, code, shift);
+        static_cast<QObject*>(w)->event(e);
+        e->accept();
+        return true;
+      }
+      if (code) {
+        c_->raise(c_->onKeyDown, code, shift);
+        if (code == 0) {
+          e->accept();
+          return true;
+        }
+      }
+      if (keyHandler && keyHandler(k, w)) {
+        e->accept();
+        return true;
+      }
+      int ascii = keyAsciiOf(k);
+      const int typed = ascii;
+      if (ascii) {
+        c_->raise(c_->onKeyPress, ascii);
+        if (ascii == 0) {
+          e->accept();
+          return true;
+        }
+      }
+      if (ascii != typed) {
+        const char32_t ch = static_cast<char32_t>(ascii);
+        QKeyEvent changed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&ch, 1));
+        static_cast<QObject*>(w)->event(&changed);
+      } else {
+        static_cast<QObject*>(w)->event(e);
+      }
+      e->accept();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool EventRouter::mouse(QWidget* w, QMouseEvent* e) {
+  if (!c_->enabled() || !c_->widget()) return false;
+  QPoint p = e->position().toPoint();
+  if (w != c_->widget()) p = c_->widget()->mapFrom(w, p);
+  if (auto* box = dynamic_cast<Container*>(c_)) p -= QPoint(box->insetPixels(), box->insetPixels());
+  const int x = p.x() * kTwipsPerPixel, y = p.y() * kTwipsPerPixel;
+  const int shift = vbShift(e->modifiers());
+  const bool right = e->button() == Qt::RightButton;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      afterDouble_ = false;
+      c_->raise(c_->onMouseDown, vbButton(e->button()), shift, x, y);
+      return swallowRightButton && right;
+    case QEvent::MouseButtonRelease: {
+      const bool inside = c_->widget()->rect().contains(c_->widget()->mapFrom(w, e->position().toPoint()));
+      c_->raise(c_->onMouseUp, vbButton(e->button()), shift, x, y);
+      if (rule_ == ClickOnRelease && e->button() == Qt::LeftButton && !afterDouble_ && inside)
+        c_->raise(c_->onClick);
+      afterDouble_ = false;
+      return swallowRightButton && right;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (e->button() != Qt::LeftButton || rule_ == ClickByWidget) {
+        c_->raise(c_->onMouseDown, vbButton(e->button()), shift, x, y);
+        return swallowRightButton && right;
+      }
+      afterDouble_ = true;
+      c_->raise(c_->onDblClick);
+      return false;
+    case QEvent::MouseMove:
+      c_->raise(c_->onMouseMove, vbButtons(e->buttons()), shift, x, y);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// ---- Typing into text ------------------------------------------------------------
+
+bool TextInput::keyPress(QKeyEvent* e) {
+  int code = keyAsciiOf(e);
+  if (code == 0) {
+    nativeKey(e);
+    return true;
+  }
+  Control* c = owner();
+  c->raise(c->onKeyPress, code);
+  if (code != 0) applyChar(code);
+  return true;
+}
+
+void TextInput::applyChar(int code) {
+  switch (code) {
+    case 22: pasteText(Clipboard.GetText()); return;
+    case 3: copy(); return;
+    case 24: if (!readOnly()) cut(); return;
+    case 26: if (!readOnly()) undo(); return;
+    case 1: selectAll(); return;
+    case 8: if (!readOnly()) backspace(); return;
+    case 13:
+      if (multiLine() && !readOnly()) insertText(QStringLiteral("\n"));
+      return;
+    default: break;
+  }
+  if (code < 32 && code != 9) return;
+  if (readOnly()) return;
+  const char32_t ch = static_cast<char32_t>(code);
+  const QString s = QString::fromUcs4(&ch, 1);
+  if (maxLength() > 0 && currentText().length() - selectionLength() + s.length() > maxLength()) return;
+  insertText(s);
+}
+
+void TextInput::paste() {
+  int code = 22;
+  Control* c = owner();
+  c->raise(c->onKeyPress, code);
+  if (code != 0) applyChar(code);
+}
+
+void TextInput::pasteText(const QString& text) {
+  Control* c = owner();
+  for (char32_t ch : text.toUcs4()) {
+    if (ch == U'\r') continue;
+    if (ch == U'\n') {
+      if (multiLine() && !readOnly()) insertText(QStringLiteral("\n"));
+      continue;
+    }
+    int code = static_cast<int>(ch);
+    c->raise(c->onKeyPress, code);
+    if (code != 0 && code != 22) applyChar(code);
+  }
+}
+
+void TextInput::commit(const QString& text) {
+  Control* c = owner();
+  for (char32_t ch : text.toUcs4()) {
+    int code = static_cast<int>(ch);
+    c->raise(c->onKeyPress, code);
+    if (code != 0 && code != 22) applyChar(code);
+  }
+}
+
+}  // namespace platform

@@ -212,11 +212,13 @@ class Control : public EventSet<> {
   void attachWidget(QWidget* w);
   virtual void applyFont();
   virtual void applyColors();
-  void applyGeometry();
+  virtual void applyGeometry();
   void applyVisibility();
   // Painted colours: system colours resolved.
   Color resolvedFore() const;
   Color resolvedBack() const;
+  // Shape and Line: the mouse passes through to the container.
+  bool mouseless_ = false;
 
  private:
   template <class T> friend class ControlArray;

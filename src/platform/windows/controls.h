@@ -98,6 +98,7 @@ class TextBox : public Control {
   void copyDesign(const Control& from) override;
 
   struct Impl;  // internal
+  Impl* impl() const { return d_.get(); }
 
  protected:
   void applyColors() override;
@@ -161,7 +162,9 @@ class ListBox : public Control {
 
  private:
   int extent_ = 0, newIndex_ = -1;
+  int lastIndex_ = -1;  // the index the last Click reported
   bool sorted_ = false;
+  bool muted_ = false;  // own changes of the entries raise no Click
 };
 
 // ---- ComboBox --------------------------------------------------------------
@@ -212,6 +215,7 @@ class ComboBox : public Control {
   void copyDesign(const Control& from) override;
 
   struct Impl;  // internal
+  Impl* impl() const { return d_.get(); }
 
  protected:
   void applyColors() override;
@@ -239,7 +243,6 @@ class CheckBox : public Control {
   void copyDesign(const Control& from) override;
 
  private:
-  friend struct CheckWidget;
   int value_ = 0;
 };
 
@@ -451,6 +454,9 @@ class Line : public Control {
   Prop<Line, int, &Line::borderStyle, &Line::setBorderStyle> BorderStyle{this};
 
   void copyDesign(const Control& from) override;
+
+ protected:
+  void applyGeometry() override;
 
  private:
   void placeWidget();

@@ -1,1 +1,292 @@
-#include "platform/windows/windows.h"
+#include "platform/windows/form.h"
+
+#include "platform/windows/timer.h"
+#include "platform/windows/windows_p.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMetaObject>
+#include <QPainter>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(Form* f) : form_(f) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    form_->paintOn(p);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    form_->windowGeometryChanged();
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    form_->windowGeometryChanged();
+  }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) form_->windowGeometryChanged();
+  }
+  void closeEvent(QCloseEvent* e) override {
+    // Closing by the window system is an Unload, as the original had it.
+    e->ignore();
+    Form* f = form_;
+    runHandler(f, [f] { Unload(*f); });
+  }
+
+ private:
+  Form* form_;
+};
+
+std::map<std::type_index, std::unique_ptr<Form>>& instances() {
+  static std::map<std::type_index, std::unique_ptr<Form>> m;
+  return m;
+}
+std::vector<std::unique_ptr<Form>>& unloaded() {
+  static std::vector<std::unique_ptr<Form>> v;
+  return v;
+}
+
+void scheduleDestroy() {
+  if (!qApp) return;
+  QMetaObject::invokeMethod(qApp, [] { destroyUnloaded(); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+Form::Form() : Control(nullptr, nullptr, false) {
+  setBackColor(vbButtonFace);
+  auto* w = new FormWidget(this);
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  w->setFocusPolicy(Qt::NoFocus);
+  attachWidget(w);
+  w->installEventFilter(new EventRouter(this, EventRouter::ClickOnRelease, true));
+  visible_ = false;
+  width_ = 4800;
+  height_ = 3600;
+  applyWindowFlags();
+  applyWindowGeometry();
+}
+
+Form::~Form() { stopTimersOf(this); }
+
+int Form::extraWidth() const { return borderStyle_ == 0 ? 0 : 120; }
+int Form::extraHeight() const { return borderStyle_ == 0 ? 0 : 510; }
+int Form::canvasWidth() const { return width_ - extraWidth(); }
+int Form::canvasHeight() const { return height_ - extraHeight(); }
+
+QWidget* Form::hostWidget() const { return widget(); }
+
+void Form::canvasChanged() {
+  if (widget()) widget()->update();
+}
+
+void Form::applyColors() { canvasChanged(); }
+
+void Form::paintOn(QPainter& p) const { paintCanvas(p); }
+
+void Form::applyWindowGeometry() {
+  QWidget* w = widget();
+  if (!w || state_ != 0) return;
+  syncing_ = true;
+  w->move(toPixels(left_), toPixels(top_));
+  w->resize(std::max(1, toPixels(width_ - extraWidth())), std::max(1, toPixels(height_ - extraHeight())));
+  syncing_ = false;
+}
+
+void Form::windowGeometryChanged() {
+  QWidget* w = widget();
+  if (!w || syncing_) return;
+  const Qt::WindowStates s = w->windowState();
+  const int newState = (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
+  bool changed = newState != state_;
+  state_ = newState;
+  if (state_ != 1) {
+    const int nw = w->width() * kTwipsPerPixel + extraWidth();
+    const int nh = w->height() * kTwipsPerPixel + extraHeight();
+    // Only a real change of pixels: the stored twips stay as set otherwise.
+    if (toPixels(width_ - extraWidth()) != w->width()) { width_ = nw; changed = true; }
+    if (toPixels(height_ - extraHeight()) != w->height()) { height_ = nh; changed = true; }
+    if (toPixels(left_) != w->x()) left_ = w->x() * kTwipsPerPixel;
+    if (toPixels(top_) != w->y()) top_ = w->y() * kTwipsPerPixel;
+  }
+  if (changed) raise(onResize);
+}
+
+void Form::setLeft(const int& v) { left_ = v; applyWindowGeometry(); }
+void Form::setTop(const int& v) { top_ = v; applyWindowGeometry(); }
+
+void Form::setWidth(const int& v) {
+  if (v == width_) return;
+  width_ = v;
+  applyWindowGeometry();
+  canvasChanged();
+  raise(onResize);
+}
+
+void Form::setHeight(const int& v) {
+  if (v == height_) return;
+  height_ = v;
+  applyWindowGeometry();
+  canvasChanged();
+  raise(onResize);
+}
+
+void Form::setCaption(const QString& v) {
+  caption_ = v;
+  if (widget()) widget()->setWindowTitle(v);
+}
+
+void Form::applyWindowFlags() {
+  QWidget* w = widget();
+  if (!w) return;
+  const bool shown = w->isVisible();
+  Qt::WindowFlags f = Qt::Window;
+  if (borderStyle_ == 0) f |= Qt::FramelessWindowHint;
+  else f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  if (borderStyle_ == 2) f |= Qt::WindowMaximizeButtonHint;
+  w->setWindowFlags(f);
+  w->setWindowTitle(caption_);
+  applyWindowGeometry();
+  if (shown) w->show();
+}
+
+void Form::setBorderStyle(const int& v) {
+  if (v == borderStyle_) return;
+  borderStyle_ = v;
+  applyWindowFlags();
+  canvasChanged();
+}
+
+int Form::windowState() const { return state_; }
+
+void Form::setWindowState(const int& v) {
+  if (v < 0 || v > 2) return;
+  state_ = v;
+  QWidget* w = widget();
+  if (!w || !w->isVisible()) return;
+  syncing_ = true;
+  if (v == 0) w->showNormal();
+  else if (v == 1) w->showMinimized();
+  else w->showMaximized();
+  syncing_ = false;
+  if (v == 0) applyWindowGeometry();
+  windowGeometryChanged();
+}
+
+void Form::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  raise(onLoad);
+}
+
+void Form::Show() {
+  if (!loaded_) Load();
+  if (unloading_) return;
+  visible_ = true;
+  QWidget* w = widget();
+  if (state_ == 2) w->showMaximized();
+  else if (state_ == 1) w->showMinimized();
+  else {
+    applyWindowGeometry();
+    w->show();
+  }
+  w->raise();
+  w->activateWindow();
+}
+
+void Form::Hide() {
+  visible_ = false;
+  if (widget()) widget()->hide();
+}
+
+void Form::setVisible(const bool& v) {
+  if (v) Show();
+  else Hide();
+}
+
+void Form::leaveHandler() {
+  --busy_;
+  if (busy_ == 0 && unloading_) scheduleDestroy();
+}
+
+std::vector<Control*> Form::allControls() const {
+  std::vector<Control*> out;
+  std::function<void(const Container*)> walk = [&](const Container* c) {
+    for (Control* k : c->children()) {
+      out.push_back(k);
+      if (auto* inner = dynamic_cast<const Container*>(k)) walk(inner);
+    }
+  };
+  walk(this);
+  return out;
+}
+
+Control* Form::findControl(const QString& name) const {
+  for (Control* c : allControls())
+    if (c->name() == name) return c;
+  return nullptr;
+}
+
+// ---- Default instances -------------------------------------------------------
+
+namespace detail {
+Form* findInstance(std::type_index type) {
+  auto it = instances().find(type);
+  return it == instances().end() ? nullptr : it->second.get();
+}
+
+void addInstance(std::type_index type, std::unique_ptr<Form> form) {
+  instances()[type] = std::move(form);
+}
+}  // namespace detail
+
+void Unload(Form& f) {
+  if (f.unloading_ || !f.loaded_) return;
+  f.raise(f.onUnload);
+  f.Hide();
+  stopTimersOf(&f);
+  f.loaded_ = false;
+  for (auto it = instances().begin(); it != instances().end(); ++it) {
+    if (it->second.get() != &f) continue;
+    f.unloading_ = true;
+    unloaded().push_back(std::move(it->second));
+    instances().erase(it);
+    scheduleDestroy();
+    break;
+  }
+}
+
+void destroyUnloaded() {
+  auto& v = unloaded();
+  for (auto it = v.begin(); it != v.end();) {
+    if ((*it)->isBusy()) {
+      ++it;
+      continue;
+    }
+    std::unique_ptr<Form> dead = std::move(*it);
+    it = v.erase(it);
+    dead.reset();
+  }
+}
+
+void unloadAll() {
+  auto all = std::move(instances());
+  instances().clear();
+  for (auto& [type, f] : all) {
+    stopTimersOf(f.get());
+    f->Hide();
+  }
+  all.clear();
+  auto gone = std::move(unloaded());
+  unloaded().clear();
+}
+
+}  // namespace platform

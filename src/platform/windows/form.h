@@ -72,6 +72,7 @@ class Form : public Control, public Container, public Canvas {
   void setLeft(const int& v) override;
   void setTop(const int& v) override;
   void setVisible(const bool& v) override;
+  void applyGeometry() override { applyWindowGeometry(); }
 
   QWidget* hostWidget() const override;
   Form* ownerForm() const override { return const_cast<Form*>(this); }
@@ -97,6 +98,8 @@ class Form : public Control, public Container, public Canvas {
   friend void destroyUnloaded();
   void applyWindowFlags();
   void applyWindowGeometry();
+  int extraWidth() const;
+  int extraHeight() const;
   QString caption_;
   int borderStyle_ = 2;
   int state_ = 0;

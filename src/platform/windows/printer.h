@@ -90,9 +90,9 @@ class RecordingPrinter : public PrinterBackend {
   Document* open_ = nullptr;
 };
 
-// QPrinter on the system's default printer, or a PDF file when there is
-// none. `showPdfMessage` names the file in a message box after EndDoc.
-std::unique_ptr<PrinterBackend> makeSystemPrinter();
+// QPrinter on the system's default printer, or a PDF file in "列印輸出" when
+// there is none (or with pdfOnly); a message box names the file after EndDoc.
+std::unique_ptr<PrinterBackend> makeSystemPrinter(bool pdfOnly = false);
 
 // The printer object's back end (tests put a RecordingPrinter in).
 void setPrinterBackend(std::shared_ptr<PrinterBackend> backend);

@@ -1,1 +1,190 @@
-#include "platform/windows/windows.h"
+#include "platform/windows/system.h"
+
+#include "platform/core/files.h"
+#include "platform/windows/form.h"
+#include "platform/windows/windows_p.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <memory>
+#include <set>
+
+namespace platform {
+
+ScreenObject Screen;
+ClipboardObject Clipboard;
+
+namespace {
+int g_screenW = 0, g_screenH = 0;
+bool g_privateClipboard = false;
+QString g_clipboard;
+std::set<int> g_held;
+std::function<void()> g_beep;
+std::function<bool(const QString&)> g_web;
+std::unique_ptr<QLockFile> g_lock;
+bool g_ended = false;
+
+QSize realScreen() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().size();
+  return QSize(1024, 768);
+}
+
+class KeyTracker : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->isAutoRepeat()) return false;
+      int code = 0;
+      if (k->key() == Qt::Key_Shift) code = vbKeyShift;
+      else if (k->key() == Qt::Key_Escape) code = vbKeyEscape;
+      else if (k->key() == Qt::Key_Control) code = vbKeyControl;
+      if (code) setKeyHeld(code, e->type() == QEvent::KeyPress);
+    } else if (e->type() == QEvent::ApplicationDeactivate) {
+      releaseAllKeys();
+    }
+    return false;
+  }
+};
+}  // namespace
+
+int ScreenObject::width() const {
+  return (g_screenW > 0 ? g_screenW : realScreen().width()) * kTwipsPerPixel;
+}
+
+int ScreenObject::height() const {
+  return (g_screenH > 0 ? g_screenH : realScreen().height()) * kTwipsPerPixel;
+}
+
+void ScreenObject::setMousePointer(const int& v) {
+  if (qApp && pointer_ != vbDefault) QApplication::restoreOverrideCursor();
+  pointer_ = v;
+  if (qApp && v != vbDefault) QApplication::setOverrideCursor(cursorFor(v));
+}
+
+void setScreenSize(int widthPixels, int heightPixels) {
+  g_screenW = widthPixels;
+  g_screenH = heightPixels;
+}
+
+QString ClipboardObject::GetText() const {
+  if (g_privateClipboard || !qApp) return g_clipboard;
+  return QGuiApplication::clipboard()->text();
+}
+
+void ClipboardObject::SetText(const QString& text) {
+  if (g_privateClipboard || !qApp) g_clipboard = text;
+  else QGuiApplication::clipboard()->setText(text);
+}
+
+void ClipboardObject::Clear() {
+  if (g_privateClipboard || !qApp) g_clipboard.clear();
+  else QGuiApplication::clipboard()->clear();
+}
+
+void usePrivateClipboard(bool on) {
+  g_privateClipboard = on;
+  g_clipboard.clear();
+}
+
+bool keyHeld(int vbKeyCode) { return g_held.count(vbKeyCode) != 0; }
+
+void setKeyHeld(int vbKeyCode, bool held) {
+  if (held) g_held.insert(vbKeyCode);
+  else g_held.erase(vbKeyCode);
+}
+
+void releaseAllKeys() { g_held.clear(); }
+
+void installKeyTracker() {
+  static KeyTracker* tracker = nullptr;
+  if (tracker || !qApp) return;
+  tracker = new KeyTracker(qApp);
+  qApp->installEventFilter(tracker);
+}
+
+void Beep() {
+  if (g_beep) g_beep();
+  else QApplication::beep();
+}
+
+void setBeepHandler(std::function<void()> h) { g_beep = std::move(h); }
+
+bool openWebAddress(const QString& url) {
+  if (g_web) return g_web(url);
+  return QDesktopServices::openUrl(QUrl::fromUserInput(url));
+}
+
+void setWebOpener(std::function<bool(const QString&)> h) { g_web = std::move(h); }
+
+bool acquireSingleInstance() {
+  if (g_lock) return true;
+  auto lock = std::make_unique<QLockFile>(path(QStringLiteral(".程式執行中.lock")));
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) return false;
+  g_lock = std::move(lock);
+  return true;
+}
+
+void releaseSingleInstance() { g_lock.reset(); }
+
+int showMessageBox(const QString& text, int flags, const QString& title) {
+  QString body = text;
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box;
+  box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+  box.setText(body);
+  switch (flags & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  box.setWindowModality(Qt::ApplicationModal);
+  if ((flags & 7) == vbYesNo) {
+    QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? vbYes : vbNo;
+  }
+  QPushButton* ok = box.addButton(QStringLiteral("確定"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+  return vbOK;
+}
+
+void initWindows() {
+  setMessageBoxHandler(showMessageBox);
+  setEndHandler([] {
+    g_ended = true;
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QCoreApplication::exit(0);
+  });
+  QApplication::setQuitOnLastWindowClosed(false);
+  installKeyTracker();
+  QApplication::setFont(screenFont(FontSpec{}));
+}
+
+int runEventLoop() {
+  int rc = 0;
+  if (!g_ended) rc = QApplication::exec();
+  unloadAll();
+  releaseSingleInstance();
+  return rc;
+}
+
+bool programEnded() { return g_ended; }
+
+}  // namespace platform

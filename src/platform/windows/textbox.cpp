@@ -1,1 +1,358 @@
-#include "platform/windows/windows.h"
+#include "platform/windows/windows_p.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace platform {
+
+// Positions in the original's text count a line break as two characters
+// (CR LF); the multi-line editor counts one.
+static int toEditorPos(const QString& vbText, int pos) {
+  int q = 0;
+  for (int i = 0; i < pos && i < vbText.size(); ++i) {
+    if (vbText[i] == QLatin1Char('\r') && i + 1 < vbText.size() && vbText[i + 1] == QLatin1Char('\n')) continue;
+    ++q;
+  }
+  return q;
+}
+
+static int toVbPos(const QString& editorText, int pos) {
+  int v = 0;
+  for (int i = 0; i < pos && i < editorText.size(); ++i) v += editorText[i] == QLatin1Char('\n') ? 2 : 1;
+  return v;
+}
+
+struct TextBox::Impl : TextInput {
+  TextBox* box = nullptr;
+  QLineEdit* line = nullptr;
+  QPlainTextEdit* plain = nullptr;
+  QString last;
+
+  QWidget* editor() const { return line ? static_cast<QWidget*>(line) : plain; }
+  QString currentText() const override { return line ? line->text() : plain->toPlainText(); }
+  int selectionLength() const override {
+    return line ? static_cast<int>(line->selectedText().size())
+                : static_cast<int>(plain->textCursor().selectedText().size());
+  }
+  void insertText(const QString& s) override {
+    if (line) line->insert(s);
+    else plain->textCursor().insertText(s);
+  }
+  void backspace() override {
+    if (line) {
+      line->backspace();
+    } else {
+      QTextCursor c = plain->textCursor();
+      if (c.hasSelection()) c.removeSelectedText();
+      else c.deletePreviousChar();
+    }
+  }
+  QString selected() const {
+    return line ? line->selectedText()
+                : plain->textCursor().selectedText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  }
+  void copy() override {
+    if (!box->passwordChar().isEmpty()) return;
+    const QString s = selected();
+    if (!s.isEmpty()) Clipboard.SetText(s);
+  }
+  void cut() override {
+    if (!box->passwordChar().isEmpty()) return;
+    copy();
+    if (selectionLength() > 0) insertText(QString());
+  }
+  void undo() override {
+    if (line) line->undo();
+    else plain->undo();
+  }
+  void selectAll() override {
+    if (line) line->selectAll();
+    else plain->selectAll();
+  }
+  bool multiLine() const override { return plain != nullptr; }
+  bool readOnly() const override { return box->locked(); }
+  int maxLength() const override { return box->maxLength(); }
+  Control* owner() const override { return box; }
+  void nativeKey(QKeyEvent* e) override { static_cast<QObject*>(editor())->event(e); }
+
+  void changed() {
+    const QString t = box->text();
+    if (t == last) return;
+    last = t;
+    box->raise(box->onChange);
+  }
+};
+
+// Input method text, the context menu and the middle-button paste of the
+// system go through the same filter as typed keys.
+class TextExtras : public QObject {
+ public:
+  TextExtras(QObject* parent, Control* c, TextInput* in) : QObject(parent), c_(c), in_(in) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::InputMethod: {
+        auto* im = static_cast<QInputMethodEvent*>(e);
+        if (im->commitString().isEmpty()) return false;
+        const QString commit = im->commitString();
+        QInputMethodEvent rest(im->preeditString(), im->attributes());
+        if (QWidget* w = c_->widget()) static_cast<QObject*>(w)->event(&rest);
+        in_->commit(commit);
+        return true;
+      }
+      case QEvent::ContextMenu: {
+        if (!c_->enabled()) return true;
+        std::unique_ptr<QMenu> menu(textContextMenu(*c_));
+        menu->exec(static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+      }
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonPress:
+        return static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton;
+      case QEvent::Drop:
+      case QEvent::DragEnter:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  Control* c_;
+  TextInput* in_;
+};
+
+
+QObject* makeTextExtras(QObject* parent, Control* c, TextInput* in) {
+  return new TextExtras(parent, c, in);
+}
+
+static TextInput* textInputOf(Control& c);
+
+QMenu* textContextMenu(Control& c) {
+  TextInput* in = textInputOf(c);
+  auto* menu = new QMenu;
+  auto add = [&](const QString& text, const char* name, std::function<void()> fn, bool on) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(on);
+    QObject::connect(a, &QAction::triggered, menu, [fn, &c] { runHandler(c.form(), fn); });
+  };
+  const bool editable = in && !in->readOnly();
+  const bool hasSel = in && in->selectionLength() > 0;
+  add(QStringLiteral("復原"), "edit-undo", [in] { in->undo(); }, editable);
+  menu->addSeparator();
+  add(QStringLiteral("剪下"), "edit-cut", [in] { in->cut(); }, editable && hasSel);
+  add(QStringLiteral("複製"), "edit-copy", [in] { in->copy(); }, hasSel);
+  add(QStringLiteral("貼上"), "edit-paste", [in] { in->paste(); }, editable);
+  add(QStringLiteral("刪除"), "edit-delete", [in] { in->insertText(QString()); }, editable && hasSel);
+  menu->addSeparator();
+  add(QStringLiteral("全選"), "select-all", [in] { in->selectAll(); }, in != nullptr);
+  return menu;
+}
+
+// ---- TextBox -----------------------------------------------------------------
+
+TextBox::TextBox(Container* parent, const char* name)
+    : Control(parent, name, false), d_(std::make_unique<Impl>()) {
+  d_->box = this;
+  setBackColor(vbWindowBackground);
+  setForeColor(vbWindowText);
+  makeEditor();
+}
+
+TextBox::~TextBox() = default;
+
+void TextBox::makeEditor() {
+  const QString old = widget() ? text() : QString();
+  QWidget* w = nullptr;
+  QWidget* mouseTarget = nullptr;
+  if (multiLine_) {
+    auto* e = new QPlainTextEdit;
+    e->setTabChangesFocus(true);
+    e->setPlainText(QString(old).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    e->viewport()->setMouseTracking(true);
+    e->viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    e->viewport()->setAcceptDrops(false);
+    d_->plain = e;
+    d_->line = nullptr;
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [this] { d_->changed(); });
+    w = e;
+    mouseTarget = e->viewport();
+  } else {
+    auto* e = new QLineEdit;
+    e->setText(old);
+    e->setCursorPosition(0);
+    d_->line = e;
+    d_->plain = nullptr;
+    QObject::connect(e, &QLineEdit::textChanged, e, [this] { d_->changed(); });
+    w = e;
+  }
+  w->setContextMenuPolicy(Qt::DefaultContextMenu);
+  attachWidget(w);
+  auto* extras = new TextExtras(w, this, d_.get());
+  w->installEventFilter(extras);
+  auto* router = new EventRouter(this, EventRouter::ClickOnRelease, true);
+  router->keyHandler = [this](QKeyEvent* e, QWidget*) { return d_->keyPress(e); };
+  w->installEventFilter(router);
+  if (mouseTarget) {
+    mouseTarget->installEventFilter(extras);
+    mouseTarget->installEventFilter(router);
+  }
+  setLocked(locked_);
+  setPasswordChar(passwordChar_);
+  setAlignment(alignment_);
+  setBorderStyle(borderStyle_);
+  setScrollBars(scrollBars_);
+  setImeMode(imeMode_);
+  d_->last = text();
+}
+
+QString TextBox::text() const {
+  if (d_->line) return d_->line->text();
+  if (d_->plain) return d_->plain->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return QString();
+}
+
+void TextBox::setText(const QString& v) {
+  if (d_->line) {
+    d_->line->setText(v);
+    d_->line->setCursorPosition(0);
+  } else if (d_->plain) {
+    QString t = v;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (t != d_->plain->toPlainText()) d_->plain->setPlainText(t);
+  }
+  d_->changed();
+}
+
+void TextBox::setLocked(const bool& v) {
+  locked_ = v;
+  if (d_->line) d_->line->setReadOnly(v);
+  if (d_->plain) d_->plain->setReadOnly(v);
+}
+
+void TextBox::setPasswordChar(const QString& v) {
+  passwordChar_ = v.left(1);
+  if (d_->line) d_->line->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+int TextBox::selStart() const {
+  if (d_->line) return d_->line->hasSelectedText() ? d_->line->selectionStart() : d_->line->cursorPosition();
+  const QTextCursor c = d_->plain->textCursor();
+  return toVbPos(d_->plain->toPlainText(), c.selectionStart());
+}
+
+void TextBox::setSelStart(const int& v) {
+  const int n = static_cast<int>(text().size());
+  const int pos = std::clamp(v, 0, n);
+  if (d_->line) {
+    d_->line->setCursorPosition(pos);
+  } else {
+    QTextCursor c = d_->plain->textCursor();
+    c.setPosition(toEditorPos(text(), pos));
+    d_->plain->setTextCursor(c);
+  }
+}
+
+int TextBox::selLength() const {
+  if (d_->line) return static_cast<int>(d_->line->selectedText().size());
+  return static_cast<int>(d_->selected().size());
+}
+
+void TextBox::setSelLength(const int& v) {
+  const int start = selStart();
+  const int n = static_cast<int>(text().size());
+  const int len = std::clamp(v, 0, n - start);
+  if (d_->line) {
+    d_->line->setSelection(start, len);
+  } else {
+    QTextCursor c = d_->plain->textCursor();
+    const QString t = text();
+    c.setPosition(toEditorPos(t, start));
+    c.setPosition(toEditorPos(t, start + len), QTextCursor::KeepAnchor);
+    d_->plain->setTextCursor(c);
+  }
+}
+
+QString TextBox::selText() const { return d_->selected(); }
+
+void TextBox::setSelText(const QString& v) {
+  QString t = v;
+  if (d_->plain) t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  d_->insertText(t);
+}
+
+void TextBox::setMultiLine(const bool& v) {
+  if (v == multiLine_) return;
+  multiLine_ = v;
+  makeEditor();
+}
+
+void TextBox::setScrollBars(const int& v) {
+  scrollBars_ = v;
+  if (d_->plain) {
+    d_->plain->setHorizontalScrollBarPolicy((v & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    d_->plain->setVerticalScrollBarPolicy((v & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    d_->plain->setLineWrapMode((v & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  }
+}
+
+void TextBox::setAlignment(const int& v) {
+  alignment_ = v;
+  Qt::Alignment a = v == 1 ? Qt::AlignRight : v == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  if (d_->line) d_->line->setAlignment(a | Qt::AlignVCenter);
+  if (d_->plain) {
+    QTextOption o = d_->plain->document()->defaultTextOption();
+    o.setAlignment(a);
+    d_->plain->document()->setDefaultTextOption(o);
+  }
+}
+
+void TextBox::setBorderStyle(const int& v) {
+  borderStyle_ = v;
+  if (d_->line) d_->line->setFrame(v != 0);
+  if (d_->plain) d_->plain->setFrameShape(v != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void TextBox::setImeMode(const int& v) {
+  imeMode_ = v;
+  if (widget()) widget()->setAttribute(Qt::WA_InputMethodEnabled, v != 2 && v != 3);
+}
+
+void TextBox::applyColors() {
+  Control::applyColors();
+  if (d_->plain) d_->plain->viewport()->setPalette(d_->plain->palette());
+}
+
+void TextBox::copyDesign(const Control& from) {
+  Control::copyDesign(from);
+  if (auto* o = dynamic_cast<const TextBox*>(&from)) {
+    maxLength_ = o->maxLength_;
+    if (o->multiLine_ != multiLine_) setMultiLine(o->multiLine_);
+    setLocked(o->locked_);
+    setPasswordChar(o->passwordChar_);
+    setScrollBars(o->scrollBars_);
+    setAlignment(o->alignment_);
+    setBorderStyle(o->borderStyle_);
+    setImeMode(o->imeMode_);
+    setText(o->text());
+  }
+}
+
+TextInput* textBoxInput(TextBox& b) { return b.impl(); }
+
+static TextInput* textInputOf(Control& c) {
+  if (auto* b = dynamic_cast<TextBox*>(&c)) return textBoxInput(*b);
+  if (auto* cb = dynamic_cast<ComboBox*>(&c)) return comboInput(*cb);
+  return nullptr;
+}
+
+}  // namespace platform

@@ -47,6 +47,9 @@ class Timer {
   struct Impl;
 
  private:
+  friend void advanceTime(int ms);
+  friend void useVirtualTime(bool on);
+  friend void stopTimersOf(Form* f);
   void restart();
   void stop();
   Form* form_;

@@ -1,0 +1,138 @@
+#pragma once
+// Internal to the windows library (and its tests): widget plumbing.
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/system.h"
+
+#include <QColor>
+#include <QObject>
+#include <QWidget>
+#include <functional>
+
+class QKeyEvent;
+class QMouseEvent;
+class QTextLayout;
+class QMenu;
+
+namespace platform {
+
+QColor qcolor(Color c);
+Qt::CursorShape cursorFor(int mousePointer);
+
+// Key code of a key event (vbKey...), 0 for keys without one.
+int vbKeyCode(const QKeyEvent* e);
+int vbShift(Qt::KeyboardModifiers m);
+int vbButton(Qt::MouseButton b);
+int vbButtons(Qt::MouseButtons b);
+// The character code a key event gives to KeyPress (Enter 13, Backspace 8,
+// Esc 27, Ctrl+letter 1..26, Shift+Insert 22, a character), 0 for none.
+int keyAsciiOf(const QKeyEvent* e);
+
+// Text drawn the way the controls and surfaces draw it: lines one em apart,
+// the em box of each line from its top (so TextHeight of one line = em).
+int emPixels(const QFont& f);
+// The printer's font with its em in twips (for a painter scaled to twips).
+QFont printerDrawingFont(const FontSpec& f);
+// Pixels of a twips value.
+int toPixels(int twips);
+int baselineOffset(int em);  // from the line's top
+// Lines of a text (CR LF, CR or LF separate them).
+QStringList textLines(const QString& text);
+// Draws text in a box: alignment 0 left, 1 right, 2 centre; wrap breaks
+// long lines at the box's width.
+void drawTextBlock(QPainter& p, const QRect& box, const QString& text, const QFont& font,
+                   int alignment, bool wrap);
+
+// Routes the mouse, focus and (optionally) key events of a control's widget
+// to its events. Installed on the widget (and on a scroll area's viewport).
+class EventRouter : public QObject {
+ public:
+  enum ClickRule {
+    ClickOnRelease,  // Click after MouseUp (labels, images, picture boxes, text boxes, forms)
+    ClickByWidget,   // the widget raises Click itself (buttons)
+    NoClick,         // Click comes from elsewhere (lists: the selection)
+  };
+  EventRouter(Control* c, ClickRule rule, bool keys);
+  bool eventFilter(QObject* o, QEvent* e) override;
+  // Right button presses do not reach the widget (lists).
+  bool swallowRightButton = false;
+  // Key events: generic KeyDown / KeyPress / KeyUp, then the widget.
+  bool routeKeys;
+  // Called for the key press after KeyDown; returns true when it took the
+  // key (text boxes do their own KeyPress). Empty: the generic handling.
+  std::function<bool(QKeyEvent*, QWidget*)> keyHandler;
+
+ private:
+  bool mouse(QWidget* w, QMouseEvent* e);
+  Control* c_;
+  ClickRule rule_;
+  bool afterDouble_ = false;
+};
+
+// The key press pipeline of text boxes and editable combo boxes: KeyPress
+// per character (paste character by character), MaxLength, Locked.
+class TextInput {
+ public:
+  virtual ~TextInput() = default;
+  virtual QString currentText() const = 0;
+  virtual int selectionLength() const = 0;
+  virtual void insertText(const QString& s) = 0;  // replaces the selection
+  virtual void backspace() = 0;
+  virtual void copy() = 0;
+  virtual void cut() = 0;
+  virtual void undo() = 0;
+  virtual void selectAll() = 0;
+  virtual bool multiLine() const { return false; }
+  virtual bool readOnly() const = 0;
+  virtual int maxLength() const = 0;
+  virtual Control* owner() const = 0;
+  virtual void nativeKey(QKeyEvent* e) = 0;  // keys without a character
+
+  // Handles a key press after KeyDown; true when handled.
+  bool keyPress(QKeyEvent* e);
+  // Paste: KeyPress(22) first, then each character through KeyPress.
+  void paste();
+  void pasteText(const QString& text);  // the characters only
+  // A committed input-method string: each character through KeyPress.
+  void commit(const QString& text);
+  // Runs a typed character code (after KeyPress accepted it).
+  void applyChar(int code);
+};
+
+// A widget painted by a function (labels, images, shapes, surfaces).
+class PaintWidget : public QWidget {
+ public:
+  explicit PaintWidget(std::function<void(QPainter&)> paint, QWidget* parent = nullptr)
+      : QWidget(parent), paint_(std::move(paint)) {}
+  void setPainter(std::function<void(QPainter&)> paint) { paint_ = std::move(paint); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  std::function<void(QPainter&)> paint_;
+};
+
+// Number of lines a text takes in a box `widthPx` wide, wrapped.
+int wrappedLineCount(const QFont& font, const QString& text, int widthPx);
+
+// The context menu of a text box or of an editable combo box (cut, copy,
+// paste, delete, select all); the caller owns it. Its paste action is
+// "edit-paste" and runs the filtered paste.
+QMenu* textContextMenu(Control& c);
+// Input-method text, the context menu, the middle-button paste and drops of
+// a text control go through `in` (installed as an event filter).
+QObject* makeTextExtras(QObject* parent, Control* c, TextInput* in);
+TextInput* textBoxInput(TextBox& b);
+TextInput* comboInput(ComboBox& b);
+
+// Paints a Picture into a rectangle (stretched) or at a point.
+void paintPicture(QPainter& p, const Picture& pic, const QRect& target);
+
+// The application-wide key state tracker (Shift, Esc, Ctrl held).
+void installKeyTracker();
+
+// Switches off every timer of a form (it is being unloaded).
+void stopTimersOf(Form* f);
+
+}  // namespace platform
