@@ -2,8 +2,9 @@
 // The few members of the main window that other windows use: its Visible,
 // its category list (cleared on return so the reload refills it), its
 // one-shot reload timer, the money-per-point box and the re-read of the
-// points offers. The main window registers itself at start-up; other windows
-// never include its class.
+// points offers, and lifting the function restriction for this run. The
+// main window registers itself at start-up; other windows never include its
+// class.
 #include <functional>
 
 #include "platform/windows/controls.h"
@@ -20,6 +21,10 @@ class 主視窗介面 {
   virtual platform::Timer& 讀取檔案() = 0;
   virtual platform::TextBox& 兌點金額() = 0;
   virtual void 讀取點數折扣() = 0;
+  // Shows all eight restrictable hub buttons and places the row again (the
+  // settings window, after the right restriction password); the stored
+  // restriction applies again at the next second start step.
+  virtual void 解除功能限制() {}
 };
 
 // The main window's default instance (created on first use).
