@@ -39,11 +39,18 @@ void paintGraphical(QWidget* w, const QString& caption, const Picture& pic, bool
   }
 }
 
+// The whole control answers the mouse, not only its indicator and text.
+class CheckWidget : public QCheckBox {
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 class OptionWidget : public QRadioButton {
  public:
   OptionButton* owner = nullptr;
 
  protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void paintEvent(QPaintEvent* e) override {
     if (owner && owner->style() == 1) paintGraphical(this, owner->caption(), owner->picture(), isChecked());
     else QRadioButton::paintEvent(e);
@@ -66,7 +73,7 @@ class ButtonWidget : public QPushButton {
 // ---- CheckBox ------------------------------------------------------------------
 
 CheckBox::CheckBox(Container* parent, const char* name) : Control(parent, name, false) {
-  auto* w = new QCheckBox;
+  auto* w = new CheckWidget;
   w->setAutoFillBackground(true);
   attachWidget(w);
   w->installEventFilter(new EventRouter(this, EventRouter::ClickByWidget, true));

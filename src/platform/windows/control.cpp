@@ -21,6 +21,7 @@ Control::Control(Container* parent, const char* name, bool lightweight)
 }
 
 Control::~Control() {
+  if (Form* f = parent_ ? parent_->ownerForm() : nullptr; f && f->focusMemory == this) f->focusMemory = nullptr;
   if (parent_) {
     auto& v = parent_->children_;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
@@ -198,6 +199,7 @@ void Control::placeInStack() {
 void Control::ZOrder(int position) {
   if (!widget_) return;
   if (!parent_) {  // a form
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     if (position == 0) { widget_->raise(); widget_->activateWindow(); }
     else widget_->lower();
     return;
@@ -243,15 +245,24 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
       if (w != c_->widget()) return false;
-      auto r = static_cast<QFocusEvent*>(e)->reason();
-      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
-      if (e->type() == QEvent::FocusIn) c_->raise(c_->onGotFocus);
-      else c_->raise(c_->onLostFocus);
+      // Switching windows or opening a pop-up is no focus change within the
+      // form; the first focus of a newly shown window is one.
+      const auto r = static_cast<QFocusEvent*>(e)->reason();
+      Form* f = c_->form();
+      if (e->type() == QEvent::FocusIn) {
+        const bool back = (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) && f &&
+                          f->focusMemory == c_;
+        if (f) f->focusMemory = c_;
+        if (!back) c_->raise(c_->onGotFocus);
+      } else if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+        c_->raise(c_->onLostFocus);
+      }
       return false;
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       if (!routeKeys) return false;
+      if (!c_->enabled()) return true;  // a disabled control receives nothing
       auto* k = static_cast<QKeyEvent*>(e);
       if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
@@ -302,7 +313,7 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
 bool EventRouter::mouse(QWidget* w, QMouseEvent* e) {
   if (!c_->enabled() || !c_->widget()) return false;
   QPoint p = e->position().toPoint();
-  if (w != c_->widget()) p = c_->widget()->mapFrom(w, p);
+  if (w != c_->widget()) p = w->mapTo(c_->widget(), p);
   if (auto* box = dynamic_cast<Container*>(c_)) p -= QPoint(box->insetPixels(), box->insetPixels());
   const int x = p.x() * kTwipsPerPixel, y = p.y() * kTwipsPerPixel;
   const int shift = vbShift(e->modifiers());
@@ -313,7 +324,8 @@ bool EventRouter::mouse(QWidget* w, QMouseEvent* e) {
       c_->raise(c_->onMouseDown, vbButton(e->button()), shift, x, y);
       return swallowRightButton && right;
     case QEvent::MouseButtonRelease: {
-      const bool inside = c_->widget()->rect().contains(c_->widget()->mapFrom(w, e->position().toPoint()));
+      const QPoint local = w == c_->widget() ? e->position().toPoint() : w->mapTo(c_->widget(), e->position().toPoint());
+      const bool inside = c_->widget()->rect().contains(local);
       c_->raise(c_->onMouseUp, vbButton(e->button()), shift, x, y);
       if (rule_ == ClickOnRelease && e->button() == Qt::LeftButton && !afterDouble_ && inside)
         c_->raise(c_->onClick);

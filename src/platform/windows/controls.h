@@ -307,8 +307,9 @@ class CommandButton : public Control {
 // A container and a drawing surface (Canvas: Picture, AutoRedraw, Cls, Print,
 // Line, Box, FilledBox, PaintPicture, Point, TextWidth, TextHeight,
 // CurrentX/Y, DrawWidth, ScaleWidth/Height, Image).
-// Events: Click, DblClick, MouseDown/Move/Up, KeyDown, KeyPress, KeyUp,
-// GotFocus, LostFocus.
+// A picture box takes no focus: clicking it (or the labels on it, as the
+// on-screen pads are made) leaves the focus and the caret where they are.
+// Events: Click, DblClick, MouseDown/Move/Up.
 class PictureBox : public Control, public Container, public Canvas {
  public:
   explicit PictureBox(Container* parent, const char* name = nullptr);

@@ -198,7 +198,7 @@ void Form::Show() {
     applyWindowGeometry();
     w->show();
   }
-  w->raise();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
   w->activateWindow();
 }
 

@@ -82,6 +82,9 @@ class Form : public Control, public Container, public Canvas {
   void windowGeometryChanged();
   void paintOn(QPainter& p) const;
   void enterHandler() { ++busy_; }
+  // The control that had the focus last (a window that comes back to the
+  // front gives it back without a new GotFocus).
+  Control* focusMemory = nullptr;
   void leaveHandler();
 
  protected:

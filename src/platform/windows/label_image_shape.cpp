@@ -310,7 +310,9 @@ void Frame::copyDesign(const Control& from) {
 PictureBox::PictureBox(Container* parent, const char* name) : Control(parent, name, false) {
   auto* w = new PaintWidget([this](QPainter& p) { paintOn(p); });
   attachWidget(w);
-  w->setFocusPolicy(Qt::StrongFocus);
+  // Clicking a picture box (or a label on it, as the on-screen pads are
+  // made) leaves the focus and the caret where they are.
+  w->setFocusPolicy(Qt::NoFocus);
   w->installEventFilter(new EventRouter(this, EventRouter::ClickOnRelease, true));
 }
 

@@ -1,0 +1,531 @@
+// Event semantics of the controls: order, "only on change", keys, paste,
+// mouse capture, double clicks, focus, z-order.
+#include "platform/windows/windows_p.h"
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStringList>
+
+using namespace platform;
+using shoptest::TestEnv;
+
+namespace {
+
+// A form with one of most controls and a log of the events they raise.
+class LogForm : public Form {
+ public:
+  LogForm() {
+    Width = 9000;
+    Height = 6000;
+    BorderStyle = 0;
+    box.Move(120, 120, 3000, 360);
+    other.Move(120, 600, 3000, 360);
+    list.Move(3300, 120, 2400, 1800);
+    pic.Move(120, 2400, 3000, 1500);
+    inner.Move(300, 300, 900, 300);
+    inner.Caption = "內部";
+    button.Move(6000, 120, 1200, 480);
+    button.Caption = "確定";
+    check.Move(6000, 720, 1500, 300);
+    opt1.Move(6000, 1200, 1500, 300);
+    opt2.Move(6000, 1560, 1500, 300);
+    picOpt.Move(120, 900, 1200, 300);
+    label.Move(3300, 2400, 2000, 300);
+    label.Caption = "標籤";
+    for (const char* s : {"甲", "乙", "丙"}) list.AddItem(s);
+    wire(box, "box");
+    wire(other, "other");
+    wire(list, "list");
+    wire(pic, "pic");
+    wire(inner, "inner");
+    wire(button, "button");
+    wire(check, "check");
+    wire(opt1, "opt1");
+    wire(opt2, "opt2");
+    wire(picOpt, "picOpt");
+    wire(label, "label");
+    wire(*this, "form");
+  }
+  void wire(Control& c, const QString& n) {
+    c.onClick = [this, n] { log << n + ".Click"; };
+    c.onDblClick = [this, n] { log << n + ".DblClick"; };
+    c.onChange = [this, n] { log << n + ".Change"; };
+    c.onMouseDown = [this, n](int b, int s, int x, int y) {
+      log << QStringLiteral("%1.Down(%2,%3,%4,%5)").arg(n).arg(b).arg(s).arg(x).arg(y);
+    };
+    c.onMouseUp = [this, n](int b, int s, int x, int y) {
+      log << QStringLiteral("%1.Up(%2,%3,%4,%5)").arg(n).arg(b).arg(s).arg(x).arg(y);
+    };
+    c.onKeyDown = [this, n](int& k, int s) { log << QStringLiteral("%1.KeyDown(%2,%3)").arg(n).arg(k).arg(s); };
+    c.onKeyUp = [this, n](int& k, int s) { log << QStringLiteral("%1.KeyUp(%2,%3)").arg(n).arg(k).arg(s); };
+    c.onKeyPress = [this, n](int& k) {
+      log << QStringLiteral("%1.KeyPress(%2)").arg(n).arg(k);
+      if (keyPress) keyPress(k);
+    };
+    c.onGotFocus = [this, n] { log << n + ".GotFocus"; };
+  }
+  TextBox box{this, "box"};
+  TextBox other{this, "other"};
+  ListBox list{this, "list"};
+  PictureBox pic{this, "pic"};
+  Label inner{&pic, "inner"};
+  CommandButton button{this, "button"};
+  CheckBox check{this, "check"};
+  OptionButton opt1{this, "opt1"};
+  OptionButton opt2{this, "opt2"};
+  OptionButton picOpt{&pic, "picOpt"};
+  Label label{this, "label"};
+  QStringList log;
+  std::function<void(int&)> keyPress;  // a filter the test installs
+};
+
+class Events : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shoptest::show(f);
+    f.log.clear();
+  }
+  TestEnv env;
+  LogForm f;
+};
+
+TEST_F(Events, ValuesSetFromCodeRaiseTheirEventOnlyWhenTheyChange) {
+  f.box.Text = "abc";
+  f.box.Text = "abc";
+  f.label.Caption = "新";
+  f.label.Caption = "新";
+  f.check.Value = 1;
+  f.check.Value = 1;
+  f.check.Value = 0;
+  f.list.ListIndex = 2;
+  f.list.ListIndex = 2;
+  f.list.ListIndex = -1;
+  f.list.ListIndex = -1;
+  EXPECT_EQ(f.log, QStringList({"box.Change", "label.Change", "check.Click", "check.Click", "list.Click",
+                                "list.Click"}));
+}
+
+TEST_F(Events, TypingRaisesKeyDownKeyPressChangeKeyUpInOrder) {
+  shoptest::typeText(f.box, "a");
+  f.log.removeAll("box.GotFocus");
+  EXPECT_EQ(f.log, QStringList({"box.KeyDown(65,0)", "box.KeyPress(97)", "box.Change", "box.KeyUp(65,0)"}));
+  EXPECT_EQ(f.box.Text(), "a");
+}
+
+TEST_F(Events, KeyPressCanChangeOrRefuseTheCharacter) {
+  f.keyPress = [](int& k) {
+    if (k >= 'a' && k <= 'z') k -= 32;  // upper case
+    if (k == '"') k = 0;                // refused
+  };
+  shoptest::typeText(f.box, "ab\"c");
+  EXPECT_EQ(f.box.Text(), "ABC");
+  f.log.removeAll("box.GotFocus");
+  // The refused key still gives KeyDown and KeyUp, but no Change.
+  EXPECT_EQ(f.log.filter("Change").size(), 3);
+}
+
+TEST_F(Events, KeyDownWithCodeZeroDropsTheKey) {
+  f.box.onKeyDown = [](int& k, int) {
+    if (k == vbKeyA) k = 0;
+  };
+  shoptest::typeText(f.box, "xay");
+  EXPECT_EQ(f.box.Text(), "xy");
+}
+
+TEST_F(Events, EveryPastePathFiltersCharacterByCharacter) {
+  struct Case {
+    const char* name;
+    void (*paste)(Control&);
+  };
+  const Case cases[] = {{"Ctrl+V", shoptest::pasteCtrlV},
+                        {"Shift+Insert", shoptest::pasteShiftInsert},
+                        {"context menu", shoptest::pasteFromMenu}};
+  f.keyPress = [](int& k) {
+    if (k != 22 && (k < '0' || k > '9')) k = 0;  // digits only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.box.Text = "";
+    f.log.clear();
+    Clipboard.SetText("12a\"3中");
+    c.paste(f.box);
+    EXPECT_EQ(f.box.Text(), "123");
+    QStringList presses = f.log.filter("KeyPress");
+    EXPECT_EQ(presses, QStringList({"box.KeyPress(22)", "box.KeyPress(49)", "box.KeyPress(50)",
+                                    "box.KeyPress(97)", "box.KeyPress(34)", "box.KeyPress(51)",
+                                    "box.KeyPress(20013)"}));
+  }
+}
+
+TEST_F(Events, RefusingCodeTwentyTwoRefusesThePasteWhole) {
+  f.keyPress = [](int& k) {
+    if (k == 22) k = 0;
+  };
+  Clipboard.SetText("123");
+  shoptest::pasteCtrlV(f.box);
+  shoptest::pasteFromMenu(f.box);
+  EXPECT_EQ(f.box.Text(), "");
+}
+
+TEST_F(Events, MaxLengthLimitsTypingAndPastingButNotCode) {
+  f.box.MaxLength = 3;
+  shoptest::typeText(f.box, "12345");
+  EXPECT_EQ(f.box.Text(), "123");
+  f.box.Text = "";
+  Clipboard.SetText("abcdef");
+  shoptest::pasteCtrlV(f.box);
+  EXPECT_EQ(f.box.Text(), "abc");
+  f.box.Text = "from code, longer";
+  EXPECT_EQ(f.box.Text(), "from code, longer");
+}
+
+TEST_F(Events, LockedBoxTakesNoTypingButStillSeesTheKeys) {
+  f.box.Text = "固定";
+  f.box.Locked = true;
+  f.log.clear();
+  shoptest::typeText(f.box, "x\b");
+  EXPECT_EQ(f.box.Text(), "固定");
+  EXPECT_EQ(f.log.filter("KeyPress").size(), 2);
+  EXPECT_TRUE(f.log.filter("Change").isEmpty());
+}
+
+TEST_F(Events, SelectionPropertiesWorkInCharacters) {
+  f.box.Text = "一二三四";
+  EXPECT_EQ(f.box.SelStart(), 0);  // setting Text puts the caret at the start
+  f.box.SelStart = 1;
+  f.box.SelLength = 2;
+  EXPECT_EQ(f.box.SelText(), "二三");
+  f.box.SelText = "X";
+  EXPECT_EQ(f.box.Text(), "一X四");
+  f.box.SelStart = 99;
+  EXPECT_EQ(f.box.SelStart(), 3);
+}
+
+TEST_F(Events, MultiLineBoxKeepsCrLfAndTakesEnter) {
+  f.other.MultiLine = true;
+  f.other.Text = "第一行\r\n第二行";
+  EXPECT_EQ(f.other.Text(), "第一行\r\n第二行");
+  f.other.Text = "";
+  shoptest::typeText(f.other, "a\rb");
+  EXPECT_EQ(f.other.Text(), "a\r\nb");
+}
+
+TEST_F(Events, PasswordCharSwitchesAtRunTime) {
+  f.box.Text = "secret";
+  f.box.PasswordChar = "*";
+  EXPECT_EQ(f.box.PasswordChar(), "*");
+  EXPECT_EQ(f.box.Text(), "secret");
+  f.box.SelStart = 0;
+  f.box.SelLength = 6;
+  Clipboard.SetText("kept");
+  shoptest::pressKey(f.box, vbKeyA + ('C' - 'A'), vbCtrlMask);  // copy is refused
+  EXPECT_EQ(Clipboard.GetText(), "kept");
+  f.box.PasswordChar = "";
+  shoptest::pressKey(f.box, vbKeyA + ('C' - 'A'), vbCtrlMask);
+  EXPECT_EQ(Clipboard.GetText(), "secret");
+}
+
+TEST_F(Events, MouseClickOrderAndTwipsRelativeToTheControl) {
+  shoptest::click(f.label, 150, 60);
+  EXPECT_EQ(f.log, QStringList({"label.Down(1,0,150,60)", "label.Up(1,0,150,60)", "label.Click"}));
+  f.log.clear();
+  shoptest::click(f.inner, 30, 15);  // inside a picture box with a 2-pixel border
+  EXPECT_EQ(f.log, QStringList({"inner.Down(1,0,30,15)", "inner.Up(1,0,30,15)", "inner.Click"}));
+  f.log.clear();
+  shoptest::click(f.pic, 1500, 15);
+  EXPECT_EQ(f.log, QStringList({"pic.Down(1,0,1500,15)", "pic.Up(1,0,1500,15)", "pic.Click"}));
+}
+
+TEST_F(Events, RightClickGivesMouseEventsButNoClick) {
+  shoptest::rightClick(f.label, 0, 0);
+  EXPECT_EQ(f.log, QStringList({"label.Down(2,0,0,0)", "label.Up(2,0,0,0)"}));
+}
+
+TEST_F(Events, DoubleClickArrivesAsDownUpClickDblClickUp) {
+  shoptest::dblClick(f.label, 30, 30);
+  EXPECT_EQ(f.log, QStringList({"label.Down(1,0,30,30)", "label.Up(1,0,30,30)", "label.Click",
+                                "label.DblClick", "label.Up(1,0,30,30)"}));
+}
+
+TEST_F(Events, ThePressedControlKeepsTheMouseUntilRelease) {
+  shoptest::mouseDown(f.label, vbLeftButton, 0, 0);
+  f.label.onMouseMove = [this](int b, int, int x, int y) {
+    f.log << QStringLiteral("label.Move(%1,%2,%3)").arg(b).arg(x).arg(y);
+  };
+  f.box.onMouseMove = [this](int, int, int, int) { f.log << "box.Move"; };
+  shoptest::mouseMove(f.box, 0, 0);  // over the text box, still pressed on the label
+  shoptest::mouseUp(f.box, vbLeftButton, 0, 0);
+  // The label is at (3300, 2400), the box at (120, 120): the point is far
+  // left and above the label; the release outside gives no Click.
+  EXPECT_EQ(f.log, QStringList({"label.Down(1,0,0,0)", "label.Move(1,-3180,-2280)",
+                                "label.Up(1,0,-3180,-2280)"}));
+}
+
+TEST_F(Events, EventsDoNotBubbleToTheContainer) {
+  shoptest::click(f.inner);
+  EXPECT_TRUE(f.log.filter("pic.").isEmpty());
+  EXPECT_TRUE(f.log.filter("form.").isEmpty());
+  f.log.clear();
+  shoptest::click(f.box);
+  EXPECT_TRUE(f.log.filter("form.").isEmpty());
+}
+
+TEST_F(Events, ClickOnTheFreeSurfaceGoesToTheForm) {
+  shoptest::click(f, 7500, 4500);
+  EXPECT_EQ(f.log, QStringList({"form.Down(1,0,7500,4500)", "form.Up(1,0,7500,4500)", "form.Click"}));
+}
+
+TEST_F(Events, ADisabledControlReceivesNothingAndItsContainerGetsTheMouse) {
+  f.inner.Enabled = false;
+  shoptest::click(f.inner, 0, 0);
+  EXPECT_TRUE(f.log.filter("inner.").isEmpty());
+  EXPECT_EQ(f.log.filter("pic.Click").size(), 1);
+  f.log.clear();
+  f.box.Enabled = false;
+  shoptest::typeText(f.box, "x");
+  shoptest::click(f.box);
+  EXPECT_TRUE(f.log.filter("box.").isEmpty());
+  EXPECT_EQ(f.box.Text(), "");
+}
+
+TEST_F(Events, ListClickFollowsTheSelectionAndRightClickKeepsIt) {
+  f.list.ListIndex = 0;
+  f.log.clear();
+  const int rowHeight = (emPixels(screenFont(f.list.Font())) + 2) * kTwipsPerPixel;
+  shoptest::rightClick(f.list, 300, rowHeight * 2 + 30);
+  EXPECT_EQ(f.list.ListIndex(), 0);
+  EXPECT_TRUE(f.log.filter("list.Click").isEmpty());
+  EXPECT_EQ(f.log.filter("list.Down(2").size(), 1);
+  f.log.clear();
+  shoptest::click(f.list, 300, rowHeight * 2 + 30);
+  EXPECT_EQ(f.list.ListIndex(), 2);
+  EXPECT_EQ(f.list.Text(), "丙");
+  EXPECT_EQ(f.log.filter("list.").first().left(9), "list.Down");
+  EXPECT_EQ(f.log.filter("list.Click").size(), 1);
+  f.log.clear();
+  shoptest::click(f.list, 300, rowHeight * 2 + 30);  // the same entry again: no change, no Click
+  EXPECT_TRUE(f.log.filter("list.Click").isEmpty());
+  shoptest::pressKey(f.list, vbKeyUp);
+  EXPECT_EQ(f.list.ListIndex(), 1);
+  EXPECT_EQ(f.log.filter("list.Click").size(), 1);
+}
+
+TEST_F(Events, OptionButtonsFormGroupsPerContainerAndMayAllBeOff) {
+  f.opt1.Value = true;
+  f.opt2.Value = true;
+  EXPECT_FALSE(f.opt1.Value());
+  f.picOpt.Value = true;  // another container: another group
+  EXPECT_TRUE(f.opt2.Value());
+  f.opt2.Value = false;
+  EXPECT_FALSE(f.opt1.Value());
+  EXPECT_FALSE(f.opt2.Value());
+  EXPECT_EQ(f.log, QStringList({"opt1.Click", "opt2.Click", "picOpt.Click"}));
+  f.log.clear();
+  shoptest::click(f.opt1);
+  shoptest::click(f.opt1);  // already on: no second Click, still on
+  EXPECT_TRUE(f.opt1.Value());
+  EXPECT_EQ(f.log.filter("opt1.Click").size(), 1);
+}
+
+TEST_F(Events, CheckBoxClickTogglesItsValue) {
+  shoptest::click(f.check);
+  EXPECT_EQ(f.check.Value(), 1);
+  shoptest::click(f.check);
+  EXPECT_EQ(f.check.Value(), 0);
+  EXPECT_EQ(f.log.filter("check.Click").size(), 2);
+  f.log.removeAll("check.GotFocus");
+  EXPECT_EQ(f.log.filter("check.").first().left(10), "check.Down");
+}
+
+TEST_F(Events, EnterOrSpaceClicksAFocusedButton) {
+  f.button.SetFocus();
+  shoptest::pressKey(f.button, vbKeyReturn);
+  shoptest::pressKey(f.button, vbKeySpace);
+  EXPECT_EQ(f.log.filter("button.Click").size(), 2);
+  f.log.clear();
+  shoptest::click(f.button, 600, 240);
+  EXPECT_EQ(f.log.filter("button.").mid(0, 3),
+            QStringList({"button.Down(1,0,600,240)", "button.Up(1,0,600,240)", "button.Click"}));
+}
+
+TEST_F(Events, SetFocusOnAHiddenOrDisabledControlDoesNothing) {
+  f.other.SetFocus();
+  f.box.SetFocus();
+  ASSERT_TRUE(f.box.hasFocus());
+  f.log.clear();
+  f.other.Visible = false;
+  f.other.SetFocus();
+  EXPECT_TRUE(f.box.hasFocus());
+  f.other.Visible = true;
+  f.other.Enabled = false;
+  f.other.SetFocus();
+  EXPECT_TRUE(f.box.hasFocus());
+  f.other.Enabled = true;
+  f.other.SetFocus();
+  EXPECT_TRUE(f.other.hasFocus());
+  EXPECT_EQ(f.log.filter("GotFocus"), QStringList({"other.GotFocus"}));
+}
+
+TEST_F(Events, FormKeyDownSeesOnlyKeysNoControlTook) {
+  f.box.SetFocus();
+  shoptest::pressKey(f.box, vbKeyF1 + 4);
+  shoptest::pressKey(f.box, vbKeyEscape);
+  EXPECT_TRUE(f.log.filter("form.").isEmpty());
+  // A form whose controls take no focus gets the keys itself.
+  Form plain;
+  Label only(&plain);
+  QStringList seen;
+  plain.onKeyDown = [&](int& k, int s) { seen << QStringLiteral("%1,%2").arg(k).arg(s); };
+  shoptest::show(plain);
+  shoptest::pressKey(plain, vbKeyF1 + 4, vbShiftMask);
+  EXPECT_EQ(seen, QStringList({"16,1", "116,1"}));  // Shift itself, then F5
+}
+
+TEST_F(Events, LightweightControlsLieBelowWindowedOnes) {
+  // A label created after the text box, over it: the text box takes the click.
+  Label over(&f, "over");
+  over.Move(120, 120, 3000, 360);
+  over.onClick = [this] { f.log << "over.Click"; };
+  f.log.clear();
+  shoptest::click(f.box, 150, 150);
+  EXPECT_EQ(f.log.filter("box.Click").size(), 1);
+  EXPECT_TRUE(f.log.filter("over.").isEmpty());
+  over.ZOrder(0);  // to the front of the lightweight ones only
+  shoptest::click(f.box, 150, 150);
+  EXPECT_TRUE(f.log.filter("over.").isEmpty());
+}
+
+TEST_F(Events, ShapesAndLinesLetTheMouseThrough) {
+  Shape s(&f.pic);
+  s.Move(0, 0, 3000, 1500);
+  platform::Line l(&f.pic);
+  l.X1 = 0, l.Y1 = 300, l.X2 = 3000, l.Y2 = 300;
+  f.log.clear();
+  shoptest::click(f.pic, 1500, 300);
+  EXPECT_EQ(f.log.filter("pic.Click").size(), 1);
+}
+
+TEST_F(Events, ScrollBarRaisesChangeFromCodeOnlyOnChangeAndClampsToItsRange) {
+  VScrollBar bar(&f, "bar");
+  QStringList seen;
+  bar.onChange = [&] { seen << QStringLiteral("Change %1").arg(bar.Value()); };
+  bar.onScroll = [&] { seen << "Scroll"; };
+  bar.Max = 88;
+  bar.Value = 10;
+  bar.Value = 10;
+  bar.Value = 500;
+  EXPECT_EQ(bar.Value(), 88);
+  bar.Max = 40;
+  EXPECT_EQ(seen, QStringList({"Change 10", "Change 88", "Change 40"}));
+}
+
+TEST_F(Events, ControlArraysForwardEventsWithTheIndexAndLoadCopiesTheDesign) {
+  ControlArray<TextBox> rows(&f.pic, "rows");
+  QStringList seen;
+  rows.onChange = [&](int i) { seen << QStringLiteral("Change %1").arg(i); };
+  rows.onKeyPress = [&](int i, int& k) {
+    seen << QStringLiteral("KeyPress %1 %2").arg(i).arg(k);
+    if (k == 'x') k = 0;
+  };
+  TextBox& first = rows.add(0);
+  first.Move(60, 60, 900, 300);
+  first.MaxLength = 2;
+  first.FontSize = 12;
+  TextBox& third = rows.Load(3);
+  EXPECT_FALSE(third.Visible());
+  EXPECT_EQ(third.MaxLength(), 2);
+  EXPECT_EQ(third.FontSize(), 12);
+  EXPECT_EQ(third.Name(), "rows(3)");
+  EXPECT_EQ(&f.findControl("rows(3)")->widget()->parentWidget()[0], f.pic.widget());
+  EXPECT_EQ(rows.UBound(), 3);
+  EXPECT_EQ(rows.Count(), 2);
+  third.Visible = true;
+  third.Top = 600;
+  shoptest::typeText(third, "axb");
+  EXPECT_EQ(third.Text(), "ab");
+  EXPECT_EQ(seen, QStringList({"KeyPress 3 97", "Change 3", "KeyPress 3 120", "KeyPress 3 98", "Change 3"}));
+  EXPECT_THROW(rows(1), std::out_of_range);
+  rows.Unload(3);
+  EXPECT_FALSE(rows.exists(3));
+}
+
+TEST_F(Events, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
+  f.button.onClick = [] { throw std::runtime_error("壞了"); };
+  shoptest::click(f.button);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, "錯誤提示");
+  EXPECT_EQ(env.boxes[0].icon(), vbCritical);
+  EXPECT_TRUE(env.boxes[0].text.contains("壞了"));
+  f.list.onClick = [] { endProgram(); };
+  f.list.ListIndex = 1;  // ProgramEnd is caught silently
+  EXPECT_EQ(env.endCalls, 1);
+  EXPECT_EQ(env.boxes.size(), 1u);
+}
+
+TEST_F(Events, ComboBoxEditableKeepsAPromptAndListOnlyChoosesEntries) {
+  ComboBox edit(&f, "edit");
+  ComboBox pick(&f, "pick");
+  pick.Style = 2;
+  QStringList seen;
+  edit.onClick = [&] { seen << "edit.Click"; };
+  edit.onChange = [&] { seen << "edit.Change"; };
+  pick.onClick = [&] { seen << "pick.Click"; };
+  edit.Text = "請選擇";
+  for (const char* s : {"一月", "二月"}) {
+    edit.AddItem(s);
+    pick.AddItem(s);
+  }
+  EXPECT_EQ(edit.Text(), "請選擇");
+  EXPECT_EQ(edit.ListIndex(), -1);
+  EXPECT_EQ(pick.ListIndex(), -1);
+  EXPECT_EQ(pick.Text(), "");
+  edit.ListIndex = 1;
+  EXPECT_EQ(edit.Text(), "二月");
+  pick.Text = "一月";
+  EXPECT_EQ(pick.ListIndex(), 0);
+  EXPECT_EQ(seen, QStringList({"edit.Change", "edit.Click", "pick.Click"}));
+  seen.clear();
+  edit.Move(120, 4200, 1500, 300);
+  edit.Text = "";
+  seen.clear();
+  shoptest::typeText(edit, "三");
+  EXPECT_EQ(edit.Text(), "三");
+  EXPECT_EQ(edit.ListIndex(), -1);
+  EXPECT_EQ(seen, QStringList({"edit.Change"}));
+}
+
+TEST_F(Events, ListEntriesAddRemoveSortFindAndItemData) {
+  ListBox l(&f, "l");
+  l.Sorted = true;
+  for (const char* s : {"b", "C", "a"}) l.AddItem(s);
+  EXPECT_EQ(l.List(0), "a");
+  EXPECT_EQ(l.List(1), "b");
+  EXPECT_EQ(l.List(2), "C");
+  EXPECT_EQ(l.NewIndex(), 0);
+  l.AddItem("z", 0);  // at an index
+  EXPECT_EQ(l.List(0), "z");
+  l.setItemData(1, 42);
+  EXPECT_EQ(l.ItemData(1), 42);
+  EXPECT_EQ(l.findExact("c"), 3);
+  EXPECT_EQ(l.findExact("x"), -1);
+  QStringList seen;
+  l.onClick = [&] { seen << QString::number(l.ListIndex()); };
+  l.ListIndex = 3;
+  l.RemoveItem(0);  // the selection moves with its entry, no Click
+  EXPECT_EQ(l.ListIndex(), 2);
+  l.RemoveItem(2);  // the selected entry goes: nothing selected, no Click
+  EXPECT_EQ(l.ListIndex(), -1);
+  EXPECT_EQ(seen, QStringList({"3"}));
+  EXPECT_EQ(l.ListCount(), 2);
+  EXPECT_EQ(l.List(7), "");
+  EXPECT_THROW(l.ListIndex = 5, std::out_of_range);
+  l.setHorizontalExtent(900);
+  EXPECT_EQ(l.horizontalExtent(), 900);
+  l.Clear();
+  EXPECT_EQ(l.ListCount(), 0);
+  EXPECT_EQ(l.ListIndex(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include "support/harness.h"
+
+#include "platform/core/dates.h"
+#include "platform/core/files.h"
+#include "platform/windows/windows_p.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+#include <stdexcept>
+
+namespace shoptest {
+
+using namespace platform;
+
+void ensureApplication() {
+  if (qApp) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "shop_test";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setFont(screenFont(FontSpec{}));
+  installKeyTracker();
+}
+
+TestEnv::TestEnv() {
+  ensureApplication();
+  setProgramFolder(dir_.path());
+  setToday(2024, 5, 15);
+  setScreen(1024, 768);
+  useVirtualTime(true);
+  setMessageBoxHandler([this](const QString& text, int flags, const QString& title) {
+    ShownBox b{text, flags, title, 0};
+    if (onBox) {
+      b.answer = onBox(b);
+    } else if (!answers_.empty()) {
+      b.answer = answers_.front();
+      answers_.pop_front();
+    } else {
+      ++unanswered;
+      b.answer = (flags & 7) == vbYesNo ? vbNo : vbOK;
+    }
+    boxes.push_back(b);
+    return b.answer;
+  });
+  setEndHandler([this] { ++endCalls; });
+  printer = std::make_shared<RecordingPrinter>();
+  setPrinterBackend(printer);
+  Printer.reset();
+  usePrivateClipboard(true);
+  setBeepHandler([this] { ++beeps; });
+  setWebOpener([this](const QString& url) {
+    urls.push_back(url);
+    return true;
+  });
+  releaseAllKeys();
+}
+
+TestEnv::~TestEnv() {
+  unloadAll();
+  settle();
+  Printer.reset();
+  setPrinterBackend(nullptr);
+  setMessageBoxHandler(nullptr);
+  setEndHandler(nullptr);
+  setBeepHandler(nullptr);
+  setWebOpener(nullptr);
+  setClock(nullptr);
+  setScreenSize(0, 0);
+  useVirtualTime(false);
+  releaseAllKeys();
+  releaseSingleInstance();
+  setProgramFolder(QString());
+}
+
+void TestEnv::setToday(int year, int month, int day, int hour, int minute) {
+  const QDateTime t(QDate(year, month, day), QTime(hour, minute));
+  setClock([t] { return t; });
+}
+
+void TestEnv::setScreen(int w, int h) { setScreenSize(w, h); }
+
+void TestEnv::advance(int ms) {
+  advanceTime(ms);
+  settle();
+}
+
+void TestEnv::answers(std::initializer_list<int> a) { answers_.insert(answers_.end(), a); }
+
+// ---- Windows and controls ------------------------------------------------------
+
+void show(Form& f) {
+  f.Show();
+  QWidget* w = f.widget();
+  QApplication::setActiveWindow(w);
+  if (w->windowHandle()) (void)QTest::qWaitForWindowExposed(w->windowHandle(), 1000);
+  settle();
+}
+
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+Control& find(Form& f, const QString& name) {
+  Control* c = f.findControl(name);
+  if (!c) throw std::runtime_error("no control named " + name.toStdString());
+  return *c;
+}
+
+namespace {
+
+Qt::MouseButton qtButton(int b) {
+  return b == vbRightButton ? Qt::RightButton : b == vbMiddleButton ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+Qt::KeyboardModifiers qtMods(int shift) {
+  Qt::KeyboardModifiers m;
+  if (shift & vbShiftMask) m |= Qt::ShiftModifier;
+  if (shift & vbCtrlMask) m |= Qt::ControlModifier;
+  if (shift & vbAltMask) m |= Qt::AltModifier;
+  return m;
+}
+
+// The window and the point in it for (x, y) twips on a control.
+QWindow* windowPoint(Control& c, int x, int y, QPoint& at) {
+  QWidget* w = c.widget();
+  QPoint local = w->rect().center();
+  if (x >= 0 || y >= 0) {
+    int inset = 0;
+    if (auto* box = dynamic_cast<Container*>(&c)) inset = box->insetPixels();
+    local = QPoint(inset + (x < 0 ? 0 : x / kTwipsPerPixel), inset + (y < 0 ? 0 : y / kTwipsPerPixel));
+  }
+  QWidget* top = w->window();
+  at = w->mapTo(top, local);
+  QWindow* win = top->windowHandle();
+  if (!win) throw std::runtime_error("the control's window is not shown");
+  return win;
+}
+
+QWidget* keyTarget(Control& c) {
+  c.SetFocus();
+  QWidget* f = QApplication::focusWidget();
+  if (f && (f == c.widget() || c.widget()->isAncestorOf(f))) return f;
+  return c.widget();
+}
+
+void sendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
+  QTest::sendKeyEvent(QTest::Press, target, key, text, mods);
+  QTest::sendKeyEvent(QTest::Release, target, key, text, mods);
+}
+
+Qt::Key qtKeyOf(int vb) {
+  if (vb >= vbKeyA && vb <= vbKeyA + 25) return Qt::Key(Qt::Key_A + (vb - vbKeyA));
+  if (vb >= vbKey0 && vb <= vbKey0 + 9) return Qt::Key(Qt::Key_0 + (vb - vbKey0));
+  if (vb >= vbKeyF1 && vb <= vbKeyF1 + 11) return Qt::Key(Qt::Key_F1 + (vb - vbKeyF1));
+  switch (vb) {
+    case vbKeyBack: return Qt::Key_Backspace;
+    case vbKeyTab: return Qt::Key_Tab;
+    case vbKeyReturn: return Qt::Key_Return;
+    case vbKeyShift: return Qt::Key_Shift;
+    case vbKeyControl: return Qt::Key_Control;
+    case vbKeyEscape: return Qt::Key_Escape;
+    case vbKeySpace: return Qt::Key_Space;
+    case vbKeyPageUp: return Qt::Key_PageUp;
+    case vbKeyPageDown: return Qt::Key_PageDown;
+    case vbKeyEnd: return Qt::Key_End;
+    case vbKeyHome: return Qt::Key_Home;
+    case vbKeyLeft: return Qt::Key_Left;
+    case vbKeyUp: return Qt::Key_Up;
+    case vbKeyRight: return Qt::Key_Right;
+    case vbKeyDown: return Qt::Key_Down;
+    case vbKeyInsert: return Qt::Key_Insert;
+    case vbKeyDelete: return Qt::Key_Delete;
+    default: return Qt::Key_unknown;
+  }
+}
+
+}  // namespace
+
+void mouseDown(Control& c, int button, int x, int y, int shift) {
+  QPoint at;
+  QWindow* win = windowPoint(c, x, y, at);
+  QTest::mousePress(win, qtButton(button), qtMods(shift), at);
+  settle();
+}
+
+void mouseUp(Control& c, int button, int x, int y, int shift) {
+  QPoint at;
+  QWindow* win = windowPoint(c, x, y, at);
+  QTest::mouseRelease(win, qtButton(button), qtMods(shift), at);
+  settle();
+}
+
+void mouseMove(Control& c, int x, int y) {
+  QPoint at;
+  QWindow* win = windowPoint(c, x, y, at);
+  QTest::mouseMove(win, at);
+  settle();
+}
+
+void click(Control& c, int x, int y) {
+  mouseDown(c, vbLeftButton, x, y);
+  mouseUp(c, vbLeftButton, x, y);
+}
+
+void rightClick(Control& c, int x, int y) {
+  mouseDown(c, vbRightButton, x, y);
+  mouseUp(c, vbRightButton, x, y);
+}
+
+void dblClick(Control& c, int x, int y) {
+  QPoint at;
+  QWindow* win = windowPoint(c, x, y, at);
+  QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, at);
+  settle();
+}
+
+void click(Form& f, const QString& name) { click(find(f, name)); }
+void dblClick(Form& f, const QString& name) { dblClick(find(f, name)); }
+
+void typeText(Control& c, const QString& text) {
+  QWidget* target = keyTarget(c);
+  for (char32_t ch : text.toUcs4()) {
+    switch (ch) {
+      case U'\r': case U'\n': sendKey(target, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier); continue;
+      case U'\b': sendKey(target, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier); continue;
+      case U'\x1b': sendKey(target, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier); continue;
+      case U'\t': sendKey(target, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier); continue;
+      default: break;
+    }
+    const QString s = QString::fromUcs4(&ch, 1);
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods;
+    if (ch >= U'a' && ch <= U'z') key = Qt::Key(Qt::Key_A + (ch - U'a'));
+    else if (ch >= U'A' && ch <= U'Z') { key = Qt::Key(Qt::Key_A + (ch - U'A')); mods = Qt::ShiftModifier; }
+    else if (ch >= U'0' && ch <= U'9') key = Qt::Key(Qt::Key_0 + (ch - U'0'));
+    else if (ch < 128) key = Qt::Key(ch);
+    sendKey(target, key, s, mods);
+  }
+  settle();
+}
+
+void typeText(Form& f, const QString& name, const QString& text) { typeText(find(f, name), text); }
+
+void pressKey(Control& c, int vbKeyCode, int shift) {
+  QWidget* target = dynamic_cast<Form*>(&c) ? c.widget() : keyTarget(c);
+  const Qt::Key key = qtKeyOf(vbKeyCode);
+  QString text;
+  if (key == Qt::Key_Return) text = QStringLiteral("\r");
+  else if (key == Qt::Key_Escape) text = QStringLiteral("\x1b");
+  else if (key == Qt::Key_Space) text = QStringLiteral(" ");
+  else if (key == Qt::Key_Backspace) text = QStringLiteral("\b");
+  else if (vbKeyCode >= vbKeyA && vbKeyCode <= vbKeyA + 25 && !(shift & vbCtrlMask))
+    text = QString(QChar((shift & vbShiftMask) ? 'A' + (vbKeyCode - vbKeyA) : 'a' + (vbKeyCode - vbKeyA)));
+  else if (vbKeyCode >= vbKey0 && vbKeyCode <= vbKey0 + 9)
+    text = QString(QChar('0' + (vbKeyCode - vbKey0)));
+  sendKey(target, key, text, qtMods(shift));
+  settle();
+}
+
+void pasteCtrlV(Control& c) { pressKey(c, vbKeyA + ('V' - 'A'), vbCtrlMask); }
+void pasteShiftInsert(Control& c) { pressKey(c, vbKeyInsert, vbShiftMask); }
+
+void pasteFromMenu(Control& c) {
+  c.SetFocus();
+  std::unique_ptr<QMenu> menu(textContextMenu(c));
+  for (QAction* a : menu->actions())
+    if (a->objectName() == QLatin1String("edit-paste")) a->trigger();
+  settle();
+}
+
+}  // namespace shoptest
