@@ -31,7 +31,7 @@ bool convert(iconv_t cd, const char* in, size_t inLen, char* out, size_t outCap,
   return true;
 }
 
-const Tables& tables() {
+const Tables& buildTables() {
   static Tables t;
   static std::once_flag once;
   std::call_once(once, [] {
@@ -78,34 +78,52 @@ const Tables& tables() {
   return t;
 }
 
+// Built once; later calls only test the guard of the local static.
+const Tables& tables() {
+  static const Tables& t = buildTables();
+  return t;
+}
+
 }  // namespace
 
 QString decode(const char* data, qsizetype size) {
-  const Tables& t = tables();
   QString out;
-  out.resize(size);
-  QChar* o = out.data();
-  qsizetype n = 0;
+  decodeInto(out, data, size);
+  return out;
+}
+
+void decodeInto(QString& out, const char* data, qsizetype size) {
+  if (out.size() != size) out.resize(size);
+  if (size == 0) return;
+  char16_t* o = reinterpret_cast<char16_t*>(out.data());
   const auto* p = reinterpret_cast<const unsigned char*>(data);
-  for (qsizetype i = 0; i < size;) {
+  // ASCII runs (codes, numbers, quotes) are copied straight.
+  qsizetype i = 0;
+  while (i < size && p[i] < 0x80) {
+    o[i] = p[i];
+    ++i;
+  }
+  if (i == size) return;
+  const Tables& t = tables();
+  qsizetype n = i;
+  while (i < size) {
     unsigned char b = p[i];
     if (b < 0x80) {
-      o[n++] = QChar(b);
+      o[n++] = b;
       ++i;
       continue;
     }
     if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) {
       char16_t c = t.pair[(b - 0x80) * 256 + p[i + 1]];
-      o[n++] = c ? QChar(c) : QChar(u'?');
+      o[n++] = c ? c : u'?';
       i += 2;
       continue;
     }
     char16_t c = t.single[b];
-    o[n++] = c ? QChar(c) : QChar(u'?');
+    o[n++] = c ? c : u'?';
     ++i;
   }
-  out.truncate(n);
-  return out;
+  if (n != size) out.resize(n);
 }
 
 QByteArray encode(const QString& text, bool* ok) {

@@ -10,6 +10,9 @@ namespace platform::cp950 {
 // (a lead byte with its trail byte counts as one character).
 QString decode(const char* data, qsizetype size);
 inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+// The same into `out`, reusing its buffer when it is not shared and large
+// enough (readers that load the same tables again allocate nothing).
+void decodeInto(QString& out, const char* data, qsizetype size);
 
 // Text to bytes. A character the code page cannot hold becomes "?";
 // `ok`, when given, is set to false when that happened.

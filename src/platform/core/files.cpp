@@ -8,7 +8,11 @@
 #include <QSaveFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -167,6 +171,48 @@ Result appendFile(const QString& p, const QByteArray& bytes) {
     return Result::failure(QStringLiteral("寫入失敗 ") + full + u' ' + why);
   }
   f.close();
+  if (before == 0) syncFolder(QFileInfo(full).absolutePath());
+  return {};
+}
+
+Result appendRecords(const QString& p, const QByteArray& records) {
+  // One open file for the whole step: this runs after every sale.
+  const QString full = path(p);
+  const QByteArray name = QFile::encodeName(full);
+  const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return Result::failure(QStringLiteral("無法開啟檔案 ") + full);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return Result::failure(QStringLiteral("無法開啟檔案 ") + full);
+  }
+  if (!(st.st_mode & S_IWUSR)) {
+    ::close(fd);
+    return Result::failure(QStringLiteral("檔案是唯讀，無法寫入 ") + full);
+  }
+  const off_t before = st.st_size;
+  QByteArray bytes;
+  const QByteArray* out = &records;
+  char last = '\n';
+  if (before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n') {
+    bytes = "\r\n" + records;
+    out = &bytes;
+  }
+  bool good = true;
+  for (qsizetype done = 0; good && done < out->size();) {
+    const ssize_t w = ::write(fd, out->constData() + done, size_t(out->size() - done));
+    if (w < 0 && errno == EINTR) continue;
+    good = w > 0;
+    if (good) done += w;
+  }
+  if (good && g_sync) good = ::fsync(fd) == 0;
+  if (!good) {
+    const int err = errno;
+    if (::ftruncate(fd, before) != 0) {}
+    ::close(fd);
+    return Result::failure(QStringLiteral("寫入失敗 ") + full + u' ' + QString::fromLocal8Bit(std::strerror(err)));
+  }
+  ::close(fd);
   if (before == 0) syncFolder(QFileInfo(full).absolutePath());
   return {};
 }

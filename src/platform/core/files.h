@@ -48,6 +48,9 @@ Result replaceFile(const QString& programPath, const QByteArray& bytes,
 
 // Appends all bytes or, on failure, nothing (the file is cut back).
 Result appendFile(const QString& programPath, const QByteArray& bytes);
+// Appends whole records (CR LF ended) the same way; a file whose last line
+// lacks its line end gets one first, so the new records never run into it.
+Result appendRecords(const QString& programPath, const QByteArray& records);
 
 // fsync timing may be switched off for benchmarks.
 void setSyncEnabled(bool on);

@@ -3,6 +3,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/values.h"
 
+
 namespace platform {
 namespace {
 
@@ -23,7 +24,24 @@ bool RecordReader::atEnd() const {
 QByteArray RecordReader::lastRaw() const { return bytes_.mid(recordStart_, recordEnd_ - recordStart_); }
 
 RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool multiLine) {
-  fields.clear();
+  // The strings already in `fields` are decoded into, so that a caller that
+  // swaps them with its table's strings reuses their buffers.
+  qsizetype used = 0;
+  qsizetype have = fields.size();
+  QString* cells = have ? fields.data() : nullptr;
+  auto put = [&](const char* s, qsizetype len) {
+    if (used < have) {
+      cp950::decodeInto(cells[used], s, len);
+    } else {
+      fields.append(cp950::decode(s, len));
+      cells = fields.data();
+      have = fields.size();
+    }
+    ++used;
+  };
+  auto finish = [&] {
+    if (fields.size() > used) fields.resize(used);
+  };
   const char* p = bytes_.constData();
   const qsizetype n = bytes_.size();
   // Skip blank lines.
@@ -39,6 +57,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
     if (i >= n || (p[i] == '\x1a' && atEnd())) {
       pos_ = n;
       recordStart_ = recordEnd_ = n;
+      fields.clear();
       return Status::End;
     }
     break;
@@ -61,16 +80,17 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       }
       if (close < 0) {
         if (i >= n) {
-          fields.append(cp950::decode(p + start, i - start));
+          put(p + start, i - start);
+          finish();
           pos_ = n;
           recordEnd_ = n;
           return Status::Unterminated;
         }
         // A line end inside a quote where no field may hold one.
-        fields.append(cp950::decode(p + start, i - start));
+        put(p + start, i - start);
         damaged = true;
       } else {
-        fields.append(cp950::decode(p + start, close - start));
+        put(p + start, close - start);
         i = close + 1;
         while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
       }
@@ -79,7 +99,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
       qsizetype end = i;
       while (end > start && isBlank(p[end - 1])) --end;
-      fields.append(cp950::decode(p + start, end - start));
+      put(p + start, end - start);
     }
     if (i < n && p[i] == ',') {
       ++i;
@@ -87,6 +107,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
     }
     break;
   }
+  finish();
   recordEnd_ = i;
   if (i < n) {
     if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
