@@ -1,8 +1,5 @@
 #include "data_store/files.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "platform/core/files.h"
 #include "data_store/internal.h"
 #include "platform/core/services.h"
@@ -51,15 +48,7 @@ QString 備份檔名(const QString& 檔名) {
 namespace data_store::detail {
 
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄) {
-  QByteArray bytes = 記錄;
-  QFile f(platform::path(檔名));
-  if (f.exists() && f.size() > 0 && f.open(QIODevice::ReadOnly)) {
-    f.seek(f.size() - 1);
-    char last = 0;
-    if (f.getChar(&last) && last != '\n') bytes.prepend("\r\n");
-    f.close();
-  }
-  return platform::appendFile(檔名, bytes);
+  return platform::appendRecords(檔名, 記錄);
 }
 
 void 提示容量(檔案狀態& 狀態, const QString& 訊息) {

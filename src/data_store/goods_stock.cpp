@@ -51,33 +51,32 @@ bool 讀取出售設定() {
     }
     const int s = 出售商品筆數;
     出售商品& r = 出售商品表[s];
-    r.條碼編號 = std::move(f[0]);
-    r.物品類別 = std::move(f[1]);
-    r.商品名稱 = std::move(f[2]);
-    r.規格名稱 = std::move(f[3]);
-    r.出售成本 = std::move(f[4]);
-    r.定價 = std::move(f[5]);
-    r.會員價 = std::move(f[6]);
-    r.優惠價 = std::move(f[7]);
-    r.稅金 = std::move(f[8]);
-    r.多件數 = std::move(f[9]);
-    r.多件價 = std::move(f[10]);
-    r.賣出數量 = std::move(f[11]);
-    r.出售期限 = std::move(f[12]);
-    r.備註 = std::move(f[13]);
-    r.圖檔名稱 = std::move(f[14]);
+    detail::取欄(r.條碼編號, f[0]);
+    detail::取欄(r.物品類別, f[1]);
+    detail::取欄(r.商品名稱, f[2]);
+    detail::取欄(r.規格名稱, f[3]);
+    detail::取欄(r.出售成本, f[4]);
+    detail::取欄(r.定價, f[5]);
+    detail::取欄(r.會員價, f[6]);
+    detail::取欄(r.優惠價, f[7]);
+    detail::取欄(r.稅金, f[8]);
+    detail::取欄(r.多件數, f[9]);
+    detail::取欄(r.多件價, f[10]);
+    detail::取欄(r.賣出數量, f[11]);
+    detail::取欄(r.出售期限, f[12]);
+    detail::取欄(r.備註, f[13]);
+    detail::取欄(r.圖檔名稱, f[14]);
     bool linked = false;
     for (int k = 0; k < 15; ++k) {
       QString& key = r.材料鍵[k];
-      key = std::move(f[15 + k]);
-      if (key.size() == 1 && key[0] == u'0') key.clear();  // "0" means no link
+      detail::取欄(key, f[15 + k]);
+      if (key.size() == 1 && key[0] == u'0') key.resize(0);  // "0" means no link
       if (!key.isEmpty()) linked = true;
     }
     品名& p = 出售品名表[s];
-    p.物品類別 = r.物品類別;
-    p.商品名稱 = r.商品名稱;
-    p.規格名稱 = r.規格名稱;
-    暫存字串 = r.出售期限;
+    detail::複製(p.物品類別, r.物品類別);
+    detail::複製(p.商品名稱, r.商品名稱);
+    detail::複製(p.規格名稱, r.規格名稱);
     // An item without any stock link is not loaded: the next record
     // takes its slot.
     if (linked) ++出售商品筆數;
@@ -145,31 +144,30 @@ bool 讀取庫存資料() {
     if (!damaged) {
       const int s = 庫存商品筆數;
       庫存批& r = 庫存商品表[s];
-      r.條碼編號 = std::move(f[0]);
-      r.物品類別 = std::move(f[1]);
-      r.商品名稱 = std::move(f[2]);
-      r.規格名稱 = std::move(f[3]);
-      r.進貨日期 = std::move(f[4]);
-      r.進貨價 = std::move(f[5]);
-      r.庫存數量 = std::move(f[6]);
-      r.不足提示量 = std::move(f[7]);
-      r.生產日期 = std::move(f[8]);
-      r.保質期 = std::move(f[9]);
-      r.過期提醒 = std::move(f[10]);
-      r.進貨廠商 = std::move(f[11]);
-      r.商品代號 = std::move(f[13]);
-      r.備註 = std::move(f[14]);
-      庫存格式碼 = std::move(f[15]);
-      暫存字串 = r.商品代號;
+      detail::取欄(r.條碼編號, f[0]);
+      detail::取欄(r.物品類別, f[1]);
+      detail::取欄(r.商品名稱, f[2]);
+      detail::取欄(r.規格名稱, f[3]);
+      detail::取欄(r.進貨日期, f[4]);
+      detail::取欄(r.進貨價, f[5]);
+      detail::取欄(r.庫存數量, f[6]);
+      detail::取欄(r.不足提示量, f[7]);
+      detail::取欄(r.生產日期, f[8]);
+      detail::取欄(r.保質期, f[9]);
+      detail::取欄(r.過期提醒, f[10]);
+      detail::取欄(r.進貨廠商, f[11]);
+      detail::取欄(r.商品代號, f[13]);
+      detail::取欄(r.備註, f[14]);
+      detail::取欄(庫存格式碼, f[15]);
       // The layout mark is the one field read strictly.
       if (!platform::isNumeric(庫存格式碼)) {
         damaged = true;
       } else {
         if (platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
         品名& p = 庫存品名表[s];
-        p.物品類別 = r.物品類別;
-        p.商品名稱 = r.商品名稱;
-        p.規格名稱 = r.規格名稱;
+        detail::複製(p.物品類別, r.物品類別);
+        detail::複製(p.商品名稱, r.商品名稱);
+        detail::複製(p.規格名稱, r.規格名稱);
         // A sold-out lot is not loaded while the sold-out option is on.
         if (!(售完設定旗標 && platform::Val(r.庫存數量) <= 0)) ++庫存商品筆數;
       }

@@ -2,12 +2,32 @@
 // Helpers shared by the store's sources (not part of the public interface).
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 
 #include "data_store/store.h"
 #include "platform/core/files.h"
 #include "platform/core/values.h"
 
 namespace data_store::detail {
+
+// Takes a field just read into a table cell. The cell's old text goes back
+// into the reader's list, whose buffer the next record is decoded into, so
+// that reloading a table allocates almost nothing.
+inline void 取欄(QString& cell, QString& field) { cell.swap(field); }
+
+// Copies a text into the cell's own buffer (a pick table keeps its own
+// copies, so that the table's texts stay unshared for the next reload).
+inline void 複製(QString& cell, const QString& text) {
+  if (text.isEmpty()) {
+    if (cell.isDetached()) cell.resize(0);
+    else cell = QString();
+  } else if (cell.isDetached() && cell.capacity() >= text.size()) {
+    cell.resize(text.size());
+    std::copy_n(text.constData(), text.size(), cell.data());
+  } else {
+    cell = QString(text.constData(), text.size());
+  }
+}
 
 // A field written as a bare number: the number the text begins with.
 inline double 數值(const QString& s) { return platform::Val(s); }

@@ -73,7 +73,7 @@ bool 讀取列印記錄() {
       return false;
     }
     std::array<QString, 17>& row = 列印記錄表[列印記錄筆數];
-    for (int k = 0; k < 列印欄數; ++k) row[k] = std::move(f[k]);
+    for (int k = 0; k < 列印欄數; ++k) detail::取欄(row[k], f[k]);
     const double textSize = platform::Val(row[16]);
     if (textSize == 40) {
       // Older layout: bold, italic and underline in three fields, no paper.

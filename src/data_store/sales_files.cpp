@@ -15,24 +15,12 @@ namespace {
 constexpr int 出售記錄欄數 = 15;
 constexpr qsizetype 出售記錄估計 = 140;
 
-出售記錄 轉成記錄(QStringList& f) {
-  出售記錄 r;
-  r.條碼編號 = std::move(f[0]);
-  r.物品類別 = std::move(f[1]);
-  r.商品名稱 = std::move(f[2]);
-  r.規格名稱 = std::move(f[3]);
-  r.進貨價 = std::move(f[4]);
-  r.出售金額 = std::move(f[5]);
-  r.數量 = std::move(f[6]);
-  r.圖檔名稱 = std::move(f[7]);
-  r.備用 = std::move(f[8]);
-  r.出售日期 = std::move(f[9]);
-  r.月結客戶名稱 = std::move(f[10]);
-  r.結帳狀況 = std::move(f[11]);
-  r.會員鍵 = std::move(f[12]);
-  r.交易序號 = std::move(f[13]);
-  r.格式碼 = std::move(f[14]);
-  return r;
+// The fields of one line, swapped in (see detail::取欄).
+void 取記錄(出售記錄& r, QStringList& f) {
+  QString* cells[15] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨價,
+                        &r.出售金額, &r.數量, &r.圖檔名稱, &r.備用, &r.出售日期,
+                        &r.月結客戶名稱, &r.結帳狀況, &r.會員鍵, &r.交易序號, &r.格式碼};
+  for (int i = 0; i < 15; ++i) detail::取欄(*cells[i], f[i]);
 }
 
 // A line as every rewrite writes it: numbers bare, #8 and #9 empty, mark 50.
@@ -49,7 +37,9 @@ void 寫入改寫列(RecordWriter& w, const QStringList& f, const QString* amoun
 
 bool 相同(const QStringList& f, const 出售記錄& r) {
   QStringList copy = f;
-  return 同一出售記錄(轉成記錄(copy), r);
+  出售記錄 read;
+  取記錄(read, copy);
+  return 同一出售記錄(read, r);
 }
 
 // One pass over the month file for a change or a removal of record n.
@@ -110,20 +100,54 @@ QString 出售記錄檔名(int 年, int 月) {
 
 出售記錄檔 讀取出售記錄檔(int 年, int 月) {
   出售記錄檔 out;
-  QByteArray bytes = platform::readAll(出售記錄檔名(年, 月), &out.存在);
-  if (!out.存在) return out;
-  out.記錄.reserve(static_cast<size_t>(bytes.size() / 出售記錄估計 + 16));
+  讀取出售記錄檔(年, 月, out);
+  return out;
+}
+
+namespace {
+
+// Calls `take(fields, n)` for every sound record of the month file; sets
+// 存在 and 損壞 of `結果`. Returns the number of records taken.
+template <class Take>
+size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Take&& take) {
+  結果.損壞 = false;
+  QByteArray bytes = platform::readAll(出售記錄檔名(年, 月), &結果.存在);
+  if (!結果.存在) return 0;
   RecordReader reader(std::move(bytes));
   QStringList f;
-  for (;;) {
+  size_t n = 0;
+  for (;; ++n) {
     RecordReader::Status st = reader.next(f, 出售記錄欄數);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
-      out.損壞 = true;
+      結果.損壞 = true;
       break;
     }
-    out.記錄.push_back(轉成記錄(f));
+    take(f, n);
   }
+  return n;
+}
+
+}  // namespace
+
+void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
+  std::vector<出售記錄>& rows = 結果.記錄;
+  const size_t n = 逐行(年, 月, 結果, [&rows](QStringList& f, size_t i) {
+    if (i == rows.size()) rows.emplace_back();
+    取記錄(rows[i], f);
+  });
+  rows.resize(n);
+}
+
+出售記錄檔 逐筆讀取出售記錄檔(int 年, int 月,
+                            const std::function<void(const 出售記錄&, int 記錄序號)>& 每行) {
+  出售記錄檔 out;
+  出售記錄 line;
+  逐行(年, 月, out, [&](QStringList& f, size_t i) {
+    取記錄(line, f);
+    每行(line, static_cast<int>(i));
+    取記錄(line, f);  // the buffers go back to the reader
+  });
   return out;
 }
 

@@ -2,6 +2,7 @@
 // Month sales files: "\出售資料\<year>年<month>月出售記錄.bat", one 出售記錄 of
 // 15 fields per sold line. A line is named by its record number, its 0-based
 // position in the file.
+#include <functional>
 #include <vector>
 
 #include "data_store/files.h"
@@ -18,12 +19,22 @@ struct 出售記錄 {
 QString 出售記錄檔名(int 年, int 月);
 
 struct 出售記錄檔 {
-  bool 存在 = false;
+  bool 存在 = false;  // the file was there and could be read
   bool 損壞 = false;  // reading stopped at a damaged record: the caller warns
                       // and calls 修復出售記錄
   std::vector<出售記錄> 記錄;  // in file order: index = record number
+                              // (left empty by 逐筆讀取出售記錄檔)
 };
 出售記錄檔 讀取出售記錄檔(int 年, int 月);
+// The same into `結果`, reusing the memory of what it held: a window that
+// reads one month after another keeps one 出售記錄檔 for it.
+void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果);
+
+// Reads the month file line by line without keeping the lines (statistics
+// over a year need no copy of it): `每行` gets each line and its record
+// number, in file order, until the end or the first damaged record.
+出售記錄檔 逐筆讀取出售記錄檔(int 年, int 月,
+                            const std::function<void(const 出售記錄&, int 記錄序號)>& 每行);
 
 // Appends the lines of one sale as the checkout writes them (layout mark 43),
 // creating the file when missing. All lines or none.

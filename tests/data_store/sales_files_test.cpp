@@ -74,6 +74,19 @@ TEST_F(出售記錄測試, ReadingGivesEveryLineUntilDamage) {
   EXPECT_EQ(f.記錄[0].進貨價, u"12.5"_qs);
   EXPECT_EQ(f.記錄[0].交易序號, u"C12"_qs);
   EXPECT_EQ(f.記錄[0].格式碼, u"43"_qs);
+
+  // Line by line, and into the memory of an earlier read.
+  QStringList seen;
+  出售記錄檔 g = 逐筆讀取出售記錄檔(2024, 3, [&](const 出售記錄& r, int n) {
+    seen << QString::number(n) + r.條碼編號 + r.出售金額;
+  });
+  EXPECT_TRUE(g.損壞);
+  EXPECT_EQ(seen, QStringList{u"0A100"_qs});
+  寫入(月檔, 出售行(u"B"_qs, u"200"_qs, u"2"_qs));
+  讀取出售記錄檔(2024, 3, f);
+  EXPECT_FALSE(f.損壞);
+  ASSERT_EQ(f.記錄.size(), 1u);
+  EXPECT_EQ(f.記錄[0].條碼編號, u"B"_qs);
 }
 
 TEST_F(出售記錄測試, RemovingRecordZeroMovesTheOthersUp) {

@@ -1,0 +1,15 @@
+#pragma once
+// Capacity-sized data for the benchmarks: a goods file of 10,000 items with
+// 15 stock links each, a stock file of 10,000 lots and a year of month sales
+// files of 20,000 lines each, written into a program folder.
+#include <QString>
+
+namespace bench {
+
+inline constexpr int 年份 = 2024;
+inline constexpr int 每月筆數 = 20000;
+
+// Writes the files under `programFolder` ("出售資料" is created).
+void 產生資料(const QString& programFolder, int 月數 = 12);
+
+}  // namespace bench

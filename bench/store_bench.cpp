@@ -1,0 +1,219 @@
+// Times of the shared data store's file work at capacity, each beside its
+// floor measured in the same run: reading the same bytes and decoding them
+// from code page 950 (loads), or encoding the same text and writing it
+// (saves). Prints every operation's time and its ratio to the floor.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "data_store/data_store.h"
+#include "generator.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+
+namespace {
+
+using namespace data_store;
+
+QString 全路徑(const QString& programPath) { return platform::path(programPath); }
+
+QString 月檔(int month, int year = bench::年份) { return 出售記錄檔名(year, month); }
+
+void 讀取解碼(const QString& programPath) {
+  QFile f(全路徑(programPath));
+  f.open(QIODevice::ReadOnly);
+  QByteArray bytes = f.readAll();
+  QString text = platform::cp950::decode(bytes);
+  benchmark::DoNotOptimize(text);
+}
+
+void 編碼寫入(const QString& text, const QString& file, bool append = false) {
+  QByteArray bytes = platform::cp950::encode(text);
+  QFile f(file);
+  f.open(append ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QString 檔案文字(const QString& programPath) {
+  return platform::cp950::decode(platform::readAll(programPath));
+}
+
+// Loads: what the main window's reload does.
+void 載入商品與庫存(benchmark::State& state) {
+  for (auto _ : state) {
+    讀取出售設定();
+    讀取庫存資料();
+  }
+  state.counters["goods"] = 出售商品筆數;
+  state.counters["lots"] = 庫存商品筆數;
+}
+void 底線_讀取商品與庫存(benchmark::State& state) {
+  for (auto _ : state) {
+    讀取解碼(出售設定檔);
+    讀取解碼(庫存商品檔);
+  }
+}
+
+void 儲存商品與庫存(benchmark::State& state) {
+  platform::setSyncEnabled(state.range(0) != 0);
+  讀取出售設定();
+  讀取庫存資料();
+  for (auto _ : state) {
+    儲存出售設定();
+    儲存庫存資料();
+  }
+  platform::setSyncEnabled(false);
+}
+void 底線_寫入商品與庫存(benchmark::State& state) {
+  const QString goods = 檔案文字(出售設定檔), stock = 檔案文字(庫存商品檔);
+  const QString a = 全路徑(u"\\出售資料\\floor_a.bat"_qs), b = 全路徑(u"\\出售資料\\floor_b.bat"_qs);
+  for (auto _ : state) {
+    編碼寫入(goods, a);
+    編碼寫入(stock, b);
+  }
+}
+
+// One sale of five lines appended to a month file of 20,000 lines.
+std::vector<出售記錄> 一筆交易() {
+  std::vector<出售記錄> lines;
+  出售記錄檔 f = 讀取出售記錄檔(bench::年份, 1);
+  for (int i = 0; i < 5; ++i) lines.push_back(f.記錄[static_cast<size_t>(i)]);
+  return lines;
+}
+void 附加一筆交易(benchmark::State& state) {
+  const std::vector<出售記錄> lines = 一筆交易();
+  platform::copyFile(月檔(1), 月檔(1, 2099));
+  for (auto _ : state) 新增出售記錄(2099, 1, lines);
+}
+void 底線_附加一筆交易(benchmark::State& state) {
+  const std::vector<出售記錄> lines = 一筆交易();
+  // The same bytes as the store appends.
+  platform::deleteFile(月檔(2, 2099));
+  新增出售記錄(2099, 2, lines);
+  const QString text = 檔案文字(月檔(2, 2099));
+  platform::copyFile(月檔(1), 月檔(3, 2099));
+  const QString file = 全路徑(月檔(3, 2099));
+  for (auto _ : state) 編碼寫入(text, file, true);
+}
+
+// A window keeps its 出售記錄檔 and reads month after month into it.
+void 讀取一個月(benchmark::State& state) {
+  出售記錄檔 f;
+  for (auto _ : state) 讀取出售記錄檔(bench::年份, 1, f);
+  state.counters["lines"] = static_cast<double>(f.記錄.size());
+}
+// The first read of a month, into fresh memory.
+void 首次讀取一個月(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(讀取出售記錄檔(bench::年份, 1));
+}
+void 底線_讀取一個月(benchmark::State& state) {
+  for (auto _ : state) 讀取解碼(月檔(1));
+}
+
+// Statistics over a year go through the lines once, keeping none.
+void 讀取一年(benchmark::State& state) {
+  size_t n = 0;
+  for (auto _ : state) {
+    n = 0;
+    for (int m = 1; m <= 12; ++m)
+      逐筆讀取出售記錄檔(bench::年份, m, [&n](const 出售記錄&, int) { ++n; });
+  }
+  state.counters["lines"] = static_cast<double>(n);
+}
+// A year kept in memory, read for the first time.
+void 首次讀取一年(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<出售記錄檔> year;
+    for (int m = 1; m <= 12; ++m) year.push_back(讀取出售記錄檔(bench::年份, m));
+    benchmark::DoNotOptimize(year);
+  }
+}
+// The first load of the goods and stock tables, into empty tables.
+void 首次載入商品與庫存(benchmark::State& state) {
+  for (auto _ : state) {
+    重設共用資料();
+    讀取出售設定();
+    讀取庫存資料();
+  }
+}
+void 底線_讀取一年(benchmark::State& state) {
+  for (auto _ : state)
+    for (int m = 1; m <= 12; ++m) 讀取解碼(月檔(m));
+}
+
+// Collects each run's time per iteration for the table at the end.
+class 收集報告 : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> seconds;
+  // With repetitions the median counts; without, the one run.
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.iterations <= 0 || !(median || r.run_type == Run::RT_Iteration)) continue;
+      if (!median && r.repetitions > 1) continue;
+      seconds[r.run_name.str()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+  }
+};
+
+}  // namespace
+
+BENCHMARK(載入商品與庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_讀取商品與庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(儲存商品與庫存)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_寫入商品與庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(儲存商品與庫存)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(附加一筆交易)->Unit(benchmark::kMicrosecond);
+BENCHMARK(底線_附加一筆交易)->Unit(benchmark::kMicrosecond);
+BENCHMARK(讀取一個月)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_讀取一個月)->Unit(benchmark::kMillisecond);
+BENCHMARK(讀取一年)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_讀取一年)->Unit(benchmark::kMillisecond);
+BENCHMARK(首次載入商品與庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(首次讀取一個月)->Unit(benchmark::kMillisecond);
+BENCHMARK(首次讀取一年)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  QTemporaryDir dir;
+  if (!dir.isValid()) return 1;
+  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(dir.path()));
+  bench::產生資料(dir.path());
+  platform::setProgramFolder(dir.path());
+  platform::setSyncEnabled(false);
+
+  benchmark::Initialize(&argc, argv);
+  收集報告 reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  struct 比較 {
+    const char* 名稱;
+    const char* 操作;
+    const char* 底線;
+  } rows[] = {
+      {"load goods + stock (reload)", "載入商品與庫存", "底線_讀取商品與庫存"},
+      {"save goods + stock (no fsync)", "儲存商品與庫存/0", "底線_寫入商品與庫存"},
+      {"append one sale (5 lines)", "附加一筆交易", "底線_附加一筆交易"},
+      {"read one month (20,000 lines)", "讀取一個月", "底線_讀取一個月"},
+      {"read a year, line by line", "讀取一年", "底線_讀取一年"},
+      {"first load goods + stock", "首次載入商品與庫存", "底線_讀取商品與庫存"},
+      {"first read of a month", "首次讀取一個月", "底線_讀取一個月"},
+      {"first read of a year, kept", "首次讀取一年", "底線_讀取一年"},
+  };
+  auto& s = reporter.seconds;
+  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
+  for (const 比較& r : rows) {
+    if (!s.count(r.操作) || !s.count(r.底線)) continue;
+    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[r.底線] * 1e3,
+                s[r.操作] / s[r.底線]);
+  }
+  if (s.count("儲存商品與庫存/1"))
+    std::printf("%-32s %12.3f   (fsync of file and folder included)\n", "save goods + stock (fsync)",
+                s["儲存商品與庫存/1"] * 1e3);
+  return 0;
+}
