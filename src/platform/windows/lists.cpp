@@ -241,7 +241,7 @@ struct ComboBox::Impl : TextInput {
   ComboWidget* combo = nullptr;
   int last = -1;
 
-  QLineEdit* edit() const { return combo->lineEdit(); }
+  QLineEdit* edit() const { return combo ? combo->lineEdit() : nullptr; }
   QString currentText() const override { return edit() ? edit()->text() : QString(); }
   int selectionLength() const override { return edit() ? static_cast<int>(edit()->selectedText().size()) : 0; }
   void insertText(const QString& s) override { if (edit()) edit()->insert(s); }
