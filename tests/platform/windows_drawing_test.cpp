@@ -1,0 +1,223 @@
+// Drawing surfaces, fonts and text measuring, pictures, and the rendering of
+// a whole form.
+#include "platform/windows/windows_p.h"
+#include "support/demo_form.h"
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QImage>
+
+using namespace platform;
+using shoptest::TestEnv;
+
+namespace {
+
+class Surface : public ::testing::Test {
+ protected:
+  TestEnv env;
+  Form f;
+  PictureBox pic{&f, "pic"};
+  void SetUp() override {
+    f.BorderStyle = 0;
+    f.Width = 6000;
+    f.Height = 4500;
+    pic.Move(0, 0, 4560, 3060);  // 2-pixel border: 300 x 200 pixels inside
+    pic.BackColor = vbWhite;
+    pic.FontName = "細明體";
+    pic.FontSize = 12;
+  }
+};
+
+TEST_F(Surface, PrintPutsTheTextTopLeftAtCurrentXYThenMovesToTheNextLine) {
+  pic.ForeColor = RGB(0, 0, 128);
+  pic.CurrentX = 300;
+  pic.CurrentY = 45;
+  pic.Print("序號");
+  EXPECT_EQ(pic.CurrentX(), 0);
+  EXPECT_EQ(pic.CurrentY(), 45 + pic.TextHeight("序號"));
+  pic.Print("a", false);
+  EXPECT_EQ(pic.CurrentX(), pic.TextWidth("a"));
+  ASSERT_EQ(pic.transientLayer().size(), 2u);
+  const DrawOp& op = pic.transientLayer()[0];
+  EXPECT_EQ(op.kind, DrawOp::Kind::Text);
+  EXPECT_EQ(op.text, "序號");
+  EXPECT_EQ(op.x1, 300);
+  EXPECT_EQ(op.y1, 45);
+  EXPECT_EQ(op.x2, 300 + pic.TextWidth("序號"));
+  EXPECT_EQ(op.color, RGB(0, 0, 128));
+  EXPECT_EQ(op.font.name, "細明體");
+  EXPECT_EQ(op.font.size, 12);
+}
+
+TEST_F(Surface, LinesBoxesAndFilledBoxesAreKeptAsGivenAndPainted) {
+  pic.FilledBox(0, 0, 1500, 1485, RGB(218, 218, 218));
+  pic.DrawWidth = 2;
+  pic.Line(0, 1500, 4500, 1500, vbRed);
+  pic.Box(1500, 300, 2985, 900);  // ForeColor
+  const auto ops = pic.displayList();
+  ASSERT_EQ(ops.size(), 3u);
+  EXPECT_EQ(ops[0].kind, DrawOp::Kind::FilledBox);
+  EXPECT_EQ(ops[1].width, 2);
+  EXPECT_EQ(ops[1].color, vbRed);
+  EXPECT_EQ(ops[2].kind, DrawOp::Kind::Box);
+  EXPECT_EQ(pic.CurrentX(), 2985);
+  EXPECT_EQ(pic.CurrentY(), 900);
+  EXPECT_EQ(pic.Point(750, 750), RGB(218, 218, 218));
+  EXPECT_EQ(pic.Point(3000, 750), vbWhite);
+  EXPECT_EQ(pic.Point(3000, 1500), vbRed);
+  EXPECT_EQ(pic.Point(1500, 600), resolveColor(vbButtonText));
+  EXPECT_EQ(pic.Point(99999, 0), 0xFFFFFFFFu);
+}
+
+TEST_F(Surface, ClsClearsTheTransientLayerOrBothWithAutoRedraw) {
+  pic.AutoRedraw = true;
+  pic.Line(0, 0, 100, 100);  // persistent
+  pic.AutoRedraw = false;
+  pic.Line(0, 0, 200, 200);  // transient
+  pic.CurrentX = 50;
+  pic.Cls();
+  EXPECT_EQ(pic.persistentLayer().size(), 1u);
+  EXPECT_TRUE(pic.transientLayer().empty());
+  EXPECT_EQ(pic.CurrentX(), 0);
+  pic.AutoRedraw = true;
+  pic.Cls();
+  EXPECT_TRUE(pic.displayList().empty());
+}
+
+TEST_F(Surface, BackgroundPictureAndPaintPictureAndTheImage) {
+  QImage red(10, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QImage blue(4, 4, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  pic.Picture = Picture(red);
+  pic.PaintPicture(Picture(blue), 300, 0);
+  EXPECT_EQ(pic.Point(15, 15), RGB(255, 0, 0));
+  EXPECT_EQ(pic.Point(315, 15), RGB(0, 0, 255));
+  EXPECT_EQ(pic.Point(1500, 15), vbWhite);
+  pic.AutoRedraw = true;
+  pic.FilledBox(600, 0, 900, 300, vbGreen);
+  const Picture image = pic.image();  // background and persistent drawing only
+  EXPECT_EQ(image.widthPixels(), 300);
+  EXPECT_EQ(QColor(image.image().pixel(1, 1)), QColor(Qt::red));
+  EXPECT_EQ(QColor(image.image().pixel(45, 5)), QColor(Qt::green));
+  EXPECT_EQ(QColor(image.image().pixel(21, 1)), QColor(Qt::white));  // transient picture left out
+}
+
+TEST(Fonts, NamesMapToTheInstalledFacesAndKeepTheirName) {
+  shoptest::ensureApplication();
+  const struct {
+    const char* name;
+    const char* family;
+  } cases[] = {{"細明體", "Noto Sans Mono CJK TC"},
+               {"新細明體", "Noto Serif CJK TC"},
+               {"標楷體", "AR PL UKai TW"},
+               {"Arial", "Noto Sans CJK TC"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fontFamilyFor(c.name), c.family);
+    EXPECT_EQ(QFontInfo(screenFont(FontSpec{c.name, 12})).family(), c.family);  // installed
+  }
+  Form f;
+  Label l(&f);
+  l.FontName = "標楷體";
+  EXPECT_EQ(l.FontName(), "標楷體");
+}
+
+TEST(Fonts, InTheFixedFaceAChineseCharacterIsExactlyTwoLatinOnes) {
+  shoptest::ensureApplication();
+  for (double size : {9.0, 9.75, 10.0, 11.25, 12.0, 14.0, 16.0, 18.0}) {
+    SCOPED_TRACE(size);
+    const FontSpec f{"細明體", size};
+    const int latin = textWidthTwips(f, "a");
+    EXPECT_GT(latin, 0);
+    EXPECT_EQ(textWidthTwips(f, "中"), 2 * latin);
+    EXPECT_EQ(textWidthTwips(f, "中文ab1"), 7 * latin);
+    EXPECT_EQ(textWidthTwips(f, "1234567890"), 10 * latin);
+    EXPECT_EQ(printerTextWidth(f, "中文"), 2 * printerTextWidth(f, "ab"));
+  }
+}
+
+TEST(Fonts, TextSizesInTwips) {
+  shoptest::ensureApplication();
+  const FontSpec f12{"新細明體", 12};
+  EXPECT_EQ(textHeightTwips(f12, "中"), 240);  // 16 pixels
+  EXPECT_EQ(textHeightTwips(f12, "一\r\n二"), 480);
+  EXPECT_EQ(textWidthTwips(f12, "長\r\n一二"), textWidthTwips(f12, "一二"));
+  EXPECT_EQ(textHeightTwips(FontSpec{"新細明體", 9}), 180);
+  EXPECT_EQ(printerTextHeight(FontSpec{"新細明體", 12}), 240);
+  EXPECT_EQ(textWidthTwips(f12, "") , 0);
+}
+
+TEST(Fonts, AutoSizeLabelTakesTheTextSize) {
+  TestEnv env;
+  Form f;
+  Label l(&f);
+  l.FontName = "細明體";
+  l.FontSize = 12;
+  l.AutoSize = true;
+  l.Caption = "金額12";
+  EXPECT_EQ(l.Width(), textWidthTwips(l.Font(), "金額12"));
+  EXPECT_EQ(l.Height(), 240);
+  l.FontSize = 9;
+  EXPECT_EQ(l.Width(), textWidthTwips(l.Font(), "金額12"));
+}
+
+TEST(Pictures, ImagesShareThePictureAndSizeToItUnlessStretched) {
+  TestEnv env;
+  Form f;
+  Image a(&f), b(&f);
+  const Picture p(QImage(21, 21, QImage::Format_ARGB32), "縮小_凸");
+  a.Picture = p;
+  b.Picture = a.Picture;
+  EXPECT_TRUE(b.Picture() == p);
+  EXPECT_FALSE(b.Picture() == Picture(QImage(21, 21, QImage::Format_ARGB32)));
+  EXPECT_EQ(a.Width(), 315);
+  EXPECT_EQ(a.Height(), 315);
+  b.Stretch = true;
+  b.Move(0, 0, 900, 600);
+  b.Picture = p;
+  EXPECT_EQ(b.Width(), 900);
+  // A picture file from the program folder; a missing one gives no picture.
+  QImage img(8, 6, QImage::Format_RGB32);
+  img.fill(Qt::yellow);
+  ASSERT_TRUE(makeFolder("圖形資料").ok);
+  ASSERT_TRUE(img.save(path("圖形資料\\a.png")));
+  bool ok = false;
+  const Picture loaded = LoadPicture("\\圖形資料\\a.png", &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(loaded.Width(), 120);
+  EXPECT_TRUE(LoadPicture("\\圖形資料\\none.png", &ok).isNull());
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(LoadPicture("").isNull());
+}
+
+TEST(Render, DemoFormRendersLegibleChineseText) {
+  TestEnv env;
+  auto& f = instance<示範視窗>();
+  shoptest::show(f);
+  const QImage img = f.widget()->grab().toImage();
+  EXPECT_EQ(img.width(), 600);
+  EXPECT_EQ(img.height(), 400);
+  const QString out = env.folder() + "/demo.png";
+  ASSERT_TRUE(img.save(out));
+  // Keep a copy beside the test program for a person to look at.
+  img.save(QCoreApplication::applicationDirPath() + "/windows_demo_form.png");
+  // The table is drawn where the display list says: header band grey, text dark.
+  const auto ops = f.出售表格.displayList();
+  ASSERT_FALSE(ops.empty());
+  EXPECT_EQ(ops[0].kind, DrawOp::Kind::FilledBox);
+  int texts = 0;
+  for (const DrawOp& op : ops) texts += op.kind == DrawOp::Kind::Text;
+  EXPECT_EQ(texts, 16);
+  // Some pixels of the label's text are dark blue: it was drawn.
+  const QRect label(f.標題.widget()->geometry());
+  int dark = 0;
+  for (int y = label.top(); y <= label.bottom(); ++y)
+    for (int x = label.left(); x <= label.right(); ++x) dark += QColor(img.pixel(x, y)).blue() > 100 && QColor(img.pixel(x, y)).red() < 80;
+  EXPECT_GT(dark, 50);
+}
+
+}  // namespace
