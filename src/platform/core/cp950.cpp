@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -97,12 +99,17 @@ void decodeInto(QString& out, const char* data, qsizetype size) {
   if (size == 0) return;
   char16_t* o = reinterpret_cast<char16_t*>(out.data());
   const auto* p = reinterpret_cast<const unsigned char*>(data);
-  // ASCII runs (codes, numbers, quotes) are copied straight.
+  // A leading ASCII run (codes, numbers, dates' digits) is found eight bytes
+  // at a time and widened in one loop.
   qsizetype i = 0;
-  while (i < size && p[i] < 0x80) {
-    o[i] = p[i];
-    ++i;
+  while (i + 8 <= size) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (w & 0x8080808080808080ULL) break;
+    i += 8;
   }
+  while (i < size && p[i] < 0x80) ++i;
+  for (qsizetype k = 0; k < i; ++k) o[k] = p[k];
   if (i == size) return;
   const Tables& t = tables();
   qsizetype n = i;

@@ -29,7 +29,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   qsizetype used = 0;
   qsizetype have = fields.size();
   QString* cells = have ? fields.data() : nullptr;
-  auto put = [&](const char* s, qsizetype len) {
+  auto put = [&](const char* s, qsizetype len) __attribute__((always_inline)) {
     if (used < have) {
       cp950::decodeInto(cells[used], s, len);
     } else {
