@@ -51,10 +51,15 @@ platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄) {
   return platform::appendRecords(檔名, 記錄);
 }
 
-void 提示容量(檔案狀態& 狀態, const QString& 訊息) {
-  if (狀態.已提示容量) return;
-  狀態.已提示容量 = true;
-  platform::MsgBox(訊息, platform::vbExclamation, QStringLiteral("提示"));
+platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QStringList& f, int 欄數,
+                                     int 筆數, int 容量, 檔案狀態& 狀態, const QString& 容量訊息) {
+  if (筆數 < 容量 || reader.atEnd()) return reader.next(f, 欄數);
+  狀態.尾段 = reader.rest(reader.position());
+  if (!狀態.已提示容量) {
+    狀態.已提示容量 = true;
+    platform::MsgBox(容量訊息, platform::vbExclamation, QStringLiteral("提示"));
+  }
+  return platform::RecordReader::Status::End;
 }
 
 void 拒絕損壞檔(const QString& 檔名) {

@@ -32,17 +32,12 @@ bool 讀取出售設定() {
   出售商品筆數 = 0;
   出售設定狀態.尾段.clear();
   出售設定狀態.損壞 = false;
-  出售商品表.預留(商品容量 + 1);
   QStringList f;
   for (;;) {
-    if (出售商品筆數 >= 商品容量 && !reader.atEnd()) {
-      出售設定狀態.尾段 = reader.rest(reader.position());
-      detail::提示容量(出售設定狀態,
+    RecordReader::Status st =
+        detail::下一筆(reader, f, 出售欄數, 出售商品筆數, 商品容量, 出售設定狀態,
                        QStringLiteral("出售商品資料超過 10000 筆，只載入前 10000 筆，"
                                       "其餘的資料保留在檔案中"));
-      break;
-    }
-    RecordReader::Status st = reader.next(f, 出售欄數);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
       自動修復(修復實例::出售設定, 出售設定檔);
@@ -128,17 +123,12 @@ bool 讀取庫存資料() {
 
   庫存資料狀態.尾段.clear();
   庫存資料狀態.損壞 = false;
-  庫存商品表.預留(商品容量 + 1);
   QStringList f;
   for (;;) {
-    if (庫存商品筆數 >= 商品容量 && !reader.atEnd()) {
-      庫存資料狀態.尾段 = reader.rest(reader.position());
-      detail::提示容量(庫存資料狀態,
+    RecordReader::Status st =
+        detail::下一筆(reader, f, 庫存欄數, 庫存商品筆數, 商品容量, 庫存資料狀態,
                        QStringLiteral("庫存資料超過 10000 筆，只載入前 10000 筆，"
                                       "其餘的資料保留在檔案中"));
-      break;
-    }
-    RecordReader::Status st = reader.next(f, 庫存欄數);
     if (st == RecordReader::Status::End) break;
     bool damaged = st != RecordReader::Status::Ok;
     if (!damaged) {

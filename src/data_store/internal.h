@@ -6,6 +6,7 @@
 
 #include "data_store/store.h"
 #include "platform/core/files.h"
+#include "platform/core/records.h"
 #include "platform/core/values.h"
 
 namespace data_store::detail {
@@ -32,9 +33,11 @@ inline void 複製(QString& cell, const QString& text) {
 // A field written as a bare number: the number the text begins with.
 inline double 數值(const QString& s) { return platform::Val(s); }
 
-// Tells once a run that a file holds more records than its table; the
-// further records stay in the file.
-void 提示容量(檔案狀態& 狀態, const QString& 訊息);
+// The next record of a file whose table holds `容量` records. Once `筆數`
+// reached it, the rest of the file is kept verbatim in 狀態.尾段 (every
+// rewrite puts it back), the user is told once a run, and End is returned.
+platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QStringList& f, int 欄數,
+                                     int 筆數, int 容量, 檔案狀態& 狀態, const QString& 容量訊息);
 // Refusals of a writer, before anything is written.
 void 拒絕損壞檔(const QString& 檔名);
 void 拒絕容量(const QString& 訊息);

@@ -22,12 +22,9 @@ void 讀取選項設定() {
   選項狀態.尾段.clear();
   QStringList f;
   for (;;) {
-    if (選項筆數 >= 選項容量 && !reader.atEnd()) {
-      選項狀態.尾段 = reader.rest(reader.position());
-      detail::提示容量(選項狀態, QStringLiteral("選項設定超過 201 筆，其餘的選項保留在檔案中"));
-      break;
-    }
-    RecordReader::Status st = reader.next(f, 2);
+    RecordReader::Status st =
+        detail::下一筆(reader, f, 2, 選項筆數, 選項容量, 選項狀態,
+                       QStringLiteral("選項設定超過 201 筆，其餘的選項保留在檔案中"));
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
       選項狀態.損壞 = true;

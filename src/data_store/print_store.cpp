@@ -59,13 +59,10 @@ bool 讀取列印記錄() {
   RecordReader reader(std::move(bytes));
   QStringList f;
   for (;;) {
-    if (列印記錄筆數 >= 列印記錄容量 && !reader.atEnd()) {
-      列印記錄狀態.尾段 = reader.rest(reader.position());
-      detail::提示容量(列印記錄狀態, QStringLiteral("列印記錄超過 451 筆，只載入前 451 筆，"
-                                                    "其餘的資料保留在檔案中"));
-      break;
-    }
-    RecordReader::Status st = reader.next(f, 列印欄數);
+    RecordReader::Status st =
+        detail::下一筆(reader, f, 列印欄數, 列印記錄筆數, 列印記錄容量, 列印記錄狀態,
+                       QStringLiteral("列印記錄超過 451 筆，只載入前 451 筆，"
+                                      "其餘的資料保留在檔案中"));
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
       自動修復(修復實例::列印記錄, 列印記錄檔);

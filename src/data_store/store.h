@@ -14,9 +14,12 @@ namespace data_store {
 // A table of numbered slots. Writing to a slot beyond the end makes room for
 // it (windows add a lot at slot `庫存商品筆數` before they save); reading a
 // slot that was never written gives an empty row.
+// Room for the capacity is kept from the start, so that a reference to a
+// slot stays valid while windows add slots up to the capacity.
 template <class Row>
 class 槽表 {
  public:
+  explicit 槽表(int 預留槽數 = 0) { rows_.reserve(static_cast<size_t>(預留槽數)); }
   Row& operator[](int i) {
     if (i < 0) throw std::out_of_range("negative slot");
     if (i >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(i) + 1);
@@ -27,9 +30,7 @@ class 槽表 {
     return (i >= 0 && i < static_cast<int>(rows_.size())) ? rows_[static_cast<size_t>(i)] : empty;
   }
   int 槽數() const { return static_cast<int>(rows_.size()); }
-  void 清空() { rows_.clear(); }
-  // Room for n slots without moving the rows (references stay valid).
-  void 預留(int n) { rows_.reserve(static_cast<size_t>(n)); }
+  void 清空() { rows_.clear(); }  // keeps the room
 
  private:
   std::vector<Row> rows_;
@@ -68,14 +69,14 @@ inline constexpr int 選項容量 = 201;      // option pairs
 inline constexpr int 設定項數 = 19;
 
 // Goods for sale.
-inline 槽表<出售商品> 出售商品表;
+inline 槽表<出售商品> 出售商品表{商品容量 + 1};
 inline int 出售商品筆數 = 0;
-inline 槽表<品名> 出售品名表;
+inline 槽表<品名> 出售品名表{商品容量 + 1};
 
 // Stock.
-inline 槽表<庫存批> 庫存商品表;
+inline 槽表<庫存批> 庫存商品表{商品容量 + 1};
 inline int 庫存商品筆數 = 0;
-inline 槽表<品名> 庫存品名表;
+inline 槽表<品名> 庫存品名表{商品容量 + 1};
 inline bool 舊版庫存旗標 = false;
 inline QString 庫存格式碼;
 
@@ -83,13 +84,13 @@ inline QString 庫存格式碼;
 inline std::array<QString, 設定項數> 設定值;
 
 // Options.
-inline 槽表<選項> 選項表;
+inline 槽表<選項> 選項表{選項容量 + 1};
 inline int 選項筆數 = 0;
 inline bool 售完列印旗標 = false;
 inline bool 售完設定旗標 = false;
 
 // Print arrangements: 列印記錄表[i][k] is field k+1 of record i.
-inline 槽表<std::array<QString, 17>> 列印記錄表;
+inline 槽表<std::array<QString, 17>> 列印記錄表{列印記錄容量 + 1};
 inline int 列印記錄筆數 = 0;
 inline std::array<QString, 6> 列印記憶;
 
