@@ -8,14 +8,29 @@
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <cstdio>
 #include <stdexcept>
 
 namespace shoptest {
 
 using namespace platform;
 
+namespace {
+QtMessageHandler g_originalHandler = nullptr;
+
+// The offscreen platform says so for every window feature it lacks.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+  if (msg.startsWith(QLatin1String("This plugin does not support")) ||
+      msg.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+    return;
+  if (g_originalHandler) g_originalHandler(type, ctx, msg);
+  else fprintf(stderr, "%s\n", qPrintable(msg));
+}
+}  // namespace
+
 void ensureApplication() {
   if (qApp) return;
+  g_originalHandler = qInstallMessageHandler(quietOffscreen);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "shop_test";

@@ -1,0 +1,484 @@
+// Timers, message boxes, the printer, clipboard, screen, keys, the end of the
+// program, default instances and unloading.
+#include "platform/windows/windows_p.h"
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
+
+using namespace platform;
+using shoptest::TestEnv;
+
+namespace {
+
+// ---- Timers ----------------------------------------------------------------------
+
+class Timers : public ::testing::Test {
+ protected:
+  TestEnv env;
+  Form f;
+  Timer a{&f, "a"};
+  Timer b{&f, "b"};
+  QStringList log;
+  void SetUp() override {
+    a.onTimer = [this] { log << QStringLiteral("a@%1").arg(virtualNow()); };
+    b.onTimer = [this] { log << QStringLiteral("b@%1").arg(virtualNow()); };
+  }
+};
+
+TEST_F(Timers, OneShotPatternRunsOnceAfterItsInterval) {
+  a.Interval = 150;
+  a.onTimer = [this] {
+    a.Enabled = false;
+    log << QStringLiteral("a@%1").arg(virtualNow());
+  };
+  EXPECT_FALSE(a.Enabled());  // timers start switched off
+  a.Enabled = true;
+  env.advance(149);
+  EXPECT_TRUE(log.isEmpty());
+  env.advance(1000);
+  EXPECT_EQ(log, QStringList({"a@150"}));
+}
+
+TEST_F(Timers, SwitchingOnARunningTimerDoesNotRestartIt) {
+  a.Interval = 150;
+  a.Enabled = true;
+  env.advance(100);
+  a.Enabled = true;
+  env.advance(50);
+  EXPECT_EQ(log, QStringList({"a@150"}));
+  a.Interval = 100;  // a new interval starts the count afresh
+  env.advance(99);
+  EXPECT_EQ(log.size(), 1);
+  env.advance(1);
+  EXPECT_EQ(log, QStringList({"a@150", "a@250"}));
+}
+
+TEST_F(Timers, DueTimersTickInOrder) {
+  a.Interval = 100;
+  b.Interval = 250;
+  b.onTimer = [this] {
+    b.Enabled = false;
+    log << QStringLiteral("b@%1").arg(virtualNow());
+  };
+  a.Enabled = true;
+  b.Enabled = true;
+  env.advance(300);
+  EXPECT_EQ(log, QStringList({"a@100", "a@200", "b@250", "a@300"}));
+}
+
+TEST_F(Timers, ZeroIntervalOrSwitchedOffNeverTicks) {
+  a.Enabled = true;  // interval 0
+  b.Interval = 50;
+  b.Enabled = true;
+  b.Enabled = false;
+  env.advance(1000);
+  EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(Timers, AHandlerWaitingInAModalBoxIsNotEnteredAgainWhileOthersRun) {
+  a.Interval = 100;
+  b.Interval = 30;
+  int entered = 0;
+  a.onTimer = [&] {
+    ++entered;
+    MsgBox("waiting");
+    a.Enabled = false;  // one-shot, switched off only after the box
+  };
+  b.onTimer = [&] {
+    b.Enabled = false;
+    log << QStringLiteral("b@%1").arg(virtualNow());
+  };
+  env.onBox = [&](const shoptest::ShownBox&) {
+    b.Enabled = true;
+    advanceTime(500);  // time passes while the box is open
+    return vbOK;
+  };
+  a.Enabled = true;
+  env.advance(100);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(log, QStringList({"b@130"}));
+  env.advance(1000);
+  EXPECT_EQ(entered, 1);
+}
+
+TEST_F(Timers, UnloadingAFormSwitchesItsTimersOff) {
+  a.Interval = 100;
+  a.Enabled = true;
+  f.Load();
+  Unload(f);
+  env.advance(500);
+  EXPECT_TRUE(log.isEmpty());
+  EXPECT_FALSE(a.Enabled());
+}
+
+TEST(RealTimers, TickFromTheEventLoop) {
+  TestEnv env;
+  useVirtualTime(false);
+  Form f;
+  Timer t(&f);
+  int ticks = 0;
+  t.onTimer = [&] {
+    t.Enabled = false;
+    ++ticks;
+  };
+  t.Interval = 5;
+  t.Enabled = true;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 2000));
+  QTest::qWait(30);
+  EXPECT_EQ(ticks, 1);
+}
+
+// ---- Message boxes ---------------------------------------------------------------
+
+TEST(MessageBoxes, ScriptedAnswersAndALog) {
+  TestEnv env;
+  env.answers({vbYes});
+  EXPECT_EQ(MsgBox("確定要刪除嗎？", vbYesNo + vbQuestion, "提示"), vbYes);
+  EXPECT_EQ(MsgBox("完成", vbInformation, "完成提示"), vbOK);
+  EXPECT_EQ(MsgBox("再一次？", vbYesNo), vbNo);  // nothing scripted: No
+  ASSERT_EQ(env.boxes.size(), 3u);
+  EXPECT_EQ(env.boxes[0].text, "確定要刪除嗎？");
+  EXPECT_EQ(env.boxes[0].title, "提示");
+  EXPECT_EQ(env.boxes[0].icon(), vbQuestion);
+  EXPECT_EQ(env.boxes[0].buttons(), vbYesNo);
+  EXPECT_EQ(env.boxes[1].icon(), vbInformation);
+  EXPECT_EQ(env.boxes[1].buttons(), vbOKOnly);
+  EXPECT_EQ(env.unanswered, 2);
+}
+
+// The real box: answers the box once it is open, from the event loop.
+int answerRealBox(const QString& text, int flags, std::function<void(QMessageBox*)> act,
+                  QMessageBox** seen = nullptr) {
+  QTimer::singleShot(0, [act, seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (seen) *seen = box;
+    act(box);
+  });
+  return showMessageBox(text, flags, "標題");
+}
+
+QAbstractButton* buttonWithText(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* b : box->buttons())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+TEST(MessageBoxes, RealBoxHasChineseButtonsAndAnswersOneSixOrSeven) {
+  TestEnv env;
+  QString shownText;
+  QStringList captions;
+  auto inspect = [&](QMessageBox* box) {
+    shownText = box->text();
+    captions.clear();
+    for (QAbstractButton* b : box->buttons()) captions << b->text();
+  };
+  EXPECT_EQ(answerRealBox("第一行\r\n第二行", vbYesNo + vbQuestion,
+                          [&](QMessageBox* box) {
+                            inspect(box);
+                            buttonWithText(box, "是")->click();
+                          }),
+            vbYes);
+  EXPECT_EQ(shownText, "第一行\n第二行");
+  captions.sort();
+  EXPECT_EQ(captions, QStringList({"否", "是"}));
+  EXPECT_EQ(answerRealBox("?", vbYesNo, [](QMessageBox* box) { buttonWithText(box, "否")->click(); }), vbNo);
+  EXPECT_EQ(answerRealBox("?", vbYesNo, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }), vbNo);
+  EXPECT_EQ(answerRealBox("?", vbYesNo, [](QMessageBox* box) { box->close(); }), vbNo);
+  EXPECT_EQ(answerRealBox("好", vbExclamation,
+                          [&](QMessageBox* box) {
+                            inspect(box);
+                            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+                            QTest::keyClick(box, Qt::Key_Escape);
+                          }),
+            vbOK);
+  EXPECT_EQ(captions, QStringList({"確定"}));
+}
+
+// ---- Printer ---------------------------------------------------------------------
+
+class Printing : public ::testing::Test {
+ protected:
+  TestEnv env;
+};
+
+TEST_F(Printing, PagesOfOperationsAsTheWindowDrewThem) {
+  Printer.Copies = 2;
+  Printer.Orientation = 2;
+  Printer.FontName = "細明體";
+  Printer.FontSize = 12;
+  Printer.FontBold = true;
+  Printer.ForeColor = vbButtonText;  // a system colour prints black
+  Printer.CurrentX = 300;
+  Printer.CurrentY = 300;
+  Printer.Print("標題");
+  EXPECT_EQ(Printer.CurrentX(), 0);
+  EXPECT_EQ(Printer.CurrentY(), 300 + Printer.TextHeight("標題"));
+  Printer.ForeColor = RGB(0, 0, 255);
+  Printer.Line(300, 700, 9000, 700);
+  EXPECT_TRUE(Printer.NewPage().ok);
+  Printer.FontBold = false;
+  Printer.CurrentX = 120;
+  Printer.Print("第二頁", false);
+  Printer.Print("!");
+  EXPECT_TRUE(Printer.EndDoc().ok);
+
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  const auto& doc = env.printer->documents[0];
+  EXPECT_TRUE(doc.ended);
+  EXPECT_EQ(doc.job.copies, 2);
+  EXPECT_EQ(doc.job.orientation, 2);
+  ASSERT_EQ(doc.pages.size(), 2u);
+  ASSERT_EQ(doc.pages[0].size(), 2u);
+  const PrintOp& title = doc.pages[0][0];
+  EXPECT_EQ(title.kind, PrintOp::Kind::Text);
+  EXPECT_EQ(title.text, "標題");
+  EXPECT_EQ(title.x1, 300);
+  EXPECT_EQ(title.y1, 300);
+  EXPECT_EQ(title.color, vbBlack);
+  EXPECT_TRUE(title.font.bold);
+  EXPECT_EQ(title.font.name, "細明體");
+  EXPECT_EQ(doc.pages[0][1], (PrintOp{PrintOp::Kind::Line, 300, 700, 9000, 700, {}, {}, RGB(0, 0, 255), 1}));
+  ASSERT_EQ(doc.pages[1].size(), 2u);
+  EXPECT_EQ(doc.pages[1][0].y1, 0);  // a new page starts at the top
+  EXPECT_EQ(doc.pages[1][1].x1, 120 + Printer.TextWidth("第二頁"));
+  EXPECT_EQ(Printer.ScaleWidth(), env.printer->height);  // landscape
+  EXPECT_EQ(Printer.TextWidth("中文"), 2 * Printer.TextWidth("ab"));
+}
+
+TEST_F(Printing, FailuresAreReportedAndNothingHalfPrinted) {
+  struct Case {
+    const char* name;
+    void (*setup)(RecordingPrinter&);
+  };
+  const Case cases[] = {
+      {"no printer", [](RecordingPrinter& p) { p.noPrinter = true; }},
+      {"refused setting", [](RecordingPrinter& p) { p.refuseSettings = true; }},
+      {"failed page", [](RecordingPrinter& p) { p.failPage = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env.printer = std::make_shared<RecordingPrinter>();
+    setPrinterBackend(env.printer);
+    c.setup(*env.printer);
+    Printer.Orientation = 2;
+    Printer.Print("一");
+    Printer.NewPage();
+    Printer.Print("二");
+    const Result r = Printer.EndDoc();
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    for (const auto& d : env.printer->documents) EXPECT_FALSE(d.ended);
+    // The next document starts clean.
+    env.printer->noPrinter = env.printer->refuseSettings = false;
+    env.printer->failPage = 0;
+    Printer.Print("三");
+    EXPECT_TRUE(Printer.EndDoc().ok);
+    EXPECT_TRUE(env.printer->documents.back().ended);
+  }
+  EXPECT_TRUE(Printer.KillDoc().ok);  // nothing open, nothing failed
+}
+
+TEST_F(Printing, ZeroCopiesIsARefusedSettingAndKillDocDropsTheDocument) {
+  Printer.Copies = 0;
+  EXPECT_EQ(Printer.Copies(), 1);
+  EXPECT_FALSE(Printer.status().ok);
+  EXPECT_FALSE(Printer.EndDoc().ok);
+  Printer.Print("x");
+  EXPECT_TRUE(Printer.KillDoc().ok);
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  EXPECT_TRUE(env.printer->documents[0].killed);
+  EXPECT_FALSE(env.printer->documents[0].ended);
+}
+
+TEST_F(Printing, WithoutAPrinterThePagesGoToAPdfFileAndAMessageNamesIt) {
+  setPrinterBackend(makeSystemPrinter(true));
+  Printer.FontName = "新細明體";
+  Printer.FontSize = 12;
+  Printer.CurrentX = 600;
+  Printer.CurrentY = 600;
+  Printer.Print("測試列印");
+  Printer.Line(600, 1000, 6000, 1000, vbBlack);
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  const QStringList files = listFolder("列印輸出", "*.pdf");
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_GT(fileSize("列印輸出\\" + files[0]), 500);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(files[0]));
+  EXPECT_EQ(env.boxes[0].title, "列印提示");
+  EXPECT_GT(Printer.ScaleHeight(), Printer.ScaleWidth());
+}
+
+// ---- Clipboard, screen, keys, web, beep, single instance ---------------------
+
+TEST(System, ClipboardRoundTripPrivateAndSystem) {
+  TestEnv env;
+  for (bool priv : {true, false}) {
+    SCOPED_TRACE(priv);
+    usePrivateClipboard(priv);
+    Clipboard.SetText("品名\t數量\r\n可樂\t2");
+    EXPECT_EQ(Clipboard.GetText(), "品名\t數量\r\n可樂\t2");
+    Clipboard.Clear();
+    EXPECT_EQ(Clipboard.GetText(), "");
+  }
+  usePrivateClipboard(true);
+}
+
+TEST(System, ScreenSizeInTwips) {
+  TestEnv env;
+  env.setScreen(800, 600);
+  EXPECT_EQ(Screen.Width(), 12000);
+  EXPECT_EQ(Screen.Height(), 9000);
+  EXPECT_EQ(Screen.TwipsPerPixelX(), 15);
+  EXPECT_EQ(Screen.Width / Screen.TwipsPerPixelX, 800);
+}
+
+TEST(System, KeysHeldAsOurWindowsSawThem) {
+  TestEnv env;
+  Form f;
+  TextBox box(&f);
+  shoptest::show(f);
+  box.SetFocus();
+  QTest::sendKeyEvent(QTest::Press, box.widget(), Qt::Key_Shift, QString(), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Press, box.widget(), Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
+  EXPECT_TRUE(keyHeld(vbKeyShift));
+  EXPECT_TRUE(keyHeld(vbKeyEscape));
+  QTest::sendKeyEvent(QTest::Release, box.widget(), Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
+  EXPECT_FALSE(keyHeld(vbKeyEscape));
+  EXPECT_TRUE(keyHeld(vbKeyShift));
+  releaseAllKeys();
+  EXPECT_FALSE(keyHeld(vbKeyShift));
+}
+
+TEST(System, WebAddressBeepAndSingleInstance) {
+  TestEnv env;
+  EXPECT_TRUE(openWebAddress("https://example.com/shop"));
+  EXPECT_EQ(env.urls, std::vector<QString>({"https://example.com/shop"}));
+  Beep();
+  EXPECT_EQ(env.beeps, 1);
+  ASSERT_TRUE(acquireSingleInstance());
+  QLockFile other(path(".程式執行中.lock"));
+  EXPECT_FALSE(other.tryLock(0));  // a second copy would be refused
+  releaseSingleInstance();
+  EXPECT_TRUE(other.tryLock(0));
+}
+
+// ---- End of the program -------------------------------------------------------
+
+TEST(End, EndProgramUnwindsTheHandlerAndTestsObserveIt) {
+  TestEnv env;
+  Form f;
+  CommandButton b(&f);
+  bool after = false;
+  b.onClick = [&] {
+    endProgram();
+    after = true;
+  };
+  shoptest::show(f);
+  shoptest::click(b);
+  EXPECT_EQ(env.endCalls, 1);
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_THROW(endProgram(), ProgramEnd);  // outside a handler it unwinds to the caller
+}
+
+// ---- Default instances and unloading --------------------------------------------
+
+int g_made = 0, g_destroyed = 0;
+
+class Counted : public Form {
+ public:
+  Counted() {
+    ++g_made;
+    Caption = "計數";
+    onLoad = [this] { ++loads; };
+    onUnload = [this] { ++unloads; };
+    close.onClick = [this] {
+      Unload(*this);
+      closedStillAlive = caption() == "計數";
+    };
+  }
+  ~Counted() override { ++g_destroyed; }
+  CommandButton close{this, "close"};
+  Label note{this, "note"};
+  int loads = 0, unloads = 0;
+  bool closedStillAlive = false;
+};
+
+TEST(Instances, OneDefaultInstanceLoadedOnFirstUse) {
+  TestEnv env;
+  g_made = g_destroyed = 0;
+  Counted& a = instance<Counted>();
+  Counted& b = instance<Counted>();
+  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(g_made, 1);
+  EXPECT_EQ(a.loads, 1);
+  EXPECT_TRUE(isLoaded<Counted>());
+  a.note.Caption = "changed";
+  shoptest::show(a);
+  // Unloaded from its own handler: hidden and forgotten now, destroyed after
+  // the handler has returned; the next use starts from the design.
+  shoptest::click(a.close);
+  EXPECT_TRUE(a.closedStillAlive);
+  EXPECT_FALSE(isLoaded<Counted>());
+  shoptest::settle();
+  EXPECT_EQ(g_destroyed, 1);
+  Counted& c = instance<Counted>();
+  EXPECT_EQ(c.note.Caption(), "");
+  EXPECT_EQ(g_made, 2);
+  EXPECT_EQ(c.loads, 1);
+}
+
+TEST(Instances, UnloadWaitsForAHandlerInAModalBox) {
+  TestEnv env;
+  g_made = g_destroyed = 0;
+  Counted& a = instance<Counted>();
+  shoptest::show(a);
+  a.close.onClick = [&a] { MsgBox("等一下"); };
+  env.onBox = [&](const shoptest::ShownBox&) {
+    Unload(a);  // e.g. a timer of another window unloads it meanwhile
+    shoptest::settle();
+    EXPECT_EQ(g_destroyed, 0);
+    return vbOK;
+  };
+  shoptest::click(a.close);
+  shoptest::settle();
+  EXPECT_EQ(g_destroyed, 1);
+}
+
+TEST(Forms, SizeCaptionBorderAndWindowState) {
+  TestEnv env;
+  Form f;
+  f.Caption = "主視窗";
+  f.BorderStyle = 1;
+  f.Width = 12000;
+  f.Height = 9000;
+  EXPECT_EQ(f.ScaleWidth(), 12000 - 120);
+  EXPECT_EQ(f.ScaleHeight(), 9000 - 510);
+  shoptest::show(f);
+  f.BorderStyle = 0;  // frameless at run time: same outer size, caption kept for the task bar
+  EXPECT_EQ(f.Width(), 12000);
+  EXPECT_EQ(f.ScaleWidth(), 12000);
+  EXPECT_EQ(f.widget()->windowTitle(), "主視窗");
+  EXPECT_TRUE(f.widget()->isVisible());
+  f.Move(600, 300);
+  EXPECT_EQ(f.Left(), 600);
+  EXPECT_EQ(f.widget()->width(), 800);
+  f.WindowState = 2;
+  EXPECT_EQ(f.WindowState(), 2);
+  f.WindowState = 0;
+  EXPECT_EQ(f.WindowState(), 0);
+  EXPECT_EQ(f.Width(), 12000);
+  f.Hide();
+  EXPECT_FALSE(f.Visible());
+}
+
+}  // namespace
