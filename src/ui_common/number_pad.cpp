@@ -33,9 +33,9 @@ constexpr platform::Color k暗邊 = platform::RGB(57, 68, 114);
 
 }  // namespace
 
-數字鍵盤::數字鍵盤(platform::Container* parent)
-    : 數字框(parent, "數字框"), 數字按鈕(&數字框, "數字按鈕") {
-  數字框.Move(0, 0, 1860, 1725);
+數字鍵盤::數字鍵盤(platform::PictureBox& 框) : 數字框(框), 數字按鈕(&框, "數字按鈕") {
+  數字框.Width = 1860;
+  數字框.Height = 1725;
   數字框.BorderStyle = 0;
   數字框.BackColor = platform::Color(0x00FF8080);
   數字框.Visible = false;

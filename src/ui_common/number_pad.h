@@ -12,11 +12,13 @@
 //   收小數點    whether the point key types "." into that box;
 //   確定        the window's own 確定 step; the pad hides itself afterwards.
 // The window gives 數字框 the picture 數字圖 of the picture store when it
-// loads (the faces match the key rectangles) and opens the pad from its box's Click, after it has named the box,
-// with 顯示 (a place of its own) or 顯示於左側 (beside the box).
+// loads (the faces match the key rectangles) and opens the pad from its
+// box's Click, after it has named the box, with 顯示 (a place of its own) or
+// 顯示於左側 (beside the box).
 //
 //   class 視窗 : public platform::Form {
-//     ui::數字鍵盤 鍵盤{this};
+//     platform::PictureBox 數字框{this, "數字框"};
+//     ui::數字鍵盤 鍵盤{數字框};       // the fourteen keys inside 數字框
 //     ...
 //     鍵盤.目標框 = [this]() -> platform::TextBox* { ... };
 //     鍵盤.收小數點 = [this] { return 鍵盤目標 == 2; };
@@ -37,13 +39,15 @@ class 數字鍵盤 {
   static constexpr int 清除鍵 = 13;
   static constexpr int 鍵數 = 14;
 
-  // The pad with its design values (hidden, 1860 x 1725 twips, the key
-  // labels in place); `parent` is the window or panel the pad lies on.
-  explicit 數字鍵盤(platform::Container* parent);
+  // Makes the pad of the window's picture box 數字框: gives the box the
+  // pad's design values (hidden, 1860 x 1725 twips, no border, back colour
+  // &H00FF8080) and creates the key labels inside it. Declare the box
+  // before the pad.
+  explicit 數字鍵盤(platform::PictureBox& 框);
   數字鍵盤(const 數字鍵盤&) = delete;
   數字鍵盤& operator=(const 數字鍵盤&) = delete;
 
-  platform::PictureBox 數字框;
+  platform::PictureBox& 數字框;
   platform::ControlArray<platform::Label> 數字按鈕;
 
   std::function<platform::TextBox*()> 目標框;

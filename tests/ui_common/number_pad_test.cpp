@@ -41,7 +41,8 @@ class 鍵盤視窗 : public platform::Form {
   }
   platform::TextBox 數量{this, "數量"};
   platform::TextBox 金額{this, "金額"};
-  ui::數字鍵盤 鍵盤{this};
+  platform::PictureBox 數字框{this, "數字框"};
+  ui::數字鍵盤 鍵盤{數字框};
   int 目標 = 0;
   int 確定次數 = 0;
   bool 確定出錯 = false;
@@ -222,6 +223,7 @@ TEST(數字鍵盤設計, KeysAndPadAsDesigned) {
   EXPECT_EQ(確定.height(), 1140);
   EXPECT_EQ(w.鍵盤.數字按鈕(數字鍵盤::清除鍵).toolTipText(), "清除");
   EXPECT_EQ(w.findControl("數字按鈕(3)"), &w.鍵盤.數字按鈕(3));
+  EXPECT_EQ(w.鍵盤.數字按鈕(3).container(), static_cast<platform::Container*>(&w.數字框));
 }
 
 }  // namespace
