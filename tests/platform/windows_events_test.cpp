@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QStringList>
 
 using namespace platform;
@@ -526,6 +530,86 @@ TEST_F(Events, ListEntriesAddRemoveSortFindAndItemData) {
   l.Clear();
   EXPECT_EQ(l.ListCount(), 0);
   EXPECT_EQ(l.ListIndex(), -1);
+}
+
+TEST_F(Events, FrameHoldsControlsAndItsOwnOptionGroup) {
+  Frame frame(&f, "frame");
+  frame.Move(3300, 3000, 2400, 1200);
+  frame.Caption = "付款方式";
+  OptionButton cash(&frame, "cash"), account(&frame, "account");
+  cash.Move(120, 300, 1000, 300);
+  account.Move(120, 700, 1000, 300);
+  f.opt1.Value = true;
+  account.Value = true;
+  EXPECT_TRUE(f.opt1.Value());  // another container
+  EXPECT_EQ(account.widget()->pos(), QPoint(8, 47));  // twips / 15, rounded
+  QStringList seen;
+  cash.onClick = [&] { seen << "cash"; };
+  shoptest::click(cash);
+  EXPECT_TRUE(cash.Value());
+  EXPECT_FALSE(account.Value());
+  EXPECT_EQ(seen, QStringList({"cash"}));
+  EXPECT_EQ(f.findControl("account"), &account);
+}
+
+TEST_F(Events, ComboDropDownEventBeforeTheListOpens) {
+  ComboBox c(&f, "c");
+  c.Style = 2;
+  c.AddItem("甲");
+  int drops = 0;
+  c.onDropDown = [&] { ++drops; };
+  static_cast<QComboBox*>(c.widget())->showPopup();
+  EXPECT_EQ(drops, 1);
+  static_cast<QComboBox*>(c.widget())->hidePopup();
+}
+
+TEST_F(Events, ListHorizontalExtentSetsTheScrollWidth) {
+  auto* view = static_cast<QAbstractScrollArea*>(f.list.widget());
+  EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+  f.list.setHorizontalExtent(900);
+  EXPECT_EQ(view->horizontalScrollBar()->maximum(), 900 - view->viewport()->width());
+  f.list.setHorizontalExtent(0);
+  EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(Events, InputMethodOffAndMousePointer) {
+  f.box.IMEMode = 3;
+  EXPECT_FALSE(f.box.widget()->testAttribute(Qt::WA_InputMethodEnabled));
+  f.box.IMEMode = 0;
+  EXPECT_TRUE(f.box.widget()->testAttribute(Qt::WA_InputMethodEnabled));
+  f.label.MousePointer = vbHandPointer;
+  EXPECT_EQ(f.label.widget()->cursor().shape(), Qt::PointingHandCursor);
+  f.label.MousePointer = vbDefault;
+  EXPECT_FALSE(f.label.widget()->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(Events, InputMethodTextPassesKeyPressCharacterByCharacter) {
+  f.keyPress = [](int& k) {
+    if (k == u'壞') k = 0;
+  };
+  f.box.SetFocus();
+  QInputMethodEvent commit;
+  commit.setCommitString("好壞貨");
+  QCoreApplication::sendEvent(f.box.widget(), &commit);
+  EXPECT_EQ(f.box.Text(), "好貨");
+  EXPECT_EQ(f.log.filter("KeyPress").size(), 3);
+}
+
+TEST_F(Events, WindowedControlsChangeTheirOrderAmongThemselves) {
+  TextBox top(&f, "top");
+  top.Move(120, 120, 3000, 360);  // over box
+  top.onClick = [this] { f.log << "top.Click"; };
+  f.log.clear();
+  shoptest::click(f.box, 150, 150);
+  EXPECT_EQ(f.log.filter(".Click"), QStringList({"top.Click"}));
+  f.box.ZOrder(0);
+  f.log.clear();
+  shoptest::click(f.box, 150, 150);
+  EXPECT_EQ(f.log.filter(".Click"), QStringList({"box.Click"}));
+  f.box.ZOrder(1);
+  f.log.clear();
+  shoptest::click(f.box, 150, 150);
+  EXPECT_EQ(f.log.filter(".Click"), QStringList({"top.Click"}));
 }
 
 }  // namespace
