@@ -1,6 +1,25 @@
 #include <QApplication>
 
+#include "app/standins.h"
+#include "platform/windows/windows.h"
+#include "sales_screen/main_window.h"
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  QApplication application(argc, argv);
+  platform::initWindows();
+
+  // Every window by name. The stand-ins come first; a subsystem's own
+  // registration below replaces the stand-in of the same name.
+  app::registerStandIns();
+  // ---- Registrations of the windows of other subsystems go here, e.g.
+  //      data_store_windows::registerWindows();   (SETUP, P_列印, 版本升級)
+  // ----
+  sales_screen::registerWindows();
+
+  // The start window: its load step may end the program (a second copy, an
+  // older settings file), lock it behind the password box, or let the second
+  // start step lay it out a moment later.
+  platform::Form& 主 = platform::instance<主視窗>();
+  if (!platform::programEnded()) 主.Show();
+  return platform::runEventLoop();
 }

@@ -8,15 +8,22 @@ namespace {
 MessageBoxHandler g_msg;
 EndHandler g_end;
 RandomSource g_rnd;
+int g_openBoxes = 0;
 
 }  // namespace
 
 void setMessageBoxHandler(MessageBoxHandler h) { g_msg = std::move(h); }
 
 int MsgBox(const QString& text, int flags, const QString& title) {
-  if (g_msg) return g_msg(text, flags, title);
-  return (flags & 7) == vbYesNo ? vbNo : vbOK;
+  if (!g_msg) return (flags & 7) == vbYesNo ? vbNo : vbOK;
+  struct Open {
+    Open() { ++g_openBoxes; }
+    ~Open() { --g_openBoxes; }
+  } open;
+  return g_msg(text, flags, title);
 }
+
+bool messageBoxOpen() { return g_openBoxes > 0; }
 
 void setEndHandler(EndHandler h) { g_end = std::move(h); }
 

@@ -25,6 +25,8 @@ void setMessageBoxHandler(MessageBoxHandler h);
 // Shows a modal message box and returns the answer. Without a handler
 // (no screen), it answers OK / No.
 int MsgBox(const QString& text, int flags = vbOKOnly, const QString& title = QString());
+// Whether a message box is open now (waiting for its answer).
+bool messageBoxOpen();
 
 // Ends the program now: the handler unwinds to the event loop and quits.
 // Tests install one that records the call instead.

@@ -271,6 +271,17 @@ class ControlArray : public EventSet<int> {
     }
     return *slot;
   }
+  // A member of the design placed in another container than the array's
+  // (one array may span panels, e.g. the close pictures of several boxes).
+  T& add(int index, Container* in) {
+    auto& slot = members_[index];
+    if (!slot) {
+      slot.reset(new T(in));
+      slot->setArrayIdentity(name_, index);
+      static_cast<EventSet<>&>(*slot).forwardTo(*this, index);
+    }
+    return *slot;
+  }
   // Run-time member: the design values of the lowest member, hidden.
   T& Load(int index) {
     if (exists(index)) throw std::invalid_argument("control array element already loaded");

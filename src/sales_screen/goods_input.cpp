@@ -1,0 +1,242 @@
+// Goods input: the pick lists of the list mode (category, name,
+// specification), the goods list 出售清單 with its aligned columns, and the
+// one step that adds a goods row, used by the lists, the barcode and the
+// picture grid alike.
+#include <QSet>
+
+#include "data_store/data_store.h"
+#include "platform/core/cp950.h"
+#include "platform/core/dates.h"
+#include "platform/core/files.h"
+#include "platform/core/values.h"
+#include "sales_screen/goods_picture.h"
+#include "sales_screen/main_window.h"
+#include "ui_common/picture_store.h"
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace sales {
+
+bool 純檔名(const QString& 名稱) {
+  if (名稱.isEmpty() || 名稱 == "." || 名稱 == "..") return false;
+  for (QChar c : 名稱) {
+    if (c.unicode() < 32) return false;
+    if (QStringLiteral("\\/:*?\"<>|").contains(c)) return false;
+  }
+  return true;
+}
+
+Picture 商品圖片(const QString& 圖檔名稱) {
+  if (!純檔名(圖檔名稱)) return Picture();
+  const QString 路徑 = QStringLiteral("\\圖形資料\\") + 圖檔名稱;
+  if (!fileExists(路徑)) return Picture();
+  return LoadPicture(路徑);
+}
+
+}  // namespace sales
+
+// ---- Adding a goods row ------------------------------------------------------------
+
+void 主視窗::帳目表格型::清除列(int r) {
+  if (r < 0 || r > 列數) return;
+  商品序號[r] = 0;
+  if (r >= 列數) return;
+  條碼編號[r].clear();
+  物品類別[r].clear();
+  商品名稱[r].clear();
+  規格名稱[r].clear();
+  圖檔名稱[r].clear();
+  出售日期[r].clear();
+  出售成本[r] = Currency{};
+  成交價[r] = Currency{};
+  價格[r] = sales::價格組{};
+  購買量[r] = 0;
+}
+
+void 主視窗::帳目表格型::移列(int 從, int 到) {
+  商品序號[到] = 商品序號[從];
+  條碼編號[到] = 條碼編號[從];
+  物品類別[到] = 物品類別[從];
+  商品名稱[到] = 商品名稱[從];
+  規格名稱[到] = 規格名稱[從];
+  圖檔名稱[到] = 圖檔名稱[從];
+  出售日期[到] = 出售日期[從];
+  出售成本[到] = 出售成本[從];
+  成交價[到] = 成交價[從];
+  價格[到] = 價格[從];
+  購買量[到] = 購買量[從];
+}
+
+bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
+  // The table holds 99 rows; a 100th is refused before anything of it is
+  // written, so it leaves no trace.
+  if (帳目筆數 >= 99) {
+    const QString 訊息 = QStringLiteral("帳目表格只能記錄 99 項商品資料，請先結帳，再繼續其他商品輸入");
+    操縱說明1.Caption = 訊息;
+    MsgBox(訊息, vbCritical, QStringLiteral("錯誤提示"));
+    return false;
+  }
+  const ds::出售商品& g = ds::出售商品表[商品];
+  const int r = 帳目筆數;
+  const sales::價格組 P = sales::商品價格(g);
+  預設單價 = sales::單價(P);
+  帳目表格.價格[r] = P;
+  if (P[sales::稅金] > Currency{}) 含稅選擇.Visible = true;
+  帳目表格.條碼編號[r] = g.條碼編號;
+  帳目表格.物品類別[r] = g.物品類別;
+  帳目表格.商品名稱[r] = g.商品名稱;
+  帳目表格.規格名稱[r] = g.規格名稱;
+  帳目表格.出售成本[r] = P[sales::出售成本];
+  帳目表格.成交價[r] = 預設單價;
+  帳目表格.購買量[r] += 1;  // the slot is empty, so the row starts with 1
+  帳目表格.圖檔名稱[r] = g.圖檔名稱;
+  帳目表格.出售日期[r] = dateText(today());
+  帳目表格.商品序號[r] = 商品;
+  if (顯示圖形) {
+    const Picture 圖 = sales::商品圖片(g.圖檔名稱);
+    if (!圖.isNull()) 產品圖形.Picture = 圖;
+    產品圖形.Visible = !圖.isNull();
+  }
+  帳目筆數 += 1;
+  今天出售記錄();
+  return true;
+}
+
+// ---- Mode options ---------------------------------------------------------------------
+
+void 主視窗::商品輸入方式_MouseUp(int Index) {
+  if (Index == 0) 條碼編號.SetFocus();
+}
+
+// ---- The three pick lists -----------------------------------------------------------------
+
+namespace {
+
+// Adds each text once, in order, and keeps the widest width (measured with
+// the self-sizing label) in the label's Tag.
+void 加入並量寬(ListBox& 清單, Label& 量尺, QSet<QString>& 已列, const QString& 文字) {
+  if (文字.isEmpty() || 已列.contains(文字)) return;
+  已列.insert(文字);
+  清單.AddItem(文字);
+  量尺.Caption = 文字;
+  if (量尺.width() > Val(量尺.tag())) 量尺.Tag = QString::number(量尺.width());
+}
+
+}  // namespace
+
+void 主視窗::分類清單_MouseUp() {
+  停止庫存提示();
+  結算框.Visible = false;
+  查詢窗.Visible = false;
+  商品清單框.Visible = false;
+  規格清單框.Visible = false;
+  清單長度.Tag = QStringLiteral("0");
+  商品清單.Clear();
+  商品清單.Visible = false;
+  const QString 類別 = 分類清單.Text;
+  QSet<QString> 已列;
+  for (int i = 0; i < ds::出售商品筆數; ++i) {
+    const ds::品名& 品 = ds::出售品名表[i];
+    if (品.物品類別 == 類別) 加入並量寬(商品清單, 清單長度, 已列, 品.商品名稱);
+  }
+  商品清單.ListIndex = -1;
+  商品清單.Visible = true;
+  if (商品清單.ListCount > 0) 重排商品框();
+  出售清單.Tag = QStringLiteral("1");
+  出售排列();
+  顯示出售清單();
+}
+
+void 主視窗::商品清單_MouseUp() {
+  停止庫存提示();
+  清單長度.Tag = QStringLiteral("0");
+  規格清單框.Visible = false;
+  規格清單.Clear();
+  const QString 類別 = 分類清單.Text, 名稱 = 商品清單.Text;
+  QSet<QString> 已列;
+  for (int i = 0; i < ds::出售商品筆數; ++i) {
+    const ds::品名& 品 = ds::出售品名表[i];
+    if (品.物品類別 == 類別 && 品.商品名稱 == 名稱) 加入並量寬(規格清單, 清單長度, 已列, 品.規格名稱);
+  }
+  if (規格清單.ListCount > 0) 重排規格框();
+  出售清單.Tag = QStringLiteral("2");
+  出售排列();
+  顯示出售清單();
+}
+
+void 主視窗::規格清單_MouseUp() {
+  停止庫存提示();
+  出售清單.Tag = QStringLiteral("3");
+  出售排列();
+}
+
+void 主視窗::清單_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13 && 帳目筆數 != 0) 結算方式();
+}
+
+// ---- The goods list ----------------------------------------------------------------------
+
+void 主視窗::出售排列() {
+  數字鍵盤.隱藏();
+  出售清單筆數 = 0;
+  出售清單.Clear();
+  出售清單表.clear();
+  const QString 種類 = 出售清單.Tag;
+  const QString 類別 = 分類清單.Text, 名稱 = 商品清單.Text, 規格 = 規格清單.Text;
+  const QString 條碼 = 條碼編號.Text;
+  auto 符合 = [&](const ds::出售商品& g) {
+    if (種類 == "1") return g.物品類別 == 類別;
+    if (種類 == "2") return g.物品類別 == 類別 && g.商品名稱 == 名稱;
+    if (種類 == "3") return g.物品類別 == 類別 && g.商品名稱 == 名稱 && g.規格名稱 == 規格;
+    if (種類 == "4") return g.條碼編號 == 條碼;
+    return false;
+  };
+  for (int i = 0; i < ds::出售商品筆數; ++i) {
+    const ds::出售商品& g = ds::出售商品表[i];
+    if (!符合(g)) continue;
+    const QString 多件 = (g.多件數.isEmpty() || g.多件價.isEmpty())
+                             ? QString()
+                             : QStringLiteral("購買") + g.多件數 + QStringLiteral("件") + g.多件價 +
+                                   QStringLiteral("元");
+    出售清單表.push_back({g.物品類別, g.商品名稱, g.規格名稱, g.定價, g.會員價, g.優惠價, g.稅金, 多件,
+                          QString::number(i)});
+  }
+  出售清單筆數 = static_cast<int>(出售清單表.size());
+  出售清單表.push_back({QStringLiteral("分類"), QStringLiteral("名稱"), QStringLiteral("規格"),
+                        QStringLiteral("定價"), QStringLiteral("會員價"), QStringLiteral("優惠價"),
+                        QStringLiteral("稅金"), QStringLiteral("多件價"), QString()});
+
+  出售欄寬.fill(0);
+  for (const auto& 行 : 出售清單表)
+    for (int c = 0; c < 8; ++c) 出售欄寬[c] = std::max(出售欄寬[c], cp950::byteLength(行[c]));
+
+  // The header first, then the goods lines from the last to the first (as
+  // when every line is put in at the top); the fixed-pitch font lines the
+  // columns up by their code-page-950 width.
+  出售清單.Visible = false;
+  auto 行文字 = [&](const std::array<QString, 9>& 行) {
+    QString s;
+    for (int c = 0; c < 8; ++c) {
+      s += 行[c];
+      s += QString(出售欄寬[c] + 2 - cp950::byteLength(行[c]), u' ');
+    }
+    return s;
+  };
+  for (int k = 出售清單筆數; k >= 0; --k) 出售清單.AddItem(行文字(出售清單表[k]));
+  出售清單.Visible = true;
+
+  // A single match is picked (and so added to the sale) at once.
+  if (出售清單.ListCount == 2) 出售清單.ListIndex = 1;
+}
+
+void 主視窗::出售清單_Click() {
+  產品圖形.Picture = ui::圖庫::圖("空圖形");
+  產品圖形.Visible = false;
+  const int 項 = 出售清單.ListIndex;
+  if (項 <= 0) return;  // the header, or nothing
+  const int 行 = 出售清單.ListCount - 項 - 1;
+  if (行 < 0 || 行 >= 出售清單筆數) return;
+  點選序號 = static_cast<int>(Val(出售清單表[行][8]));
+  增加商品列(點選序號, true);
+}

@@ -1,0 +1,120 @@
+// The hub buttons 功能按鈕 and the close pictures 關閉視窗.
+#include "data_store/files.h"
+#include "platform/core/files.h"
+#include "sales_screen/main_window.h"
+#include "ui_common/picture_store.h"
+
+using namespace platform;
+
+namespace {
+
+struct 功能 {
+  const char* 圖;     // picture names: 圖 + "圖1" normal, "圖2" pressed, "灰" grey
+  const char* 視窗;   // the window it opens
+  bool 交易中灰;      // greyed and disabled while a sale is open
+};
+
+// By position k = 1..9.
+const 功能 功能表[] = {
+    {"庫存", "庫存管理", true},   {"出售", "出售設定", true}, {"會員", "會員視窗", true},
+    {"維修", "維修視窗", false},  {"月結", "月結視窗", true}, {"進貨", "進貨商窗", true},
+    {"通訊", "E_1", false},       {"查詢", "查詢記錄", true}, {"系統", "SETUP", false},
+};
+
+Picture 功能圖(int k, const char* 尾) {
+  return ui::圖庫::圖(QString::fromUtf8(功能表[k - 1].圖) + QString::fromUtf8(尾));
+}
+
+const QString 通訊簿檔 = QStringLiteral("\\會員資料\\通訊簿.bat");
+
+}  // namespace
+
+void 主視窗::按鈕位置排列() {
+  int x = 120;
+  if (招牌.Visible) x = 招牌.Width + 60;
+  for (int k = 1; k <= 8; ++k) {
+    Image& b = 功能按鈕(k);
+    if (!b.Visible) continue;
+    b.Left = x;
+    x = b.Left + b.Width + 60;
+  }
+  系統功能.Left = x;
+}
+
+void 主視窗::功能按鈕_MouseDown(int k) { 功能按鈕(k).Picture = 功能圖(k, "圖2"); }
+
+void 主視窗::功能按鈕_MouseUp(int k) {
+  功能按鈕(k).Picture = 功能圖(k, "圖1");
+  if (&功能按鈕(k) == &進商功能) {
+    if (!fileExists(通訊簿檔)) {
+      MsgBox(QStringLiteral("抱歉! 尚未建立 廠商資料，無法使用此功能，請先在 通訊功能中 建立進貨廠商資料"),
+             vbCritical, QStringLiteral("功能使用 提示"));
+      return;
+    }
+    if (!fileExists(data_store::庫存商品檔))
+      MsgBox(QStringLiteral("使用順序建議! 建議先了解 【庫存功能】 的建立，再使用本功能，會比較容易了解"),
+             vbExclamation, QStringLiteral("使用順序 建議"));
+  }
+  商品清單框.Visible = false;
+  規格清單框.Visible = false;
+  出售清單框.Visible = false;
+  if (&功能按鈕(k) == &庫存功能) {
+    新手提示.Enabled = false;
+    新手閃爍.Visible = false;
+  }
+  // The window is made (and loads) before the main window goes, so that a
+  // window that cannot be made leaves the main window on screen.
+  Form* 視窗 = openWindow(QString::fromUtf8(功能表[k - 1].視窗));
+  if (!視窗) return;
+  Hide();
+  視窗->Show();
+}
+
+void 主視窗::功能按鈕灰化(bool 灰) {
+  for (int k = 1; k <= 9; ++k) {
+    if (!功能表[k - 1].交易中灰) continue;
+    Image& b = 功能按鈕(k);
+    if (灰) {
+      b.Picture = 功能圖(k, "灰");
+      b.Enabled = false;
+    } else {
+      b.Picture = 功能圖(k, "圖1");
+      // The goods button needs a stock file (the reload enables it).
+      b.Enabled = &b != &出售功能 || fileExists(data_store::庫存商品檔);
+    }
+  }
+}
+
+void 主視窗::解除功能限制() {
+  for (int k = 1; k <= 8; ++k) 功能按鈕(k).Visible = true;
+  按鈕位置排列();
+}
+
+// ---- Close pictures ---------------------------------------------------------------
+
+void 主視窗::關閉視窗_MouseDown(int Index) { 關閉視窗(Index).Picture = ui::圖庫::圖("關閉凹"); }
+
+void 主視窗::關閉視窗_MouseMove(int Index) { 關閉視窗(Index).Picture = ui::圖庫::圖("關閉亮"); }
+
+void 主視窗::關閉視窗_MouseUp(int Index) {
+  關閉視窗(Index).Picture = ui::圖庫::圖("關閉暗");
+  switch (Index) {
+    case 0:  // the program ends; every change was written when it was made
+      endProgram();
+    case 1:  // checkout box closed, the sale stays
+      結算框.Visible = false;
+      查詢窗.Visible = false;
+      break;
+    case 3:  // reprint box closed: the sale screen starts afresh
+      重印頁碼 = 0;
+      for (int i = 2; i <= 6; ++i) 重新列印(i).Visible = false;
+      恢復出售預設();
+      重新列印窗.Visible = false;
+      break;
+    case 4:
+      退換貨窗.Visible = false;
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,240 @@
+#pragma once
+// 主視窗: the program's start window and cashier screen. One class; its
+// sources are split by concern:
+//   main_window.cpp  design values of the controls and the event wiring
+//   startup.cpp      load step, second start step, beginner hint, states
+//   layout.cpp       繪製主視窗, the sale area's handle, window buttons, drags
+//   hub.cpp          hub buttons 功能按鈕, close pictures 關閉視窗
+//   lock.cpp         password box and the Shift+Esc lock
+//   reload.cpp       the reload 資料重載 and the points discount rows
+//   pick_lists.cpp   goods-input box and pick-list panels, hint strip
+//   low_stock.cpp    the low-stock hint on the hint line
+//   sale_steps.cpp   routines of the sale itself that later parts fill in
+//   artwork.cpp      the window's own pictures (sign, edges, password box)
+//
+// Where two descriptions of this window name one thing differently, these
+// names are used: 計算列 (also called 計價列), 會員模式 (會員旗標), 打折優惠表 /
+// 打折筆數 (折扣表 / 折扣筆數), 結帳總額 (結算總額), 月結記帳旗標 (未結帳旗標),
+// 啟動密碼 (登入密碼), 按下位置X / 按下位置Y (滑鼠X / 滑鼠Y).
+#include <array>
+#include <vector>
+
+#include "platform/windows/windows.h"
+
+class 主視窗 : public platform::Form {
+ public:
+  主視窗();
+  ~主視窗() override;
+
+  // ---- States -----------------------------------------------------------------
+  enum class 狀態 { 啟動中, 密碼鎖定, 出售待命, 交易進行中, 結帳中, 出貨單預覽, 子視窗開啟, 版本升級中 };
+  // Read off the window as it is now (which boxes are shown, rows, flags).
+  狀態 目前狀態() const;
+
+  // ---- Timers (all off in the design) ---------------------------------------------
+  platform::Timer 調整視窗大小{this, "調整視窗大小"};  // 250 ms one-shot: second start step
+  platform::Timer 讀取檔案{this, "讀取檔案"};          // 150 ms one-shot: 資料重載
+  platform::Timer 新手提示{this, "新手提示"};          // 300 ms: beginner hint
+  platform::Timer 安全保護{this, "安全保護"};          // 350 ms: Shift+Esc lock
+  platform::Timer 庫存不足提示{this, "庫存不足提示"};  // 250 ms one-shot: low-stock list
+  platform::Timer 切換文字{this, "切換文字"};          // 2500 ms: next low-stock entry
+  platform::Timer 提示閃爍{this, "提示閃爍"};          // 200 ms: hint colour pulse
+
+  // ---- Top row: sign, hub buttons, window buttons ------------------------------------
+  platform::Image 招牌{this, "招牌"};
+  platform::Image 庫存功能{this, "庫存功能"};
+  platform::Image 出售功能{this, "出售功能"};
+  platform::Image 會員功能{this, "會員功能"};
+  platform::Image 維修功能{this, "維修功能"};
+  platform::Image 月結功能{this, "月結功能"};
+  platform::Image 進商功能{this, "進商功能"};
+  platform::Image 通訊功能{this, "通訊功能"};
+  platform::Image 記錄查詢{this, "記錄查詢"};
+  platform::Image 系統功能{this, "系統功能"};
+  platform::Shape 新手閃爍{this, "新手閃爍"};
+  platform::PictureBox 關閉區域{this, "關閉區域"};
+  // (0) in 關閉區域, (1) in 結算框, (3) in 重新列印窗, (4) in 退換貨窗.
+  platform::ControlArray<platform::Image> 關閉視窗{&關閉區域, "關閉視窗"};
+  platform::Image 放大視窗{&關閉區域, "放大視窗"};
+  platform::Image 縮小視窗{&關閉區域, "縮小視窗"};
+  platform::Image 產品圖形{this, "產品圖形"};
+
+  // ---- Goods input box and pick lists ---------------------------------------------
+  platform::PictureBox 種類清單框{this, "種類清單框"};
+  platform::ControlArray<platform::Image> 種類倒角{&種類清單框, "種類倒角"};
+  platform::ControlArray<platform::OptionButton> 商品輸入方式{&種類清單框, "商品輸入方式"};
+  platform::ControlArray<platform::Label> 標籤{&種類清單框, "標籤"};
+  platform::Shape 文字框{&種類清單框, "文字框"};
+  platform::TextBox 條碼編號{&種類清單框, "條碼編號"};
+  platform::ListBox 分類清單{&種類清單框, "分類清單"};
+  platform::PictureBox 圖形範圍{&種類清單框, "圖形範圍"};
+  platform::VScrollBar 上下捲軸{this, "上下捲軸"};
+  platform::PictureBox 商品清單框{this, "商品清單框"};
+  platform::ControlArray<platform::Image> 名稱倒角{&商品清單框, "名稱倒角"};
+  platform::ListBox 商品清單{&商品清單框, "商品清單"};
+  platform::Label 清單長度{&商品清單框, "清單長度"};
+  platform::PictureBox 規格清單框{this, "規格清單框"};
+  platform::PictureBox 出售清單框{this, "出售清單框"};
+  // (0)..(3) in 規格清單框, (4)..(7) in 出售清單框.
+  platform::ControlArray<platform::Image> 規格倒角{&規格清單框, "規格倒角"};
+  platform::ListBox 規格清單{&規格清單框, "規格清單"};
+  platform::ListBox 出售清單{&出售清單框, "出售清單"};
+
+  // ---- Sale area ------------------------------------------------------------------
+  platform::Image 含稅選擇{this, "含稅選擇"};
+  platform::PictureBox 限制範圍{this, "限制範圍"};
+  platform::PictureBox 出售表格{&限制範圍, "出售表格"};
+  platform::Label 長度記錄{&出售表格, "長度記錄"};
+  platform::Image 清除表格{&出售表格, "清除表格"};
+  platform::ControlArray<platform::Image> 退換貨鈕{&出售表格, "退換貨鈕"};
+  platform::VScrollBar 捲軸上下{this, "捲軸上下"};
+  platform::ControlArray<platform::Image> 清單陰影{this, "清單陰影"};
+
+  // ---- Hint strip -----------------------------------------------------------------
+  platform::PictureBox 說明框{this, "說明框"};
+  platform::Image 解說底圖{&說明框, "解說底圖"};
+  platform::Label 操縱說明2{&說明框, "操縱說明2"};  // the grey shadow, below
+  platform::Label 操縱說明1{&說明框, "操縱說明1"};
+  platform::Label 進貨價{&說明框, "進貨價"};
+
+  // ---- Pop-up boxes (their contents come with the checkout, returns,
+  // delivery note and number pad) -----------------------------------------------------
+  platform::PictureBox 結算框{this, "結算框"};
+  platform::PictureBox 金額選窗{&結算框, "金額選窗"};
+  platform::ControlArray<platform::OptionButton> 金額切換{&金額選窗, "金額切換"};
+  platform::TextBox 兌點金額{&結算框, "兌點金額"};
+  platform::PictureBox 查詢窗{this, "查詢窗"};
+  platform::PictureBox 退換貨窗{this, "退換貨窗"};
+  platform::PictureBox 出貨測試單{this, "出貨測試單"};
+  platform::PictureBox 重新列印窗{this, "重新列印窗"};
+  platform::Image Image1{&重新列印窗, "Image1"};
+  platform::ControlArray<platform::CommandButton> 重新列印{&重新列印窗, "重新列印"};
+  platform::PictureBox 數字框{this, "數字框"};
+
+  // ---- Password box -----------------------------------------------------------------
+  platform::PictureBox 登入密碼窗{this, "登入密碼窗"};
+  platform::ControlArray<platform::Label> Label2{&登入密碼窗, "Label2"};
+  platform::TextBox 輸入密碼{&登入密碼窗, "輸入密碼"};
+  platform::CommandButton 顯示{&登入密碼窗, "顯示"};
+  platform::CommandButton ComEND{&登入密碼窗, "ComEND"};
+
+  // ---- Form-level values ------------------------------------------------------------
+  QString 啟動密碼;                  // start-up password in clear text, "" = none
+  float 按下位置X = 0, 按下位置Y = 0;  // last press (drag anchor), twips
+  int 帳目筆數 = 0;                  // rows of the sale table (filled by goods input)
+  bool 會員模式 = false;             // the checkout's member row is open
+  // Discount offers of the points programme: (0, n) points needed, (1, n) digits.
+  std::array<std::array<QString, 17>, 2> 打折優惠表{};
+  int 打折筆數 = 0;
+  // Low-stock hint entries and their count.
+  std::vector<QString> 不足提示表;
+  int 不足提示筆數 = 0;
+  int 重印頁碼 = 0;  // delivery note page to print again, 0 = whole note
+  // What the original kept in the Tags of two timers: the rotation position
+  // of 切換文字 and the pulse step of 提示閃爍 ("0" = inert).
+  QString 切換文字Tag = QStringLiteral("0");
+  QString 提示閃爍Tag = QStringLiteral("0");
+
+  // ---- Start-up (startup.cpp) ---------------------------------------------------------
+  void Form_Load();
+  void 調整視窗大小_Timer();
+  void 新手提示_Timer();
+  void Form_Click();
+
+  // ---- Layout (layout.cpp) --------------------------------------------------------------
+  void 繪製主視窗();
+  void 清單陰影_MouseDown(int Index, int Button, int Shift, int X, int Y);
+  void 清單陰影_MouseMove(int Index, int Button, int Shift, int X, int Y);
+  void 縮小視窗_MouseDown();
+  void 縮小視窗_MouseMove();
+  void 縮小視窗_MouseUp();
+  void 放大視窗_MouseDown();
+  void 放大視窗_MouseMove();
+  void 放大視窗_MouseUp();
+  void 關閉區域_MouseMove();
+  void Form_MouseDown(int Button, int Shift, int X, int Y);
+  void Form_MouseMove(int Button, int Shift, int X, int Y);
+  void Form_MouseUp(int Button, int Shift, int X, int Y);
+  void 重新列印窗_MouseDown(int Button, int Shift, int X, int Y);
+  void 重新列印窗_MouseMove(int Button, int Shift, int X, int Y);
+
+  // ---- Hub (hub.cpp) ---------------------------------------------------------------------
+  // The nine hub buttons in their order: 1 庫存功能 ... 8 記錄查詢, 9 系統功能.
+  platform::Image& 功能按鈕(int k);
+  void 按鈕位置排列();
+  void 功能按鈕_MouseDown(int k);
+  void 功能按鈕_MouseUp(int k);
+  // While the sale table has rows: the six buttons of a sale in progress
+  // grey and disabled (true), or back to normal and enabled (false).
+  void 功能按鈕灰化(bool 灰);
+  void 關閉視窗_MouseDown(int Index);
+  void 關閉視窗_MouseMove(int Index);
+  void 關閉視窗_MouseUp(int Index);
+  // The settings window's unlock of the restriction: all buttons shown.
+  void 解除功能限制();
+
+  // ---- Password lock (lock.cpp) -----------------------------------------------------------
+  void 安全保護_Timer();
+  void 輸入密碼_Change();
+  void 顯示_Click();
+  void ComEND_Click();
+  void 登入密碼窗_MouseDown(int Button, int Shift, int X, int Y);
+  void 登入密碼窗_MouseMove(int Button, int Shift, int X, int Y);
+  // Shrinks the window to the password box and shows it.
+  void 顯示密碼窗();
+  // Shows again the windows the lock hid.
+  void 恢復鎖定隱藏視窗();
+
+  // ---- Reload (reload.cpp) ------------------------------------------------------------------
+  void 讀取檔案_Timer();  // 資料重載
+  void 讀取點數折扣();
+
+  // ---- Goods input box and pick lists (pick_lists.cpp) ------------------------------------------
+  void 重排種類框();
+  void 重繪種類框();
+  void 重排商品框();
+  void 重排規格框();
+  void 顯示出售清單();
+  void 種類清單框_MouseMove(int Button, int Shift, int X, int Y);
+  void 操縱說明1_Change();
+  void 商品輸入方式_Click(int Index);
+
+  // ---- Low-stock hint (low_stock.cpp) ---------------------------------------------------------
+  void 庫存不足提示_Timer();
+  void 切換文字_Timer();
+  void 提示閃爍_Timer();
+  void 停止庫存提示();
+  void 商品清單框_MouseMove();
+  void 規格清單框_MouseMove();
+
+  // ---- Routines of the sale (sale_steps.cpp): declared here so the parts
+  // above can call them; the sale's own parts give them their work. ------------
+  void 結算方式();
+  void 恢復出售預設();
+  void 金額切換_Click(int Index);
+  void 圖形模式排列();
+  void 出售排列();
+
+ private:
+  void 建立控制項();
+  void 連接事件();
+  // The frame of a pop-up panel (彈出框線), drawn into its persistent image.
+  static void 彈出框線(platform::PictureBox& 框);
+  // Corner pictures (1) top right, (2) bottom left, (3) bottom right of a box.
+  static void 擺放倒角(platform::PictureBox& 框, platform::ControlArray<platform::Image>& 角);
+  void 繪製主視窗框線();
+  void 圖形面板隨行();
+  void 擺放表格邊緣(bool 全部);
+
+  bool 啟動步驟中_ = true;     // from the load step (or an unlock) to the end of the second start step
+  bool 版本升級中_ = false;    // the data upgrade window has the program
+  bool 曾鎖定_ = false;        // the window was shrunk to the password box this run
+  // Windows hidden by the lock, shown again after the right password.
+  std::vector<platform::Form*> 鎖定時隱藏_;
+};
+
+namespace sales_screen {
+// Adds the main window to the window catalog and makes it the window that
+// other windows reach through ui::主視窗().
+void registerWindows();
+}  // namespace sales_screen

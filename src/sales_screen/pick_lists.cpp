@@ -1,0 +1,155 @@
+// The goods input box and the pick-list panels: their sizes, corners and
+// frames, the goods list's place, the hover hint of the input box, the hint
+// strip's shadow and the switch of the input mode.
+#include "data_store/data_store.h"
+#include "platform/core/files.h"
+#include "platform/core/values.h"
+#include "sales_screen/main_window.h"
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace {
+constexpr int 列高 = 240;
+constexpr int 底距 = 585;  // a list keeps this far from the window's bottom
+}  // namespace
+
+void 主視窗::重排種類框() {
+  // While the window is only the password box there is no room to fit the
+  // list into; the reload after the unlock fits it.
+  if (登入密碼窗.Visible) return;
+  種類清單框.Top = 720;
+  種類清單框.Left = 240;
+  分類清單.Height = (分類清單.ListCount + 1) * 列高;
+  if (種類清單框.Top + 分類清單.Top + 分類清單.Height > Height - 底距)
+    分類清單.Height = Height - (分類清單.Top + 種類清單框.Top) - 底距;
+  種類清單框.Height = 分類清單.Height + 分類清單.Top + 160;
+  重繪種類框();
+}
+
+void 主視窗::重繪種類框() {
+  擺放倒角(種類清單框, 種類倒角);
+  彈出框線(種類清單框);
+  種類清單框.Visible = true;
+}
+
+namespace {
+
+// The goods-name and the specification panels are fitted alike: the list as
+// wide as its widest entry, as high as its entries (down to the bottom
+// limit, then 240 wider for its scroll bar), the panel around it.
+void 排清單框(PictureBox& 框, ListBox& 清單, int 最寬, int 視窗高) {
+  清單.Width = 最寬 + 列高;
+  清單.Height = (清單.ListCount + 1) * 列高;
+  if (框.Top + 清單.Top + 清單.Height > 視窗高 - 底距) {
+    清單.Height = 視窗高 - (框.Top + 清單.Top) - 底距;
+    清單.Width = 清單.Width + 列高;
+  }
+  框.Width = 清單.Width + 列高;
+  框.Height = 清單.Height + 清單.Top + 160;
+}
+
+}  // namespace
+
+void 主視窗::重排商品框() {
+  商品清單框.Top = 種類清單框.Top;
+  商品清單框.Left = 種類清單框.Left + 種類清單框.Width + 120;
+  排清單框(商品清單框, 商品清單, static_cast<int>(Val(清單長度.Tag)), Height);
+  擺放倒角(商品清單框, 名稱倒角);
+  彈出框線(商品清單框);
+  商品清單框.Visible = true;
+  商品清單框.ZOrder(0);
+  操縱說明1.Caption = QStringLiteral("請點選 要出售的 商品名稱");
+  顯示出售清單();
+}
+
+void 主視窗::重排規格框() {
+  規格清單框.Top = 種類清單框.Top;
+  規格清單框.Left = 商品清單框.Left + 商品清單框.Width + 120;
+  排清單框(規格清單框, 規格清單, static_cast<int>(Val(清單長度.Tag)), Height);
+  擺放倒角(規格清單框, 規格倒角);
+  彈出框線(規格清單框);
+  規格清單框.Visible = true;
+  規格清單框.ZOrder(0);
+  操縱說明1.Caption = QStringLiteral("請點選 要出售的 商品規格");
+  顯示出售清單();
+}
+
+void 主視窗::顯示出售清單() {
+  PictureBox* 左鄰 = 規格清單框.Visible ? &規格清單框 : 商品清單框.Visible ? &商品清單框 : nullptr;
+  if (左鄰) {
+    出售清單框.Top = 種類清單框.Top;
+    出售清單框.Left = 左鄰->Left + 左鄰->Width + 120;
+  }
+  規格倒角(5).Left = 出售清單框.Width - 規格倒角(5).Width;
+  規格倒角(6).Left = 0;
+  規格倒角(6).Top = 出售清單框.Height - 規格倒角(6).Height;
+  規格倒角(7).Left = 出售清單框.Width - 規格倒角(7).Width;
+  規格倒角(7).Top = 出售清單框.Height - 規格倒角(7).Height;
+  彈出框線(出售清單框);
+  出售清單框.ZOrder(0);
+  出售清單框.Visible = true;
+}
+
+void 主視窗::種類清單框_MouseMove(int, int, int X, int Y) {
+  if (ds::出售商品筆數 == 0) {
+    操縱說明1.Caption = QStringLiteral("找不到 商品記錄，請至 [商品管理] 建立出售商品記錄");
+    return;
+  }
+  if (X == 按下位置X && Y == 按下位置Y) return;
+  if (商品輸入方式(0).Value) {
+    操縱說明1.Caption = QStringLiteral("請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
+    if (條碼編號.Visible) 條碼編號.SetFocus();
+  } else if (商品輸入方式(1).Value) {
+    操縱說明1.Caption = 分類清單.ListCount > 0
+                            ? QStringLiteral("請選擇 清單中 要出售的商品資料，增加出售商品")
+                            : QStringLiteral("找不到 商品分類資料，請至 [出售功能] 建立出售商品資料");
+  } else {
+    操縱說明1.Caption = QStringLiteral("請選擇，出售商品資料輸入方式，可採用 條碼 或 清單 方式輸入");
+  }
+  按下位置X = X;
+  按下位置Y = Y;
+}
+
+void 主視窗::操縱說明1_Change() { 操縱說明2.Caption = 操縱說明1.Caption; }
+
+// The switch of the goods input mode, as far as the input box's layout
+// goes; the picture grid of mode 2 is laid out by 圖形模式排列.
+void 主視窗::商品輸入方式_Click(int Index) {
+  上下捲軸.Visible = false;
+  結算框.Visible = false;
+  查詢窗.Visible = false;
+  分類清單.Visible = false;
+  商品清單框.Visible = false;
+  規格清單框.Visible = false;
+  出售清單框.Visible = false;
+  條碼編號.Text = QString();
+  條碼編號.Visible = false;
+  文字框.Visible = false;
+  for (int i = 0; i <= 2; ++i) 商品輸入方式(i).FontBold = false;
+  分類清單.Width = 2295;
+  if (Index == 0 || Index == 1) 種類清單框.Width = 分類清單.Width + 240;
+  if (!fileExists(ds::出售設定檔))
+    操縱說明1.Caption = QStringLiteral("找不到 商品記錄，請至 [商品管理] 建立出售商品記錄");
+  if (Index == 0) {
+    條碼編號.Visible = true;
+    文字框.Visible = true;
+    操縱說明1.Caption = QStringLiteral("請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
+    種類清單框.Height = 1455;
+    重繪種類框();
+  } else if (Index == 1) {
+    操縱說明1.Caption = QStringLiteral("請選擇清單中要出售的 商品分類");
+    分類清單.Visible = true;
+    分類清單.ZOrder(0);
+    分類清單.Top = 810;
+    彈出框線(出售清單框);
+    重排種類框();
+  } else {
+    圖形模式排列();
+  }
+  商品輸入方式(Index).FontBold = true;
+  if (Val(ds::設定值[2]) != Index) {
+    ds::設定值[2] = QString::number(Index);
+    ds::儲存設定資料();
+  }
+}

@@ -1,0 +1,98 @@
+// The reload 資料重載 of the goods and stock tables, and the points
+// discount rows of the checkout.
+#include <QSet>
+
+#include "data_store/data_store.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "platform/core/values.h"
+#include "sales_screen/main_window.h"
+#include "ui_common/picture_store.h"
+
+using namespace platform;
+namespace ds = data_store;
+
+void 主視窗::讀取檔案_Timer() {
+  // 1. The input mode's hint.
+  if (商品輸入方式(0).Value)
+    操縱說明1.Caption = QStringLiteral("請輸入出售商品條碼編號 增加出售商品");
+  else if (商品輸入方式(1).Value)
+    操縱說明1.Caption = QStringLiteral("請選擇清單中要出售的 商品分類");
+  // 2. Stock.
+  const bool 有庫存檔 = fileExists(ds::庫存商品檔);
+  if (有庫存檔) ds::讀取庫存資料();
+  // 3. Goods and their categories, each once, in goods-table order.
+  if (fileExists(ds::出售設定檔)) {
+    ds::讀取出售設定();
+    分類清單.Clear();
+    分類清單.Visible = false;
+    QSet<QString> 已列;
+    const int n = std::min(ds::出售商品筆數, ds::商品容量);
+    for (int i = 0; i < n; ++i) {
+      const QString& 類別 = ds::出售品名表[i].物品類別;
+      if (類別.isEmpty() || 已列.contains(類別)) continue;
+      已列.insert(類別);
+      分類清單.AddItem(類別);
+    }
+    分類清單.ListIndex = -1;
+    if (商品輸入方式(1).Value) {
+      重排種類框();
+      分類清單.Visible = true;
+    }
+  } else {
+    操縱說明1.Caption = QStringLiteral("找不到 出售商品記錄，請至 [出售功能] 建立出售商品資料");
+  }
+  // 4. The goods button works once there is stock (it stays grey while a
+  // sale is open); stock of the older layout goes to the data upgrade.
+  if (有庫存檔) {
+    if (帳目筆數 == 0) {
+      出售功能.Enabled = true;
+      出售功能.Picture = ui::圖庫::圖("出售圖1");
+    }
+    if (ds::舊版庫存旗標) {
+      if (Form* 升級 = openWindow(QStringLiteral("版本升級"))) {
+        Hide();
+        版本升級中_ = true;
+        升級->Show();
+      }
+      讀取檔案.Enabled = false;
+      return;
+    }
+  } else {
+    操縱說明1.Caption = QStringLiteral("找不到 庫存商品記錄，請至 [庫存功能] 建立庫存商品資料");
+  }
+  // 5. Low-stock hint.
+  if (ds::出售商品筆數 > 0) 庫存不足提示.Enabled = true;
+  // 6.
+  讀取檔案.Enabled = false;
+  // 7. The saved input mode; choosing it lays the goods box out again, also
+  // when it is the mode already chosen.
+  const double 模式 = Val(ds::設定值[2]);
+  if (模式 == 0 || 模式 == 1 || 模式 == 2) {
+    OptionButton& o = 商品輸入方式(static_cast<int>(模式));
+    if (o.Value) 商品輸入方式_Click(static_cast<int>(模式));
+    else o.Value = true;
+  }
+  // 8.
+  if (商品輸入方式(0).Value) 條碼編號.SetFocus();
+}
+
+void 主視窗::讀取點數折扣() {
+  打折筆數 = 0;
+  bool 開啟 = false;
+  QByteArray bytes = readAll(QStringLiteral("\\會員資料\\積分優惠.bat"), &開啟);
+  if (!開啟) return;
+  RecordReader reader(std::move(bytes));
+  QStringList f;
+  for (;;) {
+    const RecordReader::Status st = reader.next(f, 9);
+    if (st == RecordReader::Status::End || st == RecordReader::Status::Unterminated) break;
+    if (st != RecordReader::Status::Ok) continue;  // a line that cannot be read is passed over
+    兌點金額.Text = numberText(Val(f[7]));
+    if (f[1] == QStringLiteral("打折優惠") && 打折筆數 < 17) {
+      打折優惠表[0][打折筆數] = numberText(Val(f[0]));
+      打折優惠表[1][打折筆數] = numberText(Val(f[2]));
+      ++打折筆數;
+    }
+  }
+}

@@ -1,0 +1,226 @@
+// Row editing: the quantity and amount boxes of each row (typing, Enter,
+// arrow keys, the number pad), the tax switch, removing a row, clearing the
+// table, and the pricing of a row 金額計算.
+#include "data_store/data_store.h"
+#include "platform/core/values.h"
+#include "platform/windows/windows.h"
+#include "sales_screen/main_window.h"
+#include "ui_common/picture_store.h"
+
+using namespace platform;
+
+// ---- Pricing a row ----------------------------------------------------------------------
+// Prices row 計算列 from its prices, the quantity in its box, the price mode
+// of the checkout and the tax switch (rules in pricing.h). A row whose amount
+// the user fixed keeps it; either way the box shows the row's amount. An
+// amount beyond what money holds leaves the row's amount as it was.
+void 主視窗::金額計算() {
+  const int r = 計算列;
+  if (r < 0 || r >= 帳目表格型::列數) return;
+  if (Val(成交價(r).tag()) == 0) {
+    const double q = Val(購買量(r).text());
+    if (const auto a = sales::行金額(帳目表格.價格[r], q, 計算方式(1).value(), 含稅狀況.value() == 1))
+      帳目表格.成交價[r] = *a;
+  }
+  成交價(r).Text = 帳目表格.成交價[r].text();
+}
+
+// ---- Confirming a quantity or an amount ---------------------------------------------------
+// Enter in a box and the pad's 確定 end an edit alike.
+
+void 主視窗::確認數量(int r) {
+  TextBox& 框 = 購買量(r);
+  if (框.text().isEmpty() || Val(框.text()) == 0) 框.Text = QStringLiteral("1");
+  計算列 = r;
+  金額計算();
+  // The quantity priced is the quantity kept.
+  帳目表格.購買量[r] = Val(框.text());
+}
+
+// Normalises the amount box's text and keeps it; the row becomes negotiated
+// when the amount differs from the one remembered at the last click. An
+// amount beyond what money holds stays as typed and changes nothing.
+bool 主視窗::確認金額(int r) {
+  TextBox& 框 = 成交價(r);
+  if (框.text().isEmpty()) 框.Text = QStringLiteral("0");
+  const std::optional<Currency> 金額 = sales::金額值(Val(框.text()));
+  if (!金額) return false;
+  框.Text = 金額->text();
+  帳目表格.成交價[r] = *金額;
+  if (*金額 != 原成交價) 框.Tag = QStringLiteral("1");
+  return true;
+}
+
+void 主視窗::數字框_確定() {
+  if (鍵盤列 < 0 || 鍵盤列 >= 帳目筆數) return;
+  if (鍵盤目標 == 1) 確認數量(鍵盤列);
+  else if (鍵盤目標 == 2) 確認金額(鍵盤列);
+}
+
+// ---- Opening the number pad ------------------------------------------------------------------
+
+void 主視窗::開啟數字框(int 目標, TextBox& 框, int r) {
+  隱藏清單與結帳框();
+  鍵盤目標 = 目標;
+  鍵盤列 = r;
+  // Beside the box as it is seen, the table's scroll counted.
+  const int 捲動 = 出售表格.top() + 15;
+  數字鍵盤.顯示於左側(限制範圍.left() + 框.left(), 限制範圍.top() + 框.top() + 捲動, Height);
+}
+
+void 主視窗::購買量_Click(int r) { 開啟數字框(1, 購買量(r), r); }
+
+void 主視窗::成交價_Click(int r) {
+  原成交價 = sales::金額值(Val(成交價(r).text())).value_or(Currency{});
+  開啟數字框(2, 成交價(r), r);
+}
+
+// ---- Keys in the boxes -----------------------------------------------------------------------
+
+namespace {
+bool 編輯鍵(int k) { return k == 13 || k == 8 || k == 9 || k == 27; }
+}  // namespace
+
+void 主視窗::購買量_KeyPress(int r, int& KeyAscii) {
+  if (!(KeyAscii >= '0' && KeyAscii <= '9') && !編輯鍵(KeyAscii)) {
+    KeyAscii = 0;
+    return;
+  }
+  if (KeyAscii != 13) return;
+  確認數量(r);
+  數字鍵盤.隱藏();
+  if (商品輸入方式(0).Value) 條碼編號.SetFocus();
+}
+
+void 主視窗::成交價_KeyPress(int r, int& KeyAscii) {
+  if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != '.' && !編輯鍵(KeyAscii)) {
+    KeyAscii = 0;
+    return;
+  }
+  if (KeyAscii != 13) return;
+  確認金額(r);
+  數字鍵盤.隱藏();
+}
+
+void 主視窗::移到(ControlArray<TextBox>& 框, int r) {
+  if (r < 0 || r >= 帳目筆數 || !框.exists(r)) return;
+  if (框(r).Visible) 框(r).SetFocus();
+}
+
+void 主視窗::購買量_KeyUp(int r, int& KeyCode, int) {
+  帳目表格.購買量[r] = Val(購買量(r).text());
+  switch (KeyCode) {
+    case vbKeyUp: 移到(購買量, r - 1); break;
+    case vbKeyDown: 移到(購買量, r + 1); break;
+    case vbKeyRight: 移到(成交價, r); break;
+    case vbKeyLeft:
+      if (商品輸入方式(0).Value) 條碼編號.SetFocus();
+      break;
+    default: break;
+  }
+}
+
+void 主視窗::成交價_KeyUp(int r, int& KeyCode, int) {
+  if (const auto 金額 = sales::金額值(Val(成交價(r).text()))) 帳目表格.成交價[r] = *金額;
+  switch (KeyCode) {
+    case vbKeyUp: 移到(成交價, r - 1); break;
+    case vbKeyDown: 移到(成交價, r + 1); break;
+    case vbKeyLeft: 移到(購買量, r); break;
+    default: break;
+  }
+}
+
+void 主視窗::成交價_MouseMove(int r) {
+  操縱說明1.Caption = QStringLiteral(
+      "若商品有議價可在此修改成交金額   注意!修改後的金額若要恢復定價需要刪除重新建立");
+  進貨價.Caption = 數字鍵盤.顯示中() ? QString() : 帳目表格.價格[r][sales::出售成本].text();
+}
+
+// ---- Tax switch ----------------------------------------------------------------------------------
+
+void 主視窗::含稅選擇_Click() {
+  數字鍵盤.隱藏();
+  含稅狀況.Value = 含稅狀況.value() == 1 ? 0 : 1;
+}
+
+void 主視窗::含稅狀況_Click() {
+  含稅選擇.Picture = 稅金圖(含稅狀況.value() == 1 ? 1 : 0).Picture;
+  for (int r = 0; r < 帳目筆數; ++r) {
+    if (帳目表格.價格[r][sales::稅金] > Currency{}) {
+      計算列 = r;
+      金額計算();
+    }
+  }
+}
+
+// ---- Removing a row, clearing the table ----------------------------------------------------------
+
+namespace {
+void 隱藏列(主視窗& w, int r) {
+  w.移除商品(r).Visible = false;
+  w.購買量(r).Visible = false;
+  w.成交價(r).Visible = false;
+}
+}  // namespace
+
+void 主視窗::移除商品_Click(int r) {
+  if (r < 0 || r >= 帳目筆數) return;
+  結算框.Visible = false;
+  查詢窗.Visible = false;
+  // The pad may have been opened on a row that moves up or goes.
+  數字鍵盤.隱藏();
+  for (int i = 0; i <= 帳目表格型::列數; ++i) 隱藏列(*this, i);
+  帳目筆數 -= 1;
+  if (帳目筆數 == 0) 退換貨鈕(0).Visible = false;
+  // The rows after r move up, each with its negotiated mark.
+  for (int i = r; i < 帳目筆數; ++i) {
+    帳目表格.移列(i + 1, i);
+    成交價(i).Tag = 成交價(i + 1).tag();
+  }
+  帳目表格.清除列(帳目筆數);
+  成交價(帳目筆數).Tag = QStringLiteral("0");
+  購買量(帳目筆數).Text = QString();
+  出售表格.Cls();
+  if (帳目筆數 > 0) {
+    今天出售記錄();
+  } else {
+    捲軸復位();
+    功能按鈕灰化(false);
+    清除表格.Visible = false;
+  }
+}
+
+void 主視窗::清除表格_Click() {
+  產品圖形.Picture = ui::圖庫::圖("空圖形");
+  產品圖形.Visible = false;
+  數字鍵盤.隱藏();
+  退換貨鈕(0).Visible = false;
+  退換貨鈕(1).Visible = false;
+  for (int r = 0; r <= 帳目表格型::列數; ++r) {
+    隱藏列(*this, r);
+    成交價(r).Tag = QStringLiteral("0");
+    帳目表格.清除列(r);
+  }
+  // The checkout starts afresh: no member, list prices.
+  會員模式 = false;
+  帳目筆數 = 0;
+  出售表格.Cls();
+  捲軸復位();
+  結算框.Visible = false;
+  查詢窗.Visible = false;
+  計算方式(0).Value = true;
+  含稅狀況.Value = 0;
+  含稅選擇.Visible = false;
+  功能按鈕灰化(false);
+  清除表格.Visible = false;
+}
+
+// The clear button's looks: lit while the pointer is over it (flagged in its
+// Tag; the table's surface puts the normal look back), sunken while pressed.
+void 主視窗::清除表格_MouseMove() {
+  if (清除表格.tag() != "0") return;
+  清除表格.Picture = ui::圖庫::圖("取消圖", 1);
+  清除表格.Tag = QStringLiteral("1");
+}
+void 主視窗::清除表格_MouseDown() { 清除表格.Picture = ui::圖庫::圖("取消圖", 2); }
+void 主視窗::清除表格_MouseUp() { 清除表格.Picture = ui::圖庫::圖("取消圖", 1); }
