@@ -481,4 +481,21 @@ TEST(Forms, SizeCaptionBorderAndWindowState) {
   EXPECT_FALSE(f.Visible());
 }
 
+// Last in this file: the real end handler stays installed in this process.
+TEST(End, TheRealEndHandlerHidesTheWindowsAndTheEventLoopDoesNotStart) {
+  TestEnv env;
+  Form f;
+  shoptest::show(f);
+  initWindows();
+  bool after = false;
+  runHandler(&f, [&] {
+    endProgram();
+    after = true;
+  });
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(programEnded());
+  EXPECT_FALSE(f.widget()->isVisible());
+  EXPECT_EQ(runEventLoop(), 0);  // returns at once
+}
+
 }  // namespace
