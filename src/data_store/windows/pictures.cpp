@@ -160,6 +160,24 @@ Picture 背景(int 寬, int 高, Color 上色, Color 下色) {
   return Picture(img);
 }
 
+Picture 面板(int 寬, int 高, Color 底色, const QString& 標題) {
+  QImage img(std::max(1, 寬), std::max(1, 高), QImage::Format_ARGB32_Premultiplied);
+  img.fill(色(底色));
+  QPainter p(&img);
+  p.setPen(色(底色).lighter(115));
+  p.drawLine(0, 0, 寬 - 1, 0);
+  p.drawLine(0, 0, 0, 高 - 1);
+  p.setPen(色(底色).darker(140));
+  p.drawLine(0, 高 - 1, 寬 - 1, 高 - 1);
+  p.drawLine(寬 - 1, 0, 寬 - 1, 高 - 1);
+  if (!標題.isEmpty()) {
+    p.setFont(字型(10.5));
+    p.setPen(QColor(0, 60, 0));
+    p.drawText(QRect(8, 5, 寬 - 16, 18), Qt::AlignLeft | Qt::AlignVCenter, 標題);
+  }
+  return Picture(img);
+}
+
 Picture 合成(const Picture& 底, const std::vector<疊圖>& 圖層) {
   QImage img = 底.image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter p(&img);

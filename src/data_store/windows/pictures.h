@@ -29,6 +29,10 @@ platform::Picture 箭頭(bool 向上);
 // A soft background that fills a picture of the given size.
 platform::Picture 背景(int 寬, int 高, platform::Color 上色, platform::Color 下色);
 
+// A flat panel of one colour with a thin raised edge, an optional title at
+// its top left.
+platform::Picture 面板(int 寬, int 高, platform::Color 色, const QString& 標題 = QString());
+
 // A copy of `底` with pictures laid on it at (左, 上) twips, each with its
 // opacity (a faded look shows through where a picture button is taken away).
 struct 疊圖 {

@@ -55,7 +55,7 @@ platform::Picture 圖庫圖(const QString& 名稱, int 索引) {
   if (名稱 == QStringLiteral("小離圖2")) return 小離圖2;
   // The normal looks of the hub buttons, 77 x 29 pixels.
   static std::map<QString, platform::Picture> 功能圖;
-  if (名稱.endsWith(u'1') && 名稱.size() == 3) {
+  if (名稱.endsWith(QStringLiteral("圖1")) && 名稱.size() == 4) {
     auto it = 功能圖.find(名稱);
     if (it == 功能圖.end())
       it = 功能圖.emplace(名稱, 按鈕(77, 29, 名稱.left(2) + QStringLiteral("功能"), 樣式::凸,
