@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTest>
 
 using namespace platform;
 using shoptest::TestEnv;
@@ -610,6 +611,32 @@ TEST_F(Events, WindowedControlsChangeTheirOrderAmongThemselves) {
   f.log.clear();
   shoptest::click(f.box, 150, 150);
   EXPECT_EQ(f.log.filter(".Click"), QStringList({"top.Click"}));
+}
+
+TEST_F(Events, TabMovesByTabIndexAndSkipsControlsWithoutTabStop) {
+  f.other.TabIndex = 0;
+  f.box.TabIndex = 2;
+  f.button.TabIndex = 1;
+  f.check.TabStop = false;
+  f.other.SetFocus();
+  shoptest::typeText(f.other, "\t");
+  EXPECT_TRUE(f.button.hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(f.box.hasFocus());
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(f.check.hasFocus());
+  }
+  shoptest::click(f.check);
+  EXPECT_TRUE(f.check.hasFocus());  // a click still focuses it
+}
+
+TEST_F(Events, LoadedArrayMembersJoinTheLowestMembersContainer) {
+  ControlArray<Label> marks(&f, "marks");
+  marks.add(0, &f.pic).Caption = "╳";
+  Label& m = marks.Load(1);
+  EXPECT_EQ(m.container(), &f.pic);
+  EXPECT_EQ(m.Caption(), "╳");
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ void Control::attachWidget(QWidget* w) {
   setEnabled(enabled_);
   setToolTipText(toolTip_);
   setMousePointer(mousePointer_);
+  if (!tabStop_) setTabStop(false);
   placeInStack();
   if (parent_) applyVisibility();
   delete old;
@@ -155,6 +156,19 @@ void Control::setBackColor(const Color& c) {
   applyColors();
 }
 
+void Control::setTabIndex(const int& v) {
+  tabIndex_ = v;
+  if (Form* f = form()) f->applyTabOrder();
+}
+
+void Control::setTabStop(const bool& v) {
+  tabStop_ = v;
+  if (!widget_) return;
+  const Qt::FocusPolicy p = widget_->focusPolicy();
+  if (p == Qt::NoFocus) return;
+  widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void Control::SetFocus() {
   if (!widget_ || !visible_ || !enabled_) return;
   if (!widget_->isVisible() || !widget_->isEnabled()) return;
@@ -223,6 +237,7 @@ void Control::copyDesign(const Control& from) {
   tag_ = from.tag_;
   setToolTipText(from.toolTip_);
   setMousePointer(from.mousePointer_);
+  setTabStop(from.tabStop_);
   setFont(from.font_);
   foreColor_ = from.foreColor_;
   setBackColor(from.backColor_);

@@ -157,6 +157,14 @@ class Control : public EventSet<> {
   Color backColor() const { return backColor_; }
   void setBackColor(const Color& c);
 
+  // Keyboard order: Tab moves through the controls of a form by TabIndex
+  // (controls without one follow in creation order); TabStop false leaves a
+  // control out (it still takes the focus by a click or SetFocus).
+  int tabIndex() const { return tabIndex_; }
+  void setTabIndex(const int& v);
+  bool tabStop() const { return tabStop_; }
+  void setTabStop(const bool& v);
+
   // The index in its control array, -1 for a single control.
   int index() const { return index_; }
   // "條碼編號", or "購買量(3)" for a member of an array.
@@ -179,6 +187,8 @@ class Control : public EventSet<> {
   Prop<Control, bool, &Control::fontUnderline, &Control::setFontUnderline> FontUnderline{this};
   Prop<Control, Color, &Control::foreColor, &Control::setForeColor> ForeColor{this};
   Prop<Control, Color, &Control::backColor, &Control::setBackColor> BackColor{this};
+  Prop<Control, int, &Control::tabIndex, &Control::setTabIndex> TabIndex{this};
+  Prop<Control, bool, &Control::tabStop, &Control::setTabStop> TabStop{this};
   ReadProp<Control, int, &Control::index> Index{this};
   ReadProp<Control, QString, &Control::name> Name{this};
 
@@ -235,6 +245,8 @@ class Control : public EventSet<> {
   bool visible_ = true, enabled_ = true;
   QString tag_, toolTip_;
   int mousePointer_ = 0;
+  int tabIndex_ = -1;
+  bool tabStop_ = true;
   FontSpec font_;
   Color foreColor_ = vbButtonText, backColor_ = vbButtonFace;
 };
@@ -262,15 +274,7 @@ class ControlArray : public EventSet<int> {
     return *it->second;
   }
   // A member of the design (visible unless the caller hides it).
-  T& add(int index) {
-    auto& slot = members_[index];
-    if (!slot) {
-      slot.reset(new T(parent_));
-      slot->setArrayIdentity(name_, index);
-      static_cast<EventSet<>&>(*slot).forwardTo(*this, index);
-    }
-    return *slot;
-  }
+  T& add(int index) { return add(index, parent_); }
   // A member of the design placed in another container than the array's
   // (one array may span panels, e.g. the close pictures of several boxes).
   T& add(int index, Container* in) {
@@ -286,7 +290,7 @@ class ControlArray : public EventSet<int> {
   T& Load(int index) {
     if (exists(index)) throw std::invalid_argument("control array element already loaded");
     const T* model = members_.empty() ? nullptr : members_.begin()->second.get();
-    T& c = add(index);
+    T& c = add(index, model ? model->container() : parent_);
     if (model) c.copyDesign(*model);
     c.setVisible(false);
     return c;

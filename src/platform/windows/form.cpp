@@ -235,6 +235,20 @@ Control* Form::findControl(const QString& name) const {
   return nullptr;
 }
 
+void Form::applyTabOrder() {
+  const std::vector<Control*> all = allControls();
+  std::vector<std::pair<long long, QWidget*>> order;
+  for (size_t i = 0; i < all.size(); ++i) {
+    Control* c = all[i];
+    if (!c->widget() || c->isLightweight() || c->widget()->focusPolicy() == Qt::NoFocus) continue;
+    const long long key = c->tabIndex() >= 0 ? c->tabIndex() : (1LL << 40) + static_cast<long long>(i);
+    order.emplace_back(key, c->widget());
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
 // ---- Default instances -------------------------------------------------------
 
 namespace detail {

@@ -59,6 +59,9 @@ class Form : public Control, public Container, public Canvas {
   std::vector<Control*> allControls() const;
   // A control by name ("條碼編號", "購買量(3)"); null when there is none.
   Control* findControl(const QString& name) const;
+  // Puts the Tab order of the controls in TabIndex order (internal: setting
+  // a TabIndex does it).
+  void applyTabOrder();
 
   // Form events (besides those of EventSet).
   std::function<void()> onLoad;    // once, when loaded
