@@ -639,4 +639,19 @@ TEST_F(Events, LoadedArrayMembersJoinTheLowestMembersContainer) {
   EXPECT_EQ(m.Caption(), "╳");
 }
 
+TEST_F(Events, DraggingTheThumbScrollsAndReleasingChanges) {
+  VScrollBar bar(&f, "bar");
+  bar.Max = 10;
+  QStringList seen;
+  bar.onChange = [&] { seen << QStringLiteral("Change %1").arg(bar.Value()); };
+  bar.onScroll = [&] { seen << QStringLiteral("Scroll %1").arg(bar.Value()); };
+  auto* w = static_cast<QScrollBar*>(bar.widget());
+  w->setSliderDown(true);
+  w->setValue(3);
+  w->setValue(5);
+  w->setSliderDown(false);
+  w->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the arrow
+  EXPECT_EQ(seen, QStringList({"Scroll 3", "Scroll 5", "Change 5", "Change 6"}));
+}
+
 }  // namespace

@@ -158,7 +158,7 @@ void Control::setBackColor(const Color& c) {
 
 void Control::setTabIndex(const int& v) {
   tabIndex_ = v;
-  if (Form* f = form()) f->applyTabOrder();
+  if (Form* f = form()) f->tabOrderChanged();
 }
 
 void Control::setTabStop(const bool& v) {
@@ -280,8 +280,10 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
       if (!c_->enabled()) return true;  // a disabled control receives nothing
       auto* k = static_cast<QKeyEvent*>(e);
       if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
-          !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+          !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (Form* f = c_->form()) f->applyTabOrder();
         return false;
+      }
       const int shift = vbShift(k->modifiers());
       int code = vbKeyCode(k);
       if (e->type() == QEvent::KeyRelease) {

@@ -191,6 +191,7 @@ void Form::Show() {
   if (!loaded_) Load();
   if (unloading_) return;
   visible_ = true;
+  applyTabOrder();
   QWidget* w = widget();
   if (state_ == 2) w->showMaximized();
   else if (state_ == 1) w->showMinimized();
@@ -236,6 +237,8 @@ Control* Form::findControl(const QString& name) const {
 }
 
 void Form::applyTabOrder() {
+  if (!tabOrderDirty_) return;
+  tabOrderDirty_ = false;
   const std::vector<Control*> all = allControls();
   std::vector<std::pair<long long, QWidget*>> order;
   for (size_t i = 0; i < all.size(); ++i) {

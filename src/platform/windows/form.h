@@ -59,8 +59,9 @@ class Form : public Control, public Container, public Canvas {
   std::vector<Control*> allControls() const;
   // A control by name ("條碼編號", "購買量(3)"); null when there is none.
   Control* findControl(const QString& name) const;
-  // Puts the Tab order of the controls in TabIndex order (internal: setting
-  // a TabIndex does it).
+  // Internal: a TabIndex changed; the Tab order is put in TabIndex order
+  // when the form is shown or the next Tab key arrives.
+  void tabOrderChanged() { tabOrderDirty_ = true; }
   void applyTabOrder();
 
   // Form events (besides those of EventSet).
@@ -113,6 +114,7 @@ class Form : public Control, public Container, public Canvas {
   bool loaded_ = false;
   bool unloading_ = false;
   bool syncing_ = false;
+  bool tabOrderDirty_ = false;
 };
 
 // ---- Default instances -------------------------------------------------------
