@@ -33,30 +33,19 @@ void Canvas::Cls() {
 
 void Canvas::Print(const QString& text, bool newLine) {
   const FontSpec font = canvasFont();
-  const QStringList lines = textLines(text);
-  for (int i = 0; i < lines.size(); ++i) {
-    const QString& line = lines[i];
-    const int w = textWidthTwips(font, line), h = textHeightTwips(font, line);
-    if (!line.isEmpty()) {
-      DrawOp op;
-      op.kind = DrawOp::Kind::Text;
-      op.x1 = currentX_;
-      op.y1 = currentY_;
-      op.x2 = currentX_ + w;
-      op.y2 = currentY_ + h;
-      op.color = canvasForeColor();
-      op.text = line;
-      op.font = font;
-      add(std::move(op));
-    }
-    const bool last = i == lines.size() - 1;
-    if (last && !newLine) {
-      currentX_ += w;
-    } else {
-      currentX_ = 0;
-      currentY_ += h;
-    }
-  }
+  printLines(
+      text, newLine, currentX_, currentY_, [&](const QString& l) { return textWidthTwips(font, l); },
+      [&](const QString& l) { return textHeightTwips(font, l); },
+      [&](const QString& line, int x, int y, int w, int h) {
+        if (line.isEmpty()) return;
+        DrawOp op;
+        op.kind = DrawOp::Kind::Text;
+        op.x1 = x, op.y1 = y, op.x2 = x + w, op.y2 = y + h;
+        op.color = canvasForeColor();
+        op.text = line;
+        op.font = font;
+        add(std::move(op));
+      });
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, canvasForeColor()); }

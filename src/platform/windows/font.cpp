@@ -69,6 +69,24 @@ QStringList textLines(const QString& text) {
   return t.split(QLatin1Char('\n'));
 }
 
+void printLines(const QString& text, bool newLine, int& x, int& y,
+                const std::function<int(const QString&)>& width,
+                const std::function<int(const QString&)>& height,
+                const std::function<void(const QString&, int, int, int, int)>& put) {
+  const QStringList lines = textLines(text);
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    const int w = width(line), h = height(line);
+    put(line, x, y, w, h);
+    if (i == lines.size() - 1 && !newLine) {
+      x += w;
+    } else {
+      x = 0;
+      y += h;
+    }
+  }
+}
+
 static int widestLine(const QFontMetricsF& fm, const QString& text) {
   double w = 0;
   for (const QString& line : textLines(text)) w = std::max(w, fm.horizontalAdvance(line));

@@ -251,70 +251,42 @@ void PrinterObject::output(PrintOp op) {
 }
 
 void PrinterObject::Print(const QString& text, bool newLine) {
-  const QStringList lines = textLines(text);
-  for (int i = 0; i < lines.size(); ++i) {
-    const QString& line = lines[i];
-    const int w = printerTextWidth(font_, line), h = printerTextHeight(font_, line);
-    if (!line.isEmpty()) {
-      PrintOp op;
-      op.kind = PrintOp::Kind::Text;
-      op.x1 = currentX_;
-      op.y1 = currentY_;
-      op.x2 = currentX_ + w;
-      op.y2 = currentY_ + h;
-      op.text = line;
-      op.font = font_;
-      op.color = printable(foreColor_);
-      output(op);
-    } else {
-      ensureOpen();
-    }
-    if (i == lines.size() - 1 && !newLine) {
-      currentX_ += w;
-    } else {
-      currentX_ = 0;
-      currentY_ += h;
-    }
-  }
+  printLines(
+      text, newLine, currentX_, currentY_, [&](const QString& l) { return printerTextWidth(font_, l); },
+      [&](const QString& l) { return printerTextHeight(font_, l); },
+      [&](const QString& line, int x, int y, int w, int h) {
+        if (line.isEmpty()) {
+          ensureOpen();
+          return;
+        }
+        PrintOp op;
+        op.kind = PrintOp::Kind::Text;
+        op.x1 = x, op.y1 = y, op.x2 = x + w, op.y2 = y + h;
+        op.text = line;
+        op.font = font_;
+        op.color = printable(foreColor_);
+        output(op);
+      });
+}
+
+void PrinterObject::figure(PrintOp::Kind kind, int x1, int y1, int x2, int y2, Color color) {
+  PrintOp op;
+  op.kind = kind;
+  op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+  op.color = printable(color);
+  op.width = drawWidth_;
+  output(op);
+  currentX_ = x2;
+  currentY_ = y2;
 }
 
 void PrinterObject::Line(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, foreColor_); }
-
-void PrinterObject::Line(int x1, int y1, int x2, int y2, Color color) {
-  PrintOp op;
-  op.kind = PrintOp::Kind::Line;
-  op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-  op.color = printable(color);
-  op.width = drawWidth_;
-  output(op);
-  currentX_ = x2;
-  currentY_ = y2;
-}
-
+void PrinterObject::Line(int x1, int y1, int x2, int y2, Color c) { figure(PrintOp::Kind::Line, x1, y1, x2, y2, c); }
 void PrinterObject::Box(int x1, int y1, int x2, int y2) { Box(x1, y1, x2, y2, foreColor_); }
-
-void PrinterObject::Box(int x1, int y1, int x2, int y2, Color color) {
-  PrintOp op;
-  op.kind = PrintOp::Kind::Box;
-  op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-  op.color = printable(color);
-  op.width = drawWidth_;
-  output(op);
-  currentX_ = x2;
-  currentY_ = y2;
-}
-
+void PrinterObject::Box(int x1, int y1, int x2, int y2, Color c) { figure(PrintOp::Kind::Box, x1, y1, x2, y2, c); }
 void PrinterObject::FilledBox(int x1, int y1, int x2, int y2) { FilledBox(x1, y1, x2, y2, foreColor_); }
-
-void PrinterObject::FilledBox(int x1, int y1, int x2, int y2, Color color) {
-  PrintOp op;
-  op.kind = PrintOp::Kind::FilledBox;
-  op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-  op.color = printable(color);
-  op.width = drawWidth_;
-  output(op);
-  currentX_ = x2;
-  currentY_ = y2;
+void PrinterObject::FilledBox(int x1, int y1, int x2, int y2, Color c) {
+  figure(PrintOp::Kind::FilledBox, x1, y1, x2, y2, c);
 }
 
 int PrinterObject::TextWidth(const QString& text) const { return printerTextWidth(font_, text); }

@@ -167,6 +167,7 @@ class PrinterObject {
 
  private:
   void output(PrintOp op);
+  void figure(PrintOp::Kind kind, int x1, int y1, int x2, int y2, Color color);
   bool ensureOpen();
   void fail(const Result& r);
   Result finish();

@@ -38,6 +38,14 @@ int toPixels(int twips);
 int baselineOffset(int em);  // from the line's top
 // Lines of a text (CR LF, CR or LF separate them).
 QStringList textLines(const QString& text);
+// Print of a surface or the printer: each line of `text` with its top-left
+// at (x, y) (`put` gets the line, x, y, its width and height), the next line
+// below it; afterwards x returns to 0 and y moves down a line, or with
+// newLine false x moves right by the last line's width.
+void printLines(const QString& text, bool newLine, int& x, int& y,
+                const std::function<int(const QString&)>& width,
+                const std::function<int(const QString&)>& height,
+                const std::function<void(const QString&, int, int, int, int)>& put);
 // Draws text in a box: alignment 0 left, 1 right, 2 centre; wrap breaks
 // long lines at the box's width.
 void drawTextBlock(QPainter& p, const QRect& box, const QString& text, const QFont& font,
