@@ -12,6 +12,7 @@
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "support/demo_form.h"
+#include "data_store/windows/register.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ namespace {
 
 void registerWindows() {
   addDemoWindows();
+  registerSystemWindows();  // SETUP, P_列印, 版本升級
   // Each window library adds its windows here, e.g. addSalesScreenWindows();
 }
 

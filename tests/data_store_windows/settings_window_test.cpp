@@ -102,7 +102,7 @@ TEST_F(設定視窗, 開啟時依設定顯示密碼圖形大小與顏色) {
 }
 
 TEST_F(設定視窗, 儲存啟動密碼_寫入編碼後結束程式) {
-  for (const QString 密碼 : {QStringLiteral("ab12"), QStringLiteral("密碼"), QString()}) {
+  for (const QString& 密碼 : {QStringLiteral("ab12"), QStringLiteral("密碼"), QString()}) {
     SCOPED_TRACE(密碼.toStdString());
     std::array<QString, 19> e;
     e[1] = data_store::密碼編碼("舊的");

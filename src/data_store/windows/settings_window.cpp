@@ -172,13 +172,13 @@ SETUP::SETUP() {
     b.Stretch = true;
     b.Move(限定鈕左(k), 限定鈕上(k), 1155, 435);
   }
-  限制說明.Move(360, 1800, 1860, 420);
+  限制說明.Move(360, 1830, 2010, 300);
   限制說明.Caption = QStringLiteral("輸入密碼 限制功能使用");
   限制說明.BackStyle = 0;
   限制說明.WordWrap = true;
   限制說明.FontSize = 9.75;
   限制說明.FontBold = true;
-  限制密碼.Move(2250, 1770, 2070, 420);
+  限制密碼.Move(2430, 1770, 1875, 420);
   限制密碼.Font = FontSpec{QStringLiteral("新細明體"), 11.25, true};
   限制密碼.ForeColor = 0x000000C0;
   限制密碼.BackColor = vbWhite;
@@ -245,7 +245,8 @@ void SETUP::Form_Load() {
     限定鈕(k).Picture = sys_pictures::圖庫圖(功能圖名[k]);
     淡圖.push_back({限定鈕(k).Picture, 限定鈕左(k), 限定鈕上(k), 0.3});
   }
-  淡圖.push_back({sys_pictures::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凹, 按鈕色), 3150, 1230});
+  // The save button is hidden until a password is typed: only a faint slot.
+  淡圖.push_back({sys_pictures::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凹, 按鈕色), 3150, 1230, 0.3});
   功能限制窗.Picture = sys_pictures::合成(sys_pictures::面板(312, 159, 限制底色), 淡圖);
   密碼功能.Picture = sys_pictures::合成(sys_pictures::面板(222, 73, 面板色),
                                         {{sys_pictures::按鈕(60, 41, QStringLiteral("儲存"), 樣式::凹, 按鈕色, 12),
@@ -297,6 +298,7 @@ void SETUP::鎖定限制(const QString& 限制密碼文字) {
 bool SETUP::變更設定(const std::function<void()>& 變更) {
   const auto 原值 = 設定值;
   變更();
+  makeFolder(QStringLiteral("\\出售資料"));
   if (data_store::儲存設定資料()) return true;
   設定值 = 原值;
   return false;
