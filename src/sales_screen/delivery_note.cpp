@@ -1,0 +1,269 @@
+#include "sales_screen/delivery_note.h"
+
+#include <algorithm>
+
+#include "data_store/data_store.h"
+#include "platform/core/dates.h"
+#include "platform/windows/font.h"
+
+namespace sales {
+
+namespace ds = data_store;
+using platform::FontSpec;
+using platform::PrintOp;
+
+namespace {
+
+const QString 表格字型 = QStringLiteral("細明體");
+const QString 總計標題 = QStringLiteral("總計");
+const QString 備註標題 = QStringLiteral("      備     註       ");
+
+int 整數(const QString& text) { return static_cast<int>(platform::roundEven(platform::Val(text))); }
+int 整數(double v) { return static_cast<int>(platform::roundEven(v)); }
+
+// Page length by paper and orientation; for the dot-matrix paper the
+// orientation field holds the page height itself.
+int 頁長(const QString& 紙張, double 方向, int 預設) {
+  if (方向 == 0) {
+    if (紙張 == QStringLiteral("A4")) return 16700;
+    if (紙張 == QStringLiteral("A5")) return 12000;
+    if (紙張 == QStringLiteral("B5")) return 14650;
+  } else if (方向 == 1) {
+    if (紙張 == QStringLiteral("A4")) return 12000;
+    if (紙張 == QStringLiteral("A5")) return 8350;
+    if (紙張 == QStringLiteral("B5")) return 10300;
+  } else if (方向 > 1) {
+    return 整數(方向);
+  }
+  return 預設;
+}
+
+// A label's text: the placeholders of the designer filled in.
+QString 標籤文字(const QString& 文字, const 出貨資料& d) {
+  if (文字 == QStringLiteral("客戶標籤")) return d.客戶;
+  if (文字 == QStringLiteral("日期標籤")) return platform::dateText(platform::today());
+  if (文字 == QStringLiteral("(會員卡號)")) return d.會員銷售 ? d.會員卡號 : QString();
+  if (文字 == QStringLiteral("(會員姓名)")) return d.會員銷售 ? d.會員姓名 : QString();
+  return 文字;
+}
+
+// The table: one text list per column, the header first, then one cell per
+// sale row.
+std::vector<QStringList> 出貨表(const 出貨資料& d, bool 備註欄) {
+  const QString& 欄位 = ds::設定值[16];
+  const char* 標題[] = {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額"};
+  std::vector<QStringList> 欄;
+  for (int k = 0; k < 8; ++k) {
+    if (platform::Val(欄位.mid(2 + k, 1)) != 1) continue;
+    QStringList c{QString::fromUtf8(標題[k])};
+    Currency 累積;
+    for (size_t r = 0; r < d.列.size(); ++r) {
+      const 出貨列& x = d.列[r];
+      累積 += x.金額;
+      switch (k) {
+        case 0: c << QString::number(r + 1); break;
+        case 1: c << x.條碼編號; break;
+        case 2: c << x.商品名稱; break;
+        case 3: c << x.規格名稱; break;
+        case 4: c << platform::numberText(x.數量); break;
+        case 5: c << (x.數量 > 0 ? (x.金額 / x.數量).text() : QString()); break;
+        case 6: c << x.金額.text(); break;
+        default: c << 累積.text(); break;
+      }
+    }
+    欄.push_back(std::move(c));
+  }
+  if (備註欄) 欄.push_back(QStringList{備註標題});
+  // With no column at all, the rows still take their height.
+  if (欄.empty()) 欄.push_back(QStringList{QString()});
+  return 欄;
+}
+
+struct 版式 {
+  int 頁長 = 0;
+  int T = 0, L = 0;
+  int 標題距離 = 0, 上下距離 = 0, 左右距離 = 0;
+  bool 格線 = false, 備註 = false, 總計 = false;
+  int 文字大小 = 0, 行高 = 0;
+};
+
+class 排版 {
+ public:
+  explicit 排版(出貨單頁& 頁) : 頁_(頁) {}
+  void 文字(int x, int y, const QString& s, const FontSpec& f, platform::Color c) {
+    if (s.isEmpty()) return;  // the printer prints nothing for it
+    PrintOp op;
+    op.kind = PrintOp::Kind::Text;
+    op.x1 = x;
+    op.y1 = y;
+    op.text = s;
+    op.font = f;
+    op.color = c;
+    頁_.內容.push_back(op);
+  }
+  void 線(int x1, int y1, int x2, int y2) {
+    PrintOp op;
+    op.kind = PrintOp::Kind::Line;
+    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    op.color = platform::vbBlack;
+    頁_.內容.push_back(op);
+  }
+
+ private:
+  出貨單頁& 頁_;
+};
+
+}  // namespace
+
+出貨單 排列出貨單(const 出貨資料& d, int 預設頁長) {
+  出貨單 out;
+  const double 編號 = platform::Val(ds::列印記憶[0]);
+  std::vector<const std::array<QString, 17>*> 標籤;
+  if (編號 != 0)
+    for (int k = 0; k < ds::列印記錄筆數; ++k) {
+      const std::array<QString, 17>& rec = std::as_const(ds::列印記錄表)[k];
+      if (platform::Val(rec[0]) == 編號) 標籤.push_back(&rec);
+    }
+  if (標籤.empty()) return out;
+  out.有格式 = true;
+
+  // The table's settings come with the first label of the arrangement.
+  const std::array<QString, 17>& 首 = *標籤.front();
+  版式 v;
+  v.頁長 = 頁長(首[4], platform::Val(首[5]), 預設頁長);
+  v.T = 整數(platform::Val(首[10]) + 45);
+  v.L = 整數(platform::Val(首[11]) + 90);
+  v.標題距離 = 整數(首[12]);
+  v.上下距離 = 整數(首[13]);
+  v.左右距離 = 整數(首[14]);
+  v.格線 = 首[15].mid(0, 1) == u'1';
+  v.備註 = 首[15].mid(1, 1) == u'1';
+  v.總計 = 首[15].mid(2, 1) == u'1';
+  v.文字大小 = 整數(首[16]);
+  v.行高 = ds::字體行高(v.文字大小);
+
+  const std::vector<QStringList> 欄 = 出貨表(d, v.備註);
+  const int 列數 = static_cast<int>(d.列.size());
+  const int 總計欄 = [&] {
+    for (size_t c = 0; c < 欄.size(); ++c)
+      if (欄[c].front() == 總計標題) return static_cast<int>(c);
+    return -1;
+  }();
+  FontSpec 表格;
+  表格.name = 表格字型;
+  表格.size = v.文字大小;
+  FontSpec 粗 = 表格;
+  粗.bold = true;
+  // Lines run half a row gap plus 45 twips above the rows they separate.
+  const double 線距 = v.上下距離 / 2.0 + 45;
+  auto 線高 = [&](int y) { return 整數(y - 線距); };
+  auto 下一行 = [&](int y, bool 標題列) {
+    return y + (標題列 ? v.標題距離 : 0) + v.上下距離 + v.行高;
+  };
+  // A cell of a column: index 0 the header, then the sale rows.
+  auto 格 = [&](int c, int i) -> QString {
+    const QStringList& col = 欄[static_cast<size_t>(c)];
+    return i < col.size() ? col[i] : QString();
+  };
+
+  int 首列 = 0;
+  do {
+    出貨單頁 頁;
+    頁.首列 = 首列;
+    排版 p(頁);
+    // Labels, on every page.
+    for (const std::array<QString, 17>* rec : 標籤) {
+      const std::array<QString, 17>& f = *rec;
+      FontSpec 字;
+      字.name = f[1];
+      字.size = 整數(f[2]);
+      字.bold = f[3].mid(0, 1) == u'1';
+      字.italic = f[3].mid(1, 1) == u'1';
+      字.underline = f[3].mid(2, 1) == u'1';
+      const auto 顏色 = static_cast<platform::Color>(static_cast<long long>(platform::Val(f[6])));
+      p.文字(整數(f[9]), 整數(f[8]), 標籤文字(f[7], d), 字, 顏色);
+    }
+
+    // Column 0 decides where the page ends: after the first sale row whose
+    // next row would come within 420 twips of the page's end. A page always
+    // takes at least one sale row, so the note advances.
+    std::vector<int> 行;  // cell indexes on this page: the header, then rows
+    行.push_back(0);
+    int Y = v.T, X = v.L, 最寬 = 0;
+    // Widths are measured in the table font as shown (長度記錄).
+    const FontSpec& 量字 = 表格;
+    int 尾列 = 首列 - 1;
+    p.文字(X, Y, 格(0, 0), 粗, platform::vbBlack);
+    最寬 = platform::textWidthTwips(量字, 格(0, 0));
+    Y = 下一行(Y, true);
+    for (int r = 首列; r < 列數; ++r) {
+      行.push_back(r + 1);
+      p.文字(X, Y, 格(0, r + 1), 表格, platform::vbBlack);
+      最寬 = std::max(最寬, platform::textWidthTwips(量字, 格(0, r + 1)));
+      Y = 下一行(Y, false);
+      尾列 = r;
+      if (Y + 420 > v.頁長) break;
+    }
+    X = X + 最寬 + 60 + v.左右距離;
+    const int 頂線 = 線高(v.T);
+    const int 總計底 = 線高(Y + v.上下距離 + v.行高);
+    if (v.格線) {
+      p.線(v.L - 90, 頂線, v.L - 90, 線高(Y));
+      p.線(X, 頂線, X, 線高(Y));
+      if (v.總計) p.線(v.L - 90, 頂線, v.L - 90, 總計底);
+    }
+    Currency 本頁總計;
+    if (總計欄 == 0)
+      for (size_t k = 1; k < 行.size(); ++k) 本頁總計 += Currency::fromText(格(0, 行[k]));
+
+    // The further columns.
+    const int 末欄 = static_cast<int>(欄.size()) - 1;
+    for (int c = 1; c <= 末欄; ++c) {
+      Y = v.T;
+      X += 120;
+      最寬 = 0;
+      for (size_t k = 0; k < 行.size(); ++k) {
+        const bool 標題列 = k == 0;
+        const QString cell = 格(c, 行[k]);
+        if (c == 總計欄 && !標題列) 本頁總計 += Currency::fromText(cell);
+        p.文字(X, Y, cell, 標題列 ? 粗 : 表格, platform::vbBlack);
+        最寬 = std::max(最寬, platform::textWidthTwips(量字, cell));
+        Y = 下一行(Y, 標題列);
+      }
+      X = X + 最寬 + 120 + v.左右距離;
+      if (v.格線) {
+        p.線(X, 頂線, X, 線高(Y));
+        if (c == 末欄 && v.總計) p.線(X, 頂線, X, 線高(Y + v.上下距離 + v.行高));
+      }
+    }
+
+    // The row lines and the page's total line below its last row.
+    const int 行數 = static_cast<int>(行.size());
+    Y = v.T;
+    for (int k = 0; k <= 行數 + (v.總計 ? 1 : 0); ++k) {
+      if (v.格線) p.線(v.L - 90, 線高(Y), X, 線高(Y));
+      Y = 下一行(Y, k == 0);
+      if (v.總計 && k == 行數 - 1)
+        p.文字(v.L, Y, QStringLiteral("總計金額 : ") + 本頁總計.text() + QStringLiteral(" 元"), 粗,
+               platform::vbBlack);
+    }
+    out.頁.push_back(std::move(頁));
+    首列 = 尾列 + 1;
+  } while (首列 < 列數);
+  return out;
+}
+
+platform::Result 列印出貨單頁(const 出貨單& 單, int 頁碼) {
+  platform::PrinterObject& P = platform::Printer;
+  const int n = static_cast<int>(單.頁.size());
+  const int 起 = 頁碼 > 0 ? 頁碼 - 1 : 0;
+  const int 迄 = 頁碼 > 0 ? std::min(頁碼 - 1, n - 1) : n - 1;
+  for (int k = 起; k <= 迄; ++k) {
+    if (k > 起) P.NewPage();
+    if (!P.status()) break;
+    繪出(P, 單.頁[static_cast<size_t>(k)]);
+  }
+  return P.EndDoc();
+}
+
+}  // namespace sales

@@ -1,0 +1,69 @@
+#pragma once
+// The delivery note of a stored sale, laid out in the delivery-note
+// arrangement last saved in the designer (列印記憶(0) in 列印記錄表): its
+// labels, and a table of the sale's rows with the columns chosen in settings
+// entry 16, split into pages by the paper's length. The layout is a list of
+// print operations per page, so that the whole note or any one page can be
+// sent to the printer, and the page last drawn shown on a surface.
+#include <QString>
+#include <vector>
+
+#include "platform/core/values.h"
+#include "platform/windows/printer.h"
+
+namespace sales {
+
+using platform::Currency;
+
+struct 出貨列 {
+  QString 條碼編號, 商品名稱, 規格名稱;
+  double 數量 = 0;
+  Currency 金額;  // the row's amount
+};
+
+// What the note shows of a sale.
+struct 出貨資料 {
+  std::vector<出貨列> 列;
+  QString 客戶;             // the monthly-settlement customer, "" for cash
+  bool 會員銷售 = false;    // the member placeholders print only then
+  QString 會員卡號, 會員姓名;
+};
+
+struct 出貨單頁 {
+  int 首列 = 0;  // the first sale row on the page (0-based)
+  std::vector<platform::PrintOp> 內容;  // texts (top-left, font, colour) and lines
+};
+
+struct 出貨單 {
+  bool 有格式 = false;  // a saved arrangement was found; no pages without one
+  std::vector<出貨單頁> 頁;
+};
+
+// Lays the note out. `預設頁長` is the page length used when the paper of the
+// arrangement gives none (the main window's height). Every page holds at
+// least one sale row, so a note of n rows has at most n pages.
+出貨單 排列出貨單(const 出貨資料& 資料, int 預設頁長);
+
+// Sends the whole note (頁碼 0) or only page 頁碼 (1-based) to the printer
+// as one document. The first failure of the printer is returned.
+platform::Result 列印出貨單頁(const 出貨單& 單, int 頁碼);
+
+// Draws one page's operations on a target with the printer's members
+// (Font, ForeColor, CurrentX, CurrentY, Print, Line): the printer or a
+// picture box.
+template <class Target>
+void 繪出(Target& t, const 出貨單頁& 頁) {
+  for (const platform::PrintOp& op : 頁.內容) {
+    if (op.kind == platform::PrintOp::Kind::Line) {
+      t.Line(op.x1, op.y1, op.x2, op.y2, op.color);
+      continue;
+    }
+    t.Font = op.font;
+    t.ForeColor = op.color;
+    t.CurrentX = op.x1;
+    t.CurrentY = op.y1;
+    t.Print(op.text);
+  }
+}
+
+}  // namespace sales

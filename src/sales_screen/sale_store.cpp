@@ -1,0 +1,306 @@
+#include "sales_screen/sale_store.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "data_store/data_store.h"
+#include "data_store/members.h"
+#include "platform/core/dates.h"
+#include "platform/core/files.h"
+#include "platform/core/services.h"
+
+namespace sales {
+
+namespace ds = data_store;
+using platform::MsgBox;
+
+namespace {
+
+const QString 扣除標題 = QStringLiteral("無法扣除 庫存數量提示");
+
+// A quantity after adding or taking: decimal fractions keep their value
+// (5 - 4.9 is 0.1, 0.3 - 0.1 - 0.2 is 0), not the binary remainder.
+double 整理數量(double v) {
+  if (std::abs(v) >= 1e5) return v;
+  return std::round(v * 1e10) / 1e10;
+}
+
+struct 警告 {
+  QString 文字, 標題;
+};
+
+// The cells of the shared tables a sale changes, as they were, so that a
+// sale that cannot be stored leaves the tables as it found them.
+class 表格還原 {
+ public:
+  ds::出售商品& 商品(int s) {
+    goods_.try_emplace(s, std::as_const(ds::出售商品表)[s]);
+    return ds::出售商品表[s];
+  }
+  QString& 庫存數量(int j) {
+    stock_.try_emplace(j, std::as_const(ds::庫存商品表)[j].庫存數量);
+    return ds::庫存商品表[j].庫存數量;
+  }
+  void 還原() {
+    for (auto& [s, g] : goods_) ds::出售商品表[s] = g;
+    for (auto& [j, q] : stock_) ds::庫存商品表[j].庫存數量 = q;
+  }
+
+ private:
+  std::map<int, ds::出售商品> goods_;
+  std::map<int, QString> stock_;
+};
+
+// The goods slot a row stands for: the slot it was added from while that
+// still holds the same goods item, else the first slot that does, else -1.
+int 商品槽(const 出售列& r) {
+  const int s = r.商品序號;
+  if (s >= 0 && s < ds::出售商品筆數) {
+    const ds::出售商品& g = std::as_const(ds::出售商品表)[s];
+    if (g.條碼編號 == r.條碼編號 && g.物品類別 == r.物品類別 && g.商品名稱 == r.商品名稱 &&
+        g.規格名稱 == r.規格名稱)
+      return s;
+  }
+  return ds::找出售商品(r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱);
+}
+
+// Raises the sold count of slot s and takes q from the stock lots of each of
+// its stock links (the lots of a link in file order). Every link that finds
+// no lot, or too little stock, is warned about. While 售完設定旗標 is on,
+// an item whose stock ran out (a lot at exactly 0, a link short) or that
+// took no link in full is emptied, so the goods file leaves it out.
+void 扣除庫存(int s, double q, 表格還原& 表, std::vector<警告>& 警告們) {
+  ds::出售商品& g = 表.商品(s);
+  g.賣出數量 = platform::numberText(整理數量(platform::Val(g.賣出數量) + q));
+  bool 任一扣足 = false, 售完 = false;
+  for (int k = 0; k < 15; ++k) {
+    const QString 鍵 = std::as_const(ds::出售商品表)[s].材料鍵[k];
+    if (鍵.isEmpty()) continue;
+    double 餘 = q;
+    bool 找到 = false, 扣足 = false;
+    for (int j = ds::找庫存批(鍵, 0); j >= 0; j = ds::找庫存批(鍵, j + 1)) {
+      找到 = true;
+      const double 量 = platform::Val(ds::庫存商品表[j].庫存數量);
+      if (餘 <= 量) {
+        const double 新量 = 整理數量(量 - 餘);
+        表.庫存數量(j) = platform::numberText(新量);
+        扣足 = true;
+        if (新量 == 0) 售完 = true;
+        break;
+      }
+      // Taken whole; the rest comes from the next lot. A lot at 0 or
+      // below gives nothing and stays as it is.
+      if (量 > 0) {
+        餘 = 整理數量(餘 - 量);
+        表.庫存數量(j) = QStringLiteral("0");
+      }
+    }
+    if (扣足) {
+      任一扣足 = true;
+    } else if (找到) {
+      售完 = true;
+      if (ds::售完設定旗標)
+        警告們.push_back({u'(' + 鍵 + QStringLiteral(") 庫存數量，已經銷售完畢，程式將自動刪除此 [出售商品] 資料"),
+                          QStringLiteral("自動刪除 提示")});
+      else
+        警告們.push_back({u'(' + 鍵 + QStringLiteral(") 已無庫存數量，無法進行數量扣除，請至庫存功能中進行補貨"),
+                          扣除標題});
+    } else {
+      警告們.push_back({QStringLiteral("庫存中找不到 (") + 鍵 +
+                            QStringLiteral(") 商品，無法進行數量扣除\r\n請至出售功能中 [出售設定] 進行檢測"),
+                        扣除標題});
+    }
+  }
+  if (ds::售完設定旗標 && (售完 || !任一扣足)) {
+    g.條碼編號.clear();
+    g.物品類別.clear();
+    g.商品名稱.clear();
+    g.規格名稱.clear();
+  }
+}
+
+// One file change of the sale, and how to undo it.
+struct 檔案步驟 {
+  QString 檔名;
+  std::function<bool()> 執行;  // reports its own failure
+};
+
+struct 原檔 {
+  QString 檔名;
+  bool 存在 = false;
+  QByteArray 內容;
+};
+
+// Puts back the files already changed, newest first. Tells the user which
+// could not be put back.
+void 還原檔案(const std::vector<原檔>& 已改) {
+  QStringList 失敗;
+  for (auto it = 已改.rbegin(); it != 已改.rend(); ++it) {
+    const platform::Result r =
+        it->存在 ? platform::replaceFile(it->檔名, it->內容) : platform::deleteFile(it->檔名);
+    if (!r) 失敗 << it->檔名;
+  }
+  if (!失敗.isEmpty())
+    MsgBox(QStringLiteral("交易資料沒有記錄完成，下列檔案無法還原為交易前的內容，請檢查：\r\n") +
+               失敗.join(QStringLiteral("\r\n")),
+           platform::vbCritical, QStringLiteral("錯誤提示"));
+}
+
+// Runs the steps in order; at the first failure the files changed before it
+// are put back and the result is false.
+bool 依序提交(const std::vector<檔案步驟>& 步驟們) {
+  std::vector<原檔> 已改;
+  for (const 檔案步驟& 步 : 步驟們) {
+    原檔 原;
+    原.檔名 = 步.檔名;
+    原.存在 = platform::fileExists(步.檔名);
+    bool 讀到 = true;
+    if (原.存在) 原.內容 = platform::readAll(步.檔名, &讀到);
+    if (!讀到) {
+      ds::報告寫入失敗(步.檔名, QStringLiteral("無法讀取檔案"));
+      還原檔案(已改);
+      return false;
+    }
+    if (!步.執行()) {
+      還原檔案(已改);
+      return false;
+    }
+    已改.push_back(std::move(原));
+  }
+  return true;
+}
+
+}  // namespace
+
+QString 下一交易序號(const QString& 上次, int 月) {
+  const QString 字母 = ds::月份代碼(月);
+  if (上次.isEmpty() || 上次.left(1) != 字母) return 字母 + u'1';
+  return 字母 + platform::numberText(platform::Val(上次.mid(1)) + 1);
+}
+
+已存交易 儲存交易(const 交易輸入& 輸入) {
+  已存交易 out;
+  if (輸入.列.empty()) {
+    out.結果 = 儲存結果::無出售列;
+    return out;
+  }
+  const platform::Date 今天 = platform::today();
+  std::vector<檔案步驟> 步驟們;
+
+  // 1. The member: appended when new, else the member file rewritten with
+  // the sale added to the picked member's spending.
+  QString 會員鍵;
+  if (輸入.會員) {
+    const 會員輸入& m = *輸入.會員;
+    const QString 姓名 = ds::清除特殊字元(m.姓名);
+    if (姓名.isEmpty()) {
+      MsgBox(QStringLiteral("會員姓名一定要輸入"), platform::vbCritical, QStringLiteral("錯誤提示"));
+      out.結果 = 儲存結果::缺會員姓名;
+      return out;
+    }
+    if (m.記錄序號 < 0) {
+      const QString 卡號 = ds::清除特殊字元(m.卡號), 電話 = ds::清除特殊字元(m.電話);
+      const QString 日期 = platform::dateText(今天);
+      const QByteArray 記錄 = ds::新會員記錄(卡號, 日期, 輸入.累積金額, 姓名, 電話);
+      步驟們.push_back({ds::會員客戶檔, [記錄] { return ds::附加檔案(ds::會員客戶檔, 記錄); }});
+      會員鍵 = 日期 + 姓名;
+      out.會員卡號 = 卡號;
+      out.會員姓名 = 姓名;
+    } else {
+      const ds::會員檔 檔 = ds::讀取會員客戶檔();
+      if (檔.損壞) {
+        MsgBox(QStringLiteral("會員資料檔案第 %1 行損壞，為避免資料遺失，暫不寫入：").arg(檔.損壞行) +
+                   ds::會員客戶檔,
+               platform::vbCritical, QStringLiteral("錯誤提示"));
+        return out;
+      }
+      const int n = m.記錄序號;
+      if (n >= static_cast<int>(檔.記錄.size()) || 檔.記錄[n].會員卡號 != m.列出卡號 ||
+          檔.記錄[n].會員姓名 != m.列出姓名 || 檔.記錄[n].電話 != m.列出電話) {
+        MsgBox(QStringLiteral("會員資料已經變更，找不到選擇的會員，請重新選擇會員"),
+               platform::vbExclamation, QStringLiteral("錯誤提示"));
+        out.結果 = 儲存結果::會員已變更;
+        return out;
+      }
+      const ds::會員記錄& r = 檔.記錄[n];
+      const ds::檔案改寫 改寫 = ds::會員消費改寫(檔.記錄, n, 輸入.累積金額);
+      步驟們.push_back({ds::會員客戶檔, [改寫] { return ds::寫入檔案(改寫); }});
+      // The key names the member as the member file does.
+      會員鍵 = r.登記日期 + r.會員姓名;
+      out.會員卡號 = r.會員卡號;
+      out.會員姓名 = r.會員姓名;
+    }
+  }
+
+  // 2. The next transaction number, kept in settings entry 6.
+  const QString 序號 = 下一交易序號(ds::設定值[6], 今天.month);
+  const QString 原序號 = ds::設定值[6];
+  ds::設定值[6] = 序號;
+  const ds::檔案改寫 設定 = ds::設定資料改寫();
+  ds::設定值[6] = 原序號;
+  步驟們.push_back({ds::設定資料檔, [設定] { return ds::寫入檔案(設定); }});
+
+  // 3. One sales line per row.
+  const QString 結帳狀況 = 輸入.月結 && 輸入.記帳 ? QStringLiteral("未結帳") : QString();
+  std::vector<ds::出售記錄> 記錄;
+  記錄.reserve(輸入.列.size());
+  for (const 出售列& r : 輸入.列) {
+    ds::出售記錄 line;
+    line.條碼編號 = r.條碼編號;
+    line.物品類別 = r.物品類別;
+    line.商品名稱 = r.商品名稱;
+    line.規格名稱 = r.規格名稱;
+    line.進貨價 = r.出售成本.text();
+    line.出售金額 = r.成交價.text();
+    line.數量 = platform::numberText(r.購買量);
+    line.圖檔名稱 = r.圖檔名稱;
+    line.出售日期 = r.出售日期;
+    line.月結客戶名稱 = 輸入.月結客戶;
+    line.結帳狀況 = 結帳狀況;
+    line.會員鍵 = 會員鍵;
+    line.交易序號 = 序號;
+    記錄.push_back(std::move(line));
+  }
+  const int 年 = 今天.year, 月 = 今天.month;
+  步驟們.push_back({ds::出售記錄檔名(年, 月), [記錄, 年, 月] { return ds::新增出售記錄(年, 月, 記錄); }});
+
+  // 4. Sold counts and stock, in the shared tables. Every row's goods slot
+  // is found before any of them changes (a sold-out item is emptied).
+  std::vector<int> 槽(輸入.列.size());
+  for (size_t i = 0; i < 輸入.列.size(); ++i) 槽[i] = 商品槽(輸入.列[i]);
+  表格還原 表;
+  std::vector<警告> 警告們;
+  for (size_t i = 0; i < 輸入.列.size(); ++i) {
+    const 出售列& r = 輸入.列[i];
+    if (槽[i] < 0) {
+      警告們.push_back({QStringLiteral("出售商品中找不到 (") + r.物品類別 + r.商品名稱 + r.規格名稱 +
+                            QStringLiteral(") 商品，無法進行數量扣除"),
+                        扣除標題});
+      continue;
+    }
+    扣除庫存(槽[i], r.購買量, 表, 警告們);
+  }
+
+  // 5. The stock and goods files from the tables.
+  const std::optional<ds::檔案改寫> 庫存 = ds::庫存資料改寫(-1, ds::售完設定旗標);
+  const std::optional<ds::檔案改寫> 商品 = 庫存 ? ds::出售設定改寫() : std::nullopt;
+  if (!庫存 || !商品) {
+    表.還原();
+    return out;
+  }
+  步驟們.push_back({ds::庫存商品檔, [w = *庫存] { return ds::寫入檔案(w); }});
+  步驟們.push_back({ds::出售設定檔, [w = *商品] { return ds::寫入檔案(w); }});
+
+  if (!依序提交(步驟們)) {
+    表.還原();
+    return out;
+  }
+  ds::設定值[6] = 序號;
+  for (const 警告& w : 警告們) MsgBox(w.文字, platform::vbExclamation, w.標題);
+  out.結果 = 儲存結果::完成;
+  out.交易序號 = 序號;
+  return out;
+}
+
+}  // namespace sales

@@ -1,0 +1,67 @@
+#pragma once
+// Storing a finished sale, without the window: the member, the next
+// transaction number, one sales line per row in the month file, the sold
+// counts and the stock taken through each goods item's stock links, then the
+// stock and goods files. Every new content is built and checked first and
+// the files are changed in that order; when one of them cannot be written,
+// those already changed are put back, the shared tables are as before, and
+// the failure has been told to the user.
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/core/values.h"
+
+namespace sales {
+
+using platform::Currency;
+
+// One row of the sale table.
+struct 出售列 {
+  int 商品序號 = -1;  // slot of its goods item in 出售商品表 when it was added
+  QString 條碼編號, 物品類別, 商品名稱, 規格名稱, 圖檔名稱, 出售日期;
+  Currency 出售成本;  // unit cost
+  Currency 成交價;    // the row's amount
+  double 購買量 = 0;
+};
+
+// The member of a member sale, as the checkout's member row holds it.
+struct 會員輸入 {
+  QString 卡號, 姓名, 電話;  // the texts of the three boxes
+  int 記錄序號 = -1;         // record number of the member picked from the lists; -1: a new member
+  // What the lists showed for the picked member: the record must still be
+  // that member when the sale is stored.
+  QString 列出卡號, 列出姓名, 列出電話;
+};
+
+struct 交易輸入 {
+  std::vector<出售列> 列;
+  bool 月結 = false;   // booked to a monthly-settlement customer
+  bool 記帳 = false;   // ... on account (not paid at once)
+  QString 月結客戶;    // the customer chosen ("" for cash)
+  std::optional<會員輸入> 會員;  // set for a member sale
+  Currency 累積金額;   // the amount charged
+};
+
+enum class 儲存結果 {
+  完成,
+  無出售列,    // nothing to store: nothing done
+  缺會員姓名,  // told to the user; nothing done
+  會員已變更,  // the picked member is no longer that record: told; nothing done
+  失敗,        // a file could not be written (told); files and tables as before
+};
+
+struct 已存交易 {
+  儲存結果 結果 = 儲存結果::失敗;
+  QString 交易序號;
+  // The member of a member sale as stored (for the delivery note).
+  QString 會員卡號, 會員姓名;
+};
+
+已存交易 儲存交易(const 交易輸入& 輸入);
+
+// The transaction number after `上次` for a sale in month `月` (1 to 12):
+// the month's letter and 1 when the letter changed, else the number plus 1.
+QString 下一交易序號(const QString& 上次, int 月);
+
+}  // namespace sales

@@ -1,0 +1,52 @@
+#pragma once
+// A program folder with the data folders, the shared tables reset, scripted
+// message boxes and the recording printer (through the window test
+// harness), and helpers to write and check code-page-950 files.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "data_store/store.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "support/harness.h"
+
+namespace checkout_test {
+
+class 結帳測試 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setSyncEnabled(false);
+    for (const char* d : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"})
+      platform::makeFolder(QString::fromUtf8(d));
+    data_store::重設共用資料();
+  }
+  void TearDown() override { data_store::重設共用資料(); }
+
+  // Writes the text to the file in code page 950, as it stands.
+  static void 寫入(const QString& 檔名, const QString& 內容) {
+    QFile f(platform::path(檔名));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(platform::cp950::encode(內容));
+  }
+  static QString 內容(const QString& 檔名) { return platform::cp950::decode(platform::readAll(檔名)); }
+  // The file's bytes must be exactly the text in code page 950.
+  static void 檔案應為(const QString& 檔名, const QString& 期望) {
+    EXPECT_EQ(platform::readAll(檔名), platform::cp950::encode(期望))
+        << "file " << 檔名.toStdString() << " holds:\n"
+        << 內容(檔名).toStdString() << "\nexpected:\n"
+        << 期望.toStdString();
+  }
+  static void 設為唯讀(const QString& 檔名) {
+    QFile::setPermissions(platform::path(檔名), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+  }
+  QStringList 訊息() const {
+    QStringList t;
+    for (const shoptest::ShownBox& b : env.boxes) t << b.text;
+    return t;
+  }
+
+  shoptest::TestEnv env;  // today is 2024年5月15日
+};
+
+}  // namespace checkout_test

@@ -1,0 +1,220 @@
+// The delivery note: labels with their placeholders, the paged table with
+// the page totals, the geometry of the grid, and what reaches the printer
+// for the whole note and for one page.
+#include "sales_screen/delivery_note.h"
+
+#include "data_store/data_store.h"
+#include "platform/windows/font.h"
+#include "sales_screen/checkout_fixture.h"
+
+using platform::Currency;
+using platform::PrintOp;
+using namespace sales;
+namespace ds = data_store;
+
+namespace {
+
+using 記錄 = std::array<QString, 17>;
+
+// A label of arrangement 7 on dot-matrix paper of the given height; the
+// table fields are those of the first label.
+記錄 標籤(const QString& 文字, int 上, int 左, const QString& 樣式 = "000", const QString& 顏色 = "0") {
+  return {"7", "標楷體", "14", 樣式, "點針", "2800", 顏色, 文字, QString::number(上), QString::number(左),
+          "955", "300", "0", "0", "0", "001", "12"};
+}
+
+class 出貨單測試 : public checkout_test::結帳測試 {
+ protected:
+  void SetUp() override {
+    結帳測試::SetUp();
+    ds::列印記憶[0] = QStringLiteral("7");
+    ds::設定值[16] = QStringLiteral("001010001100");  // 序號, 品名, 總計, 累積金額
+  }
+  static void 格式(const std::vector<記錄>& 標籤們) {
+    for (size_t k = 0; k < 標籤們.size(); ++k) ds::列印記錄表[static_cast<int>(k)] = 標籤們[k];
+    ds::列印記錄筆數 = static_cast<int>(標籤們.size());
+  }
+  // n rows; row r sells r + 1 units for (r + 1) * 10.
+  static 出貨資料 資料(int n) {
+    出貨資料 d;
+    for (int r = 0; r < n; ++r)
+      d.列.push_back({QStringLiteral("47%1").arg(r), QStringLiteral("品%1").arg(r), "", double(r + 1),
+                      Currency::fromDouble((r + 1) * 10)});
+    return d;
+  }
+  static QStringList 文字(const 出貨單頁& 頁) {
+    QStringList t;
+    for (const PrintOp& op : 頁.內容)
+      if (op.kind == PrintOp::Kind::Text) t << op.text;
+    return t;
+  }
+  static const PrintOp* 找(const 出貨單頁& 頁, const QString& 文字) {
+    for (const PrintOp& op : 頁.內容)
+      if (op.kind == PrintOp::Kind::Text && op.text == 文字) return &op;
+    return nullptr;
+  }
+};
+
+TEST_F(出貨單測試, 分頁_每頁重印標籤與表頭_頁總計只加本頁) {
+  格式({標籤("客戶標籤", 200, 300), 標籤("日期標籤", 200, 6000), 標籤("(會員姓名)", 500, 300),
+        標籤("出貨單", 500, 6000, "011", "255")});
+  出貨資料 d = 資料(9);
+  d.客戶 = QStringLiteral("大同行");
+  const 出貨單 單 = 排列出貨單(d, 9000);
+  ASSERT_TRUE(單.有格式);
+  // Rows 325 twips high from 1000: a page ends after the row whose next
+  // row would reach within 420 twips of 2800, so four rows a page.
+  ASSERT_EQ(單.頁.size(), 3u);
+  EXPECT_EQ(單.頁[0].首列, 0);
+  EXPECT_EQ(單.頁[1].首列, 4);
+  EXPECT_EQ(單.頁[2].首列, 8);
+  EXPECT_EQ(文字(單.頁[1]),
+            (QStringList{"大同行", "2024年5月15日", "出貨單", "序號", "5", "6", "7", "8", "品名", "品4", "品5", "品6",
+                         "品7", "總計", "50", "60", "70", "80", "累積金額", "150", "210", "280", "360",
+                         "總計金額 : 260 元"}));
+  EXPECT_EQ(文字(單.頁[2]).last(), "總計金額 : 90 元");
+  // The table is plain black whatever the last label set; the header bold.
+  const PrintOp* 標題 = 找(單.頁[1], "序號");
+  ASSERT_TRUE(標題);
+  EXPECT_TRUE(標題->font.bold);
+  for (const char* t : {"5", "品4", "360"}) {
+    const PrintOp* op = 找(單.頁[1], QString::fromUtf8(t));
+    ASSERT_TRUE(op) << t;
+    EXPECT_EQ(op->font.name, "細明體");
+    EXPECT_EQ(op->font.size, 12);
+    EXPECT_FALSE(op->font.bold || op->font.italic || op->font.underline);
+    EXPECT_EQ(op->color, platform::vbBlack);
+  }
+  const PrintOp* 紅字 = 找(單.頁[1], "出貨單");
+  ASSERT_TRUE(紅字);
+  EXPECT_TRUE(紅字->font.italic && 紅字->font.underline);
+  EXPECT_EQ(紅字->color, 255u);
+  EXPECT_EQ(紅字->font.name, "標楷體");
+  EXPECT_EQ(紅字->x1, 6000);
+  EXPECT_EQ(紅字->y1, 500);
+}
+
+TEST_F(出貨單測試, 標籤的替代文字) {
+  格式({標籤("客戶標籤", 200, 300), 標籤("(會員卡號)", 500, 300), 標籤("(會員姓名)", 800, 300)});
+  出貨資料 d = 資料(1);
+  d.會員卡號 = QStringLiteral("B7");
+  d.會員姓名 = QStringLiteral("李大華");
+  // Not a member sale: the member boxes' texts are not printed; no customer.
+  EXPECT_EQ(文字(排列出貨單(d, 9000).頁[0]).mid(0, 1), QStringList{"序號"});
+  d.會員銷售 = true;
+  EXPECT_EQ(文字(排列出貨單(d, 9000).頁[0]).mid(0, 3), (QStringList{"B7", "李大華", "序號"}));
+}
+
+TEST_F(出貨單測試, 總計欄在第一欄也加總_沒有總計欄時為0) {
+  格式({標籤("x", 200, 300)});
+  ds::設定值[16] = QStringLiteral("000000001000");  // 總計 only
+  EXPECT_EQ(文字(排列出貨單(資料(2), 9000).頁[0]).last(), "總計金額 : 30 元");
+  ds::設定值[16] = QStringLiteral("001000000000");  // 序號 only
+  EXPECT_EQ(文字(排列出貨單(資料(2), 9000).頁[0]).last(), "總計金額 : 0 元");
+}
+
+TEST_F(出貨單測試, 每頁至少一列_表格低於頁長時仍能結束) {
+  記錄 低 = 標籤("x", 200, 300);
+  低[10] = "5000";  // the table starts below the page's end
+  格式({低});
+  const 出貨單 單 = 排列出貨單(資料(5), 9000);
+  ASSERT_EQ(單.頁.size(), 5u);
+  for (int p = 0; p < 5; ++p) {
+    EXPECT_EQ(單.頁[p].首列, p);
+    EXPECT_TRUE(找(單.頁[p], QString::number(p + 1))) << p;
+  }
+}
+
+TEST_F(出貨單測試, 沒有儲存的出貨單格式就沒有頁) {
+  記錄 別的 = 標籤("x", 200, 300);
+  別的[0] = "8";
+  格式({別的});
+  EXPECT_FALSE(排列出貨單(資料(2), 9000).有格式);
+  ds::列印記憶[0] = QStringLiteral("0");
+  別的[0] = "0";
+  格式({別的});
+  const 出貨單 單 = 排列出貨單(資料(2), 9000);
+  EXPECT_FALSE(單.有格式);
+  EXPECT_TRUE(單.頁.empty());
+}
+
+TEST_F(出貨單測試, 單價與數量保留小數_數量0時單價空白) {
+  格式({標籤("x", 200, 300)});
+  ds::設定值[16] = QStringLiteral("000000110000");  // 數量, 單價
+  出貨資料 d;
+  d.列.push_back({"1", "甲", "", 1.5, Currency::fromDouble(10)});
+  d.列.push_back({"2", "乙", "", 0, Currency::fromDouble(10)});
+  EXPECT_EQ(文字(排列出貨單(d, 9000).頁[0]),
+            (QStringList{"x", "數量", "1.5", "0", "單價", "6.6667", "總計金額 : 0 元"}));
+}
+
+TEST_F(出貨單測試, 格線與總計列的位置) {
+  記錄 r = 標籤("x", 200, 300);
+  r[12] = "60";   // below the header
+  r[13] = "30";   // between rows
+  r[14] = "15";   // after each column
+  r[15] = "101";  // grid and total line
+  格式({r});
+  ds::設定值[16] = QStringLiteral("001000001000");  // 序號, 總計
+  const 出貨單 單 = 排列出貨單(資料(2), 9000);
+  ASSERT_EQ(單.頁.size(), 1u);
+  platform::FontSpec f;
+  f.name = "細明體";
+  f.size = 12;
+  const int T = 1000, L = 390, 行 = 325 + 30, 首 = 325 + 30 + 60;
+  const int 欄0 = L + platform::textWidthTwips(f, "序號") + 60 + 15;
+  const int 欄1 = 欄0 + 120 + platform::textWidthTwips(f, "總計") + 120 + 15;
+  const int 上 = T - 60, 底 = T + 首 + 2 * 行 - 60, 總計底 = 底 + 行;
+  std::vector<std::array<int, 4>> 線;
+  for (const PrintOp& op : 單.頁[0].內容)
+    if (op.kind == PrintOp::Kind::Line) 線.push_back({op.x1, op.y1, op.x2, op.y2});
+  const std::vector<std::array<int, 4>> 期望{
+      {L - 90, 上, L - 90, 底}, {欄0, 上, 欄0, 底}, {L - 90, 上, L - 90, 總計底},  // column 0
+      {欄1, 上, 欄1, 底}, {欄1, 上, 欄1, 總計底},                                // last column
+      {L - 90, 上, 欄1, 上}, {L - 90, 上 + 首, 欄1, 上 + 首}, {L - 90, 上 + 首 + 行, 欄1, 上 + 首 + 行},
+      {L - 90, 底, 欄1, 底}, {L - 90, 總計底, 欄1, 總計底}};
+  EXPECT_EQ(線, 期望);
+  const PrintOp* 總計 = 找(單.頁[0], "總計金額 : 30 元");
+  ASSERT_TRUE(總計);
+  EXPECT_EQ(總計->x1, L);
+  EXPECT_EQ(總計->y1, T + 首 + 2 * 行);
+  EXPECT_TRUE(總計->font.bold);
+  const PrintOp* 第二列 = 找(單.頁[0], "2");
+  ASSERT_TRUE(第二列);
+  EXPECT_EQ(第二列->y1, T + 首 + 行);
+  EXPECT_EQ(找(單.頁[0], "20")->x1, 欄0 + 120);
+}
+
+TEST_F(出貨單測試, 送到印表機_整份或只印一頁) {
+  格式({標籤("客戶標籤", 200, 300), 標籤("出貨單", 500, 6000)});
+  const 出貨單 單 = 排列出貨單(資料(9), 9000);
+  ASSERT_EQ(單.頁.size(), 3u);
+  ASSERT_TRUE(列印出貨單頁(單, 0));
+  ASSERT_TRUE(列印出貨單頁(單, 2));
+  const auto& docs = env.printer->documents;
+  ASSERT_EQ(docs.size(), 2u);
+  EXPECT_TRUE(docs[0].ended);
+  EXPECT_EQ(docs[0].pages.size(), 3u);
+  EXPECT_TRUE(docs[1].ended);
+  ASSERT_EQ(docs[1].pages.size(), 1u);  // exactly the page asked for
+  auto 同頁 = [](const std::vector<PrintOp>& printed, const 出貨單頁& 頁) {
+    ASSERT_EQ(printed.size(), 頁.內容.size());
+    for (size_t i = 0; i < printed.size(); ++i) {
+      EXPECT_EQ(printed[i].kind, 頁.內容[i].kind);
+      EXPECT_EQ(printed[i].text, 頁.內容[i].text);
+      EXPECT_EQ(printed[i].x1, 頁.內容[i].x1);
+      EXPECT_EQ(printed[i].y1, 頁.內容[i].y1);
+      EXPECT_EQ(printed[i].font, 頁.內容[i].font);
+    }
+  };
+  同頁(docs[0].pages[1], 單.頁[1]);
+  同頁(docs[1].pages[0], 單.頁[1]);
+
+  env.printer->noPrinter = true;
+  EXPECT_FALSE(列印出貨單頁(單, 0));
+  env.printer->noPrinter = false;
+  env.printer->failPage = 1;
+  EXPECT_FALSE(列印出貨單頁(單, 0));
+}
+
+}  // namespace
