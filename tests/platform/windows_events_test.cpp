@@ -654,4 +654,15 @@ TEST_F(Events, DraggingTheThumbScrollsAndReleasingChanges) {
   EXPECT_EQ(seen, QStringList({"Scroll 3", "Scroll 5", "Change 5", "Change 6"}));
 }
 
+TEST(Arrays, MembersMayOutliveAContainerDeclaredAfterTheArray) {
+  TestEnv env;
+  struct Panels : Form {
+    ControlArray<Label> marks{this, "marks"};
+    PictureBox box{this, "box"};
+    Panels() { marks.add(1, &box).Caption = "╳"; }
+  };
+  { Panels p; }  // the box goes first, then the array with its member
+  SUCCEED();
+}
+
 }  // namespace

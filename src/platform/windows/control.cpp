@@ -11,7 +11,12 @@ namespace platform {
 
 int toPixels(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
 
-Container::~Container() = default;
+// Controls that outlive their container (a control array declared before a
+// container its members were placed in) lose it quietly: their widgets go
+// with the container's widget.
+Container::~Container() {
+  for (Control* c : children_) c->parent_ = nullptr;
+}
 
 // ---- Control ---------------------------------------------------------------
 

@@ -233,6 +233,7 @@ class Control : public EventSet<> {
  private:
   template <class T> friend class ControlArray;
   friend class Form;
+  friend class Container;
   void setArrayIdentity(const QString& name, int index);
   void placeInStack();
 
@@ -277,6 +278,8 @@ class ControlArray : public EventSet<int> {
   T& add(int index) { return add(index, parent_); }
   // A member of the design placed in another container than the array's
   // (one array may span panels, e.g. the close pictures of several boxes).
+  // Declare such an array after every container its members are placed in,
+  // so that its members go before their containers.
   T& add(int index, Container* in) {
     auto& slot = members_[index];
     if (!slot) {
