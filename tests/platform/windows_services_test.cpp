@@ -393,6 +393,7 @@ TEST(End, EndProgramUnwindsTheHandlerAndTestsObserveIt) {
 // ---- Default instances and unloading --------------------------------------------
 
 int g_made = 0, g_destroyed = 0;
+bool g_closedStillAlive = false;  // set by the handler that unloads its own form
 
 class Counted : public Form {
  public:
@@ -403,14 +404,13 @@ class Counted : public Form {
     onUnload = [this] { ++unloads; };
     close.onClick = [this] {
       Unload(*this);
-      closedStillAlive = caption() == "計數";
+      g_closedStillAlive = caption() == "計數";
     };
   }
   ~Counted() override { ++g_destroyed; }
   CommandButton close{this, "close"};
   Label note{this, "note"};
   int loads = 0, unloads = 0;
-  bool closedStillAlive = false;
 };
 
 TEST(Instances, OneDefaultInstanceLoadedOnFirstUse) {
@@ -426,8 +426,9 @@ TEST(Instances, OneDefaultInstanceLoadedOnFirstUse) {
   shoptest::show(a);
   // Unloaded from its own handler: hidden and forgotten now, destroyed after
   // the handler has returned; the next use starts from the design.
-  shoptest::click(a.close);
-  EXPECT_TRUE(a.closedStillAlive);
+  g_closedStillAlive = false;
+  shoptest::click(a.close);  // (the click's settle destroys it afterwards)
+  EXPECT_TRUE(g_closedStillAlive);
   EXPECT_FALSE(isLoaded<Counted>());
   shoptest::settle();
   EXPECT_EQ(g_destroyed, 1);
