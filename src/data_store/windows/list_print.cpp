@@ -1,6 +1,7 @@
 #include "data_store/windows/list_print.h"
 
 #include "data_store/windows/pictures.h"
+#include "ui_common/picture_store.h"
 #include "platform/core/values.h"
 
 using namespace platform;
@@ -144,8 +145,8 @@ P_列印::P_列印() {
 }
 
 void P_列印::Form_Load() {
-  確定列印.Picture = sys_pictures::圖庫圖(QStringLiteral("列印圖"));
-  離開列印.Picture = sys_pictures::圖庫圖(QStringLiteral("小離圖"));
+  確定列印.Picture = ui::圖庫::圖(QStringLiteral("列印圖"));
+  離開列印.Picture = ui::圖庫::圖(QStringLiteral("小離圖"));
   // Centred on the screen the first time it is shown; it stays loaded.
   Left = (Screen.Width - Width) / 2;
   Top = (Screen.Height - Height) / 2;
@@ -159,25 +160,25 @@ void P_列印::Form_Load() {
 // Moving over the page puts the normal looks back on buttons left lit.
 void P_列印::Form_MouseMove(int, int, int, int) {
   if (離開列印.Tag == QStringLiteral("1")) {
-    離開列印.Picture = sys_pictures::圖庫圖(QStringLiteral("小離圖"));
+    離開列印.Picture = ui::圖庫::圖(QStringLiteral("小離圖"));
     離開列印.Tag = QStringLiteral("0");
   }
   if (確定列印.Tag == QStringLiteral("1")) {
-    確定列印.Picture = sys_pictures::圖庫圖(QStringLiteral("列印圖"));
+    確定列印.Picture = ui::圖庫::圖(QStringLiteral("列印圖"));
     確定列印.Tag = QStringLiteral("0");
   }
 }
 
 void P_列印::確定列印_MouseMove(int, int, int, int) {
   if (確定列印.Tag == QStringLiteral("0")) {
-    確定列印.Picture = sys_pictures::圖庫圖(QStringLiteral("列印圖2"));
+    確定列印.Picture = ui::圖庫::圖(QStringLiteral("列印圖2"));
     確定列印.Tag = QStringLiteral("1");
   }
 }
 
 void P_列印::離開列印_MouseMove(int, int, int, int) {
   if (離開列印.Tag == QStringLiteral("0")) {
-    離開列印.Picture = sys_pictures::圖庫圖(QStringLiteral("小離圖2"));
+    離開列印.Picture = ui::圖庫::圖(QStringLiteral("小離圖2"));
     離開列印.Tag = QStringLiteral("1");
   }
 }

@@ -42,9 +42,6 @@ struct 疊圖 {
 };
 platform::Picture 合成(const platform::Picture& 底, const std::vector<疊圖>& 圖層);
 
-// A picture of the shared picture store 圖庫 by name (and index).
-platform::Picture 圖庫圖(const QString& 名稱, int 索引 = -1);
-
 // 視窗邊框: the four frame boxes of a borderless window, drawn into its
 // persistent layer (inset 0, 15, 30 and 45 twips).
 void 畫視窗邊框(platform::Canvas& c, int 寬, int 高);

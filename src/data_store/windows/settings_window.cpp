@@ -7,6 +7,7 @@
 #include "data_store/text.h"
 #include "data_store/windows/help_pages.h"
 #include "data_store/windows/pictures.h"
+#include "ui_common/picture_store.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/values.h"
@@ -242,7 +243,7 @@ void SETUP::Form_Load() {
   // the hub buttons faded where a toggle has no picture.
   std::vector<sys_pictures::疊圖> 淡圖;
   for (int k = 0; k < 8; ++k) {
-    限定鈕(k).Picture = sys_pictures::圖庫圖(功能圖名[k]);
+    限定鈕(k).Picture = ui::圖庫::圖(功能圖名[k]);
     淡圖.push_back({限定鈕(k).Picture, 限定鈕左(k), 限定鈕上(k), 0.3});
   }
   // The save button is hidden until a password is typed: only a faint slot.
@@ -368,7 +369,7 @@ void SETUP::限定鈕_Click(int k) {
     限定鈕(k).Picture = Picture();
     限制說明.Caption = QStringLiteral("輸入密碼 限制功能使用");
   } else {
-    限定鈕(k).Picture = sys_pictures::圖庫圖(功能圖名[k]);
+    限定鈕(k).Picture = ui::圖庫::圖(功能圖名[k]);
   }
 }
 
