@@ -443,7 +443,7 @@ class Line : public Control {
   void setBorderColor(const Color& v);
   int borderWidth() const { return borderWidth_; }
   void setBorderWidth(const int& v);
-  int borderStyle() const { return borderStyle_; }  // 1 solid, 2 dash, 3 dot
+  int borderStyle() const { return borderStyle_; }  // 0 transparent, 1 solid, 2 dash, 3 dot
   void setBorderStyle(const int& v);
 
   Prop<Line, int, &Line::x1, &Line::setX1> X1{this};

@@ -220,6 +220,7 @@ void Shape::copyDesign(const Control& from) {
 Line::Line(Container* parent, const char* name) : Control(parent, name, true) {
   mouseless_ = true;
   auto* w = new PaintWidget([this](QPainter& p) {
+    if (borderStyle_ == 0) return;  // transparent
     const int pad = std::max(1, borderWidth_);
     const int ox = toPixels(std::min(x1_, x2_)) - pad, oy = toPixels(std::min(y1_, y2_)) - pad;
     QPen pen(qcolor(borderColor_), std::max(1, borderWidth_));
