@@ -82,6 +82,20 @@ Picture drawButtonPicture(int w, int h, const QString& caption, int look) {
   確定.Caption = "確定";
   確定.FontSize = 12;
 
+  const char* ways[] = {"現金", "月結"};
+  for (int i = 0; i < 2; ++i) {
+    auto& o = 收費方式.add(i);
+    o.Move(240 + 1260 * i, 4980, 1200, 600);
+    o.Style = 1;
+    o.Caption = ways[i];
+    o.FontSize = 11.25;
+  }
+  收費方式(0).Value = true;
+  售完列印.Move(3000, 5100, 2400, 360);
+  售完列印.Caption = "售完列印出貨單";
+  售完列印.BackColor = RGB(236, 240, 248);
+  售完列印.Value = 1;
+
   讀取檔案.Interval = 150;
   讀取檔案.onTimer = [this] {
     讀取檔案.Enabled = false;

@@ -17,6 +17,8 @@ class 示範視窗 : public platform::Form {
   platform::Image 清除表格{&出售表格, "清除表格"};
   platform::Shape 外框{this, "外框"};
   platform::CommandButton 確定{this, "確定"};
+  platform::ControlArray<platform::OptionButton> 收費方式{this, "收費方式"};
+  platform::CheckBox 售完列印{this, "售完列印"};
   platform::Timer 讀取檔案{this, "讀取檔案"};
 
   // The three looks of the picture button.
