@@ -404,4 +404,28 @@ TEST_F(列印頁, 另一個視窗的列印鈕改印它的清單) {
   EXPECT_EQ(頁面文字()[0], QStringList({"通訊錄"}));
 }
 
+struct 只有建立函式的視窗 : Form {
+  ListBox 清單{this, "清單"};
+};
+
+TEST_F(列印頁, 視窗目錄_依名稱找到已開啟的視窗而不建立) {
+  for (const char* n : {"SETUP", "P_列印", "版本升級"}) EXPECT_TRUE(windowNames().contains(n)) << n;
+  EXPECT_NE(dynamic_cast<P_列印*>(findWindow("P_列印")), nullptr);
+  EXPECT_EQ(findWindow("庫存管理"), nullptr);
+  EXPECT_FALSE(isLoaded<庫存管理>());
+  Form* f = openWindow("庫存管理");
+  EXPECT_EQ(findWindow("庫存管理"), f);
+  Unload(*f);
+  EXPECT_EQ(findWindow("庫存管理"), nullptr);
+  EXPECT_EQ(findWindow("沒有這個視窗"), nullptr);
+
+  // A window added with a factory only is found once the factory made it.
+  addWindow("只有建立函式", [] { return static_cast<Form*>(&instance<只有建立函式的視窗>()); });
+  EXPECT_EQ(findWindow("只有建立函式"), nullptr);
+  Form* g = openWindow("只有建立函式");
+  EXPECT_EQ(findWindow("只有建立函式"), g);
+  Unload(*g);
+  EXPECT_EQ(findWindow("只有建立函式"), nullptr);
+}
+
 }  // namespace
