@@ -55,6 +55,13 @@ void 主視窗::繪製主視窗() {
   // 12. The reprint box in the middle of the screen.
   重新列印窗.Left = (Screen.Width - 重新列印窗.Width) / 2;
   重新列印窗.Top = (Screen.Height - 重新列印窗.Height) / 2;
+  排版寬_ = W;
+  排版高_ = H;
+}
+
+void 主視窗::Form_Resize() {
+  if (啟動步驟中_ || 登入密碼窗.Visible || WindowState == 1) return;
+  if (Width != 排版寬_ || Height != 排版高_) 繪製主視窗();
 }
 
 // The edges around the sale area; all seven, or only those that follow its

@@ -17,7 +17,6 @@ void 主視窗::顯示密碼窗() {
   登入密碼窗.ZOrder(0);
   Show();
   輸入密碼.SetFocus();
-  曾鎖定_ = true;
 }
 
 void 主視窗::安全保護_Timer() {

@@ -117,6 +117,9 @@ void 主視窗::建立控制項() {
     o.Font = 字("新細明體", 12);
     o.BackColor = 面板底色;
   }
+  // The barcode mode is the one chosen in the design.
+  商品輸入方式(0).Value = true;
+  商品輸入方式(0).FontBold = true;
   Label& 條碼標籤 = 標籤.add(4);
   條碼標籤.Move(150, 840, 2230, 225);
   條碼標籤.Caption = QStringLiteral("條碼編號");
@@ -127,7 +130,6 @@ void 主視窗::建立控制項() {
   文字框.BorderColor = 0x00FF7348;
   文字框.BackStyle = 1;
   文字框.BackColor = vbWhite;
-  文字框.Visible = false;
   條碼編號.Move(150, 1080, 2230, 240);
   條碼編號.Font = 字("新細明體", 12);
   條碼編號.Alignment = 2;
@@ -135,7 +137,6 @@ void 主視窗::建立控制項() {
   條碼編號.BackColor = vbWhite;
   條碼編號.MaxLength = 50;
   條碼編號.IMEMode = 3;
-  條碼編號.Visible = false;
   分類清單.Move(120, 1440, 2295, 540);
   分類清單.Font = 字("新細明體", 12);
   分類清單.BackColor = 清單底色;
@@ -338,6 +339,7 @@ void 主視窗::建立控制項() {
 void 主視窗::連接事件() {
   onLoad = [this] { Form_Load(); };
   onClick = [this] { Form_Click(); };
+  onResize = [this] { Form_Resize(); };
   onMouseDown = [this](int b, int s, int x, int y) { Form_MouseDown(b, s, x, y); };
   onMouseMove = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
   onMouseUp = [this](int b, int s, int x, int y) { Form_MouseUp(b, s, x, y); };

@@ -53,8 +53,6 @@ class 主視窗 : public platform::Form {
   platform::Image 系統功能{this, "系統功能"};
   platform::Shape 新手閃爍{this, "新手閃爍"};
   platform::PictureBox 關閉區域{this, "關閉區域"};
-  // (0) in 關閉區域, (1) in 結算框, (3) in 重新列印窗, (4) in 退換貨窗.
-  platform::ControlArray<platform::Image> 關閉視窗{&關閉區域, "關閉視窗"};
   platform::Image 放大視窗{&關閉區域, "放大視窗"};
   platform::Image 縮小視窗{&關閉區域, "縮小視窗"};
   platform::Image 產品圖形{this, "產品圖形"};
@@ -110,6 +108,9 @@ class 主視窗 : public platform::Form {
   platform::Image Image1{&重新列印窗, "Image1"};
   platform::ControlArray<platform::CommandButton> 重新列印{&重新列印窗, "重新列印"};
   platform::PictureBox 數字框{this, "數字框"};
+  // The close pictures: (0) in 關閉區域, (1) in 結算框, (3) in 重新列印窗,
+  // (4) in 退換貨窗 (declared after the boxes that hold them).
+  platform::ControlArray<platform::Image> 關閉視窗{&關閉區域, "關閉視窗"};
 
   // ---- Password box -----------------------------------------------------------------
   platform::PictureBox 登入密碼窗{this, "登入密碼窗"};
@@ -157,6 +158,9 @@ class 主視窗 : public platform::Form {
   void Form_MouseUp(int Button, int Shift, int X, int Y);
   void 重新列印窗_MouseDown(int Button, int Shift, int X, int Y);
   void 重新列印窗_MouseMove(int Button, int Shift, int X, int Y);
+  // The window system gave the window another size (a maximise or restore
+  // takes effect a moment after the state is set): laid out again.
+  void Form_Resize();
 
   // ---- Hub (hub.cpp) ---------------------------------------------------------------------
   // The nine hub buttons in their order: 1 庫存功能 ... 8 記錄查詢, 9 系統功能.
@@ -228,7 +232,7 @@ class 主視窗 : public platform::Form {
 
   bool 啟動步驟中_ = true;     // from the load step (or an unlock) to the end of the second start step
   bool 版本升級中_ = false;    // the data upgrade window has the program
-  bool 曾鎖定_ = false;        // the window was shrunk to the password box this run
+  int 排版寬_ = 0, 排版高_ = 0;  // the size 繪製主視窗 laid the window out for
   // Windows hidden by the lock, shown again after the right password.
   std::vector<platform::Form*> 鎖定時隱藏_;
 };

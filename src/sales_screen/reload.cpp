@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "data_store/data_store.h"
+#include "data_store/members.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/values.h"
@@ -65,34 +66,24 @@ void 主視窗::讀取檔案_Timer() {
   if (ds::出售商品筆數 > 0) 庫存不足提示.Enabled = true;
   // 6.
   讀取檔案.Enabled = false;
-  // 7. The saved input mode; choosing it lays the goods box out again, also
-  // when it is the mode already chosen.
+  // 7. The saved input mode; choosing a mode other than the one chosen runs
+  // its click step, which lays the goods box out for it.
   const double 模式 = Val(ds::設定值[2]);
-  if (模式 == 0 || 模式 == 1 || 模式 == 2) {
-    OptionButton& o = 商品輸入方式(static_cast<int>(模式));
-    if (o.Value) 商品輸入方式_Click(static_cast<int>(模式));
-    else o.Value = true;
-  }
+  if (模式 == 0 || 模式 == 1 || 模式 == 2) 商品輸入方式(static_cast<int>(模式)).Value = true;
   // 8.
   if (商品輸入方式(0).Value) 條碼編號.SetFocus();
 }
 
 void 主視窗::讀取點數折扣() {
+  // Rows beyond the new count keep what an earlier read put there; only
+  // rows 0 to 打折筆數 - 1 are used.
+  const ds::點數折扣 p = ds::讀取點數折扣檔();
   打折筆數 = 0;
-  bool 開啟 = false;
-  QByteArray bytes = readAll(QStringLiteral("\\會員資料\\積分優惠.bat"), &開啟);
-  if (!開啟) return;
-  RecordReader reader(std::move(bytes));
-  QStringList f;
-  for (;;) {
-    const RecordReader::Status st = reader.next(f, 9);
-    if (st == RecordReader::Status::End || st == RecordReader::Status::Unterminated) break;
-    if (st != RecordReader::Status::Ok) continue;  // a line that cannot be read is passed over
-    兌點金額.Text = numberText(Val(f[7]));
-    if (f[1] == QStringLiteral("打折優惠") && 打折筆數 < 17) {
-      打折優惠表[0][打折筆數] = numberText(Val(f[0]));
-      打折優惠表[1][打折筆數] = numberText(Val(f[2]));
-      ++打折筆數;
-    }
+  if (!p.存在) return;
+  if (!p.兌點金額.isEmpty()) 兌點金額.Text = p.兌點金額;
+  for (const auto& [點數, 折數] : p.打折列) {
+    打折優惠表[0][打折筆數] = 點數;
+    打折優惠表[1][打折筆數] = 折數;
+    ++打折筆數;
   }
 }
