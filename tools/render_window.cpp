@@ -5,7 +5,8 @@
 //   Names the windows it knows.
 // Options: --folder <dir> uses that program folder (default: an empty
 // temporary one, so no real data is touched); --ms <n> lets n milliseconds of
-// timer time pass before the picture is taken (default 1000).
+// timer time pass before the picture is taken (default 1000); --screen WxH sets
+// the screen size in pixels the windows size themselves by.
 //
 // Windows add themselves to the catalog in registerWindows() below.
 #include "platform/core/files.h"
@@ -13,6 +14,8 @@
 #include "platform/windows/windows.h"
 #include "support/demo_form.h"
 #include "data_store/windows/register.h"
+#include "app/standins.h"
+#include "sales_screen/main_window.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -22,12 +25,15 @@ namespace {
 
 void registerWindows() {
   addDemoWindows();
+  app::registerStandIns();  // the windows not built yet (replaced below by the real ones)
   registerSystemWindows();  // SETUP, P_列印, 版本升級
+  sales_screen::registerWindows();  // 主視窗
   // Each window library adds its windows here, e.g. addSalesScreenWindows();
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: render_window <WindowName> <out.png> [width height] [--folder dir] [--ms n]\n"
+  std::fprintf(stderr, "usage: render_window <WindowName> <out.png> [width height] [--folder dir] [--ms n]"
+                       " [--screen WxH]\n"
                        "       render_window --list\n");
   return 2;
 }
@@ -43,6 +49,12 @@ int main(int argc, char** argv) {
   for (int i = 0; i < args.size(); ++i) {
     if (args[i] == "--folder" && i + 1 < args.size()) {
       folder = args[i + 1];
+      args.remove(i, 2);
+      --i;
+    } else if (args[i] == "--screen" && i + 1 < args.size()) {
+      // The screen the window sizes itself by (pixels), e.g. 1024x768.
+      const QStringList wh = args[i + 1].split(u'x');
+      if (wh.size() == 2) platform::setScreenSize(wh[0].toInt(), wh[1].toInt());
       args.remove(i, 2);
       --i;
     } else if (args[i] == "--ms" && i + 1 < args.size()) {
