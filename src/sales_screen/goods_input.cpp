@@ -3,6 +3,7 @@
 // one step that adds a goods row, used by the lists, the barcode and the
 // picture grid alike.
 #include <QSet>
+#include <array>
 
 #include "data_store/data_store.h"
 #include "platform/core/cp950.h"
@@ -94,7 +95,7 @@ bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
   帳目表格.出售日期[r] = dateText(today());
   帳目表格.商品序號[r] = 商品;
   if (顯示圖形) {
-    const Picture 圖 = sales::商品圖片(g.圖檔名稱);
+    const platform::Picture 圖 = sales::商品圖片(g.圖檔名稱);
     if (!圖.isNull()) 產品圖形.Picture = 圖;
     產品圖形.Visible = !圖.isNull();
   }
@@ -177,6 +178,26 @@ void 主視窗::清單_KeyPress(int& KeyAscii) {
 
 // ---- The goods list ----------------------------------------------------------------------
 
+namespace {
+
+// The goods list line of a goods item: columns 0 to 7 as the list shows
+// them, column 8 the goods slot.
+std::array<QString, 9> 清單行(const ds::出售商品& g, int 商品) {
+  const QString 多件 = (g.多件數.isEmpty() || g.多件價.isEmpty())
+                           ? QString()
+                           : QStringLiteral("購買") + g.多件數 + QStringLiteral("件") + g.多件價 +
+                                 QStringLiteral("元");
+  return {g.物品類別, g.商品名稱, g.規格名稱, g.定價, g.會員價, g.優惠價, g.稅金, 多件, QString::number(商品)};
+}
+
+bool 同一行(const std::array<QString, 9>& a, const std::array<QString, 9>& b) {
+  for (int c = 0; c < 8; ++c)
+    if (a[c] != b[c]) return false;
+  return true;
+}
+
+}  // namespace
+
 void 主視窗::出售排列() {
   數字鍵盤.隱藏();
   出售清單筆數 = 0;
@@ -194,13 +215,7 @@ void 主視窗::出售排列() {
   };
   for (int i = 0; i < ds::出售商品筆數; ++i) {
     const ds::出售商品& g = ds::出售商品表[i];
-    if (!符合(g)) continue;
-    const QString 多件 = (g.多件數.isEmpty() || g.多件價.isEmpty())
-                             ? QString()
-                             : QStringLiteral("購買") + g.多件數 + QStringLiteral("件") + g.多件價 +
-                                   QStringLiteral("元");
-    出售清單表.push_back({g.物品類別, g.商品名稱, g.規格名稱, g.定價, g.會員價, g.優惠價, g.稅金, 多件,
-                          QString::number(i)});
+    if (符合(g)) 出售清單表.push_back(清單行(g, i));
   }
   出售清單筆數 = static_cast<int>(出售清單表.size());
   出售清單表.push_back({QStringLiteral("分類"), QStringLiteral("名稱"), QStringLiteral("規格"),
@@ -237,6 +252,19 @@ void 主視窗::出售清單_Click() {
   if (項 <= 0) return;  // the header, or nothing
   const int 行 = 出售清單.ListCount - 項 - 1;
   if (行 < 0 || 行 >= 出售清單筆數) return;
-  點選序號 = static_cast<int>(Val(出售清單表[行][8]));
+  // The goods item the line shows: its slot when the list was built, or,
+  // when the goods table was read again since, where that item is now.
+  const std::array<QString, 9>& 選 = 出售清單表[行];
+  int 商品 = static_cast<int>(Val(選[8]));
+  if (商品 >= ds::出售商品筆數 || !同一行(清單行(ds::出售商品表[商品], 商品), 選)) {
+    商品 = -1;
+    for (int i = 0; i < ds::出售商品筆數 && 商品 < 0; ++i)
+      if (同一行(清單行(ds::出售商品表[i], i), 選)) 商品 = i;
+  }
+  if (商品 < 0) {  // that goods item is gone: the list is out of date
+    出售清單框.Visible = false;
+    return;
+  }
+  點選序號 = 商品;
   增加商品列(點選序號, true);
 }

@@ -25,7 +25,9 @@ FontSpec 字(const char* 名, double 大小, bool 粗 = false) {
 
 主視窗::主視窗() {
   建立控制項();
+  建立出售控制項();
   連接事件();
+  連接出售事件();
 }
 
 主視窗::~主視窗() = default;

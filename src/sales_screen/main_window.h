@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "platform/windows/windows.h"
+#include "sales_screen/pricing.h"
+#include "ui_common/number_pad.h"
 
 class 主視窗 : public platform::Form {
  public:
@@ -218,6 +220,113 @@ class 主視窗 : public platform::Form {
   void 金額切換_Click(int Index);
   void 圖形模式排列();
   void 出售排列();
+
+  // ---- Goods input, sale table, row editing, pricing ---------------------------------
+  // goods_input.cpp  pick lists of the list mode, the goods list 出售清單 and the
+  //                  one step that adds a goods row; barcode.cpp  the barcode field;
+  //                  picture_grid.cpp  the picture mode; sale_table.cpp  the sale
+  //                  table 今天出售記錄 and the mouse on the sale area; row_edit.cpp
+  //                  quantities, amounts, the number pad, tax switch, removal and
+  //                  clearing, and 金額計算 (its rules, with 多件優待計算's, are in
+  //                  pricing.h); sale_design.cpp  these controls' design values and
+  //                  wiring.
+  platform::PictureBox 顯示區{&圖形範圍, "顯示區"};  // the picture grid, scrolled inside 圖形範圍
+  // Picture cells; (0) is the hidden template the run-time cells are made from.
+  platform::ControlArray<platform::Image> 圖形框{&顯示區, "圖形框"};
+  // Row controls of the sale table, one of each per row slot (0 to 100).
+  platform::ControlArray<platform::Label> 移除商品{&出售表格, "移除商品"};
+  platform::ControlArray<platform::TextBox> 購買量{&出售表格, "購買量"};
+  // The amount box's Tag is the row's negotiated mark: "0" the amount follows
+  // the prices, "1" the user fixed it.
+  platform::ControlArray<platform::TextBox> 成交價{&出售表格, "成交價"};
+  platform::CheckBox 含稅狀況{this, "含稅狀況"};                    // tax switch: 0 off, 1 on
+  platform::ControlArray<platform::Image> 稅金圖{this, "稅金圖"};  // looks of 含稅選擇: (0) off, (1) on
+  // Price mode of the checkout box: (0) list price, (1) member price.
+  platform::ControlArray<platform::OptionButton> 計算方式{&結算框, "計算方式"};
+  ui::數字鍵盤 數字鍵盤{數字框};
+
+  // The sale table 帳目表格: column[r] is row r's value. Slots 帳目筆數 to 99
+  // are empty; slot 99 takes a 100th row only for the moment it is refused.
+  struct 帳目表格型 {
+    static constexpr int 列數 = 100;
+    std::array<int, 列數 + 1> 商品序號{};  // slot of the goods item in 出售商品表
+    std::array<QString, 列數> 條碼編號, 物品類別, 商品名稱, 規格名稱, 圖檔名稱, 出售日期;
+    std::array<platform::Currency, 列數> 出售成本{}, 成交價{};
+    std::array<sales::價格組, 列數> 價格{};
+    std::array<double, 列數> 購買量{};  // decimal quantities are kept whole
+    void 清除列(int r);
+    void 移列(int 從, int 到);
+  } 帳目表格;
+  int 計算列 = 0;                  // the row 金額計算 prices next
+  platform::Currency 預設單價;     // unit price the row being added starts with
+  int 鍵盤目標 = 0;                // the pad edits 1 購買量(鍵盤列), 2 成交價(鍵盤列)
+  int 鍵盤列 = 0;
+  platform::Currency 原成交價;     // amount shown when an amount box was last clicked
+  // The goods list: lines of (類別, 名稱, 規格, 定價, 會員價, 優惠價, 稅金,
+  // multi-buy text, goods slot), the header after the last goods line.
+  std::vector<std::array<QString, 9>> 出售清單表;
+  int 出售清單筆數 = 0;
+  std::array<int, 8> 出售欄寬{};   // widest cell per column, in code-page-950 bytes
+  int 點選序號 = 0;                // goods slot of the line or picture just clicked
+
+  void 建立出售控制項();
+  void 連接出售事件();
+  // Goods input (goods_input.cpp)
+  bool 增加商品列(int 商品, bool 顯示圖形);  // adds a row and redraws; false when refused
+  void 商品輸入方式_MouseUp(int Index);
+  void 分類清單_MouseUp();
+  void 商品清單_MouseUp();
+  void 規格清單_MouseUp();
+  void 清單_KeyPress(int& KeyAscii);  // Enter in any of the three lists
+  void 出售清單_Click();
+  // Barcode (barcode.cpp)
+  void 條碼編號_KeyPress(int& KeyAscii);
+  void 條碼編號_KeyUp(int& KeyCode, int Shift);
+  void 條碼編號_GotFocus();
+  void 條碼編號_Change();
+  // Picture grid (picture_grid.cpp)
+  void 上下捲軸_Change();
+  void 圖形框_Click(int Index);
+  // Sale table (sale_table.cpp)
+  void 今天出售記錄();
+  void 出售表格_MouseDown(int Button);
+  void 出售表格_MouseMove();
+  void 限制範圍_MouseMove();
+  void 捲軸上下_Change();
+  // Row editing (row_edit.cpp)
+  void 金額計算();
+  void 購買量_Click(int r);
+  void 成交價_Click(int r);
+  void 購買量_KeyPress(int r, int& KeyAscii);
+  void 成交價_KeyPress(int r, int& KeyAscii);
+  void 購買量_KeyUp(int r, int& KeyCode, int Shift);
+  void 成交價_KeyUp(int r, int& KeyCode, int Shift);
+  void 成交價_MouseMove(int r);
+  void 移除商品_Click(int r);
+  void 含稅選擇_Click();
+  void 含稅狀況_Click();
+  void 清除表格_Click();
+  void 清除表格_MouseMove();
+  void 清除表格_MouseDown();
+  void 清除表格_MouseUp();
+  void 數字框_確定();
+
+ private:
+  struct 圖形格 {  // what a picture cell shows: its goods item when built
+    int 商品;
+    QString 條碼編號, 物品類別, 商品名稱, 規格名稱, 圖檔名稱;
+    bool operator==(const 圖形格&) const = default;
+  };
+  std::vector<圖形格> 圖形格表;  // by cell index - 1
+  int 圖形捲動單位 = 1700;
+  std::vector<圖形格> 目前圖形格() const;
+  void 建立圖形格();
+  void 隱藏清單與結帳框();
+  void 確認數量(int r);
+  bool 確認金額(int r);
+  void 捲軸復位();
+  void 開啟數字框(int 目標, platform::TextBox& 框, int r);
+  void 移到(platform::ControlArray<platform::TextBox>& 框, int r);
 
  private:
   void 建立控制項();

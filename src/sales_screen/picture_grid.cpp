@@ -68,7 +68,7 @@ void 主視窗::建立圖形格() {
   顯示區.Top = 0;
   顯示區.Height = 圖形範圍.Height;
 
-  const Picture 空圖 = ui::圖庫::圖("空圖形");
+  const platform::Picture 空圖 = ui::圖庫::圖("空圖形");
   for (const 圖形格& 格 : 目前圖形格()) {
     const int k = static_cast<int>(圖形格表.size()) + 1;
     Image& 新 = 圖形框.Load(k);
@@ -83,7 +83,7 @@ void 主視窗::建立圖形格() {
       }
     }
     顯示區.Height = 新.top() + 規.步;
-    const Picture 圖 = sales::商品圖片(格.圖檔名稱);
+    const platform::Picture 圖 = sales::商品圖片(格.圖檔名稱);
     新.Picture = 圖.isNull() ? 空圖 : 圖;
     新.Tag = QString::number(格.商品);
     新.ToolTipText = 格.商品名稱 + QStringLiteral(" ") + 格.規格名稱;

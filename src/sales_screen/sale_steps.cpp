@@ -14,9 +14,3 @@ void 主視窗::恢復出售預設() {}
 // The currency of the quick amounts: (0) NT$ shows 台幣, (1) RMB shows
 // 人民幣, and settings entry 4 follows.
 void 主視窗::金額切換_Click(int) {}
-
-// The picture input mode: the goods panel grows into the picture grid.
-void 主視窗::圖形模式排列() {}
-
-// Rebuilds the goods list 出售清單 for the kind in its Tag.
-void 主視窗::出售排列() {}
