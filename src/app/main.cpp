@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/standins.h"
+#include "data_store/windows/register.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
 
@@ -11,9 +12,7 @@ int main(int argc, char** argv) {
   // Every window by name. The stand-ins come first; a subsystem's own
   // registration below replaces the stand-in of the same name.
   app::registerStandIns();
-  // ---- Registrations of the windows of other subsystems go here, e.g.
-  //      data_store_windows::registerWindows();   (SETUP, P_列印, 版本升級)
-  // ----
+  registerSystemWindows();  // SETUP, P_列印, 版本升級
   sales_screen::registerWindows();
 
   // The start window: its load step may end the program (a second copy, an
