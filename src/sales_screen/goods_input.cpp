@@ -126,6 +126,14 @@ void 加入並量寬(ListBox& 清單, Label& 量尺, QSet<QString>& 已列, cons
 
 }  // namespace
 
+// The goods list of a kind ("1" category, "2" and name), shown right of the
+// pick boxes.
+void 主視窗::列出商品(const char* 種類) {
+  出售清單.Tag = QString::fromLatin1(種類);
+  出售排列();
+  顯示出售清單();
+}
+
 void 主視窗::分類清單_MouseUp() {
   停止庫存提示();
   結算框.Visible = false;
@@ -144,9 +152,7 @@ void 主視窗::分類清單_MouseUp() {
   商品清單.ListIndex = -1;
   商品清單.Visible = true;
   if (商品清單.ListCount > 0) 重排商品框();
-  出售清單.Tag = QStringLiteral("1");
-  出售排列();
-  顯示出售清單();
+  列出商品("1");
 }
 
 void 主視窗::商品清單_MouseUp() {
@@ -161,9 +167,7 @@ void 主視窗::商品清單_MouseUp() {
     if (品.物品類別 == 類別 && 品.商品名稱 == 名稱) 加入並量寬(規格清單, 清單長度, 已列, 品.規格名稱);
   }
   if (規格清單.ListCount > 0) 重排規格框();
-  出售清單.Tag = QStringLiteral("2");
-  出售排列();
-  顯示出售清單();
+  列出商品("2");
 }
 
 void 主視窗::規格清單_MouseUp() {

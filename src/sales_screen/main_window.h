@@ -326,6 +326,7 @@ class 主視窗 : public platform::Form {
   bool 確認金額(int r);
   void 捲軸復位();
   void 開啟數字框(int 目標, platform::TextBox& 框, int r);
+  void 列出商品(const char* 種類);
   void 移到(platform::ControlArray<platform::TextBox>& 框, int r);
 
  private:

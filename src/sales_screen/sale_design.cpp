@@ -9,14 +9,6 @@ using namespace platform;
 
 namespace {
 
-FontSpec 字(const char* 名, double 大小, bool 粗 = false) {
-  FontSpec f;
-  f.name = QString::fromUtf8(名);
-  f.size = 大小;
-  f.bold = 粗;
-  return f;
-}
-
 // The two looks of the tax switch (146 x 36 pixels, as 含稅選擇): a grey
 // raised face "未計稅金" while the tax is off, a lit one "已計稅金" while on.
 Picture 稅金面(bool 開) {
@@ -41,7 +33,7 @@ Picture 稅金面(bool 開) {
     p.drawLine(17, 22, 23, 12);
   }
   p.setPen(開 ? QColor(192, 0, 0) : QColor(64, 64, 64));
-  p.setFont(screenFont(字("新細明體", 12, true)));
+  p.setFont(screenFont(FontSpec{QStringLiteral("新細明體"), 12, true}));
   p.drawText(QRect(32, 0, 110, 36), Qt::AlignCenter,
              開 ? QStringLiteral("已計稅金") : QStringLiteral("未計稅金"));
   p.end();
@@ -70,30 +62,29 @@ void 主視窗::建立出售控制項() {
     Label& 移除 = 移除商品.add(r);
     移除.Move(300, 0, 255, 240);
     移除.Caption = QStringLiteral("╳");
-    移除.Font = 字("細明體", 12, true);
+    移除.Font = FontSpec{QStringLiteral("細明體"), 12, true};
     移除.ForeColor = 0x000000C0;
     移除.BackStyle = 0;
     移除.MousePointer = vbHandPointer;
     移除.Visible = false;
-    TextBox& 量 = 購買量.add(r);
-    量.Move(0, 0, 615, 300);
-    量.Font = 字("新細明體", 12);
-    量.Alignment = 2;
-    量.BorderStyle = 0;
-    量.BackColor = 0x00C0C0FF;
-    量.MaxLength = 10;
-    量.IMEMode = 3;
-    量.Visible = false;
-    TextBox& 價 = 成交價.add(r);
-    價.Move(0, 0, 900, 300);
-    價.Font = 字("新細明體", 12);
-    價.Alignment = 2;
-    價.BorderStyle = 0;
-    價.BackColor = 0x00C0C0FF;
-    價.MaxLength = 25;
-    價.IMEMode = 3;
-    價.Tag = QStringLiteral("0");
-    價.Visible = false;
+    // Quantity and amount boxes alike: centred on their red cell, no input
+    // method; the amount box's Tag is the row's negotiated mark.
+    struct 框設計 {
+      TextBox* 框;
+      int 寬, 長度;
+    };
+    for (const 框設計& d : {框設計{&購買量.add(r), 615, 10}, 框設計{&成交價.add(r), 900, 25}}) {
+      TextBox* 框 = d.框;
+      框->Move(0, 0, d.寬, 300);
+      框->Font = FontSpec{QStringLiteral("新細明體"), 12};
+      框->Alignment = 2;
+      框->BorderStyle = 0;
+      框->BackColor = 0x00C0C0FF;
+      框->MaxLength = d.長度;
+      框->IMEMode = 3;
+      框->Tag = QStringLiteral("0");
+      框->Visible = false;
+    }
   }
 
   // ---- Tax switch: the hidden check box holds the state, the picture

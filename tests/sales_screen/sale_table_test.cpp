@@ -209,3 +209,38 @@ TEST_F(表格測試, MouseOnTheSaleArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sale of a dozen rows as a person sees it. With SALE_SCREEN_PNG set, the
+// picture of the window is saved there for a look.
+TEST_F(表格測試, ADozenRowsOnScreen) {
+  寫入商品({{"4710001", "飲料", "紅茶", "大杯", "30", "", "", "", "", ""},
+            {"4710002", "飲料", "綠茶", "中杯", "25", "", "22", "", "3", "60"},
+            {"4710003", "零食", "洋芋片", "原味", "45", "40", "", "3"},
+            {"4710004", "文具", "原子筆", "藍", "15"},
+            {"4710005", "日用", "衛生紙", "12捲", "189", "175", "169", "9"},
+            {"4710006", "零食", "巧克力", "70%", "88"}});
+  開啟();
+  const char* 條碼[] = {"4710001", "4710002", "4710003", "4710004", "4710005", "4710006",
+                        "4710001", "4710003", "4710004", "4710005", "4710002", "4710006"};
+  for (const char* c : 條碼) 掃描(c);
+  ASSERT_EQ(w->帳目筆數, 12);
+  shoptest::click(w->購買量(1));
+  w->購買量(1).SelStart = 0;
+  w->購買量(1).SelLength = 1;
+  for (int k : {4, 10}) shoptest::click(w->數字鍵盤.數字按鈕(k));
+  shoptest::click(w->含稅選擇);
+  shoptest::click(w->成交價(4));
+  shoptest::settle();
+  const QImage 圖 = w->widget()->grab().toImage();
+  ASSERT_EQ(圖.width(), w->Width / 15);
+  // The header band (grey) lies at the top of the sale area, right of the
+  // 金額 column.
+  const QPoint 表頭((w->限制範圍.left() + w->限制範圍.width() / 2) / 15, (w->限制範圍.top() + 60) / 15);
+  EXPECT_EQ(QColor(圖.pixel(表頭)), QColor(218, 218, 218));
+  const QByteArray 檔 = qgetenv("SALE_SCREEN_PNG");
+  if (!檔.isEmpty()) EXPECT_TRUE(圖.save(QString::fromLocal8Bit(檔)));
+}
+
+}  // namespace
