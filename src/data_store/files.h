@@ -34,6 +34,12 @@ bool 寫入檔案(const 檔案改寫& 改寫);
 // so that a failure before the first write changes nothing.
 bool 依序寫入(const std::vector<檔案改寫>& 改寫);
 
+// The same, for changes that belong together: when one file cannot be
+// written (reported as above), the files written before it get their old
+// content back, so that the action changes all of them or none. A file
+// that cannot be put back is named in a message.
+bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫);
+
 // Appends whole records (CR LF ended) to a file, creating it when missing.
 // A file whose last line lacks its line end gets one first, so that the new
 // records never run into the last one. All or nothing; a failure is

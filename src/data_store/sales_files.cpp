@@ -51,6 +51,7 @@ struct 變更 {
   double 數量 = 0;
   platform::Currency 分割金額;
   double 分割數量 = 0;
+  std::optional<platform::Currency> 進貨價;  // the changed line's new unit cost
 };
 
 改寫結果 改寫月檔(int 年, int 月, int n, const 出售記錄* 原記錄, const 變更* change,
@@ -83,6 +84,7 @@ struct 變更 {
     f[1] = change->物品類別;
     f[2] = change->商品名稱;
     f[3] = change->規格名稱;
+    if (change->進貨價) f[4] = change->進貨價->text();
     const QString a = change->金額.text(), q = platform::numberText(change->數量);
     寫入改寫列(w, f, &a, &q);
   }
@@ -174,8 +176,9 @@ bool 同一出售記錄(const 出售記錄& a, const 出售記錄& b) {
                        const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
                        const QString& 規格名稱, platform::Currency 金額, double 數量,
                        platform::Currency 分割金額, double 分割數量, const 出售記錄* 原記錄,
-                       檔案改寫& 改寫) {
-  const 變更 change{分割旗標, 條碼編號, 物品類別, 商品名稱, 規格名稱, 金額, 數量, 分割金額, 分割數量};
+                       檔案改寫& 改寫, std::optional<platform::Currency> 進貨價) {
+  const 變更 change{分割旗標, 條碼編號, 物品類別, 商品名稱, 規格名稱, 金額, 數量, 分割金額, 分割數量,
+                   進貨價};
   return 改寫月檔(年, 月, 記錄序號, 原記錄, &change, 改寫);
 }
 

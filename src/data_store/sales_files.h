@@ -3,6 +3,7 @@
 // 15 fields per sold line. A line is named by its record number, its 0-based
 // position in the file.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data_store/files.h"
@@ -68,11 +69,15 @@ enum class 改寫結果 {
 
 // The same two changes prepared without writing (for changes of several
 // files); `改寫` is filled only with 完成. Nothing is told to the user.
+// `進貨價`, when given, becomes the changed line's unit cost (an exchange
+// line carries the cost of the goods taken instead); a split copy keeps the
+// cost it had.
 改寫結果 準備修改出售記錄(const QString& 分割旗標, int 年, int 月, int 記錄序號,
                        const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
                        const QString& 規格名稱, platform::Currency 金額, double 數量,
                        platform::Currency 分割金額, double 分割數量, const 出售記錄* 原記錄,
-                       檔案改寫& 改寫);
+                       檔案改寫& 改寫,
+                       std::optional<platform::Currency> 進貨價 = std::nullopt);
 改寫結果 準備刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄, 檔案改寫& 改寫);
 // The message for 找不到記錄 and 記錄不符.
 void 報告記錄變更(改寫結果 結果);

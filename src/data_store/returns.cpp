@@ -1,0 +1,254 @@
+#include "data_store/returns.h"
+
+#include <array>
+#include <map>
+
+#include "data_store/goods_stock.h"
+#include "data_store/internal.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "platform/core/services.h"
+
+namespace data_store {
+
+using platform::Currency;
+using platform::numberText;
+using platform::Val;
+
+namespace {
+
+constexpr int 商品欄數 = 30;
+constexpr int 售出欄 = 11;  // #12 賣出數量
+constexpr int 鏈結欄 = 15;  // #16 to #30 材料鍵
+
+// A quantity after adding or taking, as its text will read back: decimal
+// fractions keep their value (5 - 4.9 is 0.1, not the binary remainder).
+double 整理(double v) { return Val(numberText(v)); }
+
+struct 提示 {
+  QString 文字, 標題;
+};
+
+// The stock products a goods record links to ("" and "0" are no link).
+QStringList 鏈結(const QStringList& f) {
+  QStringList keys;
+  for (int k = 0; k < 15; ++k) {
+    const QString& key = f[鏈結欄 + k];
+    if (!key.isEmpty() && key != QStringLiteral("0")) keys << key;
+  }
+  return keys;
+}
+
+bool 同品(const QStringList& f, const QString& 條碼編號, const QString& 物品類別,
+          const QString& 商品名稱, const QString& 規格名稱) {
+  return f[0] == 條碼編號 && f[1] == 物品類別 && f[2] == 商品名稱 && f[3] == 規格名稱;
+}
+
+// One pass over the goods file: the returned goods sell q less, the exchange
+// goods x more (the first record of each; one record may get both).
+struct 商品改寫 {
+  bool 損壞 = false;
+  std::optional<QStringList> 退回鏈結, 換出鏈結;  // set when the record was found
+  std::optional<檔案改寫> 改寫;                    // set when a record changed
+};
+
+商品改寫 改寫商品檔(const 出售記錄& 行, double q, const 換出商品* 換) {
+  商品改寫 out;
+  bool opened = false;
+  QByteArray bytes = platform::readAll(出售設定檔, &opened);
+  if (!opened) return out;  // no goods file: nothing sells less
+  platform::RecordWriter w;
+  w.reserve(bytes.size() + 64);
+  platform::RecordReader reader(std::move(bytes));
+  QStringList f;
+  for (;;) {
+    const platform::RecordReader::Status st = reader.next(f, 商品欄數);
+    if (st == platform::RecordReader::Status::End) break;
+    if (st != platform::RecordReader::Status::Ok) {
+      out.損壞 = true;
+      return out;
+    }
+    if (!out.退回鏈結 && 同品(f, 行.條碼編號, 行.物品類別, 行.商品名稱, 行.規格名稱)) {
+      out.退回鏈結 = 鏈結(f);
+      f[售出欄] = numberText(整理(Val(f[售出欄]) - q));
+    }
+    if (換 && !out.換出鏈結 && 同品(f, 換->條碼編號, 換->物品類別, 換->商品名稱, 換->規格名稱)) {
+      out.換出鏈結 = 鏈結(f);
+      f[售出欄] = numberText(整理(Val(f[售出欄]) + 換->數量));
+    }
+    for (const QString& cell : f) w.text(cell);
+    w.endRecord();
+  }
+  if (out.退回鏈結 || out.換出鏈結) out.改寫 = 檔案改寫{出售設定檔, w.take(), QStringLiteral("ABC.txt")};
+  return out;
+}
+
+// The quantities of 庫存商品表 this action changes, as they were, so that
+// an action that cannot be stored leaves the table as it found it.
+class 庫存變更 {
+ public:
+  QString& 數量(int j) {
+    原_.try_emplace(j, std::as_const(庫存商品表)[j].庫存數量);
+    return 庫存商品表[j].庫存數量;
+  }
+  bool 有變更() const { return !原_.empty(); }
+  void 還原() {
+    for (auto& [j, q] : 原_) 庫存商品表[j].庫存數量 = q;
+  }
+
+ private:
+  std::map<int, QString> 原_;
+};
+
+// q goes to the first lot of each key; the keys without a lot are returned.
+QStringList 退回庫存(const QStringList& keys, double q, 庫存變更& 表) {
+  QStringList none;
+  for (const QString& key : keys) {
+    const int j = 找庫存批(key, 0);
+    if (j < 0) {
+      none << key;
+      continue;
+    }
+    QString& 量 = 表.數量(j);
+    量 = numberText(整理(Val(量) + q));
+  }
+  return none;
+}
+
+// x is taken from the lots of each key in file order, as a sale takes it: a
+// lot that runs short gives what it has and the next gives the rest; a lot
+// at 0 or below gives nothing. Every key that could not give x in full is
+// told about.
+void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringList& 未扣除,
+              std::vector<提示>& 提示們) {
+  const QString 標題 = QStringLiteral("無法扣除 庫存數量提示");
+  for (const QString& key : keys) {
+    double 餘 = x;
+    bool 找到 = false;
+    for (int j = 找庫存批(key, 0); j >= 0 && 餘 > 0; j = 找庫存批(key, j + 1)) {
+      找到 = true;
+      QString& 量文字 = 表.數量(j);
+      const double 量 = Val(量文字);
+      if (餘 <= 量) {
+        量文字 = numberText(整理(量 - 餘));
+        餘 = 0;
+      } else if (量 > 0) {
+        餘 = 整理(餘 - 量);
+        量文字 = QStringLiteral("0");
+      }
+    }
+    if (餘 <= 0) continue;
+    未扣除 << key;
+    if (找到)
+      提示們.push_back({u'(' + key + QStringLiteral(") 已無庫存數量，無法進行數量扣除，請至庫存功能中進行補貨"),
+                        標題});
+    else
+      提示們.push_back({QStringLiteral("庫存中找不到 (") + key +
+                            QStringLiteral(") 商品，無法進行數量扣除\r\n請至出售功能中 [出售設定] 進行檢測"),
+                        標題});
+  }
+}
+
+}  // namespace
+
+退貨結果 退回出售記錄(const 退貨內容& 內容) {
+  退貨結果 out;
+  const 列出出售記錄& 列 = 內容.行;
+  const 出售記錄& 行 = 列.記錄;
+  const double Q = Val(行.數量), q = 內容.退貨數量;
+  const Currency A = Currency::fromText(行.出售金額), r = 內容.退款金額;
+  const 換出商品* 換 = 內容.換貨 ? &*內容.換貨 : nullptr;
+  if (q < 0 || q > Q || (換 && 換->數量 < 0)) {
+    out.狀態 = 退貨狀態::數量不符;
+    return out;
+  }
+  if (r < Currency() || r > A || (換 && 換->金額 < Currency())) {
+    out.狀態 = 退貨狀態::金額不符;
+    return out;
+  }
+
+  // 1. The month file. What is not given back stays on the line; a line
+  // given back whole is removed (or, in an exchange, becomes the new goods).
+  const bool 全部 = q == Q && r == A;
+  out.刪除記錄 = 全部 && !換;
+  const Currency 保留金額 = A - r;
+  const double 保留數量 = 整理(Q - q);
+  檔案改寫 月檔;
+  改寫結果 rr;
+  if (!換 && 全部)
+    rr = 準備刪除出售記錄(列.年, 列.月, 列.記錄序號, &行, 月檔);
+  else if (!換)
+    rr = 準備修改出售記錄(QStringLiteral("NO"), 列.年, 列.月, 列.記錄序號, 行.條碼編號, 行.物品類別,
+                          行.商品名稱, 行.規格名稱, 保留金額, 保留數量, Currency(), 0, &行, 月檔);
+  else
+    rr = 準備修改出售記錄(全部 ? QStringLiteral("NO") : QStringLiteral("YES"), 列.年, 列.月,
+                          列.記錄序號, 換->條碼編號, 換->物品類別, 換->商品名稱, 換->規格名稱, 換->金額,
+                          換->數量, 保留金額, 保留數量, &行, 月檔, 換->進貨價);
+  if (rr == 改寫結果::檔案損壞) {
+    detail::拒絕損壞檔(出售記錄檔名(列.年, 列.月));
+    out.狀態 = 退貨狀態::檔案損壞;
+    return out;
+  }
+  if (rr != 改寫結果::完成) {
+    報告記錄變更(rr);
+    out.狀態 = 退貨狀態::記錄已變更;
+    return out;
+  }
+
+  // 2. The goods file.
+  商品改寫 商品 = 改寫商品檔(行, q, 換);
+  if (商品.損壞) {
+    detail::拒絕損壞檔(出售設定檔);
+    out.狀態 = 退貨狀態::檔案損壞;
+    return out;
+  }
+  out.找到商品 = 商品.退回鏈結.has_value();
+
+  // 3. The stock, in the shared table: the returned pieces back through the
+  // goods record's links (or the line's own key), the exchange pieces out.
+  庫存變更 表;
+  std::vector<提示> 提示們;
+  if (q != 0) {
+    const QString 本身 = 行.物品類別 + 行.商品名稱 + 行.規格名稱;
+    const QStringList keys =
+        商品.退回鏈結 && !商品.退回鏈結->isEmpty() ? *商品.退回鏈結 : QStringList{本身};
+    out.未退回 = 退回庫存(keys, q, 表);
+    if (!out.未退回.isEmpty()) {
+      QString text = QStringLiteral("庫存中找不到下列商品，退貨數量 ") + numberText(q) +
+                     QStringLiteral(" 沒有退回庫存，請至庫存功能中確認庫存數量：");
+      for (const QString& key : out.未退回) text += QStringLiteral("\r\n(") + key + u')';
+      提示們.insert(提示們.begin(), {text, QStringLiteral("無法退回 庫存數量提示")});
+    }
+  }
+  if (換 && 換->數量 != 0) {
+    const QString 本身 = 換->物品類別 + 換->商品名稱 + 換->規格名稱;
+    const QStringList keys =
+        商品.換出鏈結 && !商品.換出鏈結->isEmpty() ? *商品.換出鏈結 : QStringList{本身};
+    扣除庫存(keys, 換->數量, 表, out.未扣除, 提示們);
+  }
+
+  std::vector<檔案改寫> 改寫們{月檔};
+  if (商品.改寫) 改寫們.push_back(std::move(*商品.改寫));
+  if (表.有變更()) {
+    std::optional<檔案改寫> 庫存 = 庫存資料改寫(-1, 售完設定旗標);
+    if (!庫存) {  // refused and told by the writer
+      表.還原();
+      out.狀態 = 退貨狀態::檔案損壞;
+      return out;
+    }
+    改寫們.push_back(std::move(*庫存));
+  }
+  for (const 檔案改寫& w : 內容.附帶改寫) 改寫們.push_back(w);
+
+  // 4. Every content is ready: the files change, all or none.
+  if (!依序寫入並還原(改寫們)) {
+    表.還原();
+    out.狀態 = 退貨狀態::寫入失敗;
+    return out;
+  }
+  for (const 提示& m : 提示們) platform::MsgBox(m.文字, platform::vbExclamation, m.標題);
+  out.狀態 = 退貨狀態::完成;
+  return out;
+}
+
+}  // namespace data_store

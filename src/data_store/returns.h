@@ -1,0 +1,88 @@
+#pragma once
+// Giving a sale back. Every window that takes back a sold line (the sales
+// screen's return and exchange, the records window, the member window and
+// the monthly-settlement window) goes through 退回出售記錄, and keeps its own
+// questions, texts and side effects around it.
+//
+// One return or exchange changes, in this order:
+//   1. the month file the line was read from: the line is removed, changed
+//      to what the customer keeps, or changed into the exchange goods (split
+//      first when part of it is kept); the record there must still be the
+//      listed line;
+//   2. the goods file 出售設定.bat, read and rewritten record by record: the
+//      first record with the line's code, category, name and specification
+//      sells the returned quantity less; for an exchange the first record of
+//      the exchange goods sells its quantity more;
+//   3. the stock file, from 庫存商品表: the returned quantity goes to the
+//      first lot (in file order) of each stock product the goods record
+//      links to, or, when there is no goods record or it has no links, to
+//      the first lot of the line's own stock key; the exchange quantity is
+//      taken from the exchange goods' lots the way the checkout takes a sale;
+//   4. the files the caller adds (the member window's member file).
+// Every new content is built and checked before the first file changes; a
+// file that cannot be written is reported and the files changed before it
+// are put back, so the action happens whole or not at all. Quantities keep
+// their decimals.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "data_store/files.h"
+#include "data_store/sales_files.h"
+#include "platform/core/values.h"
+
+namespace data_store {
+
+// A sales line as a window listed it: the month file it was read from (not
+// the month of its date: a sale paid after midnight on a month's last day
+// lies in the next month's file), its record number there, and the line as
+// read, which must still be there when it is changed.
+struct 列出出售記錄 {
+  int 年 = 0, 月 = 0;
+  int 記錄序號 = -1;
+  出售記錄 記錄;
+};
+
+// The goods given out in an exchange, in place of what comes back.
+struct 換出商品 {
+  QString 條碼編號, 物品類別, 商品名稱, 規格名稱;
+  platform::Currency 進貨價;  // its unit cost, which the new line records
+  platform::Currency 金額;    // the new line's amount
+  double 數量 = 0;            // pieces given out
+};
+
+struct 退貨內容 {
+  列出出售記錄 行;
+  double 退貨數量 = 0;          // pieces coming back: 0 to the line's quantity
+  platform::Currency 退款金額;  // money going back: 0 to the line's amount
+  std::optional<換出商品> 換貨;  // set for an exchange
+  // Written after the stock file as part of the same action.
+  std::vector<檔案改寫> 附帶改寫;
+};
+
+enum class 退貨狀態 {
+  完成,
+  數量不符,    // pieces below 0 or above the line's quantity: nothing done
+  金額不符,    // money below 0 or above the line's amount: nothing done
+  記錄已變更,  // the line is no longer at its place in its file: told, nothing done
+  檔案損壞,    // a file that would change cannot be read cleanly: told, nothing done
+  寫入失敗,    // a file could not be written: told; files and tables as before
+};
+
+struct 退貨結果 {
+  退貨狀態 狀態 = 退貨狀態::寫入失敗;
+  bool 刪除記錄 = false;  // the whole line came back and was removed
+  bool 找到商品 = false;  // a goods record had the line's four texts
+  // Stock products that got nothing back (no lot), and, for an exchange,
+  // those the exchange quantity could not be taken from in full. The user
+  // has been told of both.
+  QStringList 未退回, 未扣除;
+};
+
+// Refusals (數量不符, 金額不符) are not told: the window says it in its own
+// words. Everything else is told here, including, after the files are
+// written, which stock products got nothing back.
+退貨結果 退回出售記錄(const 退貨內容& 內容);
+
+}  // namespace data_store
