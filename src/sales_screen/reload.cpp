@@ -23,7 +23,8 @@ void 主視窗::讀取檔案_Timer() {
   const bool 有庫存檔 = fileExists(ds::庫存商品檔);
   if (有庫存檔) ds::讀取庫存資料();
   // 3. Goods and their categories, each once, in goods-table order.
-  if (fileExists(ds::出售設定檔)) {
+  const bool 有商品檔 = fileExists(ds::出售設定檔);
+  if (有商品檔) {
     ds::讀取出售設定();
     分類清單.Clear();
     分類清單.Visible = false;
@@ -66,10 +67,22 @@ void 主視窗::讀取檔案_Timer() {
   if (ds::出售商品筆數 > 0) 庫存不足提示.Enabled = true;
   // 6.
   讀取檔案.Enabled = false;
-  // 7. The saved input mode; choosing a mode other than the one chosen runs
-  // its click step, which lays the goods box out for it.
+  // 7. The saved input mode. Its click step runs also when the mode is
+  // already chosen: it closes open pick boxes and rebuilds the picture grid
+  // from the goods just read. A missing data file keeps its hint, so a new
+  // shop is still told what to create first.
   const double 模式 = Val(ds::設定值[2]);
-  if (模式 == 0 || 模式 == 1 || 模式 == 2) 商品輸入方式(static_cast<int>(模式)).Value = true;
+  if (模式 == 0 || 模式 == 1 || 模式 == 2) {
+    const int 索引 = static_cast<int>(模式);
+    if (商品輸入方式(索引).Value)
+      商品輸入方式_Click(索引);
+    else
+      商品輸入方式(索引).Value = true;
+    if (!有庫存檔)
+      操縱說明1.Caption = QStringLiteral("找不到 庫存商品記錄，請至 [庫存功能] 建立庫存商品資料");
+    else if (!有商品檔)
+      操縱說明1.Caption = QStringLiteral("找不到 出售商品記錄，請至 [出售功能] 建立出售商品資料");
+  }
   // 8.
   if (商品輸入方式(0).Value) 條碼編號.SetFocus();
 }

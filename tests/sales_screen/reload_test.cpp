@@ -67,6 +67,25 @@ TEST_F(測試, 清單模式重載後顯示分類清單) {
   EXPECT_EQ(w.分類清單.Height, 4 * 240);
 }
 
+TEST_F(測試, 同一模式重載也重排輸入區但保留缺檔提示) {
+  寫設定({{2, "1"}});
+  寫商品({商品行("1", "飲料", "可樂"), 商品行("2", "零食", "餅乾")});
+  主視窗& w = 啟動完成();
+  w.分類清單.ListIndex = 0;
+  w.分類清單_MouseUp();
+  ASSERT_TRUE(w.商品清單框.Visible);
+  // Back from another window: the reload closes the open pick boxes as a
+  // fresh choice of the mode would, and the missing stock file is still told.
+  w.讀取檔案.Enabled = true;
+  env.advance(150);
+  EXPECT_TRUE(w.商品輸入方式(1).Value);
+  EXPECT_FALSE(w.商品清單框.Visible);
+  EXPECT_FALSE(w.出售清單框.Visible);
+  EXPECT_TRUE(w.分類清單.Visible);
+  EXPECT_EQ(w.操縱說明1.Caption, 無庫存);
+  EXPECT_FALSE(fileExists(ds::設定資料檔) && Val(ds::設定值[2]) != 1);
+}
+
 TEST_F(測試, 舊格式庫存交給資料升級) {
   寫商品({商品行("1", "飲料", "可樂")});
   寫庫存({庫存行("可樂", "罐", "10", "", 33)});
