@@ -9,7 +9,7 @@
 //   reload.cpp       the reload 資料重載 and the points discount rows
 //   pick_lists.cpp   goods-input box and pick-list panels, hint strip
 //   low_stock.cpp    the low-stock hint on the hint line
-//   sale_steps.cpp   routines of the sale itself that later parts fill in
+//   (the goods input, sale table and checkout: see their blocks below)
 //   artwork.cpp      the window's own pictures (sign, edges, password box)
 //
 // Where two descriptions of this window name one thing differently, these
@@ -17,9 +17,12 @@
 // 打折筆數 (折扣表 / 折扣筆數), 結帳總額 (結算總額), 月結記帳旗標 (未結帳旗標),
 // 啟動密碼 (登入密碼), 按下位置X / 按下位置Y (滑鼠X / 滑鼠Y).
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "data_store/returns.h"
 #include "platform/windows/windows.h"
+#include "sales_screen/delivery_note.h"
 #include "sales_screen/pricing.h"
 #include "ui_common/number_pad.h"
 
@@ -213,8 +216,9 @@ class 主視窗 : public platform::Form {
   void 商品清單框_MouseMove();
   void 規格清單框_MouseMove();
 
-  // ---- Routines of the sale (sale_steps.cpp): declared here so the parts
-  // above can call them; the sale's own parts give them their work. ------------
+  // ---- Routines of the sale, declared here so the parts above can call them
+  // (結算方式, 金額切換_Click: checkout.cpp; 恢復出售預設: store_sale.cpp;
+  // 圖形模式排列, 出售排列: the goods input). -------------------------------------------
   void 結算方式();
   void 恢復出售預設();
   void 金額切換_Click(int Index);
@@ -311,6 +315,122 @@ class 主視窗 : public platform::Form {
   void 清除表格_MouseUp();
   void 數字框_確定();
 
+  // ---- checkout, members, storing a sale, delivery note -------------------------------
+  // checkout_design.cpp  design values and wiring of the checkout box, its member
+  //                      row, the member lookup panel and the reprint buttons;
+  // checkout.cpp         結算方式, payment kind, price mode, quick amounts, cash and
+  //                      change, completion, closing and dragging, Form_KeyDown;
+  // members.cpp          the member row: lookup lists, 讀取會員, picking, 打折計算;
+  // store_sale.cpp       儲存交易資料 and the reset 恢復出售預設;
+  // print_note.cpp       列印出貨單 and the reprint box's page buttons.
+  // The storing, the points and the note's layout themselves work without the
+  // window: sale_store.h, points.h, delivery_note.h.
+  platform::ControlArray<platform::Image> 收費選擇{&結算框, "收費選擇"};  // (0) cash, (1) monthly account
+  platform::PictureBox 收費方式框{&結算框, "收費方式框"};                  // hidden holder
+  platform::ControlArray<platform::OptionButton> 收費方式{&收費方式框, "收費方式"};
+  platform::ControlArray<platform::Image> 結算選擇{&結算框, "結算選擇"};  // (0) list, (1) member price
+  platform::Label 交易數量2{&結算框, "交易數量2"};  // the white shadow, below
+  platform::Label 交易數量{&結算框, "交易數量"};
+  platform::TextBox 累積金額{&結算框, "累積金額"};
+  platform::TextBox 實收金額{&結算框, "實收金額"};
+  platform::TextBox 找零金額{&結算框, "找零金額"};
+  platform::PictureBox 台幣{&結算框, "台幣"};
+  platform::PictureBox 人民幣{&結算框, "人民幣"};
+  platform::ControlArray<platform::Image> 金額選擇TW{&台幣, "金額選擇TW"};
+  platform::ControlArray<platform::Image> 金額選擇CN{&人民幣, "金額選擇CN"};
+  platform::ListBox 月結客戶{&結算框, "月結客戶"};
+  platform::ControlArray<platform::Image> 客戶結帳{&結算框, "客戶結帳"};  // (0) 月結記帳, (1) 現金交易
+  // The member row, below 5505 in the box.
+  platform::Label 會員提示{&結算框, "會員提示"};
+  platform::Label 卡號{&結算框, "卡號"};
+  platform::Label 姓名{&結算框, "姓名"};
+  platform::Label 電話{&結算框, "電話"};
+  platform::Label 累積消費{&結算框, "累積消費"};
+  platform::TextBox 會員卡號{&結算框, "會員卡號"};  // Tag: record number of the picked member
+  platform::TextBox 會員姓名{&結算框, "會員姓名"};
+  platform::TextBox 會員電話{&結算框, "會員電話"};
+  platform::TextBox 消費金額{&結算框, "消費金額"};
+  platform::Label 累積點數{&結算框, "累積點數"};  // Tag: the points
+  platform::Label 已兌換點{&結算框, "已兌換點"};
+  platform::Label 享有折扣{&結算框, "享有折扣"};  // Tag: the discount digits, "0" none
+  platform::Label 打折前金額{&結算框, "打折前金額"};
+  platform::PictureBox Picture1{&結算框, "Picture1"};
+  platform::Image 關閉會員1{&Picture1, "關閉會員1"};
+  platform::Image 關閉會員2{&Picture1, "關閉會員2"};
+  platform::Image 關閉會員3{&Picture1, "關閉會員3"};
+  // The lookup lists, one in front of the other; entry i of each is member i.
+  platform::ListBox 會卡清單{&查詢窗, "會卡清單"};  // item data: record number
+  platform::ListBox 姓名清單{&查詢窗, "姓名清單"};  // item data: redeemed points
+  platform::ListBox 電話清單{&查詢窗, "電話清單"};  // item data: spending
+
+  platform::Currency 結帳總額;     // the total before a points discount
+  bool 月結記帳旗標 = false;       // a monthly-customer sale goes on account
+  // The member picked from the lists (-1 none) and what the lists showed
+  // for it; the storing checks the member file still has it there.
+  int 選定會員 = -1;
+  QString 選定卡號, 選定姓名, 選定電話;
+
+  void 建立結帳控制項();
+  void 連接結帳事件();
+  // Checkout box (checkout.cpp)
+  void Form_KeyDown(int& KeyCode, int Shift);
+  void 收費選擇_Click(int Index);
+  void 收費選擇_MouseMove(int Index);
+  void 收費方式_Click(int Index);
+  void 結算選擇_Click(int Index);
+  void 結算選擇_MouseMove(int Index);
+  void 計算方式_Click(int Index);
+  void 金額切換_MouseMove();
+  void 金額選擇_MouseDown(bool 人民幣, int Index);
+  void 金額選擇_MouseUp(bool 人民幣, int Index);
+  void 實收金額_KeyUp(int& KeyCode, int Shift);
+  void 實收金額_Change();
+  void 實收金額_KeyPress(int& KeyAscii);
+  void 結算框_Click();
+  void 結算框_MouseDown(int Button, int Shift, int X, int Y);
+  void 結算框_MouseMove(int Button, int Shift, int X, int Y);
+  void 客戶結帳_Click(int Index);
+  void 月結客戶_DblClick();
+  void 月結客戶_KeyPress(int& KeyAscii);
+  void 交易數量_Change();
+  void 關閉會員1_MouseMove();
+  void 關閉會員2_MouseDown();
+  void 關閉會員3_MouseMove();
+  // Members (members.cpp)
+  void 讀取會員();
+  void 打折計算();
+  void 會員卡號_KeyPress(int& KeyAscii);
+  void 會員姓名_KeyPress(int& KeyAscii);
+  void 會員電話_KeyPress(int& KeyAscii);
+  // A box of the member row clicked, entered, or a key released in it, and
+  // an entry of a lookup list picked: 0 card number, 1 name, 2 phone.
+  void 會員框_Click(int 框);
+  void 會員框_GotFocus(int 框);
+  void 會員框_KeyUp(int 框);
+  void 會員清單_Click(int 框);
+  // Storing and reset (store_sale.cpp)
+  void 儲存交易資料();
+  // Delivery note (print_note.cpp)
+  void 列印出貨單();
+  void 重新列印_Click(int Index);
+
+ private:
+  // The rows' amounts before and after the points discount, while one is
+  // applied, so that it is never applied twice.
+  struct 折扣列 {
+    int 商品序號;
+    platform::Currency 原價, 折後;
+  };
+  std::vector<折扣列> 折扣前金額_;
+  bool 交易已儲存_ = false;      // the sale is stored: nothing completes it again until the reset
+  sales::出貨資料 出貨內容_;     // the stored sale, for its delivery note
+  platform::ListBox& 會員清單(int 框);
+  platform::TextBox& 會員框(int 框);
+  void 計算找零();
+  void 還原折扣();
+  void 繪製結算框框線(platform::PictureBox& 框);
+  void 完成提示();
+
  private:
   struct 圖形格 {  // what a picture cell shows: its goods item when built
     int 商品;
@@ -345,6 +465,86 @@ class 主視窗 : public platform::Form {
   int 排版寬_ = 0, 排版高_ = 0;  // the size 繪製主視窗 laid the window out for
   // Windows hidden by the lock, shown again after the right password.
   std::vector<platform::Form*> 鎖定時隱藏_;
+
+ public:
+  // ---- returns and exchanges ------------------------------------------------------------
+  // returns_box.cpp   the returns box 退換貨窗: design values and wiring, the past
+  //                   lines of the goods rung up (近期交易表), the pick, the refund,
+  //                   the exchange amount and the difference;
+  // store_return.cpp  確定退貨_Click and 確定換貨_Click. Giving the line back itself
+  //                   (month file, sold counts, stock) is the data store's
+  //                   退回出售記錄 (data_store/returns.h), shared with the other
+  //                   windows that take sales back.
+  platform::ControlArray<platform::Image> 退貨圖{this, "退貨圖"};  // looks of 退換貨鈕(0): (0) normal, (1) pressed
+  platform::ControlArray<platform::Image> 換貨圖{this, "換貨圖"};  // looks of 退換貨鈕(1)
+  platform::ControlArray<platform::OptionButton> 近期選項{&退換貨窗, "近期選項"};  // 七天 本月 三個月 今年 去年
+  platform::Label 點選提示{&退換貨窗, "點選提示"};
+  platform::ListBox 歷史清單{&退換貨窗, "歷史清單"};
+  platform::PictureBox 退貨資料區{&退換貨窗, "退貨資料區"};
+  platform::ControlArray<platform::Label> 退標籤{&退貨資料區, "退標籤"};
+  platform::TextBox 退貨數量{&退貨資料區, "退貨數量"};
+  platform::TextBox 退款金額{&退貨資料區, "退款金額"};
+  platform::ControlArray<platform::OptionButton> 退選價格{&退貨資料區, "退選價格"};  // Tag: unit price
+  platform::PictureBox 換貨資料區{&退換貨窗, "換貨資料區"};
+  platform::ControlArray<platform::Label> 換標籤{&換貨資料區, "換標籤"};
+  platform::TextBox 換貨數量{&換貨資料區, "換貨數量"};
+  platform::TextBox 換款金額{&換貨資料區, "換款金額"};
+  platform::ControlArray<platform::OptionButton> 換選價格{&換貨資料區, "換選價格"};  // Tag: unit price
+  // (0), (1), (10), (11) in 退貨資料區; (12), (13) in 換貨資料區.
+  platform::ControlArray<platform::Label> 退換標籤{&退貨資料區, "退換標籤"};
+  platform::Image 補收圖{&退換貨窗, "補收圖"};
+  platform::Image 歸還圖{&退換貨窗, "歸還圖"};
+  platform::Label 收補金額{&退換貨窗, "收補金額"};
+  platform::Label 退還金額{&退換貨窗, "退還金額"};
+  platform::CommandButton 確定換貨{&退換貨窗, "確定換貨"};
+  platform::CommandButton 確定退貨{&退換貨窗, "確定退貨"};
+
+  // A past line of the goods rung up: the cells the list shows, and where
+  // it was read from (its month file, record number and the whole line,
+  // which must still be there when it is given back).
+  struct 近期交易 {
+    QString 出售日期, 條碼編號, 物品類別, 商品名稱, 規格名稱, 數量, 出售金額, 記錄序號;
+    data_store::列出出售記錄 來源;
+  };
+  std::vector<近期交易> 近期交易表;  // the lines found, in reading order
+  int 近期交易筆數 = 0;
+  int 近期選定 = -1;                 // the row picked, -1 none
+  int 選定記錄序號 = -1;             // its record number in its month file
+  std::array<int, 8> 近期欄寬{};     // widest cell per column, in code-page-950 bytes
+  // The goods given out in an exchange: row 1 of the sale table when the
+  // box was opened for the exchange (what the box shows is what is stored).
+  struct 換出品項 {
+    QString 條碼編號, 物品類別, 商品名稱, 規格名稱;
+    platform::Currency 出售成本;
+  };
+  std::optional<換出品項> 換出品;
+
+  void 建立退換貨控制項();
+  void 連接退換貨事件();
+  // The box (returns_box.cpp)
+  void 退換貨鈕_MouseDown(int Index);
+  void 退換貨鈕_MouseUp(int Index);
+  void 退換貨鈕_Click(int Index);
+  void 載入出售資料(int 年, int 月);
+  void 近期選項_MouseUp(int Index);
+  void 歷史清單_MouseUp();
+  void 歷史清單_MouseMove();
+  void 退換貨窗_MouseMove();
+  void 退選價格_MouseUp(int Index);
+  void 退貨數量_KeyUp();
+  void 退款金額_KeyUp();
+  void 換選價格_MouseUp(int Index);
+  void 換貨數量_KeyUp();
+  void 退換數字_KeyPress(int& KeyAscii, bool 小數點);
+  void 計算差價();
+  // Storing (store_return.cpp)
+  void 確定退貨_Click();
+  void 確定換貨_Click();
+
+ private:
+  void 重設退貨欄位();
+  void 退款重算(bool 檢查數量);
+  void 換款重算();
 };
 
 namespace sales_screen {

@@ -13,6 +13,23 @@
 
 namespace checkout_test {
 
+// A goods record: code, category, name, specification, cost, list price,
+// sold count, up to 15 stock keys and the member price; picture "p.bmp".
+inline QString 商品行(const QString& 條碼, const QString& 類別, const QString& 品名, const QString& 規格,
+                   const QString& 成本, const QString& 定價, const QString& 賣出, const QStringList& 鍵,
+                   const QString& 會員價 = QStringLiteral("0")) {
+  QStringList f{條碼, 類別, 品名, 規格, 成本, 定價, 會員價, "0", "0", "0", "0", 賣出, "", "", "p.bmp"};
+  for (int k = 0; k < 15; ++k) f << (k < 鍵.size() ? 鍵[k] : QString());
+  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+}
+
+// A stock lot of that product holding 數量.
+inline QString 庫存行(const QString& 類別, const QString& 品名, const QString& 規格, const QString& 數量) {
+  return QStringLiteral("\"S1\",\"%1\",\"%2\",\"%3\",\"2024年1月2日\",\"8\",\"%4\",\"1\",\"\",\"\",\"0\","
+                        "\"甲商行\",\"\",\"\",\"\",42\r\n")
+      .arg(類別, 品名, 規格, 數量);
+}
+
 class 結帳測試 : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -12,26 +12,13 @@
 using platform::Currency;
 using namespace sales;
 namespace ds = data_store;
+using checkout_test::商品行;
+using checkout_test::庫存行;
 
 namespace {
 
 const QString 月檔 = QStringLiteral("\\出售資料\\2024年5月出售記錄.bat");
 const QString 提示標題 = QStringLiteral("無法扣除 庫存數量提示");
-
-// A goods record: code, category, name, specification, cost, list price,
-// sold count, picture and up to 15 stock keys.
-QString 商品行(const QString& 條碼, const QString& 類別, const QString& 品名, const QString& 規格,
-             const QString& 成本, const QString& 定價, const QString& 賣出, const QStringList& 鍵) {
-  QStringList f{條碼, 類別, 品名, 規格, 成本, 定價, "0", "0", "0", "0", "0", 賣出, "", "", "p.bmp"};
-  for (int k = 0; k < 15; ++k) f << (k < 鍵.size() ? 鍵[k] : QString());
-  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
-}
-
-QString 庫存行(const QString& 類別, const QString& 品名, const QString& 規格, const QString& 數量) {
-  return QStringLiteral("\"S1\",\"%1\",\"%2\",\"%3\",\"2024年1月2日\",\"8\",\"%4\",\"1\",\"\",\"\",\"0\","
-                        "\"甲商行\",\"\",\"\",\"\",42\r\n")
-      .arg(類別, 品名, 規格, 數量);
-}
 
 // The settings record with every entry empty but the last transaction
 // number (entry 6): 19 entries, two spares and "47".

@@ -1,0 +1,191 @@
+// The member row of the checkout box: the three lookup lists that narrow to
+// the typed beginning, loading the members (讀取會員), picking one, and the
+// points and discount of the member picked (打折計算).
+#include "data_store/data_store.h"
+#include "data_store/members.h"
+#include "platform/core/cp950.h"
+#include "platform/core/values.h"
+#include "sales_screen/main_window.h"
+#include "sales_screen/points.h"
+
+using namespace platform;
+namespace ds = data_store;
+
+void 主視窗::讀取會員() {
+  累積點數.Visible = false;
+  已兌換點.Visible = false;
+  享有折扣.Visible = false;
+  打折前金額.Visible = false;
+  // A discount shown before is undone in the rows and the total.
+  還原折扣();
+  累積金額.Text = 結帳總額.text();
+  累積點數.Caption = QStringLiteral("累積點數");
+  享有折扣.Caption = QStringLiteral("享有折扣");
+  for (int 框 = 0; 框 <= 2; ++框) {
+    會員清單(框).Clear();
+    會員框(框).Text = QString();
+  }
+  消費金額.Text = QString();
+  選定會員 = -1;
+  選定卡號.clear();
+  選定姓名.clear();
+  選定電話.clear();
+  會員卡號.Tag = QString();
+
+  const ds::會員檔 檔 = ds::讀取會員客戶檔();
+  if (!檔.存在) return;
+  for (size_t i = 0; i < 檔.記錄.size(); ++i) {
+    const ds::會員記錄& m = 檔.記錄[i];
+    會卡清單.AddItem(m.會員卡號);
+    會卡清單.setItemData(會卡清單.NewIndex, static_cast<long long>(i));
+    姓名清單.AddItem(m.會員姓名);
+    姓名清單.setItemData(姓名清單.NewIndex, roundEven(Val(m.已兌點數)));
+    電話清單.AddItem(m.電話);
+    電話清單.setItemData(電話清單.NewIndex, roundEven(Val(m.消費金額)));
+  }
+  查詢窗.Visible = true;
+  if (檔.損壞)
+    MsgBox(QStringLiteral("會員資料檔案第 %1 行損壞，只列出前 %2 位會員：").arg(檔.損壞行).arg(檔.記錄.size()) +
+               ds::會員客戶檔,
+           vbExclamation, QStringLiteral("錯誤提示"));
+}
+
+// ---- Finding a member --------------------------------------------------------------------------
+
+void 主視窗::會員框_Click(int 框) { 會員清單(框).ZOrder(0); }
+
+void 主視窗::會員框_GotFocus(int 框) {
+  TextBox& t = 會員框(框);
+  t.SelStart = 0;
+  t.SelLength = t.text().size();
+}
+
+// After every key: an empty box lists every member again; otherwise the
+// entries whose text does not begin with the box's text leave all three
+// lists, so that they stay parallel. Deleting a character brings none back.
+void 主視窗::會員框_KeyUp(int 框) {
+  const QString 文字 = 會員框(框).text();
+  if (文字.isEmpty()) {
+    讀取會員();
+    return;
+  }
+  ListBox& 清單 = 會員清單(框);
+  for (int i = 清單.ListCount - 1; i >= 0; --i) {
+    if (清單.List(i).startsWith(文字)) continue;
+    會卡清單.RemoveItem(i);
+    姓名清單.RemoveItem(i);
+    電話清單.RemoveItem(i);
+  }
+}
+
+namespace {
+
+bool 編輯鍵(int k) { return k == 8 || k == 9 || k == 13 || k == 27; }
+
+}  // namespace
+
+void 主視窗::會員卡號_KeyPress(int& KeyAscii) {
+  if (編輯鍵(KeyAscii)) return;
+  if (!((KeyAscii >= '0' && KeyAscii <= '9') || (KeyAscii >= 'A' && KeyAscii <= 'Z'))) KeyAscii = 0;
+}
+
+void 主視窗::會員電話_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13) {
+    實收金額.SetFocus();
+    return;
+  }
+  if (編輯鍵(KeyAscii)) return;
+  if (!((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '-' || KeyAscii == ' ' || KeyAscii == '(' ||
+        KeyAscii == ')'))
+    KeyAscii = 0;
+}
+
+void 主視窗::會員姓名_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13) {
+    實收金額.SetFocus();
+    return;
+  }
+  if (編輯鍵(KeyAscii)) return;
+  // The name is stored: nothing the member file cannot carry.
+  if (KeyAscii == 34 || KeyAscii == 22 || KeyAscii < 0 || KeyAscii > 0xFFFF ||
+      !cp950::canEncode(QChar(static_cast<char16_t>(KeyAscii))))
+    KeyAscii = 0;
+}
+
+// ---- Picking a member ----------------------------------------------------------------------------
+
+void 主視窗::會員清單_Click(int 框) {
+  const int i = 會員清單(框).ListIndex;
+  if (i < 0) return;
+  會員卡號.Text = 會卡清單.List(i);
+  會員姓名.Text = 姓名清單.List(i);
+  已兌換點.Caption = QStringLiteral("已兌換點 : ") + QString::number(姓名清單.ItemData(i));
+  會員電話.Text = 電話清單.List(i);
+  消費金額.Text = QString::number(電話清單.ItemData(i));
+  會員卡號.Tag = QString::number(會卡清單.ItemData(i));
+  選定會員 = static_cast<int>(會卡清單.ItemData(i));
+  選定卡號 = 會卡清單.List(i);
+  選定姓名 = 姓名清單.List(i);
+  選定電話 = 電話清單.List(i);
+  查詢窗.Visible = false;
+  實收金額.SetFocus();
+  if (Val(兌點金額.text()) != 0) 打折計算();
+}
+
+// ---- Points and discount ---------------------------------------------------------------------------
+
+void 主視窗::打折計算() {
+  累積點數.Tag = QStringLiteral("0");
+  累積點數.Caption = QStringLiteral("累積點數 : 0");
+  // Always from the undiscounted amounts: a discount is never applied twice.
+  還原折扣();
+  累積金額.Text = 結帳總額.text();
+  const sales::折扣判定 d = sales::打折計算(Val(消費金額.text()), Val(兌點金額.text()), 打折優惠表, 打折筆數);
+  累積點數.Tag = QString::number(d.點數);
+  累積點數.Caption = QStringLiteral("累積點數 : ") + QString::number(d.點數);
+  享有折扣.Tag = d.折數.isEmpty() ? QStringLiteral("0") : d.折數;
+  if (d.折數.isEmpty()) {
+    享有折扣.Caption = QStringLiteral("享有折扣 : 無");
+    累積點數.Visible = true;
+    已兌換點.Visible = true;
+    享有折扣.Visible = true;
+    打折前金額.Visible = false;
+    return;
+  }
+  std::vector<Currency> 原價;
+  for (int r = 0; r < 帳目筆數; ++r) 原價.push_back(帳目表格.成交價[r]);
+  const std::optional<sales::折後金額> 折後 = sales::套用折扣(原價, d.折扣率);
+  if (!折後) {
+    MsgBox(QStringLiteral("執行折扣計算時候發生錯誤，請查看出售金額是否正確"), vbCritical,
+           QStringLiteral("折扣計算錯誤 提示!"));
+    return;
+  }
+  享有折扣.Caption = QStringLiteral("享有折扣 : ") + d.折數 + QStringLiteral("折");
+  打折前金額.Caption = QStringLiteral("打折前金額 : ") + 結帳總額.text();
+  for (int r = 0; r < 帳目筆數; ++r) {
+    const Currency 新 = 折後->列[static_cast<size_t>(r)];
+    折扣前金額_.push_back({帳目表格.商品序號[r], 帳目表格.成交價[r], 新});
+    帳目表格.成交價[r] = 新;
+    成交價(r).Text = 新.text();
+  }
+  // What the rows add up to is what is charged.
+  累積金額.Text = 折後->總額.text();
+  累積點數.Visible = true;
+  已兌換點.Visible = true;
+  享有折扣.Visible = true;
+  打折前金額.Visible = true;
+}
+
+// Puts back the rows' amounts from before a points discount, each only while
+// the row still holds the same goods at the discounted amount (a row edited
+// since keeps what was typed).
+void 主視窗::還原折扣() {
+  const int n = std::min(帳目筆數, static_cast<int>(折扣前金額_.size()));
+  for (int r = 0; r < n; ++r) {
+    const 折扣列& c = 折扣前金額_[static_cast<size_t>(r)];
+    if (帳目表格.商品序號[r] != c.商品序號 || 帳目表格.成交價[r] != c.折後) continue;
+    帳目表格.成交價[r] = c.原價;
+    成交價(r).Text = c.原價.text();
+  }
+  折扣前金額_.clear();
+}

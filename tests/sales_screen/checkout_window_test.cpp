@@ -1,0 +1,360 @@
+// The checkout on the main window, driven as a cashier would: opening the
+// box, cash and monthly-account payment, quick amounts, members with their
+// points discount, storing the sale, the delivery note with its reprint box,
+// and a failed write.
+#include "data_store/data_store.h"
+#include "data_store/members.h"
+#include "data_store/monthly_customers.h"
+#include "platform/core/records.h"
+#include "sales_screen/checkout_fixture.h"
+#include "sales_screen/main_window.h"
+
+using platform::Currency;
+namespace ds = data_store;
+using checkout_test::商品行;
+using checkout_test::庫存行;
+
+namespace {
+
+const QString 月檔 = QStringLiteral("\\出售資料\\2024年5月出售記錄.bat");
+
+class 結帳視窗測試 : public checkout_test::結帳測試 {
+ protected:
+  主視窗* w = nullptr;
+
+  void TearDown() override {
+    platform::unloadAll();
+    shoptest::settle();
+    結帳測試::TearDown();
+  }
+  // 紅茶 50 (member 45), 綠茶 40 (member 36), plenty of stock.
+  void 標準資料() {
+    寫入(ds::出售設定檔, 商品行("4710001", "飲料", "紅茶", "600ml", "12", "50", "0", {"茶葉紅茶葉包"}, "45") +
+                             商品行("4710002", "飲料", "綠茶", "600ml", "10", "40", "0", {"茶葉綠茶葉包"}, "36"));
+    寫入(ds::庫存商品檔, 庫存行("茶葉", "紅茶葉", "包", "100") + 庫存行("茶葉", "綠茶葉", "包", "100"));
+  }
+  主視窗& 開啟() {
+    w = &platform::instance<主視窗>();
+    env.advance(250);
+    env.advance(150);
+    shoptest::show(*w);
+    return *w;
+  }
+  void 掃描(const QString& 條碼) { shoptest::typeText(w->條碼編號, 條碼 + QStringLiteral("\r")); }
+  // Enter in the empty barcode field opens the checkout.
+  void 結帳() { shoptest::typeText(w->條碼編號, QStringLiteral("\r")); }
+  void 付款(const QString& 按鍵) { shoptest::typeText(w->實收金額, 按鍵); }
+  QStringList 月檔行() const {
+    return 內容(月檔).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+  // Field k (1-based) of each line of the month file.
+  QStringList 欄(int k) const {
+    QStringList out;
+    for (const QString& line : 月檔行()) out << platform::splitRecord(line).value(k - 1);
+    return out;
+  }
+};
+
+TEST_F(結帳視窗測試, 開啟結帳框_數量與總額) {
+  標準資料();
+  開啟();
+  結帳();
+  EXPECT_FALSE(w->結算框.visible());  // nothing to check out
+  掃描("4710001");
+  shoptest::typeText(w->購買量(0), "3\r");
+  掃描("4710002");
+  ASSERT_EQ(w->帳目筆數, 2);
+  結帳();
+  ASSERT_TRUE(w->結算框.visible());
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::結帳中);
+  EXPECT_EQ(w->交易數量.caption(), "4");
+  EXPECT_EQ(w->交易數量2.caption(), "4");
+  EXPECT_EQ(w->累積金額.text(), "190");
+  EXPECT_EQ(w->結帳總額.text(), "190");
+  EXPECT_EQ(w->實收金額.text(), "");
+  EXPECT_EQ(w->結算框.Width, 9525);
+  EXPECT_EQ(w->結算框.Height, 5505);
+  EXPECT_EQ(w->結算框.Top, 720);
+  EXPECT_EQ(w->結算框.Left, w->Width - 9525 - 360);
+  EXPECT_FALSE(w->收費選擇(1).visible());  // no monthly customers
+  EXPECT_EQ(w->操縱說明1.caption(), "請輸入或選擇，實收金額，按下鍵盤 [Enter] 完成交易記錄");
+  // Esc closes the box; the sale stays.
+  付款("\x1b");
+  EXPECT_FALSE(w->結算框.visible());
+  EXPECT_EQ(w->帳目筆數, 2);
+}
+
+TEST_F(結帳視窗測試, 現金結帳_不足不存_剛好或多付完成) {
+  標準資料();
+  開啟();
+  掃描("4710001");
+  掃描("4710002");
+  結帳();
+  付款("89\r");
+  EXPECT_EQ(w->操縱說明1.caption(), "實收金額 不足無法結算");
+  EXPECT_EQ(w->找零金額.text(), "-1");
+  EXPECT_FALSE(platform::fileExists(月檔));
+  // 0 or empty: nothing, not even a hint.
+  w->實收金額.Text = QStringLiteral("0");
+  w->操縱說明1.Caption = QStringLiteral("x");
+  付款("\r");
+  EXPECT_EQ(w->操縱說明1.caption(), "x");
+  w->實收金額.Text = QString();
+  付款("90 ");
+  ASSERT_TRUE(platform::fileExists(月檔));
+  EXPECT_EQ(月檔行().size(), 2);
+  EXPECT_EQ(欄(6), (QStringList{"50", "40"}));
+  EXPECT_EQ(欄(14), (QStringList{"E1", "E1"}));
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, "完成交易資料記錄");
+  EXPECT_EQ(env.boxes[0].title, "完成提示");
+  EXPECT_EQ(env.boxes[0].icon(), 0);
+  // The screen is reset and reloaded.
+  EXPECT_EQ(w->帳目筆數, 0);
+  EXPECT_FALSE(w->結算框.visible());
+  EXPECT_EQ(w->實收金額.text(), "0");
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
+  EXPECT_TRUE(w->讀取檔案.Enabled);
+  env.advance(150);
+  EXPECT_EQ(std::as_const(ds::庫存商品表)[0].庫存數量, "99");
+}
+
+TEST_F(結帳視窗測試, 快捷金額與功能鍵) {
+  標準資料();
+  開啟();
+  掃描("4710001");
+  結帳();
+  shoptest::click(w->金額選擇TW(0));
+  shoptest::click(w->金額選擇TW(0));
+  EXPECT_EQ(w->實收金額.text(), "4000");
+  EXPECT_EQ(w->找零金額.text(), "3950");
+  EXPECT_TRUE(w->金額選擇TW(0).visible());
+  shoptest::click(w->金額選擇TW(10));
+  EXPECT_EQ(w->實收金額.text(), "");
+  // No currency saved: the F keys add NT$ amounts.
+  shoptest::pressKey(w->實收金額, platform::vbKeyF1);
+  EXPECT_EQ(w->實收金額.text(), "2000");
+  shoptest::pressKey(w->實收金額, platform::vbKeyF1 + 10);
+  EXPECT_EQ(w->實收金額.text(), "");
+  // RMB: the strip and the saved currency follow.
+  shoptest::click(w->金額切換(1));
+  EXPECT_TRUE(w->人民幣.visible());
+  EXPECT_FALSE(w->台幣.visible());
+  EXPECT_EQ(ds::設定值[4], "2");
+  for (int k : {7, 8, 9}) shoptest::pressKey(w->實收金額, platform::vbKeyF1 + k);
+  EXPECT_EQ(w->實收金額.text(), "0.8");
+  shoptest::pressKey(w->實收金額, platform::vbKeyF1 + 10);
+  EXPECT_EQ(w->找零金額.text(), "-50");
+}
+
+TEST_F(結帳視窗測試, 月結客戶才能完成月結交易) {
+  標準資料();
+  寫入(ds::月結客戶檔, "\"大同行\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n\"小林\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n");
+  開啟();
+  掃描("4710001");
+  結帳();
+  ASSERT_TRUE(w->收費選擇(1).visible());
+  shoptest::click(w->收費選擇(1));
+  EXPECT_TRUE(w->收費方式(1).value());
+  EXPECT_TRUE(w->月結客戶.visible());
+  EXPECT_FALSE(w->找零金額.visible());
+  EXPECT_EQ(w->月結客戶.ListCount, 2);
+  EXPECT_TRUE(w->月結記帳旗標);
+  // A typed amount does not complete an account sale without a customer.
+  付款("500\r");
+  EXPECT_FALSE(platform::fileExists(月檔));
+  w->月結客戶.ListIndex = 0;
+  shoptest::typeText(w->月結客戶, "\r");
+  ASSERT_TRUE(platform::fileExists(月檔));
+  EXPECT_EQ(欄(11), QStringList{"大同行"});
+  EXPECT_EQ(欄(12), QStringList{"未結帳"});
+  // The payment kind stays; paid at once this time.
+  掃描("4710002");
+  結帳();
+  EXPECT_TRUE(w->收費方式(1).value());
+  shoptest::click(w->客戶結帳(1));
+  EXPECT_FALSE(w->月結記帳旗標);
+  shoptest::dblClick(w->月結客戶, 600, 540);  // on the second name
+  EXPECT_EQ(w->月結客戶.ListIndex, 1);  // the list stays as it was left
+  EXPECT_EQ(欄(11), (QStringList{"大同行", "小林"}));
+  EXPECT_EQ(欄(12), (QStringList{"未結帳", ""}));
+  EXPECT_EQ(欄(14), (QStringList{"E1", "E2"}));
+}
+
+TEST_F(結帳視窗測試, 會員折扣只打一次_存入的金額加起來等於收取的總額) {
+  標準資料();
+  QString 優惠;
+  for (int i = 0; i < 17; ++i) {
+    const char* 列[] = {"10,\"打折優惠\",\"9\"", "20,\"打折優惠\",\"8.5\""};
+    優惠 += (i < 2 ? QString::fromUtf8(列[i]) : QStringLiteral("0,\"優惠方式\",\"\"")) +
+            QStringLiteral(",0,\"\",\"\",\"\",100,32\r\n");
+  }
+  寫入(ds::積分優惠檔, 優惠);
+  寫入(ds::會員客戶檔,
+       "\"A1\",\"2023年1月2日\",\"1000\",\"王小明\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+       "\"B7\",\"2023年3月4日\",\"2500\",\"李大華\",\"0922\",\"\",\"\",\"4\",\"\",\"\",\"\"\r\n");
+  開啟();
+  EXPECT_EQ(w->兌點金額.text(), "100");
+  掃描("4710001");
+  掃描("4710002");
+  結帳();
+  shoptest::click(w->結算選擇(1));
+  EXPECT_EQ(w->累積金額.text(), "81");  // member prices 45 + 36
+  EXPECT_TRUE(w->會員模式);
+  EXPECT_EQ(w->結算框.Height, 6465);
+  EXPECT_TRUE(w->查詢窗.visible());
+  EXPECT_EQ(w->會卡清單.ListCount, 2);
+
+  auto 選B7 = [&] {
+    shoptest::typeText(w->會員卡號, "B");
+    ASSERT_EQ(w->會卡清單.ListCount, 1);
+    EXPECT_EQ(w->姓名清單.List(0), "李大華");
+    w->會卡清單.ListIndex = 0;
+  };
+  選B7();
+  EXPECT_EQ(w->會員姓名.text(), "李大華");
+  EXPECT_EQ(w->消費金額.text(), "2500");
+  EXPECT_EQ(w->累積點數.caption(), "累積點數 : 25");
+  EXPECT_EQ(w->已兌換點.caption(), "已兌換點 : 4");
+  EXPECT_EQ(w->享有折扣.caption(), "享有折扣 : 8.5折");
+  EXPECT_EQ(w->打折前金額.caption(), "打折前金額 : 81");
+  EXPECT_FALSE(w->查詢窗.visible());
+  auto 金額應為 = [&](const char* 總額, const char* a, const char* b) {
+    EXPECT_EQ(w->累積金額.text(), 總額);
+    EXPECT_EQ(w->成交價(0).text(), a);
+    EXPECT_EQ(w->成交價(1).text(), b);
+  };
+  金額應為("68.85", "38.25", "30.6");
+  // Reopening the box and picking again keep one discount.
+  付款("\x1b");
+  結帳();
+  金額應為("68.85", "38.25", "30.6");
+  shoptest::typeText(w->會員卡號, "\b");  // the box emptied: everyone listed, discount undone
+  EXPECT_EQ(w->會卡清單.ListCount, 2);
+  金額應為("81", "45", "36");
+  選B7();
+  金額應為("68.85", "38.25", "30.6");
+
+  付款("100\r");
+  ASSERT_TRUE(platform::fileExists(月檔));
+  EXPECT_EQ(欄(6), (QStringList{"38.25", "30.6"}));
+  EXPECT_EQ(欄(13), (QStringList{"2023年3月4日李大華", "2023年3月4日李大華"}));
+  const ds::會員檔 會員 = ds::讀取會員客戶檔();
+  ASSERT_EQ(會員.記錄.size(), 2u);
+  EXPECT_EQ(會員.記錄[1].消費金額, "2568.85");
+  // The next sale starts at list prices without the member row.
+  EXPECT_FALSE(w->會員模式);
+  EXPECT_TRUE(w->計算方式(0).value());
+}
+
+TEST_F(結帳視窗測試, 櫃檯新會員_姓名一定要輸入) {
+  標準資料();
+  開啟();
+  掃描("4710002");
+  結帳();
+  shoptest::click(w->結算選擇(1));
+  shoptest::typeText(w->會員卡號, "k12");  // small letters are refused
+  EXPECT_EQ(w->會員卡號.text(), "12");
+  付款("50\r");
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, "會員姓名一定要輸入");
+  EXPECT_TRUE(w->結算框.visible());
+  EXPECT_FALSE(platform::fileExists(月檔));
+  shoptest::typeText(w->會員姓名, "林一\"號");
+  shoptest::typeText(w->會員電話, "02-55x");
+  付款("50\r");
+  檔案應為(ds::會員客戶檔, "\"12\",\"2024年5月15日\",36,\"林一號\",\"02-55\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+  EXPECT_EQ(欄(13), QStringList{"2024年5月15日林一號"});
+}
+
+// A delivery-note arrangement (number 7) on paper 2800 twips long: four
+// rows a page.
+void 出貨格式() {
+  ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "點針", "2800", "0", "客戶標籤", "200", "300",
+                       "955", "300", "0", "0", "0", "001", "12"};
+  ds::列印記錄筆數 = 1;
+  ds::列印記憶[0] = QStringLiteral("7");
+  ds::設定值[16] = QStringLiteral("001010001100");
+}
+
+TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
+  標準資料();
+  開啟();
+  出貨格式();
+  ds::售完列印旗標 = true;
+  for (int i = 0; i < 9; ++i) 掃描("4710002");
+  結帳();
+  env.answers({platform::vbYes});
+  付款("1000\r");
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, "完成交易資料記錄，是否列印出貨單?");
+  EXPECT_EQ(env.boxes[0].title, "列印提示");
+  EXPECT_EQ(ds::暫存字串, "6");
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  EXPECT_EQ(env.printer->documents[0].pages.size(), 3u);
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出貨單預覽);
+  for (int p = 1; p <= 6; ++p) EXPECT_EQ(w->重新列印(p).visible(), p <= 3) << p;
+  EXPECT_EQ(w->重新列印(2).tag(), "5");
+  EXPECT_EQ(w->帳目筆數, 9);  // the sale stays until the box is closed
+
+  // The stored sale cannot be completed or changed again.
+  w->結算方式();
+  EXPECT_FALSE(w->結算框.visible());
+  w->儲存交易資料();
+  EXPECT_EQ(月檔行().size(), 9);
+  EXPECT_FALSE(w->種類清單框.enabled());
+  EXPECT_FALSE(w->限制範圍.enabled());
+
+  shoptest::click(w->重新列印(2));
+  ASSERT_EQ(env.printer->documents.size(), 2u);
+  ASSERT_EQ(env.printer->documents[1].pages.size(), 1u);
+  EXPECT_TRUE(env.printer->documents[1].ended);
+
+  shoptest::mouseDown(w->關閉視窗(3));
+  shoptest::mouseUp(w->關閉視窗(3));
+  EXPECT_FALSE(w->重新列印窗.visible());
+  EXPECT_FALSE(w->重新列印(2).visible());
+  EXPECT_EQ(w->帳目筆數, 0);
+  EXPECT_TRUE(w->種類清單框.enabled());
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
+}
+
+TEST_F(結帳視窗測試, 沒有出貨單格式時告知並重設) {
+  標準資料();
+  開啟();
+  ds::售完列印旗標 = true;
+  掃描("4710002");
+  結帳();
+  env.answers({platform::vbYes});
+  付款("40\r");
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[1].title, "列印提示");
+  EXPECT_TRUE(env.boxes[1].text.startsWith("找不到出貨單的列印格式"));
+  EXPECT_TRUE(env.printer->documents.empty());
+  EXPECT_EQ(w->帳目筆數, 0);
+  EXPECT_FALSE(w->重新列印窗.visible());
+}
+
+TEST_F(結帳視窗測試, 寫入失敗時不顯示完成_可以再結帳) {
+  標準資料();
+  開啟();
+  掃描("4710001");
+  結帳();
+  const QByteArray 商品前 = platform::readAll(ds::出售設定檔);
+  設為唯讀(ds::出售設定檔);
+  付款("50\r");
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, "錯誤提示");
+  EXPECT_FALSE(platform::fileExists(月檔));
+  EXPECT_FALSE(platform::fileExists(ds::設定資料檔));
+  EXPECT_EQ(platform::readAll(ds::出售設定檔), 商品前);
+  EXPECT_TRUE(w->結算框.visible());
+  EXPECT_EQ(w->帳目筆數, 1);
+  QFile::setPermissions(platform::path(ds::出售設定檔), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  付款("\r");
+  EXPECT_EQ(月檔行().size(), 1);
+  EXPECT_EQ(欄(14), QStringList{"E1"});
+  EXPECT_EQ(env.boxes.back().text, "完成交易資料記錄");
+}
+
+}  // namespace
