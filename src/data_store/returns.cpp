@@ -49,7 +49,7 @@ bool 同品(const QStringList& f, const QString& 條碼編號, const QString& �
 struct 商品改寫 {
   bool 損壞 = false;
   std::optional<QStringList> 退回鏈結, 換出鏈結;  // set when the record was found
-  std::optional<檔案改寫> 改寫;                    // set when a record changed
+  std::optional<檔案改寫> 改寫;                    // set when a sold count changed
 };
 
 商品改寫 改寫商品檔(const 出售記錄& 行, double q, const 換出商品* 換) {
@@ -61,6 +61,12 @@ struct 商品改寫 {
   w.reserve(bytes.size() + 64);
   platform::RecordReader reader(std::move(bytes));
   QStringList f;
+  bool changed = false;
+  auto 加 = [&](double d) {
+    if (d == 0) return;
+    f[售出欄] = numberText(整理(Val(f[售出欄]) + d));
+    changed = true;
+  };
   for (;;) {
     const platform::RecordReader::Status st = reader.next(f, 商品欄數);
     if (st == platform::RecordReader::Status::End) break;
@@ -70,16 +76,16 @@ struct 商品改寫 {
     }
     if (!out.退回鏈結 && 同品(f, 行.條碼編號, 行.物品類別, 行.商品名稱, 行.規格名稱)) {
       out.退回鏈結 = 鏈結(f);
-      f[售出欄] = numberText(整理(Val(f[售出欄]) - q));
+      加(-q);
     }
     if (換 && !out.換出鏈結 && 同品(f, 換->條碼編號, 換->物品類別, 換->商品名稱, 換->規格名稱)) {
       out.換出鏈結 = 鏈結(f);
-      f[售出欄] = numberText(整理(Val(f[售出欄]) + 換->數量));
+      加(換->數量);
     }
     for (const QString& cell : f) w.text(cell);
     w.endRecord();
   }
-  if (out.退回鏈結 || out.換出鏈結) out.改寫 = 檔案改寫{出售設定檔, w.take(), QStringLiteral("ABC.txt")};
+  if (changed) out.改寫 = 檔案改寫{出售設定檔, w.take(), QStringLiteral("ABC.txt")};
   return out;
 }
 

@@ -66,7 +66,8 @@ enum class 退貨狀態 {
   數量不符,    // pieces below 0 or above the line's quantity: nothing done
   金額不符,    // money below 0 or above the line's amount: nothing done
   記錄已變更,  // the line is no longer at its place in its file: told, nothing done
-  檔案損壞,    // a file that would change cannot be read cleanly: told, nothing done
+  檔案損壞,    // a file that would change cannot be read cleanly, or its writer
+               // refuses it (capacity): told, nothing done
   寫入失敗,    // a file could not be written: told; files and tables as before
 };
 
