@@ -1,6 +1,7 @@
 #include "app/standins.h"
 
 #include "platform/windows/windows.h"
+#include "ui_common/frames.h"
 #include "ui_common/main_window_link.h"
 
 namespace app {
@@ -52,11 +53,7 @@ class 替身視窗 : public Form {
     onLoad = [this] {
       // The window's frame, drawn once into its persistent image.
       AutoRedraw = true;
-      const int W = Width, H = Height;
-      Box(0, 0, W - 15, H - 15, RGB(0, 19, 140));
-      Box(15, 15, W - 30, H - 30, RGB(0, 29, 160));
-      Box(30, 30, W - 45, H - 45, RGB(0, 61, 220));
-      Box(45, 45, W - 60, H - 60, RGB(128, 128, 128));
+      ui::視窗邊框(*this, Width, Height);
     };
   }
 

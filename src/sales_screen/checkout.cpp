@@ -7,6 +7,7 @@
 #include "platform/core/values.h"
 #include "sales_screen/checkout_art.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/frames.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
@@ -75,11 +76,7 @@ void 主視窗::結算方式() {
 void 主視窗::繪製結算框框線(PictureBox& 框) {
   框.AutoRedraw = true;
   框.Cls();
-  const int W = 框.Width, H = 框.Height;
-  框.Box(0, 0, W - 15, H - 15, RGB(0, 19, 140));
-  框.Box(15, 15, W - 30, H - 30, RGB(0, 29, 160));
-  框.Box(30, 30, W - 45, H - 45, RGB(0, 61, 220));
-  框.Box(45, 45, W - 60, H - 60, RGB(128, 128, 128));
+  ui::視窗邊框(框, 框.Width, 框.Height);
 }
 
 // ---- Payment kind ----------------------------------------------------------------------------

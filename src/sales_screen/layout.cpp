@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sales_screen/main_window.h"
+#include "ui_common/frames.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
@@ -97,12 +98,8 @@ void 主視窗::圖形面板隨行() {
 }
 
 void 主視窗::繪製主視窗框線() {
-  const int W = Width, H = Height;
   AutoRedraw = true;
-  Box(0, 0, W - 15, H - 15, RGB(0, 19, 140));
-  Box(15, 15, W - 30, H - 30, RGB(0, 29, 160));
-  Box(30, 30, W - 45, H - 45, RGB(0, 61, 220));
-  Box(45, 45, W - 60, H - 60, RGB(128, 128, 128));
+  ui::視窗邊框(*this, Width, Height);
 }
 
 // ---- The sale area's handle --------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "sales_screen/main_window.h"
 
 #include "sales_screen/artwork.h"
+#include "ui_common/frames.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
@@ -401,9 +402,7 @@ Image& 主視窗::功能按鈕(int k) {
 void 主視窗::彈出框線(PictureBox& 框) {
   框.AutoRedraw = true;
   框.Cls();
-  const int W = 框.Width, H = 框.Height;
-  框.Box(0, 0, W - 15, H - 15, RGB(0, 48, 166));
-  框.Box(15, 15, W - 30, H - 30, RGB(128, 128, 255));
+  ui::彈出框線(框, 框.Width, 框.Height);
   框.AutoRedraw = false;
 }
 

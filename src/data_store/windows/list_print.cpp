@@ -1,6 +1,7 @@
 #include "data_store/windows/list_print.h"
 
 #include "data_store/windows/pictures.h"
+#include "ui_common/frames.h"
 #include "ui_common/picture_store.h"
 #include "platform/core/values.h"
 
@@ -150,7 +151,7 @@ void P_列印::Form_Load() {
   // Centred on the screen the first time it is shown; it stays loaded.
   Left = (Screen.Width - Width) / 2;
   Top = (Screen.Height - Height) / 2;
-  sys_pictures::畫視窗邊框(*this, Width, Height);
+  ui::視窗邊框(*this, Width, Height);
   sys_pictures::畫凹框(*this, 150, 150, 5160, 1155);
   sys_pictures::畫凹框(*this, 150, 1440, 2895, 2010);
   sys_pictures::畫凹框(*this, 3180, 1440, 2130, 2010);

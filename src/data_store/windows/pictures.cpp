@@ -189,16 +189,6 @@ Picture 合成(const Picture& 底, const std::vector<疊圖>& 圖層) {
   return Picture(img);
 }
 
-void 畫視窗邊框(platform::Canvas& c, int 寬, int 高) {
-  const bool was = c.AutoRedraw;
-  c.AutoRedraw = true;
-  c.Box(0, 0, 寬 - 15, 高 - 15, platform::RGB(0, 19, 140));
-  c.Box(15, 15, 寬 - 30, 高 - 30, platform::RGB(0, 29, 160));
-  c.Box(30, 30, 寬 - 45, 高 - 45, platform::RGB(0, 61, 220));
-  c.Box(45, 45, 寬 - 60, 高 - 60, platform::RGB(128, 128, 128));
-  c.AutoRedraw = was;
-}
-
 void 畫凹框(platform::Canvas& c, int 左, int 上, int 寬, int 高) {
   const bool was = c.AutoRedraw;
   c.AutoRedraw = true;

@@ -42,9 +42,6 @@ struct 疊圖 {
 };
 platform::Picture 合成(const platform::Picture& 底, const std::vector<疊圖>& 圖層);
 
-// 視窗邊框: the four frame boxes of a borderless window, drawn into its
-// persistent layer (inset 0, 15, 30 and 45 twips).
-void 畫視窗邊框(platform::Canvas& c, int 寬, int 高);
 // 彈出框線 style sunken group frame: grey box and white box 15 twips off.
 void 畫凹框(platform::Canvas& c, int 左, int 上, int 寬, int 高);
 

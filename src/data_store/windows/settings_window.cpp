@@ -7,6 +7,7 @@
 #include "data_store/text.h"
 #include "data_store/windows/help_pages.h"
 #include "data_store/windows/pictures.h"
+#include "ui_common/frames.h"
 #include "ui_common/picture_store.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -281,7 +282,7 @@ void SETUP::Form_Load() {
   // older version's value) selects nothing and is left as it is.
   if (const int c = 顏色索引(設定值[3]); c >= 0) 交易表格色彩(c).Value = true;
   儲存.Picture = 儲存圖(1).Picture;
-  sys_pictures::畫視窗邊框(*this, Width, Height);
+  ui::視窗邊框(*this, Width, Height);
 }
 
 void SETUP::鎖定限制(const QString& 限制密碼文字) {

@@ -14,6 +14,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
+#include "ui_common/frames.h"
 
 using namespace platform;
 using namespace data_store;
@@ -111,7 +112,7 @@ void 版本升級::Form_Load() {
   Top = (Screen.Height - Height) / 2;
   背景圖.Move(60, 60, Width - 120, Height - 120);
   背景圖.Picture = 背景畫(背景圖.Width / kTwipsPerPixel, 背景圖.Height / kTwipsPerPixel);
-  sys_pictures::畫視窗邊框(*this, Width, Height);
+  ui::視窗邊框(*this, Width, Height);
   MsgBox(QStringLiteral("注意! 確保您的記錄資料安全，請先將全部檔案備份後，再進行升級"), vbExclamation,
          QStringLiteral("備份提示"));
   // The two stage buttons lie on each other; the one behind is also hidden,
