@@ -52,9 +52,13 @@ TEST_F(條碼測試, OneMatchAddsNoneIsReportedSeveralAreListed) {
     EXPECT_EQ(env.beeps - 嗶, c.列數) << "one beep per added row";
     EXPECT_EQ(w->條碼編號.text(), QString::fromUtf8(c.欄位));
     EXPECT_EQ(w->出售清單框.visible(), c.清單行數 > 0);
-    if (c.清單行數 > 0) EXPECT_EQ(w->出售清單.ListCount, c.清單行數);
+    if (c.清單行數 > 0) {
+      EXPECT_EQ(w->出售清單.ListCount, c.清單行數);
+    }
     EXPECT_EQ(w->操縱說明1.caption() == QStringLiteral("★☆★ 查無此條碼商品 ! ★☆★"), c.查無提示);
-    if (c.查無提示) EXPECT_EQ(w->條碼編號.selLength(), w->條碼編號.text().size()) << "ready for the next scan";
+    if (c.查無提示) {
+      EXPECT_EQ(w->條碼編號.selLength(), w->條碼編號.text().size()) << "ready for the next scan";
+    }
   }
 }
 

@@ -105,7 +105,9 @@ TEST_F(測試, 交易進行中六鈕變灰不能按其他三鈕可用) {
   const char* 灰圖[] = {"庫存灰", "出售灰", "會員灰", nullptr, "月結灰", "進貨灰", nullptr, "查詢灰", nullptr};
   for (int k = 1; k <= 9; ++k) {
     EXPECT_EQ(w.功能按鈕(k).Enabled, 灰圖[k - 1] == nullptr) << k;
-    if (灰圖[k - 1]) EXPECT_TRUE(w.功能按鈕(k).Picture == ui::圖庫::圖(灰圖[k - 1])) << k;
+    if (灰圖[k - 1]) {
+      EXPECT_TRUE(w.功能按鈕(k).Picture == ui::圖庫::圖(灰圖[k - 1])) << k;
+    }
   }
   按(w.庫存功能);
   EXPECT_TRUE(w.Visible);

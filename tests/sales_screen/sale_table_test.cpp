@@ -240,7 +240,9 @@ TEST_F(表格測試, ADozenRowsOnScreen) {
   const QPoint 表頭((w->限制範圍.left() + w->限制範圍.width() / 2) / 15, (w->限制範圍.top() + 60) / 15);
   EXPECT_EQ(QColor(圖.pixel(表頭)), QColor(218, 218, 218));
   const QByteArray 檔 = qgetenv("SALE_SCREEN_PNG");
-  if (!檔.isEmpty()) EXPECT_TRUE(圖.save(QString::fromLocal8Bit(檔)));
+  if (!檔.isEmpty()) {
+    EXPECT_TRUE(圖.save(QString::fromLocal8Bit(檔)));
+  }
 }
 
 }  // namespace

@@ -125,7 +125,9 @@ TEST_F(測試, 收款幣別選擇快速金額) {
     寫設定({{4, 幣別}});
     主視窗& w = 開啟();
     // Other values choose nothing: the design's choice (the first) stays.
-    if (選項 == 0) EXPECT_TRUE(w.金額切換(0).Value);
+    if (選項 == 0) {
+      EXPECT_TRUE(w.金額切換(0).Value);
+    }
     EXPECT_EQ(w.金額切換(1).Value, 選項 == 1);
     unloadAll();
     ds::重設共用資料();
