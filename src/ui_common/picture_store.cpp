@@ -450,10 +450,26 @@ QImage 結帳底圖(bool 月結) {
   標籤(8, 40, QStringLiteral("月結記帳"));
   標籤(147, 8, QStringLiteral("固定價"));
   標籤(147, 40, QStringLiteral("會員價"));
-  p.setPen(月結 ? QColor(96, 60, 150) : QColor(40, 120, 70));
+  // The title and the printed names of the fields; the big quantity stands
+  // right of the title, the amount boxes right of their names.
+  const QColor 主色 = 月結 ? QColor(96, 60, 150) : QColor(40, 120, 70);
+  p.setPen(主色);
   p.setFont(字型(20));
-  p.drawText(QRectF(300, 8, 320, 58), Qt::AlignRight | Qt::AlignVCenter,
+  p.drawText(QRectF(300, 6, 208, 34), Qt::AlignRight | Qt::AlignVCenter,
              月結 ? QStringLiteral("月結記帳") : QStringLiteral("現金結帳"));
+  p.setFont(字型(13));
+  p.drawText(QRectF(300, 40, 208, 26), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("總數量"));
+  p.setFont(字型(18));
+  auto 欄名 = [&](int y, const QString& s) {
+    p.drawText(QRectF(60, y, 216, 63), Qt::AlignRight | Qt::AlignVCenter, s);
+  };
+  欄名(88, QStringLiteral("應收金額"));
+  if (月結) {
+    欄名(168, QStringLiteral("月結客戶"));
+  } else {
+    欄名(168, QStringLiteral("實收金額"));
+    欄名(288, QStringLiteral("找零"));
+  }
   return img;
 }
 

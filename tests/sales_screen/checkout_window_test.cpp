@@ -78,6 +78,11 @@ TEST_F(結帳視窗測試, 開啟結帳框_數量與總額) {
   EXPECT_EQ(w->結算框.Left, w->Width - 9525 - 360);
   EXPECT_FALSE(w->收費選擇(1).visible());  // no monthly customers
   EXPECT_EQ(w->操縱說明1.caption(), "請輸入或選擇，實收金額，按下鍵盤 [Enter] 完成交易記錄");
+  const QByteArray 圖檔 = qgetenv("CHECKOUT_BOX_PNG");
+  if (!圖檔.isEmpty()) {
+    shoptest::settle();
+    EXPECT_TRUE(w->widget()->grab().save(QString::fromLocal8Bit(圖檔)));
+  }
   // Esc closes the box; the sale stays.
   付款("\x1b");
   EXPECT_FALSE(w->結算框.visible());
