@@ -280,22 +280,34 @@ TEST_F(升級視窗, 第二段_商品代號換成庫存鍵_兩檔改為新版格
   }
 }
 
-TEST_F(升級視窗, 第二段_寫不進去時不說成功_記憶體回到檔案內容) {
-  sys_test::寫入(data_store::庫存商品檔, 舊版庫存);
-  const QString goods = 出售("A", {"7AB"});
-  sys_test::寫入(data_store::出售設定檔, goods);
-  sys_test::設為唯讀(data_store::出售設定檔);
-  data_store::讀取庫存資料();
-  data_store::讀取出售設定();
-  版本升級& w = 開啟();
-  shoptest::click(w.二段升級);
-  檔案應為(data_store::出售設定檔, goods);
-  檔案應為(data_store::庫存商品檔, 舊版庫存);
-  ASSERT_EQ(env->boxes.size(), 2u);
-  EXPECT_EQ(env->boxes[1].title, "錯誤提示");
-  EXPECT_FALSE(w.完成更新(0).Visible);
-  EXPECT_EQ(std::as_const(data_store::出售商品表)[0].材料鍵[0], "7AB");
-  EXPECT_TRUE(data_store::舊版庫存旗標);
+TEST_F(升級視窗, 第二段_寫不進去時不說成功_兩檔與記憶體回到原樣) {
+  // The goods file is written first, the stock file second: either failing
+  // leaves both files as they were.
+  for (const QString& 唯讀檔 : {data_store::出售設定檔, data_store::庫存商品檔}) {
+    SCOPED_TRACE(唯讀檔.toStdString());
+    unloadAll();
+    shoptest::settle();
+    data_store::重設共用資料();
+    for (const QString& f : {data_store::出售設定檔, data_store::庫存商品檔})
+      QFile::setPermissions(path(f), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    sys_test::寫入(data_store::庫存商品檔, 舊版庫存);
+    const QString goods = 出售("A", {"7AB"});
+    sys_test::寫入(data_store::出售設定檔, goods);
+    data_store::讀取庫存資料();
+    data_store::讀取出售設定();
+    sys_test::設為唯讀(唯讀檔);
+    env->boxes.clear();
+    版本升級& w = 開啟();
+    shoptest::click(w.二段升級);
+    檔案應為(data_store::出售設定檔, goods);
+    檔案應為(data_store::庫存商品檔, 舊版庫存);
+    ASSERT_EQ(env->boxes.size(), 2u);
+    EXPECT_EQ(env->boxes[1].title, "錯誤提示");
+    EXPECT_FALSE(w.完成更新(0).Visible);
+    EXPECT_TRUE(w.二段升級.Enabled);
+    EXPECT_EQ(std::as_const(data_store::出售商品表)[0].材料鍵[0], "7AB");
+    EXPECT_TRUE(data_store::舊版庫存旗標);
+  }
 }
 
 }  // namespace

@@ -275,7 +275,9 @@ void 版本升級::二段升級_Click() {
     return;
   }
   改寫.push_back(std::move(*s));
-  if (!依序寫入(改寫)) {
+  // Both files or neither: a goods file linked by 庫存鍵 beside a stock
+  // file still in the old layout would be half an upgrade.
+  if (!依序寫入並還原(改寫)) {
     重新讀取共用表();
     return;
   }
