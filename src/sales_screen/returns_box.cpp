@@ -90,6 +90,17 @@ int 選定項(const ControlArray<OptionButton>& 選項) {
 
 Currency 金額(const QString& 文字) { return Currency::fromText(文字); }
 
+constexpr int 差價寬 = 5400;  // from Left 3480 to just before 確定換貨 (Left 9000)
+
+// The difference in its big bold face, made smaller step by step when it
+// would not fit on one line (a wrapped label would show only the sign).
+void 顯示差價(Label& l, const QString& 文字) {
+  FontSpec f{QStringLiteral("新細明體"), 48, true};
+  while (f.size > 12 && textWidthTwips(f, 文字) > 差價寬 - 60) f.size -= 6;
+  l.Font = f;
+  l.Caption = 文字;
+}
+
 }  // namespace
 
 // ---- Design values and wiring -----------------------------------------------------------
@@ -203,8 +214,10 @@ void 主視窗::建立退換貨控制項() {
     圖->Picture = 差價圖(圖 == &補收圖);
     圖->Visible = false;
   }
+  // The difference runs from beside its sign to the confirm buttons, so that
+  // amounts of thousands show whole (it is made smaller only beyond that).
   for (Label* l : {&收補金額, &退還金額}) {
-    l->Move(3480, 6720, 2325, 960);
+    l->Move(3480, 6720, 差價寬, 960);
     l->Font = FontSpec{QStringLiteral("新細明體"), 48, true};
     l->BackStyle = 0;
     l->Caption = QStringLiteral("0");
@@ -502,7 +515,7 @@ void 主視窗::計算差價() {
   隱.Visible = false;
   (補收 ? 歸還圖 : 補收圖).Visible = false;
   Label& 顯 = 補收 ? 收補金額 : 退還金額;
-  顯.Caption = (補收 ? QStringLiteral("＋") : QStringLiteral("－")) + (補收 ? X - R : R - X).text();
+  顯示差價(顯, (補收 ? QStringLiteral("＋") : QStringLiteral("－")) + (補收 ? X - R : R - X).text());
   (補收 ? 補收圖 : 歸還圖).Visible = true;
   顯.Visible = true;
 }

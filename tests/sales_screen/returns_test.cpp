@@ -315,6 +315,17 @@ TEST_F(退換貨測試, ExchangeSplitsTheLineAndMovesBothGoods) {
   EXPECT_EQ(w->收補金額.Caption, "＋50");
   EXPECT_TRUE(w->補收圖.Visible);
   EXPECT_FALSE(w->歸還圖.Visible);
+  // A difference of thousands shows whole in the big face; a larger one in
+  // a smaller face, still on one line beside the sign.
+  for (const char* 金額 : {"12450.5", "98765432.25"}) {
+    改為(w->換款金額, 金額);
+    const Label& l = w->收補金額;
+    EXPECT_EQ(l.Caption(), "＋" + numberText(Val(金額) - 100));
+    EXPECT_LE(textWidthTwips(l.Font(), l.Caption()), l.Width());
+    EXPECT_LE(l.Left() + l.Width(), w->確定換貨.Left());
+    EXPECT_EQ(l.Font().size == 48, QString(金額) == "12450.5");
+  }
+  改為(w->換款金額, "150");
   // With RETURNS_BOX_PNG set, the window as the cashier sees it now is saved
   // there for a look.
   const QByteArray 圖檔 = qgetenv("RETURNS_BOX_PNG");
