@@ -189,10 +189,18 @@ TEST_F(設定視窗, 儲存功能限制_旗標與密碼) {
 
 TEST_F(設定視窗, 鎖定的限制_正確密碼解除後可移除限制) {
   std::array<QString, 19> e;
+  e[1] = data_store::密碼編碼("12");
+  e[3] = "3";
+  e[10] = "1";
   e[11] = data_store::密碼編碼("ok");
   e[12] = "1011111";  // written outside: the eighth flag is missing
   已有設定(e);
   SETUP& w = 開啟();
+  // With SETUP_PNG set, the locked window as the user sees it is saved there.
+  if (const QByteArray png = qgetenv("SETUP_PNG"); !png.isEmpty()) {
+    shoptest::settle();
+    EXPECT_TRUE(w.widget()->grab().toImage().save(QString::fromLocal8Bit(png)));
+  }
   EXPECT_EQ(w.限制密碼.Tag(), "ok");
   EXPECT_EQ(w.限制密碼.PasswordChar(), "*");
   EXPECT_EQ(w.限制說明.Caption(), "輸入密碼 解除功能限制");
@@ -224,7 +232,6 @@ TEST_F(設定視窗, 鎖定的限制_正確密碼解除後可移除限制) {
   EXPECT_TRUE(w.儲存限制.Visible);
   按下放開(w.儲存限制);
   e[0] = "43";
-  e[3] = "0";
   e[11] = "";
   e[12] = "";
   檔案應為(data_store::設定資料檔, 設定記錄(e));
