@@ -275,6 +275,11 @@ TEST_F(升級視窗, 第二段_商品代號換成庫存鍵_兩檔改為新版格
     ASSERT_EQ(env->boxes.size(), 2u);
     EXPECT_EQ(env->boxes[1].text, 成功訊息);
     EXPECT_TRUE(w.完成更新(0).Visible);
+    // With UPGRADE_PNG set, the finished second stage is saved there.
+    if (const QByteArray png = qgetenv("UPGRADE_PNG"); !png.isEmpty()) {
+      shoptest::settle();
+      EXPECT_TRUE(w.widget()->grab().toImage().save(QString::fromLocal8Bit(png)));
+    }
     data_store::讀取庫存資料();
     EXPECT_FALSE(data_store::舊版庫存旗標);
   }
