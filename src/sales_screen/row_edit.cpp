@@ -52,7 +52,7 @@ bool 主視窗::確認金額(int r) {
 }
 
 void 主視窗::數字框_確定() {
-  if (鍵盤列 < 0 || 鍵盤列 >= 帳目筆數) return;
+  if (鍵盤列 < 0 || 鍵盤列 >= 帳目筆數 || 交易已儲存_) return;
   if (鍵盤目標 == 1) 確認數量(鍵盤列);
   else if (鍵盤目標 == 2) 確認金額(鍵盤列);
 }
@@ -140,6 +140,8 @@ void 主視窗::成交價_MouseMove(int r) {
 
 void 主視窗::含稅選擇_Click() {
   數字鍵盤.隱藏();
+  // A stored sale waiting for its reset keeps the amounts it was stored with.
+  if (交易已儲存_) return;
   含稅狀況.Value = 含稅狀況.value() == 1 ? 0 : 1;
 }
 
@@ -151,6 +153,8 @@ void 主視窗::含稅狀況_Click() {
       金額計算();
     }
   }
+  // An open checkout charges what the rows now add up to.
+  if (結算框.Visible && 帳目筆數 > 0) 結算方式();
 }
 
 // ---- Removing a row, clearing the table ----------------------------------------------------------
@@ -201,9 +205,12 @@ void 主視窗::清除表格_Click() {
     成交價(r).Tag = QStringLiteral("0");
     帳目表格.清除列(r);
   }
-  // The checkout starts afresh: no member, list prices.
+  // The checkout starts afresh: no member, no discount to undo, nothing
+  // received, list prices.
   會員模式 = false;
+  折扣前金額_.clear();
   帳目筆數 = 0;
+  實收金額.Text = QString();
   出售表格.Cls();
   捲軸復位();
   結算框.Visible = false;
