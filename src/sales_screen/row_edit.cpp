@@ -12,15 +12,21 @@ using namespace platform;
 // ---- Pricing a row ----------------------------------------------------------------------
 // Prices row 計算列 from its prices, the quantity in its box, the price mode
 // of the checkout and the tax switch (rules in pricing.h). A row whose amount
-// the user fixed keeps it; either way the box shows the row's amount. An
-// amount beyond what money holds leaves the row's amount as it was.
+// the user fixed keeps it; either way the box shows the row's amount.
 void 主視窗::金額計算() {
   const int r = 計算列;
   if (r < 0 || r >= 帳目表格型::列數) return;
   if (Val(成交價(r).tag()) == 0) {
-    const double q = Val(購買量(r).text());
-    if (const auto a = sales::行金額(帳目表格.價格[r], q, 計算方式(1).value(), 含稅狀況.value() == 1))
-      帳目表格.成交價[r] = *a;
+    const bool 會員 = 計算方式(1).value(), 含稅 = 含稅狀況.value() == 1;
+    std::optional<Currency> a = sales::行金額(帳目表格.價格[r], Val(購買量(r).text()), 會員, 含稅);
+    if (!a) {
+      // A quantity whose amount money cannot hold is not taken: the row goes
+      // back to one unit, so that the quantity kept is the one priced.
+      購買量(r).Text = QStringLiteral("1");
+      帳目表格.購買量[r] = 1;
+      a = sales::行金額(帳目表格.價格[r], 1, 會員, 含稅);
+    }
+    if (a) 帳目表格.成交價[r] = *a;
   }
   成交價(r).Text = 帳目表格.成交價[r].text();
 }

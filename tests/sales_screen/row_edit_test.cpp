@@ -18,6 +18,7 @@ class 編輯測試 : public 出售測試 {
         {"B", "甲", "稅品", "", "100", "70", "80", "5"},
         {"C", "甲", "多件品", "", "100", "", "90", "", "3", "250"},
         {"D", "甲", "便宜品", "", "50"},
+        {"E", "甲", "高價品", "", "100000"},
     });
     開啟();
   }
@@ -65,6 +66,24 @@ TEST_F(編輯測試, EnterOnAQuantityPricesTheRow) {
     EXPECT_EQ(w->帳目表格.成交價[0].text(), QString::fromUtf8(c.金額));
     EXPECT_TRUE(w->條碼編號.hasFocus()) << "back to the barcode field";
   }
+}
+
+TEST_F(編輯測試, AQuantityWhoseAmountMoneyCannotHoldFallsBackToOne) {
+  加(4);  // 100000 x 9999999999 is beyond what money holds
+  輸入(w->購買量(0), "9999999999\r");
+  EXPECT_EQ(w->購買量(0).text(), "1");
+  EXPECT_EQ(w->帳目表格.購買量[0], 1);
+  EXPECT_EQ(金額(0), "100000");
+  // Typed without Enter, it is priced at the checkout: the same.
+  輸入(w->購買量(0), "9999999999");
+  EXPECT_EQ(w->帳目表格.購買量[0], 9999999999.0);
+  w->結算方式();
+  EXPECT_EQ(w->帳目表格.購買量[0], 1);
+  EXPECT_EQ(w->帳目表格.成交價[0].text(), "100000");
+  EXPECT_EQ(w->累積金額.text(), "100000");
+  // A quantity that can be priced is kept as typed.
+  輸入(w->購買量(0), "9000000000\r");
+  EXPECT_EQ(金額(0), "900000000000000");
 }
 
 TEST_F(編輯測試, AQuantityTypedWithoutEnterIsKeptButNotPriced) {
