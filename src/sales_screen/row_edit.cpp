@@ -45,12 +45,16 @@ void 主視窗::確認數量(int r) {
 
 // Normalises the amount box's text and keeps it; the row becomes negotiated
 // when the amount differs from the one remembered at the last click. An
-// amount beyond what money holds stays as typed and changes nothing.
+// amount beyond what money holds is not taken: the box shows the row's
+// amount again.
 bool 主視窗::確認金額(int r) {
   TextBox& 框 = 成交價(r);
   if (框.text().isEmpty()) 框.Text = QStringLiteral("0");
   const std::optional<Currency> 金額 = sales::金額值(Val(框.text()));
-  if (!金額) return false;
+  if (!金額) {
+    框.Text = 帳目表格.成交價[r].text();
+    return false;
+  }
   框.Text = 金額->text();
   帳目表格.成交價[r] = *金額;
   if (*金額 != 原成交價) 框.Tag = QStringLiteral("1");

@@ -68,8 +68,10 @@ TEST_F(編輯測試, EnterOnAQuantityPricesTheRow) {
   }
 }
 
-TEST_F(編輯測試, AQuantityWhoseAmountMoneyCannotHoldFallsBackToOne) {
-  加(4);  // 100000 x 9999999999 is beyond what money holds
+TEST_F(編輯測試, WhatMoneyCannotHoldIsNotTaken) {
+  // A quantity whose amount money cannot hold falls back to one unit:
+  // 100000 x 9999999999 is beyond it.
+  加(4);
   輸入(w->購買量(0), "9999999999\r");
   EXPECT_EQ(w->購買量(0).text(), "1");
   EXPECT_EQ(w->帳目表格.購買量[0], 1);
@@ -81,6 +83,14 @@ TEST_F(編輯測試, AQuantityWhoseAmountMoneyCannotHoldFallsBackToOne) {
   EXPECT_EQ(w->帳目表格.購買量[0], 1);
   EXPECT_EQ(w->帳目表格.成交價[0].text(), "100000");
   EXPECT_EQ(w->累積金額.text(), "100000");
+  // Nor is an amount beyond what money holds taken: the box shows what the
+  // row holds, and the row still follows its prices.
+  shoptest::click(w->成交價(0));
+  輸入(w->成交價(0), QString(25, u'9') + "\r");
+  EXPECT_EQ(金額(0), w->帳目表格.成交價[0].text());
+  EXPECT_EQ(w->成交價(0).tag(), "0");
+  w->結算方式();
+  EXPECT_EQ(金額(0), "100000");
   // A quantity that can be priced is kept as typed.
   輸入(w->購買量(0), "9000000000\r");
   EXPECT_EQ(金額(0), "900000000000000");
