@@ -257,7 +257,7 @@ class 主視窗 : public platform::Form {
     std::array<QString, 列數> 條碼編號, 物品類別, 商品名稱, 規格名稱, 圖檔名稱, 出售日期;
     std::array<platform::Currency, 列數> 出售成本{}, 成交價{};
     std::array<sales::價格組, 列數> 價格{};
-    std::array<double, 列數> 購買量{};  // decimal quantities are kept whole
+    std::array<double, 列數> 購買量{};  // quantities keep their decimals
     void 清除列(int r);
     void 移列(int 從, int 到);
   } 帳目表格;

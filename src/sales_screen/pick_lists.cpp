@@ -126,6 +126,8 @@ void 主視窗::商品輸入方式_Click(int Index) {
   條碼編號.Text = QString();
   條碼編號.Visible = false;
   文字框.Visible = false;
+  // The field's caption goes with it (the picture panel would show it alone).
+  標籤(4).Visible = false;
   for (int i = 0; i <= 2; ++i) 商品輸入方式(i).FontBold = false;
   分類清單.Width = 2295;
   if (Index == 0 || Index == 1) 種類清單框.Width = 分類清單.Width + 240;
@@ -134,6 +136,7 @@ void 主視窗::商品輸入方式_Click(int Index) {
   if (Index == 0) {
     條碼編號.Visible = true;
     文字框.Visible = true;
+    標籤(4).Visible = true;
     操縱說明1.Caption = QStringLiteral("請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
     種類清單框.Height = 1455;
     重繪種類框();

@@ -12,15 +12,21 @@ using namespace platform;
 // ---- Pricing a row ----------------------------------------------------------------------
 // Prices row 計算列 from its prices, the quantity in its box, the price mode
 // of the checkout and the tax switch (rules in pricing.h). A row whose amount
-// the user fixed keeps it; either way the box shows the row's amount. An
-// amount beyond what money holds leaves the row's amount as it was.
+// the user fixed keeps it; either way the box shows the row's amount.
 void 主視窗::金額計算() {
   const int r = 計算列;
   if (r < 0 || r >= 帳目表格型::列數) return;
   if (Val(成交價(r).tag()) == 0) {
-    const double q = Val(購買量(r).text());
-    if (const auto a = sales::行金額(帳目表格.價格[r], q, 計算方式(1).value(), 含稅狀況.value() == 1))
-      帳目表格.成交價[r] = *a;
+    const bool 會員 = 計算方式(1).value(), 含稅 = 含稅狀況.value() == 1;
+    std::optional<Currency> a = sales::行金額(帳目表格.價格[r], Val(購買量(r).text()), 會員, 含稅);
+    if (!a) {
+      // A quantity whose amount money cannot hold is not taken: the row goes
+      // back to one unit, so that the quantity kept is the one priced.
+      購買量(r).Text = QStringLiteral("1");
+      帳目表格.購買量[r] = 1;
+      a = sales::行金額(帳目表格.價格[r], 1, 會員, 含稅);
+    }
+    if (a) 帳目表格.成交價[r] = *a;
   }
   成交價(r).Text = 帳目表格.成交價[r].text();
 }
@@ -39,12 +45,16 @@ void 主視窗::確認數量(int r) {
 
 // Normalises the amount box's text and keeps it; the row becomes negotiated
 // when the amount differs from the one remembered at the last click. An
-// amount beyond what money holds stays as typed and changes nothing.
+// amount beyond what money holds is not taken: the box shows the row's
+// amount again.
 bool 主視窗::確認金額(int r) {
   TextBox& 框 = 成交價(r);
   if (框.text().isEmpty()) 框.Text = QStringLiteral("0");
   const std::optional<Currency> 金額 = sales::金額值(Val(框.text()));
-  if (!金額) return false;
+  if (!金額) {
+    框.Text = 帳目表格.成交價[r].text();
+    return false;
+  }
   框.Text = 金額->text();
   帳目表格.成交價[r] = *金額;
   if (*金額 != 原成交價) 框.Tag = QStringLiteral("1");
@@ -52,7 +62,7 @@ bool 主視窗::確認金額(int r) {
 }
 
 void 主視窗::數字框_確定() {
-  if (鍵盤列 < 0 || 鍵盤列 >= 帳目筆數) return;
+  if (鍵盤列 < 0 || 鍵盤列 >= 帳目筆數 || 交易已儲存_) return;
   if (鍵盤目標 == 1) 確認數量(鍵盤列);
   else if (鍵盤目標 == 2) 確認金額(鍵盤列);
 }
@@ -140,6 +150,8 @@ void 主視窗::成交價_MouseMove(int r) {
 
 void 主視窗::含稅選擇_Click() {
   數字鍵盤.隱藏();
+  // A stored sale waiting for its reset keeps the amounts it was stored with.
+  if (交易已儲存_) return;
   含稅狀況.Value = 含稅狀況.value() == 1 ? 0 : 1;
 }
 
@@ -151,6 +163,8 @@ void 主視窗::含稅狀況_Click() {
       金額計算();
     }
   }
+  // An open checkout charges what the rows now add up to.
+  if (結算框.Visible && 帳目筆數 > 0) 結算方式();
 }
 
 // ---- Removing a row, clearing the table ----------------------------------------------------------
@@ -201,9 +215,12 @@ void 主視窗::清除表格_Click() {
     成交價(r).Tag = QStringLiteral("0");
     帳目表格.清除列(r);
   }
-  // The checkout starts afresh: no member, list prices.
+  // The checkout starts afresh: no member, no discount to undo, nothing
+  // received, list prices.
   會員模式 = false;
+  折扣前金額_.clear();
   帳目筆數 = 0;
+  實收金額.Text = QString();
   出售表格.Cls();
   捲軸復位();
   結算框.Visible = false;

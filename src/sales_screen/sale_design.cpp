@@ -161,8 +161,9 @@ void 主視窗::連接出售事件() {
   清除表格.onMouseUp = [this](int, int, int, int) { 清除表格_MouseUp(); };
 
   數字鍵盤.目標框 = [this]() -> TextBox* {
-    // Only a row in use: a slot after the last row stays empty.
-    if (鍵盤列 < 0 || 鍵盤列 >= 帳目筆數) return nullptr;
+    // Only a row in use: a slot after the last row stays empty. A stored
+    // sale waiting for its reset is not edited.
+    if (鍵盤列 < 0 || 鍵盤列 >= 帳目筆數 || 交易已儲存_) return nullptr;
     if (鍵盤目標 == 1) return &購買量(鍵盤列);
     if (鍵盤目標 == 2) return &成交價(鍵盤列);
     return nullptr;

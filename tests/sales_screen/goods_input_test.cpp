@@ -94,6 +94,7 @@ TEST_F(條碼測試, ScannerKeysQuotesPasteAndTheSameCodeTwice) {
   EXPECT_EQ(w->帳目表格.購買量[0], 1);
   EXPECT_EQ(w->帳目表格.購買量[1], 1);
   EXPECT_TRUE(w->條碼編號.hasFocus()) << "the field keeps the focus for the next scan";
+  EXPECT_FALSE(w->結算框.Visible) << "the Enter that ends a scan does not also check out";
 }
 
 TEST_F(條碼測試, RightArrowGoesToTheLastQuantityAndEnterOnAnEmptyTableDoesNothing) {
@@ -169,6 +170,7 @@ TEST_F(出售測試, ModesSwitchAndOnlyAChangedModeIsStored) {
   寫入設定({{2, "0"}});
   開啟();
   EXPECT_TRUE(w->條碼編號.Visible);
+  EXPECT_TRUE(w->標籤(4).Visible);
   EXPECT_TRUE(w->商品輸入方式(0).FontBold);
 
   // Choosing the mode already stored writes nothing.
@@ -179,6 +181,7 @@ TEST_F(出售測試, ModesSwitchAndOnlyAChangedModeIsStored) {
   shoptest::click(w->商品輸入方式(1));
   EXPECT_TRUE(w->分類清單.Visible);
   EXPECT_FALSE(w->條碼編號.Visible);
+  EXPECT_FALSE(w->標籤(4).Visible) << "the field's caption goes with it";
   EXPECT_TRUE(w->商品輸入方式(1).FontBold);
   EXPECT_FALSE(w->商品輸入方式(0).FontBold);
   ASSERT_TRUE(platform::fileExists(ds::設定資料檔));

@@ -18,6 +18,7 @@ class 編輯測試 : public 出售測試 {
         {"B", "甲", "稅品", "", "100", "70", "80", "5"},
         {"C", "甲", "多件品", "", "100", "", "90", "", "3", "250"},
         {"D", "甲", "便宜品", "", "50"},
+        {"E", "甲", "高價品", "", "100000"},
     });
     開啟();
   }
@@ -65,6 +66,34 @@ TEST_F(編輯測試, EnterOnAQuantityPricesTheRow) {
     EXPECT_EQ(w->帳目表格.成交價[0].text(), QString::fromUtf8(c.金額));
     EXPECT_TRUE(w->條碼編號.hasFocus()) << "back to the barcode field";
   }
+}
+
+TEST_F(編輯測試, WhatMoneyCannotHoldIsNotTaken) {
+  // A quantity whose amount money cannot hold falls back to one unit:
+  // 100000 x 9999999999 is beyond it.
+  加(4);
+  輸入(w->購買量(0), "9999999999\r");
+  EXPECT_EQ(w->購買量(0).text(), "1");
+  EXPECT_EQ(w->帳目表格.購買量[0], 1);
+  EXPECT_EQ(金額(0), "100000");
+  // Typed without Enter, it is priced at the checkout: the same.
+  輸入(w->購買量(0), "9999999999");
+  EXPECT_EQ(w->帳目表格.購買量[0], 9999999999.0);
+  w->結算方式();
+  EXPECT_EQ(w->帳目表格.購買量[0], 1);
+  EXPECT_EQ(w->帳目表格.成交價[0].text(), "100000");
+  EXPECT_EQ(w->累積金額.text(), "100000");
+  // Nor is an amount beyond what money holds taken: the box shows what the
+  // row holds, and the row still follows its prices.
+  shoptest::click(w->成交價(0));
+  輸入(w->成交價(0), QString(25, u'9') + "\r");
+  EXPECT_EQ(金額(0), w->帳目表格.成交價[0].text());
+  EXPECT_EQ(w->成交價(0).tag(), "0");
+  w->結算方式();
+  EXPECT_EQ(金額(0), "100000");
+  // A quantity that can be priced is kept as typed.
+  輸入(w->購買量(0), "9000000000\r");
+  EXPECT_EQ(金額(0), "900000000000000");
 }
 
 TEST_F(編輯測試, AQuantityTypedWithoutEnterIsKeptButNotPriced) {
@@ -153,6 +182,49 @@ TEST_F(編輯測試, TheTaxSwitch) {
   EXPECT_EQ(金額(0), "240");
 }
 
+TEST_F(編輯測試, TheTaxSwitchRefreshesAnOpenCheckout) {
+  加(1);  // 80, tax 5
+  加(0);  // 120, no tax
+  w->結算方式();
+  ASSERT_TRUE(w->結算框.Visible);
+  EXPECT_EQ(w->累積金額.text(), "200");
+  w->含稅選擇_Click();
+  EXPECT_EQ(金額(0), "85");
+  EXPECT_EQ(w->累積金額.text(), "205") << "what is charged is what the rows add up to";
+  w->結算框.Visible = false;
+  w->含稅選擇_Click();
+  EXPECT_EQ(金額(0), "80");
+  EXPECT_FALSE(w->結算框.Visible) << "a closed checkout stays closed";
+}
+
+// A stored sale stays on the screen while its delivery note is previewed;
+// until the reset, neither the tax switch nor the pad changes its rows.
+TEST_F(編輯測試, AStoredSaleWaitingForItsResetIsNotEdited) {
+  ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "點針", "2800", "0", "客戶標籤", "200", "300",
+                       "955", "300", "0", "0", "0", "001", "12"};
+  ds::列印記錄筆數 = 1;
+  ds::列印記憶[0] = QStringLiteral("7");
+  ds::售完列印旗標 = true;
+  加(1);
+  shoptest::click(w->購買量(0));  // the pad stays open through the checkout
+  ASSERT_TRUE(w->數字框.Visible);
+  w->結算方式();
+  // No stock on file (told, the sale is stored all the same); the note is
+  // wanted.
+  env.answers({platform::vbOK, platform::vbYes});
+  shoptest::typeText(w->實收金額, "1000\r");
+  ASSERT_EQ(w->目前狀態(), 主視窗::狀態::出貨單預覽);
+  ASSERT_EQ(w->帳目筆數, 1);
+  w->含稅選擇_Click();
+  EXPECT_EQ(w->含稅狀況.Value, 0);
+  EXPECT_EQ(金額(0), "80");
+  w->數字鍵盤.顯示(1000, 1000);
+  按鍵({9, 10});
+  EXPECT_EQ(w->購買量(0).text(), "1");
+  EXPECT_EQ(金額(0), "80");
+  EXPECT_EQ(w->帳目表格.購買量[0], 1);
+}
+
 TEST_F(編輯測試, MemberPriceMode) {
   加(1);
   w->計算方式(1).Value = true;
@@ -212,8 +284,13 @@ TEST_F(編輯測試, ClearingTheTable) {
   w->產品圖形.Visible = true;
   w->成交價_Click(0);
   ASSERT_TRUE(w->數字框.Visible);
+  w->實收金額.Text = "500";
+  ASSERT_FALSE(w->結算選擇(1).picture().isNull());
   w->清除表格_Click();
   EXPECT_EQ(w->帳目筆數, 0);
+  EXPECT_EQ(w->實收金額.text(), "");
+  EXPECT_TRUE(w->結算選擇(1).picture().isNull()) << "the checkout shows the list price again";
+  EXPECT_FALSE(w->結算選擇(0).picture().isNull());
   EXPECT_FALSE(w->數字框.Visible);
   EXPECT_FALSE(w->產品圖形.Visible);
   EXPECT_EQ(w->含稅狀況.Value, 0);
