@@ -6,9 +6,13 @@
 // Options: --folder <dir> uses that program folder (default: an empty
 // temporary one, so no real data is touched); --ms <n> lets n milliseconds of
 // timer time pass before the picture is taken (default 1000); --screen WxH sets
-// the screen size in pixels the windows size themselves by.
+// the screen size in pixels the windows size themselves by; --sample writes a
+// small shop's goods and stock files (two lots low on stock) into the
+// folder first, e.g.
+//   render_window 主視窗 main.png --screen 1024x768 --sample
 //
 // Windows add themselves to the catalog in registerWindows() below.
+#include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
@@ -31,9 +35,38 @@ void registerWindows() {
   // Each window library adds its windows here, e.g. addSalesScreenWindows();
 }
 
+// A small shop: goods of four categories, each linked to its stock lot.
+bool writeSample() {
+  struct Goods {
+    const char *code, *category, *name, *spec, *cost, *price, *member, *tax;
+    const char *stock, *low;  // lot quantity and warning level
+  };
+  const Goods goods[] = {
+      {"4710001", "飲料", "紅茶", "大杯", "12", "30", "28", "0", "40", "10"},
+      {"4710002", "飲料", "綠茶", "中杯", "10", "25", "22", "0", "3", "5"},
+      {"4710003", "零食", "洋芋片", "原味", "25", "45", "40", "0", "18", "6"},
+      {"4710004", "文具", "原子筆", "藍", "6", "15", "", "0", "120", "20"},
+      {"4710005", "日用", "衛生紙", "12捲", "120", "189", "175", "9", "2", "4"},
+      {"4710006", "零食", "巧克力", "70%", "50", "88", "80", "0", "25", "5"},
+  };
+  QString goodsText, stockText;
+  for (const Goods& g : goods) {
+    const QString key = QString::fromUtf8(g.category) + g.name + g.spec;
+    goodsText += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"%7\",\"\",\"%8\",\"\",\"\",\"0\",\"\",\"\",\"\",\"%9\"")
+                     .arg(g.code, g.category, g.name, g.spec, g.cost, g.price, g.member, g.tax, key);
+    for (int i = 0; i < 14; ++i) goodsText += QStringLiteral(",\"\"");
+    goodsText += QStringLiteral("\r\n");
+    stockText += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"2024年5月1日\",\"%5\",\"%6\",\"%7\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",42\r\n")
+                     .arg(key, g.category, g.name, g.spec, g.cost, g.stock, g.low);
+  }
+  return platform::makeFolder(QStringLiteral("\\出售資料")).ok &&
+         platform::replaceFile(QStringLiteral("\\出售資料\\出售設定.bat"), platform::cp950::encode(goodsText)).ok &&
+         platform::replaceFile(QStringLiteral("\\出售資料\\庫存商品.bat"), platform::cp950::encode(stockText)).ok;
+}
+
 int usage() {
   std::fprintf(stderr, "usage: render_window <WindowName> <out.png> [width height] [--folder dir] [--ms n]"
-                       " [--screen WxH]\n"
+                       " [--screen WxH] [--sample]\n"
                        "       render_window --list\n");
   return 2;
 }
@@ -46,8 +79,13 @@ int main(int argc, char** argv) {
   QStringList args = app.arguments().mid(1);
   QString folder;
   int ms = 1000;
+  bool sample = false;
   for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == "--folder" && i + 1 < args.size()) {
+    if (args[i] == "--sample") {
+      sample = true;
+      args.remove(i);
+      --i;
+    } else if (args[i] == "--folder" && i + 1 < args.size()) {
       folder = args[i + 1];
       args.remove(i, 2);
       --i;
@@ -72,6 +110,10 @@ int main(int argc, char** argv) {
 
   QTemporaryDir temp;
   platform::setProgramFolder(folder.isEmpty() ? temp.path() : folder);
+  if (sample && !writeSample()) {
+    std::fprintf(stderr, "could not write the sample data\n");
+    return 1;
+  }
   QApplication::setFont(platform::screenFont(platform::FontSpec{}));
   platform::setMessageBoxHandler([](const QString& text, int flags, const QString& title) {
     std::fprintf(stderr, "[message box] %s: %s\n", qPrintable(title), qPrintable(text));

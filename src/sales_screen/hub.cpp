@@ -39,6 +39,9 @@ void 主視窗::按鈕位置排列() {
     x = b.Left + b.Width + 60;
   }
   系統功能.Left = x;
+  // The beginner hint frames the stock button wherever it now stands (15
+  // twips left of it, as at its design place).
+  新手閃爍.Left = 庫存功能.Left - 15;
 }
 
 void 主視窗::功能按鈕_MouseDown(int k) { 功能按鈕(k).Picture = 功能圖(k, "圖2"); }
@@ -78,9 +81,10 @@ void 主視窗::功能按鈕灰化(bool 灰) {
       b.Picture = 功能圖(k, "灰");
       b.Enabled = false;
     } else {
-      b.Picture = 功能圖(k, "圖1");
-      // The goods button needs a stock file (the reload enables it).
+      // The goods button needs a stock file (the reload enables it); until
+      // then it keeps its grey look.
       b.Enabled = &b != &出售功能 || fileExists(data_store::庫存商品檔);
+      b.Picture = 功能圖(k, b.Enabled ? "圖1" : "灰");
     }
   }
 }

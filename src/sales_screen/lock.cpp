@@ -36,6 +36,11 @@ void 主視窗::安全保護_Timer() {
       鎖定時隱藏_.push_back(f);
   }
   種類清單框.Visible = false;
+  // A start step or reload still due would lay the window out (and take the
+  // focus) behind the password box; the start step after the unlock runs
+  // both again.
+  調整視窗大小.Enabled = false;
+  讀取檔案.Enabled = false;
   顯示密碼窗();
 }
 

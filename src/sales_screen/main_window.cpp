@@ -75,8 +75,9 @@ void 主視窗::建立控制項() {
   月結功能.Visible = false;
   進商功能.Visible = false;
   記錄查詢.Visible = false;
-  // Enabled once the reload finds a stock file.
+  // Enabled once the reload finds a stock file; grey until then.
   出售功能.Enabled = false;
+  出售功能.Picture = ui::圖庫::圖("出售灰");
 
   新手閃爍.Move(3600, 120, 1155, 435);
   新手閃爍.ShapeType = 4;
@@ -119,7 +120,8 @@ void 主視窗::建立控制項() {
   const char* 方式[] = {"條碼", "清單", "圖"};
   for (int i = 0; i < 3; ++i) {
     OptionButton& o = 商品輸入方式.add(i);
-    o.Move(120 + i * 840, 480, 780, 330);
+    // The last one ends inside the box's frame (the box is 2535 wide).
+    o.Move(120 + i * 840, 480, i == 2 ? 660 : 780, 330);
     o.Caption = QString::fromUtf8(方式[i]);
     o.Font = 字("新細明體", 12);
     o.BackColor = 面板底色;

@@ -14,6 +14,13 @@ using namespace platform;
 namespace ds = data_store;
 
 void 主視窗::讀取檔案_Timer() {
+  // Locked: the reload waits for the unlock, whose start step starts it again
+  // (a window closed meanwhile must not lay out or focus anything behind the
+  // password box).
+  if (登入密碼窗.Visible) {
+    讀取檔案.Enabled = false;
+    return;
+  }
   // 1. The input mode's hint.
   if (商品輸入方式(0).Value)
     操縱說明1.Caption = QStringLiteral("請輸入出售商品條碼編號 增加出售商品");

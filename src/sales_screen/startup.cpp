@@ -154,7 +154,10 @@ void 主視窗::調整視窗大小_Timer() {
   啟動步驟中_ = false;
 }
 
-void 主視窗::新手提示_Timer() { 新手閃爍.Visible = !新手閃爍.Visible; }
+void 主視窗::新手提示_Timer() {
+  // Nothing to point at while the restriction hides the stock button.
+  新手閃爍.Visible = 庫存功能.Visible && !新手閃爍.Visible;
+}
 
 void 主視窗::Form_Click() {
   商品清單框.Visible = false;

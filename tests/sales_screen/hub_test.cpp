@@ -92,9 +92,22 @@ TEST_F(測試, 進貨功能要先有通訊簿) {
 TEST_F(測試, 出售功能沒有庫存檔時不能按) {
   主視窗& w = 啟動完成();
   EXPECT_FALSE(w.出售功能.Enabled);
+  EXPECT_TRUE(w.出售功能.Picture == ui::圖庫::圖("出售灰"));
   按(w.出售功能);
   EXPECT_TRUE(w.Visible);
   EXPECT_FALSE(顯示中("出售設定"));
+  // A sale emptied before there is stock: the button stays grey.
+  w.功能按鈕灰化(true);
+  w.功能按鈕灰化(false);
+  EXPECT_FALSE(w.出售功能.Enabled);
+  EXPECT_TRUE(w.出售功能.Picture == ui::圖庫::圖("出售灰"));
+  EXPECT_TRUE(w.庫存功能.Picture == ui::圖庫::圖("庫存圖1"));
+  // The reload that finds a stock file enables it with its normal look.
+  寫庫存({庫存行(QStringLiteral("可樂"), QStringLiteral("罐"), QStringLiteral("10"), QString())});
+  w.讀取檔案.Enabled = true;
+  env.advance(150);
+  EXPECT_TRUE(w.出售功能.Enabled);
+  EXPECT_TRUE(w.出售功能.Picture == ui::圖庫::圖("出售圖1"));
 }
 
 TEST_F(測試, 交易進行中六鈕變灰不能按其他三鈕可用) {

@@ -176,6 +176,46 @@ TEST_F(密碼, 訊息框開著時不鎖定) {
   EXPECT_FALSE(w.登入密碼窗.Visible);
 }
 
+TEST_F(密碼, 解鎖後尚未執行的啟動步驟與重載等到再次解鎖) {
+  設密碼(QStringLiteral("12"));
+  寫商品({商品行(QStringLiteral("471"), QStringLiteral("飲料"), QStringLiteral("可樂"))});
+  主視窗& w = 開啟();
+  // One tick of the lock's timer with Shift and Esc held, at this moment.
+  auto 鎖定 = [&] {
+    按住(true, true);
+    w.安全保護_Timer();
+    按住(false, false);
+  };
+  // Locked again while the start step after the unlock is still due: it
+  // does not run behind the password box.
+  shoptest::typeText(w.輸入密碼, QStringLiteral("12"));
+  env.advance(200);
+  鎖定();
+  env.advance(1000);
+  EXPECT_EQ(w.目前狀態(), 主視窗::狀態::密碼鎖定);
+  EXPECT_EQ(w.Width, 4605);
+  EXPECT_FALSE(w.種類清單框.Visible);
+  // Locked while the reload is due: it waits, and the focus stays in the
+  // password field.
+  shoptest::typeText(w.輸入密碼, QStringLiteral("12"));
+  env.advance(250);
+  ASSERT_TRUE(w.讀取檔案.Enabled);
+  ASSERT_EQ(w.分類清單.ListCount, 0);
+  鎖定();
+  env.advance(1000);
+  EXPECT_EQ(w.分類清單.ListCount, 0);
+  // (The window's own focus child: the test's window need not be active.)
+  EXPECT_EQ(w.widget()->focusWidget(), w.輸入密碼.widget());
+  EXPECT_EQ(w.Width, 4605);
+  // The unlock brings both back.
+  shoptest::typeText(w.輸入密碼, QStringLiteral("12"));
+  env.advance(400);
+  EXPECT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
+  EXPECT_EQ(w.Width, 15000);
+  EXPECT_EQ(w.分類清單.ListCount, 1);
+  EXPECT_EQ(w.widget()->focusWidget(), w.條碼編號.widget());
+}
+
 TEST_F(密碼, 沒有密碼時ShiftEsc無作用) {
   主視窗& w = 啟動完成();
   EXPECT_FALSE(w.安全保護.Enabled);

@@ -42,6 +42,8 @@ TEST_P(螢幕大小, 視窗大小與置中) {
     EXPECT_EQ(w.功能按鈕(k).Left, 起點 + (k - 1) * 1215) << k;
     EXPECT_EQ(w.功能按鈕(k).Top, 120);
   }
+  // The beginner hint frames the stock button wherever it stands.
+  EXPECT_EQ(w.新手閃爍.Left, 起點 - 15);
   // Laid out for its size: sale area, hint strip, window buttons, frame.
   EXPECT_EQ(w.限制範圍.Left, 3120);
   EXPECT_EQ(w.限制範圍.Top, c.視窗高 - 5295 - 630);
@@ -170,6 +172,24 @@ TEST_F(測試, 舊版設定檔先提示再升級) {
   EXPECT_TRUE(fileExists(ds::設定資料檔));
 }
 
+TEST_F(測試, 舊版設定檔轉換失敗時當作沒有設定檔繼續啟動) {
+  // A record of three fields cannot be converted.
+  寫檔(ds::舊設定檔, QStringLiteral("\"1\",\"2\",\"3\"\r\n"));
+  主視窗& w = 開啟();
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[0].title, QStringLiteral("升級提示"));
+  EXPECT_EQ(env.boxes[1].text, QStringLiteral("升級 設定資料，發現錯誤，程式將無法升級的，設定檔案 進行刪除 "
+                                              "請重新設定系統功能"));
+  EXPECT_EQ(env.endCalls, 0);
+  EXPECT_FALSE(fileExists(ds::舊設定檔));
+  EXPECT_FALSE(fileExists(ds::設定資料檔));
+  EXPECT_TRUE(w.啟動密碼.isEmpty());
+  EXPECT_TRUE(w.調整視窗大小.Enabled);
+  env.advance(400);
+  EXPECT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
+  EXPECT_EQ(env.boxes.size(), 2u);
+}
+
 // ---- Function restriction -----------------------------------------------------------
 
 TEST_F(測試, 功能限制隱藏按鈕並收攏) {
@@ -250,6 +270,17 @@ TEST_F(測試, 沒有庫存檔時新手提示閃爍到按下庫存功能) {
   按(w.庫存功能);
   EXPECT_FALSE(w.新手提示.Enabled);
   EXPECT_FALSE(w.新手閃爍.Visible);
+}
+
+TEST_F(測試, 功能限制藏起庫存功能時新手提示不閃) {
+  寫設定({{11, QStringLiteral("AB")}, {12, QStringLiteral("01111111")}});
+  主視窗& w = 啟動完成();
+  ASSERT_FALSE(w.庫存功能.Visible);
+  ASSERT_TRUE(w.新手提示.Enabled);
+  for (int i = 0; i < 4; ++i) {
+    env.advance(300);
+    EXPECT_FALSE(w.新手閃爍.Visible);
+  }
 }
 
 TEST_F(測試, 點擊空白處關閉彈出框但保留交易) {
