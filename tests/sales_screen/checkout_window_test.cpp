@@ -47,6 +47,13 @@ class 結帳視窗測試 : public checkout_test::結帳測試 {
   QStringList 月檔行() const {
     return 內容(月檔).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   }
+  // Saves what the window shows when the environment variable names a file.
+  void 存圖(const char* 變數) {
+    const QByteArray 圖檔 = qgetenv(變數);
+    if (圖檔.isEmpty()) return;
+    shoptest::settle();
+    EXPECT_TRUE(w->widget()->grab().save(QString::fromLocal8Bit(圖檔)));
+  }
   // Field k (1-based) of each line of the month file.
   QStringList 欄(int k) const {
     QStringList out;
@@ -78,11 +85,7 @@ TEST_F(結帳視窗測試, 開啟結帳框_數量與總額) {
   EXPECT_EQ(w->結算框.Left, w->Width - 9525 - 360);
   EXPECT_FALSE(w->收費選擇(1).visible());  // no monthly customers
   EXPECT_EQ(w->操縱說明1.caption(), "請輸入或選擇，實收金額，按下鍵盤 [Enter] 完成交易記錄");
-  const QByteArray 圖檔 = qgetenv("CHECKOUT_BOX_PNG");
-  if (!圖檔.isEmpty()) {
-    shoptest::settle();
-    EXPECT_TRUE(w->widget()->grab().save(QString::fromLocal8Bit(圖檔)));
-  }
+  存圖("CHECKOUT_BOX_PNG");
   // Esc closes the box; the sale stays.
   付款("\x1b");
   EXPECT_FALSE(w->結算框.visible());
@@ -165,6 +168,7 @@ TEST_F(結帳視窗測試, 月結客戶才能完成月結交易) {
   EXPECT_FALSE(w->找零金額.visible());
   EXPECT_EQ(w->月結客戶.ListCount, 2);
   EXPECT_TRUE(w->月結記帳旗標);
+  存圖("CHECKOUT_MONTHLY_PNG");
   // A typed amount does not complete an account sale without a customer.
   付款("500\r");
   EXPECT_FALSE(platform::fileExists(月檔));
@@ -209,6 +213,7 @@ TEST_F(結帳視窗測試, 會員折扣只打一次_存入的金額加起來等�
   EXPECT_EQ(w->結算框.Height, 6465);
   EXPECT_TRUE(w->查詢窗.visible());
   EXPECT_EQ(w->會卡清單.ListCount, 2);
+  存圖("CHECKOUT_LOOKUP_PNG");
 
   auto 選B7 = [&] {
     shoptest::typeText(w->會員卡號, "B");
@@ -224,6 +229,7 @@ TEST_F(結帳視窗測試, 會員折扣只打一次_存入的金額加起來等�
   EXPECT_EQ(w->享有折扣.caption(), "享有折扣 : 8.5折");
   EXPECT_EQ(w->打折前金額.caption(), "打折前金額 : 81");
   EXPECT_FALSE(w->查詢窗.visible());
+  存圖("CHECKOUT_MEMBER_PNG");
   auto 金額應為 = [&](const char* 總額, const char* a, const char* b) {
     EXPECT_EQ(w->累積金額.text(), 總額);
     EXPECT_EQ(w->成交價(0).text(), a);
@@ -250,6 +256,40 @@ TEST_F(結帳視窗測試, 會員折扣只打一次_存入的金額加起來等�
   // The next sale starts at list prices without the member row.
   EXPECT_FALSE(w->會員模式);
   EXPECT_TRUE(w->計算方式(0).value());
+}
+
+TEST_F(結帳視窗測試, 移除一列後再結帳_議價的列也只打一次折) {
+  標準資料();
+  QString 優惠 = QStringLiteral("10,\"打折優惠\",\"9\",0,\"\",\"\",\"\",100,32\r\n");
+  for (int i = 1; i < 17; ++i) 優惠 += QStringLiteral("0,\"優惠方式\",\"\",0,\"\",\"\",\"\",100,32\r\n");
+  寫入(ds::積分優惠檔, 優惠);
+  寫入(ds::會員客戶檔, "\"A1\",\"2023年1月2日\",\"1000\",\"王小明\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n");
+  開啟();
+  掃描("4710001");
+  掃描("4710002");
+  // The second row's amount agreed at 30 before the checkout.
+  shoptest::click(w->成交價(1));
+  w->成交價(1).SelStart = 0;
+  w->成交價(1).SelLength = w->成交價(1).text().size();
+  shoptest::typeText(w->成交價(1), "30\r");
+  ASSERT_EQ(w->成交價(1).tag(), "1");
+  結帳();
+  shoptest::click(w->結算選擇(1));
+  EXPECT_EQ(w->累積金額.text(), "75");
+  shoptest::typeText(w->會員卡號, "A");
+  w->會卡清單.ListIndex = 0;
+  EXPECT_EQ(w->享有折扣.caption(), "享有折扣 : 9折");
+  EXPECT_EQ(w->累積金額.text(), "67.5");
+  // The first row removed: the agreed row moves up and keeps one discount.
+  付款("\x1b");
+  w->移除商品_Click(0);
+  ASSERT_EQ(w->帳目筆數, 1);
+  結帳();
+  EXPECT_EQ(w->成交價(0).text(), "27");
+  EXPECT_EQ(w->累積金額.text(), "27");
+  付款("27\r");
+  EXPECT_EQ(欄(6), QStringList{"27"});
+  EXPECT_EQ(ds::讀取會員客戶檔().記錄[0].消費金額, "1027");
 }
 
 TEST_F(結帳視窗測試, 櫃檯新會員_姓名一定要輸入) {
@@ -301,6 +341,7 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   for (int p = 1; p <= 6; ++p) EXPECT_EQ(w->重新列印(p).visible(), p <= 3) << p;
   EXPECT_EQ(w->重新列印(2).tag(), "5");
   EXPECT_EQ(w->帳目筆數, 9);  // the sale stays until the box is closed
+  存圖("CHECKOUT_REPRINT_PNG");
 
   // The stored sale cannot be completed or changed again.
   w->結算方式();
