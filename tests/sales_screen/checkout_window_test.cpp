@@ -292,6 +292,134 @@ TEST_F(結帳視窗測試, 移除一列後再結帳_議價的列也只打一次�
   EXPECT_EQ(ds::讀取會員客戶檔().記錄[0].消費金額, "1027");
 }
 
+TEST_F(結帳視窗測試, 付款方式切換_提示_拖動與右鍵重算找零) {
+  標準資料();
+  寫入(ds::月結客戶檔, "\"大同行\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n");
+  開啟();
+  掃描("4710001");
+  結帳();
+  shoptest::mouseMove(w->收費選擇(1));
+  EXPECT_EQ(w->操縱說明1.caption(), "點擊滑鼠，選擇 月節記帳");
+  shoptest::mouseMove(w->結算選擇(1));
+  EXPECT_EQ(w->操縱說明1.caption(), "點擊滑鼠，選擇 會員價 金額交易");
+  // The RMB strip chosen, then the account and back to cash: the strip of
+  // the chosen currency comes back, the customers go.
+  shoptest::click(w->金額切換(1));
+  shoptest::click(w->收費選擇(1));
+  EXPECT_FALSE(w->金額選窗.visible());
+  EXPECT_FALSE(w->人民幣.visible());
+  EXPECT_TRUE(w->客戶結帳(0).visible());
+  shoptest::mouseMove(w->收費選擇(0));
+  EXPECT_EQ(w->操縱說明1.caption(), "點擊滑鼠，選擇 現金交易");
+  shoptest::mouseMove(w->結算框, 600, 5000);
+  EXPECT_EQ(w->操縱說明1.caption(),
+            "清單中選擇，月結客戶 後，按下鍵盤 [Enter]，或，[點擊清單二下]，完成交易記錄");
+  shoptest::click(w->收費選擇(0));
+  EXPECT_TRUE(w->收費方式(0).value());
+  EXPECT_TRUE(w->金額選窗.visible());
+  EXPECT_TRUE(w->人民幣.visible());
+  EXPECT_FALSE(w->台幣.visible());
+  EXPECT_TRUE(w->找零金額.visible());
+  EXPECT_FALSE(w->月結客戶.visible());
+  EXPECT_EQ(w->月結客戶.ListCount, 0);
+  EXPECT_FALSE(w->客戶結帳(0).visible());
+  EXPECT_FALSE(w->客戶結帳(1).visible());
+  EXPECT_EQ(w->操縱說明1.caption(), "請輸入或選擇，實收金額，按下鍵盤 [Enter] 完成交易記錄");
+  shoptest::mouseMove(w->結算框, 600, 5000);
+  EXPECT_EQ(w->操縱說明1.caption(), "請輸入，實收金額，按下鍵盤 [Enter] 或 [空白鍵] 完成交易");
+
+  // Dragged by the left button by the pointer's offset.
+  const int 左 = w->結算框.Left, 上 = w->結算框.Top;
+  shoptest::mouseDown(w->結算框, platform::vbLeftButton, 600, 5000);
+  shoptest::mouseMove(w->結算框, 900, 5150);
+  // The box moved with the pointer: the pointer is at the press point again.
+  shoptest::mouseUp(w->結算框, platform::vbLeftButton, 600, 5000);
+  EXPECT_EQ(w->結算框.Left, 左 + 300);
+  EXPECT_EQ(w->結算框.Top, 上 + 150);
+  // A right-button press recomputes the change.
+  w->實收金額.Text = QStringLiteral("60");
+  w->找零金額.Text = QString();
+  shoptest::mouseDown(w->結算框, platform::vbRightButton, 600, 5000);
+  EXPECT_EQ(w->找零金額.text(), "10");
+  shoptest::mouseUp(w->結算框, platform::vbRightButton, 600, 5000);
+  // Esc in the barcode mode: the box closes, the barcode field has the keys.
+  付款("\x1b");
+  EXPECT_FALSE(w->結算框.visible());
+  EXPECT_TRUE(w->條碼編號.hasFocus());
+}
+
+TEST_F(結帳視窗測試, 會員查詢清單依開頭縮小_清空才全部列出) {
+  標準資料();
+  寫入(ds::會員客戶檔,
+       "\"A10\",\"2023年1月2日\",\"0\",\"王一\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+       "\"A12\",\"2023年1月2日\",\"0\",\"王二\",\"0922\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+       "\"B7\",\"2023年1月2日\",\"0\",\"李三\",\"0933\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+       "\"A2\",\"2023年1月2日\",\"0\",\"陳四\",\"0944\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n");
+  開啟();
+  掃描("4710001");
+  掃描("4710002");
+  結帳();
+  shoptest::click(w->結算選擇(1));
+  auto 清單 = [&](platform::ListBox& l) {
+    QStringList out;
+    for (int i = 0; i < l.ListCount; ++i) out << l.List(i);
+    return out;
+  };
+  ASSERT_EQ(w->會卡清單.ListCount, 4);
+  shoptest::typeText(w->會員卡號, "A1");
+  EXPECT_EQ(清單(w->會卡清單), (QStringList{"A10", "A12"}));
+  EXPECT_EQ(清單(w->姓名清單), (QStringList{"王一", "王二"}));  // the lists stay parallel
+  EXPECT_EQ(清單(w->電話清單), (QStringList{"0911", "0922"}));
+  EXPECT_EQ(w->電話清單.ItemData(1), 0);
+  EXPECT_EQ(w->會卡清單.ItemData(1), 1);  // the record number
+  shoptest::typeText(w->會員卡號, "\b");  // deleting brings nobody back
+  EXPECT_EQ(清單(w->會卡清單), (QStringList{"A10", "A12"}));
+  // The phone box: its own filter, then Enter goes on to the cash received.
+  shoptest::typeText(w->會員電話, "09x2");
+  EXPECT_EQ(w->會員電話.text(), "092");
+  EXPECT_EQ(清單(w->電話清單), QStringList{"0922"});
+  shoptest::typeText(w->會員電話, "\r");
+  EXPECT_TRUE(w->實收金額.hasFocus());
+  // Emptying a box lists everyone again and empties the other boxes.
+  shoptest::typeText(w->會員卡號, "\b");
+  EXPECT_EQ(w->會卡清單.ListCount, 4);
+  EXPECT_EQ(w->會員電話.text(), "");
+  EXPECT_TRUE(w->查詢窗.visible());
+
+  // List price again: the member row stays open and a name is still asked
+  // for; Esc leaves the lookup panel where it is.
+  shoptest::click(w->結算選擇(0));
+  EXPECT_TRUE(w->會員模式);
+  EXPECT_EQ(w->結算框.Height, 6465);
+  EXPECT_EQ(w->累積金額.text(), "90");
+  付款("90\r");
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, "會員姓名一定要輸入");
+  付款("\x1b");
+  EXPECT_FALSE(w->結算框.visible());
+  EXPECT_TRUE(w->查詢窗.visible());
+
+  // The row's close picture: hover, pressed, then the row closes; the
+  // price mode stays.
+  結帳();
+  EXPECT_EQ(w->結算框.Height, 6465);
+  shoptest::mouseMove(w->關閉會員1);
+  EXPECT_TRUE(w->關閉會員2.visible());
+  shoptest::mouseDown(w->關閉會員2);
+  EXPECT_TRUE(w->關閉會員3.visible());
+  shoptest::mouseUp(w->關閉會員3);
+  shoptest::mouseMove(w->關閉會員3, 100, 100);
+  EXPECT_FALSE(w->會員模式);
+  EXPECT_EQ(w->結算框.Height, 5505);
+  EXPECT_FALSE(w->查詢窗.visible());
+  EXPECT_TRUE(w->關閉會員1.visible());
+  EXPECT_FALSE(w->關閉會員3.visible());
+  EXPECT_TRUE(w->計算方式(0).value());
+  付款("90\r");
+  EXPECT_EQ(欄(13), (QStringList{"", ""}));
+  EXPECT_EQ(ds::讀取會員客戶檔().記錄.size(), 4u);
+}
+
 TEST_F(結帳視窗測試, 櫃檯新會員_姓名一定要輸入) {
   標準資料();
   開啟();
