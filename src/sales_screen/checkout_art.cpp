@@ -108,6 +108,35 @@ platform::Picture 金額條圖(bool 人民幣) {
   });
 }
 
+platform::Picture 出貨單頁圖() {
+  return 一次(QStringLiteral("出貨單頁"), [] {
+    QImage img = 新圖(48, 48);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A sheet with its top right corner folded, a shadow behind it.
+    const QPolygonF 紙{QPointF(9.5, 3.5), QPointF(32.5, 3.5), QPointF(40.5, 11.5), QPointF(40.5, 44.5),
+                      QPointF(9.5, 44.5)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 50));
+    p.drawPolygon(紙.translated(2, 2));
+    p.setPen(QPen(QColor(70, 90, 130), 1));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPolygon(紙);
+    p.setBrush(QColor(205, 215, 235));
+    p.drawPolygon(QPolygonF{QPointF(32.5, 3.5), QPointF(32.5, 11.5), QPointF(40.5, 11.5)});
+    // The title bar and the table rows of the note.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 80, 170));
+    p.drawRect(QRectF(13, 8, 15, 3));
+    p.setPen(QPen(QColor(150, 160, 180), 1));
+    for (int y = 17; y <= 37; y += 5) p.drawLine(QPointF(13, y + 0.5), QPointF(37, y + 0.5));
+    p.drawLine(QPointF(21.5, 15), QPointF(21.5, 38));
+    p.setPen(QPen(QColor(200, 30, 30), 2));
+    p.drawLine(QPointF(27, 41), QPointF(37, 41));
+    return img;
+  });
+}
+
 double 快捷金額(int 索引, bool 人民幣) {
   if (索引 < 0 || 索引 > 10) return 0;
   return 人民幣 ? 人民幣額[索引] : 台幣額[索引];

@@ -21,6 +21,9 @@ inline constexpr int 金額鈕寬(bool 人民幣) { return 人民幣 ? 52 : 53; 
 // pressed; the strips' own pictures are all their buttons pressed.
 platform::Picture 金額鈕圖(int 索引, bool 人民幣, bool 凹 = false);
 platform::Picture 金額條圖(bool 人民幣);
+// The picture of the reprint box's page buttons (48 x 48 pixels): a printed
+// delivery-note page.
+platform::Picture 出貨單頁圖();
 // The amount a quick-amount button adds (index 10 clears: 0).
 double 快捷金額(int 索引, bool 人民幣);
 

@@ -111,7 +111,8 @@ void 主視窗::建立結帳控制項() {
     t.l->Move(t.x, t.y, 600, 300);
     t.l->AutoSize = true;
     t.l->BackStyle = 0;
-    t.l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
+    // A size below the boxes' 12 pt, so that 累積消費 ends before its box.
+    t.l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11, .bold = true};
     t.l->Caption = QString::fromUtf8(t.字);
   }
   會員卡號.Move(840, 6000, 1740, 330);
@@ -158,6 +159,9 @@ void 主視窗::建立結帳控制項() {
     關閉會員[i]->Picture = ui::圖庫::圖(QString::fromUtf8(關閉圖[i]));
     關閉會員[i]->Visible = i == 0;
   }
+
+  // ---- The reprint box's page buttons: a page above the caption.
+  for (int i = 1; i <= 6; ++i) 重新列印(i).Picture = 結帳圖::出貨單頁圖();
 
   // ---- The member lookup panel: three lists on one place.
   for (ListBox* l : {&電話清單, &姓名清單, &會卡清單}) {

@@ -178,14 +178,20 @@ void 主視窗::打折計算() {
 
 // Puts back the rows' amounts from before a points discount, each only while
 // the row still holds the same goods at the discounted amount (a row edited
-// since keeps what was typed).
+// since keeps what was typed). The amounts were noted in row order; a row
+// removed since leaves its note unused, and the rows after it, moved up,
+// still find theirs.
 void 主視窗::還原折扣() {
-  const int n = std::min(帳目筆數, static_cast<int>(折扣前金額_.size()));
-  for (int r = 0; r < n; ++r) {
-    const 折扣列& c = 折扣前金額_[static_cast<size_t>(r)];
-    if (帳目表格.商品序號[r] != c.商品序號 || 帳目表格.成交價[r] != c.折後) continue;
-    帳目表格.成交價[r] = c.原價;
-    成交價(r).Text = c.原價.text();
+  size_t 下一 = 0;
+  for (int r = 0; r < 帳目筆數 && 下一 < 折扣前金額_.size(); ++r) {
+    for (size_t k = 下一; k < 折扣前金額_.size(); ++k) {
+      const 折扣列& c = 折扣前金額_[k];
+      if (帳目表格.商品序號[r] != c.商品序號 || 帳目表格.成交價[r] != c.折後) continue;
+      帳目表格.成交價[r] = c.原價;
+      成交價(r).Text = c.原價.text();
+      下一 = k + 1;
+      break;
+    }
   }
   折扣前金額_.clear();
 }

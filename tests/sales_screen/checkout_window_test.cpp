@@ -47,6 +47,13 @@ class 結帳視窗測試 : public checkout_test::結帳測試 {
   QStringList 月檔行() const {
     return 內容(月檔).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   }
+  // Saves what the window shows when the environment variable names a file.
+  void 存圖(const char* 變數) {
+    const QByteArray 圖檔 = qgetenv(變數);
+    if (圖檔.isEmpty()) return;
+    shoptest::settle();
+    EXPECT_TRUE(w->widget()->grab().save(QString::fromLocal8Bit(圖檔)));
+  }
   // Field k (1-based) of each line of the month file.
   QStringList 欄(int k) const {
     QStringList out;
@@ -78,11 +85,7 @@ TEST_F(結帳視窗測試, 開啟結帳框_數量與總額) {
   EXPECT_EQ(w->結算框.Left, w->Width - 9525 - 360);
   EXPECT_FALSE(w->收費選擇(1).visible());  // no monthly customers
   EXPECT_EQ(w->操縱說明1.caption(), "請輸入或選擇，實收金額，按下鍵盤 [Enter] 完成交易記錄");
-  const QByteArray 圖檔 = qgetenv("CHECKOUT_BOX_PNG");
-  if (!圖檔.isEmpty()) {
-    shoptest::settle();
-    EXPECT_TRUE(w->widget()->grab().save(QString::fromLocal8Bit(圖檔)));
-  }
+  存圖("CHECKOUT_BOX_PNG");
   // Esc closes the box; the sale stays.
   付款("\x1b");
   EXPECT_FALSE(w->結算框.visible());
@@ -165,6 +168,7 @@ TEST_F(結帳視窗測試, 月結客戶才能完成月結交易) {
   EXPECT_FALSE(w->找零金額.visible());
   EXPECT_EQ(w->月結客戶.ListCount, 2);
   EXPECT_TRUE(w->月結記帳旗標);
+  存圖("CHECKOUT_MONTHLY_PNG");
   // A typed amount does not complete an account sale without a customer.
   付款("500\r");
   EXPECT_FALSE(platform::fileExists(月檔));
@@ -209,6 +213,7 @@ TEST_F(結帳視窗測試, 會員折扣只打一次_存入的金額加起來等�
   EXPECT_EQ(w->結算框.Height, 6465);
   EXPECT_TRUE(w->查詢窗.visible());
   EXPECT_EQ(w->會卡清單.ListCount, 2);
+  存圖("CHECKOUT_LOOKUP_PNG");
 
   auto 選B7 = [&] {
     shoptest::typeText(w->會員卡號, "B");
@@ -224,6 +229,7 @@ TEST_F(結帳視窗測試, 會員折扣只打一次_存入的金額加起來等�
   EXPECT_EQ(w->享有折扣.caption(), "享有折扣 : 8.5折");
   EXPECT_EQ(w->打折前金額.caption(), "打折前金額 : 81");
   EXPECT_FALSE(w->查詢窗.visible());
+  存圖("CHECKOUT_MEMBER_PNG");
   auto 金額應為 = [&](const char* 總額, const char* a, const char* b) {
     EXPECT_EQ(w->累積金額.text(), 總額);
     EXPECT_EQ(w->成交價(0).text(), a);
@@ -241,15 +247,180 @@ TEST_F(結帳視窗測試, 會員折扣只打一次_存入的金額加起來等�
   金額應為("68.85", "38.25", "30.6");
 
   付款("100\r");
-  ASSERT_TRUE(platform::fileExists(月檔));
-  EXPECT_EQ(欄(6), (QStringList{"38.25", "30.6"}));
-  EXPECT_EQ(欄(13), (QStringList{"2023年3月4日李大華", "2023年3月4日李大華"}));
-  const ds::會員檔 會員 = ds::讀取會員客戶檔();
-  ASSERT_EQ(會員.記錄.size(), 2u);
-  EXPECT_EQ(會員.記錄[1].消費金額, "2568.85");
+  檔案應為(月檔,
+           "\"4710001\",\"飲料\",\"紅茶\",\"600ml\",12,38.25,1,\"p.bmp\",\"\",\"2024年5月15日\",\"\",\"\","
+           "\"2023年3月4日李大華\",\"E1\",43\r\n"
+           "\"4710002\",\"飲料\",\"綠茶\",\"600ml\",10,30.6,1,\"p.bmp\",\"\",\"2024年5月15日\",\"\",\"\","
+           "\"2023年3月4日李大華\",\"E1\",43\r\n");
+  // Only the member's spending grows, by what was charged.
+  檔案應為(ds::會員客戶檔,
+           "\"A1\",\"2023年1月2日\",\"1000\",\"王小明\",\"0911\",\"\",\"\",0,\"\",\"\",\"\"\r\n"
+           "\"B7\",\"2023年3月4日\",\"2568.85\",\"李大華\",\"0922\",\"\",\"\",4,\"\",\"\",\"\"\r\n");
   // The next sale starts at list prices without the member row.
   EXPECT_FALSE(w->會員模式);
   EXPECT_TRUE(w->計算方式(0).value());
+}
+
+TEST_F(結帳視窗測試, 移除一列後再結帳_議價的列也只打一次折) {
+  標準資料();
+  QString 優惠 = QStringLiteral("10,\"打折優惠\",\"9\",0,\"\",\"\",\"\",100,32\r\n");
+  for (int i = 1; i < 17; ++i) 優惠 += QStringLiteral("0,\"優惠方式\",\"\",0,\"\",\"\",\"\",100,32\r\n");
+  寫入(ds::積分優惠檔, 優惠);
+  寫入(ds::會員客戶檔, "\"A1\",\"2023年1月2日\",\"1000\",\"王小明\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n");
+  開啟();
+  掃描("4710001");
+  掃描("4710002");
+  // The second row's amount agreed at 30 before the checkout.
+  shoptest::click(w->成交價(1));
+  w->成交價(1).SelStart = 0;
+  w->成交價(1).SelLength = w->成交價(1).text().size();
+  shoptest::typeText(w->成交價(1), "30\r");
+  ASSERT_EQ(w->成交價(1).tag(), "1");
+  結帳();
+  shoptest::click(w->結算選擇(1));
+  EXPECT_EQ(w->累積金額.text(), "75");
+  shoptest::typeText(w->會員卡號, "A");
+  w->會卡清單.ListIndex = 0;
+  EXPECT_EQ(w->享有折扣.caption(), "享有折扣 : 9折");
+  EXPECT_EQ(w->累積金額.text(), "67.5");
+  // The first row removed: the agreed row moves up and keeps one discount.
+  付款("\x1b");
+  w->移除商品_Click(0);
+  ASSERT_EQ(w->帳目筆數, 1);
+  結帳();
+  EXPECT_EQ(w->成交價(0).text(), "27");
+  EXPECT_EQ(w->累積金額.text(), "27");
+  付款("27\r");
+  EXPECT_EQ(欄(6), QStringList{"27"});
+  EXPECT_EQ(ds::讀取會員客戶檔().記錄[0].消費金額, "1027");
+}
+
+TEST_F(結帳視窗測試, 付款方式切換_提示_拖動與右鍵重算找零) {
+  標準資料();
+  寫入(ds::月結客戶檔, "\"大同行\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n");
+  開啟();
+  掃描("4710001");
+  結帳();
+  shoptest::mouseMove(w->收費選擇(1));
+  EXPECT_EQ(w->操縱說明1.caption(), "點擊滑鼠，選擇 月節記帳");
+  shoptest::mouseMove(w->結算選擇(1));
+  EXPECT_EQ(w->操縱說明1.caption(), "點擊滑鼠，選擇 會員價 金額交易");
+  // The RMB strip chosen, then the account and back to cash: the strip of
+  // the chosen currency comes back, the customers go.
+  shoptest::click(w->金額切換(1));
+  shoptest::click(w->收費選擇(1));
+  EXPECT_FALSE(w->金額選窗.visible());
+  EXPECT_FALSE(w->人民幣.visible());
+  EXPECT_TRUE(w->客戶結帳(0).visible());
+  shoptest::mouseMove(w->收費選擇(0));
+  EXPECT_EQ(w->操縱說明1.caption(), "點擊滑鼠，選擇 現金交易");
+  shoptest::mouseMove(w->結算框, 600, 5000);
+  EXPECT_EQ(w->操縱說明1.caption(),
+            "清單中選擇，月結客戶 後，按下鍵盤 [Enter]，或，[點擊清單二下]，完成交易記錄");
+  shoptest::click(w->收費選擇(0));
+  EXPECT_TRUE(w->收費方式(0).value());
+  EXPECT_TRUE(w->金額選窗.visible());
+  EXPECT_TRUE(w->人民幣.visible());
+  EXPECT_FALSE(w->台幣.visible());
+  EXPECT_TRUE(w->找零金額.visible());
+  EXPECT_FALSE(w->月結客戶.visible());
+  EXPECT_EQ(w->月結客戶.ListCount, 0);
+  EXPECT_FALSE(w->客戶結帳(0).visible());
+  EXPECT_FALSE(w->客戶結帳(1).visible());
+  EXPECT_EQ(w->操縱說明1.caption(), "請輸入或選擇，實收金額，按下鍵盤 [Enter] 完成交易記錄");
+  shoptest::mouseMove(w->結算框, 600, 5000);
+  EXPECT_EQ(w->操縱說明1.caption(), "請輸入，實收金額，按下鍵盤 [Enter] 或 [空白鍵] 完成交易");
+
+  // Dragged by the left button by the pointer's offset.
+  const int 左 = w->結算框.Left, 上 = w->結算框.Top;
+  shoptest::mouseDown(w->結算框, platform::vbLeftButton, 600, 5000);
+  shoptest::mouseMove(w->結算框, 900, 5150);
+  // The box moved with the pointer: the pointer is at the press point again.
+  shoptest::mouseUp(w->結算框, platform::vbLeftButton, 600, 5000);
+  EXPECT_EQ(w->結算框.Left, 左 + 300);
+  EXPECT_EQ(w->結算框.Top, 上 + 150);
+  // A right-button press recomputes the change.
+  w->實收金額.Text = QStringLiteral("60");
+  w->找零金額.Text = QString();
+  shoptest::mouseDown(w->結算框, platform::vbRightButton, 600, 5000);
+  EXPECT_EQ(w->找零金額.text(), "10");
+  shoptest::mouseUp(w->結算框, platform::vbRightButton, 600, 5000);
+  // Esc in the barcode mode: the box closes, the barcode field has the keys.
+  付款("\x1b");
+  EXPECT_FALSE(w->結算框.visible());
+  EXPECT_TRUE(w->條碼編號.hasFocus());
+}
+
+TEST_F(結帳視窗測試, 會員查詢清單依開頭縮小_清空才全部列出) {
+  標準資料();
+  寫入(ds::會員客戶檔,
+       "\"A10\",\"2023年1月2日\",\"0\",\"王一\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+       "\"A12\",\"2023年1月2日\",\"0\",\"王二\",\"0922\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+       "\"B7\",\"2023年1月2日\",\"0\",\"李三\",\"0933\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+       "\"A2\",\"2023年1月2日\",\"0\",\"陳四\",\"0944\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n");
+  開啟();
+  掃描("4710001");
+  掃描("4710002");
+  結帳();
+  shoptest::click(w->結算選擇(1));
+  auto 清單 = [&](platform::ListBox& l) {
+    QStringList out;
+    for (int i = 0; i < l.ListCount; ++i) out << l.List(i);
+    return out;
+  };
+  ASSERT_EQ(w->會卡清單.ListCount, 4);
+  shoptest::typeText(w->會員卡號, "A1");
+  EXPECT_EQ(清單(w->會卡清單), (QStringList{"A10", "A12"}));
+  EXPECT_EQ(清單(w->姓名清單), (QStringList{"王一", "王二"}));  // the lists stay parallel
+  EXPECT_EQ(清單(w->電話清單), (QStringList{"0911", "0922"}));
+  EXPECT_EQ(w->電話清單.ItemData(1), 0);
+  EXPECT_EQ(w->會卡清單.ItemData(1), 1);  // the record number
+  shoptest::typeText(w->會員卡號, "\b");  // deleting brings nobody back
+  EXPECT_EQ(清單(w->會卡清單), (QStringList{"A10", "A12"}));
+  // The phone box: its own filter, then Enter goes on to the cash received.
+  shoptest::typeText(w->會員電話, "09x2");
+  EXPECT_EQ(w->會員電話.text(), "092");
+  EXPECT_EQ(清單(w->電話清單), QStringList{"0922"});
+  shoptest::typeText(w->會員電話, "\r");
+  EXPECT_TRUE(w->實收金額.hasFocus());
+  // Emptying a box lists everyone again and empties the other boxes.
+  shoptest::typeText(w->會員卡號, "\b");
+  EXPECT_EQ(w->會卡清單.ListCount, 4);
+  EXPECT_EQ(w->會員電話.text(), "");
+  EXPECT_TRUE(w->查詢窗.visible());
+
+  // List price again: the member row stays open and a name is still asked
+  // for; Esc leaves the lookup panel where it is.
+  shoptest::click(w->結算選擇(0));
+  EXPECT_TRUE(w->會員模式);
+  EXPECT_EQ(w->結算框.Height, 6465);
+  EXPECT_EQ(w->累積金額.text(), "90");
+  付款("90\r");
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, "會員姓名一定要輸入");
+  付款("\x1b");
+  EXPECT_FALSE(w->結算框.visible());
+  EXPECT_TRUE(w->查詢窗.visible());
+
+  // The row's close picture: hover, pressed, then the row closes; the
+  // price mode stays.
+  結帳();
+  EXPECT_EQ(w->結算框.Height, 6465);
+  shoptest::mouseMove(w->關閉會員1);
+  EXPECT_TRUE(w->關閉會員2.visible());
+  shoptest::mouseDown(w->關閉會員2);
+  EXPECT_TRUE(w->關閉會員3.visible());
+  shoptest::mouseUp(w->關閉會員3);
+  shoptest::mouseMove(w->關閉會員3, 100, 100);
+  EXPECT_FALSE(w->會員模式);
+  EXPECT_EQ(w->結算框.Height, 5505);
+  EXPECT_FALSE(w->查詢窗.visible());
+  EXPECT_TRUE(w->關閉會員1.visible());
+  EXPECT_FALSE(w->關閉會員3.visible());
+  EXPECT_TRUE(w->計算方式(0).value());
+  付款("90\r");
+  EXPECT_EQ(欄(13), (QStringList{"", ""}));
+  EXPECT_EQ(ds::讀取會員客戶檔().記錄.size(), 4u);
 }
 
 TEST_F(結帳視窗測試, 櫃檯新會員_姓名一定要輸入) {
@@ -301,6 +472,7 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   for (int p = 1; p <= 6; ++p) EXPECT_EQ(w->重新列印(p).visible(), p <= 3) << p;
   EXPECT_EQ(w->重新列印(2).tag(), "5");
   EXPECT_EQ(w->帳目筆數, 9);  // the sale stays until the box is closed
+  存圖("CHECKOUT_REPRINT_PNG");
 
   // The stored sale cannot be completed or changed again.
   w->結算方式();
@@ -322,6 +494,30 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   EXPECT_EQ(w->帳目筆數, 0);
   EXPECT_TRUE(w->種類清單框.enabled());
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
+}
+
+TEST_F(結帳視窗測試, 印表機失敗時告知_重印框讓人再印) {
+  標準資料();
+  開啟();
+  出貨格式();
+  ds::售完列印旗標 = true;
+  掃描("4710002");
+  結帳();
+  env.printer->noPrinter = true;
+  env.answers({platform::vbYes});
+  付款("40\r");
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[1].title, "錯誤提示");
+  EXPECT_EQ(env.boxes[1].icon(), platform::vbCritical);
+  EXPECT_TRUE(env.boxes[1].text.startsWith("出貨單列印失敗"));
+  EXPECT_EQ(月檔行().size(), 1);  // the sale is stored all the same
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出貨單預覽);
+  env.printer->noPrinter = false;
+  shoptest::click(w->重新列印(1));
+  EXPECT_EQ(env.boxes.size(), 2u);
+  ASSERT_FALSE(env.printer->documents.empty());
+  EXPECT_EQ(env.printer->documents.back().pages.size(), 1u);
+  EXPECT_TRUE(env.printer->documents.back().ended);
 }
 
 TEST_F(結帳視窗測試, 沒有出貨單格式時告知並重設) {
