@@ -143,6 +143,19 @@ TEST_F(選項測試, IncompleteLastPairDoesNotStopTheStartAndTheNextSaveCleansTh
   EXPECT_EQ(位元組(u"\\出售資料\\toop_修復前備份.zip"_qs), damaged);
 }
 
+TEST_F(選項測試, FailedSaveChangesNeitherFileNorTable) {
+  寫入(選項檔, u"\"售完設定\",\"0\"\r\n"_qs);
+  讀取選項設定();
+  const QByteArray before = 位元組(選項檔);
+  設為唯讀(選項檔);
+  EXPECT_FALSE(儲存選項設定(u"售完設定"_qs, u"1"_qs));  // rewrite
+  EXPECT_FALSE(儲存選項設定(u"售完列印"_qs, u"1"_qs));  // append
+  EXPECT_EQ(標題(), (QStringList{u"錯誤提示"_qs, u"錯誤提示"_qs}));
+  EXPECT_EQ(位元組(選項檔), before);
+  ASSERT_EQ(選項筆數, 1);
+  EXPECT_EQ(選項表[0].選項值, u"0"_qs);
+}
+
 TEST_F(選項測試, PairsBeyondTheCapacityStayInTheFile) {
   QString text;
   for (int i = 0; i < 選項容量 + 2; ++i) text += u"\"n"_qs + QString::number(i) + u"\",\"v\"\r\n"_qs;
