@@ -22,15 +22,21 @@ bool 位元組值(const QString& text, long long& v) {
 }
 
 // One record with the field types of the file: #1, #6 and #9 to #15 bare
-// numbers, #3 and #17 whole numbers, the others text. False when #3 or #17
-// does not convert (nothing is written then).
-bool 寫入列印記錄(RecordWriter& w, const std::array<QString, 17>& f) {
+// numbers, #3 and #17 whole numbers, the others text. New values (`新值`)
+// whose #3 or #17 does not convert are refused with a message and nothing is
+// written. A record already stored that holds such a size is written with
+// the usual size 10, as the repair does, so that one odd record never keeps
+// the designers from saving.
+bool 寫入列印記錄(RecordWriter& w, const std::array<QString, 17>& f, bool 新值) {
   long long size = 0, textSize = 0;
-  if (!位元組值(f[2], size) || !位元組值(f[16], textSize)) {
+  const bool sizeOk = 位元組值(f[2], size), textSizeOk = 位元組值(f[16], textSize);
+  if (新值 && (!sizeOk || !textSizeOk)) {
     platform::MsgBox(QStringLiteral("列印記錄的字體大小或文字大小不是 0 到 255 的整數，資料沒有儲存"),
                      platform::vbCritical, QStringLiteral("錯誤提示"));
     return false;
   }
+  if (!sizeOk) size = 10;
+  if (!textSizeOk) textSize = 10;
   for (int i = 0; i < 列印欄數; ++i) {
     const int field = i + 1;
     if (field == 1 || field == 6 || (field >= 9 && field <= 15))
@@ -93,7 +99,7 @@ bool 刪除列印記錄(int 排列編號) {
   for (int i = 0; i < 列印記錄筆數; ++i) {
     const std::array<QString, 17>& row = std::as_const(列印記錄表)[i];
     if (platform::Val(row[0]) == 排列編號) continue;
-    if (!寫入列印記錄(w, row)) return false;
+    寫入列印記錄(w, row, false);
   }
   w.rawBytes(列印記錄狀態.尾段);
   return 寫入檔案({列印記錄檔, w.take(), QString()});
@@ -114,7 +120,7 @@ bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
     return false;
   }
   RecordWriter w;
-  if (!寫入列印記錄(w, 欄位)) return false;
+  if (!寫入列印記錄(w, 欄位, true)) return false;
   return 附加檔案(列印記錄檔, w.take());
 }
 

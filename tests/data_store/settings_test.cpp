@@ -223,6 +223,20 @@ TEST_F(列印記錄測試, RemovingAnArrangementRewritesTheOthersFromTheTable) {
   EXPECT_EQ(位元組(列印記錄檔), before);
 }
 
+TEST_F(列印記錄測試, StoredOddFontSizeDoesNotBlockTheNextSave) {
+  // A record of another arrangement whose font size is no whole number from
+  // 0 to 255 is written back with 10, as the repair writes it.
+  寫入(列印記錄檔, 列印行(u"3"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs) +
+                       u"5,\"標楷體\",abc,\"100\",\"A4\",0,\"紅\",\"t\",1,2,3,4,5,6,7,\"101\",12\r\n"_qs +
+                       u"6,\"標楷體\",300,\"100\",\"A4\",0,\"紅\",\"t\",1,2,3,4,5,6,7,\"101\",12\r\n"_qs);
+  ASSERT_TRUE(讀取列印記錄());
+  ASSERT_TRUE(刪除列印記錄(3));
+  EXPECT_TRUE(訊息記錄.empty());
+  檔案應為(列印記錄檔,
+           u"5,\"標楷體\",10,\"100\",\"A4\",0,\"紅\",\"t\",1,2,3,4,5,6,7,\"101\",12\r\n"_qs
+           u"6,\"標楷體\",10,\"100\",\"A4\",0,\"紅\",\"t\",1,2,3,4,5,6,7,\"101\",12\r\n"_qs);
+}
+
 TEST_F(列印記錄測試, RecordsBeyondTheCapacityStayInTheFile) {
   QString text;
   for (int i = 0; i < 列印記錄容量 + 1; ++i)
