@@ -124,4 +124,42 @@ bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
   return 附加檔案(列印記錄檔, w.take());
 }
 
+bool 儲存列印排列(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄) {
+  if (列印記錄狀態.損壞) {
+    detail::拒絕損壞檔(列印記錄檔);
+    return false;
+  }
+  // The new labels first: a value that cannot be stored stops the save
+  // before anything is written.
+  RecordWriter labels;
+  for (const std::array<QString, 17>& r : 記錄)
+    if (!寫入列印記錄(labels, r, true)) return false;
+
+  RecordWriter w;
+  int kept = 0;
+  for (int i = 0; i < 列印記錄筆數; ++i) {
+    const std::array<QString, 17>& row = std::as_const(列印記錄表)[i];
+    if (platform::Val(row[0]) == 排列編號) continue;
+    寫入列印記錄(w, row, false);
+    ++kept;
+  }
+  int beyond = 0;
+  {
+    RecordReader reader(列印記錄狀態.尾段);
+    QStringList f;
+    while (reader.next(f) != RecordReader::Status::End) ++beyond;
+  }
+  const int before = 列印記錄筆數 + beyond;
+  const int after = kept + static_cast<int>(記錄.size()) + beyond;
+  if (after > 列印記錄容量 && after > before) {
+    detail::拒絕容量(QStringLiteral("列印記錄已達 451 筆上限，無法再增加，資料沒有儲存"));
+    return false;
+  }
+  // The arrangement's labels stay within the records the table loads; the
+  // records beyond the capacity follow as they were.
+  w.rawBytes(labels.bytes());
+  w.rawBytes(列印記錄狀態.尾段);
+  return 寫入檔案({列印記錄檔, w.take(), QString()});
+}
+
 }  // namespace data_store
