@@ -130,43 +130,38 @@ bool 讀取庫存資料() {
                        QStringLiteral("庫存資料超過 10000 筆，只載入前 10000 筆，"
                                       "其餘的資料保留在檔案中"));
     if (st == RecordReader::Status::End) break;
-    bool damaged = st != RecordReader::Status::Ok;
-    if (!damaged) {
-      const int s = 庫存商品筆數;
-      庫存批& r = 庫存商品表[s];
-      detail::取欄(r.條碼編號, f[0]);
-      detail::取欄(r.物品類別, f[1]);
-      detail::取欄(r.商品名稱, f[2]);
-      detail::取欄(r.規格名稱, f[3]);
-      detail::取欄(r.進貨日期, f[4]);
-      detail::取欄(r.進貨價, f[5]);
-      detail::取欄(r.庫存數量, f[6]);
-      detail::取欄(r.不足提示量, f[7]);
-      detail::取欄(r.生產日期, f[8]);
-      detail::取欄(r.保質期, f[9]);
-      detail::取欄(r.過期提醒, f[10]);
-      detail::取欄(r.進貨廠商, f[11]);
-      detail::取欄(r.商品代號, f[13]);
-      detail::取欄(r.備註, f[14]);
-      detail::取欄(庫存格式碼, f[15]);
-      // The layout mark is the one field read strictly.
-      if (!platform::isNumeric(庫存格式碼)) {
-        damaged = true;
-      } else {
-        if (platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
-        品名& p = 庫存品名表[s];
-        detail::複製(p.物品類別, r.物品類別);
-        detail::複製(p.商品名稱, r.商品名稱);
-        detail::複製(p.規格名稱, r.規格名稱);
-        // A sold-out lot is not loaded while the sold-out option is on.
-        if (!(售完設定旗標 && platform::Val(r.庫存數量) <= 0)) ++庫存商品筆數;
-      }
-    }
-    if (damaged) {
+    if (st != RecordReader::Status::Ok) {
       自動修復(修復實例::庫存資料, 庫存商品檔);
       庫存資料狀態.損壞 = true;
       return false;
     }
+    const int s = 庫存商品筆數;
+    庫存批& r = 庫存商品表[s];
+    detail::取欄(r.條碼編號, f[0]);
+    detail::取欄(r.物品類別, f[1]);
+    detail::取欄(r.商品名稱, f[2]);
+    detail::取欄(r.規格名稱, f[3]);
+    detail::取欄(r.進貨日期, f[4]);
+    detail::取欄(r.進貨價, f[5]);
+    detail::取欄(r.庫存數量, f[6]);
+    detail::取欄(r.不足提示量, f[7]);
+    detail::取欄(r.生產日期, f[8]);
+    detail::取欄(r.保質期, f[9]);
+    detail::取欄(r.過期提醒, f[10]);
+    detail::取欄(r.進貨廠商, f[11]);
+    detail::取欄(r.商品代號, f[13]);
+    detail::取欄(r.備註, f[14]);
+    detail::取欄(庫存格式碼, f[15]);
+    // Only a mark that is a number below 34 is the older layout. A mark
+    // that is no number is content, not damage: the lot loads as one of
+    // the current layout and the writers give it 42.
+    if (platform::isNumeric(庫存格式碼) && platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
+    品名& p = 庫存品名表[s];
+    detail::複製(p.物品類別, r.物品類別);
+    detail::複製(p.商品名稱, r.商品名稱);
+    detail::複製(p.規格名稱, r.規格名稱);
+    // A sold-out lot is not loaded while the sold-out option is on.
+    if (!(售完設定旗標 && platform::Val(r.庫存數量) <= 0)) ++庫存商品筆數;
   }
   return true;
 }

@@ -22,15 +22,21 @@ bool 位元組值(const QString& text, long long& v) {
 }
 
 // One record with the field types of the file: #1, #6 and #9 to #15 bare
-// numbers, #3 and #17 whole numbers, the others text. False when #3 or #17
-// does not convert (nothing is written then).
-bool 寫入列印記錄(RecordWriter& w, const std::array<QString, 17>& f) {
+// numbers, #3 and #17 whole numbers, the others text. New values (`新值`)
+// whose #3 or #17 does not convert are refused with a message and nothing is
+// written. A record already stored that holds such a size is written with
+// the usual size 10, as the repair does, so that one odd record never keeps
+// the designers from saving.
+bool 寫入列印記錄(RecordWriter& w, const std::array<QString, 17>& f, bool 新值) {
   long long size = 0, textSize = 0;
-  if (!位元組值(f[2], size) || !位元組值(f[16], textSize)) {
+  const bool sizeOk = 位元組值(f[2], size), textSizeOk = 位元組值(f[16], textSize);
+  if (新值 && (!sizeOk || !textSizeOk)) {
     platform::MsgBox(QStringLiteral("列印記錄的字體大小或文字大小不是 0 到 255 的整數，資料沒有儲存"),
                      platform::vbCritical, QStringLiteral("錯誤提示"));
     return false;
   }
+  if (!sizeOk) size = 10;
+  if (!textSizeOk) textSize = 10;
   for (int i = 0; i < 列印欄數; ++i) {
     const int field = i + 1;
     if (field == 1 || field == 6 || (field >= 9 && field <= 15))
@@ -93,7 +99,7 @@ bool 刪除列印記錄(int 排列編號) {
   for (int i = 0; i < 列印記錄筆數; ++i) {
     const std::array<QString, 17>& row = std::as_const(列印記錄表)[i];
     if (platform::Val(row[0]) == 排列編號) continue;
-    if (!寫入列印記錄(w, row)) return false;
+    寫入列印記錄(w, row, false);
   }
   w.rawBytes(列印記錄狀態.尾段);
   return 寫入檔案({列印記錄檔, w.take(), QString()});
@@ -114,8 +120,46 @@ bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
     return false;
   }
   RecordWriter w;
-  if (!寫入列印記錄(w, 欄位)) return false;
+  if (!寫入列印記錄(w, 欄位, true)) return false;
   return 附加檔案(列印記錄檔, w.take());
+}
+
+bool 儲存列印排列(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄) {
+  if (列印記錄狀態.損壞) {
+    detail::拒絕損壞檔(列印記錄檔);
+    return false;
+  }
+  // The new labels first: a value that cannot be stored stops the save
+  // before anything is written.
+  RecordWriter labels;
+  for (const std::array<QString, 17>& r : 記錄)
+    if (!寫入列印記錄(labels, r, true)) return false;
+
+  RecordWriter w;
+  int kept = 0;
+  for (int i = 0; i < 列印記錄筆數; ++i) {
+    const std::array<QString, 17>& row = std::as_const(列印記錄表)[i];
+    if (platform::Val(row[0]) == 排列編號) continue;
+    寫入列印記錄(w, row, false);
+    ++kept;
+  }
+  int beyond = 0;
+  {
+    RecordReader reader(列印記錄狀態.尾段);
+    QStringList f;
+    while (reader.next(f) != RecordReader::Status::End) ++beyond;
+  }
+  const int before = 列印記錄筆數 + beyond;
+  const int after = kept + static_cast<int>(記錄.size()) + beyond;
+  if (after > 列印記錄容量 && after > before) {
+    detail::拒絕容量(QStringLiteral("列印記錄已達 451 筆上限，無法再增加，資料沒有儲存"));
+    return false;
+  }
+  // The arrangement's labels stay within the records the table loads; the
+  // records beyond the capacity follow as they were.
+  w.rawBytes(labels.bytes());
+  w.rawBytes(列印記錄狀態.尾段);
+  return 寫入檔案({列印記錄檔, w.take(), QString()});
 }
 
 }  // namespace data_store

@@ -68,11 +68,11 @@ void 寫入列(platform::RecordWriter& w, 修復實例 實例, const QStringList
       break;
     case 修復實例::庫存資料: {
       for (int i = 0; i < 15; ++i) w.text(p[i]);
-      // A lot of the older layout keeps its mark, so that the data upgrade
-      // still finds it after the repair.
+      // A lot of the older layout keeps its mark as it stood, so that the
+      // data upgrade still finds it after the repair.
       const QString& mark = p[15];
       if (platform::isNumeric(mark) && platform::Val(mark) < 34)
-        w.number(platform::Val(mark));
+        w.bare(mark.trimmed());
       else
         w.bare(QStringLiteral("42"));
       break;

@@ -143,6 +143,19 @@ TEST_F(選項測試, IncompleteLastPairDoesNotStopTheStartAndTheNextSaveCleansTh
   EXPECT_EQ(位元組(u"\\出售資料\\toop_修復前備份.zip"_qs), damaged);
 }
 
+TEST_F(選項測試, FailedSaveChangesNeitherFileNorTable) {
+  寫入(選項檔, u"\"售完設定\",\"0\"\r\n"_qs);
+  讀取選項設定();
+  const QByteArray before = 位元組(選項檔);
+  設為唯讀(選項檔);
+  EXPECT_FALSE(儲存選項設定(u"售完設定"_qs, u"1"_qs));  // rewrite
+  EXPECT_FALSE(儲存選項設定(u"售完列印"_qs, u"1"_qs));  // append
+  EXPECT_EQ(標題(), (QStringList{u"錯誤提示"_qs, u"錯誤提示"_qs}));
+  EXPECT_EQ(位元組(選項檔), before);
+  ASSERT_EQ(選項筆數, 1);
+  EXPECT_EQ(選項表[0].選項值, u"0"_qs);
+}
+
 TEST_F(選項測試, PairsBeyondTheCapacityStayInTheFile) {
   QString text;
   for (int i = 0; i < 選項容量 + 2; ++i) text += u"\"n"_qs + QString::number(i) + u"\",\"v\"\r\n"_qs;
@@ -210,6 +223,45 @@ TEST_F(列印記錄測試, RemovingAnArrangementRewritesTheOthersFromTheTable) {
   EXPECT_EQ(位元組(列印記錄檔), before);
 }
 
+TEST_F(列印記錄測試, StoredOddFontSizeDoesNotBlockTheNextSave) {
+  // A record of another arrangement whose font size is no whole number from
+  // 0 to 255 is written back with 10, as the repair writes it.
+  寫入(列印記錄檔, 列印行(u"3"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs) +
+                       u"5,\"標楷體\",abc,\"100\",\"A4\",0,\"紅\",\"t\",1,2,3,4,5,6,7,\"101\",12\r\n"_qs +
+                       u"6,\"標楷體\",300,\"100\",\"A4\",0,\"紅\",\"t\",1,2,3,4,5,6,7,\"101\",12\r\n"_qs);
+  ASSERT_TRUE(讀取列印記錄());
+  ASSERT_TRUE(刪除列印記錄(3));
+  EXPECT_TRUE(訊息記錄.empty());
+  檔案應為(列印記錄檔,
+           u"5,\"標楷體\",10,\"100\",\"A4\",0,\"紅\",\"t\",1,2,3,4,5,6,7,\"101\",12\r\n"_qs
+           u"6,\"標楷體\",10,\"100\",\"A4\",0,\"紅\",\"t\",1,2,3,4,5,6,7,\"101\",12\r\n"_qs);
+}
+
+TEST_F(列印記錄測試, SavingAnArrangementReplacesItsRecordsInOneRewrite) {
+  寫入(列印記錄檔, 列印行(u"8"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs) +
+                       列印行(u"3"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs) +
+                       列印行(u"9"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs));
+  ASSERT_TRUE(讀取列印記錄());
+  std::array<QString, 17> label = {u"8"_qs, u"新細明體"_qs, u"12"_qs, u"010"_qs, u"A5"_qs, u"1"_qs,
+                                   u"0"_qs, u"日期標籤"_qs, u"1"_qs,  u"2"_qs,   u"3"_qs,  u"4"_qs,
+                                   u"5"_qs, u"6"_qs,      u"7"_qs,  u"111"_qs, u"14"_qs};
+  std::array<QString, 17> second = label;
+  second[7] = u"客戶標籤"_qs;
+  ASSERT_TRUE(儲存列印排列(8, {label, second}));
+  const QString kept = 列印行(u"3"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs) +
+                       列印行(u"9"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs);
+  const QString labels = u"8,\"新細明體\",12,\"010\",\"A5\",1,\"0\",\"日期標籤\",1,2,3,4,5,6,7,\"111\",14\r\n"
+                         u"8,\"新細明體\",12,\"010\",\"A5\",1,\"0\",\"客戶標籤\",1,2,3,4,5,6,7,\"111\",14\r\n"_qs;
+  檔案應為(列印記錄檔, kept + labels);
+
+  // One label that cannot be stored: the arrangement is not touched at all.
+  ASSERT_TRUE(讀取列印記錄());
+  second[2] = u"大"_qs;
+  EXPECT_FALSE(儲存列印排列(8, {label, second}));
+  EXPECT_EQ(標題(), QStringList{u"錯誤提示"_qs});
+  檔案應為(列印記錄檔, kept + labels);
+}
+
 TEST_F(列印記錄測試, RecordsBeyondTheCapacityStayInTheFile) {
   QString text;
   for (int i = 0; i < 列印記錄容量 + 1; ++i)
@@ -225,6 +277,18 @@ TEST_F(列印記錄測試, RecordsBeyondTheCapacityStayInTheFile) {
   f.fill(u"10"_qs);
   EXPECT_FALSE(增加列印記錄(f));
   檔案應為(列印記錄檔, text);
+  // A save that adds records is refused; one that keeps the count is not,
+  // and its labels stay ahead of the records beyond the capacity.
+  f[0] = u"1"_qs;
+  const int ofOne = static_cast<int>(text.count(u"\r\n1,"_qs)) + (text.startsWith(u"1,"_qs) ? 1 : 0);
+  std::vector<std::array<QString, 17>> more(static_cast<size_t>(ofOne + 1), f);
+  EXPECT_FALSE(儲存列印排列(1, more));
+  檔案應為(列印記錄檔, text);
+  more.pop_back();
+  ASSERT_TRUE(儲存列印排列(1, more));
+  ASSERT_TRUE(讀取列印記錄());
+  EXPECT_EQ(列印記錄筆數, 列印記錄容量);
+  EXPECT_EQ(列印記錄表[列印記錄容量 - 1][1], u"10"_qs);  // a new label, loaded
 }
 
 }  // namespace

@@ -91,21 +91,32 @@ TEST_F(庫存資料測試, LayoutMarkBelow34RaisesTheOldLayoutFlag) {
   檔案應為(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs));
 }
 
-TEST_F(庫存資料測試, MarkThatIsNotANumberIsDamageAndTheRepairKeepsOldMarks) {
-  for (const QString& bad : {QString(), u"x"_qs}) {
+TEST_F(庫存資料測試, MarkThatIsNotANumberIsContentNotDamage) {
+  for (const QString& odd : {QString(), u"x"_qs, u"\"\""_qs}) {
     重設共用資料();
-    訊息記錄.clear();
-    寫入(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs, u"33"_qs, u"1BA"_qs) + 庫存行(u"乙"_qs, u"6"_qs, bad) +
-                         庫存行(u"丙"_qs, u"7"_qs, u"34"_qs));
-    EXPECT_THROW(讀取庫存資料(), platform::ProgramEnd);
-    EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"完成修復提示"_qs}));
-    EXPECT_EQ(訊息記錄[0].文字, u"讀取 庫存記錄檔案時 發現錯誤，程式將自動修復錯誤"_qs);
-    EXPECT_EQ(訊息記錄[1].文字, u"完成 : 庫存記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
-    // An old-layout lot keeps its mark and item code, so the upgrade still
-    // runs; the others get 42.
-    檔案應為(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs, u"33"_qs, u"1BA"_qs) + 庫存行(u"乙"_qs, u"6"_qs) +
-                             庫存行(u"丙"_qs, u"7"_qs));
+    寫入(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs, odd) + 庫存行(u"乙"_qs, u"6"_qs));
+    ASSERT_TRUE(讀取庫存資料()) << odd.toStdString();
+    EXPECT_EQ(庫存商品筆數, 2);
+    EXPECT_FALSE(舊版庫存旗標);  // no number, so not the older layout
+    EXPECT_TRUE(訊息記錄.empty());
+    EXPECT_EQ(結束次數, 0);
+    ASSERT_TRUE(儲存庫存資料());
+    檔案應為(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs) + 庫存行(u"乙"_qs, u"6"_qs));
   }
+}
+
+TEST_F(庫存資料測試, RepairKeepsOldLayoutMarksAsTheyStood) {
+  寫入(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs, u"033"_qs, u"1BA"_qs) + 庫存行(u"乙"_qs, u"6"_qs, u"x"_qs) +
+                       庫存行(u"丙"_qs, u"7"_qs, u"34"_qs) + u"\"cut\",\"short\"\r\n"_qs +
+                       庫存行(u"丁"_qs, u"8"_qs, u"-1"_qs));
+  EXPECT_THROW(讀取庫存資料(), platform::ProgramEnd);
+  EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"完成修復提示"_qs}));
+  EXPECT_EQ(訊息記錄[0].文字, u"讀取 庫存記錄檔案時 發現錯誤，程式將自動修復錯誤"_qs);
+  EXPECT_EQ(訊息記錄[1].文字, u"完成 : 庫存記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
+  // Lots of the older layout keep mark and item code, so the data upgrade
+  // still runs after the restart; the others get 42.
+  檔案應為(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs, u"033"_qs, u"1BA"_qs) + 庫存行(u"乙"_qs, u"6"_qs) +
+                           庫存行(u"丙"_qs, u"7"_qs) + 庫存行(u"丁"_qs, u"8"_qs, u"-1"_qs));
 }
 
 TEST_F(庫存資料測試, CapacityOfTenThousandLots) {
