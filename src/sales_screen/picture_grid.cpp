@@ -40,7 +40,9 @@ std::vector<主視窗::圖形格> 主視窗::目前圖形格() const {
 void 主視窗::圖形模式排列() {
   產品圖形.Visible = false;
   種類清單框.Width = Width - 種類清單框.Left - 600;
-  種類清單框.Height = 限制範圍.Top - 種類清單框.Top - 120;
+  // The panel ends above the tax switch (which stands right-aligned just
+  // above the sale area), so the switch stays within reach in this mode.
+  種類清單框.Height = 含稅選擇.Top - 種類清單框.Top - 120;
   圖形範圍.Width = 種類清單框.Width - 圖形範圍.Left - 120;
   圖形範圍.Height = 種類清單框.Height - 圖形範圍.Top - 30;
   重繪種類框();

@@ -72,6 +72,19 @@ TEST_F(圖形測試, ScrollMaximumFromTheGridHeight) {
   EXPECT_EQ(w->顯示區.top(), -1700);
 }
 
+TEST_F(圖形測試, ThePanelLeavesTheTaxSwitchWithinReach) {
+  std::vector<商品> 表 = 有圖商品(3);
+  表[0].稅金 = "5";
+  寫入商品(表);
+  寫入設定({{2, "2"}});
+  開啟();
+  shoptest::click(w->圖形框(1));
+  ASSERT_TRUE(w->含稅選擇.Visible);
+  EXPECT_LE(w->種類清單框.top() + w->種類清單框.height(), w->含稅選擇.top() - 120);
+  shoptest::click(w->含稅選擇);
+  EXPECT_EQ(w->含稅狀況.Value, 1);
+}
+
 TEST_F(圖形測試, AClickAddsTheItemEachTime) {
   寫入商品(有圖商品(3));
   寫入設定({{2, "2"}});
