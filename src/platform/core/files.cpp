@@ -144,7 +144,13 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
       QFile::remove(temp);
       return Result::failure(QStringLiteral("寫入失敗 ") + temp + u' ' + why);
     }
-    if (g_sync) ::fsync(out.handle());
+    // The data must be on the disk before the rename makes it the file.
+    if (g_sync && ::fsync(out.handle()) != 0) {
+      const QString why = QString::fromLocal8Bit(std::strerror(errno));
+      out.close();
+      QFile::remove(temp);
+      return Result::failure(QStringLiteral("寫入失敗 ") + temp + u' ' + why);
+    }
     out.close();
   }
   if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(full).constData()) != 0) {
