@@ -1,22 +1,57 @@
 # Sourced by ./run and ./test: installs the Debian packages the build needs,
 # touching apt only when something is actually missing.
-need_packages() {
-  local missing=()
-  for p in cmake ninja-build g++ qt6-base-dev libgl-dev fonts-noto-cjk fonts-arphic-ukai \
-           libgtest-dev libgmock-dev libbenchmark-dev; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+# (qt6-base-dev brings the OpenGL headers and the platform plugins, offscreen
+# included, that Qt's CMake files and the tests need.)
+SHOP_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-noto-cjk fonts-arphic-ukai \
+libgtest-dev libbenchmark-dev"
+
+# A package counts as present only when dpkg says it is installed: a package
+# removed but not purged is still known to `dpkg -s` (status
+# "deinstall ok config-files") and has no files.
+package_installed() {
+  dpkg -s "$1" 2>/dev/null | grep -q '^Status: install ok installed$'
 }
 
-build_tree() {  # $1 = build folder, $2 = build type
-  local jobs
+need_packages() {
+  local missing=() p
+  for p in $SHOP_PACKAGES; do
+    package_installed "$p" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Missing Debian packages: ${missing[*]}. Install them as root (apt-get install ${missing[*]}) or install sudo, then run this again." >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  # The package list of a new machine is stale: update it first. No questions
+  # are asked (CI runs as root with no input).
+  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null ||
+     ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+         apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null; then
+    echo "Could not install the Debian packages: ${missing[*]}" >&2
+    exit 1
+  fi
+  for p in "${missing[@]}"; do
+    if ! package_installed "$p"; then
+      echo "The Debian package $p is still not installed." >&2
+      exit 1
+    fi
+  done
+}
+
+# $1 = build folder, $2 = build type, then the targets to build (all when
+# none is named) and extra CMake settings (-D...).
+build_tree() {
+  local dir=$1 type=$2 jobs a targets=() settings=()
+  shift 2
+  for a in "$@"; do
+    case $a in -D*) settings+=("$a") ;; *) targets+=(--target "$a") ;; esac
+  done
   jobs=$(nproc 2>/dev/null || echo 2)
-  cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" >/dev/null &&
-  cmake --build "$1" -j "$jobs"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${settings[@]}" >/dev/null &&
+  cmake --build "$dir" -j "$jobs" "${targets[@]}"
 }

@@ -6,6 +6,10 @@
 
 #include "platform/core/files.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace platform;
 
 class FilesTest : public ::testing::Test {
@@ -65,4 +69,52 @@ TEST_F(FilesTest, AppendAddsToTheEnd) {
   ASSERT_TRUE(appendFile(u"s.bat"_qs, "a\r\n"));
   ASSERT_TRUE(appendFile(u"s.bat"_qs, "b\r\n"));
   EXPECT_EQ(readAll(u"s.bat"_qs), QByteArray("a\r\nb\r\n"));
+}
+
+// A disk that fills up in the middle of a write: the process may not make a
+// file longer than `bytes` while this lives.
+class DiskFullAt {
+ public:
+  explicit DiskFullAt(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit r{bytes, old_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~DiskFullAt() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = nullptr;
+};
+
+TEST_F(FilesTest, AWriteThatRunsOutOfSpaceChangesNothing) {
+  const QByteArray old = "\"a\",1\r\n\"b\",2\r\n";  // 14 bytes
+  ASSERT_TRUE(replaceFile(u"s.bat"_qs, old));
+  {
+    DiskFullAt full(24);
+    Result r = appendFile(u"s.bat"_qs, "\"c\",3\r\n\"d\",4\r\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(appendRecords(u"s.bat"_qs, "\"c\",3\r\n\"d\",4\r\n"));
+    EXPECT_FALSE(replaceFile(u"s.bat"_qs, old + old));
+    EXPECT_FALSE(replaceFile(u"s.bat"_qs, old + old, u"ABC.txt"_qs));
+    EXPECT_TRUE(appendRecords(u"s.bat"_qs, "\"c\",3\r\n"));  // what fits is written
+  }
+  EXPECT_EQ(readAll(u"s.bat"_qs), old + "\"c\",3\r\n");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"s.bat"_qs});  // no temporary left
+}
+
+TEST_F(FilesTest, AppendedRecordsNeverRunIntoAnUnfinishedLastLine) {
+  ASSERT_TRUE(replaceFile(u"s.bat"_qs, "\"a\",1"));
+  ASSERT_TRUE(appendRecords(u"s.bat"_qs, "\"b\",2\r\n"));
+  ASSERT_TRUE(appendRecords(u"new.bat"_qs, "\"x\",9\r\n"));  // made when missing
+  EXPECT_EQ(readAll(u"s.bat"_qs), QByteArray("\"a\",1\r\n\"b\",2\r\n"));
+  EXPECT_EQ(readAll(u"new.bat"_qs), QByteArray("\"x\",9\r\n"));
+  QFile::setPermissions(path(u"s.bat"_qs), QFileDevice::ReadOwner);
+  EXPECT_FALSE(appendRecords(u"s.bat"_qs, "\"c\",3\r\n"));
+  EXPECT_EQ(fileSize(u"s.bat"_qs), 14);
 }

@@ -31,6 +31,8 @@ TEST(Rounding, HalfToEven) {
   struct Case { double v; long long want; };
   const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-1.6, -2}};
   for (const Case& c : cases) EXPECT_EQ(roundEven(c.v), c.want) << c.v;
+  EXPECT_EQ(roundEven(1e300), INT64_MAX);  // far beyond: the largest, never undefined
+  EXPECT_EQ(roundEven(-1e300), INT64_MIN);
   EXPECT_EQ(Int(-1.5), -2);
   EXPECT_EQ(Int(1.9), 1);
 }
@@ -42,6 +44,9 @@ TEST(Currency, RoundsToTenThousandthsAndPrintsBare) {
       {0.00016, "0.0002"}, {440 * 0.9, "396"}, {1234567.8912, "1234567.8912"}, {-0.5, "-0.5"},
   };
   for (const Case& c : cases) EXPECT_EQ(Currency::fromDouble(c.v).text().toStdString(), c.text) << c.v;
+  EXPECT_EQ(Currency::fromDouble(1e20).raw(), INT64_MAX);
+  EXPECT_EQ(Currency::fromDouble(-1e20).raw(), INT64_MIN);
+  EXPECT_EQ(Currency::fromText(u"1E+400"_qs).raw(), 0);  // not a number of this world: 0, as Val gives
   Currency a = Currency::fromText(u"10.25元"_qs), b = Currency::fromDouble(0.75);
   EXPECT_EQ((a + b).text(), u"11"_qs);
   EXPECT_EQ((a - b * 2).text(), u"8.75"_qs);

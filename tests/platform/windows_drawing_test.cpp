@@ -114,7 +114,8 @@ TEST(Fonts, NamesMapToTheInstalledFacesAndKeepTheirName) {
   } cases[] = {{"細明體", "Noto Sans Mono CJK TC"},
                {"新細明體", "Noto Serif CJK TC"},
                {"標楷體", "AR PL UKai TW"},
-               {"Arial", "Noto Sans CJK TC"}};
+               {"Arial", "Noto Sans CJK TC"},  // not on this machine
+               {"AR PL UKai TW", "AR PL UKai TW"}};  // an installed face is itself
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(fontFamilyFor(c.name), c.family);
@@ -124,6 +125,21 @@ TEST(Fonts, NamesMapToTheInstalledFacesAndKeepTheirName) {
   Label l(&f);
   l.FontName = "標楷體";
   EXPECT_EQ(l.FontName(), "標楷體");
+}
+
+TEST(Fonts, TheScreenFontsBeginWithTheThreeNamesAndListInstalledFaces) {
+  shoptest::ensureApplication();
+  ASSERT_GT(Screen.FontCount(), 3);
+  QStringList names;
+  for (int i = 0; i < Screen.FontCount; ++i) names << Screen.Fonts(i);
+  EXPECT_EQ(names.mid(0, 3), QStringList({"新細明體", "細明體", "標楷體"}));
+  EXPECT_TRUE(names.contains("Noto Sans CJK TC"));
+  EXPECT_EQ(names.removeDuplicates(), 0);
+  for (const QString& n : names) {
+    EXPECT_FALSE(n.startsWith(u'@'));
+    EXPECT_EQ(QFontInfo(screenFont(FontSpec{n, 12})).family(), fontFamilyFor(n)) << n.toStdString();
+  }
+  EXPECT_EQ(Screen.Fonts(Screen.FontCount), "");
 }
 
 TEST(Fonts, InTheFixedFaceAChineseCharacterIsExactlyTwoLatinOnes) {

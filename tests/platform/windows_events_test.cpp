@@ -469,6 +469,84 @@ TEST_F(Events, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(env.boxes.size(), 1u);
 }
 
+// Every way an event reaches a handler: the exception is shown once, in a
+// box of its own, and the next event is handled as usual.
+TEST_F(Events, ExceptionsAreCaughtOnEveryEventPath) {
+  struct Thrower : Form {
+    Timer tick{this, "tick"};
+    Thrower() {
+      onLoad = [] { throw std::runtime_error("Load"); };
+      onUnload = [] { throw std::runtime_error("Unload"); };
+      tick.Interval = 100;
+      tick.onTimer = [this] {
+        tick.Enabled = false;
+        throw std::runtime_error("Timer");
+      };
+    }
+  };
+  auto boom = [](const char* what) { return [what](auto&&...) { throw std::runtime_error(what); }; };
+  f.label.onMouseDown = boom("MouseDown");
+  f.label.onMouseUp = boom("MouseUp");
+  f.label.onClick = boom("Click");
+  f.label.onDblClick = boom("DblClick");
+  f.pic.onMouseMove = boom("MouseMove");
+  f.other.onGotFocus = boom("GotFocus");
+  f.other.onKeyDown = boom("KeyDown");
+  f.box.onKeyPress = boom("KeyPress");
+  f.other.onChange = boom("Change");
+  f.other.onKeyUp = boom("KeyUp");
+  f.check.onClick = [] { throw 42; };  // not even a std::exception
+  f.button.onKeyPress = boom("button KeyPress");
+  f.button.onClick = boom("button Click");
+  f.list.onClick = boom("list Click");
+  f.onResize = boom("Resize");
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    QStringList shown;  // what the boxes name, in order
+  };
+  const std::vector<Case> cases = {
+      {"mouse click", [&] { shoptest::click(f.label, 30, 30); }, {"MouseDown", "MouseUp", "Click"}},
+      {"double click", [&] { shoptest::dblClick(f.label, 30, 30); },
+       {"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}},
+      {"mouse move", [&] { shoptest::mouseMove(f.pic, 1500, 900); }, {"MouseMove"}},
+      {"focus", [&] { f.other.SetFocus(); }, {"GotFocus"}},
+      // A handler that failed took no decision: the key is refused.
+      {"typing", [&] { shoptest::typeText(f.other, "a"); }, {"KeyDown", "KeyUp"}},
+      {"typing on", [&] { shoptest::typeText(f.box, "a"); }, {"KeyPress"}},
+      {"text from code", [&] { f.other.Text = "x"; }, {"Change"}},
+      // A failed KeyPress refuses the key: the button is not clicked.
+      {"button key", [&] { shoptest::pressKey(f.button, vbKeyReturn); }, {"button KeyPress"}},
+      {"check click", [&] { shoptest::click(f.check); }, {"未知的錯誤"}},
+      {"list from code", [&] { f.list.ListIndex = 1; }, {"list Click"}},
+      {"resize", [&] { f.Width = 9300; }, {"Resize"}},
+      {"load", [&] { instance<Thrower>(); }, {"Load"}},
+      {"timer", [&] { instance<Thrower>().tick.Enabled = true; env.advance(100); }, {"Timer"}},
+      {"close",
+       [&] {
+         instance<Thrower>().Show();
+         instance<Thrower>().widget()->close();
+         shoptest::settle();
+       },
+       {"Unload"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env.boxes.clear();
+    c.act();
+    QStringList shown;
+    for (const auto& b : env.boxes) {
+      EXPECT_EQ(b.title, "錯誤提示");
+      EXPECT_EQ(b.icon(), vbCritical);
+      shown << b.text.section(u'\n', 1);
+    }
+    EXPECT_EQ(shown, c.shown);
+  }
+  EXPECT_FALSE(isLoaded<Thrower>());  // the close still unloaded it
+  EXPECT_EQ(f.other.Text(), "x");
+  EXPECT_EQ(f.box.Text(), "");
+}
+
 TEST_F(Events, ComboBoxEditableKeepsAPromptAndListOnlyChoosesEntries) {
   ComboBox edit(&f, "edit");
   ComboBox pick(&f, "pick");

@@ -390,6 +390,26 @@ TEST(End, EndProgramUnwindsTheHandlerAndTestsObserveIt) {
   EXPECT_THROW(endProgram(), ProgramEnd);  // outside a handler it unwinds to the caller
 }
 
+TEST(End, APaintThatFailsIsShownOnceAfterThePaint) {
+  TestEnv env;
+  int paints = 0;
+  PaintWidget w([&](QPainter&) {
+    ++paints;
+    throw std::runtime_error("畫不出來");
+  });
+  w.resize(40, 20);
+  (void)w.grab();  // paints it
+  EXPECT_EQ(paints, 1);
+  EXPECT_TRUE(env.boxes.empty());  // no box inside the paint
+  (void)w.grab();
+  shoptest::settle();
+  ASSERT_EQ(env.boxes.size(), 1u);  // the same failure again is not shown again
+  EXPECT_EQ(env.boxes[0].title, "錯誤提示");
+  EXPECT_EQ(env.boxes[0].icon(), vbCritical);
+  EXPECT_TRUE(env.boxes[0].text.contains("畫不出來"));
+  EXPECT_EQ(paints, 2);
+}
+
 // ---- Default instances and unloading --------------------------------------------
 
 int g_made = 0, g_destroyed = 0;

@@ -144,7 +144,13 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
       QFile::remove(temp);
       return Result::failure(QStringLiteral("寫入失敗 ") + temp + u' ' + why);
     }
-    if (g_sync) ::fsync(out.handle());
+    // The data must be on the disk before the rename makes it the file.
+    if (g_sync && ::fsync(out.handle()) != 0) {
+      const QString why = QString::fromLocal8Bit(std::strerror(errno));
+      out.close();
+      QFile::remove(temp);
+      return Result::failure(QStringLiteral("寫入失敗 ") + temp + u' ' + why);
+    }
     out.close();
   }
   if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(full).constData()) != 0) {
@@ -155,28 +161,14 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
   return {};
 }
 
-Result appendFile(const QString& p, const QByteArray& bytes) {
-  const QString full = path(p);
-  if (isReadOnly(full)) return Result::failure(QStringLiteral("檔案是唯讀，無法寫入 ") + full);
-  QFile f(full);
-  if (!f.open(QIODevice::ReadWrite | QIODevice::Append))
-    return Result::failure(QStringLiteral("無法開啟檔案 ") + full + u' ' + f.errorString());
-  const qint64 before = f.size();
-  bool good = f.write(bytes) == bytes.size() && f.flush();
-  if (good && g_sync) good = ::fsync(f.handle()) == 0;
-  if (!good) {
-    QString why = f.errorString();
-    f.resize(before);
-    f.close();
-    return Result::failure(QStringLiteral("寫入失敗 ") + full + u' ' + why);
-  }
-  f.close();
-  if (before == 0) syncFolder(QFileInfo(full).absolutePath());
-  return {};
-}
+namespace {
 
-Result appendRecords(const QString& p, const QByteArray& records) {
-  // One open file for the whole step: this runs after every sale.
+// Appends with plain writes in one open of the file; on any failure the file
+// is cut back to its old length. (QFile cannot be used: it refuses to resize
+// while its buffer still holds bytes the disk did not take, so a disk that
+// fills up would leave half a record behind.) With `endLastLine`, a file
+// whose last line lacks its line end gets one first.
+Result appendBytes(const QString& p, const QByteArray& data, bool endLastLine) {
   const QString full = path(p);
   const QByteArray name = QFile::encodeName(full);
   const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
@@ -192,23 +184,27 @@ Result appendRecords(const QString& p, const QByteArray& records) {
   }
   const off_t before = st.st_size;
   QByteArray bytes;
-  const QByteArray* out = &records;
+  const QByteArray* out = &data;
   char last = '\n';
-  if (before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n') {
-    bytes = "\r\n" + records;
+  if (endLastLine && before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n') {
+    bytes = "\r\n" + data;
     out = &bytes;
   }
   bool good = true;
+  int err = 0;
   for (qsizetype done = 0; good && done < out->size();) {
     const ssize_t w = ::write(fd, out->constData() + done, size_t(out->size() - done));
     if (w < 0 && errno == EINTR) continue;
     good = w > 0;
     if (good) done += w;
+    else err = w < 0 ? errno : ENOSPC;
   }
-  if (good && g_sync) good = ::fsync(fd) == 0;
+  if (good && g_sync && ::fsync(fd) != 0) {
+    good = false;
+    err = errno;
+  }
   if (!good) {
-    const int err = errno;
-    if (::ftruncate(fd, before) != 0) {}
+    if (::ftruncate(fd, before) == 0 && g_sync) ::fsync(fd);
     ::close(fd);
     return Result::failure(QStringLiteral("寫入失敗 ") + full + u' ' + QString::fromLocal8Bit(std::strerror(err)));
   }
@@ -216,6 +212,13 @@ Result appendRecords(const QString& p, const QByteArray& records) {
   if (before == 0) syncFolder(QFileInfo(full).absolutePath());
   return {};
 }
+
+}  // namespace
+
+Result appendFile(const QString& p, const QByteArray& bytes) { return appendBytes(p, bytes, false); }
+
+// One open file for the whole step: this runs after every sale.
+Result appendRecords(const QString& p, const QByteArray& records) { return appendBytes(p, records, true); }
 
 void setSyncEnabled(bool on) { g_sync = on; }
 

@@ -73,13 +73,24 @@ QString numberText(double v) {
   return QString::fromLatin1(buf);
 }
 
-long long roundEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
+namespace {
+// A whole number of the 64-bit range: beyond it the largest one of that
+// sign (a cast of a double out of range would be undefined).
+int64_t toInt64(double whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= 9223372036854775807.0) return INT64_MAX;
+  if (whole <= -9223372036854775808.0) return INT64_MIN;
+  return static_cast<int64_t>(whole);
+}
+}  // namespace
+
+long long roundEven(double v) { return toInt64(std::nearbyint(v)); }
 
 double Int(double v) { return std::floor(v); }
 
 Currency Currency::fromDouble(double v) {
   if (!std::isfinite(v)) return Currency{};
-  return fromRaw(static_cast<int64_t>(std::nearbyint(v * 10000.0)));
+  return fromRaw(toInt64(std::nearbyint(v * 10000.0)));
 }
 
 QString Currency::text() const {

@@ -19,7 +19,8 @@ bool isNumeric(const QString& text);
 // form beyond that ("1E+15", "1E-05"). 0.1 + 0.2 gives "0.3".
 QString numberText(double v);
 
-// Whole-number conversion rounding a half to the even neighbour (2.5 -> 2).
+// Whole-number conversion rounding a half to the even neighbour (2.5 -> 2);
+// beyond the 64-bit range the largest number of that sign.
 long long roundEven(double v);
 // Whole part towards minus infinity (Int).
 double Int(double v);
@@ -29,7 +30,8 @@ class Currency {
  public:
   constexpr Currency() = default;
   static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
-  // Rounds to four decimals, a half to the even neighbour.
+  // Rounds to four decimals, a half to the even neighbour; beyond the range
+  // of money the largest amount of that sign.
   static Currency fromDouble(double v);
   // The number the text begins with (Val), as money.
   static Currency fromText(const QString& text) { return fromDouble(Val(text)); }

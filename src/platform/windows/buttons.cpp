@@ -52,7 +52,8 @@ class OptionWidget : public QRadioButton {
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void paintEvent(QPaintEvent* e) override {
-    if (owner && owner->style() == 1) paintGraphical(this, owner->caption(), owner->picture(), isChecked());
+    if (owner && owner->style() == 1)
+      runPainter([&] { paintGraphical(this, owner->caption(), owner->picture(), isChecked()); });
     else QRadioButton::paintEvent(e);
   }
 };
@@ -63,7 +64,8 @@ class ButtonWidget : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (owner && owner->style() == 1) paintGraphical(this, owner->caption(), owner->picture(), isDown());
+    if (owner && owner->style() == 1)
+      runPainter([&] { paintGraphical(this, owner->caption(), owner->picture(), isDown()); });
     else QPushButton::paintEvent(e);
   }
 };
@@ -176,7 +178,7 @@ CommandButton::CommandButton(Container* parent, const char* name) : Control(pare
   router->keyHandler = [this](QKeyEvent* e, QWidget*) {
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
     int k = 13;
-    raise(onKeyPress, k);
+    if (!raise(onKeyPress, k)) k = 0;
     if (k != 0) raise(onClick);
     return true;
   };

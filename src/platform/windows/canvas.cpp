@@ -5,8 +5,9 @@
 namespace platform {
 
 void PaintWidget::paintEvent(QPaintEvent*) {
+  if (!paint_) return;
   QPainter p(this);
-  if (paint_) paint_(p);
+  runPainter([&] { paint_(p); });
 }
 
 Canvas::~Canvas() = default;

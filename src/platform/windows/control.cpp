@@ -298,7 +298,7 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
         return true;
       }
       if (code) {
-        c_->raise(c_->onKeyDown, code, shift);
+        if (!c_->raise(c_->onKeyDown, code, shift)) code = 0;
         if (code == 0) {
           e->accept();
           return true;
@@ -311,7 +311,7 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
       int ascii = keyAsciiOf(k);
       const int typed = ascii;
       if (ascii) {
-        c_->raise(c_->onKeyPress, ascii);
+        if (!c_->raise(c_->onKeyPress, ascii)) ascii = 0;
         if (ascii == 0) {
           e->accept();
           return true;
@@ -379,7 +379,7 @@ bool TextInput::keyPress(QKeyEvent* e) {
     return true;
   }
   Control* c = owner();
-  c->raise(c->onKeyPress, code);
+  if (!c->raise(c->onKeyPress, code)) code = 0;
   if (code != 0) applyChar(code);
   return true;
 }
@@ -408,7 +408,7 @@ void TextInput::applyChar(int code) {
 void TextInput::paste() {
   int code = 22;
   Control* c = owner();
-  c->raise(c->onKeyPress, code);
+  if (!c->raise(c->onKeyPress, code)) code = 0;
   if (code != 0) applyChar(code);
 }
 
@@ -421,7 +421,7 @@ void TextInput::pasteText(const QString& text) {
       continue;
     }
     int code = static_cast<int>(ch);
-    c->raise(c->onKeyPress, code);
+    if (!c->raise(c->onKeyPress, code)) code = 0;
     if (code != 0 && code != 22) applyChar(code);
   }
 }
@@ -430,7 +430,7 @@ void TextInput::commit(const QString& text) {
   Control* c = owner();
   for (char32_t ch : text.toUcs4()) {
     int code = static_cast<int>(ch);
-    c->raise(c->onKeyPress, code);
+    if (!c->raise(c->onKeyPress, code)) code = 0;
     if (code != 0 && code != 22) applyChar(code);
   }
 }

@@ -211,9 +211,10 @@ class Control : public EventSet<> {
   // another control of the same kind; Load of a control array uses it.
   virtual void copyDesign(const Control& from);
 
-  // Internal: raise an event through the dispatch boundary.
+  // Internal: raise an event through the dispatch boundary; false when the
+  // handler threw (dispatch.h).
   template <class... P, class... A>
-  void raise(const std::function<void(P...)>& handler, A&&... args);
+  bool raise(const std::function<void(P...)>& handler, A&&... args);
 
  protected:
   Control(Container* parent, const char* name, bool lightweight);
@@ -452,8 +453,8 @@ void EventSet<I...>::forwardTo(To& to, int index) {
 
 namespace platform {
 template <class... P, class... A>
-void Control::raise(const std::function<void(P...)>& handler, A&&... args) {
-  if (!handler) return;
-  runHandler(form(), [&] { handler(std::forward<A>(args)...); });
+bool Control::raise(const std::function<void(P...)>& handler, A&&... args) {
+  if (!handler) return true;
+  return runHandler(form(), [&] { handler(std::forward<A>(args)...); });
 }
 }  // namespace platform

@@ -3,6 +3,9 @@
 #include "platform/core/services.h"
 #include "platform/windows/form.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QSet>
 #include <exception>
 
 namespace platform {
@@ -26,11 +29,30 @@ QString errorText(const char* what) {
 
 int handlerDepth() { return g_depth; }
 
-void runHandler(Form* form, const std::function<void()>& fn) {
-  if (form) form->enterHandler();
-  ++g_depth;
+void runPainter(const std::function<void()>& fn) {
+  QString text;
   try {
     fn();
+    return;
+  } catch (const std::exception& e) {
+    text = errorText(e.what());
+  } catch (...) {
+    text = errorText(nullptr);
+  }
+  static QSet<QString> reported;
+  if (reported.contains(text)) return;
+  reported.insert(text);
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, [text] { report(text); }, Qt::QueuedConnection);
+}
+
+bool runHandler(Form* form, const std::function<void()>& fn) {
+  if (form) form->enterHandler();
+  ++g_depth;
+  bool finished = false;
+  try {
+    fn();
+    finished = true;
   } catch (const ProgramEnd&) {
     // The end handler has already arranged the end of the program.
   } catch (const std::exception& e) {
@@ -40,6 +62,7 @@ void runHandler(Form* form, const std::function<void()>& fn) {
   }
   --g_depth;
   if (form) form->leaveHandler();
+  return finished;
 }
 
 }  // namespace platform

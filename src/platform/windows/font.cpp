@@ -1,5 +1,6 @@
 #include "platform/windows/windows_p.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -38,7 +39,17 @@ QString fontFamilyFor(const QString& name) {
   if (n == QStringLiteral("細明體")) return kMono;
   if (n == QStringLiteral("新細明體")) return kSerif;
   if (n == QStringLiteral("標楷體")) return kKai;
+  if (!n.isEmpty() && QFontDatabase::hasFamily(n)) return n;
   return kSans;
+}
+
+QStringList screenFontNames() {
+  QStringList names = {QStringLiteral("新細明體"), QStringLiteral("細明體"), QStringLiteral("標楷體")};
+  for (const QString& family : QFontDatabase::families()) {
+    if (family.startsWith(u'@') || QFontDatabase::isPrivateFamily(family) || names.contains(family)) continue;
+    names << family;
+  }
+  return names;
 }
 
 QFont screenFont(const FontSpec& f) {

@@ -5,9 +5,11 @@
 //              wide as a Latin one: lists are aligned by counting bytes)
 //   新細明體 -> Noto Serif CJK TC
 //   標楷體   -> AR PL UKai TW
+//   a face installed on this machine -> that face
 //   others   -> Noto Sans CJK TC
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -22,6 +24,10 @@ struct FontSpec {
 
 // The installed face a font name is drawn with.
 QString fontFamilyFor(const QString& name);
+
+// The fonts a user can choose (the screen's fonts): the three names above
+// first, then the installed faces by name; no vertical-writing ("@") faces.
+QStringList screenFontNames();
 
 // The font for the screen: pixel size from the point size at 96 dots per
 // inch (15 twips per pixel); the fixed-width face gets an even pixel size so

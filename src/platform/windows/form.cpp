@@ -20,7 +20,7 @@ class FormWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    form_->paintOn(p);
+    runPainter([&] { form_->paintOn(p); });
   }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);

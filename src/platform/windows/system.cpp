@@ -70,6 +70,10 @@ void ScreenObject::setMousePointer(const int& v) {
   if (qApp && v != vbDefault) QApplication::setOverrideCursor(cursorFor(v));
 }
 
+int ScreenObject::fontCount() const { return static_cast<int>(screenFontNames().size()); }
+
+QString ScreenObject::Fonts(int index) const { return screenFontNames().value(index); }
+
 void setScreenSize(int widthPixels, int heightPixels) {
   g_screenW = widthPixels;
   g_screenH = heightPixels;

@@ -13,8 +13,10 @@ class QApplication;
 namespace platform {
 
 // ---- Screen ------------------------------------------------------------------
-// Screen.Width / Screen.Height in twips, TwipsPerPixelX / Y (15), and the
-// application-wide mouse pointer (vbHourglass while busy).
+// Screen.Width / Screen.Height in twips, TwipsPerPixelX / Y (15), the
+// application-wide mouse pointer (vbHourglass while busy), and the fonts a
+// user can choose: Screen.Fonts(i) for i from 0 to Screen.FontCount - 1
+// (font.h, screenFontNames).
 class ScreenObject {
  public:
   int width() const;
@@ -23,12 +25,15 @@ class ScreenObject {
   int twipsPerPixelY() const { return kTwipsPerPixel; }
   int mousePointer() const { return pointer_; }
   void setMousePointer(const int& v);
+  int fontCount() const;
+  QString Fonts(int index) const;  // "" outside the list
 
   ReadProp<ScreenObject, int, &ScreenObject::width> Width{this};
   ReadProp<ScreenObject, int, &ScreenObject::height> Height{this};
   ReadProp<ScreenObject, int, &ScreenObject::twipsPerPixelX> TwipsPerPixelX{this};
   ReadProp<ScreenObject, int, &ScreenObject::twipsPerPixelY> TwipsPerPixelY{this};
   Prop<ScreenObject, int, &ScreenObject::mousePointer, &ScreenObject::setMousePointer> MousePointer{this};
+  ReadProp<ScreenObject, int, &ScreenObject::fontCount> FontCount{this};
 
  private:
   int pointer_ = 0;
