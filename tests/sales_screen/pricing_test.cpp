@@ -94,7 +94,9 @@ TEST(多件優待金額, CountsBundlesAsTakingThemOneByOne) {
         SCOPED_TRACE(testing::Message() << "size " << 件數 << " q " << qq);
         const auto a = 多件優待金額(P, qq);
         ASSERT_EQ(a.has_value(), 多件適用(P, qq));
-        if (a) EXPECT_EQ(a->raw(), 逐件(P, qq).raw());
+        if (a) {
+          EXPECT_EQ(a->raw(), 逐件(P, qq).raw());
+        }
       }
     }
   }
