@@ -13,6 +13,7 @@
 //
 // Windows add themselves to the catalog in registerWindows() below.
 #include "platform/core/cp950.h"
+#include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
@@ -121,6 +122,10 @@ int main(int argc, char** argv) {
   });
   platform::setEndHandler([] { std::fprintf(stderr, "[the window ended the program]\n"); });
   platform::useVirtualTime(true);
+  // The shared settings as the running program holds them after its start
+  // (the main window reads them again in its own load step).
+  if (platform::fileExists(QStringLiteral("\\出售資料\\設定資料.bat"))) data_store::讀取設定資料();
+  data_store::讀取選項設定();
 
   platform::Form* form = nullptr;
   platform::runHandler([&] { form = platform::openWindow(args[0]); });
