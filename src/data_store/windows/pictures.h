@@ -1,7 +1,7 @@
 #pragma once
 // The pictures the three windows of this library draw for themselves: button
 // faces in their looks, choice marks, panel backgrounds and the window frame.
-// The spec of each picture is its size in pixels and its look; the pixels are
+// What fixes each picture is its size in pixels and its look; the pixels are
 // ours (drawn once with QPainter, then shared).
 #include <QString>
 #include <vector>
