@@ -35,8 +35,8 @@ struct 原檔 {
   QByteArray 內容;
 };
 
-// Puts back the files already written, newest first.
-void 還原檔案(const std::vector<原檔>& 已改) {
+// Puts back the files already changed, newest first.
+void 還原檔案(const std::vector<原檔>& 已改, const QString& 說明) {
   QStringList 失敗;
   for (auto it = 已改.rbegin(); it != 已改.rend(); ++it) {
     const platform::Result r =
@@ -44,27 +44,32 @@ void 還原檔案(const std::vector<原檔>& 已改) {
     if (!r) 失敗 << it->檔名;
   }
   if (!失敗.isEmpty())
-    platform::MsgBox(QStringLiteral("資料沒有記錄完成，下列檔案無法還原為原來的內容，請檢查：\r\n") +
-                         失敗.join(QStringLiteral("\r\n")),
+    platform::MsgBox(說明 + QStringLiteral("\r\n") + 失敗.join(QStringLiteral("\r\n")),
                      platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
 }  // namespace
 
-bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
+bool 依序執行並還原(const std::vector<檔案步驟>& 步驟們, const QString& 還原失敗說明) {
   std::vector<原檔> 已改;
-  for (const 檔案改寫& w : 改寫) {
-    原檔 原{w.檔名, platform::fileExists(w.檔名), {}};
+  for (const 檔案步驟& 步 : 步驟們) {
+    原檔 原{步.檔名, platform::fileExists(步.檔名), {}};
     bool 讀到 = true;
-    if (原.存在) 原.內容 = platform::readAll(w.檔名, &讀到);
-    if (!讀到) 報告寫入失敗(w.檔名, QStringLiteral("無法讀取檔案"));
-    if (!讀到 || !寫入檔案(w)) {
-      還原檔案(已改);
+    if (原.存在) 原.內容 = platform::readAll(步.檔名, &讀到);
+    if (!讀到) 報告寫入失敗(步.檔名, QStringLiteral("無法讀取檔案"));
+    if (!讀到 || !步.執行()) {
+      還原檔案(已改, 還原失敗說明);
       return false;
     }
     已改.push_back(std::move(原));
   }
   return true;
+}
+
+bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
+  std::vector<檔案步驟> 步驟們;
+  for (const 檔案改寫& w : 改寫) 步驟們.push_back({w.檔名, [&w] { return 寫入檔案(w); }});
+  return 依序執行並還原(步驟們);
 }
 
 bool 附加檔案(const QString& 檔名, const QByteArray& 記錄) {

@@ -4,6 +4,7 @@
 // records or nothing, and a failure is told to the user.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace data_store {
@@ -39,6 +40,21 @@ bool 依序寫入(const std::vector<檔案改寫>& 改寫);
 // content back, so that the action changes all of them or none. A file
 // that cannot be put back is named in a message.
 bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫);
+
+// One change of a file that belongs to a larger action (a replace, an
+// append, ...); 執行 reports its own failure.
+struct 檔案步驟 {
+  QString 檔名;
+  std::function<bool()> 執行;
+};
+
+// Runs the steps in order; at the first failure the files changed before it
+// get their old content back (a file that did not exist is removed again)
+// and the result is false. A file that cannot be put back is named in a
+// message that starts with 還原失敗說明.
+bool 依序執行並還原(const std::vector<檔案步驟>& 步驟們,
+                    const QString& 還原失敗說明 =
+                        QStringLiteral("資料沒有記錄完成，下列檔案無法還原為原來的內容，請檢查："));
 
 // Appends whole records (CR LF ended) to a file, creating it when missing.
 // A file whose last line lacks its line end gets one first, so that the new

@@ -120,57 +120,6 @@ void 扣除庫存(int s, double q, 表格還原& 表, std::vector<警告>& 警�
   }
 }
 
-// One file change of the sale, and how to undo it.
-struct 檔案步驟 {
-  QString 檔名;
-  std::function<bool()> 執行;  // reports its own failure
-};
-
-struct 原檔 {
-  QString 檔名;
-  bool 存在 = false;
-  QByteArray 內容;
-};
-
-// Puts back the files already changed, newest first. Tells the user which
-// could not be put back.
-void 還原檔案(const std::vector<原檔>& 已改) {
-  QStringList 失敗;
-  for (auto it = 已改.rbegin(); it != 已改.rend(); ++it) {
-    const platform::Result r =
-        it->存在 ? platform::replaceFile(it->檔名, it->內容) : platform::deleteFile(it->檔名);
-    if (!r) 失敗 << it->檔名;
-  }
-  if (!失敗.isEmpty())
-    MsgBox(QStringLiteral("交易資料沒有記錄完成，下列檔案無法還原為交易前的內容，請檢查：\r\n") +
-               失敗.join(QStringLiteral("\r\n")),
-           platform::vbCritical, QStringLiteral("錯誤提示"));
-}
-
-// Runs the steps in order; at the first failure the files changed before it
-// are put back and the result is false.
-bool 依序提交(const std::vector<檔案步驟>& 步驟們) {
-  std::vector<原檔> 已改;
-  for (const 檔案步驟& 步 : 步驟們) {
-    原檔 原;
-    原.檔名 = 步.檔名;
-    原.存在 = platform::fileExists(步.檔名);
-    bool 讀到 = true;
-    if (原.存在) 原.內容 = platform::readAll(步.檔名, &讀到);
-    if (!讀到) {
-      ds::報告寫入失敗(步.檔名, QStringLiteral("無法讀取檔案"));
-      還原檔案(已改);
-      return false;
-    }
-    if (!步.執行()) {
-      還原檔案(已改);
-      return false;
-    }
-    已改.push_back(std::move(原));
-  }
-  return true;
-}
-
 }  // namespace
 
 QString 下一交易序號(const QString& 上次, int 月) {
@@ -186,7 +135,7 @@ QString 下一交易序號(const QString& 上次, int 月) {
     return out;
   }
   const platform::Date 今天 = platform::today();
-  std::vector<檔案步驟> 步驟們;
+  std::vector<ds::檔案步驟> 步驟們;
 
   // 1. The member: appended when new, else the member file rewritten with
   // the sale added to the picked member's spending.
@@ -292,7 +241,8 @@ QString 下一交易序號(const QString& 上次, int 月) {
   步驟們.push_back({ds::庫存商品檔, [w = *庫存] { return ds::寫入檔案(w); }});
   步驟們.push_back({ds::出售設定檔, [w = *商品] { return ds::寫入檔案(w); }});
 
-  if (!依序提交(步驟們)) {
+  if (!ds::依序執行並還原(
+          步驟們, QStringLiteral("交易資料沒有記錄完成，下列檔案無法還原為交易前的內容，請檢查："))) {
     表.還原();
     return out;
   }
