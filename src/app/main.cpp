@@ -1,13 +1,18 @@
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include "app/standins.h"
 #include "data_store/windows/register.h"
 #include "platform/windows/windows.h"
+#include "sales_screen/artwork.h"
 #include "sales_screen/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   platform::initWindows();
+  // The task bar shows this beside the windows' caption.
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(主視窗圖::程式圖示())));
 
   // Every window by name. The stand-ins come first; a subsystem's own
   // registration below replaces the stand-in of the same name.

@@ -72,6 +72,29 @@ platform::Picture 招牌圖() {
   return pic;
 }
 
+QImage 程式圖示() {
+  QImage img = 新圖(32, 32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(10, 20, 80), 1));
+  p.setBrush(QColor(24, 52, 140));
+  p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
+  // The shop front of the sign: a striped awning over a door and a window.
+  for (int i = 0; i < 4; ++i) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(i % 2 ? QColor(255, 255, 255) : QColor(230, 60, 50));
+    p.drawRect(QRectF(4 + i * 6, 4, 6, 8));
+  }
+  p.setBrush(QColor(255, 255, 255, 230));
+  p.drawRect(QRectF(6, 13, 20, 15));
+  p.setBrush(QColor(255, 200, 60));
+  p.drawRect(QRectF(9, 17, 7, 11));
+  p.setBrush(QColor(120, 170, 240));
+  p.drawRect(QRectF(18, 17, 6, 6));
+  p.end();
+  return img;
+}
+
 platform::Picture 標題圖(const QString& 文字, int w, int h) {
   QImage img = 新圖(w, h);
   QPainter p(&img);

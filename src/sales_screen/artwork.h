@@ -2,6 +2,7 @@
 // The main window's own pictures: the sign, the title tabs and curved
 // corners of its pop-up panels, the edges around the sale area, the hint
 // strip's background and the password box. Drawn once, then shared.
+#include <QImage>
 #include <QString>
 
 #include "platform/windows/picture.h"
@@ -9,6 +10,8 @@
 namespace 主視窗圖 {
 
 platform::Picture 招牌圖();
+// The program's icon for the task bar: the sign's shop front, 32 x 32.
+QImage 程式圖示();
 // A title tab with its words, w x h pixels.
 platform::Picture 標題圖(const QString& 文字, int w, int h);
 // Curved corner (6 x 6 pixels): 1 top right, 2 bottom left, 3 bottom right.
