@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
@@ -222,6 +223,10 @@ TEST_F(Events, PasswordCharSwitchesAtRunTime) {
   f.box.PasswordChar = "*";
   EXPECT_EQ(f.box.PasswordChar(), "*");
   EXPECT_EQ(f.box.Text(), "secret");
+  const QLineEdit* shown = f.box.widget()->findChild<QLineEdit*>();
+  if (!shown) shown = qobject_cast<QLineEdit*>(f.box.widget());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->displayText(), "******");  // the box's own mask character
   f.box.SelStart = 0;
   f.box.SelLength = 6;
   Clipboard.SetText("kept");

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QTextBlock>
 
 namespace platform {
@@ -239,9 +240,35 @@ void TextBox::setLocked(const bool& v) {
   if (d_->plain) d_->plain->setReadOnly(v);
 }
 
+namespace {
+
+// A masked box shows its own PasswordChar (the widget property below), not
+// the style's bullet.
+class MaskCharStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* ret) const override {
+    if (hint == SH_LineEdit_PasswordCharacter && widget) {
+      const QString c = widget->property("maskChar").toString();
+      if (!c.isEmpty()) return c.at(0).unicode();
+    }
+    return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+};
+
+}  // namespace
+
 void TextBox::setPasswordChar(const QString& v) {
   passwordChar_ = v.left(1);
-  if (d_->line) d_->line->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+  if (!d_->line) return;
+  if (!passwordChar_.isEmpty() && d_->line->property("maskChar").toString() != passwordChar_) {
+    d_->line->setProperty("maskChar", passwordChar_);
+    // The box reads the character from its style when the style changes.
+    auto* style = new MaskCharStyle;
+    style->setParent(d_->line);
+    d_->line->setStyle(style);
+  }
+  d_->line->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
 }
 
 int TextBox::selStart() const {
