@@ -16,7 +16,7 @@ namespace data_store {
 bool 讀取出售設定();
 
 // Writes slots 0 to 出售商品筆數 - 1 (leaving out slots whose code, category,
-// name and specification are all empty), then the records beyond the
+// name and variant are all empty), then the records beyond the
 // capacity. False, with a message, when nothing was written.
 bool 儲存出售設定();
 // The same content prepared without writing (for changes of several files);
@@ -37,7 +37,7 @@ bool 刪除庫存資料();
 // lots whose quantity is 0 or less.
 std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完);
 
-// 庫存鍵: category, name and specification joined without separator.
+// 庫存鍵: category, name and variant joined without separator.
 QString 庫存鍵(const 庫存批& 批);
 // First goods slot (0 to 出售商品筆數 - 1) with these four texts, or -1.
 int 找出售商品(const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,

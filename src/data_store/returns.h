@@ -10,7 +10,7 @@
 //      first when part of it is kept); the record there must still be the
 //      listed line;
 //   2. the goods file 出售設定.bat, read and rewritten record by record: the
-//      first record with the line's code, category, name and specification
+//      first record with the line's code, category, name and variant
 //      sells the returned quantity less; for an exchange the first record of
 //      the exchange goods sells its quantity more;
 //   3. the stock file, from 庫存商品表: the returned quantity goes to the

@@ -42,7 +42,7 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果);
 bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記錄);
 
 // Whether two lines are the same sale line: code, category, name,
-// specification, date and transaction number equal, amount and quantity
+// variant, date and transaction number equal, amount and quantity
 // of equal value.
 bool 同一出售記錄(const 出售記錄& a, const 出售記錄& b);
 

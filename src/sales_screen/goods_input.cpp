@@ -1,5 +1,5 @@
 // Goods input: the pick lists of the list mode (category, name,
-// specification), the goods list 出售清單 with its aligned columns, and the
+// variant), the goods list 出售清單 with its aligned columns, and the
 // one step that adds a goods row, used by the lists, the barcode and the
 // picture grid alike.
 #include <QSet>

@@ -156,7 +156,7 @@ void 主視窗::建立控制項() {
   上下捲軸.Move(12840, 1320, 255, 1335);
   上下捲軸.Visible = false;
 
-  // ---- Goods name and specification panels, goods list
+  // ---- Goods name and variant panels, goods list
   auto 清單框 = [](PictureBox& 框, ControlArray<Image>& 角, ListBox& 清單, const QString& 題字, int top) {
     框.Move(240, top, 2655, 975);
     框.BorderStyle = 0;

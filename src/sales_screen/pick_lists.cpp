@@ -35,7 +35,7 @@ void 主視窗::重繪種類框() {
 
 namespace {
 
-// The goods-name and the specification panels are fitted alike: the list as
+// The goods-name and the variant panels are fitted alike: the list as
 // wide as its widest entry, as high as its entries (down to the bottom
 // limit, then 240 wider for its scroll bar), the panel around it.
 void 排清單框(PictureBox& 框, ListBox& 清單, int 最寬, int 視窗高) {

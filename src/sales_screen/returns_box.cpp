@@ -375,8 +375,8 @@ void 主視窗::退換貨鈕_Click(int Index) {
 
 // Adds the lines of one month file that are the goods of row 0: the same
 // category and a valid date (within the last seven days for 七天), and by the
-// input mode the same code (barcode), the same name and specification
-// (list), or the same code, name and specification (pictures).
+// input mode the same code (barcode), the same name and variant
+// (list), or the same code, name and variant (pictures).
 void 主視窗::載入出售資料(int 年, int 月) {
   if (!fileExists(ds::出售記錄檔名(年, 月))) return;
   const QString 條碼 = 帳目表格.條碼編號[0], 類別 = 帳目表格.物品類別[0], 名稱 = 帳目表格.商品名稱[0],

@@ -13,7 +13,7 @@
 
 namespace checkout_test {
 
-// A goods record: code, category, name, specification, cost, list price,
+// A goods record: code, category, name, variant, cost, list price,
 // sold count, up to 15 stock keys and the member price; picture "p.bmp".
 inline QString 商品行(const QString& 條碼, const QString& 類別, const QString& 品名, const QString& 規格,
                    const QString& 成本, const QString& 定價, const QString& 賣出, const QStringList& 鍵,

@@ -244,7 +244,7 @@ TEST_F(清單測試, ASingleGoodsItemIsAddedAtOnceAndAgainFromItsName) {
   EXPECT_EQ(項目(w->商品清單), QStringList({"杯", "碗"}));
 }
 
-TEST_F(清單測試, NamesAndSpecificationsOnceInGoodsOrderAndKindThreeListsEveryMatch) {
+TEST_F(清單測試, NamesAndVariantsOnceInGoodsOrderAndKindThreeListsEveryMatch) {
   寫入商品({
       {"A1", "衣", "襯衫", "M"},
       {"A2", "衣", "外套", "L"},
@@ -262,7 +262,7 @@ TEST_F(清單測試, NamesAndSpecificationsOnceInGoodsOrderAndKindThreeListsEver
   EXPECT_EQ(w->出售清單框.left(), w->規格清單框.left() + w->規格清單框.width() + 120);
   選規格("M");
   const QStringList 清單 = 清單內容();
-  ASSERT_EQ(清單.size(), 3) << "both goods with the same category, name and specification";
+  ASSERT_EQ(清單.size(), 3) << "both goods with the same category, name and variant";
   EXPECT_TRUE(清單[1].startsWith("衣  ")) << 清單[1].toStdString();
   // The last matching goods item comes first.
   w->出售清單.ListIndex = 1;
