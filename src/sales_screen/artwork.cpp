@@ -29,6 +29,22 @@ QFont 字型(int 像素, bool 粗 = true, const QString& 名 = QStringLiteral("A
   return f;
 }
 
+// The sign's shop front, 26 x 23 pixels from its top-left corner: a striped
+// awning over a door and a window.
+void 畫店面(QPainter& p, QPointF 角) {
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 4; ++i) {
+    p.setBrush(i % 2 ? QColor(255, 255, 255) : QColor(230, 60, 50));
+    p.drawRect(QRectF(角.x() + i * 6.5, 角.y(), 6.5, 7));
+  }
+  p.setBrush(QColor(255, 255, 255, 230));
+  p.drawRect(QRectF(角.x() + 2, 角.y() + 8, 22, 15));
+  p.setBrush(QColor(255, 200, 60));
+  p.drawRect(QRectF(角.x() + 5, 角.y() + 12, 7, 11));
+  p.setBrush(QColor(120, 170, 240));
+  p.drawRect(QRectF(角.x() + 14, 角.y() + 12, 8, 6));
+}
+
 platform::Picture 存(QImage img, const QString& 名) { return platform::Picture(std::move(img), 名); }
 
 }  // namespace
@@ -45,19 +61,7 @@ platform::Picture 招牌圖() {
     p.setPen(QPen(QColor(10, 20, 80), 1));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(0.5, 0.5, 236, 34), 6, 6);
-    // A shop front with a striped awning.
-    const QRectF 店(8, 6, 26, 23);
-    for (int i = 0; i < 4; ++i) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(i % 2 ? QColor(255, 255, 255) : QColor(230, 60, 50));
-      p.drawRect(QRectF(店.left() + i * 6.5, 店.top(), 6.5, 7));
-    }
-    p.setBrush(QColor(255, 255, 255, 230));
-    p.drawRect(QRectF(店.left() + 2, 店.top() + 8, 22, 15));
-    p.setBrush(QColor(255, 200, 60));
-    p.drawRect(QRectF(店.left() + 5, 店.top() + 12, 7, 11));
-    p.setBrush(QColor(120, 170, 240));
-    p.drawRect(QRectF(店.left() + 14, 店.top() + 12, 8, 6));
+    畫店面(p, QPointF(8, 6));
     p.setFont(字型(15, true, QStringLiteral("Arial")));
     p.setPen(QColor(0, 0, 0, 120));
     p.drawText(QRectF(43, 1, 190, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Norvik Tavelo"));
@@ -79,18 +83,7 @@ QImage 程式圖示() {
   p.setPen(QPen(QColor(10, 20, 80), 1));
   p.setBrush(QColor(24, 52, 140));
   p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 5, 5);
-  // The shop front of the sign: a striped awning over a door and a window.
-  for (int i = 0; i < 4; ++i) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(i % 2 ? QColor(255, 255, 255) : QColor(230, 60, 50));
-    p.drawRect(QRectF(4 + i * 6, 4, 6, 8));
-  }
-  p.setBrush(QColor(255, 255, 255, 230));
-  p.drawRect(QRectF(6, 13, 20, 15));
-  p.setBrush(QColor(255, 200, 60));
-  p.drawRect(QRectF(9, 17, 7, 11));
-  p.setBrush(QColor(120, 170, 240));
-  p.drawRect(QRectF(18, 17, 6, 6));
+  畫店面(p, QPointF(3, 4));
   p.end();
   return img;
 }

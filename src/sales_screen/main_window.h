@@ -203,6 +203,10 @@ class 主視窗 : public platform::Form {
   void 重繪種類框();
   void 重排商品框();
   void 重排規格框();
+  // The goods-name and variant panels: beside the panel to their left (at
+  // 左), fitted to their list, framed, shown on top, with their hint.
+  void 排出清單框(platform::PictureBox& 框, platform::ListBox& 清單,
+                  platform::ControlArray<platform::Image>& 倒角, int 左, const QString& 提示);
   void 顯示出售清單();
   void 種類清單框_MouseMove(int Button, int Shift, int X, int Y);
   void 操縱說明1_Change();

@@ -52,26 +52,25 @@ void 排清單框(PictureBox& 框, ListBox& 清單, int 最寬, int 視窗高) {
 }  // namespace
 
 void 主視窗::重排商品框() {
-  商品清單框.Top = 種類清單框.Top;
-  商品清單框.Left = 種類清單框.Left + 種類清單框.Width + 120;
-  排清單框(商品清單框, 商品清單, static_cast<int>(Val(清單長度.Tag)), Height);
-  擺放倒角(商品清單框, 名稱倒角);
-  彈出框線(商品清單框);
-  商品清單框.Visible = true;
-  商品清單框.ZOrder(0);
-  操縱說明1.Caption = QStringLiteral("請點選 要出售的 商品名稱");
-  顯示出售清單();
+  排出清單框(商品清單框, 商品清單, 名稱倒角, 種類清單框.Left + 種類清單框.Width + 120,
+             QStringLiteral("請點選 要出售的 商品名稱"));
 }
 
 void 主視窗::重排規格框() {
-  規格清單框.Top = 種類清單框.Top;
-  規格清單框.Left = 商品清單框.Left + 商品清單框.Width + 120;
-  排清單框(規格清單框, 規格清單, static_cast<int>(Val(清單長度.Tag)), Height);
-  擺放倒角(規格清單框, 規格倒角);
-  彈出框線(規格清單框);
-  規格清單框.Visible = true;
-  規格清單框.ZOrder(0);
-  操縱說明1.Caption = QStringLiteral("請點選 要出售的 商品規格");
+  排出清單框(規格清單框, 規格清單, 規格倒角, 商品清單框.Left + 商品清單框.Width + 120,
+             QStringLiteral("請點選 要出售的 商品規格"));
+}
+
+void 主視窗::排出清單框(PictureBox& 框, ListBox& 清單, platform::ControlArray<platform::Image>& 倒角,
+                        int 左, const QString& 提示) {
+  框.Top = 種類清單框.Top;
+  框.Left = 左;
+  排清單框(框, 清單, static_cast<int>(Val(清單長度.Tag)), Height);
+  擺放倒角(框, 倒角);
+  彈出框線(框);
+  框.Visible = true;
+  框.ZOrder(0);
+  操縱說明1.Caption = 提示;
   顯示出售清單();
 }
 
