@@ -18,9 +18,9 @@
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "support/demo_form.h"
-#include "data_store/windows/register.h"
 #include "app/standins.h"
-#include "sales_screen/main_window.h"
+#include "sales_screen/register.h"
+#include "system_windows/register.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -31,7 +31,7 @@ namespace {
 void registerWindows() {
   addDemoWindows();
   app::registerStandIns();  // the windows not built yet (replaced below by the real ones)
-  registerSystemWindows();  // SETUP, P_列印, 版本升級
+  system_windows::registerWindows();  // SETUP, P_列印, 版本升級
   sales_screen::registerWindows();  // 主視窗
   // Each window library adds its windows here, e.g. addSalesScreenWindows();
 }

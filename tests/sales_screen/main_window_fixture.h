@@ -11,8 +11,11 @@
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/register.h"
 #include "support/harness.h"
 #include "ui_common/main_window_link.h"
+
+using sales_screen::主視窗;
 
 namespace 主視窗測試 {
 
