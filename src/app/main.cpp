@@ -2,12 +2,10 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "app/standins.h"
+#include "app/windows.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/artwork.h"
 #include "sales_screen/main_window.h"
-#include "sales_screen/register.h"
-#include "system_windows/register.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -15,11 +13,8 @@ int main(int argc, char** argv) {
   // The task bar shows this beside the windows' caption.
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(sales_screen::主視窗圖::程式圖示())));
 
-  // Every window by name. The stand-ins come first; a subsystem's own
-  // registration below replaces the stand-in of the same name.
-  app::registerStandIns();
-  system_windows::registerWindows();  // SETUP, P_列印, 版本升級
-  sales_screen::registerWindows();
+  // Every window by name.
+  app::registerAllWindows();
 
   // The start window: its load step may end the program (a second copy, an
   // older settings file), lock it behind the password box, or let the second
