@@ -1,7 +1,6 @@
 #pragma once
 // The main window in a temporary program folder, with every window registered
-// registered, a fixed screen and clock, and small data files written in the
-// test itself.
+// and a fixed screen and clock; small data files are written in the test itself.
 #include <gtest/gtest.h>
 
 #include <QFile>
