@@ -39,3 +39,17 @@ TEST(Cp950, ByteLength) {
   EXPECT_EQ(cp950::byteLength(u"商品A"_qs), 5);
   EXPECT_EQ(cp950::byteLength(u""_qs), 0);
 }
+
+TEST(Cp950, AppendEncodedWritesBehindWhatIsThere) {
+  QByteArray out("ab");
+  bool ok = false;
+  cp950::appendEncoded(out, u"出售,A"_qs, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(out, QByteArray("ab\xA5\x58\xB0\xE2,A"));
+  cp950::appendEncodedWithoutQuotes(out, u"\"x\"售😀"_qs, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(out, QByteArray("ab\xA5\x58\xB0\xE2,Ax\xB0\xE2??"));
+  cp950::appendEncoded(out, QStringView(), &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(out.size(), 13);
+}

@@ -133,29 +133,60 @@ void decodeInto(QString& out, const char* data, qsizetype size) {
   if (n != size) out.resize(n);
 }
 
-QByteArray encode(const QString& text, bool* ok) {
-  const Tables& t = tables();
-  QByteArray out;
-  out.reserve(text.size() * 2);
+namespace {
+
+// The one loop behind every encoding: grows `out` once by the most the text
+// can take, writes through a raw pointer and trims to what was written.
+template <bool DropQuotes>
+void appendThroughTable(QByteArray& out, QStringView text, bool* ok) {
+  const qsizetype old = out.size();
+  const qsizetype n = text.size();
+  if (n == 0) {
+    if (ok) *ok = true;
+    return;
+  }
+  out.resize(old + 2 * n);
+  auto* o = reinterpret_cast<unsigned char*>(out.data()) + old;
+  unsigned char* const begin = o;
+  const char16_t* s = text.utf16();
+  const uint16_t* table = nullptr;
   bool all = true;
-  for (QChar ch : text) {
-    char16_t u = ch.unicode();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = s[i];
     if (u < 0x80) {
-      out.append(static_cast<char>(u));
+      if (DropQuotes && u == u'"') continue;
+      *o++ = static_cast<unsigned char>(u);
       continue;
     }
-    uint16_t code = t.encode[u];
-    if (code == 0) {
-      out.append('?');
-      all = false;
-    } else if (code < 0x100) {
-      out.append(static_cast<char>(code));
+    if (!table) table = tables().encode.get();
+    const uint16_t code = table[u];
+    if (code >= 0x100) {
+      *o++ = static_cast<unsigned char>(code >> 8);
+      *o++ = static_cast<unsigned char>(code);
+    } else if (code != 0) {
+      *o++ = static_cast<unsigned char>(code);
     } else {
-      out.append(static_cast<char>(code >> 8));
-      out.append(static_cast<char>(code & 0xFF));
+      *o++ = '?';
+      all = false;
     }
   }
+  out.resize(old + (o - begin));
   if (ok) *ok = all;
+}
+
+}  // namespace
+
+void appendEncoded(QByteArray& out, QStringView text, bool* ok) {
+  appendThroughTable<false>(out, text, ok);
+}
+
+void appendEncodedWithoutQuotes(QByteArray& out, QStringView text, bool* ok) {
+  appendThroughTable<true>(out, text, ok);
+}
+
+QByteArray encode(const QString& text, bool* ok) {
+  QByteArray out;
+  appendEncoded(out, text, ok);
   return out;
 }
 

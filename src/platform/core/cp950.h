@@ -17,6 +17,11 @@ void decodeInto(QString& out, const char* data, qsizetype size);
 // Text to bytes. A character the code page cannot hold becomes "?";
 // `ok`, when given, is set to false when that happened.
 QByteArray encode(const QString& text, bool* ok = nullptr);
+// The same appended to `out`, straight into its buffer (no temporary per
+// call): record writers put every field of a file through one buffer.
+void appendEncoded(QByteArray& out, QStringView text, bool* ok = nullptr);
+// The same leaving out every double quote (a quoted field cannot hold one).
+void appendEncodedWithoutQuotes(QByteArray& out, QStringView text, bool* ok = nullptr);
 
 // Whether every character of the text can be stored.
 bool canEncode(const QString& text);
