@@ -1,6 +1,10 @@
 #pragma once
 // Code page 950 (Big5 with the Microsoft extensions), the encoding of every
-// data file. Tables are built once from glibc iconv "CP950".
+// data file, as the shop's earlier platform maps it: the tables are built
+// once from glibc iconv "CP950", with the user-defined areas (the byte pairs
+// shops use for rare characters in names) on the private-use characters
+// U+E000 to U+F848 so that they survive every read and rewrite, and with
+// that platform's choice of pair where two pairs read as one character.
 #include <QByteArray>
 #include <QString>
 
