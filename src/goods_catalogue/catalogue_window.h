@@ -112,7 +112,7 @@ class 出售設定 : public platform::Form {
   platform::ControlArray<platform::Label> 詳細說明{&稅金說明, "詳細說明"};
   // History drop-down.
   platform::PictureBox 歷史清單框{&建立表, "歷史清單框"};
-  ui::歷史清單 歷史{歷史清單框, 2700, false};
+  ui_common::歷史清單 歷史{歷史清單框, 2700, false};
 
   // ---- Goods pictures ----
   platform::PictureBox 外框{this, "外框"};
@@ -169,7 +169,7 @@ class 出售設定 : public platform::Form {
 
   // The calculator pad, over everything.
   platform::PictureBox 數字框{this, "數字框"};
-  ui::計算鍵盤 鍵盤{數字框};
+  ui_common::計算鍵盤 鍵盤{數字框};
 
   // ---- Window-level values ----
   int 選定商品 = 0;
@@ -253,8 +253,3 @@ class 出售設定 : public platform::Form {
   bool 儲存中_ = false;
   bool 已離開_ = false;
 };
-
-namespace goods_catalogue {
-// Adds 出售設定 to the window catalog.
-void registerWindows();
-}  // namespace goods_catalogue

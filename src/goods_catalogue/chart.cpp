@@ -139,7 +139,7 @@ void 出售設定::出售分析_Click() {
     for (int y = 2007; y <= 今年; ++y) 分析年.AddItem(QString::number(y) + QStringLiteral("年"));
     分析年.Text = QString::number(今年) + QStringLiteral("年");
     年分析窗.Cls();
-    ui::視窗邊框(年分析窗, 年分析窗.width(), 年分析窗.height());
+    ui_common::視窗邊框(年分析窗, 年分析窗.width(), 年分析窗.height());
   }
   // Only a year written as four digits and 年 names the files.
   const QString 年字 = 分析年.text();

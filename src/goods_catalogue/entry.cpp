@@ -16,7 +16,7 @@ namespace {
 const QString k條碼提示 = QStringLiteral(
     "若您有條碼槍，直接刷入商品編號，會自動查詢記錄中已有的商品記錄檔案，若無可不用輸入 (建議使用)");
 
-bool 空白(const QString& s) { return ui::歷史清單::空白(s); }
+bool 空白(const QString& s) { return ui_common::歷史清單::空白(s); }
 
 // Keys of the number boxes: digits, the point where the box takes one, and
 // Enter, Backspace, Tab and Esc.
@@ -192,7 +192,7 @@ void 出售設定::建立輸入表() {
   商品取消.onClick = [this] { 商品取消_Click(); };
 
   // The calculator pad and its seven fields.
-  using 整理 = ui::計算鍵盤::整理;
+  using 整理 = ui_common::計算鍵盤::整理;
   鍵盤.欄位表 = {
       {3, &定價, true, 整理::金額},        {5, &會員價, true, 整理::金額},
       {6, &優惠價, true, 整理::金額},      {7, &賣出數量, false, 整理::整數全文},

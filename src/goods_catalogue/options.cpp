@@ -95,7 +95,7 @@ void 出售設定::出貨設定_Click() {
   顯項載入旗標 = 0;
   if (ds::庫存商品筆數 > 0) 出售自動檢測.Enabled = true;
   出貨設定窗.Cls();
-  ui::彈出框線(出貨設定窗, 出貨設定窗.width(), 出貨設定窗.height());
+  ui_common::彈出框線(出貨設定窗, 出貨設定窗.width(), 出貨設定窗.height());
   出貨設定窗.ZOrder(0);
   出貨設定窗.Visible = true;
 }

@@ -56,7 +56,7 @@ void 出售設定::建立圖形() {
   Image& 格 = 圖形框.add(0);
   格.Move(240, 240, 1500, 1500);
   格.Stretch = true;
-  格.Picture = ui::圖庫::圖("空圖形");
+  格.Picture = ui_common::圖庫::圖("空圖形");
   格.MousePointer = vbHandPointer;
   圖形框.onClick = [this](int i) { 圖形框_Click(i); };
   VScroll1.Width = 255;
@@ -145,12 +145,12 @@ void 出售設定::讀檔_Click() {
 void 出售設定::建立圖形格() {
   List1.Clear();
   for (const QString& n : listFolder(k圖形資料夾))
-    if (n.endsWith(QStringLiteral("bmp")) && ui::純檔名(n)) List1.AddItem(n, List1.listCount());
+    if (n.endsWith(QStringLiteral("bmp")) && ui_common::純檔名(n)) List1.AddItem(n, List1.listCount());
   const int N = List1.listCount();
   for (int k : 圖形框.indices())
     if (k > 0) 圖形框.Unload(k);
   圖形框(0).Move(240, 240, 1500, 1500);
-  圖形框(0).Picture = ui::圖庫::圖("空圖形");
+  圖形框(0).Picture = ui_common::圖庫::圖("空圖形");
   for (int k = 1; k < N; ++k) {
     Image& c = 圖形框.Load(k);
     c.Move(240, 240, 1500, 1500);
@@ -177,8 +177,8 @@ void 出售設定::建立圖形格() {
     顯示區.Width = 顯示區.width() - VScroll1.width();
   }
   for (int k = 0; k < N; ++k) {
-    const platform::Picture p = ui::商品圖片(List1.List(k));
-    圖形框(k).Picture = p.isNull() ? ui::圖庫::圖("空圖形") : p;
+    const platform::Picture p = ui_common::商品圖片(List1.List(k));
+    圖形框(k).Picture = p.isNull() ? ui_common::圖庫::圖("空圖形") : p;
   }
   if (N >= 1) 讀檔.Tag = "1";
   if (顯示區.height() > 32767) {

@@ -29,7 +29,7 @@ void 出售設定::建立排列窗() {
     l->BackStyle = 0;
   }
   重新排列.Move(2760, 120, 315, 315);
-  重新排列.Picture = ui::圖庫::圖("取消圖", 0);
+  重新排列.Picture = ui_common::圖庫::圖("取消圖", 0);
   重新排列.MousePointer = vbHandPointer;
   預設排列.Move(240, 480, 2895, 6270);
   修改排列.Move(3360, 480, 2895, 5790);
@@ -38,9 +38,9 @@ void 出售設定::建立排列窗() {
   儲存新排列.Caption = QStringLiteral("儲存");
   儲存新排列.Enabled = false;
 
-  重新排列.onMouseDown = [this](int, int, int, int) { 重新排列.Picture = ui::圖庫::圖("取消圖", 2); };
+  重新排列.onMouseDown = [this](int, int, int, int) { 重新排列.Picture = ui_common::圖庫::圖("取消圖", 2); };
   重新排列.onMouseMove = [this](int, int, int, int) {
-    重新排列.Picture = ui::圖庫::圖("取消圖", 1);
+    重新排列.Picture = ui_common::圖庫::圖("取消圖", 1);
     設提示(QStringLiteral("點擊 此按鈕 清除 修改後清單內容，重新輸入"));
   };
   重新排列.onMouseUp = [this](int, int, int, int) { 調整排列_Click(); };
@@ -84,7 +84,7 @@ void 出售設定::調整排列_Click() {
     關閉視窗(2).Left = 修改排列窗.width() - 關閉視窗(2).width() - 240;
   }
   修改排列窗.Cls();
-  ui::彈出框線(修改排列窗, 修改排列窗.width(), 修改排列窗.height());
+  ui_common::彈出框線(修改排列窗, 修改排列窗.width(), 修改排列窗.height());
 }
 
 void 出售設定::預設排列_MouseUp() {

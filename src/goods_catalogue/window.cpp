@@ -9,6 +9,7 @@
 #include "data_store/settings.h"
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
+#include "goods_catalogue/register.h"
 #include "platform/core/files.h"
 #include "ui_common/frames.h"
 #include "ui_common/main_window_link.h"
@@ -114,21 +115,21 @@ void 出售設定::建立外框() {
   for (const 鈕& b : 鈕表) {
     Image* img = b.圖;
     const QString 凸 = b.凸, 亮 = b.亮, 凹 = b.凹;
-    img->Picture = ui::圖庫::圖(凸);
+    img->Picture = ui_common::圖庫::圖(凸);
     img->MousePointer = vbHandPointer;
-    img->onMouseMove = [img, 亮](int, int, int, int) { img->Picture = ui::圖庫::圖(亮); };
-    img->onMouseDown = [img, 凹](int, int, int, int) { img->Picture = ui::圖庫::圖(凹); };
+    img->onMouseMove = [img, 亮](int, int, int, int) { img->Picture = ui_common::圖庫::圖(亮); };
+    img->onMouseDown = [img, 凹](int, int, int, int) { img->Picture = ui_common::圖庫::圖(凹); };
     img->onMouseUp = [this, img, 凸](int, int, int, int) {
-      img->Picture = ui::圖庫::圖(凸);
+      img->Picture = ui_common::圖庫::圖(凸);
       if (img == &離開視窗) Unload(*this);
       else if (img == &放大視窗) 切換最大化();
       else WindowState = 1;
     };
   }
   關閉區域.onMouseMove = [this](int, int, int, int) {
-    離開視窗.Picture = ui::圖庫::圖("關閉暗");
-    放大視窗.Picture = ui::圖庫::圖("放大_凸");
-    縮小視窗.Picture = ui::圖庫::圖("縮小_凸");
+    離開視窗.Picture = ui_common::圖庫::圖("關閉暗");
+    放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
+    縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
   };
   最大化設定.Interval = 100;
   最大化設定.onTimer = [this] { 最大化設定_Timer(); };
@@ -224,18 +225,18 @@ void 出售設定::建立外框() {
   for (int i = 0; i < 5; ++i) {
     Image& c = 關閉視窗.add(i, 關閉[i].在);
     c.Move(關閉[i].left, 關閉[i].top, 315, 315);
-    c.Picture = ui::圖庫::圖("關閉暗");
+    c.Picture = ui_common::圖庫::圖("關閉暗");
     c.MousePointer = vbHandPointer;
   }
-  關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗(i).Picture = ui::圖庫::圖("關閉凹"); };
+  關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗(i).Picture = ui_common::圖庫::圖("關閉凹"); };
   關閉視窗.onMouseMove = [this](int i, int, int, int, int) {
-    關閉視窗(i).Picture = ui::圖庫::圖("關閉亮");
+    關閉視窗(i).Picture = ui_common::圖庫::圖("關閉亮");
     設提示(QStringLiteral("離開此功能、關閉此視窗"));
   };
   關閉視窗.onMouseUp = [this](int i, int, int, int, int) { 關閉視窗_MouseUp(i); };
-  選項框.onMouseMove = [this](int, int, int, int) { 關閉視窗(0).Picture = ui::圖庫::圖("關閉暗"); };
+  選項框.onMouseMove = [this](int, int, int, int) { 關閉視窗(0).Picture = ui_common::圖庫::圖("關閉暗"); };
   增加.onMouseMove = [this](int, int, int, int) {
-    關閉視窗(1).Picture = ui::圖庫::圖("關閉暗");
+    關閉視窗(1).Picture = ui_common::圖庫::圖("關閉暗");
     if (!提醒說明(0).visible()) {
       提醒說明(0).Visible = true;
       提醒說明(1).Visible = false;
@@ -244,12 +245,12 @@ void 出售設定::建立外框() {
   };
   增加.onClick = [this] { 鍵盤.隱藏(); };
   修改排列窗.onMouseMove = [this](int, int, int, int) {
-    關閉視窗(2).Picture = ui::圖庫::圖("關閉暗");
-    重新排列.Picture = ui::圖庫::圖("取消圖", 0);
+    關閉視窗(2).Picture = ui_common::圖庫::圖("關閉暗");
+    重新排列.Picture = ui_common::圖庫::圖("取消圖", 0);
     設提示(QString());
   };
-  年分析窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(3).Picture = ui::圖庫::圖("關閉暗"); };
-  出貨設定窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(4).Picture = ui::圖庫::圖("關閉暗"); };
+  年分析窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(3).Picture = ui_common::圖庫::圖("關閉暗"); };
+  出貨設定窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(4).Picture = ui_common::圖庫::圖("關閉暗"); };
 }
 
 // ---- Load step ---------------------------------------------------------------------
@@ -272,8 +273,8 @@ void 出售設定::Form_Load() {
   查詢清單.Move(240, 1800);
   增加.Move(240, 1560);
   外框.Move(240, 1560);
-  列印.Picture = ui::圖庫::圖("列印圖");
-  色階圖.Picture = ui::圖庫::圖("分析色階圖");
+  列印.Picture = ui_common::圖庫::圖("列印圖");
+  色階圖.Picture = ui_common::圖庫::圖("分析色階圖");
 
   if (fileExists(ds::庫存商品檔)) {
     ds::讀取庫存資料();
@@ -287,7 +288,7 @@ void 出售設定::Form_Load() {
   }
 
   顯示設定窗.Cls();
-  ui::彈出框線(顯示設定窗, 顯示設定窗.width(), 顯示設定窗.height());
+  ui_common::彈出框線(顯示設定窗, 顯示設定窗.width(), 顯示設定窗.height());
 
   // The list's columns as last chosen.
   for (int i = 0; i < ds::選項筆數; ++i) {
@@ -325,7 +326,7 @@ void 出售設定::排列功能位置() {
   關閉區域.Left = W - 關閉區域.width() - 60;
   關閉區域.ZOrder(0);
   Cls();
-  ui::視窗邊框(*this, W, H);
+  ui_common::視窗邊框(*this, W, H);
 }
 
 void 出售設定::最大化設定_Timer() {
@@ -405,7 +406,7 @@ void 出售設定::關閉視窗_MouseUp(int Index) {
   }
   for (int i = 0; i < 3; ++i) 功能選項(i).Value = false;
   關閉所有視窗();
-  關閉視窗(Index).Picture = ui::圖庫::圖("關閉暗");
+  關閉視窗(Index).Picture = ui_common::圖庫::圖("關閉暗");
 }
 
 // ---- Exit ----------------------------------------------------------------------------
@@ -415,7 +416,7 @@ void 出售設定::關閉視窗_MouseUp(int Index) {
 void 出售設定::離開() {
   if (已離開_) return;
   已離開_ = true;
-  ui::回到主視窗(true, true);
+  ui_common::回到主視窗(true, true);
 }
 
 namespace goods_catalogue {

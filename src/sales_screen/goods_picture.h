@@ -3,7 +3,7 @@
 // window, in the window kit).
 #include "ui_common/goods_picture.h"
 
-namespace sales {
-using ui::商品圖片;
-using ui::純檔名;
-}  // namespace sales
+namespace sales_screen {
+using ui_common::商品圖片;
+using ui_common::純檔名;
+}  // namespace sales_screen

@@ -2,7 +2,7 @@
 
 #include "platform/core/files.h"
 
-namespace ui {
+namespace ui_common {
 
 bool 純檔名(const QString& 名稱) {
   if (名稱.isEmpty() || 名稱 == "." || 名稱 == "..") return false;
@@ -20,4 +20,4 @@ platform::Picture 商品圖片(const QString& 圖檔名稱) {
   return platform::LoadPicture(路徑);
 }
 
-}  // namespace ui
+}  // namespace ui_common

@@ -5,7 +5,7 @@
 
 #include "platform/windows/picture.h"
 
-namespace ui {
+namespace ui_common {
 
 // Whether a picture name of a goods record is a plain file name of the
 // picture folder (no folder separator, drive, wildcard or control character).
@@ -15,4 +15,4 @@ bool 純檔名(const QString& 名稱);
 // file name, is missing or cannot be read.
 platform::Picture 商品圖片(const QString& 圖檔名稱);
 
-}  // namespace ui
+}  // namespace ui_common
