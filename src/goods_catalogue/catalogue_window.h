@@ -251,5 +251,6 @@ class 出售設定 : public platform::Form {
   void 建立出貨設定窗();
   void 設提示(const QString& s) { 操縱說明1.Caption = s; }
   bool 儲存中_ = false;
+  bool 顯項還原中_ = false;
   bool 已離開_ = false;
 };

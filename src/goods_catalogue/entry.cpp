@@ -26,7 +26,11 @@ bool 數字鍵(int k, bool 小數點) {
 
 // A stored text box takes no double quote and nothing code page 950 cannot
 // hold, typed or pasted.
-bool 可存字元(int k) { return k != '"' && (k < 32 || cp950::canEncode(QChar(static_cast<char16_t>(k)))); }
+bool 可存字元(int k) {
+  if (k == '"' || k > 0xFFFF) return false;
+  const QChar c(static_cast<char16_t>(k));
+  return k < 32 || (!c.isSurrogate() && cp950::canEncode(c));
+}
 
 }  // namespace
 
@@ -482,8 +486,15 @@ void 出售設定::恢復預設_Timer() {
 void 出售設定::建檔流程() {
   if (功能選項(1).value()) 商品儲存.Visible = true;
   if (功能選項(2).value()) 商品修改.Visible = true;
-  for (TextBox* b : {&定價, &會員價, &優惠價, &多件數, &多件價, &稅金})
-    if (!b->text().isEmpty()) b->Text = numberText(Val(b->text()));
+  for (TextBox* b : {&定價, &會員價, &優惠價, &多件數, &多件價, &稅金}) {
+    const QString t = b->text();
+    if (t.isEmpty()) continue;
+    const QString n = numberText(Val(t));
+    if (n == t) continue;
+    // Typing goes on at the end of the tidied number.
+    b->Text = n;
+    b->SelStart = n.size();
+  }
 
   auto 停止 = [this](const QString& 提示) {
     商品儲存.Visible = false;

@@ -52,7 +52,11 @@ void 出售設定::建立清單() {
     c.BackColor = RGB(142, 171, 255);
     c.Value = 1;
   }
-  顯示選項.onMouseUp = [this](int i, int, int, int, int) { 顯示選項_MouseUp(i); };
+  // Stored once the box has changed (its click follows the mouse release),
+  // so that the option holds what the boxes show.
+  顯示選項.onClick = [this](int i) {
+    if (!顯項還原中_) 顯示選項_MouseUp(i);
+  };
   顯示種類.Move(9600, 0, 1575, 315);
   顯示種類.onClick = [this] { 自動排列.Enabled = true; };
 
