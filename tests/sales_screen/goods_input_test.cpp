@@ -160,10 +160,10 @@ TEST_F(出售測試, ANewRowCopiesTheGoodsItem) {
   EXPECT_EQ(t.規格名稱[0], "藍");
   EXPECT_EQ(t.成交價[0].text(), "90");
   EXPECT_EQ(t.出售成本[0].text(), "70.5");
-  EXPECT_EQ(t.價格[0][sales::會員價].text(), "100");
-  EXPECT_EQ(t.價格[0][sales::多件數].text(), "3");
-  EXPECT_EQ(t.價格[0][sales::多件價].text(), "250");
-  EXPECT_EQ(t.價格[0][sales::稅金].text(), "5");
+  EXPECT_EQ(t.價格[0][sales_screen::會員價].text(), "100");
+  EXPECT_EQ(t.價格[0][sales_screen::多件數].text(), "3");
+  EXPECT_EQ(t.價格[0][sales_screen::多件價].text(), "250");
+  EXPECT_EQ(t.價格[0][sales_screen::稅金].text(), "5");
   EXPECT_EQ(t.出售日期[0], platform::dateText(platform::today()));
   EXPECT_EQ(t.商品序號[0], 0);
   EXPECT_EQ(w->成交價(0).text(), "90");
@@ -172,11 +172,11 @@ TEST_F(出售測試, ANewRowCopiesTheGoodsItem) {
   // Row 1: a promotion price of 0 is none; a bundle of one and a tax of 1
   // are none either.
   EXPECT_EQ(t.成交價[1].text(), "20");
-  EXPECT_EQ(t.價格[1][sales::多件數].text(), "0");
-  EXPECT_EQ(t.價格[1][sales::稅金].text(), "0");
+  EXPECT_EQ(t.價格[1][sales_screen::多件數].text(), "0");
+  EXPECT_EQ(t.價格[1][sales_screen::稅金].text(), "0");
   EXPECT_EQ(t.商品序號[1], 1);
   // Row 2: a tax of 1.5 is a tax.
-  EXPECT_EQ(t.價格[2][sales::稅金].text(), "1.5");
+  EXPECT_EQ(t.價格[2][sales_screen::稅金].text(), "1.5");
   EXPECT_TRUE(w->含稅選擇.Visible);
 }
 
