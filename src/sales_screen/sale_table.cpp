@@ -103,7 +103,9 @@ void 主視窗::今天出售記錄() {
   const int X = 金額起 + 115;
   for (int r = 0; r < n; ++r) {
     const int 上 = 415 + 行高 * r;
-    移除商品(r).Move(300, 上);
+    // The remove mark stands right of the row number, clear of a two-digit one.
+    長度記錄.Caption = QString::number(r + 1);
+    移除商品(r).Move(std::max(300, 60 + 長度記錄.width() + 30), 上);
     成交價(r).Move(X - 200, 上, 金額寬 + 180, 成交價(r).height());
     成交價(r).Text = 帳目表格.成交價[r].text();
     購買量(r).Move(X - 870, 上, 615, 購買量(r).height());
@@ -132,6 +134,9 @@ void 主視窗::今天出售記錄() {
 }
 
 void 主視窗::捲軸復位() {
+  // The frame takes back the bar's width, so that no stripe of the window
+  // shows where the bar was.
+  限制範圍.Width = Width - 限制範圍.Left - 240;
   捲軸上下.Visible = false;
   捲軸上下.Value = 0;
   出售表格.Top = -15;

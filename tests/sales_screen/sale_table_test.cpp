@@ -68,6 +68,21 @@ TEST_F(表格測試, DrawsHeaderRowsGridAndRowControls) {
   EXPECT_EQ(w->操縱說明1.caption(), "出售商品 :   原子筆 藍     進行結帳請按下鍵盤 [Enter]");
 }
 
+// Two-digit row numbers: the remove mark moves right of the number and
+// stays inside the number column.
+TEST_F(表格測試, TheRemoveMarkClearsTwoDigitRowNumbers) {
+  開啟();
+  加(0, 12);
+  const int 序號線 = 字寬("序號") + 115;
+  for (int r : {0, 8, 9, 11}) {
+    SCOPED_TRACE(r);
+    const platform::Label& 叉 = w->移除商品(r);
+    EXPECT_GE(叉.left(), 60 + 字寬(QString::number(r + 1)) + 15);
+    EXPECT_LT(叉.left() + 叉.width(), 序號線);
+  }
+  EXPECT_EQ(w->移除商品(0).left(), 300);
+}
+
 TEST_F(表格測試, TheNumberColumnFollowsItsOwnTextsAfterAWideAmount) {
   開啟();
   加(2);
@@ -180,9 +195,12 @@ TEST_F(表格測試, TheScrollBarGoesWhenTheTableFitsAgainOrIsEmptied) {
   for (int i = 0; i < 7; ++i) w->移除商品_Click(0);
   EXPECT_FALSE(w->捲軸上下.Visible) << "13 rows fit again";
   EXPECT_EQ(w->出售表格.top(), -15);
+  const int 全寬 = w->限制範圍.Width;
   加(0, 10);
+  EXPECT_EQ(w->限制範圍.Width, 全寬 - w->捲軸上下.Width);
   w->捲軸上下.Value = 2;
   w->清除表格_Click();
+  EXPECT_EQ(w->限制範圍.Width, 全寬) << "the frame covers where the bar was";
   EXPECT_FALSE(w->捲軸上下.Visible);
   EXPECT_EQ(w->出售表格.top(), -15);
   EXPECT_EQ(w->捲軸上下.Value, 0);
