@@ -57,9 +57,7 @@ void 主視窗::今天出售記錄() {
   限制範圍.Width = Width - 限制範圍.Left - 240;
   出售表格.Height = 行高 * n + 捲動高;
   // 4.
-  if (n > 0)
-    操縱說明1.Caption = QStringLiteral("出售商品 :   ") + 帳目表格.商品名稱[n - 1] + QStringLiteral(" ") +
-                      帳目表格.規格名稱[n - 1] + QStringLiteral("     進行結帳請按下鍵盤 [Enter]");
+  if (n > 0) 操縱說明1.Caption = 表格提示();
   // 5. The cells, header first.
   std::vector<std::array<QString, 6>> 格(static_cast<size_t>(n) + 1);
   格[0] = {QStringLiteral("序號"), QStringLiteral("條碼"), QStringLiteral("品名"), QStringLiteral("規格"),
@@ -131,6 +129,13 @@ void 主視窗::今天出售記錄() {
   // 10.
   if (商品輸入方式(0).Value) 條碼編號.SetFocus();
   Beep();
+}
+
+QString 主視窗::表格提示() const {
+  const int n = 帳目筆數;
+  if (n <= 0) return QString();
+  return QStringLiteral("出售商品 :   ") + 帳目表格.商品名稱[n - 1] + QStringLiteral(" ") + 帳目表格.規格名稱[n - 1] +
+         QStringLiteral("     進行結帳請按下鍵盤 [Enter]");
 }
 
 void 主視窗::捲軸復位() {
