@@ -93,10 +93,8 @@ class 收銀端到端 : public ::testing::Test {
     env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display.name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QDir(folder.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(folder.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path() + QStringLiteral("/runtime"));
+    // As in a session without one (su, ssh): the program makes its own.
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
   }
   void TearDown() override {
     if (shop) Display::stopProcess(*shop);
@@ -232,6 +230,10 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   pause(600);
   按鍵("Return");  // a stray Enter stores nothing again
 
+  // The close picture at the top right (關閉區域 at 15000 - 450 - 60, 170)
+  // ends the program.
+  點(14490 + 60 + 157, 170 + 157);
+  EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
   Display::stopProcess(*shop);
   const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
   shop.reset();
