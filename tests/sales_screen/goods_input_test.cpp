@@ -2,6 +2,9 @@
 // the goods list, and the values a new row starts with.
 #include "sales_screen/sale_fixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 
@@ -95,6 +98,29 @@ TEST_F(條碼測試, ScannerKeysQuotesPasteAndTheSameCodeTwice) {
   EXPECT_EQ(w->帳目表格.購買量[1], 1);
   EXPECT_TRUE(w->條碼編號.hasFocus()) << "the field keeps the focus for the next scan";
   EXPECT_FALSE(w->結算框.Visible) << "the Enter that ends a scan does not also check out";
+}
+
+// Back to the barcode mode from the lists or the pictures, by a click on
+// the option's circle or on its caption: a scanner's code typed at once
+// (into whatever has the focus) adds the row.
+TEST_F(條碼測試, AfterChoosingTheBarcodeModeAgainAScanAddsTheRow) {
+  int 列數 = 0;
+  for (int 來自 : {1, 2}) {
+    for (int 點 : {90, 500}) {  // the circle, the caption
+      SCOPED_TRACE(QStringLiteral("from %1 at %2").arg(來自).arg(點).toStdString());
+      shoptest::click(w->商品輸入方式(來自));
+      ASSERT_FALSE(w->條碼編號.Visible);
+      shoptest::click(w->商品輸入方式(0), 點, 165);
+      ASSERT_TRUE(w->商品輸入方式(0).Value);
+      QWidget* 焦點 = QApplication::focusWidget();
+      ASSERT_NE(焦點, nullptr);
+      EXPECT_EQ(焦點, w->條碼編號.widget());
+      for (QChar c : QStringLiteral("4710002")) QTest::keyClick(焦點, c.toLatin1());
+      QTest::keyClick(焦點, Qt::Key_Return);
+      shoptest::settle();
+      EXPECT_EQ(w->帳目筆數, ++列數);
+    }
+  }
 }
 
 TEST_F(條碼測試, RightArrowGoesToTheLastQuantityAndEnterOnAnEmptyTableDoesNothing) {
