@@ -30,13 +30,9 @@ void step(const char* name) {
 
 // A file-size limit must make a write fail with its reason, not end the
 // program with a signal.
-void ignoreFileSizeSignal() {
-  static const bool once = [] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    return true;
-  }();
-  (void)once;
-}
+// (Set before every write: a system call, and nothing else may have put
+// the default back meanwhile.)
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QByteArray nativeName(const QString& full) { return QFile::encodeName(full); }
 
@@ -352,9 +348,13 @@ struct Planned {
   QByteArray bytes;    // append: the bytes, a leading line end included
 };
 
+// A program path as the record keeps it: relative to the program folder
+// with "/" between folders (the folder may have moved by the next start).
 QString programRelative(const QString& programPath) {
+  if (programPath.startsWith(u'/')) return programPath;
   QString rel = programPath;
   rel.replace(u'\\', u'/');
+  while (rel.startsWith(u'/')) rel.remove(0, 1);
   return rel;
 }
 
