@@ -107,12 +107,12 @@ void 底線_附加一筆交易(benchmark::State& state) {
 // One cash sale of five lines at capacity, with fsync: the month file gets
 // five lines, the settings the next transaction number, the goods five sold
 // counts and the stock 75 lots through the links; then the files are stored.
-sales::交易輸入 五列交易() {
-  sales::交易輸入 in;
+sales_screen::交易輸入 五列交易() {
+  sales_screen::交易輸入 in;
   for (int i = 0; i < 5; ++i) {
     const int g = 1000 * i + 7;
     const 出售商品& r = std::as_const(出售商品表)[g];
-    sales::出售列 row;
+    sales_screen::出售列 row;
     row.商品序號 = g;
     row.條碼編號 = r.條碼編號;
     row.物品類別 = r.物品類別;
@@ -137,10 +137,10 @@ void 儲存一筆交易(benchmark::State& state) {
   // Stock enough for every run.
   for (int j = 0; j < 庫存商品筆數; ++j) 庫存商品表[j].庫存數量 = QStringLiteral("1000000");
   儲存庫存資料();
-  const sales::交易輸入 in = 五列交易();
+  const sales_screen::交易輸入 in = 五列交易();
   platform::setSyncEnabled(true);
   for (auto _ : state)
-    if (sales::儲存交易(in).結果 != sales::儲存結果::完成) state.SkipWithError("not stored");
+    if (sales_screen::儲存交易(in).結果 != sales_screen::儲存結果::完成) state.SkipWithError("not stored");
   platform::setSyncEnabled(false);
 }
 // The floor: the same bytes already encoded, one write and one sync per

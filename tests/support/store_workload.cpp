@@ -103,11 +103,11 @@ void 載入() {
 
 void 一筆出售(std::mt19937& rnd) {
   const int n = std::uniform_int_distribution<int>(1, 5)(rnd);
-  sales::交易輸入 in;
+  sales_screen::交易輸入 in;
   for (int i = 0; i < n; ++i) {
     const int g = std::uniform_int_distribution<int>(0, ds::出售商品筆數 - 1)(rnd);
     const ds::出售商品& r = std::as_const(ds::出售商品表)[g];
-    sales::出售列 row;
+    sales_screen::出售列 row;
     row.商品序號 = g;
     row.條碼編號 = r.條碼編號;
     row.物品類別 = r.物品類別;
@@ -124,14 +124,14 @@ void 一筆出售(std::mt19937& rnd) {
   const ds::會員檔 會員 = ds::讀取會員客戶檔();
   if (m >= 0 && m < int(會員.記錄.size())) {
     const ds::會員記錄& r = 會員.記錄[size_t(m)];
-    sales::會員輸入 mi;
+    sales_screen::會員輸入 mi;
     mi.卡號 = mi.列出卡號 = r.會員卡號;
     mi.姓名 = mi.列出姓名 = r.會員姓名;
     mi.電話 = mi.列出電話 = r.電話;
     mi.記錄序號 = m;
     in.會員 = mi;
   }
-  sales::儲存交易(in);
+  sales_screen::儲存交易(in);
 }
 
 // One piece of a line that holds at least two comes back, no money back:
