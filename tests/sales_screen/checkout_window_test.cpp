@@ -596,7 +596,8 @@ TEST_F(結帳視窗測試, 寫入失敗時不顯示完成_可以再結帳) {
   QFile::setPermissions(platform::path(ds::出售設定檔), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   付款("\r");
   EXPECT_EQ(月檔行().size(), 1);
-  EXPECT_EQ(欄(14), QStringList{"E1"});
+  // The failed sale's number is not handed out again.
+  EXPECT_EQ(欄(14), QStringList{"E2"});
   EXPECT_EQ(env.boxes.back().text, "完成交易資料記錄");
 }
 
