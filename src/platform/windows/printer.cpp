@@ -2,6 +2,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/services.h"
+#include "platform/windows/system.h"
 #include "platform/windows/windows_p.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ Result RecordingPrinter::end() {
     return Result::failure(QStringLiteral("第 %1 頁列印失敗").arg(failPage));
   if (!refuseJob.isEmpty()) return Result::failure(refuseJob);
   d->ended = true;
+  d->pointer = Screen.MousePointer;
   return {};
 }
 
@@ -482,5 +484,8 @@ void PrinterObject::reset() {
   foreColor_ = 0;
   drawWidth_ = 1;
 }
+
+BusyPointer::BusyPointer() : before_(Screen.MousePointer) { Screen.MousePointer = vbHourglass; }
+BusyPointer::~BusyPointer() { Screen.MousePointer = before_; }
 
 }  // namespace platform
