@@ -9,6 +9,7 @@
 #include "sales_screen/main_window.h"
 
 using namespace platform;
+using namespace sales_screen;
 
 namespace {
 
@@ -22,15 +23,15 @@ void 主視窗::列印出貨單() {
   出貨測試單.Move(45, 45, Width, Height);
   const bool 重印 = 重新列印窗.visible();
   Result r;
-  sales::出貨單 單;
+  sales_screen::出貨單 單;
   for (;;) {
     {
       BusyPointer 忙碌;
       // The pages end on the paper the note goes to: its printable height,
       // asked once, in the orientation of the arrangement.
-      Printer.Orientation = sales::出貨單方向();
-      單 = sales::排列出貨單(出貨內容_, 出貨測試單.Height, Printer.ScaleHeight);
-      if (單.有格式) r = sales::列印出貨單頁(單, 重印頁碼);
+      Printer.Orientation = sales_screen::出貨單方向();
+      單 = sales_screen::排列出貨單(出貨內容_, 出貨測試單.Height, Printer.ScaleHeight);
+      if (單.有格式) r = sales_screen::列印出貨單頁(單, 重印頁碼);
     }
     if (!單.有格式) {
       MsgBox(QStringLiteral("找不到出貨單的列印格式，無法列印出貨單\r\n"
@@ -59,7 +60,7 @@ void 主視窗::列印出貨單() {
   const int 最後頁 = 重印頁碼 > 0 ? std::min(重印頁碼, static_cast<int>(單.頁.size())) : static_cast<int>(單.頁.size());
   出貨測試單.AutoRedraw = true;
   出貨測試單.Cls();
-  sales::繪出(出貨測試單, 單.頁[static_cast<size_t>(最後頁 - 1)]);
+  sales_screen::繪出(出貨測試單, 單.頁[static_cast<size_t>(最後頁 - 1)]);
 
   // The sale stays on the screen, untouchable, until the reprint box is
   // closed; a page button for each of the first six pages.

@@ -10,6 +10,7 @@
 #include "sales_screen/checkout_fixture.h"
 #include "sales_screen/main_window.h"
 
+using sales_screen::主視窗;
 namespace ds = data_store;
 using checkout_test::商品行;
 using checkout_test::庫存行;
