@@ -247,9 +247,15 @@ class SystemPrinter : public PrinterBackend {
       spool_.reset();
       return r;
     }
-    if (!pdfPath_.isEmpty())
-      MsgBox(QStringLiteral("找不到預設的印表機，列印內容已存成檔案：\r\n") + pdfPath_, vbInformation,
+    if (!pdfPath_.isEmpty()) {
+      // The box is answered with the normal pointer, whatever the page
+      // printing showed.
+      const int pointer = Screen.MousePointer;
+      Screen.MousePointer = vbDefault;
+      MsgBox(QStringLiteral("找不到印表機，列印內容已存成檔案：\r\n") + pdfPath_, vbInformation,
              QStringLiteral("列印提示"));
+      Screen.MousePointer = pointer;
+    }
     return {};
   }
 
