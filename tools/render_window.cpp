@@ -21,6 +21,7 @@
 #include "data_store/windows/register.h"
 #include "app/standins.h"
 #include "sales_screen/main_window.h"
+#include "stock/stock.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -33,6 +34,7 @@ void registerWindows() {
   app::registerStandIns();  // the windows not built yet (replaced below by the real ones)
   registerSystemWindows();  // SETUP, P_列印, 版本升級
   sales_screen::registerWindows();  // 主視窗
+  stock::registerWindows();  // 庫存管理
   // Each window library adds its windows here, e.g. addSalesScreenWindows();
 }
 

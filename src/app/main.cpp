@@ -7,6 +7,7 @@
 #include "platform/windows/windows.h"
 #include "sales_screen/artwork.h"
 #include "sales_screen/main_window.h"
+#include "stock/stock.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   app::registerStandIns();
   registerSystemWindows();  // SETUP, P_列印, 版本升級
   sales_screen::registerWindows();
+  stock::registerWindows();  // 庫存管理
 
   // The start window: its load step may end the program (a second copy, an
   // older settings file), lock it behind the password box, or let the second
