@@ -113,7 +113,7 @@ void 庫存管理::建立框架() {
   for (auto [b, 圖] : 窗鈕) {
     b->Move(60, 上, 315, 315);
     b->Stretch = true;
-    b->Picture = ui::圖庫::圖(QString::fromUtf8(圖));
+    b->Picture = ui_common::圖庫::圖(QString::fromUtf8(圖));
     b->MousePointer = vbHandPointer;
     上 += 360;
   }
@@ -170,10 +170,10 @@ void 庫存管理::建立清單() {
   列印.Move(11100, 0, 315, 315);
   列印.Stretch = true;
   列印.Enabled = false;
-  列印.Picture = ui::圖庫::圖(QStringLiteral("列印_灰"));
+  列印.Picture = ui_common::圖庫::圖(QStringLiteral("列印_灰"));
   轉至Excel.Move(8820, 0, 315, 315);
   轉至Excel.Stretch = true;
-  轉至Excel.Picture = ui::圖庫::圖(QStringLiteral("Excel_凸"));
+  轉至Excel.Picture = ui_common::圖庫::圖(QStringLiteral("Excel_凸"));
   查詢清單.Move(0, 360, 11580, 7200);
   查詢清單.Font = 字型(9.75, false, "細明體");
   查詢清單.Visible = false;
@@ -248,7 +248,7 @@ void 庫存管理::建立增加() {
   商品修改.ToolTipText = QStringLiteral("完成以上輸入後按下修改");
   清除表格.Move(7560, 120, 315, 315);
   清除表格.Stretch = true;
-  清除表格.Picture = ui::圖庫::圖(QStringLiteral("取消圖"), 0);
+  清除表格.Picture = ui_common::圖庫::圖(QStringLiteral("取消圖"), 0);
   清除表格.ToolTipText = QStringLiteral("清除記錄表");
   清除表格.Tag = "0";
   Image1.Move(3360, 2820, 0, 0);
@@ -304,7 +304,7 @@ void 庫存管理::建立增加() {
   關2.Move(3480, 90, 315, 315);
 
   // ---- Date pickers.
-  ui::日期選項位置 p0;
+  ui_common::日期選項位置 p0;
   p0.left = 2760;
   p0.top = 1800;
   p0.width = 2895;
@@ -313,7 +313,7 @@ void 庫存管理::建立增加() {
   p0.今天y = 120;
   p0.今天高 = 255;
   日期.加入(0, p0, &進貨日期);
-  ui::日期選項位置 p1;
+  ui_common::日期選項位置 p1;
   p1.left = 240;
   p1.top = 3240;
   日期.加入(1, p1, &生產日期);
@@ -417,7 +417,7 @@ void 庫存管理::建立挑選() {
   for (int i : 關閉視窗.indices()) {
     Image& c = 關閉視窗(i);
     c.Stretch = true;
-    c.Picture = ui::圖庫::圖(QStringLiteral("關閉暗"));
+    c.Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
     c.MousePointer = vbHandPointer;
   }
 }

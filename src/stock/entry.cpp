@@ -42,7 +42,7 @@ void 庫存管理::功能選項_Click(int) {
   補貨窗.Visible = false;
   選項框.Visible = false;
   列印.Enabled = false;
-  列印.Picture = ui::圖庫::圖(QStringLiteral("列印_灰"));
+  列印.Picture = ui_common::圖庫::圖(QStringLiteral("列印_灰"));
   保質表窗.Visible = false;
   數量表窗.Visible = false;
   查詢視窗.Visible = false;
@@ -436,22 +436,22 @@ void 庫存管理::增加_Click() {
 }
 
 void 庫存管理::增加_MouseMove() {
-  關閉視窗(1).Picture = ui::圖庫::圖(QStringLiteral("關閉暗"));
+  關閉視窗(1).Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
   if (清除表格.tag() == u"1") {
     清除表格.Tag = "0";
-    清除表格.Picture = ui::圖庫::圖(QStringLiteral("取消圖"), 0);
+    清除表格.Picture = ui_common::圖庫::圖(QStringLiteral("取消圖"), 0);
   }
 }
 
 void 庫存管理::清除表格_MouseDown() {
-  清除表格.Picture = ui::圖庫::圖(QStringLiteral("取消圖"), 2);
+  清除表格.Picture = ui_common::圖庫::圖(QStringLiteral("取消圖"), 2);
   恢復代碼 = "1";
   恢復預設.Enabled = true;
 }
 
 void 庫存管理::清除表格_MouseMove() {
   if (清除表格.tag() != u"0") return;
-  清除表格.Picture = ui::圖庫::圖(QStringLiteral("取消圖"), 1);
+  清除表格.Picture = ui_common::圖庫::圖(QStringLiteral("取消圖"), 1);
   清除表格.Tag = "1";
 }
 
@@ -508,7 +508,7 @@ void 庫存管理::連接增加() {
   增加.onMouseMove = [this](int, int, int, int) { 增加_MouseMove(); };
   清除表格.onMouseDown = [this](int, int, int, int) { 清除表格_MouseDown(); };
   清除表格.onMouseMove = [this](int, int, int, int) { 清除表格_MouseMove(); };
-  清除表格.onMouseUp = [this](int, int, int, int) { 清除表格.Picture = ui::圖庫::圖(QStringLiteral("取消圖"), 1); };
+  清除表格.onMouseUp = [this](int, int, int, int) { 清除表格.Picture = ui_common::圖庫::圖(QStringLiteral("取消圖"), 1); };
   商品儲存.onClick = [this] { 商品儲存_Click(); };
   // The direct-sale prices are stored texts too.
   for (TextBox* t : {&定價, &會員價, &優惠價, &稅金, &多件數, &多件價})

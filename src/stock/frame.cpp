@@ -16,7 +16,7 @@ using namespace platform;
 namespace ds = data_store;
 
 namespace {
-Picture 圖(const char* 名) { return ui::圖庫::圖(QString::fromUtf8(名)); }
+Picture 圖(const char* 名) { return ui_common::圖庫::圖(QString::fromUtf8(名)); }
 int 螢幕寬像素() { return Screen.width() / Screen.twipsPerPixelX(); }
 int 螢幕高像素() { return Screen.height() / Screen.twipsPerPixelY(); }
 }  // namespace
@@ -41,7 +41,7 @@ void 庫存管理::Form_Load() {
   列印.Picture = 圖("列印_灰");
   列印範圍.Move(60, 1440);
   保質期限框.Move(2280, 2520);
-  ui::彈出框線(保質期限框, 保質期限框.width(), 保質期限框.height());
+  ui_common::彈出框線(保質期限框, 保質期限框.width(), 保質期限框.height());
   if (fileExists(ds::庫存商品檔)) {
     功能選項(0).Enabled = true;
     盤點列印.Enabled = true;
@@ -84,7 +84,7 @@ void 庫存管理::排列功能位置() {
   // The window's border, drawn anew for its size.
   AutoRedraw = true;
   Cls();
-  ui::視窗邊框(*this, W, H);
+  ui_common::視窗邊框(*this, W, H);
 }
 
 void 庫存管理::最大化設定_Timer() {
@@ -115,7 +115,7 @@ void 庫存管理::離開視窗_MouseUp() {
   離開視窗.Picture = 圖("關閉暗");
   // Nothing to save: every change was written when it was made.
   Unload(*this);
-  ui::回到主視窗(true, true);
+  ui_common::回到主視窗(true, true);
 }
 
 void 庫存管理::關閉區域_MouseMove() {

@@ -87,7 +87,7 @@ void 庫存管理::自動排列() {
   查詢清單.setHorizontalExtent(std::max(1300, 寬));
   const bool 可列印 = 查詢清單.listCount() > 1;
   列印.Enabled = 可列印;
-  列印.Picture = ui::圖庫::圖(可列印 ? QStringLiteral("列印_凸") : QStringLiteral("列印_灰"));
+  列印.Picture = ui_common::圖庫::圖(可列印 ? QStringLiteral("列印_凸") : QStringLiteral("列印_灰"));
   選項框.Visible = true;
   選項框.Tag = "1";
   花費共計.Caption = QStringLiteral("累積金額 : ") + 花費共計.tag();
@@ -145,7 +145,7 @@ void 庫存管理::連接清單() {
     if (查詢清單.listIndex() < 0) 提示(QStringLiteral("點擊清單資料進行修改或刪除"));
   };
   庫存清單窗.onMouseMove = [this](int, int, int, int) {
-    轉至Excel.Picture = ui::圖庫::圖(轉至Excel.enabled() ? QStringLiteral("Excel_凸") : QStringLiteral("Excel_灰"));
+    轉至Excel.Picture = ui_common::圖庫::圖(轉至Excel.enabled() ? QStringLiteral("Excel_凸") : QStringLiteral("Excel_灰"));
   };
 }
 

@@ -17,7 +17,7 @@ const QString k請增加 = QStringLiteral("請至 通訊功能中增加");
 
 void 框起(PictureBox& p) {
   p.Cls();
-  ui::彈出框線(p, p.width(), p.height());
+  ui_common::彈出框線(p, p.width(), p.height());
 }
 }  // namespace
 
@@ -227,7 +227,7 @@ void 庫存管理::連接挑選() {
   for (int i : {0, 1}) {
     日期選項(i).onMouseMove = [this](int, int, int, int) {
       取消日期->ForeColor = Color(0x00000080);
-      關閉視窗(4).Picture = ui::圖庫::圖(QStringLiteral("關閉暗"));
+      關閉視窗(4).Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
     };
   }
 

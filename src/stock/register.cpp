@@ -1,4 +1,4 @@
-#include "stock/stock.h"
+#include "stock/register.h"
 #include "stock/stock_window.h"
 
 namespace stock {

@@ -80,7 +80,7 @@ class 庫存管理 : public platform::Form {
   platform::ControlArray<platform::ComboBox> 月{&增加, "月"};
   platform::ControlArray<platform::ComboBox> 日{&增加, "日"};
   platform::ControlArray<platform::CommandButton> 今天{&增加, "今天"};
-  ui::日期選項組 日期{日期選項, 年, 月, 日, 今天};
+  ui_common::日期選項組 日期{日期選項, 年, 月, 日, 今天};
   // 取消日期 lies in 日期選項(1), which the picker makes in the constructor.
   std::unique_ptr<platform::Label> 取消日期框;
   platform::Label* 取消日期 = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/core/dates.h"
 #include "ui_common/frames.h"
 
-namespace ui {
+namespace ui_common {
 
 namespace {
 
@@ -207,4 +207,4 @@ void 日期選項組::今天_Click(int i) {
   if (今天後) 今天後(i);
 }
 
-}  // namespace ui
+}  // namespace ui_common

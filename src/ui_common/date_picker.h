@@ -11,9 +11,9 @@
 //     platform::ControlArray<platform::PictureBox> 日期選項{&建立表, "日期選項"};
 //     platform::ControlArray<platform::ComboBox> 年{&建立表, "年"};
 //     ... 月, 日 (ComboBox), 今天 (CommandButton) ...
-//     ui::日期選項組 日期{日期選項, 年, 月, 日, 今天};
+//     ui_common::日期選項組 日期{日期選項, 年, 月, 日, 今天};
 //   };
-//   日期.加入(1, ui::日期選項組::標準位置(240, 3240), &出售期限);
+//   日期.加入(1, ui_common::日期選項組::標準位置(240, 3240), &出售期限);
 //   日期.填入年份(1, 2006, 2012, false);
 //   日期.完成 = [this] { 建檔流程(); };
 //
@@ -27,7 +27,7 @@
 
 #include "platform/windows/controls.h"
 
-namespace ui {
+namespace ui_common {
 
 // Where a picker and its parts sit, in twips: the panel inside its
 // container, the parts inside the panel.
@@ -99,4 +99,4 @@ class 日期選項組 {
   std::map<int, platform::TextBox*> 目標_;
 };
 
-}  // namespace ui
+}  // namespace ui_common

@@ -19,7 +19,7 @@ class 日期視窗 : public platform::Form {
     面板.Move(0, 0, 8400, 5000);
     甲日期.Move(2760, 1440, 1815, 300);
     乙日期.Move(270, 2880, 1815, 300);
-    ui::日期選項位置 p0;
+    ui_common::日期選項位置 p0;
     p0.left = 2760;
     p0.top = 1800;
     p0.width = 2895;
@@ -28,7 +28,7 @@ class 日期視窗 : public platform::Form {
     p0.今天y = 120;
     p0.今天高 = 255;
     日期.加入(0, p0, &甲日期);
-    ui::日期選項位置 p1;
+    ui_common::日期選項位置 p1;
     p1.left = 240;
     p1.top = 3240;
     日期.加入(1, p1, &乙日期);
@@ -43,7 +43,7 @@ class 日期視窗 : public platform::Form {
   platform::ControlArray<platform::ComboBox> 月{&面板, "月"};
   platform::ControlArray<platform::ComboBox> 日{&面板, "日"};
   platform::ControlArray<platform::CommandButton> 今天{&面板, "今天"};
-  ui::日期選項組 日期{日期選項, 年, 月, 日, 今天};
+  ui_common::日期選項組 日期{日期選項, 年, 月, 日, 今天};
   int 完成次數 = 0;
   std::vector<int> 今天後;
 };
