@@ -85,9 +85,6 @@ void 庫存管理::建立框架() {
   捲軸左右.Height = 255;
 
   數字框.Move(240, 6840, 1860, 2130);
-  數字框.BorderStyle = 0;
-  數字框.BackColor = Color(0x00FF8080);
-  數字框.Visible = false;
 
   說明框.Move(40, 8610, 11955, 345);
   說明框.BorderStyle = 0;

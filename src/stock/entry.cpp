@@ -332,14 +332,39 @@ void 庫存管理::規格名稱_Click() {
 
 void 庫存管理::開啟數字框(TextBox& 框, int 目標) {
   框.SetFocus();
-  計算符號 = QString();
-  計算暫存 = Currency();
-  符號旗標 = 0;
-  數字框.Top = 框.top() + 增加.top() + 360;
-  數字框.Left = 框.left() + 增加.left() - 360;
-  數字框.Visible = true;
-  數字框.ZOrder(0);
-  鍵盤目標 = 目標;
+  鍵盤.開啟(目標, 框.left() + 增加.left() - 360, 框.top() + 增加.top() + 360);
+}
+
+// The prices of the direct-sale panel open the pad at their own places.
+void 庫存管理::售價_Click(TextBox& 框) {
+  struct 位 {
+    TextBox* 框;
+    int 代碼, left, top;
+  };
+  const 位 表[] = {{&定價, 6, 360, 6840},   {&會員價, 7, 1560, 6840}, {&優惠價, 8, 2760, 6840},
+                   {&稅金, 9, 3960, 6840}, {&多件數, 10, 2280, 6720}, {&多件價, 11, 3600, 6720}};
+  TextBox* t = &框;
+  // The bundle price waits for its count.
+  if (t == &多件價 && 多件數.text().isEmpty()) t = &多件數;
+  隱藏彈出框(false);
+  for (const 位& p : 表) {
+    if (p.框 != t) continue;
+    t->SetFocus();
+    鍵盤.開啟(p.代碼, p.left, p.top);
+  }
+}
+
+// After 確定 closed the pad: the entry check, then on to the first required
+// field still empty, while the entry panel is on screen.
+void 庫存管理::數字框確定() {
+  建檔流程();
+  if (!增加.visible()) return;
+  if (進貨日期.text().isEmpty())
+    進貨日期_Click();
+  else if (進貨價.text().isEmpty())
+    進貨價_Click();
+  else if (庫存數量.text().isEmpty())
+    庫存數量_Click();
 }
 
 void 庫存管理::進貨價_Click() {
@@ -510,6 +535,24 @@ void 庫存管理::連接增加() {
   清除表格.onMouseMove = [this](int, int, int, int) { 清除表格_MouseMove(); };
   清除表格.onMouseUp = [this](int, int, int, int) { 清除表格.Picture = ui_common::圖庫::圖(QStringLiteral("取消圖"), 1); };
   商品儲存.onClick = [this] { 商品儲存_Click(); };
+  for (TextBox* t : {&定價, &會員價, &優惠價, &稅金, &多件數, &多件價}) t->onClick = [this, t] { 售價_Click(*t); };
+
+  // The calculator pad: its fields by target code, in the order of its
+  // cleanup pass.
+  using 整理 = ui::計算鍵盤::整理;
+  鍵盤.欄位表 = {{1, &進貨價, true, 整理::金額},     {2, &庫存數量, false, 整理::整數全文},
+                 {3, &不足提示量, false, 整理::整數全文}, {6, &定價, true, 整理::金額},
+                 {7, &會員價, true, 整理::金額},     {8, &優惠價, true, 整理::金額},
+                 {9, &稅金, true, 整理::金額},       {10, &多件數, false, 整理::金額, &多件價},
+                 {11, &多件價, true, 整理::金額}};
+  鍵盤.轉往下欄 = [this] {
+    if (鍵盤目標 == 10 && Val(多件數.text()) > 0 && 多件價.text().isEmpty()) {
+      售價_Click(多件價);
+      return true;
+    }
+    return false;
+  };
+  鍵盤.確定 = [this] { 數字框確定(); };
   // The direct-sale prices are stored texts too.
   for (TextBox* t : {&定價, &會員價, &優惠價, &稅金, &多件數, &多件價})
     t->onKeyPress = [](int& k) {

@@ -9,6 +9,7 @@
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
 #include "stock/lots.h"
+#include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
 
 namespace stock {
@@ -107,6 +108,7 @@ class 庫存管理 : public platform::Form {
 
   // The calculator pad, over the panels.
   platform::PictureBox 數字框{this, "數字框"};
+  ui::計算鍵盤 鍵盤{數字框};
 
   // ---- Hint strip and window buttons ------------------------------------------------
   platform::PictureBox 說明框{this, "說明框"};
@@ -137,10 +139,8 @@ class 庫存管理 : public platform::Form {
   // The reset code the reset step reads when it fires (the timer's Tag):
   // "0" only hide the pop-ups, "1" empty the form, "2" show 商品修改.
   QString 恢復代碼 = QStringLiteral("0");
-  int 鍵盤目標 = 0;
-  platform::Currency 計算暫存;
-  QString 計算符號;
-  int 符號旗標 = 0;
+  // The pad's target field and running calculation live with the pad.
+  int& 鍵盤目標 = 鍵盤.鍵盤目標;
 
   // ---- Frame (frame.cpp) ----------------------------------------------------------
   void Form_Load();
@@ -192,6 +192,8 @@ class 庫存管理 : public platform::Form {
   void 數字欄_KeyPress(platform::TextBox& 框, int& KeyAscii);
   void 方向鍵(platform::Control& 框, int& KeyCode);
   void 開啟數字框(platform::TextBox& 框, int 目標);
+  void 售價_Click(platform::TextBox& 框);
+  void 數字框確定();
   void 放入批(int 序號, bool 範本);
 
   // ---- Pickers (pickers.cpp) -----------------------------------------------------------
