@@ -43,7 +43,11 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
   env.advance(1000);
   EXPECT_FALSE(w.Visible);
 
-  shoptest::click(shoptest::find(*視窗(c.視窗), "離開"));
+  // A stand-in leaves by its button, a built window by its exit picture.
+  if (Control* 離開 = 視窗(c.視窗)->findControl(QStringLiteral("離開")))
+    shoptest::click(*離開);
+  else
+    shoptest::click(shoptest::find(*視窗(c.視窗), "離開視窗"));
   shoptest::settle();
   EXPECT_EQ(視窗(c.視窗), nullptr);  // released: the next opening starts afresh
   EXPECT_TRUE(w.Visible);
