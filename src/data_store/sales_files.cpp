@@ -154,6 +154,10 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
 }
 
 bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記錄) {
+  return 附加檔案(出售記錄檔名(年, 月), 出售記錄位元組(記錄));
+}
+
+QByteArray 出售記錄位元組(const std::vector<出售記錄>& 記錄) {
   RecordWriter w;
   w.reserve(static_cast<qsizetype>(記錄.size()) * 出售記錄估計);
   for (const 出售記錄& r : 記錄) {
@@ -162,7 +166,7 @@ bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記�
     w.text(r.圖檔名稱).text(QString()).text(r.出售日期).text(r.月結客戶名稱).text(r.結帳狀況);
     w.text(r.會員鍵).text(r.交易序號).bare(QStringLiteral("43")).endRecord();
   }
-  return 附加檔案(出售記錄檔名(年, 月), w.take());
+  return w.take();
 }
 
 bool 同一出售記錄(const 出售記錄& a, const 出售記錄& b) {

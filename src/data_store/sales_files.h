@@ -40,6 +40,8 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果);
 // Appends the lines of one sale as the checkout writes them (layout mark 43),
 // creating the file when missing. All lines or none.
 bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記錄);
+// The bytes 新增出售記錄 appends (for an action that stores them with others).
+QByteArray 出售記錄位元組(const std::vector<出售記錄>& 記錄);
 
 // Whether two lines are the same sale line: code, category, name,
 // variant, date and transaction number equal, amount and quantity

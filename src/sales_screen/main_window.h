@@ -416,9 +416,10 @@ class 主視窗 : public platform::Form {
   void 會員清單_Click(int 框);
   // Storing and reset (store_sale.cpp)
   void 儲存交易資料();
-  // Delivery note (print_note.cpp)
+  // Delivery note and the reprint box (print_note.cpp)
   void 列印出貨單();
   void 重新列印_Click(int Index);
+  void 關閉重新列印窗();
 
  private:
   // The rows' amounts before and after the points discount, while one is
@@ -437,9 +438,10 @@ class 主視窗 : public platform::Form {
   void 繪製結算框框線(platform::PictureBox& 框);
   // The hint line for the goods-input mode (the focus to the barcode field
   // in the barcode mode), when nothing of a sale asks for the cashier.
-  void 輸入方式提示();
+  void 完成提示();
   // The hint of the sale table: the goods last added, Enter to check out.
   QString 表格提示() const;
+  void 重印提示();
 
  private:
   struct 圖形格 {  // what a picture cell shows: its goods item when built

@@ -76,12 +76,17 @@ void 主視窗::儲存交易資料() {
     MsgBox(QStringLiteral("完成交易資料記錄"), vbOKOnly, QStringLiteral("完成提示"));
     恢復出售預設();
   }
-  輸入方式提示();
+  完成提示();
   讀取檔案.Enabled = true;
 }
 
 // After a stored sale, a cleared table or a mode switch: the mode's hint.
-void 主視窗::輸入方式提示() {
+void 主視窗::完成提示() {
+  // While the delivery note's reprint box is open, its own hint holds.
+  if (重新列印窗.visible()) {
+    重印提示();
+    return;
+  }
   if (商品輸入方式(0).value()) {
     操縱說明1.Caption = QStringLiteral("請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
     if (條碼編號.visible() && 條碼編號.enabled()) 條碼編號.SetFocus();

@@ -11,15 +11,15 @@ using platform::Currency;
 // A line as the checkout writes it.
 QString 出售行(const QString& code, const QString& amount, const QString& qty,
                const QString& serial = u"C12"_qs) {
-  return u"\""_qs + code + u"\",\"飲料\",\"品"_qs + code + u"\",\"瓶\",12.5,"_qs + amount + u","_qs +
-         qty + u",\"a.jpg\",\"\",\"2024年3月5日\",\"\",\"\",\"\",\""_qs + serial + u"\",43\r\n"_qs;
+  return shoptest::出售行({code, u"飲料"_qs, u"品"_qs + code, u"瓶"_qs, u"12.5"_qs, amount, qty, u"a.jpg"_qs,
+                          QString(), u"2024年3月5日"_qs, QString(), QString(), QString(), serial});
 }
 // The same line after a rewrite.
 QString 改寫行(const QString& code, const QString& amount, const QString& qty,
                const QString& serial = u"C12"_qs, const QString& name = QString()) {
-  return u"\""_qs + code + u"\",\"飲料\",\""_qs + (name.isEmpty() ? u"品"_qs + code : name) +
-         u"\",\"瓶\",12.5,"_qs + amount + u","_qs + qty +
-         u",\"\",\"\",\"2024年3月5日\",\"\",\"\",\"\",\""_qs + serial + u"\",50\r\n"_qs;
+  return shoptest::出售行({code, u"飲料"_qs, name.isEmpty() ? u"品"_qs + code : name, u"瓶"_qs, u"12.5"_qs, amount,
+                          qty, QString(), QString(), u"2024年3月5日"_qs, QString(), QString(), QString(), serial,
+                          u"50"_qs});
 }
 
 class 出售記錄測試 : public 資料夾測試 {
