@@ -69,18 +69,22 @@ TEST_F(表格測試, DrawsHeaderRowsGridAndRowControls) {
 }
 
 // Two-digit row numbers: the remove mark moves right of the number and
-// stays inside the number column.
+// the number column widens to hold it.
 TEST_F(表格測試, TheRemoveMarkClearsTwoDigitRowNumbers) {
   開啟();
   加(0, 12);
-  const int 序號線 = 字寬("序號") + 115;
+  const int 序號線 = 圖(DrawOp::Kind::Line)[0].x1;
+  EXPECT_GT(序號線, 字寬("序號") + 115);
   for (int r : {0, 8, 9, 11}) {
     SCOPED_TRACE(r);
     const platform::Label& 叉 = w->移除商品(r);
-    EXPECT_GE(叉.left(), 60 + 字寬(QString::number(r + 1)) + 15);
+    EXPECT_GE(叉.left(), 60 + 字寬(QString::number(r + 1)) + 90);
     EXPECT_LT(叉.left() + 叉.width(), 序號線);
   }
   EXPECT_EQ(w->移除商品(0).left(), 300);
+  // Back to nine rows: the column is as narrow as before.
+  for (int i = 0; i < 3; ++i) w->移除商品_Click(0);
+  EXPECT_EQ(圖(DrawOp::Kind::Line)[0].x1, 字寬("序號") + 115);
 }
 
 TEST_F(表格測試, TheNumberColumnFollowsItsOwnTextsAfterAWideAmount) {
@@ -230,9 +234,14 @@ TEST_F(表格測試, MouseOnTheSaleArea) {
 
 namespace {
 
-// A sale of a dozen rows as a person sees it. With SALE_SCREEN_PNG set, the
-// picture of the window is saved there for a look.
-TEST_F(表格測試, ADozenRowsOnScreen) {
+// A sale of a dozen rows as a person sees it, on an 800 x 600 and a
+// 1024 x 768 screen. With SALE_SCREEN_PNG set (a name ending in .png), the
+// picture of the window is saved there, the screen width before ".png".
+class 畫面測試 : public 表格測試, public ::testing::WithParamInterface<int> {};
+
+TEST_P(畫面測試, ADozenRowsOnScreen) {
+  const int 寬 = GetParam();
+  env.setScreen(寬, 寬 == 800 ? 600 : 768);
   寫入商品({{"4710001", "飲料", "紅茶", "大杯", "30", "", "", "", "", ""},
             {"4710002", "飲料", "綠茶", "中杯", "25", "", "22", "", "3", "60"},
             {"4710003", "零食", "洋芋片", "原味", "45", "40", "", "3"},
@@ -255,12 +264,21 @@ TEST_F(表格測試, ADozenRowsOnScreen) {
   ASSERT_EQ(圖.width(), w->Width / 15);
   // The header band (grey) lies at the top of the sale area, right of the
   // 金額 column.
-  const QPoint 表頭((w->限制範圍.left() + w->限制範圍.width() / 2) / 15, (w->限制範圍.top() + 60) / 15);
+  const QPoint 表頭((w->限制範圍.left() + w->限制範圍.width() * 3 / 4) / 15, (w->限制範圍.top() + 60) / 15);
   EXPECT_EQ(QColor(圖.pixel(表頭)), QColor(218, 218, 218));
-  const QByteArray 檔 = qgetenv("SALE_SCREEN_PNG");
+  // The row boxes and the table text are in the Ming face of 細明體 and
+  // 新細明體 alike: no box clips its number.
+  for (int r = 0; r < 12; ++r) {
+    EXPECT_LE(platform::textWidthTwips(w->成交價(r).font(), w->成交價(r).text()), w->成交價(r).width()) << r;
+    EXPECT_LE(platform::textWidthTwips(w->購買量(r).font(), w->購買量(r).text()), w->購買量(r).width()) << r;
+  }
+  QString 檔 = QString::fromLocal8Bit(qgetenv("SALE_SCREEN_PNG"));
   if (!檔.isEmpty()) {
-    EXPECT_TRUE(圖.save(QString::fromLocal8Bit(檔)));
+    檔.replace(QStringLiteral(".png"), QStringLiteral("_%1.png").arg(寬));
+    EXPECT_TRUE(圖.save(檔));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(螢幕, 畫面測試, ::testing::Values(800, 1024));
 
 }  // namespace
