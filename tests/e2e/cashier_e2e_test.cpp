@@ -197,7 +197,11 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
     視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
   }
   ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
-  pause(1000);  // the second start step and the first reload
+  // The second start step makes the data folders; the first reload follows
+  // 150 ms later.
+  while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
+  ASSERT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料"))) << "no second start step";
+  pause(1000);
   操作({"windowfocus", "--sync", 視窗});
   pause(200);
 
