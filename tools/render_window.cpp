@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // A private runtime folder where the session has none (Qt warns otherwise).
   std::optional<QTemporaryDir> runtime;
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace(QDir::tempPath() + QStringLiteral("/shop-runtime-XXXXXX")).isValid())
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+      runtime.emplace(QDir::tempPath() + QStringLiteral("/shop-runtime-XXXXXX")).isValid())
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
   QApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   // A session without a runtime folder (su, ssh, a container): a private one
   // for this run, so that the window system's libraries have theirs.
   std::optional<QTemporaryDir> runtime;
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace(QDir::tempPath() + QStringLiteral("/shop-runtime-XXXXXX")).isValid())
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+      runtime.emplace(QDir::tempPath() + QStringLiteral("/shop-runtime-XXXXXX")).isValid())
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
   QApplication application(argc, argv);
   platform::initWindows();
