@@ -183,11 +183,11 @@ QString 下一交易序號(const QString& 上次, int 月) {
   }
 
   // 2. The next transaction number, kept in settings entry 6.
-  const QString 序號 = 下一交易序號(ds::設定值[6], 今天.month);
-  const QString 原序號 = ds::設定值[6];
-  ds::設定值[6] = 序號;
+  const QString 序號 = 下一交易序號(ds::設定值[ds::設定項::上次交易序號], 今天.month);
+  const QString 原序號 = ds::設定值[ds::設定項::上次交易序號];
+  ds::設定值[ds::設定項::上次交易序號] = 序號;
   const ds::檔案改寫 設定 = ds::設定資料改寫();
-  ds::設定值[6] = 原序號;
+  ds::設定值[ds::設定項::上次交易序號] = 原序號;
   步驟們.push_back({ds::設定資料檔, [設定] { return ds::寫入檔案(設定); }});
 
   // 3. One sales line per row.
@@ -246,7 +246,7 @@ QString 下一交易序號(const QString& 上次, int 月) {
     表.還原();
     return out;
   }
-  ds::設定值[6] = 序號;
+  ds::設定值[ds::設定項::上次交易序號] = 序號;
   for (const 警告& w : 警告們) MsgBox(w.文字, platform::vbExclamation, w.標題);
   out.結果 = 儲存結果::完成;
   out.交易序號 = 序號;
