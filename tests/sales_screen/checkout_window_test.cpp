@@ -538,7 +538,7 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
 }
 
-TEST_F(結帳視窗測試, 印表機失敗時告知_重印框讓人再印) {
+TEST_F(結帳視窗測試, 印表機失敗時告知_可以再印一次_不顯示重印框) {
   標準資料();
   開啟();
   出貨格式();
@@ -546,20 +546,21 @@ TEST_F(結帳視窗測試, 印表機失敗時告知_重印框讓人再印) {
   掃描("4710002");
   結帳();
   env.printer->noPrinter = true;
-  env.answers({platform::vbYes});
+  // Yes to the note; then, the printer seen to, yes to trying again.
+  env.onBox = [&](const shoptest::ShownBox& b) {
+    if (b.text.startsWith("出貨單列印失敗")) env.printer->noPrinter = false;
+    return platform::vbYes;
+  };
   付款("40\r");
   ASSERT_EQ(env.boxes.size(), 2u);
   EXPECT_EQ(env.boxes[1].title, "錯誤提示");
   EXPECT_EQ(env.boxes[1].icon(), platform::vbCritical);
+  EXPECT_EQ(env.boxes[1].buttons(), platform::vbYesNo);
   EXPECT_TRUE(env.boxes[1].text.startsWith("出貨單列印失敗"));
   EXPECT_EQ(月檔行().size(), 1);  // the sale is stored all the same
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  EXPECT_TRUE(env.printer->documents[0].ended);
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出貨單預覽);
-  env.printer->noPrinter = false;
-  shoptest::click(w->重新列印(1));
-  EXPECT_EQ(env.boxes.size(), 2u);
-  ASSERT_FALSE(env.printer->documents.empty());
-  EXPECT_EQ(env.printer->documents.back().pages.size(), 1u);
-  EXPECT_TRUE(env.printer->documents.back().ended);
 }
 
 TEST_F(結帳視窗測試, 沒有出貨單格式時告知並重設) {
@@ -596,7 +597,8 @@ TEST_F(結帳視窗測試, 寫入失敗時不顯示完成_可以再結帳) {
   QFile::setPermissions(platform::path(ds::出售設定檔), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   付款("\r");
   EXPECT_EQ(月檔行().size(), 1);
-  EXPECT_EQ(欄(14), QStringList{"E1"});
+  // The failed sale's number is not handed out again.
+  EXPECT_EQ(欄(14), QStringList{"E2"});
   EXPECT_EQ(env.boxes.back().text, "完成交易資料記錄");
 }
 
