@@ -1,4 +1,4 @@
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 #include <cmath>
 #include <functional>
