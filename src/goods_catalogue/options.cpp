@@ -3,6 +3,7 @@
 // delivery-note designer, and the data check that drops goods whose first
 // stock link names no lot.
 #include "data_store/goods_file.h"
+#include "data_store/options.h"
 #include "data_store/settings.h"
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
