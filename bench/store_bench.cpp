@@ -14,7 +14,7 @@
 #include "generator.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 #include <fcntl.h>
 #include <unistd.h>
