@@ -1,6 +1,7 @@
 #include "data_store/goods_file.h"
 
 #include "data_store/internal.h"
+#include "data_store/record_cache.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
@@ -21,6 +22,17 @@ void 寫出售記錄(platform::RecordWriter& w, const 出售商品& r, bool 成�
   w.endRecord();
 }
 
+// The bytes of each goods slot as the whole-file rewrite last wrote them.
+detail::編碼快取<30> 出售快取;
+
+detail::編碼快取<30>::欄位 欄位(const 出售商品& r) {
+  return {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.出售成本, &r.定價, &r.會員價, &r.優惠價,
+          &r.稅金, &r.多件數, &r.多件價, &r.賣出數量, &r.出售期限, &r.備註, &r.圖檔名稱,
+          &r.材料鍵[0], &r.材料鍵[1], &r.材料鍵[2], &r.材料鍵[3], &r.材料鍵[4], &r.材料鍵[5],
+          &r.材料鍵[6], &r.材料鍵[7], &r.材料鍵[8], &r.材料鍵[9], &r.材料鍵[10], &r.材料鍵[11],
+          &r.材料鍵[12], &r.材料鍵[13], &r.材料鍵[14]};
+}
+
 }  // namespace
 
 std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
@@ -34,7 +46,14 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
   }
   platform::RecordWriter w;
   w.reserve(static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
-  for (int i : 槽序) 寫出售記錄(w, std::as_const(出售商品表)[i], false);
+  for (int i : 槽序) {
+    const 出售商品& r = std::as_const(出售商品表)[i];
+    w.rawBytes(出售快取.記錄(i, 欄位(r), [&r](QByteArray& out) {
+      platform::RecordWriter one;
+      寫出售記錄(one, r, false);
+      out = one.take();
+    }));
+  }
   w.rawBytes(出售設定狀態.尾段);
   return 檔案改寫{出售設定檔, w.take(), QString()};
 }

@@ -3,6 +3,7 @@
 #include "data_store/goods_file.h"
 
 #include "data_store/internal.h"
+#include "data_store/record_cache.h"
 #include "data_store/repair.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -19,6 +20,10 @@ constexpr int 庫存欄數 = 16;
 
 // Bytes a record takes, roughly, to size the output buffer once.
 constexpr qsizetype 庫存記錄估計 = 120;
+
+// The bytes of each stock slot as the last whole-file write wrote them.
+detail::編碼快取<13> 庫存快取;
+using detail::編碼快取;
 
 }  // namespace
 
@@ -170,10 +175,17 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
       detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
       return std::nullopt;
     }
-    w.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
-    w.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
-    w.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
-    w.endRecord();
+    const 編碼快取<13>::欄位 欄{&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期,
+                               &r.進貨價,   &r.庫存數量, &r.不足提示量, &r.生產日期, &r.保質期,
+                               &r.過期提醒, &r.進貨廠商, &r.備註};
+    w.rawBytes(庫存快取.記錄(i, 欄, [&r, &mark](QByteArray& out) {
+      RecordWriter one;
+      one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
+      one.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
+      one.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
+      one.endRecord();
+      out = one.take();
+    }));
   }
   w.rawBytes(庫存資料狀態.尾段);
   return 檔案改寫{庫存商品檔, w.take(), QString()};
