@@ -24,6 +24,7 @@ void 寫出售記錄(platform::RecordWriter& w, const 出售商品& r, bool 成�
 
 // The bytes of each goods slot as the whole-file rewrite last wrote them.
 detail::編碼快取<30> 出售快取;
+QByteArray 出售輸出;
 
 detail::編碼快取<30>::欄位 欄位(const 出售商品& r) {
   return {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.出售成本, &r.定價, &r.會員價, &r.優惠價,
@@ -44,18 +45,18 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
     detail::拒絕容量(k容量訊息);
     return std::nullopt;
   }
-  platform::RecordWriter w;
-  w.reserve(static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
+  QByteArray& out = detail::輸出緩衝(出售輸出,
+                                    static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
   for (int i : 槽序) {
     const 出售商品& r = std::as_const(出售商品表)[i];
-    w.rawBytes(出售快取.記錄(i, 欄位(r), [&r](QByteArray& out) {
+    out.append(出售快取.記錄(i, 欄位(r), [&r](QByteArray& bytes) {
       platform::RecordWriter one;
       寫出售記錄(one, r, false);
-      out = one.take();
+      bytes = one.take();
     }));
   }
-  w.rawBytes(出售設定狀態.尾段);
-  return 檔案改寫{出售設定檔, w.take(), QString()};
+  out.append(出售設定狀態.尾段);
+  return 檔案改寫{出售設定檔, out, QString()};
 }
 
 bool 改寫出售設定(const std::vector<int>& 槽序) {

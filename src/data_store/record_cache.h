@@ -65,4 +65,14 @@ class 編碼快取 {
   std::vector<Entry> rows_;
 };
 
+// The buffer a whole-file rewrite is built in, emptied but kept from save to
+// save with its room: a new one every sale (9 MB at capacity) would map and
+// fault in every page again. The rewrite shares it with the caller until
+// the write is done.
+inline QByteArray& 輸出緩衝(QByteArray& buffer, qsizetype room) {
+  buffer.resize(0);
+  buffer.reserve(room);
+  return buffer;
+}
+
 }  // namespace data_store::detail
