@@ -37,13 +37,16 @@ int main(int argc, char** argv) {
   int total = 0, bad = 0;
   for (種類 k : {種類::出售, 種類::退貨}) {
     const char* name = k == 種類::出售 ? "sales" : "returns";
-    int inconsistent = 0, odd = 0;
+    int inconsistent = 0, odd = 0, completed = 0, discarded = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kills; ++i) {
       // A kill somewhere in the next few actions (a sale at capacity takes
       // some 10 to 100 ms with fsync).
       const int delay = std::uniform_int_distribution<int>(0, 120000)(rnd);
-      if (!殺一次(k, 0, delay, rnd())) ++odd;
+      platform::Recovery found = platform::Recovery::Nothing;
+      if (!殺一次(k, 0, delay, rnd(), 0, &found)) ++odd;
+      if (found == platform::Recovery::Completed) ++completed;
+      if (found == platform::Recovery::Discarded) ++discarded;
       const QString why = 檢查(s);
       if (!why.isEmpty()) {
         ++inconsistent;
@@ -52,8 +55,9 @@ int main(int argc, char** argv) {
       if ((i + 1) % 100 == 0) std::fprintf(stderr, "%s: %d kills, %d inconsistent\n", name, i + 1, inconsistent);
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%-8s kills %5d  inconsistent sets %d  children not killed by the signal %d  (%.0f s)\n", name,
-                kills, inconsistent, odd, secs);
+    std::printf("%-8s kills %5d  inconsistent sets %d  (completed at the next start %d, dropped %d; "
+                "children not killed by the signal %d; %.0f s)\n",
+                name, kills, inconsistent, completed, discarded, odd, secs);
     total += kills;
     bad += inconsistent;
   }
