@@ -51,6 +51,7 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
     const 出售商品& r = std::as_const(出售商品表)[i];
     out.append(出售快取.記錄(i, 欄位(r), [&r](QByteArray& bytes) {
       platform::RecordWriter one;
+      one.reuse(std::move(bytes));
       寫出售記錄(one, r, false);
       bytes = one.take();
     }));

@@ -182,6 +182,7 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
                                &r.過期提醒, &r.進貨廠商, &r.備註};
     out.append(庫存快取.記錄(i, 欄, [&r, &mark](QByteArray& bytes) {
       RecordWriter one;
+      one.reuse(std::move(bytes));
       one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
       one.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
       one.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);

@@ -18,16 +18,16 @@ class 編碼快取 {
   using 欄位 = std::array<const QString*, N>;
 
   // The record of slot `i` with these field texts: the bytes kept when the
-  // texts are those they were made from, else `編碼(QByteArray&)` appends
-  // them afresh and they are kept.
+  // texts are those they were made from, else `編碼(QByteArray&)` writes
+  // them afresh over the old bytes (reusing their room) and they are kept.
   template <class Encode>
   const QByteArray& 記錄(int i, const 欄位& 欄, Encode&& 編碼) {
     if (i >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(i) + 1);
     Entry& e = rows_[static_cast<size_t>(i)];
     if (!e.有效 || !相同(e, 欄)) {
-      e.位元組.clear();
-      編碼(e.位元組);
-      for (size_t k = 0; k < N; ++k) 記住(e.欄[k], *欄[k]);
+      編碼(e.位元組);  // written over, in its own room
+      for (size_t k = 0; k < N; ++k)
+        if (e.欄[k].constData() != 欄[k]->constData() || e.欄[k].size() != 欄[k]->size()) 記住(e.欄[k], *欄[k]);
       e.有效 = true;
     }
     return e.位元組;
@@ -57,7 +57,9 @@ class 編碼快取 {
       // The kept text holds its buffer: nothing else can stand at its address.
       if (kept.isEmpty() || kept.constData() == now.constData()) continue;
       if (QStringView(kept) != QStringView(now)) return false;
-      記住(kept, now);  // the same text in a new buffer (a reload): compared by address next time
+      // The same text in a new buffer (a reload): shared, it is compared by
+      // address next time.
+      if (const_cast<QString&>(now).data_ptr().d_ptr()) kept = now;
     }
     return true;
   }
