@@ -26,10 +26,9 @@ const QString 提示標題 = QStringLiteral("無法扣除 庫存數量提示");
 // The settings record with every entry empty but the last transaction
 // number (entry 6): 19 entries, two spares and "47".
 QString 設定行(const QString& 序號) {
-  QStringList f;
-  for (int k = 0; k < 21; ++k) f << (k == 6 ? 序號 : QString());
-  f << QStringLiteral("47");
-  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+  std::array<QString, 19> 設定值;
+  設定值[6] = 序號;
+  return shoptest::設定行(設定值);
 }
 
 class 儲存交易測試 : public checkout_test::結帳測試 {
