@@ -14,16 +14,21 @@
 // The windows are every window of the program (app::registerAllWindows) and
 // the test harness's demonstration form.
 #include "platform/core/cp950.h"
+#include "data_store/options.h"
 #include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "support/demo_form.h"
+#include "support/records.h"
 #include "app/windows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -44,12 +49,10 @@ bool writeSample() {
   QString goodsText, stockText;
   for (const Goods& g : goods) {
     const QString key = QString::fromUtf8(g.category) + g.name + g.spec;
-    goodsText += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"%7\",\"\",\"%8\",\"\",\"\",\"0\",\"\",\"\",\"\",\"%9\"")
-                     .arg(g.code, g.category, g.name, g.spec, g.cost, g.price, g.member, g.tax, key);
-    for (int i = 0; i < 14; ++i) goodsText += QStringLiteral(",\"\"");
-    goodsText += QStringLiteral("\r\n");
-    stockText += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"2024年5月1日\",\"%5\",\"%6\",\"%7\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",42\r\n")
-                     .arg(key, g.category, g.name, g.spec, g.cost, g.stock, g.low);
+    goodsText += shoptest::商品行({g.code, g.category, g.name, g.spec, g.cost, g.price, g.member, "", g.tax, "", "",
+                                  "0", "", "", "", {key}});
+    stockText += shoptest::庫存行({key, g.category, g.name, g.spec, "2024年5月1日", g.cost, g.stock, g.low, "", "",
+                                  "0"});
   }
   return platform::makeFolder(QStringLiteral("\\出售資料")).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\出售設定.bat"), platform::cp950::encode(goodsText)).ok &&
@@ -67,6 +70,11 @@ int usage() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A private runtime folder where the session has none (Qt warns otherwise).
+  std::optional<QTemporaryDir> runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+      runtime.emplace(QDir::tempPath() + QStringLiteral("/shop-runtime-XXXXXX")).isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
   QApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   QString folder;
@@ -137,6 +145,8 @@ int main(int argc, char** argv) {
   const QImage img = form->widget()->grab().toImage();
   const bool ok = img.save(args[1]);
   platform::unloadAll();
+  // The program's lock goes before its temporary folder does.
+  platform::releaseSingleInstance();
   if (!ok) {
     std::fprintf(stderr, "could not write %s\n", qPrintable(args[1]));
     return 1;

@@ -3,6 +3,7 @@
 #include "app/standins.h"
 #include "goods_catalogue/register.h"
 #include "sales_screen/register.h"
+#include "stock/register.h"
 #include "system_windows/register.h"
 
 namespace app {
@@ -13,6 +14,7 @@ void registerAllWindows() {
   registerStandIns();
   system_windows::registerWindows();  // SETUP, P_列印, 版本升級
   sales_screen::registerWindows();    // 主視窗
+  stock::registerWindows();           // 庫存管理
   goods_catalogue::registerWindows();  // 出售設定
 }
 

@@ -9,6 +9,7 @@
 namespace sales_screen {
 
 namespace ds = data_store;
+namespace 列印項 = data_store::列印項;
 using platform::FontSpec;
 using platform::PrintOp;
 
@@ -50,7 +51,7 @@ QString 標籤文字(const QString& 文字, const 出貨資料& d) {
 // The table: one text list per column, the header first, then one cell per
 // sale row.
 std::vector<QStringList> 出貨表(const 出貨資料& d, bool 備註欄) {
-  const QString& 欄位 = ds::設定值[16];
+  const QString& 欄位 = ds::設定值[ds::設定項::出貨單欄位];
   const char* 標題[] = {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額"};
   std::vector<QStringList> 欄;
   for (int k = 0; k < 8; ++k) {
@@ -115,31 +116,49 @@ class 排版 {
 
 }  // namespace
 
-出貨單 排列出貨單(const 出貨資料& d, int 預設頁長) {
-  出貨單 out;
+namespace {
+
+// The labels of the delivery-note arrangement last saved or loaded.
+std::vector<const std::array<QString, 17>*> 出貨單標籤() {
   const double 編號 = platform::Val(ds::列印記憶[0]);
   std::vector<const std::array<QString, 17>*> 標籤;
   if (編號 != 0)
     for (int k = 0; k < ds::列印記錄筆數; ++k) {
       const std::array<QString, 17>& rec = std::as_const(ds::列印記錄表)[k];
-      if (platform::Val(rec[0]) == 編號) 標籤.push_back(&rec);
+      if (platform::Val(rec[列印項::排列編號]) == 編號) 標籤.push_back(&rec);
     }
+  return 標籤;
+}
+
+}  // namespace
+
+int 出貨單方向() {
+  const auto 標籤 = 出貨單標籤();
+  return !標籤.empty() && platform::Val((*標籤.front())[列印項::列印方向]) == 1 ? 2 : 1;
+}
+
+出貨單 排列出貨單(const 出貨資料& d, int 預設頁長, int 紙張高度) {
+  出貨單 out;
+  const std::vector<const std::array<QString, 17>*> 標籤 = 出貨單標籤();
   if (標籤.empty()) return out;
   out.有格式 = true;
 
   // The table's settings come with the first label of the arrangement.
   const std::array<QString, 17>& 首 = *標籤.front();
   版式 v;
-  v.頁長 = 頁長(首[4], platform::Val(首[5]), 預設頁長);
-  v.T = 整數(platform::Val(首[10]) + 45);
-  v.L = 整數(platform::Val(首[11]) + 90);
-  v.標題距離 = 整數(首[12]);
-  v.上下距離 = 整數(首[13]);
-  v.左右距離 = 整數(首[14]);
-  v.格線 = 首[15].mid(0, 1) == u'1';
-  v.備註 = 首[15].mid(1, 1) == u'1';
-  v.總計 = 首[15].mid(2, 1) == u'1';
-  v.文字大小 = 整數(首[16]);
+  v.頁長 = 頁長(首[列印項::紙張大小], platform::Val(首[列印項::列印方向]), 預設頁長);
+  // On paper the page ends where the sheet's printable part does.
+  if (紙張高度 > 0) v.頁長 = std::min(v.頁長, 紙張高度);
+  out.頁長 = v.頁長;
+  v.T = 整數(platform::Val(首[列印項::表格上]) + 45);
+  v.L = 整數(platform::Val(首[列印項::表格左]) + 90);
+  v.標題距離 = 整數(首[列印項::標題距離]);
+  v.上下距離 = 整數(首[列印項::上下距離]);
+  v.左右距離 = 整數(首[列印項::左右距離]);
+  v.格線 = 首[列印項::表格選項].mid(0, 1) == u'1';
+  v.備註 = 首[列印項::表格選項].mid(1, 1) == u'1';
+  v.總計 = 首[列印項::表格選項].mid(2, 1) == u'1';
+  v.文字大小 = 整數(首[列印項::文字大小]);
   v.行高 = ds::字體行高(v.文字大小);
 
   const std::vector<QStringList> 欄 = 出貨表(d, v.備註);
@@ -160,6 +179,10 @@ class 排版 {
   auto 下一行 = [&](int y, bool 標題列) {
     return y + (標題列 ? v.標題距離 : 0) + v.上下距離 + v.行高;
   };
+  // On paper, a page that ends with its row at y (the top of the slot below
+  // it) reaches down to there, or one slot further with the total line: its
+  // text and the rule that closes it.
+  auto 頁底 = [&](int y) { return v.總計 ? y + v.上下距離 + v.行高 : y; };
   // A cell of a column: index 0 the header, then the sale rows.
   auto 格 = [&](int c, int i) -> QString {
     const QStringList& col = 欄[static_cast<size_t>(c)];
@@ -175,13 +198,14 @@ class 排版 {
     for (const std::array<QString, 17>* rec : 標籤) {
       const std::array<QString, 17>& f = *rec;
       FontSpec 字;
-      字.name = f[1];
-      字.size = 整數(f[2]);
-      字.bold = f[3].mid(0, 1) == u'1';
-      字.italic = f[3].mid(1, 1) == u'1';
-      字.underline = f[3].mid(2, 1) == u'1';
-      const auto 顏色 = static_cast<platform::Color>(static_cast<long long>(platform::Val(f[6])));
-      p.文字(整數(f[9]), 整數(f[8]), 標籤文字(f[7], d), 字, 顏色);
+      字.name = f[列印項::字型];
+      字.size = 整數(f[列印項::字體大小]);
+      字.bold = f[列印項::字體樣式].mid(0, 1) == u'1';
+      字.italic = f[列印項::字體樣式].mid(1, 1) == u'1';
+      字.underline = f[列印項::字體樣式].mid(2, 1) == u'1';
+      const auto 顏色 =
+          static_cast<platform::Color>(static_cast<long long>(platform::Val(f[列印項::文字顏色])));
+      p.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d), 字, 顏色);
     }
 
     // Column 0 decides where the page ends: after the first sale row whose
@@ -203,6 +227,7 @@ class 排版 {
       Y = 下一行(Y, false);
       尾列 = r;
       if (Y + 420 > v.頁長) break;
+      if (紙張高度 > 0 && 頁底(下一行(Y, false)) > 紙張高度) break;
     }
     X = X + 最寬 + 60 + v.左右距離;
     const int 頂線 = 線高(v.T);
@@ -255,6 +280,10 @@ class 排版 {
 
 platform::Result 列印出貨單頁(const 出貨單& 單, int 頁碼) {
   platform::PrinterObject& P = platform::Printer;
+  // Nothing a list printed before (twenty copies, landscape) carries over.
+  P.Copies = 1;
+  P.Orientation = 出貨單方向();
+  P.DocName = QStringLiteral("出貨單");
   const int n = static_cast<int>(單.頁.size());
   const int 起 = 頁碼 > 0 ? 頁碼 - 1 : 0;
   const int 迄 = 頁碼 > 0 ? std::min(頁碼 - 1, n - 1) : n - 1;

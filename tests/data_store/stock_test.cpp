@@ -9,9 +9,8 @@ namespace {
 // A stock line; `mark` is written bare as the 16th field.
 QString 庫存行(const QString& name, const QString& qty, const QString& mark = u"42"_qs,
                const QString& code14 = QString()) {
-  return u"\"S-"_qs + name + u"\",\"飲料\",\""_qs + name + u"\",\"瓶\",\"2024年1月2日\",\"10\",\""_qs +
-         qty + u"\",\"2\",\"2024年1月1日\",\"30天\",\"1\",\"甲商\",\"\",\""_qs + code14 +
-         u"\",\"備\","_qs + mark + u"\r\n"_qs;
+  return shoptest::庫存行({u"S-"_qs + name, u"飲料"_qs, name, u"瓶"_qs, u"2024年1月2日"_qs, u"10"_qs, qty, u"2"_qs,
+                          u"2024年1月1日"_qs, u"30天"_qs, u"1"_qs, u"甲商"_qs, QString(), code14, u"備"_qs, mark});
 }
 
 using 庫存資料測試 = 資料夾測試;
@@ -152,4 +151,16 @@ TEST_F(庫存資料測試, KeysFindTheFirstLotOfAProduct) {
 }
 
 }  // namespace
+TEST_F(庫存資料測試, 一次找出每個產品的批) {
+  // Lots of 甲 in slots 0 and 2, and in slot 3 the same 庫存鍵 split
+  // differently across the three texts (the key is their join, as 找庫存批
+  // finds it); a key without lots finds none.
+  寫入(庫存商品檔, 庫存行(u"甲"_qs, u"1"_qs) + 庫存行(u"乙"_qs, u"3"_qs) + 庫存行(u"甲"_qs, u"2"_qs) +
+                       u"\"S\",\"飲\",\"料甲\",\"瓶\",\"\",\"\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",42\r\n"_qs);
+  ASSERT_TRUE(讀取庫存資料());
+  const std::vector<std::vector<int>> 批 = 找庫存批們({u"飲料甲瓶"_qs, u"飲料丙瓶"_qs, u"飲料乙瓶"_qs});
+  EXPECT_EQ(批, (std::vector<std::vector<int>>{{0, 2, 3}, {}, {1}}));
+  EXPECT_EQ(找庫存批(u"飲料甲瓶"_qs, 1), 2);
+}
+
 }  // namespace data_store::testing
