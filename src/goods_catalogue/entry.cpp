@@ -7,6 +7,7 @@
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "platform/core/cp950.h"
+#include "platform/core/dates.h"
 
 using namespace platform;
 namespace ds = data_store;
@@ -114,8 +115,16 @@ void 出售設定::建立輸入表() {
   多件價.ForeColor = RGB(192, 0, 0);
   備註.Alignment = 0;
   圖檔名稱.Locked = true;
-  // The sale deadline is not shown: nothing of the window uses it.
+  // The sale deadline is not shown: nothing of the window uses it. Its date
+  // picker lists the years from 2006 through next year.
   出售期限.Visible = false;
+  ui_common::日期選項位置 日期位置;
+  日期位置.left = 240;
+  日期位置.top = 3240;
+  日期位置.月停用 = true;
+  日期.加入(1, 日期位置, &出售期限);
+  日期.填入年份(1, 2006, platform::today().year + 1, false);
+  日期.完成 = [this] { 建檔流程(); };
   輸入框線(12).Visible = false;
   標籤(12).Visible = false;
   for (TextBox* b : {&定價, &會員價, &優惠價, &稅金, &多件數, &多件價, &賣出數量}) b->Tag = "0";
@@ -302,7 +311,7 @@ void 出售設定::建立輸入表() {
 
   // Clicks.
   auto 藏 = [this](bool 含鍵盤) {
-    // The date picker of the sale deadline is never opened here.
+    日期.隱藏全部();
     if (含鍵盤) 鍵盤.隱藏();
   };
   條碼編號.onClick = [this, 藏] {
@@ -349,6 +358,11 @@ void 出售設定::建立輸入表() {
   賣出數量.onClick = [this] { 開啟鍵盤(賣出數量, 7, QStringLiteral("請輸入要修改的 賣出數量")); };
   多件數.onClick = [this] { 多件數_Click(); };
   多件價.onClick = [this] { 多件價_Click(); };
+  出售期限.onClick = [this, 藏] {
+    藏(true);
+    日期.索引 = 1;
+    日期.顯示日期框();
+  };
   備註.onClick = [this, 藏] {
     藏(true);
     設提示(QStringLiteral("對此商品需要注意的問題記錄"));
@@ -376,6 +390,7 @@ void 出售設定::建立輸入表() {
 }
 
 void 出售設定::開啟鍵盤(TextBox& 框, int 代碼, const QString& 提示) {
+  日期.隱藏全部();
   框.SetFocus();
   設提示(提示);
   int left = 增加.left() + 建立表.left() - 360;
@@ -412,6 +427,7 @@ void 出售設定::功能選項_Click(int) {
   捲軸上下.Visible = false;
   捲軸左右.Visible = false;
   賣出改窗.Visible = false;
+  日期.隱藏全部();
   鍵盤.隱藏();
   操縱說明1.Visible = false;
   操縱說明2.Visible = false;
@@ -455,6 +471,7 @@ void 出售設定::恢復預設_Timer() {
   恢復預設.Enabled = false;
   鍵盤.隱藏();
   商品修改.Visible = false;
+  日期.隱藏全部();
   const QString 模式 = 恢復模式;
   if (模式 == "1") {
     for (TextBox* b : {&條碼編號, &物品類別, &商品名稱, &規格名稱, &賣出數量, &定價, &稅金, &會員價,

@@ -73,6 +73,11 @@ const FontSpec k頂列字型{.name = QStringLiteral("新細明體"), .size = 11.
 
   數字框.ZOrder(0);
   onLoad = [this] { Form_Load(); };
+  // The window system changes the size after a maximise or a restore: the
+  // layout follows the size the window really has.
+  onResize = [this] {
+    if (isLoaded() && windowState() != 1) 排列功能位置();
+  };
   onUnload = [this] { 離開(); };
 }
 
@@ -243,7 +248,10 @@ void 出售設定::建立外框() {
       提醒說明(2).Visible = false;
     }
   };
-  增加.onClick = [this] { 鍵盤.隱藏(); };
+  增加.onClick = [this] {
+    日期.隱藏全部();
+    鍵盤.隱藏();
+  };
   修改排列窗.onMouseMove = [this](int, int, int, int) {
     關閉視窗(2).Picture = ui_common::圖庫::圖("關閉暗");
     重新排列.Picture = ui_common::圖庫::圖("取消圖", 0);
