@@ -136,7 +136,7 @@ void 出售設定::建立輸入表() {
   單件價格.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
   單件價格.ForeColor = RGB(192, 0, 0);
   單件價格.Caption = QStringLiteral("單件元");
-  標籤.add(20).Move(3840, 2850);
+  標籤.add(20).Move(5010, 2540);  // above the multi-buy row
   標籤(20).AutoSize = true;
   標籤(20).BackStyle = 0;
   標籤(20).Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
