@@ -325,3 +325,36 @@ TEST_F(清單測試, TheTenThousandAndFirstGoodIsRefusedBeforeAnyWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(清單測試, RecordsBeyondTheCapacityStayAfterARewrite) {
+  QString 檔;
+  for (int i = 0; i <= ds::商品容量; ++i) 檔 += 商品行(QString::number(i), "飲料", "綠茶", "大");
+  寫(ds::出售設定檔, 檔);
+  出售設定& w = 開啟();
+  ASSERT_EQ(ds::出售商品筆數, ds::商品容量);
+  w.選定商品 = 0;
+  env.answers({platform::vbYes});
+  env.boxes.clear();
+  w.刪除_Click();
+  EXPECT_EQ(讀(ds::出售設定檔), 檔.mid(檔.indexOf("\r\n") + 2)) << "the 10,001st record is written back as read";
+}
+
+TEST_F(清單測試, TheDesignersColumnBoxesSaveEntry16UnlessTheOptionsAreFilling) {
+  出售設定& w = 開啟();
+  shoptest::click(w.出貨設定);
+  EXPECT_EQ(ds::設定值[16], "") << "an empty entry leaves the boxes unticked and unsaved";
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(w.列印顯項(k).value(), 0);
+  w.列印顯項(2).Value = 1;
+  EXPECT_EQ(ds::設定值[16], "000010000000");
+  EXPECT_TRUE(讀(ds::設定資料檔).contains("\"000010000000\""));
+  shoptest::click(w.關閉視窗(4));
+  EXPECT_FALSE(w.列印範圍.visible());
+  shoptest::click(w.出貨設定);
+  shoptest::click(w.設定出貨單);
+  EXPECT_TRUE(w.列印範圍.visible());
+  EXPECT_FALSE(w.出貨設定窗.visible());
+}
+
+}  // namespace
