@@ -121,27 +121,36 @@ TEST_F(列印系統測試, 兩頁的出貨單_每頁的總計都印在紙上) {
   env.advance(250);
   env.advance(150);
   shoptest::show(w);
-  // Dot-matrix paper 2800 twips long: four rows a page, so six rows make two.
-  ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "點針", "2800", "0", "出貨單", "200", "300",
+  // A4 portrait: 16700 twips by the arrangement, cut to the queue's
+  // printable height; 60 rows make two pages.
+  ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "A4", "0", "0", "出貨單", "200", "300",
                        "955", "300", "0", "0", "0", "101", "12"};
   ds::列印記錄筆數 = 1;
   ds::列印記憶[0] = QStringLiteral("7");
   ds::設定值[16] = QStringLiteral("001010001100");
   ds::售完列印旗標 = true;
   w.條碼編號.SetFocus();
-  for (int i = 0; i < 6; ++i) 按鍵(QStringLiteral("4710002"));
+  for (int i = 0; i < 60; ++i) 按鍵(QStringLiteral("4710002"));
   按鍵(QString());  // the checkout
   ASSERT_TRUE(w.結算框.visible());
   env.answers({vbYes});
-  按鍵(QStringLiteral("1000"));
+  按鍵(QStringLiteral("5000"));
   ASSERT_EQ(env.boxes.size(), 1u) << env.boxes.back().text.toStdString();
   EXPECT_TRUE(w.重新列印窗.visible());
+  EXPECT_TRUE(w.重新列印(2).visible());
+  EXPECT_FALSE(w.重新列印(3).visible());
 
+  // Text below a sheet's edge is not on the page pdftotext reads: each
+  // page's total line is found only when it is on the paper.
   const QStringList pages = 下一份文件();
   ASSERT_EQ(pages.size(), 2);
-  EXPECT_TRUE(pages[0].contains(QStringLiteral("總計金額:160元"))) << pages[0].toStdString();
-  EXPECT_TRUE(pages[1].contains(QStringLiteral("總計金額:80元"))) << pages[1].toStdString();
-  EXPECT_TRUE(pages[1].contains(QStringLiteral("240")));  // the running total's last cell
+  const QRegularExpression 總計(QStringLiteral("總計金額:(\\d+)元"));
+  const QRegularExpressionMatch 第一頁 = 總計.match(pages[0]);
+  const QRegularExpressionMatch 第二頁 = 總計.match(pages[1]);
+  ASSERT_TRUE(第一頁.hasMatch()) << pages[0].toStdString();
+  ASSERT_TRUE(第二頁.hasMatch()) << pages[1].toStdString();
+  EXPECT_EQ(第一頁.captured(1).toInt() + 第二頁.captured(1).toInt(), 2400);
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("60綠茶402400")));  // the last row
   EXPECT_TRUE(工作名稱(qEnvironmentVariable("SHOP_PRINT_DEFAULT")).contains(QStringLiteral("出貨單")));
 }
 
