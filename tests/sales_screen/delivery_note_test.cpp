@@ -19,8 +19,12 @@ using 記錄 = std::array<QString, 17>;
 // A label of arrangement 7 on dot-matrix paper of the given height; the
 // table fields are those of the first label.
 記錄 標籤(const QString& 文字, int 上, int 左, const QString& 樣式 = "000", const QString& 顏色 = "0") {
-  return {"7", "標楷體", "14", 樣式, "點針", "2800", 顏色, 文字, QString::number(上), QString::number(左),
-          "955", "300", "0", "0", "0", "001", "12"};
+  return shoptest::列印欄{.字體樣式 = 樣式,
+                          .文字顏色 = 顏色,
+                          .標籤文字 = 文字,
+                          .標籤上 = QString::number(上),
+                          .標籤左 = QString::number(左)}
+      .欄位();
 }
 
 class 出貨單測試 : public checkout_test::結帳測試 {
