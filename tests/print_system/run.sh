@@ -6,9 +6,11 @@
 # runs the print tests against it through CUPS_SERVER, and stops the cupsd
 # it started by its process id. Exits 77 (skipped) with a message when
 # cupsd or the tools are missing or cupsd cannot run here.
-#   run.sh <print_system_tests executable>
+#   run.sh <print_system_tests executable> [its arguments]
+# (any program may be run so, e.g. the print benchmark against that server)
 set -u
 tests=${1:?the print_system_tests executable}
+shift
 
 skip() {
   echo "SKIPPED: $*"
@@ -110,7 +112,7 @@ if ! lpadmin -p shoppdf -E -v "shopfile:$dir/out" -D "PDF" 2>"$dir/log/lpadmin" 
 fi
 
 SHOP_PRINT_OUT=$dir/out SHOP_PRINT_CLOSED=closed SHOP_PRINT_DEFAULT=shoppdf \
-  QT_QPA_PLATFORM=offscreen "$tests"
+  QT_QPA_PLATFORM=offscreen "$tests" "$@"
 status=$?
 if [ $status -ne 0 ]; then
   echo "--- cupsd log"

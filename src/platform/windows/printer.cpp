@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -151,27 +152,21 @@ class SystemPrinter : public PrinterBackend {
     printerName_.clear();
     title_ = job.title.isEmpty() ? QStringLiteral("列印") : job.title;
     copies_ = job.copies;
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setOutputFormat(QPrinter::PdfFormat);
+    QString file;
+    QPageLayout layout;
     if (info.isNull()) {
       const QString folder = QStringLiteral("列印輸出");
-      if (Result r = makeFolder(folder); !r) {
-        printer_.reset();
-        return Result::failure(QStringLiteral("無法建立列印輸出資料夾：") + r.error);
-      }
+      if (Result r = makeFolder(folder); !r) return Result::failure(QStringLiteral("無法建立列印輸出資料夾：") + r.error);
       const QDateTime t = now();
       QString name = QStringLiteral("列印_%1.pdf").arg(t.toString(QStringLiteral("yyyyMMdd_HHmmss")));
       for (int n = 2; fileExists(folder + QLatin1Char('\\') + name); ++n)
         name = QStringLiteral("列印_%1_%2.pdf").arg(t.toString(QStringLiteral("yyyyMMdd_HHmmss"))).arg(n);
       pdfPath_ = path(folder + QLatin1Char('\\') + name);
-      printer_->setOutputFileName(pdfPath_);
-      printer_->setPageOrientation(job.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+      file = pdfPath_;
+      layout = fileLayout(job.orientation);
     } else {
       // Refused before anything is drawn: a queue that takes no jobs.
-      if (Result r = acceptingJobs(info.printerName()); !r) {
-        printer_.reset();
-        return r;
-      }
+      if (Result r = acceptingJobs(info.printerName()); !r) return r;
       printerName_ = info.printerName();
       // The document is made as a PDF on the printer's own paper and
       // margins, and handed to the print system at the end, so that its
@@ -179,22 +174,25 @@ class SystemPrinter : public PrinterBackend {
       spool_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("shop-print-XXXXXX.pdf")));
       if (!spool_->open()) {
         spool_.reset();
-        printer_.reset();
         return Result::failure(QStringLiteral("無法建立列印暫存檔，請檢查暫存資料夾"));
       }
       spool_->close();
-      printer_->setOutputFileName(spool_->fileName());
-      printer_->setPageLayout(layoutOf(info, job.orientation));
+      file = spool_->fileName();
+      layout = layoutOf(info, job.orientation);
     }
-    printer_->setDocName(title_);
-    printer_->setCreator(title_);
-    printer_->setCopyCount(job.copies);
-    if (!painter_.begin(printer_.get())) {
-      printer_.reset();
+    // A PDF writer, not a QPrinter: it asks the print system nothing.
+    writer_ = std::make_unique<QPdfWriter>(file);
+    writer_->setResolution(1200);
+    writer_->setPageLayout(layout);
+    writer_->setTitle(title_);
+    writer_->setCreator(title_);
+    if (!painter_.begin(writer_.get())) {
+      writer_.reset();
       spool_.reset();
       return Result::failure(QStringLiteral("無法開始列印，請檢查印表機"));
     }
-    openLayout_ = printer_->pageLayout();
+    openLayout_ = layout;
+    font_.reset();
     setupPainter();
     return {};
   }
@@ -202,22 +200,25 @@ class SystemPrinter : public PrinterBackend {
   Result draw(const PrintOp& op) override {
     if (!painter_.isActive()) return Result::failure(QStringLiteral("沒有開始列印"));
     const QColor c = qcolor(op.color);
-    const double devicePixel = 1440.0 / printer_->resolution();
-    QPen pen(c, op.width * devicePixel);
+    QPen pen(c, op.width * 1440.0 / writer_->resolution());
     pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
-    painter_.setBrush(Qt::NoBrush);
+    if (pen != painter_.pen()) painter_.setPen(pen);
     switch (op.kind) {
       case PrintOp::Kind::Text: {
-        const QFont f = printerDrawingFont(op.font);
-        painter_.setFont(f);
-        painter_.drawText(QPointF(op.x1, op.y1 + baselineOffset(emPixels(f))), op.text);
+        // A long list is one font row after row: it is looked up once.
+        if (!font_ || font_->first != op.font) {
+          font_.emplace(op.font, printerDrawingFont(op.font));
+          painter_.setFont(font_->second);
+          baseline_ = baselineOffset(emPixels(font_->second));
+        }
+        painter_.drawText(QPointF(op.x1, op.y1 + baseline_), op.text);
         break;
       }
       case PrintOp::Kind::Line:
         painter_.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
         break;
       case PrintOp::Kind::Box:
+        painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
         break;
       case PrintOp::Kind::FilledBox:
@@ -228,7 +229,7 @@ class SystemPrinter : public PrinterBackend {
   }
 
   Result newPage() override {
-    if (!printer_ || !printer_->newPage()) return Result::failure(QStringLiteral("無法換頁，列印失敗"));
+    if (!writer_ || !writer_->newPage()) return Result::failure(QStringLiteral("無法換頁，列印失敗"));
     setupPainter();
     return {};
   }
@@ -236,7 +237,7 @@ class SystemPrinter : public PrinterBackend {
   Result end() override {
     if (!painter_.isActive()) return {};
     const bool ok = painter_.end();
-    printer_.reset();
+    writer_.reset();
     openLayout_.reset();
     if (!ok) {
       spool_.reset();
@@ -261,7 +262,7 @@ class SystemPrinter : public PrinterBackend {
 
   void kill() override {
     if (painter_.isActive()) painter_.end();
-    printer_.reset();
+    writer_.reset();
     openLayout_.reset();
     spool_.reset();  // nothing was handed to the print system
     if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
@@ -273,20 +274,21 @@ class SystemPrinter : public PrinterBackend {
       layout = *openLayout_;
     } else {
       const QPrinterInfo info = pdfOnly_ ? QPrinterInfo() : chosenPrinter();
-      if (info.isNull()) {
-        QPrinter p(QPrinter::HighResolution);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-        layout = p.pageLayout();
-      } else {
-        layout = layoutOf(info, orientation);
-      }
+      layout = info.isNull() ? fileLayout(orientation) : layoutOf(info, orientation);
     }
     const QRectF r = layout.paintRect(QPageLayout::Point);
     return PageGeometry{static_cast<int>(r.width() * 20), static_cast<int>(r.height() * 20)};
   }
 
  private:
+  // The paper of a PDF file made when no printer is installed: A4 with
+  // margins of 10 points, as a PDF printer has them.
+  static QPageLayout fileLayout(int orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+  }
+
   // The printer's paper and margins in an orientation.
   static QPageLayout layoutOf(const QPrinterInfo& info, int orientation) {
     QPrinter p(info, QPrinter::HighResolution);
@@ -318,14 +320,16 @@ class SystemPrinter : public PrinterBackend {
 
   void setupPainter() {
     painter_.resetTransform();
-    const double s = printer_->resolution() / 1440.0;
+    const double s = writer_->resolution() / 1440.0;
     painter_.scale(s, s);
     painter_.setRenderHint(QPainter::Antialiasing, true);
   }
 
   bool pdfOnly_;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
+  std::optional<std::pair<FontSpec, QFont>> font_;
+  double baseline_ = 0;
   QString pdfPath_;
   QString printerName_;
   QString title_;
