@@ -140,6 +140,13 @@ TEST_F(列印系統測試, 兩頁的出貨單_每頁的總計都印在紙上) {
   EXPECT_TRUE(w.重新列印(2).visible());
   EXPECT_FALSE(w.重新列印(3).visible());
 
+  // The queue's paper (A4 unless it says otherwise) ends before the
+  // arrangement's 16700 twips.
+  const int 紙高 = Printer.ScaleHeight;
+  EXPECT_GT(紙高, 12000);
+  EXPECT_LT(紙高, 16700);
+  EXPECT_EQ(w.出貨測試單.Height(), 紙高);
+
   // Text below a sheet's edge is not on the page pdftotext reads: each
   // page's total line is found only when it is on the paper.
   const QStringList pages = 下一份文件();
