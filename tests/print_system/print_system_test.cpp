@@ -190,4 +190,31 @@ TEST_F(列印系統測試, 長清單印到最後一列_拒收的佇列會告知)
   EXPECT_TRUE(工作名稱(qEnvironmentVariable("SHOP_PRINT_CLOSED")).isEmpty());
 }
 
+// With no default printer the first installed one is used, not a file:
+// here the rejecting queue, which says so; accepting again, it prints.
+// (Last: it removes the default queue.)
+TEST_F(列印系統測試, 沒有預設印表機時用第一台) {
+  登記視窗();
+  const QString 關閉 = qEnvironmentVariable("SHOP_PRINT_CLOSED");
+  ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), qEnvironmentVariable("SHOP_PRINT_DEFAULT")}), 0);
+  EXPECT_EQ(systemPrinterName(), 關閉);
+  auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+  視窗->進貨清單.AddItem(QStringLiteral("甲商行 紅茶葉"));
+  auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+  頁->Tag = QStringLiteral("10");
+  shoptest::show(*頁);
+  shoptest::click(頁->確定列印);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("印表機 %1 目前不接受列印工作").arg(關閉)))
+      << env.boxes[0].text.toStdString();
+
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsaccept"), {關閉}), 0);
+  shoptest::click(頁->確定列印);
+  EXPECT_EQ(env.boxes.size(), 1u);
+  const QStringList pages = 下一份文件();
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("甲商行紅茶葉")));
+  EXPECT_FALSE(fileExists(QStringLiteral("列印輸出")));
+}
+
 }  // namespace
