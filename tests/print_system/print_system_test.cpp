@@ -178,6 +178,19 @@ TEST_F(列印系統測試, 長清單印到最後一列_拒收的佇列會告知)
   EXPECT_TRUE(pages.back().contains(QStringLiteral("第200列紅茶葉包2000"))) << pages.back().toStdString();
   EXPECT_TRUE(工作名稱(qEnvironmentVariable("SHOP_PRINT_DEFAULT")).contains(QStringLiteral("五月進貨")));
 
+  // A stopped printer holds the job: told, and it prints once started.
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsdisable"), {qEnvironmentVariable("SHOP_PRINT_DEFAULT")}), 0);
+  shoptest::show(*頁);
+  頁->Tag = QStringLiteral("10");
+  shoptest::click(頁->確定列印);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, "列印提示");
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("暫停"))) << env.boxes[0].text.toStdString();
+  EXPECT_FALSE(頁->Visible);  // it is not a failure: the page is done
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsenable"), {qEnvironmentVariable("SHOP_PRINT_DEFAULT")}), 0);
+  EXPECT_GT(下一份文件().size(), 2);
+  env.boxes.clear();
+
   // The default queue rejects jobs: told, nothing printed, the page stays.
   預設佇列(qEnvironmentVariable("SHOP_PRINT_CLOSED"));
   shoptest::show(*頁);

@@ -17,7 +17,7 @@ skip() {
   exit 77
 }
 
-for tool in cupsd lpadmin cupsreject pdftotext; do
+for tool in cupsd lpadmin cupsreject cupsaccept cupsdisable cupsenable pdftotext; do
   command -v "$tool" >/dev/null 2>&1 || [ -x "/usr/sbin/$tool" ] ||
     skip "$tool is not installed (the packages cups and poppler-utils bring it)"
 done

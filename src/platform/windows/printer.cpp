@@ -290,17 +290,16 @@ class SystemPrinter : public PrinterBackend {
     if (spool_) {
       const Result r = send();
       spool_.reset();
+      // A stopped (paused) printer takes the job and holds it: it prints
+      // when the printer is started again, so it is no failure, but the
+      // paper will not come now.
+      const char* state = cupsGetOption("printer-state", destination_.dest->num_options, destination_.dest->options);
+      if (r && state && qstrcmp(state, "5") == 0)
+        notice(QStringLiteral("印表機 %1 目前暫停中，文件已在列印佇列中等候，印表機恢復後才會印出")
+                   .arg(destination_.name()));
       return r;
     }
-    if (!pdfPath_.isEmpty()) {
-      // The box is answered with the normal pointer, whatever the page
-      // printing showed.
-      const int pointer = Screen.MousePointer;
-      Screen.MousePointer = vbDefault;
-      MsgBox(QStringLiteral("找不到印表機，列印內容已存成檔案：\r\n") + pdfPath_, vbInformation,
-             QStringLiteral("列印提示"));
-      Screen.MousePointer = pointer;
-    }
+    if (!pdfPath_.isEmpty()) notice(QStringLiteral("找不到印表機，列印內容已存成檔案：\r\n") + pdfPath_);
     return {};
   }
 
@@ -341,6 +340,15 @@ class SystemPrinter : public PrinterBackend {
     if (id == 0)
       return Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(destination_.name(), cupsError()));
     return jobState(id);
+  }
+
+  // A message about a document that was printed; the box is answered with
+  // the normal pointer, whatever the page printing showed.
+  static void notice(const QString& text) {
+    const int pointer = Screen.MousePointer;
+    Screen.MousePointer = vbDefault;
+    MsgBox(text, vbInformation, QStringLiteral("列印提示"));
+    Screen.MousePointer = pointer;
   }
 
   void setupPainter() {
