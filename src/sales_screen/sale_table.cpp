@@ -24,7 +24,7 @@ constexpr int 捲動高 = 360;
 bool 表格顏色(Color& 色) {
   static const Color 色表[] = {RGB(218, 218, 218), RGB(255, 177, 177), RGB(255, 255, 142),
                                RGB(226, 177, 255), RGB(177, 255, 177)};
-  const double v = Val(ds::設定值[3]);
+  const double v = Val(ds::設定值[ds::設定項::表格顏色]);
   if (v != Int(v) || v < 0 || v > 4) return false;
   色 = 色表[static_cast<int>(v)];
   return true;
