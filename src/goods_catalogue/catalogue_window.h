@@ -11,6 +11,7 @@
 //   pictures.cpp    the goods pictures and the tax help
 //   chart.cpp       the yearly sales chart
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/windows/windows.h"
@@ -261,4 +262,5 @@ class 出售設定 : public platform::Form {
   bool 儲存中_ = false;
   bool 顯項還原中_ = false;
   bool 已離開_ = false;
+  std::pair<int, int> 拖曳點_{0, 0};
 };

@@ -73,6 +73,13 @@ const FontSpec k頂列字型{.name = QStringLiteral("新細明體"), .size = 11.
 
   數字框.ZOrder(0);
   onLoad = [this] { Form_Load(); };
+  // A borderless window is dragged by its free surface.
+  onMouseDown = [this](int Button, int, int X, int Y) {
+    if (Button == vbLeftButton) 拖曳點_ = {X, Y};
+  };
+  onMouseMove = [this](int Button, int, int X, int Y) {
+    if (Button == vbLeftButton && windowState() == 0) Move(left() + X - 拖曳點_.first, top() + Y - 拖曳點_.second);
+  };
   // The window system changes the size after a maximise or a restore: the
   // layout follows the size the window really has.
   onResize = [this] {

@@ -8,6 +8,7 @@
 
 #include "data_store/settings.h"
 #include "platform/core/dates.h"
+#include "ui_common/main_window_link.h"
 
 using namespace goods_test;
 
@@ -274,6 +275,64 @@ TEST_F(面板測試, TheDeadlinePickerListsYearsThroughNextYear) {
   EXPECT_EQ(w.年(1).List(0), "2006年");
   EXPECT_EQ(w.年(1).List(w.年(1).listCount() - 1), QString::number(今年 + 1) + "年");
   EXPECT_FALSE(w.出售期限.visible());
+}
+
+}  // namespace
+
+namespace {
+
+// The main window as the goods window sees it.
+class 假主視窗 : public ui_common::主視窗介面 {
+ public:
+  platform::Form 窗;
+  platform::ListBox 分類{&窗, "分類清單"};
+  platform::Timer 重載{&窗, "讀取檔案"};
+  platform::TextBox 兌點{&窗, "兌點金額"};
+  platform::Form& 視窗() override { return 窗; }
+  platform::ListBox& 分類清單() override { return 分類; }
+  platform::Timer& 讀取檔案() override { return 重載; }
+  platform::TextBox& 兌點金額() override { return 兌點; }
+  void 讀取點數折扣() override {}
+};
+
+TEST_F(面板測試, LeavingByTheButtonOrTheWindowSystemBringsTheMainWindowBack) {
+  for (bool 由視窗系統 : {false, true}) {
+    SCOPED_TRACE(由視窗系統);
+    假主視窗 m;
+    m.分類.AddItem("飲料");
+    m.窗.Visible = false;
+    ui_common::setMainWindowProvider([&m]() -> ui_common::主視窗介面& { return m; });
+    出售設定& w = 開啟();
+    if (由視窗系統) w.widget()->close();
+    else shoptest::click(w.離開視窗);
+    shoptest::settle();
+    EXPECT_FALSE(platform::isLoaded<出售設定>());
+    EXPECT_TRUE(m.窗.visible());
+    EXPECT_EQ(m.分類.listCount(), 0);
+    EXPECT_TRUE(m.重載.enabled());
+    ui_common::setMainWindowProvider({});
+  }
+}
+
+TEST_F(面板測試, DeleteAndTheStateEntryOnReadOnlyFilesChangeNothing) {
+  出售設定& w = 開啟();
+  頁(w, 0);
+  w.查詢清單.ListIndex = 1;
+  const QByteArray 前 = platform::readAll(ds::出售設定檔);
+  設為唯讀(ds::出售設定檔);
+  env.answers({platform::vbYes});
+  shoptest::click(w.刪除);
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[1].title, "錯誤提示");
+  EXPECT_EQ(platform::readAll(ds::出售設定檔), 前);
+  EXPECT_TRUE(w.刪除.enabled()) << "the list and its choice stay";
+
+  寫(ds::設定資料檔, "\"\"\r\n");
+  設為唯讀(ds::設定資料檔);
+  const QByteArray 設定前 = platform::readAll(ds::設定資料檔);
+  shoptest::click(w.放大視窗);
+  EXPECT_EQ(env.boxes.back().title, "錯誤提示");
+  EXPECT_EQ(platform::readAll(ds::設定資料檔), 設定前);
 }
 
 }  // namespace
