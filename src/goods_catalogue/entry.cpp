@@ -101,7 +101,9 @@ void 出售設定::建立輸入表() {
     s.FillColor = vbWhite;
     if (*f.標題 && f.b != &多件數) {
       Label& l = 標籤.add(標號);
-      l.Move(f.x, f.y - 330);
+      // The remark's caption stands before its box (the row above is full).
+      if (f.b == &備註) l.Move(f.x - 540, f.y - 15);
+      else l.Move(f.x, f.y - 330);
       l.AutoSize = true;
       l.BackStyle = 0;
       l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
