@@ -5,6 +5,7 @@
 
 #include "data_store/settings.h"
 #include "goods_catalogue/logic.h"
+#include "app/windows.h"
 
 using namespace goods_test;
 
@@ -355,6 +356,27 @@ TEST_F(清單測試, TheDesignersColumnBoxesSaveEntry16UnlessTheOptionsAreFillin
   shoptest::click(w.設定出貨單);
   EXPECT_TRUE(w.列印範圍.visible());
   EXPECT_FALSE(w.出貨設定窗.visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(清單測試, ThePrintButtonPrintsTheListThroughTheListPrintingPage) {
+  app::registerAllWindows();
+  出售設定& w = 開啟();
+  頁(w, 0);
+  shoptest::click(w.列印);
+  platform::Form* p = platform::findWindow("P_列印");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->visible());
+  EXPECT_EQ(p->tag(), "1");
+  shoptest::click(shoptest::find(*p, "確定列印"));
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  QStringList 印出;
+  for (const auto& page : env.printer->documents[0].pages)
+    for (const auto& op : page) 印出 << op.text;
+  EXPECT_TRUE(印出.join("|").contains("A4")) << 印出.join("|").toStdString();
 }
 
 }  // namespace
