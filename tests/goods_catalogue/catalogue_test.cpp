@@ -185,6 +185,10 @@ TEST_F(輸入測試, TheCheckTestsEveryRuleInOneRun) {
 TEST_F(輸入測試, KeysTheBoxesRefuse) {
   shoptest::typeText(w->定價, "1a2.5");
   EXPECT_EQ(w->定價.text(), "12.5");
+  // The check tidies 12.0 to 12 as the 0 is typed; typing goes on at the end.
+  w->定價.Text = "";
+  shoptest::typeText(w->定價, "12.05");
+  EXPECT_EQ(w->定價.text(), "125");
   shoptest::typeText(w->多件數, "2.5");
   EXPECT_EQ(w->多件數.text(), "25");
   shoptest::typeText(w->物品類別, "飲\"料,");
