@@ -73,6 +73,13 @@ class 視窗測試 : public ::testing::Test {
     shoptest::click(w.功能選項(i));
     env.advance(500);
   }
+  // The settings file as written for these entries (all others empty).
+  static QString 設定檔(std::initializer_list<std::pair<int, QString>> 值) {
+    QStringList f(ds::設定項數);
+    for (auto& [i, v] : 值) f[i] = v;
+    f << "" << "" << "47";
+    return "\"" + f.join("\",\"") + "\"\r\n";
+  }
   QStringList 清單(const platform::ListBox& l) const {
     QStringList t;
     for (int i = 0; i < l.listCount(); ++i) t << l.List(i);

@@ -44,10 +44,11 @@ TEST_F(面板測試, SizeByScreenAndTheStoredWindowState) {
   shoptest::click(w2.放大視窗);
   EXPECT_EQ(ds::設定值[13], "02000000000");
   EXPECT_EQ(w2.WindowState, 2);
-  EXPECT_TRUE(讀(ds::設定資料檔).startsWith("\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"02000000000\""));
+  EXPECT_EQ(讀(ds::設定資料檔), 設定檔({{13, "02000000000"}}));
   ds::設定值[13] = "1x12";
   shoptest::click(w2.放大視窗);
   EXPECT_EQ(ds::設定值[13], "10120000000");
+  EXPECT_EQ(讀(ds::設定資料檔), 設定檔({{13, "10120000000"}}));
   platform::Unload(w2);
   shoptest::settle();
   ds::設定值[13] = "12";
