@@ -60,10 +60,13 @@ void 主視窗::讀取檔案_Timer() {
       出售功能.Picture = ui_common::圖庫::圖("出售圖1");
     }
     if (ds::舊版庫存旗標) {
+      // Hidden first: the upgrade window's load brings up its backup notice.
+      Hide();
       if (Form* 升級 = openWindow(QStringLiteral("版本升級"))) {
-        Hide();
         版本升級中_ = true;
         升級->Show();
+      } else {
+        Show();
       }
       讀取檔案.Enabled = false;
       return;
