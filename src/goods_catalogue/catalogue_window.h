@@ -1,21 +1,23 @@
 #pragma once
 // The goods window 出售設定: where the shop keeps the goods the till sells.
 // One class, its sources arranged by part of the window:
-//   window.cpp      load, size and layout, frame buttons, panels, exit
-//   goods_list.cpp  the goods list, its columns and filter, the ranking
-//   entry.cpp       the tabs, the entry form's flow, check and fields
-//   goods_save.cpp  saving, changing, deleting and loading a good
-//   stock_links.cpp the stock pick list, the link rows and the cost
-//   options.cpp     the sale options and the data check
-//   reorder.cpp     the category order
-//   pictures.cpp    the goods pictures and the tax help
-//   chart.cpp       the yearly sales chart
+//   catalogue_window.cpp  load, size and layout, frame buttons, panels, exit
+//   goods_list.cpp        the goods list, its columns and filter, the ranking
+//   entry.cpp             the tabs, the entry form's flow, check and fields
+//   goods_save.cpp        saving, changing, deleting and loading a good
+//   stock_links.cpp       the stock pick list, the link rows and the cost
+//   options.cpp           the sale options and the data check
+//   reorder.cpp           the category order
+//   pictures.cpp          the goods pictures and the tax help
+//   chart.cpp             the yearly sales chart
 #include <array>
 #include <vector>
 
 #include "platform/windows/windows.h"
 #include "ui_common/calc_pad.h"
 #include "ui_common/history_list.h"
+
+namespace goods_catalogue {
 
 class 出售設定 : public platform::Form {
  public:
@@ -253,3 +255,5 @@ class 出售設定 : public platform::Form {
   bool 儲存中_ = false;
   bool 已離開_ = false;
 };
+
+}  // namespace goods_catalogue

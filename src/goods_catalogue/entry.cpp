@@ -9,6 +9,7 @@
 #include "platform/core/cp950.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 namespace {
