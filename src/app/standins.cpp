@@ -1,7 +1,7 @@
 #include "app/standins.h"
 
 #include "platform/windows/windows.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/main_window_link.h"
 
 namespace app {

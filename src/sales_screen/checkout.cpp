@@ -7,7 +7,7 @@
 #include "platform/core/values.h"
 #include "sales_screen/checkout_art.h"
 #include "sales_screen/main_window.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "sales_screen/main_window.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;

@@ -2,7 +2,7 @@
 #include "sales_screen/main_window.h"
 
 #include "sales_screen/artwork.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;

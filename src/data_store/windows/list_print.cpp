@@ -1,7 +1,7 @@
 #include "data_store/windows/list_print.h"
 
 #include "data_store/windows/pictures.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 #include "platform/core/values.h"
 

@@ -7,7 +7,7 @@
 #include "data_store/text.h"
 #include "data_store/windows/help_pages.h"
 #include "data_store/windows/pictures.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"

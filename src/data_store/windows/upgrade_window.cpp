@@ -14,7 +14,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 
 using namespace platform;
 using namespace data_store;
