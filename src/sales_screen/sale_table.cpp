@@ -8,6 +8,7 @@
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/drawn_table.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
@@ -17,17 +18,6 @@ namespace {
 
 constexpr int 行高 = 370;
 constexpr int 捲動高 = 360;
-
-// Row bands by settings entry 3 (an empty entry counts as 0); another value
-// draws none.
-bool 表格顏色(Color& 色) {
-  static const Color 色表[] = {RGB(218, 218, 218), RGB(255, 177, 177), RGB(255, 255, 142),
-                               RGB(226, 177, 255), RGB(177, 255, 177)};
-  const double v = Val(ds::設定值[3]);
-  if (v != Int(v) || v < 0 || v > 4) return false;
-  色 = 色表[static_cast<int>(v)];
-  return true;
-}
 
 }  // namespace
 
@@ -52,52 +42,27 @@ void 主視窗::今天出售記錄() {
   const int n = 帳目筆數;
   // 3.
   長度記錄.FontSize = 12;
-  出售表格.Cls();
   限制範圍.Width = Width - 限制範圍.Left - 240;
   出售表格.Height = 行高 * n + 捲動高;
   // 4.
   if (n > 0)
     操縱說明1.Caption = QStringLiteral("出售商品 :   ") + 帳目表格.商品名稱[n - 1] + QStringLiteral(" ") +
                       帳目表格.規格名稱[n - 1] + QStringLiteral("     進行結帳請按下鍵盤 [Enter]");
-  // 5. The cells, header first.
-  std::vector<std::array<QString, 6>> 格(static_cast<size_t>(n) + 1);
+  // 5.-7. The cells, header first, drawn as the program's tables are: bands
+  // of the table colour on the header and every second row, each column as
+  // wide as its widest text (measured with the self-sizing label), grid
+  // lines after the columns and under the lines.
+  std::vector<QStringList> 格(static_cast<size_t>(n) + 1);
   格[0] = {QStringLiteral("序號"), QStringLiteral("條碼"), QStringLiteral("品名"), QStringLiteral("規格"),
            QStringLiteral("數量"), QStringLiteral("金額")};
   for (int r = 0; r < n; ++r)
     格[r + 1] = {QString::number(r + 1), 帳目表格.條碼編號[r], 帳目表格.商品名稱[r], 帳目表格.規格名稱[r],
                 numberText(帳目表格.購買量[r]), 帳目表格.成交價[r].text()};
-  // 6. Bands on the header and every second row.
-  const int 全寬 = 出售表格.ScaleWidth;
-  Color 色;
-  if (表格顏色(色))
-    for (int L = 1; L <= n + 1; L += 2)
-      出售表格.FilledBox(0, 行高 * (L - 1), 全寬, 行高 * (L - 1) + 355, 色);
-  // 7. Column by column: the texts, each column as wide as its widest text
-  // (measured with the self-sizing label), a grid line after it.
-  const int 表底 = 行高 * (n + 1) - 15;
-  int 線 = 0;          // the grid line before the column
-  int 金額起 = 0, 金額寬 = 0;
-  for (int c = 0; c < 6; ++c) {
-    int 寬 = 0;
-    for (const auto& 行 : 格) {
-      長度記錄.Caption = 行[c];
-      寬 = std::max(寬, 長度記錄.width());
-    }
-    const int 起 = c == 0 ? 60 : 線 + 105;
-    for (int L = 1; L <= n + 1; ++L) {
-      出售表格.CurrentX = 起;
-      出售表格.CurrentY = 45 + 行高 * (L - 1);
-      出售表格.Print(格[L - 1][c]);
-    }
-    if (c < 5) {
-      線 = c == 0 ? 寬 + 115 : 起 + 寬 + 115;
-      出售表格.Line(線, 0, 線, 表底, vbBlack);
-    } else {
-      金額起 = 起;
-      金額寬 = 寬;
-    }
-  }
-  for (int L = 1; L <= n + 1; ++L) 出售表格.Line(0, 行高 * L - 15, 全寬, 行高 * L - 15, vbBlack);
+  ui::表格樣式 樣式;
+  樣式.行高 = 行高;
+  樣式.帶色 = ui::表格顏色(ds::設定值[3]);
+  const std::vector<ui::表格欄> 欄 = ui::表格繪製(出售表格, 長度記錄, 格, 樣式);
+  const int 金額起 = 欄[5].起, 金額寬 = 欄[5].寬;
   // 8. Row controls over their lines.
   const int X = 金額起 + 115;
   for (int r = 0; r < n; ++r) {
