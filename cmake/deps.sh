@@ -3,7 +3,7 @@
 # (qt6-base-dev brings the OpenGL headers and the platform plugins, offscreen
 # included, that Qt's CMake files and the tests need.)
 SHOP_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-noto-cjk fonts-arphic-ukai \
-libgtest-dev libbenchmark-dev"
+libgtest-dev libbenchmark-dev libcups2-dev cups printer-driver-cups-pdf poppler-utils"
 
 # A package counts as present only when dpkg says it is installed: a package
 # removed but not purged is still known to `dpkg -s` (status

@@ -11,30 +11,21 @@
 // folder first, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
 //
-// Windows add themselves to the catalog in registerWindows() below.
+// The windows are every window of the program (app::registerAllWindows) and
+// the test harness's demonstration form.
 #include "platform/core/cp950.h"
 #include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "support/demo_form.h"
-#include "data_store/windows/register.h"
-#include "app/standins.h"
-#include "sales_screen/main_window.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
-
-void registerWindows() {
-  addDemoWindows();
-  app::registerStandIns();  // the windows not built yet (replaced below by the real ones)
-  registerSystemWindows();  // SETUP, P_列印, 版本升級
-  sales_screen::registerWindows();  // 主視窗
-  // Each window library adds its windows here, e.g. addSalesScreenWindows();
-}
 
 // A small shop: goods of four categories, each linked to its stock lot.
 bool writeSample() {
@@ -102,7 +93,8 @@ int main(int argc, char** argv) {
       --i;
     }
   }
-  registerWindows();
+  addDemoWindows();
+  app::registerAllWindows();
   if (args.value(0) == "--list") {
     for (const QString& n : platform::windowNames()) std::printf("%s\n", qPrintable(n));
     return 0;

@@ -53,7 +53,7 @@ class 替身視窗 : public Form {
     onLoad = [this] {
       // The window's frame, drawn once into its persistent image.
       AutoRedraw = true;
-      ui::視窗邊框(*this, Width, Height);
+      ui_common::視窗邊框(*this, Width, Height);
     };
   }
 
@@ -65,7 +65,7 @@ class 替身視窗 : public Form {
   void 離開_Click() {
     if (規格_.結束程式) endProgram();
     Unload(*this);
-    ui::回到主視窗(規格_.清分類, 規格_.重載);
+    ui_common::回到主視窗(規格_.清分類, 規格_.重載);
   }
   const 替身規格& 規格_;
 };

@@ -6,7 +6,7 @@
 #include "platform/core/dates.h"
 #include "platform/windows/font.h"
 
-namespace sales {
+namespace sales_screen {
 
 namespace ds = data_store;
 using platform::FontSpec;
@@ -266,4 +266,4 @@ platform::Result 列印出貨單頁(const 出貨單& 單, int 頁碼) {
   return P.EndDoc();
 }
 
-}  // namespace sales
+}  // namespace sales_screen

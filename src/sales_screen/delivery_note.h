@@ -11,7 +11,7 @@
 #include "platform/core/values.h"
 #include "platform/windows/printer.h"
 
-namespace sales {
+namespace sales_screen {
 
 using platform::Currency;
 
@@ -66,4 +66,4 @@ void 繪出(Target& t, const 出貨單頁& 頁) {
   }
 }
 
-}  // namespace sales
+}  // namespace sales_screen

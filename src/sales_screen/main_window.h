@@ -26,6 +26,8 @@
 #include "sales_screen/pricing.h"
 #include "ui_common/number_pad.h"
 
+namespace sales_screen {
+
 class 主視窗 : public platform::Form {
  public:
   主視窗();
@@ -251,7 +253,7 @@ class 主視窗 : public platform::Form {
   platform::ControlArray<platform::Image> 稅金圖{this, "稅金圖"};  // looks of 含稅選擇: (0) off, (1) on
   // Price mode of the checkout box: (0) list price, (1) member price.
   platform::ControlArray<platform::OptionButton> 計算方式{&結算框, "計算方式"};
-  ui::數字鍵盤 數字鍵盤{數字框};
+  ui_common::數字鍵盤 數字鍵盤{數字框};
 
   // The sale table 帳目表格: column[r] is row r's value. Slots 帳目筆數 to 99
   // are empty; slot 99 takes a 100th row only for the moment it is refused.
@@ -260,7 +262,7 @@ class 主視窗 : public platform::Form {
     std::array<int, 列數 + 1> 商品序號{};  // slot of the goods item in 出售商品表
     std::array<QString, 列數> 條碼編號, 物品類別, 商品名稱, 規格名稱, 圖檔名稱, 出售日期;
     std::array<platform::Currency, 列數> 出售成本{}, 成交價{};
-    std::array<sales::價格組, 列數> 價格{};
+    std::array<sales_screen::價格組, 列數> 價格{};
     std::array<double, 列數> 購買量{};  // quantities keep their decimals
     void 清除列(int r);
     void 移列(int 從, int 到);
@@ -427,7 +429,7 @@ class 主視窗 : public platform::Form {
   };
   std::vector<折扣列> 折扣前金額_;
   bool 交易已儲存_ = false;      // the sale is stored: nothing completes it again until the reset
-  sales::出貨資料 出貨內容_;     // the stored sale, for its delivery note
+  sales_screen::出貨資料 出貨內容_;     // the stored sale, for its delivery note
   platform::ListBox& 會員清單(int 框);
   platform::TextBox& 會員框(int 框);
   void 計算找零();
@@ -551,8 +553,4 @@ class 主視窗 : public platform::Form {
   void 換款重算();
 };
 
-namespace sales_screen {
-// Adds the main window to the window catalog and makes it the window that
-// other windows reach through ui::主視窗().
-void registerWindows();
 }  // namespace sales_screen

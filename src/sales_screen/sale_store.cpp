@@ -10,7 +10,7 @@
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 
-namespace sales {
+namespace sales_screen {
 
 namespace ds = data_store;
 using platform::MsgBox;
@@ -253,4 +253,4 @@ QString 下一交易序號(const QString& 上次, int 月) {
   return out;
 }
 
-}  // namespace sales
+}  // namespace sales_screen

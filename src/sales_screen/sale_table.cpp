@@ -12,6 +12,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {
@@ -58,10 +59,10 @@ void 主視窗::今天出售記錄() {
   for (int r = 0; r < n; ++r)
     格[r + 1] = {QString::number(r + 1), 帳目表格.條碼編號[r], 帳目表格.商品名稱[r], 帳目表格.規格名稱[r],
                 numberText(帳目表格.購買量[r]), 帳目表格.成交價[r].text()};
-  ui::表格樣式 樣式;
+  ui_common::表格樣式 樣式;
   樣式.行高 = 行高;
-  樣式.帶色 = ui::表格顏色(ds::設定值[3]);
-  const std::vector<ui::表格欄> 欄 = ui::表格繪製(出售表格, 長度記錄, 格, 樣式);
+  樣式.帶色 = ui_common::表格顏色(ds::設定值[3]);
+  const std::vector<ui_common::表格欄> 欄 = ui_common::表格繪製(出售表格, 長度記錄, 格, 樣式);
   const int 金額起 = 欄[5].起, 金額寬 = 欄[5].寬;
   // 8. Row controls over their lines.
   const int X = 金額起 + 115;
@@ -125,7 +126,7 @@ void 主視窗::出售表格_MouseDown(int Button) {
 void 主視窗::出售表格_MouseMove() {
   if (清除表格.tag() == "1") {
     清除表格.Tag = QStringLiteral("0");
-    清除表格.Picture = ui::圖庫::圖("取消圖", 0);
+    清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
   }
   限制範圍_MouseMove();
 }

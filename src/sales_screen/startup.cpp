@@ -9,6 +9,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {
@@ -71,7 +72,7 @@ void 主視窗::Form_Load() {
     else if (幣別 == 2) 金額切換(1).Value = true;
   }
   // 9. The number pad's face.
-  數字框.Picture = ui::圖庫::圖("數字圖");
+  數字框.Picture = ui_common::圖庫::圖("數字圖");
   // 10. The reprint box's frame.
   彈出框線(重新列印窗);
 }

@@ -6,7 +6,7 @@
 #include "platform/core/services.h"
 #include "platform/windows/system.h"
 
-namespace ui {
+namespace ui_common {
 
 自動排列::自動排列(QStringList 表頭) : 表頭_(std::move(表頭)), 欄寬_(表頭_.size(), 0) {
   for (int c = 0; c < 表頭_.size(); ++c) 欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
@@ -76,4 +76,4 @@ bool 轉至Excel(const QString& 文字, const QString& 完成訊息, const QStri
   return true;
 }
 
-}  // namespace ui
+}  // namespace ui_common

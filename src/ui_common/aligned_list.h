@@ -15,7 +15,7 @@
 
 #include "platform/windows/controls.h"
 
-namespace ui {
+namespace ui_common {
 
 class 自動排列 {
  public:
@@ -58,4 +58,4 @@ bool 轉至Excel(const QString& 文字,
                    "完成記憶載入，請開啟 Excel 程式後，在表單處點擊滑鼠右鍵，貼上即可將完成轉移"),
                const QString& 完成標題 = QStringLiteral("載入完成 提示"));
 
-}  // namespace ui
+}  // namespace ui_common

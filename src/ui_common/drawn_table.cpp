@@ -4,7 +4,7 @@
 
 #include "platform/core/values.h"
 
-namespace ui {
+namespace ui_common {
 
 using namespace platform;
 
@@ -59,4 +59,4 @@ std::vector<表格欄> 表格繪製(PictureBox& 表, Label& 量尺, const std::v
   return 欄;
 }
 
-}  // namespace ui
+}  // namespace ui_common

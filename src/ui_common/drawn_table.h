@@ -7,9 +7,9 @@
 // line. The window then places its editing controls over the lines by the
 // columns returned.
 //
-//   ui::表格樣式 樣式;
-//   樣式.帶色 = ui::表格顏色(設定值[3]);
-//   const auto 欄 = ui::表格繪製(出售表格, 長度記錄, 格, 樣式);
+//   ui_common::表格樣式 樣式;
+//   樣式.帶色 = ui_common::表格顏色(設定值[3]);
+//   const auto 欄 = ui_common::表格繪製(出售表格, 長度記錄, 格, 樣式);
 //   成交價(r).Move(欄[5].起 + 115 - 200, ...);
 #include <QStringList>
 #include <optional>
@@ -17,7 +17,7 @@
 
 #include "platform/windows/controls.h"
 
-namespace ui {
+namespace ui_common {
 
 // The row colour settings entry 3 chooses: 0 grey, 1 red, 2 yellow, 3
 // violet, 4 green (an empty entry counts as 0); another value: no bands.
@@ -52,4 +52,4 @@ struct 表格欄 {
 std::vector<表格欄> 表格繪製(platform::PictureBox& 表, platform::Label& 量尺, const std::vector<QStringList>& 格,
                              const 表格樣式& 樣式 = {});
 
-}  // namespace ui
+}  // namespace ui_common

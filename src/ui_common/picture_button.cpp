@@ -4,7 +4,7 @@
 
 #include "ui_common/picture_store.h"
 
-namespace ui {
+namespace ui_common {
 
 const platform::Picture& 按鈕外觀::圖(外觀 a) const {
   switch (a) {
@@ -104,4 +104,4 @@ void 圖片按鈕組::全部復原() {
   for (int i : 鈕組.indices()) 復原(i);
 }
 
-}  // namespace ui
+}  // namespace ui_common

@@ -4,7 +4,7 @@
 // cannot be used. The button keeps its look itself (no Tag), and sets a
 // picture only when the look changes.
 //
-//   ui::圖片按鈕 放大{放大視窗, ui::按鈕外觀::圖庫("放大")};
+//   ui_common::圖片按鈕 放大{放大視窗, ui_common::按鈕外觀::圖庫("放大")};
 //   放大.放開 = [this] { ... };              // the action, on MouseUp
 //   關閉區域.onMouseMove = [this](...) { 放大.復原(); };
 //
@@ -19,7 +19,7 @@
 #include "platform/windows/controls.h"
 #include "ui_common/picture_drawing.h"
 
-namespace ui {
+namespace ui_common {
 
 struct 按鈕外觀 {
   platform::Picture 凸, 亮, 凹, 灰;
@@ -76,4 +76,4 @@ class 圖片按鈕組 {
   std::map<int, 外觀> 外觀_;
 };
 
-}  // namespace ui
+}  // namespace ui_common

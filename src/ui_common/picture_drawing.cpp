@@ -5,7 +5,7 @@
 
 #include "platform/windows/font.h"
 
-namespace ui {
+namespace ui_common {
 
 QImage 新圖(int w, int h) {
   QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
@@ -98,4 +98,4 @@ void 畫斜邊(QPainter& p, const QRect& r, bool 凹, const QColor& 亮邊, cons
   p.drawLine(r.topRight(), r.bottomRight());
 }
 
-}  // namespace ui
+}  // namespace ui_common

@@ -11,7 +11,7 @@
 
 #include "platform/windows/property.h"
 
-namespace ui {
+namespace ui_common {
 
 // The looks of a picture button: raised (at rest), lit (pointer over it),
 // sunken (pressed), grey (cannot be used).
@@ -40,4 +40,4 @@ QPointF 按下位移(外觀 a);
 void 畫斜邊(QPainter& p, const QRect& r, bool 凹, const QColor& 亮邊 = QColor(255, 255, 255),
             const QColor& 暗邊 = QColor(110, 110, 110));
 
-}  // namespace ui
+}  // namespace ui_common

@@ -12,7 +12,7 @@
 #include "platform/windows/font.h"
 #include "ui_common/picture_drawing.h"
 
-namespace ui {
+namespace ui_common {
 namespace {
 
 using 符號 = std::function<void(QPainter&, const QRectF&, const QColor&)>;
@@ -512,4 +512,4 @@ QStringList 圖庫::名稱表() {
   return names;
 }
 
-}  // namespace ui
+}  // namespace ui_common

@@ -8,7 +8,7 @@
 #include "platform/core/values.h"
 #include "platform/windows/system.h"
 
-namespace ui {
+namespace ui_common {
 
 using namespace platform;
 
@@ -272,4 +272,4 @@ int 分隔位移(int 指標, float 起點, bool 到最小, bool 到最大) {
   return d;
 }
 
-}  // namespace ui
+}  // namespace ui_common

@@ -15,8 +15,8 @@
 //     platform::PictureBox 關閉區域{this, "關閉區域"};
 //     platform::Image 離開視窗{&關閉區域, "離開視窗"};
 //     ...
-//     ui::視窗框架 框架{{*this, 關閉區域, &離開視窗, 放大視窗, 縮小視窗, &最大化設定}, 1};
-//     ui::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
+//     ui_common::視窗框架 框架{{*this, 關閉區域, &離開視窗, 放大視窗, 縮小視窗, &最大化設定}, 1};
+//     ui_common::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
 //   };
 //   框架.排列功能位置 = [this] { 排列功能位置(); };
 //   框架.離開 = [this] { ... };   // also when the window system closes it
@@ -30,7 +30,7 @@
 #include "platform/windows/timer.h"
 #include "ui_common/picture_button.h"
 
-namespace ui {
+namespace ui_common {
 
 // ---- Screen and centring ----------------------------------------------------------
 
@@ -196,4 +196,4 @@ bool 分隔可套用(double 位置, int 下限, int 條寬, int 容器長);
 // minimum, only back at its maximum (both: freely).
 int 分隔位移(int 指標, float 起點, bool 到最小, bool 到最大);
 
-}  // namespace ui
+}  // namespace ui_common

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/core/cp950.h"
 
 using namespace platform;
@@ -38,4 +40,89 @@ TEST(Cp950, ByteLength) {
   EXPECT_EQ(cp950::byteLength(u"abc"_qs), 3);
   EXPECT_EQ(cp950::byteLength(u"商品A"_qs), 5);
   EXPECT_EQ(cp950::byteLength(u""_qs), 0);
+}
+
+TEST(Cp950, AppendEncodedWritesBehindWhatIsThere) {
+  QByteArray out("ab");
+  bool ok = false;
+  cp950::appendEncoded(out, u"出售,A"_qs, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(out, QByteArray("ab\xA5\x58\xB0\xE2,A"));
+  cp950::appendEncodedWithoutQuotes(out, u"\"x\"售😀"_qs, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(out, QByteArray("ab\xA5\x58\xB0\xE2,Ax\xB0\xE2??"));
+  cp950::appendEncoded(out, QStringView(), &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(out.size(), 13);
+}
+
+namespace {
+bool isTrailByte(int b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
+}  // namespace
+
+// Every byte pair a file can hold reads as one character and is written
+// back as the same two bytes, the user-defined areas included; only the
+// unassigned row 0xA3C0-0xA3FE (bar the euro sign) reads as "?". Ten pairs
+// read as the same character as another pair (so did they on the platform
+// the files come from): they write back as that platform's pair.
+TEST(Cp950, EveryPairComesBackAsItsOwnBytes) {
+  const std::map<int, int> twins = {
+      {0xA2CC, 0xA451}, {0xA2CE, 0xA4CA}, {0xA2A4, 0xF9F9}, {0xA2A5, 0xF9E9},
+      {0xA2A6, 0xF9EA}, {0xA2A7, 0xF9EB}, {0xF9FA, 0xA27E}, {0xF9FB, 0xA2A1},
+      {0xF9FC, 0xA2A2}, {0xF9FD, 0xA2A3}};
+  int kept = 0, unassigned = 0;
+  QString all;
+  QByteArray allBytes;
+  for (int lead = 0x81; lead <= 0xFE; ++lead)
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      if (!isTrailByte(trail)) continue;
+      const int code = lead << 8 | trail;
+      const char b[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      const QString text = cp950::decode(b, 2);
+      ASSERT_EQ(text.size(), 1) << std::hex << code;
+      if (code >= 0xA3C0 && code <= 0xA3FE && code != 0xA3E1) {
+        EXPECT_EQ(text, u"?"_qs) << std::hex << code;
+        ++unassigned;
+        continue;
+      }
+      ASSERT_NE(text, u"?"_qs) << std::hex << code;
+      EXPECT_TRUE(cp950::canEncode(text[0])) << std::hex << code;
+      EXPECT_EQ(cp950::byteLength(text), 2) << std::hex << code;
+      bool ok = false;
+      const QByteArray back = cp950::encode(text, &ok);
+      EXPECT_TRUE(ok);
+      const auto twin = twins.find(code);
+      const int expected = twin == twins.end() ? code : twin->second;
+      const char want[2] = {static_cast<char>(expected >> 8), static_cast<char>(expected)};
+      EXPECT_EQ(back, QByteArray(want, 2)) << std::hex << code;
+      if (twin == twins.end()) {
+        ++kept;
+        all += text;
+        allBytes.append(b, 2);
+      }
+    }
+  EXPECT_EQ(unassigned, 62);
+  EXPECT_EQ(kept, 126 * 157 - 62 - 10);
+  // The same through whole texts, as files are read and written.
+  EXPECT_EQ(cp950::decode(allBytes), all);
+  EXPECT_EQ(cp950::encode(all), allBytes);
+}
+
+TEST(Cp950, UserDefinedAreasAreThePrivateUseCharacters) {
+  struct Case { QByteArray bytes; char16_t unit; };
+  const Case cases[] = {
+      {QByteArray("\xFA\x40"), 0xE000}, {QByteArray("\xFE\xFE"), 0xE310},
+      {QByteArray("\x8E\x40"), 0xE311}, {QByteArray("\xA0\xFE"), 0xEEB7},
+      {QByteArray("\x81\x40"), 0xEEB8}, {QByteArray("\x8D\xFE"), 0xF6B0},
+      {QByteArray("\xC6\xA1"), 0xF6B1}, {QByteArray("\xC8\xFE"), 0xF848},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cp950::decode(c.bytes), QString(QChar(c.unit))) << c.bytes.toHex().constData();
+    EXPECT_EQ(cp950::encode(QString(QChar(c.unit))), c.bytes);
+  }
+  // A name with a shop's own character between two common ones survives a
+  // rewrite.
+  const QByteArray name("\xAA\x4C\xFA\x41\xAF\xF9");  // 林 + user character + 茶
+  EXPECT_EQ(cp950::encode(cp950::decode(name)), name);
+  EXPECT_FALSE(cp950::canEncode(QChar(0xF849)));
 }

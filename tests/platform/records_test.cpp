@@ -74,6 +74,10 @@ TEST(RecordWriter, QuotesTextAndDropsInnerQuotes) {
   w.text(u"名\"稱"_qs).number(12.5).number(3).bare(u"42"_qs).endRecord();
   w.text(u""_qs).number(0.1 + 0.2).endRecord();
   EXPECT_EQ(w.bytes(), big5(u"\"名稱\",12.5,3,42\r\n\"\",0.3\r\n"_qs));
+  RecordWriter numbers;
+  for (double v : {-0.0, -7.0, 999999999999999.0, 1e15, -123456789012.0, 2.5e-7})
+    numbers.number(v);
+  EXPECT_EQ(numbers.bytes(), QByteArray("0,-7,999999999999999,1E+15,-123456789012,2.5E-07"));
   EXPECT_TRUE(w.lossless());
   RecordWriter lossy;
   lossy.text(u"😀"_qs);

@@ -263,6 +263,7 @@ TEST_F(Printing, FailuresAreReportedAndNothingHalfPrinted) {
       {"no printer", [](RecordingPrinter& p) { p.noPrinter = true; }},
       {"refused setting", [](RecordingPrinter& p) { p.refuseSettings = true; }},
       {"failed page", [](RecordingPrinter& p) { p.failPage = 1; }},
+      {"job refused by the print system", [](RecordingPrinter& p) { p.refuseJob = "印表機目前不接受列印工作"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,6 +281,7 @@ TEST_F(Printing, FailuresAreReportedAndNothingHalfPrinted) {
     // The next document starts clean.
     env.printer->noPrinter = env.printer->refuseSettings = false;
     env.printer->failPage = 0;
+    env.printer->refuseJob.clear();
     Printer.Print("三");
     EXPECT_TRUE(Printer.EndDoc().ok);
     EXPECT_TRUE(env.printer->documents.back().ended);
@@ -315,6 +317,37 @@ TEST_F(Printing, WithoutAPrinterThePagesGoToAPdfFileAndAMessageNamesIt) {
   EXPECT_TRUE(env.boxes[0].text.contains(files[0]));
   EXPECT_EQ(env.boxes[0].title, "列印提示");
   EXPECT_GT(Printer.ScaleHeight(), Printer.ScaleWidth());
+}
+
+TEST_F(Printing, TheJobCarriesItsTitleAndThePageSizeIsAskedOncePerDocument) {
+  Printer.DocName = "出貨單";
+  Printer.Print("一");
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Printer.ScaleHeight(), env.printer->height);
+  EXPECT_EQ(Printer.ScaleWidth(), env.printer->width);
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  EXPECT_EQ(env.printer->geometryQueries, 1);
+  EXPECT_EQ(env.printer->documents.at(0).job.title, "出貨單");
+  // The title belongs to that document only.
+  EXPECT_EQ(Printer.DocName(), "");
+  Printer.Print("二");
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  EXPECT_EQ(env.printer->documents.at(1).job.title, "");
+
+  // Asked before the document for its layout, then not again while it prints.
+  env.printer->geometryQueries = 0;
+  EXPECT_EQ(Printer.PageLength(16700), env.printer->height);  // the paper ends first
+  EXPECT_EQ(Printer.PageLength(12000), 12000);
+  EXPECT_EQ(Printer.PageLength(0), env.printer->height);
+  EXPECT_EQ(env.printer->geometryQueries, 1);
+  Printer.Orientation = 2;  // another orientation is another size
+  EXPECT_EQ(Printer.PageLength(16700), env.printer->width);
+  EXPECT_EQ(env.printer->geometryQueries, 2);
+  Printer.Print("三");
+  Printer.NewPage();
+  EXPECT_EQ(Printer.ScaleHeight(), env.printer->width);
+  EXPECT_EQ(Printer.ScaleHeight(), env.printer->width);
+  EXPECT_TRUE(Printer.EndDoc().ok);
+  EXPECT_EQ(env.printer->geometryQueries, 3);
 }
 
 // ---- Clipboard, screen, keys, web, beep, single instance ---------------------

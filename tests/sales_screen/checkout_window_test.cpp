@@ -2,6 +2,11 @@
 // box, cash and monthly-account payment, quick amounts, members with their
 // points discount, storing the sale, the delivery note with its reprint box,
 // and a failed write.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+#include <QInputMethodEvent>
+
 #include "data_store/data_store.h"
 #include "data_store/members.h"
 #include "data_store/monthly_customers.h"
@@ -10,6 +15,7 @@
 #include "sales_screen/main_window.h"
 
 using platform::Currency;
+using sales_screen::主視窗;
 namespace ds = data_store;
 using checkout_test::商品行;
 using checkout_test::庫存行;
@@ -149,8 +155,13 @@ TEST_F(結帳視窗測試, 快捷金額與功能鍵) {
   EXPECT_TRUE(w->人民幣.visible());
   EXPECT_FALSE(w->台幣.visible());
   EXPECT_EQ(ds::設定值[4], "2");
-  for (int k : {7, 8, 9}) shoptest::pressKey(w->實收金額, platform::vbKeyF1 + k);
+  // The F keys go on working at once: the focus is back in the cash box.
+  for (Qt::Key k : {Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) QTest::keyClick(QApplication::focusWidget(), k);
   EXPECT_EQ(w->實收金額.text(), "0.8");
+  shoptest::click(w->金額切換(0));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  EXPECT_EQ(w->實收金額.text(), "1.8");
+  shoptest::click(w->金額切換(1));
   shoptest::pressKey(w->實收金額, platform::vbKeyF1 + 10);
   EXPECT_EQ(w->找零金額.text(), "-50");
 }
@@ -421,6 +432,37 @@ TEST_F(結帳視窗測試, 會員查詢清單依開頭縮小_清空才全部列�
   付款("90\r");
   EXPECT_EQ(欄(13), (QStringList{"", ""}));
   EXPECT_EQ(ds::讀取會員客戶檔().記錄.size(), 4u);
+}
+
+// A Chinese name typed through the keyboard, or committed by an input
+// method, narrows the lists as a typed letter does.
+TEST_F(結帳視窗測試, 中文姓名_按鍵或輸入法_清單都會縮小) {
+  標準資料();
+  寫入(ds::會員客戶檔,
+       "\"A10\",\"2023年1月2日\",\"0\",\"王一\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+       "\"B7\",\"2023年1月2日\",\"0\",\"李三\",\"0933\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+       "\"A2\",\"2023年1月2日\",\"0\",\"李四\",\"0944\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n");
+  開啟();
+  掃描("4710001");
+  結帳();
+  shoptest::click(w->結算選擇(1));
+  ASSERT_EQ(w->姓名清單.ListCount, 3);
+  shoptest::typeText(w->會員姓名, "李");
+  ASSERT_EQ(w->姓名清單.ListCount, 2);
+  EXPECT_EQ(w->姓名清單.List(0), "李三");
+  EXPECT_EQ(w->會卡清單.List(1), "A2");
+
+  // Emptying the box lists everyone; then the input method.
+  shoptest::typeText(w->會員姓名, "\b");
+  ASSERT_EQ(w->姓名清單.ListCount, 3);
+  w->會員姓名.SetFocus();
+  QInputMethodEvent 選字;
+  選字.setCommitString("李四");
+  QCoreApplication::sendEvent(w->會員姓名.widget(), &選字);
+  shoptest::settle();
+  EXPECT_EQ(w->會員姓名.text(), "李四");
+  ASSERT_EQ(w->姓名清單.ListCount, 1);
+  EXPECT_EQ(w->電話清單.List(0), "0944");
 }
 
 TEST_F(結帳視窗測試, 櫃檯新會員_姓名一定要輸入) {

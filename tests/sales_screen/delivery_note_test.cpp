@@ -9,7 +9,7 @@
 
 using platform::Currency;
 using platform::PrintOp;
-using namespace sales;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {

@@ -1,18 +1,19 @@
 #pragma once
-// The main window in a temporary program folder, with the stand-in windows
-// registered, a fixed screen and clock, and small data files written in the
-// test itself.
+// The main window in a temporary program folder, with every window registered
+// and a fixed screen and clock; small data files are written in the test itself.
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "app/standins.h"
+#include "app/windows.h"
 #include "data_store/data_store.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "sales_screen/main_window.h"
 #include "support/harness.h"
 #include "ui_common/main_window_link.h"
+
+using sales_screen::主視窗;
 
 namespace 主視窗測試 {
 
@@ -23,8 +24,7 @@ class 測試 : public ::testing::Test {
   void SetUp() override {
     data_store::重設共用資料();
     platform::setSyncEnabled(false);
-    app::registerStandIns();
-    sales_screen::registerWindows();
+    app::registerAllWindows();
   }
   void TearDown() override { data_store::重設共用資料(); }
 

@@ -343,6 +343,32 @@ TEST_F(編輯測試, ThePadOnARow) {
   EXPECT_EQ(w->成交價(0).tag(), "1");
 }
 
+// A click that gives a box the focus selects its whole text, so the pad's
+// digits replace it; a click in a box that has the focus keeps the caret.
+TEST_F(編輯測試, ThePadReplacesTheTextOfABoxJustClicked) {
+  加(0);
+  加(3);
+  shoptest::click(w->購買量(1));
+  EXPECT_EQ(w->購買量(1).SelLength(), 1);
+  按鍵({3, 10});
+  EXPECT_EQ(w->購買量(1).text(), "3");
+  EXPECT_EQ(金額(1), "150");
+  shoptest::click(w->成交價(0));
+  按鍵({9, 9, 10});
+  EXPECT_EQ(金額(0), "99");
+  EXPECT_EQ(w->成交價(0).tag(), "1");
+  // From one box to the next by the mouse: the new one is selected too.
+  shoptest::click(w->購買量(0));
+  shoptest::click(w->購買量(1));
+  按鍵({2});
+  EXPECT_EQ(w->購買量(1).text(), "2");
+  // Clicking again into the box that has the focus places the caret.
+  shoptest::click(w->購買量(1));
+  EXPECT_EQ(w->購買量(1).SelLength(), 0);
+  按鍵({5, 10});
+  EXPECT_EQ(w->購買量(1).text().size(), 2);
+}
+
 TEST_F(編輯測試, ThePadStaysInsideTheWindowNearTheBottom) {
   w->限制範圍.Height = 20000;
   for (int i = 0; i < 25; ++i) 加(3);

@@ -10,7 +10,7 @@
 #include "sales_screen/checkout_fixture.h"
 
 using platform::Currency;
-using namespace sales;
+using namespace sales_screen;
 namespace ds = data_store;
 using checkout_test::商品行;
 using checkout_test::庫存行;

@@ -18,7 +18,7 @@ class 清單視窗 : public platform::Form {
 
 TEST(自動排列, 依位元組寬度對齊並由新到舊) {
   shoptest::TestEnv env;
-  ui::自動排列 表({"分類", "名稱", "定價"});
+  ui_common::自動排列 表({"分類", "名稱", "定價"});
   表.加入({"飲料", "Cola", "25"});
   表.加入({"零食", "洋芋片XL", "1200"});
   表.加入({"A", "茶"});  // a missing cell reads as empty
@@ -48,7 +48,7 @@ TEST(自動排列, 依位元組寬度對齊並由新到舊) {
 }
 
 TEST(自動排列, 關閉的欄位不佔位置) {
-  ui::自動排列 表({"條碼號", "", "名稱"});
+  ui_common::自動排列 表({"條碼號", "", "名稱"});
   表.加入({"4710001", "很長很長的分類", "茶"});
   EXPECT_EQ(表.行(-1), "條碼號   名稱  ");
   EXPECT_EQ(表.行(0), "4710001  茶    ");
@@ -56,12 +56,12 @@ TEST(自動排列, 關閉的欄位不佔位置) {
 
 TEST(轉至Excel, 以TAB分隔且每行以CRLF結束) {
   shoptest::TestEnv env;
-  EXPECT_EQ(ui::轉至Excel文字({"名稱", "進貨價", "累積金額"}, {{"茶", "", "100"}, {"咖啡", "30", "130"}}),
+  EXPECT_EQ(ui_common::轉至Excel文字({"名稱", "進貨價", "累積金額"}, {{"茶", "", "100"}, {"咖啡", "30", "130"}}),
             "名稱\t進貨價\t累積金額\r\n茶\t\t100\r\n咖啡\t30\t130\r\n");
-  EXPECT_EQ(ui::轉至Excel文字({"累積金額"}, {}), "累積金額\r\n");
+  EXPECT_EQ(ui_common::轉至Excel文字({"累積金額"}, {}), "累積金額\r\n");
 
   const QString 文字 = QStringLiteral("名稱\t累積金額\r\n茶\t100\r\n");
-  EXPECT_TRUE(ui::轉至Excel(文字));
+  EXPECT_TRUE(ui_common::轉至Excel(文字));
   EXPECT_EQ(platform::Clipboard.GetText(), 文字);
   ASSERT_EQ(env.boxes.size(), 1u);
   EXPECT_EQ(env.boxes[0].title, "載入完成 提示");

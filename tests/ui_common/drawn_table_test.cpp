@@ -34,19 +34,19 @@ class 表格視窗 : public platform::Form {
 };
 
 TEST(表格繪製, 表格顏色依設定第三項) {
-  EXPECT_EQ(ui::表格顏色(""), RGB(218, 218, 218));
-  EXPECT_EQ(ui::表格顏色("1"), RGB(255, 177, 177));
-  EXPECT_EQ(ui::表格顏色("3"), RGB(226, 177, 255));
-  EXPECT_FALSE(ui::表格顏色("5"));
-  EXPECT_FALSE(ui::表格顏色("1.5"));
-  EXPECT_FALSE(ui::表格顏色("-1"));
+  EXPECT_EQ(ui_common::表格顏色(""), RGB(218, 218, 218));
+  EXPECT_EQ(ui_common::表格顏色("1"), RGB(255, 177, 177));
+  EXPECT_EQ(ui_common::表格顏色("3"), RGB(226, 177, 255));
+  EXPECT_FALSE(ui_common::表格顏色("5"));
+  EXPECT_FALSE(ui_common::表格顏色("1.5"));
+  EXPECT_FALSE(ui_common::表格顏色("-1"));
 }
 
 TEST(表格繪製, 依視窗的行高間距與格線色繪製) {
   shoptest::TestEnv env;
   表格視窗 w;
   w.表.Print("舊的");
-  ui::表格樣式 樣式;
+  ui_common::表格樣式 樣式;
   樣式.行高 = 225;
   樣式.帶高 = 225;
   樣式.欄前距 = 120;
@@ -56,7 +56,7 @@ TEST(表格繪製, 依視窗的行高間距與格線色繪製) {
   樣式.全寬 = 8000;
   樣式.帶色 = RGB(255, 255, 142);
   const std::vector<QStringList> 格 = {{"廠商", "金額", "狀況"}, {"大華行", "1200"}, {"A", "5", "已結"}};
-  const auto 欄 = ui::表格繪製(w.表, w.量尺, 格, 樣式);
+  const auto 欄 = ui_common::表格繪製(w.表, w.量尺, 格, 樣式);
   auto 寬 = [&](const QString& s) { return platform::textWidthTwips(w.量尺.font(), s); };
 
   const auto 文字 = w.圖(DrawOp::Kind::Text);
@@ -84,7 +84,7 @@ TEST(表格繪製, 依視窗的行高間距與格線色繪製) {
   EXPECT_EQ(線[4].color, RGB(192, 192, 192));
 
   樣式.帶色.reset();
-  ui::表格繪製(w.表, w.量尺, 格, 樣式);
+  ui_common::表格繪製(w.表, w.量尺, 格, 樣式);
   EXPECT_TRUE(w.圖(DrawOp::Kind::FilledBox).empty());
 }
 

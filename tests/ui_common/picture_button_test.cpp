@@ -8,8 +8,8 @@
 #include "support/harness.h"
 #include "ui_common/picture_store.h"
 
-using ui::外觀;
-using ui::圖庫;
+using ui_common::外觀;
+using ui_common::圖庫;
 
 namespace {
 
@@ -27,10 +27,10 @@ class 按鈕視窗 : public platform::Form {
   platform::Image 關閉{this, "關閉"};
   platform::Image 功能{this, "功能"};
   platform::ControlArray<platform::Image> 關閉組{this, "關閉組"};
-  ui::圖片按鈕 關閉鈕{關閉, ui::按鈕外觀::圖庫("關閉")};
+  ui_common::圖片按鈕 關閉鈕{關閉, ui_common::按鈕外觀::圖庫("關閉")};
   // A hub button: rest, pressed and grey; no lit look.
-  ui::圖片按鈕 功能鈕{功能, {圖庫::圖("庫存圖1"), {}, 圖庫::圖("庫存圖2"), 圖庫::圖("庫存灰")}};
-  ui::圖片按鈕組 關閉鈕組{關閉組, ui::按鈕外觀::圖庫("關閉")};
+  ui_common::圖片按鈕 功能鈕{功能, {圖庫::圖("庫存圖1"), {}, 圖庫::圖("庫存圖2"), 圖庫::圖("庫存灰")}};
+  ui_common::圖片按鈕組 關閉鈕組{關閉組, ui_common::按鈕外觀::圖庫("關閉")};
 };
 
 class 圖片按鈕測試 : public ::testing::Test {
@@ -56,7 +56,7 @@ TEST_F(圖片按鈕測試, 外觀隨滑鼠並在放開時動作) {
   shoptest::mouseUp(w.關閉);
   EXPECT_EQ(動作, 1);
   EXPECT_EQ(經過, 1);
-  EXPECT_THROW(ui::按鈕外觀::圖庫("沒有這個"), std::invalid_argument);
+  EXPECT_THROW(ui_common::按鈕外觀::圖庫("沒有這個"), std::invalid_argument);
 }
 
 TEST_F(圖片按鈕測試, 沒有的外觀不換圖且灰色不變) {

@@ -16,7 +16,7 @@
 
 using platform::vbLeftButton;
 using platform::vbRightButton;
-using ui::外觀;
+using ui_common::外觀;
 
 namespace {
 
@@ -42,7 +42,7 @@ class 框架視窗 : public platform::Form {
     框架.排列功能位置 = [this] {
       ++排列次數;
       說明.隨視窗排列(width(), height());
-      ui::繪製視窗邊框(*this);
+      ui_common::繪製視窗邊框(*this);
     };
     框架.離開 = [this] { ++離開次數; };
     onLoad = [this] { 框架.載入大小(); };
@@ -58,8 +58,8 @@ class 框架視窗 : public platform::Form {
   platform::Label 操縱說明1{&說明框, "操縱說明1"};
   platform::PictureBox 面板{this, "面板"};
   platform::ControlArray<platform::Image> 陰影{this, "陰影"};
-  ui::視窗框架 框架{{*this, 關閉區域, &離開視窗, 放大視窗, 縮小視窗, &最大化設定}, 3};
-  ui::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
+  ui_common::視窗框架 框架{{*this, 關閉區域, &離開視窗, 放大視窗, 縮小視窗, &最大化設定}, 3};
+  ui_common::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
   int 排列次數 = 0;
   int 離開次數 = 0;
 };
@@ -82,7 +82,7 @@ TEST(視窗狀態, 重建為十一位數字) {
   };
   for (const 例& e : 表) {
     SCOPED_TRACE(e.舊);
-    EXPECT_EQ(ui::視窗框架::新視窗狀態(QString::fromUtf8(e.舊), e.位, e.狀態), QString::fromUtf8(e.新));
+    EXPECT_EQ(ui_common::視窗框架::新視窗狀態(QString::fromUtf8(e.舊), e.位, e.狀態), QString::fromUtf8(e.新));
   }
 }
 
@@ -149,21 +149,21 @@ TEST_F(視窗框架測試, 放大鈕切換並存入自己的狀態字) {
   // Lit buttons go back to rest when the pointer moves over their area.
   shoptest::mouseMove(w.離開視窗);
   shoptest::mouseMove(w.縮小視窗);
-  EXPECT_EQ(w.離開視窗.picture(), ui::圖庫::圖("關閉亮"));
-  EXPECT_EQ(w.縮小視窗.picture(), ui::圖庫::圖("縮小_亮"));
+  EXPECT_EQ(w.離開視窗.picture(), ui_common::圖庫::圖("關閉亮"));
+  EXPECT_EQ(w.縮小視窗.picture(), ui_common::圖庫::圖("縮小_亮"));
   int 經過 = 0;
   w.框架.區域經過 = [&] { ++經過; };
   shoptest::mouseMove(w.關閉區域, 30, 1100);
   EXPECT_EQ(經過, 1);
-  EXPECT_EQ(w.離開視窗.picture(), ui::圖庫::圖("關閉暗"));
-  EXPECT_EQ(w.縮小視窗.picture(), ui::圖庫::圖("縮小_凸"));
+  EXPECT_EQ(w.離開視窗.picture(), ui_common::圖庫::圖("關閉暗"));
+  EXPECT_EQ(w.縮小視窗.picture(), ui_common::圖庫::圖("縮小_凸"));
 
   shoptest::mouseMove(w.放大視窗);
-  EXPECT_EQ(w.放大視窗.picture(), ui::圖庫::圖("放大_亮"));
+  EXPECT_EQ(w.放大視窗.picture(), ui_common::圖庫::圖("放大_亮"));
   shoptest::mouseDown(w.放大視窗);
-  EXPECT_EQ(w.放大視窗.picture(), ui::圖庫::圖("放大_凹"));
+  EXPECT_EQ(w.放大視窗.picture(), ui_common::圖庫::圖("放大_凹"));
   shoptest::mouseUp(w.放大視窗);
-  EXPECT_EQ(w.放大視窗.picture(), ui::圖庫::圖("放大_凸"));
+  EXPECT_EQ(w.放大視窗.picture(), ui_common::圖庫::圖("放大_凸"));
   EXPECT_EQ(w.windowState(), 2);
   EXPECT_EQ(data_store::設定值[13], "12220000000");
   EXPECT_TRUE(設定檔第13項().contains("\"12220000000\""));
@@ -185,9 +185,9 @@ TEST_F(視窗框架測試, 離開鈕與視窗系統關閉都走離開) {
   auto& w = platform::instance<框架視窗>();
   shoptest::show(w);
   shoptest::mouseDown(w.離開視窗);
-  EXPECT_EQ(w.離開視窗.picture(), ui::圖庫::圖("關閉凹"));
+  EXPECT_EQ(w.離開視窗.picture(), ui_common::圖庫::圖("關閉凹"));
   shoptest::mouseUp(w.離開視窗);
-  EXPECT_EQ(w.離開視窗.picture(), ui::圖庫::圖("關閉暗"));
+  EXPECT_EQ(w.離開視窗.picture(), ui_common::圖庫::圖("關閉暗"));
   EXPECT_EQ(w.離開次數, 1);
 
   w.hostWidget()->close();
@@ -205,9 +205,9 @@ TEST_F(視窗框架測試, 離開鈕與視窗系統關閉都走離開) {
 TEST_F(視窗框架測試, 拖曳視窗與面板) {
   auto& w = platform::instance<框架視窗>();
   shoptest::show(w);
-  ui::按下點 點;
-  ui::表面拖曳 視窗拖曳{w, w, &點};
-  ui::表面拖曳 面板拖曳{w.面板, w.面板, &點};
+  ui_common::按下點 點;
+  ui_common::表面拖曳 視窗拖曳{w, w, &點};
+  ui_common::表面拖曳 面板拖曳{w.面板, w.面板, &點};
   int 移動次數 = 0;
   面板拖曳.移動 = [&](int, int, int, int) { ++移動次數; };
 
@@ -241,7 +241,7 @@ TEST_F(視窗框架測試, 說明條與面板陰影) {
   w.操縱說明1.Caption = QStringLiteral("離開此功能、關閉此視窗");
   EXPECT_EQ(w.操縱說明2.caption(), "離開此功能、關閉此視窗");
 
-  ui::顯示面板(w.陰影, w.面板);
+  ui_common::顯示面板(w.陰影, w.面板);
   struct 位 {
     int i, left, top, width, height;
   };
@@ -265,7 +265,7 @@ TEST_F(視窗框架測試, 說明條與面板陰影) {
   // Following the top edge only: the bottom pieces stay.
   w.面板.Top = 1500;
   w.面板.Height = 2500;
-  ui::擺放面板陰影(w.陰影, w.面板, true);
+  ui_common::擺放面板陰影(w.陰影, w.面板, true);
   EXPECT_EQ(w.陰影(0).top(), 1940);
   EXPECT_EQ(w.陰影(1).top(), 4000);
   EXPECT_EQ(w.陰影(2).top(), 1485);
@@ -274,28 +274,28 @@ TEST_F(視窗框架測試, 說明條與面板陰影) {
 }
 
 TEST(分隔位置, 只套用合用的位置) {
-  EXPECT_FALSE(ui::讀取分隔位置("", 4));
-  EXPECT_FALSE(ui::讀取分隔位置("3720 8160 3600", 4));
-  EXPECT_FALSE(ui::讀取分隔位置("3720  8160 3600 11760", 4));
-  const auto v = ui::讀取分隔位置("3720 8160 5000 11760", 4);
+  EXPECT_FALSE(ui_common::讀取分隔位置("", 4));
+  EXPECT_FALSE(ui_common::讀取分隔位置("3720 8160 3600", 4));
+  EXPECT_FALSE(ui_common::讀取分隔位置("3720  8160 3600 11760", 4));
+  const auto v = ui_common::讀取分隔位置("3720 8160 5000 11760", 4);
   ASSERT_TRUE(v);
   EXPECT_EQ(*v, (std::vector<double>{3720, 8160, 5000, 11760}));
-  EXPECT_EQ(ui::分隔位置文字({3720, 8160, 3600, 11760}), "3720 8160 3600 11760");
+  EXPECT_EQ(ui_common::分隔位置文字({3720, 8160, 3600, 11760}), "3720 8160 3600 11760");
 
   // Strictly above the design's limit, and the strip inside its panel.
-  EXPECT_FALSE(ui::分隔可套用(3720, 3720, 105, 8325));
-  EXPECT_TRUE(ui::分隔可套用(5000, 4560, 135, 11820));
-  EXPECT_FALSE(ui::分隔可套用(11700, 4560, 135, 11820));
-  EXPECT_FALSE(ui::分隔可套用(40000, 11760, 135, 11820));
+  EXPECT_FALSE(ui_common::分隔可套用(3720, 3720, 105, 8325));
+  EXPECT_TRUE(ui_common::分隔可套用(5000, 4560, 135, 11820));
+  EXPECT_FALSE(ui_common::分隔可套用(11700, 4560, 135, 11820));
+  EXPECT_FALSE(ui_common::分隔可套用(40000, 11760, 135, 11820));
 
   // Free, forward only at the minimum, back only at the maximum.
-  EXPECT_EQ(ui::分隔位移(500, 300, false, false), 200);
-  EXPECT_EQ(ui::分隔位移(100, 300, false, false), -200);
-  EXPECT_EQ(ui::分隔位移(100, 300, true, false), 0);
-  EXPECT_EQ(ui::分隔位移(500, 300, true, false), 200);
-  EXPECT_EQ(ui::分隔位移(500, 300, false, true), 0);
-  EXPECT_EQ(ui::分隔位移(100, 300, false, true), -200);
-  EXPECT_EQ(ui::分隔位移(100, 300, true, true), -200);
+  EXPECT_EQ(ui_common::分隔位移(500, 300, false, false), 200);
+  EXPECT_EQ(ui_common::分隔位移(100, 300, false, false), -200);
+  EXPECT_EQ(ui_common::分隔位移(100, 300, true, false), 0);
+  EXPECT_EQ(ui_common::分隔位移(500, 300, true, false), 200);
+  EXPECT_EQ(ui_common::分隔位移(500, 300, false, true), 0);
+  EXPECT_EQ(ui_common::分隔位移(100, 300, false, true), -200);
+  EXPECT_EQ(ui_common::分隔位移(100, 300, true, true), -200);
 }
 
 }  // namespace

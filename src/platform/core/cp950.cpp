@@ -33,6 +33,27 @@ bool convert(iconv_t cd, const char* in, size_t inLen, char* out, size_t outCap,
   return true;
 }
 
+// The user-defined areas, in the order the original platform numbers them
+// onto the private-use characters from U+E000: every trail byte of each
+// lead byte in turn (the last area begins at trail byte 0xA1 of 0xC6).
+struct UserArea {
+  int firstLead, firstTrail, lastLead;
+};
+constexpr UserArea userAreas[] = {
+    {0xFA, 0x40, 0xFE}, {0x8E, 0x40, 0xA0}, {0x81, 0x40, 0x8D}, {0xC6, 0xA1, 0xC8}};
+
+// Characters that two byte pairs decode to: text is written with the pair
+// the original platform writes (the other pair reads the same, but a
+// rewrite gives the first). Any other duplicate keeps its first pair.
+struct Preferred {
+  char16_t unit;
+  uint16_t code;
+};
+constexpr Preferred preferred[] = {
+    {0x5341, 0xA451}, {0x5345, 0xA4CA},  // 十 卅 (also at 0xA2CC, 0xA2CE)
+    {0x2550, 0xF9F9}, {0x255E, 0xF9E9}, {0x2561, 0xF9EB}, {0x256A, 0xF9EA},  // ═ ╞ ╡ ╪
+};
+
 const Tables& buildTables() {
   static Tables t;
   static std::once_flag once;
@@ -40,17 +61,16 @@ const Tables& buildTables() {
     t.pair.reset(new char16_t[128 * 256]());
     t.encode.reset(new uint16_t[65536]());
     iconv_t dec = iconv_open("UTF-16LE", "CP950");
-    iconv_t enc = iconv_open("CP950", "UTF-16LE");
     char out[8];
     size_t n = 0;
     for (int b = 0; b < 0x80; ++b) t.single[b] = static_cast<char16_t>(b);
-    for (int b = 0x80; b < 0x100; ++b) {
-      char in = static_cast<char>(b);
-      if (dec != reinterpret_cast<iconv_t>(-1) && convert(dec, &in, 1, out, sizeof out, &n) && n == 2)
-        t.single[b] = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
-                                            (static_cast<unsigned char>(out[1]) << 8));
-    }
     if (dec != reinterpret_cast<iconv_t>(-1)) {
+      for (int b = 0x80; b < 0x100; ++b) {
+        char in = static_cast<char>(b);
+        if (convert(dec, &in, 1, out, sizeof out, &n) && n == 2)
+          t.single[b] = static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                              (static_cast<unsigned char>(out[1]) << 8));
+      }
       for (int lead = 0x81; lead <= 0xFE; ++lead)
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
           if (!isTrail(static_cast<unsigned char>(trail))) continue;
@@ -61,21 +81,23 @@ const Tables& buildTables() {
         }
       iconv_close(dec);
     }
-    for (int b = 0; b < 0x80; ++b) t.encode[b] = static_cast<uint16_t>(b);
-    if (enc != reinterpret_cast<iconv_t>(-1)) {
-      for (int u = 0x80; u < 0x10000; ++u) {
-        if (u >= 0xD800 && u <= 0xDFFF) continue;
-        char in[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
-        if (convert(enc, in, 2, out, sizeof out, &n)) {
-          if (n == 1)
-            t.encode[u] = static_cast<unsigned char>(out[0]);
-          else if (n == 2)
-            t.encode[u] = static_cast<uint16_t>((static_cast<unsigned char>(out[0]) << 8) |
-                                                static_cast<unsigned char>(out[1]));
-        }
+    char16_t next = 0xE000;
+    for (const UserArea& a : userAreas)
+      for (int lead = a.firstLead; lead <= a.lastLead; ++lead)
+        for (int trail = lead == a.firstLead ? a.firstTrail : 0x40; trail <= 0xFE; ++trail)
+          if (isTrail(static_cast<unsigned char>(trail)))
+            t.pair[(lead - 0x80) * 256 + trail] = next++;
+
+    // Encoding is decoding turned round, so that whatever is read can be
+    // written back and nothing else can.
+    for (int b = 0; b < 0x100; ++b)
+      if (t.single[b] && !t.encode[t.single[b]]) t.encode[t.single[b]] = static_cast<uint16_t>(b);
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        const char16_t u = t.pair[(lead - 0x80) * 256 + trail];
+        if (u && !t.encode[u]) t.encode[u] = static_cast<uint16_t>(lead << 8 | trail);
       }
-      iconv_close(enc);
-    }
+    for (const Preferred& p : preferred) t.encode[p.unit] = p.code;
   });
   return t;
 }
@@ -133,29 +155,60 @@ void decodeInto(QString& out, const char* data, qsizetype size) {
   if (n != size) out.resize(n);
 }
 
-QByteArray encode(const QString& text, bool* ok) {
-  const Tables& t = tables();
-  QByteArray out;
-  out.reserve(text.size() * 2);
+namespace {
+
+// The one loop behind every encoding: grows `out` once by the most the text
+// can take, writes through a raw pointer and trims to what was written.
+template <bool DropQuotes>
+void appendThroughTable(QByteArray& out, QStringView text, bool* ok) {
+  const qsizetype old = out.size();
+  const qsizetype n = text.size();
+  if (n == 0) {
+    if (ok) *ok = true;
+    return;
+  }
+  out.resize(old + 2 * n);
+  auto* o = reinterpret_cast<unsigned char*>(out.data()) + old;
+  unsigned char* const begin = o;
+  const char16_t* s = text.utf16();
+  const uint16_t* table = nullptr;
   bool all = true;
-  for (QChar ch : text) {
-    char16_t u = ch.unicode();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = s[i];
     if (u < 0x80) {
-      out.append(static_cast<char>(u));
+      if (DropQuotes && u == u'"') continue;
+      *o++ = static_cast<unsigned char>(u);
       continue;
     }
-    uint16_t code = t.encode[u];
-    if (code == 0) {
-      out.append('?');
-      all = false;
-    } else if (code < 0x100) {
-      out.append(static_cast<char>(code));
+    if (!table) table = tables().encode.get();
+    const uint16_t code = table[u];
+    if (code >= 0x100) {
+      *o++ = static_cast<unsigned char>(code >> 8);
+      *o++ = static_cast<unsigned char>(code);
+    } else if (code != 0) {
+      *o++ = static_cast<unsigned char>(code);
     } else {
-      out.append(static_cast<char>(code >> 8));
-      out.append(static_cast<char>(code & 0xFF));
+      *o++ = '?';
+      all = false;
     }
   }
+  out.resize(old + (o - begin));
   if (ok) *ok = all;
+}
+
+}  // namespace
+
+void appendEncoded(QByteArray& out, QStringView text, bool* ok) {
+  appendThroughTable<false>(out, text, ok);
+}
+
+void appendEncodedWithoutQuotes(QByteArray& out, QStringView text, bool* ok) {
+  appendThroughTable<true>(out, text, ok);
+}
+
+QByteArray encode(const QString& text, bool* ok) {
+  QByteArray out;
+  appendEncoded(out, text, ok);
   return out;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Code page 950 (Big5 with the Microsoft extensions), the encoding of every
-// data file. Tables are built once from glibc iconv "CP950".
+// data file, as the shop's earlier platform maps it: the tables are built
+// once from glibc iconv "CP950", with the user-defined areas (the byte pairs
+// shops use for rare characters in names) on the private-use characters
+// U+E000 to U+F848 so that they survive every read and rewrite, and with
+// that platform's choice of pair where two pairs read as one character.
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +21,11 @@ void decodeInto(QString& out, const char* data, qsizetype size);
 // Text to bytes. A character the code page cannot hold becomes "?";
 // `ok`, when given, is set to false when that happened.
 QByteArray encode(const QString& text, bool* ok = nullptr);
+// The same appended to `out`, straight into its buffer (no temporary per
+// call): record writers put every field of a file through one buffer.
+void appendEncoded(QByteArray& out, QStringView text, bool* ok = nullptr);
+// The same leaving out every double quote (a quoted field cannot hold one).
+void appendEncodedWithoutQuotes(QByteArray& out, QStringView text, bool* ok = nullptr);
 
 // Whether every character of the text can be stored.
 bool canEncode(const QString& text);

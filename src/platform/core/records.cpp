@@ -3,6 +3,8 @@
 #include "platform/core/cp950.h"
 #include "platform/core/values.h"
 
+#include <cmath>
+
 
 namespace platform {
 namespace {
@@ -163,7 +165,7 @@ RecordWriter& RecordWriter::text(const QString& s) {
   sep();
   bool ok = true;
   out_.append('"');
-  out_.append(cp950::encode(withoutQuotes(s), &ok));
+  cp950::appendEncodedWithoutQuotes(out_, s, &ok);
   out_.append('"');
   lossless_ = lossless_ && ok;
   return *this;
@@ -171,14 +173,31 @@ RecordWriter& RecordWriter::text(const QString& s) {
 
 RecordWriter& RecordWriter::number(double v) {
   sep();
-  out_.append(numberText(v).toLatin1());
+  // Whole numbers below 10^15 (nearly every number of the files) print
+  // their digits as "%.15G" would, without a string in between.
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+    char buf[24];
+    char* e = buf + sizeof buf;
+    char* b = e;
+    long long n = static_cast<long long>(v);
+    const bool neg = n < 0;
+    unsigned long long a = neg ? 0ULL - static_cast<unsigned long long>(n) : n;
+    do {
+      *--b = static_cast<char>('0' + a % 10);
+      a /= 10;
+    } while (a);
+    if (neg) *--b = '-';
+    out_.append(b, e - b);
+  } else {
+    out_.append(numberText(v).toLatin1());
+  }
   return *this;
 }
 
 RecordWriter& RecordWriter::bare(const QString& s) {
   sep();
   bool ok = true;
-  out_.append(cp950::encode(s, &ok));
+  cp950::appendEncoded(out_, s, &ok);
   lossless_ = lossless_ && ok;
   return *this;
 }

@@ -4,11 +4,12 @@
 // current layout), on small old-format files written here.
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
-#include "data_store/windows/upgrade_window.h"
+#include "system_windows/upgrade_window.h"
 #include "fixture.h"
 #include "platform/core/records.h"
 
 using namespace platform;
+using namespace system_windows;
 using data_store::設定值;
 using sys_test::檔案應為;
 using sys_test::讀出;

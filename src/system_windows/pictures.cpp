@@ -1,4 +1,4 @@
-#include "data_store/windows/pictures.h"
+#include "system_windows/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include "platform/windows/font.h"
 
-namespace sys_pictures {
+namespace system_windows {
 
 using platform::Color;
 using platform::Picture;
@@ -197,4 +197,4 @@ void 畫凹框(platform::Canvas& c, int 左, int 上, int 寬, int 高) {
   c.AutoRedraw = was;
 }
 
-}  // namespace sys_pictures
+}  // namespace system_windows

@@ -1,11 +1,13 @@
-#include "data_store/windows/list_print.h"
+#include "system_windows/list_print.h"
 
-#include "data_store/windows/pictures.h"
+#include "system_windows/pictures.h"
 #include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 #include "platform/core/values.h"
 
 using namespace platform;
+
+namespace system_windows {
 
 namespace {
 
@@ -101,9 +103,9 @@ P_列印::P_列印() {
     o.Move(270, i == 0 ? 1860 : 2580, 900, 585);
   }
   列印方向(0).Value = true;
-  顯示圖.add(0).Picture = sys_pictures::紙張(false);
+  顯示圖.add(0).Picture = system_windows::紙張(false);
   顯示圖(0).Move(1740, 1980);
-  顯示圖.add(1).Picture = sys_pictures::紙張(true);
+  顯示圖.add(1).Picture = system_windows::紙張(true);
   顯示圖(1).Move(1590, 2115);
   顯示圖(1).Visible = false;
 
@@ -117,8 +119,8 @@ P_列印::P_列印() {
   按鈕下.Move(4560, 2325, 450, 225);
   按鈕上.Style = 1;
   按鈕下.Style = 1;
-  按鈕上.Picture = sys_pictures::箭頭(true);
-  按鈕下.Picture = sys_pictures::箭頭(false);
+  按鈕上.Picture = system_windows::箭頭(true);
+  按鈕下.Picture = system_windows::箭頭(false);
 
   列印字型.Move(5580, 2520, 1500, 360);
   列印字型.Caption = QStringLiteral("細明體");
@@ -146,40 +148,40 @@ P_列印::P_列印() {
 }
 
 void P_列印::Form_Load() {
-  確定列印.Picture = ui::圖庫::圖(QStringLiteral("列印圖"));
-  離開列印.Picture = ui::圖庫::圖(QStringLiteral("小離圖"));
+  確定列印.Picture = ui_common::圖庫::圖(QStringLiteral("列印圖"));
+  離開列印.Picture = ui_common::圖庫::圖(QStringLiteral("小離圖"));
   // Centred on the screen the first time it is shown; it stays loaded.
   Left = (Screen.Width - Width) / 2;
   Top = (Screen.Height - Height) / 2;
-  ui::視窗邊框(*this, Width, Height);
-  sys_pictures::畫凹框(*this, 150, 150, 5160, 1155);
-  sys_pictures::畫凹框(*this, 150, 1440, 2895, 2010);
-  sys_pictures::畫凹框(*this, 3180, 1440, 2130, 2010);
-  sys_pictures::畫凹框(*this, 5460, 1440, 2220, 2010);
+  ui_common::視窗邊框(*this, Width, Height);
+  system_windows::畫凹框(*this, 150, 150, 5160, 1155);
+  system_windows::畫凹框(*this, 150, 1440, 2895, 2010);
+  system_windows::畫凹框(*this, 3180, 1440, 2130, 2010);
+  system_windows::畫凹框(*this, 5460, 1440, 2220, 2010);
 }
 
 // Moving over the page puts the normal looks back on buttons left lit.
 void P_列印::Form_MouseMove(int, int, int, int) {
   if (離開列印.Tag == QStringLiteral("1")) {
-    離開列印.Picture = ui::圖庫::圖(QStringLiteral("小離圖"));
+    離開列印.Picture = ui_common::圖庫::圖(QStringLiteral("小離圖"));
     離開列印.Tag = QStringLiteral("0");
   }
   if (確定列印.Tag == QStringLiteral("1")) {
-    確定列印.Picture = ui::圖庫::圖(QStringLiteral("列印圖"));
+    確定列印.Picture = ui_common::圖庫::圖(QStringLiteral("列印圖"));
     確定列印.Tag = QStringLiteral("0");
   }
 }
 
 void P_列印::確定列印_MouseMove(int, int, int, int) {
   if (確定列印.Tag == QStringLiteral("0")) {
-    確定列印.Picture = ui::圖庫::圖(QStringLiteral("列印圖2"));
+    確定列印.Picture = ui_common::圖庫::圖(QStringLiteral("列印圖2"));
     確定列印.Tag = QStringLiteral("1");
   }
 }
 
 void P_列印::離開列印_MouseMove(int, int, int, int) {
   if (離開列印.Tag == QStringLiteral("0")) {
-    離開列印.Picture = ui::圖庫::圖(QStringLiteral("小離圖2"));
+    離開列印.Picture = ui_common::圖庫::圖(QStringLiteral("小離圖2"));
     離開列印.Tag = QStringLiteral("1");
   }
 }
@@ -285,3 +287,5 @@ void P_列印::重設選項() {
   列印方向(0).Value = true;
   列印方向(1).Value = false;
 }
+
+}  // namespace system_windows

@@ -4,14 +4,15 @@
 // unlock, the help pages and the exit.
 #include "data_store/files.h"
 #include "data_store/text.h"
-#include "data_store/windows/help_pages.h"
-#include "data_store/windows/settings_window.h"
+#include "system_windows/help_pages.h"
+#include "system_windows/settings_window.h"
 #include "fixture.h"
 
 #include <QDir>
 #include <QUrl>
 
 using namespace platform;
+using namespace system_windows;
 using data_store::設定值;
 using sys_test::設定記錄;
 using sys_test::檔案應為;
@@ -33,7 +34,7 @@ class 設定視窗 : public 視窗測試 {
   void SetUp() override {
     視窗測試::SetUp();
     setRandomSource([] { return 0.0; });
-    ui::setMainWindowProvider([this]() -> ui::主視窗介面& { return 主; });
+    ui_common::setMainWindowProvider([this]() -> ui_common::主視窗介面& { return 主; });
   }
   // The entries in memory and in the file, as the main window's start left
   // them.
@@ -316,7 +317,7 @@ TEST_F(設定視窗, 儲存失敗_顯示錯誤_視窗留著_不結束_設定不�
 
 TEST_F(設定視窗, 說明網頁_選擇後以瀏覽器開啟) {
   makeFolder("\\說明");
-  for (const auto& 頁 : help_pages::網頁表) sys_test::寫入(頁.路徑, "<html></html>");
+  for (const auto& 頁 : system_windows::網頁表) sys_test::寫入(頁.路徑, "<html></html>");
   SETUP& w = 開啟();
   EXPECT_EQ(w.開啟網頁.Tag(), "0");
   按下放開(w.開啟網頁);
@@ -343,7 +344,7 @@ TEST_F(設定視窗, 說明網頁_選擇後以瀏覽器開啟) {
 }
 
 TEST(說明網頁, 三頁隨程式提供_繁體中文) {
-  for (const auto& 頁 : help_pages::網頁表) {
+  for (const auto& 頁 : system_windows::網頁表) {
     const QString name = 頁.路徑.section('\\', -1);
     QFile f(QStringLiteral(HELP_SOURCE_DIR) + u'/' + name);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
@@ -352,7 +353,7 @@ TEST(說明網頁, 三頁隨程式提供_繁體中文) {
     EXPECT_TRUE(html.contains("<title>" + 頁.名稱 + "</title>") || 頁.名稱 == "關於本程式")
         << name.toStdString();
   }
-  EXPECT_EQ(help_pages::網頁表[0].路徑, "\\說明\\guide.html");
+  EXPECT_EQ(system_windows::網頁表[0].路徑, "\\說明\\guide.html");
 }
 
 TEST_F(設定視窗, 說明列與離開) {

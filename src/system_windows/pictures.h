@@ -10,7 +10,7 @@
 #include "platform/windows/picture.h"
 #include "platform/windows/property.h"
 
-namespace sys_pictures {
+namespace system_windows {
 
 enum class 樣式 { 凸, 亮, 凹, 灰 };
 
@@ -45,4 +45,4 @@ platform::Picture 合成(const platform::Picture& 底, const std::vector<疊圖>
 // 彈出框線 style sunken group frame: grey box and white box 15 twips off.
 void 畫凹框(platform::Canvas& c, int 左, int 上, int 寬, int 高);
 
-}  // namespace sys_pictures
+}  // namespace system_windows

@@ -1,12 +1,13 @@
 // The list-printing page: every subject on the recording printer, the title
 // block and the rows, page breaks, copies and orientation, the options'
 // reset, empty lists and closed windows, printer failures.
-#include "data_store/windows/list_print.h"
-#include "data_store/windows/register.h"
+#include "system_windows/list_print.h"
+#include "system_windows/register.h"
 #include "fixture.h"
 #include "platform/windows/font.h"
 
 using namespace platform;
+using namespace system_windows;
 using sys_test::視窗測試;
 
 namespace {
@@ -34,7 +35,7 @@ void 登記視窗() {
   static bool done = false;
   if (done) return;
   done = true;
-  registerSystemWindows();
+  system_windows::registerWindows();
   addWindow<出售設定>("出售設定");
   addWindow<月結視窗>("月結視窗");
   addWindow<維修視窗>("維修視窗");

@@ -1,4 +1,4 @@
-#include "data_store/windows/upgrade_window.h"
+#include "system_windows/upgrade_window.h"
 
 #include <QDir>
 #include <QHash>
@@ -10,7 +10,7 @@
 #include "data_store/settings.h"
 #include "data_store/store.h"
 #include "data_store/text.h"
-#include "data_store/windows/pictures.h"
+#include "system_windows/pictures.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -18,6 +18,8 @@
 
 using namespace platform;
 using namespace data_store;
+
+namespace system_windows {
 
 namespace {
 
@@ -112,7 +114,7 @@ void 版本升級::Form_Load() {
   Top = (Screen.Height - Height) / 2;
   背景圖.Move(60, 60, Width - 120, Height - 120);
   背景圖.Picture = 背景畫(背景圖.Width / kTwipsPerPixel, 背景圖.Height / kTwipsPerPixel);
-  ui::視窗邊框(*this, Width, Height);
+  ui_common::視窗邊框(*this, Width, Height);
   MsgBox(QStringLiteral("注意! 確保您的記錄資料安全，請先將全部檔案備份後，再進行升級"), vbExclamation,
          QStringLiteral("備份提示"));
   // The two stage buttons lie on each other; the one behind is also hidden,
@@ -296,3 +298,5 @@ void 版本升級::升級完成() {
 // Either button ends the program; before a stage it changes no file, so
 // the next start shows this window again.
 void 版本升級::完成更新_Click(int) { endProgram(); }
+
+}  // namespace system_windows

@@ -5,6 +5,8 @@
 // every row of that list box as the list shows it, one row per line.
 #include "platform/windows/windows.h"
 
+namespace system_windows {
+
 class P_列印 : public platform::Form {
  public:
   P_列印();
@@ -52,3 +54,5 @@ struct 列印主題資料 {
 };
 // The subject's entry, or null for 0 and every number without a list.
 const 列印主題資料* 找列印主題(int 主題);
+
+}  // namespace system_windows

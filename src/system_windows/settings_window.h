@@ -6,6 +6,8 @@
 // window applies both only when it starts.
 #include "platform/windows/windows.h"
 
+namespace system_windows {
+
 class SETUP : public platform::Form {
  public:
   SETUP();
@@ -84,3 +86,5 @@ class SETUP : public platform::Form {
   int 按下X_ = 0, 按下Y_ = 0;
   bool 還原中_ = false;
 };
+
+}  // namespace system_windows

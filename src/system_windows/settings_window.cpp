@@ -1,12 +1,12 @@
-#include "data_store/windows/settings_window.h"
+#include "system_windows/settings_window.h"
 
 #include "data_store/files.h"
 #include "data_store/repair.h"
 #include "data_store/settings.h"
 #include "data_store/store.h"
 #include "data_store/text.h"
-#include "data_store/windows/help_pages.h"
-#include "data_store/windows/pictures.h"
+#include "system_windows/help_pages.h"
+#include "system_windows/pictures.h"
 #include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 #include "platform/core/cp950.h"
@@ -16,7 +16,9 @@
 
 using namespace platform;
 using data_store::設定值;
-using sys_pictures::樣式;
+using system_windows::樣式;
+
+namespace system_windows {
 
 namespace {
 
@@ -76,14 +78,14 @@ SETUP::SETUP() {
   BackColor = 視窗底色;
 
   // Own looks of the buttons, kept as hidden images.
-  儲存圖.add(0).Picture = sys_pictures::按鈕(60, 41, QStringLiteral("儲存"), 樣式::凸, 按鈕色, 12);
-  儲存圖.add(1).Picture = sys_pictures::按鈕(60, 41, QStringLiteral("儲存"), 樣式::灰, 按鈕色, 12);
+  儲存圖.add(0).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 樣式::凸, 按鈕色, 12);
+  儲存圖.add(1).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 樣式::灰, 按鈕色, 12);
   for (int i = 0; i < 3; ++i) {
-    小離開.add(i).Picture = sys_pictures::離開鈕(67, 65, i == 0 ? 樣式::凸 : i == 1 ? 樣式::亮 : 樣式::凹);
+    小離開.add(i).Picture = system_windows::離開鈕(67, 65, i == 0 ? 樣式::凸 : i == 1 ? 樣式::亮 : 樣式::凹);
   }
   for (Image* im : {&儲存圖(0), &儲存圖(1), &小離開(0), &小離開(1), &小離開(2)}) im->Visible = false;
-  開啟網頁圖_ = sys_pictures::按鈕(64, 41, QStringLiteral("開啟網頁"), 樣式::凸, 按鈕色);
-  儲存限制圖_ = sys_pictures::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凸, 按鈕色);
+  開啟網頁圖_ = system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 樣式::凸, 按鈕色);
+  儲存限制圖_ = system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凸, 按鈕色);
 
   // Start-up password.
   密碼功能.Move(240, 240, 3330, 1095);
@@ -112,7 +114,7 @@ SETUP::SETUP() {
   網頁功能.Move(240, 1440, 3330, 1095);
   for (int k = 0; k < 3; ++k) {
     Image& c = 網頁選擇.add(k);
-    c.Picture = sys_pictures::選項(130, 20, help_pages::網頁表[k].名稱, false, 面板色);
+    c.Picture = system_windows::選項(130, 20, system_windows::網頁表[k].名稱, false, 面板色);
     c.Move(120, 90 + k * 330);
   }
   網頁選擇(0).Visible = false;
@@ -124,7 +126,7 @@ SETUP::SETUP() {
   更新功能.Move(240, 2640, 4680, 1095);
   for (int k = 0; k < 2; ++k) {
     Image& c = 圖形設定.add(k);
-    c.Picture = sys_pictures::選項(120, 24, k == 0 ? QStringLiteral("大圖形") : QStringLiteral("小圖形"), false,
+    c.Picture = system_windows::選項(120, 24, k == 0 ? QStringLiteral("大圖形") : QStringLiteral("小圖形"), false,
                                    面板色);
     c.Move(k == 0 ? 360 : 2460, 540);
   }
@@ -242,28 +244,28 @@ void SETUP::Form_Load() {
   // The hub buttons' pictures, and the panels' own pictures: every choice
   // shown chosen, a pressed look where a button is taken away on a press,
   // the hub buttons faded where a toggle has no picture.
-  std::vector<sys_pictures::疊圖> 淡圖;
+  std::vector<system_windows::疊圖> 淡圖;
   for (int k = 0; k < 8; ++k) {
-    限定鈕(k).Picture = ui::圖庫::圖(功能圖名[k]);
+    限定鈕(k).Picture = ui_common::圖庫::圖(功能圖名[k]);
     淡圖.push_back({限定鈕(k).Picture, 限定鈕左(k), 限定鈕上(k), 0.3});
   }
   // The save button is hidden until a password is typed: only a faint slot.
-  淡圖.push_back({sys_pictures::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凹, 按鈕色), 3150, 1230, 0.3});
-  功能限制窗.Picture = sys_pictures::合成(sys_pictures::面板(312, 159, 限制底色), 淡圖);
-  密碼功能.Picture = sys_pictures::合成(sys_pictures::面板(222, 73, 面板色),
-                                        {{sys_pictures::按鈕(60, 41, QStringLiteral("儲存"), 樣式::凹, 按鈕色, 12),
+  淡圖.push_back({system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凹, 按鈕色), 3150, 1230, 0.3});
+  功能限制窗.Picture = system_windows::合成(system_windows::面板(312, 159, 限制底色), 淡圖);
+  密碼功能.Picture = system_windows::合成(system_windows::面板(222, 73, 面板色),
+                                        {{system_windows::按鈕(60, 41, QStringLiteral("儲存"), 樣式::凹, 按鈕色, 12),
                                           2310, 330}});
-  std::vector<sys_pictures::疊圖> 選取;
+  std::vector<system_windows::疊圖> 選取;
   for (int k = 0; k < 3; ++k)
-    選取.push_back({sys_pictures::選項(130, 20, help_pages::網頁表[k].名稱, true, 面板色), 120, 90 + k * 330});
-  選取.push_back({sys_pictures::按鈕(64, 41, QStringLiteral("開啟網頁"), 樣式::凹, 按鈕色), 2250, 240});
-  網頁功能.Picture = sys_pictures::合成(sys_pictures::面板(222, 73, 面板色), 選取);
-  更新功能.Picture = sys_pictures::合成(
-      sys_pictures::面板(312, 73, 面板色, QStringLiteral("收銀畫面 商品圖形大小")),
-      {{sys_pictures::選項(120, 24, QStringLiteral("大圖形"), true, 面板色), 360, 540},
-       {sys_pictures::選項(120, 24, QStringLiteral("小圖形"), true, 面板色), 2460, 540}});
-  顏色功能.Picture = sys_pictures::面板(312, 120, 面板色);
-  說明框.Picture = sys_pictures::背景(337, 26, RGB(250, 250, 250), RGB(215, 215, 215));
+    選取.push_back({system_windows::選項(130, 20, system_windows::網頁表[k].名稱, true, 面板色), 120, 90 + k * 330});
+  選取.push_back({system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 樣式::凹, 按鈕色), 2250, 240});
+  網頁功能.Picture = system_windows::合成(system_windows::面板(222, 73, 面板色), 選取);
+  更新功能.Picture = system_windows::合成(
+      system_windows::面板(312, 73, 面板色, QStringLiteral("收銀畫面 商品圖形大小")),
+      {{system_windows::選項(120, 24, QStringLiteral("大圖形"), true, 面板色), 360, 540},
+       {system_windows::選項(120, 24, QStringLiteral("小圖形"), true, 面板色), 2460, 540}});
+  顏色功能.Picture = system_windows::面板(312, 120, 面板色);
+  說明框.Picture = system_windows::背景(337, 26, RGB(250, 250, 250), RGB(215, 215, 215));
 
   if (fileExists(data_store::設定資料檔)) {
     if (Val(設定值[10]) != 1) 圖形設定(0).Visible = false;
@@ -282,7 +284,7 @@ void SETUP::Form_Load() {
   // older version's value) selects nothing and is left as it is.
   if (const int c = 顏色索引(設定值[3]); c >= 0) 交易表格色彩(c).Value = true;
   儲存.Picture = 儲存圖(1).Picture;
-  ui::視窗邊框(*this, Width, Height);
+  ui_common::視窗邊框(*this, Width, Height);
 }
 
 void SETUP::鎖定限制(const QString& 限制密碼文字) {
@@ -370,7 +372,7 @@ void SETUP::限定鈕_Click(int k) {
     限定鈕(k).Picture = Picture();
     限制說明.Caption = QStringLiteral("輸入密碼 限制功能使用");
   } else {
-    限定鈕(k).Picture = ui::圖庫::圖(功能圖名[k]);
+    限定鈕(k).Picture = ui_common::圖庫::圖(功能圖名[k]);
   }
 }
 
@@ -385,7 +387,7 @@ void SETUP::限制密碼_Change() {
   // Locked: nothing happens until the stored password has been typed.
   if (限制密碼.Text != 鎖) return;
   MsgBox(QStringLiteral("密碼正確、已經解除 (主畫面 功能限制 )、使用完畢後 請關閉程式"), vbOKOnly, 完成提示);
-  if (ui::hasMainWindow()) ui::主視窗().解除功能限制();
+  if (ui_common::hasMainWindow()) ui_common::主視窗().解除功能限制();
   限制密碼.Text = QString();
   限制密碼.PasswordChar = QString();
   for (int k = 0; k < 8; ++k) 限定鈕(k).Enabled = true;
@@ -468,12 +470,12 @@ void SETUP::開啟網頁_MouseUp(int, int, int, int) {
   開啟網頁.Picture = 開啟網頁圖_;
   const int k = static_cast<int>(Val(開啟網頁.Tag));
   if (k < 0 || k > 2) return;
-  const QString& 頁 = help_pages::網頁表[k].路徑;
+  const QString& 頁 = system_windows::網頁表[k].路徑;
   if (!fileExists(頁)) {
     MsgBox(QStringLiteral("找不到說明網頁：") + path(頁), vbExclamation, QStringLiteral("錯誤提示"));
     return;
   }
-  if (!openWebAddress(help_pages::網頁位址(k)))
+  if (!openWebAddress(system_windows::網頁位址(k)))
     MsgBox(QStringLiteral("無法開啟網頁瀏覽器，請自行開啟：") + path(頁), vbExclamation,
            QStringLiteral("錯誤提示"));
 }
@@ -493,6 +495,8 @@ void SETUP::離開_MouseUp(int, int, int, int) { 離開.Picture = 小離開(0).P
 
 // Nothing to save on leaving: every change was saved when it was made.
 void SETUP::離開_Click() {
-  ui::回到主視窗(false, false);
+  ui_common::回到主視窗(false, false);
   Unload(*this);
 }
+
+}  // namespace system_windows

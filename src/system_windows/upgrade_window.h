@@ -8,6 +8,8 @@
 // converted data.
 #include "platform/windows/windows.h"
 
+namespace system_windows {
+
 class 版本升級 : public platform::Form {
  public:
   版本升級();
@@ -31,3 +33,5 @@ class 版本升級 : public platform::Form {
 // The old goods file and the lists that went with it.
 inline const QString 舊出售商品檔 = QStringLiteral("\\出售商品.bat");
 inline const QString 舊清單資料夾 = QStringLiteral("\\清單資料");
+
+}  // namespace system_windows

@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-namespace help_pages {
+namespace system_windows {
 
 struct 網頁 {
   QString 名稱;  // the choice's caption in the settings window
@@ -22,4 +22,4 @@ inline const std::array<網頁, 3> 網頁表 = {{
 // program folder.
 QString 網頁位址(int 索引);
 
-}  // namespace help_pages
+}  // namespace system_windows

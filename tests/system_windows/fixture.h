@@ -43,7 +43,7 @@ inline QString 設定記錄(const std::array<QString, 19>& e) {
 }
 
 // A main window stand-in: its form, its lists, its reload timer.
-class 假主視窗 : public ui::主視窗介面 {
+class 假主視窗 : public ui_common::主視窗介面 {
  public:
   platform::Form 表單;
   platform::ListBox 清單{&表單, "分類清單"};
@@ -72,7 +72,7 @@ class 視窗測試 : public ::testing::Test {
   }
   void TearDown() override {
     env.reset();
-    ui::setMainWindowProvider(nullptr);
+    ui_common::setMainWindowProvider(nullptr);
     platform::setRandomSource(nullptr);
     data_store::重設共用資料();
   }
