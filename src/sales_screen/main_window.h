@@ -22,8 +22,8 @@
 
 #include "data_store/returns.h"
 #include "platform/windows/windows.h"
-#include "sales_screen/delivery_note.h"
 #include "sales_screen/pricing.h"
+#include "ui_common/delivery_note_layout.h"
 #include "ui_common/number_pad.h"
 
 namespace sales_screen {
@@ -330,7 +330,7 @@ class 主視窗 : public platform::Form {
   // store_sale.cpp       儲存交易資料 and the reset 恢復出售預設;
   // print_note.cpp       列印出貨單 and the reprint box's page buttons.
   // The storing, the points and the note's layout themselves work without the
-  // window: sale_store.h, points.h, delivery_note.h.
+  // window: sale_store.h, points.h, ui_common/delivery_note_layout.h.
   platform::ControlArray<platform::Image> 收費選擇{&結算框, "收費選擇"};  // (0) cash, (1) monthly account
   platform::PictureBox 收費方式框{&結算框, "收費方式框"};                  // hidden holder
   platform::ControlArray<platform::OptionButton> 收費方式{&收費方式框, "收費方式"};
@@ -429,7 +429,7 @@ class 主視窗 : public platform::Form {
   };
   std::vector<折扣列> 折扣前金額_;
   bool 交易已儲存_ = false;      // the sale is stored: nothing completes it again until the reset
-  sales_screen::出貨資料 出貨內容_;     // the stored sale, for its delivery note
+  ui_common::出貨資料 出貨內容_;     // the stored sale, for its delivery note
   platform::ListBox& 會員清單(int 框);
   platform::TextBox& 會員框(int 框);
   void 計算找零();

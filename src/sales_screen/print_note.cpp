@@ -10,7 +10,7 @@ void 主視窗::列印出貨單() {
   // The hidden surface holds the page last drawn; the window's height is
   // the page length of a paper without one.
   出貨測試單.Move(45, 45, Width, Height);
-  const sales_screen::出貨單 單 = sales_screen::排列出貨單(出貨內容_, 出貨測試單.Height);
+  const ui_common::出貨單 單 = ui_common::排列出貨單(出貨內容_, 出貨測試單.Height);
   const bool 重印 = 重新列印窗.visible();
   if (!單.有格式) {
     MsgBox(QStringLiteral("找不到出貨單的列印格式，無法列印出貨單\r\n"
@@ -20,11 +20,11 @@ void 主視窗::列印出貨單() {
     if (!重印) 恢復出售預設();
     return;
   }
-  const Result r = sales_screen::列印出貨單頁(單, 重印頁碼);
+  const Result r = ui_common::列印頁面(單.頁, 重印頁碼);
   const int 最後頁 = 重印頁碼 > 0 ? std::min(重印頁碼, static_cast<int>(單.頁.size())) : static_cast<int>(單.頁.size());
   出貨測試單.AutoRedraw = true;
   出貨測試單.Cls();
-  sales_screen::繪出(出貨測試單, 單.頁[static_cast<size_t>(最後頁 - 1)]);
+  ui_common::繪出(出貨測試單, 單.頁[static_cast<size_t>(最後頁 - 1)]);
   if (!r) MsgBox(QStringLiteral("出貨單列印失敗：") + r.error, vbCritical, QStringLiteral("錯誤提示"));
 
   // The sale stays on the screen, untouchable, until the reprint box is

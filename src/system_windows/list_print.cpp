@@ -1,6 +1,7 @@
 #include "system_windows/list_print.h"
 
 #include "system_windows/pictures.h"
+#include "ui_common/print_page.h"
 #include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 #include "platform/core/values.h"
@@ -240,32 +241,24 @@ void P_列印::確定列印_Click() {
   列字型.size = P.FontSize;
   可用字級(文字大小.Text, 列字型.size);
 
-  P.ForeColor = vbWindowText;
-  P.Font = 標題字型;
-  P.CurrentX = 0;
-  P.CurrentY = 0;
-  bool 本頁有內容 = false;
+  // The pages are laid out first and then printed: a row goes on a new page
+  // only below something already on the page, so that every page holds at
+  // least one row (a row taller than the page gets a page of its own
+  // instead of an endless run of empty pages).
+  ui_common::分頁排列 排(P.ScaleHeight);
+  const Color 字色 = vbWindowText;
   if (!標題.Text().isEmpty()) {
-    P.CurrentX = 300;
-    P.CurrentY = 300;
-    P.Print(標題.Text);
-    本頁有內容 = true;
+    排.下移(300);
+    排.頁面().文字(300, 排.放列(printerTextHeight(標題字型, 標題.Text)), 標題.Text, 標題字型, 字色);
   }
-  P.Print();
-
-  P.Font = 列字型;
+  排.下移(printerTextHeight(標題字型));
   const int 列數 = 清單->ListCount;
-  for (int i = 0; i < 列數 && P.status(); ++i) {
+  for (int i = 0; i < 列數; ++i) {
     const QString 列 = 清單->List(i);
-    // A new page only below something already printed, so that every page
-    // holds at least one row (a row taller than the page gets a page of
-    // its own instead of an endless run of empty pages).
-    if (本頁有內容 && P.ScaleHeight < P.CurrentY + P.TextHeight(列)) P.NewPage();
-    P.CurrentX = 300;
-    P.Print(列);
-    本頁有內容 = true;
+    const int y = 排.放列(printerTextHeight(列字型, 列), i);
+    排.頁面().文字(300, y, 列, 列字型, 字色);
   }
-  if (Result r = P.EndDoc(); !r) {
+  if (Result r = ui_common::列印頁面(排.頁); !r) {
     MsgBox(QStringLiteral("列印失敗，清單沒有印出：") + r.error, vbCritical, QStringLiteral("錯誤提示"));
     return;
   }

@@ -1,15 +1,17 @@
 // The delivery note: labels with their placeholders, the paged table with
 // the page totals, the geometry of the grid, and what reaches the printer
 // for the whole note and for one page.
-#include "sales_screen/delivery_note.h"
+#include "ui_common/delivery_note_layout.h"
+
+#include <gtest/gtest.h>
 
 #include "data_store/data_store.h"
 #include "platform/windows/font.h"
-#include "sales_screen/checkout_fixture.h"
+#include "support/harness.h"
 
 using platform::Currency;
 using platform::PrintOp;
-using namespace sales_screen;
+using namespace ui_common;
 namespace ds = data_store;
 
 namespace {
@@ -23,10 +25,12 @@ using 記錄 = std::array<QString, 17>;
           "955", "300", "0", "0", "0", "001", "12"};
 }
 
-class 出貨單測試 : public checkout_test::結帳測試 {
+class 出貨單測試 : public ::testing::Test {
  protected:
+  shoptest::TestEnv env;  // today is 2024年5月15日
+  void TearDown() override { ds::重設共用資料(); }
   void SetUp() override {
-    結帳測試::SetUp();
+    ds::重設共用資料();
     ds::列印記憶[0] = QStringLiteral("7");
     ds::設定值[16] = QStringLiteral("001010001100");  // 序號, 品名, 總計, 累積金額
   }
@@ -42,13 +46,13 @@ class 出貨單測試 : public checkout_test::結帳測試 {
                       Currency::fromDouble((r + 1) * 10)});
     return d;
   }
-  static QStringList 文字(const 出貨單頁& 頁) {
+  static QStringList 文字(const 列印頁& 頁) {
     QStringList t;
     for (const PrintOp& op : 頁.內容)
       if (op.kind == PrintOp::Kind::Text) t << op.text;
     return t;
   }
-  static const PrintOp* 找(const 出貨單頁& 頁, const QString& 文字) {
+  static const PrintOp* 找(const 列印頁& 頁, const QString& 文字) {
     for (const PrintOp& op : 頁.內容)
       if (op.kind == PrintOp::Kind::Text && op.text == 文字) return &op;
     return nullptr;
@@ -189,15 +193,15 @@ TEST_F(出貨單測試, 送到印表機_整份或只印一頁) {
   格式({標籤("客戶標籤", 200, 300), 標籤("出貨單", 500, 6000)});
   const 出貨單 單 = 排列出貨單(資料(9), 9000);
   ASSERT_EQ(單.頁.size(), 3u);
-  ASSERT_TRUE(列印出貨單頁(單, 0));
-  ASSERT_TRUE(列印出貨單頁(單, 2));
+  ASSERT_TRUE(列印頁面(單.頁, 0));
+  ASSERT_TRUE(列印頁面(單.頁, 2));
   const auto& docs = env.printer->documents;
   ASSERT_EQ(docs.size(), 2u);
   EXPECT_TRUE(docs[0].ended);
   EXPECT_EQ(docs[0].pages.size(), 3u);
   EXPECT_TRUE(docs[1].ended);
   ASSERT_EQ(docs[1].pages.size(), 1u);  // exactly the page asked for
-  auto 同頁 = [](const std::vector<PrintOp>& printed, const 出貨單頁& 頁) {
+  auto 同頁 = [](const std::vector<PrintOp>& printed, const 列印頁& 頁) {
     ASSERT_EQ(printed.size(), 頁.內容.size());
     for (size_t i = 0; i < printed.size(); ++i) {
       EXPECT_EQ(printed[i].kind, 頁.內容[i].kind);
@@ -211,10 +215,10 @@ TEST_F(出貨單測試, 送到印表機_整份或只印一頁) {
   同頁(docs[1].pages[0], 單.頁[1]);
 
   env.printer->noPrinter = true;
-  EXPECT_FALSE(列印出貨單頁(單, 0));
+  EXPECT_FALSE(列印頁面(單.頁, 0));
   env.printer->noPrinter = false;
   env.printer->failPage = 1;
-  EXPECT_FALSE(列印出貨單頁(單, 0));
+  EXPECT_FALSE(列印頁面(單.頁, 0));
 }
 
 }  // namespace

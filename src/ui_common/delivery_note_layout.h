@@ -1,0 +1,43 @@
+#pragma once
+// The delivery note of a sale, laid out in the delivery-note arrangement
+// last saved in the designer (列印記憶(0) in 列印記錄表): its labels, and a
+// table of the sale's rows with the columns chosen in settings entry 16,
+// split into pages by the paper's length. The pages are print pages
+// (print_page.h): the whole note or any one page goes to the printer, and a
+// page is shown on a surface, with the same operations. The main window
+// prints the note of a stored sale; the designer shows the same layout.
+#include <QString>
+#include <vector>
+
+#include "platform/core/values.h"
+#include "ui_common/print_page.h"
+
+namespace ui_common {
+
+using platform::Currency;
+
+struct 出貨列 {
+  QString 條碼編號, 商品名稱, 規格名稱;
+  double 數量 = 0;
+  Currency 金額;  // the row's amount
+};
+
+// What the note shows of a sale.
+struct 出貨資料 {
+  std::vector<出貨列> 列;
+  QString 客戶;             // the monthly-settlement customer, "" for cash
+  bool 會員銷售 = false;    // the member placeholders print only then
+  QString 會員卡號, 會員姓名;
+};
+
+struct 出貨單 {
+  bool 有格式 = false;  // a saved arrangement was found; no pages without one
+  std::vector<列印頁> 頁;
+};
+
+// Lays the note out. `預設頁長` is the page length used when the paper of the
+// arrangement gives none (the main window's height). Every page holds at
+// least one sale row, so a note of n rows has at most n pages.
+出貨單 排列出貨單(const 出貨資料& 資料, int 預設頁長);
+
+}  // namespace ui_common
