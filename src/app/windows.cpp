@@ -2,6 +2,7 @@
 
 #include "app/standins.h"
 #include "sales_screen/register.h"
+#include "stock/register.h"
 #include "system_windows/register.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void registerAllWindows() {
   registerStandIns();
   system_windows::registerWindows();  // SETUP, P_列印, 版本升級
   sales_screen::registerWindows();    // 主視窗
+  stock::registerWindows();           // 庫存管理
 }
 
 }  // namespace app

@@ -89,8 +89,10 @@ struct 版式 {
 
 }  // namespace
 
-出貨單 排列出貨單(const 出貨資料& d, int 預設頁長) {
-  出貨單 out;
+namespace {
+
+// The labels of the delivery-note arrangement last saved or loaded.
+std::vector<const std::array<QString, 17>*> 出貨單標籤() {
   const double 編號 = platform::Val(ds::列印記憶[0]);
   std::vector<const std::array<QString, 17>*> 標籤;
   if (編號 != 0)
@@ -98,6 +100,19 @@ struct 版式 {
       const std::array<QString, 17>& rec = std::as_const(ds::列印記錄表)[k];
       if (platform::Val(rec[0]) == 編號) 標籤.push_back(&rec);
     }
+  return 標籤;
+}
+
+}  // namespace
+
+int 出貨單方向() {
+  const auto 標籤 = 出貨單標籤();
+  return !標籤.empty() && platform::Val((*標籤.front())[5]) == 1 ? 2 : 1;
+}
+
+出貨單 排列出貨單(const 出貨資料& d, int 預設頁長, int 紙張高度) {
+  出貨單 out;
+  const std::vector<const std::array<QString, 17>*> 標籤 = 出貨單標籤();
   if (標籤.empty()) return out;
   out.有格式 = true;
 
@@ -105,6 +120,9 @@ struct 版式 {
   const std::array<QString, 17>& 首 = *標籤.front();
   版式 v;
   v.頁長 = 頁長(首[4], platform::Val(首[5]), 預設頁長);
+  // On paper the page ends where the sheet's printable part does.
+  if (紙張高度 > 0) v.頁長 = std::min(v.頁長, 紙張高度);
+  out.頁長 = v.頁長;
   v.T = 整數(platform::Val(首[10]) + 45);
   v.L = 整數(platform::Val(首[11]) + 90);
   v.標題距離 = 整數(首[12]);
@@ -134,6 +152,10 @@ struct 版式 {
   auto 下一行 = [&](int y, bool 標題列) {
     return y + (標題列 ? v.標題距離 : 0) + v.上下距離 + v.行高;
   };
+  // On paper, a page that ends with its row at y (the top of the slot below
+  // it) reaches down to there, or one slot further with the total line: its
+  // text and the rule that closes it.
+  auto 頁底 = [&](int y) { return v.總計 ? y + v.上下距離 + v.行高 : y; };
   // A cell of a column: index 0 the header, then the sale rows.
   auto 格 = [&](int c, int i) -> QString {
     const QStringList& col = 欄[static_cast<size_t>(c)];
@@ -177,6 +199,7 @@ struct 版式 {
       Y = 下一行(Y, false);
       尾列 = r;
       if (Y + 420 > v.頁長) break;
+      if (紙張高度 > 0 && 頁底(下一行(Y, false)) > 紙張高度) break;
     }
     X = X + 最寬 + 60 + v.左右距離;
     const int 頂線 = 線高(v.T);
@@ -225,6 +248,15 @@ struct 版式 {
     首列 = 尾列 + 1;
   } while (首列 < 列數);
   return out;
+}
+
+platform::Result 列印出貨單頁(const 出貨單& 單, int 頁碼) {
+  platform::PrinterObject& P = platform::Printer;
+  // Nothing a list printed before (twenty copies, landscape) carries over.
+  P.Copies = 1;
+  P.Orientation = 出貨單方向();
+  P.DocName = QStringLiteral("出貨單");
+  return 列印頁面(單.頁, 頁碼);
 }
 
 }  // namespace ui_common
