@@ -16,7 +16,7 @@
 
 using namespace platform;
 using data_store::設定值;
-using system_windows::樣式;
+using ui_common::外觀;
 
 namespace system_windows {
 
@@ -78,14 +78,14 @@ SETUP::SETUP() {
   BackColor = 視窗底色;
 
   // Own looks of the buttons, kept as hidden images.
-  儲存圖.add(0).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 樣式::凸, 按鈕色, 12);
-  儲存圖.add(1).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 樣式::灰, 按鈕色, 12);
+  儲存圖.add(0).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 外觀::凸, 按鈕色, 12);
+  儲存圖.add(1).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 外觀::灰, 按鈕色, 12);
   for (int i = 0; i < 3; ++i) {
-    小離開.add(i).Picture = system_windows::離開鈕(67, 65, i == 0 ? 樣式::凸 : i == 1 ? 樣式::亮 : 樣式::凹);
+    小離開.add(i).Picture = system_windows::離開鈕(67, 65, i == 0 ? 外觀::凸 : i == 1 ? 外觀::亮 : 外觀::凹);
   }
   for (Image* im : {&儲存圖(0), &儲存圖(1), &小離開(0), &小離開(1), &小離開(2)}) im->Visible = false;
-  開啟網頁圖_ = system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 樣式::凸, 按鈕色);
-  儲存限制圖_ = system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凸, 按鈕色);
+  開啟網頁圖_ = system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 外觀::凸, 按鈕色);
+  儲存限制圖_ = system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 外觀::凸, 按鈕色);
 
   // Start-up password.
   密碼功能.Move(240, 240, 3330, 1095);
@@ -250,15 +250,15 @@ void SETUP::Form_Load() {
     淡圖.push_back({限定鈕(k).Picture, 限定鈕左(k), 限定鈕上(k), 0.3});
   }
   // The save button is hidden until a password is typed: only a faint slot.
-  淡圖.push_back({system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凹, 按鈕色), 3150, 1230, 0.3});
+  淡圖.push_back({system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 外觀::凹, 按鈕色), 3150, 1230, 0.3});
   功能限制窗.Picture = system_windows::合成(system_windows::面板(312, 159, 限制底色), 淡圖);
   密碼功能.Picture = system_windows::合成(system_windows::面板(222, 73, 面板色),
-                                        {{system_windows::按鈕(60, 41, QStringLiteral("儲存"), 樣式::凹, 按鈕色, 12),
+                                        {{system_windows::按鈕(60, 41, QStringLiteral("儲存"), 外觀::凹, 按鈕色, 12),
                                           2310, 330}});
   std::vector<system_windows::疊圖> 選取;
   for (int k = 0; k < 3; ++k)
     選取.push_back({system_windows::選項(130, 20, system_windows::網頁表[k].名稱, true, 面板色), 120, 90 + k * 330});
-  選取.push_back({system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 樣式::凹, 按鈕色), 2250, 240});
+  選取.push_back({system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 外觀::凹, 按鈕色), 2250, 240});
   網頁功能.Picture = system_windows::合成(system_windows::面板(222, 73, 面板色), 選取);
   更新功能.Picture = system_windows::合成(
       system_windows::面板(312, 73, 面板色, QStringLiteral("收銀畫面 商品圖形大小")),
