@@ -11,6 +11,8 @@ namespace {
 
 namespace ds = data_store;
 using ds::testing::資料夾測試;
+using shoptest::寫入;
+using shoptest::檔案應為;
 
 // A stock line as the store writes it.
 QString 批行(const QString& 類別, const QString& 名稱, const QString& 規格, const QString& 價, const QString& 量,
