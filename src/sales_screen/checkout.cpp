@@ -296,18 +296,13 @@ void 主視窗::月結客戶_KeyPress(int& KeyAscii) {
 
 void 主視窗::結算框_Click() { 實收金額.SetFocus(); }
 
-void 主視窗::結算框_MouseDown(int Button, int, int X, int Y) {
-  按下位置X = X;
-  按下位置Y = Y;
+// After the drag by the box's surface (結算框拖曳).
+void 主視窗::結算框_MouseDown(int Button, int, int, int) {
   if (Button == vbRightButton) 計算找零();
 }
 
-void 主視窗::結算框_MouseMove(int Button, int, int X, int Y) {
-  if (Button == vbLeftButton) {
-    結算框.Left = 結算框.Left + static_cast<int>(X - 按下位置X);
-    結算框.Top = 結算框.Top + static_cast<int>(Y - 按下位置Y);
-  }
-  關閉視窗(1).Picture = ui_common::圖庫::圖("關閉暗");
+void 主視窗::結算框_MouseMove(int, int, int, int) {
+  關閉鈕.復原(1);
   if (收費方式(1).value())
     操縱說明1.Caption = 月結提示;
   else if (實收金額.text().isEmpty())

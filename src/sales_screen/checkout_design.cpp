@@ -191,8 +191,9 @@ void 主視窗::連接結帳事件() {
   實收金額.onChange = [this] { 實收金額_Change(); };
   實收金額.onKeyPress = [this](int& k) { 實收金額_KeyPress(k); };
   結算框.onClick = [this] { 結算框_Click(); };
-  結算框.onMouseDown = [this](int b, int s, int x, int y) { 結算框_MouseDown(b, s, x, y); };
-  結算框.onMouseMove = [this](int b, int s, int x, int y) { 結算框_MouseMove(b, s, x, y); };
+  // The box is dragged by its surface (結算框拖曳); then these.
+  結算框拖曳.按下 = [this](int b, int s, int x, int y) { 結算框_MouseDown(b, s, x, y); };
+  結算框拖曳.移動 = [this](int b, int s, int x, int y) { 結算框_MouseMove(b, s, x, y); };
   客戶結帳.onClick = [this](int i) { 客戶結帳_Click(i); };
   月結客戶.onDblClick = [this] { 月結客戶_DblClick(); };
   月結客戶.onKeyPress = [this](int& k) { 月結客戶_KeyPress(k); };

@@ -77,14 +77,3 @@ void 主視窗::顯示_Click() {
 }
 
 void 主視窗::ComEND_Click() { endProgram(); }
-
-void 主視窗::登入密碼窗_MouseDown(int, int, int X, int Y) {
-  按下位置X = X;
-  按下位置Y = Y;
-}
-
-void 主視窗::登入密碼窗_MouseMove(int Button, int, int X, int Y) {
-  if (Button != vbLeftButton) return;
-  Left = Left + static_cast<int>(X - 按下位置X);
-  Top = Top + static_cast<int>(Y - 按下位置Y);
-}

@@ -47,8 +47,7 @@ void 主視窗::建立控制項() {
   AutoRedraw = true;
   Width = 12000;
   Height = 9000;
-  Left = (Screen.Width - 12000) / 2;
-  Top = (Screen.Height - 9000) / 2;
+  ui_common::置中(*this);
 
   調整視窗大小.Interval = 250;
   讀取檔案.Interval = 150;
@@ -221,7 +220,6 @@ void 主視窗::建立控制項() {
   清除表格.Move(7740, 60, 315, 315);
   清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
   清除表格.ToolTipText = QStringLiteral("清除交易表");
-  清除表格.Tag = QStringLiteral("0");
   清除表格.Visible = false;
   for (int i = 0; i <= 1; ++i) {
     Image& b = 退換貨鈕.add(i);
@@ -351,9 +349,16 @@ void 主視窗::連接事件() {
   onLoad = [this] { Form_Load(); };
   onClick = [this] { Form_Click(); };
   onResize = [this] { Form_Resize(); };
-  onMouseDown = [this](int b, int s, int x, int y) { Form_MouseDown(b, s, x, y); };
-  onMouseMove = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
   onMouseUp = [this](int b, int s, int x, int y) { Form_MouseUp(b, s, x, y); };
+  // The window is dragged by its surface, unless maximised; then the hints.
+  視窗拖曳.可拖曳 = [this](int b) { return (b & vbLeftButton) && WindowState != 2; };
+  視窗拖曳.移動 = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
+  重印窗拖曳.可拖曳 = [](int b) { return (b & vbLeftButton) != 0; };
+  // Maximise and restore lay the window out again; the window system's close
+  // ends the program as the close picture does.
+  框架.排列功能位置 = [this] { 繪製主視窗(); };
+  框架.區域經過 = [this] { 關閉鈕.復原(0); };
+  框架.離開 = [this] { 關閉視窗_MouseUp(0); };
 
   調整視窗大小.onTimer = [this] { 調整視窗大小_Timer(); };
   讀取檔案.onTimer = [this] { 讀取檔案_Timer(); };
@@ -363,51 +368,27 @@ void 主視窗::連接事件() {
   切換文字.onTimer = [this] { 切換文字_Timer(); };
   提示閃爍.onTimer = [this] { 提示閃爍_Timer(); };
 
-  for (int k = 1; k <= 9; ++k) {
-    功能按鈕(k).onMouseDown = [this, k](int, int, int, int) { 功能按鈕_MouseDown(k); };
-    功能按鈕(k).onMouseUp = [this, k](int, int, int, int) { 功能按鈕_MouseUp(k); };
-  }
-  關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗_MouseDown(i); };
-  關閉視窗.onMouseMove = [this](int i, int, int, int, int) { 關閉視窗_MouseMove(i); };
-  關閉視窗.onMouseUp = [this](int i, int, int, int, int) { 關閉視窗_MouseUp(i); };
-  放大視窗.onMouseDown = [this](int, int, int, int) { 放大視窗_MouseDown(); };
-  放大視窗.onMouseMove = [this](int, int, int, int) { 放大視窗_MouseMove(); };
-  放大視窗.onMouseUp = [this](int, int, int, int) { 放大視窗_MouseUp(); };
-  縮小視窗.onMouseDown = [this](int, int, int, int) { 縮小視窗_MouseDown(); };
-  縮小視窗.onMouseMove = [this](int, int, int, int) { 縮小視窗_MouseMove(); };
-  縮小視窗.onMouseUp = [this](int, int, int, int) { 縮小視窗_MouseUp(); };
-  關閉區域.onMouseMove = [this](int, int, int, int) { 關閉區域_MouseMove(); };
+  建立功能鈕();
+  關閉鈕.放開 = [this](int i) { 關閉視窗_MouseUp(i); };
 
   清單陰影.onMouseDown = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseDown(i, b, s, x, y); };
   清單陰影.onMouseMove = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseMove(i, b, s, x, y); };
-  重新列印窗.onMouseDown = [this](int b, int s, int x, int y) { 重新列印窗_MouseDown(b, s, x, y); };
-  重新列印窗.onMouseMove = [this](int b, int s, int x, int y) { 重新列印窗_MouseMove(b, s, x, y); };
 
   種類清單框.onMouseMove = [this](int b, int s, int x, int y) { 種類清單框_MouseMove(b, s, x, y); };
   商品清單框.onMouseMove = [this](int, int, int, int) { 商品清單框_MouseMove(); };
   規格清單框.onMouseMove = [this](int, int, int, int) { 規格清單框_MouseMove(); };
-  操縱說明1.onChange = [this] { 操縱說明1_Change(); };
   商品輸入方式.onClick = [this](int i) { 商品輸入方式_Click(i); };
   金額切換.onClick = [this](int i) { 金額切換_Click(i); };
 
   輸入密碼.onChange = [this] { 輸入密碼_Change(); };
   顯示.onClick = [this] { 顯示_Click(); };
   ComEND.onClick = [this] { ComEND_Click(); };
-  登入密碼窗.onMouseDown = [this](int b, int s, int x, int y) { 登入密碼窗_MouseDown(b, s, x, y); };
-  登入密碼窗.onMouseMove = [this](int b, int s, int x, int y) { 登入密碼窗_MouseMove(b, s, x, y); };
 }
 
 Image& 主視窗::功能按鈕(int k) {
   Image* 鈕[] = {&庫存功能, &出售功能, &會員功能, &維修功能, &月結功能,
                  &進商功能, &通訊功能, &記錄查詢, &系統功能};
   return *鈕[k - 1];
-}
-
-void 主視窗::彈出框線(PictureBox& 框) {
-  框.AutoRedraw = true;
-  框.Cls();
-  ui_common::彈出框線(框, 框.Width, 框.Height);
-  框.AutoRedraw = false;
 }
 
 void 主視窗::擺放倒角(PictureBox& 框, ControlArray<Image>& 角) {

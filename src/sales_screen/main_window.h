@@ -15,8 +15,9 @@
 // Where two descriptions of this window name one thing differently, these
 // names are used: 計算列 (also called 計價列), 會員模式 (會員旗標), 打折優惠表 /
 // 打折筆數 (折扣表 / 折扣筆數), 結帳總額 (結算總額), 月結記帳旗標 (未結帳旗標),
-// 啟動密碼 (登入密碼), 按下位置X / 按下位置Y (滑鼠X / 滑鼠Y).
+// 啟動密碼 (登入密碼), 按下位置 (滑鼠X / 滑鼠Y).
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "sales_screen/pricing.h"
 #include "ui_common/delivery_note_layout.h"
 #include "ui_common/number_pad.h"
+#include "ui_common/picture_button.h"
+#include "ui_common/window_frame.h"
 
 namespace sales_screen {
 
@@ -126,9 +129,27 @@ class 主視窗 : public platform::Form {
   platform::CommandButton 顯示{&登入密碼窗, "顯示"};
   platform::CommandButton ComEND{&登入密碼窗, "ComEND"};
 
+  // ---- Window kit parts on the controls above -----------------------------------------
+  // The window buttons (this window keeps no state in settings entry 13: the
+  // start-up sizes it), the close pictures, the hint strip, the clear
+  // button and the hub buttons, and the drags by the window's surface, the
+  // reprint box, the checkout box and the password box (one press point).
+  ui_common::按下點 按下位置;
+  ui_common::視窗框架 框架{{*this, 關閉區域, nullptr, 放大視窗, 縮小視窗, nullptr}, 0};
+  ui_common::圖片按鈕組 關閉鈕{關閉視窗, ui_common::按鈕外觀::圖庫(QStringLiteral("關閉"))};
+  ui_common::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
+  ui_common::表面拖曳 視窗拖曳{*this, *this, &按下位置};
+  ui_common::表面拖曳 重印窗拖曳{重新列印窗, 重新列印窗, &按下位置};
+  ui_common::表面拖曳 結算框拖曳{結算框, 結算框, &按下位置};
+  ui_common::表面拖曳 密碼窗拖曳{登入密碼窗, *this, &按下位置};
+  ui_common::圖片按鈕 清除鈕{清除表格, 清除表格外觀()};
+  // By position k - 1; made with the hub buttons' own pictures.
+  std::array<std::unique_ptr<ui_common::圖片按鈕>, 9> 功能鈕;
+
+  static ui_common::按鈕外觀 清除表格外觀();
+
   // ---- Form-level values ------------------------------------------------------------
   QString 啟動密碼;                  // start-up password in clear text, "" = none
-  float 按下位置X = 0, 按下位置Y = 0;  // last press (drag anchor), twips
   int 帳目筆數 = 0;                  // rows of the sale table (filled by goods input)
   bool 會員模式 = false;             // the checkout's member row is open
   // Discount offers of the points programme: (0, n) points needed, (1, n) digits.
@@ -153,18 +174,9 @@ class 主視窗 : public platform::Form {
   void 繪製主視窗();
   void 清單陰影_MouseDown(int Index, int Button, int Shift, int X, int Y);
   void 清單陰影_MouseMove(int Index, int Button, int Shift, int X, int Y);
-  void 縮小視窗_MouseDown();
-  void 縮小視窗_MouseMove();
-  void 縮小視窗_MouseUp();
-  void 放大視窗_MouseDown();
-  void 放大視窗_MouseMove();
-  void 放大視窗_MouseUp();
-  void 關閉區域_MouseMove();
-  void Form_MouseDown(int Button, int Shift, int X, int Y);
+  // The hints on the window's surface, after its drag.
   void Form_MouseMove(int Button, int Shift, int X, int Y);
   void Form_MouseUp(int Button, int Shift, int X, int Y);
-  void 重新列印窗_MouseDown(int Button, int Shift, int X, int Y);
-  void 重新列印窗_MouseMove(int Button, int Shift, int X, int Y);
   // The window system gave the window another size (a maximise or restore
   // takes effect a moment after the state is set): laid out again.
   void Form_Resize();
@@ -173,13 +185,11 @@ class 主視窗 : public platform::Form {
   // The nine hub buttons in their order: 1 庫存功能 ... 8 記錄查詢, 9 系統功能.
   platform::Image& 功能按鈕(int k);
   void 按鈕位置排列();
-  void 功能按鈕_MouseDown(int k);
+  void 建立功能鈕();
   void 功能按鈕_MouseUp(int k);
   // While the sale table has rows: the six buttons of a sale in progress
   // grey and disabled (true), or back to normal and enabled (false).
   void 功能按鈕灰化(bool 灰);
-  void 關閉視窗_MouseDown(int Index);
-  void 關閉視窗_MouseMove(int Index);
   void 關閉視窗_MouseUp(int Index);
   // The settings window's unlock of the restriction: all buttons shown.
   void 解除功能限制();
@@ -189,8 +199,6 @@ class 主視窗 : public platform::Form {
   void 輸入密碼_Change();
   void 顯示_Click();
   void ComEND_Click();
-  void 登入密碼窗_MouseDown(int Button, int Shift, int X, int Y);
-  void 登入密碼窗_MouseMove(int Button, int Shift, int X, int Y);
   // Shrinks the window to the password box and shows it.
   void 顯示密碼窗();
   // Shows again the windows the lock hid.
@@ -211,7 +219,6 @@ class 主視窗 : public platform::Form {
                   platform::ControlArray<platform::Image>& 倒角, int 左, const QString& 提示);
   void 顯示出售清單();
   void 種類清單框_MouseMove(int Button, int Shift, int X, int Y);
-  void 操縱說明1_Change();
   void 商品輸入方式_Click(int Index);
 
   // ---- Low-stock hint (low_stock.cpp) ---------------------------------------------------------
@@ -316,9 +323,6 @@ class 主視窗 : public platform::Form {
   void 含稅選擇_Click();
   void 含稅狀況_Click();
   void 清除表格_Click();
-  void 清除表格_MouseMove();
-  void 清除表格_MouseDown();
-  void 清除表格_MouseUp();
   void 數字框_確定();
 
   // ---- checkout, members, storing a sale, delivery note -------------------------------
@@ -460,13 +464,10 @@ class 主視窗 : public platform::Form {
  private:
   void 建立控制項();
   void 連接事件();
-  // The frame of a pop-up panel (彈出框線), drawn into its persistent image.
-  static void 彈出框線(platform::PictureBox& 框);
   // Corner pictures (1) top right, (2) bottom left, (3) bottom right of a box.
   static void 擺放倒角(platform::PictureBox& 框, platform::ControlArray<platform::Image>& 角);
   void 繪製主視窗框線();
   void 圖形面板隨行();
-  void 擺放表格邊緣(bool 全部);
 
   bool 啟動步驟中_ = true;     // from the load step (or an unlock) to the end of the second start step
   bool 版本升級中_ = false;    // the data upgrade window has the program

@@ -30,7 +30,7 @@ void 主視窗::重排種類框() {
 
 void 主視窗::重繪種類框() {
   擺放倒角(種類清單框, 種類倒角);
-  彈出框線(種類清單框);
+  ui_common::繪製彈出框線(種類清單框);
   種類清單框.Visible = true;
 }
 
@@ -68,7 +68,7 @@ void 主視窗::排出清單框(PictureBox& 框, ListBox& 清單, platform::Cont
   框.Left = 左;
   排清單框(框, 清單, static_cast<int>(Val(清單長度.Tag)), Height);
   擺放倒角(框, 倒角);
-  彈出框線(框);
+  ui_common::繪製彈出框線(框);
   框.Visible = true;
   框.ZOrder(0);
   操縱說明1.Caption = 提示;
@@ -86,7 +86,7 @@ void 主視窗::顯示出售清單() {
   規格倒角(6).Top = 出售清單框.Height - 規格倒角(6).Height;
   規格倒角(7).Left = 出售清單框.Width - 規格倒角(7).Width;
   規格倒角(7).Top = 出售清單框.Height - 規格倒角(7).Height;
-  彈出框線(出售清單框);
+  ui_common::繪製彈出框線(出售清單框);
   出售清單框.ZOrder(0);
   出售清單框.Visible = true;
 }
@@ -96,7 +96,7 @@ void 主視窗::種類清單框_MouseMove(int, int, int X, int Y) {
     操縱說明1.Caption = QStringLiteral("找不到 商品記錄，請至 [商品管理] 建立出售商品記錄");
     return;
   }
-  if (X == 按下位置X && Y == 按下位置Y) return;
+  if (X == 按下位置.X && Y == 按下位置.Y) return;
   if (商品輸入方式(0).Value) {
     操縱說明1.Caption = QStringLiteral("請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
     if (條碼編號.Visible) 條碼編號.SetFocus();
@@ -107,11 +107,9 @@ void 主視窗::種類清單框_MouseMove(int, int, int X, int Y) {
   } else {
     操縱說明1.Caption = QStringLiteral("請選擇，出售商品資料輸入方式，可採用 條碼 或 清單 方式輸入");
   }
-  按下位置X = X;
-  按下位置Y = Y;
+  按下位置.X = X;
+  按下位置.Y = Y;
 }
-
-void 主視窗::操縱說明1_Change() { 操縱說明2.Caption = 操縱說明1.Caption; }
 
 // The switch of the goods input mode, as far as the input box's layout
 // goes; the picture grid of mode 2 is laid out by 圖形模式排列.
@@ -145,7 +143,7 @@ void 主視窗::商品輸入方式_Click(int Index) {
     分類清單.Visible = true;
     分類清單.ZOrder(0);
     分類清單.Top = 810;
-    彈出框線(出售清單框);
+    ui_common::繪製彈出框線(出售清單框);
     重排種類框();
   } else {
     圖形模式排列();

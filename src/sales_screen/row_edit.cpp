@@ -233,12 +233,9 @@ void 主視窗::清除表格_Click() {
   清除表格.Visible = false;
 }
 
-// The clear button's looks: lit while the pointer is over it (flagged in its
-// Tag; the table's surface puts the normal look back), sunken while pressed.
-void 主視窗::清除表格_MouseMove() {
-  if (清除表格.tag() != "0") return;
-  清除表格.Picture = ui_common::圖庫::圖("取消圖", 1);
-  清除表格.Tag = QStringLiteral("1");
+// The clear button's looks: rest, lit (also after a release, while the
+// pointer is over it; the table's surface puts the rest look back) and
+// pressed.
+ui_common::按鈕外觀 主視窗::清除表格外觀() {
+  return {ui_common::圖庫::圖("取消圖", 0), ui_common::圖庫::圖("取消圖", 1), ui_common::圖庫::圖("取消圖", 2), {}};
 }
-void 主視窗::清除表格_MouseDown() { 清除表格.Picture = ui_common::圖庫::圖("取消圖", 2); }
-void 主視窗::清除表格_MouseUp() { 清除表格.Picture = ui_common::圖庫::圖("取消圖", 1); }

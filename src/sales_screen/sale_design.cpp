@@ -157,9 +157,9 @@ void 主視窗::連接出售事件() {
   含稅選擇.onDblClick = [this] { 含稅選擇_Click(); };  // each click of a double click flips it
   含稅狀況.onClick = [this] { 含稅狀況_Click(); };
   清除表格.onClick = [this] { 清除表格_Click(); };
-  清除表格.onMouseMove = [this](int, int, int, int) { 清除表格_MouseMove(); };
-  清除表格.onMouseDown = [this](int, int, int, int) { 清除表格_MouseDown(); };
-  清除表格.onMouseUp = [this](int, int, int, int) { 清除表格_MouseUp(); };
+  // Lit while the pointer is over it, also after a release; the table's
+  // surface puts the rest look back.
+  清除鈕.放開後 = ui_common::外觀::亮;
 
   數字鍵盤.目標框 = [this]() -> TextBox* {
     // Only a row in use: a slot after the last row stays empty. A stored

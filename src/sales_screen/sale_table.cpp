@@ -124,10 +124,7 @@ void 主視窗::出售表格_MouseDown(int Button) {
 }
 
 void 主視窗::出售表格_MouseMove() {
-  if (清除表格.tag() == "1") {
-    清除表格.Tag = QStringLiteral("0");
-    清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
-  }
+  清除鈕.復原();
   限制範圍_MouseMove();
 }
 

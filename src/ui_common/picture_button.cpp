@@ -38,7 +38,7 @@ const platform::Picture& 按鈕外觀::圖(外觀 a) const {
     if (按下) 按下();
   };
   鈕.onMouseUp = [this](int, int, int, int) {
-    復原();
+    if (外觀_ != 外觀::灰) 設外觀(放開後);
     if (放開) 放開();
   };
 }

@@ -44,6 +44,9 @@ class 圖片按鈕 {
   // MouseMove (hints), 按下 on MouseDown, 放開 on MouseUp (the action; the
   // rest look is back first).
   std::function<void()> 經過, 按下, 放開;
+  // The look after a release: at rest, or lit where the pointer is taken to
+  // stay over the button (its surface puts the rest look back).
+  外觀 放開後 = 外觀::凸;
 
   外觀 目前外觀() const { return 外觀_; }
   void 設外觀(外觀 a);

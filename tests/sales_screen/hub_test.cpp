@@ -1,5 +1,7 @@
 // Hub buttons and what each opened window's exit does for the main window;
 // window buttons, the sale area's handle and the close pictures.
+#include <QWidget>
+
 #include "main_window_fixture.h"
 #include "ui_common/picture_store.h"
 
@@ -163,6 +165,15 @@ TEST_F(測試, 關閉鈕外觀與動作) {
   EXPECT_TRUE(關.Picture == ui_common::圖庫::圖("關閉凹"));
   EXPECT_EQ(env.endCalls, 0);
   shoptest::mouseUp(關);
+  EXPECT_EQ(env.endCalls, 1);
+}
+
+// Closed by the window system (Alt+F4, the task bar), the main window leaves
+// as its close picture does: the program ends, it does not run on unseen.
+TEST_F(測試, 視窗系統關閉主視窗即結束程式) {
+  主視窗& w = 啟動完成();
+  w.hostWidget()->close();
+  shoptest::settle();
   EXPECT_EQ(env.endCalls, 1);
 }
 
