@@ -11,6 +11,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/picture_drawing.h"
 
 using namespace platform;
 using namespace sales_screen;
@@ -27,17 +28,8 @@ Picture 按鈕圖(const QString& 文字, QColor 色, bool 凹, int w, int h) {
   QPainter p(&img);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.fillRect(img.rect(), 凹 ? 色.darker(125) : 色);
-  const QColor 亮(255, 255, 255), 暗(70, 70, 70);
-  p.setPen(凹 ? 暗 : 亮);
-  p.drawLine(0, 0, w - 1, 0);
-  p.drawLine(0, 0, 0, h - 1);
-  p.setPen(凹 ? 亮 : 暗);
-  p.drawLine(w - 1, 0, w - 1, h - 1);
-  p.drawLine(0, h - 1, w - 1, h - 1);
-  QFont f(fontFamilyFor(QStringLiteral("新細明體")));
-  f.setPixelSize(h * 2 / 3);
-  f.setBold(true);
-  p.setFont(f);
+  ui_common::畫斜邊(p, img.rect(), 凹, QColor(255, 255, 255), QColor(70, 70, 70));
+  p.setFont(ui_common::字型(h * 2 / 3, true, QStringLiteral("新細明體")));
   p.setPen(Qt::white);
   p.drawText(img.rect().translated(凹 ? 1 : 0, 凹 ? 1 : 0), Qt::AlignCenter, 文字);
   p.end();
@@ -48,8 +40,7 @@ Picture 按鈕圖(const QString& 文字, QColor 色, bool 凹, int w, int h) {
 // for money collected, out of it for money given back.
 Picture 差價圖(bool 補收) {
   const int w = 196, h = 53;
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
+  QImage img = ui_common::新圖(w, h);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing, true);
   const QColor 色 = 補收 ? QColor(200, 30, 30) : QColor(20, 130, 40);
@@ -57,10 +48,7 @@ Picture 差價圖(bool 補收) {
   p.setBrush(色);
   p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 8, 8);
   p.setPen(Qt::white);
-  QFont f(fontFamilyFor(QStringLiteral("新細明體")));
-  f.setPixelSize(26);
-  f.setBold(true);
-  p.setFont(f);
+  p.setFont(ui_common::字型(26, true, QStringLiteral("新細明體")));
   p.drawText(QRect(0, 0, w, h), Qt::AlignCenter,
              補收 ? QStringLiteral("補收金額 ➜") : QStringLiteral("➜ 退還金額"));
   p.end();

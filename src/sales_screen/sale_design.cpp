@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "sales_screen/main_window.h"
+#include "ui_common/picture_drawing.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
@@ -17,13 +18,7 @@ Picture 稅金面(bool 開) {
   img.fill(開 ? QColor(255, 236, 160) : QColor(214, 214, 214));
   QPainter p(&img);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  const QColor 亮(255, 255, 255), 暗(110, 110, 110);
-  p.setPen(開 ? 暗 : 亮);
-  p.drawLine(0, 0, 145, 0);
-  p.drawLine(0, 0, 0, 35);
-  p.setPen(開 ? 亮 : 暗);
-  p.drawLine(145, 0, 145, 35);
-  p.drawLine(0, 35, 145, 35);
+  ui_common::畫斜邊(p, img.rect(), 開);
   // A check mark box on the left, ticked while on.
   p.setPen(QPen(QColor(60, 60, 60), 1));
   p.setBrush(Qt::white);

@@ -106,8 +106,7 @@ SETUP::SETUP() {
   儲存.Enabled = false;
 
   離開.Move(3780, 240, 1005, 975);
-  離開.Picture = 小離開(0).Picture;
-  離開.Tag = QStringLiteral("0");
+  離開鈕.emplace(離開, ui_common::按鈕外觀{小離開(0).Picture, 小離開(1).Picture, 小離開(2).Picture, {}});
 
   // Help pages: the chosen one is the choice whose "not chosen" picture is
   // hidden, so the panel's own picture shows it chosen.
@@ -210,8 +209,9 @@ SETUP::SETUP() {
   for (PictureBox* b : {&密碼功能, &網頁功能, &更新功能, &顏色功能, &功能限制窗}) b->BorderStyle = 0;
 
   onLoad = [this] { Form_Load(); };
-  onMouseDown = [this](int b, int s, int x, int y) { Form_MouseDown(b, s, x, y); };
-  onMouseMove = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
+  拖曳.移動 = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
+  // Closed by the window system, the window leaves by its exit.
+  onSystemClose = [this] { 離開_Click(); };
   密碼.onChange = [this] { 密碼_Change(); };
   密碼.onClick = [this] { 密碼_Click(); };
   密碼.onKeyPress = [this](int& k) { 密碼_KeyPress(k); };
@@ -230,16 +230,11 @@ SETUP::SETUP() {
   開啟網頁.onMouseUp = [this](int b, int s, int x, int y) { 開啟網頁_MouseUp(b, s, x, y); };
   密碼功能.onMouseMove = [this](int b, int s, int x, int y) { 密碼功能_MouseMove(b, s, x, y); };
   顏色功能.onMouseMove = [this](int b, int s, int x, int y) { 顏色功能_MouseMove(b, s, x, y); };
-  操縱說明1.onChange = [this] { 操縱說明1_Change(); };
-  離開.onMouseMove = [this](int b, int s, int x, int y) { 離開_MouseMove(b, s, x, y); };
-  離開.onMouseDown = [this](int b, int s, int x, int y) { 離開_MouseDown(b, s, x, y); };
-  離開.onMouseUp = [this](int b, int s, int x, int y) { 離開_MouseUp(b, s, x, y); };
   離開.onClick = [this] { 離開_Click(); };
 }
 
 void SETUP::Form_Load() {
-  Left = (Screen.Width - Width) / 2;
-  Top = (Screen.Height - Height) / 2;
+  ui_common::置中(*this);
 
   // The hub buttons' pictures, and the panels' own pictures: every choice
   // shown chosen, a pressed look where a button is taken away on a press,
@@ -310,21 +305,9 @@ bool SETUP::變更設定(const std::function<void()>& 變更) {
 
 // ---- Moving the window and the hints ------------------------------------------
 
-void SETUP::Form_MouseDown(int, int, int x, int y) {
-  按下X_ = x;
-  按下Y_ = y;
-}
-
-void SETUP::Form_MouseMove(int button, int, int x, int y) {
-  if (button == vbLeftButton) {
-    Left = Left + x - 按下X_;
-    Top = Top + y - 按下Y_;
-  }
+void SETUP::Form_MouseMove(int, int, int, int) {
   if (!操縱說明1.Caption().isEmpty()) 操縱說明1.Caption = QString();
-  if (離開.Tag == QStringLiteral("1")) {
-    離開.Picture = 小離開(0).Picture;
-    離開.Tag = QStringLiteral("0");
-  }
+  離開鈕->復原();
 }
 
 void SETUP::密碼功能_MouseMove(int, int, int, int) {
@@ -334,8 +317,6 @@ void SETUP::密碼功能_MouseMove(int, int, int, int) {
 void SETUP::顏色功能_MouseMove(int, int, int, int) { 操縱說明1.Caption = QStringLiteral("出售交易表格，顏色更換設定"); }
 
 void SETUP::密碼_Click() { 操縱說明1.Caption = QStringLiteral("若暫時離開可按 [Shift]+[Esc] 鍵啟動密碼保護"); }
-
-void SETUP::操縱說明1_Change() { 操縱說明2.Caption = 操縱說明1.Caption; }
 
 // ---- Start-up password ----------------------------------------------------------
 
@@ -481,17 +462,6 @@ void SETUP::開啟網頁_MouseUp(int, int, int, int) {
 }
 
 // ---- Exit ---------------------------------------------------------------------------
-
-void SETUP::離開_MouseMove(int, int, int, int) {
-  if (離開.Tag == QStringLiteral("0")) {
-    離開.Picture = 小離開(1).Picture;
-    離開.Tag = QStringLiteral("1");
-  }
-}
-
-void SETUP::離開_MouseDown(int, int, int, int) { 離開.Picture = 小離開(2).Picture; }
-
-void SETUP::離開_MouseUp(int, int, int, int) { 離開.Picture = 小離開(0).Picture; }
 
 // Nothing to save on leaving: every change was saved when it was made.
 void SETUP::離開_Click() {

@@ -27,8 +27,15 @@ const platform::Picture& 按鈕外觀::圖(外觀 a) const {
 
 // ---- One button ----------------------------------------------------------------
 
-圖片按鈕::圖片按鈕(platform::Image& b, 按鈕外觀 表) : 鈕(b), 外觀表(std::move(表)) {
-  if (!外觀表.凸.isNull()) 鈕.Picture = 外觀表.凸;
+圖片按鈕::圖片按鈕(platform::Image& b, 按鈕外觀 表)
+    : 圖片按鈕(b, [&b](const platform::Picture& p) { b.Picture = p; }, std::move(表)) {}
+
+圖片按鈕::圖片按鈕(platform::CommandButton& b, 按鈕外觀 表)
+    : 圖片按鈕(b, [&b](const platform::Picture& p) { b.Picture = p; }, std::move(表)) {}
+
+圖片按鈕::圖片按鈕(platform::Control& b, std::function<void(const platform::Picture&)> 設圖, 按鈕外觀 表)
+    : 鈕(b), 外觀表(std::move(表)), 設圖_(std::move(設圖)) {
+  if (!外觀表.凸.isNull()) 設圖_(外觀表.凸);
   鈕.onMouseMove = [this](int, int, int, int) {
     if (外觀_ != 外觀::灰) 設外觀(外觀::亮);
     if (經過) 經過();
@@ -46,7 +53,7 @@ const platform::Picture& 按鈕外觀::圖(外觀 a) const {
 void 圖片按鈕::設外觀(外觀 a) {
   if (a == 外觀_) return;
   外觀_ = a;
-  if (const platform::Picture& p = 外觀表.圖(a); !p.isNull()) 鈕.Picture = p;
+  if (const platform::Picture& p = 外觀表.圖(a); !p.isNull()) 設圖_(p);
 }
 
 void 圖片按鈕::復原() {

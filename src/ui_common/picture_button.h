@@ -1,5 +1,6 @@
 #pragma once
-// Picture buttons (圖片按鈕): an image that shows one picture per look, raised
+// Picture buttons (圖片按鈕): an image (or a graphical command button) that
+// shows one picture per look, raised
 // at rest, lit under the pointer, sunken while pressed and grey when it
 // cannot be used. The button keeps its look itself (no Tag), and sets a
 // picture only when the look changes.
@@ -34,10 +35,11 @@ class 圖片按鈕 {
   // Wires the image's MouseMove, MouseDown and MouseUp and shows the rest
   // look (or leaves the design picture when there is none).
   圖片按鈕(platform::Image& 鈕, 按鈕外觀 外觀表);
+  圖片按鈕(platform::CommandButton& 鈕, 按鈕外觀 外觀表);
   圖片按鈕(const 圖片按鈕&) = delete;
   圖片按鈕& operator=(const 圖片按鈕&) = delete;
 
-  platform::Image& 鈕;
+  platform::Control& 鈕;
   按鈕外觀 外觀表;
 
   // The window's own steps, each after the look is set: 經過 on every
@@ -56,6 +58,8 @@ class 圖片按鈕 {
   void 灰化(bool 灰);
 
  private:
+  圖片按鈕(platform::Control& 鈕, std::function<void(const platform::Picture&)> 設圖, 按鈕外觀 外觀表);
+  std::function<void(const platform::Picture&)> 設圖_;
   外觀 外觀_ = 外觀::凸;
 };
 

@@ -62,6 +62,24 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
   EXPECT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
 }
 
+// Closed by the window system (Alt+F4, the task bar), a window opened from
+// the hub leaves as its own exit does: the main window comes back.
+TEST_P(功能按鈕出口, 視窗系統關閉也走離開) {
+  const 出口例 c = GetParam();
+  寫檔(QStringLiteral("\\會員資料\\通訊簿.bat"), QString());
+  寫庫存({庫存行(QStringLiteral("可樂"), QStringLiteral("罐"), QStringLiteral("10"), QString())});
+  主視窗& w = 啟動完成();
+  按(w.功能按鈕(c.k));
+  Form* f = 視窗(c.視窗);
+  ASSERT_NE(f, nullptr);
+  if (!f->findControl(QStringLiteral("離開"))) GTEST_SKIP() << "a built window: its own tests";
+  f->hostWidget()->close();
+  shoptest::settle();
+  EXPECT_EQ(視窗(c.視窗), nullptr);
+  EXPECT_TRUE(w.Visible);
+  EXPECT_EQ(w.讀取檔案.Enabled, c.重載);
+}
+
 INSTANTIATE_TEST_SUITE_P(九鈕, 功能按鈕出口,
                          ::testing::Values(出口例{1, "庫存管理", true, true}, 出口例{2, "出售設定", true, true},
                                            出口例{3, "會員視窗", false, true}, 出口例{4, "維修視窗", false, true},
