@@ -12,6 +12,7 @@
 #include "platform/core/values.h"
 #include "sales_screen/goods_picture.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/aligned_list.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
@@ -203,27 +204,14 @@ void 主視窗::出售排列() {
     if (符合(g)) 出售清單表.push_back(清單行(g, i));
   }
   出售清單筆數 = static_cast<int>(出售清單表.size());
-  出售清單表.push_back({QStringLiteral("分類"), QStringLiteral("名稱"), QStringLiteral("規格"),
-                        QStringLiteral("定價"), QStringLiteral("會員價"), QStringLiteral("優惠價"),
-                        QStringLiteral("稅金"), QStringLiteral("多件價"), QString()});
 
-  出售欄寬.fill(0);
-  for (const auto& 行 : 出售清單表)
-    for (int c = 0; c < 8; ++c) 出售欄寬[c] = std::max(出售欄寬[c], cp950::byteLength(行[c]));
-
-  // The header first, then the goods lines from the last to the first (as
-  // when every line is put in at the top); the fixed-pitch font lines the
-  // columns up by their code-page-950 width.
-  出售清單.Visible = false;
-  auto 行文字 = [&](const std::array<QString, 9>& 行) {
-    QString s;
-    for (int c = 0; c < 8; ++c) {
-      s += 行[c];
-      s += QString(出售欄寬[c] + 2 - cp950::byteLength(行[c]), u' ');
-    }
-    return s;
-  };
-  for (int k = 出售清單筆數; k >= 0; --k) 出售清單.AddItem(行文字(出售清單表[k]));
+  // Column-aligned: the header first, then the goods lines from the last to
+  // the first (as when every line is put in at the top).
+  ui_common::自動排列 表({QStringLiteral("分類"), QStringLiteral("名稱"), QStringLiteral("規格"),
+                         QStringLiteral("定價"), QStringLiteral("會員價"), QStringLiteral("優惠價"),
+                         QStringLiteral("稅金"), QStringLiteral("多件價")});
+  for (const auto& 行 : 出售清單表) 表.加入(QStringList(行.begin(), 行.begin() + 8));
+  表.填入(出售清單);
   出售清單.Visible = true;
 
   // A single match is picked (and so added to the sale) at once.

@@ -283,7 +283,6 @@ class 主視窗 : public platform::Form {
   // multi-buy text, goods slot), the header after the last goods line.
   std::vector<std::array<QString, 9>> 出售清單表;
   int 出售清單筆數 = 0;
-  std::array<int, 8> 出售欄寬{};   // widest cell per column, in code-page-950 bytes
   int 點選序號 = 0;                // goods slot of the line or picture just clicked
 
   void 建立出售控制項();
@@ -519,7 +518,6 @@ class 主視窗 : public platform::Form {
   int 近期交易筆數 = 0;
   int 近期選定 = -1;                 // the row picked, -1 none
   int 選定記錄序號 = -1;             // its record number in its month file
-  std::array<int, 8> 近期欄寬{};     // widest cell per column, in code-page-950 bytes
   // The goods given out in an exchange: row 1 of the sale table when the
   // box was opened for the exchange (what the box shows is what is stored).
   struct 換出品項 {

@@ -11,6 +11,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/aligned_list.h"
 #include "ui_common/picture_drawing.h"
 
 using namespace platform;
@@ -345,19 +346,12 @@ void 主視窗::退換貨鈕_Click(int Index) {
   const std::array<QString, 7> 表頭{QStringLiteral("出售日期"), QStringLiteral("條碼號"), QStringLiteral("分類"),
                                    QStringLiteral("品名"), QStringLiteral("規格"), QStringLiteral("數量"),
                                    QStringLiteral("成交價")};
-  近期欄寬.fill(0);
-  auto 量 = [this](const std::array<QString, 7>& 列) {
-    for (int c = 0; c < 7; ++c) 近期欄寬[c] = std::max(近期欄寬[c], cp950::byteLength(列[c]));
-  };
-  量(表頭);
-  for (const 近期交易& t : 近期交易表) 量(格(t));
-  auto 行文字 = [this](const std::array<QString, 7>& 列) {
-    QString s;
-    for (int c = 0; c < 7; ++c) s += 列[c] + QString(近期欄寬[c] + 2 - cp950::byteLength(列[c]), u' ');
-    return s;
-  };
-  歷史清單.AddItem(行文字(表頭));
-  for (int i = 近期交易筆數 - 1; i >= 0; --i) 歷史清單.AddItem(行文字(格(近期交易表[static_cast<size_t>(i)])));
+  ui_common::自動排列 表(QStringList(表頭.begin(), 表頭.end()));
+  for (int i = 0; i < 近期交易筆數; ++i) {
+    const auto 列 = 格(近期交易表[static_cast<size_t>(i)]);
+    表.加入(QStringList(列.begin(), 列.end()));
+  }
+  表.填入(歷史清單);
   退換貨窗.Visible = true;
   退換貨窗.ZOrder(0);
 }
