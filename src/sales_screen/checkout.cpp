@@ -57,7 +57,7 @@ void 主視窗::結算方式() {
   收費選擇(1).Visible = fileExists(ds::月結客戶檔);
 
   double 數量 = 0;
-  for (int r = 0; r < 帳目筆數; ++r) 數量 += Val(購買量(r).text());
+  for (int r = 0; r < 帳目筆數; ++r) 數量 += 帳目表格.購買量[r];
   交易數量.Caption = numberText(數量);
   Currency 總額;
   for (int r = 0; r < 帳目筆數; ++r) {

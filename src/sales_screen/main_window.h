@@ -270,7 +270,10 @@ class 主視窗 : public platform::Form {
     std::array<QString, 列數> 條碼編號, 物品類別, 商品名稱, 規格名稱, 圖檔名稱, 出售日期;
     std::array<platform::Currency, 列數> 出售成本{}, 成交價{};
     std::array<sales_screen::價格組, 列數> 價格{};
-    std::array<double, 列數> 購買量{};  // quantities keep their decimals
+    // Quantities keep their decimals. The one record of a row's quantity:
+    // its box 購買量(r) is where it is edited, and each change of the box
+    // is written here (購買量_Change); everything else reads it here.
+    std::array<double, 列數> 購買量{};
     void 清除列(int r);
     void 移列(int 從, int 到);
   } 帳目表格;
@@ -316,6 +319,7 @@ class 主視窗 : public platform::Form {
   void 購買量_KeyPress(int r, int& KeyAscii);
   void 成交價_KeyPress(int r, int& KeyAscii);
   void 購買量_KeyUp(int r, int& KeyCode, int Shift);
+  void 購買量_Change(int r);
   void 成交價_KeyUp(int r, int& KeyCode, int Shift);
   void 成交價_MouseMove(int r);
   void 移除商品_Click(int r);

@@ -19,12 +19,11 @@ void 主視窗::金額計算() {
   if (r < 0 || r >= 帳目表格型::列數) return;
   if (Val(成交價(r).tag()) == 0) {
     const bool 會員 = 計算方式(1).value(), 含稅 = 含稅狀況.value() == 1;
-    std::optional<Currency> a = sales_screen::行金額(帳目表格.價格[r], Val(購買量(r).text()), 會員, 含稅);
+    std::optional<Currency> a = sales_screen::行金額(帳目表格.價格[r], 帳目表格.購買量[r], 會員, 含稅);
     if (!a) {
       // A quantity whose amount money cannot hold is not taken: the row goes
       // back to one unit, so that the quantity kept is the one priced.
       購買量(r).Text = QStringLiteral("1");
-      帳目表格.購買量[r] = 1;
       a = sales_screen::行金額(帳目表格.價格[r], 1, 會員, 含稅);
     }
     if (a) 帳目表格.成交價[r] = *a;
@@ -40,8 +39,6 @@ void 主視窗::確認數量(int r) {
   if (框.text().isEmpty() || Val(框.text()) == 0) 框.Text = QStringLiteral("1");
   計算列 = r;
   金額計算();
-  // The quantity priced is the quantity kept.
-  帳目表格.購買量[r] = Val(框.text());
 }
 
 // Normalises the amount box's text and keeps it; the row becomes negotiated
@@ -118,8 +115,13 @@ void 主視窗::移到(ControlArray<TextBox>& 框, int r) {
   if (框(r).Visible) 框(r).SetFocus();
 }
 
+// Typed, pasted, set by the pad or by the table: the row's quantity is what
+// its box now says.
+void 主視窗::購買量_Change(int r) {
+  if (r >= 0 && r < 帳目表格型::列數) 帳目表格.購買量[r] = Val(購買量(r).text());
+}
+
 void 主視窗::購買量_KeyUp(int r, int& KeyCode, int) {
-  帳目表格.購買量[r] = Val(購買量(r).text());
   switch (KeyCode) {
     case vbKeyUp: 移到(購買量, r - 1); break;
     case vbKeyDown: 移到(購買量, r + 1); break;

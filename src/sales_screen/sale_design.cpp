@@ -141,6 +141,7 @@ void 主視窗::連接出售事件() {
   購買量.onKeyPress = [this](int r, int& k) { 購買量_KeyPress(r, k); };
   成交價.onKeyPress = [this](int r, int& k) { 成交價_KeyPress(r, k); };
   購買量.onKeyUp = [this](int r, int& k, int s) { 購買量_KeyUp(r, k, s); };
+  購買量.onChange = [this](int r) { 購買量_Change(r); };
   成交價.onKeyUp = [this](int r, int& k, int s) { 成交價_KeyUp(r, k, s); };
   成交價.onMouseMove = [this](int r, int, int, int, int) { 成交價_MouseMove(r); };
   移除商品.onMouseMove = [this](int, int, int, int, int) {
