@@ -263,6 +263,8 @@ void 主視窗::實收金額_KeyPress(int& KeyAscii) {
   if (KeyAscii == 27) {
     if (商品輸入方式(0).value() && 條碼編號.visible()) 條碼編號.SetFocus();
     結算框.Visible = false;
+    // Back to the sale: the checkout's hints (a shortfall too) go.
+    操縱說明1.Caption = 表格提示();
     KeyAscii = 0;
     return;
   }

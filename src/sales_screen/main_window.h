@@ -443,7 +443,11 @@ class 主視窗 : public platform::Form {
   void 計算找零();
   void 還原折扣();
   void 繪製結算框框線(platform::PictureBox& 框);
+  // The hint line for the goods-input mode (the focus to the barcode field
+  // in the barcode mode), when nothing of a sale asks for the cashier.
   void 完成提示();
+  // The hint of the sale table: the goods last added, Enter to check out.
+  QString 表格提示() const;
   void 重印提示();
 
  private:

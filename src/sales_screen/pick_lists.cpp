@@ -147,6 +147,7 @@ void 主視窗::商品輸入方式_Click(int Index) {
     重排種類框();
   } else {
     圖形模式排列();
+    if (fileExists(ds::出售設定檔)) 完成提示();
   }
   商品輸入方式(Index).FontBold = true;
   if (Val(ds::設定值[2]) != Index) {

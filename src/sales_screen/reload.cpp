@@ -59,10 +59,13 @@ void 主視窗::讀取檔案_Timer() {
       功能鈕[1]->灰化(false);
     }
     if (ds::舊版庫存旗標) {
+      // Hidden first: the upgrade window's load brings up its backup notice.
+      Hide();
       if (Form* 升級 = openWindow(QStringLiteral("版本升級"))) {
-        Hide();
         版本升級中_ = true;
         升級->Show();
+      } else {
+        Show();
       }
       讀取檔案.Enabled = false;
       return;

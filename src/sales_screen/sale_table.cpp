@@ -46,9 +46,7 @@ void 主視窗::今天出售記錄() {
   限制範圍.Width = Width - 限制範圍.Left - 240;
   出售表格.Height = 行高 * n + 捲動高;
   // 4.
-  if (n > 0)
-    操縱說明1.Caption = QStringLiteral("出售商品 :   ") + 帳目表格.商品名稱[n - 1] + QStringLiteral(" ") +
-                      帳目表格.規格名稱[n - 1] + QStringLiteral("     進行結帳請按下鍵盤 [Enter]");
+  if (n > 0) 操縱說明1.Caption = 表格提示();
   // 5.-7. The cells, header first, drawn as the program's tables are: bands
   // of the table colour on the header and every second row, each column as
   // wide as its widest text (measured with the self-sizing label), grid
@@ -59,16 +57,26 @@ void 主視窗::今天出售記錄() {
   for (int r = 0; r < n; ++r)
     格[r + 1] = {QString::number(r + 1), 帳目表格.條碼編號[r], 帳目表格.商品名稱[r], 帳目表格.規格名稱[r],
                 numberText(帳目表格.購買量[r]), 帳目表格.成交價[r].text()};
+  // The remove mark stands right of its row number, clear of a two-digit
+  // one; the number column is made wide enough to hold both.
+  std::vector<int> 叉左(static_cast<size_t>(n));
+  int 叉右 = 0;
+  for (int r = 0; r < n; ++r) {
+    長度記錄.Caption = QString::number(r + 1);
+    叉左[r] = std::max(300, 60 + 長度記錄.width() + 105);
+    叉右 = std::max(叉右, 叉左[r] + 移除商品(r).width());
+  }
   ui_common::表格樣式 樣式;
   樣式.行高 = 行高;
   樣式.帶色 = ui_common::表格顏色(ds::設定值[3]);
+  樣式.最少線 = {叉右 + 30};
   const std::vector<ui_common::表格欄> 欄 = ui_common::表格繪製(出售表格, 長度記錄, 格, 樣式);
   const int 金額起 = 欄[5].起, 金額寬 = 欄[5].寬;
   // 8. Row controls over their lines.
   const int X = 金額起 + 115;
   for (int r = 0; r < n; ++r) {
     const int 上 = 415 + 行高 * r;
-    移除商品(r).Move(300, 上);
+    移除商品(r).Move(叉左[r], 上);
     成交價(r).Move(X - 200, 上, 金額寬 + 180, 成交價(r).height());
     成交價(r).Text = 帳目表格.成交價[r].text();
     購買量(r).Move(X - 870, 上, 615, 購買量(r).height());
@@ -96,7 +104,17 @@ void 主視窗::今天出售記錄() {
   Beep();
 }
 
+QString 主視窗::表格提示() const {
+  const int n = 帳目筆數;
+  if (n <= 0) return QString();
+  return QStringLiteral("出售商品 :   ") + 帳目表格.商品名稱[n - 1] + QStringLiteral(" ") + 帳目表格.規格名稱[n - 1] +
+         QStringLiteral("     進行結帳請按下鍵盤 [Enter]");
+}
+
 void 主視窗::捲軸復位() {
+  // The frame takes back the bar's width, so that no stripe of the window
+  // shows where the bar was.
+  限制範圍.Width = Width - 限制範圍.Left - 240;
   捲軸上下.Visible = false;
   捲軸上下.Value = 0;
   出售表格.Top = -15;

@@ -65,6 +65,9 @@ void 主視窗::Form_Load() {
   if (fileExists(ds::列印記錄檔)) ds::讀取列印記錄();
   if (有設定檔 && !ds::設定值[1].isEmpty()) 啟動密碼 = ds::密碼解碼(ds::設定值[1]);
   if (!啟動密碼.isEmpty()) {
+    // At the start the box is all the window shows: in the screen's middle.
+    Left = (Screen.Width - 登入密碼窗.Width) / 2;
+    Top = (Screen.Height - 登入密碼窗.Height) / 2;
     顯示密碼窗();
     安全保護.Enabled = true;
   } else {
@@ -141,11 +144,14 @@ void 主視窗::調整視窗大小_Timer() {
   }
   // 10. Old goods data: the data upgrade takes over; else the first reload.
   if (fileExists(舊出售商品檔)) {
+    // Hidden first: the upgrade window's load brings up its backup notice.
+    Hide();
     Form* 升級 = openWindow(QStringLiteral("版本升級"));
     if (升級) {
-      Hide();
       版本升級中_ = true;
       升級->Show();
+    } else {
+      Show();
     }
   } else {
     讀取檔案.Enabled = true;

@@ -80,7 +80,7 @@ void 主視窗::儲存交易資料() {
   讀取檔案.Enabled = true;
 }
 
-// The hint after a stored sale, by the goods-input mode.
+// After a stored sale, a cleared table or a mode switch: the mode's hint.
 void 主視窗::完成提示() {
   // While the delivery note's reprint box is open, its own hint holds.
   if (重新列印窗.visible()) {

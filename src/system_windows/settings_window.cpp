@@ -175,7 +175,8 @@ SETUP::SETUP() {
     b.Stretch = true;
     b.Move(限定鈕左(k), 限定鈕上(k), 1155, 435);
   }
-  限制說明.Move(360, 1830, 2010, 300);
+  // Up to the password box, so that each of its three captions fits on one line.
+  限制說明.Move(360, 1830, 2070, 300);
   限制說明.Caption = QStringLiteral("輸入密碼 限制功能使用");
   限制說明.BackStyle = 0;
   限制說明.WordWrap = true;

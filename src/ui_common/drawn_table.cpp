@@ -51,6 +51,7 @@ std::vector<表格欄> 表格繪製(PictureBox& 表, Label& 量尺, const std::v
     欄[static_cast<size_t>(c)] = {起, 寬, 0};
     if (c < 欄數 - 1) {
       線 = (c == 0 ? 0 : 起) + 寬 + 樣式.欄後距;
+      if (static_cast<size_t>(c) < 樣式.最少線.size()) 線 = std::max(線, 樣式.最少線[static_cast<size_t>(c)]);
       表.Line(線, 0, 線, 表底, 樣式.格線色);
       欄[static_cast<size_t>(c)].線 = 線;
     }

@@ -37,6 +37,9 @@ struct 表格樣式 {
   // The band colour (usually 表格顏色 of settings entry 3), or no bands.
   std::optional<platform::Color> 帶色;
   int 全寬 = -1;         // bands and horizontal lines; -1: the box's ScaleWidth
+  // Where a column's grid line stands at the least, by column (a column
+  // that also holds controls of the window's own); missing: no minimum.
+  std::vector<int> 最少線;
 };
 
 struct 表格欄 {

@@ -84,8 +84,12 @@ TEST(表格繪製, 依視窗的行高間距與格線色繪製) {
   EXPECT_EQ(線[4].color, RGB(192, 192, 192));
 
   樣式.帶色.reset();
-  ui_common::表格繪製(w.表, w.量尺, 格, 樣式);
+  // A column that also holds the window's own controls is kept wide enough.
+  樣式.最少線 = {5000};
+  const auto 寬欄 = ui_common::表格繪製(w.表, w.量尺, 格, 樣式);
   EXPECT_TRUE(w.圖(DrawOp::Kind::FilledBox).empty());
+  EXPECT_EQ(寬欄[0].線, 5000);
+  EXPECT_EQ(寬欄[1].起, 5120);
 }
 
 }  // namespace
