@@ -14,6 +14,7 @@
 // The windows are every window of the program (app::registerAllWindows) and
 // the test harness's demonstration form.
 #include "platform/core/cp950.h"
+#include "data_store/options.h"
 #include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"

@@ -8,7 +8,7 @@
 
 #include "app/windows.h"
 #include "platform/windows/windows.h"
-#include "sales_screen/artwork.h"
+#include "sales_screen/main_window_art.h"
 #include "sales_screen/main_window.h"
 
 int main(int argc, char** argv) {

@@ -81,7 +81,7 @@ void 主視窗::讀取檔案_Timer() {
   // already chosen: it closes open pick boxes and rebuilds the picture grid
   // from the goods just read. A missing data file keeps its hint, so a new
   // shop is still told what to create first.
-  const double 模式 = Val(ds::設定值[2]);
+  const double 模式 = Val(ds::設定值[ds::設定項::輸入模式]);
   if (模式 == 0 || 模式 == 1 || 模式 == 2) {
     const int 索引 = static_cast<int>(模式);
     if (商品輸入方式(索引).Value)

@@ -8,7 +8,7 @@
 // columns returned.
 //
 //   ui_common::表格樣式 樣式;
-//   樣式.帶色 = ui_common::表格顏色(設定值[3]);
+//   樣式.帶色 = ui_common::表格顏色(設定值[設定項::表格顏色]);
 //   const auto 欄 = ui_common::表格繪製(出售表格, 長度記錄, 格, 樣式);
 //   成交價(r).Move(欄[5].起 + 115 - 200, ...);
 #include <QStringList>

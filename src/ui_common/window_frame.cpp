@@ -190,7 +190,7 @@ void 顯示面板(ControlArray<Image>& 陰影, Control& 面板) {
 
 bool 視窗框架::存為最大化() const {
   if (狀態字位_ < 1) return false;
-  return Val(data_store::設定值[13].mid(狀態字位_ - 1, 1)) == 2;
+  return Val(data_store::設定值[data_store::設定項::視窗狀態].mid(狀態字位_ - 1, 1)) == 2;
 }
 
 void 視窗框架::載入大小() {
@@ -220,7 +220,7 @@ void 視窗框架::切換最大化() {
   const int 新狀態 = 視窗.windowState() == 2 ? 0 : 2;
   視窗.WindowState = 新狀態;
   if (狀態字位_ >= 1) {
-    QString& 項 = data_store::設定值[13];
+    QString& 項 = data_store::設定值[data_store::設定項::視窗狀態];
     const QString 舊 = 項;
     項 = 新視窗狀態(舊, 狀態字位_, 新狀態);
     // A failed write has told the user; the entry goes back to what the

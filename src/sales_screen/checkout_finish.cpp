@@ -4,7 +4,7 @@
 #include "platform/core/values.h"
 #include "sales_screen/checkout_art.h"
 #include "sales_screen/main_window.h"
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 using namespace platform;
 using namespace sales_screen;
