@@ -7,11 +7,13 @@
 #include "platform/core/values.h"
 #include "sales_screen/checkout_art.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/design.h"
 #include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 namespace ds = data_store;
 
 namespace {
@@ -314,3 +316,24 @@ void 主視窗::結算框_MouseMove(int, int, int, int) {
 }
 
 void 主視窗::交易數量_Change() { 交易數量2.Caption = 交易數量.caption(); }
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The checkout box's frame, its close picture and the currency switch (its
+// contents: 建立結帳控制項).
+void 主視窗::設計結算框外框() {
+  結算框.Move(120, 720, 9675, 6705);
+  結算框.BorderStyle = 0;
+  結算框.Picture = ui_common::圖庫::圖("現金圖示");
+  結算框.Visible = false;
+  Image& 關閉1 = 關閉視窗.add(1, &結算框);
+  關閉1.Move(9105, 120, 315, 315);
+  關閉1.Picture = ui_common::圖庫::圖("關閉暗");
+  金額選窗.Move(9150, 3700, 375, 495);
+  金額選窗.BorderStyle = 0;
+  for (int i = 0; i <= 1; ++i) {
+    OptionButton& o = 金額切換.add(i);
+    o.Move(0, i * 240, 375, 240);
+  }
+  兌點金額.Visible = false;
+}

@@ -172,6 +172,7 @@ void 主視窗::建立結帳控制項() {
 }
 
 void 主視窗::連接結帳事件() {
+  金額切換.onClick = [this](int i) { 金額切換_Click(i); };
   onKeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
   收費選擇.onClick = [this](int i) { 收費選擇_Click(i); };
   收費選擇.onMouseMove = [this](int i, int, int, int, int) { 收費選擇_MouseMove(i); };
@@ -213,7 +214,6 @@ void 主視窗::連接結帳事件() {
   會員姓名.onKeyPress = [this](int& k) { 會員姓名_KeyPress(k); };
   會員電話.onKeyPress = [this](int& k) { 會員電話_KeyPress(k); };
 
-  重新列印.onClick = [this](int i) { 重新列印_Click(i); };
 }
 
 ListBox& 主視窗::會員清單(int 框) { return 框 == 0 ? 會卡清單 : 框 == 1 ? 姓名清單 : 電話清單; }

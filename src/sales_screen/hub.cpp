@@ -2,10 +2,13 @@
 #include "data_store/files.h"
 #include "platform/core/files.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/main_window_art.h"
+#include "sales_screen/design.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 
 namespace {
 
@@ -120,4 +123,41 @@ void 主視窗::關閉視窗_MouseUp(int Index) {
     default:
       break;
   }
+}
+
+// ---- Design and wiring ----------------------------------------------------------------
+
+// The top row: the sign, the nine hub buttons and the beginner's frame.
+void 主視窗::設計功能列() {
+  招牌.Move(0, 0, 3555, 525);
+  招牌.Stretch = true;
+  招牌.Picture = 主視窗圖::招牌圖();
+  const char* 正常圖[] = {"庫存圖1", "出售圖1", "會員圖1", "維修圖1", "月結圖1",
+                          "進貨圖1", "通訊圖1", "查詢圖1", "系統圖1"};
+  for (int k = 1; k <= 9; ++k) {
+    Image& b = 功能按鈕(k);
+    b.Move(3615 + (k - 1) * 1215, 120, 1155, 435);
+    b.Picture = ui_common::圖庫::圖(QString::fromUtf8(正常圖[k - 1]));
+    b.MousePointer = vbHandPointer;
+  }
+  // Hidden in the design until the second start step shows them.
+  會員功能.Visible = false;
+  維修功能.Visible = false;
+  月結功能.Visible = false;
+  進商功能.Visible = false;
+  記錄查詢.Visible = false;
+  // Enabled once the reload finds a stock file; grey until then.
+  出售功能.Enabled = false;
+  出售功能.Picture = ui_common::圖庫::圖("出售灰");
+
+  新手閃爍.Move(3600, 120, 1155, 435);
+  新手閃爍.ShapeType = 4;
+  新手閃爍.BorderColor = vbRed;
+  新手閃爍.BorderWidth = 3;
+  新手閃爍.Visible = false;
+}
+
+void 主視窗::連接功能列() {
+  建立功能鈕();
+  關閉鈕.放開 = [this](int i) { 關閉視窗_MouseUp(i); };
 }

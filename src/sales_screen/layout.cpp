@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "sales_screen/main_window.h"
+#include "sales_screen/main_window_art.h"
+#include "sales_screen/design.h"
 #include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 
 namespace {
 constexpr int 表格最高 = 5295;
@@ -126,4 +129,60 @@ void 主視窗::Form_MouseMove(int, int, int X, int Y) {
     操縱說明1.Caption = QStringLiteral("滑鼠點擊左鍵，可關閉 [結算視窗]");
   else if (帳目筆數 != 0)
     操縱說明1.Caption = QStringLiteral("滑鼠移動至下面 [購買表格] 進行，修改或結帳");
+}
+
+// ---- Design and wiring ----------------------------------------------------------------
+
+// The window buttons in 關閉區域 with the program's close picture.
+void 主視窗::設計視窗框() {
+  關閉區域.Move(14400, 170, 450, 1155);
+  關閉區域.BorderStyle = 0;
+  關閉區域.BackColor = 視窗底色;
+  Image& 關閉0 = 關閉視窗.add(0);
+  關閉0.Move(60, 0, 315, 315);
+  關閉0.Picture = ui_common::圖庫::圖("關閉暗");
+  關閉0.ToolTipText = QStringLiteral("關閉程式");
+  放大視窗.Move(60, 360, 315, 315);
+  放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
+  縮小視窗.Move(60, 720, 315, 315);
+  縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
+}
+
+// The hint strip along the bottom.
+void 主視窗::設計說明框() {
+  說明框.Move(40, 8640, 11790, 345);
+  說明框.BorderStyle = 0;
+  說明框.BackColor = 0x00FFC0C0;
+  說明框.Picture = 主視窗圖::說明框底圖();
+  解說底圖.Move(1440, 0, 10335, 345);
+  解說底圖.Stretch = true;
+  解說底圖.Picture = 主視窗圖::解說底圖();
+  for (Label* l : {&操縱說明2, &操縱說明1}) {
+    l->Font = 字("新細明體", 11.25, true);
+    l->BackStyle = 0;
+    l->AutoSize = true;
+  }
+  操縱說明1.Move(1560, 75, 9000, 240);
+  操縱說明1.ForeColor = 提示紅;
+  操縱說明2.Move(1575, 90, 9000, 240);
+  操縱說明2.ForeColor = 0x00C0C0C0;
+  操縱說明1.Caption = QStringLiteral(" 問題解說 ");
+  操縱說明2.Caption = QStringLiteral(" 問題解說 ");
+  進貨價.Move(10500, 75, 1200, 240);
+  進貨價.BackStyle = 0;
+  進貨價.Alignment = 1;
+  進貨價.ForeColor = 0x00800000;
+}
+
+void 主視窗::連接視窗框() {
+  // The window is dragged by its surface, unless maximised; then the hints.
+  視窗拖曳.可拖曳 = [this](int b) { return (b & vbLeftButton) && WindowState != 2; };
+  視窗拖曳.移動 = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
+  // Maximise and restore lay the window out again; the window system's close
+  // ends the program as the close picture does.
+  框架.排列功能位置 = [this] { 繪製主視窗(); };
+  框架.區域經過 = [this] { 關閉鈕.復原(0); };
+  框架.離開 = [this] { 關閉視窗_MouseUp(0); };
+  清單陰影.onMouseDown = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseDown(i, b, s, x, y); };
+  清單陰影.onMouseMove = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseMove(i, b, s, x, y); };
 }

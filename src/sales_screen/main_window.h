@@ -472,6 +472,29 @@ class 主視窗 : public platform::Form {
  private:
   void 建立控制項();
   void 連接事件();
+  // Each part's design values and wiring, in its own source: the top row
+  // (hub.cpp), the window buttons, the hint strip and the sale area's
+  // handle (layout.cpp), the goods input box (pick_lists.cpp), the sale area
+  // (sale_table.cpp), the frames of the checkout box (checkout.cpp), the
+  // member lookup (members.cpp) and the returns box (returns_box.cpp), the
+  // reprint box (reprint_box.cpp), the number pad's box (row_edit.cpp) and
+  // the password box (lock.cpp).
+  void 設計功能列();
+  void 設計視窗框();
+  void 設計商品輸入框();
+  void 設計出售區();
+  void 設計說明框();
+  void 設計結算框外框();
+  void 設計查詢窗外框();
+  void 設計退換貨窗外框();
+  void 設計重新列印窗();
+  void 設計數字框();
+  void 設計密碼窗();
+  void 連接視窗框();
+  void 連接功能列();
+  void 連接商品輸入框();
+  void 連接密碼窗();
+  void 連接重新列印窗();
   // Corner pictures (1) top right, (2) bottom left, (3) bottom right of a box.
   static void 擺放倒角(platform::PictureBox& 框, platform::ControlArray<platform::Image>& 角);
   void 繪製主視窗框線();

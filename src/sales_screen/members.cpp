@@ -6,10 +6,12 @@
 #include "platform/core/cp950.h"
 #include "platform/core/values.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/design.h"
 #include "sales_screen/points.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 namespace ds = data_store;
 
 void 主視窗::讀取會員() {
@@ -195,4 +197,14 @@ void 主視窗::還原折扣() {
     }
   }
   折扣前金額_.clear();
+}
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The member lookup panel (its lists: 建立結帳控制項).
+void 主視窗::設計查詢窗外框() {
+  查詢窗.Move(240, 1920, 1935, 6465);
+  查詢窗.BorderStyle = 0;
+  查詢窗.BackColor = 面板底色;
+  查詢窗.Visible = false;
 }

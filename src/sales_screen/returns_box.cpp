@@ -11,11 +11,14 @@
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/picture_store.h"
+#include "sales_screen/design.h"
 #include "ui_common/aligned_list.h"
 #include "ui_common/picture_drawing.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 namespace ds = data_store;
 
 namespace {
@@ -501,4 +504,17 @@ void 主視窗::計算差價() {
   顯示差價(顯, (補收 ? QStringLiteral("＋") : QStringLiteral("－")) + (補收 ? X - R : R - X).text());
   (補收 ? 補收圖 : 歸還圖).Visible = true;
   顯.Visible = true;
+}
+
+// ---- Design of the box's frame --------------------------------------------------------
+
+// The returns box and its close picture (its contents: 建立退換貨控制項).
+void 主視窗::設計退換貨窗外框() {
+  退換貨窗.Move(240, 720, 11610, 7815);
+  退換貨窗.BorderStyle = 0;
+  退換貨窗.BackColor = 面板底色;
+  退換貨窗.Visible = false;
+  Image& 關閉4 = 關閉視窗.add(4, &退換貨窗);
+  關閉4.Move(11040, 120, 315, 315);
+  關閉4.Picture = ui_common::圖庫::圖("關閉暗");
 }

@@ -5,10 +5,12 @@
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/design.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 
 // ---- Pricing a row ----------------------------------------------------------------------
 // Prices row 計算列 from its prices, the quantity in its box, the price mode
@@ -243,4 +245,14 @@ void 主視窗::清除表格_Click() {
 // pressed.
 ui_common::按鈕外觀 主視窗::清除表格外觀() {
   return {ui_common::圖庫::圖("取消圖", 0), ui_common::圖庫::圖("取消圖", 1), ui_common::圖庫::圖("取消圖", 2), {}};
+}
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The number pad's box (its keys: ui_common::數字鍵盤).
+void 主視窗::設計數字框() {
+  數字框.Move(12120, 2520, 1860, 1725);
+  數字框.BorderStyle = 0;
+  數字框.BackColor = 0x00FF8080;
+  數字框.Visible = false;
 }

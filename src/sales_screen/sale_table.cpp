@@ -8,11 +8,14 @@
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/main_window_art.h"
+#include "sales_screen/design.h"
 #include "ui_common/drawn_table.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 namespace ds = data_store;
 
 namespace {
@@ -159,4 +162,46 @@ void 主視窗::限制範圍_MouseMove() {
     操縱說明1.Caption = QStringLiteral("在 [購買表格] 中可修改 或 刪除，交易金額，請點擊滑鼠 左鍵");
   else if (n > 0 && !結算框.Visible && !商品清單框.Visible)
     操縱說明1.Caption = 刪改;
+}
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The sale area: the tax switch, the table's frame and surface, its
+// buttons, scroll bar and edges.
+void 主視窗::設計出售區() {
+  含稅選擇.Move(9360, 2520, 2190, 540);
+  含稅選擇.Visible = false;
+  限制範圍.Move(3120, 3240, 8415, 5295);
+  限制範圍.BorderStyle = 0;
+  限制範圍.BackColor = vbWhite;
+  出售表格.Move(-15, -15, 8415, 5295);
+  出售表格.BorderStyle = 0;
+  出售表格.BackColor = vbWhite;
+  出售表格.Font = 字("細明體", 12);
+  長度記錄.Font = 字("細明體", 12);
+  長度記錄.AutoSize = true;
+  長度記錄.Visible = false;
+  長度記錄.Tag = QStringLiteral("0");
+  清除表格.Move(7740, 60, 315, 315);
+  清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
+  清除表格.ToolTipText = QStringLiteral("清除交易表");
+  清除表格.Visible = false;
+  for (int i = 0; i <= 1; ++i) {
+    Image& b = 退換貨鈕.add(i);
+    b.Move(6600, 60, 1020, 315);
+    b.Visible = false;
+  }
+  捲軸上下.Move(11535, 3240, 255, 5295);
+  捲軸上下.Visible = false;
+  // Edges around the sale area; (0) is the handle that sizes it.
+  const int 邊寬[7] = {8415, 8415, 60, 90, 90, 150, 90};
+  const int 邊高[7] = {105, 90, 5295, 5295, 90, 90, 105};
+  for (int i = 0; i < 7; ++i) {
+    Image& e = 清單陰影.add(i);
+    e.Move(0, 0, 邊寬[i], 邊高[i]);
+    e.Stretch = true;
+    e.Picture = 主視窗圖::邊緣圖(i);
+  }
+  清單陰影(0).MousePointer = vbSizeNS;
+  清單陰影(0).ToolTipText = QStringLiteral("拖曳可調整購買表格的高度");
 }

@@ -7,9 +7,13 @@
 // the hint line says to close the box before the next sale.
 #include "platform/core/services.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/picture_store.h"
+#include "sales_screen/main_window_art.h"
+#include "sales_screen/design.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 
 namespace {
 
@@ -94,4 +98,42 @@ void 主視窗::關閉重新列印窗() {
   恢復出售預設();
   重新列印窗.Visible = false;
   完成提示();
+}
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The delivery note's drawing surface and the reprint box with its close
+// picture and page buttons.
+void 主視窗::設計重新列印窗() {
+  出貨測試單.Move(120, 6480, 11000, 2000);
+  出貨測試單.BorderStyle = 0;
+  出貨測試單.BackColor = vbWhite;
+  出貨測試單.Visible = false;
+  重新列印窗.Move(4440, 3360, 3600, 3495);
+  重新列印窗.BorderStyle = 0;
+  重新列印窗.BackColor = 面板底色;
+  重新列印窗.Visible = false;
+  Image1.Move(240, 120, 2130, 495);
+  Image1.Stretch = true;
+  Image1.Picture = 主視窗圖::標題圖(QStringLiteral("重新列印出貨單"), 142, 33);
+  Image& 關閉3 = 關閉視窗.add(3, &重新列印窗);
+  關閉3.Move(3120, 120, 315, 315);
+  關閉3.Picture = ui_common::圖庫::圖("關閉暗");
+  const char* 頁名[] = {"第一頁", "第二頁", "第三頁", "第四頁", "第五頁", "第六頁"};
+  for (int i = 1; i <= 6; ++i) {
+    CommandButton& b = 重新列印.add(i);
+    b.Move(240 + ((i - 1) % 3) * 1080, i <= 3 ? 720 : 2040, 975, 1215);
+    b.Caption = QString::fromUtf8(頁名[i - 1]);
+    b.Style = 1;
+    b.Font = 字("新細明體", 12);
+    b.MouseOnly = true;  // no key reprints the note (print_note.cpp)
+    b.Visible = i == 1;
+    if (i == 1) b.Tag = QStringLiteral("1");
+  }
+}
+
+void 主視窗::連接重新列印窗() {
+  // Dragged by its surface; a page button prints its page again.
+  重印窗拖曳.可拖曳 = [](int b) { return (b & vbLeftButton) != 0; };
+  重新列印.onClick = [this](int i) { 重新列印_Click(i); };
 }
