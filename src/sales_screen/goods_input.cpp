@@ -241,3 +241,15 @@ void 主視窗::出售清單_Click() {
   點選序號 = 商品;
   增加商品列(點選序號, true);
 }
+
+// ---- Wiring -----------------------------------------------------------------------------
+
+void 主視窗::連接商品清單() {
+  商品輸入方式.onMouseUp = [this](int i, int, int, int, int) { 商品輸入方式_MouseUp(i); };
+  分類清單.onMouseUp = [this](int, int, int, int) { 分類清單_MouseUp(); };
+  商品清單.onMouseUp = [this](int, int, int, int) { 商品清單_MouseUp(); };
+  規格清單.onMouseUp = [this](int, int, int, int) { 規格清單_MouseUp(); };
+  for (ListBox* l : {&分類清單, &商品清單, &規格清單})
+    l->onKeyPress = [this](int& k) { 清單_KeyPress(k); };
+  出售清單.onClick = [this] { 出售清單_Click(); };
+}

@@ -14,12 +14,22 @@ using namespace sales_screen;
 using namespace sales_screen::設計;
 
 主視窗::主視窗() {
+  // Design values first, part by part, then the wiring: no handler runs
+  // while the window is being made.
   建立控制項();
-  建立出售控制項();
+  設計圖形格();
+  設計帳目列();
+  設計含稅選擇();
   建立結帳控制項();
+  設計會員列();
   連接事件();
-  連接出售事件();
+  連接商品清單();
+  連接條碼();
+  連接圖形格();
+  連接出售表格();
+  連接帳目列();
   連接結帳事件();
+  連接會員列();
   建立退換貨控制項();
   連接退換貨事件();
 }

@@ -1,17 +1,30 @@
 #pragma once
 // 主視窗: the program's start window and cashier screen. One class; its
-// sources are split by concern:
-//   main_window.cpp      design values of the controls and the event wiring
-//   startup.cpp          load step, second start step, beginner hint, states
-//   layout.cpp           繪製主視窗, the sale area's handle, window buttons, drags
-//   hub.cpp              hub buttons 功能按鈕, close pictures 關閉視窗
-//   lock.cpp             password box and the Shift+Esc lock
+// sources follow the parts of the window, each with its design values, its
+// wiring and its behaviour:
+//   main_window.cpp      the window itself, its timers, the order its parts
+//                        are made and wired in
+//   startup.cpp          start-up: load step, second start step, beginner hint,
+//                        states
+//   layout.cpp           frame: 繪製主視窗, window buttons, hint strip, the sale
+//                        area's handle, the drag hints
+//   hub.cpp              hub: the top row's buttons 功能按鈕, close pictures
+//   lock.cpp             lock: the password box and Shift+Esc
 //   reload.cpp           the reload 資料重載 and the points discount rows
-//   pick_lists.cpp       goods-input box and pick-list panels, hint strip
+//   pick_lists.cpp       goods input: the input box and the pick-list panels;
+//   goods_input.cpp        the list mode and the goods list 出售清單;
+//   barcode.cpp            the barcode field; picture_grid.cpp the picture mode
 //   low_stock.cpp        the low-stock hint on the hint line
-//   (the goods input, sale table and checkout: see their blocks below)
-//   main_window_art.cpp  the window's own pictures (sign, edges, password box),
-//                        drawn without the window
+//   sale_table.cpp       sale table: the area, its rows and their drawing
+//   row_edit.cpp         the rows' quantity and amount boxes, the number pad,
+//                        the tax switch, removing and clearing, 金額計算
+//   checkout.cpp         checkout box; checkout_finish.cpp storing the sale and
+//                        the reset
+//   members.cpp          member row and the member lookup
+//   reprint_box.cpp      the delivery note printed and the reprint box
+//   returns_box.cpp      returns box; returns_finish.cpp giving a line back
+// Without the window: pricing.h, finished_sale.h, points.h (rules and files),
+// main_window_art.h and checkout_art.h (its pictures).
 //
 // Where two descriptions of this window name one thing differently, these
 // names are used: 計算列 (also called 計價列), 會員模式 (會員旗標), 打折優惠表 /
@@ -246,8 +259,7 @@ class 主視窗 : public platform::Form {
   //                  table 今天出售記錄 and the mouse on the sale area; row_edit.cpp
   //                  quantities, amounts, the number pad, tax switch, removal and
   //                  clearing, and 金額計算 (its rules, with 多件優待計算's, are in
-  //                  pricing.h); sale_design.cpp  these controls' design values and
-  //                  wiring.
+  //                  pricing.h). Each with its controls' design values and wiring.
   platform::PictureBox 顯示區{&圖形範圍, "顯示區"};  // the picture grid, scrolled inside 圖形範圍
   // Picture cells; (0) is the hidden template the run-time cells are made from.
   platform::ControlArray<platform::Image> 圖形框{&顯示區, "圖形框"};
@@ -289,8 +301,16 @@ class 主視窗 : public platform::Form {
   int 出售清單筆數 = 0;
   int 點選序號 = 0;                // goods slot of the line or picture just clicked
 
-  void 建立出售控制項();
-  void 連接出售事件();
+  // Design and wiring: picture_grid.cpp, sale_table.cpp, row_edit.cpp (the
+  // row boxes, the tax switch, the pad), goods_input.cpp, barcode.cpp.
+  void 設計圖形格();
+  void 設計帳目列();
+  void 設計含稅選擇();
+  void 連接商品清單();
+  void 連接條碼();
+  void 連接圖形格();
+  void 連接出售表格();
+  void 連接帳目列();
   // Goods input (goods_input.cpp)
   bool 增加商品列(int 商品, bool 顯示圖形);  // adds a row and redraws; false when refused
   void 商品輸入方式_MouseUp(int Index);
@@ -330,13 +350,13 @@ class 主視窗 : public platform::Form {
   void 數字框_確定();
 
   // ---- checkout, members, storing a sale, delivery note -------------------------------
-  // checkout_design.cpp  design values and wiring of the checkout box, its member
-  //                      row, the member lookup panel and the reprint buttons;
-  // checkout.cpp         結算方式, payment kind, price mode, quick amounts, cash and
-  //                      change, completion, closing and dragging, Form_KeyDown;
-  // members.cpp          the member row: lookup lists, 讀取會員, picking, 打折計算;
+  // checkout.cpp         the checkout box: design and wiring, 結算方式, payment kind,
+  //                      price mode, quick amounts, cash and change, completion,
+  //                      closing, Form_KeyDown;
+  // members.cpp          the member row and lookup panel: design and wiring, lookup
+  //                      lists, 讀取會員, picking, 打折計算;
   // checkout_finish.cpp  儲存交易資料 and the reset 恢復出售預設;
-  // print_note.cpp       列印出貨單 and the reprint box's page buttons.
+  // reprint_box.cpp      列印出貨單 and the reprint box: design, wiring, page buttons.
   // The storing, the points and the note's layout themselves work without the
   // window: finished_sale.h, points.h, ui_common/delivery_note_layout.h.
   platform::ControlArray<platform::Image> 收費選擇{&結算框, "收費選擇"};  // (0) cash, (1) monthly account
@@ -384,8 +404,12 @@ class 主視窗 : public platform::Form {
   int 選定會員 = -1;
   QString 選定卡號, 選定姓名, 選定電話;
 
+  // Design and wiring: checkout.cpp (the box's contents), members.cpp (the
+  // member row and the lookup lists).
   void 建立結帳控制項();
   void 連接結帳事件();
+  void 設計會員列();
+  void 連接會員列();
   // Checkout box (checkout.cpp)
   void Form_KeyDown(int& KeyCode, int Shift);
   void 收費選擇_Click(int Index);
@@ -424,7 +448,7 @@ class 主視窗 : public platform::Form {
   void 會員清單_Click(int 框);
   // Storing and reset (checkout_finish.cpp)
   void 儲存交易資料();
-  // Delivery note and the reprint box (print_note.cpp)
+  // Delivery note and the reprint box (reprint_box.cpp)
   void 列印出貨單();
   void 重新列印_Click(int Index);
   void 關閉重新列印窗();

@@ -7,6 +7,7 @@
 // the hint line says to close the box before the next sale.
 #include "platform/core/services.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/checkout_art.h"
 #include "ui_common/picture_store.h"
 #include "sales_screen/main_window_art.h"
 #include "sales_screen/design.h"
@@ -126,10 +127,12 @@ void 主視窗::設計重新列印窗() {
     b.Caption = QString::fromUtf8(頁名[i - 1]);
     b.Style = 1;
     b.Font = 字("新細明體", 12);
-    b.MouseOnly = true;  // no key reprints the note (print_note.cpp)
+    b.MouseOnly = true;  // no key reprints the note
     b.Visible = i == 1;
     if (i == 1) b.Tag = QStringLiteral("1");
   }
+  // A page above each button's caption.
+  for (int i = 1; i <= 6; ++i) 重新列印(i).Picture = 結帳圖::出貨單頁圖();
 }
 
 void 主視窗::連接重新列印窗() {

@@ -205,3 +205,47 @@ void 主視窗::設計出售區() {
   清單陰影(0).MousePointer = vbSizeNS;
   清單陰影(0).ToolTipText = QStringLiteral("拖曳可調整購買表格的高度");
 }
+
+// The table's row controls: a remove mark, a quantity box and an amount
+// box for every row slot.
+void 主視窗::設計帳目列() {
+  // ---- The sale table keeps its drawing; rows are drawn in black.
+  出售表格.AutoRedraw = true;
+  出售表格.ForeColor = vbBlack;
+  for (int r = 0; r <= 帳目表格型::列數; ++r) {
+    Label& 移除 = 移除商品.add(r);
+    移除.Move(300, 0, 255, 240);
+    移除.Caption = QStringLiteral("╳");
+    移除.Font = FontSpec{QStringLiteral("細明體"), 12, true};
+    移除.ForeColor = 0x000000C0;
+    移除.BackStyle = 0;
+    移除.MousePointer = vbHandPointer;
+    移除.Visible = false;
+    // Quantity and amount boxes alike: centred on their red cell, no input
+    // method; the amount box's Tag is the row's negotiated mark.
+    struct 框設計 {
+      TextBox* 框;
+      int 寬, 長度;
+    };
+    for (const 框設計& d : {框設計{&購買量.add(r), 615, 10}, 框設計{&成交價.add(r), 900, 25}}) {
+      TextBox* 框 = d.框;
+      框->Move(0, 0, d.寬, 300);
+      框->Font = FontSpec{QStringLiteral("新細明體"), 12};
+      框->Alignment = 2;
+      框->BorderStyle = 0;
+      框->BackColor = 0x00C0C0FF;
+      框->MaxLength = d.長度;
+      框->IMEMode = 3;
+      框->Tag = QStringLiteral("0");
+      框->Visible = false;
+    }
+  }
+}
+
+void 主視窗::連接出售表格() {
+  出售表格.onMouseDown = [this](int b, int, int, int) { 出售表格_MouseDown(b); };
+  限制範圍.onMouseDown = [this](int b, int, int, int) { 出售表格_MouseDown(b); };
+  出售表格.onMouseMove = [this](int, int, int, int) { 出售表格_MouseMove(); };
+  限制範圍.onMouseMove = [this](int, int, int, int) { 限制範圍_MouseMove(); };
+  捲軸上下.onChange = [this] { 捲軸上下_Change(); };
+}
