@@ -541,6 +541,8 @@ class 主視窗 : public platform::Form {
   //                     windows that take sales back.
   platform::ControlArray<platform::Image> 退貨圖{this, "退貨圖"};  // looks of 退換貨鈕(0): (0) normal, (1) pressed
   platform::ControlArray<platform::Image> 換貨圖{this, "換貨圖"};  // looks of 退換貨鈕(1)
+  // 退換貨鈕 as picture buttons: at rest (0), pressed (1) of its own looks.
+  ui_common::圖片按鈕組 退換鈕{退換貨鈕, {}};
   platform::ControlArray<platform::OptionButton> 近期選項{&退換貨窗, "近期選項"};  // 七天 本月 三個月 今年 去年
   platform::Label 點選提示{&退換貨窗, "點選提示"};
   platform::ListBox 歷史清單{&退換貨窗, "歷史清單"};
@@ -585,8 +587,6 @@ class 主視窗 : public platform::Form {
   void 建立退換貨控制項();
   void 連接退換貨事件();
   // The box (returns_box.cpp)
-  void 退換貨鈕_MouseDown(int Index);
-  void 退換貨鈕_MouseUp(int Index);
   void 退換貨鈕_Click(int Index);
   void 載入出售資料(int 年, int 月);
   void 近期選項_MouseUp(int Index);

@@ -107,8 +107,8 @@ void 主視窗::建立退換貨控制項() {
     換.Picture = 按鈕圖(QStringLiteral("換貨"), QColor(40, 110, 200), i == 1, 68, 21);
     換.Visible = false;
   }
-  退換貨鈕(0).Picture = 退貨圖(0).Picture;
-  退換貨鈕(1).Picture = 換貨圖(0).Picture;
+  退換鈕.設外觀表(0, {退貨圖(0).Picture, {}, 退貨圖(1).Picture, {}});
+  退換鈕.設外觀表(1, {換貨圖(0).Picture, {}, 換貨圖(1).Picture, {}});
   for (int i = 0; i <= 1; ++i) 退換貨鈕(i).MousePointer = vbHandPointer;
 
   退換貨窗.BackColor = vbWhite;
@@ -233,8 +233,6 @@ void 主視窗::建立退換貨控制項() {
 }
 
 void 主視窗::連接退換貨事件() {
-  退換貨鈕.onMouseDown = [this](int i, int, int, int, int) { 退換貨鈕_MouseDown(i); };
-  退換貨鈕.onMouseUp = [this](int i, int, int, int, int) { 退換貨鈕_MouseUp(i); };
   退換貨鈕.onClick = [this](int i) { 退換貨鈕_Click(i); };
   近期選項.onMouseUp = [this](int i, int, int, int, int) { 近期選項_MouseUp(i); };
   歷史清單.onMouseUp = [this](int, int, int, int) { 歷史清單_MouseUp(); };
@@ -256,14 +254,6 @@ void 主視窗::連接退換貨事件() {
 }
 
 // ---- The buttons on the sale table ----------------------------------------------------------
-
-void 主視窗::退換貨鈕_MouseDown(int Index) {
-  退換貨鈕(Index).Picture = (Index == 0 ? 退貨圖 : 換貨圖)(1).Picture;
-}
-
-void 主視窗::退換貨鈕_MouseUp(int Index) {
-  退換貨鈕(Index).Picture = (Index == 0 ? 退貨圖 : 換貨圖)(0).Picture;
-}
 
 // ---- Opening: the past lines of the goods ------------------------------------------------------
 

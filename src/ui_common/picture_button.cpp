@@ -100,7 +100,18 @@ void 圖片按鈕組::設外觀(int i, 外觀 a) {
   auto it = 外觀_.find(i);
   if (it != 外觀_.end() && it->second == a) return;
   外觀_[i] = a;
-  if (const platform::Picture& p = 外觀表.圖(a); !p.isNull()) 鈕組(i).Picture = p;
+  if (const platform::Picture& p = 外觀表於(i).圖(a); !p.isNull()) 鈕組(i).Picture = p;
+}
+
+void 圖片按鈕組::設外觀表(int i, 按鈕外觀 表) {
+  各外觀_[i] = std::move(表);
+  外觀_.erase(i);
+  設外觀(i, 外觀::凸);
+}
+
+const 按鈕外觀& 圖片按鈕組::外觀表於(int i) const {
+  auto it = 各外觀_.find(i);
+  return it == 各外觀_.end() ? 外觀表 : it->second;
 }
 
 void 圖片按鈕組::復原(int i) {

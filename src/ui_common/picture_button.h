@@ -73,6 +73,8 @@ class 圖片按鈕組 {
   按鈕外觀 外觀表;
   std::function<void(int Index)> 經過, 按下, 放開;
 
+  // A member with looks of its own (the array's looks serve the others).
+  void 設外觀表(int Index, 按鈕外觀 外觀表);
   // A member added at run time takes the rest look with this.
   void 設外觀(int Index, 外觀 a);
   外觀 目前外觀(int Index) const;
@@ -80,7 +82,9 @@ class 圖片按鈕組 {
   void 全部復原();
 
  private:
+  const 按鈕外觀& 外觀表於(int Index) const;
   std::map<int, 外觀> 外觀_;
+  std::map<int, 按鈕外觀> 各外觀_;
 };
 
 }  // namespace ui_common

@@ -96,6 +96,17 @@ TEST_F(圖片按鈕測試, 按鈕組每個成員各有外觀) {
   shoptest::click(後加);
   shoptest::click(w.關閉組(1));
   EXPECT_EQ(放開, (std::vector<int>{4, 1}));
+
+  // A member with looks of its own: rest and pressed only.
+  w.關閉鈕組.設外觀表(1, {圖庫::圖("庫存圖1"), {}, 圖庫::圖("庫存圖2"), {}});
+  EXPECT_EQ(w.關閉組(1).picture(), 圖庫::圖("庫存圖1"));
+  shoptest::mouseMove(w.關閉組(1));
+  EXPECT_EQ(w.關閉組(1).picture(), 圖庫::圖("庫存圖1"));
+  shoptest::mouseDown(w.關閉組(1));
+  EXPECT_EQ(w.關閉組(1).picture(), 圖庫::圖("庫存圖2"));
+  shoptest::mouseUp(w.關閉組(1));
+  EXPECT_EQ(w.關閉組(1).picture(), 圖庫::圖("庫存圖1"));
+  EXPECT_EQ(w.關閉組(0).picture(), 圖庫::圖("關閉暗"));
 }
 
 }  // namespace
