@@ -223,12 +223,8 @@ void 主視窗::金額切換_MouseMove() {
   操縱說明1.Caption = QStringLiteral("切換、金額按鈕、提供更多的金額選擇");
 }
 
-void 主視窗::金額選擇_MouseDown(bool 人民幣條, int Index) {
-  (人民幣條 ? 金額選擇CN : 金額選擇TW)(Index).Picture = 結帳圖::金額鈕圖(Index, 人民幣條, true);
-}
-
+// A quick amount released (its button has its raised face again).
 void 主視窗::金額選擇_MouseUp(bool 人民幣條, int Index) {
-  (人民幣條 ? 金額選擇CN : 金額選擇TW)(Index).Picture = 結帳圖::金額鈕圖(Index, 人民幣條);
   if (Index == 10)
     實收金額.Text = QString();
   else
@@ -408,7 +404,7 @@ void 主視窗::建立結帳控制項() {
     for (int i = 0; i <= 10; ++i) {
       Image& b = 鈕.add(i);
       b.Move(i * 寬 * 15, 0, 寬 * 15, 495);
-      b.Picture = 結帳圖::金額鈕圖(i, 人民幣條);
+      (人民幣條 ? 金額鈕CN : 金額鈕TW).設外觀表(i, {結帳圖::金額鈕圖(i, 人民幣條), {}, 結帳圖::金額鈕圖(i, 人民幣條, true), {}});
       b.MousePointer = vbHandPointer;
     }
   }
@@ -448,10 +444,10 @@ void 主視窗::連接結帳事件() {
   金額切換.onMouseMove = [this](int, int, int, int, int) { 金額切換_MouseMove(); };
   for (bool 人民幣條 : {false, true}) {
     ControlArray<Image>& 鈕 = 人民幣條 ? 金額選擇CN : 金額選擇TW;
-    鈕.onMouseDown = [this, 人民幣條](int i, int, int, int, int) { 金額選擇_MouseDown(人民幣條, i); };
+    ui_common::圖片按鈕組& 按鈕 = 人民幣條 ? 金額鈕CN : 金額鈕TW;
+    按鈕.放開 = [this, 人民幣條](int i) { 金額選擇_MouseUp(人民幣條, i); };
     // The second press of a double click comes as a double click.
-    鈕.onDblClick = [this, 人民幣條](int i) { 金額選擇_MouseDown(人民幣條, i); };
-    鈕.onMouseUp = [this, 人民幣條](int i, int, int, int, int) { 金額選擇_MouseUp(人民幣條, i); };
+    鈕.onDblClick = [&按鈕](int i) { 按鈕.設外觀(i, ui_common::外觀::凹); };
   }
   實收金額.onKeyUp = [this](int& k, int s) { 實收金額_KeyUp(k, s); };
   實收金額.onChange = [this] { 實收金額_Change(); };

@@ -372,6 +372,10 @@ class 主視窗 : public platform::Form {
   platform::PictureBox 人民幣{&結算框, "人民幣"};
   platform::ControlArray<platform::Image> 金額選擇TW{&台幣, "金額選擇TW"};
   platform::ControlArray<platform::Image> 金額選擇CN{&人民幣, "金額選擇CN"};
+  // The quick amounts as picture buttons: each its own raised and pressed
+  // face; the amount is added on release.
+  ui_common::圖片按鈕組 金額鈕TW{金額選擇TW, {}};
+  ui_common::圖片按鈕組 金額鈕CN{金額選擇CN, {}};
   platform::ListBox 月結客戶{&結算框, "月結客戶"};
   platform::ControlArray<platform::Image> 客戶結帳{&結算框, "客戶結帳"};  // (0) 月結記帳, (1) 現金交易
   // The member row, below 5505 in the box.
@@ -419,7 +423,6 @@ class 主視窗 : public platform::Form {
   void 結算選擇_MouseMove(int Index);
   void 計算方式_Click(int Index);
   void 金額切換_MouseMove();
-  void 金額選擇_MouseDown(bool 人民幣, int Index);
   void 金額選擇_MouseUp(bool 人民幣, int Index);
   void 實收金額_KeyUp(int& KeyCode, int Shift);
   void 實收金額_Change();
