@@ -429,18 +429,18 @@ TEST_F(列印頁, 按鈕的亮起與恢復只在改變時換圖) {
   EXPECT_FALSE(列印圖.isNull());
   shoptest::mouseMove(*頁, 60, 3500);  // the pointer enters the page
   shoptest::mouseMove(頁->確定列印);
-  EXPECT_EQ(頁->確定列印.Tag(), "1");
+  EXPECT_EQ(頁->確定鈕.目前外觀(), ui_common::外觀::亮);
   const Picture 亮 = 頁->確定列印.Picture;
   EXPECT_FALSE(亮 == 列印圖);
   shoptest::mouseMove(頁->確定列印, 30, 30);
   EXPECT_TRUE(頁->確定列印.Picture() == 亮);
   shoptest::mouseMove(頁->離開列印);
-  EXPECT_EQ(頁->離開列印.Tag(), "1");
+  EXPECT_EQ(頁->離開鈕.目前外觀(), ui_common::外觀::亮);
   EXPECT_FALSE(頁->離開列印.Picture() == 離開圖);
   // Leaving the buttons over the page's own surface puts both back.
   shoptest::mouseMove(*頁, 60, 3500);
-  EXPECT_EQ(頁->確定列印.Tag(), "0");
-  EXPECT_EQ(頁->離開列印.Tag(), "0");
+  EXPECT_EQ(頁->確定鈕.目前外觀(), ui_common::外觀::凸);
+  EXPECT_EQ(頁->離開鈕.目前外觀(), ui_common::外觀::凸);
   EXPECT_TRUE(頁->確定列印.Picture() == 列印圖);
   EXPECT_TRUE(頁->離開列印.Picture() == 離開圖);
 }
