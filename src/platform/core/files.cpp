@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -510,8 +511,14 @@ Result FileTransaction::commit(bool* committed) {
 
   std::vector<Planned> plan;
   std::vector<QString> temps;
+  std::vector<std::pair<int, QString>> open;  // temporary files not yet synced
   std::set<QString> folders;
+  auto closeAll = [&] {
+    for (const auto& f : open) ::close(f.first);
+    open.clear();
+  };
   auto undo = [&] {
+    closeAll();
     for (const QString& t : temps) ::unlink(nativeName(t).constData());
   };
   auto fail = [&](const QString& what, const QString& full, int err) {
@@ -535,10 +542,16 @@ Result FileTransaction::commit(bool* committed) {
     if (!e.append) {
       const QString temp = full + kTempSuffix;
       temps.push_back(temp);
-      if (const int err = writeNewFile(temp, e.bytes)) return fail(QStringLiteral("寫入失敗 "), full, err);
+      // Written now; the disk starts on it at once and is waited for below,
+      // so that the files' writes overlap.
+      const int fd = ::open(nativeName(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (fd < 0) return fail(QStringLiteral("寫入失敗 "), full, errno);
+      open.push_back({fd, full});
+      if (const int err = writeAll(fd, e.bytes.constData(), e.bytes.size(), full))
+        return fail(QStringLiteral("寫入失敗 "), full, err);
+      if (g_sync) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
       p.size = e.bytes.size();
       folders.insert(folder);
-      step("temporary");
     } else {
       p.bytes = e.bytes;
       const int fd = ::open(nativeName(full).constData(), O_RDONLY | O_CLOEXEC);
@@ -577,6 +590,17 @@ Result FileTransaction::commit(bool* committed) {
     }
     plan.push_back(std::move(p));
   }
+
+  for (const auto& [fd, full] : open) {
+    int err = syncFd(fd);
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err) {
+      open.erase(open.begin(), std::find_if(open.begin(), open.end(), [fd](const auto& f) { return f.first == fd; }) + 1);
+      return fail(QStringLiteral("寫入失敗 "), full, err);
+    }
+    step("temporary");
+  }
+  open.clear();
 
   // 2. The commit record: written, synced, and put in place by a rename
   // once every temporary file is on the disk.
