@@ -72,7 +72,7 @@ bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
 
 platform::Recovery 完成未竟存檔() {
   // The data folders and the temporary files the program writes there
-  // ("<name>.tmp~" everywhere, and the temporary names of the in-place
+  // ("*.tmp~" everywhere, and the temporary names of the in-place
   // changes of the shared files).
   const std::vector<std::pair<QString, QStringList>> 暫存檔{
       {QStringLiteral("\\"), {}},
