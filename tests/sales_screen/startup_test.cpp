@@ -248,7 +248,17 @@ TEST_F(測試, 舊月結收款記錄提示一次後刪除) {
 TEST_F(測試, 舊版商品檔交給資料升級視窗不重載) {
   寫檔(QStringLiteral("\\出售商品.bat"), QStringLiteral("x\r\n"));
   主視窗& w = 開啟();
+  // The upgrade's backup notice comes with the main window already hidden.
+  int 通知 = 0;
+  env.onBox = [&](const shoptest::ShownBox& b) {
+    if (b.title == "備份提示") {
+      ++通知;
+      EXPECT_FALSE(w.Visible);
+    }
+    return 1;
+  };
   env.advance(250);
+  EXPECT_EQ(通知, 1);
   EXPECT_FALSE(w.Visible);
   EXPECT_TRUE(顯示中("版本升級"));
   EXPECT_FALSE(w.讀取檔案.Enabled);

@@ -18,7 +18,7 @@
 #include "platform/core/records.h"
 #include "platform/core/services.h"
 #include "platform/core/values.h"
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 namespace store_workload {
 

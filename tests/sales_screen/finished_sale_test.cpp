@@ -2,7 +2,7 @@
 // the transaction numbers, members, stock taken through the goods' stock
 // links with its warnings, sold-out goods, and a failed write that leaves
 // every file and table as it was.
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 #include <QDir>
 #include <cerrno>

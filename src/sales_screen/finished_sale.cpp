@@ -1,4 +1,4 @@
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 #include <cmath>
 #include <functional>
@@ -207,11 +207,11 @@ QString 下一交易序號(const QString& 上次, int 月) {
   }
 
   // 2. The next transaction number, kept in settings entry 6.
-  const QString 序號 = 下一交易序號(ds::設定值[6], 今天.month);
-  const QString 原序號 = ds::設定值[6];
-  ds::設定值[6] = 序號;
+  const QString 序號 = 下一交易序號(ds::設定值[ds::設定項::上次交易序號], 今天.month);
+  const QString 原序號 = ds::設定值[ds::設定項::上次交易序號];
+  ds::設定值[ds::設定項::上次交易序號] = 序號;
   交易.改寫(ds::設定資料改寫());
-  ds::設定值[6] = 原序號;
+  ds::設定值[ds::設定項::上次交易序號] = 原序號;
 
   // 3. One sales line per row.
   const QString 結帳狀況 = 輸入.月結 && 輸入.記帳 ? QStringLiteral("未結帳") : QString();
@@ -270,10 +270,10 @@ QString 下一交易序號(const QString& 上次, int 月) {
     表.還原();
     // The number is not handed out again: nothing carries it, but a sale
     // stored later in this run takes the next one.
-    ds::設定值[6] = 序號;
+    ds::設定值[ds::設定項::上次交易序號] = 序號;
     return out;
   }
-  ds::設定值[6] = 序號;
+  ds::設定值[ds::設定項::上次交易序號] = 序號;
   for (const 警告& w : 警告們) MsgBox(w.文字, platform::vbExclamation, w.標題);
   out.結果 = 儲存結果::完成;
   out.交易序號 = 序號;
