@@ -121,6 +121,11 @@ int main(int argc, char** argv) {
   if (args.size() != 2 && args.size() != 4) return usage();
 
   QTemporaryDir temp;
+  // The main window takes the program folder's single-instance lock; it is
+  // let go on every way out, before the temporary folder is removed.
+  struct LockRelease {
+    ~LockRelease() { platform::releaseSingleInstance(); }
+  } lockRelease;
   platform::setProgramFolder(folder.isEmpty() ? temp.path() : folder);
   if (sample && !writeSample()) {
     std::fprintf(stderr, "could not write the sample data\n");

@@ -1,15 +1,15 @@
 #pragma once
 // The goods window 出售設定: where the shop keeps the goods the till sells.
 // One class, its sources arranged by part of the window:
-//   window.cpp      load, size and layout, frame buttons, panels, exit
-//   goods_list.cpp  the goods list, its columns and filter, the ranking
-//   entry.cpp       the tabs, the entry form's flow, check and fields
-//   goods_save.cpp  saving, changing, deleting and loading a good
-//   stock_links.cpp the stock pick list, the link rows and the cost
-//   options.cpp     the sale options and the data check
-//   reorder.cpp     the category order
-//   pictures.cpp    the goods pictures and the tax help
-//   chart.cpp       the yearly sales chart
+//   catalogue_window.cpp  load, size and layout, frame buttons, panels, exit
+//   goods_list.cpp        the goods list, its columns and filter, the ranking
+//   entry.cpp             the tabs, the entry form's flow, check and fields
+//   goods_save.cpp        saving, changing, deleting and loading a good
+//   stock_links.cpp       the stock pick list, the link rows and the cost
+//   options.cpp           the sale options and the data check
+//   reorder.cpp           the category order
+//   pictures.cpp          the goods pictures and the tax help
+//   chart.cpp             the yearly sales chart
 #include <array>
 #include <utility>
 #include <vector>
@@ -18,6 +18,8 @@
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
+
+namespace goods_catalogue {
 
 class 出售設定 : public platform::Form {
  public:
@@ -264,3 +266,5 @@ class 出售設定 : public platform::Form {
   bool 已離開_ = false;
   std::pair<int, int> 拖曳點_{0, 0};
 };
+
+}  // namespace goods_catalogue

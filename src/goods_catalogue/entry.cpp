@@ -10,6 +10,7 @@
 #include "platform/core/dates.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 namespace {

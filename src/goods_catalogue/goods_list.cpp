@@ -11,6 +11,7 @@
 #include "goods_catalogue/logic.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 using goods_catalogue::排名項;
 

@@ -10,6 +10,7 @@
 #include "goods_catalogue/catalogue_window.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 void 出售設定::寫入修改資料() {

@@ -11,6 +11,7 @@
 #include "ui_common/frames.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 void 出售設定::建立出貨設定窗() {

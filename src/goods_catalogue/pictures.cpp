@@ -10,6 +10,7 @@
 #include <QPainter>
 
 using namespace platform;
+using namespace goods_catalogue;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "goods_catalogue/logic.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 namespace {

@@ -9,13 +9,13 @@
 #include "data_store/settings.h"
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
-#include "goods_catalogue/register.h"
 #include "platform/core/files.h"
 #include "ui_common/frames.h"
 #include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 namespace {
@@ -435,7 +435,3 @@ void 出售設定::離開() {
   已離開_ = true;
   ui_common::回到主視窗(true, true);
 }
-
-namespace goods_catalogue {
-void registerWindows() { platform::addWindow<出售設定>(QStringLiteral("出售設定")); }
-}  // namespace goods_catalogue
