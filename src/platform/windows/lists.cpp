@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -41,23 +40,13 @@ class ListWidget : public QListWidget {
 
  protected:
   void updateGeometries() override {
-    if (extent <= 0) {
-      QListWidget::updateGeometries();
-      return;
-    }
-    // The list view first sets the range its entries need and then the
-    // extent's range replaces it: announced each time, the two would show
-    // and hide the bar in turn for ever. Only a real change is announced.
-    QScrollBar* h = horizontalScrollBar();
-    const int oldMax = h->maximum();
-    {
-      const QSignalBlocker quiet(h);
-      QListWidget::updateGeometries();
+    QListWidget::updateGeometries();
+    if (extent > 0) {
+      QScrollBar* h = horizontalScrollBar();
       h->setRange(0, std::max(0, extent - viewport()->width()));
       h->setPageStep(viewport()->width());
       h->setSingleStep(8);
     }
-    if (h->maximum() != oldMax) emit h->rangeChanged(h->minimum(), h->maximum());
   }
 };
 
@@ -210,7 +199,9 @@ void ListBox::setHorizontalExtent(int pixels) {
   extent_ = std::max(0, pixels);
   ListWidget* w = listOf(this);
   w->extent = extent_;
-  w->setHorizontalScrollBarPolicy(extent_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // Always shown while there is an extent: a bar that came and went with
+  // the view's own width could show and hide it for ever.
+  w->setHorizontalScrollBarPolicy(extent_ > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   w->refreshExtent();
 }
 
