@@ -19,6 +19,19 @@ constexpr int 庫存欄數 = 16;
 constexpr qsizetype 出售記錄估計 = 200;
 constexpr qsizetype 庫存記錄估計 = 120;
 
+// A link read from a bare field that holds a double quote (`0"`) is written
+// back bare as it stood: with the quote dropped, as quoted text must be, it
+// would read as "0", which means no link, and the item would lose it.
+void 寫入材料鍵(RecordWriter& w, const QString& key) {
+  if (!key.contains(u'"') || key.front() == u'"' || key.front() == u' ' || key.front() == u'\t' ||
+      key.back() == u' ' || key.back() == u'\t' || key.contains(u',') || key.contains(u'\r') ||
+      key.contains(u'\n') || key.front() == QChar(0x1A)) {
+    w.text(key);
+    return;
+  }
+  w.bare(key);
+}
+
 }  // namespace
 
 // Goods ----------------------------------------------------------------------
@@ -99,7 +112,7 @@ std::optional<檔案改寫> 出售設定改寫() {
     w.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.出售成本);
     w.text(r.定價).text(r.會員價).text(r.優惠價).text(r.稅金).text(r.多件數).text(r.多件價);
     w.text(r.賣出數量).text(r.出售期限).text(r.備註).text(r.圖檔名稱);
-    for (const QString& key : r.材料鍵) w.text(key);
+    for (const QString& key : r.材料鍵) 寫入材料鍵(w, key);
     w.endRecord();
   }
   w.rawBytes(出售設定狀態.尾段);

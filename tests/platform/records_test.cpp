@@ -92,3 +92,29 @@ TEST(RecordWriter, ReaderReadsWhatWriterWrote) {
   ASSERT_EQ(r.next(f, 3), S::Ok);
   EXPECT_EQ(f, (QStringList{u"a, b"_qs, u"  padded  "_qs, u"-7"_qs}));
 }
+
+// The repair splits a file into the lines the reader ends its records at:
+// a lone CR ends one, and an end-of-file mark is no part of any.
+TEST(RecordReader, LinesAreWhereRecordsEnd) {
+  struct Case { QByteArray bytes; QList<QByteArray> records; };
+  const Case cases[] = {
+      {"\"a\",1\r\"b\",2\r\n", {"\"a\",1", "\"b\",2"}},
+      {"\"a\r\",1\n\n\"c\"", {"\"a", "\",1", "\"c\""}},
+      {"x,42\x1a", {"x,42"}},
+      {"x,1\r\n\x1a\x1a\r\n", {"x,1"}},
+      {"x,1\r\n\x1ay,2\r\n\x1a", {"x,1", "y,2"}},
+      {"\x1a", {}},
+      {"x,\x1a,y\r\n", {"x,\x1a,y"}},  // inside a line it is data
+  };
+  for (const Case& c : cases) {
+    RecordReader r(c.bytes);
+    QStringList f;
+    QList<QByteArray> records;
+    while (r.next(f) != S::End) records << r.lastRaw();
+    EXPECT_EQ(records, c.records) << c.bytes.toHex().constData();
+    QList<QByteArray> lines;
+    for (QByteArrayView l : RecordReader::lines(c.bytes))
+      if (!l.isEmpty()) lines << l.toByteArray();
+    EXPECT_EQ(lines, c.records) << c.bytes.toHex().constData();
+  }
+}

@@ -10,16 +10,50 @@ namespace platform {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr char endMark = '\x1a';
+
+// The end of a file's data: the first end-of-file mark of the run of marks,
+// blanks and line ends the file ends with (all of it when it has no mark).
+qsizetype dataEnd(const QByteArray& bytes) {
+  const char* p = bytes.constData();
+  qsizetype i = bytes.size();
+  qsizetype end = i;
+  while (i > 0) {
+    const char c = p[i - 1];
+    if (c == endMark) end = i - 1;
+    else if (!isBlank(c) && c != '\r' && c != '\n') break;
+    --i;
+  }
+  return end;
+}
 
 }  // namespace
 
-RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)), end_(dataEnd(bytes_)) {}
+
+QList<QByteArrayView> RecordReader::lines(const QByteArray& bytes) {
+  QList<QByteArrayView> out;
+  const char* p = bytes.constData();
+  const qsizetype n = dataEnd(bytes);
+  qsizetype i = 0;
+  while (i < n) {
+    qsizetype start = i;
+    while (start < n && p[start] == endMark) ++start;
+    qsizetype e = start;
+    while (e < n && p[e] != '\r' && p[e] != '\n') ++e;
+    out.append(QByteArrayView(p + start, e - start));
+    i = e;
+    if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+    ++i;
+  }
+  return out;
+}
 
 bool RecordReader::atEnd() const {
   // Blank lines between or after records are not records.
   const char* p = bytes_.constData();
-  for (qsizetype i = pos_; i < bytes_.size(); ++i)
-    if (!isBlank(p[i]) && p[i] != '\r' && p[i] != '\n' && p[i] != '\x1a') return false;
+  for (qsizetype i = pos_; i < end_; ++i)
+    if (!isBlank(p[i]) && p[i] != '\r' && p[i] != '\n' && p[i] != endMark) return false;
   return true;
 }
 
@@ -45,10 +79,11 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
     if (fields.size() > used) fields.resize(used);
   };
   const char* p = bytes_.constData();
-  const qsizetype n = bytes_.size();
-  // Skip blank lines.
+  const qsizetype n = end_;
+  // Skip blank lines and an end-of-file mark at a line's start.
   for (;;) {
     qsizetype i = pos_;
+    while (i < n && p[i] == endMark) ++i;
     while (i < n && isBlank(p[i])) ++i;
     if (i < n && (p[i] == '\r' || p[i] == '\n')) {
       if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
@@ -56,12 +91,13 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       ++line_;
       continue;
     }
-    if (i >= n || (p[i] == '\x1a' && atEnd())) {
-      pos_ = n;
-      recordStart_ = recordEnd_ = n;
+    if (i >= n) {
+      pos_ = bytes_.size();
+      recordStart_ = recordEnd_ = pos_;
       fields.clear();
       return Status::End;
     }
+    pos_ = i;
     break;
   }
   recordStart_ = pos_;
