@@ -11,30 +11,22 @@
 // folder first, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
 //
-// Windows add themselves to the catalog in registerWindows() below.
+// The windows are every window of the program (app::registerAllWindows) and
+// the test harness's demonstration form.
 #include "platform/core/cp950.h"
 #include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "support/demo_form.h"
-#include "data_store/windows/register.h"
-#include "app/standins.h"
-#include "sales_screen/main_window.h"
+#include "support/records.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
-
-void registerWindows() {
-  addDemoWindows();
-  app::registerStandIns();  // the windows not built yet (replaced below by the real ones)
-  registerSystemWindows();  // SETUP, P_列印, 版本升級
-  sales_screen::registerWindows();  // 主視窗
-  // Each window library adds its windows here, e.g. addSalesScreenWindows();
-}
 
 // A small shop: goods of four categories, each linked to its stock lot.
 bool writeSample() {
@@ -53,12 +45,10 @@ bool writeSample() {
   QString goodsText, stockText;
   for (const Goods& g : goods) {
     const QString key = QString::fromUtf8(g.category) + g.name + g.spec;
-    goodsText += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"%7\",\"\",\"%8\",\"\",\"\",\"0\",\"\",\"\",\"\",\"%9\"")
-                     .arg(g.code, g.category, g.name, g.spec, g.cost, g.price, g.member, g.tax, key);
-    for (int i = 0; i < 14; ++i) goodsText += QStringLiteral(",\"\"");
-    goodsText += QStringLiteral("\r\n");
-    stockText += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"2024年5月1日\",\"%5\",\"%6\",\"%7\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",42\r\n")
-                     .arg(key, g.category, g.name, g.spec, g.cost, g.stock, g.low);
+    goodsText += shoptest::商品行({g.code, g.category, g.name, g.spec, g.cost, g.price, g.member, "", g.tax, "", "",
+                                  "0", "", "", "", {key}});
+    stockText += shoptest::庫存行({key, g.category, g.name, g.spec, "2024年5月1日", g.cost, g.stock, g.low, "", "",
+                                  "0"});
   }
   return platform::makeFolder(QStringLiteral("\\出售資料")).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\出售設定.bat"), platform::cp950::encode(goodsText)).ok &&
@@ -102,7 +92,8 @@ int main(int argc, char** argv) {
       --i;
     }
   }
-  registerWindows();
+  addDemoWindows();
+  app::registerAllWindows();
   if (args.value(0) == "--list") {
     for (const QString& n : platform::windowNames()) std::printf("%s\n", qPrintable(n));
     return 0;

@@ -1,5 +1,7 @@
 #include "data_store/goods_stock.h"
 
+#include "data_store/goods_file.h"
+
 #include "data_store/internal.h"
 #include "data_store/repair.h"
 #include "platform/core/files.h"
@@ -16,21 +18,7 @@ constexpr int 出售欄數 = 30;
 constexpr int 庫存欄數 = 16;
 
 // Bytes a record takes, roughly, to size the output buffer once.
-constexpr qsizetype 出售記錄估計 = 200;
 constexpr qsizetype 庫存記錄估計 = 120;
-
-// A link read from a bare field that holds a double quote (`0"`) is written
-// back bare as it stood: with the quote dropped, as quoted text must be, it
-// would read as "0", which means no link, and the item would lose it.
-void 寫入材料鍵(RecordWriter& w, const QString& key) {
-  if (!key.contains(u'"') || key.front() == u'"' || key.front() == u' ' || key.front() == u'\t' ||
-      key.back() == u' ' || key.back() == u'\t' || key.contains(u',') || key.contains(u'\r') ||
-      key.contains(u'\n') || key.front() == QChar(0x1A)) {
-    w.text(key);
-    return;
-  }
-  w.bare(key);
-}
 
 }  // namespace
 
@@ -93,30 +81,16 @@ bool 讀取出售設定() {
 }
 
 std::optional<檔案改寫> 出售設定改寫() {
-  if (出售設定狀態.損壞) {
-    detail::拒絕損壞檔(出售設定檔);
-    return std::nullopt;
-  }
-  RecordWriter w;
-  w.reserve(出售商品筆數 * 出售記錄估計 + 出售設定狀態.尾段.size());
-  int written = 0;
+  // A slot whose four identity texts are all empty is a deleted item.
+  std::vector<int> 槽序;
+  槽序.reserve(static_cast<size_t>(出售商品筆數));
   for (int i = 0; i < 出售商品筆數; ++i) {
     const 出售商品& r = std::as_const(出售商品表)[i];
-    // A slot whose four identity texts are all empty is a deleted item.
-    if (r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() && r.規格名稱.isEmpty())
-      continue;
-    if (++written > 商品容量) {
-      detail::拒絕容量(QStringLiteral("出售商品資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
-      return std::nullopt;
-    }
-    w.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.出售成本);
-    w.text(r.定價).text(r.會員價).text(r.優惠價).text(r.稅金).text(r.多件數).text(r.多件價);
-    w.text(r.賣出數量).text(r.出售期限).text(r.備註).text(r.圖檔名稱);
-    for (const QString& key : r.材料鍵) 寫入材料鍵(w, key);
-    w.endRecord();
+    if (!(r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() &&
+          r.規格名稱.isEmpty()))
+      槽序.push_back(i);
   }
-  w.rawBytes(出售設定狀態.尾段);
-  return 檔案改寫{出售設定檔, w.take(), QString()};
+  return 出售設定改寫(槽序);
 }
 
 bool 儲存出售設定() {

@@ -8,7 +8,7 @@
 
 #include "platform/windows/font.h"
 
-namespace 主視窗圖 {
+namespace sales_screen::主視窗圖 {
 namespace {
 
 const QColor 視窗色(142, 171, 255);
@@ -274,4 +274,4 @@ platform::Picture 密碼窗底圖() {
   return pic;
 }
 
-}  // namespace 主視窗圖
+}  // namespace sales_screen::主視窗圖

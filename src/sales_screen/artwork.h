@@ -7,7 +7,7 @@
 
 #include "platform/windows/picture.h"
 
-namespace 主視窗圖 {
+namespace sales_screen::主視窗圖 {
 
 platform::Picture 招牌圖();
 // The program's icon for the task bar: the sign's shop front, 32 x 32.
@@ -25,4 +25,4 @@ platform::Picture 解說底圖();
 // under the password text box.
 platform::Picture 密碼窗底圖();
 
-}  // namespace 主視窗圖
+}  // namespace sales_screen::主視窗圖

@@ -9,6 +9,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 void 主視窗::條碼編號_KeyPress(int& KeyAscii) {
@@ -24,7 +25,7 @@ void 主視窗::條碼編號_KeyPress(int& KeyAscii) {
     if (帳目筆數 != 0) 結算方式();
     return;
   }
-  產品圖形.Picture = ui::圖庫::圖("空圖形");
+  產品圖形.Picture = ui_common::圖庫::圖("空圖形");
   // The matches are counted first: only a single one becomes a row.
   std::vector<int> 符合;
   for (int i = 0; i < ds::出售商品筆數; ++i)

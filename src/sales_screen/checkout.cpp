@@ -11,6 +11,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {
@@ -76,7 +77,7 @@ void 主視窗::結算方式() {
 void 主視窗::繪製結算框框線(PictureBox& 框) {
   框.AutoRedraw = true;
   框.Cls();
-  ui::視窗邊框(框, 框.Width, 框.Height);
+  ui_common::視窗邊框(框, 框.Width, 框.Height);
 }
 
 // ---- Payment kind ----------------------------------------------------------------------------
@@ -85,7 +86,7 @@ void 主視窗::收費選擇_Click(int Index) {
   if (Index == 0) {
     收費選擇(0).Picture = 結帳圖::選中圖(QStringLiteral("現金交易"));
     收費選擇(1).Picture = Picture();
-    結算框.Picture = ui::圖庫::圖("現金圖示");
+    結算框.Picture = ui_common::圖庫::圖("現金圖示");
     金額選窗.Visible = true;
     台幣.Visible = 金額切換(0).value();
     人民幣.Visible = !金額切換(0).value();
@@ -97,7 +98,7 @@ void 主視窗::收費選擇_Click(int Index) {
   } else {
     收費選擇(0).Picture = Picture();
     收費選擇(1).Picture = 結帳圖::選中圖(QStringLiteral("月結記帳"));
-    結算框.Picture = ui::圖庫::圖("月結圖示");
+    結算框.Picture = ui_common::圖庫::圖("月結圖示");
     金額選窗.Visible = false;
     台幣.Visible = false;
     人民幣.Visible = false;
@@ -212,6 +213,8 @@ void 主視窗::金額切換_Click(int) {
   人民幣.Visible = !台幣選;
   ds::設定值[4] = 台幣選 ? QStringLiteral("1") : QStringLiteral("2");
   ds::儲存設定資料();
+  // The cashier goes on typing the amount (and its F keys) where it was.
+  if (結算框.visible()) 實收金額.SetFocus();
 }
 
 void 主視窗::金額切換_MouseMove() {
@@ -250,7 +253,7 @@ void 主視窗::實收金額_Change() {
 // shows as 0.3, a shortfall as a negative amount).
 void 主視窗::計算找零() {
   const double 差 = Val(實收金額.text()) - Val(累積金額.text());
-  const std::optional<Currency> 找零 = sales::金額值(差);
+  const std::optional<Currency> 找零 = sales_screen::金額值(差);
   找零金額.Text = 找零 ? 找零->text() : numberText(差);
 }
 
@@ -304,7 +307,7 @@ void 主視窗::結算框_MouseMove(int Button, int, int X, int Y) {
     結算框.Left = 結算框.Left + static_cast<int>(X - 按下位置X);
     結算框.Top = 結算框.Top + static_cast<int>(Y - 按下位置Y);
   }
-  關閉視窗(1).Picture = ui::圖庫::圖("關閉暗");
+  關閉視窗(1).Picture = ui_common::圖庫::圖("關閉暗");
   if (收費方式(1).value())
     操縱說明1.Caption = 月結提示;
   else if (實收金額.text().isEmpty())

@@ -8,7 +8,7 @@
 #include "platform/core/values.h"
 #include "platform/windows/font.h"
 
-namespace 結帳圖 {
+namespace sales_screen::結帳圖 {
 namespace {
 
 QImage 新圖(int w, int h) {
@@ -142,4 +142,4 @@ double 快捷金額(int 索引, bool 人民幣) {
   return 人民幣 ? 人民幣額[索引] : 台幣額[索引];
 }
 
-}  // namespace 結帳圖
+}  // namespace sales_screen::結帳圖

@@ -6,7 +6,7 @@
 
 #include "platform/windows/picture.h"
 
-namespace 結帳圖 {
+namespace sales_screen::結帳圖 {
 
 // A chosen choice laid over the grey label of the box's background
 // (130 x 26 pixels): a red dot and the words in black. 文字 "現金交易",
@@ -27,4 +27,4 @@ platform::Picture 出貨單頁圖();
 // The amount a quick-amount button adds (index 10 clears: 0).
 double 快捷金額(int 索引, bool 人民幣);
 
-}  // namespace 結帳圖
+}  // namespace sales_screen::結帳圖

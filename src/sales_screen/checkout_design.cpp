@@ -7,6 +7,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 
 void 主視窗::建立結帳控制項() {
   // The box: its background carries the grey labels of the choices; the
@@ -156,7 +157,7 @@ void 主視窗::建立結帳控制項() {
   Image* 關閉會員[] = {&關閉會員1, &關閉會員2, &關閉會員3};
   for (int i = 0; i < 3; ++i) {
     關閉會員[i]->Move(120, 60, 315, 315);
-    關閉會員[i]->Picture = ui::圖庫::圖(QString::fromUtf8(關閉圖[i]));
+    關閉會員[i]->Picture = ui_common::圖庫::圖(QString::fromUtf8(關閉圖[i]));
     關閉會員[i]->Visible = i == 0;
   }
 

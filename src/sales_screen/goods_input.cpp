@@ -15,9 +15,10 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
-namespace sales {
+namespace sales_screen {
 
 bool 純檔名(const QString& 名稱) {
   if (名稱.isEmpty() || 名稱 == "." || 名稱 == "..") return false;
@@ -35,7 +36,7 @@ Picture 商品圖片(const QString& 圖檔名稱) {
   return LoadPicture(路徑);
 }
 
-}  // namespace sales
+}  // namespace sales_screen
 
 // ---- Adding a goods row ------------------------------------------------------------
 
@@ -51,7 +52,7 @@ void 主視窗::帳目表格型::清除列(int r) {
   出售日期[r].clear();
   出售成本[r] = Currency{};
   成交價[r] = Currency{};
-  價格[r] = sales::價格組{};
+  價格[r] = sales_screen::價格組{};
   購買量[r] = 0;
 }
 
@@ -80,22 +81,22 @@ bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
   }
   const ds::出售商品& g = ds::出售商品表[商品];
   const int r = 帳目筆數;
-  const sales::價格組 P = sales::商品價格(g);
-  預設單價 = sales::單價(P);
+  const sales_screen::價格組 P = sales_screen::商品價格(g);
+  預設單價 = sales_screen::單價(P);
   帳目表格.價格[r] = P;
-  if (P[sales::稅金] > Currency{}) 含稅選擇.Visible = true;
+  if (P[sales_screen::稅金] > Currency{}) 含稅選擇.Visible = true;
   帳目表格.條碼編號[r] = g.條碼編號;
   帳目表格.物品類別[r] = g.物品類別;
   帳目表格.商品名稱[r] = g.商品名稱;
   帳目表格.規格名稱[r] = g.規格名稱;
-  帳目表格.出售成本[r] = P[sales::出售成本];
+  帳目表格.出售成本[r] = P[sales_screen::出售成本];
   帳目表格.成交價[r] = 預設單價;
   帳目表格.購買量[r] += 1;  // the slot is empty, so the row starts with 1
   帳目表格.圖檔名稱[r] = g.圖檔名稱;
   帳目表格.出售日期[r] = dateText(today());
   帳目表格.商品序號[r] = 商品;
   if (顯示圖形) {
-    const platform::Picture 圖 = sales::商品圖片(g.圖檔名稱);
+    const platform::Picture 圖 = sales_screen::商品圖片(g.圖檔名稱);
     if (!圖.isNull()) 產品圖形.Picture = 圖;
     產品圖形.Visible = !圖.isNull();
   }
@@ -250,7 +251,7 @@ void 主視窗::出售排列() {
 }
 
 void 主視窗::出售清單_Click() {
-  產品圖形.Picture = ui::圖庫::圖("空圖形");
+  產品圖形.Picture = ui_common::圖庫::圖("空圖形");
   產品圖形.Visible = false;
   const int 項 = 出售清單.ListIndex;
   if (項 <= 0) return;  // the header, or nothing

@@ -4,7 +4,7 @@
 
 #include "platform/windows/picture.h"
 
-namespace sales {
+namespace sales_screen {
 
 // Whether a picture name of a goods record is a plain file name of the
 // picture folder (no folder separator, drive, wildcard or control character).
@@ -14,4 +14,4 @@ bool 純檔名(const QString& 名稱);
 // file name, is missing or cannot be read.
 platform::Picture 商品圖片(const QString& 圖檔名稱);
 
-}  // namespace sales
+}  // namespace sales_screen

@@ -5,6 +5,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 
 namespace {
 
@@ -22,7 +23,7 @@ const 功能 功能表[] = {
 };
 
 Picture 功能圖(int k, const char* 尾) {
-  return ui::圖庫::圖(QString::fromUtf8(功能表[k - 1].圖) + QString::fromUtf8(尾));
+  return ui_common::圖庫::圖(QString::fromUtf8(功能表[k - 1].圖) + QString::fromUtf8(尾));
 }
 
 const QString 通訊簿檔 = QStringLiteral("\\會員資料\\通訊簿.bat");
@@ -96,12 +97,12 @@ void 主視窗::解除功能限制() {
 
 // ---- Close pictures ---------------------------------------------------------------
 
-void 主視窗::關閉視窗_MouseDown(int Index) { 關閉視窗(Index).Picture = ui::圖庫::圖("關閉凹"); }
+void 主視窗::關閉視窗_MouseDown(int Index) { 關閉視窗(Index).Picture = ui_common::圖庫::圖("關閉凹"); }
 
-void 主視窗::關閉視窗_MouseMove(int Index) { 關閉視窗(Index).Picture = ui::圖庫::圖("關閉亮"); }
+void 主視窗::關閉視窗_MouseMove(int Index) { 關閉視窗(Index).Picture = ui_common::圖庫::圖("關閉亮"); }
 
 void 主視窗::關閉視窗_MouseUp(int Index) {
-  關閉視窗(Index).Picture = ui::圖庫::圖("關閉暗");
+  關閉視窗(Index).Picture = ui_common::圖庫::圖("關閉暗");
   switch (Index) {
     case 0:  // the program ends; every change was written when it was made
       endProgram();
@@ -110,10 +111,7 @@ void 主視窗::關閉視窗_MouseUp(int Index) {
       查詢窗.Visible = false;
       break;
     case 3:  // reprint box closed: the sale screen starts afresh
-      重印頁碼 = 0;
-      for (int i = 2; i <= 6; ++i) 重新列印(i).Visible = false;
-      恢復出售預設();
-      重新列印窗.Visible = false;
+      關閉重新列印窗();
       break;
     case 4:
       退換貨窗.Visible = false;

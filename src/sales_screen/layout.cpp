@@ -7,6 +7,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 
 namespace {
 constexpr int 表格最高 = 5295;
@@ -99,7 +100,7 @@ void 主視窗::圖形面板隨行() {
 
 void 主視窗::繪製主視窗框線() {
   AutoRedraw = true;
-  ui::視窗邊框(*this, Width, Height);
+  ui_common::視窗邊框(*this, Width, Height);
 }
 
 // ---- The sale area's handle --------------------------------------------------------
@@ -131,25 +132,25 @@ void 主視窗::清單陰影_MouseMove(int Index, int Button, int, int, int Y) {
 
 // ---- Window buttons -----------------------------------------------------------------
 
-void 主視窗::縮小視窗_MouseDown() { 縮小視窗.Picture = ui::圖庫::圖("縮小_凹"); }
-void 主視窗::縮小視窗_MouseMove() { 縮小視窗.Picture = ui::圖庫::圖("縮小_亮"); }
+void 主視窗::縮小視窗_MouseDown() { 縮小視窗.Picture = ui_common::圖庫::圖("縮小_凹"); }
+void 主視窗::縮小視窗_MouseMove() { 縮小視窗.Picture = ui_common::圖庫::圖("縮小_亮"); }
 void 主視窗::縮小視窗_MouseUp() {
-  縮小視窗.Picture = ui::圖庫::圖("縮小_凸");
+  縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
   WindowState = 1;
 }
 
-void 主視窗::放大視窗_MouseDown() { 放大視窗.Picture = ui::圖庫::圖("放大_凹"); }
-void 主視窗::放大視窗_MouseMove() { 放大視窗.Picture = ui::圖庫::圖("放大_亮"); }
+void 主視窗::放大視窗_MouseDown() { 放大視窗.Picture = ui_common::圖庫::圖("放大_凹"); }
+void 主視窗::放大視窗_MouseMove() { 放大視窗.Picture = ui_common::圖庫::圖("放大_亮"); }
 void 主視窗::放大視窗_MouseUp() {
-  放大視窗.Picture = ui::圖庫::圖("放大_凸");
+  放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
   WindowState = WindowState == 2 ? 0 : 2;
   繪製主視窗();
 }
 
 void 主視窗::關閉區域_MouseMove() {
-  縮小視窗.Picture = ui::圖庫::圖("縮小_凸");
-  放大視窗.Picture = ui::圖庫::圖("放大_凸");
-  關閉視窗(0).Picture = ui::圖庫::圖("關閉暗");
+  縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
+  放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
+  關閉視窗(0).Picture = ui_common::圖庫::圖("關閉暗");
 }
 
 // ---- Dragging the window, and the hint line ---------------------------------------------

@@ -5,6 +5,7 @@
 #include "sales_screen/main_window.h"
 
 using namespace platform;
+using namespace sales_screen;
 
 void 主視窗::顯示密碼窗() {
   // A maximised or minimised window could not shrink to the box.

@@ -6,6 +6,7 @@
 #include "sales_screen/main_window.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {

@@ -6,6 +6,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 
 namespace {
 
@@ -66,7 +67,7 @@ void 主視窗::建立控制項() {
   for (int k = 1; k <= 9; ++k) {
     Image& b = 功能按鈕(k);
     b.Move(3615 + (k - 1) * 1215, 120, 1155, 435);
-    b.Picture = ui::圖庫::圖(QString::fromUtf8(正常圖[k - 1]));
+    b.Picture = ui_common::圖庫::圖(QString::fromUtf8(正常圖[k - 1]));
     b.MousePointer = vbHandPointer;
   }
   // Hidden in the design until the second start step shows them.
@@ -77,7 +78,7 @@ void 主視窗::建立控制項() {
   記錄查詢.Visible = false;
   // Enabled once the reload finds a stock file; grey until then.
   出售功能.Enabled = false;
-  出售功能.Picture = ui::圖庫::圖("出售灰");
+  出售功能.Picture = ui_common::圖庫::圖("出售灰");
 
   新手閃爍.Move(3600, 120, 1155, 435);
   新手閃爍.ShapeType = 4;
@@ -90,16 +91,16 @@ void 主視窗::建立控制項() {
   關閉區域.BackColor = 視窗底色;
   Image& 關閉0 = 關閉視窗.add(0);
   關閉0.Move(60, 0, 315, 315);
-  關閉0.Picture = ui::圖庫::圖("關閉暗");
+  關閉0.Picture = ui_common::圖庫::圖("關閉暗");
   關閉0.ToolTipText = QStringLiteral("關閉程式");
   放大視窗.Move(60, 360, 315, 315);
-  放大視窗.Picture = ui::圖庫::圖("放大_凸");
+  放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
   縮小視窗.Move(60, 720, 315, 315);
-  縮小視窗.Picture = ui::圖庫::圖("縮小_凸");
+  縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
 
   產品圖形.Move(12840, 720, 1485, 1470);
   產品圖形.Stretch = true;
-  產品圖形.Picture = ui::圖庫::圖("空圖形");
+  產品圖形.Picture = ui_common::圖庫::圖("空圖形");
   產品圖形.Visible = false;
 
   // ---- Goods input box
@@ -218,7 +219,7 @@ void 主視窗::建立控制項() {
   長度記錄.Visible = false;
   長度記錄.Tag = QStringLiteral("0");
   清除表格.Move(7740, 60, 315, 315);
-  清除表格.Picture = ui::圖庫::圖("取消圖", 0);
+  清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
   清除表格.ToolTipText = QStringLiteral("清除交易表");
   清除表格.Tag = QStringLiteral("0");
   清除表格.Visible = false;
@@ -268,11 +269,11 @@ void 主視窗::建立控制項() {
   // ---- Pop-up boxes
   結算框.Move(120, 720, 9675, 6705);
   結算框.BorderStyle = 0;
-  結算框.Picture = ui::圖庫::圖("現金圖示");
+  結算框.Picture = ui_common::圖庫::圖("現金圖示");
   結算框.Visible = false;
   Image& 關閉1 = 關閉視窗.add(1, &結算框);
   關閉1.Move(9105, 120, 315, 315);
-  關閉1.Picture = ui::圖庫::圖("關閉暗");
+  關閉1.Picture = ui_common::圖庫::圖("關閉暗");
   金額選窗.Move(9150, 3700, 375, 495);
   金額選窗.BorderStyle = 0;
   for (int i = 0; i <= 1; ++i) {
@@ -290,7 +291,7 @@ void 主視窗::建立控制項() {
   退換貨窗.Visible = false;
   Image& 關閉4 = 關閉視窗.add(4, &退換貨窗);
   關閉4.Move(11040, 120, 315, 315);
-  關閉4.Picture = ui::圖庫::圖("關閉暗");
+  關閉4.Picture = ui_common::圖庫::圖("關閉暗");
   出貨測試單.Move(120, 6480, 11000, 2000);
   出貨測試單.BorderStyle = 0;
   出貨測試單.BackColor = vbWhite;
@@ -304,7 +305,7 @@ void 主視窗::建立控制項() {
   Image1.Picture = 主視窗圖::標題圖(QStringLiteral("重新列印出貨單"), 142, 33);
   Image& 關閉3 = 關閉視窗.add(3, &重新列印窗);
   關閉3.Move(3120, 120, 315, 315);
-  關閉3.Picture = ui::圖庫::圖("關閉暗");
+  關閉3.Picture = ui_common::圖庫::圖("關閉暗");
   const char* 頁名[] = {"第一頁", "第二頁", "第三頁", "第四頁", "第五頁", "第六頁"};
   for (int i = 1; i <= 6; ++i) {
     CommandButton& b = 重新列印.add(i);
@@ -312,6 +313,7 @@ void 主視窗::建立控制項() {
     b.Caption = QString::fromUtf8(頁名[i - 1]);
     b.Style = 1;
     b.Font = 字("新細明體", 12);
+    b.MouseOnly = true;  // no key reprints the note (print_note.cpp)
     b.Visible = i == 1;
     if (i == 1) b.Tag = QStringLiteral("1");
   }
@@ -404,7 +406,7 @@ Image& 主視窗::功能按鈕(int k) {
 void 主視窗::彈出框線(PictureBox& 框) {
   框.AutoRedraw = true;
   框.Cls();
-  ui::彈出框線(框, 框.Width, 框.Height);
+  ui_common::彈出框線(框, 框.Width, 框.Height);
   框.AutoRedraw = false;
 }
 

@@ -26,6 +26,8 @@
 #include "sales_screen/pricing.h"
 #include "ui_common/number_pad.h"
 
+namespace sales_screen {
+
 class 主視窗 : public platform::Form {
  public:
   主視窗();
@@ -251,7 +253,7 @@ class 主視窗 : public platform::Form {
   platform::ControlArray<platform::Image> 稅金圖{this, "稅金圖"};  // looks of 含稅選擇: (0) off, (1) on
   // Price mode of the checkout box: (0) list price, (1) member price.
   platform::ControlArray<platform::OptionButton> 計算方式{&結算框, "計算方式"};
-  ui::數字鍵盤 數字鍵盤{數字框};
+  ui_common::數字鍵盤 數字鍵盤{數字框};
 
   // The sale table 帳目表格: column[r] is row r's value. Slots 帳目筆數 to 99
   // are empty; slot 99 takes a 100th row only for the moment it is refused.
@@ -260,7 +262,7 @@ class 主視窗 : public platform::Form {
     std::array<int, 列數 + 1> 商品序號{};  // slot of the goods item in 出售商品表
     std::array<QString, 列數> 條碼編號, 物品類別, 商品名稱, 規格名稱, 圖檔名稱, 出售日期;
     std::array<platform::Currency, 列數> 出售成本{}, 成交價{};
-    std::array<sales::價格組, 列數> 價格{};
+    std::array<sales_screen::價格組, 列數> 價格{};
     std::array<double, 列數> 購買量{};  // quantities keep their decimals
     void 清除列(int r);
     void 移列(int 從, int 到);
@@ -414,9 +416,10 @@ class 主視窗 : public platform::Form {
   void 會員清單_Click(int 框);
   // Storing and reset (store_sale.cpp)
   void 儲存交易資料();
-  // Delivery note (print_note.cpp)
+  // Delivery note and the reprint box (print_note.cpp)
   void 列印出貨單();
   void 重新列印_Click(int Index);
+  void 關閉重新列印窗();
 
  private:
   // The rows' amounts before and after the points discount, while one is
@@ -427,13 +430,14 @@ class 主視窗 : public platform::Form {
   };
   std::vector<折扣列> 折扣前金額_;
   bool 交易已儲存_ = false;      // the sale is stored: nothing completes it again until the reset
-  sales::出貨資料 出貨內容_;     // the stored sale, for its delivery note
+  sales_screen::出貨資料 出貨內容_;     // the stored sale, for its delivery note
   platform::ListBox& 會員清單(int 框);
   platform::TextBox& 會員框(int 框);
   void 計算找零();
   void 還原折扣();
   void 繪製結算框框線(platform::PictureBox& 框);
   void 完成提示();
+  void 重印提示();
 
  private:
   struct 圖形格 {  // what a picture cell shows: its goods item when built
@@ -551,8 +555,4 @@ class 主視窗 : public platform::Form {
   void 換款重算();
 };
 
-namespace sales_screen {
-// Adds the main window to the window catalog and makes it the window that
-// other windows reach through ui::主視窗().
-void registerWindows();
 }  // namespace sales_screen

@@ -9,6 +9,7 @@
 #include "sales_screen/points.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 void 主視窗::讀取會員() {
@@ -140,7 +141,7 @@ void 主視窗::打折計算() {
   // Always from the undiscounted amounts: a discount is never applied twice.
   還原折扣();
   累積金額.Text = 結帳總額.text();
-  const sales::折扣判定 d = sales::打折計算(Val(消費金額.text()), Val(兌點金額.text()), 打折優惠表, 打折筆數);
+  const sales_screen::折扣判定 d = sales_screen::打折計算(Val(消費金額.text()), Val(兌點金額.text()), 打折優惠表, 打折筆數);
   累積點數.Tag = QString::number(d.點數);
   累積點數.Caption = QStringLiteral("累積點數 : ") + QString::number(d.點數);
   享有折扣.Tag = d.折數.isEmpty() ? QStringLiteral("0") : d.折數;
@@ -154,7 +155,7 @@ void 主視窗::打折計算() {
   }
   std::vector<Currency> 原價;
   for (int r = 0; r < 帳目筆數; ++r) 原價.push_back(帳目表格.成交價[r]);
-  const std::optional<sales::折後金額> 折後 = sales::套用折扣(原價, d.折扣率);
+  const std::optional<sales_screen::折後金額> 折後 = sales_screen::套用折扣(原價, d.折扣率);
   if (!折後) {
     MsgBox(QStringLiteral("執行折扣計算時候發生錯誤，請查看出售金額是否正確"), vbCritical,
            QStringLiteral("折扣計算錯誤 提示!"));

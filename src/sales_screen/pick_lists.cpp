@@ -7,6 +7,7 @@
 #include "sales_screen/main_window.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {
@@ -154,4 +155,8 @@ void 主視窗::商品輸入方式_Click(int Index) {
     ds::設定值[2] = QString::number(Index);
     ds::儲存設定資料();
   }
+  // Chosen by the cashier (the option took the focus with the press), the
+  // barcode field takes the focus, so that the next scan lands there: the
+  // release's MouseUp came before this Click, while the field was hidden.
+  if (Index == 0 && 商品輸入方式(0).hasFocus()) 條碼編號.SetFocus();
 }

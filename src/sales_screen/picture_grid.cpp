@@ -8,6 +8,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {
@@ -59,7 +60,7 @@ void 主視窗::圖形模式排列() {
 void 主視窗::建立圖形格() {
   const 格規格 規 = 圖形大小();
   圖形捲動單位 = 規.捲動;
-  產品圖形.Picture = ui::圖庫::圖("空圖形");
+  產品圖形.Picture = ui_common::圖庫::圖("空圖形");
   產品圖形.Visible = false;
   // Cells of an earlier build go; the grid starts at its top.
   for (int i : 圖形框.indices())
@@ -70,7 +71,7 @@ void 主視窗::建立圖形格() {
   顯示區.Top = 0;
   顯示區.Height = 圖形範圍.Height;
 
-  const platform::Picture 空圖 = ui::圖庫::圖("空圖形");
+  const platform::Picture 空圖 = ui_common::圖庫::圖("空圖形");
   for (const 圖形格& 格 : 目前圖形格()) {
     const int k = static_cast<int>(圖形格表.size()) + 1;
     Image& 新 = 圖形框.Load(k);
@@ -85,7 +86,7 @@ void 主視窗::建立圖形格() {
       }
     }
     顯示區.Height = 新.top() + 規.步;
-    const platform::Picture 圖 = sales::商品圖片(格.圖檔名稱);
+    const platform::Picture 圖 = sales_screen::商品圖片(格.圖檔名稱);
     新.Picture = 圖.isNull() ? 空圖 : 圖;
     新.Tag = QString::number(格.商品);
     新.ToolTipText = 格.商品名稱 + QStringLiteral(" ") + 格.規格名稱;

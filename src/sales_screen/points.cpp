@@ -2,7 +2,7 @@
 
 #include "data_store/members.h"
 
-namespace sales {
+namespace sales_screen {
 
 折扣判定 打折計算(double 消費金額, double 兌點金額, const 打折表& 表, int 筆數) {
   折扣判定 out;
@@ -33,4 +33,4 @@ std::optional<折後金額> 套用折扣(const std::vector<Currency>& 原價, do
   return out;
 }
 
-}  // namespace sales
+}  // namespace sales_screen

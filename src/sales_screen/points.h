@@ -9,7 +9,7 @@
 
 #include "platform/core/values.h"
 
-namespace sales {
+namespace sales_screen {
 
 using platform::Currency;
 
@@ -37,4 +37,4 @@ struct 折後金額 {
 };
 std::optional<折後金額> 套用折扣(const std::vector<Currency>& 原價, double 折扣率);
 
-}  // namespace sales
+}  // namespace sales_screen

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace sales {
+namespace sales_screen {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::optional<Currency> 行金額(const 價格組& P, double q, bool 會員價�
   return 金額;
 }
 
-}  // namespace sales
+}  // namespace sales_screen

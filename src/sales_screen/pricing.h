@@ -10,7 +10,7 @@
 #include "data_store/store.h"
 #include "platform/core/values.h"
 
-namespace sales {
+namespace sales_screen {
 
 using platform::Currency;
 
@@ -55,4 +55,4 @@ std::optional<Currency> 多件優待金額(const 價格組& P, double q);
 // beyond what money can hold (the row then keeps its amount).
 std::optional<Currency> 行金額(const 價格組& P, double q, bool 會員價格, bool 含稅);
 
-}  // namespace sales
+}  // namespace sales_screen

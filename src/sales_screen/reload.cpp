@@ -11,6 +11,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 void 主視窗::讀取檔案_Timer() {
@@ -56,7 +57,7 @@ void 主視窗::讀取檔案_Timer() {
   if (有庫存檔) {
     if (帳目筆數 == 0) {
       出售功能.Enabled = true;
-      出售功能.Picture = ui::圖庫::圖("出售圖1");
+      出售功能.Picture = ui_common::圖庫::圖("出售圖1");
     }
     if (ds::舊版庫存旗標) {
       if (Form* 升級 = openWindow(QStringLiteral("版本升級"))) {

@@ -13,6 +13,7 @@
 #include "sales_screen/main_window.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {
@@ -69,13 +70,13 @@ Picture 差價圖(bool 補收) {
 // The price options of a goods row: captions with their prices, each price
 // in its Tag; 優惠售價 chosen when the goods has one, else 單件售價; an option
 // without a price is disabled. Gives the chosen option's index.
-int 設定價格選項(ControlArray<OptionButton>& 選項, const sales::價格組& P) {
+int 設定價格選項(ControlArray<OptionButton>& 選項, const sales_screen::價格組& P) {
   const char* 名[] = {"單件售價：", "會員定價：", "優惠售價："};
   for (int k = 0; k < 3; ++k) {
     選項(k).Caption = QString::fromUtf8(名[k]) + P[k].text();
     選項(k).Tag = P[k].text();
   }
-  const int 選 = P[sales::優惠價] > Currency{} ? 2 : 0;
+  const int 選 = P[sales_screen::優惠價] > Currency{} ? 2 : 0;
   選項(選).Value = true;
   for (int k = 0; k < 3; ++k) 選項(k).Enabled = P[k] != Currency{};
   return 選;

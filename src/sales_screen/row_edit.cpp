@@ -8,6 +8,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 
 // ---- Pricing a row ----------------------------------------------------------------------
 // Prices row 計算列 from its prices, the quantity in its box, the price mode
@@ -18,13 +19,13 @@ void 主視窗::金額計算() {
   if (r < 0 || r >= 帳目表格型::列數) return;
   if (Val(成交價(r).tag()) == 0) {
     const bool 會員 = 計算方式(1).value(), 含稅 = 含稅狀況.value() == 1;
-    std::optional<Currency> a = sales::行金額(帳目表格.價格[r], Val(購買量(r).text()), 會員, 含稅);
+    std::optional<Currency> a = sales_screen::行金額(帳目表格.價格[r], Val(購買量(r).text()), 會員, 含稅);
     if (!a) {
       // A quantity whose amount money cannot hold is not taken: the row goes
       // back to one unit, so that the quantity kept is the one priced.
       購買量(r).Text = QStringLiteral("1");
       帳目表格.購買量[r] = 1;
-      a = sales::行金額(帳目表格.價格[r], 1, 會員, 含稅);
+      a = sales_screen::行金額(帳目表格.價格[r], 1, 會員, 含稅);
     }
     if (a) 帳目表格.成交價[r] = *a;
   }
@@ -50,7 +51,7 @@ void 主視窗::確認數量(int r) {
 bool 主視窗::確認金額(int r) {
   TextBox& 框 = 成交價(r);
   if (框.text().isEmpty()) 框.Text = QStringLiteral("0");
-  const std::optional<Currency> 金額 = sales::金額值(Val(框.text()));
+  const std::optional<Currency> 金額 = sales_screen::金額值(Val(框.text()));
   if (!金額) {
     框.Text = 帳目表格.成交價[r].text();
     return false;
@@ -81,7 +82,7 @@ void 主視窗::開啟數字框(int 目標, TextBox& 框, int r) {
 void 主視窗::購買量_Click(int r) { 開啟數字框(1, 購買量(r), r); }
 
 void 主視窗::成交價_Click(int r) {
-  原成交價 = sales::金額值(Val(成交價(r).text())).value_or(Currency{});
+  原成交價 = sales_screen::金額值(Val(成交價(r).text())).value_or(Currency{});
   開啟數字框(2, 成交價(r), r);
 }
 
@@ -131,7 +132,7 @@ void 主視窗::購買量_KeyUp(int r, int& KeyCode, int) {
 }
 
 void 主視窗::成交價_KeyUp(int r, int& KeyCode, int) {
-  if (const auto 金額 = sales::金額值(Val(成交價(r).text()))) 帳目表格.成交價[r] = *金額;
+  if (const auto 金額 = sales_screen::金額值(Val(成交價(r).text()))) 帳目表格.成交價[r] = *金額;
   switch (KeyCode) {
     case vbKeyUp: 移到(成交價, r - 1); break;
     case vbKeyDown: 移到(成交價, r + 1); break;
@@ -143,7 +144,7 @@ void 主視窗::成交價_KeyUp(int r, int& KeyCode, int) {
 void 主視窗::成交價_MouseMove(int r) {
   操縱說明1.Caption = QStringLiteral(
       "若商品有議價可在此修改成交金額   注意!修改後的金額若要恢復定價需要刪除重新建立");
-  進貨價.Caption = 數字鍵盤.顯示中() ? QString() : 帳目表格.價格[r][sales::出售成本].text();
+  進貨價.Caption = 數字鍵盤.顯示中() ? QString() : 帳目表格.價格[r][sales_screen::出售成本].text();
 }
 
 // ---- Tax switch ----------------------------------------------------------------------------------
@@ -158,7 +159,7 @@ void 主視窗::含稅選擇_Click() {
 void 主視窗::含稅狀況_Click() {
   含稅選擇.Picture = 稅金圖(含稅狀況.value() == 1 ? 1 : 0).Picture;
   for (int r = 0; r < 帳目筆數; ++r) {
-    if (帳目表格.價格[r][sales::稅金] > Currency{}) {
+    if (帳目表格.價格[r][sales_screen::稅金] > Currency{}) {
       計算列 = r;
       金額計算();
     }
@@ -205,7 +206,7 @@ void 主視窗::移除商品_Click(int r) {
 }
 
 void 主視窗::清除表格_Click() {
-  產品圖形.Picture = ui::圖庫::圖("空圖形");
+  產品圖形.Picture = ui_common::圖庫::圖("空圖形");
   產品圖形.Visible = false;
   數字鍵盤.隱藏();
   退換貨鈕(0).Visible = false;
@@ -236,8 +237,8 @@ void 主視窗::清除表格_Click() {
 // Tag; the table's surface puts the normal look back), sunken while pressed.
 void 主視窗::清除表格_MouseMove() {
   if (清除表格.tag() != "0") return;
-  清除表格.Picture = ui::圖庫::圖("取消圖", 1);
+  清除表格.Picture = ui_common::圖庫::圖("取消圖", 1);
   清除表格.Tag = QStringLiteral("1");
 }
-void 主視窗::清除表格_MouseDown() { 清除表格.Picture = ui::圖庫::圖("取消圖", 2); }
-void 主視窗::清除表格_MouseUp() { 清除表格.Picture = ui::圖庫::圖("取消圖", 1); }
+void 主視窗::清除表格_MouseDown() { 清除表格.Picture = ui_common::圖庫::圖("取消圖", 2); }
+void 主視窗::清除表格_MouseUp() { 清除表格.Picture = ui_common::圖庫::圖("取消圖", 1); }

@@ -6,6 +6,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 
 namespace {
 
@@ -51,7 +52,7 @@ void 主視窗::建立出售控制項() {
   Image& 樣板 = 圖形框.add(0);
   樣板.Move(120, 120, 1135, 1135);
   樣板.Stretch = true;
-  樣板.Picture = ui::圖庫::圖("空圖形");
+  樣板.Picture = ui_common::圖庫::圖("空圖形");
   樣板.MousePointer = vbHandPointer;
   樣板.Visible = false;
 

@@ -12,7 +12,7 @@
 
 #include "platform/core/values.h"
 
-namespace sales {
+namespace sales_screen {
 
 using platform::Currency;
 
@@ -64,4 +64,4 @@ struct 已存交易 {
 // the month's letter and 1 when the letter changed, else the number plus 1.
 QString 下一交易序號(const QString& 上次, int 月);
 
-}  // namespace sales
+}  // namespace sales_screen

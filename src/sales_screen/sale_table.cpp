@@ -11,6 +11,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {
@@ -160,7 +161,7 @@ void 主視窗::出售表格_MouseDown(int Button) {
 void 主視窗::出售表格_MouseMove() {
   if (清除表格.tag() == "1") {
     清除表格.Tag = QStringLiteral("0");
-    清除表格.Picture = ui::圖庫::圖("取消圖", 0);
+    清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
   }
   限制範圍_MouseMove();
 }

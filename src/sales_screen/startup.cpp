@@ -9,6 +9,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 namespace {
@@ -25,6 +26,10 @@ void 主視窗::Form_Load() {
     MsgBox(QStringLiteral("程式已經執行中，無法同時開啟二個"), vbCritical, QStringLiteral("錯誤提示"));
     endProgram();
   }
+  // An action the last run was stopped in the middle of is completed (or,
+  // when it had not reached its commit point, dropped) before any data file
+  // is read; no temporary file of ours stays in the data folders.
+  ds::完成未竟存檔();
   // 2. No system border or title bar; the task bar keeps the caption.
   BorderStyle = 0;
   Caption = QStringLiteral("Norvik Tavelo");
@@ -71,7 +76,7 @@ void 主視窗::Form_Load() {
     else if (幣別 == 2) 金額切換(1).Value = true;
   }
   // 9. The number pad's face.
-  數字框.Picture = ui::圖庫::圖("數字圖");
+  數字框.Picture = ui_common::圖庫::圖("數字圖");
   // 10. The reprint box's frame.
   彈出框線(重新列印窗);
 }

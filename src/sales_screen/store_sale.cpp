@@ -7,14 +7,15 @@
 #include "sales_screen/sale_store.h"
 
 using namespace platform;
+using namespace sales_screen;
 namespace ds = data_store;
 
 void 主視窗::儲存交易資料() {
   // A sale is stored once, and only with rows.
   if (交易已儲存_ || 帳目筆數 == 0) return;
-  sales::交易輸入 in;
+  sales_screen::交易輸入 in;
   for (int r = 0; r < 帳目筆數; ++r) {
-    sales::出售列 row;
+    sales_screen::出售列 row;
     row.商品序號 = 帳目表格.商品序號[r];
     row.條碼編號 = 帳目表格.條碼編號[r];
     row.物品類別 = 帳目表格.物品類別[r];
@@ -32,7 +33,7 @@ void 主視窗::儲存交易資料() {
   in.記帳 = 月結記帳旗標;
   if (月結客戶.ListIndex != -1) in.月結客戶 = 月結客戶.List(月結客戶.ListIndex);
   if (會員模式) {
-    sales::會員輸入 m;
+    sales_screen::會員輸入 m;
     m.卡號 = 會員卡號.text();
     m.姓名 = 會員姓名.text();
     m.電話 = 會員電話.text();
@@ -43,18 +44,18 @@ void 主視窗::儲存交易資料() {
     in.會員 = m;
   }
 
-  const sales::已存交易 t = sales::儲存交易(in);
-  if (t.結果 == sales::儲存結果::會員已變更) {
+  const sales_screen::已存交易 t = sales_screen::儲存交易(in);
+  if (t.結果 == sales_screen::儲存結果::會員已變更) {
     // The member file changed since the lists were filled: fill them again.
     讀取會員();
     查詢窗.Visible = true;
     return;
   }
-  if (t.結果 != sales::儲存結果::完成) return;  // told; the box stays open
+  if (t.結果 != sales_screen::儲存結果::完成) return;  // told; the box stays open
 
   交易已儲存_ = true;
-  出貨內容_ = sales::出貨資料{};
-  for (const sales::出售列& r : in.列)
+  出貨內容_ = sales_screen::出貨資料{};
+  for (const sales_screen::出售列& r : in.列)
     出貨內容_.列.push_back({r.條碼編號, r.商品名稱, r.規格名稱, r.購買量, r.成交價});
   if (in.月結) 出貨內容_.客戶 = in.月結客戶;
   出貨內容_.會員銷售 = in.會員.has_value();
@@ -81,6 +82,11 @@ void 主視窗::儲存交易資料() {
 
 // The hint after a stored sale, by the goods-input mode.
 void 主視窗::完成提示() {
+  // While the delivery note's reprint box is open, its own hint holds.
+  if (重新列印窗.visible()) {
+    重印提示();
+    return;
+  }
   if (商品輸入方式(0).value()) {
     操縱說明1.Caption = QStringLiteral("請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
     if (條碼編號.visible() && 條碼編號.enabled()) 條碼編號.SetFocus();

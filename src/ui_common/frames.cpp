@@ -2,7 +2,7 @@
 
 #include "platform/windows/property.h"
 
-namespace ui {
+namespace ui_common {
 namespace {
 
 // Draws into the persistent layer whatever the surface's AutoRedraw is, and
@@ -35,4 +35,4 @@ void 彈出框線(platform::Canvas& c, int W, int H) {
   });
 }
 
-}  // namespace ui
+}  // namespace ui_common

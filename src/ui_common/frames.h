@@ -2,7 +2,7 @@
 // The frames borderless windows and pop-up panels draw on themselves.
 #include "platform/windows/control.h"
 
-namespace ui {
+namespace ui_common {
 
 // 視窗邊框: four outlines inside the edge of a borderless window (or a box
 // that looks like one), W and H its size in twips, drawn into its
@@ -11,4 +11,4 @@ void 視窗邊框(platform::Canvas& c, int W, int H);
 // 彈出框線: the two outlines of a pop-up panel, drawn the same way.
 void 彈出框線(platform::Canvas& c, int W, int H);
 
-}  // namespace ui
+}  // namespace ui_common

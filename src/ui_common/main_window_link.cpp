@@ -1,6 +1,6 @@
 #include "ui_common/main_window_link.h"
 
-namespace ui {
+namespace ui_common {
 namespace {
 std::function<主視窗介面&()> g_provider;
 }
@@ -17,4 +17,4 @@ void 回到主視窗(bool clearCategories, bool reload) {
   if (reload) m.讀取檔案().Enabled = true;
 }
 
-}  // namespace ui
+}  // namespace ui_common

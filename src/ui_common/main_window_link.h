@@ -11,7 +11,7 @@
 #include "platform/windows/form.h"
 #include "platform/windows/timer.h"
 
-namespace ui {
+namespace ui_common {
 
 class 主視窗介面 {
  public:
@@ -36,4 +36,4 @@ bool hasMainWindow();
 // again, optionally with its category list cleared and its reload started.
 void 回到主視窗(bool clearCategories, bool reload);
 
-}  // namespace ui
+}  // namespace ui_common

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-namespace ui {
+namespace ui_common {
 
 namespace {
 
@@ -147,4 +147,4 @@ void 數字鍵盤::按鍵動作(int Index) {
   }
 }
 
-}  // namespace ui
+}  // namespace ui_common

@@ -18,7 +18,7 @@
 //
 //   class 視窗 : public platform::Form {
 //     platform::PictureBox 數字框{this, "數字框"};
-//     ui::數字鍵盤 鍵盤{數字框};       // the fourteen keys inside 數字框
+//     ui_common::數字鍵盤 鍵盤{數字框};       // the fourteen keys inside 數字框
 //     ...
 //     鍵盤.目標框 = [this]() -> platform::TextBox* { ... };
 //     鍵盤.收小數點 = [this] { return 鍵盤目標 == 2; };
@@ -28,7 +28,7 @@
 
 #include "platform/windows/controls.h"
 
-namespace ui {
+namespace ui_common {
 
 class 數字鍵盤 {
  public:
@@ -76,4 +76,4 @@ class 數字鍵盤 {
   void 按鍵動作(int Index);
 };
 
-}  // namespace ui
+}  // namespace ui_common

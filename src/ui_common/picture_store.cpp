@@ -11,7 +11,7 @@
 
 #include "platform/windows/font.h"
 
-namespace ui {
+namespace ui_common {
 namespace {
 
 // ---- Looks -------------------------------------------------------------------
@@ -588,4 +588,4 @@ QStringList 圖庫::名稱表() {
   return names;
 }
 
-}  // namespace ui
+}  // namespace ui_common

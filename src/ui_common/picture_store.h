@@ -4,8 +4,8 @@
 // the pixels). The pictures are drawn at first use, at their fixed pixel
 // sizes, and live until the program ends; nothing shows the store itself.
 //
-//   關閉視窗(0).Picture = ui::圖庫::圖("關閉暗");
-//   清除表格.Picture = ui::圖庫::圖("取消圖", 0);
+//   關閉視窗(0).Picture = ui_common::圖庫::圖("關閉暗");
+//   清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
 //
 // Looks of a picture button, by the ending of the picture's name:
 //   _凸 raised (at rest), _亮 lit (pointer over it), _凹 sunken (pressed),
@@ -20,7 +20,7 @@
 
 #include "platform/windows/picture.h"
 
-namespace ui {
+namespace ui_common {
 
 class 圖庫 {
  public:
@@ -32,4 +32,4 @@ class 圖庫 {
   static QStringList 名稱表();
 };
 
-}  // namespace ui
+}  // namespace ui_common

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
@@ -677,6 +678,80 @@ TEST_F(Events, InputMethodTextPassesKeyPressCharacterByCharacter) {
   QCoreApplication::sendEvent(f.box.widget(), &commit);
   EXPECT_EQ(f.box.Text(), "好貨");
   EXPECT_EQ(f.log.filter("KeyPress").size(), 3);
+}
+
+// A character that no key stands for (李 from a keyboard layout, as a
+// scanner tool or an on-screen keyboard sends it, or from an input method)
+// raises the same four events as a typed letter, with the processed key's
+// code, so that a KeyUp handler sees the new text.
+TEST_F(Events, CharactersWithoutAKeyRaiseKeyDownKeyPressChangeKeyUp) {
+  const QStringList expected = {"box.KeyDown(229,0)", "box.KeyPress(26446)", "box.Change", "box.KeyUp(229,0)"};
+  f.box.SetFocus();
+  f.log.clear();
+  // The window system names the key by the character itself.
+  QTest::sendKeyEvent(QTest::Press, f.box.widget(), Qt::Key(0x674E), QStringLiteral("李"), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Release, f.box.widget(), Qt::Key(0x674E), QStringLiteral("李"), Qt::NoModifier);
+  EXPECT_EQ(f.log, expected);
+  // The tool that typed it may take the character off the key before the
+  // release: the release of that key is still the processed key's.
+  f.log.clear();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key(0x674E), Qt::NoModifier, 93, 0, 0, QStringLiteral("李"));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, 93, 0, 0, QString());
+  QCoreApplication::sendEvent(f.box.widget(), &press);
+  QCoreApplication::sendEvent(f.box.widget(), &release);
+  EXPECT_EQ(f.log, expected);
+  f.log.clear();
+  shoptest::typeText(f.box, "李");  // an unknown key with the character
+  EXPECT_EQ(f.log, expected);
+  f.log.clear();
+  QInputMethodEvent commit;
+  commit.setCommitString("李");
+  QCoreApplication::sendEvent(f.box.widget(), &commit);
+  EXPECT_EQ(f.log, expected);
+  EXPECT_EQ(f.box.Text(), "李李李李");
+
+  // Several committed characters: one KeyDown and KeyUp around them.
+  f.log.clear();
+  QInputMethodEvent two;
+  two.setCommitString("大同");
+  QCoreApplication::sendEvent(f.box.widget(), &two);
+  EXPECT_EQ(f.log, QStringList({"box.KeyDown(229,0)", "box.KeyPress(22823)", "box.Change", "box.KeyPress(21516)",
+                                "box.Change", "box.KeyUp(229,0)"}));
+
+  // KeyDown refusing the processed key drops the committed text.
+  f.box.onKeyDown = [](int& k, int) { k = 0; };
+  QInputMethodEvent refused;
+  refused.setCommitString("王");
+  QCoreApplication::sendEvent(f.box.widget(), &refused);
+  EXPECT_EQ(f.box.Text(), "李李李李大同");
+  // A composition that commits nothing raises nothing.
+  f.log.clear();
+  QInputMethodEvent preedit("ㄌㄧˇ", {});
+  QCoreApplication::sendEvent(f.box.widget(), &preedit);
+  EXPECT_TRUE(f.log.isEmpty());
+}
+
+// The press that gives a box the focus does not undo the selection its
+// GotFocus made; a press in a box that has the focus places the caret.
+TEST_F(Events, ASelectionMadeInGotFocusSurvivesTheClickThatGaveTheFocus) {
+  f.other.SetFocus();
+  f.box.Text = "12345";
+  f.box.onGotFocus = [this] {
+    f.box.SelStart = 0;
+    f.box.SelLength = 5;
+  };
+  shoptest::click(f.box, 300, 180);
+  EXPECT_EQ(f.box.SelLength(), 5);
+  shoptest::typeText(f.box, "9");
+  EXPECT_EQ(f.box.Text(), "9");
+  shoptest::click(f.box, 300, 180);
+  EXPECT_EQ(f.box.SelLength(), 0);
+  // Without a GotFocus selection the click places the caret as usual.
+  f.box.onGotFocus = nullptr;
+  f.other.Text = "abc";
+  shoptest::click(f.other, 2000, 180);
+  EXPECT_EQ(f.other.SelLength(), 0);
+  EXPECT_EQ(f.other.SelStart(), 3);
 }
 
 TEST_F(Events, WindowedControlsChangeTheirOrderAmongThemselves) {

@@ -203,6 +203,22 @@ TEST(MessageBoxes, RealBoxHasChineseButtonsAndAnswersOneSixOrSeven) {
   EXPECT_EQ(captions, QStringList({"確定"}));
 }
 
+// A box with a one-word text is still as wide as its title, so that a
+// window manager does not cut the title to a character.
+TEST(MessageBoxes, ARealBoxIsAsWideAsItsTitle) {
+  TestEnv env;
+  int 寬 = 0;
+  const QString 標題 = QStringLiteral("完成修復提示 程式將自動關閉");
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    寬 = box->width();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  showMessageBox("好", vbInformation, 標題);
+  EXPECT_GT(寬, QFontMetrics(QApplication::font()).horizontalAdvance(標題) + 100);
+}
+
 // ---- Printer ---------------------------------------------------------------------
 
 class Printing : public ::testing::Test {
@@ -263,6 +279,7 @@ TEST_F(Printing, FailuresAreReportedAndNothingHalfPrinted) {
       {"no printer", [](RecordingPrinter& p) { p.noPrinter = true; }},
       {"refused setting", [](RecordingPrinter& p) { p.refuseSettings = true; }},
       {"failed page", [](RecordingPrinter& p) { p.failPage = 1; }},
+      {"job refused by the print system", [](RecordingPrinter& p) { p.refuseJob = "印表機目前不接受列印工作"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,6 +297,7 @@ TEST_F(Printing, FailuresAreReportedAndNothingHalfPrinted) {
     // The next document starts clean.
     env.printer->noPrinter = env.printer->refuseSettings = false;
     env.printer->failPage = 0;
+    env.printer->refuseJob.clear();
     Printer.Print("三");
     EXPECT_TRUE(Printer.EndDoc().ok);
     EXPECT_TRUE(env.printer->documents.back().ended);
@@ -315,6 +333,37 @@ TEST_F(Printing, WithoutAPrinterThePagesGoToAPdfFileAndAMessageNamesIt) {
   EXPECT_TRUE(env.boxes[0].text.contains(files[0]));
   EXPECT_EQ(env.boxes[0].title, "列印提示");
   EXPECT_GT(Printer.ScaleHeight(), Printer.ScaleWidth());
+}
+
+TEST_F(Printing, TheJobCarriesItsTitleAndThePageSizeIsAskedOncePerDocument) {
+  Printer.DocName = "出貨單";
+  Printer.Print("一");
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Printer.ScaleHeight(), env.printer->height);
+  EXPECT_EQ(Printer.ScaleWidth(), env.printer->width);
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  EXPECT_EQ(env.printer->geometryQueries, 1);
+  EXPECT_EQ(env.printer->documents.at(0).job.title, "出貨單");
+  // The title belongs to that document only.
+  EXPECT_EQ(Printer.DocName(), "");
+  Printer.Print("二");
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  EXPECT_EQ(env.printer->documents.at(1).job.title, "");
+
+  // Asked before the document for its layout, then not again while it prints.
+  env.printer->geometryQueries = 0;
+  EXPECT_EQ(Printer.PageLength(16700), env.printer->height);  // the paper ends first
+  EXPECT_EQ(Printer.PageLength(12000), 12000);
+  EXPECT_EQ(Printer.PageLength(0), env.printer->height);
+  EXPECT_EQ(env.printer->geometryQueries, 1);
+  Printer.Orientation = 2;  // another orientation is another size
+  EXPECT_EQ(Printer.PageLength(16700), env.printer->width);
+  EXPECT_EQ(env.printer->geometryQueries, 2);
+  Printer.Print("三");
+  Printer.NewPage();
+  EXPECT_EQ(Printer.ScaleHeight(), env.printer->width);
+  EXPECT_EQ(Printer.ScaleHeight(), env.printer->width);
+  EXPECT_TRUE(Printer.EndDoc().ok);
+  EXPECT_EQ(env.printer->geometryQueries, 3);
 }
 
 // ---- Clipboard, screen, keys, web, beep, single instance ---------------------

@@ -2,6 +2,9 @@
 // the goods list, and the values a new row starts with.
 #include "sales_screen/sale_fixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 
@@ -97,6 +100,29 @@ TEST_F(條碼測試, ScannerKeysQuotesPasteAndTheSameCodeTwice) {
   EXPECT_FALSE(w->結算框.Visible) << "the Enter that ends a scan does not also check out";
 }
 
+// Back to the barcode mode from the lists or the pictures, by a click on
+// the option's circle or on its caption: a scanner's code typed at once
+// (into whatever has the focus) adds the row.
+TEST_F(條碼測試, AfterChoosingTheBarcodeModeAgainAScanAddsTheRow) {
+  int 列數 = 0;
+  for (int 來自 : {1, 2}) {
+    for (int 點 : {90, 500}) {  // the circle, the caption
+      SCOPED_TRACE(QStringLiteral("from %1 at %2").arg(來自).arg(點).toStdString());
+      shoptest::click(w->商品輸入方式(來自));
+      ASSERT_FALSE(w->條碼編號.Visible);
+      shoptest::click(w->商品輸入方式(0), 點, 165);
+      ASSERT_TRUE(w->商品輸入方式(0).Value);
+      QWidget* 焦點 = QApplication::focusWidget();
+      ASSERT_NE(焦點, nullptr);
+      EXPECT_EQ(焦點, w->條碼編號.widget());
+      for (QChar c : QStringLiteral("4710002")) QTest::keyClick(焦點, c.toLatin1());
+      QTest::keyClick(焦點, Qt::Key_Return);
+      shoptest::settle();
+      EXPECT_EQ(w->帳目筆數, ++列數);
+    }
+  }
+}
+
 TEST_F(條碼測試, RightArrowGoesToTheLastQuantityAndEnterOnAnEmptyTableDoesNothing) {
   shoptest::typeText(w->條碼編號, "\r");
   EXPECT_EQ(w->帳目筆數, 0);
@@ -134,10 +160,10 @@ TEST_F(出售測試, ANewRowCopiesTheGoodsItem) {
   EXPECT_EQ(t.規格名稱[0], "藍");
   EXPECT_EQ(t.成交價[0].text(), "90");
   EXPECT_EQ(t.出售成本[0].text(), "70.5");
-  EXPECT_EQ(t.價格[0][sales::會員價].text(), "100");
-  EXPECT_EQ(t.價格[0][sales::多件數].text(), "3");
-  EXPECT_EQ(t.價格[0][sales::多件價].text(), "250");
-  EXPECT_EQ(t.價格[0][sales::稅金].text(), "5");
+  EXPECT_EQ(t.價格[0][sales_screen::會員價].text(), "100");
+  EXPECT_EQ(t.價格[0][sales_screen::多件數].text(), "3");
+  EXPECT_EQ(t.價格[0][sales_screen::多件價].text(), "250");
+  EXPECT_EQ(t.價格[0][sales_screen::稅金].text(), "5");
   EXPECT_EQ(t.出售日期[0], platform::dateText(platform::today()));
   EXPECT_EQ(t.商品序號[0], 0);
   EXPECT_EQ(w->成交價(0).text(), "90");
@@ -146,11 +172,11 @@ TEST_F(出售測試, ANewRowCopiesTheGoodsItem) {
   // Row 1: a promotion price of 0 is none; a bundle of one and a tax of 1
   // are none either.
   EXPECT_EQ(t.成交價[1].text(), "20");
-  EXPECT_EQ(t.價格[1][sales::多件數].text(), "0");
-  EXPECT_EQ(t.價格[1][sales::稅金].text(), "0");
+  EXPECT_EQ(t.價格[1][sales_screen::多件數].text(), "0");
+  EXPECT_EQ(t.價格[1][sales_screen::稅金].text(), "0");
   EXPECT_EQ(t.商品序號[1], 1);
   // Row 2: a tax of 1.5 is a tax.
-  EXPECT_EQ(t.價格[2][sales::稅金].text(), "1.5");
+  EXPECT_EQ(t.價格[2][sales_screen::稅金].text(), "1.5");
   EXPECT_TRUE(w->含稅選擇.Visible);
 }
 

@@ -28,18 +28,26 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
   Image& b = w.功能按鈕(c.k);
   const char* 圖名[] = {"庫存", "出售", "會員", "維修", "月結", "進貨", "通訊", "查詢", "系統"};
   shoptest::mouseDown(b);
-  EXPECT_TRUE(b.Picture == ui::圖庫::圖(QString::fromUtf8(圖名[c.k - 1]) + "圖2"));
+  EXPECT_TRUE(b.Picture == ui_common::圖庫::圖(QString::fromUtf8(圖名[c.k - 1]) + "圖2"));
   shoptest::mouseUp(b);
-  EXPECT_TRUE(b.Picture == ui::圖庫::圖(QString::fromUtf8(圖名[c.k - 1]) + "圖1"));
+  EXPECT_TRUE(b.Picture == ui_common::圖庫::圖(QString::fromUtf8(圖名[c.k - 1]) + "圖1"));
   EXPECT_FALSE(w.Visible);
   EXPECT_FALSE(w.商品清單框.Visible);
   EXPECT_TRUE(顯示中(c.視窗));
   EXPECT_EQ(w.目前狀態(), 主視窗::狀態::子視窗開啟);
+  // Its title is a Chinese one, never a name such as E_1 or SETUP.
+  const QString 標題 = 視窗(c.視窗)->Caption;
+  EXPECT_FALSE(標題.isEmpty());
+  for (QChar ch : 標題) EXPECT_GE(ch.unicode(), 0x2E80) << 標題.toStdString();
   // The main window's timers go on; nothing is laid out again.
   env.advance(1000);
   EXPECT_FALSE(w.Visible);
 
-  shoptest::click(shoptest::find(*視窗(c.視窗), "離開"));
+  // A stand-in leaves by its button, a built window by its exit picture.
+  if (Control* 離開 = 視窗(c.視窗)->findControl(QStringLiteral("離開")))
+    shoptest::click(*離開);
+  else
+    shoptest::click(shoptest::find(*視窗(c.視窗), "離開視窗"));
   shoptest::settle();
   EXPECT_EQ(視窗(c.視窗), nullptr);  // released: the next opening starts afresh
   EXPECT_TRUE(w.Visible);
@@ -60,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(九鈕, 功能按鈕出口,
 TEST_F(測試, 按下與放開的外觀) {
   主視窗& w = 啟動完成();
   shoptest::mouseDown(w.記錄查詢);
-  EXPECT_TRUE(w.記錄查詢.Picture == ui::圖庫::圖("查詢圖2"));
+  EXPECT_TRUE(w.記錄查詢.Picture == ui_common::圖庫::圖("查詢圖2"));
   // Released away from the button: it still acts.
   shoptest::mouseUp(w.記錄查詢, vbLeftButton, 3000, 1000);
-  EXPECT_TRUE(w.記錄查詢.Picture == ui::圖庫::圖("查詢圖1"));
+  EXPECT_TRUE(w.記錄查詢.Picture == ui_common::圖庫::圖("查詢圖1"));
   EXPECT_TRUE(顯示中("查詢記錄"));
 }
 
@@ -92,7 +100,7 @@ TEST_F(測試, 進貨功能要先有通訊簿) {
 TEST_F(測試, 出售功能沒有庫存檔時不能按) {
   主視窗& w = 啟動完成();
   EXPECT_FALSE(w.出售功能.Enabled);
-  EXPECT_TRUE(w.出售功能.Picture == ui::圖庫::圖("出售灰"));
+  EXPECT_TRUE(w.出售功能.Picture == ui_common::圖庫::圖("出售灰"));
   按(w.出售功能);
   EXPECT_TRUE(w.Visible);
   EXPECT_FALSE(顯示中("出售設定"));
@@ -100,14 +108,14 @@ TEST_F(測試, 出售功能沒有庫存檔時不能按) {
   w.功能按鈕灰化(true);
   w.功能按鈕灰化(false);
   EXPECT_FALSE(w.出售功能.Enabled);
-  EXPECT_TRUE(w.出售功能.Picture == ui::圖庫::圖("出售灰"));
-  EXPECT_TRUE(w.庫存功能.Picture == ui::圖庫::圖("庫存圖1"));
+  EXPECT_TRUE(w.出售功能.Picture == ui_common::圖庫::圖("出售灰"));
+  EXPECT_TRUE(w.庫存功能.Picture == ui_common::圖庫::圖("庫存圖1"));
   // The reload that finds a stock file enables it with its normal look.
   寫庫存({庫存行(QStringLiteral("可樂"), QStringLiteral("罐"), QStringLiteral("10"), QString())});
   w.讀取檔案.Enabled = true;
   env.advance(150);
   EXPECT_TRUE(w.出售功能.Enabled);
-  EXPECT_TRUE(w.出售功能.Picture == ui::圖庫::圖("出售圖1"));
+  EXPECT_TRUE(w.出售功能.Picture == ui_common::圖庫::圖("出售圖1"));
 }
 
 TEST_F(測試, 交易進行中六鈕變灰不能按其他三鈕可用) {
@@ -119,7 +127,7 @@ TEST_F(測試, 交易進行中六鈕變灰不能按其他三鈕可用) {
   for (int k = 1; k <= 9; ++k) {
     EXPECT_EQ(w.功能按鈕(k).Enabled, 灰圖[k - 1] == nullptr) << k;
     if (灰圖[k - 1]) {
-      EXPECT_TRUE(w.功能按鈕(k).Picture == ui::圖庫::圖(灰圖[k - 1])) << k;
+      EXPECT_TRUE(w.功能按鈕(k).Picture == ui_common::圖庫::圖(灰圖[k - 1])) << k;
     }
   }
   按(w.庫存功能);
@@ -135,22 +143,22 @@ TEST_F(測試, 交易進行中六鈕變灰不能按其他三鈕可用) {
   w.帳目筆數 = 0;
   w.功能按鈕灰化(false);
   for (int k = 1; k <= 9; ++k) EXPECT_TRUE(w.功能按鈕(k).Enabled) << k;
-  EXPECT_TRUE(w.庫存功能.Picture == ui::圖庫::圖("庫存圖1"));
+  EXPECT_TRUE(w.庫存功能.Picture == ui_common::圖庫::圖("庫存圖1"));
 }
 
 TEST_F(測試, 關閉鈕外觀與動作) {
   主視窗& w = 啟動完成();
   Image& 關 = w.關閉視窗(0);
   shoptest::mouseMove(關);
-  EXPECT_TRUE(關.Picture == ui::圖庫::圖("關閉亮"));
+  EXPECT_TRUE(關.Picture == ui_common::圖庫::圖("關閉亮"));
   shoptest::mouseMove(w.放大視窗);
-  EXPECT_TRUE(w.放大視窗.Picture == ui::圖庫::圖("放大_亮"));
+  EXPECT_TRUE(w.放大視窗.Picture == ui_common::圖庫::圖("放大_亮"));
   // Over the column's free surface all three rest again.
   shoptest::mouseMove(w.關閉區域, 30, 1100);
-  EXPECT_TRUE(關.Picture == ui::圖庫::圖("關閉暗"));
-  EXPECT_TRUE(w.放大視窗.Picture == ui::圖庫::圖("放大_凸"));
+  EXPECT_TRUE(關.Picture == ui_common::圖庫::圖("關閉暗"));
+  EXPECT_TRUE(w.放大視窗.Picture == ui_common::圖庫::圖("放大_凸"));
   shoptest::mouseDown(關);
-  EXPECT_TRUE(關.Picture == ui::圖庫::圖("關閉凹"));
+  EXPECT_TRUE(關.Picture == ui_common::圖庫::圖("關閉凹"));
   EXPECT_EQ(env.endCalls, 0);
   shoptest::mouseUp(關);
   EXPECT_EQ(env.endCalls, 1);

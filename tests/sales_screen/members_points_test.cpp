@@ -116,7 +116,7 @@ TEST(點數, 折數換算成折扣率) {
 }
 
 TEST(打折計算, 取點數達到的最高門檻_同門檻取第一列) {
-  sales::打折表 表{};
+  sales_screen::打折表 表{};
   const char* 門檻[] = {"10", "30", "20", "300", "20"};
   const char* 折數[] = {"95", "85", "9", "7", "8"};
   for (int n = 0; n < 5; ++n) {
@@ -131,26 +131,26 @@ TEST(打折計算, 取點數達到的最高門檻_同門檻取第一列) {
     const char* 折數;
   };
   for (const 例& c : {例{999, ""}, 例{1000, "95"}, 例{2599, "9"}, 例{2999, "9"}, 例{3000, "85"}, 例{30000, "7"}}) {
-    const sales::折扣判定 d = sales::打折計算(c.消費, 100, 表, 5);
+    const sales_screen::折扣判定 d = sales_screen::打折計算(c.消費, 100, 表, 5);
     EXPECT_EQ(d.點數, static_cast<long long>(c.消費 / 100));
     EXPECT_EQ(d.折數, QString::fromUtf8(c.折數)) << c.消費;
   }
-  EXPECT_DOUBLE_EQ(sales::打折計算(3000, 100, 表, 5).折扣率, 0.85);
-  EXPECT_EQ(sales::打折計算(3000, 0, 表, 5).折數, "");  // no points programme
+  EXPECT_DOUBLE_EQ(sales_screen::打折計算(3000, 100, 表, 5).折扣率, 0.85);
+  EXPECT_EQ(sales_screen::打折計算(3000, 0, 表, 5).折數, "");  // no points programme
 
   // All 17 rows are discount rows.
-  sales::打折表 全{};
+  sales_screen::打折表 全{};
   for (int n = 0; n < 17; ++n) {
     全[0][n] = QString::number((n + 1) * 10);
     全[1][n] = QString::number(99 - n);
   }
-  EXPECT_EQ(sales::打折計算(17 * 10 * 100, 100, 全, 17).折數, "83");
+  EXPECT_EQ(sales_screen::打折計算(17 * 10 * 100, 100, 全, 17).折數, "83");
 }
 
 TEST(打折計算, 各列折後金額相加就是收取的總額) {
   const std::vector<Currency> 原價{Currency::fromDouble(33.3333), Currency::fromDouble(33.3333),
                                    Currency::fromDouble(0.0005), Currency::fromDouble(100)};
-  const std::optional<sales::折後金額> r = sales::套用折扣(原價, 0.85);
+  const std::optional<sales_screen::折後金額> r = sales_screen::套用折扣(原價, 0.85);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->列[0].text(), "28.3333");
   EXPECT_EQ(r->列[2].text(), "0.0004");  // 0.000425 to four decimals

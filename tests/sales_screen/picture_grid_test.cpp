@@ -152,7 +152,7 @@ TEST_F(圖形測試, OnlyPlainPictureNamesAreLoaded) {
   寫入設定({{2, "2"}});
   開啟();
   ASSERT_EQ(格數(), 5) << "no cell for \"0\" and the empty name";
-  const platform::Picture 空 = ui::圖庫::圖("空圖形");
+  const platform::Picture 空 = ui_common::圖庫::圖("空圖形");
   EXPECT_FALSE(w->圖形框(1).picture() == 空);
   for (int i = 2; i <= 5; ++i) EXPECT_EQ(w->圖形框(i).picture(), 空) << i;
   // A cell without its picture still sells its item.

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using platform::Currency;
-using namespace sales;
+using namespace sales_screen;
 
 namespace {
 

@@ -185,7 +185,7 @@ TEST_F(測試, 讀取點數折扣) {
   // drops, the old second row stays unused.
   檔.replace(QStringLiteral("\"300.50\",\"打折優惠\""), QStringLiteral("\"300.50\",\"兌換商品\""));
   寫檔(QStringLiteral("\\會員資料\\積分優惠.bat"), 檔);
-  ui::主視窗().讀取點數折扣();
+  ui_common::主視窗().讀取點數折扣();
   EXPECT_EQ(w.打折筆數, 1);
   EXPECT_EQ(w.打折優惠表[0][1], "300.5");
 }

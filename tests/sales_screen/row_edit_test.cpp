@@ -2,6 +2,7 @@
 // negotiated mark, the tax switch, removing a row and clearing the table;
 // the pricing of a row in the window.
 #include "sales_screen/sale_fixture.h"
+#include "support/records.h"
 
 #include "ui_common/picture_store.h"
 
@@ -200,8 +201,8 @@ TEST_F(編輯測試, TheTaxSwitchRefreshesAnOpenCheckout) {
 // A stored sale stays on the screen while its delivery note is previewed;
 // until the reset, neither the tax switch nor the pad changes its rows.
 TEST_F(編輯測試, AStoredSaleWaitingForItsResetIsNotEdited) {
-  ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "點針", "2800", "0", "客戶標籤", "200", "300",
-                       "955", "300", "0", "0", "0", "001", "12"};
+  ds::列印記錄表[0] =
+      shoptest::列印欄{.字體樣式 = "100", .標籤文字 = "客戶標籤", .標籤上 = "200", .標籤左 = "300"}.欄位();
   ds::列印記錄筆數 = 1;
   ds::列印記憶[0] = QStringLiteral("7");
   ds::售完列印旗標 = true;
@@ -341,6 +342,32 @@ TEST_F(編輯測試, ThePadOnARow) {
   shoptest::click(w->成交價(0));
   按鍵({12});
   EXPECT_EQ(w->成交價(0).tag(), "1");
+}
+
+// A click that gives a box the focus selects its whole text, so the pad's
+// digits replace it; a click in a box that has the focus keeps the caret.
+TEST_F(編輯測試, ThePadReplacesTheTextOfABoxJustClicked) {
+  加(0);
+  加(3);
+  shoptest::click(w->購買量(1));
+  EXPECT_EQ(w->購買量(1).SelLength(), 1);
+  按鍵({3, 10});
+  EXPECT_EQ(w->購買量(1).text(), "3");
+  EXPECT_EQ(金額(1), "150");
+  shoptest::click(w->成交價(0));
+  按鍵({9, 9, 10});
+  EXPECT_EQ(金額(0), "99");
+  EXPECT_EQ(w->成交價(0).tag(), "1");
+  // From one box to the next by the mouse: the new one is selected too.
+  shoptest::click(w->購買量(0));
+  shoptest::click(w->購買量(1));
+  按鍵({2});
+  EXPECT_EQ(w->購買量(1).text(), "2");
+  // Clicking again into the box that has the focus places the caret.
+  shoptest::click(w->購買量(1));
+  EXPECT_EQ(w->購買量(1).SelLength(), 0);
+  按鍵({5, 10});
+  EXPECT_EQ(w->購買量(1).text().size(), 2);
 }
 
 TEST_F(編輯測試, ThePadStaysInsideTheWindowNearTheBottom) {

@@ -12,6 +12,8 @@
 #include "sales_screen/main_window.h"
 #include "support/harness.h"
 
+using sales_screen::主視窗;
+
 namespace sales_test {
 
 namespace ds = data_store;

@@ -198,11 +198,11 @@ TEST_F(表格測試, MouseOnTheSaleArea) {
   EXPECT_FALSE(w->出售清單框.Visible);
   shoptest::mouseMove(w->清除表格);
   EXPECT_EQ(w->清除表格.tag(), "1");
-  EXPECT_EQ(w->清除表格.picture(), ui::圖庫::圖("取消圖", 1));
+  EXPECT_EQ(w->清除表格.picture(), ui_common::圖庫::圖("取消圖", 1));
   w->進貨價.Caption = "60";
   shoptest::mouseMove(w->出售表格, 4000, 200);
   EXPECT_EQ(w->清除表格.tag(), "0");
-  EXPECT_EQ(w->清除表格.picture(), ui::圖庫::圖("取消圖", 0));
+  EXPECT_EQ(w->清除表格.picture(), ui_common::圖庫::圖("取消圖", 0));
   EXPECT_EQ(w->進貨價.caption(), "");
   EXPECT_EQ(w->操縱說明1.caption(),
             "點擊 ╳ 可刪除購買商品，若交易有議價 可修改金額     (點擊滑鼠 右鍵，進行結帳)");

@@ -3,6 +3,7 @@
 #include <QLockFile>
 
 #include "main_window_fixture.h"
+#include "system_windows/upgrade_window.h"
 
 using namespace platform;
 namespace ds = data_store;
@@ -253,8 +254,8 @@ TEST_F(測試, 舊版商品檔交給資料升級視窗不重載) {
   EXPECT_EQ(w.目前狀態(), 主視窗::狀態::版本升級中);
   env.advance(1000);
   EXPECT_FALSE(w.Visible);
-  // The stand-in of the upgrade window ends the program.
-  shoptest::click(shoptest::find(*視窗("版本升級"), "離開"));
+  // Leaving the upgrade window ends the program.
+  shoptest::click(static_cast<system_windows::版本升級*>(視窗("版本升級"))->完成更新(1));
   EXPECT_EQ(env.endCalls, 1);
 }
 

@@ -12,7 +12,7 @@
 
 using platform::DrawOp;
 using platform::RGB;
-using ui::數字鍵盤;
+using ui_common::數字鍵盤;
 
 namespace {
 
@@ -42,7 +42,7 @@ class 鍵盤視窗 : public platform::Form {
   platform::TextBox 數量{this, "數量"};
   platform::TextBox 金額{this, "金額"};
   platform::PictureBox 數字框{this, "數字框"};
-  ui::數字鍵盤 鍵盤{數字框};
+  ui_common::數字鍵盤 鍵盤{數字框};
   int 目標 = 0;
   int 確定次數 = 0;
   bool 確定出錯 = false;

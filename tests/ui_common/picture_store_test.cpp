@@ -54,8 +54,8 @@ TEST(圖庫, 每張圖都在且大小正確) {
   確保程式();
   for (const 圖規格& s : 規格表) {
     SCOPED_TRACE(QStringLiteral("%1(%2)").arg(s.名稱).arg(s.索引).toStdString());
-    ASSERT_TRUE(ui::圖庫::有(s.名稱, s.索引));
-    platform::Picture p = ui::圖庫::圖(s.名稱, s.索引);
+    ASSERT_TRUE(ui_common::圖庫::有(s.名稱, s.索引));
+    platform::Picture p = ui_common::圖庫::圖(s.名稱, s.索引);
     EXPECT_EQ(p.widthPixels(), s.寬);
     EXPECT_EQ(p.heightPixels(), s.高);
     EXPECT_EQ(p.Width(), s.寬 * 15);  // twips
@@ -64,17 +64,17 @@ TEST(圖庫, 每張圖都在且大小正確) {
 
 TEST(圖庫, 同一張圖是共用的而不是重畫) {
   確保程式();
-  EXPECT_TRUE(ui::圖庫::圖("關閉暗") == ui::圖庫::圖("關閉暗"));
-  EXPECT_TRUE(ui::圖庫::圖("取消圖", 1) == ui::圖庫::圖("取消圖", 1));
-  EXPECT_FALSE(ui::圖庫::圖("取消圖", 1) == ui::圖庫::圖("取消圖", 0));
+  EXPECT_TRUE(ui_common::圖庫::圖("關閉暗") == ui_common::圖庫::圖("關閉暗"));
+  EXPECT_TRUE(ui_common::圖庫::圖("取消圖", 1) == ui_common::圖庫::圖("取消圖", 1));
+  EXPECT_FALSE(ui_common::圖庫::圖("取消圖", 1) == ui_common::圖庫::圖("取消圖", 0));
 }
 
 TEST(圖庫, 未知的名稱與索引是呼叫者的錯) {
   確保程式();
-  EXPECT_FALSE(ui::圖庫::有("關閉灰"));      // not carried
-  EXPECT_FALSE(ui::圖庫::有("取消圖", 4));
-  EXPECT_FALSE(ui::圖庫::有("取消圖"));      // an array needs its index
-  EXPECT_THROW(ui::圖庫::圖("不存在的圖"), std::invalid_argument);
+  EXPECT_FALSE(ui_common::圖庫::有("關閉灰"));      // not carried
+  EXPECT_FALSE(ui_common::圖庫::有("取消圖", 4));
+  EXPECT_FALSE(ui_common::圖庫::有("取消圖"));      // an array needs its index
+  EXPECT_THROW(ui_common::圖庫::圖("不存在的圖"), std::invalid_argument);
 }
 
 // How far apart two pictures of one size are: the mean difference of their
@@ -112,18 +112,18 @@ TEST(圖庫, 各外觀一眼可分) {
     for (size_t i = 0; i < g.size(); ++i)
       for (size_t j = i + 1; j < g.size(); ++j) {
         SCOPED_TRACE((g[i] + " / " + g[j]).toStdString());
-        EXPECT_GT(差異(ui::圖庫::圖(g[i]).image(), ui::圖庫::圖(g[j]).image()), 12.0);
+        EXPECT_GT(差異(ui_common::圖庫::圖(g[i]).image(), ui_common::圖庫::圖(g[j]).image()), 12.0);
       }
   for (int i = 0; i < 3; ++i)
     for (int j = i + 1; j < 4; ++j)
-      EXPECT_GT(差異(ui::圖庫::圖("取消圖", i).image(), ui::圖庫::圖("取消圖", j).image()), 12.0);
+      EXPECT_GT(差異(ui_common::圖庫::圖("取消圖", i).image(), ui_common::圖庫::圖("取消圖", j).image()), 12.0);
   // The grey look is grey: hardly any colour, unlike the look at rest.
   for (const char* 名 : {"列印", "Excel"}) {
-    EXPECT_LT(飽和度(ui::圖庫::圖(QString(名) + "_灰").image()), 0.05);
-    EXPECT_GT(飽和度(ui::圖庫::圖(QString(名) + "_凸").image()), 0.3);
+    EXPECT_LT(飽和度(ui_common::圖庫::圖(QString(名) + "_灰").image()), 0.05);
+    EXPECT_GT(飽和度(ui_common::圖庫::圖(QString(名) + "_凸").image()), 0.3);
   }
-  EXPECT_LT(飽和度(ui::圖庫::圖("出售灰").image()), 0.05);
-  EXPECT_GT(飽和度(ui::圖庫::圖("出售圖1").image()), 0.3);
+  EXPECT_LT(飽和度(ui_common::圖庫::圖("出售灰").image()), 0.05);
+  EXPECT_GT(飽和度(ui_common::圖庫::圖("出售圖1").image()), 0.3);
 }
 
 }  // namespace

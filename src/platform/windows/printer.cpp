@@ -2,12 +2,19 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/services.h"
+#include "platform/windows/system.h"
 #include "platform/windows/windows_p.h"
 
+#include <algorithm>
+
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
 
 namespace platform {
 
@@ -55,7 +62,9 @@ Result RecordingPrinter::end() {
   open_ = nullptr;
   if (failPage == static_cast<int>(d->pages.size()))
     return Result::failure(QStringLiteral("第 %1 頁列印失敗").arg(failPage));
+  if (!refuseJob.isEmpty()) return Result::failure(refuseJob);
   d->ended = true;
+  d->pointer = Screen.MousePointer;
   return {};
 }
 
@@ -64,8 +73,10 @@ void RecordingPrinter::kill() {
   open_ = nullptr;
 }
 
-int RecordingPrinter::pageWidth(int orientation) const { return orientation == 2 ? height : width; }
-int RecordingPrinter::pageHeight(int orientation) const { return orientation == 2 ? width : height; }
+PageGeometry RecordingPrinter::geometry(int orientation) const {
+  ++geometryQueries;
+  return orientation == 2 ? PageGeometry{height, width} : PageGeometry{width, height};
+}
 
 Result RecordingPrinter::checkCopies(int copies) const {
   if (refuseSettings) return Result::failure(QStringLiteral("印表機不接受列印份數 %1").arg(copies));
@@ -81,33 +92,109 @@ Result RecordingPrinter::checkOrientation(int orientation) const {
 
 namespace {
 
+// The default printer, else the first installed one; null when none is.
+QPrinterInfo chosenPrinter() {
+  QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (!info.isNull()) return info;
+  const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+  return all.isEmpty() ? QPrinterInfo() : all.front();
+}
+
+// A CUPS destination's name and instance ("name/instance").
+std::pair<QByteArray, QByteArray> destinationName(const QString& printerName) {
+  const QByteArray n = printerName.toLocal8Bit();
+  const int slash = n.indexOf('/');
+  if (slash < 0) return {n, QByteArray()};
+  return {n.left(slash), n.mid(slash + 1)};
+}
+
+QString cupsError() { return QString::fromLocal8Bit(cupsLastErrorString()); }
+
+// Whether the print system takes jobs for the printer now.
+Result acceptingJobs(const QString& printerName) {
+  const auto [name, instance] = destinationName(printerName);
+  cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                    instance.isEmpty() ? nullptr : instance.constData());
+  if (!d)
+    return Result::failure(QStringLiteral("列印系統找不到印表機 %1（%2）").arg(printerName, cupsError()));
+  const char* accepting = cupsGetOption("printer-is-accepting-jobs", d->num_options, d->options);
+  const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
+  cupsFreeDests(1, d);
+  if (refuses) return Result::failure(QStringLiteral("印表機 %1 目前不接受列印工作").arg(printerName));
+  return {};
+}
+
+// The job's state as the print system tells it right after it was sent: a
+// job aborted or cancelled at once never reaches the paper.
+Result jobState(const QByteArray& name, int id) {
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+  Result r;
+  for (int i = 0; i < n; ++i) {
+    if (jobs[i].id != id) continue;
+    if (jobs[i].state == IPP_JSTATE_ABORTED || jobs[i].state == IPP_JSTATE_CANCELED)
+      r = Result::failure(QStringLiteral("列印系統中止了這份文件（工作 %1）").arg(id));
+    break;
+  }
+  if (n > 0) cupsFreeJobs(n, jobs);
+  return r;
+}
+
 class SystemPrinter : public PrinterBackend {
  public:
   explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) {}
 
   Result begin(const PrintJob& job) override {
-    const QPrinterInfo info = pdfOnly_ ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = pdfOnly_ ? QPrinterInfo() : chosenPrinter();
     pdfPath_.clear();
+    spool_.reset();
+    printerName_.clear();
+    title_ = job.title.isEmpty() ? QStringLiteral("列印") : job.title;
+    copies_ = job.copies;
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
     if (info.isNull()) {
       const QString folder = QStringLiteral("列印輸出");
-      if (Result r = makeFolder(folder); !r) return Result::failure(QStringLiteral("無法建立列印輸出資料夾：") + r.error);
+      if (Result r = makeFolder(folder); !r) {
+        printer_.reset();
+        return Result::failure(QStringLiteral("無法建立列印輸出資料夾：") + r.error);
+      }
       const QDateTime t = now();
       QString name = QStringLiteral("列印_%1.pdf").arg(t.toString(QStringLiteral("yyyyMMdd_HHmmss")));
       for (int n = 2; fileExists(folder + QLatin1Char('\\') + name); ++n)
         name = QStringLiteral("列印_%1_%2.pdf").arg(t.toString(QStringLiteral("yyyyMMdd_HHmmss"))).arg(n);
       pdfPath_ = path(folder + QLatin1Char('\\') + name);
-      printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      printer_->setOutputFormat(QPrinter::PdfFormat);
       printer_->setOutputFileName(pdfPath_);
+      printer_->setPageOrientation(job.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     } else {
-      printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+      // Refused before anything is drawn: a queue that takes no jobs.
+      if (Result r = acceptingJobs(info.printerName()); !r) {
+        printer_.reset();
+        return r;
+      }
+      printerName_ = info.printerName();
+      // The document is made as a PDF on the printer's own paper and
+      // margins, and handed to the print system at the end, so that its
+      // answer can be told.
+      spool_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("shop-print-XXXXXX.pdf")));
+      if (!spool_->open()) {
+        spool_.reset();
+        printer_.reset();
+        return Result::failure(QStringLiteral("無法建立列印暫存檔，請檢查暫存資料夾"));
+      }
+      spool_->close();
+      printer_->setOutputFileName(spool_->fileName());
+      printer_->setPageLayout(layoutOf(info, job.orientation));
     }
+    printer_->setDocName(title_);
+    printer_->setCreator(title_);
     printer_->setCopyCount(job.copies);
-    printer_->setPageOrientation(job.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!painter_.begin(printer_.get())) {
       printer_.reset();
+      spool_.reset();
       return Result::failure(QStringLiteral("無法開始列印，請檢查印表機"));
     }
+    openLayout_ = printer_->pageLayout();
     setupPainter();
     return {};
   }
@@ -150,24 +237,85 @@ class SystemPrinter : public PrinterBackend {
     if (!painter_.isActive()) return {};
     const bool ok = painter_.end();
     printer_.reset();
-    if (!ok) return Result::failure(QStringLiteral("列印失敗，資料沒有送到印表機"));
-    if (!pdfPath_.isEmpty())
-      MsgBox(QStringLiteral("找不到預設的印表機，列印內容已存成檔案：\r\n") + pdfPath_, vbInformation,
+    openLayout_.reset();
+    if (!ok) {
+      spool_.reset();
+      return Result::failure(QStringLiteral("列印失敗，資料沒有送到印表機"));
+    }
+    if (spool_) {
+      const Result r = send();
+      spool_.reset();
+      return r;
+    }
+    if (!pdfPath_.isEmpty()) {
+      // The box is answered with the normal pointer, whatever the page
+      // printing showed.
+      const int pointer = Screen.MousePointer;
+      Screen.MousePointer = vbDefault;
+      MsgBox(QStringLiteral("找不到印表機，列印內容已存成檔案：\r\n") + pdfPath_, vbInformation,
              QStringLiteral("列印提示"));
+      Screen.MousePointer = pointer;
+    }
     return {};
   }
 
   void kill() override {
-    if (printer_) printer_->abort();
     if (painter_.isActive()) painter_.end();
     printer_.reset();
+    openLayout_.reset();
+    spool_.reset();  // nothing was handed to the print system
     if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
   }
 
-  int pageWidth(int orientation) const override { return printable(orientation).width(); }
-  int pageHeight(int orientation) const override { return printable(orientation).height(); }
+  PageGeometry geometry(int orientation) const override {
+    QPageLayout layout;
+    if (openLayout_ && (openLayout_->orientation() == QPageLayout::Landscape) == (orientation == 2)) {
+      layout = *openLayout_;
+    } else {
+      const QPrinterInfo info = pdfOnly_ ? QPrinterInfo() : chosenPrinter();
+      if (info.isNull()) {
+        QPrinter p(QPrinter::HighResolution);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        layout = p.pageLayout();
+      } else {
+        layout = layoutOf(info, orientation);
+      }
+    }
+    const QRectF r = layout.paintRect(QPageLayout::Point);
+    return PageGeometry{static_cast<int>(r.width() * 20), static_cast<int>(r.height() * 20)};
+  }
 
  private:
+  // The printer's paper and margins in an orientation.
+  static QPageLayout layoutOf(const QPrinterInfo& info, int orientation) {
+    QPrinter p(info, QPrinter::HighResolution);
+    p.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return p.pageLayout();
+  }
+
+  // Hands the finished PDF to the print system under its title.
+  Result send() {
+    const auto [name, instance] = destinationName(printerName_);
+    cups_option_t* options = nullptr;
+    int count = 0;
+    if (!instance.isEmpty()) {
+      // An instance's own options come with its destination.
+      if (cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.constData())) {
+        for (int i = 0; i < d->num_options; ++i)
+          count = cupsAddOption(d->options[i].name, d->options[i].value, count, &options);
+        cupsFreeDests(1, d);
+      }
+    }
+    if (copies_ > 1) count = cupsAddOption("copies", QByteArray::number(copies_).constData(), count, &options);
+    const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(spool_->fileName()).constData(),
+                                  title_.toUtf8().constData(), count, options);
+    cupsFreeOptions(count, options);
+    if (id == 0)
+      return Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(printerName_, cupsError()));
+    return jobState(name, id);
+  }
+
   void setupPainter() {
     painter_.resetTransform();
     const double s = printer_->resolution() / 1440.0;
@@ -175,21 +323,15 @@ class SystemPrinter : public PrinterBackend {
     painter_.setRenderHint(QPainter::Antialiasing, true);
   }
 
-  // Printable area in twips of the default printer (A4 with its margins when
-  // there is none).
-  QSize printable(int orientation) const {
-    const QPrinterInfo info = pdfOnly_ ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
-    QPrinter p(QPrinter::HighResolution);
-    if (!info.isNull()) p.setPrinterName(info.printerName());
-    p.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const QRectF r = p.pageLayout().paintRect(QPageLayout::Point);
-    return QSize(static_cast<int>(r.width() * 20), static_cast<int>(r.height() * 20));
-  }
-
   bool pdfOnly_;
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   QString pdfPath_;
+  QString printerName_;
+  QString title_;
+  int copies_ = 1;
+  std::unique_ptr<QTemporaryFile> spool_;
+  std::optional<QPageLayout> openLayout_;
 };
 
 std::shared_ptr<PrinterBackend>& backendSlot() {
@@ -204,6 +346,8 @@ Color printable(Color c) { return isSystemColor(c) ? vbBlack : (c & 0xFFFFFF); }
 std::unique_ptr<PrinterBackend> makeSystemPrinter(bool pdfOnly) {
   return std::make_unique<SystemPrinter>(pdfOnly);
 }
+
+QString systemPrinterName() { return chosenPrinter().printerName(); }
 
 void setPrinterBackend(std::shared_ptr<PrinterBackend> backend) { backendSlot() = std::move(backend); }
 
@@ -230,18 +374,32 @@ void PrinterObject::setOrientation(const int& v) {
   else orientation_ = v;
 }
 
-int PrinterObject::scaleWidth() const { return printerBackend()->pageWidth(orientation_); }
-int PrinterObject::scaleHeight() const { return printerBackend()->pageHeight(orientation_); }
+PageGeometry PrinterObject::pageGeometry() const {
+  if (!geometry_ || geometry_->first != orientation_)
+    geometry_.emplace(orientation_, printerBackend()->geometry(orientation_));
+  return geometry_->second;
+}
+
+int PrinterObject::scaleWidth() const { return pageGeometry().width; }
+int PrinterObject::scaleHeight() const { return pageGeometry().height; }
+
+int PrinterObject::PageLength(int designed) const {
+  const int printable = scaleHeight();
+  return designed > 0 ? std::min(designed, printable) : printable;
+}
 
 bool PrinterObject::ensureOpen() {
   if (open_) return true;
   if (!error_.ok) return false;
-  Result r = printerBackend()->begin(PrintJob{copies_, orientation_});
+  Result r = printerBackend()->begin(PrintJob{copies_, orientation_, docName_});
   if (!r) {
     fail(r);
     return false;
   }
   open_ = true;
+  // What was asked before the document began may describe another printer
+  // by now; the open document's own size is asked (once) when needed.
+  geometry_.reset();
   return true;
 }
 
@@ -304,6 +462,8 @@ Result PrinterObject::finish() {
   Result r = error_;
   open_ = false;
   error_ = Result();
+  docName_.clear();
+  geometry_.reset();
   currentX_ = currentY_ = 0;
   return r;
 }
@@ -330,5 +490,8 @@ void PrinterObject::reset() {
   foreColor_ = 0;
   drawWidth_ = 1;
 }
+
+BusyPointer::BusyPointer() : before_(Screen.MousePointer) { Screen.MousePointer = vbHourglass; }
+BusyPointer::~BusyPointer() { Screen.MousePointer = before_; }
 
 }  // namespace platform

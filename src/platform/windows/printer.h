@@ -6,20 +6,29 @@
 //   Printer.Line(300, 700, 9000, 700, platform::vbBlack);
 //   if (auto r = Printer.EndDoc(); !r) MsgBox(r.error, vbCritical, "錯誤提示");
 // Coordinates are twips from the printable origin. A document begins with the
-// first output; Copies and Orientation apply to the next document (set them
-// before the first output). Every failure (no printer, a refused setting, a
-// failed page) is kept: NewPage, EndDoc and KillDoc return the first failure
-// of the document (then cleared), status() reads it any time.
+// first output; Copies, Orientation and DocName (the title a print queue
+// shows; cleared when the document ends, "列印" when empty) apply to the
+// next document (set them before the first output).
+// Every failure (no printer, a refused setting, a failed page, a job the
+// print system refuses) is kept: NewPage, EndDoc and KillDoc return the first
+// failure of the document (then cleared), status() reads it any time.
 //
-// Back ends: QPrinter on the default printer, or a PDF file in the program
-// folder's "列印輸出" folder when there is none (a message names the file);
-// and a recorder for tests.
+// The printable size (ScaleWidth, ScaleHeight, PageLength) is asked of the
+// printer once per document and orientation: asking a print system is slow,
+// and a page loop may ask before every row.
+//
+// Back ends: the system's default printer (else the first installed one)
+// through the print system, or a PDF file in the program folder's "列印輸出"
+// folder when no printer is installed (a message names the file); and a
+// recorder for tests.
 #include "platform/core/files.h"
 #include "platform/windows/font.h"
 #include "platform/windows/property.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -39,6 +48,12 @@ struct PrintOp {
 struct PrintJob {
   int copies = 1;
   int orientation = 1;  // 1 portrait, 2 landscape
+  QString title;        // what a print queue shows for the job
+};
+
+// The printable area of a page in twips.
+struct PageGeometry {
+  int width = 0, height = 0;
 };
 
 // Where the pages go.
@@ -50,9 +65,9 @@ class PrinterBackend {
   virtual Result newPage() = 0;
   virtual Result end() = 0;   // sends the document
   virtual void kill() = 0;    // drops the document
-  // Printable size in twips for an orientation.
-  virtual int pageWidth(int orientation) const = 0;
-  virtual int pageHeight(int orientation) const = 0;
+  // Printable size in twips for an orientation (of the printer the next
+  // document goes to, or of the open one).
+  virtual PageGeometry geometry(int orientation) const = 0;
   // Whether the printer takes this many copies / this orientation.
   virtual Result checkCopies(int copies) const;
   virtual Result checkOrientation(int orientation) const;
@@ -66,14 +81,14 @@ class RecordingPrinter : public PrinterBackend {
     std::vector<std::vector<PrintOp>> pages;
     bool ended = false;   // EndDoc sent it
     bool killed = false;  // KillDoc dropped it
+    int pointer = 0;      // the screen's mouse pointer when it was sent
   };
   Result begin(const PrintJob& job) override;
   Result draw(const PrintOp& op) override;
   Result newPage() override;
   Result end() override;
   void kill() override;
-  int pageWidth(int orientation) const override;
-  int pageHeight(int orientation) const override;
+  PageGeometry geometry(int orientation) const override;
   Result checkCopies(int copies) const override;
   Result checkOrientation(int orientation) const override;
 
@@ -81,18 +96,31 @@ class RecordingPrinter : public PrinterBackend {
   // Printable size (portrait; landscape swaps): A4 less 1/4 inch margins.
   int width = 11186, height = 16118;
   // Failures to play: no printer at all, a refused setting, the n-th page
-  // (1-based, 0 none) failing when it is finished.
+  // (1-based, 0 none) failing when it is finished, a job the print system
+  // refuses when it is sent (the text is its reason).
   bool noPrinter = false;
   bool refuseSettings = false;
   int failPage = 0;
+  QString refuseJob;
+  // How often the printable size was asked for.
+  mutable int geometryQueries = 0;
 
  private:
   Document* open_ = nullptr;
 };
 
-// QPrinter on the system's default printer, or a PDF file in "列印輸出" when
-// there is none (or with pdfOnly); a message box names the file after EndDoc.
+// The system's printer: the default one, else the first installed one; a
+// PDF file in "列印輸出" when none is installed (or with pdfOnly), with a
+// message box naming the file after EndDoc. A document for a printer is
+// made as a PDF and handed to the print system when it ends; a queue that
+// does not accept jobs, a job it refuses or aborts at once is a failure.
+// Later trouble at the printer itself (paper out, a jam, a printer switched
+// off) is the print system's to show: the job has been accepted by then.
 std::unique_ptr<PrinterBackend> makeSystemPrinter(bool pdfOnly = false);
+
+// The printer a document would go to now: its name, or empty when none is
+// installed (documents then become PDF files).
+QString systemPrinterName();
 
 // The printer object's back end (tests put a RecordingPrinter in).
 void setPrinterBackend(std::shared_ptr<PrinterBackend> backend);
@@ -126,6 +154,8 @@ class PrinterObject {
   void setCurrentY(const int& v) { currentY_ = v; }
   int drawWidth() const { return drawWidth_; }
   void setDrawWidth(const int& v) { drawWidth_ = v < 1 ? 1 : v; }
+  QString docName() const { return docName_; }
+  void setDocName(const QString& v) { docName_ = v; }
   int scaleWidth() const;
   int scaleHeight() const;
 
@@ -141,6 +171,7 @@ class PrinterObject {
   Prop<PrinterObject, int, &PrinterObject::currentX, &PrinterObject::setCurrentX> CurrentX{this};
   Prop<PrinterObject, int, &PrinterObject::currentY, &PrinterObject::setCurrentY> CurrentY{this};
   Prop<PrinterObject, int, &PrinterObject::drawWidth, &PrinterObject::setDrawWidth> DrawWidth{this};
+  Prop<PrinterObject, QString, &PrinterObject::docName, &PrinterObject::setDocName> DocName{this};
   ReadProp<PrinterObject, int, &PrinterObject::scaleWidth> ScaleWidth{this};
   ReadProp<PrinterObject, int, &PrinterObject::scaleHeight> ScaleHeight{this};
 
@@ -155,6 +186,9 @@ class PrinterObject {
   void FilledBox(int x1, int y1, int x2, int y2, Color color);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text = QString()) const;
+  // A designed page length as it fits on the paper: the smaller of it and
+  // the printable height (a length of 0 or less: the printable height).
+  int PageLength(int designed) const;
 
   Result NewPage();
   Result KillDoc();
@@ -175,10 +209,28 @@ class PrinterObject {
   FontSpec font_;
   Color foreColor_ = 0;
   int currentX_ = 0, currentY_ = 0, drawWidth_ = 1;
+  QString docName_;
   bool open_ = false;
   Result error_;
+  // The printable size, asked once per document and orientation.
+  mutable std::optional<std::pair<int, PageGeometry>> geometry_;
+  PageGeometry pageGeometry() const;
 };
 
 extern PrinterObject Printer;
+
+// The hourglass pointer while a print job is built and sent (a long list
+// takes a moment); the pointer from before comes back at the end of the
+// scope. End the scope before a message box.
+class BusyPointer {
+ public:
+  BusyPointer();
+  ~BusyPointer();
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  int before_;
+};
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -96,7 +98,7 @@ struct TextBox::Impl : TextInput {
 class TextExtras : public QObject {
  public:
   TextExtras(QObject* parent, Control* c, TextInput* in) : QObject(parent), c_(c), in_(in) {}
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
       case QEvent::InputMethod: {
         auto* im = static_cast<QInputMethodEvent*>(e);
@@ -104,7 +106,15 @@ class TextExtras : public QObject {
         const QString commit = im->commitString();
         QInputMethodEvent rest(im->preeditString(), im->attributes());
         if (QWidget* w = c_->widget()) static_cast<QObject*>(w)->event(&rest);
+        if (!c_->enabled()) return true;
+        // As a typed character: KeyDown, KeyPress (each character), Change,
+        // KeyUp, with the processed key's code.
+        int code = kProcessedKey;
+        const int shift = vbShift(QGuiApplication::keyboardModifiers());
+        if (!c_->raise(c_->onKeyDown, code, shift) || code == 0) return true;
         in_->commit(commit);
+        int up = kProcessedKey;
+        c_->raise(c_->onKeyUp, up, shift);
         return true;
       }
       case QEvent::ContextMenu: {
@@ -113,9 +123,37 @@ class TextExtras : public QObject {
         menu->exec(static_cast<QContextMenuEvent*>(e)->globalPos());
         return true;
       }
+      case QEvent::FocusIn:
+        // The press that gives the focus places the caret after GotFocus
+        // has run; a selection GotFocus made is kept through that press.
+        keepSelection_ = false;
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+          if (auto* box = dynamic_cast<TextBox*>(c_); box && box->selLength() > 0) {
+            keepSelection_ = true;
+            selStart_ = box->selStart();
+            selLength_ = box->selLength();
+          }
+        return false;
+      case QEvent::FocusOut:
+        keepSelection_ = false;
+        return false;
       case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonPress:
         return static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton;
+      case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::MiddleButton) return true;
+        if (!keepSelection_ || m->button() != Qt::LeftButton) return false;
+        keepSelection_ = false;
+        auto* box = dynamic_cast<TextBox*>(c_);
+        QWidget* w = c_->widget();
+        if (!box || !w || o != w) return false;
+        static_cast<QObject*>(w)->event(e);
+        if (box->text().size() >= selStart_ + selLength_) {
+          box->SelStart = selStart_;
+          box->SelLength = selLength_;
+        }
+        return true;
+      }
       case QEvent::Drop:
       case QEvent::DragEnter:
         return true;
@@ -127,6 +165,8 @@ class TextExtras : public QObject {
  private:
   Control* c_;
   TextInput* in_;
+  bool keepSelection_ = false;
+  int selStart_ = 0, selLength_ = 0;
 };
 
 

@@ -21,6 +21,10 @@ Qt::CursorShape cursorFor(int mousePointer);
 
 // Key code of a key event (vbKey...), 0 for keys without one.
 int vbKeyCode(const QKeyEvent* e);
+// The key code KeyDown and KeyUp give for a character that no key of the
+// keyboard stands for: one an input method committed, or a character typed
+// through a layout with no key code for it.
+constexpr int kProcessedKey = 229;
 int vbShift(Qt::KeyboardModifiers m);
 int vbButton(Qt::MouseButton b);
 int vbButtons(Qt::MouseButtons b);
@@ -75,6 +79,10 @@ class EventRouter : public QObject {
   Control* c_;
   ClickRule rule_;
   bool afterDouble_ = false;
+  // The key pressed as the processed key (its release may come without its
+  // character, once the layout no longer has it).
+  bool processedDown_ = false;
+  quint32 processedScan_ = 0;
 };
 
 // The key press pipeline of text boxes and editable combo boxes: KeyPress

@@ -1,0 +1,19 @@
+#include "app/windows.h"
+
+#include "app/standins.h"
+#include "sales_screen/register.h"
+#include "stock/register.h"
+#include "system_windows/register.h"
+
+namespace app {
+
+void registerAllWindows() {
+  // The stand-ins come first: a window folder registered below replaces the
+  // stand-in of the same name. A new window folder adds its line here.
+  registerStandIns();
+  system_windows::registerWindows();  // SETUP, P_列印, 版本升級
+  sales_screen::registerWindows();    // 主視窗
+  stock::registerWindows();           // 庫存管理
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include "data_store/address_book.h"
+
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+
+namespace data_store {
+
+using platform::RecordReader;
+
+namespace {
+constexpr int 通訊欄數 = 21;
+}
+
+通訊簿內容 讀取通訊簿() {
+  通訊簿內容 out;
+  QByteArray bytes = platform::readAll(通訊簿檔, &out.存在);
+  if (!out.存在) return out;
+  RecordReader reader(std::move(bytes));
+  QStringList f;
+  for (;;) {
+    const int line = reader.lineNumber();
+    // The remark may hold line breaks inside its quotes.
+    const RecordReader::Status st = reader.next(f, 通訊欄數, true);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) {
+      out.損壞 = true;
+      out.損壞行 = line;
+      break;
+    }
+    通訊記錄& r = out.記錄.emplace_back();
+    for (int k = 0; k < 通訊欄數; ++k) r.欄[static_cast<size_t>(k)] = f[k];
+  }
+  return out;
+}
+
+QString 通訊簿損壞說明(const 通訊簿內容& 內容) {
+  return QStringLiteral("通訊簿檔案第 %1 行損壞，只讀取到前 %2 筆資料：")
+             .arg(內容.損壞行)
+             .arg(內容.記錄.size()) +
+         通訊簿檔;
+}
+
+}  // namespace data_store

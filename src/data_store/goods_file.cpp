@@ -1,0 +1,85 @@
+#include "data_store/goods_file.h"
+
+#include "data_store/internal.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+
+namespace data_store {
+
+namespace {
+
+constexpr qsizetype 出售記錄估計 = 200;
+const QString k容量訊息 = QStringLiteral("出售商品資料已達 10000 筆上限，無法再增加，資料沒有儲存");
+
+// A link read from a bare field that holds a double quote (`0"`) is written
+// back bare as it stood: with the quote dropped, as quoted text must be, it
+// would read as "0", which means no link, and the item would lose it.
+void 寫入材料鍵(platform::RecordWriter& w, const QString& key) {
+  if (!key.contains(u'"') || key.front() == u'"' || key.front() == u' ' || key.front() == u'\t' ||
+      key.back() == u' ' || key.back() == u'\t' || key.contains(u',') || key.contains(u'\r') ||
+      key.contains(u'\n') || key.front() == QChar(0x1A)) {
+    w.text(key);
+    return;
+  }
+  w.bare(key);
+}
+
+void 寫出售記錄(platform::RecordWriter& w, const 出售商品& r, bool 成本為數字) {
+  w.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱);
+  if (成本為數字) w.number(detail::數值(r.出售成本));
+  else w.text(r.出售成本);
+  w.text(r.定價).text(r.會員價).text(r.優惠價).text(r.稅金).text(r.多件數).text(r.多件價);
+  w.text(r.賣出數量).text(r.出售期限).text(r.備註).text(r.圖檔名稱);
+  for (const QString& key : r.材料鍵) 寫入材料鍵(w, key);
+  w.endRecord();
+}
+
+}  // namespace
+
+std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
+  if (出售設定狀態.損壞) {
+    detail::拒絕損壞檔(出售設定檔);
+    return std::nullopt;
+  }
+  if (static_cast<int>(槽序.size()) > 商品容量) {
+    detail::拒絕容量(k容量訊息);
+    return std::nullopt;
+  }
+  platform::RecordWriter w;
+  w.reserve(static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
+  for (int i : 槽序) 寫出售記錄(w, std::as_const(出售商品表)[i], false);
+  w.rawBytes(出售設定狀態.尾段);
+  return 檔案改寫{出售設定檔, w.take(), QString()};
+}
+
+bool 改寫出售設定(const std::vector<int>& 槽序) {
+  std::optional<檔案改寫> w = 出售設定改寫(槽序);
+  return w && 寫入檔案(*w);
+}
+
+bool 新增出售商品(const 出售商品& 商品) {
+  if (出售設定狀態.損壞) {
+    detail::拒絕損壞檔(出售設定檔);
+    return false;
+  }
+  // Records beyond the capacity stay in the file unread: one more would
+  // never be loaded.
+  if (出售商品筆數 >= 商品容量 || !出售設定狀態.尾段.isEmpty()) {
+    detail::拒絕容量(k容量訊息);
+    return false;
+  }
+  platform::RecordWriter w;
+  寫出售記錄(w, 商品, true);
+  return 附加檔案(出售設定檔, w.take());
+}
+
+bool 備份並改寫出售設定(const 檔案改寫& 改寫) {
+  bool opened = false;
+  QByteArray 原檔 = platform::readAll(出售設定檔, &opened);
+  std::vector<檔案改寫> 步驟;
+  if (opened) 步驟.push_back(檔案改寫{出售設定備份檔, std::move(原檔), QString()});
+  步驟.push_back(改寫);
+  return 依序寫入並還原(步驟);
+}
+
+}  // namespace data_store

@@ -1,0 +1,34 @@
+#pragma once
+// Writes of the goods file 出售設定.bat beyond the whole-table rewrite: the
+// goods of chosen slots in a chosen order, one appended good, and a rewrite
+// that keeps the file as it stood under a backup name first.
+#include <optional>
+#include <vector>
+
+#include "data_store/files.h"
+#include "data_store/store.h"
+
+namespace data_store {
+
+// The goods file's new content: the slots of 出售商品表 in the order given
+// (each with its own #13), all 30 fields quoted, then the records beyond
+// the capacity as they were read. Empty, with a message, when the file was
+// read damaged or the slots pass the capacity.
+std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序);
+bool 改寫出售設定(const std::vector<int>& 槽序);
+
+// One good appended as a new record (#5 the cost as a bare number, the
+// other fields quoted). Refused with a message, before anything is written,
+// when the file holds the capacity of goods or was read damaged.
+bool 新增出售商品(const 出售商品& 商品);
+
+// "\出售資料\出售設定_修改前備份.bat": the goods file before the last saved
+// category order.
+inline const QString 出售設定備份檔 = QStringLiteral("\\出售資料\\出售設定_修改前備份.bat");
+
+// The goods file as it stands becomes 出售設定備份檔, then the file is
+// replaced by `改寫`. Either both are written or, with a message, neither
+// changes (a backup already written is put back as it was).
+bool 備份並改寫出售設定(const 檔案改寫& 改寫);
+
+}  // namespace data_store

@@ -1,0 +1,208 @@
+#include "stock/lots.h"
+
+#include <QSet>
+
+#include "data_store/files.h"
+#include "data_store/goods_stock.h"
+#include "platform/core/cp950.h"
+#include "platform/core/services.h"
+#include "platform/core/values.h"
+
+namespace stock {
+
+namespace ds = data_store;
+using platform::numberText;
+using platform::Val;
+
+const std::array<const char*, 12> 保期文字 = {"7天",  "30天", "60天", "180天", "6個月", "10個月",
+                                              "12個月", "1年", "2年",  "3年",   "4年",   "無限"};
+
+顯示資料 重新寫入表() {
+  顯示資料 out;
+  out.列.reserve(static_cast<size_t>(ds::庫存商品筆數));
+  double 數量 = 0, 金額 = 0;
+  for (int b = 0; b < ds::庫存商品筆數; ++b) {
+    const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
+    顯示列& v = out.列.emplace_back();
+    v[欄條碼編號] = r.條碼編號;
+    v[欄物品類別] = r.物品類別;
+    v[欄商品名稱] = r.商品名稱;
+    v[欄規格名稱] = r.規格名稱;
+    v[欄進貨日期] = r.進貨日期;
+    v[欄進貨價] = r.進貨價;
+    v[欄庫存數量] = r.庫存數量;
+    v[欄不足提示量] = r.不足提示量;
+    v[欄生產日期] = r.生產日期;
+    v[欄保質期] = r.保質期;
+    v[欄過期提醒] = Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString();
+    v[欄備註] = r.備註;
+    v[欄進貨廠商] = r.進貨廠商;
+    數量 += Val(r.庫存數量);
+    金額 += Val(r.庫存數量) * Val(r.進貨價);
+    v[欄累積金額] = numberText(金額);
+    v[欄庫存序號] = QString::number(b);
+  }
+  out.數量共計 = numberText(數量);
+  out.花費共計 = numberText(金額);
+  return out;
+}
+
+namespace {
+
+// The work table's cells, by the column box that shows them.
+struct 欄位對應 {
+  int 格;        // cell of the work row
+  int 來源;      // column of 顯示表
+  const char* 標題;
+};
+// Box k shows the cells listed for it (box 9 two of them).
+const std::vector<std::vector<欄位對應>> 選項欄 = {
+    {{0, 欄條碼編號, "條碼號"}},
+    {{1, 欄物品類別, "分類"}},
+    {{2, 欄商品名稱, "名稱"}},
+    {{3, 欄規格名稱, "規格"}},
+    {{4, 欄進貨日期, "進貨日期"}},
+    {{5, 欄進貨價, "進貨價"}},
+    {{6, 欄庫存數量, "庫存量"}},
+    {{7, 欄不足提示量, "不足提示"}},
+    {{8, 欄生產日期, "生產日期"}},
+    {{9, 欄保質期, "保質期限"}, {10, 欄過期提醒, "過期提醒"}},
+    {{11, 欄備註, "備註"}},
+    {{12, 欄進貨廠商, "進貨廠商"}},
+};
+// The order of the cells on a line: the supplier after the purchase date,
+// the running amount last.
+constexpr int 行序[14] = {0, 1, 2, 3, 4, 12, 5, 6, 7, 8, 9, 10, 11, 13};
+
+}  // namespace
+
+QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
+  const int n = static_cast<int>(列.size());
+  // Cells of the shown columns; the header row last.
+  std::array<bool, 13> 顯示{};
+  std::array<QString, 13> 標題;
+  for (int k = 0; k < 12; ++k) {
+    if (!勾選[static_cast<size_t>(k)]) continue;
+    for (const 欄位對應& c : 選項欄[static_cast<size_t>(k)]) {
+      顯示[static_cast<size_t>(c.格)] = true;
+      標題[static_cast<size_t>(c.格)] = QString::fromUtf8(c.標題);
+    }
+  }
+  auto 格文 = [&](int r, int 格) -> QString {
+    if (r == n) return 標題[static_cast<size_t>(格)];
+    for (int k = 0; k < 12; ++k)
+      for (const 欄位對應& c : 選項欄[static_cast<size_t>(k)])
+        if (c.格 == 格) return 列[static_cast<size_t>(r)][static_cast<size_t>(c.來源)];
+    return QString();
+  };
+  // Widths in code-page-950 bytes, any length (a long remark included).
+  std::array<int, 13> 欄寬{};
+  for (int 格 = 0; 格 < 13; ++格) {
+    if (!顯示[static_cast<size_t>(格)]) continue;
+    int w = 0;
+    for (int r = 0; r <= n; ++r) w = std::max(w, platform::cp950::byteLength(格文(r, 格)));
+    欄寬[static_cast<size_t>(格)] = w;
+  }
+  QStringList lines;
+  lines.reserve(n + 1);
+  for (int r = n; r >= 0; --r) {
+    QString line;
+    for (int 格 : 行序) {
+      if (格 == 13) {
+        line += r == n ? QStringLiteral("累積金額") : 列[static_cast<size_t>(r)][欄累積金額];
+        continue;
+      }
+      if (!顯示[static_cast<size_t>(格)]) continue;
+      const QString t = 格文(r, 格);
+      line += t;
+      line += QString(欄寬[static_cast<size_t>(格)] + 2 - platform::cp950::byteLength(t), u' ');
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+bool 項7可用(const QString& 項7) { return 項7.size() == 11; }
+
+bool 項7勾選(const QString& 項7, int k) { return 項7可用(項7) && 項7.at(k) == u'1'; }
+
+QString 組合項7(const 欄選項& 勾選) {
+  QString s;
+  for (int k = 0; k < 11; ++k) s += 勾選[static_cast<size_t>(k)] ? u'1' : u'0';
+  return s;
+}
+
+QString 組合項13(const QString& 舊項, bool 最大化) {
+  QString s = 最大化 ? QStringLiteral("2") : QStringLiteral("0");
+  for (int i = 1; i < 11; ++i) {
+    const QChar c = i < 舊項.size() ? 舊項.at(i) : QChar(u'0');
+    s += (c >= u'0' && c <= u'9') ? c : QChar(u'0');
+  }
+  return s;
+}
+
+售完提議 找售完提議(int 起點) {
+  int 記住 = -1;
+  QString 記住鍵;
+  for (int i = std::max(起點, 0); i < ds::庫存商品筆數; ++i) {
+    const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
+    if (記住 >= 0) {
+      if (ds::庫存鍵(r) == 記住鍵) return {記住, i};
+    } else if (Val(r.庫存數量) <= 0) {
+      記住 = i;
+      記住鍵 = ds::庫存鍵(r);
+    }
+  }
+  return {};
+}
+
+存檔結果 存入新批(const ds::庫存批& 新批) {
+  const int n = ds::庫存商品筆數;
+  if (n >= ds::商品容量 || !ds::庫存資料狀態.尾段.isEmpty()) {
+    platform::MsgBox(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"), platform::vbExclamation,
+                     QStringLiteral("錯誤提示"));
+    return 存檔結果::容量已滿;
+  }
+  ds::庫存商品表[n] = 新批;
+  ds::庫存商品筆數 = n + 1;
+  // Every lot of the product takes the new low-stock level (an empty one
+  // too): the level belongs to the product.
+  if (ds::庫存商品筆數 > 1) {
+    const QString 鍵 = ds::庫存鍵(新批);
+    for (int i = 0; i <= n; ++i)
+      if (ds::庫存鍵(ds::庫存商品表[i]) == 鍵) ds::庫存商品表[i].不足提示量 = 新批.不足提示量;
+  }
+  return ds::儲存庫存資料() ? 存檔結果::完成 : 存檔結果::寫入失敗;
+}
+
+QStringList 歷史項目(int 層, const QString& 類別, const QString& 名稱) {
+  QStringList out;
+  QSet<QString> 已有;
+  for (int i = 0; i < ds::庫存商品筆數; ++i) {
+    const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
+    const QString* v = nullptr;
+    if (層 == 1) {
+      if (!r.物品類別.isEmpty()) v = &r.物品類別;
+    } else if (層 == 2) {
+      if (!r.商品名稱.isEmpty() && r.物品類別 == 類別) v = &r.商品名稱;
+    } else if (層 == 3) {
+      if (!r.規格名稱.isEmpty() && r.商品名稱 == 名稱 && r.物品類別 == 類別) v = &r.規格名稱;
+    }
+    if (!v) continue;
+    // The list's own search does not tell upper from lower case.
+    const QString 鍵 = v->toCaseFolded();
+    if (已有.contains(鍵)) continue;
+    已有.insert(鍵);
+    out << *v;
+  }
+  return out;
+}
+
+QStringList 廠商名稱(const ds::通訊簿內容& 書, const QString& 種類) {
+  QStringList out;
+  for (const ds::通訊記錄& r : 書.記錄)
+    if (r.記錄分類() == 種類) out << r.公司名稱();
+  return out;
+}
+
+}  // namespace stock

@@ -1,0 +1,82 @@
+#pragma once
+// The stock window's work on the stock table that needs no window: the
+// display table and its aligned lines, the settings entries of the window,
+// the sold-out offer, storing a new lot, and the texts the pick lists offer.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "data_store/address_book.h"
+#include "data_store/store.h"
+
+namespace stock {
+
+// ---- The display table 顯示表 ------------------------------------------------
+// A row's 15 columns, as the list shows them.
+enum 顯示欄 : int {
+  欄條碼編號 = 0, 欄物品類別, 欄商品名稱, 欄規格名稱, 欄進貨日期, 欄進貨價, 欄庫存數量, 欄不足提示量,
+  欄生產日期, 欄保質期, 欄過期提醒, 欄備註, 欄累積金額, 欄庫存序號, 欄進貨廠商,
+};
+using 顯示列 = std::array<QString, 15>;
+
+struct 顯示資料 {
+  std::vector<顯示列> 列;      // rows 0 to 筆數 - 1
+  QString 花費共計 = QStringLiteral("0");  // the amount total, as a number text
+  QString 數量共計 = QStringLiteral("0");  // the quantity total
+};
+
+// Every lot in slot order, with the running amount and its slot.
+顯示資料 重新寫入表();
+
+// The twelve column boxes 顯示選項(0..11) as ticked (value exactly 1).
+using 欄選項 = std::array<bool, 12>;
+
+// The lines of the list, the header line first and then the rows from the
+// last to the first; each shown cell filled with blanks to its column's
+// widest code-page-950 byte length (its header included) plus 2, the
+// running amount last and not filled.
+QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選);
+
+// ---- Settings entries ----------------------------------------------------------
+// Entry 7: 11 characters, character k + 1 for box k. The boxes' states when
+// the entry is exactly 11 characters long (only "1" ticks); otherwise none.
+bool 項7可用(const QString& 項7);
+bool 項7勾選(const QString& 項7, int k);
+QString 組合項7(const 欄選項& 勾選);
+// Entry 13 rebuilt as 11 digits with this window's new state first (0 or
+// 2); a missing or non-digit character becomes "0".
+QString 組合項13(const QString& 舊項, bool 最大化);
+
+// ---- Sold-out offer --------------------------------------------------------------
+// The first sold-out lot (quantity 0 or less) that a later lot of the same
+// product follows, as the load scans the lots in slot order; 售完序號 -1 when
+// there is none. 起點 lets the scan go on after a "no".
+struct 售完提議 {
+  int 售完序號 = -1;  // the sold-out lot
+  int 後批序號 = -1;  // the later lot of its product that was met
+};
+售完提議 找售完提議(int 起點 = 0);
+
+// ---- Storing a new lot -------------------------------------------------------------
+enum class 存檔結果 { 完成, 容量已滿, 寫入失敗 };
+// Refused (with a message, nothing changed) when 10,000 lots are held or
+// records beyond them are kept in the file. Otherwise the lot takes slot
+// 庫存商品筆數, the product's lots take its low-stock level, and the stock
+// file is rewritten. A failed write is reported by the store; the table then
+// holds the new lot though the file does not (the caller reloads).
+存檔結果 存入新批(const data_store::庫存批& 新批);
+
+// ---- Pick lists ----------------------------------------------------------------
+// The texts the history list offers at a level (1 categories, 2 names of
+// the category, 3 variants of the category and name), one per text without
+// regard to letter case (the first lot's form), in slot order.
+QStringList 歷史項目(int 層, const QString& 類別, const QString& 名稱);
+// The company names of the address-book entries of one kind, in file order.
+QStringList 廠商名稱(const data_store::通訊簿內容& 書, const QString& 種類);
+
+// ---- Shelf life -----------------------------------------------------------------
+// The twelve fixed shelf lives, by option index (11 "無限").
+extern const std::array<const char*, 12> 保期文字;
+
+}  // namespace stock

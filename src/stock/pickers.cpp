@@ -1,0 +1,252 @@
+// The entry panel's pickers: the two date pickers, the shelf-life panel,
+// the supplier picker and the history drop-down.
+#include "data_store/address_book.h"
+#include "platform/core/values.h"
+#include "stock/stock_window.h"
+#include "ui_common/frames.h"
+#include "ui_common/picture_store.h"
+
+namespace stock {
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace {
+const QString k查無廠商 = QStringLiteral("查無進貨廠商");
+const QString k請增加 = QStringLiteral("請至 通訊功能中增加");
+
+void 框起(PictureBox& p) {
+  p.Cls();
+  ui_common::彈出框線(p, p.width(), p.height());
+}
+}  // namespace
+
+// ---- Date pickers --------------------------------------------------------------------
+
+void 庫存管理::進貨日期_Click() {
+  提示(QStringLiteral("請輸入 進貨日期"));
+  隱藏彈出框(true);
+  日期選項序號 = 0;
+  顯示日期框();
+}
+
+void 庫存管理::生產日期_Click() {
+  提示(QStringLiteral("請輸入 生產日期"));
+  隱藏彈出框(true);
+  日期選項序號 = 1;
+  顯示日期框();
+}
+
+void 庫存管理::顯示日期框() { 日期.顯示日期框(); }
+
+void 庫存管理::取消日期_MouseUp() {
+  生產日期.Text = QString();
+  保質期.Text = QString();
+  過期提醒.Value = 0;
+  日期選項(1).Visible = false;
+}
+
+// ---- Shelf life ------------------------------------------------------------------------
+
+void 庫存管理::保質期_Click() {
+  日期.隱藏全部();
+  數字框.Visible = false;
+  歷史清單框.Visible = false;
+  const QString t = 保質期.text();
+  if (!t.isEmpty()) {
+    int 選 = -1;
+    for (int i = 0; i < 12; ++i)
+      if (t == QString::fromUtf8(保期文字[static_cast<size_t>(i)])) 選 = i;
+    if (選 >= 0) {
+      // Marking the option shows the field's period; it is no new choice.
+      保期開啟中 = true;
+      保期選擇(選).Value = true;
+      保期開啟中 = false;
+      if (選 == 11) 過期提醒.Value = 0;
+    } else {
+      保期自訂.Text = numberText(Val(t));
+    }
+  } else {
+    保期自訂.Text = QString();
+    for (int i = 0; i < 12; ++i) 保期選擇(i).Value = false;
+  }
+  保質期限框.ZOrder(0);
+  保質期限框.Visible = true;
+  保質期.SetFocus();
+  提示(QStringLiteral("請選擇 商品保質期限"));
+}
+
+void 庫存管理::保期選擇_Click(int Index) {
+  if (保期開啟中) return;
+  保質期.Text = QString::fromUtf8(保期文字[static_cast<size_t>(Index)]);
+  if (保期選擇(11).value()) 過期提醒.Value = 0;
+  保質期限框.Visible = false;
+  建檔流程();
+}
+
+void 庫存管理::保期自訂_KeyUp() { 保質期.Text = 保期自訂.text() + QStringLiteral("天"); }
+
+void 庫存管理::過期提醒_Click() {
+  // A period without end has nothing to remind of.
+  if (保期選擇(11).value() && 過期提醒.value() != 0) 過期提醒.Value = 0;
+}
+
+// ---- Supplier picker ---------------------------------------------------------------------
+
+void 庫存管理::進貨廠商_Click() {
+  提示(QStringLiteral("若在庫存商品記錄進貨廠商，可查詢該廠商的庫存商品有哪些，若無需要可不用輸入 (建議使用)"));
+  讀取通訊簿();
+}
+
+void 庫存管理::讀取通訊簿() {
+  QString 種類;
+  for (int i = 0; i < 3; ++i)
+    if (挑選廠商(i).value()) {
+      種類 = 挑選廠商(i).caption();
+      break;
+    }
+  廠商清單.Clear();
+  歷史寬度.Tag = "0";
+  const ds::通訊簿內容 書 = ds::讀取通訊簿();
+  if (書.存在) {
+    int 最寬 = 0;
+    for (const QString& 名 : 廠商名稱(書, 種類)) {
+      廠商清單.AddItem(名);
+      最寬 = std::max(最寬, textWidthTwips(歷史寬度.font(), 名));
+    }
+    歷史寬度.Tag = QString::number(最寬);
+    if (廠商清單.listCount() == 0) {
+      廠商清單.AddItem(k查無廠商);
+      廠商清單.AddItem(k請增加);
+    }
+  }
+  const int 寬 = static_cast<int>(Val(歷史寬度.tag()));
+  if (寬 > 2520) {
+    廠商清單.Width = 寬 + 360;
+    廠商框.Width = 廠商清單.width() + 240;
+  }
+  框起(廠商框);
+  廠商框.ZOrder(0);
+  廠商框.Visible = true;
+  // A damaged address book lists what was read before the damage.
+  if (書.損壞) MsgBox(ds::通訊簿損壞說明(書), vbExclamation, QStringLiteral("錯誤提示"));
+}
+
+void 庫存管理::廠商清單_Click() {
+  if (廠商清單.listIndex() < 0) return;
+  const QString t = 廠商清單.text();
+  if (t == k查無廠商 || t == k請增加) return;
+  進貨廠商.Text = t;
+  提示(QString());
+  廠商框.Visible = false;
+}
+
+// ---- History drop-down ------------------------------------------------------------------
+
+void 庫存管理::寫入歷史清單() {
+  if (ds::庫存商品筆數 == 0) return;
+  歷史清單框.Visible = false;
+  歷史清單.Clear();
+  歷史寬度.Tag = "0";
+  歷史寬度.Caption = "0";
+  清單填寫中 = true;
+  const int 層 = static_cast<int>(Val(歷史清單.tag()));
+  const QStringList 項 = 歷史項目(層, 物品類別.text(), 商品名稱.text());
+  if (!項.isEmpty()) {
+    提示(層 == 1   ? QStringLiteral("若有相同的、種類請選擇、新增種類請輸入")
+         : 層 == 2 ? QStringLiteral("若有相同的、名稱請選擇、新增名稱請輸入")
+                   : QStringLiteral("若有相同的、規格請選擇、新增規格請輸入"));
+  }
+  int 最寬 = 0;
+  for (const QString& v : 項) {
+    歷史清單.AddItem(v);
+    最寬 = std::max(最寬, textWidthTwips(歷史寬度.font(), v));
+  }
+  歷史寬度.Tag = QString::number(最寬);
+  if (歷史清單.listCount() > 0) {
+    歷史清單.ListIndex = 0;
+    歷史清單.ListIndex = -1;
+    歷史清單.Width = 最寬 + 360;
+    歷史清單框.Width = 歷史清單.width() + 240;
+    框起(歷史清單框);
+    歷史清單框.ZOrder(0);
+    歷史清單框.Visible = true;
+  }
+  清單填寫中 = false;
+}
+
+void 庫存管理::歷史清單_Click() {
+  if (清單填寫中 || 歷史清單.listIndex() < 0) return;
+  const QString v = 歷史清單.text();
+  const QString 層 = 歷史清單.tag();
+  if (層 == u"1") {
+    物品類別.Text = v;
+    if (v != 物品類別.tag()) {
+      商品名稱.Text = QString();
+      規格名稱.Text = QString();
+    }
+  } else if (層 == u"2") {
+    商品名稱.Text = v;
+    if (v != 商品名稱.tag()) 規格名稱.Text = QString();
+  } else if (層 == u"3") {
+    規格名稱.Text = v;
+  }
+  auto 空白 = [](const QString& t) { return t.isEmpty() || t == u" "; };
+  if (空白(商品名稱.text())) {
+    歷史清單於(商品名稱, 2);
+    商品名稱.SetFocus();
+  } else if (空白(規格名稱.text())) {
+    歷史清單於(規格名稱, 3);
+  }
+}
+
+void 庫存管理::連接挑選() {
+  進貨日期.onClick = [this] { 進貨日期_Click(); };
+  生產日期.onClick = [this] { 生產日期_Click(); };
+  // The date, shelf-life and supplier fields are filled by their pickers only.
+  for (TextBox* t : {&進貨日期, &生產日期, &保質期}) {
+    t->onKeyPress = [this, t](int& k) {
+      if (k == 13) {
+        if (t == &進貨日期) 進貨日期_Click();
+        else if (t == &生產日期) 生產日期_Click();
+        else 保質期_Click();
+      }
+      k = 0;
+    };
+  }
+  日期.完成 = [this] { 建檔流程(); };
+  日期.今天後 = [this](int) {
+    if (進貨價.text().isEmpty())
+      進貨價_Click();
+    else if (庫存數量.text().isEmpty())
+      庫存數量_Click();
+  };
+  取消日期->onMouseUp = [this](int, int, int, int) { 取消日期_MouseUp(); };
+  取消日期->onMouseDown = [this](int, int, int, int) { 取消日期->ForeColor = Color(0x00000080); };
+  取消日期->onMouseMove = [this](int, int, int, int) { 取消日期->ForeColor = Color(0x000000FF); };
+  for (int i : {0, 1}) {
+    日期選項(i).onMouseMove = [this](int, int, int, int) {
+      取消日期->ForeColor = Color(0x00000080);
+      關閉視窗(4).Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
+    };
+  }
+
+  保質期.onClick = [this] { 保質期_Click(); };
+  保質期.onChange = [this] { 建檔流程(); };
+  保期選擇.onClick = [this](int i) { 保期選擇_Click(i); };
+  // The custom shelf life is a number of days: digits only.
+  保期自訂.onKeyPress = [](int& k) {
+    if (!(k == 8 || (k >= '0' && k <= '9'))) k = 0;
+  };
+  保期自訂.onKeyUp = [this](int&, int) { 保期自訂_KeyUp(); };
+  過期提醒.onClick = [this] { 過期提醒_Click(); };
+
+  進貨廠商.onClick = [this] { 進貨廠商_Click(); };
+  進貨廠商.onKeyDown = [](int& k, int) { k = 0; };
+  進貨廠商.onKeyPress = [](int& k) { k = 0; };
+  挑選廠商.onClick = [this](int) { 讀取通訊簿(); };
+  廠商清單.onClick = [this] { 廠商清單_Click(); };
+  歷史清單.onClick = [this] { 歷史清單_Click(); };
+}
+
+}  // namespace stock

@@ -1,0 +1,234 @@
+#pragma once
+// The stock window 庫存管理: its frame (window buttons, hint strip, close
+// pictures), the lot list with its column boxes, and the entry panel 增加
+// with its pickers. One class; its sources are arranged by part of the
+// window: design.cpp (controls and their design values), frame.cpp, list.cpp,
+// entry.cpp, pickers.cpp, save.cpp.
+#include <memory>
+
+#include "platform/core/values.h"
+#include "platform/windows/windows.h"
+#include "stock/lots.h"
+#include "ui_common/calc_pad.h"
+#include "ui_common/date_picker.h"
+
+namespace stock {
+
+class 庫存管理 : public platform::Form {
+ public:
+  庫存管理();
+
+  // ---- Top row and frame --------------------------------------------------------
+  platform::ControlArray<platform::OptionButton> 功能選項{this, "功能選項"};
+  platform::CommandButton 刪除{this, "刪除"};
+  platform::CommandButton 盤點列印{this, "盤點列印"};
+  platform::CommandButton 庫存分析{this, "庫存分析"};
+  // Reminder tables and totals of the start state (filled by the reports).
+  platform::PictureBox 保質表窗{this, "保質表窗"};
+  platform::PictureBox 數量表窗{this, "數量表窗"};
+
+  // ---- List panel -------------------------------------------------------------
+  platform::PictureBox 選項框{this, "選項框"};
+  platform::PictureBox 庫存清單窗{&選項框, "庫存清單窗"};
+  platform::ControlArray<platform::CheckBox> 顯示選項{&庫存清單窗, "顯示選項"};
+  platform::ListBox 查詢清單{&庫存清單窗, "查詢清單"};
+  platform::CommandButton 庫存顯示鈕{&庫存清單窗, "庫存顯示鈕"};
+  platform::Image 列印{&庫存清單窗, "列印"};
+  platform::Image 轉至Excel{&庫存清單窗, "轉至Excel"};
+  // Query panel: its totals are the list's.
+  platform::PictureBox 查詢視窗{&選項框, "查詢視窗"};
+  platform::Label 花費共計{&查詢視窗, "花費共計"};
+  platform::Label 數量共計{&查詢視窗, "數量共計"};
+
+  // Panels of the reports, hidden by every mode switch.
+  platform::PictureBox 列印範圍{this, "列印範圍"};
+  platform::PictureBox 列印設定窗{this, "列印設定窗"};
+  platform::PictureBox 年庫存窗{this, "年庫存窗"};
+  platform::PictureBox 補貨窗{this, "補貨窗"};
+  platform::VScrollBar 捲軸上下{this, "捲軸上下"};
+  platform::HScrollBar 捲軸左右{this, "捲軸左右"};
+
+  // ---- Entry panel ----------------------------------------------------------------
+  platform::PictureBox 增加{this, "增加"};
+  platform::Label 增加標題{&增加, "增加標題"};
+  platform::ControlArray<platform::Shape> 框線{&增加, "框線"};
+  platform::TextBox 物品類別{&增加, "物品類別"};
+  platform::TextBox 商品名稱{&增加, "商品名稱"};
+  platform::TextBox 規格名稱{&增加, "規格名稱"};
+  platform::TextBox 條碼編號{&增加, "條碼編號"};
+  platform::TextBox 進貨日期{&增加, "進貨日期"};
+  platform::TextBox 進貨廠商{&增加, "進貨廠商"};
+  platform::TextBox 進貨價{&增加, "進貨價"};
+  platform::TextBox 庫存數量{&增加, "庫存數量"};
+  platform::TextBox 不足提示量{&增加, "不足提示量"};
+  platform::TextBox 生產日期{&增加, "生產日期"};
+  platform::TextBox 保質期{&增加, "保質期"};
+  platform::TextBox 備註{&增加, "備註"};
+  platform::CommandButton 商品儲存{&增加, "商品儲存"};
+  platform::CommandButton 商品修改{&增加, "商品修改"};
+  platform::Image 清除表格{&增加, "清除表格"};
+  platform::Image Image1{&增加, "Image1"};
+
+  // Shelf life.
+  platform::PictureBox 保質期限框{&增加, "保質期限框"};
+  platform::TextBox 保期自訂{&保質期限框, "保期自訂"};
+  platform::ControlArray<platform::OptionButton> 保期選擇{&保質期限框, "保期選擇"};
+  platform::CheckBox 過期提醒{&保質期限框, "過期提醒"};
+
+  // Date pickers (0 進貨日期, 1 生產日期).
+  platform::ControlArray<platform::PictureBox> 日期選項{&增加, "日期選項"};
+  platform::ControlArray<platform::ComboBox> 年{&增加, "年"};
+  platform::ControlArray<platform::ComboBox> 月{&增加, "月"};
+  platform::ControlArray<platform::ComboBox> 日{&增加, "日"};
+  platform::ControlArray<platform::CommandButton> 今天{&增加, "今天"};
+  ui_common::日期選項組 日期{日期選項, 年, 月, 日, 今天};
+  // 取消日期 lies in 日期選項(1), which the picker makes in the constructor.
+  std::unique_ptr<platform::Label> 取消日期框;
+  platform::Label* 取消日期 = nullptr;
+
+  // History drop-down.
+  platform::PictureBox 歷史清單框{&增加, "歷史清單框"};
+  platform::ListBox 歷史清單{&歷史清單框, "歷史清單"};
+  platform::Label 歷史寬度{&歷史清單框, "歷史寬度"};
+
+  // Supplier picker.
+  platform::PictureBox 廠商框{&增加, "廠商框"};
+  platform::ControlArray<platform::OptionButton> 挑選廠商{&廠商框, "挑選廠商"};
+  platform::ListBox 廠商清單{&廠商框, "廠商清單"};
+
+  // Direct-sale panel (its save comes with the direct sale).
+  platform::PictureBox 出售資料窗{&增加, "出售資料窗"};
+  platform::TextBox 定價{&出售資料窗, "定價"};
+  platform::TextBox 會員價{&出售資料窗, "會員價"};
+  platform::TextBox 優惠價{&出售資料窗, "優惠價"};
+  platform::TextBox 稅金{&出售資料窗, "稅金"};
+  platform::TextBox 多件數{&出售資料窗, "多件數"};
+  platform::TextBox 多件價{&出售資料窗, "多件價"};
+  platform::CommandButton 直接出售{&出售資料窗, "直接出售"};
+
+  // The calculator pad, over the panels.
+  platform::PictureBox 數字框{this, "數字框"};
+  ui::計算鍵盤 鍵盤{數字框};
+
+  // ---- Hint strip and window buttons ------------------------------------------------
+  platform::PictureBox 說明框{this, "說明框"};
+  platform::Image 解說底圖{&說明框, "解說底圖"};
+  platform::Label 操縱說明2{&說明框, "操縱說明2"};
+  platform::Label 操縱說明1{&說明框, "操縱說明1"};
+  platform::PictureBox 關閉區域{this, "關閉區域"};
+  platform::Image 離開視窗{&關閉區域, "離開視窗"};
+  platform::Image 放大視窗{&關閉區域, "放大視窗"};
+  platform::Image 縮小視窗{&關閉區域, "縮小視窗"};
+
+  // Arrays spanning the panels (declared after every container).
+  platform::ControlArray<platform::Label> 標籤{&增加, "標籤"};
+  platform::ControlArray<platform::Image> 關閉視窗{this, "關閉視窗"};
+
+  platform::Timer 讀取檔案{this, "讀取檔案"};
+  platform::Timer 最大化設定{this, "最大化設定"};
+  platform::Timer 恢復預設{this, "恢復預設"};
+  platform::Timer 自動計算{this, "自動計算"};
+
+  // ---- Form-level state -------------------------------------------------------------
+  顯示資料 顯示表;
+  int 顯示筆數 = 0;
+  int 選定列 = -1;
+  bool 新商品旗標 = false;
+  bool 清單填寫中 = false;
+  int& 日期選項序號 = 日期.索引;
+  // The reset code the reset step reads when it fires (the timer's Tag):
+  // "0" only hide the pop-ups, "1" empty the form, "2" show 商品修改.
+  QString 恢復代碼 = QStringLiteral("0");
+  // The pad's target field and running calculation live with the pad.
+  int& 鍵盤目標 = 鍵盤.鍵盤目標;
+
+  // ---- Frame (frame.cpp) ----------------------------------------------------------
+  void Form_Load();
+  void 排列功能位置();
+  void 最大化設定_Timer();
+  void 放大視窗_MouseUp();
+  void 縮小視窗_MouseUp();
+  void 離開視窗_MouseUp();
+  void 關閉區域_MouseMove();
+  void 關閉視窗_MouseDown(int Index);
+  void 關閉視窗_MouseMove(int Index);
+  void 選項框_MouseMove();
+  void 提示(const QString& 文字) { 操縱說明1.Caption = 文字; }
+
+  // ---- List (list.cpp) ---------------------------------------------------------------
+  void 讀取檔案_Timer();
+  void 重新寫入();
+  void 自動排列();
+  欄選項 勾選狀態() const;
+  void 顯示選項_Click(int Index);
+  void 庫存顯示鈕_Click();
+  void 查詢清單_Click();
+  void 查詢清單_MouseUp(int x, int y);
+  // The slot of the chosen lot (選定列's 庫存序號), -1 when none is chosen.
+  int 選定序號() const;
+
+  // ---- Entry panel (entry.cpp) -------------------------------------------------------
+  void 功能選項_Click(int Index);
+  void 功能選項_MouseMove(int Index);
+  void 恢復預設_Timer();
+  void 條碼編號_KeyPress(int& KeyAscii);
+  void 建檔流程();
+  void 新舊商品查詢();
+  void 隱藏彈出框(bool 連數字框);
+  void 增加_Click();
+  void 增加_MouseMove();
+  void 清除表格_MouseDown();
+  void 清除表格_MouseMove();
+  void 物品類別_Change();
+  void 商品名稱_Change();
+  void 規格名稱_Change();
+  void 進貨價_Change();
+  void 物品類別_Click();
+  void 商品名稱_Click();
+  void 規格名稱_Click();
+  void 進貨價_Click();
+  void 庫存數量_Click();
+  void 不足提示量_Click();
+  void 數字欄_KeyPress(platform::TextBox& 框, int& KeyAscii);
+  void 方向鍵(platform::Control& 框, int& KeyCode);
+  void 開啟數字框(platform::TextBox& 框, int 目標);
+  void 售價_Click(platform::TextBox& 框);
+  void 數字框確定();
+  void 放入批(int 序號, bool 範本);
+
+  // ---- Pickers (pickers.cpp) -----------------------------------------------------------
+  void 進貨日期_Click();
+  void 生產日期_Click();
+  void 顯示日期框();
+  void 取消日期_MouseUp();
+  void 保質期_Click();
+  void 保期選擇_Click(int Index);
+  void 保期自訂_KeyUp();
+  void 過期提醒_Click();
+  void 進貨廠商_Click();
+  void 讀取通訊簿();
+  void 廠商清單_Click();
+  void 寫入歷史清單();
+  void 歷史清單_Click();
+  void 歷史清單於(platform::TextBox& 框, int 層);
+
+  // ---- Save (save.cpp) -------------------------------------------------------------------
+  void 商品儲存_Click();
+
+ private:
+  void 建立框架();
+  void 建立清單();
+  void 建立增加();
+  void 建立挑選();
+  void 連接();
+  void 連接清單();
+  void 連接增加();
+  void 連接挑選();
+  struct 拖曳 {
+    int x = 0, y = 0;
+    bool 拖曳中 = false;
+  } 拖曳起點;
+  bool 保期開啟中 = false;  // the shelf-life panel marks its option
+};
+
+}  // namespace stock

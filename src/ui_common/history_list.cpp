@@ -1,0 +1,163 @@
+#include "ui_common/history_list.h"
+
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+#include "platform/windows/font.h"
+
+namespace ui_common {
+
+歷史清單::歷史清單(platform::PictureBox& 框, int 框高, bool 排序_)
+    : 歷史清單框(框), 清單(&框, "歷史清單"), 歷史寬度(&框, "歷史寬度"), 排序(排序_) {
+  歷史清單框.Width = 2025;
+  歷史清單框.Height = 框高;
+  歷史清單框.BorderStyle = 0;
+  歷史清單框.BackColor = platform::RGB(212, 227, 255);
+  歷史清單框.AutoRedraw = true;
+  歷史清單框.Visible = false;
+  清單.Move(120, 120, 1800, 框高 - 240);
+  清單.FontName = "新細明體";
+  清單.FontSize = 12;
+  清單.ForeColor = platform::vbBlack;
+  清單.BackColor = platform::RGB(255, 198, 107);
+  清單.Sorted = 排序;
+  清單.Tag = "0";
+  歷史寬度.Move(0, 0);
+  歷史寬度.FontName = "新細明體";
+  歷史寬度.FontSize = 12;
+  歷史寬度.AutoSize = true;
+  歷史寬度.Visible = false;
+  歷史寬度.Tag = "0";
+  清單.onClick = [this] { 歷史清單_Click(); };
+}
+
+bool 歷史清單::空白(const QString& 文字) { return 文字.isEmpty() || 文字 == " "; }
+
+void 歷史清單::開啟(int 層) {
+  if (層 < 1 || 層 > 3 || !欄位[層 - 1]) return;
+  歷史清單框.Top = 上緣[層 - 1];
+  歷史清單框.Left = 欄位[層 - 1]->left();
+  清單.Tag = QString::number(層);
+  寫入歷史清單();
+}
+
+void 歷史清單::寫入歷史清單() {
+  const int 層 = 清單.tag().toInt();
+  const int n = 筆數 ? 筆數() : 0;
+  if (n <= 0 || 層 < 1 || 層 > 3 || !品名) {
+    隱藏();
+    return;
+  }
+  隱藏();
+  填寫中_ = true;
+  清單.Clear();
+  const QString 類別 = 欄位[0] ? 欄位[0]->text() : QString();
+  const QString 名稱 = 欄位[1] ? 欄位[1]->text() : QString();
+
+  auto 值 = [&](int i) -> const QString* {
+    const data_store::品名& r = 品名(i);
+    switch (層) {
+      case 1:
+        return r.物品類別.isEmpty() ? nullptr : &r.物品類別;
+      case 2:
+        return (!r.商品名稱.isEmpty() && r.物品類別 == 類別) ? &r.商品名稱 : nullptr;
+      default:
+        return (!r.規格名稱.isEmpty() && r.商品名稱 == 名稱 &&
+                (!規格比對類別 || r.物品類別 == 類別))
+                   ? &r.規格名稱
+                   : nullptr;
+    }
+  };
+
+  // Each text once: one pass over the rows with a set of the texts seen.
+  std::vector<QString> 值們;
+  QSet<QString> 已有;
+  bool 有符合 = false;
+  if (排序) {
+    for (int i = 0; i < n; ++i) {
+      const QString* v = 值(i);
+      if (!v) continue;
+      有符合 = true;
+      if (已有.contains(v->toCaseFolded())) continue;
+      已有.insert(v->toCaseFolded());
+      值們.push_back(*v);
+    }
+    std::stable_sort(值們.begin(), 值們.end(), [](const QString& a, const QString& b) {
+      return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+  } else {
+    for (int i = n - 1; i >= 0; --i) {
+      const QString* v = 值(i);
+      if (!v) continue;
+      有符合 = true;
+      if (已有.contains(*v)) continue;
+      已有.insert(*v);
+      值們.push_back(*v);
+    }
+  }
+
+  int 最寬 = 0;
+  const platform::FontSpec 字 = 歷史寬度.font();
+  QString 最寬值;
+  for (const QString& v : 值們) {
+    清單.AddItem(v, 清單.listCount());
+    const int w = platform::textWidthTwips(字, v);
+    if (w > 最寬) {
+      最寬 = w;
+      最寬值 = v;
+    }
+  }
+  if (!最寬值.isEmpty()) 歷史寬度.Caption = 最寬值;
+  歷史寬度.Tag = QString::number(最寬);
+  if ((有符合 || 無值也提示) && 寫提示) 寫提示(提示[層 - 1]);
+
+  if (清單.listCount() > 0) {
+    清單.ListIndex = -1;
+    清單.TopIndex = 0;
+    清單.Width = 最寬 + 360;
+    歷史清單框.Width = 清單.width() + 240;
+    // The pop-up frame: two rectangles, the inner one 15 twips in, kept on
+    // the panel's persistent layer.
+    歷史清單框.Cls();
+    const int W = 歷史清單框.width(), H = 歷史清單框.height();
+    歷史清單框.Box(0, 0, W - 15, H - 15, platform::RGB(0, 48, 166));
+    歷史清單框.Box(15, 15, W - 30, H - 30, platform::RGB(128, 128, 255));
+    歷史清單框.ZOrder(0);
+    歷史清單框.Visible = true;
+  }
+  填寫中_ = false;
+}
+
+void 歷史清單::歷史清單_Click() {
+  if (填寫中_) return;
+  const int i = 清單.listIndex();
+  if (i < 0) return;
+  const QString 選 = 清單.List(i);
+  platform::TextBox* 類別 = 欄位[0];
+  platform::TextBox* 名稱 = 欄位[1];
+  platform::TextBox* 規格 = 欄位[2];
+  if (!類別 || !名稱 || !規格) return;
+  const int 層 = 清單.tag().toInt();
+  // The lower levels are emptied when the pick changed the box (or always).
+  auto 填入 = [&](platform::TextBox* 框, std::initializer_list<platform::TextBox*> 下層) {
+    const QString 原文 = 依原文清空 ? 框->tag() : QString();
+    框->Text = 選;
+    if (!依原文清空 || 選 != 原文)
+      for (platform::TextBox* b : 下層) b->Text = QString();
+  };
+  if (層 == 1) 填入(類別, {名稱, 規格});
+  else if (層 == 2) 填入(名稱, {規格});
+  else if (層 == 3) 規格->Text = 選;
+  else return;
+  隱藏();
+
+  if (空白(名稱->text())) {
+    開啟(2);
+    名稱->SetFocus();
+  } else if (空白(規格->text())) {
+    開啟(3);
+  }
+}
+
+}  // namespace ui_common
