@@ -1,5 +1,6 @@
 #include "targets.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -31,7 +32,11 @@ constexpr int 年 = 2024, 月 = 1;
 int 訊息數 = 0;
 
 void 準備() {
-  static QTemporaryDir dir;
+  // In memory where the system offers it: the fuzzer writes a file for
+  // every input.
+  static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                               ? QStringLiteral("/dev/shm/shop-fuzz-XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/shop-fuzz-XXXXXX"));
   platform::setProgramFolder(dir.path());
   for (const char* sub : {"\\出售資料", "\\月結資料", "\\會員資料"})
     platform::makeFolder(QString::fromUtf8(sub));
