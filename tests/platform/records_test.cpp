@@ -118,3 +118,29 @@ TEST(RecordReader, LinesAreWhereRecordsEnd) {
     EXPECT_EQ(lines, c.records) << c.bytes.toHex().constData();
   }
 }
+
+// Fields share the reader's decoded buffer: they outlive the reader, each
+// is 0-terminated like any text, and a change to one leaves the others
+// (and copies of it) as they were.
+TEST(RecordReader, FieldsShareOneBufferYetBehaveAsTheirOwnTexts) {
+  QStringList kept;
+  {
+    RecordReader r(big5(u"\"名稱\",12,,\"x\"\r\n\"第二\",\"行\"\r\n"_qs));
+    QStringList f;
+    ASSERT_EQ(r.next(f), S::Ok);
+    kept = f;
+    ASSERT_EQ(r.next(f), S::Ok);
+    kept += f;
+  }
+  EXPECT_EQ(kept, (QStringList{u"名稱"_qs, u"12"_qs, u""_qs, u"x"_qs, u"第二"_qs, u"行"_qs}));
+  for (const QString& s : kept) EXPECT_EQ(s.utf16()[s.size()], 0);
+  const QString copy = kept[0];
+  kept[0].append(u"甲乙丙丁"_qs);  // would run into "12" if it wrote in place
+  kept[1][0] = u'9';
+  EXPECT_EQ(kept[0], u"名稱甲乙丙丁"_qs);
+  EXPECT_EQ(copy, u"名稱"_qs);
+  EXPECT_EQ(kept[1], u"92"_qs);
+  EXPECT_EQ(kept[4], u"第二"_qs);
+  kept.clear();
+  EXPECT_EQ(copy, u"名稱"_qs);  // still held when the rest is gone
+}
