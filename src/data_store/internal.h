@@ -31,6 +31,11 @@ platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QString
 void 拒絕損壞檔(const QString& 檔名);
 void 拒絕容量(const QString& 訊息);
 
+// Writes a goods record's stock link: as quoted text, or bare as it stood
+// when it was read bare with a double quote in it (`0"`), which quoted text
+// would lose (see goods_file.cpp).
+void 寫入材料鍵(platform::RecordWriter& w, const QString& key);
+
 // Appends without telling the user (the caller reports).
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄);
 
