@@ -539,7 +539,7 @@ void 庫存管理::連接增加() {
 
   // The calculator pad: its fields by target code, in the order of its
   // cleanup pass.
-  using 整理 = ui::計算鍵盤::整理;
+  using 整理 = ui_common::計算鍵盤::整理;
   鍵盤.欄位表 = {{1, &進貨價, true, 整理::金額},     {2, &庫存數量, false, 整理::整數全文},
                  {3, &不足提示量, false, 整理::整數全文}, {6, &定價, true, 整理::金額},
                  {7, &會員價, true, 整理::金額},     {8, &優惠價, true, 整理::金額},

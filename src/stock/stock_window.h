@@ -108,7 +108,7 @@ class 庫存管理 : public platform::Form {
 
   // The calculator pad, over the panels.
   platform::PictureBox 數字框{this, "數字框"};
-  ui::計算鍵盤 鍵盤{數字框};
+  ui_common::計算鍵盤 鍵盤{數字框};
 
   // ---- Hint strip and window buttons ------------------------------------------------
   platform::PictureBox 說明框{this, "說明框"};

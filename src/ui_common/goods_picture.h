@@ -1,10 +1,11 @@
 #pragma once
-// Goods pictures of the picture folder "\圖形資料\".
+// Goods pictures of the picture folder "\圖形資料\": the sales screen shows
+// them, the goods window chooses them.
 #include <QString>
 
 #include "platform/windows/picture.h"
 
-namespace sales_screen {
+namespace ui_common {
 
 // Whether a picture name of a goods record is a plain file name of the
 // picture folder (no folder separator, drive, wildcard or control character).
@@ -14,4 +15,4 @@ bool 純檔名(const QString& 名稱);
 // file name, is missing or cannot be read.
 platform::Picture 商品圖片(const QString& 圖檔名稱);
 
-}  // namespace sales_screen
+}  // namespace ui_common
