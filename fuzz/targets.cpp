@@ -11,6 +11,8 @@
 #include "data_store/goods_stock.h"
 #include "data_store/members.h"
 #include "data_store/monthly_customers.h"
+#include "data_store/options.h"
+#include "data_store/print_store.h"
 #include "data_store/repair.h"
 #include "data_store/sales_files.h"
 #include "data_store/settings.h"
