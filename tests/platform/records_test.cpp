@@ -144,3 +144,21 @@ TEST(RecordReader, FieldsShareOneBufferYetBehaveAsTheirOwnTexts) {
   kept.clear();
   EXPECT_EQ(copy, u"名稱"_qs);  // still held when the rest is gone
 }
+
+// A list read into record after record keeps no stale text: a field taken
+// out before the next read stays as it was, the others follow the record.
+TEST(RecordReader, AListReadIntoAgainFollowsEachRecord) {
+  RecordReader r(big5(u"\"甲\",\"乙\",\"丙\"\r\n,\"丁\",\r\n\"戊戊戊\"\r\n"_qs));
+  QStringList f;
+  ASSERT_EQ(r.next(f), S::Ok);
+  const QString first = f[0];
+  QString taken;
+  taken.swap(f[1]);
+  ASSERT_EQ(r.next(f), S::Ok);
+  EXPECT_EQ(f, (QStringList{u""_qs, u"丁"_qs, u""_qs}));
+  ASSERT_EQ(r.next(f), S::Ok);
+  EXPECT_EQ(f, QStringList{u"戊戊戊"_qs});
+  EXPECT_EQ(r.next(f), S::End);
+  EXPECT_EQ(first, u"甲"_qs);
+  EXPECT_EQ(taken, u"乙"_qs);
+}

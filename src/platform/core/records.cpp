@@ -119,31 +119,45 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
     text_.data_ptr().d->ref_.fetchAndAddRelaxed(static_cast<int>(sharesLeft_));
   }
   char16_t* const base = reinterpret_cast<char16_t*>(text_.data_ptr().data());
+  QArrayData* const shared = text_.data_ptr().d;
   // Takes the n characters decoded at base + written_ as the next field.
   auto take = [&](qsizetype n) __attribute__((always_inline)) {
-    QString field;
-    if (n > 0) {
-      char16_t* out = base + written_;
-      out[n] = 0;  // a text's utf16() is 0-terminated, as every QString's
-      written_ += n + 1;
-      if (sharesLeft_ > 0) {
-        --sharesLeft_;  // counted in advance
-        field = QString(QString::DataPointer(text_.data_ptr().d, out, n));
-      } else {
-        QString::DataPointer share = text_.data_ptr();  // counts one more share
-        share.ptr = out;
-        share.size = n;
-        field = QString(std::move(share));
-      }
-    }
-    if (used < have) {
-      cells[used] = std::move(field);
-    } else {
-      fields.append(std::move(field));
+    if (used == have) {
+      fields.append(QString());
       cells = fields.data();
       have = fields.size();
     }
-    ++used;
+    QString& cell = cells[used++];
+    QString::DataPointer& dp = cell.data_ptr();
+    // A share of this buffer already (a list read into line after line)
+    // moves on to the new text: no count changes hands.
+    const bool ours = dp.d == shared;
+    if (n == 0) {
+      if (ours) {
+        dp.d = nullptr;  // its share goes back to the reader's count
+        dp.ptr = nullptr;
+        dp.size = 0;
+        ++sharesLeft_;
+      } else {
+        cell = QString();
+      }
+      return;
+    }
+    char16_t* out = base + written_;
+    out[n] = 0;  // a text's utf16() is 0-terminated, as every QString's
+    written_ += n + 1;
+    if (ours) {
+      dp.ptr = out;
+      dp.size = n;
+    } else if (sharesLeft_ > 0) {
+      --sharesLeft_;  // counted in advance
+      cell = QString(QString::DataPointer(text_.data_ptr().d, out, n));
+    } else {
+      QString::DataPointer share = text_.data_ptr();  // counts one more share
+      share.ptr = out;
+      share.size = n;
+      cell = QString(std::move(share));
+    }
   };
   auto put = [&](const char* s, qsizetype len) __attribute__((always_inline)) {
     take(len > 0 ? cp950::decodeTo(base + written_, s, len) : 0);
