@@ -10,6 +10,10 @@
 // small shop's goods and stock files (two lots low on stock) into the
 // folder first, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
+// --act <control>[=<entry>] (repeatable) acts on the window before the
+// picture, in order, letting 500 ms pass after each: with an entry, that
+// entry of a list or combo box is chosen; without, the control is clicked,
+// e.g. --act 查詢功能=檔案查詢 --act "紀錄清單=#1" (#n: the entry at n).
 //
 // The windows are every window of the program (app::registerAllWindows) and
 // the test harness's demonstration form.
@@ -20,6 +24,7 @@
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "support/demo_form.h"
+#include "support/harness.h"
 #include "support/records.h"
 #include "app/windows.h"
 
@@ -80,7 +85,14 @@ int main(int argc, char** argv) {
   QString folder;
   int ms = 1000;
   bool sample = false;
+  QStringList acts;
   for (int i = 0; i < args.size(); ++i) {
+    if (args[i] == "--act" && i + 1 < args.size()) {
+      acts << args[i + 1];
+      args.remove(i, 2);
+      --i;
+      continue;
+    }
     if (args[i] == "--sample") {
       sample = true;
       args.remove(i);
@@ -142,6 +154,30 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   platform::advanceTime(ms);
   QApplication::processEvents();
+  for (const QString& act : acts) {
+    const qsizetype eq = act.indexOf(u'=');
+    const QString name = eq < 0 ? act : act.left(eq), entry = eq < 0 ? QString() : act.mid(eq + 1);
+    platform::Control* c = form->findControl(name);
+    if (!c) {
+      std::fprintf(stderr, "no control %s\n", qPrintable(name));
+      return 1;
+    }
+    if (eq < 0) {
+      shoptest::click(*c);
+    } else {
+      auto pick = [&](auto* box) {
+        int at = entry.startsWith(u'#') ? entry.mid(1).toInt() : -1;
+        for (int i = 0; at < 0 && i < box->listCount(); ++i)
+          if (box->List(i) == entry) at = i;
+        platform::runHandler(form, [&] { box->ListIndex = at; });
+      };
+      if (auto* l = dynamic_cast<platform::ListBox*>(c)) pick(l);
+      else if (auto* b = dynamic_cast<platform::ComboBox*>(c)) pick(b);
+    }
+    QApplication::processEvents();
+    platform::advanceTime(500);
+    QApplication::processEvents();
+  }
   const QImage img = form->widget()->grab().toImage();
   const bool ok = img.save(args[1]);
   platform::unloadAll();

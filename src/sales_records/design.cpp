@@ -172,6 +172,16 @@ void 查詢記錄::建立每筆() {
   長度記錄.Font = 字型(9.75, false, "細明體");
   長度記錄.Tag = "0";
 
+  // The ╳ of the first line; the others are loaded as a transaction needs them.
+  Label& 叉 = 移除商品.add(0);
+  叉.Move(380, 300, 225, 195);
+  叉.BackStyle = 0;
+  叉.Font = 字型(9.75, true, "細明體");
+  叉.ForeColor = Color(0x00C0C0C0);
+  叉.Caption = QStringLiteral("╳");
+  叉.MousePointer = vbHandPointer;
+  叉.Visible = false;
+
   面板(刪除或退貨, 4320, 3120, 5940, 1635, Color(0x00FFFFFF), false);
   確定刪除.Move(4200, 240, 1500, 555);
   確定退貨.Move(4200, 840, 1500, 555);

@@ -40,6 +40,11 @@ class ListWidget : public QListWidget {
 
  protected:
   void updateGeometries() override {
+    // Showing or hiding a scroll bar resizes the viewport, which lays the
+    // list out again from inside this call: one pass at a time, or a list
+    // whose scroll bars keep trading places never returns.
+    if (updating_) return;
+    updating_ = true;
     QListWidget::updateGeometries();
     if (extent > 0) {
       QScrollBar* h = horizontalScrollBar();
@@ -47,7 +52,11 @@ class ListWidget : public QListWidget {
       h->setPageStep(viewport()->width());
       h->setSingleStep(8);
     }
+    updating_ = false;
   }
+
+ private:
+  bool updating_ = false;
 };
 
 class ComboWidget : public QComboBox {
