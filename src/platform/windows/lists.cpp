@@ -46,6 +46,13 @@ class ListWidget : public QListWidget {
     if (updating_) return;
     updating_ = true;
     QListWidget::updateGeometries();
+    // The bar stays while the extent is wider than the list (as the
+    // original's list does), rather than coming and going as the base
+    // class resets its range at every layout: that toggling changes the
+    // viewport's height, lays the list out again, and never settles.
+    const Qt::ScrollBarPolicy want =
+        extent > viewport()->width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (horizontalScrollBarPolicy() != want) setHorizontalScrollBarPolicy(want);
     if (extent > 0) {
       QScrollBar* h = horizontalScrollBar();
       h->setRange(0, std::max(0, extent - viewport()->width()));
@@ -208,7 +215,6 @@ void ListBox::setHorizontalExtent(int pixels) {
   extent_ = std::max(0, pixels);
   ListWidget* w = listOf(this);
   w->extent = extent_;
-  w->setHorizontalScrollBarPolicy(extent_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   w->refreshExtent();
 }
 
