@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -40,30 +41,24 @@ class ListWidget : public QListWidget {
 
  protected:
   void updateGeometries() override {
-    // Showing or hiding a scroll bar resizes the viewport, which lays the
-    // list out again from inside this call: one pass at a time, or a list
-    // whose scroll bars keep trading places never returns.
-    if (updating_) return;
-    updating_ = true;
-    QListWidget::updateGeometries();
-    // The bar stays while the extent is wider than the list (as the
-    // original's list does), rather than coming and going as the base
-    // class resets its range at every layout: that toggling changes the
-    // viewport's height, lays the list out again, and never settles.
-    const Qt::ScrollBarPolicy want =
-        extent > viewport()->width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    if (horizontalScrollBarPolicy() != want) setHorizontalScrollBarPolicy(want);
-    if (extent > 0) {
-      QScrollBar* h = horizontalScrollBar();
+    if (extent <= 0) {
+      QListWidget::updateGeometries();
+      return;
+    }
+    // The list view first sets the range its entries need and then the
+    // extent's range replaces it: announced each time, the two would show
+    // and hide the bar in turn for ever. Only a real change is announced.
+    QScrollBar* h = horizontalScrollBar();
+    const int oldMax = h->maximum();
+    {
+      const QSignalBlocker quiet(h);
+      QListWidget::updateGeometries();
       h->setRange(0, std::max(0, extent - viewport()->width()));
       h->setPageStep(viewport()->width());
       h->setSingleStep(8);
     }
-    updating_ = false;
+    if (h->maximum() != oldMax) emit h->rangeChanged(h->minimum(), h->maximum());
   }
-
- private:
-  bool updating_ = false;
 };
 
 class ComboWidget : public QComboBox {
@@ -215,6 +210,7 @@ void ListBox::setHorizontalExtent(int pixels) {
   extent_ = std::max(0, pixels);
   ListWidget* w = listOf(this);
   w->extent = extent_;
+  w->setHorizontalScrollBarPolicy(extent_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   w->refreshExtent();
 }
 
