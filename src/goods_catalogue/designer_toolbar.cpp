@@ -78,7 +78,7 @@ Picture 工具列圖() {
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(QColor(30, 40, 90));
     p.setFont(字(11));
-    p.drawText(QRect(236, r.top(), 40, 18), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(列[k]));
+    p.drawText(QRect(235, r.top(), 48, 18), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(列[k]));
   }
   // Text size.
   面(p, QRect(312, 5, 46, 56), QString());
@@ -240,9 +240,9 @@ void 出貨單設計頁::建立工具列() {
     狀態[k]->Move(3330, 120 + 270 * k, 240, 240);
     狀態[k]->BackColor = RGB(236, 242, 252);
     Label& l = 設定顯字.add(k);
-    l.Move(4140, 150 + 270 * k, 405, 210);
+    l.Move(4260, 150 + 270 * k, 300, 180);
     l.BackStyle = 0;
-    l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9};
+    l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 7.5};
     l.ForeColor = RGB(160, 40, 40);
     l.Caption = QStringLiteral("隱藏");
   }
