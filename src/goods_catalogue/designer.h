@@ -18,6 +18,8 @@
 #include "platform/windows/windows.h"
 #include "ui_common/label_design.h"
 
+namespace goods_catalogue {
+
 class 出售設定;
 
 class 出貨單設計頁 {
@@ -122,3 +124,5 @@ class 出貨單設計頁 {
   bool 載入中_ = false;  // an arrangement is being applied: one layout at the end
   int 拖曳X_ = 0, 拖曳Y_ = 0;
 };
+
+}  // namespace goods_catalogue

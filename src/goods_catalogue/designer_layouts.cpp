@@ -9,6 +9,7 @@
 #include "platform/core/values.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 namespace 列印項 = data_store::列印項;
 

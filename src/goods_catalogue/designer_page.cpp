@@ -15,6 +15,7 @@
 #include "platform/core/values.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/windows/font.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "data_store/data_store.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -375,12 +377,13 @@ TEST_F(標籤設計測試, 設定檔寫不成時兩個檔案都不變) {
   寫(ds::列印記錄檔, 舊檔);
   ds::讀取列印記錄();
   ds::列印記憶 = {"7", "2", "0", "0", "0", "0"};
-  // The settings file's new content cannot be written beside it (a folder
-  // holds the temporary name), so the action stops before its commit point.
-  ASSERT_TRUE(platform::makeFolder(ds::設定資料檔 + ".tmp~").ok);
+  // The disk refuses the settings file's new content, so the action stops
+  // before its commit point.
+  platform::setWriteFaultHook([](const QString& full) { return full.contains("設定資料") ? ENOSPC : 0; });
   auto& d = 開();
   d.增加標籤();
   EXPECT_FALSE(d.儲存排列(10, A4頁()));
+  platform::setWriteFaultHook(nullptr);
   EXPECT_EQ(讀(ds::列印記錄檔), 舊檔);
   EXPECT_EQ(ds::列印記憶[0], "7");
   EXPECT_EQ(ds::設定值[ds::設定項::列印記憶字串], "");
