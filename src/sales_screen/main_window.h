@@ -6,8 +6,8 @@
 //                        are made and wired in
 //   startup.cpp          start-up: load step, second start step, beginner hint,
 //                        states
-//   layout.cpp           frame: 繪製主視窗, window buttons, hint strip, the sale
-//                        area's handle, the drag hints
+//   layout.cpp           frame: 繪製主視窗, window buttons, hint strip, the drag
+//                        hints
 //   hub.cpp              hub: the top row's buttons 功能按鈕, close pictures
 //   lock.cpp             lock: the password box and Shift+Esc
 //   reload.cpp           the reload 資料重載 and the points discount rows
@@ -15,7 +15,8 @@
 //   goods_input.cpp        the list mode and the goods list 出售清單;
 //   barcode.cpp            the barcode field; picture_grid.cpp the picture mode
 //   low_stock.cpp        the low-stock hint on the hint line
-//   sale_table.cpp       sale table: the area, its rows and their drawing
+//   sale_table.cpp       sale table: the area and its handle, its rows and their
+//                        drawing
 //   row_edit.cpp         the rows' quantity and amount boxes, the number pad,
 //                        the tax switch, removing and clearing, 金額計算
 //   checkout.cpp         checkout box; checkout_finish.cpp storing the sale and
