@@ -187,8 +187,6 @@ class 主視窗 : public platform::Form {
 
   // ---- Layout (layout.cpp) --------------------------------------------------------------
   void 繪製主視窗();
-  void 清單陰影_MouseDown(int Index, int Button, int Shift, int X, int Y);
-  void 清單陰影_MouseMove(int Index, int Button, int Shift, int X, int Y);
   // The hints on the window's surface, after its drag.
   void Form_MouseMove(int Button, int Shift, int X, int Y);
   void Form_MouseUp(int Button, int Shift, int X, int Y);
@@ -328,8 +326,10 @@ class 主視窗 : public platform::Form {
   // Picture grid (picture_grid.cpp)
   void 上下捲軸_Change();
   void 圖形框_Click(int Index);
-  // Sale table (sale_table.cpp)
+  // Sale table (sale_table.cpp); the handle on the area's top edge
   void 今天出售記錄();
+  void 清單陰影_MouseDown(int Index, int Button, int Shift, int X, int Y);
+  void 清單陰影_MouseMove(int Index, int Button, int Shift, int X, int Y);
   void 出售表格_MouseDown(int Button);
   void 出售表格_MouseMove();
   void 限制範圍_MouseMove();
