@@ -358,7 +358,9 @@ TEST_F(列印頁, 印表機失敗會告知_頁面與選項保留) {
     EXPECT_EQ(env->boxes[0].title, "錯誤提示");
     EXPECT_EQ(env->boxes[0].icon(), vbCritical);
     EXPECT_TRUE(env->boxes[0].text.startsWith("列印失敗"));
-    if (!env->printer->refuseJob.isEmpty()) EXPECT_TRUE(env->boxes[0].text.endsWith(env->printer->refuseJob));
+    if (!env->printer->refuseJob.isEmpty()) {
+      EXPECT_TRUE(env->boxes[0].text.endsWith(env->printer->refuseJob));
+    }
     for (const auto& d : env->printer->documents) EXPECT_FALSE(d.ended);
     EXPECT_TRUE(頁->Visible);
     EXPECT_EQ(頁->標題.Text(), "商品");

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -40,13 +41,23 @@ class ListWidget : public QListWidget {
 
  protected:
   void updateGeometries() override {
-    QListWidget::updateGeometries();
-    if (extent > 0) {
-      QScrollBar* h = horizontalScrollBar();
+    if (extent <= 0) {
+      QListWidget::updateGeometries();
+      return;
+    }
+    // The list view first sets the range its entries need and then the
+    // extent's range replaces it: announced each time, the two would show
+    // and hide the bar in turn for ever. Only a real change is announced.
+    QScrollBar* h = horizontalScrollBar();
+    const int oldMax = h->maximum();
+    {
+      const QSignalBlocker quiet(h);
+      QListWidget::updateGeometries();
       h->setRange(0, std::max(0, extent - viewport()->width()));
       h->setPageStep(viewport()->width());
       h->setSingleStep(8);
     }
+    if (h->maximum() != oldMax) emit h->rangeChanged(h->minimum(), h->maximum());
   }
 };
 
