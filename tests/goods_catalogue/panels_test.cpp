@@ -337,3 +337,19 @@ TEST_F(面板測試, DeleteAndTheStateEntryOnReadOnlyFilesChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(面板測試, ScrollOffsetsOfATallGridPassSixteenBits) {
+  出售設定& w = 開啟();
+  for (const char* 樣 : {"0", "1"}) {
+    SCOPED_TRACE(樣);
+    w.顯示區.Tag = 樣;
+    w.VScroll1.Max = 400;
+    w.VScroll1.Value = 0;
+    w.VScroll1.Value = 300;
+    EXPECT_EQ(w.顯示區.top(), -300 * (QString(樣) == "1" ? 1240 : 1700));
+  }
+}
+
+}  // namespace
