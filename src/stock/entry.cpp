@@ -1,7 +1,9 @@
 // The modes and the entry panel 增加: the mode switch, the reset step, the
 // barcode lookup, the fields' change, click, key and arrow handling, and the
 // entry guidance that decides the save and modify buttons.
+#include <QRegularExpression>
 #include <cmath>
+#include <cstdlib>
 
 #include "data_store/goods_stock.h"
 #include "platform/core/cp950.h"
@@ -33,6 +35,15 @@ bool 可存字(int k) {
 bool 有效日期(const QString& t) { return t.size() > 8 && parseDate(t).has_value(); }
 
 bool 空白(const QString& t) { return t.isEmpty() || t == u" "; }
+
+// Whether the number a text begins with lies beyond what a double holds
+// (its value would read as 0, which the entry must not take for it).
+bool 超出範圍(const QString& t) {
+  static const QRegularExpression 數(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+  const QRegularExpressionMatch m = 數.match(t);
+  if (!m.hasMatch()) return false;
+  return std::isinf(std::strtod(m.captured(0).trimmed().toLatin1().constData(), nullptr));
+}
 
 }  // namespace
 
@@ -204,12 +215,17 @@ void 庫存管理::建檔流程() {
       {&不足提示量, "請輸入 安全提示數量 (當庫存數量少於 此設定 將會自動出現提示) 沒輸入表示不提醒"}};
   for (auto [框, 說明] : 數欄) {
     if (框->text().isEmpty()) continue;
-    const double v = Val(框->text());
-    if (!std::isfinite(v)) {
+    if (超出範圍(框->text())) {
       if (過大提示.isEmpty()) 過大提示 = QString::fromUtf8(說明);
       continue;
     }
-    框->Text = numberText(v);
+    // Only a text that changes is written back, so the caret stays where
+    // the typing goes on; a rewritten number leaves the caret at its end.
+    const QString 值 = numberText(Val(框->text()));
+    if (值 != 框->text()) {
+      框->Text = 值;
+      框->SelStart = static_cast<int>(值.size());
+    }
   }
 
   const std::pair<TextBox*, const char*> 必填[] = {{&物品類別, "請輸入庫存品 種類"},

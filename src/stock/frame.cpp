@@ -169,6 +169,11 @@ void 庫存管理::選項框_MouseMove() {
 
 void 庫存管理::連接() {
   onLoad = [this] { Form_Load(); };
+  // The window system gives a maximised window its size later: the frame
+  // follows whatever size the window gets.
+  onResize = [this] {
+    if (isLoaded()) 排列功能位置();
+  };
   最大化設定.onTimer = [this] { 最大化設定_Timer(); };
   讀取檔案.onTimer = [this] { 讀取檔案_Timer(); };
   恢復預設.onTimer = [this] { 恢復預設_Timer(); };

@@ -40,6 +40,11 @@ class ListWidget : public QListWidget {
 
  protected:
   void updateGeometries() override {
+    // Showing or hiding a scroll bar here resizes the viewport, which asks
+    // for this again: the nested call would swing the bar back and forth
+    // without end, so it is left to the outer one.
+    if (updating_) return;
+    updating_ = true;
     QListWidget::updateGeometries();
     if (extent > 0) {
       QScrollBar* h = horizontalScrollBar();
@@ -47,7 +52,11 @@ class ListWidget : public QListWidget {
       h->setPageStep(viewport()->width());
       h->setSingleStep(8);
     }
+    updating_ = false;
   }
+
+ private:
+  bool updating_ = false;
 };
 
 class ComboWidget : public QComboBox {
