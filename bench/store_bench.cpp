@@ -14,6 +14,10 @@
 #include "generator.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "sales_screen/sale_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +104,69 @@ void 底線_附加一筆交易(benchmark::State& state) {
   for (auto _ : state) 編碼寫入(text, file, true);
 }
 
+// One cash sale of five lines at capacity, with fsync: the month file gets
+// five lines, the settings the next transaction number, the goods five sold
+// counts and the stock 75 lots through the links; then the files are stored.
+sales_screen::交易輸入 五列交易() {
+  sales_screen::交易輸入 in;
+  for (int i = 0; i < 5; ++i) {
+    const int g = 1000 * i + 7;
+    const 出售商品& r = std::as_const(出售商品表)[g];
+    sales_screen::出售列 row;
+    row.商品序號 = g;
+    row.條碼編號 = r.條碼編號;
+    row.物品類別 = r.物品類別;
+    row.商品名稱 = r.商品名稱;
+    row.規格名稱 = r.規格名稱;
+    row.圖檔名稱 = r.圖檔名稱;
+    row.出售日期 = QStringLiteral("2024年5月15日");
+    row.出售成本 = platform::Currency::fromText(r.出售成本);
+    row.購買量 = 1;
+    row.成交價 = platform::Currency::fromText(r.定價);
+    in.累積金額 += row.成交價;
+    in.列.push_back(std::move(row));
+  }
+  return in;
+}
+void 儲存一筆交易(benchmark::State& state) {
+  platform::setMessageBoxHandler([](const QString&, int, const QString&) { return 1; });
+  重設共用資料();
+  讀取出售設定();
+  讀取庫存資料();
+  儲存設定資料();
+  // Stock enough for every run.
+  for (int j = 0; j < 庫存商品筆數; ++j) 庫存商品表[j].庫存數量 = QStringLiteral("1000000");
+  儲存庫存資料();
+  const sales_screen::交易輸入 in = 五列交易();
+  platform::setSyncEnabled(true);
+  for (auto _ : state)
+    if (sales_screen::儲存交易(in).結果 != sales_screen::儲存結果::完成) state.SkipWithError("not stored");
+  platform::setSyncEnabled(false);
+}
+// The floor: the same bytes already encoded, one write and one sync per
+// file (goods, stock and settings rewritten, five lines appended).
+void 寫入同樣位元組(const QString& file, const QByteArray& bytes, bool append) {
+  const int fd = ::open(QFile::encodeName(file).constData(),
+                        O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), 0644);
+  if (::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size()) std::abort();
+  ::fsync(fd);
+  ::close(fd);
+}
+void 底線_儲存一筆交易(benchmark::State& state) {
+  const QByteArray goods = platform::readAll(出售設定檔), stock = platform::readAll(庫存商品檔),
+                   settings = platform::readAll(設定資料檔);
+  const QByteArray lines = platform::readAll(月檔(1)).right(5 * 140);
+  const QString a = 全路徑(u"\\出售資料\\floor_a.bat"_qs), b = 全路徑(u"\\出售資料\\floor_b.bat"_qs),
+                c = 全路徑(u"\\出售資料\\floor_c.bat"_qs), m = 全路徑(u"\\出售資料\\floor_m.bat"_qs);
+  platform::copyFile(月檔(1), m);
+  for (auto _ : state) {
+    寫入同樣位元組(c, settings, false);
+    寫入同樣位元組(m, lines, true);
+    寫入同樣位元組(b, stock, false);
+    寫入同樣位元組(a, goods, false);
+  }
+}
+
 // A window keeps its 出售記錄檔 and reads month after month into it.
 void 讀取一個月(benchmark::State& state) {
   出售記錄檔 f;
@@ -169,6 +236,8 @@ BENCHMARK(儲存商品與庫存)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_寫入商品與庫存)->Unit(benchmark::kMillisecond);
 BENCHMARK(儲存商品與庫存)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(附加一筆交易)->Unit(benchmark::kMicrosecond);
+BENCHMARK(儲存一筆交易)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(底線_儲存一筆交易)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(底線_附加一筆交易)->Unit(benchmark::kMicrosecond);
 BENCHMARK(讀取一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取一個月)->Unit(benchmark::kMillisecond);
@@ -199,6 +268,7 @@ int main(int argc, char** argv) {
       {"load goods + stock (reload)", "載入商品與庫存", "底線_讀取商品與庫存"},
       {"save goods + stock (no fsync)", "儲存商品與庫存/0", "底線_寫入商品與庫存"},
       {"append one sale (5 lines)", "附加一筆交易", "底線_附加一筆交易"},
+      {"store one sale (fsync)", "儲存一筆交易", "底線_儲存一筆交易"},
       {"read one month (20,000 lines)", "讀取一個月", "底線_讀取一個月"},
       {"read a year, line by line", "讀取一年", "底線_讀取一年"},
       {"first load goods + stock", "首次載入商品與庫存", "底線_讀取商品與庫存"},

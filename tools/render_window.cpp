@@ -19,6 +19,7 @@
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "support/demo_form.h"
+#include "support/records.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -44,12 +45,10 @@ bool writeSample() {
   QString goodsText, stockText;
   for (const Goods& g : goods) {
     const QString key = QString::fromUtf8(g.category) + g.name + g.spec;
-    goodsText += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"%7\",\"\",\"%8\",\"\",\"\",\"0\",\"\",\"\",\"\",\"%9\"")
-                     .arg(g.code, g.category, g.name, g.spec, g.cost, g.price, g.member, g.tax, key);
-    for (int i = 0; i < 14; ++i) goodsText += QStringLiteral(",\"\"");
-    goodsText += QStringLiteral("\r\n");
-    stockText += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"2024年5月1日\",\"%5\",\"%6\",\"%7\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",42\r\n")
-                     .arg(key, g.category, g.name, g.spec, g.cost, g.stock, g.low);
+    goodsText += shoptest::商品行({g.code, g.category, g.name, g.spec, g.cost, g.price, g.member, "", g.tax, "", "",
+                                  "0", "", "", "", {key}});
+    stockText += shoptest::庫存行({key, g.category, g.name, g.spec, "2024年5月1日", g.cost, g.stock, g.low, "", "",
+                                  "0"});
   }
   return platform::makeFolder(QStringLiteral("\\出售資料")).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\出售設定.bat"), platform::cp950::encode(goodsText)).ok &&

@@ -11,23 +11,25 @@ using namespace platform;
 
 // What leaving a window does for the main window.
 struct 替身規格 {
-  const char* 名稱;
+  const char* 名稱;  // the window's name in the catalog
+  const char* 標題;  // the title it shows
   bool 清分類;    // the main window's category list is emptied first
   bool 重載;      // the main window's reload starts
   bool 結束程式;  // leaving ends the program (the data upgrade)
 };
 
 const 替身規格 規格表[] = {
-    {"庫存管理", true, true, false},  {"出售設定", true, true, false}, {"會員視窗", false, true, false},
-    {"維修視窗", false, true, false}, {"月結視窗", false, true, false}, {"進貨商窗", true, true, false},
-    {"E_1", false, false, false},     {"查詢記錄", false, false, false}, {"SETUP", false, false, false},
-    {"版本升級", false, false, true},
+    {"庫存管理", "庫存管理", true, true, false},   {"出售設定", "出售設定", true, true, false},
+    {"會員視窗", "會員管理", false, true, false},  {"維修視窗", "維修管理", false, true, false},
+    {"月結視窗", "月結管理", false, true, false},  {"進貨商窗", "進貨管理", true, true, false},
+    {"E_1", "通訊簿", false, false, false},        {"查詢記錄", "查詢記錄", false, false, false},
+    {"SETUP", "系統設定", false, false, false},    {"版本升級", "版本升級", false, false, true},
 };
 
 class 替身視窗 : public Form {
  public:
   explicit 替身視窗(const 替身規格& s) : 規格_(s) {
-    const QString 名 = QString::fromUtf8(s.名稱);
+    const QString 名 = QString::fromUtf8(s.標題);
     Caption = 名;
     BorderStyle = 0;
     BackColor = RGB(212, 227, 255);

@@ -27,49 +27,50 @@ bool 依序寫入(const std::vector<檔案改寫>& 改寫) {
   return true;
 }
 
-namespace {
+檔案交易::檔案交易() : 交易_(存檔提交檔) {}
 
-struct 原檔 {
-  QString 檔名;
-  bool 存在 = false;
-  QByteArray 內容;
-};
+void 檔案交易::改寫(const 檔案改寫& 改寫) { 交易_.replace(改寫.檔名, 改寫.內容); }
+void 檔案交易::改寫(const QString& 檔名, QByteArray 內容) { 交易_.replace(檔名, std::move(內容)); }
+void 檔案交易::附加(const QString& 檔名, QByteArray 記錄) { 交易_.appendRecords(檔名, std::move(記錄)); }
 
-// Puts back the files already changed, newest first.
-void 還原檔案(const std::vector<原檔>& 已改, const QString& 說明) {
-  QStringList 失敗;
-  for (auto it = 已改.rbegin(); it != 已改.rend(); ++it) {
-    const platform::Result r =
-        it->存在 ? platform::replaceFile(it->檔名, it->內容) : platform::deleteFile(it->檔名);
-    if (!r) 失敗 << it->檔名;
-  }
-  if (!失敗.isEmpty())
-    platform::MsgBox(說明 + QStringLiteral("\r\n") + 失敗.join(QStringLiteral("\r\n")),
+bool 檔案交易::提交(const QString& 失敗說明) {
+  bool committed = false;
+  const platform::Result r = 交易_.commit(&committed);
+  if (r) return true;
+  if (committed) {
+    platform::MsgBox(QStringLiteral("資料已經記錄，但下列檔案還沒有更新完成，程式下次啟動時會自動完成：\r\n") +
+                         r.error,
                      platform::vbCritical, QStringLiteral("錯誤提示"));
-}
-
-}  // namespace
-
-bool 依序執行並還原(const std::vector<檔案步驟>& 步驟們, const QString& 還原失敗說明) {
-  std::vector<原檔> 已改;
-  for (const 檔案步驟& 步 : 步驟們) {
-    原檔 原{步.檔名, platform::fileExists(步.檔名), {}};
-    bool 讀到 = true;
-    if (原.存在) 原.內容 = platform::readAll(步.檔名, &讀到);
-    if (!讀到) 報告寫入失敗(步.檔名, QStringLiteral("無法讀取檔案"));
-    if (!讀到 || !步.執行()) {
-      還原檔案(已改, 還原失敗說明);
-      return false;
-    }
-    已改.push_back(std::move(原));
+    return true;
   }
-  return true;
+  QString text = 失敗說明.isEmpty() ? QStringLiteral("檔案寫入失敗，資料沒有儲存，原檔案保持不變：") : 失敗說明;
+  platform::MsgBox(text + QStringLiteral("\r\n") + r.error, platform::vbCritical, QStringLiteral("錯誤提示"));
+  return false;
 }
 
 bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
-  std::vector<檔案步驟> 步驟們;
-  for (const 檔案改寫& w : 改寫) 步驟們.push_back({w.檔名, [&w] { return 寫入檔案(w); }});
-  return 依序執行並還原(步驟們);
+  檔案交易 交易;
+  for (const 檔案改寫& w : 改寫) 交易.改寫(w);
+  return 交易.提交();
+}
+
+void 完成未竟存檔() {
+  // The data folders and the temporary files the program writes there
+  // ("<name>.tmp~" everywhere, and the temporary names of the in-place
+  // changes of the shared files).
+  const std::vector<std::pair<QString, QStringList>> 暫存檔{
+      {QStringLiteral("\\"), {}},
+      {QStringLiteral("\\出售資料"), {QStringLiteral("ABC.txt")}},
+      {QStringLiteral("\\會員資料"), {QStringLiteral("會員客戶_bat"), QStringLiteral("通訊簿_bat")}},
+      {QStringLiteral("\\月結資料"), {}},
+      {QStringLiteral("\\進貨資料"), {QStringLiteral("*_修改後")}},
+      {QStringLiteral("\\維修資料"), {}},
+  };
+  const platform::RecoveryResult r = platform::recoverFileTransaction(存檔提交檔, 暫存檔);
+  if (!r.result)
+    platform::MsgBox(QStringLiteral("上次的存檔沒有完成，下列檔案無法更新，請檢查磁碟後重新執行程式：\r\n") +
+                         r.result.error,
+                     platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
 bool 附加檔案(const QString& 檔名, const QByteArray& 記錄) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/files.h"
+
 namespace data_store {
 
 // Paths relative to the program folder.
@@ -35,26 +37,50 @@ bool 寫入檔案(const 檔案改寫& 改寫);
 // so that a failure before the first write changes nothing.
 bool 依序寫入(const std::vector<檔案改寫>& 改寫);
 
-// The same, for changes that belong together: when one file cannot be
-// written (reported as above), the files written before it get their old
-// content back, so that the action changes all of them or none. A file
-// that cannot be put back is named in a message.
+// The same, for changes that belong together: all of them or none, also
+// when the program is killed or the machine stops on the way (檔案交易).
 bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫);
 
-// One change of a file that belongs to a larger action (a replace, an
-// append, ...); 執行 reports its own failure.
-struct 檔案步驟 {
-  QString 檔名;
-  std::function<bool()> 執行;
+// The commit record of an action that changes several files (see 檔案交易):
+// there only while such an action is being stored, or after the program was
+// stopped in the middle of one, until the next start completes it.
+inline const QString 存檔提交檔 = QStringLiteral("\\出售資料\\存檔提交.jnl");
+
+// One action of the user that changes several files (a sale, a return, an
+// exchange, a purchase, ...): its files are all changed or none is, also
+// when the program is killed or the machine stops at any moment. The new
+// contents and the appended records are collected, then 提交 stores them:
+// each new content goes to a temporary file beside its file and is synced,
+// the commit record naming them is synced (the commit point), the files are
+// put in place and the record removed. The next start completes an action
+// whose record is there (完成未竟存檔) and drops one whose record is not.
+class 檔案交易 {
+ public:
+  檔案交易();
+  // The file gets this whole content. (A temporary name of its own is not
+  // used here: every file of the action is written through "<name>.tmp~".)
+  void 改寫(const 檔案改寫& 改寫);
+  void 改寫(const QString& 檔名, QByteArray 內容);
+  // Whole records (CR LF ended) added to the file, made when missing; a last
+  // line without its line end gets one first, and an end-of-file mark at the
+  // end gives way to the records.
+  void 附加(const QString& 檔名, QByteArray 記錄);
+  bool 空() const { return 交易_.isEmpty(); }
+  // Stores the action. False when nothing changed: the failure and its
+  // reason are told (title "錯誤提示", stop icon), starting with 失敗說明.
+  // True when the action stands; if a step after the commit point failed,
+  // the user is told that the next start completes it.
+  bool 提交(const QString& 失敗說明 = QString());
+
+ private:
+  platform::FileTransaction 交易_;
 };
 
-// Runs the steps in order; at the first failure the files changed before it
-// get their old content back (a file that did not exist is removed again)
-// and the result is false. A file that cannot be put back is named in a
-// message that starts with 還原失敗說明.
-bool 依序執行並還原(const std::vector<檔案步驟>& 步驟們,
-                    const QString& 還原失敗說明 =
-                        QStringLiteral("資料沒有記錄完成，下列檔案無法還原為原來的內容，請檢查："));
+// At start-up, before any data file is read: completes an action whose
+// commit record is there, drops one whose record is not, and removes every
+// temporary file of ours from the data folders. Silent unless a file
+// cannot be put in place (then told; the record stays for the next start).
+void 完成未竟存檔();
 
 // Appends whole records (CR LF ended) to a file, creating it when missing.
 // A file whose last line lacks its line end gets one first, so that the new

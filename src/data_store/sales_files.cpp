@@ -154,6 +154,10 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
 }
 
 bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記錄) {
+  return 附加檔案(出售記錄檔名(年, 月), 出售記錄位元組(記錄));
+}
+
+QByteArray 出售記錄位元組(const std::vector<出售記錄>& 記錄) {
   RecordWriter w;
   w.reserve(static_cast<qsizetype>(記錄.size()) * 出售記錄估計);
   for (const 出售記錄& r : 記錄) {
@@ -162,7 +166,7 @@ bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記�
     w.text(r.圖檔名稱).text(QString()).text(r.出售日期).text(r.月結客戶名稱).text(r.結帳狀況);
     w.text(r.會員鍵).text(r.交易序號).bare(QStringLiteral("43")).endRecord();
   }
-  return 附加檔案(出售記錄檔名(年, 月), w.take());
+  return w.take();
 }
 
 bool 同一出售記錄(const 出售記錄& a, const 出售記錄& b) {
@@ -197,7 +201,13 @@ void 報告記錄變更(改寫結果 結果) {
 
 namespace {
 
-改寫結果 寫入結果(改寫結果 r, const 檔案改寫& 改寫) {
+// Tells the user what stopped the change (a damaged file too, as every
+// refused rewrite of the store does), or writes it.
+改寫結果 寫入結果(改寫結果 r, const 檔案改寫& 改寫, int 年, int 月) {
+  if (r == 改寫結果::檔案損壞) {
+    detail::拒絕損壞檔(出售記錄檔名(年, 月));
+    return r;
+  }
   if (r != 改寫結果::完成) {
     報告記錄變更(r);
     return r;
@@ -214,7 +224,7 @@ namespace {
   檔案改寫 w;
   改寫結果 r = 寫入結果(準備修改出售記錄(分割旗標, 年, 月, 記錄序號, 條碼編號, 物品類別, 商品名稱,
                                          規格名稱, 金額, 數量, 分割金額, 分割數量, 原記錄, w),
-                        w);
+                        w, 年, 月);
   // The split copy was written: the caller's flag says so.
   if (r == 改寫結果::完成 && 分割旗標 == QStringLiteral("YES")) 分割旗標.clear();
   return r;
@@ -222,7 +232,7 @@ namespace {
 
 改寫結果 刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄) {
   檔案改寫 w;
-  return 寫入結果(準備刪除出售記錄(年, 月, 記錄序號, 原記錄, w), w);
+  return 寫入結果(準備刪除出售記錄(年, 月, 記錄序號, 原記錄, w), w, 年, 月);
 }
 
 }  // namespace data_store

@@ -40,6 +40,8 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果);
 // Appends the lines of one sale as the checkout writes them (layout mark 43),
 // creating the file when missing. All lines or none.
 bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記錄);
+// The bytes 新增出售記錄 appends (for an action that stores them with others).
+QByteArray 出售記錄位元組(const std::vector<出售記錄>& 記錄);
 
 // Whether two lines are the same sale line: code, category, name,
 // variant, date and transaction number equal, amount and quantity
@@ -58,7 +60,7 @@ enum class 改寫結果 {
 // other fields. With 分割旗標 "YES" a copy of the line with the split amount
 // and quantity is written first (and the flag becomes ""). When `原記錄` is
 // given, the record must still be that line. Only 完成 changed the file;
-// 找不到記錄 and 記錄不符 are told to the user. Every rewrite writes the
+// every other result is told to the user (a damaged file as damaged). Every rewrite writes the
 // numbers bare, #8 and #9 empty and the mark 50.
 改寫結果 修改出售記錄(QString& 分割旗標, int 年, int 月, int 記錄序號, const QString& 條碼編號,
                    const QString& 物品類別, const QString& 商品名稱, const QString& 規格名稱,

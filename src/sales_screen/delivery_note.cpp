@@ -115,8 +115,10 @@ class 排版 {
 
 }  // namespace
 
-出貨單 排列出貨單(const 出貨資料& d, int 預設頁長) {
-  出貨單 out;
+namespace {
+
+// The labels of the delivery-note arrangement last saved or loaded.
+std::vector<const std::array<QString, 17>*> 出貨單標籤() {
   const double 編號 = platform::Val(ds::列印記憶[0]);
   std::vector<const std::array<QString, 17>*> 標籤;
   if (編號 != 0)
@@ -124,6 +126,19 @@ class 排版 {
       const std::array<QString, 17>& rec = std::as_const(ds::列印記錄表)[k];
       if (platform::Val(rec[0]) == 編號) 標籤.push_back(&rec);
     }
+  return 標籤;
+}
+
+}  // namespace
+
+int 出貨單方向() {
+  const auto 標籤 = 出貨單標籤();
+  return !標籤.empty() && platform::Val((*標籤.front())[5]) == 1 ? 2 : 1;
+}
+
+出貨單 排列出貨單(const 出貨資料& d, int 預設頁長, int 紙張高度) {
+  出貨單 out;
+  const std::vector<const std::array<QString, 17>*> 標籤 = 出貨單標籤();
   if (標籤.empty()) return out;
   out.有格式 = true;
 
@@ -131,6 +146,9 @@ class 排版 {
   const std::array<QString, 17>& 首 = *標籤.front();
   版式 v;
   v.頁長 = 頁長(首[4], platform::Val(首[5]), 預設頁長);
+  // On paper the page ends where the sheet's printable part does.
+  if (紙張高度 > 0) v.頁長 = std::min(v.頁長, 紙張高度);
+  out.頁長 = v.頁長;
   v.T = 整數(platform::Val(首[10]) + 45);
   v.L = 整數(platform::Val(首[11]) + 90);
   v.標題距離 = 整數(首[12]);
@@ -160,6 +178,10 @@ class 排版 {
   auto 下一行 = [&](int y, bool 標題列) {
     return y + (標題列 ? v.標題距離 : 0) + v.上下距離 + v.行高;
   };
+  // On paper, a page that ends with its row at y (the top of the slot below
+  // it) reaches down to there, or one slot further with the total line: its
+  // text and the rule that closes it.
+  auto 頁底 = [&](int y) { return v.總計 ? y + v.上下距離 + v.行高 : y; };
   // A cell of a column: index 0 the header, then the sale rows.
   auto 格 = [&](int c, int i) -> QString {
     const QStringList& col = 欄[static_cast<size_t>(c)];
@@ -203,6 +225,7 @@ class 排版 {
       Y = 下一行(Y, false);
       尾列 = r;
       if (Y + 420 > v.頁長) break;
+      if (紙張高度 > 0 && 頁底(下一行(Y, false)) > 紙張高度) break;
     }
     X = X + 最寬 + 60 + v.左右距離;
     const int 頂線 = 線高(v.T);
@@ -255,6 +278,10 @@ class 排版 {
 
 platform::Result 列印出貨單頁(const 出貨單& 單, int 頁碼) {
   platform::PrinterObject& P = platform::Printer;
+  // Nothing a list printed before (twenty copies, landscape) carries over.
+  P.Copies = 1;
+  P.Orientation = 出貨單方向();
+  P.DocName = QStringLiteral("出貨單");
   const int n = static_cast<int>(單.頁.size());
   const int 起 = 頁碼 > 0 ? 頁碼 - 1 : 0;
   const int 迄 = 頁碼 > 0 ? std::min(頁碼 - 1, n - 1) : n - 1;

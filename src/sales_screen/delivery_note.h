@@ -36,16 +36,25 @@ struct 出貨單頁 {
 
 struct 出貨單 {
   bool 有格式 = false;  // a saved arrangement was found; no pages without one
+  int 頁長 = 0;         // where the pages break
   std::vector<出貨單頁> 頁;
 };
 
+// The orientation of the saved arrangement's paper (1 portrait, 2 landscape),
+// which the note is printed in.
+int 出貨單方向();
+
 // Lays the note out. `預設頁長` is the page length used when the paper of the
-// arrangement gives none (the main window's height). Every page holds at
-// least one sale row, so a note of n rows has at most n pages.
-出貨單 排列出貨單(const 出貨資料& 資料, int 預設頁長);
+// arrangement gives none (the main window's height). `紙張高度`, when above
+// 0, is the printable height of the paper it goes to: a page is then no
+// longer than that, and ends early enough that its last row, its total line
+// and its bottom rule stay on the sheet. Every page holds at least one sale
+// row, so a note of n rows has at most n pages.
+出貨單 排列出貨單(const 出貨資料& 資料, int 預設頁長, int 紙張高度 = 0);
 
 // Sends the whole note (頁碼 0) or only page 頁碼 (1-based) to the printer
-// as one document. The first failure of the printer is returned.
+// as one document titled "出貨單", one copy in the arrangement's
+// orientation. The first failure of the printer is returned.
 platform::Result 列印出貨單頁(const 出貨單& 單, int 頁碼);
 
 // Draws one page's operations on a target with the printer's members

@@ -111,10 +111,7 @@ void 主視窗::關閉視窗_MouseUp(int Index) {
       查詢窗.Visible = false;
       break;
     case 3:  // reprint box closed: the sale screen starts afresh
-      重印頁碼 = 0;
-      for (int i = 2; i <= 6; ++i) 重新列印(i).Visible = false;
-      恢復出售預設();
-      重新列印窗.Visible = false;
+      關閉重新列印窗();
       break;
     case 4:
       退換貨窗.Visible = false;

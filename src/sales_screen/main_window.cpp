@@ -313,6 +313,7 @@ void 主視窗::建立控制項() {
     b.Caption = QString::fromUtf8(頁名[i - 1]);
     b.Style = 1;
     b.Font = 字("新細明體", 12);
+    b.MouseOnly = true;  // no key reprints the note (print_note.cpp)
     b.Visible = i == 1;
     if (i == 1) b.Tag = QStringLiteral("1");
   }

@@ -416,9 +416,10 @@ class 主視窗 : public platform::Form {
   void 會員清單_Click(int 框);
   // Storing and reset (store_sale.cpp)
   void 儲存交易資料();
-  // Delivery note (print_note.cpp)
+  // Delivery note and the reprint box (print_note.cpp)
   void 列印出貨單();
   void 重新列印_Click(int Index);
+  void 關閉重新列印窗();
 
  private:
   // The rows' amounts before and after the points discount, while one is
@@ -436,6 +437,7 @@ class 主視窗 : public platform::Form {
   void 還原折扣();
   void 繪製結算框框線(platform::PictureBox& 框);
   void 完成提示();
+  void 重印提示();
 
  private:
   struct 圖形格 {  // what a picture cell shows: its goods item when built

@@ -1,31 +1,66 @@
 // The delivery note of the stored sale: printed whole after the sale, or one
 // page again from the reprint box 重新列印窗.
+//
+// The box's page buttons print only when clicked: they never take the focus,
+// so no Enter or Space (a scanner's, a hurried cashier's) prints the note
+// again. While the box is open the goods input is off (the sale is stored);
+// the hint line says to close the box before the next sale.
 #include "platform/core/services.h"
 #include "sales_screen/main_window.h"
 
 using namespace platform;
 using namespace sales_screen;
 
+namespace {
+
+const QString 錯誤提示 = QStringLiteral("錯誤提示");
+
+}  // namespace
+
 void 主視窗::列印出貨單() {
   // The hidden surface holds the page last drawn; the window's height is
   // the page length of a paper without one.
   出貨測試單.Move(45, 45, Width, Height);
-  const sales_screen::出貨單 單 = sales_screen::排列出貨單(出貨內容_, 出貨測試單.Height);
   const bool 重印 = 重新列印窗.visible();
-  if (!單.有格式) {
-    MsgBox(QStringLiteral("找不到出貨單的列印格式，無法列印出貨單\r\n"
-                          "請先至 [出售功能] 的出貨單設定中，設計並儲存出貨單格式"),
-           vbExclamation, QStringLiteral("列印提示"));
-    // After a sale there is nothing to print again: the screen starts afresh.
-    if (!重印) 恢復出售預設();
-    return;
+  Result r;
+  sales_screen::出貨單 單;
+  for (;;) {
+    {
+      BusyPointer 忙碌;
+      // The pages end on the paper the note goes to: its printable height,
+      // asked once, in the orientation of the arrangement.
+      Printer.Orientation = sales_screen::出貨單方向();
+      單 = sales_screen::排列出貨單(出貨內容_, 出貨測試單.Height, Printer.ScaleHeight);
+      if (單.有格式) r = sales_screen::列印出貨單頁(單, 重印頁碼);
+    }
+    if (!單.有格式) {
+      MsgBox(QStringLiteral("找不到出貨單的列印格式，無法列印出貨單\r\n"
+                            "請先至 [出售功能] 的出貨單設定中，設計並儲存出貨單格式"),
+             vbExclamation, QStringLiteral("列印提示"));
+      // After a sale there is nothing to print again: the screen starts afresh.
+      if (!重印) 關閉重新列印窗();
+      return;
+    }
+    if (r) break;
+    if (重印) {
+      // The box stays: its button is the way to try again.
+      MsgBox(QStringLiteral("出貨單列印失敗：") + r.error, vbCritical, 錯誤提示);
+      重印提示();
+      return;
+    }
+    // Nothing came out: no reprint box as if it had. The cashier may try
+    // again (after seeing to the printer) or go on with the next sale.
+    if (MsgBox(QStringLiteral("出貨單列印失敗：") + r.error + QStringLiteral("\r\n\r\n是否再列印一次?"),
+               vbYesNo | vbCritical, 錯誤提示) != vbYes) {
+      關閉重新列印窗();
+      return;
+    }
   }
-  const Result r = sales_screen::列印出貨單頁(單, 重印頁碼);
+  出貨測試單.Height = 單.頁長;
   const int 最後頁 = 重印頁碼 > 0 ? std::min(重印頁碼, static_cast<int>(單.頁.size())) : static_cast<int>(單.頁.size());
   出貨測試單.AutoRedraw = true;
   出貨測試單.Cls();
   sales_screen::繪出(出貨測試單, 單.頁[static_cast<size_t>(最後頁 - 1)]);
-  if (!r) MsgBox(QStringLiteral("出貨單列印失敗：") + r.error, vbCritical, QStringLiteral("錯誤提示"));
 
   // The sale stays on the screen, untouchable, until the reprint box is
   // closed; a page button for each of the first six pages.
@@ -39,9 +74,24 @@ void 主視窗::列印出貨單() {
   }
   重新列印窗.Visible = true;
   重新列印窗.ZOrder(0);
+  重印提示();
 }
 
 void 主視窗::重新列印_Click(int Index) {
   重印頁碼 = Index;
   列印出貨單();
+}
+
+void 主視窗::重印提示() {
+  操縱說明1.Caption = QStringLiteral("出貨單已列印，按 [第一頁] 等按鈕可重印該頁；關閉本視窗後，再輸入下一筆交易的商品");
+}
+
+// The box closes by its close picture: the sale screen starts afresh and
+// the hint says how to ring up goods.
+void 主視窗::關閉重新列印窗() {
+  重印頁碼 = 0;
+  for (int i = 2; i <= 6; ++i) 重新列印(i).Visible = false;
+  恢復出售預設();
+  重新列印窗.Visible = false;
+  完成提示();
 }

@@ -135,7 +135,7 @@ QString 下一交易序號(const QString& 上次, int 月) {
     return out;
   }
   const platform::Date 今天 = platform::today();
-  std::vector<ds::檔案步驟> 步驟們;
+  ds::檔案交易 交易;
 
   // 1. The member: appended when new, else the member file rewritten with
   // the sale added to the picked member's spending.
@@ -152,7 +152,7 @@ QString 下一交易序號(const QString& 上次, int 月) {
       const QString 卡號 = ds::清除特殊字元(m.卡號), 電話 = ds::清除特殊字元(m.電話);
       const QString 日期 = platform::dateText(今天);
       const QByteArray 記錄 = ds::新會員記錄(卡號, 日期, 輸入.累積金額, 姓名, 電話);
-      步驟們.push_back({ds::會員客戶檔, [記錄] { return ds::附加檔案(ds::會員客戶檔, 記錄); }});
+      交易.附加(ds::會員客戶檔, 記錄);
       會員鍵 = 日期 + 姓名;
       out.會員卡號 = 卡號;
       out.會員姓名 = 姓名;
@@ -173,8 +173,7 @@ QString 下一交易序號(const QString& 上次, int 月) {
         return out;
       }
       const ds::會員記錄& r = 檔.記錄[n];
-      const ds::檔案改寫 改寫 = ds::會員消費改寫(檔.記錄, n, 輸入.累積金額);
-      步驟們.push_back({ds::會員客戶檔, [改寫] { return ds::寫入檔案(改寫); }});
+      交易.改寫(ds::會員消費改寫(檔.記錄, n, 輸入.累積金額));
       // The key names the member as the member file does.
       會員鍵 = r.登記日期 + r.會員姓名;
       out.會員卡號 = r.會員卡號;
@@ -186,9 +185,8 @@ QString 下一交易序號(const QString& 上次, int 月) {
   const QString 序號 = 下一交易序號(ds::設定值[6], 今天.month);
   const QString 原序號 = ds::設定值[6];
   ds::設定值[6] = 序號;
-  const ds::檔案改寫 設定 = ds::設定資料改寫();
+  交易.改寫(ds::設定資料改寫());
   ds::設定值[6] = 原序號;
-  步驟們.push_back({ds::設定資料檔, [設定] { return ds::寫入檔案(設定); }});
 
   // 3. One sales line per row.
   const QString 結帳狀況 = 輸入.月結 && 輸入.記帳 ? QStringLiteral("未結帳") : QString();
@@ -212,7 +210,7 @@ QString 下一交易序號(const QString& 上次, int 月) {
     記錄.push_back(std::move(line));
   }
   const int 年 = 今天.year, 月 = 今天.month;
-  步驟們.push_back({ds::出售記錄檔名(年, 月), [記錄, 年, 月] { return ds::新增出售記錄(年, 月, 記錄); }});
+  交易.附加(ds::出售記錄檔名(年, 月), ds::出售記錄位元組(記錄));
 
   // 4. Sold counts and stock, in the shared tables. Every row's goods slot
   // is found before any of them changes (a sold-out item is emptied).
@@ -238,12 +236,15 @@ QString 下一交易序號(const QString& 上次, int 月) {
     表.還原();
     return out;
   }
-  步驟們.push_back({ds::庫存商品檔, [w = *庫存] { return ds::寫入檔案(w); }});
-  步驟們.push_back({ds::出售設定檔, [w = *商品] { return ds::寫入檔案(w); }});
+  交易.改寫(*庫存);
+  交易.改寫(*商品);
 
-  if (!ds::依序執行並還原(
-          步驟們, QStringLiteral("交易資料沒有記錄完成，下列檔案無法還原為交易前的內容，請檢查："))) {
+  // 6. All the files or none.
+  if (!交易.提交(QStringLiteral("檔案寫入失敗，交易資料沒有儲存，原檔案保持不變："))) {
     表.還原();
+    // The number is not handed out again: nothing carries it, but a sale
+    // stored later in this run takes the next one.
+    ds::設定值[6] = 序號;
     return out;
   }
   ds::設定值[6] = 序號;

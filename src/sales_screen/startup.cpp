@@ -26,6 +26,10 @@ void 主視窗::Form_Load() {
     MsgBox(QStringLiteral("程式已經執行中，無法同時開啟二個"), vbCritical, QStringLiteral("錯誤提示"));
     endProgram();
   }
+  // An action the last run was stopped in the middle of is completed (or,
+  // when it had not reached its commit point, dropped) before any data file
+  // is read; no temporary file of ours stays in the data folders.
+  ds::完成未竟存檔();
   // 2. No system border or title bar; the task bar keeps the caption.
   BorderStyle = 0;
   Caption = QStringLiteral("Norvik Tavelo");

@@ -82,6 +82,11 @@ void 主視窗::儲存交易資料() {
 
 // The hint after a stored sale, by the goods-input mode.
 void 主視窗::完成提示() {
+  // While the delivery note's reprint box is open, its own hint holds.
+  if (重新列印窗.visible()) {
+    重印提示();
+    return;
+  }
   if (商品輸入方式(0).value()) {
     操縱說明1.Caption = QStringLiteral("請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
     if (條碼編號.visible() && 條碼編號.enabled()) 條碼編號.SetFocus();

@@ -18,16 +18,16 @@ const QString 問題提示 = QStringLiteral("問題提示");
 // list as 9.
 const std::vector<列印主題資料>& 主題表() {
   static const std::vector<列印主題資料> t = {
-      {1, "出售設定", "查詢清單", "商品資料是空白_無法列印"},
-      {2, "月結視窗", "現有客戶清單", "資料是空白_無法列印"},
-      {3, "維修視窗", "維修資料清單", "資料是空白_無法列印"},
-      {4, "查詢記錄", "紀錄清單", "清單資料是空白_無法列印"},
-      {5, "E_1", "話簿清單2", "通訊簿資料是空白_無法列印"},
-      {6, "會員視窗", "現有客戶清單", "清單資料是空白_無法列印"},
-      {7, "會員視窗", "消費清單", "清單資料是空白_無法列印"},
-      {8, "庫存管理", "查詢清單", "庫存資料是空白_無法列印"},
-      {9, "E_1", "話簿清單2", "通訊簿資料是空白_無法列印"},
-      {10, "進貨商窗", "進貨清單", "進貨清單空白_無法列印"},
+      {1, "出售設定", "查詢清單", "商品資料是空白_無法列印", "商品清單"},
+      {2, "月結視窗", "現有客戶清單", "資料是空白_無法列印", "月結客戶清單"},
+      {3, "維修視窗", "維修資料清單", "資料是空白_無法列印", "維修資料清單"},
+      {4, "查詢記錄", "紀錄清單", "清單資料是空白_無法列印", "出售記錄清單"},
+      {5, "E_1", "話簿清單2", "通訊簿資料是空白_無法列印", "通訊簿"},
+      {6, "會員視窗", "現有客戶清單", "清單資料是空白_無法列印", "會員清單"},
+      {7, "會員視窗", "消費清單", "清單資料是空白_無法列印", "會員消費清單"},
+      {8, "庫存管理", "查詢清單", "庫存資料是空白_無法列印", "庫存清單"},
+      {9, "E_1", "話簿清單2", "通訊簿資料是空白_無法列印", "通訊簿"},
+      {10, "進貨商窗", "進貨清單", "進貨清單空白_無法列印", "進貨清單"},
   };
   return t;
 }
@@ -225,7 +225,25 @@ void P_列印::確定列印_Click() {
     return;
   }
 
+  Result r;
+  {
+    // The hourglass while the pages are built and sent; the printable
+    // height is asked of the printer once for the document.
+    BusyPointer 忙碌;
+    r = 印出清單(*清單, 主題->文件名稱, 份數值);
+  }
+  if (!r) {
+    MsgBox(QStringLiteral("列印失敗，清單沒有印出：") + r.error, vbCritical, QStringLiteral("錯誤提示"));
+    return;
+  }
+  重設選項();
+  Visible = false;
+}
+
+// The title block and every row of the list as one document.
+Result P_列印::印出清單(ListBox& 清單, const QString& 文件名稱, double 份數值) {
   PrinterObject& P = Printer;
+  P.DocName = 標題.Text().isEmpty() ? 文件名稱 : 標題.Text();
   P.Copies = static_cast<int>(roundEven(份數值));
   if (列印方向(0).Value) P.Orientation = 1;
   if (列印方向(1).Value) P.Orientation = 2;
@@ -254,9 +272,9 @@ void P_列印::確定列印_Click() {
   P.Print();
 
   P.Font = 列字型;
-  const int 列數 = 清單->ListCount;
+  const int 列數 = 清單.ListCount;
   for (int i = 0; i < 列數 && P.status(); ++i) {
-    const QString 列 = 清單->List(i);
+    const QString 列 = 清單.List(i);
     // A new page only below something already printed, so that every page
     // holds at least one row (a row taller than the page gets a page of
     // its own instead of an endless run of empty pages).
@@ -265,12 +283,7 @@ void P_列印::確定列印_Click() {
     P.Print(列);
     本頁有內容 = true;
   }
-  if (Result r = P.EndDoc(); !r) {
-    MsgBox(QStringLiteral("列印失敗，清單沒有印出：") + r.error, vbCritical, QStringLiteral("錯誤提示"));
-    return;
-  }
-  重設選項();
-  Visible = false;
+  return P.EndDoc();
 }
 
 void P_列印::離開列印_Click() {

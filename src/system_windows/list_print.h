@@ -42,6 +42,7 @@ class P_列印 : public platform::Form {
 
  private:
   void 重設選項();
+  platform::Result 印出清單(platform::ListBox& 清單, const QString& 文件名稱, double 份數值);
 };
 
 // A subject of the page: the window and list box it prints and the message
@@ -51,6 +52,7 @@ struct 列印主題資料 {
   QString 視窗;
   QString 清單;
   QString 空白訊息;
+  QString 文件名稱;  // the job's title in a print queue when none is typed
 };
 // The subject's entry, or null for 0 and every number without a list.
 const 列印主題資料* 找列印主題(int 主題);

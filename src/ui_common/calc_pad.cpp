@@ -7,7 +7,7 @@
 #include <cmath>
 #include <exception>
 
-namespace ui {
+namespace ui_common {
 
 namespace 計算數值 {
 
@@ -361,4 +361,4 @@ void 計算鍵盤::確定動作(bool& 轉往) {
   }
 }
 
-}  // namespace ui
+}  // namespace ui_common

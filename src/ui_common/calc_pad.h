@@ -21,9 +21,9 @@
 //
 //   class 視窗 : public platform::Form {
 //     platform::PictureBox 數字框{this, "數字框"};
-//     ui::計算鍵盤 鍵盤{數字框};       // the eighteen keys inside 數字框
+//     ui_common::計算鍵盤 鍵盤{數字框};       // the eighteen keys inside 數字框
 //     ...
-//     鍵盤.欄位表 = {{3, &定價, true, ui::計算鍵盤::整理::金額}, ...};
+//     鍵盤.欄位表 = {{3, &定價, true, ui_common::計算鍵盤::整理::金額}, ...};
 //     鍵盤.確定 = [this] { 建檔流程(); };
 //   };
 #include <functional>
@@ -33,7 +33,7 @@
 #include "platform/core/values.h"
 #include "platform/windows/controls.h"
 
-namespace ui {
+namespace ui_common {
 
 class 計算鍵盤 {
  public:
@@ -117,4 +117,4 @@ std::optional<double> 全文數值(const QString& text);
 std::optional<int> 整數值(double v);
 }  // namespace 計算數值
 
-}  // namespace ui
+}  // namespace ui_common

@@ -6,7 +6,7 @@
 
 #include "platform/windows/font.h"
 
-namespace ui {
+namespace ui_common {
 
 歷史清單::歷史清單(platform::PictureBox& 框, int 框高, bool 排序_)
     : 歷史清單框(框), 清單(&框, "歷史清單"), 歷史寬度(&框, "歷史寬度"), 排序(排序_) {
@@ -160,4 +160,4 @@ void 歷史清單::歷史清單_Click() {
   }
 }
 
-}  // namespace ui
+}  // namespace ui_common

@@ -22,7 +22,7 @@
 //                   (else always).
 //
 //   platform::PictureBox 歷史清單框{&建立表, "歷史清單框"};
-//   ui::歷史清單 歷史{歷史清單框, 2700};   // makes 歷史清單 and 歷史寬度 inside
+//   ui_common::歷史清單 歷史{歷史清單框, 2700};   // makes 歷史清單 and 歷史寬度 inside
 //   歷史.欄位 = {&物品類別, &商品名稱, &規格名稱};
 //   ...  box Click:  歷史.開啟(1);
 #include <array>
@@ -31,7 +31,7 @@
 #include "data_store/store.h"
 #include "platform/windows/controls.h"
 
-namespace ui {
+namespace ui_common {
 
 class 歷史清單 {
  public:
@@ -75,4 +75,4 @@ class 歷史清單 {
   bool 填寫中_ = false;
 };
 
-}  // namespace ui
+}  // namespace ui_common

@@ -12,8 +12,13 @@
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
+#include "support/data_files.h"
+#include "support/records.h"
 
 namespace data_store::testing {
+
+using shoptest::寫入;
+using shoptest::檔案應為;
 
 struct 訊息 {
   QString 文字;
@@ -46,22 +51,12 @@ class 資料夾測試 : public ::testing::Test {
     重設共用資料();
   }
 
-  // Writes the text to the file in code page 950, as it stands.
-  void 寫入(const QString& 檔名, const QString& 內容) { 寫入位元組(檔名, platform::cp950::encode(內容)); }
   void 寫入位元組(const QString& 檔名, const QByteArray& bytes) {
     QFile f(platform::path(檔名));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
   }
   QByteArray 位元組(const QString& 檔名) { return platform::readAll(檔名); }
-  // The file's bytes must be exactly the text in code page 950.
-  void 檔案應為(const QString& 檔名, const QString& 內容) {
-    EXPECT_EQ(位元組(檔名).toHex(' ').toStdString(),
-              platform::cp950::encode(內容).toHex(' ').toStdString())
-        << "file " << 檔名.toStdString() << " holds:\n"
-        << platform::cp950::decode(位元組(檔名)).toStdString() << "\nexpected:\n"
-        << 內容.toStdString();
-  }
   void 設為唯讀(const QString& 檔名) {
     QFile::setPermissions(platform::path(檔名), QFileDevice::ReadOwner | QFileDevice::ReadUser);
   }

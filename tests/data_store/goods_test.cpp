@@ -9,12 +9,8 @@ namespace {
 // rest of the 15 links are empty.
 QString 商品行(const QString& code, const QString& name, const QStringList& links,
                const QString& deadline = QString()) {
-  QStringList f{code, u"飲料"_qs, name, u"瓶"_qs, u"12.5"_qs, u"20"_qs, u"18"_qs, u"15"_qs,
-                u"1"_qs, u"3"_qs, u"50"_qs, u"7"_qs, deadline, u"冷藏"_qs, u"a.jpg"_qs};
-  for (int k = 0; k < 15; ++k) f << (k < links.size() ? links[k] : QString());
-  QString line;
-  for (int i = 0; i < f.size(); ++i) line += (i ? u","_qs : QString()) + u'"' + f[i] + u'"';
-  return line + u"\r\n"_qs;
+  return shoptest::商品行({code, u"飲料"_qs, name, u"瓶"_qs, u"12.5"_qs, u"20"_qs, u"18"_qs, u"15"_qs, u"1"_qs,
+                          u"3"_qs, u"50"_qs, u"7"_qs, deadline, u"冷藏"_qs, u"a.jpg"_qs, links});
 }
 
 using 出售設定測試 = 資料夾測試;

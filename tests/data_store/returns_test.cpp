@@ -13,29 +13,27 @@ using platform::Currency;
 // A goods record as the goods writer writes it: 30 quoted fields.
 QString 商品行(const QString& 條碼, const QString& 品名, const QString& 成本, const QString& 賣出,
               const QStringList& 鍵) {
-  QStringList f{條碼, u"飲料"_qs, 品名, u"瓶"_qs, 成本, u"100"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs,
-                u"0"_qs, 賣出, u"30"_qs, u""_qs, u"p.bmp"_qs};
-  for (int k = 0; k < 15; ++k) f << (k < 鍵.size() ? 鍵[k] : QString());
-  return u'"' + f.join(u"\",\""_qs) + u"\"\r\n"_qs;
+  return shoptest::商品行({條碼, u"飲料"_qs, 品名, u"瓶"_qs, 成本, u"100"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs,
+                          u"0"_qs, 賣出, u"30"_qs, QString(), u"p.bmp"_qs, 鍵});
 }
 
 // A stock lot of product 飲料<品名>瓶 as the stock writer writes it.
 QString 庫存行(const QString& 批號, const QString& 品名, const QString& 數量) {
-  return u"\"%1\",\"飲料\",\"%2\",\"瓶\",\"2024年1月2日\",\"8\",\"%3\",\"1\",\"\",\"\",\"0\",\"甲商行\",\"\",\"\",\"\",42\r\n"_qs
-      .arg(批號, 品名, 數量);
+  return shoptest::庫存行({批號, u"飲料"_qs, 品名, u"瓶"_qs, u"2024年1月2日"_qs, u"8"_qs, 數量, u"1"_qs, QString(),
+                          QString(), u"0"_qs, u"甲商行"_qs});
 }
 
 // A sales line as the checkout writes it (mark 43) and as a rewrite leaves
 // it (mark 50, #8 and #9 empty).
 QString 出售行(const QString& 條碼, const QString& 品名, const QString& 金額, const QString& 數量,
               const QString& 日期 = u"2024年5月10日"_qs, const QString& 成本 = u"60"_qs) {
-  return u"\"%1\",\"飲料\",\"%2\",\"瓶\",%3,%4,%5,\"p.bmp\",\"\",\"%6\",\"王記\",\"未結帳\",\"2020年1月1日小明\",\"E7\",43\r\n"_qs
-      .arg(條碼, 品名, 成本, 金額, 數量, 日期);
+  return shoptest::出售行({條碼, u"飲料"_qs, 品名, u"瓶"_qs, 成本, 金額, 數量, u"p.bmp"_qs, QString(), 日期,
+                          u"王記"_qs, u"未結帳"_qs, u"2020年1月1日小明"_qs, u"E7"_qs});
 }
 QString 改寫行(const QString& 條碼, const QString& 品名, const QString& 金額, const QString& 數量,
               const QString& 日期 = u"2024年5月10日"_qs, const QString& 成本 = u"60"_qs) {
-  return u"\"%1\",\"飲料\",\"%2\",\"瓶\",%3,%4,%5,\"\",\"\",\"%6\",\"王記\",\"未結帳\",\"2020年1月1日小明\",\"E7\",50\r\n"_qs
-      .arg(條碼, 品名, 成本, 金額, 數量, 日期);
+  return shoptest::出售行({條碼, u"飲料"_qs, 品名, u"瓶"_qs, 成本, 金額, 數量, QString(), QString(), 日期,
+                          u"王記"_qs, u"未結帳"_qs, u"2020年1月1日小明"_qs, u"E7"_qs, u"50"_qs});
 }
 
 class 退貨測試 : public 資料夾測試 {

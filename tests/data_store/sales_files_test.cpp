@@ -11,15 +11,15 @@ using platform::Currency;
 // A line as the checkout writes it.
 QString 出售行(const QString& code, const QString& amount, const QString& qty,
                const QString& serial = u"C12"_qs) {
-  return u"\""_qs + code + u"\",\"飲料\",\"品"_qs + code + u"\",\"瓶\",12.5,"_qs + amount + u","_qs +
-         qty + u",\"a.jpg\",\"\",\"2024年3月5日\",\"\",\"\",\"\",\""_qs + serial + u"\",43\r\n"_qs;
+  return shoptest::出售行({code, u"飲料"_qs, u"品"_qs + code, u"瓶"_qs, u"12.5"_qs, amount, qty, u"a.jpg"_qs,
+                          QString(), u"2024年3月5日"_qs, QString(), QString(), QString(), serial});
 }
 // The same line after a rewrite.
 QString 改寫行(const QString& code, const QString& amount, const QString& qty,
                const QString& serial = u"C12"_qs, const QString& name = QString()) {
-  return u"\""_qs + code + u"\",\"飲料\",\""_qs + (name.isEmpty() ? u"品"_qs + code : name) +
-         u"\",\"瓶\",12.5,"_qs + amount + u","_qs + qty +
-         u",\"\",\"\",\"2024年3月5日\",\"\",\"\",\"\",\""_qs + serial + u"\",50\r\n"_qs;
+  return shoptest::出售行({code, u"飲料"_qs, name.isEmpty() ? u"品"_qs + code : name, u"瓶"_qs, u"12.5"_qs, amount,
+                          qty, QString(), QString(), u"2024年3月5日"_qs, QString(), QString(), QString(), serial,
+                          u"50"_qs});
 }
 
 class 出售記錄測試 : public 資料夾測試 {
@@ -159,7 +159,17 @@ TEST_F(出售記錄測試, DamagedFileIsNotRewritten) {
   const QByteArray before = 位元組(月檔);
   EXPECT_EQ(刪除出售記錄(2024, 3, 0), 改寫結果::檔案損壞);
   EXPECT_EQ(位元組(月檔), before);
-  EXPECT_TRUE(訊息記錄.empty());  // the caller warns and repairs
+  QString flag;
+  EXPECT_EQ(修改出售記錄(flag, 2024, 3, 0, u"X"_qs, u"飲料"_qs, u"換品"_qs, u"瓶"_qs,
+                        Currency::fromDouble(150), 1, Currency(), 0),
+            改寫結果::檔案損壞);
+  EXPECT_EQ(位元組(月檔), before);
+  // Both tell the user, naming the file, as every refused rewrite does.
+  ASSERT_EQ(訊息記錄.size(), 2u);
+  for (const auto& m : 訊息記錄) {
+    EXPECT_EQ(m.旗標, platform::vbCritical);
+    EXPECT_TRUE(m.文字.contains(u"2024年3月出售記錄.bat"_qs)) << m.文字.toStdString();
+  }
 }
 
 TEST_F(出售記錄測試, FailedRewriteLeavesTheFile) {

@@ -9,9 +9,8 @@ namespace {
 // A stock line; `mark` is written bare as the 16th field.
 QString 庫存行(const QString& name, const QString& qty, const QString& mark = u"42"_qs,
                const QString& code14 = QString()) {
-  return u"\"S-"_qs + name + u"\",\"飲料\",\""_qs + name + u"\",\"瓶\",\"2024年1月2日\",\"10\",\""_qs +
-         qty + u"\",\"2\",\"2024年1月1日\",\"30天\",\"1\",\"甲商\",\"\",\""_qs + code14 +
-         u"\",\"備\","_qs + mark + u"\r\n"_qs;
+  return shoptest::庫存行({u"S-"_qs + name, u"飲料"_qs, name, u"瓶"_qs, u"2024年1月2日"_qs, u"10"_qs, qty, u"2"_qs,
+                          u"2024年1月1日"_qs, u"30天"_qs, u"1"_qs, u"甲商"_qs, QString(), code14, u"備"_qs, mark});
 }
 
 using 庫存資料測試 = 資料夾測試;

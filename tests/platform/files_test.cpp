@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <map>
 
 using namespace platform;
 
@@ -117,4 +118,217 @@ TEST_F(FilesTest, AppendedRecordsNeverRunIntoAnUnfinishedLastLine) {
   QFile::setPermissions(path(u"s.bat"_qs), QFileDevice::ReadOwner);
   EXPECT_FALSE(appendRecords(u"s.bat"_qs, "\"c\",3\r\n"));
   EXPECT_EQ(fileSize(u"s.bat"_qs), 14);
+}
+
+// Several files changed as one action -------------------------------------
+
+class FileTransactionTest : public FilesTest {
+ protected:
+  const QString record = u"\\data\\commit.jnl"_qs;
+  void SetUp() override {
+    FilesTest::SetUp();
+    setSyncEnabled(false);
+    makeFolder(u"\\data"_qs);
+    makeFolder(u"\\other"_qs);
+  }
+  void TearDown() override {
+    setStepHook(nullptr);
+    setWriteFaultHook(nullptr);
+  }
+  // The files of the folders, with their contents.
+  std::map<QString, QByteArray> snapshot() {
+    std::map<QString, QByteArray> out;
+    for (const char* folder : {"data", "other"})
+      for (const QString& name : QDir(dir.path() + u'/' + QString::fromUtf8(folder)).entryList(QDir::Files))
+        out[QString::fromUtf8(folder) + u'/' + name] = readAll(u'\\' + QString::fromUtf8(folder) + u'\\' + name);
+    return out;
+  }
+  RecoveryResult recover() { return recoverFileTransaction(record, {{u"\\data"_qs, {}}, {u"\\other"_qs, {}}}); }
+  // One action: two files rewritten in two folders, one file appended to,
+  // one file made.
+  void stage(FileTransaction& t) {
+    t.replace(u"\\data\\a.bat"_qs, "A2\r\n");
+    t.replace(u"\\other\\b.bat"_qs, "B2\r\n");
+    t.appendRecords(u"\\data\\m.bat"_qs, "M2\r\n");
+    t.replace(u"\\data\\new.bat"_qs, "N\r\n");
+  }
+  void writeOld() {
+    ASSERT_TRUE(replaceFile(u"\\data\\a.bat"_qs, "A1\r\n"));
+    ASSERT_TRUE(replaceFile(u"\\other\\b.bat"_qs, "B1\r\n"));
+    ASSERT_TRUE(replaceFile(u"\\data\\m.bat"_qs, "M1\r\n"));
+  }
+};
+
+TEST_F(FileTransactionTest, CommitChangesEveryFileAndLeavesNothingBehind) {
+  writeOld();
+  FileTransaction t(record);
+  stage(t);
+  ASSERT_TRUE(t.commit());
+  const std::map<QString, QByteArray> want{{u"data/a.bat"_qs, "A2\r\n"},
+                                            {u"data/m.bat"_qs, "M1\r\nM2\r\n"},
+                                            {u"data/new.bat"_qs, "N\r\n"},
+                                            {u"other/b.bat"_qs, "B2\r\n"}};
+  EXPECT_EQ(snapshot(), want);
+  EXPECT_EQ(recover().what, Recovery::Nothing);
+}
+
+// A process stopped after any step of a commit: the next start's recovery
+// leaves every file old or every file new, and no temporary file.
+TEST_F(FileTransactionTest, AKillAtAnyStepLeavesAllOldOrAllNew) {
+  struct Killed {};
+  writeOld();
+  const std::map<QString, QByteArray> before = snapshot();
+  FileTransaction done(record);
+  stage(done);
+  ASSERT_TRUE(done.commit());
+  const std::map<QString, QByteArray> after = snapshot();
+  int steps = 0;
+  setStepHook([&](const char*) { ++steps; });
+  writeOld();
+  deleteFile(u"\\data\\new.bat"_qs);
+  FileTransaction count(record);
+  stage(count);
+  ASSERT_TRUE(count.commit());
+  ASSERT_GE(steps, 9);  // 3 temporaries, record, commit, 3 renames, append, removal
+  for (int k = 1; k <= steps; ++k) {
+    SCOPED_TRACE(k);
+    writeOld();
+    deleteFile(u"\\data\\new.bat"_qs);
+    ASSERT_EQ(snapshot(), before);
+    int n = 0;
+    setStepHook([&](const char*) {
+      if (++n == k) throw Killed{};
+    });
+    FileTransaction t(record);
+    stage(t);
+    bool killed = false;
+    try {
+      t.commit();
+    } catch (const Killed&) {
+      killed = true;
+    }
+    EXPECT_TRUE(killed);
+    setStepHook(nullptr);
+    const RecoveryResult r = recover();
+    EXPECT_TRUE(r.result.ok);
+    const std::map<QString, QByteArray> now = snapshot();
+    EXPECT_TRUE(now == before || now == after) << k;
+    EXPECT_EQ(now == after, r.what == Recovery::Completed || k == steps);
+    // Recovery a second time finds nothing to do.
+    EXPECT_EQ(recover().what, Recovery::Nothing);
+  }
+}
+
+TEST_F(FileTransactionTest, AFailedWriteChangesNothingAndSaysWhy) {
+  struct Case {
+    int error;
+    const char* reason;
+  } cases[] = {{ENOSPC, "磁碟空間不足"}, {EROFS, "唯讀"}, {EFBIG, "檔案太大"}, {EIO, "磁碟讀寫錯誤"}};
+  for (const Case& c : cases) {
+    for (const QString& failing : {u"b.bat"_qs, u"m.bat"_qs, u"new.bat"_qs}) {
+      SCOPED_TRACE(failing.toStdString() + " " + c.reason);
+      writeOld();
+      deleteFile(u"\\data\\new.bat"_qs);
+      const auto before = snapshot();
+      setWriteFaultHook([&](const QString& full) { return full.contains(failing) ? c.error : 0; });
+      FileTransaction t(record);
+      stage(t);
+      bool committed = true;
+      const Result r = t.commit(&committed);
+      setWriteFaultHook(nullptr);
+      EXPECT_FALSE(r.ok);
+      EXPECT_FALSE(committed);
+      EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.reason))) << r.error.toStdString();
+      EXPECT_TRUE(r.error.contains(failing)) << r.error.toStdString();
+      EXPECT_FALSE(r.error.contains(u"Unknown"_qs));
+      EXPECT_EQ(snapshot(), before);
+    }
+  }
+}
+
+TEST_F(FileTransactionTest, AFileSizeLimitIsAFailedWriteNotAKilledProgram) {
+  writeOld();
+  const auto before = snapshot();
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  // The default action of the signal a file-size limit raises ends the
+  // process: the writes must not let it.
+  auto* handler = std::signal(SIGXFSZ, SIG_DFL);
+  {
+    const rlimit r{6, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &r);
+    FileTransaction t(record);
+    t.replace(u"\\data\\a.bat"_qs, "A2 is longer\r\n");
+    const Result res = t.commit();
+    EXPECT_FALSE(res.ok);
+    EXPECT_TRUE(res.error.contains(u"檔案太大"_qs)) << res.error.toStdString();
+    FileTransaction u(record);
+    u.appendRecords(u"\\data\\m.bat"_qs, "M2\r\n");
+    EXPECT_FALSE(u.commit().ok);
+    EXPECT_FALSE(appendRecords(u"\\data\\m.bat"_qs, "M2\r\n"));
+    setrlimit(RLIMIT_FSIZE, &old);
+  }
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileTransactionTest, RecoveryDropsAnUncommittedActionAndItsTemporaries) {
+  writeOld();
+  const auto before = snapshot();
+  ASSERT_TRUE(replaceFile(u"\\data\\a.bat.tmp~"_qs, "half"));
+  ASSERT_TRUE(replaceFile(u"\\other\\b.bat.tmp~"_qs, "B2"));
+  ASSERT_TRUE(replaceFile(u"\\data\\ABC.txt"_qs, "x"));
+  // A record cut short was never committed.
+  ASSERT_TRUE(replaceFile(record, "SHOP-COMMIT 1\nR\tdata/a.bat\t4\n"));
+  const RecoveryResult r =
+      recoverFileTransaction(record, {{u"\\data"_qs, {u"ABC.txt"_qs}}, {u"\\other"_qs, {}}});
+  EXPECT_TRUE(r.result.ok);
+  EXPECT_EQ(r.what, Recovery::Discarded);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileTransactionTest, AnAppendDoneAgainIsNotDoubledAndLaterLinesStay) {
+  writeOld();
+  FileTransaction t(record);
+  t.appendRecords(u"\\data\\m.bat"_qs, "M2\r\n");
+  // Killed right after the append: the record is still there.
+  setStepHook([](const char* s) {
+    if (std::string(s) == "append") throw 1;
+  });
+  try {
+    t.commit();
+  } catch (int) {
+  }
+  setStepHook(nullptr);
+  const QByteArray rec = readAll(record);
+  ASSERT_FALSE(rec.isEmpty());
+  ASSERT_TRUE(appendRecords(u"\\data\\m.bat"_qs, "M3\r\n"));  // a later line
+  ASSERT_TRUE(replaceFile(record, rec));                      // the same record found again
+  EXPECT_EQ(recover().what, Recovery::Completed);
+  EXPECT_EQ(readAll(u"\\data\\m.bat"_qs), QByteArray("M1\r\nM2\r\nM3\r\n"));
+}
+
+// A file that ends in an end-of-file mark (0x1A): the records go where the
+// mark stood, so that a reader, which stops at the mark, finds them.
+TEST_F(FilesTest, AppendedRecordsGoBeforeATrailingEndOfFileMark) {
+  struct Case {
+    QByteArray old, want;
+  } cases[] = {
+      {"\"a\",1\r\n\x1a", "\"a\",1\r\n\"b\",2\r\n"},
+      {"\"a\",1\r\n\x1a\x1a\r\n", "\"a\",1\r\n\"b\",2\r\n"},
+      {"\"a\",1\x1a", "\"a\",1\r\n\"b\",2\r\n"},
+      {"\x1a", "\"b\",2\r\n"},
+      {"\"a\",1\r\n", "\"a\",1\r\n\"b\",2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.old.toHex().toStdString());
+    ASSERT_TRUE(replaceFile(u"s.bat"_qs, c.old));
+    ASSERT_TRUE(appendRecords(u"s.bat"_qs, "\"b\",2\r\n"));
+    EXPECT_EQ(readAll(u"s.bat"_qs), c.want);
+    ASSERT_TRUE(replaceFile(u"s.bat"_qs, c.old));
+    FileTransaction t(u"commit.jnl"_qs);
+    t.appendRecords(u"s.bat"_qs, "\"b\",2\r\n");
+    ASSERT_TRUE(t.commit());
+    EXPECT_EQ(readAll(u"s.bat"_qs), c.want);
+  }
 }

@@ -111,7 +111,7 @@ TEST(Fonts, NamesMapToTheInstalledFacesAndKeepTheirName) {
   const struct {
     const char* name;
     const char* family;
-  } cases[] = {{"細明體", "Noto Sans Mono CJK TC"},
+  } cases[] = {{"細明體", "AR PL UMing TW"},
                {"新細明體", "Noto Serif CJK TC"},
                {"標楷體", "AR PL UKai TW"},
                {"Arial", "Noto Sans CJK TC"},  // not on this machine

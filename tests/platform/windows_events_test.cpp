@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
@@ -691,6 +692,14 @@ TEST_F(Events, CharactersWithoutAKeyRaiseKeyDownKeyPressChangeKeyUp) {
   QTest::sendKeyEvent(QTest::Press, f.box.widget(), Qt::Key(0x674E), QStringLiteral("李"), Qt::NoModifier);
   QTest::sendKeyEvent(QTest::Release, f.box.widget(), Qt::Key(0x674E), QStringLiteral("李"), Qt::NoModifier);
   EXPECT_EQ(f.log, expected);
+  // The tool that typed it may take the character off the key before the
+  // release: the release of that key is still the processed key's.
+  f.log.clear();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key(0x674E), Qt::NoModifier, 93, 0, 0, QStringLiteral("李"));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, 93, 0, 0, QString());
+  QCoreApplication::sendEvent(f.box.widget(), &press);
+  QCoreApplication::sendEvent(f.box.widget(), &release);
+  EXPECT_EQ(f.log, expected);
   f.log.clear();
   shoptest::typeText(f.box, "李");  // an unknown key with the character
   EXPECT_EQ(f.log, expected);
@@ -699,7 +708,7 @@ TEST_F(Events, CharactersWithoutAKeyRaiseKeyDownKeyPressChangeKeyUp) {
   commit.setCommitString("李");
   QCoreApplication::sendEvent(f.box.widget(), &commit);
   EXPECT_EQ(f.log, expected);
-  EXPECT_EQ(f.box.Text(), "李李李");
+  EXPECT_EQ(f.box.Text(), "李李李李");
 
   // Several committed characters: one KeyDown and KeyUp around them.
   f.log.clear();
@@ -714,7 +723,7 @@ TEST_F(Events, CharactersWithoutAKeyRaiseKeyDownKeyPressChangeKeyUp) {
   QInputMethodEvent refused;
   refused.setCommitString("王");
   QCoreApplication::sendEvent(f.box.widget(), &refused);
-  EXPECT_EQ(f.box.Text(), "李李李大同");
+  EXPECT_EQ(f.box.Text(), "李李李李大同");
   // A composition that commits nothing raises nothing.
   f.log.clear();
   QInputMethodEvent preedit("ㄌㄧˇ", {});

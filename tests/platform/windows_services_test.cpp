@@ -203,6 +203,22 @@ TEST(MessageBoxes, RealBoxHasChineseButtonsAndAnswersOneSixOrSeven) {
   EXPECT_EQ(captions, QStringList({"確定"}));
 }
 
+// A box with a one-word text is still as wide as its title, so that a
+// window manager does not cut the title to a character.
+TEST(MessageBoxes, ARealBoxIsAsWideAsItsTitle) {
+  TestEnv env;
+  int 寬 = 0;
+  const QString 標題 = QStringLiteral("完成修復提示 程式將自動關閉");
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    寬 = box->width();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  showMessageBox("好", vbInformation, 標題);
+  EXPECT_GT(寬, QFontMetrics(QApplication::font()).horizontalAdvance(標題) + 100);
+}
+
 // ---- Printer ---------------------------------------------------------------------
 
 class Printing : public ::testing::Test {

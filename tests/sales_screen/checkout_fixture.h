@@ -10,6 +10,8 @@
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "support/harness.h"
+#include "support/data_files.h"
+#include "support/records.h"
 
 namespace checkout_test {
 
@@ -18,16 +20,12 @@ namespace checkout_test {
 inline QString 商品行(const QString& 條碼, const QString& 類別, const QString& 品名, const QString& 規格,
                    const QString& 成本, const QString& 定價, const QString& 賣出, const QStringList& 鍵,
                    const QString& 會員價 = QStringLiteral("0")) {
-  QStringList f{條碼, 類別, 品名, 規格, 成本, 定價, 會員價, "0", "0", "0", "0", 賣出, "", "", "p.bmp"};
-  for (int k = 0; k < 15; ++k) f << (k < 鍵.size() ? 鍵[k] : QString());
-  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+  return shoptest::商品行({條碼, 類別, 品名, 規格, 成本, 定價, 會員價, "0", "0", "0", "0", 賣出, "", "", "p.bmp", 鍵});
 }
 
 // A stock lot of that product holding 數量.
 inline QString 庫存行(const QString& 類別, const QString& 品名, const QString& 規格, const QString& 數量) {
-  return QStringLiteral("\"S1\",\"%1\",\"%2\",\"%3\",\"2024年1月2日\",\"8\",\"%4\",\"1\",\"\",\"\",\"0\","
-                        "\"甲商行\",\"\",\"\",\"\",42\r\n")
-      .arg(類別, 品名, 規格, 數量);
+  return shoptest::庫存行({"S1", 類別, 品名, 規格, "2024年1月2日", "8", 數量, "1", "", "", "0", "甲商行"});
 }
 
 class 結帳測試 : public ::testing::Test {
@@ -40,20 +38,9 @@ class 結帳測試 : public ::testing::Test {
   }
   void TearDown() override { data_store::重設共用資料(); }
 
-  // Writes the text to the file in code page 950, as it stands.
-  static void 寫入(const QString& 檔名, const QString& 內容) {
-    QFile f(platform::path(檔名));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(platform::cp950::encode(內容));
-  }
+  static void 寫入(const QString& 檔名, const QString& 內容) { shoptest::寫入(檔名, 內容); }
+  static void 檔案應為(const QString& 檔名, const QString& 期望) { shoptest::檔案應為(檔名, 期望); }
   static QString 內容(const QString& 檔名) { return platform::cp950::decode(platform::readAll(檔名)); }
-  // The file's bytes must be exactly the text in code page 950.
-  static void 檔案應為(const QString& 檔名, const QString& 期望) {
-    EXPECT_EQ(platform::readAll(檔名), platform::cp950::encode(期望))
-        << "file " << 檔名.toStdString() << " holds:\n"
-        << 內容(檔名).toStdString() << "\nexpected:\n"
-        << 期望.toStdString();
-  }
   static void 設為唯讀(const QString& 檔名) {
     QFile::setPermissions(platform::path(檔名), QFileDevice::ReadOwner | QFileDevice::ReadUser);
   }

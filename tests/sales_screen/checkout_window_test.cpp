@@ -364,11 +364,11 @@ TEST_F(結帳視窗測試, 付款方式切換_提示_拖動與右鍵重算找零
 
 TEST_F(結帳視窗測試, 會員查詢清單依開頭縮小_清空才全部列出) {
   標準資料();
-  寫入(ds::會員客戶檔,
-       "\"A10\",\"2023年1月2日\",\"0\",\"王一\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
-       "\"A12\",\"2023年1月2日\",\"0\",\"王二\",\"0922\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
-       "\"B7\",\"2023年1月2日\",\"0\",\"李三\",\"0933\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
-       "\"A2\",\"2023年1月2日\",\"0\",\"陳四\",\"0944\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n");
+  QString 會員;
+  for (const auto& [卡號, 姓名, 電話] : {std::array<const char*, 3>{"A10", "王一", "0911"}, {"A12", "王二", "0922"},
+                                         {"B7", "李三", "0933"}, {"A2", "陳四", "0944"}})
+    會員 += shoptest::會員行({卡號, "2023年1月2日", "0", 姓名, 電話, "", "", "0"});
+  寫入(ds::會員客戶檔, 會員);
   開啟();
   掃描("4710001");
   掃描("4710002");
@@ -488,8 +488,8 @@ TEST_F(結帳視窗測試, 櫃檯新會員_姓名一定要輸入) {
 // A delivery-note arrangement (number 7) on paper 2800 twips long: four
 // rows a page.
 void 出貨格式() {
-  ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "點針", "2800", "0", "客戶標籤", "200", "300",
-                       "955", "300", "0", "0", "0", "001", "12"};
+  ds::列印記錄表[0] =
+      shoptest::列印欄{.字體樣式 = "100", .標籤文字 = "客戶標籤", .標籤上 = "200", .標籤左 = "300"}.欄位();
   ds::列印記錄筆數 = 1;
   ds::列印記憶[0] = QStringLiteral("7");
   ds::設定值[16] = QStringLiteral("001010001100");
@@ -538,7 +538,7 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
 }
 
-TEST_F(結帳視窗測試, 印表機失敗時告知_重印框讓人再印) {
+TEST_F(結帳視窗測試, 印表機失敗時告知_可以再印一次_不顯示重印框) {
   標準資料();
   開啟();
   出貨格式();
@@ -546,20 +546,21 @@ TEST_F(結帳視窗測試, 印表機失敗時告知_重印框讓人再印) {
   掃描("4710002");
   結帳();
   env.printer->noPrinter = true;
-  env.answers({platform::vbYes});
+  // Yes to the note; then, the printer seen to, yes to trying again.
+  env.onBox = [&](const shoptest::ShownBox& b) {
+    if (b.text.startsWith("出貨單列印失敗")) env.printer->noPrinter = false;
+    return platform::vbYes;
+  };
   付款("40\r");
   ASSERT_EQ(env.boxes.size(), 2u);
   EXPECT_EQ(env.boxes[1].title, "錯誤提示");
   EXPECT_EQ(env.boxes[1].icon(), platform::vbCritical);
+  EXPECT_EQ(env.boxes[1].buttons(), platform::vbYesNo);
   EXPECT_TRUE(env.boxes[1].text.startsWith("出貨單列印失敗"));
   EXPECT_EQ(月檔行().size(), 1);  // the sale is stored all the same
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  EXPECT_TRUE(env.printer->documents[0].ended);
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出貨單預覽);
-  env.printer->noPrinter = false;
-  shoptest::click(w->重新列印(1));
-  EXPECT_EQ(env.boxes.size(), 2u);
-  ASSERT_FALSE(env.printer->documents.empty());
-  EXPECT_EQ(env.printer->documents.back().pages.size(), 1u);
-  EXPECT_TRUE(env.printer->documents.back().ended);
 }
 
 TEST_F(結帳視窗測試, 沒有出貨單格式時告知並重設) {
@@ -596,7 +597,8 @@ TEST_F(結帳視窗測試, 寫入失敗時不顯示完成_可以再結帳) {
   QFile::setPermissions(platform::path(ds::出售設定檔), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   付款("\r");
   EXPECT_EQ(月檔行().size(), 1);
-  EXPECT_EQ(欄(14), QStringList{"E1"});
+  // The failed sale's number is not handed out again.
+  EXPECT_EQ(欄(14), QStringList{"E2"});
   EXPECT_EQ(env.boxes.back().text, "完成交易資料記錄");
 }
 

@@ -19,8 +19,12 @@ using 記錄 = std::array<QString, 17>;
 // A label of arrangement 7 on dot-matrix paper of the given height; the
 // table fields are those of the first label.
 記錄 標籤(const QString& 文字, int 上, int 左, const QString& 樣式 = "000", const QString& 顏色 = "0") {
-  return {"7", "標楷體", "14", 樣式, "點針", "2800", 顏色, 文字, QString::number(上), QString::number(左),
-          "955", "300", "0", "0", "0", "001", "12"};
+  return shoptest::列印欄{.字體樣式 = 樣式,
+                          .文字顏色 = 顏色,
+                          .標籤文字 = 文字,
+                          .標籤上 = QString::number(上),
+                          .標籤左 = QString::number(左)}
+      .欄位();
 }
 
 class 出貨單測試 : public checkout_test::結帳測試 {
@@ -215,6 +219,67 @@ TEST_F(出貨單測試, 送到印表機_整份或只印一頁) {
   env.printer->noPrinter = false;
   env.printer->failPage = 1;
   EXPECT_FALSE(列印出貨單頁(單, 0));
+}
+
+// On paper a page ends where the sheet's printable part does: every text
+// (with its row's height) and every rule of every page lies on the sheet,
+// and every sale row is printed once, in order.
+TEST_F(出貨單測試, 印在紙上時每頁都在可列印高度內) {
+  struct 案例 {
+    const char* 名;
+    const char* 紙張;
+    const char* 方向;
+    int 紙高;
+    const char* 選項;  // grid, remarks, total
+    int 上下距離;
+    int 列數;
+  };
+  const 案例 案例們[] = {
+      {"A4 直向 16440", "A4", "0", 16440, "101", 0, 42},
+      {"A4 直向 16440 列距 60", "A4", "0", 16440, "101", 60, 80},
+      {"A4 直向 沒有總計列", "A4", "0", 16440, "100", 0, 60},
+      {"A4 橫向 比紙短", "A4", "1", 11186, "101", 30, 40},
+      {"點針 5300 紙高 3000", "點針", "5300", 3000, "111", 15, 20},
+      {"紙比格式長", "A5", "0", 16440, "101", 0, 50},
+  };
+  for (const 案例& c : 案例們) {
+    SCOPED_TRACE(c.名);
+    記錄 r = 標籤("出貨單", 200, 300);
+    r[4] = QString::fromUtf8(c.紙張);
+    r[5] = QString::fromUtf8(c.方向);
+    r[13] = QString::number(c.上下距離);
+    r[15] = QString::fromUtf8(c.選項);
+    格式({r});
+    const 出貨單 單 = 排列出貨單(資料(c.列數), 9000, c.紙高);
+    EXPECT_LE(單.頁長, c.紙高);
+    const int 行高 = ds::字體行高(12);
+    QStringList 序號;
+    for (size_t p = 0; p < 單.頁.size(); ++p) {
+      SCOPED_TRACE(p);
+      bool 有總計 = false;
+      for (const PrintOp& op : 單.頁[p].內容) {
+        if (op.kind == PrintOp::Kind::Line) {
+          EXPECT_LE(std::max(op.y1, op.y2), c.紙高);
+          continue;
+        }
+        EXPECT_LE(op.y1 + 行高, c.紙高) << op.text.toStdString();
+        if (op.text.startsWith("總計金額")) 有總計 = true;
+        if (op.x1 == 390 && !op.font.bold) 序號 << op.text;  // column 0's rows
+      }
+      EXPECT_EQ(有總計, QString::fromUtf8(c.選項)[2] == u'1');
+    }
+    QStringList 期望;
+    for (int i = 1; i <= c.列數; ++i) 期望 << QString::number(i);
+    EXPECT_EQ(序號, 期望);
+  }
+  // Where no paper is involved the arrangement's length holds: 16700 on A4.
+  記錄 r = 標籤("出貨單", 200, 300);
+  r[4] = "A4";
+  r[5] = "0";
+  格式({r});
+  EXPECT_EQ(排列出貨單(資料(3), 9000).頁長, 16700);
+  EXPECT_EQ(排列出貨單(資料(3), 9000, 16440).頁長, 16440);
+  EXPECT_EQ(排列出貨單(資料(3), 9000, 20000).頁長, 16700);
 }
 
 }  // namespace

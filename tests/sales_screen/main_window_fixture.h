@@ -10,7 +10,9 @@
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "sales_screen/main_window.h"
+#include "support/data_files.h"
 #include "support/harness.h"
+#include "support/records.h"
 #include "ui_common/main_window_link.h"
 
 using sales_screen::主視窗;
@@ -44,13 +46,7 @@ class 測試 : public ::testing::Test {
   }
 
   // A file with this text in code page 950 (its folder made first).
-  static void 寫檔(const QString& 檔名, const QString& 內容) {
-    const int cut = 檔名.lastIndexOf(u'\\');
-    if (cut > 0) platform::makeFolder(檔名.left(cut));
-    QFile f(platform::path(檔名));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(platform::cp950::encode(內容));
-  }
+  static void 寫檔(const QString& 檔名, const QString& 內容) { shoptest::寫入(檔名, 內容); }
   // The settings file with these entries (the others empty).
   static void 寫設定(std::initializer_list<std::pair<int, QString>> 值) {
     platform::makeFolder(QStringLiteral("\\出售資料"));
@@ -62,17 +58,14 @@ class 測試 : public ::testing::Test {
   // One goods record (30 fields) linked to one stock product.
   static QString 商品行(const QString& 條碼, const QString& 類別, const QString& 名稱,
                       const QString& 規格 = QStringLiteral("盒")) {
-    QString s = QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"60\",\"100\",\"90\",\"\",\"\",\"\",\"\",\"0\",\"\",\"\",\"\",\"%2%3%4\"")
-                    .arg(條碼, 類別, 名稱, 規格);
-    for (int i = 0; i < 14; ++i) s += QStringLiteral(",\"\"");
-    return s + QStringLiteral("\r\n");
+    return shoptest::商品行({條碼, 類別, 名稱, 規格, "60", "100", "90", "", "", "", "", "0", "", "", "",
+                            {類別 + 名稱 + 規格}});
   }
   // One stock lot (16 fields) with its quantity and warning level.
   static QString 庫存行(const QString& 名稱, const QString& 規格, const QString& 數量,
                       const QString& 不足量, int 格式碼 = 42) {
-    return QStringLiteral("\"A1\",\"飲料\",\"%1\",\"%2\",\"2024年5月1日\",\"20\",\"%3\",\"%4\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",%5\r\n")
-        .arg(名稱, 規格, 數量, 不足量)
-        .arg(格式碼);
+    return shoptest::庫存行({"A1", "飲料", 名稱, 規格, "2024年5月1日", "20", 數量, 不足量, "", "", "0", "", "", "", "",
+                            QString::number(格式碼)});
   }
   static void 寫商品(const QStringList& 行) { 寫檔(data_store::出售設定檔, 行.join(QString())); }
   static void 寫庫存(const QStringList& 行) { 寫檔(data_store::庫存商品檔, 行.join(QString())); }

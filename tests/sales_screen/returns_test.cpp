@@ -3,6 +3,7 @@
 // stores (month file, goods file and stock file, byte for byte).
 #include "platform/core/cp950.h"
 #include "sale_fixture.h"
+#include "support/records.h"
 
 namespace returns_test {
 namespace {
@@ -13,30 +14,24 @@ namespace ds = data_store;
 // A goods record of 30 fields, linked to its own stock product.
 QString 商品行(const QString& 條碼, const QString& 品名, const QString& 成本, const QString& 定價,
               const QString& 會員價, const QString& 優惠價, const QString& 賣出) {
-  QStringList f{條碼, "飲料", 品名, "瓶", 成本, 定價, 會員價, 優惠價, "0", "0", "0", 賣出, "", "", ""};
-  f << "飲料" + 品名 + "瓶";
-  for (int k = 1; k < 15; ++k) f << QString();
-  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+  return shoptest::商品行({條碼, "飲料", 品名, "瓶", 成本, 定價, 會員價, 優惠價, "0", "0", "0", 賣出, "", "", "",
+                          {"飲料" + 品名 + "瓶"}});
 }
 QString 茶(const QString& 賣出 = "10") { return 商品行("T1", "茶", "60", "100", "90", "0", 賣出); }
 QString 水(const QString& 賣出 = "5") { return 商品行("W1", "水", "8", "20", "0", "15", 賣出); }
 
 QString 庫存行(const QString& 批號, const QString& 品名, const QString& 數量) {
-  return QStringLiteral("\"%1\",\"飲料\",\"%2\",\"瓶\",\"2024年1月2日\",\"8\",\"%3\",\"1\",\"\",\"\",\"0\","
-                        "\"甲商行\",\"\",\"\",\"\",42\r\n")
-      .arg(批號, 品名, 數量);
+  return shoptest::庫存行({批號, "飲料", 品名, "瓶", "2024年1月2日", "8", 數量, "1", "", "", "0", "甲商行"});
 }
 
 // A sales line as the checkout writes it, and as a rewrite leaves it.
 QString 出售行(const QString& 條碼, const QString& 品名, const QString& 金額, const QString& 數量,
               const QString& 日期, const QString& 類別 = "飲料", const QString& 成本 = "60") {
-  return QStringLiteral("\"%1\",\"%7\",\"%2\",\"瓶\",%6,%3,%4,\"\",\"\",\"%5\",\"\",\"\",\"\",\"E7\",43\r\n")
-      .arg(條碼, 品名, 金額, 數量, 日期, 成本, 類別);
+  return shoptest::出售行({條碼, 類別, 品名, "瓶", 成本, 金額, 數量, "", "", 日期, "", "", "", "E7"});
 }
 QString 改寫行(const QString& 條碼, const QString& 品名, const QString& 金額, const QString& 數量,
               const QString& 日期, const QString& 成本 = "60") {
-  return QStringLiteral("\"%1\",\"飲料\",\"%2\",\"瓶\",%6,%3,%4,\"\",\"\",\"%5\",\"\",\"\",\"\",\"E7\",50\r\n")
-      .arg(條碼, 品名, 金額, 數量, 日期, 成本);
+  return shoptest::出售行({條碼, "飲料", 品名, "瓶", 成本, 金額, 數量, "", "", 日期, "", "", "", "E7", "50"});
 }
 
 class 退換貨測試 : public sales_test::出售測試 {

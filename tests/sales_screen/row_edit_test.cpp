@@ -2,6 +2,7 @@
 // negotiated mark, the tax switch, removing a row and clearing the table;
 // the pricing of a row in the window.
 #include "sales_screen/sale_fixture.h"
+#include "support/records.h"
 
 #include "ui_common/picture_store.h"
 
@@ -200,8 +201,8 @@ TEST_F(編輯測試, TheTaxSwitchRefreshesAnOpenCheckout) {
 // A stored sale stays on the screen while its delivery note is previewed;
 // until the reset, neither the tax switch nor the pad changes its rows.
 TEST_F(編輯測試, AStoredSaleWaitingForItsResetIsNotEdited) {
-  ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "點針", "2800", "0", "客戶標籤", "200", "300",
-                       "955", "300", "0", "0", "0", "001", "12"};
+  ds::列印記錄表[0] =
+      shoptest::列印欄{.字體樣式 = "100", .標籤文字 = "客戶標籤", .標籤上 = "200", .標籤左 = "300"}.欄位();
   ds::列印記錄筆數 = 1;
   ds::列印記憶[0] = QStringLiteral("7");
   ds::售完列印旗標 = true;

@@ -4,6 +4,8 @@
 // every file and table as it was.
 #include "sales_screen/sale_store.h"
 
+#include <QDir>
+
 #include "data_store/data_store.h"
 #include "data_store/members.h"
 #include "platform/core/files.h"
@@ -23,10 +25,9 @@ const QString 提示標題 = QStringLiteral("無法扣除 庫存數量提示");
 // The settings record with every entry empty but the last transaction
 // number (entry 6): 19 entries, two spares and "47".
 QString 設定行(const QString& 序號) {
-  QStringList f;
-  for (int k = 0; k < 21; ++k) f << (k == 6 ? 序號 : QString());
-  f << QStringLiteral("47");
-  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+  std::array<QString, 19> 設定值;
+  設定值[6] = 序號;
+  return shoptest::設定行(設定值);
 }
 
 class 儲存交易測試 : public checkout_test::結帳測試 {
@@ -310,8 +311,9 @@ TEST_F(儲存交易測試, 庫存不足或找不到時逐項警告) {
 }
 
 TEST_F(儲存交易測試, 寫入失敗時還原每個檔案與表格) {
-  // Each file of the sale made read-only in turn: the earlier ones are put
-  // back, the tables and the number are as before, and the failure is told.
+  // Each file of the sale made read-only in turn: no file changes, the
+  // tables are as before, the failure is told, and the sale's number is not
+  // handed out again.
   for (const QString& 唯讀 : {ds::會員客戶檔, ds::設定資料檔, 月檔, ds::庫存商品檔, ds::出售設定檔}) {
     SCOPED_TRACE(唯讀.toStdString());
     env.boxes.clear();
@@ -332,7 +334,10 @@ TEST_F(儲存交易測試, 寫入失敗時還原每個檔案與表格) {
     for (size_t i = 0; i < std::size(files); ++i)
       EXPECT_EQ(platform::readAll(files[i]), before[i]) << files[i].toStdString();
     EXPECT_FALSE(platform::fileExists(QStringLiteral("\\會員資料\\會員客戶_bat")));
-    EXPECT_EQ(ds::設定值[6], "E3");
+    EXPECT_EQ(ds::設定值[6], "E4");
+    ds::設定值[6] = QStringLiteral("E3");
+    for (const char* 夾 : {"出售資料", "會員資料"})
+      EXPECT_EQ(QDir(platform::path(QString::fromUtf8(夾))).entryList({"*~", "*.jnl"}, QDir::Files), QStringList());
     EXPECT_EQ(std::as_const(ds::出售商品表)[0].賣出數量, "3");
     EXPECT_EQ(std::as_const(ds::出售商品表)[1].賣出數量, "0");
     EXPECT_EQ(std::as_const(ds::庫存商品表)[2].庫存數量, "4");

@@ -9,37 +9,20 @@
 #include "data_store/store.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "support/data_files.h"
 #include "support/harness.h"
+#include "support/records.h"
 #include "ui_common/main_window_link.h"
 
 namespace sys_test {
 
-inline void 寫入(const QString& 檔名, const QString& 內容) {
-  QFile f(platform::path(檔名));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << 檔名.toStdString();
-  f.write(platform::cp950::encode(內容));
-}
+using shoptest::寫入;
+using shoptest::檔案應為;
 
 inline QString 讀出(const QString& 檔名) { return platform::cp950::decode(platform::readAll(檔名)); }
 
-// The file holds exactly these bytes (the text in code page 950).
-inline void 檔案應為(const QString& 檔名, const QString& 內容) {
-  EXPECT_EQ(platform::readAll(檔名).toHex(' ').toStdString(),
-            platform::cp950::encode(內容).toHex(' ').toStdString())
-      << "file " << 檔名.toStdString() << " holds:\n"
-      << 讀出(檔名).toStdString() << "\nexpected:\n"
-      << 內容.toStdString();
-}
-
 inline void 設為唯讀(const QString& 檔名) {
   QFile::setPermissions(platform::path(檔名), QFileDevice::ReadOwner | QFileDevice::ReadUser);
-}
-
-// The settings record as the writer writes it: 19 entries, two spares, "47".
-inline QString 設定記錄(const std::array<QString, 19>& e) {
-  QString s;
-  for (const QString& v : e) s += u'"' + v + QStringLiteral("\",");
-  return s + QStringLiteral("\"\",\"\",\"47\"\r\n");
 }
 
 // A main window stand-in: its form, its lists, its reload timer.

@@ -342,6 +342,7 @@ TEST_F(列印頁, 印表機失敗會告知_頁面與選項保留) {
          p.failPage = 1;
          p.height = 1000;
        }},
+      {"列印佇列拒收", [](RecordingPrinter& p) { p.refuseJob = "印表機 辦公室 目前不接受列印工作"; }},
   };
   for (const 案例& c : 案例表) {
     SCOPED_TRACE(c.名稱);
@@ -357,6 +358,7 @@ TEST_F(列印頁, 印表機失敗會告知_頁面與選項保留) {
     EXPECT_EQ(env->boxes[0].title, "錯誤提示");
     EXPECT_EQ(env->boxes[0].icon(), vbCritical);
     EXPECT_TRUE(env->boxes[0].text.startsWith("列印失敗"));
+    if (!env->printer->refuseJob.isEmpty()) EXPECT_TRUE(env->boxes[0].text.endsWith(env->printer->refuseJob));
     for (const auto& d : env->printer->documents) EXPECT_FALSE(d.ended);
     EXPECT_TRUE(頁->Visible);
     EXPECT_EQ(頁->標題.Text(), "商品");
@@ -368,6 +370,53 @@ TEST_F(列印頁, 印表機失敗會告知_頁面與選項保留) {
     按列印();
     ASSERT_EQ(env->printer->documents.size(), 1u);
     EXPECT_TRUE(env->printer->documents[0].ended);
+  }
+}
+
+// A long list: the printable height is asked once for the document, not
+// before every row; the pointer is busy while it is built and sent; the
+// queue shows the typed title, else the list's name.
+TEST_F(列印頁, 長清單只問一次紙張高度_忙碌游標_文件名稱) {
+  QStringList rows;
+  for (int i = 1; i <= 600; ++i) rows << QStringLiteral("第%1列 紅茶 600ml 50").arg(i);
+  填入(清單("庫存管理", "查詢清單"), rows);
+  env->printer->height = 4000;
+  叫出(8);
+  按列印();
+  ASSERT_EQ(env->printer->documents.size(), 1u);
+  const auto& doc = env->printer->documents[0];
+  EXPECT_TRUE(doc.ended);
+  EXPECT_GT(doc.pages.size(), 20u);
+  EXPECT_EQ(env->printer->geometryQueries, 1);
+  EXPECT_EQ(doc.pointer, vbHourglass);
+  EXPECT_EQ(Screen.MousePointer(), vbDefault);
+  EXPECT_EQ(doc.job.title, "庫存清單");
+  EXPECT_EQ(doc.pages.back().back().text, rows.back());
+  for (const auto& page : doc.pages)
+    for (const PrintOp& op : page) EXPECT_LE(op.y2, 4000) << op.text.toStdString();
+
+  struct 案例 {
+    int 主題;
+    const char* 視窗;
+    const char* 清單名;
+    const char* 標題;
+    const char* 文件名稱;
+  };
+  const 案例 案例表[] = {
+      {1, "出售設定", "查詢清單", "", "商品清單"},
+      {4, "查詢記錄", "紀錄清單", "", "出售記錄清單"},
+      {9, "E_1", "話簿清單2", "", "通訊簿"},
+      {10, "進貨商窗", "進貨清單", "五月進貨", "五月進貨"},
+  };
+  for (const 案例& c : 案例表) {
+    SCOPED_TRACE(c.主題);
+    env->printer->documents.clear();
+    填入(清單(c.視窗, c.清單名), {"甲"});
+    叫出(c.主題);
+    頁->標題.Text = QString::fromUtf8(c.標題);
+    按列印();
+    ASSERT_EQ(env->printer->documents.size(), 1u);
+    EXPECT_EQ(env->printer->documents[0].job.title, QString::fromUtf8(c.文件名稱));
   }
 }
 

@@ -14,7 +14,7 @@
 using namespace platform;
 using namespace system_windows;
 using data_store::設定值;
-using sys_test::設定記錄;
+using shoptest::設定行;
 using sys_test::檔案應為;
 using sys_test::視窗測試;
 
@@ -40,7 +40,7 @@ class 設定視窗 : public 視窗測試 {
   // them.
   void 已有設定(std::array<QString, 19> e) {
     設定值 = e;
-    sys_test::寫入(data_store::設定資料檔, 設定記錄(e));
+    sys_test::寫入(data_store::設定資料檔, 設定行(e));
   }
   SETUP& 開啟() {
     SETUP& w = instance<SETUP>();
@@ -57,7 +57,7 @@ class 設定視窗 : public 視窗測試 {
 
 TEST_F(設定視窗, 沒有設定檔_開啟時選灰色並建立設定檔) {
   SETUP& w = 開啟();
-  檔案應為(data_store::設定資料檔, 設定記錄({"", "", "", "0"}));
+  檔案應為(data_store::設定資料檔, 設定行({"", "", "", "0"}));
   EXPECT_TRUE(w.交易表格色彩(0).Value);
   EXPECT_EQ(w.顏色示範.FillColor(), RGB(192, 192, 192));
   EXPECT_TRUE(w.圖形設定(0).Visible);
@@ -90,7 +90,7 @@ TEST_F(設定視窗, 開啟時依設定顯示密碼圖形大小與顏色) {
   EXPECT_TRUE(w.交易表格色彩(2).Value);
   EXPECT_EQ(w.顏色示範.FillColor(), RGB(255, 255, 142));
   EXPECT_EQ(w.限制密碼.Tag(), "");
-  檔案應為(data_store::設定資料檔, 設定記錄(e));
+  檔案應為(data_store::設定資料檔, 設定行(e));
 
   // A colour entry that names no colour selects none and stays as it is.
   Unload(w);
@@ -99,7 +99,7 @@ TEST_F(設定視窗, 開啟時依設定顯示密碼圖形大小與顏色) {
   已有設定(e);
   SETUP& w2 = 開啟();
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(w2.交易表格色彩(i).Value);
-  檔案應為(data_store::設定資料檔, 設定記錄(e));
+  檔案應為(data_store::設定資料檔, 設定行(e));
 }
 
 TEST_F(設定視窗, 儲存啟動密碼_寫入編碼後結束程式) {
@@ -121,7 +121,7 @@ TEST_F(設定視窗, 儲存啟動密碼_寫入編碼後結束程式) {
     e[0] = "43";
     e[1] = 密碼.isEmpty() ? QString() : 編碼A(密碼);
     e[3] = "0";
-    檔案應為(data_store::設定資料檔, 設定記錄(e));
+    檔案應為(data_store::設定資料檔, 設定行(e));
     EXPECT_EQ(data_store::密碼解碼(e[1]), 密碼);
     ASSERT_EQ(env->boxes.size(), 1u);
     EXPECT_EQ(env->boxes[0].text, "完成密碼設定、程式須關閉、重新啟動後才能生效");
@@ -180,7 +180,7 @@ TEST_F(設定視窗, 儲存功能限制_旗標與密碼) {
   e[3] = "0";
   e[11] = 編碼A("9876");
   e[12] = "10110101";
-  檔案應為(data_store::設定資料檔, 設定記錄(e));
+  檔案應為(data_store::設定資料檔, 設定行(e));
   ASSERT_EQ(env->boxes.size(), 1u);
   EXPECT_EQ(env->boxes[0].text, "完成 限制功能 設定、程式將自動關閉、重新執行後 功能將進行限制");
   EXPECT_EQ(env->boxes[0].title, "完成提示");
@@ -235,7 +235,7 @@ TEST_F(設定視窗, 鎖定的限制_正確密碼解除後可移除限制) {
   e[0] = "43";
   e[11] = "";
   e[12] = "";
-  檔案應為(data_store::設定資料檔, 設定記錄(e));
+  檔案應為(data_store::設定資料檔, 設定行(e));
   ASSERT_EQ(env->boxes.size(), 2u);
   EXPECT_EQ(env->boxes[1].text, "解除 限制功能 設定、程式將自動關閉");
   EXPECT_EQ(env->endCalls, 1);
@@ -250,7 +250,7 @@ TEST_F(設定視窗, 表格顏色每次點選即儲存) {
     EXPECT_EQ(w.顏色示範.FillColor(), SETUP::示範色(i));
     std::array<QString, 19> e;
     e[3] = QString::number(i);
-    檔案應為(data_store::設定資料檔, 設定記錄(e));
+    檔案應為(data_store::設定資料檔, 設定行(e));
   }
   EXPECT_EQ(SETUP::示範色(3), RGB(226, 177, 255));
   EXPECT_TRUE(env->boxes.empty());
@@ -264,7 +264,7 @@ TEST_F(設定視窗, 圖形大小_儲存並提示但不結束_再開啟時顯示
   std::array<QString, 19> e;
   e[3] = "0";
   e[10] = "1";
-  檔案應為(data_store::設定資料檔, 設定記錄(e));
+  檔案應為(data_store::設定資料檔, 設定行(e));
   ASSERT_EQ(env->boxes.size(), 1u);
   EXPECT_EQ(env->boxes[0].text, "完成圖形大小設定、程式須關閉、重新啟動後才能生效");
   EXPECT_EQ(env->boxes[0].title, "完成圖形大小設定");

@@ -101,7 +101,7 @@ TEST_F(升級視窗, 第一段_舊商品成為庫存_代號接續_舊檔移除) 
   EXPECT_EQ(設定值[7], "3RE");
   std::array<QString, 19> e;
   e[7] = "3RE";
-  檔案應為(data_store::設定資料檔, sys_test::設定記錄(e));
+  檔案應為(data_store::設定資料檔, shoptest::設定行(e));
   EXPECT_FALSE(fileExists(舊出售商品檔));
   EXPECT_FALSE(folderExists(舊清單資料夾));
   EXPECT_TRUE(w.完成更新(0).Visible);
@@ -233,9 +233,8 @@ const QString 舊版庫存 = QStringLiteral(
     "\"4\",\"紙\",\"影印紙\",\"A4\",\"2024年1月3日\",\"99\",\"8\",\"1\",\"\",\"\",\"0\",\"\",\"\",\"\",\"新的\",42\r\n");
 
 QString 出售(const QString& 條碼, const QStringList& 鍵) {
-  QStringList f = {條碼, "文具", "商品" + 條碼, "規格", "5", "20", "18", "15", "0", "0", "0", "3", "", "備註", ""};
-  for (int k = 0; k < 15; ++k) f << (k < 鍵.size() ? 鍵[k] : QString());
-  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+  return shoptest::商品行(
+      {條碼, "文具", "商品" + 條碼, "規格", "5", "20", "18", "15", "0", "0", "0", "3", "", "備註", "", 鍵});
 }
 
 // The lot in the current layout: fields 13 and 14 empty, mark 42.

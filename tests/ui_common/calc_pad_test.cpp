@@ -9,8 +9,8 @@
 
 #include "support/harness.h"
 
-using ui::計算鍵盤;
-using 整理 = ui::計算鍵盤::整理;
+using ui_common::計算鍵盤;
+using 整理 = ui_common::計算鍵盤::整理;
 
 namespace {
 

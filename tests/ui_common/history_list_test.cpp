@@ -38,7 +38,7 @@ class 歷史視窗 : public platform::Form {
   platform::TextBox 商品名稱{&建立表, "商品名稱"};
   platform::TextBox 規格名稱{&建立表, "規格名稱"};
   platform::PictureBox 歷史清單框{&建立表, "歷史清單框"};
-  ui::歷史清單 歷史;
+  ui_common::歷史清單 歷史;
   std::vector<品名> 表;
   QString 提示 = "原提示";
 

@@ -5,28 +5,83 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <set>
 
 namespace platform {
 namespace {
 
 QString g_folder;
 bool g_sync = true;
+std::function<void(const char*)> g_stepHook;
+std::function<int(const QString&)> g_faultHook;
 
-void syncFolder(const QString& folder) {
-  if (!g_sync) return;
-  int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+void step(const char* name) {
+  if (g_stepHook) g_stepHook(name);
+}
+
+// A file-size limit must make a write fail with its reason, not end the
+// program with a signal.
+// (Set before every write: a system call, and nothing else may have put
+// the default back meanwhile.)
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+QByteArray nativeName(const QString& full) { return QFile::encodeName(full); }
+
+// 0 or the error number.
+int syncFd(int fd) {
+  if (!g_sync) return 0;
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int syncFolderOf(const QString& folder) {
+  if (!g_sync) return 0;
+  const int fd = ::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int err = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return err;
+}
+
+void syncFolder(const QString& folder) { syncFolderOf(folder); }
+
+// Writes every byte at the file's position; 0 or the error number. A
+// write the disk takes only in part ends with the error of the next one.
+int writeAll(int fd, const char* data, qsizetype size, const QString& full) {
+  if (g_faultHook) {
+    const int err = g_faultHook(full);
+    if (err) return err;
   }
+  for (qsizetype done = 0; done < size;) {
+    const ssize_t w = ::write(fd, data + done, size_t(size - done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) return errno;
+    if (w == 0) return ENOSPC;
+    done += w;
+  }
+  return 0;
+}
+
+// A new file with exactly these bytes, synced; 0 or the error number (and
+// then no file is left).
+int writeNewFile(const QString& full, const QByteArray& bytes) {
+  ignoreFileSizeSignal();
+  const QByteArray name = nativeName(full);
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int err = writeAll(fd, bytes.constData(), bytes.size(), full);
+  if (!err) err = syncFd(fd);
+  if (::close(fd) != 0 && !err) err = errno;
+  if (err) ::unlink(name.constData());
+  return err;
 }
 
 // A file marked read-only stays as it is, also for a user who could
@@ -36,7 +91,32 @@ bool isReadOnly(const QString& full) {
   return fi.exists() && !(QFile::permissions(full) & QFileDevice::WriteOwner);
 }
 
+Result failure(const QString& what, const QString& full, int err) {
+  return Result::failure(what + full + QStringLiteral("\r\n") + writeFailureReason(err));
+}
+
 }  // namespace
+
+QString writeFailureReason(int err) {
+  switch (err) {
+    case ENOSPC: return QStringLiteral("磁碟空間不足");
+#ifdef EDQUOT
+    case EDQUOT: return QStringLiteral("超過磁碟使用配額，空間不足");
+#endif
+    case EFBIG: return QStringLiteral("檔案太大，超過系統允許的檔案大小");
+    case EROFS: return QStringLiteral("磁碟是唯讀的，無法寫入");
+    case EACCES:
+    case EPERM: return QStringLiteral("檔案或資料夾是唯讀的，沒有寫入的權限");
+    case EIO: return QStringLiteral("磁碟讀寫錯誤");
+    case ENOENT: return QStringLiteral("找不到檔案或資料夾");
+    case ENOTDIR: return QStringLiteral("找不到資料夾");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("同時開啟的檔案太多");
+    case ENAMETOOLONG: return QStringLiteral("檔案名稱太長");
+    default: break;
+  }
+  return QStringLiteral("系統錯誤代碼 %1：%2").arg(err).arg(QString::fromLocal8Bit(std::strerror(err)));
+}
 
 QString programFolder() {
   if (g_folder.isEmpty()) {
@@ -75,19 +155,19 @@ Result makeFolder(const QString& p) {
 }
 
 Result deleteFile(const QString& p) {
-  QString full = path(p);
+  const QString full = path(p);
   if (!QFileInfo::exists(full)) return {};
-  QFile f(full);
-  if (!f.remove()) return Result::failure(QStringLiteral("無法刪除檔案 ") + full + u' ' + f.errorString());
+  if (::unlink(nativeName(full).constData()) != 0)
+    return failure(QStringLiteral("無法刪除檔案 "), full, errno);
   syncFolder(QFileInfo(full).absolutePath());
   return {};
 }
 
 Result renameFile(const QString& from, const QString& to) {
-  QString a = path(from), b = path(to);
+  const QString a = path(from), b = path(to);
   if (!QFileInfo::exists(a)) return Result::failure(QStringLiteral("找不到檔案 ") + a);
-  if (::rename(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) != 0)
-    return Result::failure(QStringLiteral("無法更改檔名 ") + a + QStringLiteral(" → ") + b);
+  if (::rename(nativeName(a).constData(), nativeName(b).constData()) != 0)
+    return failure(QStringLiteral("無法更改檔名 ") + a + QStringLiteral(" → "), b, errno);
   syncFolder(QFileInfo(b).absolutePath());
   return {};
 }
@@ -131,31 +211,16 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
   const QString folder = QFileInfo(full).absolutePath();
   if (!QFileInfo(folder).isDir())
     return Result::failure(QStringLiteral("找不到資料夾 ") + folder);
-  if (isReadOnly(full)) return Result::failure(QStringLiteral("檔案是唯讀，無法寫入 ") + full);
+  if (isReadOnly(full)) return failure(QStringLiteral("無法寫入 "), full, EACCES);
   const QString temp = tempName.isEmpty() ? full + QStringLiteral(".tmp~")
                                           : folder + u'/' + tempName;
-  {
-    QFile out(temp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      return Result::failure(QStringLiteral("無法寫入暫存檔 ") + temp + u' ' + out.errorString());
-    if (out.write(bytes) != bytes.size() || !out.flush()) {
-      QString why = out.errorString();
-      out.close();
-      QFile::remove(temp);
-      return Result::failure(QStringLiteral("寫入失敗 ") + temp + u' ' + why);
-    }
-    // The data must be on the disk before the rename makes it the file.
-    if (g_sync && ::fsync(out.handle()) != 0) {
-      const QString why = QString::fromLocal8Bit(std::strerror(errno));
-      out.close();
-      QFile::remove(temp);
-      return Result::failure(QStringLiteral("寫入失敗 ") + temp + u' ' + why);
-    }
-    out.close();
-  }
-  if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(full).constData()) != 0) {
-    QFile::remove(temp);
-    return Result::failure(QStringLiteral("無法取代檔案 ") + full);
+  // The data must be on the disk before the rename makes it the file.
+  if (const int err = writeNewFile(temp, bytes))
+    return failure(QStringLiteral("寫入失敗 "), temp, err);
+  if (::rename(nativeName(temp).constData(), nativeName(full).constData()) != 0) {
+    const int err = errno;
+    ::unlink(nativeName(temp).constData());
+    return failure(QStringLiteral("無法取代檔案 "), full, err);
   }
   syncFolder(folder);
   return {};
@@ -163,50 +228,86 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
 
 namespace {
 
+bool isTailByte(char c) { return c == '\x1a' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Where whole records go in an open file of `size` bytes: at its end, or,
+// when the file ends in an end-of-file mark (0x1A, perhaps with blanks and
+// line ends around it), where the first mark of that tail stands; a reader
+// stops there, so records behind it would never be read. `lineEnd`: the
+// last line before that place lacks its line end.
+qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
+  qint64 at = size;
+  qint64 pos = size;
+  char before = '\n';
+  bool done = false;
+  char buf[4096];
+  while (!done && pos > 0) {
+    const qint64 chunk = std::min<qint64>(pos, sizeof buf);
+    if (::pread(fd, buf, size_t(chunk), pos - chunk) != ssize_t(chunk)) break;
+    for (qint64 i = chunk - 1; i >= 0; --i) {
+      const char c = buf[i];
+      if (!isTailByte(c)) {
+        done = true;
+        break;
+      }
+      if (c == '\x1a') at = pos - chunk + i;
+    }
+    pos -= chunk;
+  }
+  if (at > 0 && ::pread(fd, &before, 1, at - 1) != 1) before = '\n';
+  *lineEnd = at > 0 && before != '\n';
+  return at;
+}
+
 // Appends with plain writes in one open of the file; on any failure the file
 // is cut back to its old length. (QFile cannot be used: it refuses to resize
 // while its buffer still holds bytes the disk did not take, so a disk that
-// fills up would leave half a record behind.) With `endLastLine`, a file
-// whose last line lacks its line end gets one first.
-Result appendBytes(const QString& p, const QByteArray& data, bool endLastLine) {
+// fills up would leave half a record behind.) With `records`, the bytes are
+// whole records and go where appendPlace says.
+Result appendBytes(const QString& p, const QByteArray& data, bool records) {
+  ignoreFileSizeSignal();
   const QString full = path(p);
-  const QByteArray name = QFile::encodeName(full);
-  const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return Result::failure(QStringLiteral("無法開啟檔案 ") + full);
+  const QByteArray name = nativeName(full);
+  const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return failure(QStringLiteral("無法開啟檔案 "), full, errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
+    const int err = errno;
     ::close(fd);
-    return Result::failure(QStringLiteral("無法開啟檔案 ") + full);
+    return failure(QStringLiteral("無法開啟檔案 "), full, err);
   }
   if (!(st.st_mode & S_IWUSR)) {
     ::close(fd);
-    return Result::failure(QStringLiteral("檔案是唯讀，無法寫入 ") + full);
+    return failure(QStringLiteral("無法寫入 "), full, EACCES);
   }
   const off_t before = st.st_size;
+  off_t at = before;
   QByteArray bytes;
   const QByteArray* out = &data;
-  char last = '\n';
-  if (endLastLine && before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n') {
-    bytes = "\r\n" + data;
-    out = &bytes;
+  if (records) {
+    bool lineEnd = false;
+    at = appendPlace(fd, before, &lineEnd);
+    if (lineEnd) {
+      bytes = "\r\n" + data;
+      out = &bytes;
+    }
   }
-  bool good = true;
+  // The end-of-file tail the records replace, to put back on a failure.
+  QByteArray tail(qsizetype(before - at), Qt::Uninitialized);
   int err = 0;
-  for (qsizetype done = 0; good && done < out->size();) {
-    const ssize_t w = ::write(fd, out->constData() + done, size_t(out->size() - done));
-    if (w < 0 && errno == EINTR) continue;
-    good = w > 0;
-    if (good) done += w;
-    else err = w < 0 ? errno : ENOSPC;
-  }
-  if (good && g_sync && ::fsync(fd) != 0) {
-    good = false;
-    err = errno;
-  }
-  if (!good) {
-    if (::ftruncate(fd, before) == 0 && g_sync) ::fsync(fd);
+  if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), at) != tail.size()) err = errno ? errno : EIO;
+  if (!err && ::lseek(fd, at, SEEK_SET) < 0) err = errno;
+  if (!err) err = writeAll(fd, out->constData(), out->size(), full);
+  if (!err && at + out->size() < before && ::ftruncate(fd, at + out->size()) != 0) err = errno;
+  if (!err) err = syncFd(fd);
+  if (err) {
+    // Back to the old length: what was written goes, nothing is copied.
+    if (::ftruncate(fd, at) == 0) {
+      if (!tail.isEmpty()) ::pwrite(fd, tail.constData(), size_t(tail.size()), at);
+      syncFd(fd);
+    }
     ::close(fd);
-    return Result::failure(QStringLiteral("寫入失敗 ") + full + u' ' + QString::fromLocal8Bit(std::strerror(err)));
+    return failure(QStringLiteral("寫入失敗 "), full, err);
   }
   ::close(fd);
   if (before == 0) syncFolder(QFileInfo(full).absolutePath());
@@ -221,5 +322,330 @@ Result appendFile(const QString& p, const QByteArray& bytes) { return appendByte
 Result appendRecords(const QString& p, const QByteArray& records) { return appendBytes(p, records, true); }
 
 void setSyncEnabled(bool on) { g_sync = on; }
+void setStepHook(std::function<void(const char*)> hook) { g_stepHook = std::move(hook); }
+void setWriteFaultHook(std::function<int(const QString&)> hook) { g_faultHook = std::move(hook); }
+
+// Commit record ---------------------------------------------------------------
+//
+// The record is a small binary-safe text:
+//   SHOP-COMMIT 1\n
+//   R\t<file>\t<size>\n                 the file's temporary "<file>.tmp~" holds
+//                                       its new content of <size> bytes
+//   A\t<file>\t<at>\t<length>\n<bytes>\n  the bytes go at offset <at>
+//   END\n
+// Files are program paths with "/" between folders.
+
+namespace {
+
+const QByteArray kMagic = "SHOP-COMMIT 1\n";
+const QString kTempSuffix = QStringLiteral(".tmp~");
+
+struct Planned {
+  QString file;        // program path, as given
+  bool append = false;
+  qint64 size = 0;     // replace: the new content's size
+  qint64 at = 0;       // append: where the bytes go
+  QByteArray bytes;    // append: the bytes, a leading line end included
+};
+
+// A program path as the record keeps it: relative to the program folder
+// with "/" between folders (the folder may have moved by the next start).
+QString programRelative(const QString& programPath) {
+  if (programPath.startsWith(u'/')) return programPath;
+  QString rel = programPath;
+  rel.replace(u'\\', u'/');
+  while (rel.startsWith(u'/')) rel.remove(0, 1);
+  return rel;
+}
+
+QByteArray encodeRecord(const std::vector<Planned>& plan) {
+  QByteArray out = kMagic;
+  for (const Planned& e : plan) {
+    const QByteArray file = programRelative(e.file).toUtf8();
+    if (!e.append) {
+      out += "R\t" + file + '\t' + QByteArray::number(e.size) + '\n';
+    } else {
+      out += "A\t" + file + '\t' + QByteArray::number(e.at) + '\t' + QByteArray::number(e.bytes.size()) + '\n';
+      out += e.bytes;
+      out += '\n';
+    }
+  }
+  out += "END\n";
+  return out;
+}
+
+// False when the record is not a whole one (then it never was committed).
+bool decodeRecord(const QByteArray& in, std::vector<Planned>& plan) {
+  if (!in.startsWith(kMagic)) return false;
+  qsizetype pos = kMagic.size();
+  for (;;) {
+    const qsizetype nl = in.indexOf('\n', pos);
+    if (nl < 0) return false;
+    const QByteArray line = in.mid(pos, nl - pos);
+    pos = nl + 1;
+    if (line == "END") return pos == in.size();
+    const QList<QByteArray> parts = line.split('\t');
+    Planned e;
+    bool ok1 = false, ok2 = true;
+    if (parts.size() == 3 && parts[0] == "R") {
+      e.size = parts[2].toLongLong(&ok1);
+    } else if (parts.size() == 4 && parts[0] == "A") {
+      e.append = true;
+      e.at = parts[2].toLongLong(&ok1);
+      const qint64 len = parts[3].toLongLong(&ok2);
+      if (!ok1 || !ok2 || len < 0 || pos + len + 1 > in.size() || in[pos + len] != '\n') return false;
+      e.bytes = in.mid(pos, len);
+      pos += len + 1;
+    } else {
+      return false;
+    }
+    if (!ok1 || !ok2 || parts[1].isEmpty()) return false;
+    e.file = QString::fromUtf8(parts[1]);
+    plan.push_back(std::move(e));
+  }
+}
+
+QString folderOf(const QString& full) { return QFileInfo(full).absolutePath(); }
+
+// Puts a committed action in place; every step may be done again (the
+// recovery after a kill in the middle of it does them again). 0 or the
+// error number; `failed` names the file.
+int applyPlan(const std::vector<Planned>& plan, QString* failed) {
+  std::set<QString> folders;
+  for (const Planned& e : plan) {
+    if (e.append) continue;
+    const QString full = path(e.file);
+    const QString temp = full + kTempSuffix;
+    // A temporary that is gone was renamed already.
+    if (!QFileInfo::exists(temp)) continue;
+    if (::rename(nativeName(temp).constData(), nativeName(full).constData()) != 0) {
+      *failed = full;
+      return errno;
+    }
+    folders.insert(folderOf(full));
+    step("rename");
+  }
+  for (const QString& folder : folders)
+    if (const int err = syncFolderOf(folder)) {
+      *failed = folder;
+      return err;
+    }
+  // The appends come after the renames, which gave the old contents' room
+  // back to the disk.
+  for (const Planned& e : plan) {
+    if (!e.append) continue;
+    const QString full = path(e.file);
+    *failed = full;
+    const QByteArray name = nativeName(full);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      const int err = errno;
+      ::close(fd);
+      return err;
+    }
+    const qint64 size = st.st_size;
+    const qint64 end = e.at + e.bytes.size();
+    bool done = false;
+    if (size >= end) {
+      // Appended before (and perhaps more since): leave it.
+      QByteArray there(e.bytes.size(), Qt::Uninitialized);
+      done = ::pread(fd, there.data(), size_t(there.size()), e.at) == there.size() && there == e.bytes;
+    }
+    int err = 0;
+    if (!done) {
+      const qint64 at = std::min(e.at, size);
+      if (size > at && ::ftruncate(fd, at) != 0) err = errno;
+      if (!err && ::lseek(fd, at, SEEK_SET) < 0) err = errno;
+      if (!err) err = writeAll(fd, e.bytes.constData(), e.bytes.size(), full);
+      if (!err) err = syncFd(fd);
+      if (err && ::ftruncate(fd, at) == 0) syncFd(fd);
+    }
+    ::close(fd);
+    if (err) return err;
+    if (size == 0 && !done) syncFolderOf(folderOf(full));
+    step("append");
+  }
+  failed->clear();
+  return 0;
+}
+
+}  // namespace
+
+FileTransaction::FileTransaction(QString recordPath) : record_(std::move(recordPath)) {}
+
+// One entry per file: a later change of a file adds to or replaces the
+// earlier one.
+void FileTransaction::replace(const QString& programPath, QByteArray bytes) {
+  const QString full = path(programPath);
+  std::erase_if(entries_, [&](const Entry& e) { return path(e.file) == full; });
+  entries_.push_back({programPath, std::move(bytes), false});
+}
+
+void FileTransaction::appendRecords(const QString& programPath, QByteArray records) {
+  const QString full = path(programPath);
+  for (Entry& e : entries_) {
+    if (path(e.file) != full) continue;
+    if (!e.append && !e.bytes.isEmpty() && !e.bytes.endsWith('\n')) e.bytes += "\r\n";
+    e.bytes += records;
+    return;
+  }
+  entries_.push_back({programPath, std::move(records), true});
+}
+
+Result FileTransaction::commit(bool* committed) {
+  ignoreFileSizeSignal();
+  if (committed) *committed = false;
+  if (entries_.empty()) return {};
+  const QString recordFull = path(record_);
+  const QString recordTemp = recordFull + kTempSuffix;
+  const QString recordFolder = folderOf(recordFull);
+
+  // An action the last commit could not finish is finished first.
+  if (QFileInfo::exists(recordFull)) {
+    RecoveryResult r = recoverFileTransaction(record_, {});
+    if (!r.result) return r.result;
+  }
+
+  std::vector<Planned> plan;
+  std::vector<QString> temps;
+  std::set<QString> folders;
+  auto undo = [&] {
+    for (const QString& t : temps) ::unlink(nativeName(t).constData());
+  };
+  auto fail = [&](const QString& what, const QString& full, int err) {
+    undo();
+    return failure(what, full, err);
+  };
+
+  // 1. The new contents, each in its temporary file, synced; the appends
+  // checked to fit.
+  for (const Entry& e : entries_) {
+    const QString full = path(e.file);
+    const QString folder = folderOf(full);
+    if (!QFileInfo(folder).isDir()) {
+      undo();
+      return Result::failure(QStringLiteral("找不到資料夾 ") + folder);
+    }
+    if (isReadOnly(full)) return fail(QStringLiteral("無法寫入 "), full, EACCES);
+    Planned p;
+    p.file = e.file;
+    p.append = e.append;
+    if (!e.append) {
+      const QString temp = full + kTempSuffix;
+      temps.push_back(temp);
+      if (const int err = writeNewFile(temp, e.bytes)) return fail(QStringLiteral("寫入失敗 "), full, err);
+      p.size = e.bytes.size();
+      folders.insert(folder);
+      step("temporary");
+    } else {
+      p.bytes = e.bytes;
+      const int fd = ::open(nativeName(full).constData(), O_RDONLY | O_CLOEXEC);
+      if (fd >= 0) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        bool lineEnd = false;
+        p.at = appendPlace(fd, st.st_size, &lineEnd);
+        if (lineEnd) p.bytes.prepend("\r\n");
+        // Room for the records is taken now, so that the append after the
+        // commit point cannot run out of it. (Where the file system cannot
+        // reserve room, the renames before the append give the room of the
+        // old contents back.)
+        const qint64 end = p.at + p.bytes.size();
+        if (p.at == st.st_size && end > st.st_size) {
+          int err = 0;
+          if (g_faultHook) err = g_faultHook(full);
+          if (!err && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, p.at, p.bytes.size()) != 0 &&
+              (errno == ENOSPC || errno == EFBIG || errno == EDQUOT))
+            err = errno;
+          if (err) {
+            ::close(fd);
+            return fail(QStringLiteral("寫入失敗 "), full, err);
+          }
+        }
+        ::close(fd);
+      } else if (errno != ENOENT) {
+        return fail(QStringLiteral("無法開啟檔案 "), full, errno);
+      } else if (g_faultHook) {
+        if (const int err = g_faultHook(full)) return fail(QStringLiteral("寫入失敗 "), full, err);
+      }
+      rlimit limit{};
+      if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+          rlim_t(p.at + p.bytes.size()) > limit.rlim_cur)
+        return fail(QStringLiteral("寫入失敗 "), full, EFBIG);
+    }
+    plan.push_back(std::move(p));
+  }
+
+  // 2. The commit record: written, synced, and put in place by a rename
+  // once every temporary file is on the disk.
+  if (!QFileInfo(recordFolder).isDir()) {
+    undo();
+    return Result::failure(QStringLiteral("找不到資料夾 ") + recordFolder);
+  }
+  temps.push_back(recordTemp);
+  if (const int err = writeNewFile(recordTemp, encodeRecord(plan)))
+    return fail(QStringLiteral("寫入失敗 "), recordTemp, err);
+  step("record written");
+  for (const QString& folder : folders) {
+    if (folder == recordFolder) continue;  // synced with the record below
+    if (const int err = syncFolderOf(folder)) return fail(QStringLiteral("寫入失敗 "), folder, err);
+  }
+  if (::rename(nativeName(recordTemp).constData(), nativeName(recordFull).constData()) != 0)
+    return fail(QStringLiteral("寫入失敗 "), recordFull, errno);
+  if (const int err = syncFolderOf(recordFolder)) {
+    // Whether the record reached the disk is unknown: it is treated as
+    // committed, as the next start will.
+    (void)err;
+  }
+  if (committed) *committed = true;
+  step("committed");
+
+  // 3, 4. In place, then the record goes. (Its removal need not be synced:
+  // a record found again finds its work done.)
+  QString failed;
+  if (const int err = applyPlan(plan, &failed))
+    return failure(QStringLiteral("寫入失敗 "), failed, err);
+  ::unlink(nativeName(recordFull).constData());
+  step("record removed");
+  return {};
+}
+
+RecoveryResult recoverFileTransaction(const QString& recordPath,
+                                      const std::vector<std::pair<QString, QStringList>>& temporaries) {
+  ignoreFileSizeSignal();
+  RecoveryResult out;
+  const QString recordFull = path(recordPath);
+  if (QFileInfo::exists(recordFull)) {
+    bool ok = false;
+    const QByteArray bytes = readAll(recordFull, &ok);
+    std::vector<Planned> plan;
+    if (ok && decodeRecord(bytes, plan)) {
+      QString failed;
+      if (const int err = applyPlan(plan, &failed)) {
+        out.result = failure(QStringLiteral("無法完成上次的存檔 "), failed, err);
+        return out;
+      }
+      out.what = Recovery::Completed;
+    }
+    // A record that is not whole was never committed: its action is
+    // discarded with the temporary files below.
+    ::unlink(nativeName(recordFull).constData());
+    step("record removed");
+    if (out.what == Recovery::Nothing) out.what = Recovery::Discarded;
+  }
+  for (const auto& [folder, patterns] : temporaries) {
+    QStringList all = patterns;
+    if (!all.contains(QStringLiteral("*.tmp~"))) all << QStringLiteral("*.tmp~");
+    for (const QString& pattern : all)
+      for (const QString& name : listFolder(folder, pattern)) {
+        const QString full = path(folder) + u'/' + name;
+        if (::unlink(nativeName(full).constData()) == 0 && out.what == Recovery::Nothing)
+          out.what = Recovery::Discarded;
+      }
+  }
+  return out;
+}
 
 }  // namespace platform

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -54,5 +57,82 @@ Result appendRecords(const QString& programPath, const QByteArray& records);
 
 // fsync timing may be switched off for benchmarks.
 void setSyncEnabled(bool on);
+
+// The reason a write failed, in words a user can act on ("磁碟空間不足",
+// read-only, too large ...), from the system's error number.
+QString writeFailureReason(int errorNumber);
+
+// Several file changes that belong together (one action of the user),
+// stored whole or not at all, also when the process is killed or the
+// machine stops at any moment:
+//   1. every new content is written to a temporary file beside its file
+//      ("<name>.tmp~") and synced; an append's records are checked to fit;
+//   2. the commit record, naming every file with its temporary file and, for
+//      an append, where its records go and the records themselves, is
+//      written, synced and renamed into place: the commit point;
+//   3. the temporary files are renamed over their files, the records are
+//      appended, the folders are synced;
+//   4. the commit record is removed.
+// recoverFileTransaction() completes, at the next start, an action whose
+// commit record is there, and removes the temporary files of one whose
+// record is not: no file is ever part old, part new.
+class FileTransaction {
+ public:
+  // `recordPath`: the program path of the commit record.
+  explicit FileTransaction(QString recordPath);
+  // The file gets this whole content.
+  void replace(const QString& programPath, QByteArray bytes);
+  // Whole records (CR LF ended) added at the end of the file, made when
+  // missing. A last line without its line end gets one first, and an
+  // end-of-file mark (0x1A) at the end is replaced by the records, so that
+  // a reader finds them.
+  void appendRecords(const QString& programPath, QByteArray records);
+  bool isEmpty() const { return entries_.empty(); }
+
+  // Stores the changes. On a failure before the commit point no file has
+  // changed, no temporary file is left and the error names the file and
+  // the reason. `committed`, when given, tells whether the commit point
+  // was passed: after it a failure (a rename or an append refused) leaves
+  // the commit record, and the next start (or the next commit) completes
+  // the action; the result then carries the error but the action stands.
+  Result commit(bool* committed = nullptr);
+
+  struct Entry {
+    QString file;       // program path
+    QByteArray bytes;   // new content, or the records to append
+    bool append = false;
+  };
+
+ private:
+  QString record_;
+  std::vector<Entry> entries_;
+};
+
+// What recoverFileTransaction found.
+enum class Recovery {
+  Nothing,    // no commit record and no temporary file
+  Completed,  // an action with its commit record was completed
+  Discarded,  // temporary files of an uncommitted action were removed
+};
+struct RecoveryResult {
+  Recovery what = Recovery::Nothing;
+  Result result;  // a failure leaves the commit record for the next try
+};
+// Run at start-up before any data file is read. `temporaries` are the
+// folders (program paths) to clear of temporary files and, for each, the
+// file patterns (with * and ?) that are temporary files there; "*.tmp~" is
+// always one of them.
+RecoveryResult recoverFileTransaction(const QString& recordPath,
+                                      const std::vector<std::pair<QString, QStringList>>& temporaries);
+
+// For tests: called after every step of a commit or a recovery that changed
+// something on the disk (a temporary file written, the record in place, a
+// rename, an append ...), with a short name of the step. A test can kill the
+// process at any step this way.
+void setStepHook(std::function<void(const char* step)> hook);
+// For tests: a simulated failing disk. Called before every write of data
+// with the file's full path; a non-zero result is taken as the error number
+// of a failed write (ENOSPC, EROFS ...).
+void setWriteFaultHook(std::function<int(const QString& fullPath)> hook);
 
 }  // namespace platform

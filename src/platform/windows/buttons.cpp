@@ -176,6 +176,7 @@ CommandButton::CommandButton(Container* parent, const char* name) : Control(pare
   attachWidget(w);
   auto* router = new EventRouter(this, EventRouter::ClickByWidget, true);
   router->keyHandler = [this](QKeyEvent* e, QWidget*) {
+    if (mouseOnly_) return true;  // no key reaches it
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
     int k = 13;
     if (!raise(onKeyPress, k)) k = 0;
@@ -201,12 +202,19 @@ void CommandButton::setPicture(const platform::Picture& p) {
   widget()->update();
 }
 
+void CommandButton::setMouseOnly(const bool& v) {
+  mouseOnly_ = v;
+  if (v && hasFocus()) widget()->clearFocus();
+  widget()->setFocusPolicy(v ? Qt::NoFocus : tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void CommandButton::copyDesign(const Control& from) {
   Control::copyDesign(from);
   if (auto* o = dynamic_cast<const CommandButton*>(&from)) {
     setCaption(o->caption_);
     style_ = o->style_;
     picture_ = o->picture_;
+    setMouseOnly(o->mouseOnly_);
   }
 }
 

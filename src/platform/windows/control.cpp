@@ -295,10 +295,16 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
       // keyboard layout or a scanner's tool) comes as the processed key.
       if (code == 0 && keyAsciiOf(k) >= 32) code = kProcessedKey;
       if (e->type() == QEvent::KeyRelease) {
+        if (code == 0 && processedDown_ && k->nativeScanCode() == processedScan_) code = kProcessedKey;
+        if (code == kProcessedKey) processedDown_ = false;
         if (code) c_->raise(c_->onKeyUp, code, shift);
         static_cast<QObject*>(w)->event(e);
         e->accept();
         return true;
+      }
+      if (code == kProcessedKey) {
+        processedDown_ = true;
+        processedScan_ = k->nativeScanCode();
       }
       if (code) {
         if (!c_->raise(c_->onKeyDown, code, shift)) code = 0;

@@ -290,10 +290,15 @@ class CommandButton : public Control {
   void setStyle(const int& v);
   platform::Picture picture() const { return picture_; }
   void setPicture(const platform::Picture& p);
+  // Pressed by the mouse only: the button never takes the focus, so no
+  // Enter or Space (a scanner's, a hurried cashier's) presses it.
+  bool mouseOnly() const { return mouseOnly_; }
+  void setMouseOnly(const bool& v);
 
   Prop<CommandButton, QString, &CommandButton::caption, &CommandButton::setCaption> Caption{this};
   Prop<CommandButton, int, &CommandButton::style, &CommandButton::setStyle> Style{this};
   Prop<CommandButton, platform::Picture, &CommandButton::picture, &CommandButton::setPicture> Picture{this};
+  Prop<CommandButton, bool, &CommandButton::mouseOnly, &CommandButton::setMouseOnly> MouseOnly{this};
 
   void copyDesign(const Control& from) override;
 
@@ -301,6 +306,7 @@ class CommandButton : public Control {
   QString caption_;
   int style_ = 0;
   platform::Picture picture_;
+  bool mouseOnly_ = false;
 };
 
 // ---- PictureBox ------------------------------------------------------------

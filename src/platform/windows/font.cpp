@@ -9,7 +9,9 @@
 namespace platform {
 
 namespace {
-const QString kMono = QStringLiteral("Noto Sans Mono CJK TC");
+// 細明體: a Ming face whose Chinese characters are exactly two Latin ones
+// wide, so that lists aligned by code-page-950 bytes line up.
+const QString kMono = QStringLiteral("AR PL UMing TW");
 const QString kSerif = QStringLiteral("Noto Serif CJK TC");
 const QString kKai = QStringLiteral("AR PL UKai TW");
 const QString kSans = QStringLiteral("Noto Sans CJK TC");

@@ -1,8 +1,8 @@
 #pragma once
 // Fonts by the names the program stores ("細明體", "新細明體", "標楷體"),
 // mapped to installed faces only when drawing or printing:
-//   細明體   -> Noto Sans Mono CJK TC (a Chinese character exactly twice as
-//              wide as a Latin one: lists are aligned by counting bytes)
+//   細明體   -> AR PL UMing TW (a Ming face; a Chinese character exactly twice
+//              as wide as a Latin one: lists are aligned by counting bytes)
 //   新細明體 -> Noto Serif CJK TC
 //   標楷體   -> AR PL UKai TW
 //   a face installed on this machine -> that face

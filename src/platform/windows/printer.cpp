@@ -2,6 +2,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/services.h"
+#include "platform/windows/system.h"
 #include "platform/windows/windows_p.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ Result RecordingPrinter::end() {
     return Result::failure(QStringLiteral("第 %1 頁列印失敗").arg(failPage));
   if (!refuseJob.isEmpty()) return Result::failure(refuseJob);
   d->ended = true;
+  d->pointer = Screen.MousePointer;
   return {};
 }
 
@@ -245,9 +247,15 @@ class SystemPrinter : public PrinterBackend {
       spool_.reset();
       return r;
     }
-    if (!pdfPath_.isEmpty())
-      MsgBox(QStringLiteral("找不到預設的印表機，列印內容已存成檔案：\r\n") + pdfPath_, vbInformation,
+    if (!pdfPath_.isEmpty()) {
+      // The box is answered with the normal pointer, whatever the page
+      // printing showed.
+      const int pointer = Screen.MousePointer;
+      Screen.MousePointer = vbDefault;
+      MsgBox(QStringLiteral("找不到印表機，列印內容已存成檔案：\r\n") + pdfPath_, vbInformation,
              QStringLiteral("列印提示"));
+      Screen.MousePointer = pointer;
+    }
     return {};
   }
 
@@ -482,5 +490,8 @@ void PrinterObject::reset() {
   foreColor_ = 0;
   drawWidth_ = 1;
 }
+
+BusyPointer::BusyPointer() : before_(Screen.MousePointer) { Screen.MousePointer = vbHourglass; }
+BusyPointer::~BusyPointer() { Screen.MousePointer = before_; }
 
 }  // namespace platform

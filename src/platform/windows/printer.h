@@ -81,6 +81,7 @@ class RecordingPrinter : public PrinterBackend {
     std::vector<std::vector<PrintOp>> pages;
     bool ended = false;   // EndDoc sent it
     bool killed = false;  // KillDoc dropped it
+    int pointer = 0;      // the screen's mouse pointer when it was sent
   };
   Result begin(const PrintJob& job) override;
   Result draw(const PrintOp& op) override;
@@ -217,5 +218,19 @@ class PrinterObject {
 };
 
 extern PrinterObject Printer;
+
+// The hourglass pointer while a print job is built and sent (a long list
+// takes a moment); the pointer from before comes back at the end of the
+// scope. End the scope before a message box.
+class BusyPointer {
+ public:
+  BusyPointer();
+  ~BusyPointer();
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  int before_;
+};
 
 }  // namespace platform

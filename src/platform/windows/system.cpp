@@ -9,7 +9,9 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLockFile>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -154,6 +156,17 @@ int showMessageBox(const QString& text, int flags, const QString& title) {
     default: box.setIcon(QMessageBox::NoIcon); break;
   }
   box.setWindowModality(Qt::ApplicationModal);
+  // A box with a short text is narrow; the window manager then cuts its
+  // title to a character or two. The box is made as wide as its title
+  // (in the title bar's larger font) and the title bar's buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont titleFont = QApplication::font();
+    titleFont.setPixelSize(std::max(16, emPixels(titleFont) * 5 / 4));
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 160;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   if ((flags & 7) == vbYesNo) {
     QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);

@@ -79,6 +79,10 @@ class EventRouter : public QObject {
   Control* c_;
   ClickRule rule_;
   bool afterDouble_ = false;
+  // The key pressed as the processed key (its release may come without its
+  // character, once the layout no longer has it).
+  bool processedDown_ = false;
+  quint32 processedScan_ = 0;
 };
 
 // The key press pipeline of text boxes and editable combo boxes: KeyPress

@@ -1,0 +1,218 @@
+// The delivery note printed from the main window, driven by keys as a
+// cashier and a scanner do: stray Enter and Space never print it again, a
+// scan while the reprint box is open rings up nothing and prints nothing,
+// the hint line says what is true, a job the print system refuses is told and shows no
+// reprint box, and the document goes out as "出貨單", one copy, on the paper.
+#include <QApplication>
+#include <QTest>
+
+#include "data_store/data_store.h"
+#include "sales_screen/checkout_fixture.h"
+#include "sales_screen/main_window.h"
+
+using sales_screen::主視窗;
+namespace ds = data_store;
+using checkout_test::商品行;
+using checkout_test::庫存行;
+
+namespace {
+
+const QString 重印中提示 =
+    QStringLiteral("出貨單已列印，按 [第一頁] 等按鈕可重印該頁；關閉本視窗後，再輸入下一筆交易的商品");
+const QString 掃描提示 = QStringLiteral("請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
+
+class 出貨單列印測試 : public checkout_test::結帳測試 {
+ protected:
+  主視窗* w = nullptr;
+
+  void SetUp() override {
+    結帳測試::SetUp();
+    寫入(ds::出售設定檔, 商品行("4710001", "飲料", "紅茶", "600ml", "12", "50", "0", {"茶葉紅茶葉包"}) +
+                             商品行("4710002", "飲料", "綠茶", "600ml", "10", "40", "0", {"茶葉綠茶葉包"}));
+    寫入(ds::庫存商品檔, 庫存行("茶葉", "紅茶葉", "包", "100") + 庫存行("茶葉", "綠茶葉", "包", "100"));
+    w = &platform::instance<主視窗>();
+    env.advance(250);
+    env.advance(150);
+    shoptest::show(*w);
+    // Arrangement 7 on dot-matrix paper 2800 twips long: four rows a page.
+    ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "點針", "2800", "0", "客戶標籤", "200", "300",
+                         "955", "300", "0", "0", "0", "001", "12"};
+    ds::列印記錄筆數 = 1;
+    ds::列印記憶[0] = QStringLiteral("7");
+    ds::設定值[16] = QStringLiteral("001010001100");
+    ds::售完列印旗標 = true;
+  }
+  void TearDown() override {
+    platform::unloadAll();
+    shoptest::settle();
+    結帳測試::TearDown();
+  }
+
+  // Where the keyboard's keys go: the focus, else the active window.
+  static QWidget* 鍵盤目標() {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f : QApplication::activeWindow();
+  }
+  static void 按鍵(Qt::Key key) {
+    QWidget* t = 鍵盤目標();
+    ASSERT_TRUE(t);
+    QTest::keyClick(t, key, Qt::NoModifier);
+    shoptest::settle();
+  }
+  // A scanner: the digits and Enter.
+  static void 刷條碼(const QString& 條碼) {
+    QWidget* t = 鍵盤目標();
+    ASSERT_TRUE(t);
+    QTest::keyClicks(t, 條碼);
+    QTest::keyClick(t, Qt::Key_Return);
+    shoptest::settle();
+  }
+  // n rows rung up by the scanner, paid in cash by keys, Yes to the note.
+  void 賣出並列印(int n) {
+    w->條碼編號.SetFocus();
+    for (int i = 0; i < n; ++i) 刷條碼("4710002");
+    刷條碼("");  // Enter on the empty field: the checkout
+    ASSERT_TRUE(w->結算框.visible());
+    env.answers({platform::vbYes});
+    QTest::keyClicks(鍵盤目標(), "1000");
+    QTest::keyClick(鍵盤目標(), Qt::Key_Return);
+    shoptest::settle();
+  }
+  size_t 文件數() const { return env.printer->documents.size(); }
+  bool 按鈕有焦點() const {
+    for (int i = 1; i <= 6; ++i)
+      if (w->重新列印(i).hasFocus()) return true;
+    return false;
+  }
+};
+
+TEST_F(出貨單列印測試, 列印之後_多按的Enter與空白鍵不會再印) {
+  賣出並列印(9);
+  ASSERT_EQ(文件數(), 1u);
+  ASSERT_EQ(env.printer->documents[0].pages.size(), 3u);
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出貨單預覽);
+  EXPECT_FALSE(按鈕有焦點());
+  EXPECT_EQ(w->操縱說明1.Caption(), 重印中提示);
+
+  // A double Enter at the question, a scanner's Enter, Space: nothing prints.
+  for (int i = 0; i < 3; ++i) 按鍵(Qt::Key_Return);
+  for (int i = 0; i < 2; ++i) 按鍵(Qt::Key_Enter);
+  for (int i = 0; i < 2; ++i) 按鍵(Qt::Key_Space);
+  EXPECT_EQ(文件數(), 1u);
+  EXPECT_TRUE(w->重新列印窗.visible());
+  EXPECT_EQ(w->帳目筆數, 9);
+
+  // A page button prints by the mouse, and takes no focus doing it.
+  shoptest::click(w->重新列印(2));
+  ASSERT_EQ(文件數(), 2u);
+  EXPECT_EQ(env.printer->documents[1].pages.size(), 1u);
+  EXPECT_FALSE(按鈕有焦點());
+  for (int i = 0; i < 3; ++i) 按鍵(Qt::Key_Return);
+  按鍵(Qt::Key_Space);
+  EXPECT_EQ(文件數(), 2u);
+  EXPECT_EQ(w->操縱說明1.Caption(), 重印中提示);
+
+  // Keys sent to a page button itself press nothing.
+  shoptest::pressKey(w->重新列印(1), platform::vbKeyReturn);
+  shoptest::pressKey(w->重新列印(1), platform::vbKeySpace);
+  shoptest::settle();
+  EXPECT_EQ(文件數(), 2u);
+  EXPECT_FALSE(按鈕有焦點());
+}
+
+TEST_F(出貨單列印測試, 重印框開著時刷條碼_不加入也不列印) {
+  賣出並列印(2);
+  ASSERT_EQ(文件數(), 1u);
+  刷條碼("4710001");
+  EXPECT_EQ(文件數(), 1u);
+  EXPECT_TRUE(w->重新列印窗.visible());
+  EXPECT_EQ(w->帳目筆數, 2);  // the stored sale, untouched
+  EXPECT_EQ(w->操縱說明1.Caption(), 重印中提示);
+  // Closed, the next scan starts the next sale; it prints once.
+  shoptest::mouseDown(w->關閉視窗(3));
+  shoptest::mouseUp(w->關閉視窗(3));
+  刷條碼("4710001");
+  ASSERT_EQ(w->帳目筆數, 1);
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::交易進行中);
+  刷條碼("");
+  ASSERT_TRUE(w->結算框.visible());
+  env.answers({platform::vbYes});
+  QTest::keyClicks(鍵盤目標(), "50");
+  QTest::keyClick(鍵盤目標(), Qt::Key_Return);
+  shoptest::settle();
+  EXPECT_EQ(文件數(), 2u);
+}
+
+TEST_F(出貨單列印測試, 關閉重印框後提示輸入商品) {
+  賣出並列印(1);
+  shoptest::mouseDown(w->關閉視窗(3));
+  shoptest::mouseUp(w->關閉視窗(3));
+  EXPECT_FALSE(w->重新列印窗.visible());
+  EXPECT_EQ(w->操縱說明1.Caption(), 掃描提示);
+  EXPECT_TRUE(w->條碼編號.hasFocus());
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
+  按鍵(Qt::Key_Return);
+  EXPECT_EQ(文件數(), 1u);
+}
+
+TEST_F(出貨單列印測試, 佇列拒收時告知_不顯示重印框_畫面重設) {
+  env.printer->refuseJob = QStringLiteral("印表機 辦公室 目前不接受列印工作");
+  賣出並列印(1);
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[1].title, "錯誤提示");
+  EXPECT_EQ(env.boxes[1].icon(), platform::vbCritical);
+  EXPECT_TRUE(env.boxes[1].text.startsWith("出貨單列印失敗：印表機 辦公室 目前不接受列印工作"));
+  EXPECT_TRUE(env.boxes[1].text.endsWith("是否再列印一次?"));
+  EXPECT_FALSE(env.printer->documents.at(0).ended);
+  // No (the scripted answers ran out): no reprint box as if it had printed.
+  EXPECT_FALSE(w->重新列印窗.visible());
+  EXPECT_EQ(w->帳目筆數, 0);
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
+  EXPECT_EQ(w->操縱說明1.Caption(), 掃描提示);
+}
+
+TEST_F(出貨單列印測試, 重印失敗時告知_重印框留著) {
+  賣出並列印(5);
+  ASSERT_EQ(文件數(), 1u);
+  env.printer->failPage = 1;
+  shoptest::click(w->重新列印(2));
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[1].buttons(), platform::vbOKOnly);
+  EXPECT_TRUE(env.boxes[1].text.startsWith("出貨單列印失敗"));
+  EXPECT_TRUE(w->重新列印窗.visible());
+  EXPECT_EQ(w->操縱說明1.Caption(), 重印中提示);
+}
+
+TEST_F(出貨單列印測試, 文件名稱份數方向與紙張高度) {
+  // What a list printed before left on the printer does not carry over.
+  platform::Printer.Copies = 20;
+  platform::Printer.Orientation = 2;
+  // A sheet whose printable part is shorter than the arrangement's paper.
+  env.printer->height = 2000;
+  賣出並列印(9);
+  ASSERT_EQ(文件數(), 1u);
+  const auto& doc = env.printer->documents[0];
+  EXPECT_EQ(doc.job.title, "出貨單");
+  EXPECT_EQ(doc.job.copies, 1);
+  EXPECT_EQ(doc.job.orientation, 1);
+  EXPECT_EQ(doc.pointer, platform::vbHourglass);  // busy while it is sent
+  EXPECT_EQ(platform::Screen.MousePointer(), platform::vbDefault);
+  EXPECT_EQ(env.printer->geometryQueries, 1);
+  EXPECT_GT(doc.pages.size(), 3u);  // more pages than on 2800 twips
+  for (const auto& page : doc.pages)
+    for (const platform::PrintOp& op : page) EXPECT_LE(std::max(op.y1, op.y2), 2000) << op.text.toStdString();
+  EXPECT_EQ(w->出貨測試單.Height(), 2000);
+
+  // A landscape arrangement prints landscape.
+  shoptest::mouseDown(w->關閉視窗(3));
+  shoptest::mouseUp(w->關閉視窗(3));
+  ds::列印記錄表[0][4] = "A4";
+  ds::列印記錄表[0][5] = "1";
+  env.printer->geometryQueries = 0;
+  賣出並列印(1);
+  ASSERT_EQ(文件數(), 2u);
+  EXPECT_EQ(env.printer->documents[1].job.orientation, 2);
+  EXPECT_EQ(env.printer->geometryQueries, 1);
+}
+
+}  // namespace
