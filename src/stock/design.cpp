@@ -333,20 +333,8 @@ void 庫存管理::建立增加() {
   取消日期->ForeColor = Color(0x00000080);
   取消日期->Caption = QStringLiteral("取消日期");
 
-  // ---- History drop-down.
-  歷史清單框.Move(240, 1080, 2025, 5340);
-  歷史清單框.BorderStyle = 0;
-  歷史清單框.BackColor = k面板底色;
-  歷史清單框.Visible = false;
-  歷史清單.Move(120, 120, 1800, 5100);
-  歷史清單.Sorted = true;
-  歷史清單.Font = 字型(12);
-  歷史清單.BackColor = k清單底色;
-  歷史清單.Tag = "0";
-  歷史寬度.Move(0, 0);
-  歷史寬度.Font = 字型(12);
-  歷史寬度.AutoSize = true;
-  歷史寬度.Visible = false;
+  // ---- History drop-down (its list and width probe made by the drop-down).
+  歷史清單框.Move(240, 1080);
 }
 
 void 庫存管理::建立挑選() {

@@ -309,26 +309,19 @@ void 庫存管理::隱藏彈出框(bool 連數字框) {
   if (連數字框) 數字框.Visible = false;
 }
 
-void 庫存管理::歷史清單於(TextBox& 框, int 層) {
-  歷史清單框.Top = 1080;
-  歷史清單框.Left = 框.left();
-  歷史清單.Tag = QString::number(層);
-  寫入歷史清單();
-}
-
 void 庫存管理::物品類別_Click() {
   隱藏彈出框(true);
   物品類別.Tag = 物品類別.text();
-  歷史清單於(物品類別, 1);
+  歷史.開啟(1);
 }
 
 void 庫存管理::商品名稱_Click() {
   隱藏彈出框(true);
   商品名稱.Tag = 商品名稱.text();
   if (!空白(物品類別.text())) {
-    歷史清單於(商品名稱, 2);
+    歷史.開啟(2);
   } else {
-    歷史清單於(物品類別, 1);
+    歷史.開啟(1);
     物品類別.SetFocus();
   }
 }
@@ -337,12 +330,12 @@ void 庫存管理::規格名稱_Click() {
   隱藏彈出框(true);
   規格名稱.Tag = 規格名稱.text();
   if (空白(物品類別.text())) {
-    歷史清單於(物品類別, 1);
+    歷史.開啟(1);
     物品類別.SetFocus();
   } else if (空白(商品名稱.text())) {
-    歷史清單於(商品名稱, 2);
+    歷史.開啟(2);
   } else {
-    歷史清單於(規格名稱, 3);
+    歷史.開啟(3);
   }
 }
 
@@ -555,7 +548,7 @@ void 庫存管理::連接增加() {
 
   // The calculator pad: its fields by target code, in the order of its
   // cleanup pass.
-  using 整理 = ui::計算鍵盤::整理;
+  using 整理 = ui_common::計算鍵盤::整理;
   鍵盤.欄位表 = {{1, &進貨價, true, 整理::金額},     {2, &庫存數量, false, 整理::整數全文},
                  {3, &不足提示量, false, 整理::整數全文}, {6, &定價, true, 整理::金額},
                  {7, &會員價, true, 整理::金額},     {8, &優惠價, true, 整理::金額},

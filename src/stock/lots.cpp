@@ -1,6 +1,5 @@
 #include "stock/lots.h"
 
-#include <QSet>
 
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
@@ -173,29 +172,6 @@ QString 組合項13(const QString& 舊項, bool 最大化) {
       if (ds::庫存鍵(ds::庫存商品表[i]) == 鍵) ds::庫存商品表[i].不足提示量 = 新批.不足提示量;
   }
   return ds::儲存庫存資料() ? 存檔結果::完成 : 存檔結果::寫入失敗;
-}
-
-QStringList 歷史項目(int 層, const QString& 類別, const QString& 名稱) {
-  QStringList out;
-  QSet<QString> 已有;
-  for (int i = 0; i < ds::庫存商品筆數; ++i) {
-    const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
-    const QString* v = nullptr;
-    if (層 == 1) {
-      if (!r.物品類別.isEmpty()) v = &r.物品類別;
-    } else if (層 == 2) {
-      if (!r.商品名稱.isEmpty() && r.物品類別 == 類別) v = &r.商品名稱;
-    } else if (層 == 3) {
-      if (!r.規格名稱.isEmpty() && r.商品名稱 == 名稱 && r.物品類別 == 類別) v = &r.規格名稱;
-    }
-    if (!v) continue;
-    // The list's own search does not tell upper from lower case.
-    const QString 鍵 = v->toCaseFolded();
-    if (已有.contains(鍵)) continue;
-    已有.insert(鍵);
-    out << *v;
-  }
-  return out;
 }
 
 QStringList 廠商名稱(const ds::通訊簿內容& 書, const QString& 種類) {

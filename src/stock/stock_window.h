@@ -11,6 +11,7 @@
 #include "stock/lots.h"
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
+#include "ui_common/history_list.h"
 
 namespace stock {
 
@@ -88,8 +89,9 @@ class 庫存管理 : public platform::Form {
 
   // History drop-down.
   platform::PictureBox 歷史清單框{&增加, "歷史清單框"};
-  platform::ListBox 歷史清單{&歷史清單框, "歷史清單"};
-  platform::Label 歷史寬度{&歷史清單框, "歷史寬度"};
+  ui_common::歷史清單 歷史{歷史清單框, 5340, true};
+  platform::ListBox& 歷史清單 = 歷史.清單;
+  platform::Label& 歷史寬度 = 歷史.歷史寬度;
 
   // Supplier picker.
   platform::PictureBox 廠商框{&增加, "廠商框"};
@@ -108,7 +110,7 @@ class 庫存管理 : public platform::Form {
 
   // The calculator pad, over the panels.
   platform::PictureBox 數字框{this, "數字框"};
-  ui::計算鍵盤 鍵盤{數字框};
+  ui_common::計算鍵盤 鍵盤{數字框};
 
   // ---- Hint strip and window buttons ------------------------------------------------
   platform::PictureBox 說明框{this, "說明框"};
@@ -208,9 +210,6 @@ class 庫存管理 : public platform::Form {
   void 進貨廠商_Click();
   void 讀取通訊簿();
   void 廠商清單_Click();
-  void 寫入歷史清單();
-  void 歷史清單_Click();
-  void 歷史清單於(platform::TextBox& 框, int 層);
 
   // ---- Save (save.cpp) -------------------------------------------------------------------
   void 商品儲存_Click();
