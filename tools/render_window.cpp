@@ -3,6 +3,8 @@
 //   PNG of it (width and height in pixels resize the window first).
 // render_window --list
 //   Names the windows it knows.
+// --click <control> (repeatable) clicks controls by name once the window is
+// up, e.g. --click "功能選項(1)" --click 進貨日期.
 // Options: --folder <dir> uses that program folder (default: an empty
 // temporary one, so no real data is touched); --ms <n> lets n milliseconds of
 // timer time pass before the picture is taken (default 1000); --screen WxH sets
@@ -19,6 +21,7 @@
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "support/demo_form.h"
+#include "support/harness.h"
 #include "support/records.h"
 #include "app/windows.h"
 
@@ -57,7 +60,7 @@ bool writeSample() {
 
 int usage() {
   std::fprintf(stderr, "usage: render_window <WindowName> <out.png> [width height] [--folder dir] [--ms n]"
-                       " [--screen WxH] [--sample]\n"
+                       " [--screen WxH] [--sample] [--click control]...\n"
                        "       render_window --list\n");
   return 2;
 }
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
   QStringList args = app.arguments().mid(1);
   QString folder;
   int ms = 1000;
+  QStringList clicks;  // controls clicked in order once the window is up
   bool sample = false;
   for (int i = 0; i < args.size(); ++i) {
     if (args[i] == "--sample") {
@@ -84,6 +88,10 @@ int main(int argc, char** argv) {
       // The screen the window sizes itself by (pixels), e.g. 1024x768.
       const QStringList wh = args[i + 1].split(u'x');
       if (wh.size() == 2) platform::setScreenSize(wh[0].toInt(), wh[1].toInt());
+      args.remove(i, 2);
+      --i;
+    } else if (args[i] == "--click" && i + 1 < args.size()) {
+      clicks << args[i + 1];
       args.remove(i, 2);
       --i;
     } else if (args[i] == "--ms" && i + 1 < args.size()) {
@@ -132,6 +140,27 @@ int main(int argc, char** argv) {
   platform::runHandler(form, [&] { form->Show(); });
   QApplication::processEvents();
   platform::advanceTime(ms);
+  // Clicks (e.g. a mode button, then a field that opens its picker), each
+  // followed by the same time for its delayed steps.
+  for (const QString& name : clicks) {
+    QApplication::processEvents();
+    platform::Control* c = form->findControl(name);
+    if (!c) {
+      std::fprintf(stderr, "no control %s\n", qPrintable(name));
+      continue;
+    }
+    // An option is chosen and a check box ticked as from code; anything
+    // else is clicked with the mouse.
+    if (auto* o = dynamic_cast<platform::OptionButton*>(c)) {
+      platform::runHandler(form, [o] { o->Value = true; });
+    } else if (auto* b = dynamic_cast<platform::CheckBox*>(c)) {
+      platform::runHandler(form, [b] { b->Value = b->value() ? 0 : 1; });
+    } else {
+      QApplication::setActiveWindow(form->widget());
+      shoptest::click(*c);
+    }
+    platform::advanceTime(ms);
+  }
   QApplication::processEvents();
   const QImage img = form->widget()->grab().toImage();
   const bool ok = img.save(args[1]);

@@ -128,7 +128,7 @@ void 庫存管理::建立清單() {
   選項框.BackColor = Color(0x00FFD8C8);
   選項框.Visible = false;
   選項框.Tag = "0";
-  查詢視窗.Move(120, 120, 11280, 360);
+  查詢視窗.Move(5880, 240, 4800, 360);
   查詢視窗.BorderStyle = 0;
   查詢視窗.BackColor = 選項框.BackColor;
   for (Label* l : {&花費共計, &數量共計}) {
@@ -139,11 +139,11 @@ void 庫存管理::建立清單() {
   花費共計.Move(120, 60);
   花費共計.Caption = QStringLiteral("累積金額 : 0");
   花費共計.Tag = "0";
-  數量共計.Move(4200, 60);
+  數量共計.Move(2640, 60);
   數量共計.Caption = QStringLiteral("共計數量 : 0");
   數量共計.Tag = "0";
 
-  庫存清單窗.Move(120, 600, 11580, 7600);
+  庫存清單窗.Move(120, 1200, 11580, 7000);
   庫存清單窗.BorderStyle = 0;
   庫存清單窗.BackColor = Color(0x00FFEFE6);
   // The column boxes in the order of the list's columns.
@@ -184,7 +184,7 @@ void 庫存管理::建立增加() {
   增加.BorderStyle = 0;
   增加.BackColor = Color(0x00D4FFD4);
   增加.Visible = false;
-  增加標題.Move(240, 180);
+  增加標題.Move(240, 30);
   增加標題.AutoSize = true;
   增加標題.BackStyle = 0;
   增加標題.Font = 字型(14.25, true);
@@ -221,7 +221,7 @@ void 庫存管理::建立增加() {
     t.Alignment = 2;
     t.MaxLength = d.maxLength;
     Label& l = 標籤.add(d.標籤號, &增加);
-    l.Move(d.left, d.top - 300);
+    l.Move(d.left, d.top - 285);
     l.AutoSize = true;
     l.BackStyle = 0;
     l.Font = 字型(9.75);

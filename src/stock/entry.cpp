@@ -76,6 +76,7 @@ void 庫存管理::功能選項_Click(int) {
   if (功能選項(0).value()) {
     if (查詢清單.listCount() == 0) 自動排列();
     查詢清單.Visible = true;
+    查詢清單.ZOrder(0);  // over the column boxes
     選項框.Visible = true;
   } else if (功能選項(1).value()) {
     增加.Visible = true;

@@ -1,5 +1,7 @@
 // The window's start, its frame laid out for its size, the window buttons,
 // the close pictures of the panels and the exit.
+#include <algorithm>
+
 #include "data_store/files.h"
 #include "data_store/settings.h"
 #include "platform/core/dates.h"
@@ -73,8 +75,8 @@ void 庫存管理::排列功能位置() {
   捲軸左右.Width = 捲軸上下.left() - 45;
   // The list fills the panel below its query strip; the close picture keeps
   // to the panel's top right corner.
-  查詢視窗.Width = 選項框.width() - 600;
-  庫存清單窗.Move(120, 600, 選項框.width() - 240, 選項框.height() - 720);
+  查詢視窗.Width = std::max(600, 選項框.width() - 查詢視窗.left() - 720);
+  庫存清單窗.Move(120, 1200, 選項框.width() - 240, 選項框.height() - 1320);
   查詢清單.Width = 庫存清單窗.width();
   查詢清單.Height = 庫存清單窗.height() - 查詢清單.top();
   庫存顯示鈕.Left = 庫存清單窗.width() - 庫存顯示鈕.width() - 480;

@@ -23,6 +23,7 @@ void 庫存管理::讀取檔案_Timer() {
   if (功能選項(0).value()) {
     自動排列();
     查詢清單.Visible = true;
+    查詢清單.ZOrder(0);  // over the column boxes
     選項框.Visible = true;
   }
   if (ds::庫存商品筆數 > 0) 自動計算.Enabled = true;

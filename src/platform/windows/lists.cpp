@@ -47,6 +47,10 @@ class ListWidget : public QListWidget {
     updating_ = true;
     QListWidget::updateGeometries();
     if (extent > 0) {
+      // The bar shows by the list's whole inner width, which no scroll bar
+      // changes, so showing it never asks for it to be hidden again.
+      const Qt::ScrollBarPolicy p = extent > contentsRect().width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+      if (horizontalScrollBarPolicy() != p) setHorizontalScrollBarPolicy(p);
       QScrollBar* h = horizontalScrollBar();
       h->setRange(0, std::max(0, extent - viewport()->width()));
       h->setPageStep(viewport()->width());
@@ -208,7 +212,7 @@ void ListBox::setHorizontalExtent(int pixels) {
   extent_ = std::max(0, pixels);
   ListWidget* w = listOf(this);
   w->extent = extent_;
-  w->setHorizontalScrollBarPolicy(extent_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  if (extent_ == 0) w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   w->refreshExtent();
 }
 
