@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include "app/standins.h"
+#include "goods_catalogue/register.h"
 #include "sales_screen/register.h"
 #include "stock/register.h"
 #include "system_windows/register.h"
@@ -14,6 +15,7 @@ void registerAllWindows() {
   system_windows::registerWindows();  // SETUP, P_列印, 版本升級
   sales_screen::registerWindows();    // 主視窗
   stock::registerWindows();           // 庫存管理
+  goods_catalogue::registerWindows();  // 出售設定
 }
 
 }  // namespace app

@@ -18,26 +18,6 @@ using namespace platform;
 using namespace sales_screen;
 namespace ds = data_store;
 
-namespace sales_screen {
-
-bool 純檔名(const QString& 名稱) {
-  if (名稱.isEmpty() || 名稱 == "." || 名稱 == "..") return false;
-  for (QChar c : 名稱) {
-    if (c.unicode() < 32) return false;
-    if (QStringLiteral("\\/:*?\"<>|").contains(c)) return false;
-  }
-  return true;
-}
-
-Picture 商品圖片(const QString& 圖檔名稱) {
-  if (!純檔名(圖檔名稱)) return Picture();
-  const QString 路徑 = QStringLiteral("\\圖形資料\\") + 圖檔名稱;
-  if (!fileExists(路徑)) return Picture();
-  return LoadPicture(路徑);
-}
-
-}  // namespace sales_screen
-
 // ---- Adding a goods row ------------------------------------------------------------
 
 void 主視窗::帳目表格型::清除列(int r) {

@@ -1,17 +1,9 @@
 #pragma once
-// Goods pictures of the picture folder "\圖形資料\".
-#include <QString>
-
-#include "platform/windows/picture.h"
+// Goods pictures of the picture folder "\圖形資料\" (shared with the goods
+// window, in the window kit).
+#include "ui_common/goods_picture.h"
 
 namespace sales_screen {
-
-// Whether a picture name of a goods record is a plain file name of the
-// picture folder (no folder separator, drive, wildcard or control character).
-bool 純檔名(const QString& 名稱);
-
-// The goods picture of that name, or the empty picture when it is no plain
-// file name, is missing or cannot be read.
-platform::Picture 商品圖片(const QString& 圖檔名稱);
-
+using ui_common::商品圖片;
+using ui_common::純檔名;
 }  // namespace sales_screen

@@ -35,11 +35,11 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
   EXPECT_FALSE(w.商品清單框.Visible);
   EXPECT_TRUE(顯示中(c.視窗));
   EXPECT_EQ(w.目前狀態(), 主視窗::狀態::子視窗開啟);
-  // A stand-in's title is a Chinese one, never a name such as E_1 or SETUP;
-  // a built window sets the title its own load step gives it.
+  // Its title is the program's own task-bar title (a borderless window) or a
+  // Chinese one, never a name such as E_1 or SETUP.
   const QString 標題 = 視窗(c.視窗)->Caption;
   EXPECT_FALSE(標題.isEmpty());
-  if (視窗(c.視窗)->findControl(QStringLiteral("離開")))
+  if (標題 != u"Norvik Tavelo"_qs)
     for (QChar ch : 標題) EXPECT_GE(ch.unicode(), 0x2E80) << 標題.toStdString();
   // The main window's timers go on; nothing is laid out again.
   env.advance(1000);

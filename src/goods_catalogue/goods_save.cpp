@@ -1,0 +1,186 @@
+// Saving a new good, changing and deleting the chosen good, loading a good
+// into the entry form, and closing the form without saving. Every write of
+// the goods file goes through the store: an append adds the whole record or
+// nothing, a rewrite replaces the file whole; a failed write is reported by
+// the store and no success message follows.
+#include "data_store/goods_file.h"
+#include "data_store/goods_stock.h"
+#include "data_store/store.h"
+#include "data_store/text.h"
+#include "goods_catalogue/catalogue_window.h"
+
+using namespace platform;
+namespace ds = data_store;
+
+void 出售設定::寫入修改資料() {
+  const int s = 選定商品;
+  if (s < 0 || s >= ds::出售商品筆數) return;
+  const ds::出售商品 g = std::as_const(ds::出售商品表)[s];
+  for (int k = 0; k < 15; ++k) {
+    const QString& 鍵 = g.材料鍵[static_cast<size_t>(k)];
+    const int j = 鍵.isEmpty() ? -1 : ds::找庫存批(鍵);
+    if (j < 0) {
+      for (Label* l : {&移除商品(k), &庫存材料(k), &庫存進價(k), &庫存量(k)}) {
+        l->Tag = QString();
+        if (l != &移除商品(k)) l->Caption = QString();
+      }
+      移除商品(k).Visible = false;
+      continue;
+    }
+    const ds::庫存批& r = std::as_const(ds::庫存商品表)[j];
+    移除商品(k).Tag = r.條碼編號;
+    庫存材料(k).Caption = r.商品名稱;
+    庫存材料(k).Tag = r.物品類別;
+    庫存進價(k).Tag = r.規格名稱;
+    庫存進價(k).Caption = r.進貨價;
+    庫存量(k).Caption = r.庫存數量;
+    庫存量(k).Tag = 鍵;
+    移除商品(k).Visible = !r.商品名稱.isEmpty();
+  }
+  查詢出售成本();
+  條碼編號.Text = g.條碼編號;
+  物品類別.Text = g.物品類別;
+  商品名稱.Text = g.商品名稱;
+  規格名稱.Text = g.規格名稱;
+  定價.Text = g.定價;
+  會員價.Text = g.會員價;
+  優惠價.Text = g.優惠價;
+  稅金.Text = g.稅金;
+  多件數.Text = g.多件數;
+  多件價.Text = g.多件價;
+  賣出數量.Text = g.賣出數量;
+  賣出改窗.Visible = true;
+  備註.Text = g.備註;
+  圖檔名稱.Text = g.圖檔名稱;
+  if (查詢種類.listCount() > 0) 查詢種類.Visible = true;
+}
+
+namespace {
+
+// The four name boxes and the remark lose the characters the file keeps
+// for itself.
+void 清理(std::initializer_list<TextBox*> 框們) {
+  for (TextBox* b : 框們)
+    if (!b->text().isEmpty()) b->Text = ds::清除特殊字元(b->text());
+}
+
+bool 圖檔名稱可用(const QString& 名) {
+  for (QChar c : 名)
+    if (c == u'"' || c == QChar(0x201D) || c == QChar(0x3111) || c == u',') return false;
+  return true;
+}
+
+void 圖檔名稱錯誤() {
+  MsgBox(QStringLiteral("發現 出售圖形 檔案名稱錯誤，請修改此圖形名稱，圖形名稱請勿使用符號"), vbExclamation,
+         QStringLiteral("錯誤提示"));
+}
+
+}  // namespace
+
+void 出售設定::商品儲存_Click() {
+  if (儲存中_) return;
+  清理({&條碼編號, &物品類別, &商品名稱, &規格名稱, &備註});
+  if (!圖檔名稱可用(圖檔名稱.text())) return 圖檔名稱錯誤();
+  // The check that offers the button decides right before the write.
+  建檔流程();
+  if (!商品儲存.visible()) return;
+
+  ds::出售商品 g;
+  g.條碼編號 = 條碼編號.text();
+  g.物品類別 = 物品類別.text();
+  g.商品名稱 = 商品名稱.text();
+  g.規格名稱 = 規格名稱.text();
+  g.出售成本 = numberText(Val(出售成本.tag()));
+  g.定價 = 定價.text();
+  g.會員價 = 會員價.text();
+  g.優惠價 = 優惠價.text();
+  g.稅金 = 稅金.text();
+  g.多件數 = 多件數.text();
+  g.多件價 = 多件價.text();
+  g.賣出數量 = 賣出數量.text();
+  g.出售期限 = 出售期限.text();
+  g.備註 = 備註.text();
+  g.圖檔名稱 = 圖檔名稱.text();
+  for (int k = 0; k < 15; ++k) g.材料鍵[static_cast<size_t>(k)] = 庫存量(k).tag();
+
+  儲存中_ = true;
+  const bool ok = ds::新增出售商品(g);
+  儲存中_ = false;
+  if (!ok) return;
+  // No second store of the same good before the form is blanked.
+  商品儲存.Visible = false;
+  MsgBox(QStringLiteral("完成資料紀錄"), vbInformation, QStringLiteral("完成提示"));
+  恢復模式 = "1";
+  恢復預設.Enabled = true;
+  查詢清單.Clear();
+  功能選項(0).Enabled = true;
+  讀取檔案.Enabled = true;
+}
+
+void 出售設定::商品修改_Click() {
+  if (儲存中_) return;
+  清理({&條碼編號, &物品類別, &商品名稱, &規格名稱, &備註});
+  if (!圖檔名稱可用(圖檔名稱.text())) return 圖檔名稱錯誤();
+  建檔流程();
+  if (!商品修改.visible()) return;
+  const int s = 選定商品;
+  if (s < 0 || s >= ds::出售商品筆數) return;
+
+  ds::出售商品& g = ds::出售商品表[s];
+  g.條碼編號 = 條碼編號.text();
+  g.物品類別 = 物品類別.text();
+  g.商品名稱 = 商品名稱.text();
+  g.規格名稱 = 規格名稱.text();
+  g.定價 = 定價.text();
+  g.會員價 = 會員價.text();
+  g.優惠價 = 優惠價.text();
+  g.稅金 = 稅金.text();
+  g.多件數 = 多件數.text();
+  g.多件價 = 多件價.text();
+  g.賣出數量 = 賣出數量.text();
+  g.備註 = 備註.text();
+  g.圖檔名稱 = 圖檔名稱.text();
+  for (int k = 0; k < 15; ++k) g.材料鍵[static_cast<size_t>(k)] = 庫存量(k).tag();
+
+  儲存中_ = true;
+  const bool ok = ds::儲存出售設定();
+  儲存中_ = false;
+  if (!ok) {
+    // The table holds a change the file does not: read it again.
+    讀取檔案_Timer();
+    return;
+  }
+  商品修改.Visible = false;
+  MsgBox(QStringLiteral("完成資料修改"), vbInformation, QStringLiteral("完成提示"));
+  查詢清單.Clear();
+  功能選項(0).Value = true;
+}
+
+void 出售設定::刪除_Click() {
+  const int s = 選定商品;
+  if (s < 0 || s >= ds::出售商品筆數) return;
+  const QString 名稱 = std::as_const(ds::出售商品表)[s].商品名稱;
+  if (MsgBox(QStringLiteral("確定刪除 ") + 名稱 + QStringLiteral(" 的資料嗎?"), vbQuestion | vbYesNo,
+             QStringLiteral("刪除資料")) != vbYes)
+    return;
+  std::vector<int> 槽序;
+  槽序.reserve(static_cast<size_t>(ds::出售商品筆數));
+  for (int i = 0; i < ds::出售商品筆數; ++i)
+    if (i != s) 槽序.push_back(i);
+  if (!ds::改寫出售設定(槽序)) return;
+  查詢清單.Clear();
+  讀取檔案.Enabled = true;
+  刪除.Enabled = false;
+  功能選項(2).Enabled = false;
+}
+
+void 出售設定::商品取消_Click() {
+  物品類別.Text = QString();
+  商品名稱.Text = QString();
+  規格名稱.Text = QString();
+  for (int i = 0; i < 7; ++i) 清單陰影(i).Visible = false;
+  鍵盤.隱藏();
+  增加.Visible = false;
+  功能選項(1).Value = false;
+  功能選項(2).Value = false;
+}

@@ -1,0 +1,175 @@
+#include "goods_catalogue/logic.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+#include "data_store/goods_stock.h"
+#include "data_store/sales_files.h"
+#include "data_store/store.h"
+#include "platform/core/cp950.h"
+
+namespace goods_catalogue {
+
+using platform::Currency;
+using platform::numberText;
+using platform::Val;
+namespace ds = data_store;
+
+QString 多件說明(const QString& 多件數, const QString& 多件價) {
+  if (多件數.isEmpty() || 多件價.isEmpty()) return QString();
+  return QStringLiteral("購買") + 多件數 + QStringLiteral("件") + 多件價 + QStringLiteral("元");
+}
+
+QStringList 排序類別(const QStringList& 類別們) {
+  QStringList out;
+  QSet<QString> 已有;
+  for (const QString& c : 類別們) {
+    const QString k = c.toCaseFolded();
+    if (已有.contains(k)) continue;
+    已有.insert(k);
+    out << c;
+  }
+  std::stable_sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+  });
+  return out;
+}
+
+std::array<排名項, 16> 出售排行(std::vector<排名項> 工作) {
+  std::array<排名項, 16> 排行;
+  if (工作.empty()) return 排行;
+  std::vector<double> 量(工作.size());
+  for (size_t i = 0; i < 工作.size(); ++i) 量[i] = Val(工作[i].數量);
+  size_t b = 0;
+  for (排名項& r : 排行) {
+    // The best value is kept to four decimals, as money.
+    Currency 最佳;
+    for (size_t i = 0; i < 工作.size(); ++i) {
+      if (量[i] >= 最佳.toDouble()) {
+        b = i;
+        最佳 = Currency::fromDouble(量[i]);
+      }
+    }
+    r = 工作[b];
+    工作[b] = 排名項{QString(), QStringLiteral("0")};
+    量[b] = 0;
+  }
+  return 排行;
+}
+
+QString 總出量(const std::vector<排名項>& 工作) {
+  QString t = QStringLiteral("0");
+  for (const 排名項& r : 工作) t = numberText(Val(t) + Val(r.數量));
+  return t;
+}
+
+QStringList 對齊行(const std::vector<std::array<QString, 12>>& 列) {
+  QStringList 行;
+  if (列.empty()) return 行;
+  std::array<int, 12> 寬{};
+  for (const auto& r : 列)
+    for (int k = 0; k < 12; ++k) 寬[k] = std::max(寬[k], platform::cp950::byteLength(r[k]));
+  const auto& 標題 = 列.back();
+  行.reserve(static_cast<qsizetype>(列.size()));
+  for (const auto& r : 列) {
+    QString s;
+    for (int k = 0; k < 12; ++k) {
+      if (標題[k].isEmpty()) continue;
+      s += r[k];
+      s += QString(寬[k] + 2 - platform::cp950::byteLength(r[k]), u' ');
+    }
+    行 << s;
+  }
+  return 行;
+}
+
+成本結果 計算成本(const std::vector<連結列>& 列) {
+  成本結果 c;
+  double 成本 = 0;
+  for (const 連結列& r : 列) {
+    if (r.商品名稱.isEmpty() || r.進貨價.isEmpty()) continue;
+    ++c.數量;
+    成本 = Val(numberText(成本 + Val(r.進貨價)));
+    if (!c.有提議) {
+      c.有提議 = true;
+      c.條碼編號 = r.條碼編號;
+      c.物品類別 = r.物品類別;
+      c.商品名稱 = r.商品名稱;
+      c.規格名稱 = r.規格名稱;
+    } else {
+      // An emptied category empties the name and variant below it, an
+      // emptied name the variant, as the boxes do.
+      if (c.條碼編號 != r.條碼編號) c.條碼編號.clear();
+      if (c.物品類別 != r.物品類別) c.物品類別.clear(), c.商品名稱.clear(), c.規格名稱.clear();
+      if (c.商品名稱 != r.商品名稱) c.商品名稱.clear(), c.規格名稱.clear();
+      if (c.規格名稱 != r.規格名稱) c.規格名稱.clear();
+    }
+  }
+  c.成本 = numberText(成本);
+  return c;
+}
+
+std::vector<int> 檢測保留槽() {
+  QSet<QString> 庫存鍵;
+  庫存鍵.reserve(ds::庫存商品筆數);
+  for (int j = 0; j < ds::庫存商品筆數; ++j) 庫存鍵.insert(ds::庫存鍵(std::as_const(ds::庫存商品表)[j]));
+  std::vector<int> 保留;
+  for (int n = 0; n < ds::出售商品筆數; ++n) {
+    const ds::出售商品& g = std::as_const(ds::出售商品表)[n];
+    const QString* 首 = nullptr;
+    for (const QString& k : g.材料鍵)
+      if (!k.isEmpty()) {
+        首 = &k;
+        break;
+      }
+    if (!首 || 庫存鍵.contains(*首)) 保留.push_back(n);
+  }
+  return 保留;
+}
+
+std::vector<int> 類別排列槽序(const QStringList& 新排列) {
+  QHash<QString, std::vector<int>> 各類;
+  for (int i = 0; i < ds::出售商品筆數; ++i) 各類[std::as_const(ds::出售商品表)[i].物品類別].push_back(i);
+  std::vector<int> 槽序;
+  槽序.reserve(static_cast<size_t>(ds::出售商品筆數));
+  QSet<QString> 已寫;
+  for (qsizetype e = 新排列.size() - 1; e >= 0; --e) {
+    if (已寫.contains(新排列[e])) continue;  // each good once
+    已寫.insert(新排列[e]);
+    auto it = 各類.constFind(新排列[e]);
+    if (it != 各類.cend()) 槽序.insert(槽序.end(), it->begin(), it->end());
+  }
+  // A good of a category the order does not name is kept, at the end.
+  for (int i = 0; i < ds::出售商品筆數; ++i)
+    if (!已寫.contains(std::as_const(ds::出售商品表)[i].物品類別)) 槽序.push_back(i);
+  return 槽序;
+}
+
+年度銷售 讀取年度銷售(int 年) {
+  年度銷售 y;
+  for (int m = 1; m <= 12; ++m) {
+    Currency 收入, 成本;
+    const ds::出售記錄檔 f =
+        ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
+          收入 += Currency::fromText(r.出售金額);
+          成本 += Currency::fromDouble(Val(r.進貨價) * Val(r.數量));
+        });
+    if (f.損壞) {
+      y.損壞月 = m;
+      return y;
+    }
+    y.收入[m] = 收入;
+    y.成本[m] = 成本;
+  }
+  return y;
+}
+
+int 長條頂(Currency 最大收入, Currency 收入) {
+  if (最大收入 <= Currency() || 收入 <= Currency()) return 2235;
+  const Currency 比 = Currency::fromDouble(最大收入.toDouble() / 收入.toDouble());
+  const Currency h = Currency::fromDouble(1875.0 / 比.toDouble());
+  return 2235 - static_cast<int>(platform::roundEven(h.toDouble()));
+}
+
+}  // namespace goods_catalogue

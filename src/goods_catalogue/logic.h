@@ -1,0 +1,69 @@
+#pragma once
+// The goods window's rules that need no window: the multi-buy text, the
+// sales ranking, the aligned list lines, the cost of the stock links, the
+// data check, the category order and the yearly sales figures.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "platform/core/values.h"
+
+namespace goods_catalogue {
+
+// "購買3件100元" when both the multi-buy quantity and price are given, else "".
+QString 多件說明(const QString& 多件數, const QString& 多件價);
+
+// Each category once (letter case ignored, the first spelling kept), in the
+// order a sorted list box of this program keeps them.
+QStringList 排序類別(const QStringList& 類別們);
+
+// The sixteen goods sold most: (name, quantity) of each goods slot in slot
+// order; the ranking picks, sixteen times, the highest quantity (ties: the
+// higher slot) and empties what it picked, so that once the sold goods are
+// ranked an unsold one (or an empty pair) fills the rest.
+struct 排名項 {
+  QString 名稱, 數量;
+};
+std::array<排名項, 16> 出售排行(std::vector<排名項> 工作);
+// The running total of the quantities sold, as the list's totals show it.
+QString 總出量(const std::vector<排名項>& 工作);
+
+// Column-aligned lines: every cell filled up with blanks to its column's
+// widest code-page-950 byte length plus 2; a column whose heading (the last
+// row) is empty adds nothing. Lines in row order.
+QStringList 對齊行(const std::vector<std::array<QString, 12>>& 列);
+
+// One link row of the entry form as the cost count sees it.
+struct 連結列 {
+  QString 條碼編號, 物品類別, 商品名稱, 規格名稱, 進貨價;
+};
+struct 成本結果 {
+  int 數量 = 0;                 // counted rows
+  QString 成本 = "0";           // the sum of their prices, as a number text
+  bool 有提議 = false;          // at least one row counted
+  QString 條碼編號, 物品類別, 商品名稱, 規格名稱;  // what the rows have in common
+};
+// A row counts when its name and price are not empty; the four texts are
+// proposed from the first counted row and each emptied where a later
+// counted row differs.
+成本結果 計算成本(const std::vector<連結列>& 列);
+
+// The goods slots the data check keeps, in table order: a good whose first
+// non-empty stock link names a lot of the stock table, or that has none.
+std::vector<int> 檢測保留槽();
+
+// The goods slots in the order of a saved category order: the goods of the
+// last category first, within a category in table order.
+std::vector<int> 類別排列槽序(const QStringList& 新排列);
+
+// A year's sales from its twelve month files.
+struct 年度銷售 {
+  std::array<platform::Currency, 13> 收入{}, 成本{};  // months 1 to 12
+  int 損壞月 = 0;  // a month file that could not be read (1 to 12), else 0
+};
+年度銷售 讀取年度銷售(int 年);
+// The income bar's cap top of a month (2235 is an empty bar).
+int 長條頂(platform::Currency 最大收入, platform::Currency 收入);
+
+}  // namespace goods_catalogue

@@ -1,0 +1,424 @@
+// The goods window itself: design values of the frame, the top row and the
+// panels' places, the load step, the layout for the window's size, the
+// frame buttons with the stored window state, the drop shadow, the close
+// pictures and the exit.
+#include <QImage>
+#include <QPainter>
+
+#include "data_store/goods_stock.h"
+#include "data_store/settings.h"
+#include "data_store/store.h"
+#include "goods_catalogue/catalogue_window.h"
+#include "goods_catalogue/register.h"
+#include "platform/core/files.h"
+#include "ui_common/frames.h"
+#include "ui_common/main_window_link.h"
+#include "ui_common/picture_store.h"
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace {
+
+// A piece of the drop shadow: a dark band fading out towards its outer edge.
+Picture 陰影圖(int w, int h, int 方向) {
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      double t = 0;
+      switch (方向) {
+        case 0: t = double(y) / h; break;          // top edge: darker downwards
+        case 1: t = 1.0 - double(y) / h; break;    // bottom edge
+        case 2: t = double(x) / w; break;          // left edge
+        case 3: t = 1.0 - double(x) / w; break;    // right edge
+        default: t = 0.5; break;                   // corners
+      }
+      const int v = 142 - static_cast<int>(70 * t);
+      img.setPixel(x, y, qRgb(v * 100 / 142, v * 120 / 142, std::min(255, v + 60)));
+    }
+  return Picture(img, QStringLiteral("清單陰影"));
+}
+
+// The hint strip's background band: a soft gradient.
+Picture 說明底圖() {
+  QImage img(2, 23, QImage::Format_RGB32);
+  for (int y = 0; y < 23; ++y) {
+    const int v = 235 - y * 2;
+    img.setPixel(0, y, qRgb(v - 20, v - 10, 255));
+    img.setPixel(1, y, qRgb(v - 20, v - 10, 255));
+  }
+  return Picture(img, QStringLiteral("解說底圖"));
+}
+
+const FontSpec k頂列字型{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = false};
+
+}  // namespace
+
+出售設定::出售設定() {
+  Caption = QStringLiteral("Norvik Tavelo");
+  BorderStyle = 0;
+  Width = 12090;
+  Height = 9375;
+  BackColor = RGB(142, 171, 255);
+  AutoRedraw = true;
+
+  建立外框();
+  建立清單();
+  建立輸入表();
+  建立連結列();
+  建立圖形();
+  建立排列窗();
+  建立年分析窗();
+  建立出貨設定窗();
+
+  數字框.ZOrder(0);
+  onLoad = [this] { Form_Load(); };
+  onUnload = [this] { 離開(); };
+}
+
+// ---- Design: frame, top row, panels' places ------------------------------------
+
+void 出售設定::建立外框() {
+  // Hint strip.
+  說明框.Move(40, 9000, 11955, 345);
+  說明框.BorderStyle = 0;
+  說明框.BackColor = RGB(192, 192, 255);
+  解說底圖.Move(1440, 0, 10515, 345);
+  解說底圖.Stretch = true;
+  解說底圖.Picture = 說明底圖();
+  for (Label* l : {&操縱說明1, &操縱說明2}) {
+    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
+    l->BackStyle = 0;
+    l->AutoSize = true;
+    l->Caption = QString();
+  }
+  操縱說明1.Move(1560, 75);
+  操縱說明1.ForeColor = RGB(192, 0, 0);
+  操縱說明2.Move(1575, 90);
+  操縱說明2.ForeColor = RGB(192, 192, 192);
+  操縱說明1.onChange = [this] { 操縱說明2.Caption = 操縱說明1.caption(); };
+
+  // Frame buttons.
+  關閉區域.Move(11280, 120, 420, 1155);
+  關閉區域.BorderStyle = 0;
+  關閉區域.BackColor = RGB(142, 171, 255);
+  離開視窗.Move(60, 0, 315, 315);
+  放大視窗.Move(60, 360, 315, 315);
+  縮小視窗.Move(60, 720, 315, 315);
+  struct 鈕 {
+    Image* 圖;
+    const char *凸, *亮, *凹;
+  };
+  const 鈕 鈕表[] = {{&離開視窗, "關閉暗", "關閉亮", "關閉凹"},
+                    {&放大視窗, "放大_凸", "放大_亮", "放大_凹"},
+                    {&縮小視窗, "縮小_凸", "縮小_亮", "縮小_凹"}};
+  for (const 鈕& b : 鈕表) {
+    Image* img = b.圖;
+    const QString 凸 = b.凸, 亮 = b.亮, 凹 = b.凹;
+    img->Picture = ui_common::圖庫::圖(凸);
+    img->MousePointer = vbHandPointer;
+    img->onMouseMove = [img, 亮](int, int, int, int) { img->Picture = ui_common::圖庫::圖(亮); };
+    img->onMouseDown = [img, 凹](int, int, int, int) { img->Picture = ui_common::圖庫::圖(凹); };
+    img->onMouseUp = [this, img, 凸](int, int, int, int) {
+      img->Picture = ui_common::圖庫::圖(凸);
+      if (img == &離開視窗) Unload(*this);
+      else if (img == &放大視窗) 切換最大化();
+      else WindowState = 1;
+    };
+  }
+  關閉區域.onMouseMove = [this](int, int, int, int) {
+    離開視窗.Picture = ui_common::圖庫::圖("關閉暗");
+    放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
+    縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
+  };
+  最大化設定.Interval = 100;
+  最大化設定.onTimer = [this] { 最大化設定_Timer(); };
+
+  // Drop shadow pieces (0 top, 1 bottom, 2 left, 3 right, 4-6 corners).
+  const int 陰影尺寸[7][2] = {{30, 60}, {30, 135}, {60, 30}, {90, 30}, {150, 135}, {165, 135}, {90, 60}};
+  const int 陰影方向[7] = {0, 1, 2, 3, 4, 4, 4};
+  for (int i = 0; i < 7; ++i) {
+    Image& s = 清單陰影.add(i);
+    s.Visible = false;
+    s.Stretch = true;
+    s.Width = 陰影尺寸[i][0];
+    s.Height = 陰影尺寸[i][1];
+    s.Picture = 陰影圖(std::max(2, 陰影尺寸[i][0] / 15), std::max(2, 陰影尺寸[i][1] / 15), 陰影方向[i]);
+  }
+
+  // Top row: the three tabs and the panel buttons, all pushed-in looking
+  // buttons with their captions.
+  const char* 頁名[] = {"出售清單", "增加出售", "修改出售"};
+  for (int i = 0; i < 3; ++i) {
+    OptionButton& o = 功能選項.add(i);
+    o.Style = 1;
+    o.Move(240 + 1080 * i, 240, 1095, 1095);
+    o.Caption = QString::fromUtf8(頁名[i]);
+    o.Font = k頂列字型;
+    o.Enabled = i == 1;
+  }
+  struct 頂鈕 {
+    CommandButton* 鈕;
+    int left;
+    const char* 名;
+    bool 可用;
+  };
+  const 頂鈕 頂列[] = {{&刪除, 3480, "刪除出售", false},
+                      {&調整排列, 4560, "順序排列", true},
+                      {&出貨設定, 5640, "出售設定", true},
+                      {&出售分析, 6720, "出售表", true}};
+  for (const 頂鈕& b : 頂列) {
+    b.鈕->Style = 1;
+    b.鈕->Move(b.left, 240, 1095, 1095);
+    b.鈕->Caption = QString::fromUtf8(b.名);
+    b.鈕->Font = k頂列字型;
+    b.鈕->Enabled = b.可用;
+  }
+  列印.Style = 1;
+  列印.Move(10080, 240, 735, 855);
+  列印.Enabled = false;
+
+  功能選項.onClick = [this](int i) { 功能選項_Click(i); };
+  刪除.onClick = [this] { 刪除_Click(); };
+  調整排列.onClick = [this] { 調整排列_Click(); };
+  出貨設定.onClick = [this] { 出貨設定_Click(); };
+  出售分析.onClick = [this] { 出售分析_Click(); };
+  列印.onClick = [this] { 列印_Click(); };
+
+  // The designer's page: hidden; only its column boxes are used here.
+  列印範圍.Move(0, 0, 11895, 8415);
+  列印範圍.BorderStyle = 0;
+  列印範圍.BackColor = RGB(212, 227, 255);
+  列印範圍.Visible = false;
+  顯示設定窗.Move(240, 240, 2175, 2535);
+  顯示設定窗.BorderStyle = 0;
+  顯示設定窗.BackColor = RGB(212, 227, 255);
+  顯示設定窗.AutoRedraw = true;
+  const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額"};
+  for (int k = 0; k < 8; ++k) {
+    CheckBox& c = 列印顯項.add(k);
+    c.Move(240, 240 + 270 * k, 1695, 255);
+    c.Caption = QString::fromUtf8(顯項名[k]);
+    c.BackColor = RGB(212, 227, 255);
+  }
+  列印顯項.onClick = [this](int) {
+    // The designer saves the columns of the delivery note; while the sale
+    // options panel fills the boxes nothing is saved.
+    if (顯項載入旗標 == -1) return;
+    QString s = QStringLiteral("00");
+    for (int k = 0; k < 8; ++k) s += 列印顯項(k).value() == 1 ? u'1' : u'0';
+    ds::設定值[16] = s + QStringLiteral("00");
+    ds::儲存設定資料();
+  };
+  捲軸上下.Move(11640, 0, 255, 8415);
+  捲軸左右.Move(0, 8415, 11640, 255);
+  捲軸上下.Visible = false;
+  捲軸左右.Visible = false;
+
+  // Close pictures of the panels.
+  struct 關 {
+    Container* 在;
+    int left, top;
+  };
+  const 關 關閉[] = {{&選項框, 11280, 0}, {&增加, 11100, 60}, {&修改排列窗, 5880, 120},
+                     {&年分析窗, 10320, 120}, {&Frame1, 4320, 0}};
+  for (int i = 0; i < 5; ++i) {
+    Image& c = 關閉視窗.add(i, 關閉[i].在);
+    c.Move(關閉[i].left, 關閉[i].top, 315, 315);
+    c.Picture = ui_common::圖庫::圖("關閉暗");
+    c.MousePointer = vbHandPointer;
+  }
+  關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗(i).Picture = ui_common::圖庫::圖("關閉凹"); };
+  關閉視窗.onMouseMove = [this](int i, int, int, int, int) {
+    關閉視窗(i).Picture = ui_common::圖庫::圖("關閉亮");
+    設提示(QStringLiteral("離開此功能、關閉此視窗"));
+  };
+  關閉視窗.onMouseUp = [this](int i, int, int, int, int) { 關閉視窗_MouseUp(i); };
+  選項框.onMouseMove = [this](int, int, int, int) { 關閉視窗(0).Picture = ui_common::圖庫::圖("關閉暗"); };
+  增加.onMouseMove = [this](int, int, int, int) {
+    關閉視窗(1).Picture = ui_common::圖庫::圖("關閉暗");
+    if (!提醒說明(0).visible()) {
+      提醒說明(0).Visible = true;
+      提醒說明(1).Visible = false;
+      提醒說明(2).Visible = false;
+    }
+  };
+  增加.onClick = [this] { 鍵盤.隱藏(); };
+  修改排列窗.onMouseMove = [this](int, int, int, int) {
+    關閉視窗(2).Picture = ui_common::圖庫::圖("關閉暗");
+    重新排列.Picture = ui_common::圖庫::圖("取消圖", 0);
+    設提示(QString());
+  };
+  年分析窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(3).Picture = ui_common::圖庫::圖("關閉暗"); };
+  出貨設定窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(4).Picture = ui_common::圖庫::圖("關閉暗"); };
+}
+
+// ---- Load step ---------------------------------------------------------------------
+
+void 出售設定::Form_Load() {
+  for (int i = 0; i < 3; ++i) 功能選項(i).Value = false;
+  Caption = QStringLiteral("Norvik Tavelo");
+  const int 螢幕寬 = Screen.Width / Screen.TwipsPerPixelX;
+  const int 螢幕高 = Screen.Height / Screen.TwipsPerPixelY;
+  Tag = QString::number(螢幕寬);
+  if (Val(tag()) >= 1024) {
+    Height = 10500;
+    Width = 15000;
+  }
+  Left = (Screen.Width - width()) / 2;
+  Top = std::max(0, (Screen.Height - height()) / 2);
+  排列功能位置();
+  if (螢幕高 == 600) 最大化設定.Enabled = true;
+  if (Val(ds::設定值[13].mid(1, 1)) == 2) 最大化設定.Enabled = true;
+  查詢清單.Move(240, 1800);
+  增加.Move(240, 1560);
+  外框.Move(240, 1560);
+  列印.Picture = ui_common::圖庫::圖("列印圖");
+  色階圖.Picture = ui_common::圖庫::圖("分析色階圖");
+
+  if (fileExists(ds::庫存商品檔)) {
+    ds::讀取庫存資料();
+    if (ds::庫存商品筆數 > 0) 寫入庫存種類();
+  }
+  if (fileExists(ds::出售設定檔)) {
+    功能選項(0).Enabled = true;
+    讀取檔案.Enabled = true;
+  } else {
+    設提示(QStringLiteral("請選擇 [增加商品] 建立出售商品資料"));
+  }
+
+  顯示設定窗.Cls();
+  ui_common::彈出框線(顯示設定窗, 顯示設定窗.width(), 顯示設定窗.height());
+
+  // The list's columns as last chosen.
+  for (int i = 0; i < ds::選項筆數; ++i) {
+    const ds::選項& o = std::as_const(ds::選項表)[i];
+    if (o.選項名稱 != QStringLiteral("出售勾選") || o.選項值.size() != 12) continue;
+    for (int k = 0; k < 12; ++k) 顯示選項(k).Value = static_cast<int>(Val(o.選項值.mid(k, 1))) == 1 ? 1 : 0;
+  }
+}
+
+// ---- Layout ------------------------------------------------------------------------
+
+void 出售設定::排列功能位置() {
+  const int W = width(), H = height();
+  說明框.Top = H - 390;
+  說明框.Width = W - 90;
+  解說底圖.Width = 說明框.width() - 1440;
+  增加.Height = H - 2205;
+  增加.Width = W - 465;
+  關閉視窗(1).Left = 增加.width() - 關閉視窗(1).width() - 90;
+  庫存清單.Width = 關閉視窗(1).left() - 庫存清單.left() - 120;
+  外框.Height = 增加.height();
+  外框.Width = 增加.width();
+  VScroll1.Left = 外框.width() - VScroll1.width();
+  VScroll1.Height = 外框.height();
+  顯示區.Height = 外框.height();
+  顯示區.Width = 外框.width();
+  查詢清單.Height = H - 2205;
+  查詢清單.Width = W - 465;
+  建立表.Top = 增加.height() - 建立表.height() - 120;
+  庫存清單.Height = 增加.height() - 建立表.height() - 300;
+  修改排列窗.Height = H - 2000;
+  預設排列.Height = 修改排列窗.height() - 預設排列.top() - 120;
+  修改排列.Height = 預設排列.height() - 480;
+  儲存新排列.Top = 修改排列.top() + 修改排列.height() + 120;
+  關閉區域.Left = W - 關閉區域.width() - 60;
+  關閉區域.ZOrder(0);
+  Cls();
+  ui_common::視窗邊框(*this, W, H);
+}
+
+void 出售設定::最大化設定_Timer() {
+  if (Screen.Height / Screen.TwipsPerPixelY == 600) {
+    縮小視窗.Top = 放大視窗.top();
+    放大視窗.Visible = false;
+  }
+  WindowState = 2;
+  排列功能位置();
+  最大化設定.Enabled = false;
+}
+
+void 出售設定::切換最大化() {
+  const int 新狀態 = windowState() == 2 ? 0 : 2;
+  WindowState = 新狀態;
+  // Entry 13: one digit per window, this window's at character 2; the
+  // others kept where they are digits.
+  const QString 舊 = ds::設定值[13];
+  QString 新;
+  for (int k = 0; k < 11; ++k) {
+    if (k == 1) {
+      新 += QString::number(新狀態);
+      continue;
+    }
+    const QChar c = k < 舊.size() ? 舊[k] : QChar(u'0');
+    新 += (c >= u'0' && c <= u'9') ? c : QChar(u'0');
+  }
+  ds::設定值[13] = 新;
+  ds::儲存設定資料();
+  排列功能位置();
+}
+
+// ---- Panels ------------------------------------------------------------------------
+
+void 出售設定::關閉所有視窗() {
+  年分析窗.Visible = false;
+  修改排列窗.Visible = false;
+  查詢清單.Visible = false;
+  選項框.Visible = false;
+  增加.Visible = false;
+  for (int i = 0; i < 7; ++i) 清單陰影(i).Visible = false;
+  列印範圍.Visible = false;
+  出貨設定窗.Visible = false;
+}
+
+namespace {
+void 顯示陰影(ControlArray<Image>& 陰影, Control& P) {
+  const int L = P.left(), T = P.top(), W = P.width(), H = P.height();
+  陰影(0).Move(L - 15, T - 陰影(0).height(), W + 15, 陰影(0).height());
+  陰影(1).Move(L, T + H, W, 陰影(1).height());
+  陰影(2).Move(L - 陰影(2).width(), T - 15, 陰影(2).width(), H + 15);
+  陰影(3).Move(L + W, T, 陰影(3).width(), H);
+  陰影(4).Move(L - 45, T + H);
+  陰影(5).Move(L + W - 60, T + H);
+  陰影(6).Move(L + W, T - 陰影(6).height());
+  for (int i = 0; i < 7; ++i) 陰影(i).Visible = true;
+  P.ZOrder(0);
+  P.Visible = true;
+}
+}  // namespace
+
+void 出售設定::繪製增加窗() {
+  顯示陰影(清單陰影, 增加);
+  數字框.ZOrder(0);
+  條碼編號.SetFocus();
+}
+
+void 出售設定::繪製清單窗() {
+  顯示陰影(清單陰影, 查詢清單);
+  選項框.Visible = true;
+}
+
+void 出售設定::關閉視窗_MouseUp(int Index) {
+  if (Index == 3) {
+    年分析窗.Visible = false;
+    return;
+  }
+  for (int i = 0; i < 3; ++i) 功能選項(i).Value = false;
+  關閉所有視窗();
+  關閉視窗(Index).Picture = ui_common::圖庫::圖("關閉暗");
+}
+
+// ---- Exit ----------------------------------------------------------------------------
+// The exit button unloads the window; so does a close by the window system.
+// Either way the main window comes back and reloads the goods.
+
+void 出售設定::離開() {
+  if (已離開_) return;
+  已離開_ = true;
+  ui_common::回到主視窗(true, true);
+}
+
+namespace goods_catalogue {
+void registerWindows() { platform::addWindow<出售設定>(QStringLiteral("出售設定")); }
+}  // namespace goods_catalogue
