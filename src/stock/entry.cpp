@@ -175,8 +175,9 @@ void 庫存管理::條碼編號_KeyPress(int& KeyAscii) {
   if (KeyAscii != 13 || !功能選項(1).value() || 條碼編號.text().isEmpty()) return;
   const QString code = 條碼編號.text();
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
+    if (std::as_const(ds::庫存商品表)[i].條碼編號 != code) continue;
+    // A copy: the fields' handlers below run while it is read.
     const ds::庫存批 r = std::as_const(ds::庫存商品表)[i];
-    if (r.條碼編號 != code) continue;
     // The lowest slot with the code; today is the new purchase date.
     條碼編號.Text = r.條碼編號;
     物品類別.Text = r.物品類別;

@@ -77,47 +77,56 @@ constexpr int 行序[14] = {0, 1, 2, 3, 4, 12, 5, 6, 7, 8, 9, 10, 11, 13};
 
 QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
   const int n = static_cast<int>(列.size());
-  // Cells of the shown columns; the header row last.
-  std::array<bool, 13> 顯示{};
+  // Each shown cell's column of 顯示表 and header; -1 for a cell not shown.
+  std::array<int, 13> 來源;
+  來源.fill(-1);
   std::array<QString, 13> 標題;
   for (int k = 0; k < 12; ++k) {
     if (!勾選[static_cast<size_t>(k)]) continue;
     for (const 欄位對應& c : 選項欄[static_cast<size_t>(k)]) {
-      顯示[static_cast<size_t>(c.格)] = true;
+      來源[static_cast<size_t>(c.格)] = c.來源;
       標題[static_cast<size_t>(c.格)] = QString::fromUtf8(c.標題);
     }
   }
-  auto 格文 = [&](int r, int 格) -> QString {
-    if (r == n) return 標題[static_cast<size_t>(格)];
-    for (int k = 0; k < 12; ++k)
-      for (const 欄位對應& c : 選項欄[static_cast<size_t>(k)])
-        if (c.格 == 格) return 列[static_cast<size_t>(r)][static_cast<size_t>(c.來源)];
-    return QString();
-  };
-  // Widths in code-page-950 bytes, any length (a long remark included).
+  // Widths in code-page-950 bytes, any length (a long remark included);
+  // each cell measured once.
+  std::vector<std::array<int, 13>> 長度(static_cast<size_t>(n));
   std::array<int, 13> 欄寬{};
   for (int 格 = 0; 格 < 13; ++格) {
-    if (!顯示[static_cast<size_t>(格)]) continue;
-    int w = 0;
-    for (int r = 0; r <= n; ++r) w = std::max(w, platform::cp950::byteLength(格文(r, 格)));
+    const int src = 來源[static_cast<size_t>(格)];
+    if (src < 0) continue;
+    int w = platform::cp950::byteLength(標題[static_cast<size_t>(格)]);
+    for (int r = 0; r < n; ++r) {
+      const int len = platform::cp950::byteLength(列[static_cast<size_t>(r)][static_cast<size_t>(src)]);
+      長度[static_cast<size_t>(r)][static_cast<size_t>(格)] = len;
+      w = std::max(w, len);
+    }
     欄寬[static_cast<size_t>(格)] = w;
   }
-  QStringList lines;
-  lines.reserve(n + 1);
-  for (int r = n; r >= 0; --r) {
+  int 行寬 = 16;
+  for (int 格 = 0; 格 < 13; ++格)
+    if (來源[static_cast<size_t>(格)] >= 0) 行寬 += 欄寬[static_cast<size_t>(格)] + 2;
+  auto 行 = [&](int r) {
+    const bool 標題列 = r == n;
     QString line;
+    line.reserve(行寬);
     for (int 格 : 行序) {
       if (格 == 13) {
-        line += r == n ? QStringLiteral("累積金額") : 列[static_cast<size_t>(r)][欄累積金額];
-        continue;
+        line += 標題列 ? QStringLiteral("累積金額") : 列[static_cast<size_t>(r)][欄累積金額];
+        break;
       }
-      if (!顯示[static_cast<size_t>(格)]) continue;
-      const QString t = 格文(r, 格);
+      const int src = 來源[static_cast<size_t>(格)];
+      if (src < 0) continue;
+      const QString& t = 標題列 ? 標題[static_cast<size_t>(格)] : 列[static_cast<size_t>(r)][static_cast<size_t>(src)];
+      const int len = 標題列 ? platform::cp950::byteLength(t) : 長度[static_cast<size_t>(r)][static_cast<size_t>(格)];
       line += t;
-      line += QString(欄寬[static_cast<size_t>(格)] + 2 - platform::cp950::byteLength(t), u' ');
+      line += QString(欄寬[static_cast<size_t>(格)] + 2 - len, u' ');
     }
-    lines << line;
-  }
+    return line;
+  };
+  QStringList lines;
+  lines.reserve(n + 1);
+  for (int r = n; r >= 0; --r) lines << 行(r);
   return lines;
 }
 
