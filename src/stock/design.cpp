@@ -1,6 +1,7 @@
 // Design values of the stock window's controls and the wiring of their
 // events: the frame and top row, the list panel, the entry panel with its
 // pop-ups.
+#include "stock/artwork.h"
 #include "stock/stock_window.h"
 #include "ui_common/picture_store.h"
 
@@ -55,6 +56,7 @@ void 庫存管理::建立框架() {
     b.Style = 1;
     b.Caption = QString::fromUtf8(模式[i]);
     b.Font = 字型(11.25);
+    b.Picture = 圖示(b.caption());
     b.Enabled = i == 1;
   }
   const std::pair<CommandButton*, const char*> 按鈕[] = {{&刪除, "刪除"}, {&盤點列印, "盤點表"}, {&庫存分析, "庫存表"}};
@@ -241,6 +243,8 @@ void 庫存管理::建立增加() {
     b->Visible = false;
   }
   商品儲存.Caption = QStringLiteral("儲存");
+  商品儲存.Picture = 圖示(QStringLiteral("儲存"));
+  商品修改.Picture = 圖示(QStringLiteral("修改"));
   商品修改.Caption = QStringLiteral("修改");
   商品修改.ToolTipText = QStringLiteral("完成以上輸入後按下修改");
   清除表格.Move(7560, 120, 315, 315);
