@@ -187,6 +187,21 @@ TEST_F(庫存視窗測試, SoldOutOfferYesDeletesAndReloadsNoKeeps) {
   EXPECT_FALSE(w.讀取檔案.Enabled);
 }
 
+TEST_F(庫存視窗測試, ASoldOutDeletionThatCannotBeWrittenIsReportedOnce) {
+  const QString 檔 = 批行(u"1"_qs, u"A"_qs, u"x"_qs, QString(), u"0"_qs) + 批行(u"3"_qs, u"A"_qs, u"x"_qs, QString(), u"5"_qs);
+  寫檔(ds::庫存商品檔, 檔);
+  QFile::setPermissions(path(ds::庫存商品檔), QFileDevice::ReadOwner);
+  env.answers({vbYes});
+  庫存管理& w = 開啟();
+  env.advance(500);
+  ASSERT_EQ(env.boxes.size(), 2u) << "the question, then the failure; no second question";
+  EXPECT_EQ(env.boxes[1].title, u"錯誤提示"_qs);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 檔);
+  EXPECT_FALSE(w.讀取檔案.Enabled);
+  EXPECT_TRUE(w.庫存分析.enabled()) << "the load went on";
+  QFile::setPermissions(path(ds::庫存商品檔), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 // ---- Modes and entry ---------------------------------------------------------------
 
 TEST_F(庫存視窗測試, EntryModeEmptiesTheFormOrCopiesTheChosenLot) {
@@ -212,6 +227,27 @@ TEST_F(庫存視窗測試, EntryModeEmptiesTheFormOrCopiesTheChosenLot) {
   env.advance(100);
   EXPECT_EQ(w.商品名稱.text(), QString());
   EXPECT_TRUE(w.操縱說明1.caption().startsWith(u"若有條碼槍"_qs));
+}
+
+TEST_F(庫存視窗測試, ModifyModeLoadsTheChosenLotWholeAndOffersItsButton) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  w.查詢清單.ListIndex = 2;  // slot 1
+  shoptest::mouseMove(w.功能選項(2));
+  EXPECT_EQ(w.操縱說明1.caption(), u"點擊此紐 進行 (洋芋片) 資料修改"_qs);
+  w.功能選項(2).Value = true;
+  EXPECT_EQ(w.生產日期.text(), u"2024年3月1日"_qs);
+  EXPECT_EQ(w.進貨日期.text(), u"2024年1月2日"_qs);
+  EXPECT_EQ(w.過期提醒.value(), 1);
+  EXPECT_FALSE(w.商品儲存.visible());
+  EXPECT_FALSE(w.出售資料窗.visible()) << "never in the modify mode";
+  env.advance(100);
+  EXPECT_TRUE(w.商品修改.visible());
+  // Enter in the barcode box does nothing in this mode.
+  w.條碼編號.Text = u"471"_qs;
+  shoptest::typeText(w.條碼編號, u"\r"_qs);
+  EXPECT_EQ(w.商品名稱.text(), u"洋芋片"_qs);
 }
 
 TEST_F(庫存視窗測試, GuidanceNamesWhatIsMissingInOrder) {
