@@ -81,6 +81,8 @@ void 庫存管理::建立框架() {
     p->BorderStyle = 0;
   }
   補貨窗.Move(0, 0, 2115, 1500);
+  盤點種類.Move(120, 120, 1935, 300);
+  盤點種類.Style = 2;
   捲軸上下.Visible = false;
   捲軸左右.Visible = false;
   捲軸上下.Width = 255;

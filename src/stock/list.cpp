@@ -1,5 +1,6 @@
 // The lot list: the load cycle, the display table, the aligned lines with
 // the chosen columns and totals, the column boxes and the chosen lot.
+#include <QSet>
 #include <algorithm>
 
 #include "data_store/goods_stock.h"
@@ -49,7 +50,20 @@ void 庫存管理::讀取檔案_Timer() {
     起點 = p.後批序號;
   }
   if (ds::庫存商品筆數 > 0) 庫存分析.Enabled = true;
-  // The quick category list and the stocktaking list come with the reports.
+  // The stocktaking sheet's categories, once per opening: every category
+  // in slot order of its first lot, then all of them. Choosing the text
+  // here previews nothing (the sheet has no handler of it yet).
+  if (盤點種類.listCount() == 0) {
+    QSet<QString> 已有;
+    for (int i = 0; i < ds::庫存商品筆數; ++i) {
+      const QString& c = std::as_const(ds::庫存商品表)[i].物品類別;
+      if (已有.contains(c)) continue;
+      已有.insert(c);
+      盤點種類.AddItem(c);
+    }
+    盤點種類.AddItem(QStringLiteral("全部種類"));
+    盤點種類.Text = QStringLiteral("全部種類");
+  }
   讀取檔案.Enabled = false;
 }
 

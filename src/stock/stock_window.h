@@ -43,6 +43,7 @@ class 庫存管理 : public platform::Form {
 
   // Panels of the reports, hidden by every mode switch.
   platform::PictureBox 列印範圍{this, "列印範圍"};
+  platform::ComboBox 盤點種類{&列印範圍, "盤點種類"};  // the stocktaking sheet's categories
   platform::PictureBox 列印設定窗{this, "列印設定窗"};
   platform::PictureBox 年庫存窗{this, "年庫存窗"};
   platform::PictureBox 補貨窗{this, "補貨窗"};

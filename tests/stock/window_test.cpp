@@ -100,7 +100,10 @@ TEST_F(庫存視窗測試, MaximiseButtonTogglesAndRewritesEntry13) {
   shoptest::click(w.放大視窗);
   EXPECT_EQ(w.windowState(), 0);
   EXPECT_EQ(ds::設定值[13], u"00120000000"_qs);
-  EXPECT_TRUE(讀檔(ds::設定資料檔).contains(u"\"00120000000\""_qs));
+  // The settings file is one record: the 19 entries, two spares, "47".
+  QString 記錄;
+  for (int i = 0; i < 19; ++i) 記錄 += i == 13 ? u"\"00120000000\","_qs : u"\"\","_qs;
+  EXPECT_EQ(讀檔(ds::設定資料檔), 記錄 + u"\"\",\"\",\"47\"\r\n"_qs);
   shoptest::click(w.放大視窗);
   EXPECT_EQ(w.windowState(), 2);
   EXPECT_EQ(ds::設定值[13], u"20120000000"_qs);
@@ -136,7 +139,14 @@ TEST_F(庫存視窗測試, ListWithEntry7AndColumnBoxes) {
   EXPECT_TRUE(w.查詢清單.List(0).startsWith(u"分類  名稱    進貨廠商"_qs));
   w.顯示選項(0).Value = 1;
   EXPECT_EQ(ds::設定值[7], u"11100010000"_qs);
-  EXPECT_TRUE(讀檔(ds::設定資料檔).contains(u"\"11100010000\""_qs));
+  QString 記錄;
+  for (int i = 0; i < 19; ++i) 記錄 += i == 7 ? u"\"11100010000\","_qs : u"\"\","_qs;
+  EXPECT_EQ(讀檔(ds::設定資料檔), 記錄 + u"\"\",\"\",\"47\"\r\n"_qs);
+  // The stocktaking categories: in order of first appearance, then all.
+  ASSERT_EQ(w.盤點種類.listCount(), 3);
+  EXPECT_EQ(w.盤點種類.List(0), u"飲料"_qs);
+  EXPECT_EQ(w.盤點種類.List(1), u"零食"_qs);
+  EXPECT_EQ(w.盤點種類.text(), u"全部種類"_qs);
   EXPECT_TRUE(w.查詢清單.List(0).startsWith(u"條碼號  分類"_qs));
 
   // A click on a lot line chooses its slot; the header line chooses none.
