@@ -1,7 +1,9 @@
 // Times of the shared data store's file work at capacity, each beside its
 // floor measured in the same run: reading the same bytes and decoding them
-// from code page 950 (loads), or encoding the same text and writing it
-// (saves). Prints every operation's time and its ratio to the floor.
+// from code page 950 (loads), encoding the same text and writing it (saves
+// of goods and stock), or writing the same bytes already encoded with one
+// write and one sync per file (storing a sale). Prints every operation's
+// time and its ratio to the floor.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -14,7 +16,7 @@
 #include "generator.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -71,6 +73,27 @@ void 儲存商品與庫存(benchmark::State& state) {
     儲存庫存資料();
   }
   platform::setSyncEnabled(false);
+}
+// The same save after a change of every record (a remark of every goods
+// item and every lot): every record is encoded again.
+void 儲存全部改變的商品與庫存(benchmark::State& state) {
+  讀取出售設定();
+  讀取庫存資料();
+  const QString a = QStringLiteral("冷藏保存"), b = QStringLiteral("常溫保存");
+  bool flip = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    flip = !flip;
+    for (int i = 0; i < 出售商品筆數; ++i) 出售商品表[i].備註 = flip ? a : b;
+    for (int i = 0; i < 庫存商品筆數; ++i) 庫存商品表[i].備註 = flip ? a : b;
+    state.ResumeTiming();
+    儲存出售設定();
+    儲存庫存資料();
+  }
+  讀取出售設定();
+  讀取庫存資料();
+  儲存出售設定();
+  儲存庫存資料();
 }
 void 底線_寫入商品與庫存(benchmark::State& state) {
   const QString goods = 檔案文字(出售設定檔), stock = 檔案文字(庫存商品檔);
@@ -135,7 +158,7 @@ void 儲存一筆交易(benchmark::State& state) {
   讀取庫存資料();
   儲存設定資料();
   // Stock enough for every run.
-  for (int j = 0; j < 庫存商品筆數; ++j) 庫存商品表[j].庫存數量 = QStringLiteral("1000000");
+  for (int j = 0; j < 庫存商品筆數; ++j) 庫存商品表[j].庫存數量 = QString::number(1000000);
   儲存庫存資料();
   const sales_screen::交易輸入 in = 五列交易();
   platform::setSyncEnabled(true);
@@ -234,10 +257,11 @@ BENCHMARK(載入商品與庫存)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取商品與庫存)->Unit(benchmark::kMillisecond);
 BENCHMARK(儲存商品與庫存)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_寫入商品與庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(儲存全部改變的商品與庫存)->Unit(benchmark::kMillisecond);
 BENCHMARK(儲存商品與庫存)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(附加一筆交易)->Unit(benchmark::kMicrosecond);
-BENCHMARK(儲存一筆交易)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(底線_儲存一筆交易)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(儲存一筆交易)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_儲存一筆交易)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_附加一筆交易)->Unit(benchmark::kMicrosecond);
 BENCHMARK(讀取一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取一個月)->Unit(benchmark::kMillisecond);
@@ -267,6 +291,7 @@ int main(int argc, char** argv) {
   } rows[] = {
       {"load goods + stock (reload)", "載入商品與庫存", "底線_讀取商品與庫存"},
       {"save goods + stock (no fsync)", "儲存商品與庫存/0", "底線_寫入商品與庫存"},
+      {"save goods + stock, all changed", "儲存全部改變的商品與庫存", "底線_寫入商品與庫存"},
       {"append one sale (5 lines)", "附加一筆交易", "底線_附加一筆交易"},
       {"store one sale (fsync)", "儲存一筆交易", "底線_儲存一筆交易"},
       {"read one month (20,000 lines)", "讀取一個月", "底線_讀取一個月"},

@@ -16,6 +16,7 @@
 // The windows are every window of the program (app::registerAllWindows) and
 // the test harness's demonstration form.
 #include "platform/core/cp950.h"
+#include "data_store/options.h"
 #include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
@@ -26,8 +27,11 @@
 #include "app/windows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -69,6 +73,11 @@ int usage() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A private runtime folder where the session has none (Qt warns otherwise).
+  std::optional<QTemporaryDir> runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+      runtime.emplace(QDir::tempPath() + QStringLiteral("/shop-runtime-XXXXXX")).isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
   QApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   QString folder;
@@ -165,6 +174,8 @@ int main(int argc, char** argv) {
   const QImage img = form->widget()->grab().toImage();
   const bool ok = img.save(args[1]);
   platform::unloadAll();
+  // The program's lock goes before its temporary folder does.
+  platform::releaseSingleInstance();
   if (!ok) {
     std::fprintf(stderr, "could not write %s\n", qPrintable(args[1]));
     return 1;

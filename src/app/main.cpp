@@ -1,13 +1,23 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
+#include <QTemporaryDir>
+#include <optional>
 
 #include "app/windows.h"
 #include "platform/windows/windows.h"
-#include "sales_screen/artwork.h"
+#include "sales_screen/main_window_art.h"
 #include "sales_screen/main_window.h"
 
 int main(int argc, char** argv) {
+  // A session without a runtime folder (su, ssh, a container): a private one
+  // for this run, so that the window system's libraries have theirs.
+  std::optional<QTemporaryDir> runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+      runtime.emplace(QDir::tempPath() + QStringLiteral("/shop-runtime-XXXXXX")).isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
   QApplication application(argc, argv);
   platform::initWindows();
   // The task bar shows this beside the windows' caption.

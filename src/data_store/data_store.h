@@ -1,9 +1,17 @@
 #pragma once
 // Everything of the shared data store in one include.
+#include "data_store/address_book.h"
 #include "data_store/files.h"
+#include "data_store/goods_file.h"
 #include "data_store/goods_stock.h"
+#include "data_store/members.h"
+#include "data_store/monthly_customers.h"
+#include "data_store/options.h"
+#include "data_store/print_store.h"
 #include "data_store/repair.h"
+#include "data_store/returns.h"
 #include "data_store/sales_files.h"
 #include "data_store/settings.h"
 #include "data_store/store.h"
 #include "data_store/text.h"
+#include "data_store/upgrade.h"

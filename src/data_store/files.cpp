@@ -54,7 +54,7 @@ bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
   return 交易.提交();
 }
 
-void 完成未竟存檔() {
+platform::Recovery 完成未竟存檔() {
   // The data folders and the temporary files the program writes there
   // ("<name>.tmp~" everywhere, and the temporary names of the in-place
   // changes of the shared files).
@@ -71,6 +71,7 @@ void 完成未竟存檔() {
     platform::MsgBox(QStringLiteral("上次的存檔沒有完成，下列檔案無法更新，請檢查磁碟後重新執行程式：\r\n") +
                          r.result.error,
                      platform::vbCritical, QStringLiteral("錯誤提示"));
+  return r.what;
 }
 
 bool 附加檔案(const QString& 檔名, const QByteArray& 記錄) {

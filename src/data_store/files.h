@@ -80,7 +80,8 @@ class 檔案交易 {
 // commit record is there, drops one whose record is not, and removes every
 // temporary file of ours from the data folders. Silent unless a file
 // cannot be put in place (then told; the record stays for the next start).
-void 完成未竟存檔();
+// Says what it found.
+platform::Recovery 完成未竟存檔();
 
 // Appends whole records (CR LF ended) to a file, creating it when missing.
 // A file whose last line lacks its line end gets one first, so that the new

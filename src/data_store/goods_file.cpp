@@ -1,6 +1,7 @@
 #include "data_store/goods_file.h"
 
 #include "data_store/internal.h"
+#include "data_store/record_cache.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
@@ -21,6 +22,18 @@ void 寫出售記錄(platform::RecordWriter& w, const 出售商品& r, bool 成�
   w.endRecord();
 }
 
+// The bytes of each goods slot as the whole-file rewrite last wrote them.
+detail::編碼快取<30> 出售快取;
+QByteArray 出售輸出;
+
+detail::編碼快取<30>::欄位 欄位(const 出售商品& r) {
+  return {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.出售成本, &r.定價, &r.會員價, &r.優惠價,
+          &r.稅金, &r.多件數, &r.多件價, &r.賣出數量, &r.出售期限, &r.備註, &r.圖檔名稱,
+          &r.材料鍵[0], &r.材料鍵[1], &r.材料鍵[2], &r.材料鍵[3], &r.材料鍵[4], &r.材料鍵[5],
+          &r.材料鍵[6], &r.材料鍵[7], &r.材料鍵[8], &r.材料鍵[9], &r.材料鍵[10], &r.材料鍵[11],
+          &r.材料鍵[12], &r.材料鍵[13], &r.材料鍵[14]};
+}
+
 }  // namespace
 
 std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
@@ -32,11 +45,19 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
     detail::拒絕容量(k容量訊息);
     return std::nullopt;
   }
-  platform::RecordWriter w;
-  w.reserve(static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
-  for (int i : 槽序) 寫出售記錄(w, std::as_const(出售商品表)[i], false);
-  w.rawBytes(出售設定狀態.尾段);
-  return 檔案改寫{出售設定檔, w.take(), QString()};
+  QByteArray& out = detail::輸出緩衝(出售輸出,
+                                    static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
+  for (int i : 槽序) {
+    const 出售商品& r = std::as_const(出售商品表)[i];
+    out.append(出售快取.記錄(i, 欄位(r), [&r](QByteArray& bytes) {
+      platform::RecordWriter one;
+      one.reuse(std::move(bytes));
+      寫出售記錄(one, r, false);
+      bytes = one.take();
+    }));
+  }
+  out.append(出售設定狀態.尾段);
+  return 檔案改寫{出售設定檔, out, QString()};
 }
 
 bool 改寫出售設定(const std::vector<int>& 槽序) {

@@ -28,7 +28,7 @@ inline const QString 出售設定備份檔 = QStringLiteral("\\出售資料\\出
 
 // The goods file as it stands becomes 出售設定備份檔, then the file is
 // replaced by `改寫`. Either both are written or, with a message, neither
-// changes (a backup already written is put back as it was).
+// changes (one action: 檔案交易).
 bool 備份並改寫出售設定(const 檔案改寫& 改寫);
 
 }  // namespace data_store

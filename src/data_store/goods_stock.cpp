@@ -3,6 +3,9 @@
 #include "data_store/goods_file.h"
 
 #include "data_store/internal.h"
+#include "data_store/record_cache.h"
+
+#include <unordered_map>
 #include "data_store/repair.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -19,6 +22,11 @@ constexpr int 庫存欄數 = 16;
 
 // Bytes a record takes, roughly, to size the output buffer once.
 constexpr qsizetype 庫存記錄估計 = 120;
+
+// The bytes of each stock slot as the last whole-file write wrote them.
+detail::編碼快取<13> 庫存快取;
+QByteArray 庫存輸出;
+using detail::編碼快取;
 
 }  // namespace
 
@@ -158,8 +166,7 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
     detail::拒絕損壞檔(庫存商品檔);
     return std::nullopt;
   }
-  RecordWriter w;
-  w.reserve(庫存商品筆數 * 庫存記錄估計 + 庫存資料狀態.尾段.size());
+  QByteArray& out = detail::輸出緩衝(庫存輸出, 庫存商品筆數 * 庫存記錄估計 + 庫存資料狀態.尾段.size());
   const QString mark = QStringLiteral("42");
   int written = 0;
   for (int i = 0; i < 庫存商品筆數; ++i) {
@@ -170,13 +177,21 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
       detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
       return std::nullopt;
     }
-    w.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
-    w.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
-    w.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
-    w.endRecord();
+    const 編碼快取<13>::欄位 欄{&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期,
+                               &r.進貨價,   &r.庫存數量, &r.不足提示量, &r.生產日期, &r.保質期,
+                               &r.過期提醒, &r.進貨廠商, &r.備註};
+    out.append(庫存快取.記錄(i, 欄, [&r, &mark](QByteArray& bytes) {
+      RecordWriter one;
+      one.reuse(std::move(bytes));
+      one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
+      one.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
+      one.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
+      one.endRecord();
+      bytes = one.take();
+    }));
   }
-  w.rawBytes(庫存資料狀態.尾段);
-  return 檔案改寫{庫存商品檔, w.take(), QString()};
+  out.append(庫存資料狀態.尾段);
+  return 檔案改寫{庫存商品檔, out, QString()};
 }
 
 bool 儲存庫存資料() {
@@ -200,6 +215,49 @@ int 找出售商品(const QString& 條碼編號, const QString& 物品類別, co
       return i;
   }
   return -1;
+}
+
+namespace {
+
+// FNV-1a over the code units of texts one after another: a joined text and
+// its parts hash alike, so no key is joined per lot.
+struct 鍵雜湊 {
+  size_t h = 14695981039346656037ull;
+  void 加(QStringView s) {
+    for (QChar c : s) {
+      h ^= c.unicode();
+      h *= 1099511628211ull;
+    }
+  }
+};
+
+bool 是此鍵(const 庫存批& r, QStringView 鍵) {
+  const qsizetype a = r.物品類別.size(), b = r.商品名稱.size(), c = r.規格名稱.size();
+  return a + b + c == 鍵.size() && 鍵.left(a) == r.物品類別 && 鍵.mid(a, b) == r.商品名稱 &&
+         鍵.mid(a + b) == r.規格名稱;
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> 找庫存批們(const QStringList& 鍵們) {
+  std::unordered_multimap<size_t, int> 要;
+  for (int i = 0; i < 鍵們.size(); ++i) {
+    鍵雜湊 h;
+    h.加(鍵們[i]);
+    要.emplace(h.h, i);
+  }
+  std::vector<std::vector<int>> out(static_cast<size_t>(鍵們.size()));
+  for (int j = 0; j < 庫存商品筆數; ++j) {
+    const 庫存批& r = std::as_const(庫存商品表)[j];
+    鍵雜湊 h;
+    h.加(r.物品類別);
+    h.加(r.商品名稱);
+    h.加(r.規格名稱);
+    const auto [from, to] = 要.equal_range(h.h);
+    for (auto it = from; it != to; ++it)
+      if (是此鍵(r, 鍵們[it->second])) out[static_cast<size_t>(it->second)].push_back(j);
+  }
+  return out;
 }
 
 int 找庫存批(const QString& 鍵, int 起點) {

@@ -2,6 +2,9 @@
 // Goods for sale (出售設定.bat) and stock lots (庫存商品.bat): loading into the
 // shared tables and writing them back whole.
 #include <optional>
+#include <vector>
+
+#include <QStringList>
 
 #include "data_store/files.h"
 #include "data_store/store.h"
@@ -44,5 +47,8 @@ int 找出售商品(const QString& 條碼編號, const QString& 物品類別, co
               const QString& 規格名稱);
 // First stock slot from `起點` on whose 庫存鍵 is `鍵`, or -1.
 int 找庫存批(const QString& 鍵, int 起點 = 0);
+// The stock slots of each of these products in slot order, found in one
+// pass over the table (a sale looks up 75 products among 10,000 lots).
+std::vector<std::vector<int>> 找庫存批們(const QStringList& 鍵們);
 
 }  // namespace data_store

@@ -1,5 +1,6 @@
+#include "data_store/options.h"
+
 #include "data_store/internal.h"
-#include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"

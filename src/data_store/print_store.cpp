@@ -1,6 +1,7 @@
+#include "data_store/print_store.h"
+
 #include "data_store/internal.h"
 #include "data_store/repair.h"
-#include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"

@@ -1,6 +1,5 @@
 #pragma once
-// Repair of damaged data files, the orderly end after it, and the upgrade of
-// the older settings file.
+// Repair of damaged data files and the orderly end after it.
 #include <QString>
 
 #include "platform/core/services.h"
@@ -27,10 +26,5 @@ enum class 修復結果 {
 
 // The repair of one month sales file (the calling window warns first).
 修復結果 修復出售記錄(int 年, int 月);
-
-// Converts "\設定.dll" into 設定資料.bat and ends the program. Returns only
-// on failure, after a message; the old file is then gone (a copy is kept as
-// "\設定_修復前備份.dll") and the settings file is as it was before.
-void 升級設定資料();
 
 }  // namespace data_store

@@ -19,10 +19,10 @@
 //      the first lot of the line's own stock key; the exchange quantity is
 //      taken from the exchange goods' lots the way the checkout takes a sale;
 //   4. the files the caller adds (the member window's member file).
-// Every new content is built and checked before the first file changes; a
-// file that cannot be written is reported and the files changed before it
-// are put back, so the action happens whole or not at all. Quantities keep
-// their decimals.
+// Every new content is built and checked before the first file changes; the
+// files are then stored as one action (檔案交易), whole or not at all, also
+// when the program is killed or the machine stops; a file that cannot be
+// written is reported and nothing changes. Quantities keep their decimals.
 #include <QString>
 #include <QStringList>
 #include <optional>

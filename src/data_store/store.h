@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -80,8 +81,26 @@ inline 槽表<品名> 庫存品名表{商品容量 + 1};
 inline bool 舊版庫存旗標 = false;
 inline QString 庫存格式碼;
 
-// Settings entries 0 to 18.
+// Settings entries 0 to 18, read by name: 設定值[設定項::輸入模式].
 inline std::array<QString, 設定項數> 設定值;
+namespace 設定項 {
+inline constexpr std::size_t 設定版本碼 = 0;      // "43" once a password is saved
+inline constexpr std::size_t 使用者密碼 = 1;      // start-up password, scrambled
+inline constexpr std::size_t 輸入模式 = 2;        // goods input: "0" barcode, "1" lists, "2" pictures
+inline constexpr std::size_t 表格顏色 = 3;        // row colour of the drawn tables, "0" to "4"
+inline constexpr std::size_t 收款幣別 = 4;        // the checkout's quick amounts: "1" or "2"
+inline constexpr std::size_t 上次交易序號 = 6;    // month letter and running number
+inline constexpr std::size_t 庫存顯示選項 = 7;    // the stock window's 11 column choices
+inline constexpr std::size_t 圖形大小 = 10;       // "1" small picture cells
+inline constexpr std::size_t 功能限制密碼 = 11;   // function-restriction password, scrambled
+inline constexpr std::size_t 功能限制旗標 = 12;   // 8 hub buttons, "1" shown, "0" hidden
+inline constexpr std::size_t 視窗狀態 = 13;       // 11 windows, "2" opens maximised
+inline constexpr std::size_t 庫存分隔位置 = 14;   // the stock window's four splitter positions
+inline constexpr std::size_t 進貨分隔位置 = 15;   // the purchases window's four splitter positions
+inline constexpr std::size_t 出貨單欄位 = 16;     // "00", eight delivery-note columns "1"/"0", "00"
+inline constexpr std::size_t 列印記憶字串 = 17;   // 列印記憶 joined by blanks
+inline constexpr std::size_t 通訊簿顯示選項 = 18; // the address book's filter and ten columns
+}  // namespace 設定項
 
 // Options.
 inline 槽表<選項> 選項表{選項容量 + 1};
@@ -89,8 +108,28 @@ inline int 選項筆數 = 0;
 inline bool 售完列印旗標 = false;
 inline bool 售完設定旗標 = false;
 
-// Print arrangements: 列印記錄表[i][k] is field k+1 of record i.
+// Print arrangements: 列印記錄表[i][k] is field k+1 of record i, one label of
+// an arrangement; the fields by name: 列印記錄表[i][列印項::標籤文字].
 inline 槽表<std::array<QString, 17>> 列印記錄表{列印記錄容量 + 1};
+namespace 列印項 {
+inline constexpr std::size_t 排列編號 = 0;   // 1 to 6 statements, 7 to 12 delivery notes
+inline constexpr std::size_t 字型 = 1;       // the label's font name
+inline constexpr std::size_t 字體大小 = 2;
+inline constexpr std::size_t 字體樣式 = 3;   // "1"/"0" bold, italic, underline
+inline constexpr std::size_t 紙張大小 = 4;   // "A4", "A5", "B5" or "點針"
+inline constexpr std::size_t 列印方向 = 5;   // "0"/"1", or the page height on "點針" paper
+inline constexpr std::size_t 文字顏色 = 6;
+inline constexpr std::size_t 標籤文字 = 7;   // "客戶標籤" and "日期標籤" stand for name and date
+inline constexpr std::size_t 標籤上 = 8;     // twips
+inline constexpr std::size_t 標籤左 = 9;
+inline constexpr std::size_t 表格上 = 10;    // the table's anchor, twips
+inline constexpr std::size_t 表格左 = 11;
+inline constexpr std::size_t 標題距離 = 12;
+inline constexpr std::size_t 上下距離 = 13;
+inline constexpr std::size_t 左右距離 = 14;
+inline constexpr std::size_t 表格選項 = 15;  // "1"/"0" lines, remark column, total row
+inline constexpr std::size_t 文字大小 = 16;  // the table's text size, 9 to 18
+}  // namespace 列印項
 inline int 列印記錄筆數 = 0;
 inline std::array<QString, 6> 列印記憶;
 

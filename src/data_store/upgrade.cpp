@@ -1,3 +1,5 @@
+#include "data_store/upgrade.h"
+
 #include "data_store/files.h"
 #include "data_store/internal.h"
 #include "data_store/repair.h"

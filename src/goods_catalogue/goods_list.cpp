@@ -4,6 +4,7 @@
 // the option "出售勾選"), the choice of a line, printing through the
 // list-printing page, and the name filter of the stock pick list.
 #include "data_store/goods_stock.h"
+#include "data_store/options.h"
 #include "data_store/settings.h"
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"

@@ -3,6 +3,7 @@
 // delivery-note designer, and the data check that drops goods whose first
 // stock link names no lot.
 #include "data_store/goods_file.h"
+#include "data_store/options.h"
 #include "data_store/settings.h"
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
@@ -80,12 +81,12 @@ void 出售設定::出貨設定_Click() {
     else if (o.選項名稱 == QStringLiteral("售完設定")) 售完資料選擇(v).Value = true;
   }
   顯項載入旗標 = -1;
-  const QString 欄 = ds::設定值[16];
+  const QString 欄 = ds::設定值[ds::設定項::出貨單欄位];
   for (int k = 0; k < 8; ++k) 列印顯項(k).Value = static_cast<int>(Val(欄.mid(k + 2, 1))) == 1 ? 1 : 0;
   // A delivery note can be offered only in a saved arrangement (7 to 12).
   bool 有出貨單 = false;
   for (int i = 0; i < ds::列印記錄筆數 && !有出貨單; ++i)
-    有出貨單 = Val(std::as_const(ds::列印記錄表)[i][0]) > 6;
+    有出貨單 = Val(std::as_const(ds::列印記錄表)[i][ds::列印項::排列編號]) > 6;
   if (有出貨單) {
     售完列印選擇(1).Enabled = true;
   } else {

@@ -207,7 +207,7 @@ void 出售設定::建立外框() {
     if (顯項載入旗標 == -1) return;
     QString s = QStringLiteral("00");
     for (int k = 0; k < 8; ++k) s += 列印顯項(k).value() == 1 ? u'1' : u'0';
-    ds::設定值[16] = s + QStringLiteral("00");
+    ds::設定值[ds::設定項::出貨單欄位] = s + QStringLiteral("00");
     ds::儲存設定資料();
   };
   捲軸上下.Move(11640, 0, 255, 8415);
@@ -269,7 +269,7 @@ void 出售設定::Form_Load() {
   Top = std::max(0, (Screen.Height - height()) / 2);
   排列功能位置();
   if (螢幕高 == 600) 最大化設定.Enabled = true;
-  if (Val(ds::設定值[13].mid(1, 1)) == 2) 最大化設定.Enabled = true;
+  if (Val(ds::設定值[ds::設定項::視窗狀態].mid(1, 1)) == 2) 最大化設定.Enabled = true;
   查詢清單.Move(240, 1800);
   增加.Move(240, 1560);
   外框.Move(240, 1560);
@@ -344,7 +344,7 @@ void 出售設定::切換最大化() {
   WindowState = 新狀態;
   // Entry 13: one digit per window, this window's at character 2; the
   // others kept where they are digits.
-  const QString 舊 = ds::設定值[13];
+  const QString 舊 = ds::設定值[ds::設定項::視窗狀態];
   QString 新;
   for (int k = 0; k < 11; ++k) {
     if (k == 1) {
@@ -354,7 +354,7 @@ void 出售設定::切換最大化() {
     const QChar c = k < 舊.size() ? 舊[k] : QChar(u'0');
     新 += (c >= u'0' && c <= u'9') ? c : QChar(u'0');
   }
-  ds::設定值[13] = 新;
+  ds::設定值[ds::設定項::視窗狀態] = 新;
   ds::儲存設定資料();
   排列功能位置();
 }

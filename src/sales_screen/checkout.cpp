@@ -211,7 +211,7 @@ void 主視窗::金額切換_Click(int) {
   const bool 台幣選 = 金額切換(0).value();
   台幣.Visible = 台幣選;
   人民幣.Visible = !台幣選;
-  ds::設定值[4] = 台幣選 ? QStringLiteral("1") : QStringLiteral("2");
+  ds::設定值[ds::設定項::收款幣別] = 台幣選 ? QStringLiteral("1") : QStringLiteral("2");
   ds::儲存設定資料();
   // The cashier goes on typing the amount (and its F keys) where it was.
   if (結算框.visible()) 實收金額.SetFocus();
@@ -263,6 +263,8 @@ void 主視窗::實收金額_KeyPress(int& KeyAscii) {
   if (KeyAscii == 27) {
     if (商品輸入方式(0).value() && 條碼編號.visible()) 條碼編號.SetFocus();
     結算框.Visible = false;
+    // Back to the sale: the checkout's hints (a shortfall too) go.
+    操縱說明1.Caption = 表格提示();
     KeyAscii = 0;
     return;
   }

@@ -9,6 +9,7 @@
 namespace sales_screen {
 
 namespace ds = data_store;
+namespace 列印項 = data_store::列印項;
 using platform::FontSpec;
 using platform::PrintOp;
 
@@ -50,7 +51,7 @@ QString 標籤文字(const QString& 文字, const 出貨資料& d) {
 // The table: one text list per column, the header first, then one cell per
 // sale row.
 std::vector<QStringList> 出貨表(const 出貨資料& d, bool 備註欄) {
-  const QString& 欄位 = ds::設定值[16];
+  const QString& 欄位 = ds::設定值[ds::設定項::出貨單欄位];
   const char* 標題[] = {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額"};
   std::vector<QStringList> 欄;
   for (int k = 0; k < 8; ++k) {
@@ -124,7 +125,7 @@ std::vector<const std::array<QString, 17>*> 出貨單標籤() {
   if (編號 != 0)
     for (int k = 0; k < ds::列印記錄筆數; ++k) {
       const std::array<QString, 17>& rec = std::as_const(ds::列印記錄表)[k];
-      if (platform::Val(rec[0]) == 編號) 標籤.push_back(&rec);
+      if (platform::Val(rec[列印項::排列編號]) == 編號) 標籤.push_back(&rec);
     }
   return 標籤;
 }
@@ -133,7 +134,7 @@ std::vector<const std::array<QString, 17>*> 出貨單標籤() {
 
 int 出貨單方向() {
   const auto 標籤 = 出貨單標籤();
-  return !標籤.empty() && platform::Val((*標籤.front())[5]) == 1 ? 2 : 1;
+  return !標籤.empty() && platform::Val((*標籤.front())[列印項::列印方向]) == 1 ? 2 : 1;
 }
 
 出貨單 排列出貨單(const 出貨資料& d, int 預設頁長, int 紙張高度) {
@@ -145,19 +146,19 @@ int 出貨單方向() {
   // The table's settings come with the first label of the arrangement.
   const std::array<QString, 17>& 首 = *標籤.front();
   版式 v;
-  v.頁長 = 頁長(首[4], platform::Val(首[5]), 預設頁長);
+  v.頁長 = 頁長(首[列印項::紙張大小], platform::Val(首[列印項::列印方向]), 預設頁長);
   // On paper the page ends where the sheet's printable part does.
   if (紙張高度 > 0) v.頁長 = std::min(v.頁長, 紙張高度);
   out.頁長 = v.頁長;
-  v.T = 整數(platform::Val(首[10]) + 45);
-  v.L = 整數(platform::Val(首[11]) + 90);
-  v.標題距離 = 整數(首[12]);
-  v.上下距離 = 整數(首[13]);
-  v.左右距離 = 整數(首[14]);
-  v.格線 = 首[15].mid(0, 1) == u'1';
-  v.備註 = 首[15].mid(1, 1) == u'1';
-  v.總計 = 首[15].mid(2, 1) == u'1';
-  v.文字大小 = 整數(首[16]);
+  v.T = 整數(platform::Val(首[列印項::表格上]) + 45);
+  v.L = 整數(platform::Val(首[列印項::表格左]) + 90);
+  v.標題距離 = 整數(首[列印項::標題距離]);
+  v.上下距離 = 整數(首[列印項::上下距離]);
+  v.左右距離 = 整數(首[列印項::左右距離]);
+  v.格線 = 首[列印項::表格選項].mid(0, 1) == u'1';
+  v.備註 = 首[列印項::表格選項].mid(1, 1) == u'1';
+  v.總計 = 首[列印項::表格選項].mid(2, 1) == u'1';
+  v.文字大小 = 整數(首[列印項::文字大小]);
   v.行高 = ds::字體行高(v.文字大小);
 
   const std::vector<QStringList> 欄 = 出貨表(d, v.備註);
@@ -197,13 +198,14 @@ int 出貨單方向() {
     for (const std::array<QString, 17>* rec : 標籤) {
       const std::array<QString, 17>& f = *rec;
       FontSpec 字;
-      字.name = f[1];
-      字.size = 整數(f[2]);
-      字.bold = f[3].mid(0, 1) == u'1';
-      字.italic = f[3].mid(1, 1) == u'1';
-      字.underline = f[3].mid(2, 1) == u'1';
-      const auto 顏色 = static_cast<platform::Color>(static_cast<long long>(platform::Val(f[6])));
-      p.文字(整數(f[9]), 整數(f[8]), 標籤文字(f[7], d), 字, 顏色);
+      字.name = f[列印項::字型];
+      字.size = 整數(f[列印項::字體大小]);
+      字.bold = f[列印項::字體樣式].mid(0, 1) == u'1';
+      字.italic = f[列印項::字體樣式].mid(1, 1) == u'1';
+      字.underline = f[列印項::字體樣式].mid(2, 1) == u'1';
+      const auto 顏色 =
+          static_cast<platform::Color>(static_cast<long long>(platform::Val(f[列印項::文字顏色])));
+      p.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d), 字, 顏色);
     }
 
     // Column 0 decides where the page ends: after the first sale row whose

@@ -10,7 +10,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/values.h"
-#include "sales_screen/goods_picture.h"
+#include "ui_common/goods_picture.h"
 #include "sales_screen/main_window.h"
 #include "ui_common/picture_store.h"
 
@@ -76,7 +76,7 @@ bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
   帳目表格.出售日期[r] = dateText(today());
   帳目表格.商品序號[r] = 商品;
   if (顯示圖形) {
-    const platform::Picture 圖 = sales_screen::商品圖片(g.圖檔名稱);
+    const platform::Picture 圖 = ui_common::商品圖片(g.圖檔名稱);
     if (!圖.isNull()) 產品圖形.Picture = 圖;
     產品圖形.Visible = !圖.isNull();
   }

@@ -14,6 +14,9 @@ void 主視窗::顯示密碼窗() {
   登入密碼窗.Left = 0;
   Width = 登入密碼窗.Width;
   Height = 登入密碼窗.Height;
+  // Each lock asks for the password masked, whatever the last one showed.
+  輸入密碼.PasswordChar = QStringLiteral("*");
+  顯示.Caption = QStringLiteral("顯示密碼");
   登入密碼窗.Visible = true;
   登入密碼窗.ZOrder(0);
   Show();

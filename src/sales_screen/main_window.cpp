@@ -1,7 +1,7 @@
 // Design values of the main window's controls and the wiring of their events.
 #include "sales_screen/main_window.h"
 
-#include "sales_screen/artwork.h"
+#include "sales_screen/main_window_art.h"
 #include "ui_common/frames.h"
 #include "ui_common/picture_store.h"
 

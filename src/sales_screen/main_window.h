@@ -1,16 +1,17 @@
 #pragma once
 // 主視窗: the program's start window and cashier screen. One class; its
 // sources are split by concern:
-//   main_window.cpp  design values of the controls and the event wiring
-//   startup.cpp      load step, second start step, beginner hint, states
-//   layout.cpp       繪製主視窗, the sale area's handle, window buttons, drags
-//   hub.cpp          hub buttons 功能按鈕, close pictures 關閉視窗
-//   lock.cpp         password box and the Shift+Esc lock
-//   reload.cpp       the reload 資料重載 and the points discount rows
-//   pick_lists.cpp   goods-input box and pick-list panels, hint strip
-//   low_stock.cpp    the low-stock hint on the hint line
+//   main_window.cpp      design values of the controls and the event wiring
+//   startup.cpp          load step, second start step, beginner hint, states
+//   layout.cpp           繪製主視窗, the sale area's handle, window buttons, drags
+//   hub.cpp              hub buttons 功能按鈕, close pictures 關閉視窗
+//   lock.cpp             password box and the Shift+Esc lock
+//   reload.cpp           the reload 資料重載 and the points discount rows
+//   pick_lists.cpp       goods-input box and pick-list panels, hint strip
+//   low_stock.cpp        the low-stock hint on the hint line
 //   (the goods input, sale table and checkout: see their blocks below)
-//   artwork.cpp      the window's own pictures (sign, edges, password box)
+//   main_window_art.cpp  the window's own pictures (sign, edges, password box),
+//                        drawn without the window
 //
 // Where two descriptions of this window name one thing differently, these
 // names are used: 計算列 (also called 計價列), 會員模式 (會員旗標), 打折優惠表 /
@@ -223,7 +224,7 @@ class 主視窗 : public platform::Form {
   void 規格清單框_MouseMove();
 
   // ---- Routines of the sale, declared here so the parts above can call them
-  // (結算方式, 金額切換_Click: checkout.cpp; 恢復出售預設: store_sale.cpp;
+  // (結算方式, 金額切換_Click: checkout.cpp; 恢復出售預設: checkout_finish.cpp;
   // 圖形模式排列, 出售排列: the goods input). -------------------------------------------
   void 結算方式();
   void 恢復出售預設();
@@ -327,10 +328,10 @@ class 主視窗 : public platform::Form {
   // checkout.cpp         結算方式, payment kind, price mode, quick amounts, cash and
   //                      change, completion, closing and dragging, Form_KeyDown;
   // members.cpp          the member row: lookup lists, 讀取會員, picking, 打折計算;
-  // store_sale.cpp       儲存交易資料 and the reset 恢復出售預設;
+  // checkout_finish.cpp  儲存交易資料 and the reset 恢復出售預設;
   // print_note.cpp       列印出貨單 and the reprint box's page buttons.
   // The storing, the points and the note's layout themselves work without the
-  // window: sale_store.h, points.h, delivery_note.h.
+  // window: finished_sale.h, points.h, delivery_note.h.
   platform::ControlArray<platform::Image> 收費選擇{&結算框, "收費選擇"};  // (0) cash, (1) monthly account
   platform::PictureBox 收費方式框{&結算框, "收費方式框"};                  // hidden holder
   platform::ControlArray<platform::OptionButton> 收費方式{&收費方式框, "收費方式"};
@@ -414,7 +415,7 @@ class 主視窗 : public platform::Form {
   void 會員框_GotFocus(int 框);
   void 會員框_KeyUp(int 框);
   void 會員清單_Click(int 框);
-  // Storing and reset (store_sale.cpp)
+  // Storing and reset (checkout_finish.cpp)
   void 儲存交易資料();
   // Delivery note and the reprint box (print_note.cpp)
   void 列印出貨單();
@@ -436,7 +437,11 @@ class 主視窗 : public platform::Form {
   void 計算找零();
   void 還原折扣();
   void 繪製結算框框線(platform::PictureBox& 框);
+  // The hint line for the goods-input mode (the focus to the barcode field
+  // in the barcode mode), when nothing of a sale asks for the cashier.
   void 完成提示();
+  // The hint of the sale table: the goods last added, Enter to check out.
+  QString 表格提示() const;
   void 重印提示();
 
  private:
@@ -476,13 +481,13 @@ class 主視窗 : public platform::Form {
 
  public:
   // ---- returns and exchanges ------------------------------------------------------------
-  // returns_box.cpp   the returns box 退換貨窗: design values and wiring, the past
-  //                   lines of the goods rung up (近期交易表), the pick, the refund,
-  //                   the exchange amount and the difference;
-  // store_return.cpp  確定退貨_Click and 確定換貨_Click. Giving the line back itself
-  //                   (month file, sold counts, stock) is the data store's
-  //                   退回出售記錄 (data_store/returns.h), shared with the other
-  //                   windows that take sales back.
+  // returns_box.cpp     the returns box 退換貨窗: design values and wiring, the past
+  //                     lines of the goods rung up (近期交易表), the pick, the refund,
+  //                     the exchange amount and the difference;
+  // returns_finish.cpp  確定退貨_Click and 確定換貨_Click. Giving the line back
+  //                     itself (month file, sold counts, stock) is the data store's
+  //                     退回出售記錄 (data_store/returns.h), shared with the other
+  //                     windows that take sales back.
   platform::ControlArray<platform::Image> 退貨圖{this, "退貨圖"};  // looks of 退換貨鈕(0): (0) normal, (1) pressed
   platform::ControlArray<platform::Image> 換貨圖{this, "換貨圖"};  // looks of 退換貨鈕(1)
   platform::ControlArray<platform::OptionButton> 近期選項{&退換貨窗, "近期選項"};  // 七天 本月 三個月 今年 去年
@@ -545,7 +550,7 @@ class 主視窗 : public platform::Form {
   void 換貨數量_KeyUp();
   void 退換數字_KeyPress(int& KeyAscii, bool 小數點);
   void 計算差價();
-  // Storing (store_return.cpp)
+  // Storing (returns_finish.cpp)
   void 確定退貨_Click();
   void 確定換貨_Click();
 

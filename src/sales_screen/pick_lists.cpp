@@ -149,10 +149,11 @@ void 主視窗::商品輸入方式_Click(int Index) {
     重排種類框();
   } else {
     圖形模式排列();
+    if (fileExists(ds::出售設定檔)) 完成提示();
   }
   商品輸入方式(Index).FontBold = true;
-  if (Val(ds::設定值[2]) != Index) {
-    ds::設定值[2] = QString::number(Index);
+  if (Val(ds::設定值[ds::設定項::輸入模式]) != Index) {
+    ds::設定值[ds::設定項::輸入模式] = QString::number(Index);
     ds::儲存設定資料();
   }
   // Chosen by the cashier (the option took the focus with the press), the

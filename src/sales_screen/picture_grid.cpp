@@ -3,7 +3,7 @@
 // down; a click on a picture adds that goods item.
 #include "data_store/data_store.h"
 #include "platform/core/values.h"
-#include "sales_screen/goods_picture.h"
+#include "ui_common/goods_picture.h"
 #include "sales_screen/main_window.h"
 #include "ui_common/picture_store.h"
 
@@ -20,7 +20,7 @@ struct 格規格 {
   int 格, 邊, 步, 捲動, 減;
 };
 格規格 圖形大小() {
-  if (Val(ds::設定值[10]) == 1) return {1135, 120, 1255, 1240, 3};
+  if (Val(ds::設定值[ds::設定項::圖形大小]) == 1) return {1135, 120, 1255, 1240, 3};
   return {1500, 120, 1620, 1700, 2};
 }
 
@@ -86,7 +86,7 @@ void 主視窗::建立圖形格() {
       }
     }
     顯示區.Height = 新.top() + 規.步;
-    const platform::Picture 圖 = sales_screen::商品圖片(格.圖檔名稱);
+    const platform::Picture 圖 = ui_common::商品圖片(格.圖檔名稱);
     新.Picture = 圖.isNull() ? 空圖 : 圖;
     新.Tag = QString::number(格.商品);
     新.ToolTipText = 格.商品名稱 + QStringLiteral(" ") + 格.規格名稱;

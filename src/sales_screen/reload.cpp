@@ -60,10 +60,13 @@ void 主視窗::讀取檔案_Timer() {
       出售功能.Picture = ui_common::圖庫::圖("出售圖1");
     }
     if (ds::舊版庫存旗標) {
+      // Hidden first: the upgrade window's load brings up its backup notice.
+      Hide();
       if (Form* 升級 = openWindow(QStringLiteral("版本升級"))) {
-        Hide();
         版本升級中_ = true;
         升級->Show();
+      } else {
+        Show();
       }
       讀取檔案.Enabled = false;
       return;
@@ -79,7 +82,7 @@ void 主視窗::讀取檔案_Timer() {
   // already chosen: it closes open pick boxes and rebuilds the picture grid
   // from the goods just read. A missing data file keeps its hint, so a new
   // shop is still told what to create first.
-  const double 模式 = Val(ds::設定值[2]);
+  const double 模式 = Val(ds::設定值[ds::設定項::輸入模式]);
   if (模式 == 0 || 模式 == 1 || 模式 == 2) {
     const int 索引 = static_cast<int>(模式);
     if (商品輸入方式(索引).Value)

@@ -3,7 +3,7 @@
 // month sales files of a chosen period; the cashier picks the line that
 // comes back, sets how much of it and how much money goes back and, for an
 // exchange, how much of the new goods goes out; the box shows the money to
-// pay out or to collect. It changes no file (storing: store_return.cpp).
+// pay out or to collect. It changes no file (storing: returns_finish.cpp).
 #include <QPainter>
 
 #include "data_store/data_store.h"

@@ -202,6 +202,7 @@ void 主視窗::移除商品_Click(int r) {
     捲軸復位();
     功能按鈕灰化(false);
     清除表格.Visible = false;
+    完成提示();
   }
 }
 
@@ -231,6 +232,8 @@ void 主視窗::清除表格_Click() {
   含稅選擇.Visible = false;
   功能按鈕灰化(false);
   清除表格.Visible = false;
+  // No sale now: the hint is the goods input's, not the checkout's.
+  完成提示();
 }
 
 // The clear button's looks: lit while the pointer is over it (flagged in its

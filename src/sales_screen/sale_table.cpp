@@ -24,7 +24,7 @@ constexpr int 捲動高 = 360;
 bool 表格顏色(Color& 色) {
   static const Color 色表[] = {RGB(218, 218, 218), RGB(255, 177, 177), RGB(255, 255, 142),
                                RGB(226, 177, 255), RGB(177, 255, 177)};
-  const double v = Val(ds::設定值[3]);
+  const double v = Val(ds::設定值[ds::設定項::表格顏色]);
   if (v != Int(v) || v < 0 || v > 4) return false;
   色 = 色表[static_cast<int>(v)];
   return true;
@@ -57,9 +57,7 @@ void 主視窗::今天出售記錄() {
   限制範圍.Width = Width - 限制範圍.Left - 240;
   出售表格.Height = 行高 * n + 捲動高;
   // 4.
-  if (n > 0)
-    操縱說明1.Caption = QStringLiteral("出售商品 :   ") + 帳目表格.商品名稱[n - 1] + QStringLiteral(" ") +
-                      帳目表格.規格名稱[n - 1] + QStringLiteral("     進行結帳請按下鍵盤 [Enter]");
+  if (n > 0) 操縱說明1.Caption = 表格提示();
   // 5. The cells, header first.
   std::vector<std::array<QString, 6>> 格(static_cast<size_t>(n) + 1);
   格[0] = {QStringLiteral("序號"), QStringLiteral("條碼"), QStringLiteral("品名"), QStringLiteral("規格"),
@@ -76,6 +74,15 @@ void 主視窗::今天出售記錄() {
   // 7. Column by column: the texts, each column as wide as its widest text
   // (measured with the self-sizing label), a grid line after it.
   const int 表底 = 行高 * (n + 1) - 15;
+  // The remove mark stands right of its row number, clear of a two-digit
+  // one; the number column is made wide enough to hold both.
+  std::vector<int> 叉左(static_cast<size_t>(n));
+  int 叉右 = 0;
+  for (int r = 0; r < n; ++r) {
+    長度記錄.Caption = QString::number(r + 1);
+    叉左[r] = std::max(300, 60 + 長度記錄.width() + 105);
+    叉右 = std::max(叉右, 叉左[r] + 移除商品(r).width());
+  }
   int 線 = 0;          // the grid line before the column
   int 金額起 = 0, 金額寬 = 0;
   for (int c = 0; c < 6; ++c) {
@@ -91,7 +98,7 @@ void 主視窗::今天出售記錄() {
       出售表格.Print(格[L - 1][c]);
     }
     if (c < 5) {
-      線 = c == 0 ? 寬 + 115 : 起 + 寬 + 115;
+      線 = c == 0 ? std::max(寬 + 115, 叉右 + 30) : 起 + 寬 + 115;
       出售表格.Line(線, 0, 線, 表底, vbBlack);
     } else {
       金額起 = 起;
@@ -103,7 +110,7 @@ void 主視窗::今天出售記錄() {
   const int X = 金額起 + 115;
   for (int r = 0; r < n; ++r) {
     const int 上 = 415 + 行高 * r;
-    移除商品(r).Move(300, 上);
+    移除商品(r).Move(叉左[r], 上);
     成交價(r).Move(X - 200, 上, 金額寬 + 180, 成交價(r).height());
     成交價(r).Text = 帳目表格.成交價[r].text();
     購買量(r).Move(X - 870, 上, 615, 購買量(r).height());
@@ -131,7 +138,17 @@ void 主視窗::今天出售記錄() {
   Beep();
 }
 
+QString 主視窗::表格提示() const {
+  const int n = 帳目筆數;
+  if (n <= 0) return QString();
+  return QStringLiteral("出售商品 :   ") + 帳目表格.商品名稱[n - 1] + QStringLiteral(" ") + 帳目表格.規格名稱[n - 1] +
+         QStringLiteral("     進行結帳請按下鍵盤 [Enter]");
+}
+
 void 主視窗::捲軸復位() {
+  // The frame takes back the bar's width, so that no stripe of the window
+  // shows where the bar was.
+  限制範圍.Width = Width - 限制範圍.Left - 240;
   捲軸上下.Visible = false;
   捲軸上下.Value = 0;
   出售表格.Top = -15;

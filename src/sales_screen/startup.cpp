@@ -56,22 +56,27 @@ void 主視窗::Form_Load() {
   const bool 有設定檔 = fileExists(ds::設定資料檔);
   if (有設定檔) {
     ds::讀取設定資料();
-    if (ds::設定值[16].size() != 12) ds::設定值[16] = QStringLiteral("001111111111");
+    QString& 出貨單欄位 = ds::設定值[ds::設定項::出貨單欄位];
+    if (出貨單欄位.size() != 12) 出貨單欄位 = QStringLiteral("001111111111");
     ds::還原列印記憶();
   }
   // The saved print arrangements are read whenever their file is there, also
   // without a settings file: a later save of the designer rewrites the file
   // from the table, which must hold what the file held.
   if (fileExists(ds::列印記錄檔)) ds::讀取列印記錄();
-  if (有設定檔 && !ds::設定值[1].isEmpty()) 啟動密碼 = ds::密碼解碼(ds::設定值[1]);
+  const QString& 使用者密碼 = ds::設定值[ds::設定項::使用者密碼];
+  if (有設定檔 && !使用者密碼.isEmpty()) 啟動密碼 = ds::密碼解碼(使用者密碼);
   if (!啟動密碼.isEmpty()) {
+    // At the start the box is all the window shows: in the screen's middle.
+    Left = (Screen.Width - 登入密碼窗.Width) / 2;
+    Top = (Screen.Height - 登入密碼窗.Height) / 2;
     顯示密碼窗();
     安全保護.Enabled = true;
   } else {
     調整視窗大小.Enabled = true;
   }
   if (有設定檔) {
-    const double 幣別 = Val(ds::設定值[4]);
+    const double 幣別 = Val(ds::設定值[ds::設定項::收款幣別]);
     if (幣別 == 1) 金額切換(0).Value = true;
     else if (幣別 == 2) 金額切換(1).Value = true;
   }
@@ -120,8 +125,8 @@ void 主視窗::調整視窗大小_Timer() {
   for (Image* b : {&會員功能, &維修功能, &月結功能, &進商功能, &記錄查詢}) b->Visible = true;
   // 6. Function restriction: a "0" at place k hides button k. A place that
   // is missing or no digit leaves its button shown.
-  if (!ds::設定值[11].isEmpty()) {
-    const QString& 旗標 = ds::設定值[12];
+  if (!ds::設定值[ds::設定項::功能限制密碼].isEmpty()) {
+    const QString& 旗標 = ds::設定值[ds::設定項::功能限制旗標];
     for (int k = 1; k <= 8; ++k) {
       const QChar c = k <= 旗標.size() ? 旗標[k - 1] : QChar();
       if (c.isDigit() && Val(QString(c)) == 0) 功能按鈕(k).Visible = false;
@@ -143,11 +148,14 @@ void 主視窗::調整視窗大小_Timer() {
   }
   // 10. Old goods data: the data upgrade takes over; else the first reload.
   if (fileExists(舊出售商品檔)) {
+    // Hidden first: the upgrade window's load brings up its backup notice.
+    Hide();
     Form* 升級 = openWindow(QStringLiteral("版本升級"));
     if (升級) {
-      Hide();
       版本升級中_ = true;
       升級->Show();
+    } else {
+      Show();
     }
   } else {
     讀取檔案.Enabled = true;

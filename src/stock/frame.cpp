@@ -39,7 +39,7 @@ void 庫存管理::Form_Load() {
   Top = (Screen.height() - Height) / 2;
   排列功能位置();
   if (螢幕高像素() == 600) 最大化設定.Enabled = true;
-  if (Val(ds::設定值[13].left(1)) == 2) 最大化設定.Enabled = true;
+  if (Val(ds::設定值[ds::設定項::視窗狀態].left(1)) == 2) 最大化設定.Enabled = true;
   列印.Picture = 圖("列印_灰");
   列印範圍.Move(60, 1440);
   保質期限框.Move(2280, 2520);
@@ -103,7 +103,7 @@ void 庫存管理::放大視窗_MouseUp() {
   放大視窗.Picture = 圖("放大_凸");
   const bool 放大 = windowState() != 2;
   WindowState = 放大 ? 2 : 0;
-  ds::設定值[13] = 組合項13(ds::設定值[13], 放大);
+  ds::設定值[ds::設定項::視窗狀態] = 組合項13(ds::設定值[ds::設定項::視窗狀態], 放大);
   ds::儲存設定資料();
   排列功能位置();
 }

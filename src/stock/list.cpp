@@ -18,8 +18,8 @@ namespace ds = data_store;
 void 庫存管理::讀取檔案_Timer() {
   ds::讀取庫存資料();
   選項框.Tag = "0";  // the boxes set below neither save nor redraw
-  if (項7可用(ds::設定值[7]))
-    for (int k = 0; k <= 10; ++k) 顯示選項(k).Value = 項7勾選(ds::設定值[7], k) ? 1 : 0;
+  if (項7可用(ds::設定值[ds::設定項::庫存顯示選項]))
+    for (int k = 0; k <= 10; ++k) 顯示選項(k).Value = 項7勾選(ds::設定值[ds::設定項::庫存顯示選項], k) ? 1 : 0;
   重新寫入();
   if (功能選項(0).value()) {
     自動排列();
@@ -111,7 +111,7 @@ void 庫存管理::自動排列() {
 
 void 庫存管理::顯示選項_Click(int) {
   if (Val(選項框.tag()) != 1) return;
-  ds::設定值[7] = 組合項7(勾選狀態());
+  ds::設定值[ds::設定項::庫存顯示選項] = 組合項7(勾選狀態());
   ds::儲存設定資料();
   自動排列();
 }

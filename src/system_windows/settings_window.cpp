@@ -16,6 +16,7 @@
 
 using namespace platform;
 using data_store::設定值;
+namespace 設定項 = data_store::設定項;
 using system_windows::樣式;
 
 namespace system_windows {
@@ -176,7 +177,8 @@ SETUP::SETUP() {
     b.Stretch = true;
     b.Move(限定鈕左(k), 限定鈕上(k), 1155, 435);
   }
-  限制說明.Move(360, 1830, 2010, 300);
+  // Up to the password box, so that each of its three captions fits on one line.
+  限制說明.Move(360, 1830, 2070, 300);
   限制說明.Caption = QStringLiteral("輸入密碼 限制功能使用");
   限制說明.BackStyle = 0;
   限制說明.WordWrap = true;
@@ -268,21 +270,21 @@ void SETUP::Form_Load() {
   說明框.Picture = system_windows::背景(337, 26, RGB(250, 250, 250), RGB(215, 215, 215));
 
   if (fileExists(data_store::設定資料檔)) {
-    if (Val(設定值[10]) != 1) 圖形設定(0).Visible = false;
+    if (Val(設定值[設定項::圖形大小]) != 1) 圖形設定(0).Visible = false;
     else 圖形設定(1).Visible = false;
-    if (!設定值[1].isEmpty()) {
-      const QString pw = data_store::密碼解碼(設定值[1]);
+    if (!設定值[設定項::使用者密碼].isEmpty()) {
+      const QString pw = data_store::密碼解碼(設定值[設定項::使用者密碼]);
       if (!pw.isEmpty()) 密碼.Text = pw;
     }
-    if (!設定值[11].isEmpty()) {
-      const QString pw = data_store::密碼解碼(設定值[11]);
+    if (!設定值[設定項::功能限制密碼].isEmpty()) {
+      const QString pw = data_store::密碼解碼(設定值[設定項::功能限制密碼]);
       if (!pw.isEmpty()) 鎖定限制(pw);
     }
   }
   // Selecting the stored colour saves the settings (creating the file when
   // there was none). An entry that names no colour (edited outside, or an
   // older version's value) selects nothing and is left as it is.
-  if (const int c = 顏色索引(設定值[3]); c >= 0) 交易表格色彩(c).Value = true;
+  if (const int c = 顏色索引(設定值[設定項::表格顏色]); c >= 0) 交易表格色彩(c).Value = true;
   儲存.Picture = 儲存圖(1).Picture;
   ui_common::視窗邊框(*this, Width, Height);
 }
@@ -294,7 +296,7 @@ void SETUP::鎖定限制(const QString& 限制密碼文字) {
   儲存限制.Visible = false;
   // As the main window reads the flags: only a "0" hides a button.
   for (int k = 0; k < 8; ++k) {
-    if (設定值[12].mid(k, 1) == QStringLiteral("0")) 限定鈕(k).Picture = Picture();
+    if (設定值[設定項::功能限制旗標].mid(k, 1) == QStringLiteral("0")) 限定鈕(k).Picture = Picture();
     限定鈕(k).Enabled = false;
   }
 }
@@ -358,8 +360,8 @@ void SETUP::儲存_Click() {
     return;
   }
   if (!變更設定([&] {
-        設定值[1] = 編碼;
-        設定值[0] = QStringLiteral("43");
+        設定值[設定項::使用者密碼] = 編碼;
+        設定值[設定項::設定版本碼] = QStringLiteral("43");
       }))
     return;
   data_store::自動關閉(QStringLiteral("完成密碼設定、程式須關閉、重新啟動後才能生效"), 完成提示, vbOKOnly);
@@ -409,18 +411,18 @@ void SETUP::儲存限制_MouseUp(int, int, int, int) {
     QString 旗標;
     for (int k = 0; k < 8; ++k) 旗標 += 限定鈕(k).Picture().isNull() ? u'0' : u'1';
     if (!變更設定([&] {
-          設定值[0] = QStringLiteral("43");
-          設定值[12] = 旗標;
-          設定值[11] = 編碼;
+          設定值[設定項::設定版本碼] = QStringLiteral("43");
+          設定值[設定項::功能限制旗標] = 旗標;
+          設定值[設定項::功能限制密碼] = 編碼;
         }))
       return;
     data_store::自動關閉(QStringLiteral("完成 限制功能 設定、程式將自動關閉、重新執行後 功能將進行限制"), 完成提示,
                          vbOKOnly);
   }
   if (!變更設定([] {
-        設定值[0] = QStringLiteral("43");
-        設定值[11] = QString();
-        設定值[12] = QString();
+        設定值[設定項::設定版本碼] = QStringLiteral("43");
+        設定值[設定項::功能限制密碼] = QString();
+        設定值[設定項::功能限制旗標] = QString();
       }))
     return;
   data_store::自動關閉(QStringLiteral("解除 限制功能 設定、程式將自動關閉"), 完成提示, vbOKOnly);
@@ -430,8 +432,8 @@ void SETUP::儲存限制_MouseUp(int, int, int, int) {
 
 void SETUP::交易表格色彩_Click(int i) {
   if (還原中_) return;
-  const int 原色 = 顏色索引(設定值[3]);
-  if (!變更設定([&] { 設定值[3] = QString::number(i); })) {
+  const int 原色 = 顏色索引(設定值[設定項::表格顏色]);
+  if (!變更設定([&] { 設定值[設定項::表格顏色] = QString::number(i); })) {
     // Not saved: the choice goes back to what the file holds.
     還原中_ = true;
     if (原色 >= 0 && 原色 != i) 交易表格色彩(原色).Value = true;
@@ -447,7 +449,7 @@ void SETUP::圖形設定_Click(int i) {
   圖形設定(0).Visible = true;
   圖形設定(1).Visible = true;
   圖形設定(i).Visible = false;
-  if (!變更設定([&] { 設定值[10] = QString::number(i); })) {
+  if (!變更設定([&] { 設定值[設定項::圖形大小] = QString::number(i); })) {
     圖形設定(0).Visible = 原0;
     圖形設定(1).Visible = 原1;
     return;

@@ -175,7 +175,7 @@ void 版本升級::確定升級_Click() {
   // the same month goes on from it.
   const Date d = today();
   const QString 字尾 = 年份代碼(d.year) + 月份代碼(d.month);
-  QString 代號 = 設定值[7];
+  QString 代號 = 設定值[設定項::庫存顯示選項];
   RecordWriter w;
   for (const QStringList& f : 舊記錄) {
     if (代號.right(2) == 字尾) 代號 = QString::number(前導數字(代號) + 1) + 字尾;
@@ -190,10 +190,10 @@ void 版本升級::確定升級_Click() {
   if (!舊記錄.empty()) {
     // The counter first: should the lots then fail, a later run only skips
     // some numbers, and never appends the same lots twice.
-    const QString 原值 = 設定值[7];
-    設定值[7] = 代號;
+    const QString 原值 = 設定值[設定項::庫存顯示選項];
+    設定值[設定項::庫存顯示選項] = 代號;
     if (!儲存設定資料()) {
-      設定值[7] = 原值;
+      設定值[設定項::庫存顯示選項] = 原值;
       return;
     }
     if (!附加檔案(庫存商品檔, w.take())) return;

@@ -17,9 +17,6 @@
 
 namespace data_store::testing {
 
-using shoptest::寫入;
-using shoptest::檔案應為;
-
 struct 訊息 {
   QString 文字;
   int 旗標;
@@ -51,6 +48,10 @@ class 資料夾測試 : public ::testing::Test {
     重設共用資料();
   }
 
+  // Writes the text to the file in code page 950, as it stands.
+  static void 寫入(const QString& 檔名, const QString& 內容) { shoptest::寫入(檔名, 內容); }
+  // The file's bytes must be exactly the text in code page 950.
+  static void 檔案應為(const QString& 檔名, const QString& 內容) { shoptest::檔案應為(檔名, 內容); }
   void 寫入位元組(const QString& 檔名, const QByteArray& bytes) {
     QFile f(platform::path(檔名));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

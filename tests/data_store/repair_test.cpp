@@ -2,6 +2,7 @@
 // written back, and when nothing is written.
 #include "data_store/goods_stock.h"
 #include "data_store/repair.h"
+#include "data_store/print_store.h"
 #include "data_store/sales_files.h"
 #include "data_store/settings.h"
 #include "fixture.h"

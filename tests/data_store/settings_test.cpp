@@ -1,5 +1,7 @@
 // Settings entries, the option store and saved print arrangements.
 #include "data_store/settings.h"
+#include "data_store/options.h"
+#include "data_store/print_store.h"
 #include "fixture.h"
 
 namespace data_store::testing {

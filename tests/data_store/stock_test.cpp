@@ -151,4 +151,16 @@ TEST_F(庫存資料測試, KeysFindTheFirstLotOfAProduct) {
 }
 
 }  // namespace
+TEST_F(庫存資料測試, 一次找出每個產品的批) {
+  // Lots of 甲 in slots 0 and 2, and in slot 3 the same 庫存鍵 split
+  // differently across the three texts (the key is their join, as 找庫存批
+  // finds it); a key without lots finds none.
+  寫入(庫存商品檔, 庫存行(u"甲"_qs, u"1"_qs) + 庫存行(u"乙"_qs, u"3"_qs) + 庫存行(u"甲"_qs, u"2"_qs) +
+                       u"\"S\",\"飲\",\"料甲\",\"瓶\",\"\",\"\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",42\r\n"_qs);
+  ASSERT_TRUE(讀取庫存資料());
+  const std::vector<std::vector<int>> 批 = 找庫存批們({u"飲料甲瓶"_qs, u"飲料丙瓶"_qs, u"飲料乙瓶"_qs});
+  EXPECT_EQ(批, (std::vector<std::vector<int>>{{0, 2, 3}, {}, {1}}));
+  EXPECT_EQ(找庫存批(u"飲料甲瓶"_qs, 1), 2);
+}
+
 }  // namespace data_store::testing

@@ -3,6 +3,7 @@
 
 #include "data_store/repair.h"
 #include "data_store/settings.h"
+#include "data_store/upgrade.h"
 #include "fixture.h"
 
 namespace data_store::testing {

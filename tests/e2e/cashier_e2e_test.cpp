@@ -21,14 +21,18 @@
 #include "platform/core/cp950.h"
 #include "platform/core/records.h"
 
+#ifdef SHOP_E2E_XLIB
+#include <X11/Xlib.h>
+#endif
+
 namespace {
 
 void pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 // A display of our own: the first free number from 80 on.
-class Display {
+class TestDisplay {
  public:
-  ~Display() { stop(); }
+  ~TestDisplay() { stop(); }
   // An empty text when it runs; else why it could not start.
   QString start() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
@@ -76,6 +80,34 @@ class Display {
   QString name_;
 };
 
+// Gives the character a key of its own on the display's keyboard. xdotool
+// would otherwise lend it a spare key only for the moment of the keystroke,
+// and a program slow to read its input (a busy machine) would find the key
+// gone already and get no character.
+void 給字一個鍵(const QString& 顯示, char32_t 字) {
+#ifdef SHOP_E2E_XLIB
+  ::Display* d = XOpenDisplay(顯示.toLocal8Bit().constData());
+  if (!d) return;
+  int 低 = 0, 高 = 0, 每鍵 = 0;
+  XDisplayKeycodes(d, &低, &高);
+  KeySym* 表 = XGetKeyboardMapping(d, static_cast<KeyCode>(低), 高 - 低 + 1, &每鍵);
+  for (int k = 高; 表 && k >= 低; --k) {
+    bool 空 = true;
+    for (int j = 0; j < 每鍵; ++j) 空 = 空 && 表[(k - 低) * 每鍵 + j] == NoSymbol;
+    if (!空) continue;
+    KeySym 符號 = 0x1000000 + 字;  // the Unicode keysym
+    XChangeKeyboardMapping(d, k, 1, &符號, 1);
+    break;
+  }
+  if (表) XFree(表);
+  XSync(d, False);
+  XCloseDisplay(d);
+#else
+  (void)顯示;
+  (void)字;
+#endif
+}
+
 class 收銀端到端 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -87,19 +119,18 @@ class 收銀端到端 : public ::testing::Test {
   void SetUp() override {
     const QString why = display.start();
     if (!why.isEmpty()) GTEST_SKIP() << "No X display for the end-to-end test (" << why.toStdString() << ")";
+    給字一個鍵(display.name(), U'李');
     xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     ASSERT_FALSE(xdotool.isEmpty()) << "xdotool is not installed (./test installs it)";
     ASSERT_TRUE(folder.isValid());
     env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display.name());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QDir(folder.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(folder.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path() + QStringLiteral("/runtime"));
+    // As in a session without one (su, ssh): the program makes its own.
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
   }
   void TearDown() override {
-    if (shop) Display::stopProcess(*shop);
+    if (shop) TestDisplay::stopProcess(*shop);
     display.stop();
   }
 
@@ -146,7 +177,7 @@ class 收銀端到端 : public ::testing::Test {
     pause(400);
   }
 
-  Display display;
+  TestDisplay display;
   QTemporaryDir folder;
   QString xdotool;
   QProcessEnvironment env;
@@ -199,7 +230,11 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
     視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
   }
   ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
-  pause(1000);  // the second start step and the first reload
+  // The second start step makes the data folders; the first reload follows
+  // 150 ms later.
+  while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
+  ASSERT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料"))) << "no second start step";
+  pause(1000);
   操作({"windowfocus", "--sync", 視窗});
   pause(200);
 
@@ -232,7 +267,11 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   pause(600);
   按鍵("Return");  // a stray Enter stores nothing again
 
-  Display::stopProcess(*shop);
+  // The close picture at the top right (關閉區域 at 15000 - 450 - 60, 170)
+  // ends the program.
+  點(14490 + 60 + 157, 170 + 157);
+  EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
+  TestDisplay::stopProcess(*shop);
   const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
   shop.reset();
 

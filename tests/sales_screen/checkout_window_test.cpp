@@ -465,6 +465,39 @@ TEST_F(結帳視窗測試, 中文姓名_按鍵或輸入法_清單都會縮小) {
   EXPECT_EQ(w->電話清單.List(0), "0944");
 }
 
+// The hint line says what is true now: Esc leaves the checkout's texts
+// behind, an emptied table the sale's, a mode switch shows its own.
+TEST_F(結帳視窗測試, 提示說明現在的狀態) {
+  標準資料();
+  開啟();
+  掃描("4710001");
+  結帳();
+  付款("10\r");
+  EXPECT_EQ(w->操縱說明1.caption(), "實收金額 不足無法結算");
+  付款("\x1b");
+  EXPECT_FALSE(w->結算框.visible());
+  EXPECT_EQ(w->操縱說明1.caption(), "出售商品 :   紅茶 600ml     進行結帳請按下鍵盤 [Enter]");
+  EXPECT_EQ(w->操縱說明2.caption(), w->操縱說明1.caption());
+
+  // The clear button with the checkout open, then with it closed.
+  結帳();
+  w->清除表格_Click();
+  EXPECT_EQ(w->操縱說明1.caption(), "請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
+  EXPECT_TRUE(w->條碼編號.hasFocus());
+  掃描("4710002");
+  w->清除表格_Click();
+  EXPECT_EQ(w->操縱說明1.caption(), "請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
+  // Removing the last row by its mark.
+  掃描("4710002");
+  w->移除商品_Click(0);
+  EXPECT_EQ(w->操縱說明1.caption(), "請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
+
+  shoptest::click(w->商品輸入方式(2));
+  EXPECT_EQ(w->操縱說明1.caption(), "請選擇 圖形中要出售的 商品");
+  shoptest::click(w->商品輸入方式(1));
+  EXPECT_EQ(w->操縱說明1.caption(), "請選擇清單中要出售的 商品分類");
+}
+
 TEST_F(結帳視窗測試, 櫃檯新會員_姓名一定要輸入) {
   標準資料();
   開啟();

@@ -39,8 +39,9 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
   // Chinese one, never a name such as E_1 or SETUP.
   const QString 標題 = 視窗(c.視窗)->Caption;
   EXPECT_FALSE(標題.isEmpty());
-  if (標題 != u"Norvik Tavelo"_qs)
+  if (標題 != u"Norvik Tavelo"_qs) {
     for (QChar ch : 標題) EXPECT_GE(ch.unicode(), 0x2E80) << 標題.toStdString();
+  }
   // The main window's timers go on; nothing is laid out again.
   env.advance(1000);
   EXPECT_FALSE(w.Visible);

@@ -25,6 +25,9 @@ TEST_F(密碼, 有密碼時只顯示密碼框) {
   EXPECT_TRUE(w.登入密碼窗.Visible);
   EXPECT_EQ(w.登入密碼窗.Left, 0);
   EXPECT_EQ(w.登入密碼窗.Top, 0);
+  // The box is what the window shows: it stands in the middle of the screen.
+  EXPECT_EQ(w.Left, (1024 * 15 - 4605) / 2);
+  EXPECT_EQ(w.Top, (768 * 15 - 1260) / 2);
   EXPECT_TRUE(w.輸入密碼.hasFocus());
   EXPECT_TRUE(w.安全保護.Enabled);
   EXPECT_FALSE(w.調整視窗大小.Enabled);
@@ -85,6 +88,19 @@ TEST_F(密碼, 顯示密碼按鈕切換遮蔽) {
   EXPECT_EQ(w.顯示.Caption, QStringLiteral("隱藏密碼"));
   EXPECT_TRUE(w.輸入密碼.hasFocus());
   shoptest::click(w.顯示);
+  EXPECT_EQ(w.輸入密碼.PasswordChar, QStringLiteral("*"));
+  EXPECT_EQ(w.顯示.Caption, QStringLiteral("顯示密碼"));
+
+  // Shown in clear and unlocked: the next lock masks the box again, its
+  // button saying so.
+  shoptest::click(w.顯示);
+  shoptest::typeText(w.輸入密碼, QStringLiteral("12"));
+  env.advance(400);
+  ASSERT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
+  按住(true, true);
+  env.advance(350);
+  按住(false, false);
+  ASSERT_EQ(w.目前狀態(), 主視窗::狀態::密碼鎖定);
   EXPECT_EQ(w.輸入密碼.PasswordChar, QStringLiteral("*"));
   EXPECT_EQ(w.顯示.Caption, QStringLiteral("顯示密碼"));
 }

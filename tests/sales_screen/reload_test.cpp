@@ -89,7 +89,16 @@ TEST_F(測試, 同一模式重載也重排輸入區但保留缺檔提示) {
 TEST_F(測試, 舊格式庫存交給資料升級) {
   寫商品({商品行("1", "飲料", "可樂")});
   寫庫存({庫存行("可樂", "罐", "10", "", 33)});
+  int 通知 = 0;
+  env.onBox = [&](const shoptest::ShownBox& b) {
+    if (b.title == "備份提示") {
+      ++通知;
+      EXPECT_FALSE(platform::instance<主視窗>().Visible);
+    }
+    return 1;
+  };
   主視窗& w = 啟動完成();
+  EXPECT_EQ(通知, 1);
   EXPECT_FALSE(w.Visible);
   EXPECT_TRUE(顯示中("版本升級"));
   EXPECT_EQ(w.目前狀態(), 主視窗::狀態::版本升級中);

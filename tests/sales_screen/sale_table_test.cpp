@@ -68,6 +68,25 @@ TEST_F(表格測試, DrawsHeaderRowsGridAndRowControls) {
   EXPECT_EQ(w->操縱說明1.caption(), "出售商品 :   原子筆 藍     進行結帳請按下鍵盤 [Enter]");
 }
 
+// Two-digit row numbers: the remove mark moves right of the number and
+// the number column widens to hold it.
+TEST_F(表格測試, TheRemoveMarkClearsTwoDigitRowNumbers) {
+  開啟();
+  加(0, 12);
+  const int 序號線 = 圖(DrawOp::Kind::Line)[0].x1;
+  EXPECT_GT(序號線, 字寬("序號") + 115);
+  for (int r : {0, 8, 9, 11}) {
+    SCOPED_TRACE(r);
+    const platform::Label& 叉 = w->移除商品(r);
+    EXPECT_GE(叉.left(), 60 + 字寬(QString::number(r + 1)) + 90);
+    EXPECT_LT(叉.left() + 叉.width(), 序號線);
+  }
+  EXPECT_EQ(w->移除商品(0).left(), 300);
+  // Back to nine rows: the column is as narrow as before.
+  for (int i = 0; i < 3; ++i) w->移除商品_Click(0);
+  EXPECT_EQ(圖(DrawOp::Kind::Line)[0].x1, 字寬("序號") + 115);
+}
+
 TEST_F(表格測試, TheNumberColumnFollowsItsOwnTextsAfterAWideAmount) {
   開啟();
   加(2);
@@ -180,9 +199,12 @@ TEST_F(表格測試, TheScrollBarGoesWhenTheTableFitsAgainOrIsEmptied) {
   for (int i = 0; i < 7; ++i) w->移除商品_Click(0);
   EXPECT_FALSE(w->捲軸上下.Visible) << "13 rows fit again";
   EXPECT_EQ(w->出售表格.top(), -15);
+  const int 全寬 = w->限制範圍.Width;
   加(0, 10);
+  EXPECT_EQ(w->限制範圍.Width, 全寬 - w->捲軸上下.Width);
   w->捲軸上下.Value = 2;
   w->清除表格_Click();
+  EXPECT_EQ(w->限制範圍.Width, 全寬) << "the frame covers where the bar was";
   EXPECT_FALSE(w->捲軸上下.Visible);
   EXPECT_EQ(w->出售表格.top(), -15);
   EXPECT_EQ(w->捲軸上下.Value, 0);
@@ -212,9 +234,14 @@ TEST_F(表格測試, MouseOnTheSaleArea) {
 
 namespace {
 
-// A sale of a dozen rows as a person sees it. With SALE_SCREEN_PNG set, the
-// picture of the window is saved there for a look.
-TEST_F(表格測試, ADozenRowsOnScreen) {
+// A sale of a dozen rows as a person sees it, on an 800 x 600 and a
+// 1024 x 768 screen. With SALE_SCREEN_PNG set (a name ending in .png), the
+// picture of the window is saved there, the screen width before ".png".
+class 畫面測試 : public 表格測試, public ::testing::WithParamInterface<int> {};
+
+TEST_P(畫面測試, ADozenRowsOnScreen) {
+  const int 寬 = GetParam();
+  env.setScreen(寬, 寬 == 800 ? 600 : 768);
   寫入商品({{"4710001", "飲料", "紅茶", "大杯", "30", "", "", "", "", ""},
             {"4710002", "飲料", "綠茶", "中杯", "25", "", "22", "", "3", "60"},
             {"4710003", "零食", "洋芋片", "原味", "45", "40", "", "3"},
@@ -237,12 +264,47 @@ TEST_F(表格測試, ADozenRowsOnScreen) {
   ASSERT_EQ(圖.width(), w->Width / 15);
   // The header band (grey) lies at the top of the sale area, right of the
   // 金額 column.
-  const QPoint 表頭((w->限制範圍.left() + w->限制範圍.width() / 2) / 15, (w->限制範圍.top() + 60) / 15);
+  const QPoint 表頭((w->限制範圍.left() + w->限制範圍.width() * 3 / 4) / 15, (w->限制範圍.top() + 60) / 15);
   EXPECT_EQ(QColor(圖.pixel(表頭)), QColor(218, 218, 218));
-  const QByteArray 檔 = qgetenv("SALE_SCREEN_PNG");
+  // The row boxes and the table text are in the Ming face of 細明體 and
+  // 新細明體 alike: no box clips its number.
+  for (int r = 0; r < 12; ++r) {
+    EXPECT_LE(platform::textWidthTwips(w->成交價(r).font(), w->成交價(r).text()), w->成交價(r).width()) << r;
+    EXPECT_LE(platform::textWidthTwips(w->購買量(r).font(), w->購買量(r).text()), w->購買量(r).width()) << r;
+  }
+  QString 檔 = QString::fromLocal8Bit(qgetenv("SALE_SCREEN_PNG"));
   if (!檔.isEmpty()) {
-    EXPECT_TRUE(圖.save(QString::fromLocal8Bit(檔)));
+    檔.replace(QStringLiteral(".png"), QStringLiteral("_%1.png").arg(寬));
+    EXPECT_TRUE(圖.save(檔));
   }
 }
+
+// Every label of the window shows its whole caption (blanks at its end
+// aside) in its design size, in the faces the names map to.
+void 量標籤(platform::Container& 容器, QStringList& 切字) {
+  for (platform::Control* k : 容器.children()) {
+    if (auto* l = dynamic_cast<platform::Label*>(k); l && !l->autoSize()) {
+      QString 字 = l->caption();
+      while (字.endsWith(u' ')) 字.chop(1);
+      if (!字.isEmpty() && ((!l->wordWrap() && platform::textWidthTwips(l->font(), 字) > l->width()) ||
+                            platform::textHeightTwips(l->font(), 字) > l->height()))
+        切字 << l->name() + u' ' + 字;
+    }
+    if (auto* c = dynamic_cast<platform::Container*>(k)) 量標籤(*c, 切字);
+  }
+}
+
+TEST_P(畫面測試, NoLabelCutsItsCaption) {
+  const int 寬 = GetParam();
+  env.setScreen(寬, 寬 == 800 ? 600 : 768);
+  寫入商品({{"4710001", "飲料", "紅茶", "大杯", "30"}});
+  開啟();
+  掃描("4710001");
+  QStringList 切字;
+  量標籤(*w, 切字);
+  EXPECT_TRUE(切字.isEmpty()) << 切字.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(螢幕, 畫面測試, ::testing::Values(800, 1024));
 
 }  // namespace

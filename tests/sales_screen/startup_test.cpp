@@ -1,6 +1,8 @@
 // Start-up of the main window: screen sizes, settings read at load, the
 // function restriction, the notices about older files and the states.
+#include <QDir>
 #include <QLockFile>
+#include <stdexcept>
 
 #include "main_window_fixture.h"
 #include "system_windows/upgrade_window.h"
@@ -246,7 +248,17 @@ TEST_F(測試, 舊月結收款記錄提示一次後刪除) {
 TEST_F(測試, 舊版商品檔交給資料升級視窗不重載) {
   寫檔(QStringLiteral("\\出售商品.bat"), QStringLiteral("x\r\n"));
   主視窗& w = 開啟();
+  // The upgrade's backup notice comes with the main window already hidden.
+  int 通知 = 0;
+  env.onBox = [&](const shoptest::ShownBox& b) {
+    if (b.title == "備份提示") {
+      ++通知;
+      EXPECT_FALSE(w.Visible);
+    }
+    return 1;
+  };
   env.advance(250);
+  EXPECT_EQ(通知, 1);
   EXPECT_FALSE(w.Visible);
   EXPECT_TRUE(顯示中("版本升級"));
   EXPECT_FALSE(w.讀取檔案.Enabled);
@@ -299,6 +311,47 @@ TEST_F(測試, 點擊空白處關閉彈出框但保留交易) {
   EXPECT_FALSE(w.會員模式);
   EXPECT_EQ(w.帳目筆數, 2);
   EXPECT_EQ(w.目前狀態(), 主視窗::狀態::交易進行中);
+}
+
+}  // namespace
+}  // namespace 主視窗測試
+
+namespace 主視窗測試 {
+namespace {
+
+// An action stopped after its commit point is completed before the settings
+// are read; one stopped before it is dropped; no temporary file stays.
+TEST_F(測試, 上次中斷的存檔在讀取資料前完成或捨棄) {
+  for (const bool 已提交 : {true, false}) {
+    SCOPED_TRACE(已提交);
+    寫設定({{6, "E3"}});
+    const QString 月檔 = ds::出售記錄檔名(2024, 5);
+    寫檔(月檔, QStringLiteral("\"a\",\"b\",\"c\",\"\",1,2,3,\"\",\"\",\"2024年5月1日\",\"\",\"\",\"\",\"E3\",43\r\n"));
+    const QByteArray 舊月檔 = platform::readAll(月檔), 舊設定 = platform::readAll(ds::設定資料檔);
+    ds::設定值[6] = QStringLiteral("E4");
+    platform::FileTransaction t(ds::存檔提交檔);
+    t.replace(ds::設定資料檔, ds::設定資料改寫().內容);
+    t.appendRecords(月檔, "\"x\",\"b\",\"c\",\"\",1,2,3,\"\",\"\",\"2024年5月15日\",\"\",\"\",\"\",\"E4\",43\r\n");
+    ds::重設共用資料();
+    platform::setStepHook([已提交](const char* step) {
+      if (std::string(step) == (已提交 ? "committed" : "record written")) throw std::runtime_error("killed");
+    });
+    EXPECT_THROW(t.commit(), std::runtime_error);
+    platform::setStepHook(nullptr);
+
+    開啟();
+    EXPECT_EQ(ds::設定值[6], 已提交 ? "E4" : "E3");
+    EXPECT_EQ(platform::readAll(月檔).count("\r\n"), 已提交 ? 2 : 1);
+    if (!已提交) {
+      EXPECT_EQ(platform::readAll(月檔), 舊月檔);
+      EXPECT_EQ(platform::readAll(ds::設定資料檔), 舊設定);
+    }
+    EXPECT_EQ(QDir(platform::path(QStringLiteral("\\出售資料"))).entryList({"*~", "*.jnl"}, QDir::Files),
+              QStringList());
+    EXPECT_TRUE(env.boxes.empty());  // silently
+    unloadAll();
+    ds::重設共用資料();
+  }
 }
 
 }  // namespace

@@ -18,9 +18,7 @@ using shoptest::檔案應為;
 // A stock line as the store writes it.
 QString 批行(const QString& 類別, const QString& 名稱, const QString& 規格, const QString& 價, const QString& 量,
              const QString& 提示 = QString(), const QString& 條碼 = QString()) {
-  return u"\""_qs + 條碼 + u"\",\""_qs + 類別 + u"\",\""_qs + 名稱 + u"\",\""_qs + 規格 +
-         u"\",\"2024年1月2日\",\""_qs + 價 + u"\",\""_qs + 量 + u"\",\""_qs + 提示 +
-         u"\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",42\r\n"_qs;
+  return shoptest::庫存行({條碼, 類別, 名稱, 規格, u"2024年1月2日"_qs, 價, 量, 提示, QString(), QString(), u"0"_qs});
 }
 
 ds::庫存批 新批(const QString& 類別, const QString& 名稱, const QString& 規格, const QString& 價, const QString& 量,

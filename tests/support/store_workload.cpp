@@ -18,7 +18,7 @@
 #include "platform/core/records.h"
 #include "platform/core/services.h"
 #include "platform/core/values.h"
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 namespace store_workload {
 
@@ -179,7 +179,7 @@ void 執行(種類 k, int 殺於步驟, unsigned seed, int readyFd, int 次數) 
   _exit(0);
 }
 
-bool 殺一次(種類 k, int 殺於步驟, int 延遲微秒, unsigned seed, int 次數) {
+bool 殺一次(種類 k, int 殺於步驟, int 延遲微秒, unsigned seed, int 次數, platform::Recovery* 恢復) {
   int fds[2];
   if (::pipe(fds) != 0) return false;
   const pid_t pid = ::fork();
@@ -201,7 +201,8 @@ bool 殺一次(種類 k, int 殺於步驟, int 延遲微秒, unsigned seed, int 
   const bool ok = (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
                   (WIFEXITED(status) && WEXITSTATUS(status) == 0);
   // The next start.
-  ds::完成未竟存檔();
+  const platform::Recovery r = ds::完成未竟存檔();
+  if (恢復) *恢復 = r;
   return ok;
 }
 

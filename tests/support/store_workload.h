@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/core/files.h"
+
 namespace store_workload {
 
 struct 規模 {
@@ -37,8 +39,9 @@ QString 檢查(const 規模& s);
 
 // Kills one child of the kind: forked, killed after `延遲微秒` from its
 // being ready (or at step `殺於步驟`), waited for. Then the start-up
-// recovery runs. False when the child ended otherwise than killed (or
-// exited after its actions when not killed).
-bool 殺一次(種類 k, int 殺於步驟, int 延遲微秒, unsigned seed, int 次數 = 0);
+// recovery runs; `恢復`, when given, gets what it found. False when the
+// child ended otherwise than killed (or exited after its actions when not
+// killed).
+bool 殺一次(種類 k, int 殺於步驟, int 延遲微秒, unsigned seed, int 次數 = 0, platform::Recovery* 恢復 = nullptr);
 
 }  // namespace store_workload

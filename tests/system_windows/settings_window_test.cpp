@@ -224,6 +224,7 @@ TEST_F(設定視窗, 鎖定的限制_正確密碼解除後可移除限制) {
   EXPECT_EQ(w.限制密碼.PasswordChar(), "");
   EXPECT_EQ(w.限制密碼.Tag(), "");
   EXPECT_EQ(w.限制說明.Caption(), "需 修改密碼 請重新輸入");
+  EXPECT_LE(platform::textWidthTwips(w.限制說明.Font(), w.限制說明.Caption()), w.限制說明.Width());  // one line
   EXPECT_FALSE(w.儲存限制.Visible);
   for (int k = 0; k < 8; ++k) EXPECT_TRUE(w.限定鈕(k).Enabled);
   const QByteArray before = readAll(data_store::設定資料檔);

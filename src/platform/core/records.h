@@ -64,6 +64,13 @@ class RecordWriter {
   QByteArray take() { return std::move(out_); }
   bool lossless() const { return lossless_; }  // false when a char became "?"
   void reserve(qsizetype n) { out_.reserve(n); }
+  // Writes on into `buffer`'s room, emptied first (a writer of one record
+  // after another reuses one buffer per record).
+  void reuse(QByteArray&& buffer) {
+    out_ = std::move(buffer);
+    out_.resize(0);
+    first_ = true;
+  }
 
  private:
   void sep();

@@ -1,4 +1,4 @@
-#include "sales_screen/artwork.h"
+#include "sales_screen/main_window_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "platform/core/values.h"
 #include "sales_screen/checkout_art.h"
 #include "sales_screen/main_window.h"
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 using namespace platform;
 using namespace sales_screen;
@@ -80,7 +80,7 @@ void 主視窗::儲存交易資料() {
   讀取檔案.Enabled = true;
 }
 
-// The hint after a stored sale, by the goods-input mode.
+// After a stored sale, a cleared table or a mode switch: the mode's hint.
 void 主視窗::完成提示() {
   // While the delivery note's reprint box is open, its own hint holds.
   if (重新列印窗.visible()) {

@@ -2,9 +2,10 @@
 // the transaction numbers, members, stock taken through the goods' stock
 // links with its warnings, sold-out goods, and a failed write that leaves
 // every file and table as it was.
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 #include <QDir>
+#include <cerrno>
 
 #include "data_store/data_store.h"
 #include "data_store/members.h"
@@ -348,6 +349,44 @@ TEST_F(儲存交易測試, 寫入失敗時還原每個檔案與表格) {
                 env.boxes[0].text.contains(唯讀))
         << env.boxes[0].text.toStdString();
     QFile::setPermissions(platform::path(唯讀), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(儲存交易測試, 磁碟已滿時檔案不變_說明原因_序號不再使用) {
+  // The disk fills up at each file of a member sale in turn: no file
+  // changes (the month file gets no line), the message gives the reason, and
+  // the next sale does not get the failed sale's number.
+  const QString files[] = {ds::會員客戶檔, ds::設定資料檔, 月檔, ds::庫存商品檔, ds::出售設定檔};
+  for (const QString& 滿 : files) {
+    SCOPED_TRACE(滿.toStdString());
+    env.boxes.clear();
+    標準資料();
+    寫入(ds::會員客戶檔, "\"A1\",\"2023年1月2日\",\"5\",\"王小明\",\"0911\",\"\",\"\",0,\"\",\"\",\"\"\r\n");
+    ds::儲存設定資料();
+    寫入(月檔, "\"x\",\"飲料\",\"紅茶\",\"\",1,2,3,\"\",\"\",\"2024年5月1日\",\"\",\"\",\"\",\"E3\",43\r\n");
+    std::vector<QByteArray> before;
+    for (const QString& f : files) before.push_back(platform::readAll(f));
+    const QString full = platform::path(滿);
+    platform::setWriteFaultHook([full](const QString& p) { return p.startsWith(full) ? ENOSPC : 0; });
+    交易輸入 in = 現金({列(0, 2, 100)});
+    in.會員 = 選定會員(0, QStringLiteral("A1"), QStringLiteral("王小明"), QStringLiteral("0911"),
+                      QStringLiteral("王小明"));
+    EXPECT_EQ(儲存交易(in).結果, 儲存結果::失敗);
+    platform::setWriteFaultHook(nullptr);
+    for (size_t i = 0; i < std::size(files); ++i)
+      EXPECT_EQ(platform::readAll(files[i]), before[i]) << files[i].toStdString();
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("磁碟空間不足"))) << env.boxes[0].text.toStdString();
+    EXPECT_FALSE(env.boxes[0].text.contains(QStringLiteral("Unknown")));
+    const 已存交易 t = 儲存交易(現金({列(1, 1, 40)}));
+    ASSERT_EQ(t.結果, 儲存結果::完成);
+    EXPECT_EQ(t.交易序號, "E5");
+    EXPECT_EQ(內容(月檔).count(QStringLiteral("\r\n")), 2);
+    platform::deleteFile(月檔);
   }
 }
 

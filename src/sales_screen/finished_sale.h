@@ -2,10 +2,12 @@
 // Storing a finished sale, without the window: the member, the next
 // transaction number, one sales line per row in the month file, the sold
 // counts and the stock taken through each goods item's stock links, then the
-// stock and goods files. Every new content is built and checked first and
-// the files are changed in that order; when one of them cannot be written,
-// those already changed are put back, the shared tables are as before, and
-// the failure has been told to the user.
+// stock and goods files. Every new content is built and checked first, then
+// the files are stored as one action (data_store::檔案交易): all of them or,
+// also when the program is killed or the machine stops, none. When they
+// cannot be written no file has changed, the shared tables are as before,
+// the failure has been told to the user, and the sale's transaction number
+// is not handed out again.
 #include <QString>
 #include <optional>
 #include <vector>

@@ -1,8 +1,10 @@
-#include "sales_screen/sale_store.h"
+#include "sales_screen/finished_sale.h"
 
 #include <cmath>
 #include <functional>
 #include <map>
+
+#include <QHash>
 
 #include "data_store/data_store.h"
 #include "data_store/members.h"
@@ -65,12 +67,35 @@ int 商品槽(const 出售列& r) {
   return ds::找出售商品(r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱);
 }
 
+// The stock lots of every product the sale's goods link to, found in one
+// pass over the stock table before anything changes.
+class 批索引 {
+ public:
+  explicit 批索引(const std::vector<int>& 槽們) {
+    QStringList 鍵們;
+    for (int s : 槽們) {
+      if (s < 0) continue;
+      for (const QString& 鍵 : std::as_const(ds::出售商品表)[s].材料鍵)
+        if (!鍵.isEmpty() && !位置_.contains(鍵)) {
+          位置_.insert(鍵, static_cast<int>(鍵們.size()));
+          鍵們 << 鍵;
+        }
+    }
+    批_ = ds::找庫存批們(鍵們);
+  }
+  const std::vector<int>& 批(const QString& 鍵) const { return 批_[static_cast<size_t>(位置_.value(鍵))]; }
+
+ private:
+  QHash<QString, int> 位置_;
+  std::vector<std::vector<int>> 批_;
+};
+
 // Raises the sold count of slot s and takes q from the stock lots of each of
 // its stock links (the lots of a link in file order). Every link that finds
 // no lot, or too little stock, is warned about. While 售完設定旗標 is on,
 // an item whose stock ran out (a lot at exactly 0, a link short) or that
 // took no link in full is emptied, so the goods file leaves it out.
-void 扣除庫存(int s, double q, 表格還原& 表, std::vector<警告>& 警告們) {
+void 扣除庫存(int s, double q, const 批索引& 索引, 表格還原& 表, std::vector<警告>& 警告們) {
   ds::出售商品& g = 表.商品(s);
   g.賣出數量 = platform::numberText(整理數量(platform::Val(g.賣出數量) + q));
   bool 任一扣足 = false, 售完 = false;
@@ -79,7 +104,7 @@ void 扣除庫存(int s, double q, 表格還原& 表, std::vector<警告>& 警�
     if (鍵.isEmpty()) continue;
     double 餘 = q;
     bool 找到 = false, 扣足 = false;
-    for (int j = ds::找庫存批(鍵, 0); j >= 0; j = ds::找庫存批(鍵, j + 1)) {
+    for (int j : 索引.批(鍵)) {
       找到 = true;
       const double 量 = platform::Val(ds::庫存商品表[j].庫存數量);
       if (餘 <= 量) {
@@ -182,11 +207,11 @@ QString 下一交易序號(const QString& 上次, int 月) {
   }
 
   // 2. The next transaction number, kept in settings entry 6.
-  const QString 序號 = 下一交易序號(ds::設定值[6], 今天.month);
-  const QString 原序號 = ds::設定值[6];
-  ds::設定值[6] = 序號;
+  const QString 序號 = 下一交易序號(ds::設定值[ds::設定項::上次交易序號], 今天.month);
+  const QString 原序號 = ds::設定值[ds::設定項::上次交易序號];
+  ds::設定值[ds::設定項::上次交易序號] = 序號;
   交易.改寫(ds::設定資料改寫());
-  ds::設定值[6] = 原序號;
+  ds::設定值[ds::設定項::上次交易序號] = 原序號;
 
   // 3. One sales line per row.
   const QString 結帳狀況 = 輸入.月結 && 輸入.記帳 ? QStringLiteral("未結帳") : QString();
@@ -216,6 +241,7 @@ QString 下一交易序號(const QString& 上次, int 月) {
   // is found before any of them changes (a sold-out item is emptied).
   std::vector<int> 槽(輸入.列.size());
   for (size_t i = 0; i < 輸入.列.size(); ++i) 槽[i] = 商品槽(輸入.列[i]);
+  const 批索引 索引(槽);
   表格還原 表;
   std::vector<警告> 警告們;
   for (size_t i = 0; i < 輸入.列.size(); ++i) {
@@ -226,7 +252,7 @@ QString 下一交易序號(const QString& 上次, int 月) {
                         扣除標題});
       continue;
     }
-    扣除庫存(槽[i], r.購買量, 表, 警告們);
+    扣除庫存(槽[i], r.購買量, 索引, 表, 警告們);
   }
 
   // 5. The stock and goods files from the tables.
@@ -244,10 +270,10 @@ QString 下一交易序號(const QString& 上次, int 月) {
     表.還原();
     // The number is not handed out again: nothing carries it, but a sale
     // stored later in this run takes the next one.
-    ds::設定值[6] = 序號;
+    ds::設定值[ds::設定項::上次交易序號] = 序號;
     return out;
   }
-  ds::設定值[6] = 序號;
+  ds::設定值[ds::設定項::上次交易序號] = 序號;
   for (const 警告& w : 警告們) MsgBox(w.文字, platform::vbExclamation, w.標題);
   out.結果 = 儲存結果::完成;
   out.交易序號 = 序號;
