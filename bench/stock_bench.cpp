@@ -46,8 +46,8 @@ void 開啟到清單(benchmark::State& state) {
   for (auto _ : state) {
     platform::runHandler([] {
       庫存管理& w = 視窗();
+      w.顯示選項(11).Value = 1;  // the supplier column too (not stored)
       w.功能選項(0).Value = true;
-      w.顯示選項(11).Value = 1;
     });
     state.PauseTiming();
     platform::unloadAll();
@@ -67,6 +67,7 @@ void 儲存一批(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     ds::庫存商品筆數 = n;
+    w.條碼編號.Text = QStringLiteral("NEW-LOT");
     w.物品類別.Text = QStringLiteral("新類別");
     w.商品名稱.Text = QStringLiteral("新品");
     w.進貨日期.Text = QStringLiteral("2024年5月1日");

@@ -120,7 +120,7 @@ QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選
       const QString& t = 標題列 ? 標題[static_cast<size_t>(格)] : 列[static_cast<size_t>(r)][static_cast<size_t>(src)];
       const int len = 標題列 ? platform::cp950::byteLength(t) : 長度[static_cast<size_t>(r)][static_cast<size_t>(格)];
       line += t;
-      line += QString(欄寬[static_cast<size_t>(格)] + 2 - len, u' ');
+      line.resize(line.size() + 欄寬[static_cast<size_t>(格)] + 2 - len, u' ');
     }
     return line;
   };
