@@ -171,6 +171,9 @@ void 庫存管理::選項框_MouseMove() {
 
 void 庫存管理::連接() {
   onLoad = [this] { Form_Load(); };
+  // Closed by the window system (Alt+F4, the task bar): the exit's steps,
+  // so the sales screen comes back. The lock unloads the window without them.
+  onSystemClose = [this] { 離開視窗_MouseUp(); };
   // The window system gives a maximised window its size later: the frame
   // follows whatever size the window gets.
   onResize = [this] {

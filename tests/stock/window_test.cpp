@@ -10,6 +10,7 @@
 #include "platform/core/files.h"
 #include "stock/stock_window.h"
 #include "support/harness.h"
+#include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
 
 #include <QFile>
@@ -109,11 +110,39 @@ TEST_F(庫存視窗測試, MaximiseButtonTogglesAndRewritesEntry13) {
   EXPECT_EQ(ds::設定值[13], u"20120000000"_qs);
 }
 
-TEST_F(庫存視窗測試, ExitUnloadsTheWindow) {
-  庫存管理& w = 開啟();
-  shoptest::click(w.離開視窗);
-  shoptest::settle();
-  EXPECT_FALSE(isLoaded<庫存管理>());
+// The main window as the stock window sees it.
+class 假主視窗 : public Form, public ui_common::主視窗介面 {
+ public:
+  ListBox 分類{this, "分類清單"};
+  Timer 重載{this, "讀取檔案"};
+  TextBox 兌點{this, "兌點金額"};
+  Form& 視窗() override { return *this; }
+  ListBox& 分類清單() override { return 分類; }
+  Timer& 讀取檔案() override { return 重載; }
+  TextBox& 兌點金額() override { return 兌點; }
+  void 讀取點數折扣() override {}
+};
+
+TEST_F(庫存視窗測試, ExitAndASystemCloseShowTheSalesScreenTheLockDoesNot) {
+  假主視窗 主;
+  ui_common::setMainWindowProvider([&主]() -> ui_common::主視窗介面& { return 主; });
+  for (int 方式 : {0, 1, 2}) {
+    SCOPED_TRACE(方式);
+    主.Visible = false;
+    主.重載.Enabled = false;
+    主.分類.AddItem(u"飲料"_qs);
+    庫存管理& w = 開啟();
+    if (方式 == 0) shoptest::click(w.離開視窗);
+    if (方式 == 1) w.widget()->close();  // Alt+F4, the task bar
+    if (方式 == 2) runHandler([&w] { Unload(w); });  // the lock
+    shoptest::settle();
+    EXPECT_FALSE(isLoaded<庫存管理>());
+    EXPECT_EQ(主.visible(), 方式 != 2);
+    EXPECT_EQ(主.重載.Enabled, 方式 != 2);
+    EXPECT_EQ(主.分類.listCount() == 0, 方式 != 2);
+    主.分類.Clear();
+  }
+  ui_common::setMainWindowProvider(nullptr);
 }
 
 // ---- List -----------------------------------------------------------------------

@@ -35,10 +35,14 @@ class FormWidget : public QWidget {
     if (e->type() == QEvent::WindowStateChange) form_->windowGeometryChanged();
   }
   void closeEvent(QCloseEvent* e) override {
-    // Closing by the window system is an Unload, as the original had it.
+    // Closing by the window system is an Unload, as the original had it,
+    // unless the window takes the close itself.
     e->ignore();
     Form* f = form_;
-    runHandler(f, [f] { Unload(*f); });
+    runHandler(f, [f] {
+      if (f->onSystemClose) f->onSystemClose();
+      else Unload(*f);
+    });
   }
 
  private:

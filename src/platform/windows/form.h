@@ -68,6 +68,10 @@ class Form : public Control, public Container, public Canvas {
   std::function<void()> onLoad;    // once, when loaded
   std::function<void()> onUnload;  // when unloaded
   std::function<void()> onResize;  // the size or window state changed
+  // The window system asks the window to close (its close box, Alt+F4, the
+  // task bar). Unset: the window is unloaded. Set: this runs instead, and
+  // the window decides (a window with an exit button runs that exit).
+  std::function<void()> onSystemClose;
 
   // Outer size vs inside (ScaleWidth / ScaleHeight): a bordered window loses
   // its frame and title bar (120 x 510 twips); a frameless one nothing.
