@@ -14,6 +14,7 @@
 
 #include "data_store/data_store.h"
 #include "generator.h"
+#include "report.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "sales_screen/finished_sale.h"
@@ -236,20 +237,6 @@ void 底線_讀取一年(benchmark::State& state) {
 }
 
 // Collects each run's time per iteration for the table at the end.
-class 收集報告 : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> seconds;
-  // With repetitions the median counts; without, the one run.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-      if (r.iterations <= 0 || !(median || r.run_type == Run::RT_Iteration)) continue;
-      if (!median && r.repetitions > 1) continue;
-      seconds[r.run_name.str()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-  }
-};
 
 }  // namespace
 
@@ -280,7 +267,7 @@ int main(int argc, char** argv) {
   platform::setSyncEnabled(false);
 
   benchmark::Initialize(&argc, argv);
-  收集報告 reporter;
+  bench::收集報告 reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 

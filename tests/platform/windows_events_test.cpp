@@ -361,6 +361,26 @@ TEST_F(Events, EnterOrSpaceClicksAFocusedButton) {
             QStringList({"button.Down(1,0,600,240)", "button.Up(1,0,600,240)", "button.Click"}));
 }
 
+TEST_F(Events, AMouseOnlyButtonTakesNoFocusAndNoKey) {
+  f.box.SetFocus();
+  f.button.MouseOnly = true;
+  f.button.SetFocus();
+  EXPECT_TRUE(f.box.hasFocus());
+  shoptest::click(f.button, 600, 240);
+  EXPECT_EQ(f.log.filter("button.Click").size(), 1);
+  EXPECT_TRUE(f.box.hasFocus());  // the click left the focus where it was
+  f.log.clear();
+  shoptest::pressKey(f.button, vbKeyReturn);
+  shoptest::pressKey(f.button, vbKeySpace);
+  EXPECT_TRUE(f.log.filter("button.Click").isEmpty());
+  // A focused button made mouse-only lets the focus go.
+  f.button.MouseOnly = false;
+  f.button.SetFocus();
+  ASSERT_TRUE(f.button.hasFocus());
+  f.button.MouseOnly = true;
+  EXPECT_FALSE(f.button.hasFocus());
+}
+
 TEST_F(Events, SetFocusOnAHiddenOrDisabledControlDoesNothing) {
   f.other.SetFocus();
   f.box.SetFocus();

@@ -10,8 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -92,52 +91,98 @@ Result RecordingPrinter::checkOrientation(int orientation) const {
 
 namespace {
 
-// The default printer, else the first installed one; null when none is.
-QPrinterInfo chosenPrinter() {
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (!info.isNull()) return info;
-  const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-  return all.isEmpty() ? QPrinterInfo() : all.front();
-}
+// A destination of the print system, owned.
+struct Destination {
+  cups_dest_t* dest = nullptr;
+  Destination() = default;
+  explicit Destination(cups_dest_t* d) : dest(d) {}
+  Destination(Destination&& o) noexcept : dest(std::exchange(o.dest, nullptr)) {}
+  Destination& operator=(Destination&& o) noexcept {
+    std::swap(dest, o.dest);
+    return *this;
+  }
+  ~Destination() {
+    if (dest) cupsFreeDests(1, dest);
+  }
+  explicit operator bool() const { return dest; }
+  // "name" or "name/instance", as a queue list shows it.
+  QString name() const {
+    QString n = QString::fromLocal8Bit(dest->name);
+    if (dest->instance) n += u'/' + QString::fromLocal8Bit(dest->instance);
+    return n;
+  }
+};
 
-// A CUPS destination's name and instance ("name/instance").
-std::pair<QByteArray, QByteArray> destinationName(const QString& printerName) {
-  const QByteArray n = printerName.toLocal8Bit();
-  const int slash = n.indexOf('/');
-  if (slash < 0) return {n, QByteArray()};
-  return {n.left(slash), n.mid(slash + 1)};
+// The default printer, else the first installed one; none when none is.
+// (The default is the user's choice, else the print system's.)
+Destination chosenDestination() {
+  if (cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)) return Destination(d);
+  cups_dest_t* all = nullptr;
+  const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &all);
+  Destination first;
+  if (n > 0) {
+    cups_dest_t* copy = nullptr;
+    if (cupsCopyDest(&all[0], 0, &copy) > 0) first = Destination(copy);
+  }
+  cupsFreeDests(n, all);
+  return first;
 }
 
 QString cupsError() { return QString::fromLocal8Bit(cupsLastErrorString()); }
 
+// The paper of a PDF file made when no printer is installed: A4 with
+// margins of 10 points, as a PDF printer has them.
+QPageLayout fileLayout(int orientation) {
+  return QPageLayout(QPageSize(QPageSize::A4), orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+// The printer's default paper and its margins (the part it cannot print
+// on), in an orientation; A4 as a PDF file has it when the printer does
+// not say.
+QPageLayout printerLayout(const Destination& d, int orientation) {
+  const QPageLayout::Orientation o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);
+  cups_size_t size;
+  const bool known = info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, d.dest, info, 0, &size) &&
+                     size.width > 0 && size.length > 0;
+  if (info) cupsFreeDestInfo(info);
+  if (!known) return fileLayout(orientation);
+  // Sizes in hundredths of a millimetre.
+  const QPageSize paper(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
+                        QPageSize::FuzzyOrientationMatch);
+  const QMarginsF portrait(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+  // Turned a quarter to the left, the paper's left margin comes to the bottom.
+  const QMarginsF margins = o == QPageLayout::Landscape
+                                ? QMarginsF(portrait.top(), portrait.right(), portrait.bottom(), portrait.left())
+                                : portrait;
+  return QPageLayout(paper, o, margins, QPageLayout::Millimeter);
+}
+
 // Whether the print system takes jobs for the printer now.
-Result acceptingJobs(const QString& printerName) {
-  const auto [name, instance] = destinationName(printerName);
-  cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                    instance.isEmpty() ? nullptr : instance.constData());
-  if (!d)
-    return Result::failure(QStringLiteral("列印系統找不到印表機 %1（%2）").arg(printerName, cupsError()));
-  const char* accepting = cupsGetOption("printer-is-accepting-jobs", d->num_options, d->options);
-  const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
-  cupsFreeDests(1, d);
-  if (refuses) return Result::failure(QStringLiteral("印表機 %1 目前不接受列印工作").arg(printerName));
+Result acceptingJobs(const Destination& d) {
+  const char* accepting = cupsGetOption("printer-is-accepting-jobs", d.dest->num_options, d.dest->options);
+  if (accepting && qstrcmp(accepting, "false") == 0)
+    return Result::failure(QStringLiteral("印表機 %1 目前不接受列印工作").arg(d.name()));
   return {};
 }
 
 // The job's state as the print system tells it right after it was sent: a
 // job aborted or cancelled at once never reaches the paper.
-Result jobState(const QByteArray& name, int id) {
-  cups_job_t* jobs = nullptr;
-  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
-  Result r;
-  for (int i = 0; i < n; ++i) {
-    if (jobs[i].id != id) continue;
-    if (jobs[i].state == IPP_JSTATE_ABORTED || jobs[i].state == IPP_JSTATE_CANCELED)
-      r = Result::failure(QStringLiteral("列印系統中止了這份文件（工作 %1）").arg(id));
-    break;
-  }
-  if (n > 0) cupsFreeJobs(n, jobs);
-  return r;
+Result jobState(int id) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d", id);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+  const int state = a ? ippGetInteger(a, 0) : 0;
+  ippDelete(response);
+  if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED)
+    return Result::failure(QStringLiteral("列印系統中止了這份文件（工作 %1）").arg(id));
+  return {};
 }
 
 class SystemPrinter : public PrinterBackend {
@@ -145,56 +190,53 @@ class SystemPrinter : public PrinterBackend {
   explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) {}
 
   Result begin(const PrintJob& job) override {
-    const QPrinterInfo info = pdfOnly_ ? QPrinterInfo() : chosenPrinter();
+    Destination printer = pdfOnly_ ? Destination() : chosenDestination();
     pdfPath_.clear();
     spool_.reset();
-    printerName_.clear();
+    destination_ = Destination();
     title_ = job.title.isEmpty() ? QStringLiteral("列印") : job.title;
     copies_ = job.copies;
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    if (info.isNull()) {
+    QString file;
+    QPageLayout layout;
+    if (!printer) {
       const QString folder = QStringLiteral("列印輸出");
-      if (Result r = makeFolder(folder); !r) {
-        printer_.reset();
-        return Result::failure(QStringLiteral("無法建立列印輸出資料夾：") + r.error);
-      }
+      if (Result r = makeFolder(folder); !r) return Result::failure(QStringLiteral("無法建立列印輸出資料夾：") + r.error);
       const QDateTime t = now();
       QString name = QStringLiteral("列印_%1.pdf").arg(t.toString(QStringLiteral("yyyyMMdd_HHmmss")));
       for (int n = 2; fileExists(folder + QLatin1Char('\\') + name); ++n)
         name = QStringLiteral("列印_%1_%2.pdf").arg(t.toString(QStringLiteral("yyyyMMdd_HHmmss"))).arg(n);
       pdfPath_ = path(folder + QLatin1Char('\\') + name);
-      printer_->setOutputFileName(pdfPath_);
-      printer_->setPageOrientation(job.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+      file = pdfPath_;
+      layout = fileLayout(job.orientation);
     } else {
       // Refused before anything is drawn: a queue that takes no jobs.
-      if (Result r = acceptingJobs(info.printerName()); !r) {
-        printer_.reset();
-        return r;
-      }
-      printerName_ = info.printerName();
+      if (Result r = acceptingJobs(printer); !r) return r;
       // The document is made as a PDF on the printer's own paper and
       // margins, and handed to the print system at the end, so that its
       // answer can be told.
       spool_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("shop-print-XXXXXX.pdf")));
       if (!spool_->open()) {
         spool_.reset();
-        printer_.reset();
         return Result::failure(QStringLiteral("無法建立列印暫存檔，請檢查暫存資料夾"));
       }
       spool_->close();
-      printer_->setOutputFileName(spool_->fileName());
-      printer_->setPageLayout(layoutOf(info, job.orientation));
+      file = spool_->fileName();
+      layout = printerLayout(printer, job.orientation);
+      destination_ = std::move(printer);
     }
-    printer_->setDocName(title_);
-    printer_->setCreator(title_);
-    printer_->setCopyCount(job.copies);
-    if (!painter_.begin(printer_.get())) {
-      printer_.reset();
+    // A PDF writer: it asks the print system nothing.
+    writer_ = std::make_unique<QPdfWriter>(file);
+    writer_->setResolution(1200);
+    writer_->setPageLayout(layout);
+    writer_->setTitle(title_);
+    writer_->setCreator(title_);
+    if (!painter_.begin(writer_.get())) {
+      writer_.reset();
       spool_.reset();
       return Result::failure(QStringLiteral("無法開始列印，請檢查印表機"));
     }
-    openLayout_ = printer_->pageLayout();
+    openLayout_ = layout;
+    font_.reset();
     setupPainter();
     return {};
   }
@@ -202,22 +244,25 @@ class SystemPrinter : public PrinterBackend {
   Result draw(const PrintOp& op) override {
     if (!painter_.isActive()) return Result::failure(QStringLiteral("沒有開始列印"));
     const QColor c = qcolor(op.color);
-    const double devicePixel = 1440.0 / printer_->resolution();
-    QPen pen(c, op.width * devicePixel);
+    QPen pen(c, op.width * 1440.0 / writer_->resolution());
     pen.setJoinStyle(Qt::MiterJoin);
-    painter_.setPen(pen);
-    painter_.setBrush(Qt::NoBrush);
+    if (pen != painter_.pen()) painter_.setPen(pen);
     switch (op.kind) {
       case PrintOp::Kind::Text: {
-        const QFont f = printerDrawingFont(op.font);
-        painter_.setFont(f);
-        painter_.drawText(QPointF(op.x1, op.y1 + baselineOffset(emPixels(f))), op.text);
+        // A long list is one font row after row: it is looked up once.
+        if (!font_ || font_->first != op.font) {
+          font_.emplace(op.font, printerDrawingFont(op.font));
+          painter_.setFont(font_->second);
+          baseline_ = baselineOffset(emPixels(font_->second));
+        }
+        painter_.drawText(QPointF(op.x1, op.y1 + baseline_), op.text);
         break;
       }
       case PrintOp::Kind::Line:
         painter_.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
         break;
       case PrintOp::Kind::Box:
+        painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
         break;
       case PrintOp::Kind::FilledBox:
@@ -228,7 +273,7 @@ class SystemPrinter : public PrinterBackend {
   }
 
   Result newPage() override {
-    if (!printer_ || !printer_->newPage()) return Result::failure(QStringLiteral("無法換頁，列印失敗"));
+    if (!writer_ || !writer_->newPage()) return Result::failure(QStringLiteral("無法換頁，列印失敗"));
     setupPainter();
     return {};
   }
@@ -236,7 +281,7 @@ class SystemPrinter : public PrinterBackend {
   Result end() override {
     if (!painter_.isActive()) return {};
     const bool ok = painter_.end();
-    printer_.reset();
+    writer_.reset();
     openLayout_.reset();
     if (!ok) {
       spool_.reset();
@@ -245,23 +290,22 @@ class SystemPrinter : public PrinterBackend {
     if (spool_) {
       const Result r = send();
       spool_.reset();
+      // A stopped (paused) printer takes the job and holds it: it prints
+      // when the printer is started again, so it is no failure, but the
+      // paper will not come now.
+      const char* state = cupsGetOption("printer-state", destination_.dest->num_options, destination_.dest->options);
+      if (r && state && qstrcmp(state, "5") == 0)
+        notice(QStringLiteral("印表機 %1 目前暫停中，文件已在列印佇列中等候，印表機恢復後才會印出")
+                   .arg(destination_.name()));
       return r;
     }
-    if (!pdfPath_.isEmpty()) {
-      // The box is answered with the normal pointer, whatever the page
-      // printing showed.
-      const int pointer = Screen.MousePointer;
-      Screen.MousePointer = vbDefault;
-      MsgBox(QStringLiteral("找不到印表機，列印內容已存成檔案：\r\n") + pdfPath_, vbInformation,
-             QStringLiteral("列印提示"));
-      Screen.MousePointer = pointer;
-    }
+    if (!pdfPath_.isEmpty()) notice(QStringLiteral("找不到印表機，列印內容已存成檔案：\r\n") + pdfPath_);
     return {};
   }
 
   void kill() override {
     if (painter_.isActive()) painter_.end();
-    printer_.reset();
+    writer_.reset();
     openLayout_.reset();
     spool_.reset();  // nothing was handed to the print system
     if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
@@ -272,62 +316,55 @@ class SystemPrinter : public PrinterBackend {
     if (openLayout_ && (openLayout_->orientation() == QPageLayout::Landscape) == (orientation == 2)) {
       layout = *openLayout_;
     } else {
-      const QPrinterInfo info = pdfOnly_ ? QPrinterInfo() : chosenPrinter();
-      if (info.isNull()) {
-        QPrinter p(QPrinter::HighResolution);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-        layout = p.pageLayout();
-      } else {
-        layout = layoutOf(info, orientation);
-      }
+      const Destination printer = pdfOnly_ ? Destination() : chosenDestination();
+      layout = printer ? printerLayout(printer, orientation) : fileLayout(orientation);
     }
     const QRectF r = layout.paintRect(QPageLayout::Point);
     return PageGeometry{static_cast<int>(r.width() * 20), static_cast<int>(r.height() * 20)};
   }
 
  private:
-  // The printer's paper and margins in an orientation.
-  static QPageLayout layoutOf(const QPrinterInfo& info, int orientation) {
-    QPrinter p(info, QPrinter::HighResolution);
-    p.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return p.pageLayout();
-  }
-
   // Hands the finished PDF to the print system under its title.
   Result send() {
-    const auto [name, instance] = destinationName(printerName_);
+    const cups_dest_t* d = destination_.dest;
     cups_option_t* options = nullptr;
     int count = 0;
-    if (!instance.isEmpty()) {
-      // An instance's own options come with its destination.
-      if (cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.constData())) {
-        for (int i = 0; i < d->num_options; ++i)
-          count = cupsAddOption(d->options[i].name, d->options[i].value, count, &options);
-        cupsFreeDests(1, d);
-      }
-    }
+    // An instance's own options come with its destination.
+    if (d->instance)
+      for (int i = 0; i < d->num_options; ++i)
+        count = cupsAddOption(d->options[i].name, d->options[i].value, count, &options);
     if (copies_ > 1) count = cupsAddOption("copies", QByteArray::number(copies_).constData(), count, &options);
-    const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.constData(), QFile::encodeName(spool_->fileName()).constData(),
+    const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, d->name, QFile::encodeName(spool_->fileName()).constData(),
                                   title_.toUtf8().constData(), count, options);
     cupsFreeOptions(count, options);
     if (id == 0)
-      return Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(printerName_, cupsError()));
-    return jobState(name, id);
+      return Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(destination_.name(), cupsError()));
+    return jobState(id);
+  }
+
+  // A message about a document that was printed; the box is answered with
+  // the normal pointer, whatever the page printing showed.
+  static void notice(const QString& text) {
+    const int pointer = Screen.MousePointer;
+    Screen.MousePointer = vbDefault;
+    MsgBox(text, vbInformation, QStringLiteral("列印提示"));
+    Screen.MousePointer = pointer;
   }
 
   void setupPainter() {
     painter_.resetTransform();
-    const double s = printer_->resolution() / 1440.0;
+    const double s = writer_->resolution() / 1440.0;
     painter_.scale(s, s);
     painter_.setRenderHint(QPainter::Antialiasing, true);
   }
 
   bool pdfOnly_;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
+  std::optional<std::pair<FontSpec, QFont>> font_;
+  double baseline_ = 0;
   QString pdfPath_;
-  QString printerName_;
+  Destination destination_;
   QString title_;
   int copies_ = 1;
   std::unique_ptr<QTemporaryFile> spool_;
@@ -347,7 +384,10 @@ std::unique_ptr<PrinterBackend> makeSystemPrinter(bool pdfOnly) {
   return std::make_unique<SystemPrinter>(pdfOnly);
 }
 
-QString systemPrinterName() { return chosenPrinter().printerName(); }
+QString systemPrinterName() {
+  const Destination d = chosenDestination();
+  return d ? d.name() : QString();
+}
 
 void setPrinterBackend(std::shared_ptr<PrinterBackend> backend) { backendSlot() = std::move(backend); }
 

@@ -1,0 +1,107 @@
+// Times of printing a long list from the list-printing page, each beside
+// building the same pages on the recording printer in the same run: the
+// whole job made as a PDF (what is handed to a print queue, or the file
+// when no printer is installed), and, with SHOP_BENCH_PRINT_SYSTEM=1, sent
+// to the print system's default queue (point CUPS_SERVER at a test server:
+// tests/print_system/run.sh shows how to start one).
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <cstdio>
+#include <memory>
+
+#include "platform/windows/printer.h"
+#include "report.h"
+#include "support/harness.h"
+#include "system_windows/list_print.h"
+#include "system_windows/register.h"
+
+namespace {
+
+using namespace platform;
+
+// The purchases window's list, as the page finds it.
+struct 進貨商窗 : Form {
+  ListBox 進貨清單{this, "進貨清單"};
+};
+
+shoptest::TestEnv* 環境 = nullptr;
+system_windows::P_列印* 頁 = nullptr;
+進貨商窗* 清單視窗 = nullptr;
+
+void 填入(int 列數) {
+  清單視窗->進貨清單.Clear();
+  清單視窗->進貨清單.AddItem(QStringLiteral("日期          廠商        品名          數量    金額"));
+  for (int i = 1; i < 列數; ++i)
+    清單視窗->進貨清單.AddItem(
+        QStringLiteral("2024年5月%1日  甲商行      紅茶葉 %2 號   %3      %4").arg(i % 28 + 1).arg(i).arg(i % 7 + 1).arg(i * 35));
+}
+
+// One print of the list: the page's print button as a click runs it.
+void 印一次() {
+  頁->Tag = QStringLiteral("10");
+  頁->確定列印_Click();
+  環境->boxes.clear();
+}
+
+void 清單列印_記錄器(benchmark::State& state) {
+  auto 記錄器 = std::make_shared<RecordingPrinter>();
+  setPrinterBackend(記錄器);
+  填入(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    印一次();
+    記錄器->documents.clear();
+  }
+}
+
+void 清單列印_PDF(benchmark::State& state) {
+  setPrinterBackend(makeSystemPrinter(true));
+  填入(static_cast<int>(state.range(0)));
+  for (auto _ : state) 印一次();
+}
+
+void 清單列印_列印系統(benchmark::State& state) {
+  if (qEnvironmentVariable("SHOP_BENCH_PRINT_SYSTEM") != QStringLiteral("1")) {
+    state.SkipWithError("SHOP_BENCH_PRINT_SYSTEM=1 not set");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  setPrinterBackend(makeSystemPrinter());
+  填入(static_cast<int>(state.range(0)));
+  for (auto _ : state) 印一次();
+}
+
+}  // namespace
+
+BENCHMARK(清單列印_記錄器)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(清單列印_PDF)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(清單列印_列印系統)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  shoptest::TestEnv env;  // a temporary program folder, scripted boxes
+  環境 = &env;
+  system_windows::registerWindows();
+  addWindow<進貨商窗>("進貨商窗");
+  清單視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+  頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+
+  benchmark::Initialize(&argc, argv);
+  bench::收集報告 reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  auto& s = reporter.seconds;
+  std::printf("\n%-36s %12s %12s %8s\n", "list of n rows", "time ms", "recorder ms", "ratio");
+  for (const char* n : {"60", "600"}) {
+    const std::string 記錄 = std::string("清單列印_記錄器/") + n;
+    for (const char* 方式 : {"清單列印_PDF/", "清單列印_列印系統/"}) {
+      const std::string 名 = std::string(方式) + n;
+      if (!s.count(名) || !s.count(記錄)) continue;
+      std::printf("%-36s %12.3f %12.3f %8.2f\n", 名.c_str(), s[名] * 1e3, s[記錄] * 1e3, s[名] / s[記錄]);
+    }
+  }
+  unloadAll();
+  return 0;
+}

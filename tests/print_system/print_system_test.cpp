@@ -1,0 +1,233 @@
+// Printing through a real print system (run.sh starts a private cupsd with
+// a PDF queue as the default and a queue that rejects jobs): a two-page
+// delivery note and a long list reach the queue under their titles, and
+// their PDFs hold both pages' totals and the list's last row; a queue that
+// rejects jobs makes the program say so.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include "data_store/data_store.h"
+#include "platform/windows/printer.h"
+#include "sales_screen/checkout_fixture.h"
+#include "sales_screen/main_window.h"
+#include "system_windows/list_print.h"
+#include "system_windows/register.h"
+
+namespace ds = data_store;
+using checkout_test::商品行;
+using checkout_test::庫存行;
+using sales_screen::主視窗;
+using namespace platform;
+
+namespace {
+
+QString 輸出資料夾() { return qEnvironmentVariable("SHOP_PRINT_OUT"); }
+
+// The purchases window's list, as the list-printing page finds it.
+struct 進貨商窗 : Form {
+  ListBox 進貨清單{this, "進貨清單"};
+};
+
+void 登記視窗() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  system_windows::registerWindows();
+  addWindow<進貨商窗>("進貨商窗");
+}
+
+// The default queue: named by the script, changed with lpadmin.
+void 預設佇列(const QString& name) {
+  ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name}), 0);
+}
+
+class 列印系統測試 : public checkout_test::結帳測試 {
+ protected:
+  void SetUp() override {
+    if (輸出資料夾().isEmpty()) GTEST_SKIP() << "run by print_system/run.sh, which starts a private cupsd";
+    結帳測試::SetUp();
+    setPrinterBackend(makeSystemPrinter());
+    for (const QString& f : QDir(輸出資料夾()).entryList({QStringLiteral("job-*.pdf")})) 已見.insert(f);
+  }
+  void TearDown() override {
+    if (輸出資料夾().isEmpty()) return;
+    unloadAll();
+    shoptest::settle();
+    結帳測試::TearDown();
+  }
+
+  // The text of the next job's PDF (its pages split at form feeds), once
+  // the queue's backend has written it.
+  QStringList 下一份文件() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30000) {
+      for (const QString& f : QDir(輸出資料夾()).entryList({QStringLiteral("job-*.pdf")})) {
+        if (已見.contains(f)) continue;
+        已見.insert(f);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QDir(輸出資料夾()).filePath(f),
+                                              QStringLiteral("-")});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+          ADD_FAILURE() << "pdftotext cannot read " << f.toStdString();
+          return {};
+        }
+        // Compared without blanks, and with the radical forms some faces'
+        // character maps give (⾦ for 金) read as the characters.
+        QStringList pages = QString::fromUtf8(p.readAllStandardOutput())
+                                .normalized(QString::NormalizationForm_KC)
+                                .remove(QRegularExpression(QStringLiteral("[ \t]")))
+                                .split(u'\f');
+        if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+        return pages;
+      }
+      QThread::msleep(50);
+    }
+    ADD_FAILURE() << "no job came out of the queue";
+    return {};
+  }
+  // The titles of the jobs the queue has had.
+  static QStringList 工作名稱(const QString& 佇列) {
+    cups_job_t* jobs = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, 佇列.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    QStringList t;
+    for (int i = 0; i < n; ++i) t << QString::fromUtf8(jobs[i].title);
+    if (n > 0) cupsFreeJobs(n, jobs);
+    return t;
+  }
+  static void 按鍵(const QString& keys) {
+    QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_TRUE(w);
+    QTest::keyClicks(w, keys);
+    QTest::keyClick(w, Qt::Key_Return);
+    shoptest::settle();
+  }
+
+  QSet<QString> 已見;
+};
+
+TEST_F(列印系統測試, 兩頁的出貨單_每頁的總計都印在紙上) {
+  寫入(ds::出售設定檔, 商品行("4710002", "飲料", "綠茶", "600ml", "10", "40", "0", {"茶葉綠茶葉包"}));
+  寫入(ds::庫存商品檔, 庫存行("茶葉", "綠茶葉", "包", "100"));
+  主視窗& w = instance<主視窗>();
+  env.advance(250);
+  env.advance(150);
+  shoptest::show(w);
+  // A4 portrait: 16700 twips by the arrangement, cut to the queue's
+  // printable height; 60 rows make two pages.
+  ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "A4", "0", "0", "出貨單", "200", "300",
+                       "955", "300", "0", "0", "0", "101", "12"};
+  ds::列印記錄筆數 = 1;
+  ds::列印記憶[0] = QStringLiteral("7");
+  ds::設定值[16] = QStringLiteral("001010001100");
+  ds::售完列印旗標 = true;
+  w.條碼編號.SetFocus();
+  for (int i = 0; i < 60; ++i) 按鍵(QStringLiteral("4710002"));
+  按鍵(QString());  // the checkout
+  ASSERT_TRUE(w.結算框.visible());
+  env.answers({vbYes});
+  按鍵(QStringLiteral("5000"));
+  ASSERT_EQ(env.boxes.size(), 1u) << env.boxes.back().text.toStdString();
+  EXPECT_TRUE(w.重新列印窗.visible());
+  EXPECT_TRUE(w.重新列印(2).visible());
+  EXPECT_FALSE(w.重新列印(3).visible());
+
+  // The queue's paper (A4 unless it says otherwise) ends before the
+  // arrangement's 16700 twips.
+  const int 紙高 = Printer.ScaleHeight;
+  EXPECT_GT(紙高, 12000);
+  EXPECT_LT(紙高, 16700);
+  EXPECT_EQ(w.出貨測試單.Height(), 紙高);
+
+  // Text below a sheet's edge is not on the page pdftotext reads: each
+  // page's total line is found only when it is on the paper.
+  const QStringList pages = 下一份文件();
+  ASSERT_EQ(pages.size(), 2);
+  const QRegularExpression 總計(QStringLiteral("總計金額:(\\d+)元"));
+  const QRegularExpressionMatch 第一頁 = 總計.match(pages[0]);
+  const QRegularExpressionMatch 第二頁 = 總計.match(pages[1]);
+  ASSERT_TRUE(第一頁.hasMatch()) << pages[0].toStdString();
+  ASSERT_TRUE(第二頁.hasMatch()) << pages[1].toStdString();
+  EXPECT_EQ(第一頁.captured(1).toInt() + 第二頁.captured(1).toInt(), 2400);
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("60綠茶402400")));  // the last row
+  EXPECT_TRUE(工作名稱(qEnvironmentVariable("SHOP_PRINT_DEFAULT")).contains(QStringLiteral("出貨單")));
+}
+
+TEST_F(列印系統測試, 長清單印到最後一列_拒收的佇列會告知) {
+  登記視窗();
+  auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+  for (int i = 1; i <= 200; ++i) 視窗->進貨清單.AddItem(QStringLiteral("第%1列  紅茶葉  包  %2").arg(i).arg(i * 10));
+  auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+  頁->Tag = QStringLiteral("10");
+  shoptest::show(*頁);
+  shoptest::typeText(頁->標題, QStringLiteral("五月進貨"));
+  shoptest::click(頁->確定列印);
+  ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+  const QStringList pages = 下一份文件();
+  ASSERT_GT(pages.size(), 2);
+  EXPECT_TRUE(pages.front().contains(QStringLiteral("五月進貨")));
+  EXPECT_TRUE(pages.front().contains(QStringLiteral("第1列")));
+  EXPECT_TRUE(pages.back().contains(QStringLiteral("第200列紅茶葉包2000"))) << pages.back().toStdString();
+  EXPECT_TRUE(工作名稱(qEnvironmentVariable("SHOP_PRINT_DEFAULT")).contains(QStringLiteral("五月進貨")));
+
+  // A stopped printer holds the job: told, and it prints once started.
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsdisable"), {qEnvironmentVariable("SHOP_PRINT_DEFAULT")}), 0);
+  shoptest::show(*頁);
+  頁->Tag = QStringLiteral("10");
+  shoptest::click(頁->確定列印);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, "列印提示");
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("暫停"))) << env.boxes[0].text.toStdString();
+  EXPECT_FALSE(頁->Visible);  // it is not a failure: the page is done
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsenable"), {qEnvironmentVariable("SHOP_PRINT_DEFAULT")}), 0);
+  EXPECT_GT(下一份文件().size(), 2);
+  env.boxes.clear();
+
+  // The default queue rejects jobs: told, nothing printed, the page stays.
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_CLOSED"));
+  shoptest::show(*頁);
+  shoptest::click(頁->確定列印);
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, "錯誤提示");
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("目前不接受列印工作"))) << env.boxes[0].text.toStdString();
+  EXPECT_TRUE(頁->Visible);
+  EXPECT_TRUE(工作名稱(qEnvironmentVariable("SHOP_PRINT_CLOSED")).isEmpty());
+}
+
+// With no default printer the first installed one is used, not a file:
+// here the rejecting queue, which says so; accepting again, it prints.
+// (Last: it removes the default queue.)
+TEST_F(列印系統測試, 沒有預設印表機時用第一台) {
+  登記視窗();
+  const QString 關閉 = qEnvironmentVariable("SHOP_PRINT_CLOSED");
+  ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), qEnvironmentVariable("SHOP_PRINT_DEFAULT")}), 0);
+  EXPECT_EQ(systemPrinterName(), 關閉);
+  auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+  視窗->進貨清單.AddItem(QStringLiteral("甲商行 紅茶葉"));
+  auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+  頁->Tag = QStringLiteral("10");
+  shoptest::show(*頁);
+  shoptest::click(頁->確定列印);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("印表機 %1 目前不接受列印工作").arg(關閉)))
+      << env.boxes[0].text.toStdString();
+
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsaccept"), {關閉}), 0);
+  shoptest::click(頁->確定列印);
+  EXPECT_EQ(env.boxes.size(), 1u);
+  const QStringList pages = 下一份文件();
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("甲商行紅茶葉")));
+  EXPECT_FALSE(fileExists(QStringLiteral("列印輸出")));
+}
+
+}  // namespace

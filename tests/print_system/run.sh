@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Prints through a real print system, never the machine's own: starts a
+# private cupsd whose configuration, socket, spool, logs and output live in a
+# temporary folder, adds a PDF queue (our own backend writes each job's PDF
+# into that folder) as the default and a second queue that rejects jobs,
+# runs the print tests against it through CUPS_SERVER, and stops the cupsd
+# it started by its process id. Exits 77 (skipped) with a message when
+# cupsd or the tools are missing or cupsd cannot run here.
+#   run.sh <print_system_tests executable> [its arguments]
+# (any program may be run so, e.g. the print benchmark against that server)
+set -u
+tests=${1:?the print_system_tests executable}
+shift
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+for tool in cupsd lpadmin cupsreject cupsaccept cupsdisable cupsenable pdftotext; do
+  command -v "$tool" >/dev/null 2>&1 || [ -x "/usr/sbin/$tool" ] ||
+    skip "$tool is not installed (the packages cups and poppler-utils bring it)"
+done
+PATH=$PATH:/usr/sbin
+[ -d /usr/lib/cups/filter ] || skip "no CUPS filters in /usr/lib/cups"
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/shop-cups.XXXXXX") || skip "no temporary folder"
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+# cupsd runs backends as the user lp when started by root: the folders on
+# the way to the output must be open to it.
+chmod 755 "$dir"
+mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,bin/backend}
+chmod 1777 "$dir/out" "$dir/tmp"
+for d in cgi-bin daemon filter notifier monitor driver; do
+  [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$dir/bin/$d"
+done
+cat >"$dir/bin/backend/shopfile" <<'EOF'
+#!/bin/sh
+# Writes each job's document into the folder of the device URI.
+[ $# -eq 0 ] && { echo 'file shopfile "Unknown" "Shop test file"'; exit 0; }
+out=${DEVICE_URI#shopfile:}
+if [ -n "$6" ]; then cp "$6" "$out/job-$1.part" || exit 1
+else cat >"$out/job-$1.part" || exit 1; fi
+chmod 644 "$out/job-$1.part"
+mv "$out/job-$1.part" "$out/job-$1.pdf"
+EOF
+chmod 755 "$dir/bin/backend/shopfile"
+
+cat >"$dir/conf/cupsd.conf" <<EOF
+Listen $dir/run/cups.sock
+LogLevel warn
+WebInterface No
+Browsing No
+DefaultPolicy shop
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy shop>
+  JobPrivateAccess all
+  JobPrivateValues none
+  SubscriptionPrivateAccess all
+  SubscriptionPrivateValues none
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+cat >"$dir/conf/cups-files.conf" <<EOF
+ServerRoot $dir/conf
+ServerBin $dir/bin
+RequestRoot $dir/spool
+CacheDir $dir/cache
+StateDir $dir/state
+TempDir $dir/tmp
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+EOF
+
+cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+  [ -S "$dir/run/cups.sock" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -S "$dir/run/cups.sock" ]; then
+  cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tail -5
+  skip "cupsd cannot run in this environment"
+fi
+
+export CUPS_SERVER=$dir/run/cups.sock
+# The user's own printer choices must not reach the private server.
+unset PRINTER LPDEST
+export HOME=$dir/tmp
+if ! lpadmin -p shoppdf -E -v "shopfile:$dir/out" -D "PDF" 2>"$dir/log/lpadmin" ||
+   ! lpadmin -d shoppdf 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p closed -E -v "shopfile:$dir/out" -D "Closed" 2>>"$dir/log/lpadmin" ||
+   ! cupsreject closed 2>>"$dir/log/lpadmin"; then
+  cat "$dir/log/lpadmin"
+  skip "the private cupsd does not take queues"
+fi
+
+SHOP_PRINT_OUT=$dir/out SHOP_PRINT_CLOSED=closed SHOP_PRINT_DEFAULT=shoppdf \
+  QT_QPA_PLATFORM=offscreen "$tests" "$@"
+status=$?
+if [ $status -ne 0 ]; then
+  echo "--- cupsd log"
+  tail -20 "$dir/log/error_log" 2>/dev/null
+fi
+exit $status
