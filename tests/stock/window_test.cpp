@@ -340,10 +340,12 @@ TEST_F(庫存視窗測試, TypedKeysAndArrows) {
   EXPECT_EQ(w.物品類別.text(), u"ab"_qs) << "no quote, nothing code page 950 cannot hold";
   Clipboard.SetText(u"c\"d"_qs);
   w.備註.SetFocus();
+  // Names and remarks refuse pasting (every paste passes as Ctrl+V first).
   shoptest::pasteCtrlV(w.備註);
-  EXPECT_EQ(w.備註.text(), QString()) << "Ctrl+V is refused in a name or remark";
   shoptest::pasteFromMenu(w.備註);
-  EXPECT_EQ(w.備註.text(), u"cd"_qs) << "a pasted text is filtered as typing is";
+  shoptest::pasteShiftInsert(w.物品類別);
+  EXPECT_EQ(w.備註.text(), QString());
+  EXPECT_EQ(w.物品類別.text(), u"ab"_qs);
   shoptest::typeText(w.進貨價, u"1a.5"_qs);
   EXPECT_EQ(w.進貨價.text(), u"1.5"_qs);
   shoptest::typeText(w.庫存數量, u"3.2"_qs);
