@@ -5,7 +5,6 @@
 
 #include "data_store/goods_stock.h"
 #include "data_store/settings.h"
-#include "platform/core/cp950.h"
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
 #include "ui_common/picture_store.h"
@@ -84,13 +83,16 @@ void 庫存管理::重新寫入() {
 void 庫存管理::自動排列() {
   const QStringList lines = 排列行(顯示表.列, 勾選狀態());
   查詢清單.Clear();
-  int 最寬 = 0, 最寬行 = 0;
-  for (int i = 0; i < lines.size(); ++i) {
-    查詢清單.AddItem(lines[i]);
-    const int b = cp950::byteLength(lines[i]);
+  for (const QString& line : lines) 查詢清單.AddItem(line);
+  // Every line is filled up to the same columns; only the running amount at
+  // its end differs, so the widest line is the one with the longest amount
+  // (the header's "累積金額" is 8 bytes).
+  int 最寬 = 8, 最寬行 = 0;
+  for (int r = 0; r < 顯示筆數; ++r) {
+    const int b = static_cast<int>(顯示表.列[static_cast<size_t>(r)][欄累積金額].size());
     if (b > 最寬) {
       最寬 = b;
-      最寬行 = i;
+      最寬行 = 顯示筆數 - r;
     }
   }
   // Nothing is chosen after a redraw.
