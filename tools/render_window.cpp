@@ -4,7 +4,8 @@
 // render_window --list
 //   Names the windows it knows.
 // --click <control> (repeatable) clicks controls by name once the window is
-// up, e.g. --click "功能選項(1)" --click 進貨日期.
+// up, e.g. --click "功能選項(1)" --click 進貨日期; --text <box>=<text> sets a
+// text box's text between them (e.g. --text 商品名稱=紅茶).
 // Options: --folder <dir> uses that program folder (default: an empty
 // temporary one, so no real data is touched); --ms <n> lets n milliseconds of
 // timer time pass before the picture is taken (default 1000); --screen WxH sets
@@ -99,8 +100,8 @@ int main(int argc, char** argv) {
       if (wh.size() == 2) platform::setScreenSize(wh[0].toInt(), wh[1].toInt());
       args.remove(i, 2);
       --i;
-    } else if (args[i] == "--click" && i + 1 < args.size()) {
-      clicks << args[i + 1];
+    } else if ((args[i] == "--click" || args[i] == "--text") && i + 1 < args.size()) {
+      clicks << (args[i] == "--text" ? QStringLiteral("=") : QString()) + args[i + 1];
       args.remove(i, 2);
       --i;
     } else if (args[i] == "--ms" && i + 1 < args.size()) {
@@ -151,8 +152,21 @@ int main(int argc, char** argv) {
   platform::advanceTime(ms);
   // Clicks (e.g. a mode button, then a field that opens its picker), each
   // followed by the same time for its delayed steps.
-  for (const QString& name : clicks) {
+  for (QString name : clicks) {
     QApplication::processEvents();
+    // --text box=words: the box's text set as from code (its change runs).
+    if (name.startsWith(u'=')) {
+      const qsizetype eq = name.indexOf(u'=', 1);
+      auto* box = dynamic_cast<platform::TextBox*>(form->findControl(name.mid(1, eq - 1)));
+      if (!box || eq < 0) {
+        std::fprintf(stderr, "no text box in %s\n", qPrintable(name));
+        continue;
+      }
+      const QString text = name.mid(eq + 1);
+      platform::runHandler(form, [box, text] { box->Text = text; });
+      platform::advanceTime(ms);
+      continue;
+    }
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));
