@@ -11,8 +11,11 @@
 // timer time pass before the picture is taken (default 1000); --screen WxH sets
 // the screen size in pixels the windows size themselves by; --sample writes a
 // small shop's goods and stock files (two lots low on stock) into the
-// folder first, e.g.
+// folder first; --click <control> clicks a control by name ("功能選項(1)")
+// and --select <list>=<n> chooses line n of a list or combo box, in the
+// order given, each followed by 600 ms of timer time, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
+//   render_window 出售設定 add.png --sample --click "功能選項(1)" --click 定價
 //
 // The windows are every window of the program (app::registerAllWindows) and
 // the test harness's demonstration form.
@@ -85,7 +88,14 @@ int main(int argc, char** argv) {
   int ms = 1000;
   QStringList clicks;  // controls clicked in order once the window is up
   bool sample = false;
+  QStringList steps;  // "click:name" or "select:name=n", in order
   for (int i = 0; i < args.size(); ++i) {
+    if ((args[i] == "--click" || args[i] == "--select") && i + 1 < args.size()) {
+      steps << args[i].mid(2) + u':' + args[i + 1];
+      args.remove(i, 2);
+      --i;
+      continue;
+    }
     if (args[i] == "--sample") {
       sample = true;
       args.remove(i);
@@ -119,6 +129,11 @@ int main(int argc, char** argv) {
   if (args.size() != 2 && args.size() != 4) return usage();
 
   QTemporaryDir temp;
+  // The main window takes the program folder's single-instance lock; it is
+  // let go on every way out, before the temporary folder is removed.
+  struct LockRelease {
+    ~LockRelease() { platform::releaseSingleInstance(); }
+  } lockRelease;
   platform::setProgramFolder(folder.isEmpty() ? temp.path() : folder);
   if (sample && !writeSample()) {
     std::fprintf(stderr, "could not write the sample data\n");
@@ -185,6 +200,27 @@ int main(int argc, char** argv) {
     platform::advanceTime(ms);
   }
   QApplication::processEvents();
+  for (const QString& step : steps) {
+    const QString what = step.section(u':', 1);
+    const QString name = step.startsWith("select:") ? what.section(u'=', 0, 0) : what;
+    platform::Control* c = form->findControl(name);
+    if (!c) {
+      std::fprintf(stderr, "no control %s\n", qPrintable(name));
+      return 1;
+    }
+    if (step.startsWith("click:")) {
+      shoptest::click(*c);
+    } else {
+      const int n = what.section(u'=', 1).toInt();
+      platform::runHandler(form, [&] {
+        if (auto* l = dynamic_cast<platform::ListBox*>(c)) l->ListIndex = n;
+        else if (auto* b = dynamic_cast<platform::ComboBox*>(c)) b->ListIndex = n;
+      });
+    }
+    QApplication::processEvents();
+    platform::advanceTime(600);
+    QApplication::processEvents();
+  }
   const QImage img = form->widget()->grab().toImage();
   const bool ok = img.save(args[1]);
   platform::unloadAll();

@@ -9,7 +9,7 @@
 #include "app/windows.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window_art.h"
-#include "sales_screen/main_window.h"
+#include "ui_common/main_window_link.h"
 
 int main(int argc, char** argv) {
   // A session without a runtime folder (su, ssh, a container): a private one
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   // The start window: its load step may end the program (a second copy, an
   // older settings file), lock it behind the password box, or let the second
   // start step lay it out a moment later.
-  platform::Form& 主 = platform::instance<sales_screen::主視窗>();
+  platform::Form& 主 = ui_common::主視窗().視窗();
   if (!platform::programEnded()) 主.Show();
   return platform::runEventLoop();
 }

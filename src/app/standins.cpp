@@ -1,7 +1,7 @@
 #include "app/standins.h"
 
 #include "platform/windows/windows.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/main_window_link.h"
 
 namespace app {
@@ -34,8 +34,7 @@ class 替身視窗 : public Form {
     BackColor = RGB(212, 227, 255);
     Width = 6000;
     Height = 3000;
-    Left = (Screen.Width - Width) / 2;
-    Top = (Screen.Height - Height) / 2;
+    ui_common::置中(*this);
     標題.Move(360, 360, 5280, 480);
     標題.Caption = 名;
     標題.FontSize = 18;
@@ -51,6 +50,8 @@ class 替身視窗 : public Form {
     離開.Move(2160, 1980, 1680, 495);
     離開.Caption = s.結束程式 ? QStringLiteral("關閉程式") : QStringLiteral("離開");
     離開.onClick = [this] { 離開_Click(); };
+    // Closed by the window system, the window leaves by its button.
+    onSystemClose = [this] { 離開_Click(); };
     onLoad = [this] {
       // The window's frame, drawn once into its persistent image.
       AutoRedraw = true;

@@ -12,7 +12,23 @@ void 報告寫入失敗(const QString& 檔名, const QString& 原因) {
   platform::MsgBox(text, platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
+namespace {
+
+// An action whose completion failed after its commit point (its record is
+// still there) is completed before any other write, so that no write comes
+// between it and its files.
+bool 先完成未竟存檔() {
+  if (!platform::fileExists(存檔提交檔)) return true;
+  const platform::RecoveryResult r = platform::recoverFileTransaction(存檔提交檔, {});
+  if (r.result) return true;
+  報告寫入失敗(存檔提交檔, r.result.error);
+  return false;
+}
+
+}  // namespace
+
 bool 寫入檔案(const 檔案改寫& 改寫) {
+  if (!先完成未竟存檔()) return false;
   platform::Result r = platform::replaceFile(改寫.檔名, 改寫.內容, 改寫.暫存名);
   if (!r) {
     報告寫入失敗(改寫.檔名, r.error);
@@ -56,7 +72,7 @@ bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
 
 platform::Recovery 完成未竟存檔() {
   // The data folders and the temporary files the program writes there
-  // ("<name>.tmp~" everywhere, and the temporary names of the in-place
+  // ("*.tmp~" everywhere, and the temporary names of the in-place
   // changes of the shared files).
   const std::vector<std::pair<QString, QStringList>> 暫存檔{
       {QStringLiteral("\\"), {}},
@@ -75,6 +91,7 @@ platform::Recovery 完成未竟存檔() {
 }
 
 bool 附加檔案(const QString& 檔名, const QByteArray& 記錄) {
+  if (!先完成未竟存檔()) return false;
   platform::Result r = detail::附加記錄(檔名, 記錄);
   if (!r) {
     報告寫入失敗(檔名, r.error);

@@ -58,7 +58,8 @@ class 檔案交易 {
  public:
   檔案交易();
   // The file gets this whole content. (A temporary name of its own is not
-  // used here: every file of the action is written through "<name>.tmp~".)
+  // used here: every file of the action is written through
+  // "<name>.<mark>.tmp~".)
   void 改寫(const 檔案改寫& 改寫);
   void 改寫(const QString& 檔名, QByteArray 內容);
   // Whole records (CR LF ended) added to the file, made when missing; a last

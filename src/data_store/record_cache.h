@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace data_store::detail {
@@ -25,41 +26,45 @@ class 編碼快取 {
     if (i >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(i) + 1);
     Entry& e = rows_[static_cast<size_t>(i)];
     if (!e.有效 || !相同(e, 欄)) {
-      編碼(e.位元組);  // written over, in its own room
-      for (size_t k = 0; k < N; ++k)
-        if (e.欄[k].constData() != 欄[k]->constData() || e.欄[k].size() != 欄[k]->size()) 記住(e.欄[k], *欄[k]);
+      編碼(e.位元組);
+      記住(e, 欄);
       e.有效 = true;
     }
     return e.位元組;
   }
 
  private:
+  // The texts are kept as a copy of their own, one buffer per record: the
+  // table's buffers stay unshared, so that a reload decodes into them again,
+  // and whatever a window does to a text (a new one, a change in place, a
+  // view of another buffer) shows as a difference.
   struct Entry {
-    std::array<QString, N> 欄;
+    QString 文字;                // the field texts one after another
+    std::array<qsizetype, N> 長{};  // their lengths
     QByteArray 位元組;
     bool 有效 = false;
   };
 
-  // A text is kept by sharing its buffer (the table's next change of it
-  // then makes a buffer of its own) or, when it owns none (a view of
-  // another buffer, or a literal), as a copy.
-  static void 記住(QString& kept, const QString& text) {
-    if (text.isEmpty()) kept = QString();
-    else if (const_cast<QString&>(text).data_ptr().d_ptr()) kept = text;
-    else kept = QString(text.constData(), text.size());
+  static void 記住(Entry& e, const 欄位& 欄) {
+    qsizetype total = 0;
+    for (size_t k = 0; k < N; ++k) total += 欄[k]->size();
+    e.文字.resize(total);
+    QChar* p = e.文字.data();
+    for (size_t k = 0; k < N; ++k) {
+      const qsizetype n = 欄[k]->size();
+      e.長[k] = n;
+      if (n) std::memcpy(static_cast<void*>(p), 欄[k]->constData(), size_t(n) * sizeof(QChar));
+      p += n;
+    }
   }
 
-  static bool 相同(Entry& e, const 欄位& 欄) {
+  static bool 相同(const Entry& e, const 欄位& 欄) {
+    const QChar* p = e.文字.constData();
     for (size_t k = 0; k < N; ++k) {
-      QString& kept = e.欄[k];
-      const QString& now = *欄[k];
-      if (kept.size() != now.size()) return false;
-      // The kept text holds its buffer: nothing else can stand at its address.
-      if (kept.isEmpty() || kept.constData() == now.constData()) continue;
-      if (QStringView(kept) != QStringView(now)) return false;
-      // The same text in a new buffer (a reload): shared, it is compared by
-      // address next time.
-      if (const_cast<QString&>(now).data_ptr().d_ptr()) kept = now;
+      const qsizetype n = 欄[k]->size();
+      if (n != e.長[k]) return false;
+      if (n && std::memcmp(p, 欄[k]->constData(), size_t(n) * sizeof(QChar)) != 0) return false;
+      p += n;
     }
     return true;
   }

@@ -1,21 +1,25 @@
 #pragma once
 // The goods window 出售設定: where the shop keeps the goods the till sells.
 // One class, its sources arranged by part of the window:
-//   window.cpp      load, size and layout, frame buttons, panels, exit
-//   goods_list.cpp  the goods list, its columns and filter, the ranking
-//   entry.cpp       the tabs, the entry form's flow, check and fields
-//   goods_save.cpp  saving, changing, deleting and loading a good
-//   stock_links.cpp the stock pick list, the link rows and the cost
-//   options.cpp     the sale options and the data check
-//   reorder.cpp     the category order
-//   pictures.cpp    the goods pictures and the tax help
-//   chart.cpp       the yearly sales chart
+//   catalogue_window.cpp  load, size and layout, frame buttons, panels, exit
+//   goods_list.cpp        the goods list, its columns and filter, the ranking
+//   entry.cpp             the tabs, the entry form's flow, check and fields
+//   goods_save.cpp        saving, changing, deleting and loading a good
+//   stock_links.cpp       the stock pick list, the link rows and the cost
+//   options.cpp           the sale options and the data check
+//   reorder.cpp           the category order
+//   pictures.cpp          the goods pictures and the tax help
+//   chart.cpp             the yearly sales chart
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/windows/windows.h"
 #include "ui_common/calc_pad.h"
+#include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
+
+namespace goods_catalogue {
 
 class 出售設定 : public platform::Form {
  public:
@@ -110,6 +114,13 @@ class 出售設定 : public platform::Form {
   platform::Label 稅金標題{&稅金說明, "標籤(16)"};
   platform::Label 關閉說明窗{&稅金說明, "關閉說明窗"};
   platform::ControlArray<platform::Label> 詳細說明{&稅金說明, "詳細說明"};
+  // Date picker of the sale deadline (the deadline box is never shown).
+  platform::ControlArray<platform::PictureBox> 日期選項{&建立表, "日期選項"};
+  platform::ControlArray<platform::ComboBox> 年{&建立表, "年"};
+  platform::ControlArray<platform::ComboBox> 月{&建立表, "月"};
+  platform::ControlArray<platform::ComboBox> 日{&建立表, "日"};
+  platform::ControlArray<platform::CommandButton> 今天{&建立表, "今天"};
+  ui_common::日期選項組 日期{日期選項, 年, 月, 日, 今天};
   // History drop-down.
   platform::PictureBox 歷史清單框{&建立表, "歷史清單框"};
   ui_common::歷史清單 歷史{歷史清單框, 2700, false};
@@ -251,5 +262,9 @@ class 出售設定 : public platform::Form {
   void 建立出貨設定窗();
   void 設提示(const QString& s) { 操縱說明1.Caption = s; }
   bool 儲存中_ = false;
+  bool 顯項還原中_ = false;
   bool 已離開_ = false;
+  std::pair<int, int> 拖曳點_{0, 0};
 };
+
+}  // namespace goods_catalogue

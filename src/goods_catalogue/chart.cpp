@@ -12,6 +12,7 @@
 #include "ui_common/frames.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 
 namespace {
 

@@ -7,8 +7,10 @@
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "platform/core/cp950.h"
+#include "platform/core/dates.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 namespace {
@@ -26,7 +28,11 @@ bool 數字鍵(int k, bool 小數點) {
 
 // A stored text box takes no double quote and nothing code page 950 cannot
 // hold, typed or pasted.
-bool 可存字元(int k) { return k != '"' && (k < 32 || cp950::canEncode(QChar(static_cast<char16_t>(k)))); }
+bool 可存字元(int k) {
+  if (k == '"' || k > 0xFFFF) return false;
+  const QChar c(static_cast<char16_t>(k));
+  return k < 32 || (!c.isSurrogate() && cp950::canEncode(c));
+}
 
 }  // namespace
 
@@ -96,7 +102,9 @@ void 出售設定::建立輸入表() {
     s.FillColor = vbWhite;
     if (*f.標題 && f.b != &多件數) {
       Label& l = 標籤.add(標號);
-      l.Move(f.x, f.y - 330);
+      // The remark's caption stands before its box (the row above is full).
+      if (f.b == &備註) l.Move(f.x - 540, f.y - 15);
+      else l.Move(f.x, f.y - 330);
       l.AutoSize = true;
       l.BackStyle = 0;
       l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
@@ -110,8 +118,16 @@ void 出售設定::建立輸入表() {
   多件價.ForeColor = RGB(192, 0, 0);
   備註.Alignment = 0;
   圖檔名稱.Locked = true;
-  // The sale deadline is not shown: nothing of the window uses it.
+  // The sale deadline is not shown: nothing of the window uses it. Its date
+  // picker lists the years from 2006 through next year.
   出售期限.Visible = false;
+  ui_common::日期選項位置 日期位置;
+  日期位置.left = 240;
+  日期位置.top = 3240;
+  日期位置.月停用 = true;
+  日期.加入(1, 日期位置, &出售期限);
+  日期.填入年份(1, 2006, platform::today().year + 1, false);
+  日期.完成 = [this] { 建檔流程(); };
   輸入框線(12).Visible = false;
   標籤(12).Visible = false;
   for (TextBox* b : {&定價, &會員價, &優惠價, &稅金, &多件數, &多件價, &賣出數量}) b->Tag = "0";
@@ -123,7 +139,7 @@ void 出售設定::建立輸入表() {
   單件價格.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
   單件價格.ForeColor = RGB(192, 0, 0);
   單件價格.Caption = QStringLiteral("單件元");
-  標籤.add(20).Move(3840, 2850);
+  標籤.add(20).Move(5010, 2540);  // above the multi-buy row
   標籤(20).AutoSize = true;
   標籤(20).BackStyle = 0;
   標籤(20).Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
@@ -298,7 +314,7 @@ void 出售設定::建立輸入表() {
 
   // Clicks.
   auto 藏 = [this](bool 含鍵盤) {
-    // The date picker of the sale deadline is never opened here.
+    日期.隱藏全部();
     if (含鍵盤) 鍵盤.隱藏();
   };
   條碼編號.onClick = [this, 藏] {
@@ -345,6 +361,11 @@ void 出售設定::建立輸入表() {
   賣出數量.onClick = [this] { 開啟鍵盤(賣出數量, 7, QStringLiteral("請輸入要修改的 賣出數量")); };
   多件數.onClick = [this] { 多件數_Click(); };
   多件價.onClick = [this] { 多件價_Click(); };
+  出售期限.onClick = [this, 藏] {
+    藏(true);
+    日期.索引 = 1;
+    日期.顯示日期框();
+  };
   備註.onClick = [this, 藏] {
     藏(true);
     設提示(QStringLiteral("對此商品需要注意的問題記錄"));
@@ -372,6 +393,7 @@ void 出售設定::建立輸入表() {
 }
 
 void 出售設定::開啟鍵盤(TextBox& 框, int 代碼, const QString& 提示) {
+  日期.隱藏全部();
   框.SetFocus();
   設提示(提示);
   int left = 增加.left() + 建立表.left() - 360;
@@ -408,6 +430,7 @@ void 出售設定::功能選項_Click(int) {
   捲軸上下.Visible = false;
   捲軸左右.Visible = false;
   賣出改窗.Visible = false;
+  日期.隱藏全部();
   鍵盤.隱藏();
   操縱說明1.Visible = false;
   操縱說明2.Visible = false;
@@ -451,6 +474,7 @@ void 出售設定::恢復預設_Timer() {
   恢復預設.Enabled = false;
   鍵盤.隱藏();
   商品修改.Visible = false;
+  日期.隱藏全部();
   const QString 模式 = 恢復模式;
   if (模式 == "1") {
     for (TextBox* b : {&條碼編號, &物品類別, &商品名稱, &規格名稱, &賣出數量, &定價, &稅金, &會員價,
@@ -482,8 +506,15 @@ void 出售設定::恢復預設_Timer() {
 void 出售設定::建檔流程() {
   if (功能選項(1).value()) 商品儲存.Visible = true;
   if (功能選項(2).value()) 商品修改.Visible = true;
-  for (TextBox* b : {&定價, &會員價, &優惠價, &多件數, &多件價, &稅金})
-    if (!b->text().isEmpty()) b->Text = numberText(Val(b->text()));
+  for (TextBox* b : {&定價, &會員價, &優惠價, &多件數, &多件價, &稅金}) {
+    const QString t = b->text();
+    if (t.isEmpty()) continue;
+    const QString n = numberText(Val(t));
+    if (n == t) continue;
+    // Typing goes on at the end of the tidied number.
+    b->Text = n;
+    b->SelStart = n.size();
+  }
 
   auto 停止 = [this](const QString& 提示) {
     商品儲存.Visible = false;

@@ -11,6 +11,7 @@
 #include "goods_catalogue/logic.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 using goods_catalogue::排名項;
 
@@ -53,7 +54,11 @@ void 出售設定::建立清單() {
     c.BackColor = RGB(142, 171, 255);
     c.Value = 1;
   }
-  顯示選項.onMouseUp = [this](int i, int, int, int, int) { 顯示選項_MouseUp(i); };
+  // Stored once the box has changed (its click follows the mouse release),
+  // so that the option holds what the boxes show.
+  顯示選項.onClick = [this](int i) {
+    if (!顯項還原中_) 顯示選項_MouseUp(i);
+  };
   顯示種類.Move(9600, 0, 1575, 315);
   顯示種類.onClick = [this] { 自動排列.Enabled = true; };
 
@@ -219,25 +224,26 @@ void 出售設定::自動排列_Timer() {
   const QString 種類 = 顯示種類.text();
   std::array<bool, 12> 勾{};
   for (int k = 0; k < 12; ++k) 勾[k] = 顯示選項(k).value() == 1;
-  std::vector<std::array<QString, 12>> 列;
+  std::vector<goods_catalogue::列指標> 列;
   列.reserve(static_cast<size_t>(ds::出售商品筆數) + 1);
   for (int i = 0; i < ds::出售商品筆數; ++i) {
     const ds::出售商品& g = std::as_const(ds::出售商品表)[i];
     if (!全部 && g.物品類別 != 種類) continue;
-    const QString* 值[12] = {&g.條碼編號, &g.物品類別, &g.商品名稱, &g.規格名稱, &g.出售成本, &g.定價,
-                            &g.會員價,   &g.優惠價,   &g.稅金,     nullptr,     &g.賣出數量, &g.備註};
-    std::array<QString, 12> r;
-    for (int k = 0; k < 12; ++k) {
-      if (!勾[k]) continue;
-      r[k] = k == 9 ? (static_cast<size_t>(i) < 多件說明表.size() ? 多件說明表[static_cast<size_t>(i)] : QString())
-                    : *值[k];
-    }
-    列.push_back(std::move(r));
+    const QString* 多件 = static_cast<size_t>(i) < 多件說明表.size() ? &多件說明表[static_cast<size_t>(i)] : nullptr;
+    const goods_catalogue::列指標 值 = {&g.條碼編號, &g.物品類別, &g.商品名稱, &g.規格名稱, &g.出售成本, &g.定價,
+                                       &g.會員價,   &g.優惠價,   &g.稅金,     多件,        &g.賣出數量, &g.備註};
+    goods_catalogue::列指標 r{};
+    for (size_t k = 0; k < 12; ++k)
+      if (勾[k]) r[k] = 值[k];
+    列.push_back(r);
     顯示槽.push_back(i);
   }
-  std::array<QString, 12> 標題;
-  for (int k = 0; k < 12; ++k)
-    if (勾[k]) 標題[k] = QString::fromUtf8(k欄表[k].標題);
+  static std::array<QString, 12> 標題文字;
+  goods_catalogue::列指標 標題{};
+  for (size_t k = 0; k < 12; ++k) {
+    標題文字[k] = QString::fromUtf8(k欄表[k].標題);
+    if (勾[k]) 標題[k] = &標題文字[k];
+  }
   列.push_back(標題);
 
   // The heading first, then the rows from the last (the newest good) up.

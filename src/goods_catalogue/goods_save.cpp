@@ -10,6 +10,7 @@
 #include "goods_catalogue/catalogue_window.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 void 出售設定::寫入修改資料() {
@@ -179,6 +180,7 @@ void 出售設定::商品取消_Click() {
   商品名稱.Text = QString();
   規格名稱.Text = QString();
   for (int i = 0; i < 7; ++i) 清單陰影(i).Visible = false;
+  日期.隱藏全部();
   鍵盤.隱藏();
   增加.Visible = false;
   功能選項(1).Value = false;

@@ -23,8 +23,10 @@ QString 多件說明(const QString& 多件數, const QString& 多件價) {
 
 QStringList 排序類別(const QStringList& 類別們) {
   QStringList out;
-  QSet<QString> 已有;
+  QSet<QString> 見過, 已有;  // the texts as written, and folded
   for (const QString& c : 類別們) {
+    if (見過.contains(c)) continue;
+    見過.insert(c);
     const QString k = c.toCaseFolded();
     if (已有.contains(k)) continue;
     已有.insert(k);
@@ -64,22 +66,33 @@ QString 總出量(const std::vector<排名項>& 工作) {
   return t;
 }
 
-QStringList 對齊行(const std::vector<std::array<QString, 12>>& 列) {
+QStringList 對齊行(const std::vector<列指標>& 列) {
   QStringList 行;
   if (列.empty()) return 行;
+  const size_t n = 列.size();
+  std::vector<int> 長(n * 12, 0);
   std::array<int, 12> 寬{};
-  for (const auto& r : 列)
-    for (int k = 0; k < 12; ++k) 寬[k] = std::max(寬[k], platform::cp950::byteLength(r[k]));
-  const auto& 標題 = 列.back();
-  行.reserve(static_cast<qsizetype>(列.size()));
-  for (const auto& r : 列) {
-    QString s;
+  for (size_t r = 0; r < n; ++r)
     for (int k = 0; k < 12; ++k) {
-      if (標題[k].isEmpty()) continue;
-      s += r[k];
-      s += QString(寬[k] + 2 - platform::cp950::byteLength(r[k]), u' ');
+      const QString* c = 列[r][static_cast<size_t>(k)];
+      const int b = c ? platform::cp950::byteLength(*c) : 0;
+      長[r * 12 + static_cast<size_t>(k)] = b;
+      寬[static_cast<size_t>(k)] = std::max(寬[static_cast<size_t>(k)], b);
     }
-    行 << s;
+  const 列指標& 標題 = 列.back();
+  qsizetype 行寬 = 0;
+  for (size_t k = 0; k < 12; ++k)
+    if (標題[k] && !標題[k]->isEmpty()) 行寬 += 寬[k] + 2;
+  行.reserve(static_cast<qsizetype>(n));
+  for (size_t r = 0; r < n; ++r) {
+    QString s;
+    s.reserve(行寬);
+    for (size_t k = 0; k < 12; ++k) {
+      if (!標題[k] || 標題[k]->isEmpty()) continue;
+      if (const QString* c = 列[r][k]) s += *c;
+      s.resize(s.size() + 寬[k] + 2 - 長[r * 12 + k], u' ');
+    }
+    行 << std::move(s);
   }
   return 行;
 }

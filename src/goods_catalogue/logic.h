@@ -31,8 +31,10 @@ QString 總出量(const std::vector<排名項>& 工作);
 
 // Column-aligned lines: every cell filled up with blanks to its column's
 // widest code-page-950 byte length plus 2; a column whose heading (the last
-// row) is empty adds nothing. Lines in row order.
-QStringList 對齊行(const std::vector<std::array<QString, 12>>& 列);
+// row) is empty adds nothing. Lines in row order. A row holds its cells by
+// pointer (null: an empty cell), so that no text is copied.
+using 列指標 = std::array<const QString*, 12>;
+QStringList 對齊行(const std::vector<列指標>& 列);
 
 // One link row of the entry form as the cost count sees it.
 struct 連結列 {

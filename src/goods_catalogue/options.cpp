@@ -11,6 +11,7 @@
 #include "ui_common/frames.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 void 出售設定::建立出貨設定窗() {
@@ -45,7 +46,8 @@ void 出售設定::建立出貨設定窗() {
     a.Move(1860, i == 0 ? 360 : 600, i == 0 ? 1095 : 1575, 225);
     a.Caption = QString::fromUtf8(列印名[i]);
     OptionButton& b = 售完資料選擇.add(i);
-    b.Move(1920, i == 0 ? 360 : 600, 855, 255);
+    // Narrow enough to leave the sentence's last words readable beside it.
+    b.Move(1920, i == 0 ? 360 : 600, 705, 255);
     b.Caption = QString::fromUtf8(資料名[i]);
     for (OptionButton* o : {&a, &b}) {
       o->ForeColor = RGB(192, 0, 0);

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 using namespace platform;
+using namespace goods_catalogue;
 
 namespace {
 
@@ -77,6 +78,7 @@ void 出售設定::建立圖形() {
   };
   提醒說明.onMouseDown = [this](int, int, int, int, int) {
     鍵盤.隱藏();
+    日期.隱藏全部();
     提醒說明(1).Visible = false;
     提醒說明(2).Visible = true;
   };

@@ -12,6 +12,7 @@
 #include <QSet>
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 void 出售設定::建立排列窗() {

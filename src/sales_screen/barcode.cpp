@@ -60,3 +60,13 @@ void 主視窗::條碼編號_Change() {
   停止庫存提示();
   操縱說明1.Caption = QStringLiteral("請使用條碼槍 輸入商品條碼");
 }
+
+// ---- Wiring -----------------------------------------------------------------------------
+
+void 主視窗::連接條碼() {
+  條碼編號.onKeyPress = [this](int& k) { 條碼編號_KeyPress(k); };
+  條碼編號.onKeyUp = [this](int& k, int s) { 條碼編號_KeyUp(k, s); };
+  條碼編號.onGotFocus = [this] { 條碼編號_GotFocus(); };
+  條碼編號.onChange = [this] { 條碼編號_Change(); };
+  條碼編號.onClick = [this] { 條碼編號_Change(); };
+}

@@ -7,11 +7,13 @@
 #include "platform/core/values.h"
 #include "sales_screen/checkout_art.h"
 #include "sales_screen/main_window.h"
-#include "ui_common/frames.h"
+#include "sales_screen/design.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 namespace ds = data_store;
 
 namespace {
@@ -57,7 +59,7 @@ void 主視窗::結算方式() {
   收費選擇(1).Visible = fileExists(ds::月結客戶檔);
 
   double 數量 = 0;
-  for (int r = 0; r < 帳目筆數; ++r) 數量 += Val(購買量(r).text());
+  for (int r = 0; r < 帳目筆數; ++r) 數量 += 帳目表格.購買量[r];
   交易數量.Caption = numberText(數量);
   Currency 總額;
   for (int r = 0; r < 帳目筆數; ++r) {
@@ -221,12 +223,8 @@ void 主視窗::金額切換_MouseMove() {
   操縱說明1.Caption = QStringLiteral("切換、金額按鈕、提供更多的金額選擇");
 }
 
-void 主視窗::金額選擇_MouseDown(bool 人民幣條, int Index) {
-  (人民幣條 ? 金額選擇CN : 金額選擇TW)(Index).Picture = 結帳圖::金額鈕圖(Index, 人民幣條, true);
-}
-
+// A quick amount released (its button has its raised face again).
 void 主視窗::金額選擇_MouseUp(bool 人民幣條, int Index) {
-  (人民幣條 ? 金額選擇CN : 金額選擇TW)(Index).Picture = 結帳圖::金額鈕圖(Index, 人民幣條);
   if (Index == 10)
     實收金額.Text = QString();
   else
@@ -298,18 +296,13 @@ void 主視窗::月結客戶_KeyPress(int& KeyAscii) {
 
 void 主視窗::結算框_Click() { 實收金額.SetFocus(); }
 
-void 主視窗::結算框_MouseDown(int Button, int, int X, int Y) {
-  按下位置X = X;
-  按下位置Y = Y;
+// After the drag by the box's surface (結算框拖曳).
+void 主視窗::結算框_MouseDown(int Button, int, int, int) {
   if (Button == vbRightButton) 計算找零();
 }
 
-void 主視窗::結算框_MouseMove(int Button, int, int X, int Y) {
-  if (Button == vbLeftButton) {
-    結算框.Left = 結算框.Left + static_cast<int>(X - 按下位置X);
-    結算框.Top = 結算框.Top + static_cast<int>(Y - 按下位置Y);
-  }
-  關閉視窗(1).Picture = ui_common::圖庫::圖("關閉暗");
+void 主視窗::結算框_MouseMove(int, int, int, int) {
+  關閉鈕.復原(1);
   if (收費方式(1).value())
     操縱說明1.Caption = 月結提示;
   else if (實收金額.text().isEmpty())
@@ -319,3 +312,152 @@ void 主視窗::結算框_MouseMove(int Button, int, int X, int Y) {
 }
 
 void 主視窗::交易數量_Change() { 交易數量2.Caption = 交易數量.caption(); }
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The checkout box's frame, its close picture and the currency switch (its
+// contents: 建立結帳控制項).
+void 主視窗::設計結算框外框() {
+  結算框.Move(120, 720, 9675, 6705);
+  結算框.BorderStyle = 0;
+  結算框.Picture = ui_common::圖庫::圖("現金圖示");
+  結算框.Visible = false;
+  Image& 關閉1 = 關閉視窗.add(1, &結算框);
+  關閉1.Move(9105, 120, 315, 315);
+  關閉1.Picture = ui_common::圖庫::圖("關閉暗");
+  金額選窗.Move(9150, 3700, 375, 495);
+  金額選窗.BorderStyle = 0;
+  for (int i = 0; i <= 1; ++i) {
+    OptionButton& o = 金額切換.add(i);
+    o.Move(0, i * 240, 375, 240);
+  }
+  兌點金額.Visible = false;
+}
+
+// The checkout box's contents: payment kinds, price modes, totals, quick
+// amounts and the monthly customers.
+void 主視窗::建立結帳控制項() {
+  // The box: its background carries the grey labels of the choices; the
+  // member row below 5505 shows the box's own colour.
+  結算框.BackColor = 0x00E8F4EC;
+  結算框.AutoRedraw = true;
+
+  // ---- Payment kind and price mode: picture buttons over the background's
+  // labels; the chosen one shows its marked look.
+  for (int i = 0; i <= 1; ++i) {
+    Image& 收 = 收費選擇.add(i);
+    收.Move(120, i == 0 ? 120 : 600, 1950, 390);
+    收.Stretch = true;
+    收.MousePointer = vbHandPointer;
+    Image& 結 = 結算選擇.add(i);
+    結.Move(i == 0 ? 2205 : 2200, i == 0 ? 120 : 600, 1950, 390);
+    結.Stretch = true;
+    結.MousePointer = vbHandPointer;
+  }
+  收費選擇(0).Picture = 結帳圖::選中圖(QStringLiteral("現金交易"));
+  結算選擇(0).Picture = 結帳圖::選中圖(QStringLiteral("固定價"));
+  收費方式框.Move(8400, 1200, 600, 480);
+  收費方式框.BorderStyle = 0;
+  收費方式框.Visible = false;
+  for (int i = 0; i <= 1; ++i) 收費方式.add(i).Move(0, i * 240, 600, 240);
+  收費方式(0).Value = true;
+
+  // ---- Totals.
+  交易數量2.Move(7830, 185, 1500, 1100);
+  交易數量.Move(7800, 165, 1500, 1100);
+  for (Label* l : {&交易數量, &交易數量2}) {
+    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 48, .bold = true};
+    l->BackStyle = 0;
+    l->AutoSize = true;
+    l->Caption = QStringLiteral("0");
+  }
+  交易數量.ForeColor = 0x00008000;
+  交易數量2.ForeColor = vbWhite;
+  累積金額.Move(4320, 1320, 3855, 945);
+  實收金額.Move(4320, 2520, 3855, 945);
+  找零金額.Move(4320, 4320, 3855, 945);
+  for (TextBox* t : {&累積金額, &實收金額, &找零金額}) {
+    t->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 48, .bold = true};
+    t->Alignment = 1;
+    t->MaxLength = 15;
+  }
+  累積金額.Text = QStringLiteral("0");
+  // The total is what the rows add up to: never typed over, so that the
+  // amount charged is what the stored lines say.
+  累積金額.Locked = true;
+  實收金額.IMEMode = 3;
+  找零金額.Locked = true;
+  找零金額.ForeColor = 0x00000080;
+  找零金額.Text = QStringLiteral("0");
+
+  // ---- Quick amounts: a pressed button shows its pressed look (the strip
+  // under the buttons has the same).
+  台幣.Move(240, 3700, 8865, 495);
+  人民幣.Move(600, 3700, 8580, 495);
+  人民幣.Visible = false;
+  for (bool 人民幣條 : {false, true}) {
+    PictureBox& 條 = 人民幣條 ? 人民幣 : 台幣;
+    ControlArray<Image>& 鈕 = 人民幣條 ? 金額選擇CN : 金額選擇TW;
+    const int 寬 = 結帳圖::金額鈕寬(人民幣條);
+    條.BorderStyle = 0;
+    條.Picture = 結帳圖::金額條圖(人民幣條);
+    for (int i = 0; i <= 10; ++i) {
+      Image& b = 鈕.add(i);
+      b.Move(i * 寬 * 15, 0, 寬 * 15, 495);
+      (人民幣條 ? 金額鈕CN : 金額鈕TW).設外觀表(i, {結帳圖::金額鈕圖(i, 人民幣條), {}, 結帳圖::金額鈕圖(i, 人民幣條, true), {}});
+      b.MousePointer = vbHandPointer;
+    }
+  }
+  金額選窗.ZOrder(0);
+  // NT$ until a currency is chosen.
+  金額切換(0).Value = true;
+
+  // ---- Monthly customers.
+  月結客戶.Move(4230, 2500, 4935, 2550);
+  月結客戶.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 18, .bold = true};
+  月結客戶.Visible = false;
+  for (int i = 0; i <= 1; ++i) {
+    Image& b = 客戶結帳.add(i);
+    b.Move(600, i == 0 ? 3840 : 4440, 3360, 480);
+    b.Stretch = true;
+    b.MousePointer = vbHandPointer;
+    b.Visible = false;
+  }
+
+  // ---- Price mode of the checkout (shown there through its picture buttons).
+  for (int i = 0; i <= 1; ++i) {
+    OptionButton& o = 計算方式.add(i);
+    o.Visible = false;
+  }
+  計算方式(0).Value = true;
+}
+
+void 主視窗::連接結帳事件() {
+  金額切換.onClick = [this](int i) { 金額切換_Click(i); };
+  onKeyDown = [this](int& k, int s) { Form_KeyDown(k, s); };
+  收費選擇.onClick = [this](int i) { 收費選擇_Click(i); };
+  收費選擇.onMouseMove = [this](int i, int, int, int, int) { 收費選擇_MouseMove(i); };
+  收費方式.onClick = [this](int i) { 收費方式_Click(i); };
+  結算選擇.onClick = [this](int i) { 結算選擇_Click(i); };
+  結算選擇.onMouseMove = [this](int i, int, int, int, int) { 結算選擇_MouseMove(i); };
+  計算方式.onClick = [this](int i) { 計算方式_Click(i); };
+  金額切換.onMouseMove = [this](int, int, int, int, int) { 金額切換_MouseMove(); };
+  for (bool 人民幣條 : {false, true}) {
+    ControlArray<Image>& 鈕 = 人民幣條 ? 金額選擇CN : 金額選擇TW;
+    ui_common::圖片按鈕組& 按鈕 = 人民幣條 ? 金額鈕CN : 金額鈕TW;
+    按鈕.放開 = [this, 人民幣條](int i) { 金額選擇_MouseUp(人民幣條, i); };
+    // The second press of a double click comes as a double click.
+    鈕.onDblClick = [&按鈕](int i) { 按鈕.設外觀(i, ui_common::外觀::凹); };
+  }
+  實收金額.onKeyUp = [this](int& k, int s) { 實收金額_KeyUp(k, s); };
+  實收金額.onChange = [this] { 實收金額_Change(); };
+  實收金額.onKeyPress = [this](int& k) { 實收金額_KeyPress(k); };
+  結算框.onClick = [this] { 結算框_Click(); };
+  // The box is dragged by its surface (結算框拖曳); then these.
+  結算框拖曳.按下 = [this](int b, int s, int x, int y) { 結算框_MouseDown(b, s, x, y); };
+  結算框拖曳.移動 = [this](int b, int s, int x, int y) { 結算框_MouseMove(b, s, x, y); };
+  客戶結帳.onClick = [this](int i) { 客戶結帳_Click(i); };
+  月結客戶.onDblClick = [this] { 月結客戶_DblClick(); };
+  月結客戶.onKeyPress = [this](int& k) { 月結客戶_KeyPress(k); };
+  交易數量.onChange = [this] { 交易數量_Change(); };
+}

@@ -7,22 +7,15 @@
 
 #include "platform/core/values.h"
 #include "platform/windows/font.h"
+#include "ui_common/picture_drawing.h"
 
 namespace sales_screen::結帳圖 {
+
+using ui_common::新圖;
+
 namespace {
 
-QImage 新圖(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  return img;
-}
-
-QFont 字型(int 像素, bool 粗 = true) {
-  QFont f(platform::fontFamilyFor(QStringLiteral("新細明體")));
-  f.setPixelSize(像素);
-  f.setBold(粗);
-  return f;
-}
+QFont 字型(int 像素, bool 粗 = true) { return ui_common::字型(像素, 粗, QStringLiteral("新細明體")); }
 
 // A marked or unmarked choice: rounded face, a dot and the words.
 QImage 選項面(int w, int h, const QString& 文字, bool 選中) {
@@ -51,12 +44,7 @@ void 畫鈕(QPainter& p, const QRect& r, int 索引, bool 人民幣, bool 凹) {
   g.setColorAt(0, 凹 ? QColor(190, 200, 220) : QColor(255, 255, 255));
   g.setColorAt(1, 凹 ? QColor(230, 235, 245) : QColor(205, 215, 235));
   p.fillRect(r, g);
-  p.setPen(凹 ? QColor(110, 110, 110) : QColor(255, 255, 255));
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(凹 ? QColor(255, 255, 255) : QColor(110, 110, 110));
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  ui_common::畫斜邊(p, r, 凹);
   const QRect 內 = r.adjusted(0, 凹 ? 1 : 0, 0, 凹 ? 1 : 0);
   p.setPen(QColor(0, 0, 160));
   p.setFont(字型(10, false));

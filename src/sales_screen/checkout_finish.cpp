@@ -25,7 +25,7 @@ void 主視窗::儲存交易資料() {
     row.出售日期 = 帳目表格.出售日期[r];
     row.出售成本 = 帳目表格.出售成本[r];
     row.成交價 = 帳目表格.成交價[r];
-    row.購買量 = Val(購買量(r).text());
+    row.購買量 = 帳目表格.購買量[r];
     in.累積金額 += row.成交價;
     in.列.push_back(std::move(row));
   }
@@ -54,7 +54,7 @@ void 主視窗::儲存交易資料() {
   if (t.結果 != sales_screen::儲存結果::完成) return;  // told; the box stays open
 
   交易已儲存_ = true;
-  出貨內容_ = sales_screen::出貨資料{};
+  出貨內容_ = ui_common::出貨資料{};
   for (const sales_screen::出售列& r : in.列)
     出貨內容_.列.push_back({r.條碼編號, r.商品名稱, r.規格名稱, r.購買量, r.成交價});
   if (in.月結) 出貨內容_.客戶 = in.月結客戶;

@@ -12,6 +12,7 @@
 #include "platform/core/values.h"
 #include "ui_common/goods_picture.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/aligned_list.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
@@ -203,27 +204,14 @@ void 主視窗::出售排列() {
     if (符合(g)) 出售清單表.push_back(清單行(g, i));
   }
   出售清單筆數 = static_cast<int>(出售清單表.size());
-  出售清單表.push_back({QStringLiteral("分類"), QStringLiteral("名稱"), QStringLiteral("規格"),
-                        QStringLiteral("定價"), QStringLiteral("會員價"), QStringLiteral("優惠價"),
-                        QStringLiteral("稅金"), QStringLiteral("多件價"), QString()});
 
-  出售欄寬.fill(0);
-  for (const auto& 行 : 出售清單表)
-    for (int c = 0; c < 8; ++c) 出售欄寬[c] = std::max(出售欄寬[c], cp950::byteLength(行[c]));
-
-  // The header first, then the goods lines from the last to the first (as
-  // when every line is put in at the top); the fixed-pitch font lines the
-  // columns up by their code-page-950 width.
-  出售清單.Visible = false;
-  auto 行文字 = [&](const std::array<QString, 9>& 行) {
-    QString s;
-    for (int c = 0; c < 8; ++c) {
-      s += 行[c];
-      s += QString(出售欄寬[c] + 2 - cp950::byteLength(行[c]), u' ');
-    }
-    return s;
-  };
-  for (int k = 出售清單筆數; k >= 0; --k) 出售清單.AddItem(行文字(出售清單表[k]));
+  // Column-aligned: the header first, then the goods lines from the last to
+  // the first (as when every line is put in at the top).
+  ui_common::自動排列 表({QStringLiteral("分類"), QStringLiteral("名稱"), QStringLiteral("規格"),
+                         QStringLiteral("定價"), QStringLiteral("會員價"), QStringLiteral("優惠價"),
+                         QStringLiteral("稅金"), QStringLiteral("多件價")});
+  for (const auto& 行 : 出售清單表) 表.加入(QStringList(行.begin(), 行.begin() + 8));
+  表.填入(出售清單);
   出售清單.Visible = true;
 
   // A single match is picked (and so added to the sale) at once.
@@ -252,4 +240,16 @@ void 主視窗::出售清單_Click() {
   }
   點選序號 = 商品;
   增加商品列(點選序號, true);
+}
+
+// ---- Wiring -----------------------------------------------------------------------------
+
+void 主視窗::連接商品清單() {
+  商品輸入方式.onMouseUp = [this](int i, int, int, int, int) { 商品輸入方式_MouseUp(i); };
+  分類清單.onMouseUp = [this](int, int, int, int) { 分類清單_MouseUp(); };
+  商品清單.onMouseUp = [this](int, int, int, int) { 商品清單_MouseUp(); };
+  規格清單.onMouseUp = [this](int, int, int, int) { 規格清單_MouseUp(); };
+  for (ListBox* l : {&分類清單, &商品清單, &規格清單})
+    l->onKeyPress = [this](int& k) { 清單_KeyPress(k); };
+  出售清單.onClick = [this] { 出售清單_Click(); };
 }

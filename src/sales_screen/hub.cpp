@@ -2,10 +2,13 @@
 #include "data_store/files.h"
 #include "platform/core/files.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/main_window_art.h"
+#include "sales_screen/design.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 
 namespace {
 
@@ -45,10 +48,21 @@ void 主視窗::按鈕位置排列() {
   新手閃爍.Left = 庫存功能.Left - 15;
 }
 
-void 主視窗::功能按鈕_MouseDown(int k) { 功能按鈕(k).Picture = 功能圖(k, "圖2"); }
+// The hub buttons are picture buttons: rest 圖1, pressed 圖2, grey 灰 (not
+// every one has a grey look); their action on release.
+void 主視窗::建立功能鈕() {
+  for (int k = 1; k <= 9; ++k) {
+    const QString 灰 = QString::fromUtf8(功能表[k - 1].圖) + QStringLiteral("灰");
+    auto& b = 功能鈕[static_cast<size_t>(k - 1)];
+    b = std::make_unique<ui_common::圖片按鈕>(
+        功能按鈕(k), ui_common::按鈕外觀{功能圖(k, "圖1"), {}, 功能圖(k, "圖2"),
+                                         ui_common::圖庫::有(灰) ? ui_common::圖庫::圖(灰) : Picture()});
+    b->放開 = [this, k] { 功能按鈕_MouseUp(k); };
+    if (!功能按鈕(k).enabled()) b->灰化(true);  // disabled in the design
+  }
+}
 
 void 主視窗::功能按鈕_MouseUp(int k) {
-  功能按鈕(k).Picture = 功能圖(k, "圖1");
   if (&功能按鈕(k) == &進商功能) {
     if (!fileExists(通訊簿檔)) {
       MsgBox(QStringLiteral("抱歉! 尚未建立 廠商資料，無法使用此功能，請先在 通訊功能中 建立進貨廠商資料"),
@@ -77,16 +91,10 @@ void 主視窗::功能按鈕_MouseUp(int k) {
 void 主視窗::功能按鈕灰化(bool 灰) {
   for (int k = 1; k <= 9; ++k) {
     if (!功能表[k - 1].交易中灰) continue;
-    Image& b = 功能按鈕(k);
-    if (灰) {
-      b.Picture = 功能圖(k, "灰");
-      b.Enabled = false;
-    } else {
-      // The goods button needs a stock file (the reload enables it); until
-      // then it keeps its grey look.
-      b.Enabled = &b != &出售功能 || fileExists(data_store::庫存商品檔);
-      b.Picture = 功能圖(k, b.Enabled ? "圖1" : "灰");
-    }
+    ui_common::圖片按鈕& b = *功能鈕[static_cast<size_t>(k - 1)];
+    // The goods button needs a stock file (the reload enables it); until
+    // then it keeps its grey look.
+    b.灰化(灰 || (&b.鈕 == &出售功能 && !fileExists(data_store::庫存商品檔)));
   }
 }
 
@@ -97,12 +105,8 @@ void 主視窗::解除功能限制() {
 
 // ---- Close pictures ---------------------------------------------------------------
 
-void 主視窗::關閉視窗_MouseDown(int Index) { 關閉視窗(Index).Picture = ui_common::圖庫::圖("關閉凹"); }
-
-void 主視窗::關閉視窗_MouseMove(int Index) { 關閉視窗(Index).Picture = ui_common::圖庫::圖("關閉亮"); }
-
+// The close pictures (關閉鈕): the action on release, after the rest look.
 void 主視窗::關閉視窗_MouseUp(int Index) {
-  關閉視窗(Index).Picture = ui_common::圖庫::圖("關閉暗");
   switch (Index) {
     case 0:  // the program ends; every change was written when it was made
       endProgram();
@@ -119,4 +123,41 @@ void 主視窗::關閉視窗_MouseUp(int Index) {
     default:
       break;
   }
+}
+
+// ---- Design and wiring ----------------------------------------------------------------
+
+// The top row: the sign, the nine hub buttons and the beginner's frame.
+void 主視窗::設計功能列() {
+  招牌.Move(0, 0, 3555, 525);
+  招牌.Stretch = true;
+  招牌.Picture = 主視窗圖::招牌圖();
+  const char* 正常圖[] = {"庫存圖1", "出售圖1", "會員圖1", "維修圖1", "月結圖1",
+                          "進貨圖1", "通訊圖1", "查詢圖1", "系統圖1"};
+  for (int k = 1; k <= 9; ++k) {
+    Image& b = 功能按鈕(k);
+    b.Move(3615 + (k - 1) * 1215, 120, 1155, 435);
+    b.Picture = ui_common::圖庫::圖(QString::fromUtf8(正常圖[k - 1]));
+    b.MousePointer = vbHandPointer;
+  }
+  // Hidden in the design until the second start step shows them.
+  會員功能.Visible = false;
+  維修功能.Visible = false;
+  月結功能.Visible = false;
+  進商功能.Visible = false;
+  記錄查詢.Visible = false;
+  // Enabled once the reload finds a stock file; grey until then.
+  出售功能.Enabled = false;
+  出售功能.Picture = ui_common::圖庫::圖("出售灰");
+
+  新手閃爍.Move(3600, 120, 1155, 435);
+  新手閃爍.ShapeType = 4;
+  新手閃爍.BorderColor = vbRed;
+  新手閃爍.BorderWidth = 3;
+  新手閃爍.Visible = false;
+}
+
+void 主視窗::連接功能列() {
+  建立功能鈕();
+  關閉鈕.放開 = [this](int i) { 關閉視窗_MouseUp(i); };
 }

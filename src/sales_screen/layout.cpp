@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "sales_screen/main_window.h"
-#include "ui_common/frames.h"
+#include "sales_screen/main_window_art.h"
+#include "sales_screen/design.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 
 namespace {
 constexpr int 表格最高 = 5295;
@@ -22,9 +25,7 @@ void 主視窗::繪製主視窗() {
   // 2. Goods picture at the right.
   產品圖形.Left = W - 2085;
   // 3. Hint strip along the bottom.
-  說明框.Top = H - 390;
-  說明框.Width = W - 90;
-  解說底圖.Width = 說明框.Width - 解說底圖.Left;
+  說明.隨視窗排列(W, H);
   進貨價.Left = 說明框.Width - 進貨價.Width - 60;
   // 4. Sale area: bottom 630 above the window's bottom, right edge 240 in.
   限制範圍.Top = H - 限制範圍.Height - 630;
@@ -43,7 +44,7 @@ void 主視窗::繪製主視窗() {
   // 8. Picture input mode: the goods panel fills the room above the sale area.
   圖形面板隨行();
   // 9. Edges around the sale area.
-  擺放表格邊緣(true);
+  ui_common::擺放面板陰影(清單陰影, 限制範圍);
   // 10. Goods list box down to the sale area.
   出售清單框.Height = 限制範圍.Top - 出售清單框.Top - 180;
   出售清單.Height = 出售清單框.Height - 出售清單.Top - 60;
@@ -51,12 +52,11 @@ void 主視窗::繪製主視窗() {
   規格倒角(7).Left = 出售清單框.Width - 規格倒角(7).Width;
   規格倒角(6).Top = 出售清單框.Height - 規格倒角(6).Height;
   規格倒角(7).Top = 出售清單框.Height - 規格倒角(7).Height;
-  彈出框線(出售清單框);
+  ui_common::繪製彈出框線(出售清單框);
   // 11. The window's own frame.
   繪製主視窗框線();
   // 12. The reprint box in the middle of the screen.
-  重新列印窗.Left = (Screen.Width - 重新列印窗.Width) / 2;
-  重新列印窗.Top = (Screen.Height - 重新列印窗.Height) / 2;
+  ui_common::置中(重新列印窗);
   排版寬_ = W;
   排版高_ = H;
 }
@@ -64,25 +64,6 @@ void 主視窗::繪製主視窗() {
 void 主視窗::Form_Resize() {
   if (啟動步驟中_ || 登入密碼窗.Visible || WindowState == 1) return;
   if (Width != 排版寬_ || Height != 排版高_) 繪製主視窗();
-}
-
-// The edges around the sale area; all seven, or only those that follow its
-// top (left, right and top-right) while the handle is dragged.
-void 主視窗::擺放表格邊緣(bool 全部) {
-  const int L = 限制範圍.Left, T = 限制範圍.Top, Wd = 限制範圍.Width, Ht = 限制範圍.Height;
-  if (全部) {
-    清單陰影(0).Move(L - 15, T - 清單陰影(0).Height);
-    清單陰影(0).Width = Wd + 15;
-    清單陰影(1).Move(L, T + Ht);
-    清單陰影(1).Width = Wd;
-    清單陰影(4).Move(L - 45, T + Ht);
-    清單陰影(5).Move(L + Wd - 60, T + Ht);
-  }
-  清單陰影(2).Move(L - 清單陰影(2).Width, T - 15);
-  清單陰影(2).Height = Ht + 15;
-  清單陰影(3).Move(L + Wd, T);
-  清單陰影(3).Height = Ht;
-  清單陰影(6).Move(L + Wd, T - 清單陰影(6).Height);
 }
 
 // In the picture input mode the goods panel and its picture area fill the
@@ -107,70 +88,40 @@ void 主視窗::繪製主視窗框線() {
 
 void 主視窗::清單陰影_MouseDown(int Index, int, int, int X, int Y) {
   if (Index != 0) return;
-  按下位置X = X;
-  按下位置Y = Y;
+  按下位置.X = X;
+  按下位置.Y = Y;
 }
 
 void 主視窗::清單陰影_MouseMove(int Index, int Button, int, int, int Y) {
   if (Index != 0 || !(Button & vbLeftButton)) return;
   Image& 柄 = 清單陰影(0);
   const int 高 = 限制範圍.Height;
-  const int 位移 = static_cast<int>(Y - 按下位置Y);
+  const int 位移 = static_cast<int>(Y - 按下位置.Y);
   if (高 >= 表格最高) {
-    if (Y > 按下位置Y) 柄.Top = 柄.Top + 位移;
+    if (Y > 按下位置.Y) 柄.Top = 柄.Top + 位移;
   } else if (高 <= 表格最低) {
-    if (Y < 按下位置Y) 柄.Top = 柄.Top + 位移;
+    if (Y < 按下位置.Y) 柄.Top = 柄.Top + 位移;
   } else {
     柄.Top = 柄.Top + 位移;
   }
   限制範圍.Top = 柄.Top + 柄.Height;
   限制範圍.Height = std::clamp(說明框.Top - 限制範圍.Top - 240, 表格最低, 表格最高);
   // The bottom pieces stay where they are.
-  擺放表格邊緣(false);
+  ui_common::擺放面板陰影(清單陰影, 限制範圍, true);
   圖形面板隨行();
-}
-
-// ---- Window buttons -----------------------------------------------------------------
-
-void 主視窗::縮小視窗_MouseDown() { 縮小視窗.Picture = ui_common::圖庫::圖("縮小_凹"); }
-void 主視窗::縮小視窗_MouseMove() { 縮小視窗.Picture = ui_common::圖庫::圖("縮小_亮"); }
-void 主視窗::縮小視窗_MouseUp() {
-  縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
-  WindowState = 1;
-}
-
-void 主視窗::放大視窗_MouseDown() { 放大視窗.Picture = ui_common::圖庫::圖("放大_凹"); }
-void 主視窗::放大視窗_MouseMove() { 放大視窗.Picture = ui_common::圖庫::圖("放大_亮"); }
-void 主視窗::放大視窗_MouseUp() {
-  放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
-  WindowState = WindowState == 2 ? 0 : 2;
-  繪製主視窗();
-}
-
-void 主視窗::關閉區域_MouseMove() {
-  縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
-  放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
-  關閉視窗(0).Picture = ui_common::圖庫::圖("關閉暗");
 }
 
 // ---- Dragging the window, and the hint line ---------------------------------------------
 
-void 主視窗::Form_MouseDown(int, int, int X, int Y) {
-  按下位置X = X;
-  按下位置Y = Y;
-}
-
 void 主視窗::Form_MouseUp(int, int, int X, int Y) {
-  按下位置X = X;
-  按下位置Y = Y;
+  按下位置.X = X;
+  按下位置.Y = Y;
 }
 
-void 主視窗::Form_MouseMove(int Button, int, int X, int Y) {
-  if ((Button & vbLeftButton) && WindowState != 2) {
-    Left = Left + static_cast<int>(X - 按下位置X);
-    Top = Top + static_cast<int>(Y - 按下位置Y);
-  }
-  if (X == 按下位置X && Y == 按下位置Y) return;
+// After the drag by the surface (視窗拖曳): the hint, unless the pointer
+// stands where it was pressed.
+void 主視窗::Form_MouseMove(int, int, int X, int Y) {
+  if (X == 按下位置.X && Y == 按下位置.Y) return;
   if (商品清單框.Visible && 帳目筆數 != 0)
     操縱說明1.Caption = QStringLiteral(
         "滑鼠點擊左鍵，關閉商品清單選項     滑鼠移動至下面 [購買表格] 進行，修改或結帳");
@@ -180,13 +131,58 @@ void 主視窗::Form_MouseMove(int Button, int, int X, int Y) {
     操縱說明1.Caption = QStringLiteral("滑鼠移動至下面 [購買表格] 進行，修改或結帳");
 }
 
-void 主視窗::重新列印窗_MouseDown(int, int, int X, int Y) {
-  按下位置X = X;
-  按下位置Y = Y;
+// ---- Design and wiring ----------------------------------------------------------------
+
+// The window buttons in 關閉區域 with the program's close picture.
+void 主視窗::設計視窗框() {
+  關閉區域.Move(14400, 170, 450, 1155);
+  關閉區域.BorderStyle = 0;
+  關閉區域.BackColor = 視窗底色;
+  Image& 關閉0 = 關閉視窗.add(0);
+  關閉0.Move(60, 0, 315, 315);
+  關閉0.Picture = ui_common::圖庫::圖("關閉暗");
+  關閉0.ToolTipText = QStringLiteral("關閉程式");
+  放大視窗.Move(60, 360, 315, 315);
+  放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
+  縮小視窗.Move(60, 720, 315, 315);
+  縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
 }
 
-void 主視窗::重新列印窗_MouseMove(int Button, int, int X, int Y) {
-  if (!(Button & vbLeftButton)) return;
-  重新列印窗.Left = 重新列印窗.Left + static_cast<int>(X - 按下位置X);
-  重新列印窗.Top = 重新列印窗.Top + static_cast<int>(Y - 按下位置Y);
+// The hint strip along the bottom.
+void 主視窗::設計說明框() {
+  說明框.Move(40, 8640, 11790, 345);
+  說明框.BorderStyle = 0;
+  說明框.BackColor = 0x00FFC0C0;
+  說明框.Picture = 主視窗圖::說明框底圖();
+  解說底圖.Move(1440, 0, 10335, 345);
+  解說底圖.Stretch = true;
+  解說底圖.Picture = 主視窗圖::解說底圖();
+  for (Label* l : {&操縱說明2, &操縱說明1}) {
+    l->Font = 字("新細明體", 11.25, true);
+    l->BackStyle = 0;
+    l->AutoSize = true;
+  }
+  操縱說明1.Move(1560, 75, 9000, 240);
+  操縱說明1.ForeColor = 提示紅;
+  操縱說明2.Move(1575, 90, 9000, 240);
+  操縱說明2.ForeColor = 0x00C0C0C0;
+  操縱說明1.Caption = QStringLiteral(" 問題解說 ");
+  操縱說明2.Caption = QStringLiteral(" 問題解說 ");
+  進貨價.Move(10500, 75, 1200, 240);
+  進貨價.BackStyle = 0;
+  進貨價.Alignment = 1;
+  進貨價.ForeColor = 0x00800000;
+}
+
+void 主視窗::連接視窗框() {
+  // The window is dragged by its surface, unless maximised; then the hints.
+  視窗拖曳.可拖曳 = [this](int b) { return (b & vbLeftButton) && WindowState != 2; };
+  視窗拖曳.移動 = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
+  // Maximise and restore lay the window out again; the window system's close
+  // ends the program as the close picture does.
+  框架.排列功能位置 = [this] { 繪製主視窗(); };
+  框架.區域經過 = [this] { 關閉鈕.復原(0); };
+  框架.離開 = [this] { 關閉視窗_MouseUp(0); };
+  清單陰影.onMouseDown = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseDown(i, b, s, x, y); };
+  清單陰影.onMouseMove = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseMove(i, b, s, x, y); };
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "sales_screen/main_window.h"
+#include "sales_screen/main_window_art.h"
+#include "sales_screen/design.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 
 void 主視窗::顯示密碼窗() {
   // A maximised or minimised window could not shrink to the box.
@@ -81,13 +84,35 @@ void 主視窗::顯示_Click() {
 
 void 主視窗::ComEND_Click() { endProgram(); }
 
-void 主視窗::登入密碼窗_MouseDown(int, int, int X, int Y) {
-  按下位置X = X;
-  按下位置Y = Y;
+// ---- Design and wiring ----------------------------------------------------------------
+
+void 主視窗::設計密碼窗() {
+  登入密碼窗.Move(0, 4560, 4605, 1260);
+  登入密碼窗.BorderStyle = 0;
+  登入密碼窗.BackColor = 視窗底色;
+  登入密碼窗.Picture = 主視窗圖::密碼窗底圖();
+  登入密碼窗.Visible = false;
+  Label& 密碼標題 = Label2.add(9);
+  密碼標題.Move(360, 120, 1560, 180);
+  密碼標題.Caption = QStringLiteral(" ( 使用者密碼輸入 ) ");
+  密碼標題.ForeColor = 0x00C00000;
+  密碼標題.BackStyle = 0;
+  輸入密碼.Move(1050, 560, 1925, 240);
+  輸入密碼.Font = 字("新細明體", 12, true);
+  輸入密碼.ForeColor = 0x008080FF;
+  輸入密碼.BackColor = vbBlack;
+  輸入密碼.BorderStyle = 0;
+  輸入密碼.Alignment = 2;
+  輸入密碼.PasswordChar = QStringLiteral("*");
+  輸入密碼.IMEMode = 3;
+  顯示.Move(3420, 720, 975, 375);
+  顯示.Caption = QStringLiteral("顯示密碼");
+  ComEND.Move(3420, 240, 975, 375);
+  ComEND.Caption = QStringLiteral("關閉程式");
 }
 
-void 主視窗::登入密碼窗_MouseMove(int Button, int, int X, int Y) {
-  if (Button != vbLeftButton) return;
-  Left = Left + static_cast<int>(X - 按下位置X);
-  Top = Top + static_cast<int>(Y - 按下位置Y);
+void 主視窗::連接密碼窗() {
+  輸入密碼.onChange = [this] { 輸入密碼_Change(); };
+  顯示.onClick = [this] { 顯示_Click(); };
+  ComEND.onClick = [this] { ComEND_Click(); };
 }

@@ -1,31 +1,47 @@
 #pragma once
 // 主視窗: the program's start window and cashier screen. One class; its
-// sources are split by concern:
-//   main_window.cpp      design values of the controls and the event wiring
-//   startup.cpp          load step, second start step, beginner hint, states
-//   layout.cpp           繪製主視窗, the sale area's handle, window buttons, drags
-//   hub.cpp              hub buttons 功能按鈕, close pictures 關閉視窗
-//   lock.cpp             password box and the Shift+Esc lock
+// sources follow the parts of the window, each with its design values, its
+// wiring and its behaviour:
+//   main_window.cpp      the window itself, its timers, the order its parts
+//                        are made and wired in
+//   startup.cpp          start-up: load step, second start step, beginner hint,
+//                        states
+//   layout.cpp           frame: 繪製主視窗, window buttons, hint strip, the sale
+//                        area's handle, the drag hints
+//   hub.cpp              hub: the top row's buttons 功能按鈕, close pictures
+//   lock.cpp             lock: the password box and Shift+Esc
 //   reload.cpp           the reload 資料重載 and the points discount rows
-//   pick_lists.cpp       goods-input box and pick-list panels, hint strip
+//   pick_lists.cpp       goods input: the input box and the pick-list panels;
+//   goods_input.cpp        the list mode and the goods list 出售清單;
+//   barcode.cpp            the barcode field; picture_grid.cpp the picture mode
 //   low_stock.cpp        the low-stock hint on the hint line
-//   (the goods input, sale table and checkout: see their blocks below)
-//   main_window_art.cpp  the window's own pictures (sign, edges, password box),
-//                        drawn without the window
+//   sale_table.cpp       sale table: the area, its rows and their drawing
+//   row_edit.cpp         the rows' quantity and amount boxes, the number pad,
+//                        the tax switch, removing and clearing, 金額計算
+//   checkout.cpp         checkout box; checkout_finish.cpp storing the sale and
+//                        the reset
+//   members.cpp          member row and the member lookup
+//   reprint_box.cpp      the delivery note printed and the reprint box
+//   returns_box.cpp      returns box; returns_finish.cpp giving a line back
+// Without the window: pricing.h, finished_sale.h, points.h (rules and files),
+// main_window_art.h and checkout_art.h (its pictures).
 //
 // Where two descriptions of this window name one thing differently, these
 // names are used: 計算列 (also called 計價列), 會員模式 (會員旗標), 打折優惠表 /
 // 打折筆數 (折扣表 / 折扣筆數), 結帳總額 (結算總額), 月結記帳旗標 (未結帳旗標),
-// 啟動密碼 (登入密碼), 按下位置X / 按下位置Y (滑鼠X / 滑鼠Y).
+// 啟動密碼 (登入密碼), 按下位置 (滑鼠X / 滑鼠Y).
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "data_store/returns.h"
 #include "platform/windows/windows.h"
-#include "sales_screen/delivery_note.h"
 #include "sales_screen/pricing.h"
+#include "ui_common/delivery_note_layout.h"
 #include "ui_common/number_pad.h"
+#include "ui_common/picture_button.h"
+#include "ui_common/window_frame.h"
 
 namespace sales_screen {
 
@@ -127,9 +143,27 @@ class 主視窗 : public platform::Form {
   platform::CommandButton 顯示{&登入密碼窗, "顯示"};
   platform::CommandButton ComEND{&登入密碼窗, "ComEND"};
 
+  // ---- Window kit parts on the controls above -----------------------------------------
+  // The window buttons (this window keeps no state in settings entry 13: the
+  // start-up sizes it), the close pictures, the hint strip, the clear
+  // button and the hub buttons, and the drags by the window's surface, the
+  // reprint box, the checkout box and the password box (one press point).
+  ui_common::按下點 按下位置;
+  ui_common::視窗框架 框架{{*this, 關閉區域, nullptr, 放大視窗, 縮小視窗, nullptr}, 0};
+  ui_common::圖片按鈕組 關閉鈕{關閉視窗, ui_common::按鈕外觀::圖庫(QStringLiteral("關閉"))};
+  ui_common::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
+  ui_common::表面拖曳 視窗拖曳{*this, *this, &按下位置};
+  ui_common::表面拖曳 重印窗拖曳{重新列印窗, 重新列印窗, &按下位置};
+  ui_common::表面拖曳 結算框拖曳{結算框, 結算框, &按下位置};
+  ui_common::表面拖曳 密碼窗拖曳{登入密碼窗, *this, &按下位置};
+  ui_common::圖片按鈕 清除鈕{清除表格, 清除表格外觀()};
+  // By position k - 1; made with the hub buttons' own pictures.
+  std::array<std::unique_ptr<ui_common::圖片按鈕>, 9> 功能鈕;
+
+  static ui_common::按鈕外觀 清除表格外觀();
+
   // ---- Form-level values ------------------------------------------------------------
   QString 啟動密碼;                  // start-up password in clear text, "" = none
-  float 按下位置X = 0, 按下位置Y = 0;  // last press (drag anchor), twips
   int 帳目筆數 = 0;                  // rows of the sale table (filled by goods input)
   bool 會員模式 = false;             // the checkout's member row is open
   // Discount offers of the points programme: (0, n) points needed, (1, n) digits.
@@ -154,18 +188,9 @@ class 主視窗 : public platform::Form {
   void 繪製主視窗();
   void 清單陰影_MouseDown(int Index, int Button, int Shift, int X, int Y);
   void 清單陰影_MouseMove(int Index, int Button, int Shift, int X, int Y);
-  void 縮小視窗_MouseDown();
-  void 縮小視窗_MouseMove();
-  void 縮小視窗_MouseUp();
-  void 放大視窗_MouseDown();
-  void 放大視窗_MouseMove();
-  void 放大視窗_MouseUp();
-  void 關閉區域_MouseMove();
-  void Form_MouseDown(int Button, int Shift, int X, int Y);
+  // The hints on the window's surface, after its drag.
   void Form_MouseMove(int Button, int Shift, int X, int Y);
   void Form_MouseUp(int Button, int Shift, int X, int Y);
-  void 重新列印窗_MouseDown(int Button, int Shift, int X, int Y);
-  void 重新列印窗_MouseMove(int Button, int Shift, int X, int Y);
   // The window system gave the window another size (a maximise or restore
   // takes effect a moment after the state is set): laid out again.
   void Form_Resize();
@@ -174,13 +199,11 @@ class 主視窗 : public platform::Form {
   // The nine hub buttons in their order: 1 庫存功能 ... 8 記錄查詢, 9 系統功能.
   platform::Image& 功能按鈕(int k);
   void 按鈕位置排列();
-  void 功能按鈕_MouseDown(int k);
+  void 建立功能鈕();
   void 功能按鈕_MouseUp(int k);
   // While the sale table has rows: the six buttons of a sale in progress
   // grey and disabled (true), or back to normal and enabled (false).
   void 功能按鈕灰化(bool 灰);
-  void 關閉視窗_MouseDown(int Index);
-  void 關閉視窗_MouseMove(int Index);
   void 關閉視窗_MouseUp(int Index);
   // The settings window's unlock of the restriction: all buttons shown.
   void 解除功能限制();
@@ -190,8 +213,6 @@ class 主視窗 : public platform::Form {
   void 輸入密碼_Change();
   void 顯示_Click();
   void ComEND_Click();
-  void 登入密碼窗_MouseDown(int Button, int Shift, int X, int Y);
-  void 登入密碼窗_MouseMove(int Button, int Shift, int X, int Y);
   // Shrinks the window to the password box and shows it.
   void 顯示密碼窗();
   // Shows again the windows the lock hid.
@@ -212,7 +233,6 @@ class 主視窗 : public platform::Form {
                   platform::ControlArray<platform::Image>& 倒角, int 左, const QString& 提示);
   void 顯示出售清單();
   void 種類清單框_MouseMove(int Button, int Shift, int X, int Y);
-  void 操縱說明1_Change();
   void 商品輸入方式_Click(int Index);
 
   // ---- Low-stock hint (low_stock.cpp) ---------------------------------------------------------
@@ -239,8 +259,7 @@ class 主視窗 : public platform::Form {
   //                  table 今天出售記錄 and the mouse on the sale area; row_edit.cpp
   //                  quantities, amounts, the number pad, tax switch, removal and
   //                  clearing, and 金額計算 (its rules, with 多件優待計算's, are in
-  //                  pricing.h); sale_design.cpp  these controls' design values and
-  //                  wiring.
+  //                  pricing.h). Each with its controls' design values and wiring.
   platform::PictureBox 顯示區{&圖形範圍, "顯示區"};  // the picture grid, scrolled inside 圖形範圍
   // Picture cells; (0) is the hidden template the run-time cells are made from.
   platform::ControlArray<platform::Image> 圖形框{&顯示區, "圖形框"};
@@ -264,7 +283,10 @@ class 主視窗 : public platform::Form {
     std::array<QString, 列數> 條碼編號, 物品類別, 商品名稱, 規格名稱, 圖檔名稱, 出售日期;
     std::array<platform::Currency, 列數> 出售成本{}, 成交價{};
     std::array<sales_screen::價格組, 列數> 價格{};
-    std::array<double, 列數> 購買量{};  // quantities keep their decimals
+    // Quantities keep their decimals. The one record of a row's quantity:
+    // its box 購買量(r) is where it is edited, and each change of the box
+    // is written here (購買量_Change); everything else reads it here.
+    std::array<double, 列數> 購買量{};
     void 清除列(int r);
     void 移列(int 從, int 到);
   } 帳目表格;
@@ -277,11 +299,18 @@ class 主視窗 : public platform::Form {
   // multi-buy text, goods slot), the header after the last goods line.
   std::vector<std::array<QString, 9>> 出售清單表;
   int 出售清單筆數 = 0;
-  std::array<int, 8> 出售欄寬{};   // widest cell per column, in code-page-950 bytes
   int 點選序號 = 0;                // goods slot of the line or picture just clicked
 
-  void 建立出售控制項();
-  void 連接出售事件();
+  // Design and wiring: picture_grid.cpp, sale_table.cpp, row_edit.cpp (the
+  // row boxes, the tax switch, the pad), goods_input.cpp, barcode.cpp.
+  void 設計圖形格();
+  void 設計帳目列();
+  void 設計含稅選擇();
+  void 連接商品清單();
+  void 連接條碼();
+  void 連接圖形格();
+  void 連接出售表格();
+  void 連接帳目列();
   // Goods input (goods_input.cpp)
   bool 增加商品列(int 商品, bool 顯示圖形);  // adds a row and redraws; false when refused
   void 商品輸入方式_MouseUp(int Index);
@@ -311,27 +340,25 @@ class 主視窗 : public platform::Form {
   void 購買量_KeyPress(int r, int& KeyAscii);
   void 成交價_KeyPress(int r, int& KeyAscii);
   void 購買量_KeyUp(int r, int& KeyCode, int Shift);
+  void 購買量_Change(int r);
   void 成交價_KeyUp(int r, int& KeyCode, int Shift);
   void 成交價_MouseMove(int r);
   void 移除商品_Click(int r);
   void 含稅選擇_Click();
   void 含稅狀況_Click();
   void 清除表格_Click();
-  void 清除表格_MouseMove();
-  void 清除表格_MouseDown();
-  void 清除表格_MouseUp();
   void 數字框_確定();
 
   // ---- checkout, members, storing a sale, delivery note -------------------------------
-  // checkout_design.cpp  design values and wiring of the checkout box, its member
-  //                      row, the member lookup panel and the reprint buttons;
-  // checkout.cpp         結算方式, payment kind, price mode, quick amounts, cash and
-  //                      change, completion, closing and dragging, Form_KeyDown;
-  // members.cpp          the member row: lookup lists, 讀取會員, picking, 打折計算;
+  // checkout.cpp         the checkout box: design and wiring, 結算方式, payment kind,
+  //                      price mode, quick amounts, cash and change, completion,
+  //                      closing, Form_KeyDown;
+  // members.cpp          the member row and lookup panel: design and wiring, lookup
+  //                      lists, 讀取會員, picking, 打折計算;
   // checkout_finish.cpp  儲存交易資料 and the reset 恢復出售預設;
-  // print_note.cpp       列印出貨單 and the reprint box's page buttons.
+  // reprint_box.cpp      列印出貨單 and the reprint box: design, wiring, page buttons.
   // The storing, the points and the note's layout themselves work without the
-  // window: finished_sale.h, points.h, delivery_note.h.
+  // window: finished_sale.h, points.h, ui_common/delivery_note_layout.h.
   platform::ControlArray<platform::Image> 收費選擇{&結算框, "收費選擇"};  // (0) cash, (1) monthly account
   platform::PictureBox 收費方式框{&結算框, "收費方式框"};                  // hidden holder
   platform::ControlArray<platform::OptionButton> 收費方式{&收費方式框, "收費方式"};
@@ -345,6 +372,10 @@ class 主視窗 : public platform::Form {
   platform::PictureBox 人民幣{&結算框, "人民幣"};
   platform::ControlArray<platform::Image> 金額選擇TW{&台幣, "金額選擇TW"};
   platform::ControlArray<platform::Image> 金額選擇CN{&人民幣, "金額選擇CN"};
+  // The quick amounts as picture buttons: each its own raised and pressed
+  // face; the amount is added on release.
+  ui_common::圖片按鈕組 金額鈕TW{金額選擇TW, {}};
+  ui_common::圖片按鈕組 金額鈕CN{金額選擇CN, {}};
   platform::ListBox 月結客戶{&結算框, "月結客戶"};
   platform::ControlArray<platform::Image> 客戶結帳{&結算框, "客戶結帳"};  // (0) 月結記帳, (1) 現金交易
   // The member row, below 5505 in the box.
@@ -377,8 +408,12 @@ class 主視窗 : public platform::Form {
   int 選定會員 = -1;
   QString 選定卡號, 選定姓名, 選定電話;
 
+  // Design and wiring: checkout.cpp (the box's contents), members.cpp (the
+  // member row and the lookup lists).
   void 建立結帳控制項();
   void 連接結帳事件();
+  void 設計會員列();
+  void 連接會員列();
   // Checkout box (checkout.cpp)
   void Form_KeyDown(int& KeyCode, int Shift);
   void 收費選擇_Click(int Index);
@@ -388,7 +423,6 @@ class 主視窗 : public platform::Form {
   void 結算選擇_MouseMove(int Index);
   void 計算方式_Click(int Index);
   void 金額切換_MouseMove();
-  void 金額選擇_MouseDown(bool 人民幣, int Index);
   void 金額選擇_MouseUp(bool 人民幣, int Index);
   void 實收金額_KeyUp(int& KeyCode, int Shift);
   void 實收金額_Change();
@@ -417,7 +451,7 @@ class 主視窗 : public platform::Form {
   void 會員清單_Click(int 框);
   // Storing and reset (checkout_finish.cpp)
   void 儲存交易資料();
-  // Delivery note and the reprint box (print_note.cpp)
+  // Delivery note and the reprint box (reprint_box.cpp)
   void 列印出貨單();
   void 重新列印_Click(int Index);
   void 關閉重新列印窗();
@@ -431,7 +465,7 @@ class 主視窗 : public platform::Form {
   };
   std::vector<折扣列> 折扣前金額_;
   bool 交易已儲存_ = false;      // the sale is stored: nothing completes it again until the reset
-  sales_screen::出貨資料 出貨內容_;     // the stored sale, for its delivery note
+  ui_common::出貨資料 出貨內容_;     // the stored sale, for its delivery note
   platform::ListBox& 會員清單(int 框);
   platform::TextBox& 會員框(int 框);
   void 計算找零();
@@ -465,13 +499,33 @@ class 主視窗 : public platform::Form {
  private:
   void 建立控制項();
   void 連接事件();
-  // The frame of a pop-up panel (彈出框線), drawn into its persistent image.
-  static void 彈出框線(platform::PictureBox& 框);
+  // Each part's design values and wiring, in its own source: the top row
+  // (hub.cpp), the window buttons, the hint strip and the sale area's
+  // handle (layout.cpp), the goods input box (pick_lists.cpp), the sale area
+  // (sale_table.cpp), the frames of the checkout box (checkout.cpp), the
+  // member lookup (members.cpp) and the returns box (returns_box.cpp), the
+  // reprint box (reprint_box.cpp), the number pad's box (row_edit.cpp) and
+  // the password box (lock.cpp).
+  void 設計功能列();
+  void 設計視窗框();
+  void 設計商品輸入框();
+  void 設計出售區();
+  void 設計說明框();
+  void 設計結算框外框();
+  void 設計查詢窗外框();
+  void 設計退換貨窗外框();
+  void 設計重新列印窗();
+  void 設計數字框();
+  void 設計密碼窗();
+  void 連接視窗框();
+  void 連接功能列();
+  void 連接商品輸入框();
+  void 連接密碼窗();
+  void 連接重新列印窗();
   // Corner pictures (1) top right, (2) bottom left, (3) bottom right of a box.
   static void 擺放倒角(platform::PictureBox& 框, platform::ControlArray<platform::Image>& 角);
   void 繪製主視窗框線();
   void 圖形面板隨行();
-  void 擺放表格邊緣(bool 全部);
 
   bool 啟動步驟中_ = true;     // from the load step (or an unlock) to the end of the second start step
   bool 版本升級中_ = false;    // the data upgrade window has the program
@@ -490,6 +544,8 @@ class 主視窗 : public platform::Form {
   //                     windows that take sales back.
   platform::ControlArray<platform::Image> 退貨圖{this, "退貨圖"};  // looks of 退換貨鈕(0): (0) normal, (1) pressed
   platform::ControlArray<platform::Image> 換貨圖{this, "換貨圖"};  // looks of 退換貨鈕(1)
+  // 退換貨鈕 as picture buttons: at rest (0), pressed (1) of its own looks.
+  ui_common::圖片按鈕組 退換鈕{退換貨鈕, {}};
   platform::ControlArray<platform::OptionButton> 近期選項{&退換貨窗, "近期選項"};  // 七天 本月 三個月 今年 去年
   platform::Label 點選提示{&退換貨窗, "點選提示"};
   platform::ListBox 歷史清單{&退換貨窗, "歷史清單"};
@@ -523,7 +579,6 @@ class 主視窗 : public platform::Form {
   int 近期交易筆數 = 0;
   int 近期選定 = -1;                 // the row picked, -1 none
   int 選定記錄序號 = -1;             // its record number in its month file
-  std::array<int, 8> 近期欄寬{};     // widest cell per column, in code-page-950 bytes
   // The goods given out in an exchange: row 1 of the sale table when the
   // box was opened for the exchange (what the box shows is what is stored).
   struct 換出品項 {
@@ -535,8 +590,6 @@ class 主視窗 : public platform::Form {
   void 建立退換貨控制項();
   void 連接退換貨事件();
   // The box (returns_box.cpp)
-  void 退換貨鈕_MouseDown(int Index);
-  void 退換貨鈕_MouseUp(int Index);
   void 退換貨鈕_Click(int Index);
   void 載入出售資料(int 年, int 月);
   void 近期選項_MouseUp(int Index);

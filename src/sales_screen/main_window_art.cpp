@@ -7,27 +7,19 @@
 #include <array>
 
 #include "platform/windows/font.h"
+#include "ui_common/picture_drawing.h"
 
 namespace sales_screen::主視窗圖 {
+
+using ui_common::字型;
+using ui_common::新圖;
+
 namespace {
 
 const QColor 視窗色(142, 171, 255);
 const QColor 面板色(212, 227, 255);
 const QColor 深框色(0, 48, 166);
 const QColor 淺框色(128, 128, 255);
-
-QImage 新圖(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  return img;
-}
-
-QFont 字型(int 像素, bool 粗 = true, const QString& 名 = QStringLiteral("Arial")) {
-  QFont f(platform::fontFamilyFor(名));
-  f.setPixelSize(像素);
-  f.setBold(粗);
-  return f;
-}
 
 // The sign's shop front, 26 x 23 pixels from its top-left corner: a striped
 // awning over a door and a window.

@@ -6,10 +6,13 @@
 #include "platform/core/cp950.h"
 #include "platform/core/values.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/picture_store.h"
+#include "sales_screen/design.h"
 #include "sales_screen/points.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 namespace ds = data_store;
 
 void 主視窗::讀取會員() {
@@ -196,3 +199,108 @@ void 主視窗::還原折扣() {
   }
   折扣前金額_.clear();
 }
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The member lookup panel (its lists: 設計會員列).
+void 主視窗::設計查詢窗外框() {
+  查詢窗.Move(240, 1920, 1935, 6465);
+  查詢窗.BorderStyle = 0;
+  查詢窗.BackColor = 面板底色;
+  查詢窗.Visible = false;
+}
+
+// The member row of the checkout box with its close pictures, and the
+// lookup panel's three lists on one place.
+void 主視窗::設計會員列() {
+  // ---- The member row.
+  會員提示.Move(120, 5640, 2760, 240);
+  會員提示.Caption = QStringLiteral("新增會員 或 快速查詢資料");
+  會員提示.ForeColor = 0x0000FFFF;
+  會員提示.BackColor = 0x00800000;
+  const struct {
+    Label* l;
+    int x, y;
+    const char* 字;
+  } 標題[] = {{&卡號, 240, 6000, "卡號"}, {&姓名, 2640, 6000, "姓名"}, {&電話, 4560, 6000, "電話"},
+              {&累積消費, 7080, 6060, "累積消費"}};
+  for (const auto& t : 標題) {
+    t.l->Move(t.x, t.y, 600, 300);
+    t.l->AutoSize = true;
+    t.l->BackStyle = 0;
+    // A size below the boxes' 12 pt, so that 累積消費 ends before its box.
+    t.l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11, .bold = true};
+    t.l->Caption = QString::fromUtf8(t.字);
+  }
+  會員卡號.Move(840, 6000, 1740, 330);
+  會員姓名.Move(3240, 6000, 1260, 330);
+  會員電話.Move(5160, 6000, 1860, 330);
+  for (TextBox* t : {&會員卡號, &會員姓名, &會員電話}) {
+    t->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
+    t->Alignment = 2;
+  }
+  會員卡號.MaxLength = 50;
+  會員姓名.MaxLength = 10;
+  會員電話.MaxLength = 25;
+  會員卡號.IMEMode = 3;
+  會員電話.IMEMode = 3;
+  消費金額.Move(8040, 6060, 840, 270);
+  消費金額.Locked = true;
+  消費金額.ForeColor = vbWhite;
+  消費金額.BackColor = 0x00800000;
+  消費金額.Alignment = 2;
+  消費金額.Text = QStringLiteral("0");
+  for (Label* l : {&累積點數, &已兌換點, &享有折扣, &打折前金額}) {
+    l->AutoSize = true;
+    l->BackStyle = 0;
+    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9, .bold = true};
+  }
+  累積點數.Move(7080, 5580, 1800, 240);
+  累積點數.Caption = QStringLiteral("累積點數");
+  累積點數.Visible = false;
+  已兌換點.Move(7080, 5820, 1800, 240);
+  享有折扣.Move(3000, 5640, 2400, 240);
+  享有折扣.Caption = QStringLiteral("享有折扣");
+  享有折扣.ForeColor = vbRed;
+  享有折扣.Visible = false;
+  打折前金額.Move(5640, 5640, 2400, 240);
+  打折前金額.ForeColor = vbRed;
+  打折前金額.Visible = false;
+  Picture1.Move(8940, 5520, 525, 435);
+  Picture1.BorderStyle = 0;
+  Picture1.BackColor = 結算框.BackColor;
+  const char* 關閉圖[] = {"關閉暗", "關閉亮", "關閉凹"};
+  Image* 關閉會員[] = {&關閉會員1, &關閉會員2, &關閉會員3};
+  for (int i = 0; i < 3; ++i) {
+    關閉會員[i]->Move(120, 60, 315, 315);
+    關閉會員[i]->Picture = ui_common::圖庫::圖(QString::fromUtf8(關閉圖[i]));
+    關閉會員[i]->Visible = i == 0;
+  }
+
+  // ---- The member lookup panel: three lists on one place.
+  for (ListBox* l : {&電話清單, &姓名清單, &會卡清單}) {
+    l->Move(120, 180, 1695, 6105);
+    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11.25};
+  }
+}
+
+void 主視窗::連接會員列() {
+  關閉會員1.onMouseMove = [this](int, int, int, int) { 關閉會員1_MouseMove(); };
+  關閉會員2.onMouseDown = [this](int, int, int, int) { 關閉會員2_MouseDown(); };
+  關閉會員3.onMouseMove = [this](int, int, int, int) { 關閉會員3_MouseMove(); };
+
+  for (int 框 = 0; 框 <= 2; ++框) {
+    TextBox& t = 會員框(框);
+    t.onClick = [this, 框] { 會員框_Click(框); };
+    t.onGotFocus = [this, 框] { 會員框_GotFocus(框); };
+    t.onKeyUp = [this, 框](int&, int) { 會員框_KeyUp(框); };
+    會員清單(框).onClick = [this, 框] { 會員清單_Click(框); };
+  }
+  會員卡號.onKeyPress = [this](int& k) { 會員卡號_KeyPress(k); };
+  會員姓名.onKeyPress = [this](int& k) { 會員姓名_KeyPress(k); };
+  會員電話.onKeyPress = [this](int& k) { 會員電話_KeyPress(k); };
+}
+
+
+ListBox& 主視窗::會員清單(int 框) { return 框 == 0 ? 會卡清單 : 框 == 1 ? 姓名清單 : 電話清單; }
+TextBox& 主視窗::會員框(int 框) { return 框 == 0 ? 會員卡號 : 框 == 1 ? 會員姓名 : 會員電話; }

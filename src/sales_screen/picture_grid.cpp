@@ -127,3 +127,24 @@ void 主視窗::圖形框_Click(int Index) {
   點選序號 = 商品;
   增加商品列(點選序號, false);
 }
+
+// ---- Design and wiring ----------------------------------------------------------------
+
+// The scrolled surface and the template cell.
+void 主視窗::設計圖形格() {
+  顯示區.Move(0, 0, 10395, 2295);
+  顯示區.BorderStyle = 0;
+  顯示區.BackColor = 0x00FFE3D4;
+  顯示區.Tag = QStringLiteral("0");
+  Image& 樣板 = 圖形框.add(0);
+  樣板.Move(120, 120, 1135, 1135);
+  樣板.Stretch = true;
+  樣板.Picture = ui_common::圖庫::圖("空圖形");
+  樣板.MousePointer = vbHandPointer;
+  樣板.Visible = false;
+}
+
+void 主視窗::連接圖形格() {
+  上下捲軸.onChange = [this] { 上下捲軸_Change(); };
+  圖形框.onClick = [this](int i) { 圖形框_Click(i); };
+}

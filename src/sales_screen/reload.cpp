@@ -56,8 +56,7 @@ void 主視窗::讀取檔案_Timer() {
   // sale is open); stock of the older layout goes to the data upgrade.
   if (有庫存檔) {
     if (帳目筆數 == 0) {
-      出售功能.Enabled = true;
-      出售功能.Picture = ui_common::圖庫::圖("出售圖1");
+      功能鈕[1]->灰化(false);
     }
     if (ds::舊版庫存旗標) {
       // Hidden first: the upgrade window's load brings up its backup notice.

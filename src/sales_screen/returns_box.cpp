@@ -11,9 +11,14 @@
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/picture_store.h"
+#include "sales_screen/design.h"
+#include "ui_common/aligned_list.h"
+#include "ui_common/picture_drawing.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 namespace ds = data_store;
 
 namespace {
@@ -27,17 +32,8 @@ Picture 按鈕圖(const QString& 文字, QColor 色, bool 凹, int w, int h) {
   QPainter p(&img);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.fillRect(img.rect(), 凹 ? 色.darker(125) : 色);
-  const QColor 亮(255, 255, 255), 暗(70, 70, 70);
-  p.setPen(凹 ? 暗 : 亮);
-  p.drawLine(0, 0, w - 1, 0);
-  p.drawLine(0, 0, 0, h - 1);
-  p.setPen(凹 ? 亮 : 暗);
-  p.drawLine(w - 1, 0, w - 1, h - 1);
-  p.drawLine(0, h - 1, w - 1, h - 1);
-  QFont f(fontFamilyFor(QStringLiteral("新細明體")));
-  f.setPixelSize(h * 2 / 3);
-  f.setBold(true);
-  p.setFont(f);
+  ui_common::畫斜邊(p, img.rect(), 凹, QColor(255, 255, 255), QColor(70, 70, 70));
+  p.setFont(ui_common::字型(h * 2 / 3, true, QStringLiteral("新細明體")));
   p.setPen(Qt::white);
   p.drawText(img.rect().translated(凹 ? 1 : 0, 凹 ? 1 : 0), Qt::AlignCenter, 文字);
   p.end();
@@ -48,8 +44,7 @@ Picture 按鈕圖(const QString& 文字, QColor 色, bool 凹, int w, int h) {
 // for money collected, out of it for money given back.
 Picture 差價圖(bool 補收) {
   const int w = 196, h = 53;
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
+  QImage img = ui_common::新圖(w, h);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing, true);
   const QColor 色 = 補收 ? QColor(200, 30, 30) : QColor(20, 130, 40);
@@ -57,10 +52,7 @@ Picture 差價圖(bool 補收) {
   p.setBrush(色);
   p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 8, 8);
   p.setPen(Qt::white);
-  QFont f(fontFamilyFor(QStringLiteral("新細明體")));
-  f.setPixelSize(26);
-  f.setBold(true);
-  p.setFont(f);
+  p.setFont(ui_common::字型(26, true, QStringLiteral("新細明體")));
   p.drawText(QRect(0, 0, w, h), Qt::AlignCenter,
              補收 ? QStringLiteral("補收金額 ➜") : QStringLiteral("➜ 退還金額"));
   p.end();
@@ -115,8 +107,8 @@ void 主視窗::建立退換貨控制項() {
     換.Picture = 按鈕圖(QStringLiteral("換貨"), QColor(40, 110, 200), i == 1, 68, 21);
     換.Visible = false;
   }
-  退換貨鈕(0).Picture = 退貨圖(0).Picture;
-  退換貨鈕(1).Picture = 換貨圖(0).Picture;
+  退換鈕.設外觀表(0, {退貨圖(0).Picture, {}, 退貨圖(1).Picture, {}});
+  退換鈕.設外觀表(1, {換貨圖(0).Picture, {}, 換貨圖(1).Picture, {}});
   for (int i = 0; i <= 1; ++i) 退換貨鈕(i).MousePointer = vbHandPointer;
 
   退換貨窗.BackColor = vbWhite;
@@ -241,8 +233,6 @@ void 主視窗::建立退換貨控制項() {
 }
 
 void 主視窗::連接退換貨事件() {
-  退換貨鈕.onMouseDown = [this](int i, int, int, int, int) { 退換貨鈕_MouseDown(i); };
-  退換貨鈕.onMouseUp = [this](int i, int, int, int, int) { 退換貨鈕_MouseUp(i); };
   退換貨鈕.onClick = [this](int i) { 退換貨鈕_Click(i); };
   近期選項.onMouseUp = [this](int i, int, int, int, int) { 近期選項_MouseUp(i); };
   歷史清單.onMouseUp = [this](int, int, int, int) { 歷史清單_MouseUp(); };
@@ -264,14 +254,6 @@ void 主視窗::連接退換貨事件() {
 }
 
 // ---- The buttons on the sale table ----------------------------------------------------------
-
-void 主視窗::退換貨鈕_MouseDown(int Index) {
-  退換貨鈕(Index).Picture = (Index == 0 ? 退貨圖 : 換貨圖)(1).Picture;
-}
-
-void 主視窗::退換貨鈕_MouseUp(int Index) {
-  退換貨鈕(Index).Picture = (Index == 0 ? 退貨圖 : 換貨圖)(0).Picture;
-}
 
 // ---- Opening: the past lines of the goods ------------------------------------------------------
 
@@ -357,19 +339,12 @@ void 主視窗::退換貨鈕_Click(int Index) {
   const std::array<QString, 7> 表頭{QStringLiteral("出售日期"), QStringLiteral("條碼號"), QStringLiteral("分類"),
                                    QStringLiteral("品名"), QStringLiteral("規格"), QStringLiteral("數量"),
                                    QStringLiteral("成交價")};
-  近期欄寬.fill(0);
-  auto 量 = [this](const std::array<QString, 7>& 列) {
-    for (int c = 0; c < 7; ++c) 近期欄寬[c] = std::max(近期欄寬[c], cp950::byteLength(列[c]));
-  };
-  量(表頭);
-  for (const 近期交易& t : 近期交易表) 量(格(t));
-  auto 行文字 = [this](const std::array<QString, 7>& 列) {
-    QString s;
-    for (int c = 0; c < 7; ++c) s += 列[c] + QString(近期欄寬[c] + 2 - cp950::byteLength(列[c]), u' ');
-    return s;
-  };
-  歷史清單.AddItem(行文字(表頭));
-  for (int i = 近期交易筆數 - 1; i >= 0; --i) 歷史清單.AddItem(行文字(格(近期交易表[static_cast<size_t>(i)])));
+  ui_common::自動排列 表(QStringList(表頭.begin(), 表頭.end()));
+  for (int i = 0; i < 近期交易筆數; ++i) {
+    const auto 列 = 格(近期交易表[static_cast<size_t>(i)]);
+    表.加入(QStringList(列.begin(), 列.end()));
+  }
+  表.填入(歷史清單);
   退換貨窗.Visible = true;
   退換貨窗.ZOrder(0);
 }
@@ -519,4 +494,17 @@ void 主視窗::計算差價() {
   顯示差價(顯, (補收 ? QStringLiteral("＋") : QStringLiteral("－")) + (補收 ? X - R : R - X).text());
   (補收 ? 補收圖 : 歸還圖).Visible = true;
   顯.Visible = true;
+}
+
+// ---- Design of the box's frame --------------------------------------------------------
+
+// The returns box and its close picture (its contents: 建立退換貨控制項).
+void 主視窗::設計退換貨窗外框() {
+  退換貨窗.Move(240, 720, 11610, 7815);
+  退換貨窗.BorderStyle = 0;
+  退換貨窗.BackColor = 面板底色;
+  退換貨窗.Visible = false;
+  Image& 關閉4 = 關閉視窗.add(4, &退換貨窗);
+  關閉4.Move(11040, 120, 315, 315);
+  關閉4.Picture = ui_common::圖庫::圖("關閉暗");
 }

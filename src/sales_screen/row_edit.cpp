@@ -5,26 +5,58 @@
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
+#include "ui_common/picture_drawing.h"
+#include <QPainter>
+#include "sales_screen/design.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 
 // ---- Pricing a row ----------------------------------------------------------------------
 // Prices row 計算列 from its prices, the quantity in its box, the price mode
 // of the checkout and the tax switch (rules in pricing.h). A row whose amount
 // the user fixed keeps it; either way the box shows the row's amount.
+namespace {
+
+// The two looks of the tax switch (146 x 36 pixels, as 含稅選擇): a grey
+// raised face "未計稅金" while the tax is off, a lit one "已計稅金" while on.
+Picture 稅金面(bool 開) {
+  QImage img(146, 36, QImage::Format_RGB32);
+  img.fill(開 ? QColor(255, 236, 160) : QColor(214, 214, 214));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  ui_common::畫斜邊(p, img.rect(), 開);
+  // A check mark box on the left, ticked while on.
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(10, 10, 15, 15);
+  if (開) {
+    p.setPen(QPen(QColor(200, 0, 0), 3));
+    p.drawLine(13, 17, 17, 22);
+    p.drawLine(17, 22, 23, 12);
+  }
+  p.setPen(開 ? QColor(192, 0, 0) : QColor(64, 64, 64));
+  p.setFont(screenFont(FontSpec{QStringLiteral("新細明體"), 12, true}));
+  p.drawText(QRect(32, 0, 110, 36), Qt::AlignCenter,
+             開 ? QStringLiteral("已計稅金") : QStringLiteral("未計稅金"));
+  p.end();
+  return Picture(img, 開 ? QStringLiteral("稅金圖(1)") : QStringLiteral("稅金圖(0)"));
+}
+
+}  // namespace
+
 void 主視窗::金額計算() {
   const int r = 計算列;
   if (r < 0 || r >= 帳目表格型::列數) return;
   if (Val(成交價(r).tag()) == 0) {
     const bool 會員 = 計算方式(1).value(), 含稅 = 含稅狀況.value() == 1;
-    std::optional<Currency> a = sales_screen::行金額(帳目表格.價格[r], Val(購買量(r).text()), 會員, 含稅);
+    std::optional<Currency> a = sales_screen::行金額(帳目表格.價格[r], 帳目表格.購買量[r], 會員, 含稅);
     if (!a) {
       // A quantity whose amount money cannot hold is not taken: the row goes
       // back to one unit, so that the quantity kept is the one priced.
       購買量(r).Text = QStringLiteral("1");
-      帳目表格.購買量[r] = 1;
       a = sales_screen::行金額(帳目表格.價格[r], 1, 會員, 含稅);
     }
     if (a) 帳目表格.成交價[r] = *a;
@@ -40,8 +72,6 @@ void 主視窗::確認數量(int r) {
   if (框.text().isEmpty() || Val(框.text()) == 0) 框.Text = QStringLiteral("1");
   計算列 = r;
   金額計算();
-  // The quantity priced is the quantity kept.
-  帳目表格.購買量[r] = Val(框.text());
 }
 
 // Normalises the amount box's text and keeps it; the row becomes negotiated
@@ -118,8 +148,13 @@ void 主視窗::移到(ControlArray<TextBox>& 框, int r) {
   if (框(r).Visible) 框(r).SetFocus();
 }
 
+// Typed, pasted, set by the pad or by the table: the row's quantity is what
+// its box now says.
+void 主視窗::購買量_Change(int r) {
+  if (r >= 0 && r < 帳目表格型::列數) 帳目表格.購買量[r] = Val(購買量(r).text());
+}
+
 void 主視窗::購買量_KeyUp(int r, int& KeyCode, int) {
-  帳目表格.購買量[r] = Val(購買量(r).text());
   switch (KeyCode) {
     case vbKeyUp: 移到(購買量, r - 1); break;
     case vbKeyDown: 移到(購買量, r + 1); break;
@@ -236,12 +271,77 @@ void 主視窗::清除表格_Click() {
   完成提示();
 }
 
-// The clear button's looks: lit while the pointer is over it (flagged in its
-// Tag; the table's surface puts the normal look back), sunken while pressed.
-void 主視窗::清除表格_MouseMove() {
-  if (清除表格.tag() != "0") return;
-  清除表格.Picture = ui_common::圖庫::圖("取消圖", 1);
-  清除表格.Tag = QStringLiteral("1");
+// The clear button's looks: rest, lit (also after a release, while the
+// pointer is over it; the table's surface puts the rest look back) and
+// pressed.
+ui_common::按鈕外觀 主視窗::清除表格外觀() {
+  return {ui_common::圖庫::圖("取消圖", 0), ui_common::圖庫::圖("取消圖", 1), ui_common::圖庫::圖("取消圖", 2), {}};
 }
-void 主視窗::清除表格_MouseDown() { 清除表格.Picture = ui_common::圖庫::圖("取消圖", 2); }
-void 主視窗::清除表格_MouseUp() { 清除表格.Picture = ui_common::圖庫::圖("取消圖", 1); }
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The number pad's box (its keys: ui_common::數字鍵盤).
+void 主視窗::設計數字框() {
+  數字框.Move(12120, 2520, 1860, 1725);
+  數字框.BorderStyle = 0;
+  數字框.BackColor = 0x00FF8080;
+  數字框.Visible = false;
+}
+
+// The tax switch.
+void 主視窗::設計含稅選擇() {
+  // ---- Tax switch: the hidden check box holds the state, the picture
+  // button shows it.
+  含稅狀況.Visible = false;
+  含稅狀況.Value = 0;
+  for (int i = 0; i <= 1; ++i) {
+    Image& 圖 = 稅金圖.add(i);
+    圖.Picture = 稅金面(i == 1);
+    圖.Visible = false;
+  }
+  含稅選擇.Picture = 稅金圖(0).Picture;
+  含稅選擇.MousePointer = vbHandPointer;
+  含稅選擇.ToolTipText = QStringLiteral("點選切換 商品稅金 計算");
+}
+
+void 主視窗::連接帳目列() {
+  購買量.onClick = [this](int r) { 購買量_Click(r); };
+  成交價.onClick = [this](int r) { 成交價_Click(r); };
+  // Getting the focus selects the whole text, so the next digits replace it.
+  for (ControlArray<TextBox>* a : {&購買量, &成交價}) {
+    a->onGotFocus = [a](int r) {
+      TextBox& b = (*a)(r);
+      b.SelStart = 0;
+      b.SelLength = b.text().size();
+    };
+  }
+  購買量.onKeyPress = [this](int r, int& k) { 購買量_KeyPress(r, k); };
+  成交價.onKeyPress = [this](int r, int& k) { 成交價_KeyPress(r, k); };
+  購買量.onKeyUp = [this](int r, int& k, int s) { 購買量_KeyUp(r, k, s); };
+  購買量.onChange = [this](int r) { 購買量_Change(r); };
+  成交價.onKeyUp = [this](int r, int& k, int s) { 成交價_KeyUp(r, k, s); };
+  成交價.onMouseMove = [this](int r, int, int, int, int) { 成交價_MouseMove(r); };
+  移除商品.onMouseMove = [this](int, int, int, int, int) {
+    操縱說明1.Caption = QStringLiteral("刪除此購買資料");
+  };
+  移除商品.onClick = [this](int r) { 移除商品_Click(r); };
+
+  含稅選擇.onClick = [this] { 含稅選擇_Click(); };
+  含稅選擇.onDblClick = [this] { 含稅選擇_Click(); };  // each click of a double click flips it
+  含稅狀況.onClick = [this] { 含稅狀況_Click(); };
+  清除表格.onClick = [this] { 清除表格_Click(); };
+  // Lit while the pointer is over it, also after a release; the table's
+  // surface puts the rest look back.
+  清除鈕.放開後 = ui_common::外觀::亮;
+
+  數字鍵盤.目標框 = [this]() -> TextBox* {
+    // Only a row in use: a slot after the last row stays empty. A stored
+    // sale waiting for its reset is not edited.
+    if (鍵盤列 < 0 || 鍵盤列 >= 帳目筆數 || 交易已儲存_) return nullptr;
+    if (鍵盤目標 == 1) return &購買量(鍵盤列);
+    if (鍵盤目標 == 2) return &成交價(鍵盤列);
+    return nullptr;
+  };
+  數字鍵盤.收小數點 = [this] { return 鍵盤目標 == 2; };
+  數字鍵盤.確定 = [this] { 數字框_確定(); };
+}

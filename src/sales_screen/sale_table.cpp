@@ -8,27 +8,20 @@
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/main_window_art.h"
+#include "sales_screen/design.h"
+#include "ui_common/drawn_table.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 namespace ds = data_store;
 
 namespace {
 
 constexpr int 行高 = 370;
 constexpr int 捲動高 = 360;
-
-// Row bands by settings entry 3 (an empty entry counts as 0); another value
-// draws none.
-bool 表格顏色(Color& 色) {
-  static const Color 色表[] = {RGB(218, 218, 218), RGB(255, 177, 177), RGB(255, 255, 142),
-                               RGB(226, 177, 255), RGB(177, 255, 177)};
-  const double v = Val(ds::設定值[ds::設定項::表格顏色]);
-  if (v != Int(v) || v < 0 || v > 4) return false;
-  色 = 色表[static_cast<int>(v)];
-  return true;
-}
 
 }  // namespace
 
@@ -53,27 +46,20 @@ void 主視窗::今天出售記錄() {
   const int n = 帳目筆數;
   // 3.
   長度記錄.FontSize = 12;
-  出售表格.Cls();
   限制範圍.Width = Width - 限制範圍.Left - 240;
   出售表格.Height = 行高 * n + 捲動高;
   // 4.
   if (n > 0) 操縱說明1.Caption = 表格提示();
-  // 5. The cells, header first.
-  std::vector<std::array<QString, 6>> 格(static_cast<size_t>(n) + 1);
+  // 5.-7. The cells, header first, drawn as the program's tables are: bands
+  // of the table colour on the header and every second row, each column as
+  // wide as its widest text (measured with the self-sizing label), grid
+  // lines after the columns and under the lines.
+  std::vector<QStringList> 格(static_cast<size_t>(n) + 1);
   格[0] = {QStringLiteral("序號"), QStringLiteral("條碼"), QStringLiteral("品名"), QStringLiteral("規格"),
            QStringLiteral("數量"), QStringLiteral("金額")};
   for (int r = 0; r < n; ++r)
     格[r + 1] = {QString::number(r + 1), 帳目表格.條碼編號[r], 帳目表格.商品名稱[r], 帳目表格.規格名稱[r],
                 numberText(帳目表格.購買量[r]), 帳目表格.成交價[r].text()};
-  // 6. Bands on the header and every second row.
-  const int 全寬 = 出售表格.ScaleWidth;
-  Color 色;
-  if (表格顏色(色))
-    for (int L = 1; L <= n + 1; L += 2)
-      出售表格.FilledBox(0, 行高 * (L - 1), 全寬, 行高 * (L - 1) + 355, 色);
-  // 7. Column by column: the texts, each column as wide as its widest text
-  // (measured with the self-sizing label), a grid line after it.
-  const int 表底 = 行高 * (n + 1) - 15;
   // The remove mark stands right of its row number, clear of a two-digit
   // one; the number column is made wide enough to hold both.
   std::vector<int> 叉左(static_cast<size_t>(n));
@@ -83,29 +69,12 @@ void 主視窗::今天出售記錄() {
     叉左[r] = std::max(300, 60 + 長度記錄.width() + 105);
     叉右 = std::max(叉右, 叉左[r] + 移除商品(r).width());
   }
-  int 線 = 0;          // the grid line before the column
-  int 金額起 = 0, 金額寬 = 0;
-  for (int c = 0; c < 6; ++c) {
-    int 寬 = 0;
-    for (const auto& 行 : 格) {
-      長度記錄.Caption = 行[c];
-      寬 = std::max(寬, 長度記錄.width());
-    }
-    const int 起 = c == 0 ? 60 : 線 + 105;
-    for (int L = 1; L <= n + 1; ++L) {
-      出售表格.CurrentX = 起;
-      出售表格.CurrentY = 45 + 行高 * (L - 1);
-      出售表格.Print(格[L - 1][c]);
-    }
-    if (c < 5) {
-      線 = c == 0 ? std::max(寬 + 115, 叉右 + 30) : 起 + 寬 + 115;
-      出售表格.Line(線, 0, 線, 表底, vbBlack);
-    } else {
-      金額起 = 起;
-      金額寬 = 寬;
-    }
-  }
-  for (int L = 1; L <= n + 1; ++L) 出售表格.Line(0, 行高 * L - 15, 全寬, 行高 * L - 15, vbBlack);
+  ui_common::表格樣式 樣式;
+  樣式.行高 = 行高;
+  樣式.帶色 = ui_common::表格顏色(ds::設定值[ds::設定項::表格顏色]);
+  樣式.最少線 = {叉右 + 30};
+  const std::vector<ui_common::表格欄> 欄 = ui_common::表格繪製(出售表格, 長度記錄, 格, 樣式);
+  const int 金額起 = 欄[5].起, 金額寬 = 欄[5].寬;
   // 8. Row controls over their lines.
   const int X = 金額起 + 115;
   for (int r = 0; r < n; ++r) {
@@ -176,10 +145,7 @@ void 主視窗::出售表格_MouseDown(int Button) {
 }
 
 void 主視窗::出售表格_MouseMove() {
-  if (清除表格.tag() == "1") {
-    清除表格.Tag = QStringLiteral("0");
-    清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
-  }
+  清除鈕.復原();
   限制範圍_MouseMove();
 }
 
@@ -196,4 +162,90 @@ void 主視窗::限制範圍_MouseMove() {
     操縱說明1.Caption = QStringLiteral("在 [購買表格] 中可修改 或 刪除，交易金額，請點擊滑鼠 左鍵");
   else if (n > 0 && !結算框.Visible && !商品清單框.Visible)
     操縱說明1.Caption = 刪改;
+}
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The sale area: the tax switch, the table's frame and surface, its
+// buttons, scroll bar and edges.
+void 主視窗::設計出售區() {
+  含稅選擇.Move(9360, 2520, 2190, 540);
+  含稅選擇.Visible = false;
+  限制範圍.Move(3120, 3240, 8415, 5295);
+  限制範圍.BorderStyle = 0;
+  限制範圍.BackColor = vbWhite;
+  出售表格.Move(-15, -15, 8415, 5295);
+  出售表格.BorderStyle = 0;
+  出售表格.BackColor = vbWhite;
+  出售表格.Font = 字("細明體", 12);
+  長度記錄.Font = 字("細明體", 12);
+  長度記錄.AutoSize = true;
+  長度記錄.Visible = false;
+  長度記錄.Tag = QStringLiteral("0");
+  清除表格.Move(7740, 60, 315, 315);
+  清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
+  清除表格.ToolTipText = QStringLiteral("清除交易表");
+  清除表格.Visible = false;
+  for (int i = 0; i <= 1; ++i) {
+    Image& b = 退換貨鈕.add(i);
+    b.Move(6600, 60, 1020, 315);
+    b.Visible = false;
+  }
+  捲軸上下.Move(11535, 3240, 255, 5295);
+  捲軸上下.Visible = false;
+  // Edges around the sale area; (0) is the handle that sizes it.
+  const int 邊寬[7] = {8415, 8415, 60, 90, 90, 150, 90};
+  const int 邊高[7] = {105, 90, 5295, 5295, 90, 90, 105};
+  for (int i = 0; i < 7; ++i) {
+    Image& e = 清單陰影.add(i);
+    e.Move(0, 0, 邊寬[i], 邊高[i]);
+    e.Stretch = true;
+    e.Picture = 主視窗圖::邊緣圖(i);
+  }
+  清單陰影(0).MousePointer = vbSizeNS;
+  清單陰影(0).ToolTipText = QStringLiteral("拖曳可調整購買表格的高度");
+}
+
+// The table's row controls: a remove mark, a quantity box and an amount
+// box for every row slot.
+void 主視窗::設計帳目列() {
+  // ---- The sale table keeps its drawing; rows are drawn in black.
+  出售表格.AutoRedraw = true;
+  出售表格.ForeColor = vbBlack;
+  for (int r = 0; r <= 帳目表格型::列數; ++r) {
+    Label& 移除 = 移除商品.add(r);
+    移除.Move(300, 0, 255, 240);
+    移除.Caption = QStringLiteral("╳");
+    移除.Font = FontSpec{QStringLiteral("細明體"), 12, true};
+    移除.ForeColor = 0x000000C0;
+    移除.BackStyle = 0;
+    移除.MousePointer = vbHandPointer;
+    移除.Visible = false;
+    // Quantity and amount boxes alike: centred on their red cell, no input
+    // method; the amount box's Tag is the row's negotiated mark.
+    struct 框設計 {
+      TextBox* 框;
+      int 寬, 長度;
+    };
+    for (const 框設計& d : {框設計{&購買量.add(r), 615, 10}, 框設計{&成交價.add(r), 900, 25}}) {
+      TextBox* 框 = d.框;
+      框->Move(0, 0, d.寬, 300);
+      框->Font = FontSpec{QStringLiteral("新細明體"), 12};
+      框->Alignment = 2;
+      框->BorderStyle = 0;
+      框->BackColor = 0x00C0C0FF;
+      框->MaxLength = d.長度;
+      框->IMEMode = 3;
+      框->Tag = QStringLiteral("0");
+      框->Visible = false;
+    }
+  }
+}
+
+void 主視窗::連接出售表格() {
+  出售表格.onMouseDown = [this](int b, int, int, int) { 出售表格_MouseDown(b); };
+  限制範圍.onMouseDown = [this](int b, int, int, int) { 出售表格_MouseDown(b); };
+  出售表格.onMouseMove = [this](int, int, int, int) { 出售表格_MouseMove(); };
+  限制範圍.onMouseMove = [this](int, int, int, int) { 限制範圍_MouseMove(); };
+  捲軸上下.onChange = [this] { 捲軸上下_Change(); };
 }

@@ -36,7 +36,7 @@ void 主視窗::Form_Load() {
   // 3. The returns box and its frame.
   退換貨窗.Left = 240;
   退換貨窗.Top = 720;
-  彈出框線(退換貨窗);
+  ui_common::繪製彈出框線(退換貨窗);
   // 4. Room for the goods list's long lines.
   出售清單.setHorizontalExtent(900);
   // 5. Nothing loaded, no sale.
@@ -83,14 +83,13 @@ void 主視窗::Form_Load() {
   // 9. The number pad's face.
   數字框.Picture = ui_common::圖庫::圖("數字圖");
   // 10. The reprint box's frame.
-  彈出框線(重新列印窗);
+  ui_common::繪製彈出框線(重新列印窗);
 }
 
 void 主視窗::調整視窗大小_Timer() {
   調整視窗大小.Enabled = false;
   // 1. Size by the screen's width in pixels.
-  const int 螢幕寬 = static_cast<int>(std::lround(static_cast<double>(Screen.Width))) /
-                     static_cast<int>(std::lround(static_cast<double>(Screen.TwipsPerPixelX)));
+  const int 螢幕寬 = ui_common::螢幕寬像素();
   if (螢幕寬 == 800) {
     招牌.Visible = false;
     Width = 12000;
@@ -107,8 +106,7 @@ void 主視窗::調整視窗大小_Timer() {
     Height = 9000;
   }
   // 2. Centred.
-  Left = (Screen.Width - Width) / 2;
-  Top = (Screen.Height - Height) / 2;
+  ui_common::置中(*this);
   // 3. Layout.
   繪製主視窗();
   重繪種類框();

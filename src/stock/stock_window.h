@@ -2,8 +2,8 @@
 // The stock window 庫存管理: its frame (window buttons, hint strip, close
 // pictures), the lot list with its column boxes, and the entry panel 增加
 // with its pickers. One class; its sources are arranged by part of the
-// window: design.cpp (controls and their design values), frame.cpp, list.cpp,
-// entry.cpp, pickers.cpp, save.cpp.
+// window: stock_window.cpp (controls and their design values), frame.cpp,
+// list.cpp, entry.cpp, pickers.cpp, save.cpp.
 #include <memory>
 
 #include "platform/core/values.h"

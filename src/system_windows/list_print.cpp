@@ -1,7 +1,8 @@
 #include "system_windows/list_print.h"
 
 #include "system_windows/pictures.h"
-#include "ui_common/frames.h"
+#include "ui_common/print_page.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 #include "platform/core/values.h"
 
@@ -128,9 +129,9 @@ P_列印::P_列印() {
   列印字型.FontSize = 12;
   列印字型.BackStyle = 0;
 
-  for (CommandButton* b : {&確定列印, &離開列印}) {
-    b->Style = 1;
-    b->Tag = QStringLiteral("0");
+  for (ui_common::圖片按鈕* b : {&確定鈕, &離開鈕}) {
+    static_cast<CommandButton&>(b->鈕).Style = 1;
+    b->放開後 = ui_common::外觀::亮;
   }
   確定列印.Move(5460, 150, 1080, 1155);
   離開列印.Move(6600, 150, 1080, 1155);
@@ -142,17 +143,12 @@ P_列印::P_列印() {
   按鈕上.onClick = [this] { 按鈕上_Click(); };
   按鈕下.onClick = [this] { 按鈕下_Click(); };
   確定列印.onClick = [this] { 確定列印_Click(); };
-  確定列印.onMouseMove = [this](int b, int s, int x, int y) { 確定列印_MouseMove(b, s, x, y); };
   離開列印.onClick = [this] { 離開列印_Click(); };
-  離開列印.onMouseMove = [this](int b, int s, int x, int y) { 離開列印_MouseMove(b, s, x, y); };
 }
 
 void P_列印::Form_Load() {
-  確定列印.Picture = ui_common::圖庫::圖(QStringLiteral("列印圖"));
-  離開列印.Picture = ui_common::圖庫::圖(QStringLiteral("小離圖"));
   // Centred on the screen the first time it is shown; it stays loaded.
-  Left = (Screen.Width - Width) / 2;
-  Top = (Screen.Height - Height) / 2;
+  ui_common::置中(*this);
   ui_common::視窗邊框(*this, Width, Height);
   system_windows::畫凹框(*this, 150, 150, 5160, 1155);
   system_windows::畫凹框(*this, 150, 1440, 2895, 2010);
@@ -162,28 +158,12 @@ void P_列印::Form_Load() {
 
 // Moving over the page puts the normal looks back on buttons left lit.
 void P_列印::Form_MouseMove(int, int, int, int) {
-  if (離開列印.Tag == QStringLiteral("1")) {
-    離開列印.Picture = ui_common::圖庫::圖(QStringLiteral("小離圖"));
-    離開列印.Tag = QStringLiteral("0");
-  }
-  if (確定列印.Tag == QStringLiteral("1")) {
-    確定列印.Picture = ui_common::圖庫::圖(QStringLiteral("列印圖"));
-    確定列印.Tag = QStringLiteral("0");
-  }
+  離開鈕.復原();
+  確定鈕.復原();
 }
 
-void P_列印::確定列印_MouseMove(int, int, int, int) {
-  if (確定列印.Tag == QStringLiteral("0")) {
-    確定列印.Picture = ui_common::圖庫::圖(QStringLiteral("列印圖2"));
-    確定列印.Tag = QStringLiteral("1");
-  }
-}
-
-void P_列印::離開列印_MouseMove(int, int, int, int) {
-  if (離開列印.Tag == QStringLiteral("0")) {
-    離開列印.Picture = ui_common::圖庫::圖(QStringLiteral("小離圖2"));
-    離開列印.Tag = QStringLiteral("1");
-  }
+ui_common::按鈕外觀 P_列印::鈕外觀(const char* 平時, const char* 亮起) {
+  return {ui_common::圖庫::圖(QString::fromUtf8(平時)), ui_common::圖庫::圖(QString::fromUtf8(亮起)), {}, {}};
 }
 
 void P_列印::列印方向_Click(int) {
@@ -258,32 +238,24 @@ Result P_列印::印出清單(ListBox& 清單, const QString& 文件名稱, doub
   列字型.size = P.FontSize;
   可用字級(文字大小.Text, 列字型.size);
 
-  P.ForeColor = vbWindowText;
-  P.Font = 標題字型;
-  P.CurrentX = 0;
-  P.CurrentY = 0;
-  bool 本頁有內容 = false;
+  // The pages are laid out first and then printed: a row goes on a new page
+  // only below something already on the page, so that every page holds at
+  // least one row (a row taller than the page gets a page of its own
+  // instead of an endless run of empty pages).
+  ui_common::分頁排列 排(P.ScaleHeight);
+  const Color 字色 = vbWindowText;
   if (!標題.Text().isEmpty()) {
-    P.CurrentX = 300;
-    P.CurrentY = 300;
-    P.Print(標題.Text);
-    本頁有內容 = true;
+    排.下移(300);
+    排.頁面().文字(300, 排.放列(printerTextHeight(標題字型, 標題.Text)), 標題.Text, 標題字型, 字色);
   }
-  P.Print();
-
-  P.Font = 列字型;
+  排.下移(printerTextHeight(標題字型));
   const int 列數 = 清單.ListCount;
-  for (int i = 0; i < 列數 && P.status(); ++i) {
+  for (int i = 0; i < 列數; ++i) {
     const QString 列 = 清單.List(i);
-    // A new page only below something already printed, so that every page
-    // holds at least one row (a row taller than the page gets a page of
-    // its own instead of an endless run of empty pages).
-    if (本頁有內容 && P.ScaleHeight < P.CurrentY + P.TextHeight(列)) P.NewPage();
-    P.CurrentX = 300;
-    P.Print(列);
-    本頁有內容 = true;
+    const int y = 排.放列(printerTextHeight(列字型, 列), i);
+    排.頁面().文字(300, y, 列, 列字型, 字色);
   }
-  return P.EndDoc();
+  return ui_common::列印頁面(排.頁);
 }
 
 void P_列印::離開列印_Click() {

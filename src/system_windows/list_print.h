@@ -4,6 +4,7 @@
 // page and brings it to the front; 確定列印 prints the optional title and
 // every row of that list box as the list shows it, one row per line.
 #include "platform/windows/windows.h"
+#include "ui_common/picture_button.h"
 
 namespace system_windows {
 
@@ -28,6 +29,10 @@ class P_列印 : public platform::Form {
   platform::Label 列印字型{this, "列印字型"};
   platform::CommandButton 確定列印{this, "確定列印"};
   platform::CommandButton 離開列印{this, "離開列印"};
+  // The two buttons light under the pointer (and stay lit after a press);
+  // the page's surface puts them back.
+  ui_common::圖片按鈕 確定鈕{確定列印, 鈕外觀("列印圖", "列印圖2")};
+  ui_common::圖片按鈕 離開鈕{離開列印, 鈕外觀("小離圖", "小離圖2")};
 
   void Form_Load();
   void Form_MouseMove(int button, int shift, int x, int y);
@@ -36,12 +41,11 @@ class P_列印 : public platform::Form {
   void 按鈕上_Click();
   void 按鈕下_Click();
   void 確定列印_Click();
-  void 確定列印_MouseMove(int button, int shift, int x, int y);
   void 離開列印_Click();
-  void 離開列印_MouseMove(int button, int shift, int x, int y);
 
  private:
   void 重設選項();
+  static ui_common::按鈕外觀 鈕外觀(const char* 平時, const char* 亮起);
   platform::Result 印出清單(platform::ListBox& 清單, const QString& 文件名稱, double 份數值);
 };
 

@@ -11,39 +11,20 @@ namespace system_windows {
 using platform::Color;
 using platform::Picture;
 
-namespace {
+using ui_common::新圖;
+using ui_common::色;
+using ui_common::點字型;
 
-QColor 色(Color c) {
-  c = platform::resolveColor(c);
-  return QColor(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
-}
-
-QImage 空白(int w, int h) {
-  QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  return img;
-}
-
-QFont 字型(double size, bool bold = true) {
-  platform::FontSpec f;
-  f.name = QStringLiteral("新細明體");
-  f.size = size;
-  f.bold = bold;
-  return platform::screenFont(f);
-}
-
-}  // namespace
-
-Picture 按鈕(int 寬, int 高, const QString& 文字, 樣式 s, Color 底色, double 字級) {
-  QImage img = 空白(寬, 高);
+Picture 按鈕(int 寬, int 高, const QString& 文字, 外觀 s, Color 底色, double 字級) {
+  QImage img = 新圖(寬, 高);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QColor base = 色(底色);
-  if (s == 樣式::亮) base = base.lighter(125);
-  if (s == 樣式::灰) base = QColor(200, 200, 200);
+  if (s == 外觀::亮) base = base.lighter(125);
+  if (s == 外觀::灰) base = QColor(200, 200, 200);
   const QRectF r(0.5, 0.5, 寬 - 1, 高 - 1);
   QLinearGradient g(0, 0, 0, 高);
-  if (s == 樣式::凹) {
+  if (s == 外觀::凹) {
     g.setColorAt(0, base.darker(125));
     g.setColorAt(1, base.lighter(110));
   } else {
@@ -54,19 +35,19 @@ Picture 按鈕(int 寬, int 高, const QString& 文字, 樣式 s, Color 底色, 
   path.addRoundedRect(r, 4, 4);
   p.fillPath(path, g);
   // Bevel: light on top and left, dark below and right (reversed when pressed).
-  const QColor light = s == 樣式::凹 ? QColor(90, 90, 90) : QColor(255, 255, 255);
-  const QColor dark = s == 樣式::凹 ? QColor(255, 255, 255) : QColor(80, 80, 80);
+  const QColor light = s == 外觀::凹 ? QColor(90, 90, 90) : QColor(255, 255, 255);
+  const QColor dark = s == 外觀::凹 ? QColor(255, 255, 255) : QColor(80, 80, 80);
   p.setPen(QPen(light, 1.5));
   p.drawLine(QPointF(3, 1.5), QPointF(寬 - 4, 1.5));
   p.drawLine(QPointF(1.5, 3), QPointF(1.5, 高 - 4));
   p.setPen(QPen(dark, 1.5));
   p.drawLine(QPointF(3, 高 - 1.5), QPointF(寬 - 4, 高 - 1.5));
   p.drawLine(QPointF(寬 - 1.5, 3), QPointF(寬 - 1.5, 高 - 4));
-  p.setPen(QPen(s == 樣式::灰 ? QColor(150, 150, 150) : QColor(40, 40, 40), 1));
+  p.setPen(QPen(s == 外觀::灰 ? QColor(150, 150, 150) : QColor(40, 40, 40), 1));
   p.drawPath(path);
-  p.setFont(字型(字級));
-  p.setPen(s == 樣式::灰 ? QColor(140, 140, 140) : QColor(20, 20, 60));
-  const int shift = s == 樣式::凹 ? 1 : 0;
+  p.setFont(點字型(字級));
+  p.setPen(s == 外觀::灰 ? QColor(140, 140, 140) : QColor(20, 20, 60));
+  const int shift = s == 外觀::凹 ? 1 : 0;
   p.drawText(QRect(shift, shift, 寬, 高), Qt::AlignCenter, 文字);
   return Picture(img);
 }
@@ -86,27 +67,27 @@ Picture 選項(int 寬, int 高, const QString& 文字, bool 選取, Color 底�
     p.setBrush(QColor(200, 20, 20));
     p.drawEllipse(mark.adjusted(3, 3, -3, -3));
   }
-  p.setFont(字型(10.5));
+  p.setFont(點字型(10.5));
   p.setPen(選取 ? QColor(160, 0, 0) : QColor(30, 30, 30));
   p.drawText(QRect(d + 8, 0, 寬 - d - 8, 高), Qt::AlignVCenter | Qt::AlignLeft, 文字);
   return Picture(img);
 }
 
-Picture 離開鈕(int 寬, int 高, 樣式 s) {
-  QImage img = 空白(寬, 高);
+Picture 離開鈕(int 寬, int 高, 外觀 s) {
+  QImage img = 新圖(寬, 高);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QColor base(90, 140, 220);
-  if (s == 樣式::亮) base = QColor(120, 175, 250);
+  if (s == 外觀::亮) base = QColor(120, 175, 250);
   QLinearGradient g(0, 0, 0, 高);
-  g.setColorAt(0, s == 樣式::凹 ? base.darker(140) : base.lighter(130));
-  g.setColorAt(1, s == 樣式::凹 ? base.lighter(105) : base.darker(125));
+  g.setColorAt(0, s == 外觀::凹 ? base.darker(140) : base.lighter(130));
+  g.setColorAt(1, s == 外觀::凹 ? base.lighter(105) : base.darker(125));
   QPainterPath path;
   path.addRoundedRect(QRectF(1, 1, 寬 - 2, 高 - 2), 8, 8);
   p.fillPath(path, g);
   p.setPen(QPen(QColor(30, 50, 110), 1.5));
   p.drawPath(path);
-  const int shift = s == 樣式::凹 ? 1 : 0;
+  const int shift = s == 外觀::凹 ? 1 : 0;
   // A red round sign with a white cross above the caption.
   const double r = std::min(寬, 高) * 0.22;
   const QPointF c(寬 / 2.0 + shift, 高 * 0.36 + shift);
@@ -117,7 +98,7 @@ Picture 離開鈕(int 寬, int 高, 樣式 s) {
   const double k = r * 0.5;
   p.drawLine(c + QPointF(-k, -k), c + QPointF(k, k));
   p.drawLine(c + QPointF(-k, k), c + QPointF(k, -k));
-  p.setFont(字型(10.5));
+  p.setFont(點字型(10.5));
   p.setPen(Qt::white);
   p.drawText(QRect(shift, static_cast<int>(高 * 0.62) + shift, 寬, static_cast<int>(高 * 0.34)),
              Qt::AlignCenter, QStringLiteral("離開"));
@@ -126,7 +107,7 @@ Picture 離開鈕(int 寬, int 高, 樣式 s) {
 
 Picture 紙張(bool 橫向) {
   const int w = 橫向 ? 64 : 46, h = 橫向 ? 46 : 64;
-  QImage img = 空白(w + 3, h + 3);
+  QImage img = 新圖(w + 3, h + 3);
   QPainter p(&img);
   p.fillRect(QRect(3, 3, w, h), QColor(110, 110, 110));  // shadow
   p.fillRect(QRect(0, 0, w, h), Qt::white);
@@ -138,7 +119,7 @@ Picture 紙張(bool 橫向) {
 }
 
 Picture 箭頭(bool 向上) {
-  QImage img = 空白(11, 7);
+  QImage img = 新圖(11, 7);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
@@ -171,7 +152,7 @@ Picture 面板(int 寬, int 高, Color 底色, const QString& 標題) {
   p.drawLine(0, 高 - 1, 寬 - 1, 高 - 1);
   p.drawLine(寬 - 1, 0, 寬 - 1, 高 - 1);
   if (!標題.isEmpty()) {
-    p.setFont(字型(10.5));
+    p.setFont(點字型(10.5));
     p.setPen(QColor(0, 60, 0));
     p.drawText(QRect(8, 5, 寬 - 16, 18), Qt::AlignLeft | Qt::AlignVCenter, 標題);
   }

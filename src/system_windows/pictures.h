@@ -9,19 +9,20 @@
 #include "platform/windows/control.h"
 #include "platform/windows/picture.h"
 #include "platform/windows/property.h"
+#include "ui_common/picture_drawing.h"
 
 namespace system_windows {
 
-enum class 樣式 { 凸, 亮, 凹, 灰 };
+using ui_common::外觀;
 
 // A button face: raised, lit, sunken or grey, the text centred.
-platform::Picture 按鈕(int 寬, int 高, const QString& 文字, 樣式 s, platform::Color 底色,
+platform::Picture 按鈕(int 寬, int 高, const QString& 文字, 外觀 s, platform::Color 底色,
                      double 字級 = 10.5);
 // A choice mark with its text (radio look), selected or not, on a plain
 // background of the panel's colour.
 platform::Picture 選項(int 寬, int 高, const QString& 文字, bool 選取, platform::Color 底色);
 // The exit button of the settings window: normal, lit or pressed.
-platform::Picture 離開鈕(int 寬, int 高, 樣式 s);
+platform::Picture 離開鈕(int 寬, int 高, 外觀 s);
 // A sheet of paper (portrait or landscape) for the print page's preview.
 platform::Picture 紙張(bool 橫向);
 // A small arrow (up or down) for the copy buttons.

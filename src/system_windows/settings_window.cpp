@@ -7,7 +7,7 @@
 #include "data_store/text.h"
 #include "system_windows/help_pages.h"
 #include "system_windows/pictures.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -17,7 +17,7 @@
 using namespace platform;
 using data_store::設定值;
 namespace 設定項 = data_store::設定項;
-using system_windows::樣式;
+using ui_common::外觀;
 
 namespace system_windows {
 
@@ -79,14 +79,14 @@ SETUP::SETUP() {
   BackColor = 視窗底色;
 
   // Own looks of the buttons, kept as hidden images.
-  儲存圖.add(0).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 樣式::凸, 按鈕色, 12);
-  儲存圖.add(1).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 樣式::灰, 按鈕色, 12);
+  儲存圖.add(0).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 外觀::凸, 按鈕色, 12);
+  儲存圖.add(1).Picture = system_windows::按鈕(60, 41, QStringLiteral("儲存"), 外觀::灰, 按鈕色, 12);
   for (int i = 0; i < 3; ++i) {
-    小離開.add(i).Picture = system_windows::離開鈕(67, 65, i == 0 ? 樣式::凸 : i == 1 ? 樣式::亮 : 樣式::凹);
+    小離開.add(i).Picture = system_windows::離開鈕(67, 65, i == 0 ? 外觀::凸 : i == 1 ? 外觀::亮 : 外觀::凹);
   }
   for (Image* im : {&儲存圖(0), &儲存圖(1), &小離開(0), &小離開(1), &小離開(2)}) im->Visible = false;
-  開啟網頁圖_ = system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 樣式::凸, 按鈕色);
-  儲存限制圖_ = system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凸, 按鈕色);
+  開啟網頁圖_ = system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 外觀::凸, 按鈕色);
+  儲存限制圖_ = system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 外觀::凸, 按鈕色);
 
   // Start-up password.
   密碼功能.Move(240, 240, 3330, 1095);
@@ -107,8 +107,7 @@ SETUP::SETUP() {
   儲存.Enabled = false;
 
   離開.Move(3780, 240, 1005, 975);
-  離開.Picture = 小離開(0).Picture;
-  離開.Tag = QStringLiteral("0");
+  離開鈕.emplace(離開, ui_common::按鈕外觀{小離開(0).Picture, 小離開(1).Picture, 小離開(2).Picture, {}});
 
   // Help pages: the chosen one is the choice whose "not chosen" picture is
   // hidden, so the panel's own picture shows it chosen.
@@ -212,8 +211,9 @@ SETUP::SETUP() {
   for (PictureBox* b : {&密碼功能, &網頁功能, &更新功能, &顏色功能, &功能限制窗}) b->BorderStyle = 0;
 
   onLoad = [this] { Form_Load(); };
-  onMouseDown = [this](int b, int s, int x, int y) { Form_MouseDown(b, s, x, y); };
-  onMouseMove = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
+  拖曳.移動 = [this](int b, int s, int x, int y) { Form_MouseMove(b, s, x, y); };
+  // Closed by the window system, the window leaves by its exit.
+  onSystemClose = [this] { 離開_Click(); };
   密碼.onChange = [this] { 密碼_Change(); };
   密碼.onClick = [this] { 密碼_Click(); };
   密碼.onKeyPress = [this](int& k) { 密碼_KeyPress(k); };
@@ -232,16 +232,11 @@ SETUP::SETUP() {
   開啟網頁.onMouseUp = [this](int b, int s, int x, int y) { 開啟網頁_MouseUp(b, s, x, y); };
   密碼功能.onMouseMove = [this](int b, int s, int x, int y) { 密碼功能_MouseMove(b, s, x, y); };
   顏色功能.onMouseMove = [this](int b, int s, int x, int y) { 顏色功能_MouseMove(b, s, x, y); };
-  操縱說明1.onChange = [this] { 操縱說明1_Change(); };
-  離開.onMouseMove = [this](int b, int s, int x, int y) { 離開_MouseMove(b, s, x, y); };
-  離開.onMouseDown = [this](int b, int s, int x, int y) { 離開_MouseDown(b, s, x, y); };
-  離開.onMouseUp = [this](int b, int s, int x, int y) { 離開_MouseUp(b, s, x, y); };
   離開.onClick = [this] { 離開_Click(); };
 }
 
 void SETUP::Form_Load() {
-  Left = (Screen.Width - Width) / 2;
-  Top = (Screen.Height - Height) / 2;
+  ui_common::置中(*this);
 
   // The hub buttons' pictures, and the panels' own pictures: every choice
   // shown chosen, a pressed look where a button is taken away on a press,
@@ -252,15 +247,15 @@ void SETUP::Form_Load() {
     淡圖.push_back({限定鈕(k).Picture, 限定鈕左(k), 限定鈕上(k), 0.3});
   }
   // The save button is hidden until a password is typed: only a faint slot.
-  淡圖.push_back({system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 樣式::凹, 按鈕色), 3150, 1230, 0.3});
+  淡圖.push_back({system_windows::按鈕(77, 29, QStringLiteral("儲存限制"), 外觀::凹, 按鈕色), 3150, 1230, 0.3});
   功能限制窗.Picture = system_windows::合成(system_windows::面板(312, 159, 限制底色), 淡圖);
   密碼功能.Picture = system_windows::合成(system_windows::面板(222, 73, 面板色),
-                                        {{system_windows::按鈕(60, 41, QStringLiteral("儲存"), 樣式::凹, 按鈕色, 12),
+                                        {{system_windows::按鈕(60, 41, QStringLiteral("儲存"), 外觀::凹, 按鈕色, 12),
                                           2310, 330}});
   std::vector<system_windows::疊圖> 選取;
   for (int k = 0; k < 3; ++k)
     選取.push_back({system_windows::選項(130, 20, system_windows::網頁表[k].名稱, true, 面板色), 120, 90 + k * 330});
-  選取.push_back({system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 樣式::凹, 按鈕色), 2250, 240});
+  選取.push_back({system_windows::按鈕(64, 41, QStringLiteral("開啟網頁"), 外觀::凹, 按鈕色), 2250, 240});
   網頁功能.Picture = system_windows::合成(system_windows::面板(222, 73, 面板色), 選取);
   更新功能.Picture = system_windows::合成(
       system_windows::面板(312, 73, 面板色, QStringLiteral("收銀畫面 商品圖形大小")),
@@ -312,21 +307,9 @@ bool SETUP::變更設定(const std::function<void()>& 變更) {
 
 // ---- Moving the window and the hints ------------------------------------------
 
-void SETUP::Form_MouseDown(int, int, int x, int y) {
-  按下X_ = x;
-  按下Y_ = y;
-}
-
-void SETUP::Form_MouseMove(int button, int, int x, int y) {
-  if (button == vbLeftButton) {
-    Left = Left + x - 按下X_;
-    Top = Top + y - 按下Y_;
-  }
+void SETUP::Form_MouseMove(int, int, int, int) {
   if (!操縱說明1.Caption().isEmpty()) 操縱說明1.Caption = QString();
-  if (離開.Tag == QStringLiteral("1")) {
-    離開.Picture = 小離開(0).Picture;
-    離開.Tag = QStringLiteral("0");
-  }
+  離開鈕->復原();
 }
 
 void SETUP::密碼功能_MouseMove(int, int, int, int) {
@@ -336,8 +319,6 @@ void SETUP::密碼功能_MouseMove(int, int, int, int) {
 void SETUP::顏色功能_MouseMove(int, int, int, int) { 操縱說明1.Caption = QStringLiteral("出售交易表格，顏色更換設定"); }
 
 void SETUP::密碼_Click() { 操縱說明1.Caption = QStringLiteral("若暫時離開可按 [Shift]+[Esc] 鍵啟動密碼保護"); }
-
-void SETUP::操縱說明1_Change() { 操縱說明2.Caption = 操縱說明1.Caption; }
 
 // ---- Start-up password ----------------------------------------------------------
 
@@ -483,17 +464,6 @@ void SETUP::開啟網頁_MouseUp(int, int, int, int) {
 }
 
 // ---- Exit ---------------------------------------------------------------------------
-
-void SETUP::離開_MouseMove(int, int, int, int) {
-  if (離開.Tag == QStringLiteral("0")) {
-    離開.Picture = 小離開(1).Picture;
-    離開.Tag = QStringLiteral("1");
-  }
-}
-
-void SETUP::離開_MouseDown(int, int, int, int) { 離開.Picture = 小離開(2).Picture; }
-
-void SETUP::離開_MouseUp(int, int, int, int) { 離開.Picture = 小離開(0).Picture; }
 
 // Nothing to save on leaving: every change was saved when it was made.
 void SETUP::離開_Click() {

@@ -4,7 +4,11 @@
 // goods pictures and the three help pages. Every change is saved at once;
 // saving the password or the restriction ends the program, since the main
 // window applies both only when it starts.
+#include <optional>
+
 #include "platform/windows/windows.h"
+#include "ui_common/picture_button.h"
+#include "ui_common/window_frame.h"
 
 namespace system_windows {
 
@@ -47,8 +51,14 @@ class SETUP : public platform::Form {
   platform::Label 操縱說明2{&說明框, "操縱說明2"};  // the grey shadow, below
   platform::Label 操縱說明1{&說明框, "操縱說明1"};
 
+  // The hint strip, the drag by the window's surface and the exit button
+  // (made once its looks are drawn).
+  ui_common::說明條 說明{說明框, nullptr, 操縱說明1, 操縱說明2};
+  ui_common::表面拖曳 拖曳{*this, *this};
+  std::optional<ui_common::圖片按鈕> 離開鈕;
+
   void Form_Load();
-  void Form_MouseDown(int button, int shift, int x, int y);
+  // The hints of the window's surface, after its drag.
   void Form_MouseMove(int button, int shift, int x, int y);
   void 密碼_Change();
   void 密碼_Click();
@@ -68,10 +78,6 @@ class SETUP : public platform::Form {
   void 開啟網頁_MouseUp(int button, int shift, int x, int y);
   void 密碼功能_MouseMove(int button, int shift, int x, int y);
   void 顏色功能_MouseMove(int button, int shift, int x, int y);
-  void 操縱說明1_Change();
-  void 離開_MouseMove(int button, int shift, int x, int y);
-  void 離開_MouseDown(int button, int shift, int x, int y);
-  void 離開_MouseUp(int button, int shift, int x, int y);
   void 離開_Click();
 
   // The sample colour of each table colour choice.
@@ -83,7 +89,6 @@ class SETUP : public platform::Form {
   // writer has said so) the entries are put back, so memory and file agree.
   bool 變更設定(const std::function<void()>& 變更);
   platform::Picture 開啟網頁圖_, 儲存限制圖_;
-  int 按下X_ = 0, 按下Y_ = 0;
   bool 還原中_ = false;
 };
 

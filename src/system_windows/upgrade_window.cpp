@@ -14,7 +14,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 
 using namespace platform;
 using namespace data_store;
@@ -110,8 +110,7 @@ void 重新讀取共用表() {
 }
 
 void 版本升級::Form_Load() {
-  Left = (Screen.Width - Width) / 2;
-  Top = (Screen.Height - Height) / 2;
+  ui_common::置中(*this);
   背景圖.Move(60, 60, Width - 120, Height - 120);
   背景圖.Picture = 背景畫(背景圖.Width / kTwipsPerPixel, 背景圖.Height / kTwipsPerPixel);
   ui_common::視窗邊框(*this, Width, Height);

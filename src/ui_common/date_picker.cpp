@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/core/dates.h"
-#include "ui_common/frames.h"
+#include "ui_common/window_frame.h"
 
 namespace ui_common {
 

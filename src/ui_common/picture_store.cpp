@@ -10,86 +10,10 @@
 #include <stdexcept>
 
 #include "platform/windows/font.h"
+#include "ui_common/picture_drawing.h"
 
 namespace ui_common {
 namespace {
-
-// ---- Looks -------------------------------------------------------------------
-
-enum class 外觀 { 凸, 亮, 凹, 灰 };
-
-QImage 新圖(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  return img;
-}
-
-QFont 字型(int 像素, bool 粗 = true) {
-  QFont f(platform::fontFamilyFor(QStringLiteral("Arial")));
-  f.setPixelSize(像素);
-  f.setBold(粗);
-  f.setStyleStrategy(QFont::PreferAntialias);
-  return f;
-}
-
-// The face of a button in a look: a rounded body with a gradient, a light
-// upper-left and a dark lower-right edge when raised, the reverse when
-// sunken, a gold rim when lit, flat grey when disabled.
-void 畫鈕面(QPainter& p, const QRectF& r, const QColor& 基色, 外觀 a, qreal 圓角) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF body = r.adjusted(0.5, 0.5, -0.5, -0.5);
-  QLinearGradient g(body.topLeft(), body.bottomLeft());
-  QColor 邊;
-  switch (a) {
-    case 外觀::凸:
-      g.setColorAt(0, 基色.lighter(150));
-      g.setColorAt(0.45, 基色.lighter(110));
-      g.setColorAt(1, 基色.darker(115));
-      邊 = 基色.darker(190);
-      break;
-    case 外觀::亮:
-      g.setColorAt(0, 基色.lighter(190));
-      g.setColorAt(0.5, 基色.lighter(150));
-      g.setColorAt(1, 基色.lighter(115));
-      邊 = QColor(255, 190, 40);
-      break;
-    case 外觀::凹:
-      g.setColorAt(0, 基色.darker(175));
-      g.setColorAt(1, 基色.darker(120));
-      邊 = 基色.darker(230);
-      break;
-    case 外觀::灰:
-      g.setColorAt(0, QColor(226, 226, 226));
-      g.setColorAt(1, QColor(196, 196, 196));
-      邊 = QColor(150, 150, 150);
-      break;
-  }
-  p.setPen(QPen(邊, a == 外觀::亮 ? 1.6 : 1.0));
-  p.setBrush(g);
-  p.drawRoundedRect(body, 圓角, 圓角);
-
-  const QRectF in = body.adjusted(1.2, 1.2, -1.2, -1.2);
-  if (a == 外觀::凸 || a == 外觀::亮) {
-    p.setPen(QPen(QColor(255, 255, 255, 170), 1));
-    p.drawLine(QPointF(in.left() + 圓角 / 2, in.top()), QPointF(in.right() - 圓角 / 2, in.top()));
-    p.drawLine(QPointF(in.left(), in.top() + 圓角 / 2), QPointF(in.left(), in.bottom() - 圓角 / 2));
-    p.setPen(QPen(QColor(0, 0, 0, 90), 1));
-    p.drawLine(QPointF(in.left() + 圓角 / 2, in.bottom()), QPointF(in.right() - 圓角 / 2, in.bottom()));
-    p.drawLine(QPointF(in.right(), in.top() + 圓角 / 2), QPointF(in.right(), in.bottom() - 圓角 / 2));
-  } else if (a == 外觀::凹) {
-    p.setPen(QPen(QColor(0, 0, 0, 140), 1.2));
-    p.drawLine(QPointF(in.left() + 圓角 / 2, in.top()), QPointF(in.right() - 圓角 / 2, in.top()));
-    p.drawLine(QPointF(in.left(), in.top() + 圓角 / 2), QPointF(in.left(), in.bottom() - 圓角 / 2));
-    p.setPen(QPen(QColor(255, 255, 255, 80), 1));
-    p.drawLine(QPointF(in.left() + 圓角 / 2, in.bottom()), QPointF(in.right() - 圓角 / 2, in.bottom()));
-  }
-  p.restore();
-}
-
-// The glyph colour of a look and the offset of a pressed face.
-QColor 符號色(外觀 a) { return a == 外觀::灰 ? QColor(140, 140, 140) : QColor(Qt::white); }
-QPointF 按下位移(外觀 a) { return a == 外觀::凹 ? QPointF(1, 1) : QPointF(0, 0); }
 
 using 符號 = std::function<void(QPainter&, const QRectF&, const QColor&)>;
 

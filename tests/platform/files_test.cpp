@@ -279,7 +279,7 @@ TEST_F(FileTransactionTest, RecoveryDropsAnUncommittedActionAndItsTemporaries) {
   ASSERT_TRUE(replaceFile(u"\\other\\b.bat.tmp~"_qs, "B2"));
   ASSERT_TRUE(replaceFile(u"\\data\\ABC.txt"_qs, "x"));
   // A record cut short was never committed.
-  ASSERT_TRUE(replaceFile(record, "SHOP-COMMIT 1\nR\tdata/a.bat\t4\n"));
+  ASSERT_TRUE(replaceFile(record, "SHOP-COMMIT 1\nR\tdata/a.bat\ta.bat.1.tmp~\t4\n"));
   const RecoveryResult r =
       recoverFileTransaction(record, {{u"\\data"_qs, {u"ABC.txt"_qs}}, {u"\\other"_qs, {}}});
   EXPECT_TRUE(r.result.ok);
@@ -331,4 +331,31 @@ TEST_F(FilesTest, AppendedRecordsGoBeforeATrailingEndOfFileMark) {
     ASSERT_TRUE(t.commit());
     EXPECT_EQ(readAll(u"s.bat"_qs), c.want);
   }
+}
+
+// A record whose removal did not reach the disk comes back after a power
+// cut, beside the temporary files of a later action that was stopped: its
+// work is found done, and the later action's files are not taken for its.
+TEST_F(FileTransactionTest, ARecordThatCameBackNeverTakesALaterActionsFiles) {
+  writeOld();
+  QByteArray first;
+  setStepHook([&](const char* s) {
+    if (std::string(s) == "committed") first = readAll(record);
+  });
+  FileTransaction t(record);
+  stage(t);
+  ASSERT_TRUE(t.commit());
+  const auto after = snapshot();
+  ASSERT_FALSE(first.isEmpty());
+  setStepHook([](const char* s) {
+    if (std::string(s) == "record written") throw 1;
+  });
+  FileTransaction later(record);
+  later.replace(u"\\data\\a.bat"_qs, "A3\r\n");
+  later.replace(u"\\other\\b.bat"_qs, "B3\r\n");
+  EXPECT_THROW(later.commit(), int);
+  setStepHook(nullptr);
+  ASSERT_TRUE(replaceFile(record, first));
+  EXPECT_EQ(recover().what, Recovery::Completed);
+  EXPECT_EQ(snapshot(), after);
 }

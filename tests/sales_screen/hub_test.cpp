@@ -1,5 +1,7 @@
 // Hub buttons and what each opened window's exit does for the main window;
 // window buttons, the sale area's handle and the close pictures.
+#include <QWidget>
+
 #include "main_window_fixture.h"
 #include "ui_common/picture_store.h"
 
@@ -59,6 +61,24 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
   env.advance(150);
   EXPECT_EQ(w.分類清單.ListCount, 1);  // refilled by the reload (or kept)
   EXPECT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
+}
+
+// Closed by the window system (Alt+F4, the task bar), a window opened from
+// the hub leaves as its own exit does: the main window comes back.
+TEST_P(功能按鈕出口, 視窗系統關閉也走離開) {
+  const 出口例 c = GetParam();
+  寫檔(QStringLiteral("\\會員資料\\通訊簿.bat"), QString());
+  寫庫存({庫存行(QStringLiteral("可樂"), QStringLiteral("罐"), QStringLiteral("10"), QString())});
+  主視窗& w = 啟動完成();
+  按(w.功能按鈕(c.k));
+  Form* f = 視窗(c.視窗);
+  ASSERT_NE(f, nullptr);
+  if (!f->findControl(QStringLiteral("離開"))) GTEST_SKIP() << "a built window: its own tests";
+  f->hostWidget()->close();
+  shoptest::settle();
+  EXPECT_EQ(視窗(c.視窗), nullptr);
+  EXPECT_TRUE(w.Visible);
+  EXPECT_EQ(w.讀取檔案.Enabled, c.重載);
 }
 
 INSTANTIATE_TEST_SUITE_P(九鈕, 功能按鈕出口,
@@ -164,6 +184,15 @@ TEST_F(測試, 關閉鈕外觀與動作) {
   EXPECT_TRUE(關.Picture == ui_common::圖庫::圖("關閉凹"));
   EXPECT_EQ(env.endCalls, 0);
   shoptest::mouseUp(關);
+  EXPECT_EQ(env.endCalls, 1);
+}
+
+// Closed by the window system (Alt+F4, the task bar), the main window leaves
+// as its close picture does: the program ends, it does not run on unseen.
+TEST_F(測試, 視窗系統關閉主視窗即結束程式) {
+  主視窗& w = 啟動完成();
+  w.hostWidget()->close();
+  shoptest::settle();
   EXPECT_EQ(env.endCalls, 1);
 }
 

@@ -115,6 +115,23 @@ TEST_F(編輯測試, AQuantityTypedWithoutEnterIsKeptButNotPriced) {
   EXPECT_TRUE(w->條碼編號.hasFocus());
 }
 
+// The row's quantity is what its box says, however the text got there:
+// digits from the pad without 確定 are the row's quantity when the table is
+// drawn again for the next goods, and what the checkout counts.
+TEST_F(編輯測試, TheBoxIsTheRowsQuantityWithoutConfirming) {
+  加(0);
+  shoptest::click(w->購買量(0));
+  全選(w->購買量(0));
+  按鍵({4});
+  EXPECT_EQ(w->帳目表格.購買量[0], 4);
+  加(3);  // the table is drawn again
+  EXPECT_EQ(w->購買量(0).text(), "4");
+  EXPECT_EQ(w->帳目表格.購買量[0], 4);
+  w->結算方式();
+  EXPECT_EQ(w->交易數量.caption(), "5");
+  EXPECT_EQ(金額(0), "480");
+}
+
 TEST_F(編輯測試, NegotiatedAmounts) {
   加(0);  // 120
   加(3);  // 50

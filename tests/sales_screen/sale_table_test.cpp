@@ -219,11 +219,11 @@ TEST_F(表格測試, MouseOnTheSaleArea) {
   shoptest::click(w->出售表格, 4000, 1500);
   EXPECT_FALSE(w->出售清單框.Visible);
   shoptest::mouseMove(w->清除表格);
-  EXPECT_EQ(w->清除表格.tag(), "1");
+  EXPECT_EQ(w->清除鈕.目前外觀(), ui_common::外觀::亮);
   EXPECT_EQ(w->清除表格.picture(), ui_common::圖庫::圖("取消圖", 1));
   w->進貨價.Caption = "60";
   shoptest::mouseMove(w->出售表格, 4000, 200);
-  EXPECT_EQ(w->清除表格.tag(), "0");
+  EXPECT_EQ(w->清除鈕.目前外觀(), ui_common::外觀::凸);
   EXPECT_EQ(w->清除表格.picture(), ui_common::圖庫::圖("取消圖", 0));
   EXPECT_EQ(w->進貨價.caption(), "");
   EXPECT_EQ(w->操縱說明1.caption(),

@@ -358,7 +358,9 @@ TEST_F(列印頁, 印表機失敗會告知_頁面與選項保留) {
     EXPECT_EQ(env->boxes[0].title, "錯誤提示");
     EXPECT_EQ(env->boxes[0].icon(), vbCritical);
     EXPECT_TRUE(env->boxes[0].text.startsWith("列印失敗"));
-    if (!env->printer->refuseJob.isEmpty()) EXPECT_TRUE(env->boxes[0].text.endsWith(env->printer->refuseJob));
+    if (!env->printer->refuseJob.isEmpty()) {
+      EXPECT_TRUE(env->boxes[0].text.endsWith(env->printer->refuseJob));
+    }
     for (const auto& d : env->printer->documents) EXPECT_FALSE(d.ended);
     EXPECT_TRUE(頁->Visible);
     EXPECT_EQ(頁->標題.Text(), "商品");
@@ -427,18 +429,18 @@ TEST_F(列印頁, 按鈕的亮起與恢復只在改變時換圖) {
   EXPECT_FALSE(列印圖.isNull());
   shoptest::mouseMove(*頁, 60, 3500);  // the pointer enters the page
   shoptest::mouseMove(頁->確定列印);
-  EXPECT_EQ(頁->確定列印.Tag(), "1");
+  EXPECT_EQ(頁->確定鈕.目前外觀(), ui_common::外觀::亮);
   const Picture 亮 = 頁->確定列印.Picture;
   EXPECT_FALSE(亮 == 列印圖);
   shoptest::mouseMove(頁->確定列印, 30, 30);
   EXPECT_TRUE(頁->確定列印.Picture() == 亮);
   shoptest::mouseMove(頁->離開列印);
-  EXPECT_EQ(頁->離開列印.Tag(), "1");
+  EXPECT_EQ(頁->離開鈕.目前外觀(), ui_common::外觀::亮);
   EXPECT_FALSE(頁->離開列印.Picture() == 離開圖);
   // Leaving the buttons over the page's own surface puts both back.
   shoptest::mouseMove(*頁, 60, 3500);
-  EXPECT_EQ(頁->確定列印.Tag(), "0");
-  EXPECT_EQ(頁->離開列印.Tag(), "0");
+  EXPECT_EQ(頁->確定鈕.目前外觀(), ui_common::外觀::凸);
+  EXPECT_EQ(頁->離開鈕.目前外觀(), ui_common::外觀::凸);
   EXPECT_TRUE(頁->確定列印.Picture() == 列印圖);
   EXPECT_TRUE(頁->離開列印.Picture() == 離開圖);
 }

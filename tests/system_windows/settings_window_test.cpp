@@ -2,6 +2,8 @@
 // the restriction, the table colour and the picture size (byte-exact on the
 // settings file), the restart messages, refusals and failed saves, the
 // unlock, the help pages and the exit.
+#include <QWidget>
+
 #include "data_store/files.h"
 #include "data_store/text.h"
 #include "system_windows/help_pages.h"
@@ -373,10 +375,10 @@ TEST_F(設定視窗, 說明列與離開) {
 
   // The exit button lights once, and its surface puts the normal look back.
   shoptest::mouseMove(w.離開);
-  EXPECT_EQ(w.離開.Tag(), "1");
+  EXPECT_EQ(w.離開鈕->目前外觀(), ui_common::外觀::亮);
   EXPECT_TRUE(w.離開.Picture() == w.小離開(1).Picture());
   shoptest::mouseMove(w, 120, 4000);
-  EXPECT_EQ(w.離開.Tag(), "0");
+  EXPECT_EQ(w.離開鈕->目前外觀(), ui_common::外觀::凸);
   EXPECT_TRUE(w.離開.Picture() == w.小離開(0).Picture());
 
   // Dragging the free surface moves the window.
@@ -394,6 +396,14 @@ TEST_F(設定視窗, 說明列與離開) {
   EXPECT_TRUE(主.表單.Visible);
   EXPECT_FALSE(isLoaded<SETUP>());
   EXPECT_EQ(env->endCalls, 0);
+
+  // Closed by the window system, it leaves by its exit too.
+  SETUP& w2 = 開啟();
+  主.表單.Visible = false;
+  w2.hostWidget()->close();
+  shoptest::settle();
+  EXPECT_TRUE(主.表單.Visible);
+  EXPECT_FALSE(isLoaded<SETUP>());
 }
 
 }  // namespace

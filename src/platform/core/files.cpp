@@ -1,6 +1,7 @@
 #include "platform/core/files.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -329,8 +331,9 @@ void setWriteFaultHook(std::function<int(const QString&)> hook) { g_faultHook = 
 //
 // The record is a small binary-safe text:
 //   SHOP-COMMIT 1\n
-//   R\t<file>\t<size>\n                 the file's temporary "<file>.tmp~" holds
-//                                       its new content of <size> bytes
+//   R\t<file>\t<temporary>\t<size>\n   the temporary file (a name in the file's
+//                                       folder) holds its new content of <size>
+//                                       bytes
 //   A\t<file>\t<at>\t<length>\n<bytes>\n  the bytes go at offset <at>
 //   END\n
 // Files are program paths with "/" between folders.
@@ -343,6 +346,7 @@ const QString kTempSuffix = QStringLiteral(".tmp~");
 struct Planned {
   QString file;        // program path, as given
   bool append = false;
+  QString temp;        // replace: the temporary file's name, in the file's folder
   qint64 size = 0;     // replace: the new content's size
   qint64 at = 0;       // append: where the bytes go
   QByteArray bytes;    // append: the bytes, a leading line end included
@@ -363,7 +367,7 @@ QByteArray encodeRecord(const std::vector<Planned>& plan) {
   for (const Planned& e : plan) {
     const QByteArray file = programRelative(e.file).toUtf8();
     if (!e.append) {
-      out += "R\t" + file + '\t' + QByteArray::number(e.size) + '\n';
+      out += "R\t" + file + '\t' + e.temp.toUtf8() + '\t' + QByteArray::number(e.size) + '\n';
     } else {
       out += "A\t" + file + '\t' + QByteArray::number(e.at) + '\t' + QByteArray::number(e.bytes.size()) + '\n';
       out += e.bytes;
@@ -387,8 +391,10 @@ bool decodeRecord(const QByteArray& in, std::vector<Planned>& plan) {
     const QList<QByteArray> parts = line.split('\t');
     Planned e;
     bool ok1 = false, ok2 = true;
-    if (parts.size() == 3 && parts[0] == "R") {
-      e.size = parts[2].toLongLong(&ok1);
+    if (parts.size() == 4 && parts[0] == "R") {
+      e.temp = QString::fromUtf8(parts[2]);
+      e.size = parts[3].toLongLong(&ok1);
+      if (e.temp.isEmpty() || e.temp.contains(u'/')) return false;
     } else if (parts.size() == 4 && parts[0] == "A") {
       e.append = true;
       e.at = parts[2].toLongLong(&ok1);
@@ -415,8 +421,10 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
   for (const Planned& e : plan) {
     if (e.append) continue;
     const QString full = path(e.file);
-    const QString temp = full + kTempSuffix;
-    // A temporary that is gone was renamed already.
+    const QString temp = folderOf(full) + u'/' + e.temp;
+    // A temporary that is gone was renamed already. (Each action names its
+    // temporary files by a mark of its own, so that a record that came back
+    // after a power cut never takes the temporary files of a later write.)
     if (!QFileInfo::exists(temp)) continue;
     if (::rename(nativeName(temp).constData(), nativeName(full).constData()) != 0) {
       *failed = full;
@@ -508,10 +516,20 @@ Result FileTransaction::commit(bool* committed) {
     if (!r.result) return r.result;
   }
 
+  // This action's mark in the names of its temporary files.
+  static qint64 counter = 0;
+  const QString mark = QString::number(QDateTime::currentMSecsSinceEpoch(), 36) + u'-' +
+                       QString::number(qint64(::getpid()), 36) + u'-' + QString::number(++counter, 36);
   std::vector<Planned> plan;
   std::vector<QString> temps;
+  std::vector<std::pair<int, QString>> open;  // temporary files not yet synced
   std::set<QString> folders;
+  auto closeAll = [&] {
+    for (const auto& f : open) ::close(f.first);
+    open.clear();
+  };
   auto undo = [&] {
+    closeAll();
     for (const QString& t : temps) ::unlink(nativeName(t).constData());
   };
   auto fail = [&](const QString& what, const QString& full, int err) {
@@ -533,12 +551,19 @@ Result FileTransaction::commit(bool* committed) {
     p.file = e.file;
     p.append = e.append;
     if (!e.append) {
-      const QString temp = full + kTempSuffix;
+      p.temp = QFileInfo(full).fileName() + u'.' + mark + kTempSuffix;
+      const QString temp = folder + u'/' + p.temp;
       temps.push_back(temp);
-      if (const int err = writeNewFile(temp, e.bytes)) return fail(QStringLiteral("寫入失敗 "), full, err);
+      // Written now; the disk starts on it at once and is waited for below,
+      // so that the files' writes overlap.
+      const int fd = ::open(nativeName(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (fd < 0) return fail(QStringLiteral("寫入失敗 "), full, errno);
+      open.push_back({fd, full});
+      if (const int err = writeAll(fd, e.bytes.constData(), e.bytes.size(), full))
+        return fail(QStringLiteral("寫入失敗 "), full, err);
+      if (g_sync) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
       p.size = e.bytes.size();
       folders.insert(folder);
-      step("temporary");
     } else {
       p.bytes = e.bytes;
       const int fd = ::open(nativeName(full).constData(), O_RDONLY | O_CLOEXEC);
@@ -577,6 +602,17 @@ Result FileTransaction::commit(bool* committed) {
     }
     plan.push_back(std::move(p));
   }
+
+  for (const auto& [fd, full] : open) {
+    int err = syncFd(fd);
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err) {
+      open.erase(open.begin(), std::find_if(open.begin(), open.end(), [fd](const auto& f) { return f.first == fd; }) + 1);
+      return fail(QStringLiteral("寫入失敗 "), full, err);
+    }
+    step("temporary");
+  }
+  open.clear();
 
   // 2. The commit record: written, synced, and put in place by a rename
   // once every temporary file is on the disk.

@@ -66,7 +66,8 @@ QString writeFailureReason(int errorNumber);
 // stored whole or not at all, also when the process is killed or the
 // machine stops at any moment:
 //   1. every new content is written to a temporary file beside its file
-//      ("<name>.tmp~") and synced; an append's records are checked to fit;
+//      ("<name>.<mark>.tmp~", with a mark of the action's own) and synced;
+//      an append's records are checked to fit;
 //   2. the commit record, naming every file with its temporary file and, for
 //      an append, where its records go and the records themselves, is
 //      written, synced and renamed into place: the commit point;

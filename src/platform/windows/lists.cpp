@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -40,27 +41,28 @@ class ListWidget : public QListWidget {
 
  protected:
   void updateGeometries() override {
-    // Showing or hiding a scroll bar here resizes the viewport, which asks
-    // for this again: the nested call would swing the bar back and forth
-    // without end, so it is left to the outer one.
-    if (updating_) return;
-    updating_ = true;
-    QListWidget::updateGeometries();
-    if (extent > 0) {
-      // The bar shows by the list's whole inner width, which no scroll bar
-      // changes, so showing it never asks for it to be hidden again.
-      const Qt::ScrollBarPolicy p = extent > contentsRect().width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-      if (horizontalScrollBarPolicy() != p) setHorizontalScrollBarPolicy(p);
-      QScrollBar* h = horizontalScrollBar();
+    if (extent <= 0) {
+      QListWidget::updateGeometries();
+      return;
+    }
+    // The list view first sets the range its entries need and then the
+    // extent's range replaces it: announced each time, the two would show
+    // and hide the bar in turn for ever. Only a real change is announced.
+    // The bar shows by the list's whole inner width, which no scroll bar
+    // changes, so showing it never asks for it to be hidden again.
+    const Qt::ScrollBarPolicy p = extent > contentsRect().width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (horizontalScrollBarPolicy() != p) setHorizontalScrollBarPolicy(p);
+    QScrollBar* h = horizontalScrollBar();
+    const int oldMax = h->maximum();
+    {
+      const QSignalBlocker quiet(h);
+      QListWidget::updateGeometries();
       h->setRange(0, std::max(0, extent - viewport()->width()));
       h->setPageStep(viewport()->width());
       h->setSingleStep(8);
     }
-    updating_ = false;
+    if (h->maximum() != oldMax) emit h->rangeChanged(h->minimum(), h->maximum());
   }
-
- private:
-  bool updating_ = false;
 };
 
 class ComboWidget : public QComboBox {

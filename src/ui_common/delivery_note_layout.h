@@ -1,17 +1,18 @@
 #pragma once
-// The delivery note of a stored sale, laid out in the delivery-note
-// arrangement last saved in the designer (列印記憶(0) in 列印記錄表): its
-// labels, and a table of the sale's rows with the columns chosen in settings
-// entry 16, split into pages by the paper's length. The layout is a list of
-// print operations per page, so that the whole note or any one page can be
-// sent to the printer, and the page last drawn shown on a surface.
+// The delivery note of a sale, laid out in the delivery-note arrangement
+// last saved in the designer (列印記憶(0) in 列印記錄表): its labels, and a
+// table of the sale's rows with the columns chosen in settings entry 16,
+// split into pages by the paper's length. The pages are print pages
+// (print_page.h): the whole note or any one page goes to the printer, and a
+// page is shown on a surface, with the same operations. The main window
+// prints the note of a stored sale; the designer shows the same layout.
 #include <QString>
 #include <vector>
 
 #include "platform/core/values.h"
-#include "platform/windows/printer.h"
+#include "ui_common/print_page.h"
 
-namespace sales_screen {
+namespace ui_common {
 
 using platform::Currency;
 
@@ -29,15 +30,10 @@ struct 出貨資料 {
   QString 會員卡號, 會員姓名;
 };
 
-struct 出貨單頁 {
-  int 首列 = 0;  // the first sale row on the page (0-based)
-  std::vector<platform::PrintOp> 內容;  // texts (top-left, font, colour) and lines
-};
-
 struct 出貨單 {
   bool 有格式 = false;  // a saved arrangement was found; no pages without one
   int 頁長 = 0;         // where the pages break
-  std::vector<出貨單頁> 頁;
+  std::vector<列印頁> 頁;
 };
 
 // The orientation of the saved arrangement's paper (1 portrait, 2 landscape),
@@ -57,22 +53,4 @@ int 出貨單方向();
 // orientation. The first failure of the printer is returned.
 platform::Result 列印出貨單頁(const 出貨單& 單, int 頁碼);
 
-// Draws one page's operations on a target with the printer's members
-// (Font, ForeColor, CurrentX, CurrentY, Print, Line): the printer or a
-// picture box.
-template <class Target>
-void 繪出(Target& t, const 出貨單頁& 頁) {
-  for (const platform::PrintOp& op : 頁.內容) {
-    if (op.kind == platform::PrintOp::Kind::Line) {
-      t.Line(op.x1, op.y1, op.x2, op.y2, op.color);
-      continue;
-    }
-    t.Font = op.font;
-    t.ForeColor = op.color;
-    t.CurrentX = op.x1;
-    t.CurrentY = op.y1;
-    t.Print(op.text);
-  }
-}
-
-}  // namespace sales_screen
+}  // namespace ui_common

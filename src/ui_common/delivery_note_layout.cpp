@@ -1,4 +1,4 @@
-#include "sales_screen/delivery_note.h"
+#include "ui_common/delivery_note_layout.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/core/dates.h"
 #include "platform/windows/font.h"
 
-namespace sales_screen {
+namespace ui_common {
 
 namespace ds = data_store;
 namespace 列印項 = data_store::列印項;
@@ -88,32 +88,6 @@ struct 版式 {
   int 文字大小 = 0, 行高 = 0;
 };
 
-class 排版 {
- public:
-  explicit 排版(出貨單頁& 頁) : 頁_(頁) {}
-  void 文字(int x, int y, const QString& s, const FontSpec& f, platform::Color c) {
-    if (s.isEmpty()) return;  // the printer prints nothing for it
-    PrintOp op;
-    op.kind = PrintOp::Kind::Text;
-    op.x1 = x;
-    op.y1 = y;
-    op.text = s;
-    op.font = f;
-    op.color = c;
-    頁_.內容.push_back(op);
-  }
-  void 線(int x1, int y1, int x2, int y2) {
-    PrintOp op;
-    op.kind = PrintOp::Kind::Line;
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.color = platform::vbBlack;
-    頁_.內容.push_back(op);
-  }
-
- private:
-  出貨單頁& 頁_;
-};
-
 }  // namespace
 
 namespace {
@@ -191,9 +165,9 @@ int 出貨單方向() {
 
   int 首列 = 0;
   do {
-    出貨單頁 頁;
+    列印頁 頁;
     頁.首列 = 首列;
-    排版 p(頁);
+    列印頁& p = 頁;
     // Labels, on every page.
     for (const std::array<QString, 17>* rec : 標籤) {
       const std::array<QString, 17>& f = *rec;
@@ -284,15 +258,7 @@ platform::Result 列印出貨單頁(const 出貨單& 單, int 頁碼) {
   P.Copies = 1;
   P.Orientation = 出貨單方向();
   P.DocName = QStringLiteral("出貨單");
-  const int n = static_cast<int>(單.頁.size());
-  const int 起 = 頁碼 > 0 ? 頁碼 - 1 : 0;
-  const int 迄 = 頁碼 > 0 ? std::min(頁碼 - 1, n - 1) : n - 1;
-  for (int k = 起; k <= 迄; ++k) {
-    if (k > 起) P.NewPage();
-    if (!P.status()) break;
-    繪出(P, 單.頁[static_cast<size_t>(k)]);
-  }
-  return P.EndDoc();
+  return 列印頁面(單.頁, 頁碼);
 }
 
-}  // namespace sales_screen
+}  // namespace ui_common

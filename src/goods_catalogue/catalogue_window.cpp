@@ -9,13 +9,13 @@
 #include "data_store/settings.h"
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
-#include "goods_catalogue/register.h"
 #include "platform/core/files.h"
 #include "ui_common/frames.h"
 #include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+using namespace goods_catalogue;
 namespace ds = data_store;
 
 namespace {
@@ -73,6 +73,18 @@ const FontSpec k頂列字型{.name = QStringLiteral("新細明體"), .size = 11.
 
   數字框.ZOrder(0);
   onLoad = [this] { Form_Load(); };
+  // A borderless window is dragged by its free surface.
+  onMouseDown = [this](int Button, int, int X, int Y) {
+    if (Button == vbLeftButton) 拖曳點_ = {X, Y};
+  };
+  onMouseMove = [this](int Button, int, int X, int Y) {
+    if (Button == vbLeftButton && windowState() == 0) Move(left() + X - 拖曳點_.first, top() + Y - 拖曳點_.second);
+  };
+  // The window system changes the size after a maximise or a restore: the
+  // layout follows the size the window really has.
+  onResize = [this] {
+    if (isLoaded() && windowState() != 1) 排列功能位置();
+  };
   onUnload = [this] { 離開(); };
 }
 
@@ -243,7 +255,10 @@ void 出售設定::建立外框() {
       提醒說明(2).Visible = false;
     }
   };
-  增加.onClick = [this] { 鍵盤.隱藏(); };
+  增加.onClick = [this] {
+    日期.隱藏全部();
+    鍵盤.隱藏();
+  };
   修改排列窗.onMouseMove = [this](int, int, int, int) {
     關閉視窗(2).Picture = ui_common::圖庫::圖("關閉暗");
     重新排列.Picture = ui_common::圖庫::圖("取消圖", 0);
@@ -291,11 +306,13 @@ void 出售設定::Form_Load() {
   ui_common::彈出框線(顯示設定窗, 顯示設定窗.width(), 顯示設定窗.height());
 
   // The list's columns as last chosen.
+  顯項還原中_ = true;
   for (int i = 0; i < ds::選項筆數; ++i) {
     const ds::選項& o = std::as_const(ds::選項表)[i];
     if (o.選項名稱 != QStringLiteral("出售勾選") || o.選項值.size() != 12) continue;
     for (int k = 0; k < 12; ++k) 顯示選項(k).Value = static_cast<int>(Val(o.選項值.mid(k, 1))) == 1 ? 1 : 0;
   }
+  顯項還原中_ = false;
 }
 
 // ---- Layout ------------------------------------------------------------------------
@@ -418,7 +435,3 @@ void 出售設定::離開() {
   已離開_ = true;
   ui_common::回到主視窗(true, true);
 }
-
-namespace goods_catalogue {
-void registerWindows() { platform::addWindow<出售設定>(QStringLiteral("出售設定")); }
-}  // namespace goods_catalogue

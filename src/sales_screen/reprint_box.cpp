@@ -7,9 +7,14 @@
 // the hint line says to close the box before the next sale.
 #include "platform/core/services.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/checkout_art.h"
+#include "ui_common/picture_store.h"
+#include "sales_screen/main_window_art.h"
+#include "sales_screen/design.h"
 
 using namespace platform;
 using namespace sales_screen;
+using namespace sales_screen::設計;
 
 namespace {
 
@@ -23,15 +28,15 @@ void 主視窗::列印出貨單() {
   出貨測試單.Move(45, 45, Width, Height);
   const bool 重印 = 重新列印窗.visible();
   Result r;
-  sales_screen::出貨單 單;
+  ui_common::出貨單 單;
   for (;;) {
     {
       BusyPointer 忙碌;
       // The pages end on the paper the note goes to: its printable height,
       // asked once, in the orientation of the arrangement.
-      Printer.Orientation = sales_screen::出貨單方向();
-      單 = sales_screen::排列出貨單(出貨內容_, 出貨測試單.Height, Printer.ScaleHeight);
-      if (單.有格式) r = sales_screen::列印出貨單頁(單, 重印頁碼);
+      Printer.Orientation = ui_common::出貨單方向();
+      單 = ui_common::排列出貨單(出貨內容_, 出貨測試單.Height, Printer.ScaleHeight);
+      if (單.有格式) r = ui_common::列印出貨單頁(單, 重印頁碼);
     }
     if (!單.有格式) {
       MsgBox(QStringLiteral("找不到出貨單的列印格式，無法列印出貨單\r\n"
@@ -60,7 +65,7 @@ void 主視窗::列印出貨單() {
   const int 最後頁 = 重印頁碼 > 0 ? std::min(重印頁碼, static_cast<int>(單.頁.size())) : static_cast<int>(單.頁.size());
   出貨測試單.AutoRedraw = true;
   出貨測試單.Cls();
-  sales_screen::繪出(出貨測試單, 單.頁[static_cast<size_t>(最後頁 - 1)]);
+  ui_common::繪出(出貨測試單, 單.頁[static_cast<size_t>(最後頁 - 1)]);
 
   // The sale stays on the screen, untouchable, until the reprint box is
   // closed; a page button for each of the first six pages.
@@ -94,4 +99,44 @@ void 主視窗::關閉重新列印窗() {
   恢復出售預設();
   重新列印窗.Visible = false;
   完成提示();
+}
+
+// ---- Design -----------------------------------------------------------------------------
+
+// The delivery note's drawing surface and the reprint box with its close
+// picture and page buttons.
+void 主視窗::設計重新列印窗() {
+  出貨測試單.Move(120, 6480, 11000, 2000);
+  出貨測試單.BorderStyle = 0;
+  出貨測試單.BackColor = vbWhite;
+  出貨測試單.Visible = false;
+  重新列印窗.Move(4440, 3360, 3600, 3495);
+  重新列印窗.BorderStyle = 0;
+  重新列印窗.BackColor = 面板底色;
+  重新列印窗.Visible = false;
+  Image1.Move(240, 120, 2130, 495);
+  Image1.Stretch = true;
+  Image1.Picture = 主視窗圖::標題圖(QStringLiteral("重新列印出貨單"), 142, 33);
+  Image& 關閉3 = 關閉視窗.add(3, &重新列印窗);
+  關閉3.Move(3120, 120, 315, 315);
+  關閉3.Picture = ui_common::圖庫::圖("關閉暗");
+  const char* 頁名[] = {"第一頁", "第二頁", "第三頁", "第四頁", "第五頁", "第六頁"};
+  for (int i = 1; i <= 6; ++i) {
+    CommandButton& b = 重新列印.add(i);
+    b.Move(240 + ((i - 1) % 3) * 1080, i <= 3 ? 720 : 2040, 975, 1215);
+    b.Caption = QString::fromUtf8(頁名[i - 1]);
+    b.Style = 1;
+    b.Font = 字("新細明體", 12);
+    b.MouseOnly = true;  // no key reprints the note
+    b.Visible = i == 1;
+    if (i == 1) b.Tag = QStringLiteral("1");
+  }
+  // A page above each button's caption.
+  for (int i = 1; i <= 6; ++i) 重新列印(i).Picture = 結帳圖::出貨單頁圖();
+}
+
+void 主視窗::連接重新列印窗() {
+  // Dragged by its surface; a page button prints its page again.
+  重印窗拖曳.可拖曳 = [](int b) { return (b & vbLeftButton) != 0; };
+  重新列印.onClick = [this](int i) { 重新列印_Click(i); };
 }

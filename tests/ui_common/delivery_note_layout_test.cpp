@@ -1,15 +1,18 @@
 // The delivery note: labels with their placeholders, the paged table with
 // the page totals, the geometry of the grid, and what reaches the printer
 // for the whole note and for one page.
-#include "sales_screen/delivery_note.h"
+#include "ui_common/delivery_note_layout.h"
+
+#include <gtest/gtest.h>
 
 #include "data_store/data_store.h"
 #include "platform/windows/font.h"
-#include "sales_screen/checkout_fixture.h"
+#include "support/harness.h"
+#include "support/records.h"
 
 using platform::Currency;
 using platform::PrintOp;
-using namespace sales_screen;
+using namespace ui_common;
 namespace ds = data_store;
 
 namespace {
@@ -27,10 +30,12 @@ using 記錄 = std::array<QString, 17>;
       .欄位();
 }
 
-class 出貨單測試 : public checkout_test::結帳測試 {
+class 出貨單測試 : public ::testing::Test {
  protected:
+  shoptest::TestEnv env;  // today is 2024年5月15日
+  void TearDown() override { ds::重設共用資料(); }
   void SetUp() override {
-    結帳測試::SetUp();
+    ds::重設共用資料();
     ds::列印記憶[0] = QStringLiteral("7");
     ds::設定值[16] = QStringLiteral("001010001100");  // 序號, 品名, 總計, 累積金額
   }
@@ -46,13 +51,13 @@ class 出貨單測試 : public checkout_test::結帳測試 {
                       Currency::fromDouble((r + 1) * 10)});
     return d;
   }
-  static QStringList 文字(const 出貨單頁& 頁) {
+  static QStringList 文字(const 列印頁& 頁) {
     QStringList t;
     for (const PrintOp& op : 頁.內容)
       if (op.kind == PrintOp::Kind::Text) t << op.text;
     return t;
   }
-  static const PrintOp* 找(const 出貨單頁& 頁, const QString& 文字) {
+  static const PrintOp* 找(const 列印頁& 頁, const QString& 文字) {
     for (const PrintOp& op : 頁.內容)
       if (op.kind == PrintOp::Kind::Text && op.text == 文字) return &op;
     return nullptr;
@@ -201,7 +206,7 @@ TEST_F(出貨單測試, 送到印表機_整份或只印一頁) {
   EXPECT_EQ(docs[0].pages.size(), 3u);
   EXPECT_TRUE(docs[1].ended);
   ASSERT_EQ(docs[1].pages.size(), 1u);  // exactly the page asked for
-  auto 同頁 = [](const std::vector<PrintOp>& printed, const 出貨單頁& 頁) {
+  auto 同頁 = [](const std::vector<PrintOp>& printed, const 列印頁& 頁) {
     ASSERT_EQ(printed.size(), 頁.內容.size());
     for (size_t i = 0; i < printed.size(); ++i) {
       EXPECT_EQ(printed[i].kind, 頁.內容[i].kind);

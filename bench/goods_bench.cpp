@@ -1,0 +1,167 @@
+// Times of the goods window's work at capacity (10,000 goods with 15 stock
+// links each, 10,000 stock lots, a year of 20,000-line month files), each
+// beside its floor measured in the same run: reading the same files and
+// decoding them from code page 950. Prints every operation's time and its
+// ratio to the floor.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "data_store/data_store.h"
+#include "data_store/goods_file.h"
+#include "generator.h"
+#include "goods_catalogue/catalogue_window.h"
+#include "goods_catalogue/logic.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "support/harness.h"
+
+namespace {
+
+using namespace data_store;
+
+shoptest::TestEnv* g_env = nullptr;
+
+void 讀取解碼(const QString& programPath) {
+  QFile f(platform::path(programPath));
+  f.open(QIODevice::ReadOnly);
+  QByteArray bytes = f.readAll();
+  QString text = platform::cp950::decode(bytes);
+  benchmark::DoNotOptimize(text);
+}
+
+出售設定& 視窗() {
+  出售設定& w = platform::instance<出售設定>();
+  if (!w.visible()) shoptest::show(w);
+  return w;
+}
+
+// The window's list: the goods loaded, the categories and ranking, the
+// aligned list of every good built.
+void 開啟清單(benchmark::State& state) {
+  出售設定& w = 視窗();
+  for (auto _ : state) {
+    w.功能選項(0).Value = false;
+    w.查詢清單.Clear();
+    w.功能選項(0).Value = true;
+    g_env->advance(400);
+  }
+  state.counters["lines"] = w.查詢清單.listCount();
+}
+void 底線_讀取商品與庫存(benchmark::State& state) {
+  for (auto _ : state) {
+    讀取解碼(出售設定檔);
+    讀取解碼(庫存商品檔);
+  }
+}
+
+void 庫存挑選清單(benchmark::State& state) {
+  出售設定& w = 視窗();
+  for (auto _ : state) w.寫入庫存種類();
+  state.counters["lines"] = w.庫存清單.listCount();
+}
+void 底線_讀取庫存(benchmark::State& state) {
+  for (auto _ : state) 讀取解碼(庫存商品檔);
+}
+
+void 資料檢測(benchmark::State& state) {
+  for (auto _ : state) {
+    auto w = 出售設定改寫(goods_catalogue::檢測保留槽());
+    benchmark::DoNotOptimize(w);
+  }
+}
+
+void 歷史清單(benchmark::State& state) {
+  出售設定& w = 視窗();
+  for (auto _ : state) {
+    w.歷史.開啟(1);
+    w.物品類別.Text = 出售商品表[5].物品類別;
+    w.歷史.開啟(2);
+  }
+}
+void 底線_讀取商品(benchmark::State& state) {
+  for (auto _ : state) 讀取解碼(出售設定檔);
+}
+
+void 排列儲存(benchmark::State& state) {
+  QStringList 類別;
+  for (int i = 39; i >= 0; --i) 類別 << QStringLiteral("飲料類別%1").arg(i);
+  for (auto _ : state) {
+    auto w = 出售設定改寫(goods_catalogue::類別排列槽序(類別));
+    if (w) 備份並改寫出售設定(*w);
+  }
+}
+
+void 年度圖表(benchmark::State& state) {
+  for (auto _ : state) {
+    auto y = goods_catalogue::讀取年度銷售(bench::年份);
+    benchmark::DoNotOptimize(y);
+  }
+}
+void 底線_讀取一年(benchmark::State& state) {
+  for (auto _ : state)
+    for (int m = 1; m <= 12; ++m) 讀取解碼(出售記錄檔名(bench::年份, m));
+}
+
+class 收集報告 : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> seconds;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+  }
+};
+
+}  // namespace
+
+BENCHMARK(開啟清單)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_讀取商品與庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(庫存挑選清單)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_讀取庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(資料檢測)->Unit(benchmark::kMillisecond);
+BENCHMARK(歷史清單)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_讀取商品)->Unit(benchmark::kMillisecond);
+BENCHMARK(排列儲存)->Unit(benchmark::kMillisecond);
+BENCHMARK(年度圖表)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_讀取一年)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  shoptest::TestEnv env;
+  g_env = &env;
+  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(env.folder()));
+  bench::產生資料(env.folder());
+  platform::setSyncEnabled(false);
+  讀取出售設定();
+  讀取庫存資料();
+
+  benchmark::Initialize(&argc, argv);
+  收集報告 reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  struct 比較 {
+    const char* 名稱;
+    const char* 操作;
+    const char* 底線;
+  } rows[] = {
+      {"goods window on its list", "開啟清單", "底線_讀取商品與庫存"},
+      {"stock pick list (10,000 lots)", "庫存挑選清單", "底線_讀取庫存"},
+      {"data check, goods vs lots", "資料檢測", "底線_讀取商品與庫存"},
+      {"history drop-down, two levels", "歷史清單", "底線_讀取商品"},
+      {"category order saved + backup", "排列儲存", "底線_讀取商品"},
+      {"yearly chart (12 x 20,000)", "年度圖表", "底線_讀取一年"},
+  };
+  auto& s = reporter.seconds;
+  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
+  for (const 比較& r : rows) {
+    if (!s.count(r.操作) || !s.count(r.底線)) continue;
+    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[r.底線] * 1e3, s[r.操作] / s[r.底線]);
+  }
+  platform::unloadAll();
+  shoptest::settle();
+  return 0;
+}

@@ -1,0 +1,79 @@
+#include "ui_common/aligned_list.h"
+
+#include <algorithm>
+
+#include "platform/core/cp950.h"
+#include "platform/core/services.h"
+#include "platform/windows/system.h"
+
+namespace ui_common {
+
+自動排列::自動排列(QStringList 表頭) : 表頭_(std::move(表頭)), 欄寬_(表頭_.size(), 0) {
+  for (int c = 0; c < 表頭_.size(); ++c) 欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
+}
+
+void 自動排列::加入(const QStringList& 列) {
+  QStringList r = 列.mid(0, 表頭_.size());
+  while (r.size() < 表頭_.size()) r << QString();
+  for (int c = 0; c < r.size(); ++c) {
+    int& w = 欄寬_[static_cast<size_t>(c)];
+    w = std::max(w, platform::cp950::byteLength(r[c]));
+  }
+  列_.push_back(std::move(r));
+}
+
+void 自動排列::清除() {
+  列_.clear();
+  for (int c = 0; c < 表頭_.size(); ++c) 欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
+}
+
+QString 自動排列::行(int r) const {
+  const QStringList& cells = r < 0 ? 表頭_ : 列_[static_cast<size_t>(r)];
+  QString s;
+  for (int c = 0; c < 表頭_.size(); ++c) {
+    if (表頭_[c].isEmpty()) continue;
+    s += cells[c];
+    s += QString(欄寬_[static_cast<size_t>(c)] + 2 - platform::cp950::byteLength(cells[c]), u' ');
+  }
+  return s;
+}
+
+void 自動排列::填入(platform::ListBox& 清單) const {
+  const bool 原可見 = 清單.visible();
+  清單.Visible = false;
+  清單.Clear();
+  清單.AddItem(行(-1));
+  for (int r = 筆數() - 1; r >= 0; --r) 清單.AddItem(行(r));
+  清單.Visible = 原可見;
+}
+
+int 自動排列::列號(const platform::ListBox& 清單, int 行號) const {
+  if (行號 < 1 || 行號 >= 清單.listCount()) return -1;
+  const int r = 清單.listCount() - 行號 - 1;
+  return r >= 0 && r < 筆數() ? r : -1;
+}
+
+QString 轉至Excel文字(const QStringList& 表頭, const std::vector<QStringList>& 列) {
+  QString s;
+  s += 表頭.join(u'\t');
+  s += QStringLiteral("\r\n");
+  for (const QStringList& r : 列) {
+    s += r.join(u'\t');
+    s += QStringLiteral("\r\n");
+  }
+  return s;
+}
+
+bool 轉至Excel(const QString& 文字, const QString& 完成訊息, const QString& 完成標題) {
+  using namespace platform;
+  Clipboard.Clear();
+  Clipboard.SetText(文字);
+  if (Clipboard.GetText() != 文字) {
+    MsgBox(QStringLiteral("資料無法放入剪貼簿，請再試一次"), vbCritical, QStringLiteral("錯誤提示"));
+    return false;
+  }
+  MsgBox(完成訊息, vbExclamation, 完成標題);
+  return true;
+}
+
+}  // namespace ui_common

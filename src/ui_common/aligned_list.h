@@ -1,0 +1,61 @@
+#pragma once
+// 自動排列: a table of text cells shown as column-aligned lines of a list
+// box. Every cell is filled up on the right with blanks to its column's
+// widest code-page-950 byte length + 2, and a row's cells are joined without
+// separator; the list's fixed-pitch font draws a Chinese character exactly
+// twice as wide as a letter, so the columns line up. A column whose heading
+// is empty (a column the user switched off) adds nothing to any line.
+//
+// The list shows the heading first, then the data rows from the last to
+// the first (every line put in at the top): list line j >= 1 shows data row
+// n - j of n rows.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/windows/controls.h"
+
+namespace ui_common {
+
+class 自動排列 {
+ public:
+  explicit 自動排列(QStringList 表頭);
+
+  // A data row (missing cells read as empty, cells beyond the heading's are
+  // ignored).
+  void 加入(const QStringList& 列);
+  void 清除();
+  int 筆數() const { return static_cast<int>(列_.size()); }
+  const QStringList& 表頭() const { return 表頭_; }
+  const QStringList& 列(int r) const { return 列_[static_cast<size_t>(r)]; }
+
+  // Widest byte length per column, the heading included.
+  const std::vector<int>& 欄寬() const { return 欄寬_; }
+  // The aligned line of the heading (-1) or of data row r.
+  QString 行(int r) const;
+  // Empties the list and fills it: the heading, then rows n-1 down to 0.
+  // The list is hidden while it is filled, and shown again when it was.
+  void 填入(platform::ListBox& 清單) const;
+  // The data row a list line shows (-1 for the heading or no line).
+  int 列號(const platform::ListBox& 清單, int 行號) const;
+
+ private:
+  QStringList 表頭_;
+  std::vector<QStringList> 列_;
+  std::vector<int> 欄寬_;
+};
+
+// 轉至Excel: the listed table as tab-separated text for a spreadsheet: the
+// heading line, then the data lines in the order given; every cell as
+// stored, one TAB between cells, every line (the last too) ending CR LF.
+QString 轉至Excel文字(const QStringList& 表頭, const std::vector<QStringList>& 列);
+// Puts the text on the clipboard and reads it back: only when the clipboard
+// holds exactly that text is the done message shown ("完成記憶載入..." in
+// the title "載入完成 提示", exclamation icon); otherwise the user is told
+// that it did not get there. True when done.
+bool 轉至Excel(const QString& 文字,
+               const QString& 完成訊息 = QStringLiteral(
+                   "完成記憶載入，請開啟 Excel 程式後，在表單處點擊滑鼠右鍵，貼上即可將完成轉移"),
+               const QString& 完成標題 = QStringLiteral("載入完成 提示"));
+
+}  // namespace ui_common

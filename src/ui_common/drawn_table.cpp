@@ -1,0 +1,63 @@
+#include "ui_common/drawn_table.h"
+
+#include <algorithm>
+
+#include "platform/core/values.h"
+
+namespace ui_common {
+
+using namespace platform;
+
+std::optional<Color> 表格顏色(const QString& 項) {
+  static const Color 色表[] = {RGB(218, 218, 218), RGB(255, 177, 177), RGB(255, 255, 142),
+                               RGB(226, 177, 255), RGB(177, 255, 177)};
+  const double v = Val(項);
+  if (v != Int(v) || v < 0 || v > 4) return std::nullopt;
+  return 色表[static_cast<int>(v)];
+}
+
+std::vector<表格欄> 表格繪製(PictureBox& 表, Label& 量尺, const std::vector<QStringList>& 格,
+                             const 表格樣式& 樣式) {
+  表.Cls();
+  const int 行數 = static_cast<int>(格.size());
+  const int 欄數 = 行數 ? static_cast<int>(格[0].size()) : 0;
+  const int 高 = 樣式.行高;
+  const int 全寬 = 樣式.全寬 >= 0 ? 樣式.全寬 : 表.ScaleWidth;
+  auto 格文字 = [&](int L, int c) -> QString {
+    const QStringList& 行 = 格[static_cast<size_t>(L)];
+    return c < 行.size() ? 行[c] : QString();
+  };
+
+  // Bands on the header and every second line.
+  if (樣式.帶色)
+    for (int L = 0; L < 行數; L += 2) 表.FilledBox(0, 高 * L, 全寬, 高 * L + 樣式.帶高, *樣式.帶色);
+
+  // Column by column: the texts, then the grid line after the column.
+  std::vector<表格欄> 欄(static_cast<size_t>(欄數));
+  const int 表底 = 高 * 行數 + 樣式.橫線位移;
+  int 線 = 0;
+  for (int c = 0; c < 欄數; ++c) {
+    int 寬 = 0;
+    for (int L = 0; L < 行數; ++L) {
+      量尺.Caption = 格文字(L, c);
+      寬 = std::max(寬, 量尺.width());
+    }
+    const int 起 = c == 0 ? 樣式.首欄左 : 線 + 樣式.欄前距;
+    for (int L = 0; L < 行數; ++L) {
+      表.CurrentX = 起;
+      表.CurrentY = 樣式.文字上 + 高 * L;
+      表.Print(格文字(L, c));
+    }
+    欄[static_cast<size_t>(c)] = {起, 寬, 0};
+    if (c < 欄數 - 1) {
+      線 = (c == 0 ? 0 : 起) + 寬 + 樣式.欄後距;
+      if (static_cast<size_t>(c) < 樣式.最少線.size()) 線 = std::max(線, 樣式.最少線[static_cast<size_t>(c)]);
+      表.Line(線, 0, 線, 表底, 樣式.格線色);
+      欄[static_cast<size_t>(c)].線 = 線;
+    }
+  }
+  for (int L = 1; L <= 行數; ++L) 表.Line(0, 高 * L + 樣式.橫線位移, 全寬, 高 * L + 樣式.橫線位移, 樣式.格線色);
+  return 欄;
+}
+
+}  // namespace ui_common

@@ -1,0 +1,57 @@
+#include "ui_common/print_page.h"
+
+#include <algorithm>
+
+namespace ui_common {
+
+using platform::PrintOp;
+
+void 列印頁::文字(int x, int y, const QString& s, const platform::FontSpec& f, platform::Color c) {
+  if (s.isEmpty()) return;
+  PrintOp op;
+  op.kind = PrintOp::Kind::Text;
+  op.x1 = x;
+  op.y1 = y;
+  op.text = s;
+  op.font = f;
+  op.color = c;
+  內容.push_back(std::move(op));
+}
+
+void 列印頁::線(int x1, int y1, int x2, int y2, platform::Color c) {
+  PrintOp op;
+  op.kind = PrintOp::Kind::Line;
+  op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+  op.color = c;
+  內容.push_back(std::move(op));
+}
+
+分頁排列::分頁排列(int 高) : 頁高(高) { 頁.emplace_back(); }
+
+int 分頁排列::放列(int 高, int 列號) {
+  if (本頁有內容_ && 頁高 < Y + 高) {
+    頁.emplace_back();
+    Y = 0;
+    本頁有內容_ = false;
+  }
+  if (!本頁有內容_ && 列號 >= 0) 頁.back().首列 = 列號;
+  const int y = Y;
+  Y += 高;
+  本頁有內容_ = true;
+  return y;
+}
+
+platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼) {
+  platform::PrinterObject& P = platform::Printer;
+  const int n = static_cast<int>(頁.size());
+  const int 起 = 頁碼 > 0 ? 頁碼 - 1 : 0;
+  const int 迄 = 頁碼 > 0 ? std::min(頁碼 - 1, n - 1) : n - 1;
+  for (int k = 起; k <= 迄; ++k) {
+    if (k > 起) P.NewPage();
+    if (!P.status()) break;
+    繪出(P, 頁[static_cast<size_t>(k)]);
+  }
+  return P.EndDoc();
+}
+
+}  // namespace ui_common

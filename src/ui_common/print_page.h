@@ -1,0 +1,76 @@
+#pragma once
+// The print page 列印設定頁: what a window prints is laid out first, as
+// pages of printer operations, and then either shown on a surface (the
+// preview on the paper picture) or sent to the printer. Both replay the same
+// operations through the same members (Font, ForeColor, CurrentX, CurrentY,
+// Print, Line), so the preview and the paper agree, and one page can be
+// printed again on its own.
+//
+//   ui_common::分頁排列 排(Printer.ScaleHeight);
+//   for (...) { const int y = 排.放列(高, 列號); 排.頁面().文字(300, y, 列, 字型); }
+//   ui_common::繪出(列印紙張, 排.頁[0]);                   // preview
+//   if (auto r = ui_common::列印頁面(排.頁); !r) ...        // paper
+#include <QString>
+#include <vector>
+
+#include "platform/core/files.h"
+#include "platform/windows/font.h"
+#include "platform/windows/printer.h"
+
+namespace ui_common {
+
+// One laid-out page: texts (top-left, font, colour) and lines, in the order
+// they are drawn.
+struct 列印頁 {
+  int 首列 = 0;  // the first data row on the page (0-based)
+  std::vector<platform::PrintOp> 內容;
+
+  // An empty text is left out (a printer prints nothing for it).
+  void 文字(int x, int y, const QString& s, const platform::FontSpec& f, platform::Color c = platform::vbBlack);
+  void 線(int x1, int y1, int x2, int y2, platform::Color c = platform::vbBlack);
+};
+
+// Pages filled row by row from the top: a row that would pass the page's
+// end goes on a new page, but only below something already on the page, so
+// every page holds at least one row and a run of rows always ends.
+class 分頁排列 {
+ public:
+  explicit 分頁排列(int 頁高);
+  // Places a row `高` twips high (data row 列號, -1 for a heading) and
+  // returns its top; the next row goes below it.
+  int 放列(int 高, int 列號 = -1);
+  // Moves down without placing a row (a blank line, a gap).
+  void 下移(int 高) { Y += 高; }
+  列印頁& 頁面() { return 頁.back(); }
+
+  int 頁高;
+  int Y = 0;
+  std::vector<列印頁> 頁;
+
+ private:
+  bool 本頁有內容_ = false;
+};
+
+// Draws a page on a target that has the printer's members: the printer
+// itself or a picture box (the preview).
+template <class Target>
+void 繪出(Target& t, const 列印頁& 頁) {
+  for (const platform::PrintOp& op : 頁.內容) {
+    if (op.kind == platform::PrintOp::Kind::Line) {
+      t.Line(op.x1, op.y1, op.x2, op.y2, op.color);
+      continue;
+    }
+    t.Font = op.font;
+    t.ForeColor = op.color;
+    t.CurrentX = op.x1;
+    t.CurrentY = op.y1;
+    t.Print(op.text);
+  }
+}
+
+// Sends every page (頁碼 0) or only page 頁碼 (1-based) to the printer as
+// one document (Copies and Orientation as the caller set them). The first
+// failure of the printer is returned.
+platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼 = 0);
+
+}  // namespace ui_common

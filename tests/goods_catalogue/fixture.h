@@ -1,0 +1,88 @@
+#pragma once
+// The goods window opened over files written by the test: a temporary
+// program folder, the goods and stock files given as text, the window's
+// load and its delayed goods load run in virtual time.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "data_store/data_store.h"
+#include "data_store/goods_file.h"
+#include "goods_catalogue/catalogue_window.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "support/harness.h"
+
+namespace goods_test {
+
+namespace ds = data_store;
+
+// A goods record as the file holds it: the fields given, the rest empty,
+// linked to `鍵`.
+inline QString 商品行(const QString& 條碼, const QString& 類別, const QString& 名稱, const QString& 規格,
+                      const QString& 定價 = "100", const QString& 賣出 = "0", const QString& 鍵 = QString(),
+                      const QString& 期限 = QString()) {
+  QStringList f = {條碼, 類別, 名稱, 規格, "60", 定價, "", "", "", "", "", 賣出, 期限, "", ""};
+  f << (鍵.isNull() ? 類別 + 名稱 + 規格 : 鍵);
+  for (int i = 0; i < 14; ++i) f << QString();
+  QString s;
+  for (int i = 0; i < f.size(); ++i) s += (i ? "," : "") + ("\"" + f[i] + "\"");
+  return s + "\r\n";
+}
+
+// A stock lot: category, name, variant, price, quantity.
+inline QString 庫存行(const QString& 類別, const QString& 名稱, const QString& 規格, const QString& 價 = "10",
+                      const QString& 量 = "5", const QString& 條碼 = "S1") {
+  return QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"2024年5月1日\",\"%5\",\"%6\",\"1\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",42\r\n")
+      .arg(條碼, 類別, 名稱, 規格, 價, 量);
+}
+
+class 視窗測試 : public ::testing::Test {
+ protected:
+  shoptest::TestEnv env;
+
+  void SetUp() override {
+    ds::重設共用資料();
+    platform::setSyncEnabled(false);
+    for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"})
+      platform::makeFolder(QString::fromUtf8(夾));
+  }
+  void TearDown() override {
+    platform::unloadAll();
+    shoptest::settle();
+    ds::重設共用資料();
+  }
+
+  static void 寫(const QString& 檔名, const QString& 內容) {
+    ASSERT_TRUE(platform::replaceFile(檔名, platform::cp950::encode(內容)).ok);
+  }
+  static QString 讀(const QString& 檔名) { return platform::cp950::decode(platform::readAll(檔名)); }
+  static void 設為唯讀(const QString& 檔名) {
+    QFile::setPermissions(platform::path(檔名), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+  }
+
+  // Opens the window and lets its goods load run.
+  出售設定& 開啟() {
+    出售設定& w = platform::instance<出售設定>();
+    shoptest::show(w);
+    env.advance(200);
+    return w;
+  }
+  // A tab, as the user presses it.
+  void 頁(出售設定& w, int i) {
+    shoptest::click(w.功能選項(i));
+    env.advance(500);
+  }
+  QStringList 清單(const platform::ListBox& l) const {
+    QStringList t;
+    for (int i = 0; i < l.listCount(); ++i) t << l.List(i);
+    return t;
+  }
+  QStringList 訊息() const {
+    QStringList t;
+    for (const shoptest::ShownBox& b : env.boxes) t << b.text;
+    return t;
+  }
+};
+
+}  // namespace goods_test

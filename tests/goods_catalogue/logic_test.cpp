@@ -1,0 +1,105 @@
+// The goods window's rules without a window: ranking, aligned lines, cost,
+// data check, category order, yearly figures and bar heights.
+#include "goods_catalogue/logic.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+using namespace goods_test;
+using goods_catalogue::排名項;
+using platform::Currency;
+
+namespace {
+
+TEST(出售排行, TiesGoToTheHigherSlotThenUnsoldThenEmpty) {
+  const auto r = goods_catalogue::出售排行({{"a", "5"}, {"b", "9"}, {"c", "9"}, {"d", "0"}, {"e", "-2"}});
+  EXPECT_EQ(r[0].名稱, "c");
+  EXPECT_EQ(r[1].名稱, "b");
+  EXPECT_EQ(r[2].名稱, "a");
+  EXPECT_EQ(r[3].名稱, "d");
+  EXPECT_EQ(r[3].數量, "0");
+  for (size_t k = 4; k < 16; ++k) {
+    EXPECT_EQ(r[k].名稱, "") << k;
+    EXPECT_EQ(r[k].數量, "0");
+  }
+  EXPECT_EQ(goods_catalogue::總出量({{"a", "5"}, {"b", "2.5x"}, {"c", "abc"}}), "7.5");
+}
+
+TEST(對齊行, BytesAndTheHeadingDecideTheColumns) {
+  std::vector<std::array<QString, 12>> 格(2);
+  auto 行們 = [&] {
+    std::vector<goods_catalogue::列指標> 列(格.size());
+    for (size_t r = 0; r < 格.size(); ++r)
+      for (size_t k = 0; k < 12; ++k) 列[r][k] = &格[r][k];
+    return goods_catalogue::對齊行(列);
+  };
+  格[0][2] = "abc";
+  格[0][3] = "略過";
+  格[1][2] = "名稱";  // heading: column 3 has none and adds nothing
+  EXPECT_EQ(行們(), (QStringList{"abc   ", "名稱  "}));
+  格[0][2] = "三個字";
+  EXPECT_EQ(行們()[1], "名稱    ");
+  // A long remark builds: no width limit.
+  格[0][11] = QString(150, u'備');
+  格[1][11] = "備註";
+  EXPECT_EQ(platform::cp950::byteLength(行們()[0]), 8 + 302);
+}
+
+TEST(計算成本, CountedRowsSumAndProposeWhatTheyShare) {
+  using 列 = goods_catalogue::連結列;
+  auto c = goods_catalogue::計算成本({列{"1", "飲料", "茶", "大", "12.5"}, 列{"2", "飲料", "茶", "大", "30"},
+                                      列{"3", "飲料", "", "大", "7"}, 列{"4", "零食", "糖", "", ""}});
+  EXPECT_EQ(c.數量, 2);
+  EXPECT_EQ(c.成本, "42.5");
+  EXPECT_EQ(c.條碼編號, "");
+  EXPECT_EQ(c.物品類別, "飲料");
+  EXPECT_EQ(c.規格名稱, "大");
+  c = goods_catalogue::計算成本({列{"1", "飲料", "茶", "大", "x"}, 列{"1", "零食", "茶", "大", "3"}});
+  EXPECT_EQ(c.成本, "3") << "a price without a number counts 0";
+  EXPECT_EQ(c.條碼編號, "1");
+  EXPECT_EQ(c.商品名稱, "") << "an emptied category empties the name below it";
+  c = goods_catalogue::計算成本({});
+  EXPECT_FALSE(c.有提議);
+  EXPECT_EQ(c.成本, "0");
+}
+
+class 資料測試 : public 視窗測試 {};
+
+TEST_F(資料測試, DataCheckAndCategoryOrderKeepTheRightSlots) {
+  寫(ds::庫存商品檔, 庫存行("飲料", "茶", "大"));
+  寫(ds::出售設定檔, 商品行("1", "A", "x", "", "1", "0", "飲料茶大") + 商品行("2", "B", "y", "", "1", "0", "無此批") +
+                        商品行("3", "A", "z", "", "1", "0", "飲料茶大") + 商品行("4", "C", "w", "", "1", "0", "飲料茶大"));
+  ds::讀取庫存資料();
+  ds::讀取出售設定();
+  ds::出售商品表[2].材料鍵[0].clear();
+  ds::出售商品表[2].材料鍵[3] = "無此批";  // only the first non-empty link counts
+  ds::出售商品表[0].材料鍵[1] = "無此批";
+  EXPECT_EQ(goods_catalogue::檢測保留槽(), (std::vector<int>{0, 3}));
+  EXPECT_EQ(goods_catalogue::類別排列槽序({"C", "A", "B"}), (std::vector<int>{1, 0, 2, 3}));
+  EXPECT_EQ(goods_catalogue::類別排列槽序({"A"}), (std::vector<int>{0, 2, 1, 3}))
+      << "a category the order misses is kept at the end";
+}
+
+TEST_F(資料測試, YearlySalesSumMonthsAndScaleTheBars) {
+  auto 行 = [](const char* 成本, const char* 金額, const char* 數量) {
+    return QStringLiteral("\"1\",\"A\",\"x\",\"\",%1,%2,%3,\"\",\"\",\"2024年3月1日\",\"\",\"\",\"\",\"C1\",43\r\n")
+        .arg(成本, 金額, 數量);
+  };
+  寫(ds::出售記錄檔名(2024, 3), 行("10", "100.5", "2") + 行("1.5", "30", "3"));
+  寫(ds::出售記錄檔名(2024, 7), 行("0", "261", "1"));
+  const auto y = goods_catalogue::讀取年度銷售(2024);
+  EXPECT_EQ(y.損壞月, 0);
+  EXPECT_EQ(y.收入[3].text(), "130.5");
+  EXPECT_EQ(y.成本[3].text(), "24.5");
+  EXPECT_EQ(y.收入[7].text(), "261");
+  EXPECT_EQ(y.收入[1].text(), "0");
+  EXPECT_EQ(goods_catalogue::長條頂(y.收入[7], y.收入[7]), 360);
+  // ratio 2 -> h 937.5, a half to the even 938.
+  EXPECT_EQ(goods_catalogue::長條頂(Currency::fromDouble(200), Currency::fromDouble(100)), 2235 - 938);
+  EXPECT_EQ(goods_catalogue::長條頂(Currency::fromDouble(200), Currency()), 2235);
+  寫(ds::出售記錄檔名(2024, 5), QStringLiteral("\"1\",\"A\"\r\n"));
+  EXPECT_EQ(goods_catalogue::讀取年度銷售(2024).損壞月, 5);
+}
+
+}  // namespace

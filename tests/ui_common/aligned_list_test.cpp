@@ -1,0 +1,71 @@
+// Column-aligned lists and the clipboard export: byte widths of code page
+// 950 (a Chinese character counts two), the heading first and the rows
+// newest first, switched-off columns left out, the row a line shows, and the
+// tab-separated export with its done message.
+#include "ui_common/aligned_list.h"
+
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+
+namespace {
+
+class 清單視窗 : public platform::Form {
+ public:
+  清單視窗() { 清單.Move(0, 0, 6000, 3000); }
+  platform::ListBox 清單{this, "清單"};
+};
+
+TEST(自動排列, 依位元組寬度對齊並由新到舊) {
+  shoptest::TestEnv env;
+  ui_common::自動排列 表({"分類", "名稱", "定價"});
+  表.加入({"飲料", "Cola", "25"});
+  表.加入({"零食", "洋芋片XL", "1200"});
+  表.加入({"A", "茶"});  // a missing cell reads as empty
+  EXPECT_EQ(表.欄寬(), (std::vector<int>{4, 8, 4}));
+  EXPECT_EQ(表.行(-1), "分類  名稱      定價  ");
+  EXPECT_EQ(表.行(0), "飲料  Cola      25    ");
+  EXPECT_EQ(表.行(1), "零食  洋芋片XL  1200  ");
+  EXPECT_EQ(表.行(2), "A     茶              ");
+
+  清單視窗 w;
+  w.清單.AddItem("old");
+  w.清單.Visible = false;
+  表.填入(w.清單);
+  ASSERT_EQ(w.清單.listCount(), 4);
+  EXPECT_FALSE(w.清單.visible());  // left as it was
+  EXPECT_EQ(w.清單.List(0), 表.行(-1));
+  EXPECT_EQ(w.清單.List(1), 表.行(2));
+  EXPECT_EQ(w.清單.List(3), 表.行(0));
+  EXPECT_EQ(表.列號(w.清單, 0), -1);
+  EXPECT_EQ(表.列號(w.清單, 1), 2);
+  EXPECT_EQ(表.列號(w.清單, 3), 0);
+  EXPECT_EQ(表.列號(w.清單, 4), -1);
+
+  表.清除();
+  EXPECT_EQ(表.筆數(), 0);
+  EXPECT_EQ(表.欄寬(), (std::vector<int>{4, 4, 4}));
+}
+
+TEST(自動排列, 關閉的欄位不佔位置) {
+  ui_common::自動排列 表({"條碼號", "", "名稱"});
+  表.加入({"4710001", "很長很長的分類", "茶"});
+  EXPECT_EQ(表.行(-1), "條碼號   名稱  ");
+  EXPECT_EQ(表.行(0), "4710001  茶    ");
+}
+
+TEST(轉至Excel, 以TAB分隔且每行以CRLF結束) {
+  shoptest::TestEnv env;
+  EXPECT_EQ(ui_common::轉至Excel文字({"名稱", "進貨價", "累積金額"}, {{"茶", "", "100"}, {"咖啡", "30", "130"}}),
+            "名稱\t進貨價\t累積金額\r\n茶\t\t100\r\n咖啡\t30\t130\r\n");
+  EXPECT_EQ(ui_common::轉至Excel文字({"累積金額"}, {}), "累積金額\r\n");
+
+  const QString 文字 = QStringLiteral("名稱\t累積金額\r\n茶\t100\r\n");
+  EXPECT_TRUE(ui_common::轉至Excel(文字));
+  EXPECT_EQ(platform::Clipboard.GetText(), 文字);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, "載入完成 提示");
+  EXPECT_EQ(env.boxes[0].icon(), platform::vbExclamation);
+}
+
+}  // namespace

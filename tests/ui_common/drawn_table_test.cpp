@@ -1,0 +1,95 @@
+// The drawn table: bands of the table colour on every second line from the
+// header, columns as wide as their widest text, grid lines after the
+// columns but the last and under every line, and a window's own spacing.
+#include "ui_common/drawn_table.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/windows/font.h"
+#include "support/harness.h"
+
+using platform::DrawOp;
+using platform::RGB;
+
+namespace {
+
+class 表格視窗 : public platform::Form {
+ public:
+  表格視窗() {
+    表.Move(0, 0, 8000, 3000);
+    表.AutoRedraw = true;
+    量尺.AutoSize = true;
+    量尺.Visible = false;
+    量尺.FontName = QStringLiteral("細明體");
+    量尺.FontSize = 9;
+  }
+  platform::PictureBox 表{this, "表"};
+  platform::Label 量尺{this, "量尺"};
+  std::vector<DrawOp> 圖(DrawOp::Kind k) const {
+    std::vector<DrawOp> v;
+    for (const DrawOp& op : 表.persistentLayer())
+      if (op.kind == k) v.push_back(op);
+    return v;
+  }
+};
+
+TEST(表格繪製, 表格顏色依設定第三項) {
+  EXPECT_EQ(ui_common::表格顏色(""), RGB(218, 218, 218));
+  EXPECT_EQ(ui_common::表格顏色("1"), RGB(255, 177, 177));
+  EXPECT_EQ(ui_common::表格顏色("3"), RGB(226, 177, 255));
+  EXPECT_FALSE(ui_common::表格顏色("5"));
+  EXPECT_FALSE(ui_common::表格顏色("1.5"));
+  EXPECT_FALSE(ui_common::表格顏色("-1"));
+}
+
+TEST(表格繪製, 依視窗的行高間距與格線色繪製) {
+  shoptest::TestEnv env;
+  表格視窗 w;
+  w.表.Print("舊的");
+  ui_common::表格樣式 樣式;
+  樣式.行高 = 225;
+  樣式.帶高 = 225;
+  樣式.欄前距 = 120;
+  樣式.欄後距 = 120;
+  樣式.橫線位移 = 0;
+  樣式.格線色 = RGB(192, 192, 192);
+  樣式.全寬 = 8000;
+  樣式.帶色 = RGB(255, 255, 142);
+  const std::vector<QStringList> 格 = {{"廠商", "金額", "狀況"}, {"大華行", "1200"}, {"A", "5", "已結"}};
+  const auto 欄 = ui_common::表格繪製(w.表, w.量尺, 格, 樣式);
+  auto 寬 = [&](const QString& s) { return platform::textWidthTwips(w.量尺.font(), s); };
+
+  const auto 文字 = w.圖(DrawOp::Kind::Text);
+  ASSERT_EQ(文字.size(), 8u);  // the old text is gone; a missing cell prints nothing
+  EXPECT_EQ(文字[0].text, "廠商");
+  EXPECT_EQ(文字[1].y1, 45 + 225);
+  ASSERT_EQ(欄.size(), 3u);
+  EXPECT_EQ(欄[0].起, 60);
+  EXPECT_EQ(欄[0].寬, 寬("大華行"));
+  EXPECT_EQ(欄[0].線, 寬("大華行") + 120);
+  EXPECT_EQ(欄[1].起, 欄[0].線 + 120);
+  EXPECT_EQ(欄[1].線, 欄[1].起 + 寬("1200") + 120);
+  EXPECT_EQ(欄[2].線, 0);
+
+  const auto 帶 = w.圖(DrawOp::Kind::FilledBox);
+  ASSERT_EQ(帶.size(), 2u);
+  EXPECT_EQ(帶[1].y1, 450);
+  EXPECT_EQ(帶[1].y2, 675);
+  EXPECT_EQ(帶[1].x2, 8000);
+
+  const auto 線 = w.圖(DrawOp::Kind::Line);
+  ASSERT_EQ(線.size(), 2u + 3u);
+  EXPECT_EQ(線[0].y2, 675);
+  EXPECT_EQ(線[4].y1, 675);
+  EXPECT_EQ(線[4].color, RGB(192, 192, 192));
+
+  樣式.帶色.reset();
+  // A column that also holds the window's own controls is kept wide enough.
+  樣式.最少線 = {5000};
+  const auto 寬欄 = ui_common::表格繪製(w.表, w.量尺, 格, 樣式);
+  EXPECT_TRUE(w.圖(DrawOp::Kind::FilledBox).empty());
+  EXPECT_EQ(寬欄[0].線, 5000);
+  EXPECT_EQ(寬欄[1].起, 5120);
+}
+
+}  // namespace
