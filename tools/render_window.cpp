@@ -3,17 +3,16 @@
 //   PNG of it (width and height in pixels resize the window first).
 // render_window --list
 //   Names the windows it knows.
-// --click <control> (repeatable) clicks controls by name once the window is
-// up, e.g. --click "功能選項(1)" --click 進貨日期; --text <box>=<text> sets a
-// text box's text between them (e.g. --text 商品名稱=紅茶).
 // Options: --folder <dir> uses that program folder (default: an empty
 // temporary one, so no real data is touched); --ms <n> lets n milliseconds of
 // timer time pass before the picture is taken (default 1000); --screen WxH sets
 // the screen size in pixels the windows size themselves by; --sample writes a
 // small shop's goods and stock files (two lots low on stock) into the
-// folder first; --click <control> clicks a control by name ("功能選項(1)")
-// and --select <list>=<n> chooses line n of a list or combo box, in the
-// order given, each followed by 600 ms of timer time, e.g.
+// folder first; --click <control> clicks a control by name ("功能選項(1)";
+// an option is chosen and a check box toggled as from code, since a list
+// may lie over them), --select <list>=<n> chooses line n of a list or combo
+// box and --text <box>=<text> sets a text box's text, in the order given,
+// each followed by 600 ms of timer time, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
 //   render_window 出售設定 add.png --sample --click "功能選項(1)" --click 定價
 //
@@ -86,11 +85,10 @@ int main(int argc, char** argv) {
   QStringList args = app.arguments().mid(1);
   QString folder;
   int ms = 1000;
-  QStringList clicks;  // controls clicked in order once the window is up
   bool sample = false;
-  QStringList steps;  // "click:name" or "select:name=n", in order
+  QStringList steps;  // "click:name", "select:name=n" or "text:name=t", in order
   for (int i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--click" || args[i] == "--select") && i + 1 < args.size()) {
+    if ((args[i] == "--click" || args[i] == "--select" || args[i] == "--text") && i + 1 < args.size()) {
       steps << args[i].mid(2) + u':' + args[i + 1];
       args.remove(i, 2);
       --i;
@@ -108,10 +106,6 @@ int main(int argc, char** argv) {
       // The screen the window sizes itself by (pixels), e.g. 1024x768.
       const QStringList wh = args[i + 1].split(u'x');
       if (wh.size() == 2) platform::setScreenSize(wh[0].toInt(), wh[1].toInt());
-      args.remove(i, 2);
-      --i;
-    } else if ((args[i] == "--click" || args[i] == "--text") && i + 1 < args.size()) {
-      clicks << (args[i] == "--text" ? QStringLiteral("=") : QString()) + args[i + 1];
       args.remove(i, 2);
       --i;
     } else if (args[i] == "--ms" && i + 1 < args.size()) {
@@ -165,51 +159,28 @@ int main(int argc, char** argv) {
   platform::runHandler(form, [&] { form->Show(); });
   QApplication::processEvents();
   platform::advanceTime(ms);
-  // Clicks (e.g. a mode button, then a field that opens its picker), each
-  // followed by the same time for its delayed steps.
-  for (QString name : clicks) {
-    QApplication::processEvents();
-    // --text box=words: the box's text set as from code (its change runs).
-    if (name.startsWith(u'=')) {
-      const qsizetype eq = name.indexOf(u'=', 1);
-      auto* box = dynamic_cast<platform::TextBox*>(form->findControl(name.mid(1, eq - 1)));
-      if (!box || eq < 0) {
-        std::fprintf(stderr, "no text box in %s\n", qPrintable(name));
-        continue;
-      }
-      const QString text = name.mid(eq + 1);
-      platform::runHandler(form, [box, text] { box->Text = text; });
-      platform::advanceTime(ms);
-      continue;
-    }
-    platform::Control* c = form->findControl(name);
-    if (!c) {
-      std::fprintf(stderr, "no control %s\n", qPrintable(name));
-      continue;
-    }
-    // An option is chosen and a check box ticked as from code; anything
-    // else is clicked with the mouse.
-    if (auto* o = dynamic_cast<platform::OptionButton*>(c)) {
-      platform::runHandler(form, [o] { o->Value = true; });
-    } else if (auto* b = dynamic_cast<platform::CheckBox*>(c)) {
-      platform::runHandler(form, [b] { b->Value = b->value() ? 0 : 1; });
-    } else {
-      QApplication::setActiveWindow(form->widget());
-      shoptest::click(*c);
-    }
-    platform::advanceTime(ms);
-  }
   QApplication::processEvents();
   for (const QString& step : steps) {
     const QString what = step.section(u':', 1);
-    const QString name = step.startsWith("select:") ? what.section(u'=', 0, 0) : what;
+    const QString name = step.startsWith("click:") ? what : what.section(u'=', 0, 0);
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));
       return 1;
     }
     if (step.startsWith("click:")) {
-      shoptest::click(*c);
+      if (auto* o = dynamic_cast<platform::OptionButton*>(c)) {
+        platform::runHandler(form, [o] { o->Value = true; });
+      } else if (auto* b = dynamic_cast<platform::CheckBox*>(c)) {
+        platform::runHandler(form, [b] { b->Value = b->value() ? 0 : 1; });
+      } else {
+        QApplication::setActiveWindow(form->widget());
+        shoptest::click(*c);
+      }
+    } else if (step.startsWith("text:")) {
+      const QString text = what.section(u'=', 1);
+      auto* box = dynamic_cast<platform::TextBox*>(c);
+      if (box) platform::runHandler(form, [box, text] { box->Text = text; });
     } else {
       const int n = what.section(u'=', 1).toInt();
       platform::runHandler(form, [&] {

@@ -90,37 +90,19 @@ void 庫存管理::建立框架() {
 
   數字框.Move(240, 6840, 1860, 2130);
 
-  說明框.Move(40, 8610, 11955, 345);
-  說明框.BorderStyle = 0;
-  說明框.BackColor = Color(0x00F0E0D0);
-  解說底圖.Move(1440, 0, 10515, 345);
-  解說底圖.Stretch = true;
-  for (Label* l : {&操縱說明2, &操縱說明1}) {
-    l->Font = 字型(11.25, true);
-    l->BackStyle = 0;
-    l->AutoSize = true;
-    l->Caption = QStringLiteral("問題解說 ");
-  }
-  操縱說明1.Move(1560, 75);
-  操縱說明1.ForeColor = k紅字;
-  操縱說明2.Move(1575, 90);
-  操縱說明2.ForeColor = Color(0x00C0C0C0);
-
+  說明.標準設計(8610, QStringLiteral("問題解說 "));
   關閉區域.Move(11520, 120, 420, 1155);
   關閉區域.BorderStyle = 0;
   關閉區域.BackColor = BackColor;
-  const std::pair<Image*, const char*> 窗鈕[] = {{&離開視窗, "關閉暗"}, {&放大視窗, "放大_凸"}, {&縮小視窗, "縮小_凸"}};
   int 上 = 0;
-  for (auto [b, 圖] : 窗鈕) {
+  for (Image* b : {&離開視窗, &放大視窗, &縮小視窗}) {
     b->Move(60, 上, 315, 315);
     b->Stretch = true;
-    b->Picture = ui_common::圖庫::圖(QString::fromUtf8(圖));
     b->MousePointer = vbHandPointer;
     上 += 360;
   }
 
   讀取檔案.Interval = 150;
-  最大化設定.Interval = 100;
   恢復預設.Interval = 100;
   恢復代碼 = "0";
   自動計算.Interval = 150;
