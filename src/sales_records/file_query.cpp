@@ -3,6 +3,7 @@
 // by its values, the column boxes, `返回` and printing the list.
 #include "platform/core/values.h"
 #include "sales_records/records_window.h"
+#include "ui_common/aligned_list.h"
 
 namespace sales_records {
 
@@ -199,18 +200,13 @@ void 查詢記錄::排列清單() {
   for (int k = 0; k < 10; ++k) 頭 << QString();
   for (int k : 清單欄)
     if (顯示選項(k).value() == 1) 頭[k] = 顯示表.表頭.value(k);
-  std::vector<QStringList> 列;
-  列.reserve(顯示表.列.size());
+  ui_common::自動排列 排列(頭);
   for (const 查詢列& r : 顯示表.列) {
     QStringList cells;
     for (int k = 0; k < 10; ++k) cells << r.格(k);
-    列.push_back(std::move(cells));
+    排列.加入(cells);
   }
-  const QStringList lines = 對齊行(頭, 列);
-  紀錄清單.Visible = false;
-  紀錄清單.Clear();
-  for (const QString& l : lines) 紀錄清單.AddItem(l);
-  紀錄清單.Visible = true;
+  排列.填入(紀錄清單);
   紀錄清單.setHorizontalExtent(1300);
 }
 
