@@ -455,6 +455,7 @@ void 查詢記錄::連接() {
   查詢日.onClick = [this] { 查詢日_Click(); };
   返回.onClick = [this] { 返回_Click(); };
   列印清單.onClick = [this] { 列印清單_Click(); };
+  列印範圍.onClick = [this] { 列印範圍_Click(); };
   紀錄清單.onClick = [this] { 紀錄清單_Click(); };
   查詢按鈕.onClick = [this](int i) { 查詢按鈕_Click(i); };
   顯示選項.onClick = [this](int i) { 顯示選項_Click(i); };

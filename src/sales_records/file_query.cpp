@@ -135,7 +135,19 @@ void 查詢記錄::返回_Click() {
   預設狀態();
   // The last read again, of the file or year it was read from.
   if (讀取表.種類 == 讀取種類::整年 && 讀取年 > 0) 整年讀取.Enabled = true;
-  if (讀取表.種類 == 讀取種類::月份 && 讀取年 > 0 && 讀取月 > 0) 讀取查詢檔案.Enabled = true;
+  // A month read is repeated only while its month is the one selected.
+  if (讀取表.種類 == 讀取種類::月份 && 讀取年 > 0 && 讀取月 > 0 && 檔案清單.listIndex() >= 0) 讀取查詢檔案.Enabled = true;
+}
+
+void 查詢記錄::列印範圍_Click() {
+  預設狀態();
+  if (檔案清單.listIndex() < 0) return;
+  int 年 = 0, 月 = 0;
+  if (!解析月份項目(檔案清單.text(), 年, 月)) return;
+  讀取年 = 年;
+  讀取月 = 月;
+  讀取查詢檔案.Enabled = true;
+  if (詳細查年.text() != u"請選擇年份") 詳細查年.Text = QStringLiteral("請選擇年份");
 }
 
 void 查詢記錄::列印清單_Click() {

@@ -10,6 +10,7 @@
 #include "support/data_files.h"
 #include "support/harness.h"
 #include "support/records.h"
+#include "ui_common/main_window_link.h"
 
 #include <gtest/gtest.h>
 
@@ -321,11 +322,20 @@ TEST_F(記錄視窗, TransactionsPagedDrawnAndReturnedFromThePopup) {
   EXPECT_FALSE(w.統計表格.visible());
 }
 
-TEST_F(記錄視窗, ExitShowsTheMainWindowWithoutAReload) {
-  查詢記錄& w = 開啟();
-  shoptest::click(w.取消);
-  shoptest::settle();
-  EXPECT_FALSE(isLoaded<查詢記錄>());
+TEST_F(記錄視窗, ExitAndACloseByTheWindowSystemLeaveAlike) {
+  for (bool 系統 : {false, true}) {
+    查詢記錄& w = 開啟();
+    EXPECT_EQ(w.width(), 12090);
+    EXPECT_EQ(w.left(), (Screen.Width() - 12090) / 2);
+    if (系統)
+      w.hostWidget()->close();
+    else
+      shoptest::click(w.取消);
+    shoptest::settle();
+    EXPECT_FALSE(isLoaded<查詢記錄>());
+    EXPECT_TRUE(ui_common::主視窗().視窗().Visible);
+    EXPECT_FALSE(ui_common::主視窗().讀取檔案().Enabled) << "no reload";
+  }
 }
 
 }  // namespace
