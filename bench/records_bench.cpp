@@ -54,6 +54,7 @@ QStringList 查詢行(const 查詢表& t) {
   列.reserve(t.列.size());
   for (const 查詢列& r : t.列) {
     QStringList c;
+    c.reserve(10);
     for (int k = 0; k < 10; ++k) c << r.格(k);
     列.push_back(std::move(c));
   }

@@ -215,8 +215,9 @@ void 查詢記錄::排列清單() {
   ui_common::自動排列 排列(頭);
   for (const 查詢列& r : 顯示表.列) {
     QStringList cells;
+    cells.reserve(10);
     for (int k = 0; k < 10; ++k) cells << r.格(k);
-    排列.加入(cells);
+    排列.加入(std::move(cells));
   }
   排列.填入(紀錄清單);
   紀錄清單.setHorizontalExtent(1300);

@@ -12,8 +12,8 @@ namespace ui_common {
   for (int c = 0; c < 表頭_.size(); ++c) 欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
 }
 
-void 自動排列::加入(const QStringList& 列) {
-  QStringList r = 列.mid(0, 表頭_.size());
+void 自動排列::加入(QStringList r) {
+  if (r.size() > 表頭_.size()) r.resize(表頭_.size());
   while (r.size() < 表頭_.size()) r << QString();
   for (int c = 0; c < r.size(); ++c) {
     int& w = 欄寬_[static_cast<size_t>(c)];
@@ -29,11 +29,15 @@ void 自動排列::清除() {
 
 QString 自動排列::行(int r) const {
   const QStringList& cells = r < 0 ? 表頭_ : 列_[static_cast<size_t>(r)];
+  qsizetype 長 = 0;
+  for (int c = 0; c < 表頭_.size(); ++c)
+    if (!表頭_[c].isEmpty()) 長 += 欄寬_[static_cast<size_t>(c)] + 2;
   QString s;
+  s.reserve(長);
   for (int c = 0; c < 表頭_.size(); ++c) {
     if (表頭_[c].isEmpty()) continue;
     s += cells[c];
-    s += QString(欄寬_[static_cast<size_t>(c)] + 2 - platform::cp950::byteLength(cells[c]), u' ');
+    s.resize(s.size() + 欄寬_[static_cast<size_t>(c)] + 2 - platform::cp950::byteLength(cells[c]), u' ');
   }
   return s;
 }

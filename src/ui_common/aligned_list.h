@@ -23,7 +23,7 @@ class 自動排列 {
 
   // A data row (missing cells read as empty, cells beyond the heading's are
   // ignored).
-  void 加入(const QStringList& 列);
+  void 加入(QStringList 列);
   void 清除();
   int 筆數() const { return static_cast<int>(列_.size()); }
   const QStringList& 表頭() const { return 表頭_; }
