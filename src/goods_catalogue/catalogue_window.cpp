@@ -70,6 +70,7 @@ const FontSpec k頂列字型{.name = QStringLiteral("新細明體"), .size = 11.
   建立排列窗();
   建立年分析窗();
   建立出貨設定窗();
+  設計.建立();
 
   數字框.ZOrder(0);
   onLoad = [this] { Form_Load(); };
@@ -213,15 +214,6 @@ void 出售設定::建立外框() {
     c.Caption = QString::fromUtf8(顯項名[k]);
     c.BackColor = RGB(212, 227, 255);
   }
-  列印顯項.onClick = [this](int) {
-    // The designer saves the columns of the delivery note; while the sale
-    // options panel fills the boxes nothing is saved.
-    if (顯項載入旗標 == -1) return;
-    QString s = QStringLiteral("00");
-    for (int k = 0; k < 8; ++k) s += 列印顯項(k).value() == 1 ? u'1' : u'0';
-    ds::設定值[ds::設定項::出貨單欄位] = s + QStringLiteral("00");
-    ds::儲存設定資料();
-  };
   捲軸上下.Move(11640, 0, 255, 8415);
   捲軸左右.Move(0, 8415, 11640, 255);
   捲軸上下.Visible = false;
@@ -386,6 +378,7 @@ void 出售設定::關閉所有視窗() {
   增加.Visible = false;
   for (int i = 0; i < 7; ++i) 清單陰影(i).Visible = false;
   列印範圍.Visible = false;
+  設計.頁面關閉();
   出貨設定窗.Visible = false;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "goods_catalogue/designer.h"
 #include "platform/windows/windows.h"
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
@@ -168,12 +169,13 @@ class 出售設定 : public platform::Form {
   platform::ControlArray<platform::OptionButton> 售完資料選擇{&Frame2, "售完資料選擇"};
   platform::CommandButton 出售自動檢測{&出貨設定窗, "出售自動檢測"};
 
-  // ---- The delivery-note designer's page (its own behaviour comes later) ----
+  // ---- The delivery-note designer's page (designer.h) ----
   platform::PictureBox 列印範圍{this, "列印範圍"};
   platform::PictureBox 顯示設定窗{&列印範圍, "顯示設定窗"};
   platform::ControlArray<platform::CheckBox> 列印顯項{&顯示設定窗, "列印顯項"};
   platform::VScrollBar 捲軸上下{this, "捲軸上下"};
   platform::HScrollBar 捲軸左右{this, "捲軸左右"};
+  出貨單設計頁 設計{*this};
 
   // The close pictures of the panels (members in several panels).
   platform::ControlArray<platform::Image> 關閉視窗{this, "關閉視窗"};

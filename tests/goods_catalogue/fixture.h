@@ -16,6 +16,7 @@
 namespace goods_test {
 
 namespace ds = data_store;
+using goods_catalogue::出售設定;
 
 // A goods record as the file holds it: the fields given, the rest empty,
 // linked to `鍵`.
