@@ -228,6 +228,26 @@ TEST_F(記錄視窗, DamagedMonthIsReportedListedAndNotRepaired) {
   檔案應為(ds::出售記錄檔名(2024, 5), 第一 + u"\"x\",\"y\"\r\n"_qs + 第三);
 }
 
+TEST_F(記錄視窗, DailyListRepairsOnlyAFileWithABrokenRecord) {
+  // A date that is no date is content: listed, no message.
+  寫入(ds::出售記錄檔名(2024, 5), 第一 + 行("66", "茶", "5", "1", "某日"));
+  查詢記錄& w = 開啟();
+  模式(w, "每日交易記錄");
+  EXPECT_EQ(w.交易清單.listCount(), 3);
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_EQ(env.endCalls, 0);
+  // A record without its 15 fields: the warning, then the repair keeps the
+  // good lines and ends the program.
+  寫入(ds::出售記錄檔名(2024, 5), 第一 + u"\"x\",\"y\"\r\n"_qs + 第三);
+  shoptest::click(w.顯示月份(5));
+  ASSERT_GE(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[0].title, u"檔案需修復提示"_qs);
+  EXPECT_EQ(env.boxes[0].text, u"讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"_qs);
+  EXPECT_EQ(env.boxes[1].title, u"完成修復提示"_qs);
+  EXPECT_EQ(env.endCalls, 1);
+  EXPECT_TRUE(fileExists(u"\\出售資料\\2024年5月出售記錄_修復前備份.bat"_qs));
+}
+
 TEST_F(記錄視窗, ListPrintedThroughTheListPrintingPage) {
   查詢記錄& w = 開啟();
   模式(w, "檔案查詢");
@@ -277,6 +297,11 @@ TEST_F(記錄視窗, TransactionsPagedDrawnAndReturnedFromThePopup) {
   寫入(ds::出售記錄檔名(2024, 5), 第一 + 第二 + 第三 + 行("55", "可可", "10", "1", "2024年5月3日", "E3"));
   查詢記錄& w = 開啟();
   模式(w, "每筆交易查詢");
+  // The months of the year that have a file.
+  for (int i = 0; i < w.每筆年份.listCount(); ++i)
+    if (w.每筆年份.List(i) == u"2024年") runHandler(&w, [&] { w.每筆年份.ListIndex = i; });
+  EXPECT_EQ(w.每筆月份.listCount(), 2);
+  EXPECT_EQ(w.每筆月份.List(0), u"3月"_qs);
   runHandler(&w, [&] { w.每筆年份.Text = u"2024年"_qs; });
   runHandler(&w, [&] { w.每筆月份.Text = u"5月"_qs; });
   runHandler(&w, [&] { w.每筆日期.Text = u"3日"_qs; w.每筆日期_Click(); });
@@ -292,7 +317,13 @@ TEST_F(記錄視窗, TransactionsPagedDrawnAndReturnedFromThePopup) {
   EXPECT_TRUE(texts.contains(u"綠茶"_qs));
   EXPECT_FALSE(texts.contains(u"可可"_qs));
   EXPECT_TRUE(w.移除商品(1).visible());
+  EXPECT_EQ(w.移除商品(1).top(), 2 * 255 + 45);
   EXPECT_EQ(w.統計表格.height(), 3 * 255 + 15);
+  // No settings file: the heads' band and every second line are grey.
+  int 灰帶 = 0;
+  for (const DrawOp& op : w.統計表格.displayList())
+    if (op.kind == DrawOp::Kind::FilledBox && op.color == RGB(218, 218, 218)) ++灰帶;
+  EXPECT_EQ(灰帶, 2);
 
   shoptest::click(w.筆數按鈕(1));
   EXPECT_EQ(w.顯示筆數.caption(), u"顯示筆數 2"_qs);
