@@ -23,7 +23,7 @@ class 自動排列 {
 
   // A data row (missing cells read as empty, cells beyond the heading's are
   // ignored).
-  void 加入(QStringList 列);
+  void 加入(const QStringList& 列);
   void 清除();
   int 筆數() const { return static_cast<int>(列_.size()); }
   const QStringList& 表頭() const { return 表頭_; }
@@ -40,9 +40,11 @@ class 自動排列 {
   int 列號(const platform::ListBox& 清單, int 行號) const;
 
  private:
+  qsizetype 行寬() const;
   QStringList 表頭_;
   std::vector<QStringList> 列_;
   std::vector<int> 欄寬_;
+  std::vector<int> 長_;  // byte length of each data cell, row by row
 };
 
 // 轉至Excel: the listed table as tab-separated text for a spreadsheet: the
