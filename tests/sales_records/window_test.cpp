@@ -348,6 +348,18 @@ TEST_F(記錄視窗, TransactionsPagedDrawnAndReturnedFromThePopup) {
   EXPECT_EQ(titles, (QStringList{u"刪除資料"_qs, u"無法退回 庫存數量提示"_qs, u"錯誤提示"_qs, u"完成提示"_qs}));
   EXPECT_EQ(w.共計筆數.caption(), u"共計交易次數 2 筆"_qs) << "the day read again";
 
+  // The pop-up's deletion: 可可 (transaction 2) goes, nothing else changes.
+  shoptest::click(w.筆數按鈕(1));
+  shoptest::click(w.移除商品(0));
+  ASSERT_TRUE(w.選取.has_value());
+  EXPECT_EQ(w.選取->記錄.商品名稱, u"可可"_qs);
+  env.answers({vbYes});
+  shoptest::click(w.確定刪除);
+  env.advance(400);
+  檔案應為(ds::出售記錄檔名(2024, 5), 改寫(第一) + 改寫(第三));
+  EXPECT_EQ(w.共計筆數.caption(), u"共計交易次數 1 筆"_qs);
+  EXPECT_FALSE(w.刪除或退貨.visible());
+
   // A date choice that starts no read hides the table.
   runHandler(&w, [&] { w.每筆年份.Text = u"2023年"_qs; w.每筆年份_Click(); });
   EXPECT_FALSE(w.統計表格.visible());
