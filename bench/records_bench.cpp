@@ -82,6 +82,12 @@ void 查詢一個月(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(t.列.size());
 }
 
+// The read alone, without the list's lines.
+void 讀取查詢一個月(benchmark::State& state) {
+  查詢表 t;
+  for (auto _ : state) 讀取月份(bench::年份, 1, false, t);
+}
+
 void 查詢一年(benchmark::State& state) {
   查詢表 t;
   for (auto _ : state) {
@@ -169,6 +175,7 @@ void 底線_退回(benchmark::State& state) {
 
 BENCHMARK(每日一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(查詢一個月)->Unit(benchmark::kMillisecond);
+BENCHMARK(讀取查詢一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(查詢一年)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_一年)->Unit(benchmark::kMillisecond);
@@ -200,6 +207,7 @@ int main(int argc, char** argv) {
   } rows[] = {
       {"daily list, a month", "每日一個月", "底線_一個月"},
       {"file query, a month", "查詢一個月", "底線_一個月"},
+      {"file query, a month's read alone", "讀取查詢一個月", "底線_一個月"},
       {"file query, a year", "查詢一年", "底線_一年"},
       {"a day's transactions", "一天的交易", "底線_一個月"},
       {"delete a line", "刪除一行", "底線_刪除"},
