@@ -37,7 +37,20 @@ QStringList 表頭(const char* 成本, const char* 累積) {
 // Adds one line read to the table, with its running total.
 void 加入列(查詢表& 表, const ds::出售記錄& r, int 年, int 月, int 序號, bool 不列入計算) {
   查詢列 row;
-  row.記錄 = r;
+  // The fields the list shows and the check before a change compares; the
+  // picture, the spare, the member key and the mark are not kept.
+  ds::出售記錄& k = row.記錄;
+  k.條碼編號 = r.條碼編號;
+  k.物品類別 = r.物品類別;
+  k.商品名稱 = r.商品名稱;
+  k.規格名稱 = r.規格名稱;
+  k.進貨價 = r.進貨價;
+  k.出售金額 = r.出售金額;
+  k.數量 = r.數量;
+  k.出售日期 = r.出售日期;
+  k.月結客戶名稱 = r.月結客戶名稱;
+  k.結帳狀況 = r.結帳狀況;
+  k.交易序號 = r.交易序號;
   row.年 = 年;
   row.月 = 月;
   row.記錄序號 = 序號;

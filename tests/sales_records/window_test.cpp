@@ -226,6 +226,12 @@ TEST_F(記錄視窗, DamagedMonthIsReportedListedAndNotRepaired) {
   EXPECT_EQ(w.紀錄清單.listCount(), 2);
   EXPECT_EQ(env.endCalls, 0);
   檔案應為(ds::出售記錄檔名(2024, 5), 第一 + u"\"x\",\"y\"\r\n"_qs + 第三);
+  // A month that vanished since the list was built: told, nothing listed.
+  deleteFile(ds::出售記錄檔名(2024, 3));
+  選(w.檔案清單, 1);
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[1].text, u"找不到出售記錄檔案，無法讀取"_qs);
+  EXPECT_EQ(w.紀錄清單.listCount(), 1);
 }
 
 TEST_F(記錄視窗, DailyListRepairsOnlyAFileWithABrokenRecord) {
