@@ -143,7 +143,6 @@ void 庫存管理::連接() {
   讀取檔案.onTimer = [this] { 讀取檔案_Timer(); };
   恢復預設.onTimer = [this] { 恢復預設_Timer(); };
   // The reminder tables come with the reports: the timer only switches off.
-  自動計算.onTimer = [this] { 自動計算.Enabled = false; };
 
   關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗_MouseDown(i); };
   關閉視窗.onMouseMove = [this](int i, int, int, int, int) { 關閉視窗_MouseMove(i); };
@@ -158,6 +157,7 @@ void 庫存管理::連接() {
   連接增加();
   連接挑選();
   連接變更();
+  連接提醒();
 }
 
 }  // namespace stock

@@ -26,7 +26,8 @@ void 庫存管理::讀取檔案_Timer() {
     查詢清單.ZOrder(0);  // over the column boxes
     選項框.Visible = true;
   }
-  if (ds::庫存商品筆數 > 0) 自動計算.Enabled = true;
+  // The totals and reminders follow every load, an empty table too.
+  自動計算.Enabled = true;
 
   // A sold-out lot of a product that has a later lot is of no use any more:
   // offer to delete it. After a deletion the whole load runs again.

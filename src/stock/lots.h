@@ -9,10 +9,12 @@
 
 #include "data_store/address_book.h"
 #include "data_store/store.h"
+#include "platform/core/dates.h"
 
 namespace stock {
 
 using ds_庫存批 = data_store::庫存批;
+using platform_Date = platform::Date;
 
 // ---- The display table 顯示表 ------------------------------------------------
 // A row's 15 columns, as the list shows them.
@@ -101,6 +103,25 @@ struct 出售價格 {
 QByteArray 直接出售庫存行(const ds_庫存批& 批);
 QByteArray 直接出售商品行(const ds_庫存批& 批, const 出售價格& 價);
 bool 直接出售存檔(const ds_庫存批& 批, const 出售價格& 價);
+
+// ---- Reminders and totals ---------------------------------------------------------
+struct 提醒列 {
+  QString 種類, 名稱, 值;  // the value as shown: a quantity, or days and "天"
+  int 序號 = -1;           // the lot's slot
+};
+struct 提醒資料 {
+  QString 總數量 = QStringLiteral("0"), 總進貨 = QStringLiteral("0");
+  std::vector<提醒列> 數量;  // the smallest quantities, at most 16
+  std::vector<提醒列> 保質;  // the nearest expiry dates, at most 16
+};
+inline constexpr int 提醒列數 = 16;
+// The expiry date of a production date and a shelf life text (the fixed
+// texts, else the text's leading number of days).
+platform_Date 到期日(const platform_Date& 生產, const QString& 保質期);
+// Totals over every lot; rows by exact value ascending, ties in slot order,
+// named lots only. A lot whose production date is no date, or without a
+// shelf life or with "無限", has no expiry row.
+提醒資料 計算提醒(const platform_Date& 今天);
 
 // ---- Pick lists ----------------------------------------------------------------
 // The company names of the address-book entries of one kind, in file order.

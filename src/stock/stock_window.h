@@ -28,6 +28,19 @@ class 庫存管理 : public platform::Form {
   // Reminder tables and totals of the start state (filled by the reports).
   platform::PictureBox 保質表窗{this, "保質表窗"};
   platform::PictureBox 數量表窗{this, "數量表窗"};
+  platform::Label 總數量2{this, "總數量2"};
+  platform::Label 總數量{this, "總數量"};
+  platform::Label 總進貨2{this, "總進貨2"};
+  platform::Label 總進貨{this, "總進貨"};
+  platform::Shape 總計框{this, "線框"};
+  platform::Line 數量線條{&數量表窗, "數量線條"};
+  platform::Line 數量線條2{&數量表窗, "數量線條2"};
+  platform::ControlArray<platform::Label> 排名庫存{&數量表窗, "排名庫存"};
+  platform::ControlArray<platform::Label> 排名數量{&數量表窗, "排名數量"};
+  platform::ControlArray<platform::CommandButton> 補貨按鈕{&數量表窗, "補貨按鈕"};
+  platform::ControlArray<platform::Label> 排名種類{&保質表窗, "排名種類"};
+  platform::ControlArray<platform::Label> 排名名稱{&保質表窗, "排名名稱"};
+  platform::ControlArray<platform::Label> 排名期限{&保質表窗, "排名期限"};
 
   // ---- List panel -------------------------------------------------------------
   platform::PictureBox 選項框{this, "選項框"};
@@ -132,6 +145,7 @@ class 庫存管理 : public platform::Form {
   // Arrays spanning the panels (declared after every container).
   platform::ControlArray<platform::Label> 標籤{&增加, "標籤"};
   platform::ControlArray<platform::Image> 關閉視窗{this, "關閉視窗"};
+  platform::ControlArray<platform::Label> 說明文字{this, "說明文字"};
 
   platform::Timer 讀取檔案{this, "讀取檔案"};
   platform::Timer 最大化設定{this, "最大化設定"};
@@ -237,6 +251,12 @@ class 庫存管理 : public platform::Form {
   void 補貨數量_Change();
   void 確定補數_Click();
   void 售價變更();
+
+  // ---- Reminders and totals (reminders_window.cpp) ----------------------------------
+  void 自動計算_Timer();
+  void 補貨按鈕_Click(int k);
+  void 補貨按鈕_MouseMove(int k);
+  void 數量表窗_MouseMove();
   void 直接出售_Click();
 
  private:
@@ -249,6 +269,8 @@ class 庫存管理 : public platform::Form {
   void 連接增加();
   void 連接挑選();
   void 建立補貨窗();
+  void 建立提醒();
+  void 連接提醒();
   void 連接變更();
   // The entry panel's lot as typed.
   data_store::庫存批 面板批() const;

@@ -216,5 +216,92 @@ TEST(庫存挑選, SupplierNamesOfOneKindInFileOrder) {
   EXPECT_TRUE(廠商名稱(書, QString()).isEmpty());
 }
 
+
+// ---- Reminders and totals ------------------------------------------------------------
+
+ds::庫存批 提醒批(const char* 名, const char* 量, const char* 價 = "1", const char* 生產 = "", const char* 保質 = "") {
+  ds::庫存批 b;
+  b.物品類別 = u"類"_qs;
+  b.商品名稱 = QString::fromUtf8(名);
+  b.庫存數量 = QString::fromUtf8(量);
+  b.進貨價 = QString::fromUtf8(價);
+  b.生產日期 = QString::fromUtf8(生產);
+  b.保質期 = QString::fromUtf8(保質);
+  return b;
+}
+
+void 放入(std::initializer_list<ds::庫存批> 批們) {
+  ds::庫存商品筆數 = 0;
+  for (const ds::庫存批& b : 批們) ds::庫存商品表[ds::庫存商品筆數++] = b;
+}
+
+std::vector<int> 槽們(const std::vector<提醒列>& 列) {
+  std::vector<int> out;
+  for (const 提醒列& r : 列) out.push_back(r.序號);
+  return out;
+}
+
+TEST_F(庫存測試, LowStockRowsByExactValueTiesInSlotOrder) {
+  struct 例 {
+    std::vector<const char*> 量;
+    std::vector<int> 槽;
+  };
+  const 例 表[] = {
+      {{"5", "0", "3", "0", "9"}, {1, 3, 2, 0, 4}},
+      {{"0", "-2", "1"}, {1, 0, 2}},
+      {{"40000", "1"}, {1, 0}},          // no 32767 cap
+      {{"0.6", "0.4", "1"}, {1, 0, 2}},  // no rounding
+      {{"abc", "-0.5"}, {1, 0}},         // a text that is no number counts 0
+  };
+  for (const 例& c : 表) {
+    ds::庫存商品筆數 = 0;
+    for (const char* q : c.量) ds::庫存商品表[ds::庫存商品筆數++] = 提醒批("名", q);
+    EXPECT_EQ(槽們(計算提醒({2024, 6, 1}).數量), c.槽) << c.量.size();
+  }
+  // Twenty equal lots: the first 16 in slot order; an unnamed lot is skipped.
+  ds::庫存商品筆數 = 0;
+  ds::庫存商品表[ds::庫存商品筆數++] = 提醒批("", "0");
+  for (int i = 0; i < 20; ++i) ds::庫存商品表[ds::庫存商品筆數++] = 提醒批("名", "1");
+  const std::vector<int> 槽 = 槽們(計算提醒({2024, 6, 1}).數量);
+  ASSERT_EQ(槽.size(), 16u);
+  EXPECT_EQ(槽.front(), 1);
+  EXPECT_EQ(槽.back(), 16);
+}
+
+TEST_F(庫存測試, ExpiryRowsAndDates) {
+  struct 例 {
+    const char* 生產;
+    const char* 保質;
+    platform::Date 到期;
+  };
+  const 例 期[] = {{"2023年8月31日", "6個月", {2024, 2, 29}}, {"2024年1月31日", "1年", {2025, 1, 31}},
+                   {"2024年2月29日", "1年", {2025, 2, 28}},  {"2024年1月1日", "45天", {2024, 2, 15}},
+                   {"2024年1月1日", "6月", {2024, 1, 7}},    {"2024年1月1日", "1個月", {2024, 1, 2}},
+                   {"2024年1月1日", "180天", {2024, 6, 29}}, {"2024年1月1日", "x", {2024, 1, 1}}};
+  for (const 例& c : 期)
+    EXPECT_EQ(到期日(*platform::parseDate(QString::fromUtf8(c.生產)), QString::fromUtf8(c.保質)), c.到期) << c.保質;
+
+  放入({提醒批("今天", "1", "1", "2024年5月25日", "7天"), 提醒批("無限", "1", "1", "2024年1月1日", "無限"),
+        提醒批("過期", "1", "1", "2024年5月1日", "7天"), 提醒批("沒日", "1", "1", "2024/5/1", "7天"),
+        提醒批("空", "1", "1", "", "7天"), 提醒批("遠", "1", "1", "2024年6月1日", "1年")});
+  const 提醒資料 r = 計算提醒({2024, 6, 1});
+  ASSERT_EQ(槽們(r.保質), (std::vector<int>{2, 0, 5}));
+  EXPECT_EQ(r.保質[0].值, u"-24天"_qs);
+  EXPECT_EQ(r.保質[1].值, u"0天"_qs);
+  EXPECT_EQ(r.保質[2].值, u"365天"_qs);
+  EXPECT_EQ(r.保質[0].種類, u"類"_qs);
+}
+
+TEST_F(庫存測試, TotalsOfQuantityAndValue) {
+  放入({提醒批("a", "2", "10.5"), 提醒批("b", "3", "1"), 提醒批("c", "x", "9")});
+  const 提醒資料 r = 計算提醒({2024, 6, 1});
+  EXPECT_EQ(r.總數量, u"5"_qs);
+  EXPECT_EQ(r.總進貨, u"24"_qs);
+  放入({});
+  const 提醒資料 空 = 計算提醒({2024, 6, 1});
+  EXPECT_EQ(空.總數量, u"0"_qs);
+  EXPECT_TRUE(空.數量.empty());
+}
+
 }  // namespace
 }  // namespace stock

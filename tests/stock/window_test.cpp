@@ -898,5 +898,39 @@ TEST_F(庫存變更測試, DirectSaleRefusedWhenIncomplete) {
   EXPECT_EQ(env.boxes[0].title, u"資料不足提示"_qs);
   EXPECT_EQ(讀檔(ds::庫存商品檔), 三批);
 }
+TEST_F(庫存變更測試, RemindersShowTotalsRowsAndQuickRestock) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  env.advance(200);  // the reminders follow the load
+  EXPECT_EQ(w.總數量.caption(), u"庫存總數量 : 15"_qs);
+  EXPECT_EQ(w.總進貨.caption(), u"全部進價金額 : 150"_qs);
+  EXPECT_EQ(w.總數量2.caption(), w.總數量.caption());
+  EXPECT_EQ(w.排名庫存(0).caption(), u"綠茶"_qs);
+  EXPECT_EQ(w.排名數量(0).caption(), u"2"_qs);
+  EXPECT_TRUE(w.補貨按鈕(2).visible());
+  EXPECT_FALSE(w.補貨按鈕(3).visible());
+  EXPECT_EQ(w.排名名稱(0).caption(), u"洋芋片"_qs);
+  shoptest::mouseMove(w.補貨按鈕(1));
+  EXPECT_TRUE(w.排名庫存(1).font().bold);
+  EXPECT_EQ(w.操縱說明1.caption(), u"滑鼠點擊 進行快速 補貨記錄 (建議從第一項開始補貨，若不再出售建議刪除)"_qs);
+  shoptest::click(w.補貨按鈕(1));  // 紅茶, slot 0
+  ASSERT_TRUE(w.補貨窗.visible());
+  EXPECT_EQ(w.補貨窗.tag(), u"0"_qs);
+  EXPECT_FALSE(w.排名庫存(1).font().bold);
+  w.捕貨方式(0).Value = true;
+  w.補貨數量.Text = u"3"_qs;
+  shoptest::click(w.確定補數);
+  env.advance(400);
+  EXPECT_EQ(w.總數量.caption(), u"庫存總數量 : 18"_qs);
+
+  // No lot left: empty tables, zero totals, no button.
+  寫檔(ds::庫存商品檔, QString());
+  w.讀取檔案.Enabled = true;
+  env.advance(400);
+  EXPECT_EQ(w.總數量.caption(), u"庫存總數量 : 0"_qs);
+  EXPECT_EQ(w.排名庫存(0).caption(), QString());
+  for (int k = 0; k < 16; ++k) EXPECT_FALSE(w.補貨按鈕(k).visible()) << k;
+}
+
 }  // namespace
 }  // namespace stock
