@@ -104,6 +104,22 @@ QByteArray 直接出售庫存行(const ds_庫存批& 批);
 QByteArray 直接出售商品行(const ds_庫存批& 批, const 出售價格& 價);
 bool 直接出售存檔(const ds_庫存批& 批, const 出售價格& 價);
 
+// ---- Sorting the list ------------------------------------------------------------------
+// Index 0 分類: rows grouped by the categories in 種類順序, keeping their
+// order inside a category; rows of a category the order lacks follow, in
+// their order. Index 1 進貨日 (dates as days; a text that is no date below
+// every date, by text), 2 進價, 3 庫存量, 4 條碼 (number values): the
+// greatest key first, ties placed as the repeated pick of the greatest key
+// (the highest position among equals, the last position moved into its
+// place) places them. The running amounts and 花費共計 are rebuilt.
+void 排序(顯示資料& 表, int Index, const QStringList& 種類順序);
+
+// ---- Export --------------------------------------------------------------------------
+// The listed rows as spreadsheet text: the ticked boxes' columns in box
+// order (box 9 gives the shelf life and the reminder), 累積金額 last; rows
+// from the last to the first.
+QString 匯出文字(const std::vector<顯示列>& 列, const 欄選項& 勾選);
+
 // ---- Reminders and totals ---------------------------------------------------------
 struct 提醒列 {
   QString 種類, 名稱, 值;  // the value as shown: a quantity, or days and "天"

@@ -12,6 +12,7 @@
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
+#include "ui_common/picture_button.h"
 #include "ui_common/window_frame.h"
 
 namespace stock {
@@ -50,6 +51,9 @@ class 庫存管理 : public platform::Form {
   platform::CommandButton 庫存顯示鈕{&庫存清單窗, "庫存顯示鈕"};
   platform::Image 列印{&庫存清單窗, "列印"};
   platform::Image 轉至Excel{&庫存清單窗, "轉至Excel"};
+  ui_common::圖片按鈕 Excel鈕{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
+  platform::Label 排列標籤{&庫存清單窗, "Label2"};
+  platform::ControlArray<platform::OptionButton> 排列方式{&庫存清單窗, "排列方式"};
   // Query panel: its totals are the list's.
   platform::PictureBox 查詢視窗{&選項框, "查詢視窗"};
   platform::Label 花費共計{&查詢視窗, "花費共計"};
@@ -254,6 +258,10 @@ class 庫存管理 : public platform::Form {
 
   // ---- Reminders and totals (reminders_window.cpp) ----------------------------------
   void 自動計算_Timer();
+
+  // ---- Sorting and export (reports_window.cpp) ----------------------------------------
+  void 排列方式_Click(int Index);
+  void 轉至Excel_MouseUp();
   void 補貨按鈕_Click(int k);
   void 補貨按鈕_MouseMove(int k);
   void 數量表窗_MouseMove();
@@ -270,6 +278,8 @@ class 庫存管理 : public platform::Form {
   void 連接挑選();
   void 建立補貨窗();
   void 建立提醒();
+  void 建立報表();
+  void 連接報表();
   void 連接提醒();
   void 連接變更();
   // The entry panel's lot as typed.
