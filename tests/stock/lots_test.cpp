@@ -303,5 +303,80 @@ TEST_F(庫存測試, TotalsOfQuantityAndValue) {
   EXPECT_TRUE(空.數量.empty());
 }
 
+// ---- Sorting and export ------------------------------------------------------------------
+
+顯示資料 排序表(std::initializer_list<std::pair<const char*, const char*>> 列) {
+  // Each row: its name and the key text put in every key column.
+  顯示資料 t;
+  for (auto [名, 鍵] : 列) {
+    顯示列 r;
+    r[欄商品名稱] = QString::fromUtf8(名);
+    for (int c : {欄進貨日期, 欄進貨價, 欄庫存數量, 欄條碼編號, 欄物品類別}) r[static_cast<size_t>(c)] = QString::fromUtf8(鍵);
+    t.列.push_back(r);
+  }
+  return t;
+}
+
+QString 名們(const 顯示資料& t) {
+  QString s;
+  for (const 顯示列& r : t.列) s += r[欄商品名稱];
+  return s;
+}
+
+TEST(庫存排序, GreatestKeyFirstWithThePicksTieOrder) {
+  struct 例 {
+    int Index;
+    std::initializer_list<std::pair<const char*, const char*>> 列;
+    const char* 結果;
+  };
+  const 例 表[] = {
+      {2, {{"a", "5"}, {"b", "3"}, {"c", "5"}, {"d", "1"}}, "cabd"},
+      {3, {{"a", "2"}, {"b", "2"}, {"c", "2"}}, "cba"},
+      {3, {{"a", "-1"}, {"b", "0"}, {"c", "-5"}, {"d", "4"}}, "dbac"},
+      {4, {{"a", "x9"}, {"b", "12"}, {"c", "3"}}, "bca"},
+      {2, {{"a", "0.00004"}, {"b", "0.00001"}}, "ab"},  // no four-place rounding
+      {1, {{"九月", "2024年9月5日"}, {"十月", "2024年10月1日"}, {"無", ""}, {"二三", "2023年12月31日"}}, "十月九月二三無"},
+      {1, {{"a", "x"}, {"b", "2024年1月1日"}, {"c", "y"}}, "bca"},
+      {2, {{"a", "1"}}, "a"},
+  };
+  for (const 例& c : 表) {
+    顯示資料 t = 排序表(c.列);
+    排序(t, c.Index, {});
+    EXPECT_EQ(名們(t), QString::fromUtf8(c.結果)) << c.Index << ' ' << c.結果;
+  }
+}
+
+TEST(庫存排序, CategoriesInThePlacedOrderOthersAfterNoneLost) {
+  顯示資料 t = 排序表({{"a", "乙"}, {"b", "甲"}, {"c", "丙"}, {"d", "乙"}, {"e", "丁"}});
+  排序(t, 0, {u"甲"_qs, u"乙"_qs, u"全部種類"_qs});
+  EXPECT_EQ(名們(t), u"badce"_qs);
+}
+
+TEST(庫存排序, RunningAmountsRebuilt) {
+  顯示資料 t;
+  for (auto [價, 量] : {std::pair{"2", "3"}, std::pair{"10", "1"}, std::pair{"0.5", "4"}}) {
+    顯示列 r;
+    r[欄進貨價] = QString::fromUtf8(價);
+    r[欄庫存數量] = QString::fromUtf8(量);
+    t.列.push_back(r);
+  }
+  排序(t, 2, {});
+  EXPECT_EQ(t.列[0][欄累積金額], u"10"_qs);
+  EXPECT_EQ(t.列[1][欄累積金額], u"16"_qs);
+  EXPECT_EQ(t.列[2][欄累積金額], u"18"_qs);
+  EXPECT_EQ(t.花費共計, u"18"_qs);
+}
+
+TEST(庫存匯出, TicksInBoxOrderRowsLastFirstAmountLast) {
+  std::vector<顯示列> 列(2);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 15; ++c) 列[static_cast<size_t>(r)][static_cast<size_t>(c)] = QString::number(r) + u'_' + QString::number(c);
+  欄選項 勾{};
+  EXPECT_EQ(匯出文字(列, 勾), u"累積金額\r\n1_12\r\n0_12\r\n"_qs);
+  勾[11] = 勾[9] = 勾[0] = true;
+  EXPECT_EQ(匯出文字(列, 勾), u"條碼號\t保質期限\t過期提醒\t進貨廠商\t累積金額\r\n"
+                              u"1_0\t1_9\t1_10\t1_14\t1_12\r\n0_0\t0_9\t0_10\t0_14\t0_12\r\n"_qs);
+}
+
 }  // namespace
 }  // namespace stock

@@ -932,5 +932,32 @@ TEST_F(庫存變更測試, RemindersShowTotalsRowsAndQuickRestock) {
   for (int k = 0; k < 16; ++k) EXPECT_FALSE(w.補貨按鈕(k).visible()) << k;
 }
 
+TEST_F(庫存變更測試, SortRedrawsAndExportPutsTheListOnTheClipboard) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  w.排列方式(3).Value = true;  // quantity: the greatest at the bottom
+  EXPECT_EQ(w.顯示表.列[0][欄商品名稱], u"洋芋片"_qs);
+  EXPECT_EQ(w.查詢清單.List(1), u"150"_qs) << "running amounts rebuilt";
+  EXPECT_EQ(w.查詢清單.List(3), u"80"_qs);
+  EXPECT_EQ(w.花費共計.caption(), u"累積金額 : 150"_qs);
+  shoptest::click(w.轉至Excel);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, u"載入完成 提示"_qs);
+  EXPECT_EQ(Clipboard.GetText(), u"累積金額\r\n150\r\n130\r\n80\r\n"_qs);
+  w.讀取檔案.Enabled = true;
+  env.advance(200);
+  EXPECT_FALSE(w.排列方式(3).value()) << "a reload drops the sort";
+
+  // An empty list: the message, the clipboard left alone.
+  寫檔(ds::庫存商品檔, QString());
+  w.讀取檔案.Enabled = true;
+  env.advance(200);
+  Clipboard.SetText(u"留"_qs);
+  shoptest::click(w.轉至Excel);
+  EXPECT_EQ(env.boxes.back().text, u"清單中查無顯示資料無法將記憶載入 Excel 中"_qs);
+  EXPECT_EQ(Clipboard.GetText(), u"留"_qs);
+}
+
 }  // namespace
 }  // namespace stock
