@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "data_store/address_book.h"
@@ -113,6 +115,28 @@ bool 直接出售存檔(const ds_庫存批& 批, const 出售價格& 價);
 // (the highest position among equals, the last position moved into its
 // place) places them. The running amounts and 花費共計 are rebuilt.
 void 排序(顯示資料& 表, int Index, const QStringList& 種類順序);
+
+// ---- Queries -------------------------------------------------------------------------
+// The base a query filters: taken anew from the rows listed only when the
+// kind of query changes (查詢記號 against 底表記號).
+struct 查詢狀態 {
+  QString 查詢記號, 底表記號;
+  std::vector<顯示列> 底表;
+  void 預設() {
+    查詢記號 = QStringLiteral("NO");
+    底表記號 = QStringLiteral("OK");
+  }
+};
+// The rows of the base (taken from 表 when 記號 differs from the last
+// base's) that match, into 表 with fresh running amounts and totals.
+void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號, const std::function<bool(const 顯示列&)>& 符合);
+// The date three combo texts form ("2009年", "5月", "3日"), or none.
+std::optional<platform_Date> 組合日期(const QString& 年, const QString& 月, const QString& 日);
+// A row's date in column 欄 within the bounds (either may be missing);
+// a text that is no date never matches.
+bool 日期在內(const 顯示列& r, int 欄, const std::optional<platform_Date>& 起, const std::optional<platform_Date>& 迄);
+// A row's price within the bounds; a bound of 0 is none.
+bool 金額在內(const 顯示列& r, double 下, double 上);
 
 // ---- Export --------------------------------------------------------------------------
 // The listed rows as spreadsheet text: the ticked boxes' columns in box

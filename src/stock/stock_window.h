@@ -58,6 +58,21 @@ class 庫存管理 : public platform::Form {
   platform::PictureBox 查詢視窗{&選項框, "查詢視窗"};
   platform::Label 花費共計{&查詢視窗, "花費共計"};
   platform::Label 數量共計{&查詢視窗, "數量共計"};
+  platform::CommandButton 返回{&查詢視窗, "返回"};
+  platform::ComboBox 查詢種類{&查詢視窗, "查詢種類"};
+  platform::ComboBox 查詢名稱{&查詢視窗, "查詢名稱"};
+  platform::ControlArray<platform::OptionButton> 選擇廠商{&查詢視窗, "選擇廠商"};
+  platform::ComboBox 查詢廠商{&查詢視窗, "查詢廠商"};
+  platform::ControlArray<platform::TextBox> 上下金額{&查詢視窗, "上下金額"};
+  platform::ControlArray<platform::ComboBox> 查詢期{&查詢視窗, "查詢期"};
+  platform::ControlArray<platform::ComboBox> 查保期{&查詢視窗, "查保期"};
+  platform::ControlArray<platform::Label> 查詢標題{&查詢視窗, "查詢標題"};
+  // Mode buttons and the incremental search, above the lists.
+  platform::CommandButton 快速查詢{&選項框, "快速查詢"};
+  platform::CommandButton 詳細查詢{&選項框, "詳細查詢"};
+  platform::ControlArray<platform::TextBox> 查詢資料{&選項框, "查詢資料"};
+  platform::ControlArray<platform::Label> 查詢資料標籤{&選項框, "查詢資料標籤"};
+  platform::CommandButton 返回二{&庫存清單窗, "返回二"};
 
   // Panels of the reports, hidden by every mode switch.
   platform::PictureBox 列印範圍{this, "列印範圍"};
@@ -261,6 +276,23 @@ class 庫存管理 : public platform::Form {
 
   // ---- Sorting and export (reports_window.cpp) ----------------------------------------
   void 排列方式_Click(int Index);
+
+  // ---- Queries (queries_window.cpp) -----------------------------------------------------
+  void 查詢預設狀態();
+  void 快速查詢_MouseUp();
+  void 詳細查詢_MouseUp();
+  void 載入查詢廠商();
+  void 返回_MouseUp();
+  void 查詢資料_Change(int Index);
+  void 查詢種類_Click();
+  void 查詢名稱_Click();
+  void 查詢廠商_Click();
+  void 上下金額_Change();
+  void 查詢期_Click();
+  void 查保期_Click();
+  void 查詢(const QString& 記號, const std::function<bool(const 顯示列&)>& 符合);
+  void 武裝返回();
+  查詢狀態 查詢基;
   void 轉至Excel_MouseUp();
   void 補貨按鈕_Click(int k);
   void 補貨按鈕_MouseMove(int k);
@@ -279,6 +311,8 @@ class 庫存管理 : public platform::Form {
   void 建立補貨窗();
   void 建立提醒();
   void 建立報表();
+  void 建立查詢();
+  void 連接查詢();
   void 連接報表();
   void 連接提醒();
   void 連接變更();
