@@ -64,13 +64,8 @@ void 庫存管理::排列功能位置() {
   捲軸左右.Width = 捲軸上下.left() - 45;
   // The list fills the panel below its query strip; the close picture keeps
   // to the panel's top right corner.
-  查詢視窗.Width = std::max(600, 選項框.width() - 查詢視窗.left() - 720);
-  庫存清單窗.Move(120, 1200, 選項框.width() - 240, 選項框.height() - 1320);
-  查詢清單.Width = 庫存清單窗.width();
-  查詢清單.Height = 庫存清單窗.height() - 查詢清單.top();
-  庫存顯示鈕.Left = 庫存清單窗.width() - 庫存顯示鈕.width() - 480;
-  列印.Left = 庫存清單窗.width() - 390;
-  轉至Excel.Left = 庫存顯示鈕.left() - 420;
+  查詢視窗.Height = std::max(600, 選項框.height() - 查詢視窗.top() - 120);
+  排列清單窗();
   關閉視窗(0).Left = 選項框.width() - 360;
   // The window's border, drawn anew for its size.
   AutoRedraw = true;
@@ -125,6 +120,17 @@ void 庫存管理::關閉視窗_MouseDown(int Index) {
 void 庫存管理::選項框_MouseMove() {
   提示(QString());
   關閉視窗(0).Picture = 圖("關閉暗");
+}
+
+void 庫存管理::排列清單窗() {
+  // Beside the query panel in the detailed mode, across the panel otherwise.
+  const int 左 = 詳細查詢.tag() == u"1" ? 2880 : 120;
+  庫存清單窗.Move(左, 1200, std::max(1200, 選項框.width() - 左 - 120), std::max(600, 選項框.height() - 1320));
+  查詢清單.Width = 庫存清單窗.width();
+  查詢清單.Height = 庫存清單窗.height() - 查詢清單.top();
+  庫存顯示鈕.Left = 庫存清單窗.width() - 庫存顯示鈕.width() - 480;
+  列印.Left = 庫存清單窗.width() - 390;
+  轉至Excel.Left = 庫存顯示鈕.left() - 420;
 }
 
 void 庫存管理::連接() {

@@ -150,9 +150,7 @@ void 庫存管理::快速查詢_MouseUp() {
   查詢視窗.Visible = false;
   查詢清單.Visible = true;
   選項框.Visible = true;
-  庫存清單窗.Left = 120;
-  庫存清單窗.Width = 11580;
-  查詢清單.Width = 庫存清單窗.width();
+  排列清單窗();
 }
 
 void 庫存管理::詳細查詢_MouseUp() {
@@ -161,9 +159,7 @@ void 庫存管理::詳細查詢_MouseUp() {
   快速查詢.Tag = "0";
   詳細查詢.Tag = "1";
   查詢預設狀態();
-  庫存清單窗.Left = 2880;
-  庫存清單窗.Width = 選項框.width() - 庫存清單窗.left();
-  查詢清單.Width = 庫存清單窗.width();
+  排列清單窗();
   查詢視窗.ZOrder(0);
   查詢視窗.Visible = true;
   查詢清單.Visible = true;

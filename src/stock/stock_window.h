@@ -196,6 +196,7 @@ class 庫存管理 : public platform::Form {
   // ---- Frame (frame.cpp) ----------------------------------------------------------
   void Form_Load();
   void 排列功能位置();
+  void 排列清單窗();
   void 離開視窗_MouseUp();
   void 關閉視窗_MouseDown(int Index);
   void 關閉視窗_MouseMove(int Index);
