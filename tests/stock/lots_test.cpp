@@ -378,5 +378,91 @@ TEST(庫存匯出, TicksInBoxOrderRowsLastFirstAmountLast) {
                               u"1_0\t1_9\t1_10\t1_14\t1_12\r\n0_0\t0_9\t0_10\t0_14\t0_12\r\n"_qs);
 }
 
+// ---- Queries -------------------------------------------------------------------------------
+
+顯示資料 查詢表() {
+  // Rows: category, name, price, quantity, purchase date, production date.
+  const char* 列[][6] = {{"甲", "a", "5", "2", "2024年9月5日", ""},
+                         {"乙", "b", "100", "1", "2024年10月1日", "2024年1月1日"},
+                         {"甲", "c", "200", "3", "x", "2023年5月5日"},
+                         {"甲", "a", "abc", "4", "2024年1月1日", "bad"}};
+  顯示資料 t;
+  int slot = 0;
+  for (auto& r : 列) {
+    顯示列 x;
+    x[欄物品類別] = QString::fromUtf8(r[0]);
+    x[欄商品名稱] = QString::fromUtf8(r[1]);
+    x[欄進貨價] = QString::fromUtf8(r[2]);
+    x[欄庫存數量] = QString::fromUtf8(r[3]);
+    x[欄進貨日期] = QString::fromUtf8(r[4]);
+    x[欄生產日期] = QString::fromUtf8(r[5]);
+    x[欄庫存序號] = QString::number(slot++);
+    t.列.push_back(x);
+  }
+  return t;
+}
+
+QString 序們(const 顯示資料& t) {
+  QString s;
+  for (const 顯示列& r : t.列) s += r[欄庫存序號];
+  return s;
+}
+
+TEST(庫存查詢, OtherKindsNarrowTheSameKindReplacesItsFilter) {
+  顯示資料 t = 查詢表();
+  查詢狀態 q;  // a window just opened: both markers empty
+  auto 類 = [](const char* c) { return [c](const 顯示列& r) { return r[欄物品類別] == QString::fromUtf8(c); }; };
+  auto 名 = [](const char* c) { return [c](const 顯示列& r) { return r[欄商品名稱] == QString::fromUtf8(c); }; };
+  執行查詢(q, t, u"◆"_qs, 類("甲"));
+  EXPECT_EQ(序們(t), u"023"_qs);
+  執行查詢(q, t, u"●"_qs, 名("a"));
+  EXPECT_EQ(序們(t), u"03"_qs);
+  EXPECT_EQ(t.列[1][欄累積金額], u"10"_qs) << "abc counts 0";
+  EXPECT_EQ(t.數量共計, u"6"_qs);
+  執行查詢(q, t, u"●"_qs, 名("c"));
+  EXPECT_EQ(序們(t), u"2"_qs) << "the same kind filters the category result again";
+  執行查詢(q, t, u"◆"_qs, 類("乙"));
+  EXPECT_EQ(序們(t), QString()) << "another kind narrows what is listed";
+  EXPECT_EQ(t.花費共計, u"0"_qs);
+
+  t = 查詢表();
+  q.預設();
+  執行查詢(q, t, u"◆"_qs, 類("甲"));
+  執行查詢(q, t, u"◆"_qs, 類("乙"));
+  EXPECT_EQ(序們(t), u"1"_qs);
+}
+
+TEST(庫存查詢, PriceAndDateRanges) {
+  struct 價 {
+    double 下, 上;
+    const char* 結果;
+  };
+  const 價 價表[] = {{100, 0, "12"}, {0, 100, "013"}, {100, 200, "12"}, {200, 100, ""}, {5, 5, "0"}};
+  for (const 價& c : 價表) {
+    顯示資料 t = 查詢表();
+    查詢狀態 q;
+    執行查詢(q, t, u"▲"_qs, [&](const 顯示列& r) { return 金額在內(r, c.下, c.上); });
+    EXPECT_EQ(序們(t), QString::fromUtf8(c.結果)) << c.下 << ' ' << c.上;
+  }
+  using D = std::optional<platform::Date>;
+  struct 期 {
+    int 欄;
+    D 起, 迄;
+    const char* 結果;
+  };
+  const 期 期表[] = {{欄進貨日期, platform::Date{2024, 9, 5}, std::nullopt, "01"},
+                     {欄進貨日期, std::nullopt, platform::Date{2024, 9, 30}, "03"},
+                     {欄進貨日期, platform::Date{2024, 1, 1}, platform::Date{2024, 9, 5}, "03"},
+                     {欄生產日期, std::nullopt, std::nullopt, "12"}};
+  for (const 期& c : 期表) {
+    顯示資料 t = 查詢表();
+    查詢狀態 q;
+    執行查詢(q, t, u"★"_qs, [&](const 顯示列& r) { return 日期在內(r, c.欄, c.起, c.迄); });
+    EXPECT_EQ(序們(t), QString::fromUtf8(c.結果));
+  }
+  EXPECT_EQ(組合日期(u"2009年"_qs, u"5月"_qs, u"3日"_qs), (platform::Date{2009, 5, 3}));
+  EXPECT_FALSE(組合日期(u"2009年"_qs, u"2月"_qs, u"31日"_qs));
+}
+
 }  // namespace
 }  // namespace stock

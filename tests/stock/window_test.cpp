@@ -959,5 +959,59 @@ TEST_F(庫存變更測試, SortRedrawsAndExportPutsTheListOnTheClipboard) {
   EXPECT_EQ(Clipboard.GetText(), u"留"_qs);
 }
 
+TEST_F(庫存變更測試, DetailedQueriesListResetAndGoBack) {
+  寫檔(ds::庫存商品檔, 四批);
+  寫檔(ds::通訊簿檔, QString());
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  shoptest::click(w.詳細查詢);
+  ASSERT_TRUE(w.查詢視窗.visible());
+  EXPECT_EQ(w.庫存清單窗.left(), 2880);
+  EXPECT_EQ(w.查詢種類.listCount(), 2) << "each category once";
+  EXPECT_EQ(w.查詢種類.List(1), u"零食"_qs);
+  EXPECT_EQ(w.查詢廠商.List(0), u"查無廠商資料"_qs);
+  EXPECT_EQ(w.查詢期(10).text(), QString::number(today().year) + u"年"_qs);
+  EXPECT_FALSE(w.返回二.visible());
+
+  w.查詢種類.ListIndex = 0;  // 飲料
+  EXPECT_EQ(w.顯示筆數, 3);
+  EXPECT_EQ(w.查詢名稱.listCount(), 3) << "one name per lot";
+  EXPECT_TRUE(w.返回二.visible());
+  EXPECT_EQ(w.數量共計.tag(), u"16"_qs);
+  w.查詢名稱.ListIndex = 0;  // 紅茶
+  EXPECT_EQ(w.顯示筆數, 2);
+  EXPECT_EQ(w.花費共計.caption(), u"累積金額 : 140"_qs);
+
+  // The incremental search selects the first row starting with the text.
+  shoptest::typeText(w.查詢資料(1), u"紅"_qs);
+  EXPECT_EQ(w.查詢清單.listIndex(), w.顯示筆數);
+  EXPECT_EQ(w.選定批, 0);
+
+  shoptest::typeText(w.上下金額(0), u"x1"_qs);
+  EXPECT_EQ(w.上下金額(0).text(), u"1"_qs) << "digits only, over the selected 0";
+  w.上下金額(0).Text = u"11"_qs;
+  EXPECT_EQ(w.顯示筆數, 0);
+  shoptest::click(w.返回二);
+  EXPECT_EQ(w.顯示筆數, 4);
+  EXPECT_EQ(w.上下金額(0).text(), u"0"_qs);
+  EXPECT_EQ(w.查詢種類.text(), u"請選擇要查詢的 種類"_qs);
+  EXPECT_FALSE(w.返回二.visible());
+
+  // A date of the combos that is no calendar date runs nothing.
+  w.查詢期(11).Text = u"2月"_qs;
+  w.查詢期(12).Text = u"31日"_qs;
+  w.查詢期.onClick(12);
+  EXPECT_EQ(w.顯示筆數, 4);
+  w.查詢期(10).Text = u"2024年"_qs;
+  w.查詢期(11).Text = u"1月"_qs;
+  w.查詢期(12).Text = u"2日"_qs;
+  w.查詢期.onClick(12);
+  EXPECT_EQ(w.顯示筆數, 4) << "bought on or after 2024年1月2日";
+  w.查詢期(10).Text = u"2024年"_qs;
+  w.查詢期(12).Text = u"3日"_qs;
+  w.查詢期.onClick(12);
+  EXPECT_EQ(w.顯示筆數, 0);
+}
+
 }  // namespace
 }  // namespace stock
