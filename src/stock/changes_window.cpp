@@ -209,6 +209,7 @@ void 庫存管理::確定補數_Click() {
   const bool 加 = 捕貨方式(0).value();
   if (!加 && !捕貨方式(1).value()) return;
   const int 序號 = static_cast<int>(Val(補貨窗.tag()));
+  確定補數.Tag = 快選種類.listIndex() >= 0 ? 快選種類.List(快選種類.listIndex()) : QString();
   // One press adds once.
   確定補數.Enabled = false;
   補貨窗.Visible = false;

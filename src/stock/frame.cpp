@@ -125,7 +125,11 @@ void 庫存管理::選項框_MouseMove() {
 void 庫存管理::排列清單窗() {
   // Beside the query panel in the detailed mode, across the panel otherwise.
   const int 左 = 詳細查詢.tag() == u"1" ? 2880 : 120;
-  庫存清單窗.Move(左, 1200, std::max(1200, 選項框.width() - 左 - 120), std::max(600, 選項框.height() - 1320));
+  const int 寬 = std::max(1200, 選項框.width() - 左 - 120);
+  種類清單窗.Move(左, 1200, 3615, 2535);
+  名稱清單窗.Move(左 + 3615 + 135, 1200, std::max(600, 寬 - 3615 - 135), 2535);
+  快選名稱.Width = 名稱清單窗.width();
+  庫存清單窗.Move(左, 3840, 寬, std::max(600, 選項框.height() - 3960));
   查詢清單.Width = 庫存清單窗.width();
   查詢清單.Height = 庫存清單窗.height() - 查詢清單.top();
   庫存顯示鈕.Left = 庫存清單窗.width() - 庫存顯示鈕.width() - 480;
@@ -166,6 +170,7 @@ void 庫存管理::連接() {
   連接提醒();
   連接報表();
   連接查詢();
+  連接快選();
 }
 
 }  // namespace stock

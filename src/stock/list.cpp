@@ -50,6 +50,7 @@ void 庫存管理::讀取檔案_Timer() {
     起點 = p.後批序號;
   }
   if (ds::庫存商品筆數 > 0) 庫存分析.Enabled = true;
+  寫入現有種類(種類排法(0).value() && ds::庫存商品筆數 > 0 ? 0 : 1);
   // The stocktaking sheet's categories, once per opening: every category
   // in slot order of its first lot, then all of them. Choosing the text
   // here previews nothing (the sheet has no handler of it yet).

@@ -116,6 +116,21 @@ bool 直接出售存檔(const ds_庫存批& 批, const 出售價格& 價);
 // place) places them. The running amounts and 花費共計 are rebuilt.
 void 排序(顯示資料& 表, int Index, const QStringList& 種類順序);
 
+// ---- Quick-select lists ----------------------------------------------------------------
+// The distinct barcodes (條碼模式) or categories of the lots, one entry per
+// text ignoring letter case (the first met), ascending; empty texts none.
+QStringList 快選種類項目(bool 條碼模式);
+// The name list of the lots whose barcode (or category) is 選項: the
+// header line first, then one aligned line per lot (名稱, 規格, 日期,
+// 進價額, 數量, the key column first under 排法 1 to 3), ordered by 排法
+// (0 slot order, 1 production date as days, 2 price, 3 quantity), ties in
+// slot order. 序號 holds each line's slot (-1 for the header).
+struct 名稱清單 {
+  QStringList 行;
+  std::vector<int> 序號;
+};
+名稱清單 快選名稱行(const QString& 選項, bool 條碼模式, int 排法);
+
 // ---- Queries -------------------------------------------------------------------------
 // The base a query filters: taken anew from the rows listed only when the
 // kind of query changes (查詢記號 against 底表記號).

@@ -46,6 +46,14 @@ class 庫存管理 : public platform::Form {
   // ---- List panel -------------------------------------------------------------
   platform::PictureBox 選項框{this, "選項框"};
   platform::PictureBox 庫存清單窗{&選項框, "庫存清單窗"};
+  // Quick-select lists above the lot list.
+  platform::PictureBox 種類清單窗{&選項框, "種類清單窗"};
+  platform::ControlArray<platform::OptionButton> 種類排法{&種類清單窗, "種類排法"};
+  platform::ListBox 快選種類{&種類清單窗, "快選種類"};
+  platform::PictureBox 名稱清單窗{&選項框, "名稱清單窗"};
+  platform::ControlArray<platform::OptionButton> 名稱排法{&名稱清單窗, "名稱排法"};
+  platform::ListBox 快選名稱{&名稱清單窗, "快選名稱"};
+  platform::ControlArray<platform::Label> 排法標籤{&選項框, "排法標籤"};
   platform::ControlArray<platform::CheckBox> 顯示選項{&庫存清單窗, "顯示選項"};
   platform::ListBox 查詢清單{&庫存清單窗, "查詢清單"};
   platform::CommandButton 庫存顯示鈕{&庫存清單窗, "庫存顯示鈕"};
@@ -279,6 +287,9 @@ class 庫存管理 : public platform::Form {
   void 排列方式_Click(int Index);
 
   // ---- Queries (queries_window.cpp) -----------------------------------------------------
+  void 寫入現有種類(int 模式);
+  void 寫入現有規格();
+  void 快選名稱_Click();
   void 查詢預設狀態();
   void 快速查詢_MouseUp();
   void 詳細查詢_MouseUp();
@@ -313,6 +324,8 @@ class 庫存管理 : public platform::Form {
   void 建立提醒();
   void 建立報表();
   void 建立查詢();
+  void 建立快選();
+  void 連接快選();
   void 連接查詢();
   void 連接報表();
   void 連接提醒();
