@@ -464,5 +464,47 @@ TEST(庫存查詢, PriceAndDateRanges) {
   EXPECT_FALSE(組合日期(u"2009年"_qs, u"2月"_qs, u"31日"_qs));
 }
 
+// ---- Quick-select lists ---------------------------------------------------------------------
+
+TEST(庫存快選, CategoriesOncePerTextIgnoringCaseAscending) {
+  放入({提醒批("a", "1"), 提醒批("b", "1"), 提醒批("c", "1"), 提醒批("d", "1")});
+  const char* 類[] = {"b", "A", "a", ""};
+  for (int i = 0; i < 4; ++i) ds::庫存商品表[i].物品類別 = QString::fromUtf8(類[i]);
+  EXPECT_EQ(快選種類項目(false), (QStringList{u"A"_qs, u"b"_qs}));
+  EXPECT_TRUE(快選種類項目(true).isEmpty()) << "no barcode, no entry";
+}
+
+TEST(庫存快選, NameListOrdersAndAlignsWithoutLimits) {
+  struct 例 {
+    int 排法;
+    std::vector<int> 序號;
+    const char* 首行;
+  };
+  放入({提醒批("乙", "5", "3", "2024年10月1日"), 提醒批("甲", "2", "3", "2024年9月5日"), 提醒批("丙", "9", "1", ""),
+        提醒批("丁", "2", "7", "2024年9月5日")});
+  ds::庫存商品表[2].物品類別 = u"別"_qs;
+  const 例 表[] = {{0, {-1, 0, 1, 3}, "名稱  規格  日期           進價額  數量  "},
+                   {1, {-1, 1, 3, 0}, "日期           名稱  規格  進價額  數量  "},
+                   {2, {-1, 0, 1, 3}, "進價額  名稱  規格  日期           數量  "},
+                   {3, {-1, 1, 3, 0}, "數量  名稱  規格  日期           進價額  "}};
+  for (const 例& c : 表) {
+    const 名稱清單 n = 快選名稱行(u"類"_qs, false, c.排法);
+    EXPECT_EQ(n.序號, c.序號) << c.排法;
+    EXPECT_EQ(n.行[0], QString::fromUtf8(c.首行)) << c.排法;
+  }
+  // Each cell filled to its column's widest code-page-950 length + 2, the
+  // last column too.
+  EXPECT_EQ(快選名稱行(u"類"_qs, false, 1).行[1],
+            u"2024年9月5日"_qs + QString(3, u' ') + u"甲"_qs + QString(4 + 6, u' ') + u"3"_qs + QString(7, u' ') + u"2"_qs +
+                QString(5, u' '));
+  // More than 1,500 lots and a cell beyond 255 bytes are listed whole.
+  ds::庫存商品筆數 = 0;
+  for (int i = 0; i < 1600; ++i) ds::庫存商品表[ds::庫存商品筆數++] = 提醒批("名", "1");
+  ds::庫存商品表[0].商品名稱 = QString(300, u'長');
+  const 名稱清單 n = 快選名稱行(u"類"_qs, false, 0);
+  EXPECT_EQ(n.行.size(), 1601);
+  EXPECT_TRUE(n.行[1].startsWith(QString(300, u'長') + u"  "_qs));
+}
+
 }  // namespace
 }  // namespace stock

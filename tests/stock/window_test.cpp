@@ -1013,5 +1013,33 @@ TEST_F(庫存變更測試, DetailedQueriesListResetAndGoBack) {
   EXPECT_EQ(w.顯示筆數, 0);
 }
 
+TEST_F(庫存變更測試, QuickListsChooseALotAndComeBackAfterARestock) {
+  寫檔(ds::庫存商品檔, 四批);
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  ASSERT_EQ(w.快選種類.listCount(), 2);
+  EXPECT_EQ(w.快選名稱.listCount(), 0);
+  w.快選種類.ListIndex = 0;  // 零食 or 飲料, in the list's own order
+  const QString 類 = w.快選種類.List(0);
+  const int 批數 = 類 == u"飲料"_qs ? 3 : 1;
+  ASSERT_EQ(w.快選名稱.listCount(), 批數 + 1);
+  w.快選名稱.ListIndex = 0;
+  EXPECT_EQ(w.操縱說明1.caption(), u"說明狀況無法修改"_qs);
+  EXPECT_FALSE(w.刪除.enabled());
+  w.快選名稱.ListIndex = 1;
+  EXPECT_TRUE(w.刪除.enabled());
+  const int 槽 = w.選定批;
+  EXPECT_EQ(std::as_const(ds::庫存商品表)[槽].物品類別, 類);
+  w.快選名稱.onMouseUp(vbLeftButton, 0, 200, 200);
+  ASSERT_TRUE(w.補貨窗.visible());
+  w.捕貨方式(0).Value = true;
+  w.補貨數量.Text = u"1"_qs;
+  shoptest::click(w.確定補數);
+  env.advance(400);
+  ASSERT_GE(w.快選種類.listIndex(), 0) << "the category is chosen again after the reload";
+  EXPECT_EQ(w.快選種類.List(w.快選種類.listIndex()), 類);
+  EXPECT_EQ(w.快選名稱.listCount(), 批數 + 1);
+}
+
 }  // namespace
 }  // namespace stock
