@@ -607,8 +607,13 @@ Result FileTransaction::commit(bool* committed) {
     int err = syncFd(fd);
     if (::close(fd) != 0 && !err) err = errno;
     if (err) {
-      open.erase(open.begin(), std::find_if(open.begin(), open.end(), [fd](const auto& f) { return f.first == fd; }) + 1);
-      return fail(QStringLiteral("寫入失敗 "), full, err);
+      // Copies: clang 14 cannot capture a structured binding, and the erase
+      // below takes the element they name.
+      const int closedFd = fd;
+      const QString failed = full;
+      open.erase(open.begin(), std::find_if(open.begin(), open.end(),
+                                            [closedFd](const auto& f) { return f.first == closedFd; }) + 1);
+      return fail(QStringLiteral("寫入失敗 "), failed, err);
     }
     step("temporary");
   }
