@@ -152,7 +152,6 @@ void 庫存管理::連接() {
   拖曳.可拖曳 = [this](int Button) { return Button == vbLeftButton && windowState() == 0; };
   讀取檔案.onTimer = [this] { 讀取檔案_Timer(); };
   恢復預設.onTimer = [this] { 恢復預設_Timer(); };
-  // The reminder tables come with the reports: the timer only switches off.
 
   關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗_MouseDown(i); };
   關閉視窗.onMouseMove = [this](int i, int, int, int, int) { 關閉視窗_MouseMove(i); };
@@ -171,6 +170,9 @@ void 庫存管理::連接() {
   連接報表();
   連接查詢();
   連接快選();
+  庫存分析.onClick = [this] { 庫存分析_Click(); };
+  分析年.onClick = [this] { 庫存分析_Click(); };
+  年庫存窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(5).Picture = 圖("關閉暗"); };
 }
 
 }  // namespace stock

@@ -153,6 +153,17 @@ bool 日期在內(const 顯示列& r, int 欄, const std::optional<platform_Date
 // A row's price within the bounds; a bound of 0 is none.
 bool 金額在內(const 顯示列& r, double 下, double 上);
 
+// ---- Yearly analysis ---------------------------------------------------------------------
+struct 年分析資料 {
+  std::array<double, 13> 數量{}, 金額{};  // months 1 to 12; 0 holds the year totals
+  std::array<int, 13> 柱高{};              // bar heights in twips (1875 the greatest month)
+};
+// The lots bought in the year (進貨日期 a date of that year), by month: the
+// quantity on hand and its amount at purchase price, each to four decimal
+// places; bars relative to the greatest month.
+年分析資料 年分析(int 年);
+inline constexpr int 柱最高 = 1875;
+
 // ---- Export --------------------------------------------------------------------------
 // The listed rows as spreadsheet text: the ticked boxes' columns in box
 // order (box 9 gives the shelf life and the reminder), 累積金額 last; rows

@@ -17,7 +17,7 @@ const QString k請先種類 = QStringLiteral("請先選擇   種類↑");
 const QString k請選廠商 = QStringLiteral("請選擇要查詢的 廠商");
 constexpr int k首年 = 2005;
 
-FontSpec 字(double size, bool bold = false) {
+FontSpec 字體(double size, bool bold = false) {
   FontSpec f;
   f.size = size;
   f.bold = bold;
@@ -58,7 +58,7 @@ void 庫存管理::建立查詢() {
     l.Move(105, t.上, 2535, 225);
     l.Caption = QString::fromUtf8(t.文字);
     l.BackStyle = 0;
-    l.Font = 字(9.75, true);
+    l.Font = 字體(9.75, true);
   }
   查詢種類.Move(105, 840, 2535, 315);
   查詢名稱.Move(105, 1470, 2535, 315);
@@ -76,7 +76,7 @@ void 庫存管理::建立查詢() {
     t.Move(630, 3090 + 300 * i, 945, 240);
     t.Text = QStringLiteral("0");
     t.Alignment = 2;
-    t.Font = 字(12, true);
+    t.Font = 字體(12, true);
   }
   const int 本年 = today().year;
   for (ControlArray<ComboBox>* a : {&查詢期, &查保期}) {

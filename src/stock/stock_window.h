@@ -87,6 +87,17 @@ class 庫存管理 : public platform::Form {
   platform::ComboBox 盤點種類{&列印範圍, "盤點種類"};  // the stocktaking sheet's categories
   platform::PictureBox 列印設定窗{this, "列印設定窗"};
   platform::PictureBox 年庫存窗{this, "年庫存窗"};
+  platform::ComboBox 分析年{&年庫存窗, "分析年"};
+  platform::Label 計量標籤{&年庫存窗, "計量標籤"};
+  platform::PictureBox Picture1{&年庫存窗, "Picture1"};
+  platform::Image 色階圖{&Picture1, "色階圖"};
+  platform::ControlArray<platform::Label> 字{&Picture1, "字"};
+  platform::ControlArray<platform::Shape> 中間{&Picture1, "中間"};
+  platform::ControlArray<platform::Shape> 收入劑量{&Picture1, "收入劑量"};
+  platform::ControlArray<platform::Shape> 底座{&Picture1, "底座"};
+  platform::ControlArray<platform::Label> 月收入{&Picture1, "月收入"};
+  platform::ControlArray<platform::Label> 月數量{&Picture1, "月數量"};
+  platform::ControlArray<platform::Label> 年標題{&Picture1, "年標題"};
   platform::PictureBox 補貨窗{this, "補貨窗"};
   platform::ControlArray<platform::OptionButton> 捕貨方式{&補貨窗, "捕貨方式"};
   platform::Image 關閉窗{&補貨窗, "關閉窗"};
@@ -285,6 +296,8 @@ class 庫存管理 : public platform::Form {
 
   // ---- Sorting and export (reports_window.cpp) ----------------------------------------
   void 排列方式_Click(int Index);
+  void 庫存分析_Click();
+  void 建立年分析();
 
   // ---- Queries (queries_window.cpp) -----------------------------------------------------
   void 寫入現有種類(int 模式);

@@ -506,5 +506,31 @@ TEST(庫存快選, NameListOrdersAndAlignsWithoutLimits) {
   EXPECT_TRUE(n.行[1].startsWith(QString(300, u'長') + u"  "_qs));
 }
 
+// ---- Yearly analysis ---------------------------------------------------------------------------
+
+TEST(庫存年分析, MonthSumsTotalsAndBars) {
+  auto 批 = [](const char* 日, const char* 價, const char* 量) {
+    ds::庫存批 b = 提醒批("名", 量, 價);
+    b.進貨日期 = QString::fromUtf8(日);
+    return b;
+  };
+  放入({批("2024年3月1日", "10", "3"), 批("2024年3月9日", "2.5", "4"), 批("2024年5月2日", "20", "1"),
+        批("2024年7月2日", "5", "0"), 批("", "9", "9"), 批("2023年3月1日", "9", "9"), 批("2024/3/1", "9", "9"),
+        批("2024年8月1日", "0.00001", "1")});
+  const 年分析資料 r = 年分析(2024);
+  EXPECT_EQ(r.數量[3], 7);
+  EXPECT_EQ(r.金額[3], 40);
+  EXPECT_EQ(r.金額[5], 20);
+  EXPECT_EQ(r.數量[7], 0);
+  EXPECT_EQ(r.數量[0], 9);
+  EXPECT_EQ(r.金額[0], 60);
+  EXPECT_EQ(r.柱高[3], 1875);
+  EXPECT_EQ(r.柱高[5], 938) << "1875 / 2, the half to the even number";
+  EXPECT_EQ(r.柱高[8], 0) << "below four places";
+  EXPECT_EQ(r.柱高[1], 0);
+  const 年分析資料 空 = 年分析(0);
+  for (int m = 0; m <= 12; ++m) EXPECT_EQ(空.柱高[static_cast<size_t>(m)], 0);
+}
+
 }  // namespace
 }  // namespace stock

@@ -1041,5 +1041,23 @@ TEST_F(庫存變更測試, QuickListsChooseALotAndComeBackAfterARestock) {
   EXPECT_EQ(w.快選名稱.listCount(), 批數 + 1);
 }
 
+TEST_F(庫存變更測試, YearlyChartListsYearsAndShowsTheChosenYear) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  ASSERT_TRUE(w.庫存分析.enabled());
+  shoptest::click(w.庫存分析);
+  ASSERT_TRUE(w.年庫存窗.visible());
+  EXPECT_EQ(w.分析年.List(0), u"2007年"_qs);
+  EXPECT_EQ(w.分析年.text(), QString::number(today().year) + u"年"_qs);
+  w.分析年.Text = u"2024年"_qs;
+  w.分析年.onClick();
+  EXPECT_EQ(w.月數量(1).caption(), u"15"_qs);
+  EXPECT_EQ(w.月收入(1).caption(), u"150"_qs);
+  EXPECT_EQ(w.月收入(0).caption(), u"150"_qs);
+  EXPECT_EQ(w.收入劑量(1).top(), 2235 - 1875);
+  EXPECT_EQ(w.收入劑量(2).top(), 2235);
+  EXPECT_EQ(w.中間(2).height(), 0);
+}
+
 }  // namespace
 }  // namespace stock
