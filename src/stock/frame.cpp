@@ -124,17 +124,29 @@ void 庫存管理::選項框_MouseMove() {
 
 void 庫存管理::排列清單窗() {
   // Beside the query panel in the detailed mode, across the panel otherwise.
-  const int 左 = 詳細查詢.tag() == u"1" ? 2880 : 120;
-  const int 寬 = std::max(1200, 選項框.width() - 左 - 120);
+  const bool 詳細 = 詳細查詢.tag() == u"1";
+  const int 左 = 詳細 ? 2880 : 0;
+  // The right splitter stands at the panel's edge; the lower one at the
+  // panel's foot.
+  const int 寬 = std::max(1200, 選項框.width() - 左 - 135);
+  const int 底 = std::max(4500, 選項框.height() - 105);
   種類清單窗.Move(左, 1200, 3615, 2535);
-  名稱清單窗.Move(左 + 3615 + 135, 1200, std::max(600, 寬 - 3615 - 135), 2535);
+  寬調整A.Move(左 + 3600, 1200, 135, 2535);
+  名稱清單窗.Move(左 + 3720, 1200, std::max(600, 寬 - 3720), 2535);
+  寬調整B.Move(左 + 寬, 1200, 135, 底 - 1200);
+  高調整A.Move(左, 3720, 寬, 105);
+  庫存清單窗.Move(左, 3840, 寬, 底 - 3840);
+  高調整B.Move(左, 底, 寬, 105);
+  快選種類.Height = 種類清單窗.height() - 360;
+  快選名稱.Height = 名稱清單窗.height() - 360;
   快選名稱.Width = 名稱清單窗.width();
-  庫存清單窗.Move(左, 3840, 寬, std::max(600, 選項框.height() - 3960));
+  for (PictureBox* p : {&寬調整A, &寬調整B, &高調整A, &高調整B}) p->Visible = !詳細;
   查詢清單.Width = 庫存清單窗.width();
   查詢清單.Height = 庫存清單窗.height() - 查詢清單.top();
   庫存顯示鈕.Left = 庫存清單窗.width() - 庫存顯示鈕.width() - 480;
   列印.Left = 庫存清單窗.width() - 390;
   轉至Excel.Left = 庫存顯示鈕.left() - 420;
+  if (!詳細) 調整清單窗();
 }
 
 void 庫存管理::連接() {
@@ -170,6 +182,7 @@ void 庫存管理::連接() {
   連接報表();
   連接查詢();
   連接快選();
+  連接分隔();
   庫存分析.onClick = [this] { 庫存分析_Click(); };
   分析年.onClick = [this] { 庫存分析_Click(); };
   年庫存窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(5).Picture = 圖("關閉暗"); };

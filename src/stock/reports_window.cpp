@@ -54,6 +54,16 @@ void 庫存管理::轉至Excel_MouseUp() {
 void 庫存管理::連接報表() {
   排列方式.onClick = [this](int i) { 排列方式_Click(i); };
   Excel鈕.放開 = [this] { 轉至Excel_MouseUp(); };
+  // The list prints through the shared list-printing page (subject 8).
+  列印.onClick = [this] {
+    if (!列印.enabled()) return;
+    數字框.Visible = false;
+    if (Form* p = openWindow(QStringLiteral("P_列印"))) {
+      p->Show();
+      p->ZOrder(0);
+      p->Tag = QStringLiteral("8");
+    }
+  };
 }
 
 }  // namespace stock

@@ -54,6 +54,12 @@ class 庫存管理 : public platform::Form {
   platform::ControlArray<platform::OptionButton> 名稱排法{&名稱清單窗, "名稱排法"};
   platform::ListBox 快選名稱{&名稱清單窗, "快選名稱"};
   platform::ControlArray<platform::Label> 排法標籤{&選項框, "排法標籤"};
+  // Splitter bars between and beside the lists.
+  platform::PictureBox 寬調整A{&選項框, "寬調整A"};
+  platform::PictureBox 寬調整B{&選項框, "寬調整B"};
+  platform::PictureBox 高調整A{&選項框, "高調整A"};
+  platform::PictureBox 高調整B{&選項框, "高調整B"};
+  float 分隔起點 = 0;
   platform::ControlArray<platform::CheckBox> 顯示選項{&庫存清單窗, "顯示選項"};
   platform::ListBox 查詢清單{&庫存清單窗, "查詢清單"};
   platform::CommandButton 庫存顯示鈕{&庫存清單窗, "庫存顯示鈕"};
@@ -338,6 +344,10 @@ class 庫存管理 : public platform::Form {
   void 建立報表();
   void 建立查詢();
   void 建立快選();
+  void 調整清單窗();
+  void 分隔拖曳(platform::PictureBox& 條, int 指標);
+  void 分隔放開(platform::PictureBox& 條);
+  void 連接分隔();
   void 連接快選();
   void 連接查詢();
   void 連接報表();

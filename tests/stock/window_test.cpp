@@ -1059,5 +1059,50 @@ TEST_F(庫存變更測試, YearlyChartListsYearsAndShowsTheChosenYear) {
   EXPECT_EQ(w.中間(2).height(), 0);
 }
 
+TEST_F(庫存變更測試, Entry14AppliesOnlyWhereItFitsAndAReleaseSavesIt) {
+  寫檔(ds::庫存商品檔, 三批);
+  struct 例 {
+    const char* 項;
+    bool 套用A;
+  };
+  const 例 表[] = {{"", false}, {"3720 8160 3600 11760", false}, {"3720  8160 3600 11760", false},
+                   {"4000 8160 4000 11760", false}, {"4200 8160 5000 11760", true}, {"99999 8160 99999 11760", false}};
+  for (const 例& c : 表) {
+    SCOPED_TRACE(c.項);
+    ds::設定值[14] = QString::fromUtf8(c.項);
+    庫存管理& w = 開啟();
+    w.功能選項(0).Value = true;
+    EXPECT_EQ(w.寬調整A.left() == 5000, c.套用A);
+    EXPECT_EQ(w.高調整A.top() == 4200, c.套用A);
+    EXPECT_GT(w.庫存清單窗.height(), 0);
+    EXPECT_LE(w.寬調整B.left() + w.寬調整B.width(), w.選項框.width());
+    unloadAll();
+  }
+  ds::設定值[14] = QString();
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  const int 名寬 = w.名稱清單窗.width(), B左 = w.寬調整B.left();
+  EXPECT_EQ(w.寬調整A.left(), 3600);
+  w.寬調整B.onMouseDown(vbLeftButton, 0, 60, 100);
+  w.寬調整B.onMouseMove(vbLeftButton, 0, -940, 100);
+  EXPECT_EQ(w.寬調整B.left(), B左 - 1000);
+  EXPECT_EQ(w.名稱清單窗.width(), 名寬 - 1000);
+  EXPECT_EQ(w.庫存清單窗.width(), B左 - 1000);
+  w.寬調整A.onMouseDown(vbLeftButton, 0, 60, 100);
+  w.寬調整A.onMouseMove(vbLeftButton, 0, 560, 100);
+  EXPECT_EQ(w.寬調整A.left(), 4100);
+  EXPECT_EQ(w.名稱清單窗.left(), 4235);
+  EXPECT_EQ(w.名稱清單窗.width(), 名寬 - 1000) << "the name list moves with the bar";
+  EXPECT_EQ(w.寬調整B.left(), 4235 + 名寬 - 1000);
+  w.寬調整A.onMouseMove(vbRightButton, 0, 3060, 100);
+  EXPECT_EQ(w.寬調整A.left(), 4100) << "only the left button drags";
+  w.高調整A.onMouseDown(vbLeftButton, 0, 0, 50);
+  w.高調整A.onMouseMove(vbLeftButton, 0, 0, -5000);
+  EXPECT_EQ(w.高調整A.top(), 2400);
+  w.高調整A.onMouseUp(vbLeftButton, 0, 0, 0);
+  EXPECT_EQ(ds::設定值[14], u"2400 "_qs + QString::number(w.高調整B.top()) + u" 4100 "_qs + QString::number(4235 + 名寬 - 1000));
+  EXPECT_TRUE(讀檔(ds::設定資料檔).contains(ds::設定值[14]));
+}
+
 }  // namespace
 }  // namespace stock
