@@ -302,6 +302,8 @@ void 庫存管理::連接查詢() {
     上下金額(i).SelLength = static_cast<int>(上下金額(i).text().size());
   };
   查詢資料.onChange = [this](int i) { 查詢資料_Change(i); };
+  // The pad edits a bound; each edit runs the price query.
+  上下金額.onClick = [this](int i) { 鍵盤.開啟(i + 4, 1920, 4200); };
 }
 
 }  // namespace stock
