@@ -8,8 +8,12 @@
 
 namespace ui_common {
 
-自動排列::自動排列(QStringList 表頭) : 表頭_(std::move(表頭)), 欄寬_(表頭_.size(), 0) {
-  for (int c = 0; c < 表頭_.size(); ++c) 欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
+自動排列::自動排列(QStringList 表頭, bool 末欄不填)
+    : 表頭_(std::move(表頭)), 末欄不填_(末欄不填), 欄寬_(表頭_.size(), 0) {
+  for (int c = 0; c < 表頭_.size(); ++c) {
+    欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
+    if (!表頭_[c].isEmpty()) 末欄_ = c;
+  }
 }
 
 void 自動排列::加入(const QStringList& 列) {
@@ -42,6 +46,7 @@ QString 自動排列::行(int r) const {
     // The byte lengths of the data rows were measured when they were added.
     const int b = r < 0 ? platform::cp950::byteLength(cells[c]) : 長_[static_cast<size_t>(r) * 欄數 + k];
     s += cells[c];
+    if (末欄不填_ && c == 末欄_) break;
     s.resize(s.size() + 欄寬_[k] + 2 - b, u' ');
   }
   return s;
