@@ -22,6 +22,7 @@
 namespace {
 
 using namespace data_store;
+using goods_catalogue::出售設定;
 
 shoptest::TestEnv* g_env = nullptr;
 

@@ -13,6 +13,8 @@
 #include "platform/core/files.h"
 #include "support/harness.h"
 
+using goods_catalogue::出售設定;
+
 namespace goods_test {
 
 namespace ds = data_store;
