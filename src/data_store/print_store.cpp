@@ -2,6 +2,7 @@
 
 #include "data_store/internal.h"
 #include "data_store/repair.h"
+#include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"
@@ -125,7 +126,7 @@ bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
   return 附加檔案(列印記錄檔, w.take());
 }
 
-bool 儲存列印排列(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄) {
+bool 列印排列改寫(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄, 檔案改寫& 改寫) {
   if (列印記錄狀態.損壞) {
     detail::拒絕損壞檔(列印記錄檔);
     return false;
@@ -160,7 +161,42 @@ bool 儲存列印排列(int 排列編號, const std::vector<std::array<QString, 
   // records beyond the capacity follow as they were.
   w.rawBytes(labels.bytes());
   w.rawBytes(列印記錄狀態.尾段);
-  return 寫入檔案({列印記錄檔, w.take(), QString()});
+  改寫 = {列印記錄檔, w.take(), QString()};
+  return true;
+}
+
+bool 儲存列印排列(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄) {
+  檔案改寫 改寫;
+  return 列印排列改寫(排列編號, 記錄, 改寫) && 寫入檔案(改寫);
+}
+
+bool 儲存列印記憶() {
+  設定值[設定項::列印記憶字串] = 列印記憶字串();
+  return 儲存設定資料();
+}
+
+bool 儲存列印排列及記憶(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄, int 記憶槽) {
+  檔案改寫 排列;
+  if (記憶槽 < 0 || 記憶槽 >= static_cast<int>(列印記憶.size())) return false;
+  if (!列印排列改寫(排列編號, 記錄, 排列)) return false;
+  const std::array<QString, 6> 舊記憶 = 列印記憶;
+  const QString 舊設定 = 設定值[設定項::列印記憶字串];
+  // 列印記憶 is "" until the settings are read; a save gives every slot a
+  // number, as the start-up does.
+  for (QString& m : 列印記憶)
+    if (m.isEmpty()) m = QStringLiteral("0");
+  列印記憶[static_cast<size_t>(記憶槽)] = QString::number(排列編號);
+  設定值[設定項::列印記憶字串] = 列印記憶字串();
+  檔案交易 交易;
+  交易.改寫(排列);
+  交易.改寫(設定資料改寫());
+  if (!交易.提交(QStringLiteral("列印排列沒有儲存。"))) {
+    列印記憶 = 舊記憶;
+    設定值[設定項::列印記憶字串] = 舊設定;
+    return false;
+  }
+  讀取列印記錄();
+  return true;
 }
 
 }  // namespace data_store

@@ -23,5 +23,20 @@ bool 增加列印記錄(const std::array<QString, 17>& 欄位);
 // capacity, a damaged file, a failed write). The caller reloads the table
 // with 讀取列印記錄, as after 刪除列印記錄 and 增加列印記錄.
 bool 儲存列印排列(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄);
+// The new content of 列印記錄.zip for that save, built and checked as
+// above (false, with the message, when it cannot be stored).
+bool 列印排列改寫(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄, 檔案改寫& 改寫);
+
+// Settings entry 17 = 列印記憶 joined by blanks, and the settings file
+// written: what a designer does after it loaded an arrangement.
+bool 儲存列印記憶();
+
+// A designer's save of arrangement n together with its memory: the
+// arrangement file (as 儲存列印排列) and the settings file with 列印記憶(槽)
+// = n in entry 17 are stored as one action (both or neither, 檔案交易).
+// On success 列印記錄表 is reloaded and 列印記憶(槽) holds n; on failure
+// (told to the user) the files, the table, 列印記憶 and the settings entry
+// are as they were.
+bool 儲存列印排列及記憶(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄, int 記憶槽);
 
 }  // namespace data_store

@@ -14,10 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "goods_catalogue/designer.h"
 #include "platform/windows/windows.h"
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
+#include "ui_common/picture_button.h"
+#include "ui_common/window_frame.h"
 
 namespace goods_catalogue {
 
@@ -168,15 +171,24 @@ class 出售設定 : public platform::Form {
   platform::ControlArray<platform::OptionButton> 售完資料選擇{&Frame2, "售完資料選擇"};
   platform::CommandButton 出售自動檢測{&出貨設定窗, "出售自動檢測"};
 
-  // ---- The delivery-note designer's page (its own behaviour comes later) ----
+  // ---- The delivery-note designer's page (designer.h) ----
   platform::PictureBox 列印範圍{this, "列印範圍"};
   platform::PictureBox 顯示設定窗{&列印範圍, "顯示設定窗"};
   platform::ControlArray<platform::CheckBox> 列印顯項{&顯示設定窗, "列印顯項"};
   platform::VScrollBar 捲軸上下{this, "捲軸上下"};
   platform::HScrollBar 捲軸左右{this, "捲軸左右"};
+  出貨單設計頁 設計{*this};
 
   // The close pictures of the panels (members in several panels).
   platform::ControlArray<platform::Image> 關閉視窗{this, "關閉視窗"};
+
+  // The frame parts of the window kit on the window's own controls: the
+  // frame buttons with this window's character 2 of the stored window state,
+  // the hint strip, dragging by the free surface, the close pictures.
+  ui_common::視窗框架 框架{{*this, 關閉區域, &離開視窗, 放大視窗, 縮小視窗, &最大化設定}, 2};
+  ui_common::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
+  ui_common::表面拖曳 拖曳{*this, *this};
+  ui_common::圖片按鈕組 關閉鈕{關閉視窗, ui_common::按鈕外觀::圖庫(QStringLiteral("關閉"))};
 
   // The calculator pad, over everything.
   platform::PictureBox 數字框{this, "數字框"};
@@ -199,8 +211,6 @@ class 出售設定 : public platform::Form {
   void 繪製增加窗();
   void 繪製清單窗();
   void 離開();
-  void 切換最大化();
-  void 最大化設定_Timer();
   void 關閉視窗_MouseUp(int Index);
 
   void 讀取檔案_Timer();
@@ -263,8 +273,6 @@ class 出售設定 : public platform::Form {
   void 設提示(const QString& s) { 操縱說明1.Caption = s; }
   bool 儲存中_ = false;
   bool 顯項還原中_ = false;
-  bool 已離開_ = false;
-  std::pair<int, int> 拖曳點_{0, 0};
 };
 
 }  // namespace goods_catalogue

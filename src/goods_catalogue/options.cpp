@@ -128,8 +128,4 @@ void 出售設定::出售自動檢測_Click() {
   讀取檔案.Enabled = true;
 }
 
-void 出售設定::設定出貨單_Click() {
-  關閉所有視窗();
-  列印範圍.ZOrder(0);
-  列印範圍.Visible = true;
-}
+void 出售設定::設定出貨單_Click() { 設計.設定出貨單_Click(); }
