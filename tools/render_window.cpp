@@ -18,6 +18,7 @@
 // the test harness's demonstration form.
 #include "platform/core/cp950.h"
 #include "data_store/options.h"
+#include "data_store/print_store.h"
 #include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
@@ -140,7 +141,12 @@ int main(int argc, char** argv) {
   platform::useVirtualTime(true);
   // The shared settings as the running program holds them after its start
   // (the main window reads them again in its own load step).
-  if (platform::fileExists(QStringLiteral("\\出售資料\\設定資料.bat"))) data_store::讀取設定資料();
+  if (platform::fileExists(QStringLiteral("\\出售資料\\設定資料.bat"))) {
+    data_store::讀取設定資料();
+    data_store::還原列印記憶();
+  }
+  // The saved print arrangements, as the main window's start reads them.
+  if (platform::fileExists(data_store::列印記錄檔)) data_store::讀取列印記錄();
   data_store::讀取選項設定();
 
   platform::Form* form = nullptr;

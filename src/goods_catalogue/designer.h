@@ -91,6 +91,7 @@ class 出貨單設計頁 {
   // ---- Table ----
   void 列印顯項_Click();
   void 寫入對帳資料();
+  std::array<bool, 8> 選定欄位() const;  // the column boxes 列印顯項
   void 列印預覽();
   void 狀態_Click(int 哪個);  // 0 表格狀態, 1 備註狀態, 2 總計狀態
   void 距離_KeyPress(platform::TextBox& 框, bool 先補零, int& KeyAscii);

@@ -13,6 +13,7 @@
 #include "goods_catalogue/designer.h"
 #include "platform/core/files.h"
 #include "platform/core/values.h"
+#include "ui_common/delivery_note_layout.h"
 
 using namespace platform;
 using namespace goods_catalogue;
@@ -376,28 +377,38 @@ void 出貨單設計頁::列印顯項_Click() {
   列印預覽();
 }
 
+namespace {
+
+// The sample cell of column k (0-7) in sample row r (0-9).
+QString 模擬格(int k, int r) {
+  const int n = r + 1;
+  switch (k) {
+    case 0: return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+    case 1: return QStringLiteral("A%1").arg(n, 3, 10, QChar(u'0'));
+    case 2: return QStringLiteral("模擬品名") + QString::number(n);
+    case 3: return QStringLiteral("模擬規格") + QString::number(n);
+    case 4: return QString::number(n);
+    case 5: return QString::number(n * 100);
+    case 6: return QString::number(100 * n * n);
+    default: return QString::number(100 * n * (n + 1) * (2 * n + 1) / 6);  // the running sum
+  }
+}
+
+}  // namespace
+
+std::array<bool, 8> 出貨單設計頁::選定欄位() const {
+  std::array<bool, 8> 選{};
+  for (int k = 0; k < 8; ++k) 選[static_cast<size_t>(k)] = 窗.列印顯項(k).value() == 1;
+  return 選;
+}
+
 void 出貨單設計頁::寫入對帳資料() {
   for (auto& row : 預覽表) row.fill(QString());
+  const auto 欄 = ui_common::出貨表欄(選定欄位(), 10, false, 模擬格);
   int c = 0;
-  for (int k = 0; k < 8; ++k) {
-    if (窗.列印顯項(k).value() != 1) continue;
-    預覽表[0][c] = QString::fromUtf8(顯項名[k]);
-    long long 累積 = 0;
-    for (int r = 1; r <= 10; ++r) {
-      累積 += 100LL * r * r;
-      QString v;
-      switch (k) {
-        case 0: v = QStringLiteral("%1").arg(r, 2, 10, QChar(u'0')); break;
-        case 1: v = QStringLiteral("A%1").arg(r, 3, 10, QChar(u'0')); break;
-        case 2: v = QStringLiteral("模擬品名") + QString::number(r); break;
-        case 3: v = QStringLiteral("模擬規格") + QString::number(r); break;
-        case 4: v = QString::number(r); break;
-        case 5: v = QString::number(r * 100); break;
-        case 6: v = QString::number(100 * r * r); break;
-        default: v = QString::number(累積); break;
-      }
-      預覽表[static_cast<size_t>(r)][c] = v;
-    }
+  for (const QStringList& col : 欄) {
+    if (col.front().isEmpty()) break;  // no column chosen
+    for (int r = 0; r <= 10; ++r) 預覽表[static_cast<size_t>(r)][static_cast<size_t>(c)] = col[r];
     ++c;
   }
   預覽列數 = 10;
@@ -408,8 +419,25 @@ void 出貨單設計頁::列印預覽() {
   if (載入中_) return;
   寫入對帳資料();
   列印紙張.Cls();
-  // The table itself is drawn by the delivery note's own layout, so that
-  // the preview and the printed note agree.
+  // The table is laid out by the delivery note's own routine, with the
+  // sample rows, so that the preview shows what the till prints; the page
+  // ends at the page-end line in portrait.
+  ui_common::出貨表格式 v;
+  v.表格上 = 列印位置.top();
+  v.表格左 = 列印位置.left();
+  v.標題距離 = static_cast<int>(roundEven(Val(標題距離.text())));
+  v.上下距離 = static_cast<int>(roundEven(Val(上下距離.text())));
+  v.左右距離 = static_cast<int>(roundEven(Val(左右距離.text())));
+  v.格線 = 表格狀態.value() == 1;
+  v.備註 = 備註狀態.value() == 1;
+  v.總計 = 總計狀態.value() == 1;
+  v.文字大小 = static_cast<int>(roundEven(Val(文字大小.text())));
+  const bool 直向 = 列印方向(0).value();
+  const int 底 = 列印底線.y1() - 240;
+  ui_common::列印頁 頁;
+  ui_common::排列出貨表(頁, v, ui_common::出貨表欄(選定欄位(), 預覽列數, v.備註, 模擬格), 0,
+                        [&](int Y) { return 直向 && Y > 底; });
+  ui_common::繪出(列印紙張, 頁);
 }
 
 void 出貨單設計頁::狀態_Click(int 哪個) {
