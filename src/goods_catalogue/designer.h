@@ -122,6 +122,7 @@ class 出貨單設計頁 {
   void 建立面板();
   void 提示(const QString& s);
   void 選項顏色(int Index);
+  bool 捲動中_ = false;  // the layout sets the bars back: the paper stays
   bool 載入中_ = false;  // an arrangement is being applied: one layout at the end
   int 拖曳X_ = 0, 拖曳Y_ = 0;
 };

@@ -270,6 +270,9 @@ void 出貨單設計頁::紙張調整() {
 
 void 出貨單設計頁::捲軸狀態() {
   出售設定& w = 窗;
+  // The bars are set back without moving the paper from where the layout
+  // put it.
+  捲動中_ = true;
   const int 頁寬 = w.列印範圍.width(), 頁高 = w.列印範圍.height();
   auto 最大值 = [](int n) { return n < 1 ? 0 : static_cast<int>(roundEven((n + 20) / 360.0)); };
   // A new layout starts unscrolled: the bars and the paper agree.
@@ -295,15 +298,18 @@ void 出貨單設計頁::捲軸狀態() {
   } else {
     w.捲軸左右.Visible = false;
   }
+  捲動中_ = false;
 }
 
 void 出貨單設計頁::捲軸上下_Change() {
+  if (捲動中_) return;
   if (列印紙張.visible() && 紙張設定窗.visible())
     列印紙張.Top = 紙張設定窗.height() + 240 - 窗.捲軸上下.value() * 360;
   指標.Top = 列印底線.y1() + 列印紙張.top() - 195;
 }
 
 void 出貨單設計頁::捲軸左右_Change() {
+  if (捲動中_) return;
   if (列印紙張.visible()) 列印紙張.Left = 240 - 窗.捲軸左右.value() * 360;
 }
 
