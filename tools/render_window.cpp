@@ -8,7 +8,8 @@
 // timer time pass before the picture is taken (default 1000); --screen WxH sets
 // the screen size in pixels the windows size themselves by; --sample writes a
 // small shop's goods and stock files (two lots low on stock) into the
-// folder first; --click <control> clicks a control by name ("功能選項(1)")
+// folder first; --click <control> clicks a control by name ("功能選項(1)"),
+// --rclick <control> clicks it with the right button
 // and --select <list>=<n> chooses line n of a list or combo box, in the
 // order given, each followed by 600 ms of timer time, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
@@ -85,9 +86,9 @@ int main(int argc, char** argv) {
   QString folder;
   int ms = 1000;
   bool sample = false;
-  QStringList steps;  // "click:name" or "select:name=n", in order
+  QStringList steps;  // "click:name", "rclick:name" or "select:name=n", in order
   for (int i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--click" || args[i] == "--select") && i + 1 < args.size()) {
+    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select") && i + 1 < args.size()) {
       steps << args[i].mid(2) + u':' + args[i + 1];
       args.remove(i, 2);
       --i;
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
     }
     if (step.startsWith("click:")) {
       shoptest::click(*c);
+    } else if (step.startsWith("rclick:")) {
+      shoptest::rightClick(*c);
     } else {
       const int n = what.section(u'=', 1).toInt();
       platform::runHandler(form, [&] {

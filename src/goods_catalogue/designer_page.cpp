@@ -155,9 +155,11 @@ void 出貨單設計頁::建立() {
   關閉列設.Move(6600, 90, 315, 315);
   關閉列設.Stretch = true;
   關閉列設.Picture = 關閉圖();
-  for (int k = 0; k < 8; ++k) {
+  for (int k = 0, x = 240; k < 8; ++k) {
     CheckBox& c = w.列印顯項(k);
-    c.Move(240 + 840 * k, 480, 825, 255);
+    const int 寬 = QString::fromUtf8(顯項名[k]).size() > 2 ? 1080 : 690;
+    c.Move(x, 480, 寬 - 30, 255);
+    x += 寬;
     c.Caption = QString::fromUtf8(顯項名[k]);
     c.BackColor = 0xD4FFD4;
     c.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9};
