@@ -78,30 +78,7 @@ const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量
       指標(&w.列印範圍, "指標"),
       顯示標題(&w.顯示設定窗, "顯示標題"),
       關閉列設(&w.顯示設定窗, "關閉列設"),
-      紙張選窗(&紙張設定窗, "紙張選窗"),
-      紙張選圖(&紙張選窗, "紙張選圖"),
-      大小選窗(&紙張設定窗, "大小選窗"),
-      紙張大小(&大小選窗, "紙張大小"),
-      份數選窗(&紙張設定窗, "份數選窗"),
-      列印份數(&份數選窗, "列印份數"),
-      份數按鈕(&份數選窗, "份數按鈕"),
-      儲存選窗(&紙張設定窗, "儲存選窗"),
-      儲存選項(&儲存選窗, "儲存選項"),
-      讀取選窗(&紙張設定窗, "讀取選窗"),
-      讀取選項(&讀取選窗, "讀取選項"),
-      列印方向(&紙張設定窗, "列印方向"),
-      表格狀態(&紙張設定窗, "表格狀態"),
-      備註狀態(&紙張設定窗, "備註狀態"),
-      總計狀態(&紙張設定窗, "總計狀態"),
-      設定顯字(&紙張設定窗, "設定顯字"),
-      文字大小(&紙張設定窗, "文字大小"),
-      標題距離(&紙張設定窗, "標題距離"),
-      上下距離(&紙張設定窗, "上下距離"),
-      左右距離(&紙張設定窗, "左右距離"),
-      無效區(&紙張設定窗, "無效區"),
-      列印功能區(&紙張設定窗, "列印功能區"),
-      關列印窗(&紙張設定窗, "關列印窗"),
-      功能滑出(&w, "功能滑出") {
+      工具(w, 紙張設定窗, 標籤, 7) {
   列印紙張.Move(4680, 1200, 4680, 6420);
   列印紙張.BorderStyle = 0;
   列印紙張.BackColor = vbWhite;
@@ -123,8 +100,11 @@ const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量
   指標.MousePointer = vbSizeNS;
   指標.ToolTipText = QStringLiteral("紙張無法列印處");
 
-  建立工具列();
-  建立面板();
+  工具.提示 = [this](const QString& s) { 提示(s); };
+  工具.紙張調整 = [this] { 紙張調整(); };
+  工具.列印預覽 = [this] { 列印預覽(); };
+  工具.儲存 = [this](int i) { 儲存選項_Click(i); };
+  工具.讀取 = [this](int i) { 讀取選項_Click(i); };
 
   列印位置.onMouseDown = [this](int, int, int x, int y) { 列印位置_MouseDown(x, y); };
   列印位置.onMouseMove = [this](int b, int, int x, int y) { 列印位置_MouseMove(b, x, y); };
@@ -138,7 +118,7 @@ const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量
     標籤.色彩選項.Visible = false;
   };
   關閉列設.onClick = [this] { 窗.顯示設定窗.Visible = false; };
-  關列印窗.onClick = [this](int) { 關列印窗_Click(); };
+  工具.關列印窗.onClick = [this](int) { 關列印窗_Click(); };
 }
 
 void 出貨單設計頁::建立() {
@@ -446,33 +426,4 @@ void 出貨單設計頁::列印預覽() {
   ui_common::排列出貨表(頁, v, ui_common::出貨表欄(選定欄位(), 預覽列數, v.備註, 模擬格), 0,
                         [&](int Y) { return 直向 && Y > 底; });
   ui_common::繪出(列印紙張, 頁);
-}
-
-void 出貨單設計頁::狀態_Click(int 哪個) {
-  const CheckBox* 框[] = {&表格狀態, &備註狀態, &總計狀態};
-  設定顯字(哪個).Caption = 框[哪個]->value() == 1 ? QStringLiteral("顯示") : QStringLiteral("隱藏");
-  if (!讀取選窗.visible()) 列印預覽();
-}
-
-void 出貨單設計頁::距離_KeyPress(TextBox& 框, bool 先補零, int& KeyAscii) {
-  if (KeyAscii == 13 || KeyAscii == 8 || KeyAscii == 9 || KeyAscii == 27) return;
-  if (KeyAscii < '0' || KeyAscii > '9') {
-    KeyAscii = 0;
-    return;
-  }
-  // The "0" an empty box gets stays in front of the digit typed after it,
-  // so that typing 5 gives 5 ("05"), not 50.
-  if (先補零 && 框.text().isEmpty()) {
-    框.Text = QStringLiteral("0");
-    框.SelStart = 1;
-  }
-}
-
-void 出貨單設計頁::距離_KeyUp(TextBox& 框) {
-  if (框.text().isEmpty()) 框.Text = QStringLiteral("0");
-  if (框.text() != 框.tag()) 列印預覽();
-}
-
-void 出貨單設計頁::距離_MouseMove(TextBox& 框) {
-  for (TextBox* t : {&標題距離, &上下距離, &左右距離}) t->BackColor = t == &框 ? 0x48D1FE : 0xFBF2EA;
 }

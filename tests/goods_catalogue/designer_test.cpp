@@ -114,7 +114,9 @@ TEST_F(設計頁測試, 紙張大小方向_置中_底線與指標_捲軸) {
       EXPECT_EQ(w.捲軸上下.value(), 0);
       w.捲軸上下.Value = 2;  // left scrolled for the next layout
     }
-    if (橫捲) EXPECT_EQ(w.捲軸左右.value(), 0);
+    if (橫捲) {
+      EXPECT_EQ(w.捲軸左右.value(), 0);
+    }
   }
 }
 
@@ -263,35 +265,35 @@ TEST_F(設計頁測試, 工具列面板在虛擬時間中滑出與展開) {
   出售設定& w = 開設計頁();
   auto& d = w.設計;
   // Disabled areas show nothing.
-  d.列印功能區_MouseMove(4);
+  d.工具.列印功能區_MouseMove(4);
   EXPECT_TRUE(d.列印功能區(4).picture().isNull());
-  d.列印功能區_MouseDown(1);
-  EXPECT_TRUE(d.紙張選窗.visible());
-  EXPECT_EQ(d.紙張選窗.left(), 75);
-  EXPECT_EQ(d.紙張選窗.top(), 75);
-  EXPECT_FALSE(d.紙張選圖(0).picture().isNull());
-  EXPECT_TRUE(d.紙張選圖(1).picture().isNull());
+  d.工具.列印功能區_MouseDown(1);
+  EXPECT_TRUE(d.工具.紙張選窗.visible());
+  EXPECT_EQ(d.工具.紙張選窗.left(), 75);
+  EXPECT_EQ(d.工具.紙張選窗.top(), 75);
+  EXPECT_FALSE(d.工具.紙張選圖(0).picture().isNull());
+  EXPECT_TRUE(d.工具.紙張選圖(1).picture().isNull());
   env.advance(15 * 17);
-  EXPECT_EQ(d.紙張選窗.left(), 75 + 35 * 17);
-  EXPECT_TRUE(d.功能滑出.enabled());
+  EXPECT_EQ(d.工具.紙張選窗.left(), 75 + 35 * 17);
+  EXPECT_TRUE(d.工具.功能滑出.enabled());
   env.advance(15);
-  EXPECT_EQ(d.紙張選窗.left(), 705);
-  EXPECT_FALSE(d.功能滑出.enabled());
+  EXPECT_EQ(d.工具.紙張選窗.left(), 705);
+  EXPECT_FALSE(d.工具.功能滑出.enabled());
   env.advance(150);
-  EXPECT_EQ(d.紙張選窗.left(), 705);
+  EXPECT_EQ(d.工具.紙張選窗.left(), 705);
 
   // Hovering another area closes it; the copies panel opens only on a press.
-  d.列印功能區_MouseMove(3);
-  EXPECT_FALSE(d.紙張選窗.visible());
-  EXPECT_FALSE(d.份數選窗.visible());
+  d.工具.列印功能區_MouseMove(3);
+  EXPECT_FALSE(d.工具.紙張選窗.visible());
+  EXPECT_FALSE(d.工具.份數選窗.visible());
 
   // The save panel unrolls 45 a tick to exactly 855, none of its options chosen.
   d.標籤.增加標籤();
   ASSERT_TRUE(d.列印功能區(4).enabled());
-  d.列印功能區_MouseMove(4);
+  d.工具.列印功能區_MouseMove(4);
   EXPECT_EQ(w.操縱說明1.caption(), "儲存排列 記錄資料");
-  d.列印功能區_MouseDown(4);
-  EXPECT_TRUE(d.無效區.visible());
+  d.工具.列印功能區_MouseDown(4);
+  EXPECT_TRUE(d.工具.無效區.visible());
   EXPECT_EQ(d.儲存選窗.left(), 3240);
   EXPECT_EQ(d.儲存選窗.top(), 75);
   EXPECT_EQ(d.儲存選窗.height(), 0);
@@ -299,32 +301,32 @@ TEST_F(設計頁測試, 工具列面板在虛擬時間中滑出與展開) {
   EXPECT_EQ(d.儲存選窗.height(), 45 * 18);
   env.advance(15);
   EXPECT_EQ(d.儲存選窗.height(), 855);
-  EXPECT_FALSE(d.功能滑出.enabled());
+  EXPECT_FALSE(d.工具.功能滑出.enabled());
   for (int j = 7; j <= 12; ++j) EXPECT_FALSE(d.儲存選項(j).value());
 
   // The bare toolbar closes everything.
-  d.紙張設定窗_MouseMove();
+  d.工具.紙張設定窗_MouseMove();
   EXPECT_FALSE(d.儲存選窗.visible());
-  EXPECT_FALSE(d.無效區.visible());
+  EXPECT_FALSE(d.工具.無效區.visible());
   EXPECT_EQ(w.操縱說明1.caption(), "");
 
   // Copies: up, down, and the down button's state; typing leaves it.
-  EXPECT_FALSE(d.份數按鈕(1).enabled());
-  d.份數按鈕_Click(0);
-  EXPECT_EQ(d.列印份數.text(), "2");
-  EXPECT_TRUE(d.份數按鈕(1).enabled());
-  d.份數按鈕_Click(1);
-  EXPECT_EQ(d.列印份數.text(), "1");
-  EXPECT_FALSE(d.份數按鈕(1).enabled());
-  shoptest::typeText(d.列印份數, "x5");
-  EXPECT_FALSE(d.份數按鈕(1).enabled());
-  EXPECT_FALSE(d.列印份數.text().contains("x"));
+  EXPECT_FALSE(d.工具.份數按鈕(1).enabled());
+  d.工具.份數按鈕_Click(0);
+  EXPECT_EQ(d.工具.列印份數.text(), "2");
+  EXPECT_TRUE(d.工具.份數按鈕(1).enabled());
+  d.工具.份數按鈕_Click(1);
+  EXPECT_EQ(d.工具.列印份數.text(), "1");
+  EXPECT_FALSE(d.工具.份數按鈕(1).enabled());
+  shoptest::typeText(d.工具.列印份數, "x5");
+  EXPECT_FALSE(d.工具.份數按鈕(1).enabled());
+  EXPECT_FALSE(d.工具.列印份數.text().contains("x"));
 
   // Orientation by its pictures: dot-matrix paper stays portrait.
   d.紙張大小(3).Value = true;
-  d.紙張選圖_MouseDown(1);
+  d.工具.紙張選圖_MouseDown(1);
   EXPECT_TRUE(d.列印方向(0).value());
-  EXPECT_TRUE(d.紙張選圖(1).picture().isNull());
+  EXPECT_TRUE(d.工具.紙張選圖(1).picture().isNull());
 }
 
 TEST_F(設計頁測試, 儲存與讀取排列_重開時載入記憶的排列) {
@@ -339,7 +341,7 @@ TEST_F(設計頁測試, 儲存與讀取排列_重開時載入記憶的排列) {
   d.紙張大小(3).Value = true;  // dot-matrix, 5300 high
   d.列印位置.Move(600, 900);
   d.上下距離.Text = "30";
-  d.列印功能區_MouseDown(4);
+  d.工具.列印功能區_MouseDown(4);
   d.儲存選項(9).Value = true;
   ASSERT_FALSE(env.boxes.empty());
   EXPECT_EQ(env.boxes.back().text, "完成 列印標籤記錄");
@@ -373,7 +375,7 @@ TEST_F(設計頁測試, 儲存與讀取排列_重開時載入記憶的排列) {
 
   // A number never saved: the message, labels cleared, page and memory kept.
   const size_t 前 = env.boxes.size();
-  d.列印功能區_MouseDown(5);
+  d.工具.列印功能區_MouseDown(5);
   d.讀取選項(11).Value = true;
   ASSERT_EQ(env.boxes.size(), 前 + 1);
   EXPECT_EQ(env.boxes.back().title, "空白區");
@@ -382,7 +384,7 @@ TEST_F(設計頁測試, 儲存與讀取排列_重開時載入記憶的排列) {
   EXPECT_EQ(ds::列印記憶[0], "9");
   // A save with no visible label is refused and changes nothing.
   const QString 檔 = 讀(ds::列印記錄檔);
-  d.列印功能區_MouseDown(4);
+  d.工具.列印功能區_MouseDown(4);
   d.儲存選項(10).Value = true;
   EXPECT_EQ(讀(ds::列印記錄檔), 檔);
   EXPECT_EQ(ds::列印記憶[0], "9");
@@ -421,7 +423,7 @@ TEST_F(設計頁測試, 收銀台的出貨單與預覽一致) {
   d.左右距離.Text = "45";
   d.列印位置.Move(500, 700);
   d.標籤.增加標籤();
-  d.列印功能區_MouseDown(4);
+  d.工具.列印功能區_MouseDown(4);
   d.儲存選項(7).Value = true;
   ASSERT_EQ(ds::列印記憶[0], "7");
   d.列印預覽();
