@@ -73,4 +73,75 @@ void 產生資料(const QString& programFolder, int 月數) {
   }
 }
 
+void 產生其他資料檔(const QString& programFolder) {
+  for (const char* sub : {"出售資料", "月結資料", "會員資料"})
+    QDir().mkpath(programFolder + u'/' + QString::fromUtf8(sub));
+  auto file = [&](const char* name) { return programFolder + u'/' + QString::fromUtf8(name); };
+  // A name with a character of the user-defined area (U+E001), as shops
+  // keep rare characters.
+  const QString rare = QStringLiteral("林") + QChar(0xE001) + QStringLiteral("茶");
+
+  platform::RecordWriter settings;  // 19 entries, two spares, the mark "47"
+  const char* entries[] = {"大華商行", "0", "1", "9", "1", "A4", "0", "1", "12", "8 2 0 0 0 0",
+                           "0", "1", "0", "3000", "2500", "1", "0", "100", "1"};
+  for (const char* e : entries) settings.text(QString::fromUtf8(e));
+  settings.text(QString()).text(QString()).text(QStringLiteral("47")).endRecord();
+  存檔(file("出售資料/設定資料.bat"), settings.bytes());
+
+  platform::RecordWriter options;
+  options.text(QStringLiteral("售完列印")).text(QStringLiteral("1")).endRecord();
+  options.text(QStringLiteral("售完設定")).text(QStringLiteral("0")).endRecord();
+  options.text(QStringLiteral("出售勾選")).text(QStringLiteral("101010101010")).endRecord();
+  存檔(file("出售資料/toop.zip"), options.bytes());
+
+  platform::RecordWriter print;  // 17 fields: numbers bare, font size whole
+  for (int i = 0; i < 6; ++i) {
+    print.number(i / 3 + 1).text(QStringLiteral("標楷體")).number(12).text(QStringLiteral("1"));
+    print.text(QStringLiteral("A4")).number(0).text(QStringLiteral("黑")).text(i % 2 ? rare : QStringLiteral("客戶名稱"));
+    for (int k = 0; k < 7; ++k) print.number(100 * (i + k));
+    print.text(QStringLiteral("101")).text(i == 5 ? QStringLiteral("40") : QStringLiteral("10")).endRecord();
+  }
+  存檔(file("月結資料/列印記錄.zip"), print.bytes());
+
+  platform::RecordWriter members;  // 11 fields
+  for (int i = 0; i < 5; ++i) {
+    members.text(QStringLiteral("M%1").arg(i + 1)).text(QStringLiteral("2024年1月%1日").arg(i + 1));
+    members.number(1200.5 * i).text(i == 2 ? rare : QStringLiteral("王小明")).text(QStringLiteral("0912345678"));
+    members.text(QStringLiteral("1990年5月1日")).text(QStringLiteral("台北市中山路1號")).number(i * 3);
+    members.text(QString()).text(QString()).text(QStringLiteral("常客")).endRecord();
+  }
+  存檔(file("會員資料/會員客戶.bat"), members.bytes());
+
+  platform::RecordWriter points;  // 9 fields: money per point, discount rows
+  points.text(QStringLiteral("兌點金額")).text(QStringLiteral("100"));
+  for (int k = 0; k < 7; ++k) points.text(QString());
+  points.endRecord();
+  for (int i = 0; i < 3; ++i) {
+    points.text(QStringLiteral("打折優惠")).text(QString::number(10 * (i + 1))).text(QString::number(9 - i));
+    for (int k = 0; k < 6; ++k) points.text(QString());
+    points.endRecord();
+  }
+  存檔(file("會員資料/積分優惠.bat"), points.bytes());
+
+  platform::RecordWriter customers;  // 11 fields, the last the layout mark
+  for (int i = 0; i < 4; ++i) {
+    customers.text(i == 1 ? rare : QStringLiteral("長期客戶公司%1").arg(i)).text(QStringLiteral("02-1234567"));
+    customers.text(QString()).text(QStringLiteral("02-7654321")).text(QStringLiteral("新北市板橋區"));
+    customers.text(QStringLiteral("月底結帳"));
+    for (int k = 0; k < 4; ++k) customers.text(QString());
+    customers.bare(QStringLiteral("42")).endRecord();
+  }
+  存檔(file("月結資料/月結客戶.bat"), customers.bytes());
+
+  platform::RecordWriter book;  // 21 fields; the remark may hold a line break
+  for (int i = 0; i < 3; ++i) {
+    book.text(i ? QStringLiteral("客戶") : QStringLiteral("廠商")).text(QString()).text(QStringLiteral("陳%1").arg(i));
+    for (int k = 3; k < 16; ++k) book.text(k == 4 ? QStringLiteral("0922333444") : QString());
+    book.bare(QStringLiteral("2"));
+    for (int k = 17; k < 19; ++k) book.text(QString());
+    book.text(i == 1 ? QStringLiteral("二樓\r\n後門") : QStringLiteral("備註")).text(QString()).endRecord();
+  }
+  存檔(file("會員資料/通訊簿.bat"), book.bytes());
+}
+
 }  // namespace bench

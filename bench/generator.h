@@ -12,4 +12,10 @@ inline constexpr int 每月筆數 = 20000;
 // Writes the files under `programFolder` ("出售資料" is created).
 void 產生資料(const QString& programFolder, int 月數 = 12);
 
+// A few records of every other data file the store reads (settings,
+// options, print arrangements, members, points offers, monthly customers,
+// address book), written as their writers write them: the fuzz targets'
+// seeds beside the first lines of the capacity-sized files.
+void 產生其他資料檔(const QString& programFolder);
+
 }  // namespace bench

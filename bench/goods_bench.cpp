@@ -15,6 +15,8 @@
 #include "generator.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/logic.h"
+
+using goods_catalogue::出售設定;
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "support/harness.h"

@@ -4,7 +4,7 @@
 # included, that Qt's CMake files and the tests need.)
 SHOP_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming \
 libgtest-dev libbenchmark-dev libcups2-dev cups printer-driver-cups-pdf poppler-utils \
-xvfb xdotool x11-utils libx11-dev"
+xvfb xdotool x11-utils libx11-dev clang libclang-rt-14-dev"
 
 # A package counts as present only when dpkg says it is installed: a package
 # removed but not purged is still known to `dpkg -s` (status

@@ -2,6 +2,7 @@
 
 #include "app/standins.h"
 #include "goods_catalogue/register.h"
+#include "sales_records/register.h"
 #include "sales_screen/register.h"
 #include "stock/register.h"
 #include "system_windows/register.h"
@@ -16,6 +17,7 @@ void registerAllWindows() {
   sales_screen::registerWindows();    // 主視窗
   stock::registerWindows();           // 庫存管理
   goods_catalogue::registerWindows();  // 出售設定
+  sales_records::registerWindows();    // 查詢記錄
 }
 
 }  // namespace app

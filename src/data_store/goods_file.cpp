@@ -18,7 +18,7 @@ void 寫出售記錄(platform::RecordWriter& w, const 出售商品& r, bool 成�
   else w.text(r.出售成本);
   w.text(r.定價).text(r.會員價).text(r.優惠價).text(r.稅金).text(r.多件數).text(r.多件價);
   w.text(r.賣出數量).text(r.出售期限).text(r.備註).text(r.圖檔名稱);
-  for (const QString& key : r.材料鍵) w.text(key);
+  for (const QString& key : r.材料鍵) detail::寫入材料鍵(w, key);
   w.endRecord();
 }
 
@@ -91,3 +91,20 @@ bool 備份並改寫出售設定(const 檔案改寫& 改寫) {
 }
 
 }  // namespace data_store
+
+namespace data_store::detail {
+
+// A link read from a bare field that holds a double quote (`0"`) is written
+// back bare as it stood: with the quote dropped, as quoted text must be, it
+// would read as "0", which means no link, and the item would lose it.
+void 寫入材料鍵(platform::RecordWriter& w, const QString& key) {
+  if (!key.contains(u'"') || key.front() == u'"' || key.front() == u' ' || key.front() == u'\t' ||
+      key.back() == u' ' || key.back() == u'\t' || key.contains(u',') || key.contains(u'\r') ||
+      key.contains(u'\n') || key.front() == QChar(0x1A)) {
+    w.text(key);
+    return;
+  }
+  w.bare(key);
+}
+
+}  // namespace data_store::detail

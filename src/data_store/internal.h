@@ -11,24 +11,13 @@
 
 namespace data_store::detail {
 
-// Takes a field just read into a table cell. The cell's old text goes back
-// into the reader's list, whose buffer the next record is decoded into, so
-// that reloading a table allocates almost nothing.
+// Takes a field just read into a table cell (the cell's old text goes back
+// into the reader's list, to be let go when the next record is read).
 inline void 取欄(QString& cell, QString& field) { cell.swap(field); }
 
-// Copies a text into the cell's own buffer (a pick table keeps its own
-// copies, so that the table's texts stay unshared for the next reload).
-inline void 複製(QString& cell, const QString& text) {
-  if (text.isEmpty()) {
-    if (cell.isDetached()) cell.resize(0);
-    else cell = QString();
-  } else if (cell.isDetached() && cell.capacity() >= text.size()) {
-    cell.resize(text.size());
-    std::copy_n(text.constData(), text.size(), cell.data());
-  } else {
-    cell = QString(text.constData(), text.size());
-  }
-}
+// A pick table's copy of a text: a share of the same buffer, as texts read
+// from one file share the file's decoded text.
+inline void 複製(QString& cell, const QString& text) { cell = text; }
 
 // A field written as a bare number: the number the text begins with.
 inline double 數值(const QString& s) { return platform::Val(s); }
@@ -41,6 +30,11 @@ platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QString
 // Refusals of a writer, before anything is written.
 void 拒絕損壞檔(const QString& 檔名);
 void 拒絕容量(const QString& 訊息);
+
+// Writes a goods record's stock link: as quoted text, or bare as it stood
+// when it was read bare with a double quote in it (`0"`), which quoted text
+// would lose (see goods_file.cpp).
+void 寫入材料鍵(platform::RecordWriter& w, const QString& key);
 
 // Appends without telling the user (the caller reports).
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄);

@@ -116,13 +116,13 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
   QByteArray bytes = platform::readAll(檔名, &opened);
   if (!opened) return 修復結果::無檔案;
 
-  const QString text = platform::cp950::decode(bytes);
+  // Lines end where the reader ends its records (a lone CR too, and no line
+  // runs on past an end-of-file mark), so the rewritten file reads clean.
   platform::RecordWriter w;
   int kept = 0;
-  for (QStringView line : QStringView(text).split(u'\n')) {
-    if (line.endsWith(u'\r')) line.chop(1);
+  for (QByteArrayView line : platform::RecordReader::lines(bytes)) {
     if (line.isEmpty()) continue;
-    QStringList parts = 切分(line.toString());
+    QStringList parts = 切分(platform::cp950::decode(line.data(), line.size()));
     if (parts.size() != d.欄數) continue;
     寫入列(w, 實例, parts);
     ++kept;

@@ -82,7 +82,10 @@ struct 商品改寫 {
       out.換出鏈結 = 鏈結(f);
       加(換->數量);
     }
-    for (const QString& cell : f) w.text(cell);
+    for (qsizetype k = 0; k < f.size(); ++k) {
+      if (k < 15) w.text(f[k]);
+      else detail::寫入材料鍵(w, f[k]);  // #16 to #30: the stock links
+    }
     w.endRecord();
   }
   if (changed) out.改寫 = 檔案改寫{出售設定檔, w.take(), QStringLiteral("ABC.txt")};

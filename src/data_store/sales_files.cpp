@@ -110,12 +110,13 @@ namespace {
 
 // Calls `take(fields, n)` for every sound record of the month file; sets
 // 存在 and 損壞 of `結果`. Returns the number of records taken.
-template <class Take>
-size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Take&& take) {
+template <class Take, class Prepare>
+size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Take&& take, Prepare&& prepare) {
   結果.損壞 = false;
   QByteArray bytes = platform::readAll(出售記錄檔名(年, 月), &結果.存在);
   if (!結果.存在) return 0;
   RecordReader reader(std::move(bytes));
+  prepare(reader.lineCount());
   QStringList f;
   size_t n = 0;
   for (;; ++n) {
@@ -134,10 +135,13 @@ size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Take&& take) {
 
 void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
   std::vector<出售記錄>& rows = 結果.記錄;
-  const size_t n = 逐行(年, 月, 結果, [&rows](QStringList& f, size_t i) {
-    if (i == rows.size()) rows.emplace_back();
-    取記錄(rows[i], f);
-  });
+  const size_t n = 逐行(
+      年, 月, 結果,
+      [&rows](QStringList& f, size_t i) {
+        if (i == rows.size()) rows.emplace_back();
+        取記錄(rows[i], f);
+      },
+      [&rows](qsizetype lines) { rows.reserve(static_cast<size_t>(lines)); });
   rows.resize(n);
 }
 
@@ -145,11 +149,14 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
                             const std::function<void(const 出售記錄&, int 記錄序號)>& 每行) {
   出售記錄檔 out;
   出售記錄 line;
-  逐行(年, 月, out, [&](QStringList& f, size_t i) {
-    取記錄(line, f);
-    每行(line, static_cast<int>(i));
-    取記錄(line, f);  // the buffers go back to the reader
-  });
+  逐行(
+      年, 月, out,
+      [&](QStringList& f, size_t i) {
+        取記錄(line, f);
+        每行(line, static_cast<int>(i));
+        取記錄(line, f);
+      },
+      [](qsizetype) {});
   return out;
 }
 

@@ -1,7 +1,6 @@
-// Layout of the main window for its size, the sale area's handle, the
-// window buttons and the drags of the window and the reprint box.
-#include <algorithm>
-
+// The main window's frame: its layout for its size (繪製主視窗), the window
+// buttons, the hint strip, and the hints while the window is dragged by its
+// surface.
 #include "sales_screen/main_window.h"
 #include "sales_screen/main_window_art.h"
 #include "sales_screen/design.h"
@@ -11,11 +10,6 @@
 using namespace platform;
 using namespace sales_screen;
 using namespace sales_screen::設計;
-
-namespace {
-constexpr int 表格最高 = 5295;
-constexpr int 表格最低 = 1500;
-}  // namespace
 
 void 主視窗::繪製主視窗() {
   const int W = Width, H = Height;
@@ -82,33 +76,6 @@ void 主視窗::圖形面板隨行() {
 void 主視窗::繪製主視窗框線() {
   AutoRedraw = true;
   ui_common::視窗邊框(*this, Width, Height);
-}
-
-// ---- The sale area's handle --------------------------------------------------------
-
-void 主視窗::清單陰影_MouseDown(int Index, int, int, int X, int Y) {
-  if (Index != 0) return;
-  按下位置.X = X;
-  按下位置.Y = Y;
-}
-
-void 主視窗::清單陰影_MouseMove(int Index, int Button, int, int, int Y) {
-  if (Index != 0 || !(Button & vbLeftButton)) return;
-  Image& 柄 = 清單陰影(0);
-  const int 高 = 限制範圍.Height;
-  const int 位移 = static_cast<int>(Y - 按下位置.Y);
-  if (高 >= 表格最高) {
-    if (Y > 按下位置.Y) 柄.Top = 柄.Top + 位移;
-  } else if (高 <= 表格最低) {
-    if (Y < 按下位置.Y) 柄.Top = 柄.Top + 位移;
-  } else {
-    柄.Top = 柄.Top + 位移;
-  }
-  限制範圍.Top = 柄.Top + 柄.Height;
-  限制範圍.Height = std::clamp(說明框.Top - 限制範圍.Top - 240, 表格最低, 表格最高);
-  // The bottom pieces stay where they are.
-  ui_common::擺放面板陰影(清單陰影, 限制範圍, true);
-  圖形面板隨行();
 }
 
 // ---- Dragging the window, and the hint line ---------------------------------------------
@@ -183,6 +150,4 @@ void 主視窗::連接視窗框() {
   框架.排列功能位置 = [this] { 繪製主視窗(); };
   框架.區域經過 = [this] { 關閉鈕.復原(0); };
   框架.離開 = [this] { 關閉視窗_MouseUp(0); };
-  清單陰影.onMouseDown = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseDown(i, b, s, x, y); };
-  清單陰影.onMouseMove = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseMove(i, b, s, x, y); };
 }

@@ -6,8 +6,8 @@
 //                        are made and wired in
 //   startup.cpp          start-up: load step, second start step, beginner hint,
 //                        states
-//   layout.cpp           frame: 繪製主視窗, window buttons, hint strip, the sale
-//                        area's handle, the drag hints
+//   layout.cpp           frame: 繪製主視窗, window buttons, hint strip, the drag
+//                        hints
 //   hub.cpp              hub: the top row's buttons 功能按鈕, close pictures
 //   lock.cpp             lock: the password box and Shift+Esc
 //   reload.cpp           the reload 資料重載 and the points discount rows
@@ -15,7 +15,8 @@
 //   goods_input.cpp        the list mode and the goods list 出售清單;
 //   barcode.cpp            the barcode field; picture_grid.cpp the picture mode
 //   low_stock.cpp        the low-stock hint on the hint line
-//   sale_table.cpp       sale table: the area, its rows and their drawing
+//   sale_table.cpp       sale table: the area and its handle, its rows and their
+//                        drawing
 //   row_edit.cpp         the rows' quantity and amount boxes, the number pad,
 //                        the tax switch, removing and clearing, 金額計算
 //   checkout.cpp         checkout box; checkout_finish.cpp storing the sale and
@@ -186,8 +187,6 @@ class 主視窗 : public platform::Form {
 
   // ---- Layout (layout.cpp) --------------------------------------------------------------
   void 繪製主視窗();
-  void 清單陰影_MouseDown(int Index, int Button, int Shift, int X, int Y);
-  void 清單陰影_MouseMove(int Index, int Button, int Shift, int X, int Y);
   // The hints on the window's surface, after its drag.
   void Form_MouseMove(int Button, int Shift, int X, int Y);
   void Form_MouseUp(int Button, int Shift, int X, int Y);
@@ -327,8 +326,10 @@ class 主視窗 : public platform::Form {
   // Picture grid (picture_grid.cpp)
   void 上下捲軸_Change();
   void 圖形框_Click(int Index);
-  // Sale table (sale_table.cpp)
+  // Sale table (sale_table.cpp); the handle on the area's top edge
   void 今天出售記錄();
+  void 清單陰影_MouseDown(int Index, int Button, int Shift, int X, int Y);
+  void 清單陰影_MouseMove(int Index, int Button, int Shift, int X, int Y);
   void 出售表格_MouseDown(int Button);
   void 出售表格_MouseMove();
   void 限制範圍_MouseMove();

@@ -1,7 +1,8 @@
 // The sale table 今天出售記錄: drawn as text and lines on 出售表格, one line
 // per row under a header, with a remove mark, a quantity box and an amount
-// box on every row, a scroll bar when it is taller than its frame, and the
-// mouse on the sale area.
+// box on every row, a scroll bar when it is taller than its frame, the
+// mouse on the sale area and the handle on its top edge that sizes it.
+#include <algorithm>
 #include <array>
 
 #include "data_store/data_store.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int 行高 = 370;
 constexpr int 捲動高 = 360;
+// The sale area's height while its handle is dragged.
+constexpr int 表格最高 = 5295;
+constexpr int 表格最低 = 1500;
 
 }  // namespace
 
@@ -164,6 +168,33 @@ void 主視窗::限制範圍_MouseMove() {
     操縱說明1.Caption = 刪改;
 }
 
+// ---- The sale area's handle --------------------------------------------------------
+
+void 主視窗::清單陰影_MouseDown(int Index, int, int, int X, int Y) {
+  if (Index != 0) return;
+  按下位置.X = X;
+  按下位置.Y = Y;
+}
+
+void 主視窗::清單陰影_MouseMove(int Index, int Button, int, int, int Y) {
+  if (Index != 0 || !(Button & vbLeftButton)) return;
+  Image& 柄 = 清單陰影(0);
+  const int 高 = 限制範圍.Height;
+  const int 位移 = static_cast<int>(Y - 按下位置.Y);
+  if (高 >= 表格最高) {
+    if (Y > 按下位置.Y) 柄.Top = 柄.Top + 位移;
+  } else if (高 <= 表格最低) {
+    if (Y < 按下位置.Y) 柄.Top = 柄.Top + 位移;
+  } else {
+    柄.Top = 柄.Top + 位移;
+  }
+  限制範圍.Top = 柄.Top + 柄.Height;
+  限制範圍.Height = std::clamp(說明框.Top - 限制範圍.Top - 240, 表格最低, 表格最高);
+  // The bottom pieces stay where they are.
+  ui_common::擺放面板陰影(清單陰影, 限制範圍, true);
+  圖形面板隨行();
+}
+
 // ---- Design -----------------------------------------------------------------------------
 
 // The sale area: the tax switch, the table's frame and surface, its
@@ -243,6 +274,8 @@ void 主視窗::設計帳目列() {
 }
 
 void 主視窗::連接出售表格() {
+  清單陰影.onMouseDown = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseDown(i, b, s, x, y); };
+  清單陰影.onMouseMove = [this](int i, int b, int s, int x, int y) { 清單陰影_MouseMove(i, b, s, x, y); };
   出售表格.onMouseDown = [this](int b, int, int, int) { 出售表格_MouseDown(b); };
   限制範圍.onMouseDown = [this](int b, int, int, int) { 出售表格_MouseDown(b); };
   出售表格.onMouseMove = [this](int, int, int, int) { 出售表格_MouseMove(); };

@@ -19,7 +19,7 @@ enum class 外觀 { 凸, 亮, 凹, 灰 };
 
 // A transparent picture of w x h pixels (at least 1 x 1).
 QImage 新圖(int w, int h);
-// A font of the given pixel size: the face a spec font name maps to (Arial
+// A font of the given pixel size: the face a stored font name maps to (Arial
 // where none is named).
 QFont 字型(int 像素, bool 粗 = true, const QString& 名 = QStringLiteral("Arial"));
 // The same by point size, as a control with that font shows it on screen.

@@ -37,6 +37,23 @@ TEST_F(出售設定測試, LoadsLinkedItemsAndDropsUnlinkedOnes) {
   EXPECT_TRUE(訊息記錄.empty());
 }
 
+// A link written bare with a double quote in it is a link: it loads, and a
+// save writes it back as it stood, so the item keeps it (with the quote
+// dropped it would read as "0", no link, and the item would be gone).
+TEST_F(出售設定測試, ABareLinkWithAQuoteSurvivesASave) {
+  QString line = 商品行(u"B1"_qs, u"奇"_qs, {u"@"_qs});
+  line.replace(u"\"@\""_qs, u"0\""_qs);  // #16 written bare as 0"
+  寫入(出售設定檔, line);
+  ASSERT_TRUE(讀取出售設定());
+  ASSERT_EQ(出售商品筆數, 1);
+  EXPECT_EQ(出售商品表[0].材料鍵[0], u"0\""_qs);
+  const QByteArray before = 位元組(出售設定檔);
+  ASSERT_TRUE(儲存出售設定());
+  EXPECT_EQ(位元組(出售設定檔), before);
+  ASSERT_TRUE(讀取出售設定());
+  EXPECT_EQ(出售商品筆數, 1);
+}
+
 TEST_F(出售設定測試, EmptyFileLoadsNothing) {
   寫入(出售設定檔, QString());
   出售商品筆數 = 5;

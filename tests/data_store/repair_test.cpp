@@ -7,6 +7,8 @@
 #include "data_store/settings.h"
 #include "fixture.h"
 
+#include <functional>
+
 namespace data_store::testing {
 namespace {
 
@@ -73,6 +75,64 @@ TEST_F(修復測試, FailedRewriteShowsNoClosingMessageAndDoesNotEnd) {
   // Still damaged: the stock is not written from the partial table.
   EXPECT_FALSE(儲存庫存資料());
   EXPECT_EQ(位元組(庫存商品檔), damaged);
+}
+
+// A lone CR ends a record for the reader, and so it ends a line for the
+// repair: the CR is never written back, the repaired file reads clean and
+// the next start repairs nothing. The same for the end-of-file mark 0x1A.
+TEST_F(修復測試, RepairedFileReadsCleanAfterALoneCrAndAnEndOfFileMark) {
+  struct Case {
+    const char* name;
+    QString 檔名;
+    int 欄數;
+    std::function<bool()> 讀取;  // true: read clean, no message
+  };
+  const std::vector<Case> cases = {
+      {"goods", 出售設定檔, 30, [] { return 讀取出售設定() && 出售商品筆數 == 2; }},
+      {"stock", 庫存商品檔, 16, [] { return 讀取庫存資料() && 庫存商品筆數 == 2; }},
+      {"print", 列印記錄檔, 17, [] { 讀取列印記錄(); return 列印記錄筆數 == 2; }},
+      {"month", 出售記錄檔名(2024, 5), 15,
+       [] { 出售記錄檔 f = 讀取出售記錄檔(2024, 5); return !f.損壞 && f.記錄.size() == 2; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    訊息記錄.clear();
+    auto 一行 = [&](const char* first) {
+      QStringList f;
+      f << QString::fromLatin1(first);
+      for (int i = 1; i < c.欄數; ++i) f << QString::number(i);
+      return f.join(u',').toLatin1();
+    };
+    // Two whole records, one broken by a lone CR inside a quoted field,
+    // and the end-of-file mark behind the last line.
+    寫入位元組(c.檔名, 一行("1") + "\r\n\"x\ry\",2\r\n" + 一行("2") + "\r\n\x1a");
+    const bool monthFile = c.欄數 == 15;
+    if (monthFile) {
+      EXPECT_TRUE(讀取出售記錄檔(2024, 5).損壞);
+      EXPECT_THROW(修復出售記錄(2024, 5), platform::ProgramEnd);
+    } else {
+      EXPECT_THROW(c.讀取(), platform::ProgramEnd);
+    }
+    const QByteArray repaired = 位元組(c.檔名);
+    EXPECT_FALSE(repaired.contains('\x1a'));
+    EXPECT_EQ(repaired.count('\r'), 2);
+    訊息記錄.clear();
+    EXPECT_TRUE(c.讀取());
+    EXPECT_TRUE(訊息記錄.empty());
+  }
+}
+
+// Records behind an end-of-file mark at a line's start (an append after
+// it) are read, and a mark at the file's end is no part of the last field.
+TEST_F(修復測試, RecordsBehindAnEndOfFileMarkAreRead) {
+  const QByteArray lot = 空欄(16).toLatin1().chopped(2) + "42";  // 14 empty fields, mark 42
+  寫入位元組(庫存商品檔, "\"A\"" + lot + "\r\n\x1a\"B\"" + lot + "\x1a\r\n\x1a");
+  EXPECT_TRUE(讀取庫存資料());
+  EXPECT_TRUE(訊息記錄.empty());
+  ASSERT_EQ(庫存商品筆數, 2);
+  EXPECT_EQ(庫存商品表[1].條碼編號, u"B"_qs);
+  EXPECT_EQ(庫存格式碼, u"42"_qs);
+  EXPECT_FALSE(舊版庫存旗標);
 }
 
 }  // namespace

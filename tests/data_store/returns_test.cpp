@@ -151,6 +151,19 @@ TEST_F(退貨測試, StockFallsBackToTheLineOwnKeyOrTellsNothingWasCredited) {
   }
 }
 
+// The goods file rewritten by a return keeps a link written bare with a
+// double quote in it as it stood (quoted, it would read as "0": no link).
+TEST_F(退貨測試, AReturnKeepsABareLinkWithAQuote) {
+  auto 茶行 = [](const QString& 賣出) {
+    QString line = 商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, 賣出, {u"0@"_qs, u"飲料杯瓶"_qs});
+    return line.replace(u"\"0@\""_qs, u"0\""_qs);
+  };
+  寫入(出售設定檔, 茶行(u"10"_qs));
+  寫入(五月, 出售行(u"T1"_qs, u"茶"_qs, u"300"_qs, u"3"_qs));
+  EXPECT_EQ(退回(列出(2024, 5, 0), 3, 300).狀態, 退貨狀態::完成);
+  檔案應為(出售設定檔, 茶行(u"7"_qs));
+}
+
 TEST_F(退貨測試, NothingCreditableIsToldAndTheStockFileStays) {
   // 糖 links to 糖粉, which has no lot; a goods item linked to 杯 and to a
   // missing product credits 杯 and names the other.

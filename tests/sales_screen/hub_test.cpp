@@ -48,9 +48,12 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
   env.advance(1000);
   EXPECT_FALSE(w.Visible);
 
-  // A stand-in leaves by its button, a built window by its exit picture.
+  // A stand-in leaves by its button, a built window by its exit picture
+  // (the records window's is 取消).
   if (Control* 離開 = 視窗(c.視窗)->findControl(QStringLiteral("離開")))
     shoptest::click(*離開);
+  else if (Control* 取消 = 視窗(c.視窗)->findControl(QStringLiteral("取消")))
+    shoptest::click(*取消);
   else
     shoptest::click(shoptest::find(*視窗(c.視窗), "離開視窗"));
   shoptest::settle();

@@ -119,7 +119,11 @@ QString decode(const char* data, qsizetype size) {
 void decodeInto(QString& out, const char* data, qsizetype size) {
   if (out.size() != size) out.resize(size);
   if (size == 0) return;
-  char16_t* o = reinterpret_cast<char16_t*>(out.data());
+  const qsizetype n = decodeTo(reinterpret_cast<char16_t*>(out.data()), data, size);
+  if (n != size) out.resize(n);
+}
+
+qsizetype decodeTo(char16_t* o, const char* data, qsizetype size) {
   const auto* p = reinterpret_cast<const unsigned char*>(data);
   // A leading ASCII run (codes, numbers, dates' digits) is found eight bytes
   // at a time and widened in one loop.
@@ -132,7 +136,7 @@ void decodeInto(QString& out, const char* data, qsizetype size) {
   }
   while (i < size && p[i] < 0x80) ++i;
   for (qsizetype k = 0; k < i; ++k) o[k] = p[k];
-  if (i == size) return;
+  if (i == size) return size;
   const Tables& t = tables();
   qsizetype n = i;
   while (i < size) {
@@ -152,7 +156,34 @@ void decodeInto(QString& out, const char* data, qsizetype size) {
     o[n++] = c ? c : u'?';
     ++i;
   }
-  if (n != size) out.resize(n);
+  return n;
+}
+
+qsizetype decodeUntil(char16_t* o, const char* data, qsizetype size, uint64_t stops,
+                      qsizetype* used) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  const Tables& t = tables();
+  qsizetype i = 0, n = 0;
+  while (i < size) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      if (b < 0x40 && (stops >> b & 1)) break;
+      o[n++] = b;
+      ++i;
+      continue;
+    }
+    if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) {
+      const char16_t c = t.pair[(b - 0x80) * 256 + p[i + 1]];
+      o[n++] = c ? c : u'?';
+      i += 2;
+      continue;
+    }
+    const char16_t c = t.single[b];
+    o[n++] = c ? c : u'?';
+    ++i;
+  }
+  *used = i;
+  return n;
 }
 
 namespace {

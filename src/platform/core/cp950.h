@@ -7,6 +7,7 @@
 // that platform's choice of pair where two pairs read as one character.
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 namespace platform::cp950 {
 
@@ -17,6 +18,16 @@ inline QString decode(const QByteArray& bytes) { return decode(bytes.constData()
 // The same into `out`, reusing its buffer when it is not shared and large
 // enough (readers that load the same tables again allocate nothing).
 void decodeInto(QString& out, const char* data, qsizetype size);
+// The same into `out`, which has room for `size` characters (never more are
+// needed); returns how many were written.
+qsizetype decodeTo(char16_t* out, const char* data, qsizetype size);
+// Decodes up to the first byte below 0x40 whose bit is set in `stops` (such
+// a byte is never the second byte of a pair), or to `size`: the scan for a
+// field's end and its decoding in one pass. Returns the characters written
+// to `out` (room for `size`); `*used` is set to the bytes read.
+qsizetype decodeUntil(char16_t* out, const char* data, qsizetype size, uint64_t stops,
+                      qsizetype* used);
+constexpr uint64_t stopAt(char c) { return uint64_t{1} << static_cast<unsigned char>(c); }
 
 // Text to bytes. A character the code page cannot hold becomes "?";
 // `ok`, when given, is set to false when that happened.

@@ -603,11 +603,15 @@ Result FileTransaction::commit(bool* committed) {
     plan.push_back(std::move(p));
   }
 
-  for (const auto& [fd, full] : open) {
+  for (auto it = open.begin(); it != open.end(); ++it) {
+    const int fd = it->first;
     int err = syncFd(fd);
     if (::close(fd) != 0 && !err) err = errno;
     if (err) {
-      open.erase(open.begin(), std::find_if(open.begin(), open.end(), [fd](const auto& f) { return f.first == fd; }) + 1);
+      // This one and those before it are closed; the rest are closed by the
+      // clean-up. The name is copied first: the entry goes with the erase.
+      const QString full = it->second;
+      open.erase(open.begin(), it + 1);
       return fail(QStringLiteral("寫入失敗 "), full, err);
     }
     step("temporary");

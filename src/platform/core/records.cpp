@@ -3,52 +3,174 @@
 #include "platform/core/cp950.h"
 #include "platform/core/values.h"
 
+#include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <cstring>
 
 
 namespace platform {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr char endMark = '\x1a';
+
+// The end of a file's data: the first end-of-file mark of the run of marks,
+// blanks and line ends the file ends with (all of it when it has no mark).
+qsizetype dataEnd(const QByteArray& bytes) {
+  const char* p = bytes.constData();
+  qsizetype i = bytes.size();
+  qsizetype end = i;
+  while (i > 0) {
+    const char c = p[i - 1];
+    if (c == endMark) end = i - 1;
+    else if (!isBlank(c) && c != '\r' && c != '\n') break;
+    --i;
+  }
+  return end;
+}
+
+// Tables of tens of megabytes are read again and again (the goods and stock
+// after every sale, a year of month files for statistics). By default the
+// C library hands a freed block of that size back to the system at once and
+// every next read pays for fresh pages again, several times the cost of the
+// read itself; kept, the memory serves the next read.
+void keepFreedMemoryForTheNextRead() {
+#ifdef __GLIBC__
+  static const bool once = [] {
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    return true;
+  }();
+  (void)once;
+#endif
+}
 
 }  // namespace
 
-RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)), end_(dataEnd(bytes_)) {
+  keepFreedMemoryForTheNextRead();
+}
+
+QList<QByteArrayView> RecordReader::lines(const QByteArray& bytes) {
+  QList<QByteArrayView> out;
+  const char* p = bytes.constData();
+  const qsizetype n = dataEnd(bytes);
+  qsizetype i = 0;
+  while (i < n) {
+    qsizetype start = i;
+    while (start < n && p[start] == endMark) ++start;
+    qsizetype e = start;
+    while (e < n && p[e] != '\r' && p[e] != '\n') ++e;
+    out.append(QByteArrayView(p + start, e - start));
+    i = e;
+    if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+    ++i;
+  }
+  return out;
+}
+
+RecordReader::~RecordReader() {
+  // Gives back the shares counted in advance and not used; the buffer keeps
+  // this reader's own share until text_ goes, so the count never reaches 0
+  // here.
+  if (sharesLeft_ > 0) text_.data_ptr().d->ref_.fetchAndAddRelaxed(-static_cast<int>(sharesLeft_));
+}
+
+qsizetype RecordReader::lineCount() const {
+  qsizetype lf = 0;
+  const char* p = bytes_.constData();
+  const char* const e = p + end_;
+  while (p < e) {
+    const void* hit = std::memchr(p, '\n', static_cast<size_t>(e - p));
+    if (!hit) break;
+    ++lf;
+    p = static_cast<const char*>(hit) + 1;
+  }
+  return lf + (end_ > 0 && bytes_[end_ - 1] != '\n' ? 1 : 0);
+}
 
 bool RecordReader::atEnd() const {
   // Blank lines between or after records are not records.
   const char* p = bytes_.constData();
-  for (qsizetype i = pos_; i < bytes_.size(); ++i)
-    if (!isBlank(p[i]) && p[i] != '\r' && p[i] != '\n' && p[i] != '\x1a') return false;
+  for (qsizetype i = pos_; i < end_; ++i)
+    if (!isBlank(p[i]) && p[i] != '\r' && p[i] != '\n' && p[i] != endMark) return false;
   return true;
 }
 
 QByteArray RecordReader::lastRaw() const { return bytes_.mid(recordStart_, recordEnd_ - recordStart_); }
 
 RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool multiLine) {
-  // The strings already in `fields` are decoded into, so that a caller that
-  // swaps them with its table's strings reuses their buffers.
   qsizetype used = 0;
   qsizetype have = fields.size();
   QString* cells = have ? fields.data() : nullptr;
-  auto put = [&](const char* s, qsizetype len) __attribute__((always_inline)) {
-    if (used < have) {
-      cp950::decodeInto(cells[used], s, len);
-    } else {
-      fields.append(cp950::decode(s, len));
+  if (text_.isNull()) {
+    // Every field's text, with a 0 after it, takes at most the bytes it was
+    // read from and the separator behind it (the last field: its 0 is the
+    // one character more), so there are at most end_ + 1 texts.
+    text_ = QString(end_ + 1, Qt::Uninitialized);
+    written_ = 0;
+    // The shares the texts will hold are counted in advance, in one step:
+    // not one atomic count per field. What is left unused is given back
+    // when the reader goes.
+    sharesLeft_ = std::min<qsizetype>(end_ + 1, 1 << 30);
+    text_.data_ptr().d->ref_.fetchAndAddRelaxed(static_cast<int>(sharesLeft_));
+  }
+  char16_t* const base = reinterpret_cast<char16_t*>(text_.data_ptr().data());
+  QArrayData* const shared = text_.data_ptr().d;
+  // Takes the n characters decoded at base + written_ as the next field.
+  auto take = [&](qsizetype n) __attribute__((always_inline)) {
+    if (used == have) {
+      fields.append(QString());
       cells = fields.data();
       have = fields.size();
     }
-    ++used;
+    QString& cell = cells[used++];
+    QString::DataPointer& dp = cell.data_ptr();
+    // A share of this buffer already (a list read into line after line)
+    // moves on to the new text: no count changes hands.
+    const bool ours = dp.d == shared;
+    if (n == 0) {
+      if (ours) {
+        dp.d = nullptr;  // its share goes back to the reader's count
+        dp.ptr = nullptr;
+        dp.size = 0;
+        ++sharesLeft_;
+      } else {
+        cell = QString();
+      }
+      return;
+    }
+    char16_t* out = base + written_;
+    out[n] = 0;  // a text's utf16() is 0-terminated, as every QString's
+    written_ += n + 1;
+    if (ours) {
+      dp.ptr = out;
+      dp.size = n;
+    } else if (sharesLeft_ > 0) {
+      --sharesLeft_;  // counted in advance
+      cell = QString(QString::DataPointer(text_.data_ptr().d, out, n));
+    } else {
+      QString::DataPointer share = text_.data_ptr();  // counts one more share
+      share.ptr = out;
+      share.size = n;
+      cell = QString(std::move(share));
+    }
+  };
+  auto put = [&](const char* s, qsizetype len) __attribute__((always_inline)) {
+    take(len > 0 ? cp950::decodeTo(base + written_, s, len) : 0);
   };
   auto finish = [&] {
     if (fields.size() > used) fields.resize(used);
   };
   const char* p = bytes_.constData();
-  const qsizetype n = bytes_.size();
-  // Skip blank lines.
+  const qsizetype n = end_;
+  // Skip blank lines and an end-of-file mark at a line's start.
   for (;;) {
     qsizetype i = pos_;
+    while (i < n && p[i] == endMark) ++i;
     while (i < n && isBlank(p[i])) ++i;
     if (i < n && (p[i] == '\r' || p[i] == '\n')) {
       if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
@@ -56,12 +178,13 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       ++line_;
       continue;
     }
-    if (i >= n || (p[i] == '\x1a' && atEnd())) {
-      pos_ = n;
-      recordStart_ = recordEnd_ = n;
+    if (i >= n) {
+      pos_ = bytes_.size();
+      recordStart_ = recordEnd_ = pos_;
       fields.clear();
       return Status::End;
     }
+    pos_ = i;
     break;
   }
   recordStart_ = pos_;
@@ -69,7 +192,27 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   qsizetype i = pos_;
   for (;;) {
     while (i < n && isBlank(p[i])) ++i;
-    if (i < n && p[i] == '"') {
+    if (i < n && p[i] == '"' && !multiLine) {
+      // The common field: its end found while it is decoded.
+      qsizetype len = 0;
+      const qsizetype chars =
+          cp950::decodeUntil(base + written_, p + i + 1, n - i - 1,
+                             cp950::stopAt('"') | cp950::stopAt('\r') | cp950::stopAt('\n'), &len);
+      take(chars);
+      i += 1 + len;
+      if (i >= n) {
+        finish();
+        pos_ = n;
+        recordEnd_ = n;
+        return Status::Unterminated;
+      }
+      if (p[i] == '"') {
+        ++i;
+        while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
+      } else {
+        damaged = true;  // a line end inside a quote where no field may hold one
+      }
+    } else if (i < n && p[i] == '"') {
       const qsizetype start = ++i;
       qsizetype close = -1;
       while (i < n) {
@@ -97,11 +240,14 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
         while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
       }
     } else {
-      const qsizetype start = i;
-      while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
-      qsizetype end = i;
-      while (end > start && isBlank(p[end - 1])) --end;
-      put(p + start, end - start);
+      qsizetype len = 0;
+      qsizetype chars =
+          cp950::decodeUntil(base + written_, p + i, n - i,
+                             cp950::stopAt(',') | cp950::stopAt('\r') | cp950::stopAt('\n'), &len);
+      i += len;
+      const char16_t* out = base + written_;
+      while (chars > 0 && (out[chars - 1] == u' ' || out[chars - 1] == u'\t')) --chars;
+      take(chars);
     }
     if (i < n && p[i] == ',') {
       ++i;

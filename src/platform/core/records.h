@@ -6,7 +6,10 @@
 //     up to the comma or line end is ignored;
 //   - a bare field is trimmed of blanks and tabs;
 //   - every field is read as text;
-//   - a record ends at an unquoted line end (CR LF or LF).
+//   - a record ends at an unquoted line end (CR LF, LF or a lone CR);
+//   - 0x1A, the end-of-file byte older editors and programs left, is no
+//     data where it stands before a record: at the end of a file, or at the
+//     start of a line with records behind it (an append after the mark).
 // Writing: text in double quotes (a double quote inside is dropped, since
 // the format cannot carry it), numbers bare, commas between, CR LF after.
 #include <QByteArray>
@@ -25,11 +28,27 @@ class RecordReader {
   };
 
   explicit RecordReader(QByteArray bytes);
+  ~RecordReader();
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
+
+  // The lines of a file, ended where the reader ends a record that holds no
+  // line break, without the end-of-file mark: what the repair keeps or drops.
+  static QList<QByteArrayView> lines(const QByteArray& bytes);
 
   // Reads the next record. With expected > 0, a record with another field
   // count is reported as WrongCount (its fields are still given).
   // `multiLine`: quoted fields may hold line breaks (kept as CR LF).
+  // The fields' texts share one buffer, the file decoded once (each text
+  // holds a share of it, like a copy of a QString; a change to one text
+  // gives it a buffer of its own), so that a table read from a file costs
+  // one allocation, not one per field. The buffer lives while any of its
+  // texts does.
   Status next(QStringList& fields, int expected = 0, bool multiLine = false);
+
+  // Lines of the file (line feeds, and an unfinished last line): room for
+  // the records before reading them.
+  qsizetype lineCount() const;
 
   bool atEnd() const;
   // Byte offset of the next record to read, and of the last record read.
@@ -44,6 +63,10 @@ class RecordReader {
 
  private:
   QByteArray bytes_;
+  qsizetype end_ = 0;  // where the data ends: before a trailing end-of-file mark
+  QString text_;       // the decoded fields, one after another, each ended by a 0
+  qsizetype written_ = 0;
+  qsizetype sharesLeft_ = 0;  // shares of text_ counted for texts not made yet
   qsizetype pos_ = 0;
   qsizetype recordStart_ = 0;
   qsizetype recordEnd_ = 0;

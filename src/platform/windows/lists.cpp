@@ -45,20 +45,33 @@ class ListWidget : public QListWidget {
       QListWidget::updateGeometries();
       return;
     }
+    // Showing or hiding a bar resizes the viewport, which lays the list out
+    // again from inside this call: one pass at a time.
+    if (updating_) return;
+    updating_ = true;
     // The list view first sets the range its entries need and then the
     // extent's range replaces it: announced each time, the two would show
-    // and hide the bar in turn for ever. Only a real change is announced.
+    // and hide the bar in turn for ever. Only a real change is announced,
+    // and the bar stays while the extent is wider than the list (as the
+    // original's list keeps it), so the viewport's height settles.
     QScrollBar* h = horizontalScrollBar();
     const int oldMax = h->maximum();
     {
       const QSignalBlocker quiet(h);
       QListWidget::updateGeometries();
+      const Qt::ScrollBarPolicy want =
+          extent > viewport()->width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+      if (horizontalScrollBarPolicy() != want) setHorizontalScrollBarPolicy(want);
       h->setRange(0, std::max(0, extent - viewport()->width()));
       h->setPageStep(viewport()->width());
       h->setSingleStep(8);
     }
     if (h->maximum() != oldMax) emit h->rangeChanged(h->minimum(), h->maximum());
+    updating_ = false;
   }
+
+ private:
+  bool updating_ = false;
 };
 
 class ComboWidget : public QComboBox {
@@ -210,7 +223,7 @@ void ListBox::setHorizontalExtent(int pixels) {
   extent_ = std::max(0, pixels);
   ListWidget* w = listOf(this);
   w->extent = extent_;
-  w->setHorizontalScrollBarPolicy(extent_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  if (extent_ <= 0) w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   w->refreshExtent();
 }
 

@@ -1,0 +1,259 @@
+#include "targets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+
+#include "data_store/address_book.h"
+#include "data_store/goods_file.h"
+#include "data_store/goods_stock.h"
+#include "data_store/members.h"
+#include "data_store/monthly_customers.h"
+#include "data_store/options.h"
+#include "data_store/print_store.h"
+#include "data_store/repair.h"
+#include "data_store/sales_files.h"
+#include "data_store/settings.h"
+#include "data_store/store.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "platform/core/services.h"
+
+namespace fuzz {
+namespace {
+
+using namespace data_store;
+
+constexpr int 年 = 2024, 月 = 1;
+
+// One program folder for the whole run; message boxes are answered OK and
+// counted; the end of the program unwinds (platform::ProgramEnd).
+int 訊息數 = 0;
+
+void 準備() {
+  // In memory where the system offers it: the fuzzer writes a file for
+  // every input.
+  static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                               ? QStringLiteral("/dev/shm/shop-fuzz-XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/shop-fuzz-XXXXXX"));
+  platform::setProgramFolder(dir.path());
+  for (const char* sub : {"\\出售資料", "\\月結資料", "\\會員資料"})
+    platform::makeFolder(QString::fromUtf8(sub));
+  platform::setSyncEnabled(false);
+  platform::setMessageBoxHandler([](const QString&, int, const QString&) {
+    ++訊息數;
+    return int(platform::vbOK);
+  });
+  platform::setEndHandler(nullptr);
+  重設共用資料();
+  訊息數 = 0;
+}
+
+void 寫入(const QString& 檔名, const QByteArray& 內容) {
+  QFile f(platform::path(檔名));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(內容);
+}
+
+// Runs a reader; true when it ended the program (after a repair).
+bool 結束於(const std::function<void()>& 讀) {
+  try {
+    讀();
+  } catch (const platform::ProgramEnd&) {
+    return true;
+  }
+  return false;
+}
+
+QString 無引號(QString s) { return s.remove(u'"'); }
+
+// The texts a row is compared by after a rewrite (the writers drop double
+// quotes from text fields, as the format cannot carry them).
+QStringList 出售欄(const 出售商品& r) {
+  QStringList f{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.出售成本, r.定價, r.會員價, r.優惠價,
+                r.稅金, r.多件數, r.多件價, r.賣出數量, r.出售期限, r.備註, r.圖檔名稱};
+  for (const QString& k : r.材料鍵) f << k;
+  for (QString& s : f) s = 無引號(s);
+  return f;
+}
+QStringList 庫存欄(const 庫存批& r) {
+  QStringList f{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
+                r.不足提示量, r.生產日期, r.保質期, r.過期提醒, r.進貨廠商, r.備註};
+  for (QString& s : f) s = 無引號(s);
+  return f;
+}
+
+// A reader instance with a repair: after a repair the file reads clean (no
+// repair at the next start); when it read clean, what it wrote back reads
+// as the same table.
+template <class Row>
+QString 讀表(const QString& 檔名, const QByteArray& 內容, bool (*讀取)(),
+             std::optional<檔案改寫> (*改寫)(), const int& 筆數, const 槽表<Row>& 表,
+             QStringList (*欄)(const Row&)) {
+  寫入(檔名, 內容);
+  bool ok = false;
+  if (結束於([&] { ok = 讀取(); })) {
+    重設共用資料();
+    訊息數 = 0;
+    bool again = false;
+    if (結束於([&] { again = 讀取(); })) return QStringLiteral("the repaired file was repaired again");
+    if (!again || 訊息數 != 0) return QStringLiteral("the repaired file does not read clean");
+    return QString();
+  }
+  if (!ok || 訊息數 != 0) return QString();  // damage told, nothing rewritten
+  std::vector<QStringList> before;
+  for (int i = 0; i < 筆數; ++i) before.push_back(欄(表[i]));
+  std::optional<檔案改寫> w = 改寫();
+  if (!w) return QStringLiteral("a clean read cannot be written back");
+  寫入(檔名, w->內容);
+  重設共用資料();
+  bool reread = false;
+  if (結束於([&] { reread = 讀取(); }) || !reread || 訊息數 != 0)
+    return QStringLiteral("what was written back does not read clean");
+  if (筆數 != static_cast<int>(before.size()))
+    return QStringLiteral("%1 rows read, %2 after writing them back").arg(before.size()).arg(筆數);
+  for (int i = 0; i < 筆數; ++i)
+    if (欄(表[i]) != before[static_cast<size_t>(i)])
+      return QStringLiteral("row %1 changed when written back: %2 / %3")
+          .arg(i)
+          .arg(before[static_cast<size_t>(i)].join(u'|'), 欄(表[i]).join(u'|'));
+  return QString();
+}
+
+// The bare records: every call makes progress; the lines the repair splits
+// a file into are the records the reader reads.
+QString 讀記錄(const QByteArray& 內容) {
+  for (bool multiLine : {false, true}) {
+    platform::RecordReader r(內容);
+    QStringList f;
+    QList<QByteArray> raws;
+    qsizetype last = -1;
+    while (r.next(f, 0, multiLine) != platform::RecordReader::Status::End) {
+      if (r.position() <= last) return QStringLiteral("the reader made no progress");
+      last = r.position();
+      raws << r.lastRaw();
+    }
+    if (multiLine) continue;
+    QList<QByteArray> lines;
+    for (QByteArrayView l : platform::RecordReader::lines(內容)) {
+      QByteArray t = l.toByteArray();
+      while (!t.isEmpty() && (t.front() == ' ' || t.front() == '\t')) t.remove(0, 1);
+      if (!t.isEmpty()) lines << t;
+    }
+    if (lines != raws)
+      return QStringLiteral("%1 records but %2 lines for the repair").arg(raws.size()).arg(lines.size());
+  }
+  // Text read from a file is written back as the same text.
+  const QString text = platform::cp950::decode(內容);
+  if (platform::cp950::decode(platform::cp950::encode(text)) != text)
+    return QStringLiteral("decoded text does not encode back to itself");
+  return QString();
+}
+
+QString 讀月檔(const QByteArray& 內容) {
+  寫入(出售記錄檔名(年, 月), 內容);
+  出售記錄檔 f = 讀取出售記錄檔(年, 月);
+  int lines = 0;
+  出售記錄檔 g = 逐筆讀取出售記錄檔(年, 月, [&](const 出售記錄&, int) { ++lines; });
+  if (g.損壞 != f.損壞 || lines != static_cast<int>(f.記錄.size()))
+    return QStringLiteral("the two month readers disagree");
+  if (!f.損壞) return QString();
+  if (!結束於([] { 修復出售記錄(年, 月); })) return QString();  // nothing kept
+  if (讀取出售記錄檔(年, 月).損壞) return QStringLiteral("the repaired month file does not read clean");
+  return QString();
+}
+
+// A reader that rewrites the file itself when it cannot read it: the next
+// read must be clean.
+QString 讀後無修復(const QString& 檔名, const QByteArray& 內容, const std::function<void()>& 讀) {
+  寫入(檔名, 內容);
+  if (!結束於(讀)) return QString();
+  重設共用資料();
+  訊息數 = 0;
+  if (結束於(讀) || 訊息數 != 0) return QStringLiteral("the repaired file does not read clean");
+  return QString();
+}
+
+struct 目標 {
+  QString 檔名;
+  std::function<QString(const QByteArray&)> 讀;
+};
+
+const std::map<QString, 目標>& 目標表() {
+  static const std::map<QString, 目標> t = {
+      {u"records"_qs, {QString(), 讀記錄}},
+      {u"goods"_qs,
+       {出售設定檔,
+        [](const QByteArray& b) {
+          return 讀表<出售商品>(出售設定檔, b, 讀取出售設定, [] { return 出售設定改寫(); }, 出售商品筆數,
+                                出售商品表, 出售欄);
+        }}},
+      {u"stock"_qs,
+       {庫存商品檔,
+        [](const QByteArray& b) {
+          return 讀表<庫存批>(庫存商品檔, b, 讀取庫存資料, [] { return 庫存資料改寫(-1, false); },
+                              庫存商品筆數, 庫存商品表, 庫存欄);
+        }}},
+      {u"settings"_qs,
+       {設定資料檔, [](const QByteArray& b) { return 讀後無修復(設定資料檔, b, [] { 讀取設定資料(); }); }}},
+      {u"month"_qs, {出售記錄檔名(年, 月), 讀月檔}},
+      {u"members"_qs,
+       {會員客戶檔,
+        [](const QByteArray& b) {
+          寫入(會員客戶檔, b);
+          寫入(積分優惠檔, b);
+          讀取會員客戶檔();
+          讀取點數折扣檔();
+          return QString();
+        }}},
+      {u"customers"_qs,
+       {月結客戶檔,
+        [](const QByteArray& b) {
+          寫入(月結客戶檔, b);
+          讀取月結客戶檔();
+          return QString();
+        }}},
+      {u"print"_qs,
+       {列印記錄檔, [](const QByteArray& b) { return 讀後無修復(列印記錄檔, b, [] { 讀取列印記錄(); }); }}},
+      {u"options"_qs,
+       {選項檔,
+        [](const QByteArray& b) {
+          寫入(選項檔, b);
+          讀取選項設定();
+          依選項設定旗標();
+          return QString();
+        }}},
+      {u"address_book"_qs,
+       {通訊簿檔,
+        [](const QByteArray& b) {
+          寫入(通訊簿檔, b);
+          讀取通訊簿();
+          return QString();
+        }}},
+  };
+  return t;
+}
+
+}  // namespace
+
+QStringList 目標名稱() {
+  QStringList names;
+  for (const auto& [name, t] : 目標表()) names << name;
+  return names;
+}
+
+QString 目標檔案(const QString& 名稱) {
+  auto it = 目標表().find(名稱);
+  return it == 目標表().end() ? QString() : it->second.檔名;
+}
+
+QString 試讀(const QString& 名稱, const QByteArray& 內容) {
+  auto it = 目標表().find(名稱);
+  if (it == 目標表().end()) return QStringLiteral("no such target");
+  準備();
+  return it->second.讀(內容);
+}
+
+}  // namespace fuzz

@@ -1,0 +1,162 @@
+#pragma once
+// The records window's work on the month sales files, without a window:
+// the file query's month and year reads and its narrowing by a chosen
+// line's values, the daily window's listing, a day's transactions, and the
+// deletion or return of a listed line.
+//
+// Every listed line carries where it came from (the month file and its
+// record number there) and its fields as read, so that a deletion or return
+// acts on that line and nothing else: the store compares the record at that
+// number with the listed one before it changes the file.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <set>
+#include <vector>
+
+#include "data_store/returns.h"
+#include "data_store/sales_files.h"
+#include "platform/core/dates.h"
+
+namespace sales_records {
+
+// ---- The file query's table ---------------------------------------------------------
+
+// Columns of the file query's list (查詢資料表).
+enum 查詢欄 {
+  欄條碼 = 0,
+  欄分類,
+  欄品名,
+  欄規格,
+  欄成本價,
+  欄交易價,
+  欄數量,
+  欄進貨日期,
+  欄出售日期,
+  欄累積金額,
+  欄月結客戶名稱,
+  欄結帳狀況,
+  欄記錄序號,
+  查詢欄數
+};
+
+// One listed sales line.
+struct 查詢列 {
+  data_store::出售記錄 記錄;  // the fields as read
+  int 年 = 0, 月 = 0;         // the month file it was read from
+  int 記錄序號 = -1;          // its line there; -1 from a year read (no deletion)
+  bool 未結款 = false;        // its amount is shown as "未結款" and counts 0
+  QString 累積金額;           // the running total up to this line
+  // The cell of column k as the list shows it.
+  QString 格(int k) const;
+};
+
+enum class 讀取種類 { 無, 月份, 整年 };
+
+struct 查詢表 {
+  讀取種類 種類 = 讀取種類::無;
+  std::vector<查詢列> 列;  // in file order (a year: month by month)
+  QStringList 表頭;         // the column heads (查詢欄數 cells)
+  QString 合計 = QStringLiteral("0");
+};
+
+// The heads after a month read, after a year read, and over a narrowed list.
+QStringList 月份表頭();
+QStringList 整年表頭();
+QStringList 篩選表頭();
+
+struct 讀取狀態 {
+  bool 存在 = false;   // the file (a year: any month file) was there
+  bool 損壞 = false;   // reading stopped at a damaged record
+  int 損壞年 = 0, 損壞月 = 0;
+  int 損壞行 = -1;     // its line number (0-based)
+};
+
+// Reads one month file into `表` (its earlier content replaced). With
+// `不列入計算`, an unpaid on-account line ("未結帳") shows "未結款" and adds
+// nothing to the running total. A damaged record ends the read: the lines
+// before it stay listed.
+讀取狀態 讀取月份(int 年, int 月, bool 不列入計算, 查詢表& 表);
+// All month files of a year, January first; missing months are skipped.
+讀取狀態 讀取整年(int 年, bool 不列入計算, 查詢表& 表);
+// Whether a year has any month file.
+bool 有出售記錄(int 年);
+
+// The lines of `表` whose column `欄` holds exactly `值` (sales lines only,
+// never the heads), with a running total of their own.
+查詢表 查詢篩選(const 查詢表& 表, int 欄, const QString& 值);
+
+// "2009年7月出售記錄" (a file list entry) and back.
+QString 月份項目(int 年, int 月);
+bool 解析月份項目(const QString& 項目, int& 年, int& 月);
+// The month files of 2006 to three years from now, newest first.
+QStringList 月份項目清單(int 今年);
+// "2009年" -> 2009; a year text counts only as four digits and 年 (0 otherwise).
+int 年份文字(const QString& 文字);
+
+// ---- The daily window ---------------------------------------------------------------------
+
+enum 每日欄 { 日條碼 = 0, 日分類, 日品名, 日規格, 日進貨價, 日交易價, 日數量, 日出售日期, 日累計, 每日欄數 };
+
+struct 每日條件 {
+  int 日 = 0;             // 0: the whole month
+  QString 種類;           // "" or "全部種類": every category
+  int 查法 = 0;           // 0 全部, 1 現金, 2 月結
+};
+
+struct 每日清單 {
+  bool 存在 = false, 損壞 = false;
+  std::vector<std::array<QString, 每日欄數>> 列;  // accepted lines in file order
+  std::set<QString> 種類;  // the month's non-empty categories (unsorted)
+};
+每日清單 讀取本月出售資料(int 年, int 月, const 每日條件& 條件);
+QStringList 每日表頭();
+
+// The clipboard text of the daily list: the heads, then the lines newest
+// first, only the shown columns; a TAB after every cell (the last too) and
+// CR LF after every line. Empty with no sales line.
+QString 每日匯出文字(const 每日清單& 清單, const std::array<bool, 每日欄數>& 顯示);
+
+// ---- Column-aligned lines ----------------------------------------------------------------
+
+// The lines of a list: every cell padded with blanks to its column's widest
+// code-page-950 byte length (heads included) + 2, cells joined without a
+// separator; a column whose head is empty is left out. The heads first,
+// then the rows from the last to the first.
+QStringList 對齊行(const QStringList& 表頭, const std::vector<QStringList>& 列);
+
+// ---- A day's transactions ------------------------------------------------------------------
+
+struct 交易行 {
+  data_store::出售記錄 記錄;
+  int 記錄序號 = 0;
+  QString 金額;    // the amount, or "月結"
+  int 交易編號 = 0;
+};
+
+struct 每日交易 {
+  int 年 = 0, 月 = 0;          // the month file read
+  bool 存在 = false, 損壞 = false;
+  std::vector<交易行> 行;       // the day's lines in file order
+  int 交易數 = 0;
+};
+// The lines of one day, grouped into runs of the same 交易序號 (the first
+// line of the day always starts a transaction).
+每日交易 讀取每日交易(int 年, int 月, int 日, bool 不列入計算);
+// The drawn table of transaction `編號`: the heads, then its lines.
+std::vector<QStringList> 交易表格(const 每日交易& 交易, int 編號, std::vector<int>* 行號 = nullptr);
+
+// ---- Deleting or returning a listed line ---------------------------------------------------
+
+enum class 動作結果 { 完成, 記錄已變更, 失敗 };
+
+// Removes the listed line from its month file (the store checks that it is
+// still there and tells the user otherwise). No done message.
+動作結果 刪除記錄(const data_store::列出出售記錄& 行);
+// Takes the whole line back through the store's shared return: the line is
+// removed, the goods sell its quantity less and the stock gets it back, all
+// files or none. Tells the user when no goods record had the line's four
+// texts, then "完成出售退貨紀錄", then reloads the goods and stock tables.
+動作結果 退回記錄(const data_store::列出出售記錄& 行);
+
+}  // namespace sales_records
