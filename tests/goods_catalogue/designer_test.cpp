@@ -432,10 +432,15 @@ TEST_F(設計頁測試, 收銀台的出貨單與預覽一致) {
   for (int n = 1; n <= 10; ++n)
     sale.列.push_back({QString("A%1").arg(n, 3, 10, QChar(u'0')), QString("模擬品名%1").arg(n),
                       QString("模擬規格%1").arg(n), double(n), platform::Currency::fromText(QString::number(100 * n * n))});
-  const ui_common::出貨單 note = ui_common::排列出貨單(sale, 15000);
+  // As the sales screen prints it: laid out for the printer's page, sent
+  // to the (recording) printer.
+  const ui_common::出貨單 note = ui_common::排列出貨單(sale, 15000, env.printer->height);
   ASSERT_EQ(note.頁.size(), 1u);
+  ASSERT_TRUE(ui_common::列印出貨單頁(note, 0).ok);
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  ASSERT_EQ(env.printer->documents[0].pages.size(), 1u);
   std::vector<platform::PrintOp> 表;
-  for (const platform::PrintOp& op : note.頁[0].內容)
+  for (const platform::PrintOp& op : env.printer->documents[0].pages[0])
     if (!(op.kind == platform::PrintOp::Kind::Text && op.text == "文字標籤 : 0")) 表.push_back(op);
   std::vector<DrawOp> 預覽;
   for (const DrawOp& op : d.列印紙張.displayList())
