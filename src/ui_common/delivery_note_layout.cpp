@@ -108,9 +108,15 @@ std::vector<QStringList> 出貨表欄(const std::array<bool, 8>& 選, int 列數
     for (int r = 0; r < 列數; ++r) c << 格(k, r);
     欄.push_back(std::move(c));
   }
-  if (備註欄) 欄.push_back(QStringList{備註標題});
-  // With no column at all, the rows still take their height.
-  if (欄.empty()) 欄.push_back(QStringList{QString()});
+  // The remark column's cells are empty; with no column at all the rows
+  // still take their height.
+  auto 空欄 = [列數](const QString& 標題) {
+    QStringList c{標題};
+    for (int r = 0; r < 列數; ++r) c << QString();
+    return c;
+  };
+  if (備註欄) 欄.push_back(空欄(備註標題));
+  if (欄.empty()) 欄.push_back(空欄(QString()));
   return 欄;
 }
 
@@ -132,7 +138,8 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
               const std::function<bool(int 下一列頂)>& 頁尾) {
   const int T = 整數(v.表格上 + 45.0), L = 整數(v.表格左 + 90.0);
   const int 行高 = ds::字體行高(v.文字大小);
-  const int 列數 = 欄.empty() ? 0 : static_cast<int>(欄.front().size()) - 1;
+  int 列數 = 0;
+  for (const QStringList& c : 欄) 列數 = std::max(列數, static_cast<int>(c.size()) - 1);
   const int 總計欄 = [&] {
     for (size_t c = 0; c < 欄.size(); ++c)
       if (欄[c].front() == 總計標題) return static_cast<int>(c);
@@ -262,6 +269,7 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
     }
     const int 尾列 = 排列出貨表(頁, v, 欄, 首列, 頁尾);
     out.頁.push_back(std::move(頁));
+    if (尾列 < 首列) break;  // no row placed: nothing further would be
     首列 = 尾列 + 1;
   } while (首列 < 列數);
   return out;
