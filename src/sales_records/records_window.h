@@ -10,6 +10,7 @@
 #include "data_store/returns.h"
 #include "platform/windows/windows.h"
 #include "sales_records/records.h"
+#include "ui_common/picture_button.h"
 
 namespace sales_records {
 
@@ -103,6 +104,10 @@ class 查詢記錄 : public platform::Form {
   platform::Timer 視窗調整{this, "視窗調整"};
   platform::Timer 每筆讀取{this, "每筆讀取"};
 
+  // Looks of the exit and of the export button.
+  ui_common::圖片按鈕 取消鈕;
+  ui_common::圖片按鈕 Excel鈕{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
+
   // ---- Form-level state --------------------------------------------------------------
   // The file query: the last read, and what the list shows (the read or a
   // narrowing of it). 讀取年 / 讀取月 name the read (月 0 for a year).
@@ -160,6 +165,7 @@ class 查詢記錄 : public platform::Form {
   void 預設狀態();
   void 返回_Click();
   void 列印清單_Click();
+  void 列印範圍_Click();
   void 紀錄清單_Click();
   void 查詢按鈕_Click(int Index);
   void 顯示選項_Click(int Index);

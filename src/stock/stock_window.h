@@ -11,6 +11,8 @@
 #include "stock/lots.h"
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
+#include "ui_common/history_list.h"
+#include "ui_common/window_frame.h"
 
 namespace stock {
 
@@ -42,9 +44,15 @@ class 庫存管理 : public platform::Form {
 
   // Panels of the reports, hidden by every mode switch.
   platform::PictureBox 列印範圍{this, "列印範圍"};
+  platform::ComboBox 盤點種類{&列印範圍, "盤點種類"};  // the stocktaking sheet's categories
   platform::PictureBox 列印設定窗{this, "列印設定窗"};
   platform::PictureBox 年庫存窗{this, "年庫存窗"};
   platform::PictureBox 補貨窗{this, "補貨窗"};
+  platform::ControlArray<platform::OptionButton> 捕貨方式{&補貨窗, "捕貨方式"};
+  platform::Image 關閉窗{&補貨窗, "關閉窗"};
+  platform::Label Label6{&補貨窗, "Label6"};
+  platform::TextBox 補貨數量{&補貨窗, "補貨數量"};
+  platform::CommandButton 確定補數{&補貨窗, "確定補數"};
   platform::VScrollBar 捲軸上下{this, "捲軸上下"};
   platform::HScrollBar 捲軸左右{this, "捲軸左右"};
 
@@ -88,8 +96,9 @@ class 庫存管理 : public platform::Form {
 
   // History drop-down.
   platform::PictureBox 歷史清單框{&增加, "歷史清單框"};
-  platform::ListBox 歷史清單{&歷史清單框, "歷史清單"};
-  platform::Label 歷史寬度{&歷史清單框, "歷史寬度"};
+  ui_common::歷史清單 歷史{歷史清單框, 5340, true};
+  platform::ListBox& 歷史清單 = 歷史.清單;
+  platform::Label& 歷史寬度 = 歷史.歷史寬度;
 
   // Supplier picker.
   platform::PictureBox 廠商框{&增加, "廠商框"};
@@ -128,11 +137,20 @@ class 庫存管理 : public platform::Form {
   platform::Timer 最大化設定{this, "最大化設定"};
   platform::Timer 恢復預設{this, "恢復預設"};
   platform::Timer 自動計算{this, "自動計算"};
+  platform::Timer 查詢出售{this, "查詢出售"};
+
+  // The frame: window buttons with entry 13, the hint strip, dragging.
+  ui_common::視窗框架 框架{{*this, 關閉區域, &離開視窗, 放大視窗, 縮小視窗, &最大化設定}, 1};
+  ui_common::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
+  ui_common::表面拖曳 拖曳{*this, *this};
 
   // ---- Form-level state -------------------------------------------------------------
   顯示資料 顯示表;
   int 顯示筆數 = 0;
   int 選定列 = -1;
+  // The slot of the chosen lot, captured when it was chosen: modify and
+  // delete act on it whatever the list shows since. -1 when none.
+  int 選定批 = -1;
   bool 新商品旗標 = false;
   bool 清單填寫中 = false;
   int& 日期選項序號 = 日期.索引;
@@ -145,11 +163,7 @@ class 庫存管理 : public platform::Form {
   // ---- Frame (frame.cpp) ----------------------------------------------------------
   void Form_Load();
   void 排列功能位置();
-  void 最大化設定_Timer();
-  void 放大視窗_MouseUp();
-  void 縮小視窗_MouseUp();
   void 離開視窗_MouseUp();
-  void 關閉區域_MouseMove();
   void 關閉視窗_MouseDown(int Index);
   void 關閉視窗_MouseMove(int Index);
   void 選項框_MouseMove();
@@ -208,12 +222,22 @@ class 庫存管理 : public platform::Form {
   void 進貨廠商_Click();
   void 讀取通訊簿();
   void 廠商清單_Click();
-  void 寫入歷史清單();
-  void 歷史清單_Click();
-  void 歷史清單於(platform::TextBox& 框, int 層);
 
   // ---- Save (save.cpp) -------------------------------------------------------------------
   void 商品儲存_Click();
+
+  // ---- Modify, delete, restock, direct sale (changes_window.cpp) ------------------
+  void 商品修改_Click();
+  void 刪除_Click();
+  void 刪除_MouseMove();
+  void 查詢出售_Timer();
+  // Opens the restock pop-up on a lot at a place (twips in the window).
+  void 開啟補貨窗(int 序號, int 左, int 上);
+  void 捕貨方式_Click(int Index);
+  void 補貨數量_Change();
+  void 確定補數_Click();
+  void 售價變更();
+  void 直接出售_Click();
 
  private:
   void 建立框架();
@@ -224,10 +248,10 @@ class 庫存管理 : public platform::Form {
   void 連接清單();
   void 連接增加();
   void 連接挑選();
-  struct 拖曳 {
-    int x = 0, y = 0;
-    bool 拖曳中 = false;
-  } 拖曳起點;
+  void 建立補貨窗();
+  void 連接變更();
+  // The entry panel's lot as typed.
+  data_store::庫存批 面板批() const;
   bool 保期開啟中 = false;  // the shelf-life panel marks its option
 };
 
