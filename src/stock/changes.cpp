@@ -31,6 +31,10 @@ bool 修改批(int 序號, ds::庫存批 新值) {
   if (序號 < 0 || 序號 >= ds::庫存商品筆數) return false;
   新值.進貨價 = numberText(Val(新值.進貨價));
   新值.庫存數量 = numberText(Val(新值.庫存數量));
+  // The links are renamed in the goods file as it is now, not in a table
+  // another window may have left behind.
+  if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
+  else ds::出售商品筆數 = 0;
   ds::庫存批& 批 = ds::庫存商品表[序號];
   const QString 舊鍵 = ds::庫存鍵(批);
   新值.商品代號 = 批.商品代號;
@@ -132,6 +136,8 @@ bool 直接出售存檔(const ds::庫存批& 批, const 出售價格& 價) {
     拒絕(k庫存滿);
     return false;
   }
+  if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
+  else ds::出售商品筆數 = 0;
   if (ds::出售設定狀態.損壞 || ds::出售商品筆數 >= ds::商品容量 || !ds::出售設定狀態.尾段.isEmpty()) {
     拒絕(k出售滿);
     return false;

@@ -99,6 +99,7 @@ void 庫存管理::刪除_Click() {
   讀取檔案.Enabled = true;
   刪除.Enabled = false;
   if (!已刪) return;
+  if (查詢視窗.visible()) 查詢預設狀態();
   if (ds::庫存商品筆數 > 0 && fileExists(ds::出售設定檔)) {
     ds::暫存字串 = QString::number(MsgBox(QStringLiteral("庫存資料已經刪除 是否查詢 需要刪除的 出售資料"),
                                           vbYesNo | vbQuestion, QStringLiteral("出售資料 自動刪除")));
@@ -208,6 +209,7 @@ void 庫存管理::確定補數_Click() {
   const bool 加 = 捕貨方式(0).value();
   if (!加 && !捕貨方式(1).value()) return;
   const int 序號 = static_cast<int>(Val(補貨窗.tag()));
+  確定補數.Tag = 快選種類.listIndex() >= 0 ? 快選種類.List(快選種類.listIndex()) : QString();
   // One press adds once.
   確定補數.Enabled = false;
   補貨窗.Visible = false;

@@ -74,6 +74,7 @@ void 庫存管理::功能選項_Click(int) {
   恢復代碼 = "0";
 
   if (功能選項(0).value()) {
+    快速查詢_MouseUp();  // the list mode leaves the detailed queries
     if (查詢清單.listCount() == 0) 自動排列();
     查詢清單.Visible = true;
     查詢清單.ZOrder(0);  // over the column boxes

@@ -64,13 +64,8 @@ void 庫存管理::排列功能位置() {
   捲軸左右.Width = 捲軸上下.left() - 45;
   // The list fills the panel below its query strip; the close picture keeps
   // to the panel's top right corner.
-  查詢視窗.Width = std::max(600, 選項框.width() - 查詢視窗.left() - 720);
-  庫存清單窗.Move(120, 1200, 選項框.width() - 240, 選項框.height() - 1320);
-  查詢清單.Width = 庫存清單窗.width();
-  查詢清單.Height = 庫存清單窗.height() - 查詢清單.top();
-  庫存顯示鈕.Left = 庫存清單窗.width() - 庫存顯示鈕.width() - 480;
-  列印.Left = 庫存清單窗.width() - 390;
-  轉至Excel.Left = 庫存顯示鈕.left() - 420;
+  查詢視窗.Height = std::max(600, 選項框.height() - 查詢視窗.top() - 120);
+  排列清單窗();
   關閉視窗(0).Left = 選項框.width() - 360;
   // The window's border, drawn anew for its size.
   AutoRedraw = true;
@@ -127,6 +122,33 @@ void 庫存管理::選項框_MouseMove() {
   關閉視窗(0).Picture = 圖("關閉暗");
 }
 
+void 庫存管理::排列清單窗() {
+  // Beside the query panel in the detailed mode, across the panel otherwise.
+  const bool 詳細 = 詳細查詢.tag() == u"1";
+  const int 左 = 詳細 ? 2880 : 0;
+  // The right splitter stands at the panel's edge; the lower one at the
+  // panel's foot.
+  const int 寬 = std::max(1200, 選項框.width() - 左 - 135);
+  const int 底 = std::max(4500, 選項框.height() - 105);
+  種類清單窗.Move(左, 1200, 3615, 2535);
+  寬調整A.Move(左 + 3600, 1200, 135, 2535);
+  名稱清單窗.Move(左 + 3720, 1200, std::max(600, 寬 - 3720), 2535);
+  寬調整B.Move(左 + 寬, 1200, 135, 底 - 1200);
+  高調整A.Move(左, 3720, 寬, 105);
+  庫存清單窗.Move(左, 3840, 寬, 底 - 3840);
+  高調整B.Move(左, 底, 寬, 105);
+  快選種類.Height = 種類清單窗.height() - 360;
+  快選名稱.Height = 名稱清單窗.height() - 360;
+  快選名稱.Width = 名稱清單窗.width();
+  for (PictureBox* p : {&寬調整A, &寬調整B, &高調整A, &高調整B}) p->Visible = !詳細;
+  查詢清單.Width = 庫存清單窗.width();
+  查詢清單.Height = 庫存清單窗.height() - 查詢清單.top();
+  庫存顯示鈕.Left = 庫存清單窗.width() - 庫存顯示鈕.width() - 480;
+  列印.Left = 庫存清單窗.width() - 390;
+  轉至Excel.Left = 庫存顯示鈕.left() - 420;
+  if (!詳細) 調整清單窗();
+}
+
 void 庫存管理::連接() {
   onLoad = [this] { Form_Load(); };
   // The window system gives a maximised window its size later: the frame
@@ -142,8 +164,6 @@ void 庫存管理::連接() {
   拖曳.可拖曳 = [this](int Button) { return Button == vbLeftButton && windowState() == 0; };
   讀取檔案.onTimer = [this] { 讀取檔案_Timer(); };
   恢復預設.onTimer = [this] { 恢復預設_Timer(); };
-  // The reminder tables come with the reports: the timer only switches off.
-  自動計算.onTimer = [this] { 自動計算.Enabled = false; };
 
   關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗_MouseDown(i); };
   關閉視窗.onMouseMove = [this](int i, int, int, int, int) { 關閉視窗_MouseMove(i); };
@@ -158,6 +178,14 @@ void 庫存管理::連接() {
   連接增加();
   連接挑選();
   連接變更();
+  連接提醒();
+  連接報表();
+  連接查詢();
+  連接快選();
+  連接分隔();
+  庫存分析.onClick = [this] { 庫存分析_Click(); };
+  分析年.onClick = [this] { 庫存分析_Click(); };
+  年庫存窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(5).Picture = 圖("關閉暗"); };
 }
 
 }  // namespace stock

@@ -26,7 +26,8 @@ void 庫存管理::讀取檔案_Timer() {
     查詢清單.ZOrder(0);  // over the column boxes
     選項框.Visible = true;
   }
-  if (ds::庫存商品筆數 > 0) 自動計算.Enabled = true;
+  // The totals and reminders follow every load, an empty table too.
+  自動計算.Enabled = true;
 
   // A sold-out lot of a product that has a later lot is of no use any more:
   // offer to delete it. After a deletion the whole load runs again.
@@ -49,19 +50,24 @@ void 庫存管理::讀取檔案_Timer() {
     起點 = p.後批序號;
   }
   if (ds::庫存商品筆數 > 0) 庫存分析.Enabled = true;
+  寫入現有種類(種類排法(0).value() && ds::庫存商品筆數 > 0 ? 0 : 1);
   // The stocktaking sheet's categories, once per opening: every category
   // in slot order of its first lot, then all of them. Choosing the text
   // here previews nothing (the sheet has no handler of it yet).
-  if (盤點種類.listCount() == 0) {
+  // Every load adds the categories newly seen, in slot order of their
+  // first lot, before "全部種類": the placed order and the choice stay.
+  {
+    const bool 首次 = 盤點種類.listCount() == 0;
+    if (首次) 盤點種類.AddItem(QStringLiteral("全部種類"));
     QSet<QString> 已有;
+    for (int i = 0; i < 盤點種類.listCount(); ++i) 已有.insert(盤點種類.List(i));
     for (int i = 0; i < ds::庫存商品筆數; ++i) {
       const QString& c = std::as_const(ds::庫存商品表)[i].物品類別;
       if (已有.contains(c)) continue;
       已有.insert(c);
-      盤點種類.AddItem(c);
+      盤點種類.AddItem(c, 盤點種類.listCount() - 1);
     }
-    盤點種類.AddItem(QStringLiteral("全部種類"));
-    盤點種類.Text = QStringLiteral("全部種類");
+    if (首次) 盤點種類.Text = QStringLiteral("全部種類");
   }
   讀取檔案.Enabled = false;
 }
@@ -71,6 +77,9 @@ void 庫存管理::重新寫入() {
   花費共計.Tag = 顯示表.花費共計;
   數量共計.Tag = 顯示表.數量共計;
   顯示筆數 = static_cast<int>(顯示表.列.size());
+  // The rows are in slot order again: no sort is in force.
+  for (int i = 0; i <= 4; ++i)
+    if (排列方式.exists(i)) 排列方式(i).Value = false;
   選定列 = -1;
   選定批 = -1;
 }
@@ -163,7 +172,7 @@ void 庫存管理::連接清單() {
     if (查詢清單.listIndex() < 0) 提示(QStringLiteral("點擊清單資料進行修改或刪除"));
   };
   庫存清單窗.onMouseMove = [this](int, int, int, int) {
-    轉至Excel.Picture = ui_common::圖庫::圖(轉至Excel.enabled() ? QStringLiteral("Excel_凸") : QStringLiteral("Excel_灰"));
+    Excel鈕.復原();
   };
 }
 

@@ -5,14 +5,18 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "data_store/address_book.h"
 #include "data_store/store.h"
+#include "platform/core/dates.h"
 
 namespace stock {
 
 using ds_庫存批 = data_store::庫存批;
+using platform_Date = platform::Date;
 
 // ---- The display table 顯示表 ------------------------------------------------
 // A row's 15 columns, as the list shows them.
@@ -101,6 +105,89 @@ struct 出售價格 {
 QByteArray 直接出售庫存行(const ds_庫存批& 批);
 QByteArray 直接出售商品行(const ds_庫存批& 批, const 出售價格& 價);
 bool 直接出售存檔(const ds_庫存批& 批, const 出售價格& 價);
+
+// ---- Sorting the list ------------------------------------------------------------------
+// Index 0 分類: rows grouped by the categories in 種類順序, keeping their
+// order inside a category; rows of a category the order lacks follow, in
+// their order. Index 1 進貨日 (dates as days; a text that is no date below
+// every date, by text), 2 進價, 3 庫存量, 4 條碼 (number values): the
+// greatest key first, ties placed as the repeated pick of the greatest key
+// (the highest position among equals, the last position moved into its
+// place) places them. The running amounts and 花費共計 are rebuilt.
+void 排序(顯示資料& 表, int Index, const QStringList& 種類順序);
+
+// ---- Quick-select lists ----------------------------------------------------------------
+// The distinct barcodes (條碼模式) or categories of the lots, one entry per
+// text ignoring letter case (the first met), ascending; empty texts none.
+QStringList 快選種類項目(bool 條碼模式);
+// The name list of the lots whose barcode (or category) is 選項: the
+// header line first, then one aligned line per lot (名稱, 規格, 日期,
+// 進價額, 數量, the key column first under 排法 1 to 3), ordered by 排法
+// (0 slot order, 1 production date as days, 2 price, 3 quantity), ties in
+// slot order. 序號 holds each line's slot (-1 for the header).
+struct 名稱清單 {
+  QStringList 行;
+  std::vector<int> 序號;
+};
+名稱清單 快選名稱行(const QString& 選項, bool 條碼模式, int 排法);
+
+// ---- Queries -------------------------------------------------------------------------
+// The base a query filters: taken anew from the rows listed only when the
+// kind of query changes (查詢記號 against 底表記號).
+struct 查詢狀態 {
+  QString 查詢記號, 底表記號;
+  std::vector<顯示列> 底表;
+  void 預設() {
+    查詢記號 = QStringLiteral("NO");
+    底表記號 = QStringLiteral("OK");
+  }
+};
+// The rows of the base (taken from 表 when 記號 differs from the last
+// base's) that match, into 表 with fresh running amounts and totals.
+void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號, const std::function<bool(const 顯示列&)>& 符合);
+// The date three combo texts form ("2009年", "5月", "3日"), or none.
+std::optional<platform_Date> 組合日期(const QString& 年, const QString& 月, const QString& 日);
+// A row's date in column 欄 within the bounds (either may be missing);
+// a text that is no date never matches.
+bool 日期在內(const 顯示列& r, int 欄, const std::optional<platform_Date>& 起, const std::optional<platform_Date>& 迄);
+// A row's price within the bounds; a bound of 0 is none.
+bool 金額在內(const 顯示列& r, double 下, double 上);
+
+// ---- Yearly analysis ---------------------------------------------------------------------
+struct 年分析資料 {
+  std::array<double, 13> 數量{}, 金額{};  // months 1 to 12; 0 holds the year totals
+  std::array<int, 13> 柱高{};              // bar heights in twips (1875 the greatest month)
+};
+// The lots bought in the year (進貨日期 a date of that year), by month: the
+// quantity on hand and its amount at purchase price, each to four decimal
+// places; bars relative to the greatest month.
+年分析資料 年分析(int 年);
+inline constexpr int 柱最高 = 1875;
+
+// ---- Export --------------------------------------------------------------------------
+// The listed rows as spreadsheet text: the ticked boxes' columns in box
+// order (box 9 gives the shelf life and the reminder), 累積金額 last; rows
+// from the last to the first.
+QString 匯出文字(const std::vector<顯示列>& 列, const 欄選項& 勾選);
+
+// ---- Reminders and totals ---------------------------------------------------------
+struct 提醒列 {
+  QString 種類, 名稱, 值;  // the value as shown: a quantity, or days and "天"
+  int 序號 = -1;           // the lot's slot
+};
+struct 提醒資料 {
+  QString 總數量 = QStringLiteral("0"), 總進貨 = QStringLiteral("0");
+  std::vector<提醒列> 數量;  // the smallest quantities, at most 16
+  std::vector<提醒列> 保質;  // the nearest expiry dates, at most 16
+};
+inline constexpr int 提醒列數 = 16;
+// The expiry date of a production date and a shelf life text (the fixed
+// texts, else the text's leading number of days).
+platform_Date 到期日(const platform_Date& 生產, const QString& 保質期);
+// Totals over every lot; rows by exact value ascending, ties in slot order,
+// named lots only. A lot whose production date is no date, or without a
+// shelf life or with "無限", has no expiry row.
+提醒資料 計算提醒(const platform_Date& 今天);
 
 // ---- Pick lists ----------------------------------------------------------------
 // The company names of the address-book entries of one kind, in file order.

@@ -12,6 +12,7 @@
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
+#include "ui_common/picture_button.h"
 #include "ui_common/window_frame.h"
 
 namespace stock {
@@ -28,25 +29,81 @@ class 庫存管理 : public platform::Form {
   // Reminder tables and totals of the start state (filled by the reports).
   platform::PictureBox 保質表窗{this, "保質表窗"};
   platform::PictureBox 數量表窗{this, "數量表窗"};
+  platform::Label 總數量2{this, "總數量2"};
+  platform::Label 總數量{this, "總數量"};
+  platform::Label 總進貨2{this, "總進貨2"};
+  platform::Label 總進貨{this, "總進貨"};
+  platform::Shape 總計框{this, "線框"};
+  platform::Line 數量線條{&數量表窗, "數量線條"};
+  platform::Line 數量線條2{&數量表窗, "數量線條2"};
+  platform::ControlArray<platform::Label> 排名庫存{&數量表窗, "排名庫存"};
+  platform::ControlArray<platform::Label> 排名數量{&數量表窗, "排名數量"};
+  platform::ControlArray<platform::CommandButton> 補貨按鈕{&數量表窗, "補貨按鈕"};
+  platform::ControlArray<platform::Label> 排名種類{&保質表窗, "排名種類"};
+  platform::ControlArray<platform::Label> 排名名稱{&保質表窗, "排名名稱"};
+  platform::ControlArray<platform::Label> 排名期限{&保質表窗, "排名期限"};
 
   // ---- List panel -------------------------------------------------------------
   platform::PictureBox 選項框{this, "選項框"};
   platform::PictureBox 庫存清單窗{&選項框, "庫存清單窗"};
+  // Quick-select lists above the lot list.
+  platform::PictureBox 種類清單窗{&選項框, "種類清單窗"};
+  platform::ControlArray<platform::OptionButton> 種類排法{&種類清單窗, "種類排法"};
+  platform::ListBox 快選種類{&種類清單窗, "快選種類"};
+  platform::PictureBox 名稱清單窗{&選項框, "名稱清單窗"};
+  platform::ControlArray<platform::OptionButton> 名稱排法{&名稱清單窗, "名稱排法"};
+  platform::ListBox 快選名稱{&名稱清單窗, "快選名稱"};
+  platform::ControlArray<platform::Label> 排法標籤{&選項框, "排法標籤"};
+  // Splitter bars between and beside the lists.
+  platform::PictureBox 寬調整A{&選項框, "寬調整A"};
+  platform::PictureBox 寬調整B{&選項框, "寬調整B"};
+  platform::PictureBox 高調整A{&選項框, "高調整A"};
+  platform::PictureBox 高調整B{&選項框, "高調整B"};
+  float 分隔起點 = 0;
   platform::ControlArray<platform::CheckBox> 顯示選項{&庫存清單窗, "顯示選項"};
   platform::ListBox 查詢清單{&庫存清單窗, "查詢清單"};
   platform::CommandButton 庫存顯示鈕{&庫存清單窗, "庫存顯示鈕"};
   platform::Image 列印{&庫存清單窗, "列印"};
   platform::Image 轉至Excel{&庫存清單窗, "轉至Excel"};
+  ui_common::圖片按鈕 Excel鈕{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
+  platform::Label 排列標籤{&庫存清單窗, "Label2"};
+  platform::ControlArray<platform::OptionButton> 排列方式{&庫存清單窗, "排列方式"};
   // Query panel: its totals are the list's.
   platform::PictureBox 查詢視窗{&選項框, "查詢視窗"};
   platform::Label 花費共計{&查詢視窗, "花費共計"};
   platform::Label 數量共計{&查詢視窗, "數量共計"};
+  platform::CommandButton 返回{&查詢視窗, "返回"};
+  platform::ComboBox 查詢種類{&查詢視窗, "查詢種類"};
+  platform::ComboBox 查詢名稱{&查詢視窗, "查詢名稱"};
+  platform::ControlArray<platform::OptionButton> 選擇廠商{&查詢視窗, "選擇廠商"};
+  platform::ComboBox 查詢廠商{&查詢視窗, "查詢廠商"};
+  platform::ControlArray<platform::TextBox> 上下金額{&查詢視窗, "上下金額"};
+  platform::ControlArray<platform::ComboBox> 查詢期{&查詢視窗, "查詢期"};
+  platform::ControlArray<platform::ComboBox> 查保期{&查詢視窗, "查保期"};
+  platform::ControlArray<platform::Label> 查詢標題{&查詢視窗, "查詢標題"};
+  // Mode buttons and the incremental search, above the lists.
+  platform::CommandButton 快速查詢{&選項框, "快速查詢"};
+  platform::CommandButton 詳細查詢{&選項框, "詳細查詢"};
+  platform::ControlArray<platform::TextBox> 查詢資料{&選項框, "查詢資料"};
+  platform::ControlArray<platform::Label> 查詢資料標籤{&選項框, "查詢資料標籤"};
+  platform::CommandButton 返回二{&庫存清單窗, "返回二"};
 
   // Panels of the reports, hidden by every mode switch.
   platform::PictureBox 列印範圍{this, "列印範圍"};
   platform::ComboBox 盤點種類{&列印範圍, "盤點種類"};  // the stocktaking sheet's categories
   platform::PictureBox 列印設定窗{this, "列印設定窗"};
   platform::PictureBox 年庫存窗{this, "年庫存窗"};
+  platform::ComboBox 分析年{&年庫存窗, "分析年"};
+  platform::Label 計量標籤{&年庫存窗, "計量標籤"};
+  platform::PictureBox Picture1{&年庫存窗, "Picture1"};
+  platform::Image 色階圖{&Picture1, "色階圖"};
+  platform::ControlArray<platform::Label> 字{&Picture1, "字"};
+  platform::ControlArray<platform::Shape> 中間{&Picture1, "中間"};
+  platform::ControlArray<platform::Shape> 收入劑量{&Picture1, "收入劑量"};
+  platform::ControlArray<platform::Shape> 底座{&Picture1, "底座"};
+  platform::ControlArray<platform::Label> 月收入{&Picture1, "月收入"};
+  platform::ControlArray<platform::Label> 月數量{&Picture1, "月數量"};
+  platform::ControlArray<platform::Label> 年標題{&Picture1, "年標題"};
   platform::PictureBox 補貨窗{this, "補貨窗"};
   platform::ControlArray<platform::OptionButton> 捕貨方式{&補貨窗, "捕貨方式"};
   platform::Image 關閉窗{&補貨窗, "關閉窗"};
@@ -132,6 +189,7 @@ class 庫存管理 : public platform::Form {
   // Arrays spanning the panels (declared after every container).
   platform::ControlArray<platform::Label> 標籤{&增加, "標籤"};
   platform::ControlArray<platform::Image> 關閉視窗{this, "關閉視窗"};
+  platform::ControlArray<platform::Label> 說明文字{this, "說明文字"};
 
   platform::Timer 讀取檔案{this, "讀取檔案"};
   platform::Timer 最大化設定{this, "最大化設定"};
@@ -163,6 +221,7 @@ class 庫存管理 : public platform::Form {
   // ---- Frame (frame.cpp) ----------------------------------------------------------
   void Form_Load();
   void 排列功能位置();
+  void 排列清單窗();
   void 離開視窗_MouseUp();
   void 關閉視窗_MouseDown(int Index);
   void 關閉視窗_MouseMove(int Index);
@@ -237,6 +296,38 @@ class 庫存管理 : public platform::Form {
   void 補貨數量_Change();
   void 確定補數_Click();
   void 售價變更();
+
+  // ---- Reminders and totals (reminders_window.cpp) ----------------------------------
+  void 自動計算_Timer();
+
+  // ---- Sorting and export (reports_window.cpp) ----------------------------------------
+  void 排列方式_Click(int Index);
+  void 庫存分析_Click();
+  void 建立年分析();
+
+  // ---- Queries (queries_window.cpp) -----------------------------------------------------
+  void 寫入現有種類(int 模式);
+  void 寫入現有規格();
+  void 快選名稱_Click();
+  void 查詢預設狀態();
+  void 快速查詢_MouseUp();
+  void 詳細查詢_MouseUp();
+  void 載入查詢廠商();
+  void 返回_MouseUp();
+  void 查詢資料_Change(int Index);
+  void 查詢種類_Click();
+  void 查詢名稱_Click();
+  void 查詢廠商_Click();
+  void 上下金額_Change();
+  void 查詢期_Click();
+  void 查保期_Click();
+  void 查詢(const QString& 記號, const std::function<bool(const 顯示列&)>& 符合);
+  void 武裝返回();
+  查詢狀態 查詢基;
+  void 轉至Excel_MouseUp();
+  void 補貨按鈕_Click(int k);
+  void 補貨按鈕_MouseMove(int k);
+  void 數量表窗_MouseMove();
   void 直接出售_Click();
 
  private:
@@ -249,6 +340,18 @@ class 庫存管理 : public platform::Form {
   void 連接增加();
   void 連接挑選();
   void 建立補貨窗();
+  void 建立提醒();
+  void 建立報表();
+  void 建立查詢();
+  void 建立快選();
+  void 調整清單窗();
+  void 分隔拖曳(platform::PictureBox& 條, int 指標);
+  void 分隔放開(platform::PictureBox& 條);
+  void 連接分隔();
+  void 連接快選();
+  void 連接查詢();
+  void 連接報表();
+  void 連接提醒();
   void 連接變更();
   // The entry panel's lot as typed.
   data_store::庫存批 面板批() const;

@@ -216,5 +216,321 @@ TEST(庫存挑選, SupplierNamesOfOneKindInFileOrder) {
   EXPECT_TRUE(廠商名稱(書, QString()).isEmpty());
 }
 
+
+// ---- Reminders and totals ------------------------------------------------------------
+
+ds::庫存批 提醒批(const char* 名, const char* 量, const char* 價 = "1", const char* 生產 = "", const char* 保質 = "") {
+  ds::庫存批 b;
+  b.物品類別 = u"類"_qs;
+  b.商品名稱 = QString::fromUtf8(名);
+  b.庫存數量 = QString::fromUtf8(量);
+  b.進貨價 = QString::fromUtf8(價);
+  b.生產日期 = QString::fromUtf8(生產);
+  b.保質期 = QString::fromUtf8(保質);
+  return b;
+}
+
+void 放入(std::initializer_list<ds::庫存批> 批們) {
+  ds::庫存商品筆數 = 0;
+  for (const ds::庫存批& b : 批們) ds::庫存商品表[ds::庫存商品筆數++] = b;
+}
+
+std::vector<int> 槽們(const std::vector<提醒列>& 列) {
+  std::vector<int> out;
+  for (const 提醒列& r : 列) out.push_back(r.序號);
+  return out;
+}
+
+TEST_F(庫存測試, LowStockRowsByExactValueTiesInSlotOrder) {
+  struct 例 {
+    std::vector<const char*> 量;
+    std::vector<int> 槽;
+  };
+  const 例 表[] = {
+      {{"5", "0", "3", "0", "9"}, {1, 3, 2, 0, 4}},
+      {{"0", "-2", "1"}, {1, 0, 2}},
+      {{"40000", "1"}, {1, 0}},          // no 32767 cap
+      {{"0.6", "0.4", "1"}, {1, 0, 2}},  // no rounding
+      {{"abc", "-0.5"}, {1, 0}},         // a text that is no number counts 0
+  };
+  for (const 例& c : 表) {
+    ds::庫存商品筆數 = 0;
+    for (const char* q : c.量) ds::庫存商品表[ds::庫存商品筆數++] = 提醒批("名", q);
+    EXPECT_EQ(槽們(計算提醒({2024, 6, 1}).數量), c.槽) << c.量.size();
+  }
+  // Twenty equal lots: the first 16 in slot order; an unnamed lot is skipped.
+  ds::庫存商品筆數 = 0;
+  ds::庫存商品表[ds::庫存商品筆數++] = 提醒批("", "0");
+  for (int i = 0; i < 20; ++i) ds::庫存商品表[ds::庫存商品筆數++] = 提醒批("名", "1");
+  const std::vector<int> 槽 = 槽們(計算提醒({2024, 6, 1}).數量);
+  ASSERT_EQ(槽.size(), 16u);
+  EXPECT_EQ(槽.front(), 1);
+  EXPECT_EQ(槽.back(), 16);
+}
+
+TEST_F(庫存測試, ExpiryRowsAndDates) {
+  struct 例 {
+    const char* 生產;
+    const char* 保質;
+    platform::Date 到期;
+  };
+  const 例 期[] = {{"2023年8月31日", "6個月", {2024, 2, 29}}, {"2024年1月31日", "1年", {2025, 1, 31}},
+                   {"2024年2月29日", "1年", {2025, 2, 28}},  {"2024年1月1日", "45天", {2024, 2, 15}},
+                   {"2024年1月1日", "6月", {2024, 1, 7}},    {"2024年1月1日", "1個月", {2024, 1, 2}},
+                   {"2024年1月1日", "180天", {2024, 6, 29}}, {"2024年1月1日", "x", {2024, 1, 1}}};
+  for (const 例& c : 期)
+    EXPECT_EQ(到期日(*platform::parseDate(QString::fromUtf8(c.生產)), QString::fromUtf8(c.保質)), c.到期) << c.保質;
+
+  放入({提醒批("今天", "1", "1", "2024年5月25日", "7天"), 提醒批("無限", "1", "1", "2024年1月1日", "無限"),
+        提醒批("過期", "1", "1", "2024年5月1日", "7天"), 提醒批("沒日", "1", "1", "2024/5/1", "7天"),
+        提醒批("空", "1", "1", "", "7天"), 提醒批("遠", "1", "1", "2024年6月1日", "1年")});
+  const 提醒資料 r = 計算提醒({2024, 6, 1});
+  ASSERT_EQ(槽們(r.保質), (std::vector<int>{2, 0, 5}));
+  EXPECT_EQ(r.保質[0].值, u"-24天"_qs);
+  EXPECT_EQ(r.保質[1].值, u"0天"_qs);
+  EXPECT_EQ(r.保質[2].值, u"365天"_qs);
+  EXPECT_EQ(r.保質[0].種類, u"類"_qs);
+}
+
+TEST_F(庫存測試, TotalsOfQuantityAndValue) {
+  放入({提醒批("a", "2", "10.5"), 提醒批("b", "3", "1"), 提醒批("c", "x", "9")});
+  const 提醒資料 r = 計算提醒({2024, 6, 1});
+  EXPECT_EQ(r.總數量, u"5"_qs);
+  EXPECT_EQ(r.總進貨, u"24"_qs);
+  放入({});
+  const 提醒資料 空 = 計算提醒({2024, 6, 1});
+  EXPECT_EQ(空.總數量, u"0"_qs);
+  EXPECT_TRUE(空.數量.empty());
+}
+
+// ---- Sorting and export ------------------------------------------------------------------
+
+顯示資料 排序表(std::initializer_list<std::pair<const char*, const char*>> 列) {
+  // Each row: its name and the key text put in every key column.
+  顯示資料 t;
+  for (auto [名, 鍵] : 列) {
+    顯示列 r;
+    r[欄商品名稱] = QString::fromUtf8(名);
+    for (int c : {欄進貨日期, 欄進貨價, 欄庫存數量, 欄條碼編號, 欄物品類別}) r[static_cast<size_t>(c)] = QString::fromUtf8(鍵);
+    t.列.push_back(r);
+  }
+  return t;
+}
+
+QString 名們(const 顯示資料& t) {
+  QString s;
+  for (const 顯示列& r : t.列) s += r[欄商品名稱];
+  return s;
+}
+
+TEST(庫存排序, GreatestKeyFirstWithThePicksTieOrder) {
+  struct 例 {
+    int Index;
+    std::initializer_list<std::pair<const char*, const char*>> 列;
+    const char* 結果;
+  };
+  const 例 表[] = {
+      {2, {{"a", "5"}, {"b", "3"}, {"c", "5"}, {"d", "1"}}, "cabd"},
+      {3, {{"a", "2"}, {"b", "2"}, {"c", "2"}}, "cba"},
+      {3, {{"a", "-1"}, {"b", "0"}, {"c", "-5"}, {"d", "4"}}, "dbac"},
+      {4, {{"a", "x9"}, {"b", "12"}, {"c", "3"}}, "bca"},
+      {2, {{"a", "0.00004"}, {"b", "0.00001"}}, "ab"},  // no four-place rounding
+      {1, {{"九月", "2024年9月5日"}, {"十月", "2024年10月1日"}, {"無", ""}, {"二三", "2023年12月31日"}}, "十月九月二三無"},
+      {1, {{"a", "x"}, {"b", "2024年1月1日"}, {"c", "y"}}, "bca"},
+      {2, {{"a", "1"}}, "a"},
+  };
+  for (const 例& c : 表) {
+    顯示資料 t = 排序表(c.列);
+    排序(t, c.Index, {});
+    EXPECT_EQ(名們(t), QString::fromUtf8(c.結果)) << c.Index << ' ' << c.結果;
+  }
+}
+
+TEST(庫存排序, CategoriesInThePlacedOrderOthersAfterNoneLost) {
+  顯示資料 t = 排序表({{"a", "乙"}, {"b", "甲"}, {"c", "丙"}, {"d", "乙"}, {"e", "丁"}});
+  排序(t, 0, {u"甲"_qs, u"乙"_qs, u"全部種類"_qs});
+  EXPECT_EQ(名們(t), u"badce"_qs);
+}
+
+TEST(庫存排序, RunningAmountsRebuilt) {
+  顯示資料 t;
+  for (auto [價, 量] : {std::pair{"2", "3"}, std::pair{"10", "1"}, std::pair{"0.5", "4"}}) {
+    顯示列 r;
+    r[欄進貨價] = QString::fromUtf8(價);
+    r[欄庫存數量] = QString::fromUtf8(量);
+    t.列.push_back(r);
+  }
+  排序(t, 2, {});
+  EXPECT_EQ(t.列[0][欄累積金額], u"10"_qs);
+  EXPECT_EQ(t.列[1][欄累積金額], u"16"_qs);
+  EXPECT_EQ(t.列[2][欄累積金額], u"18"_qs);
+  EXPECT_EQ(t.花費共計, u"18"_qs);
+}
+
+TEST(庫存匯出, TicksInBoxOrderRowsLastFirstAmountLast) {
+  std::vector<顯示列> 列(2);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 15; ++c) 列[static_cast<size_t>(r)][static_cast<size_t>(c)] = QString::number(r) + u'_' + QString::number(c);
+  欄選項 勾{};
+  EXPECT_EQ(匯出文字(列, 勾), u"累積金額\r\n1_12\r\n0_12\r\n"_qs);
+  勾[11] = 勾[9] = 勾[0] = true;
+  EXPECT_EQ(匯出文字(列, 勾), u"條碼號\t保質期限\t過期提醒\t進貨廠商\t累積金額\r\n"
+                              u"1_0\t1_9\t1_10\t1_14\t1_12\r\n0_0\t0_9\t0_10\t0_14\t0_12\r\n"_qs);
+}
+
+// ---- Queries -------------------------------------------------------------------------------
+
+顯示資料 查詢表() {
+  // Rows: category, name, price, quantity, purchase date, production date.
+  const char* 列[][6] = {{"甲", "a", "5", "2", "2024年9月5日", ""},
+                         {"乙", "b", "100", "1", "2024年10月1日", "2024年1月1日"},
+                         {"甲", "c", "200", "3", "x", "2023年5月5日"},
+                         {"甲", "a", "abc", "4", "2024年1月1日", "bad"}};
+  顯示資料 t;
+  int slot = 0;
+  for (auto& r : 列) {
+    顯示列 x;
+    x[欄物品類別] = QString::fromUtf8(r[0]);
+    x[欄商品名稱] = QString::fromUtf8(r[1]);
+    x[欄進貨價] = QString::fromUtf8(r[2]);
+    x[欄庫存數量] = QString::fromUtf8(r[3]);
+    x[欄進貨日期] = QString::fromUtf8(r[4]);
+    x[欄生產日期] = QString::fromUtf8(r[5]);
+    x[欄庫存序號] = QString::number(slot++);
+    t.列.push_back(x);
+  }
+  return t;
+}
+
+QString 序們(const 顯示資料& t) {
+  QString s;
+  for (const 顯示列& r : t.列) s += r[欄庫存序號];
+  return s;
+}
+
+TEST(庫存查詢, OtherKindsNarrowTheSameKindReplacesItsFilter) {
+  顯示資料 t = 查詢表();
+  查詢狀態 q;  // a window just opened: both markers empty
+  auto 類 = [](const char* c) { return [c](const 顯示列& r) { return r[欄物品類別] == QString::fromUtf8(c); }; };
+  auto 名 = [](const char* c) { return [c](const 顯示列& r) { return r[欄商品名稱] == QString::fromUtf8(c); }; };
+  執行查詢(q, t, u"◆"_qs, 類("甲"));
+  EXPECT_EQ(序們(t), u"023"_qs);
+  執行查詢(q, t, u"●"_qs, 名("a"));
+  EXPECT_EQ(序們(t), u"03"_qs);
+  EXPECT_EQ(t.列[1][欄累積金額], u"10"_qs) << "abc counts 0";
+  EXPECT_EQ(t.數量共計, u"6"_qs);
+  執行查詢(q, t, u"●"_qs, 名("c"));
+  EXPECT_EQ(序們(t), u"2"_qs) << "the same kind filters the category result again";
+  執行查詢(q, t, u"◆"_qs, 類("乙"));
+  EXPECT_EQ(序們(t), QString()) << "another kind narrows what is listed";
+  EXPECT_EQ(t.花費共計, u"0"_qs);
+
+  t = 查詢表();
+  q.預設();
+  執行查詢(q, t, u"◆"_qs, 類("甲"));
+  執行查詢(q, t, u"◆"_qs, 類("乙"));
+  EXPECT_EQ(序們(t), u"1"_qs);
+}
+
+TEST(庫存查詢, PriceAndDateRanges) {
+  struct 價 {
+    double 下, 上;
+    const char* 結果;
+  };
+  const 價 價表[] = {{100, 0, "12"}, {0, 100, "013"}, {100, 200, "12"}, {200, 100, ""}, {5, 5, "0"}};
+  for (const 價& c : 價表) {
+    顯示資料 t = 查詢表();
+    查詢狀態 q;
+    執行查詢(q, t, u"▲"_qs, [&](const 顯示列& r) { return 金額在內(r, c.下, c.上); });
+    EXPECT_EQ(序們(t), QString::fromUtf8(c.結果)) << c.下 << ' ' << c.上;
+  }
+  using D = std::optional<platform::Date>;
+  struct 期 {
+    int 欄;
+    D 起, 迄;
+    const char* 結果;
+  };
+  const 期 期表[] = {{欄進貨日期, platform::Date{2024, 9, 5}, std::nullopt, "01"},
+                     {欄進貨日期, std::nullopt, platform::Date{2024, 9, 30}, "03"},
+                     {欄進貨日期, platform::Date{2024, 1, 1}, platform::Date{2024, 9, 5}, "03"},
+                     {欄生產日期, std::nullopt, std::nullopt, "12"}};
+  for (const 期& c : 期表) {
+    顯示資料 t = 查詢表();
+    查詢狀態 q;
+    執行查詢(q, t, u"★"_qs, [&](const 顯示列& r) { return 日期在內(r, c.欄, c.起, c.迄); });
+    EXPECT_EQ(序們(t), QString::fromUtf8(c.結果));
+  }
+  EXPECT_EQ(組合日期(u"2009年"_qs, u"5月"_qs, u"3日"_qs), (platform::Date{2009, 5, 3}));
+  EXPECT_FALSE(組合日期(u"2009年"_qs, u"2月"_qs, u"31日"_qs));
+}
+
+// ---- Quick-select lists ---------------------------------------------------------------------
+
+TEST(庫存快選, CategoriesOncePerTextIgnoringCaseAscending) {
+  放入({提醒批("a", "1"), 提醒批("b", "1"), 提醒批("c", "1"), 提醒批("d", "1")});
+  const char* 類[] = {"b", "A", "a", ""};
+  for (int i = 0; i < 4; ++i) ds::庫存商品表[i].物品類別 = QString::fromUtf8(類[i]);
+  EXPECT_EQ(快選種類項目(false), (QStringList{u"A"_qs, u"b"_qs}));
+  EXPECT_TRUE(快選種類項目(true).isEmpty()) << "no barcode, no entry";
+}
+
+TEST(庫存快選, NameListOrdersAndAlignsWithoutLimits) {
+  struct 例 {
+    int 排法;
+    std::vector<int> 序號;
+    const char* 首行;
+  };
+  放入({提醒批("乙", "5", "3", "2024年10月1日"), 提醒批("甲", "2", "3", "2024年9月5日"), 提醒批("丙", "9", "1", ""),
+        提醒批("丁", "2", "7", "2024年9月5日")});
+  ds::庫存商品表[2].物品類別 = u"別"_qs;
+  const 例 表[] = {{0, {-1, 0, 1, 3}, "名稱  規格  日期           進價額  數量  "},
+                   {1, {-1, 1, 3, 0}, "日期           名稱  規格  進價額  數量  "},
+                   {2, {-1, 0, 1, 3}, "進價額  名稱  規格  日期           數量  "},
+                   {3, {-1, 1, 3, 0}, "數量  名稱  規格  日期           進價額  "}};
+  for (const 例& c : 表) {
+    const 名稱清單 n = 快選名稱行(u"類"_qs, false, c.排法);
+    EXPECT_EQ(n.序號, c.序號) << c.排法;
+    EXPECT_EQ(n.行[0], QString::fromUtf8(c.首行)) << c.排法;
+  }
+  // Each cell filled to its column's widest code-page-950 length + 2, the
+  // last column too.
+  EXPECT_EQ(快選名稱行(u"類"_qs, false, 1).行[1],
+            u"2024年9月5日"_qs + QString(3, u' ') + u"甲"_qs + QString(4 + 6, u' ') + u"3"_qs + QString(7, u' ') + u"2"_qs +
+                QString(5, u' '));
+  // More than 1,500 lots and a cell beyond 255 bytes are listed whole.
+  ds::庫存商品筆數 = 0;
+  for (int i = 0; i < 1600; ++i) ds::庫存商品表[ds::庫存商品筆數++] = 提醒批("名", "1");
+  ds::庫存商品表[0].商品名稱 = QString(300, u'長');
+  const 名稱清單 n = 快選名稱行(u"類"_qs, false, 0);
+  EXPECT_EQ(n.行.size(), 1601);
+  EXPECT_TRUE(n.行[1].startsWith(QString(300, u'長') + u"  "_qs));
+}
+
+// ---- Yearly analysis ---------------------------------------------------------------------------
+
+TEST(庫存年分析, MonthSumsTotalsAndBars) {
+  auto 批 = [](const char* 日, const char* 價, const char* 量) {
+    ds::庫存批 b = 提醒批("名", 量, 價);
+    b.進貨日期 = QString::fromUtf8(日);
+    return b;
+  };
+  放入({批("2024年3月1日", "10", "3"), 批("2024年3月9日", "2.5", "4"), 批("2024年5月2日", "20", "1"),
+        批("2024年7月2日", "5", "0"), 批("", "9", "9"), 批("2023年3月1日", "9", "9"), 批("2024/3/1", "9", "9"),
+        批("2024年8月1日", "0.00001", "1")});
+  const 年分析資料 r = 年分析(2024);
+  EXPECT_EQ(r.數量[3], 7);
+  EXPECT_EQ(r.金額[3], 40);
+  EXPECT_EQ(r.金額[5], 20);
+  EXPECT_EQ(r.數量[7], 0);
+  EXPECT_EQ(r.數量[0], 9);
+  EXPECT_EQ(r.金額[0], 60);
+  EXPECT_EQ(r.柱高[3], 1875);
+  EXPECT_EQ(r.柱高[5], 938) << "1875 / 2, the half to the even number";
+  EXPECT_EQ(r.柱高[8], 0) << "below four places";
+  EXPECT_EQ(r.柱高[1], 0);
+  const 年分析資料 空 = 年分析(0);
+  for (int m = 0; m <= 12; ++m) EXPECT_EQ(空.柱高[static_cast<size_t>(m)], 0);
+}
+
 }  // namespace
 }  // namespace stock

@@ -566,5 +566,543 @@ TEST_F(庫存視窗測試, SupplierPickerListsTheKindAndAcceptsOnlyNames) {
   EXPECT_TRUE(env.boxes.back().text.contains(u"第 2 行"_qs));
 }
 
+
+// ---- Modify, delete, restock, direct sale ---------------------------------------------
+
+namespace 變更 {
+
+// A goods record as the goods writers write it: every field quoted.
+QString 商品行(const QString& 名稱, const QString& 期限, const QStringList& 鍵們) {
+  QString s = u"\"9\",\"飲料\",\""_qs + 名稱 + u"\",\"\",\"20\",\"30\",\"\",\"\",\"\",\"\",\"\",\"0\",\""_qs + 期限 +
+              u"\",\"\",\"\""_qs;
+  for (int k = 0; k < 15; ++k) s += u",\""_qs + (k < 鍵們.size() ? 鍵們[k] : QString()) + u'"';
+  return s + u"\r\n"_qs;
+}
+
+}  // namespace 變更
+
+class 庫存變更測試 : public 庫存視窗測試 {
+ protected:
+  // Four lots: 紅茶 has two (slots 0 and 3).
+  const QString 四批 = 三批 + 批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"9"_qs);
+  const QString 商品 = 變更::商品行(u"紅茶杯"_qs, u"2025年1月1日"_qs, {u"飲料紅茶大"_qs}) +
+                       變更::商品行(u"組合"_qs, QString(), {u"零食洋芋片"_qs, u"飲料紅茶大"_qs}) +
+                       變更::商品行(u"綠茶杯"_qs, QString(), {u"飲料綠茶中"_qs});
+  // The list mode with the lot of a slot chosen (rows are listed last first).
+  庫存管理& 選批(int 槽) {
+    庫存管理& w = 開啟();
+    w.功能選項(0).Value = true;
+    w.查詢清單.ListIndex = w.顯示筆數 - 槽;
+    EXPECT_EQ(w.選定批, 槽);
+    return w;
+  }
+  庫存管理& 修改模式(int 槽) {
+    庫存管理& w = 選批(槽);
+    w.功能選項(2).Value = true;
+    env.advance(100);
+    EXPECT_TRUE(w.商品修改.visible());
+    return w;
+  }
+  void 唯讀(const QString& 檔, bool 是) {
+    QFile::setPermissions(path(檔), 是 ? QFileDevice::ReadOwner : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+};
+
+TEST_F(庫存變更測試, RenamingCarriesToTheProductsLotsAndEveryLink) {
+  寫檔(ds::庫存商品檔, 四批);
+  寫檔(ds::出售設定檔, 商品);
+  庫存管理& w = 修改模式(0);
+  w.商品名稱.Text = u"奶\"茶"_qs;  // a quote cannot reach the file
+  w.進貨價.Text = u"12.50"_qs;
+  w.不足提示量.Text = u"4"_qs;
+  shoptest::click(w.商品修改);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, u"完成資料修改"_qs);
+  EXPECT_EQ(env.boxes[0].title, u"完成修改提示"_qs);
+  const QString 新0 = u"\"471\",\"飲料\",\"奶茶\",\"大\",\"2024年1月2日\",\"12.5\",\"5\",\"4\",\"\",\"\",\"1\",\"甲商\",\"\",\"\",\"備\",42\r\n"_qs;
+  const QString 新3 = u"\"471\",\"飲料\",\"奶茶\",\"大\",\"2024年1月2日\",\"10\",\"9\",\"4\",\"\",\"\",\"1\",\"甲商\",\"\",\"\",\"備\",42\r\n"_qs;
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 新0 + 批行(u"472"_qs, u"零食"_qs, u"洋芋片"_qs, QString(), u"8"_qs, u"2024年3月1日"_qs, u"6個月"_qs) +
+                                     批行(u"471"_qs, u"飲料"_qs, u"綠茶"_qs, u"中"_qs, u"2"_qs) + 新3);
+  EXPECT_EQ(讀檔(ds::出售設定檔), 變更::商品行(u"紅茶杯"_qs, u"2025年1月1日"_qs, {u"飲料奶茶大"_qs}) +
+                                     變更::商品行(u"組合"_qs, QString(), {u"零食洋芋片"_qs, u"飲料奶茶大"_qs}) +
+                                     變更::商品行(u"綠茶杯"_qs, QString(), {u"飲料綠茶中"_qs}));
+  EXPECT_TRUE(w.功能選項(0).value()) << "back to the list";
+  EXPECT_FALSE(w.商品修改.visible());
+  env.advance(200);
+  EXPECT_EQ(ds::庫存商品表[0].商品名稱, u"奶茶"_qs);
+}
+
+TEST_F(庫存變更測試, ModifyActsOnTheLotChosenEvenAfterTheListChanged) {
+  寫檔(ds::庫存商品檔, 四批);
+  庫存管理& w = 修改模式(2);
+  // The list line that chose the lot is gone from view; the chosen slot stays.
+  w.查詢清單.Clear();
+  w.庫存數量.Text = u"7"_qs;
+  shoptest::click(w.商品修改);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"5"_qs) +
+                                     批行(u"472"_qs, u"零食"_qs, u"洋芋片"_qs, QString(), u"8"_qs, u"2024年3月1日"_qs, u"6個月"_qs) +
+                                     批行(u"471"_qs, u"飲料"_qs, u"綠茶"_qs, u"中"_qs, u"7"_qs) +
+                                     批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"9"_qs));
+  EXPECT_FALSE(platform::fileExists(ds::出售設定檔)) << "no goods file is made";
+}
+
+struct 失敗例 {
+  bool 出售唯讀, 庫存唯讀;
+};
+class 修改失敗 : public 庫存變更測試, public ::testing::WithParamInterface<失敗例> {};
+
+TEST_P(修改失敗, EitherFileFailingLeavesBothUnchangedAndShowsNoSuccess) {
+  const 失敗例 c = GetParam();
+  寫檔(ds::庫存商品檔, 四批);
+  寫檔(ds::出售設定檔, 商品);
+  庫存管理& w = 修改模式(0);
+  唯讀(ds::出售設定檔, c.出售唯讀);
+  唯讀(ds::庫存商品檔, c.庫存唯讀);
+  w.商品名稱.Text = u"奶茶"_qs;
+  shoptest::click(w.商品修改);
+  env.advance(200);
+  唯讀(ds::出售設定檔, false);
+  唯讀(ds::庫存商品檔, false);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 四批);
+  EXPECT_EQ(讀檔(ds::出售設定檔), 商品);
+  EXPECT_EQ(ds::庫存商品表[0].商品名稱, u"紅茶"_qs) << "the tables are read again";
+  EXPECT_EQ(ds::出售商品表[0].材料鍵[0], u"飲料紅茶大"_qs);
+  EXPECT_TRUE(w.增加.visible()) << "the form stays for another try";
+}
+
+INSTANTIATE_TEST_SUITE_P(檔案, 修改失敗, ::testing::Values(失敗例{true, false}, 失敗例{false, true}));
+
+TEST_F(庫存變更測試, ModifyDateChecksStopBeforeAnythingChanges) {
+  寫檔(ds::庫存商品檔, 四批);
+  庫存管理& w = 修改模式(0);
+  w.生產日期.Text = u"2024/1/1"_qs;
+  w.保質期.Text = u"6個月"_qs;
+  w.商品修改_Click();
+  EXPECT_TRUE(w.日期選項(1).visible()) << "the production-date picker opens";
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 四批);
+}
+
+TEST_F(庫存變更測試, DeleteAsksByNameThenCleansTheGoodsWithADeadLink) {
+  寫檔(ds::庫存商品檔, 三批);
+  寫檔(ds::出售設定檔, 商品);
+  庫存管理& w = 選批(1);
+  shoptest::mouseMove(w.刪除);
+  EXPECT_EQ(w.操縱說明1.caption(), u"點擊此紐 進行 (洋芋片) 資料刪除"_qs);
+  env.answers({vbYes, vbYes});
+  shoptest::click(w.刪除);
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[0].text, u"確定刪除 洋芋片 的資料嗎?"_qs);
+  EXPECT_EQ(env.boxes[0].title, u"刪除資料"_qs);
+  EXPECT_EQ(env.boxes[1].text, u"庫存資料已經刪除 是否查詢 需要刪除的 出售資料"_qs);
+  EXPECT_EQ(env.boxes[1].title, u"出售資料 自動刪除"_qs);
+  EXPECT_FALSE(w.離開視窗.visible());
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"5"_qs) +
+                                     批行(u"471"_qs, u"飲料"_qs, u"綠茶"_qs, u"中"_qs, u"2"_qs));
+  // The clean-up runs on the file as deleted, reloaded or not.
+  w.讀取檔案.Enabled = false;
+  env.advance(250);
+  EXPECT_EQ(讀檔(ds::出售設定檔), 變更::商品行(u"紅茶杯"_qs, u"2025年1月1日"_qs, {u"飲料紅茶大"_qs}) +
+                                     變更::商品行(u"綠茶杯"_qs, QString(), {u"飲料綠茶中"_qs}))
+      << "one dead link removes the item; the sale deadline stays";
+  EXPECT_TRUE(w.離開視窗.visible());
+  EXPECT_EQ(ds::出售商品筆數, 2);
+}
+
+TEST_F(庫存變更測試, DeleteAnswersNoAndNoGoodsFile) {
+  寫檔(ds::庫存商品檔, 三批);
+  寫檔(ds::出售設定檔, 商品);
+  庫存管理& w = 選批(0);
+  env.answers({vbNo});
+  shoptest::click(w.刪除);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 三批);
+
+  env.boxes.clear();
+  env.answers({vbYes, vbNo});
+  w.查詢清單.ListIndex = 3;
+  shoptest::click(w.刪除);
+  env.advance(300);
+  EXPECT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(讀檔(ds::出售設定檔), 商品) << "no clean-up: the goods keep their links";
+  EXPECT_EQ(ds::庫存商品筆數, 2);
+
+  QFile::remove(path(ds::出售設定檔));
+  env.boxes.clear();
+  env.answers({vbYes});
+  w.功能選項(0).Value = true;
+  w.查詢清單.ListIndex = 1;
+  shoptest::click(w.刪除);
+  EXPECT_EQ(env.boxes.size(), 1u) << "no goods file: no clean-up question";
+  EXPECT_TRUE(w.離開視窗.visible());
+}
+
+TEST_F(庫存變更測試, CleanUpWithSoldOutOptionDropsGoodsOfEmptyLots) {
+  寫檔(ds::庫存商品檔, 批行(u"1"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"0"_qs) +
+                           批行(u"2"_qs, u"飲料"_qs, u"綠茶"_qs, u"中"_qs, u"2"_qs) +
+                           批行(u"3"_qs, u"零食"_qs, u"洋芋片"_qs, QString(), u"2"_qs));
+  寫檔(ds::出售設定檔, 商品);
+  ds::售完設定旗標 = false;
+  庫存管理& w = 選批(2);
+  ds::售完設定旗標 = true;
+  env.answers({vbYes, vbYes});
+  shoptest::click(w.刪除);
+  env.advance(400);
+  EXPECT_EQ(讀檔(ds::出售設定檔), 變更::商品行(u"綠茶杯"_qs, QString(), {u"飲料綠茶中"_qs}));
+  ds::售完設定旗標 = false;
+}
+
+TEST_F(庫存變更測試, RestockAndDeductionWriteTheQuantity) {
+  struct 例 {
+    int 模式;
+    const char* 原量;
+    const char* 輸入;
+    const char* 新量;
+    const char* 訊息;
+  };
+  const 例 表[] = {{0, "12", "5", "17", "完成庫存數量 補充"},
+                   {1, "3", "5", "-2", "完成庫存數量 扣除"},
+                   {0, "abc", "05", "5", "完成庫存數量 補充"},
+                   {0, "1.5", "2", "3.5", "完成庫存數量 補充"}};
+  for (const 例& c : 表) {
+    SCOPED_TRACE(c.輸入);
+    const QString 前 = 批行(u"1"_qs, u"A"_qs, u"x"_qs, QString(), QString::fromUtf8(c.原量));
+    寫檔(ds::庫存商品檔, 前 + 批行(u"2"_qs, u"B"_qs, u"y"_qs, QString(), u"1"_qs));
+    env.boxes.clear();
+    庫存管理& w = 選批(0);
+    w.查詢清單.onMouseUp(vbLeftButton, 0, 300, 200);
+    ASSERT_TRUE(w.補貨窗.visible());
+    EXPECT_EQ(w.補貨窗.width(), 2115);
+    w.捕貨方式(c.模式).Value = true;
+    EXPECT_EQ(w.補貨窗.width(), 4035);
+    shoptest::typeText(w.補貨數量, u"-x0"_qs);
+    EXPECT_EQ(w.補貨數量.text(), u"0"_qs) << "digits only";
+    EXPECT_FALSE(w.確定補數.enabled());
+    w.補貨數量.Text = QString::fromUtf8(c.輸入);
+    ASSERT_TRUE(w.確定補數.enabled());
+    shoptest::click(w.確定補數);
+    w.確定補數_Click();  // a second press at once
+    ASSERT_EQ(env.boxes.size(), 1u) << "one press, one change";
+    EXPECT_EQ(env.boxes[0].text, QString::fromUtf8(c.訊息));
+    EXPECT_EQ(讀檔(ds::庫存商品檔), 批行(u"1"_qs, u"A"_qs, u"x"_qs, QString(), QString::fromUtf8(c.新量)) +
+                                       批行(u"2"_qs, u"B"_qs, u"y"_qs, QString(), u"1"_qs));
+    EXPECT_FALSE(w.補貨窗.visible());
+    unloadAll();
+  }
+}
+
+TEST_F(庫存變更測試, RestockThatCannotBeWrittenIsReportedOnly) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 選批(0);
+  w.查詢清單.onMouseUp(vbLeftButton, 0, 300, 200);
+  w.捕貨方式(0).Value = true;
+  w.補貨數量.Text = u"4"_qs;
+  唯讀(ds::庫存商品檔, true);
+  shoptest::click(w.確定補數);
+  env.advance(200);
+  唯讀(ds::庫存商品檔, false);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 三批);
+  EXPECT_EQ(ds::庫存商品表[0].庫存數量, u"5"_qs);
+}
+
+TEST_F(庫存變更測試, RestockModesTwoAndThreeHandOverToThePanel) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 選批(1);
+  w.查詢清單.onMouseUp(vbLeftButton, 0, 300, 200);
+  w.捕貨方式(2).Value = true;
+  env.advance(200);
+  EXPECT_TRUE(w.增加.visible());
+  EXPECT_FALSE(w.補貨窗.visible());
+  EXPECT_EQ(w.商品名稱.text(), u"洋芋片"_qs);
+  EXPECT_EQ(w.保質期.text(), u"6個月"_qs);
+  EXPECT_EQ(w.進貨日期.text(), QString());
+  EXPECT_EQ(w.庫存數量.text(), QString());
+  EXPECT_EQ(w.生產日期.text(), QString());
+  EXPECT_EQ(w.標籤(3).caption(), u"補貨數量"_qs);
+
+  w.功能選項(0).Value = true;
+  w.查詢清單.ListIndex = 3;  // slot 0
+  w.查詢清單.onMouseUp(vbLeftButton, 0, 300, 200);
+  w.捕貨方式(3).Value = true;
+  env.advance(100);
+  EXPECT_TRUE(w.功能選項(2).value());
+  EXPECT_EQ(w.商品名稱.text(), u"紅茶"_qs);
+  EXPECT_EQ(w.進貨日期.text(), u"2024年1月2日"_qs);
+  EXPECT_TRUE(w.商品修改.visible());
+}
+
+TEST_F(庫存變更測試, DirectSaleAppendsBothRecords) {
+  寫檔(ds::庫存商品檔, 三批);
+  寫檔(ds::出售設定檔, 商品);
+  庫存管理& w = 新增();
+  填好(w);
+  w.進貨價.Text = u"3.50"_qs;
+  ASSERT_TRUE(w.出售資料窗.visible());
+  shoptest::typeText(w.稅金, u"1"_qs);
+  EXPECT_FALSE(w.直接出售.visible()) << "the tax alone offers nothing";
+  shoptest::typeText(w.定價, u"5a.-5"_qs);
+  EXPECT_EQ(w.定價.text(), u"5.5"_qs);
+  ASSERT_TRUE(w.直接出售.visible());
+  shoptest::typeText(w.多件數, u"3"_qs);
+  shoptest::click(w.直接出售);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, u"多件優待價 尚未輸入完畢 無法儲存"_qs);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 三批);
+  shoptest::typeText(w.多件價, u"12"_qs);
+  shoptest::click(w.直接出售);
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[1].text, u"完成 庫存 與 出售 資料紀錄"_qs);
+  EXPECT_EQ(讀檔(ds::庫存商品檔),
+            三批 + u"\"\",\"文具\",\"鉛筆\",\"HB\",\"2024年5月1日\",\"3.5\",\"10\",\"2\",\"\",\"\",0,\"\",\"\",\"\",\"\",34\r\n"_qs);
+  QString 新商品 = u"\"\",\"文具\",\"鉛筆\",\"HB\",3.5,\"5.5\",\"\",\"\",\"1\",\"3\",\"12\",0,\"\",\"\",\"\",\"文具鉛筆HB\""_qs;
+  for (int k = 1; k < 15; ++k) 新商品 += u",\"\""_qs;
+  EXPECT_EQ(讀檔(ds::出售設定檔), 商品 + 新商品 + u"\r\n"_qs);
+  shoptest::click(w.直接出售);
+  env.advance(200);
+  EXPECT_EQ(env.boxes.size(), 2u) << "stored once";
+  EXPECT_EQ(w.定價.text(), QString());
+  EXPECT_EQ(ds::出售商品筆數, 4);
+  EXPECT_EQ(ds::庫存商品筆數, 4);
+}
+
+TEST_F(庫存變更測試, DirectSaleFailingOnTheGoodsFileWritesNeither) {
+  寫檔(ds::庫存商品檔, 三批);
+  寫檔(ds::出售設定檔, 商品);
+  庫存管理& w = 新增();
+  填好(w);
+  w.定價.Text = u"5"_qs;
+  唯讀(ds::出售設定檔, true);
+  shoptest::click(w.直接出售);
+  唯讀(ds::出售設定檔, false);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 三批);
+  EXPECT_EQ(讀檔(ds::出售設定檔), 商品);
+  EXPECT_EQ(w.商品名稱.text(), u"鉛筆"_qs);
+}
+
+TEST_F(庫存變更測試, DirectSaleRefusedWhenIncomplete) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 新增();
+  填好(w);
+  w.定價.Text = u"5"_qs;
+  w.庫存數量.Text = QString();
+  // The panel hides with the save button; the handler still checks.
+  w.直接出售.Visible = true;
+  w.直接出售_Click();
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, u"新增庫存資料尚未輸入完整 無法新增 直接出售資料"_qs);
+  EXPECT_EQ(env.boxes[0].title, u"資料不足提示"_qs);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 三批);
+}
+TEST_F(庫存變更測試, RemindersShowTotalsRowsAndQuickRestock) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  env.advance(200);  // the reminders follow the load
+  EXPECT_EQ(w.總數量.caption(), u"庫存總數量 : 15"_qs);
+  EXPECT_EQ(w.總進貨.caption(), u"全部進價金額 : 150"_qs);
+  EXPECT_EQ(w.總數量2.caption(), w.總數量.caption());
+  EXPECT_EQ(w.排名庫存(0).caption(), u"綠茶"_qs);
+  EXPECT_EQ(w.排名數量(0).caption(), u"2"_qs);
+  EXPECT_TRUE(w.補貨按鈕(2).visible());
+  EXPECT_FALSE(w.補貨按鈕(3).visible());
+  EXPECT_EQ(w.排名名稱(0).caption(), u"洋芋片"_qs);
+  shoptest::mouseMove(w.補貨按鈕(1));
+  EXPECT_TRUE(w.排名庫存(1).font().bold);
+  EXPECT_EQ(w.操縱說明1.caption(), u"滑鼠點擊 進行快速 補貨記錄 (建議從第一項開始補貨，若不再出售建議刪除)"_qs);
+  shoptest::click(w.補貨按鈕(1));  // 紅茶, slot 0
+  ASSERT_TRUE(w.補貨窗.visible());
+  EXPECT_EQ(w.補貨窗.tag(), u"0"_qs);
+  EXPECT_FALSE(w.排名庫存(1).font().bold);
+  w.捕貨方式(0).Value = true;
+  w.補貨數量.Text = u"3"_qs;
+  shoptest::click(w.確定補數);
+  env.advance(400);
+  EXPECT_EQ(w.總數量.caption(), u"庫存總數量 : 18"_qs);
+
+  // No lot left: empty tables, zero totals, no button.
+  寫檔(ds::庫存商品檔, QString());
+  w.讀取檔案.Enabled = true;
+  env.advance(400);
+  EXPECT_EQ(w.總數量.caption(), u"庫存總數量 : 0"_qs);
+  EXPECT_EQ(w.排名庫存(0).caption(), QString());
+  for (int k = 0; k < 16; ++k) EXPECT_FALSE(w.補貨按鈕(k).visible()) << k;
+}
+
+TEST_F(庫存變更測試, SortRedrawsAndExportPutsTheListOnTheClipboard) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  w.排列方式(3).Value = true;  // quantity: the greatest at the bottom
+  EXPECT_EQ(w.顯示表.列[0][欄商品名稱], u"洋芋片"_qs);
+  EXPECT_EQ(w.查詢清單.List(1), u"150"_qs) << "running amounts rebuilt";
+  EXPECT_EQ(w.查詢清單.List(3), u"80"_qs);
+  EXPECT_EQ(w.花費共計.caption(), u"累積金額 : 150"_qs);
+  shoptest::click(w.轉至Excel);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, u"載入完成 提示"_qs);
+  EXPECT_EQ(Clipboard.GetText(), u"累積金額\r\n150\r\n130\r\n80\r\n"_qs);
+  w.讀取檔案.Enabled = true;
+  env.advance(200);
+  EXPECT_FALSE(w.排列方式(3).value()) << "a reload drops the sort";
+
+  // An empty list: the message, the clipboard left alone.
+  寫檔(ds::庫存商品檔, QString());
+  w.讀取檔案.Enabled = true;
+  env.advance(200);
+  Clipboard.SetText(u"留"_qs);
+  shoptest::click(w.轉至Excel);
+  EXPECT_EQ(env.boxes.back().text, u"清單中查無顯示資料無法將記憶載入 Excel 中"_qs);
+  EXPECT_EQ(Clipboard.GetText(), u"留"_qs);
+}
+
+TEST_F(庫存變更測試, DetailedQueriesListResetAndGoBack) {
+  寫檔(ds::庫存商品檔, 四批);
+  寫檔(ds::通訊簿檔, QString());
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  shoptest::click(w.詳細查詢);
+  ASSERT_TRUE(w.查詢視窗.visible());
+  EXPECT_EQ(w.庫存清單窗.left(), 2880);
+  EXPECT_EQ(w.查詢種類.listCount(), 2) << "each category once";
+  EXPECT_EQ(w.查詢種類.List(1), u"零食"_qs);
+  EXPECT_EQ(w.查詢廠商.List(0), u"查無廠商資料"_qs);
+  EXPECT_EQ(w.查詢期(10).text(), QString::number(today().year) + u"年"_qs);
+  EXPECT_FALSE(w.返回二.visible());
+
+  w.查詢種類.ListIndex = 0;  // 飲料
+  EXPECT_EQ(w.顯示筆數, 3);
+  EXPECT_EQ(w.查詢名稱.listCount(), 3) << "one name per lot";
+  EXPECT_TRUE(w.返回二.visible());
+  EXPECT_EQ(w.數量共計.tag(), u"16"_qs);
+  w.查詢名稱.ListIndex = 0;  // 紅茶
+  EXPECT_EQ(w.顯示筆數, 2);
+  EXPECT_EQ(w.花費共計.caption(), u"累積金額 : 140"_qs);
+
+  // The incremental search selects the first row starting with the text.
+  shoptest::typeText(w.查詢資料(1), u"紅"_qs);
+  EXPECT_EQ(w.查詢清單.listIndex(), w.顯示筆數);
+  EXPECT_EQ(w.選定批, 0);
+
+  shoptest::typeText(w.上下金額(0), u"x1"_qs);
+  EXPECT_EQ(w.上下金額(0).text(), u"1"_qs) << "digits only, over the selected 0";
+  w.上下金額(0).Text = u"11"_qs;
+  EXPECT_EQ(w.顯示筆數, 0);
+  shoptest::click(w.返回二);
+  EXPECT_EQ(w.顯示筆數, 4);
+  EXPECT_EQ(w.上下金額(0).text(), u"0"_qs);
+  EXPECT_EQ(w.查詢種類.text(), u"請選擇要查詢的 種類"_qs);
+  EXPECT_FALSE(w.返回二.visible());
+
+  // A date of the combos that is no calendar date runs nothing.
+  w.查詢期(11).Text = u"2月"_qs;
+  w.查詢期(12).Text = u"31日"_qs;
+  w.查詢期.onClick(12);
+  EXPECT_EQ(w.顯示筆數, 4);
+  w.查詢期(10).Text = u"2024年"_qs;
+  w.查詢期(11).Text = u"1月"_qs;
+  w.查詢期(12).Text = u"2日"_qs;
+  w.查詢期.onClick(12);
+  EXPECT_EQ(w.顯示筆數, 4) << "bought on or after 2024年1月2日";
+  w.查詢期(10).Text = u"2024年"_qs;
+  w.查詢期(12).Text = u"3日"_qs;
+  w.查詢期.onClick(12);
+  EXPECT_EQ(w.顯示筆數, 0);
+}
+
+TEST_F(庫存變更測試, QuickListsChooseALotAndComeBackAfterARestock) {
+  寫檔(ds::庫存商品檔, 四批);
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  ASSERT_EQ(w.快選種類.listCount(), 2);
+  EXPECT_EQ(w.快選名稱.listCount(), 0);
+  w.快選種類.ListIndex = 0;  // 零食 or 飲料, in the list's own order
+  const QString 類 = w.快選種類.List(0);
+  const int 批數 = 類 == u"飲料"_qs ? 3 : 1;
+  ASSERT_EQ(w.快選名稱.listCount(), 批數 + 1);
+  w.快選名稱.ListIndex = 0;
+  EXPECT_EQ(w.操縱說明1.caption(), u"說明狀況無法修改"_qs);
+  EXPECT_FALSE(w.刪除.enabled());
+  w.快選名稱.ListIndex = 1;
+  EXPECT_TRUE(w.刪除.enabled());
+  const int 槽 = w.選定批;
+  EXPECT_EQ(std::as_const(ds::庫存商品表)[槽].物品類別, 類);
+  w.快選名稱.onMouseUp(vbLeftButton, 0, 200, 200);
+  ASSERT_TRUE(w.補貨窗.visible());
+  w.捕貨方式(0).Value = true;
+  w.補貨數量.Text = u"1"_qs;
+  shoptest::click(w.確定補數);
+  env.advance(400);
+  ASSERT_GE(w.快選種類.listIndex(), 0) << "the category is chosen again after the reload";
+  EXPECT_EQ(w.快選種類.List(w.快選種類.listIndex()), 類);
+  EXPECT_EQ(w.快選名稱.listCount(), 批數 + 1);
+}
+
+TEST_F(庫存變更測試, YearlyChartListsYearsAndShowsTheChosenYear) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  ASSERT_TRUE(w.庫存分析.enabled());
+  shoptest::click(w.庫存分析);
+  ASSERT_TRUE(w.年庫存窗.visible());
+  EXPECT_EQ(w.分析年.List(0), u"2007年"_qs);
+  EXPECT_EQ(w.分析年.text(), QString::number(today().year) + u"年"_qs);
+  w.分析年.Text = u"2024年"_qs;
+  w.分析年.onClick();
+  EXPECT_EQ(w.月數量(1).caption(), u"15"_qs);
+  EXPECT_EQ(w.月收入(1).caption(), u"150"_qs);
+  EXPECT_EQ(w.月收入(0).caption(), u"150"_qs);
+  EXPECT_EQ(w.收入劑量(1).top(), 2235 - 1875);
+  EXPECT_EQ(w.收入劑量(2).top(), 2235);
+  EXPECT_EQ(w.中間(2).height(), 0);
+}
+
+TEST_F(庫存變更測試, Entry14AppliesOnlyWhereItFitsAndAReleaseSavesIt) {
+  寫檔(ds::庫存商品檔, 三批);
+  struct 例 {
+    const char* 項;
+    bool 套用A;
+  };
+  const 例 表[] = {{"", false}, {"3720 8160 3600 11760", false}, {"3720  8160 3600 11760", false},
+                   {"4000 8160 4000 11760", false}, {"4200 8160 5000 11760", true}, {"99999 8160 99999 11760", false}};
+  for (const 例& c : 表) {
+    SCOPED_TRACE(c.項);
+    ds::設定值[14] = QString::fromUtf8(c.項);
+    庫存管理& w = 開啟();
+    w.功能選項(0).Value = true;
+    EXPECT_EQ(w.寬調整A.left() == 5000, c.套用A);
+    EXPECT_EQ(w.高調整A.top() == 4200, c.套用A);
+    EXPECT_GT(w.庫存清單窗.height(), 0);
+    EXPECT_LE(w.寬調整B.left() + w.寬調整B.width(), w.選項框.width());
+    unloadAll();
+  }
+  ds::設定值[14] = QString();
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  const int 名寬 = w.名稱清單窗.width(), B左 = w.寬調整B.left();
+  EXPECT_EQ(w.寬調整A.left(), 3600);
+  w.寬調整B.onMouseDown(vbLeftButton, 0, 60, 100);
+  w.寬調整B.onMouseMove(vbLeftButton, 0, -940, 100);
+  EXPECT_EQ(w.寬調整B.left(), B左 - 1000);
+  EXPECT_EQ(w.名稱清單窗.width(), 名寬 - 1000);
+  EXPECT_EQ(w.庫存清單窗.width(), B左 - 1000);
+  w.寬調整A.onMouseDown(vbLeftButton, 0, 60, 100);
+  w.寬調整A.onMouseMove(vbLeftButton, 0, 560, 100);
+  EXPECT_EQ(w.寬調整A.left(), 4100);
+  EXPECT_EQ(w.名稱清單窗.left(), 4235);
+  EXPECT_EQ(w.名稱清單窗.width(), 名寬 - 1000) << "the name list moves with the bar";
+  EXPECT_EQ(w.寬調整B.left(), 4235 + 名寬 - 1000);
+  w.寬調整A.onMouseMove(vbRightButton, 0, 3060, 100);
+  EXPECT_EQ(w.寬調整A.left(), 4100) << "only the left button drags";
+  w.高調整A.onMouseDown(vbLeftButton, 0, 0, 50);
+  w.高調整A.onMouseMove(vbLeftButton, 0, 0, -5000);
+  EXPECT_EQ(w.高調整A.top(), 2400);
+  w.高調整A.onMouseUp(vbLeftButton, 0, 0, 0);
+  EXPECT_EQ(ds::設定值[14], u"2400 "_qs + QString::number(w.高調整B.top()) + u" 4100 "_qs + QString::number(4235 + 名寬 - 1000));
+  EXPECT_TRUE(讀檔(ds::設定資料檔).contains(ds::設定值[14]));
+}
+
 }  // namespace
 }  // namespace stock

@@ -1,0 +1,87 @@
+// The quick-select lists: the categories (or barcodes) of the lots, and
+// the aligned lines of one category's lots.
+#include <QSet>
+#include <algorithm>
+
+#include "platform/core/dates.h"
+#include "platform/core/values.h"
+#include "stock/lots.h"
+#include "ui_common/aligned_list.h"
+
+namespace stock {
+
+namespace ds = data_store;
+using platform::Val;
+
+QStringList 快選種類項目(bool 條碼模式) {
+  QStringList out;
+  QSet<QString> 已有;
+  for (int i = 0; i < ds::庫存商品筆數; ++i) {
+    const ds::庫存批& b = std::as_const(ds::庫存商品表)[i];
+    const QString& t = 條碼模式 ? b.條碼編號 : b.物品類別;
+    if (t.isEmpty()) continue;
+    const QString 鍵 = t.toCaseFolded();
+    if (已有.contains(鍵)) continue;
+    已有.insert(鍵);
+    out << t;
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  return out;
+}
+
+名稱清單 快選名稱行(const QString& 選項, bool 條碼模式, int 排法) {
+  std::vector<int> 槽;
+  for (int i = 0; i < ds::庫存商品筆數; ++i) {
+    const ds::庫存批& b = std::as_const(ds::庫存商品表)[i];
+    if ((條碼模式 ? b.條碼編號 : b.物品類別) == 選項) 槽.push_back(i);
+  }
+  auto 批 = [](int i) -> const ds::庫存批& { return std::as_const(ds::庫存商品表)[i]; };
+  if (排法 == 1) {
+    // Dates as days; a text that is no date before every date, by text.
+    struct 鍵 {
+      bool 是日期;
+      long long 日;
+    };
+    std::vector<std::pair<鍵, int>> k;
+    for (int i : 槽) {
+      const auto d = platform::parseDate(批(i).生產日期);
+      k.push_back({{d.has_value(), d ? platform::dayNumber(*d) : 0}, i});
+    }
+    std::stable_sort(k.begin(), k.end(), [&](const auto& a, const auto& b) {
+      if (a.first.是日期 != b.first.是日期) return !a.first.是日期;
+      if (!a.first.是日期) return 批(a.second).生產日期 < 批(b.second).生產日期;
+      return a.first.日 < b.first.日;
+    });
+    for (size_t j = 0; j < k.size(); ++j) 槽[j] = k[j].second;
+  } else if (排法 == 2 || 排法 == 3) {
+    std::stable_sort(槽.begin(), 槽.end(), [&](int a, int b) {
+      return 排法 == 2 ? Val(批(a).進貨價) < Val(批(b).進貨價) : Val(批(a).庫存數量) < Val(批(b).庫存數量);
+    });
+  }
+  // Column order of the layout: the sort key first.
+  static const int 版面[4][5] = {{0, 1, 2, 3, 4}, {2, 0, 1, 3, 4}, {3, 0, 1, 2, 4}, {4, 0, 1, 2, 3}};
+  const int* 序 = 版面[std::clamp(排法, 0, 3)];
+  const QStringList 標題{QStringLiteral("名稱"), QStringLiteral("規格"), QStringLiteral("日期"), QStringLiteral("進價額"),
+                         QStringLiteral("數量")};
+  QStringList 表頭;
+  for (int c = 0; c < 5; ++c) 表頭 << 標題[序[c]];
+  ui_common::自動排列 表(表頭);
+  for (int i : 槽) {
+    const ds::庫存批& b = 批(i);
+    const QString 格[5] = {b.商品名稱, b.規格名稱, b.生產日期, b.進貨價, b.庫存數量};
+    QStringList 列;
+    for (int c = 0; c < 5; ++c) 列 << 格[序[c]];
+    表.加入(列);
+  }
+  名稱清單 out;
+  out.行 << 表.行(-1);
+  out.序號.push_back(-1);
+  for (int r = 0; r < 表.筆數(); ++r) {
+    out.行 << 表.行(r);
+    out.序號.push_back(槽[static_cast<size_t>(r)]);
+  }
+  return out;
+}
+
+}  // namespace stock
