@@ -1,0 +1,295 @@
+#include "sales_records/statistics.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <algorithm>
+
+#include "data_store/files.h"
+#include "data_store/sales_files.h"
+#include "platform/core/dates.h"
+#include "platform/core/files.h"
+#include "platform/core/values.h"
+
+namespace sales_records {
+
+namespace ds = data_store;
+using platform::Currency;
+using platform::numberText;
+using platform::Val;
+
+namespace {
+
+const QString k未結帳 = QStringLiteral("未結帳");
+
+// A sum cell: empty until something is added to it.
+struct 格 {
+  double 值 = 0;
+  bool 有 = false;
+  void 加(double v) {
+    值 += v;
+    有 = true;
+  }
+  QString 文字() const { return 有 ? numberText(值) : QString(); }
+};
+
+// Profit as stored: rounded to four decimals (ties to even), no trailing zeros.
+QString 利潤文字(double v) { return Currency::fromDouble(v).text(); }
+
+QStringList 空列(int 欄數) {
+  QStringList r;
+  r.reserve(欄數);
+  for (int i = 0; i < 欄數; ++i) r << QString();
+  return r;
+}
+
+}  // namespace
+
+// ---- Pick lists ----------------------------------------------------------------------------
+
+QStringList 統計分類清單(const ds::槽表<ds::品名>& 品名表, int 筆數) {
+  QStringList out;
+  QSet<QString> 已有;
+  for (int i = 0; i < 筆數; ++i) {
+    const QString& c = 品名表[i].物品類別;
+    if (c.isEmpty() || 已有.contains(c)) continue;
+    已有.insert(c);
+    out << c;
+  }
+  out << k查詢全部種類;
+  return out;
+}
+
+QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆數, const QString& 分類) {
+  QStringList out;
+  QSet<QString> 已有;
+  for (int i = 0; i < 筆數; ++i) {
+    const ds::品名& p = 品名表[i];
+    if (p.商品名稱.isEmpty() || p.物品類別 != 分類 || 已有.contains(p.商品名稱)) continue;
+    已有.insert(p.商品名稱);
+    out << p.商品名稱;
+  }
+  return out;
+}
+
+// ---- Goods statistics ----------------------------------------------------------------------
+
+商品統計結果 商品統計(const 商品統計條件& 條件) {
+  商品統計結果 out;
+  const bool 按日 = 條件.月 >= 1 && 條件.月 <= 12;
+  const bool 全部 = 條件.分類 == k查詢全部種類;
+  const bool 單品 = !條件.品名.isEmpty();
+  int 期數 = 0;  // the last period
+  // Sums per period 1 to 31: quantity, cost, income.
+  std::vector<std::array<格, 3>> 和(32);
+  for (int m = 1; m <= 12; ++m) {
+    bool 有行 = false;
+    const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(條件.年, m, [&](const ds::出售記錄& r, int) {
+      有行 = true;
+      int 期 = m;
+      if (按日) {
+        // A date that is not a date is on no day; the line is still a line
+        // of the year.
+        const auto d = platform::parseDate(r.出售日期);
+        if (!d || d->month != 條件.月) return;
+        期 = d->day;
+      }
+      if (單品) {
+        if (r.商品名稱 != 條件.品名 || r.物品類別 != 條件.分類) return;
+      } else if (!全部 && r.物品類別 != 條件.分類) {
+        return;
+      }
+      const double 量 = Val(r.數量);
+      const bool 不計 = 條件.不列入計算 && r.結帳狀況 == k未結帳;
+      和[期][0].加(量);
+      和[期][1].加(Val(r.進貨價) * 量);
+      和[期][2].加(不計 ? 0 : Val(r.出售金額));
+    });
+    if (f.損壞) {
+      out.狀態 = 統計狀態::損壞;
+      out.損壞月 = m;
+      return out;
+    }
+    if (有行) 期數 = 按日 ? platform::daysInMonth(條件.年, 條件.月) : std::max(期數, m);
+  }
+  if (期數 == 0) {
+    out.狀態 = 統計狀態::無資料;
+    return out;
+  }
+  out.表.reserve(期數 + 2);
+  out.表.push_back({按日 ? QStringLiteral("日期") : QStringLiteral("月份"), QStringLiteral("出售數量"),
+                   QStringLiteral("共計成本"), QStringLiteral("收入金額"), QStringLiteral("剩餘利潤")});
+  double 總[4] = {0, 0, 0, 0};
+  for (int p = 1; p <= 期數; ++p) {
+    const auto& s = 和[p];
+    const double 利 = Currency::fromDouble(s[2].值 - s[1].值).toDouble();
+    out.表.push_back({按日 ? QString::number(p) + u'日' : QString(), s[0].文字(), s[1].文字(), s[2].文字(),
+                     利潤文字(利)});
+    總[0] += s[0].值;
+    總[1] += s[1].值;
+    總[2] += s[2].值;
+    總[3] += 利;
+  }
+  out.表.push_back({QStringLiteral("共計"), numberText(總[0]), numberText(總[1]), numberText(總[2]),
+                   numberText(總[3])});
+  out.列數 = 期數 + 1;
+  return out;
+}
+
+QString 統計說明(const QString& 年份文字, const 商品統計條件& 條件) {
+  QString s = 年份文字;
+  if (條件.月 >= 1)
+    s += QString::number(條件.月) + QStringLiteral("月份 ");
+  else
+    s += u' ';
+  if (條件.品名.isEmpty()) return s + 條件.分類 + QStringLiteral("，全部出售分析");
+  return s + 條件.品名 + QStringLiteral(" 商品，全部出售分析");
+}
+
+long long 最佳月利潤(const 商品統計結果& 結果) {
+  long long M = 0;
+  for (int k = 1; k < 結果.列數 && k <= 12; ++k) {
+    const Currency p = Currency::fromText(結果.表[k][4]);
+    if (p > Currency::fromRaw(M * 10000)) M = platform::roundEven(p.toDouble());
+  }
+  return M;
+}
+
+long long 走勢上限(long long M) {
+  if (M < 10) return 0;
+  if (M < 1000) return (M / 100 + 1) * 100;
+  long long 冪 = 1, L = M;
+  while (L >= 100) {
+    L /= 10;
+    冪 *= 10;
+  }
+  return (L + 1) * 冪;
+}
+
+// ---- Monthly income ------------------------------------------------------------------------
+
+void 繁體排序(QStringList& 文字) {
+  QCollator c(QLocale(QLocale::Chinese, QLocale::Taiwan));
+  c.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(文字.begin(), 文字.end(), [&](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+}
+
+收入統計結果 每月收入統計(int 年, int 月, bool 不列入計算) {
+  收入統計結果 out;
+  // Per category: the period cells of income, then its cost and quantity;
+  // per period: the cost of all categories.
+  struct 分類和 {
+    std::vector<格> 收入 = std::vector<格>(32);
+    double 成本 = 0, 數量 = 0;
+  };
+  QHash<QString, int> 索引;
+  std::vector<分類和> 和;
+  std::vector<格> 期成本(32);
+  int P = 0;
+  auto 讀 = [&](int m, bool 按日) {
+    return ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
+      int 期 = m;
+      if (按日) {
+        const auto d = platform::parseDate(r.出售日期);
+        if (!d) return;  // on no day: in no cell
+        期 = d->day;
+      }
+      P = std::max(P, 期);
+      if (r.物品類別.isEmpty()) return;
+      auto it = 索引.constFind(r.物品類別);
+      int i;
+      if (it == 索引.cend()) {
+        i = static_cast<int>(和.size());
+        索引.insert(r.物品類別, i);
+        和.emplace_back();
+      } else {
+        i = *it;
+      }
+      const double 量 = Val(r.數量);
+      const double 成本 = Val(r.進貨價) * 量;
+      和[i].收入[期].加(不列入計算 && r.結帳狀況 == k未結帳 ? 0 : Val(r.出售金額));
+      和[i].成本 += 成本;
+      和[i].數量 += 量;
+      期成本[期].加(成本);
+    });
+  };
+  if (月 >= 1 && 月 <= 12) {
+    if (讀(月, true).損壞) {
+      out.狀態 = 統計狀態::損壞;
+      out.損壞月 = 月;
+      return out;
+    }
+  } else {
+    for (int m = 1; m <= 12; ++m) {
+      if (讀(m, false).損壞) {
+        out.狀態 = 統計狀態::損壞;
+        out.損壞月 = m;
+        return out;
+      }
+    }
+  }
+  if (!platform::fileExists(ds::出售設定檔)) {
+    out.狀態 = 統計狀態::無商品檔;
+    return out;
+  }
+  out.分類 = 索引.keys();
+  繁體排序(out.分類);
+  const int K = static_cast<int>(out.分類.size());
+  if (K == 0) {
+    out.狀態 = 統計狀態::無分類;
+    return out;
+  }
+  const int C = P + 5;
+  out.欄數 = C;
+  out.末列 = K + 3;
+  const QString 期名 = 月 >= 1 ? QStringLiteral("日") : QStringLiteral("月");
+  QStringList 頭 = 空列(C + 1);
+  頭[0] = 頭[C] = QStringLiteral("出售種類");
+  for (int p = 1; p <= P; ++p) 頭[p] = QString::number(p) + 期名;
+  頭[P + 1] = QStringLiteral("收入");
+  頭[P + 2] = QStringLiteral("成本");
+  頭[P + 3] = QStringLiteral("利潤");
+  頭[P + 4] = QStringLiteral("數量");
+  out.表.push_back(頭);
+  std::vector<double> 欄和(C, 0.0);  // the income row's column sums
+  for (const QString& 類 : out.分類) {
+    const 分類和& s = 和[索引.value(類)];
+    QStringList row = 空列(C + 1);
+    row[0] = row[C] = 類;
+    double 收入 = 0;
+    for (int p = 1; p <= P; ++p) {
+      row[p] = s.收入[p].文字();
+      收入 += s.收入[p].值;
+      欄和[p] += s.收入[p].值;
+    }
+    row[P + 1] = numberText(收入);
+    row[P + 2] = numberText(s.成本);
+    row[P + 3] = numberText(收入 - s.成本);
+    row[P + 4] = numberText(s.數量);
+    欄和[P + 1] += 收入;
+    欄和[P + 2] += s.成本;
+    欄和[P + 3] += 收入 - s.成本;
+    欄和[P + 4] += s.數量;
+    out.表.push_back(row);
+  }
+  QStringList 收入列 = 空列(C + 1), 成本列 = 空列(C + 1), 利潤列 = 空列(C + 1);
+  收入列[0] = 收入列[C] = QStringLiteral("收入共計");
+  成本列[0] = 成本列[C] = QStringLiteral("成本共計");
+  利潤列[0] = 利潤列[C] = QStringLiteral("利潤共計");
+  double 總成本 = 0;
+  for (int c = 1; c <= P + 4; ++c) 收入列[c] = numberText(欄和[c]);
+  for (int p = 1; p <= P; ++p) {
+    成本列[p] = 期成本[p].文字();
+    總成本 += 期成本[p].值;
+    利潤列[p] = numberText(欄和[p] - 期成本[p].值);
+  }
+  成本列[P + 1] = numberText(總成本);
+  利潤列[P + 1] = numberText(欄和[P + 1] - 總成本);
+  out.表.push_back(收入列);
+  out.表.push_back(成本列);
+  out.表.push_back(利潤列);
+  return out;
+}
+
+}  // namespace sales_records

@@ -1,0 +1,80 @@
+#pragma once
+// The sales statistics of the records window, without a window: the goods
+// statistics of a year (per month, or per day of one month, for all
+// categories, a category or one goods name), the scale of its profit
+// chart, and the monthly income table by category (a year's months or a
+// month's days). Each run reads the month files once, line by line, and
+// adds every line to its cells in the same pass.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "data_store/store.h"
+
+namespace sales_records {
+
+inline const QString k查詢全部種類 = QStringLiteral("查詢全部種類");
+
+// The category pick list of the goods statistics: the non-empty categories
+// of goods slots 0 to 筆數 - 1, each once at its first slot, then
+// "查詢全部種類".
+QStringList 統計分類清單(const data_store::槽表<data_store::品名>& 品名表, int 筆數);
+// The goods names of one category, each once at its first slot.
+QStringList 統計品名清單(const data_store::槽表<data_store::品名>& 品名表, int 筆數, const QString& 分類);
+
+enum class 統計狀態 {
+  完成,
+  無資料,    // no sales line in the year (goods statistics)
+  無商品檔,  // the goods file is missing (monthly income)
+  無分類,    // no line carried a category (monthly income)
+  損壞,      // a record without its 15 fields: warn and repair 損壞月
+};
+
+// ---- Goods statistics ------------------------------------------------------------
+
+struct 商品統計條件 {
+  int 年 = 0;
+  QString 分類;        // a category or 查詢全部種類
+  QString 品名;        // a goods name; empty: the whole category
+  int 月 = 0;          // 1 to 12: the days of that month; 0: the months
+  bool 不列入計算 = false;  // unpaid on-account lines count no income
+};
+
+// Rows 0 to 列數, columns 0 to 4: the heads, one row per period (the month
+// view leaves column 0 empty: the month labels stand there), the totals.
+struct 商品統計結果 {
+  統計狀態 狀態 = 統計狀態::完成;
+  int 損壞月 = 0;
+  std::vector<QStringList> 表;
+  int 列數 = 0;  // the totals row
+};
+商品統計結果 商品統計(const 商品統計條件& 條件);
+
+// The caption under the drawn table.
+QString 統計說明(const QString& 年份文字, const 商品統計條件& 條件);
+
+// The chart's scale: the best month's profit M (rows 1 to 列數 - 1 of
+// column 4, as money rounded to a whole number, ties to even; 0 when none
+// is above 0) and the top value T of the scale, 0 when M is below 10.
+long long 最佳月利潤(const 商品統計結果& 結果);
+long long 走勢上限(long long M);
+
+// ---- Monthly income ------------------------------------------------------------------
+
+// Rows 0 to 末列 by columns 0 to 欄數 (末列 = K + 3 with K categories,
+// 欄數 = P + 5 with P the last period).
+struct 收入統計結果 {
+  統計狀態 狀態 = 統計狀態::完成;
+  int 損壞月 = 0;
+  std::vector<QStringList> 表;
+  int 末列 = 0, 欄數 = 0;
+  QStringList 分類;  // the categories in the table's order
+};
+// 月 1 to 12: the days of that month file; 0: the months of the year.
+收入統計結果 每月收入統計(int 年, int 月, bool 不列入計算);
+
+// Traditional-Chinese order of texts (stroke order; letters without case).
+void 繁體排序(QStringList& 文字);
+
+}  // namespace sales_records
