@@ -46,7 +46,9 @@ void 標籤(Label& l, int x, int y, const QString& text, const FontSpec& f, Colo
   建立每筆();
   建立查詢視窗();
   建立日交易窗();
+  建立統計();
   連接();
+  連接統計();
 }
 
 void 查詢記錄::建立框架() {

@@ -136,6 +136,8 @@ platform::Picture 記錄圖(const QString& 名, int 索引) {
   else if (名 == u"字型設定") img = 文字圖(137, 21, QColor(255, 171, 142), QColor(60, 30, 0), QStringLiteral("表格文字"), 14);
   else if (名 == u"關閉日窗") img = 鈕面(21, 21, QColor(200, 40, 40), QStringLiteral("×"), 鈕樣::凸);
   else if (名 == u"列印圖") img = 鈕面(82, 33, 藍, QStringLiteral("列印"), 索引 ? 鈕樣::凹 : 鈕樣::凸);
+  else if (名 == u"直排圖") img = 鈕面(77, 25, 綠, QStringLiteral("直排表格"), 索引 ? 鈕樣::凹 : 鈕樣::凸);
+  else if (名 == u"橫排圖") img = 鈕面(77, 25, 綠, QStringLiteral("橫排表格"), 索引 ? 鈕樣::凹 : 鈕樣::凸);
   else if (名 == u"區域圖") img = 漸層條(300, QColor(255, 120, 60), QColor(255, 220, 120));
   else if (名 == u"色階") img = 漸層條(312, QColor(60, 60, 200), QColor(200, 160, 255));
   else if (名 == u"每筆查法") img = 漸層條(291, QColor(255, 171, 142), QColor(255, 210, 180));

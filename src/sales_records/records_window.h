@@ -10,6 +10,7 @@
 #include "data_store/returns.h"
 #include "platform/windows/windows.h"
 #include "sales_records/records.h"
+#include "sales_records/statistics.h"
 
 namespace sales_records {
 
@@ -103,6 +104,27 @@ class 查詢記錄 : public platform::Form {
   platform::Timer 視窗調整{this, "視窗調整"};
   platform::Timer 每筆讀取{this, "每筆讀取"};
 
+  // ---- Statistics (statistics_window.cpp) --------------------------------------------
+  // The goods statistics bar, the month labels of its table, its caption
+  // and its profit chart.
+  platform::ComboBox 查詢年份{&已售查法, "查詢年份"};
+  platform::ComboBox 分類清單{&已售查法, "分類清單"};
+  platform::ComboBox 商品清單{&已售查法, "商品清單"};
+  platform::Timer 出售讀取{this, "出售讀取"};
+  platform::ControlArray<platform::Label> 月份文字{&統計表格, "月份文字"};
+  platform::Label 分析內容說明{&列印範圍, "分析內容說明"};
+  platform::PictureBox 走勢圖{&列印範圍, "走勢圖"};
+  platform::ControlArray<platform::Label> 走勢金額{&走勢圖, "走勢金額"};
+  platform::ControlArray<platform::Label> 月份{&走勢圖, "月份"};
+  platform::ControlArray<platform::Shape> 金額點{&走勢圖, "金額點"};
+  platform::Label 無法統計{&走勢圖, "無法統計"};
+  // The monthly income panel and its shape buttons.
+  platform::ComboBox 每天年份{&每天功能, "每天年份"};
+  platform::ComboBox 每天月份{&每天功能, "每天月份"};
+  platform::Image 每月直表{&每天功能, "每月直表"};
+  platform::Image 每月橫表{&每天功能, "每月橫表"};
+  platform::Timer 查詢檔案{this, "查詢檔案"};
+
   // ---- Form-level state --------------------------------------------------------------
   // The file query: the last read, and what the list shows (the read or a
   // narrowing of it). 讀取年 / 讀取月 name the read (月 0 for a year).
@@ -166,6 +188,26 @@ class 查詢記錄 : public platform::Form {
   void 勾選有資料欄();
   void 排列清單();  // 自動並排 and 陣列自動排列: lays out 顯示表
   void 報告讀取損壞(const 讀取狀態& st);
+
+  // ---- Statistics (statistics_window.cpp) ------------------------------------------------
+  商品統計條件 統計條件;   // the goods statistics' last run
+  商品統計結果 商品表;
+  收入統計結果 收入表;
+  void 建立統計();
+  void 連接統計();
+  void 統計模式開啟(const QString& 模式);
+  void 查詢年份_Click();
+  void 分類清單_Click();
+  void 商品清單_Click();
+  void 月份文字_MouseUp(int Index);
+  void 出售讀取_Timer();
+  void 繪出統計();
+  void 繪走勢圖();
+  void 每天年份_Click();
+  void 查詢檔案_Timer();
+  void 繪出表格();
+  void 繪出直排表格();
+  void 報告統計(統計狀態 狀態, int 年, int 月);
 
   // ---- Delete and return (delete_return.cpp) ------------------------------------------------
   void 確定刪除_Click();
