@@ -17,6 +17,8 @@
 // The windows are every window of the program (app::registerAllWindows) and
 // the test harness's demonstration form.
 #include "platform/core/cp950.h"
+#include "data_store/goods_stock.h"
+#include "data_store/files.h"
 #include "data_store/options.h"
 #include "data_store/settings.h"
 #include "platform/core/files.h"
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
   // (the main window reads them again in its own load step).
   if (platform::fileExists(QStringLiteral("\\出售資料\\設定資料.bat"))) data_store::讀取設定資料();
   data_store::讀取選項設定();
+  // So are the goods tables (windows pick goods names from them).
+  if (platform::fileExists(data_store::出售設定檔)) data_store::讀取出售設定();
 
   platform::Form* form = nullptr;
   platform::runHandler([&] { form = platform::openWindow(args[0]); });

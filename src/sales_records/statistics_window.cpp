@@ -138,6 +138,7 @@ void 查詢記錄::建立統計() {
   for (int i = 0; i <= 13; ++i) {
     Label& l = 月份文字.add(i);
     l.Move(240, 360 + 240 * i, i >= 10 ? 375 : 285, 195);
+    l.AutoSize = true;
     l.BackStyle = 0;
     l.Font = 字型(9.75, false);
     l.Caption = QString::number(i == 13 ? 12 : i) + u'月';
