@@ -1,0 +1,175 @@
+// The statistics modes of the records window, offscreen: the goods
+// statistics' table, month labels, drill-down and profit chart (read from
+// the display lists), the monthly income table across and down with its
+// shape buttons, and what a run without figures leaves on screen.
+#include <QSet>
+
+#include "data_store/files.h"
+#include "data_store/sales_files.h"
+#include "data_store/store.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "sales_records/records_window.h"
+#include "support/harness.h"
+#include "support/records.h"
+
+namespace sales_records {
+namespace {
+
+namespace ds = data_store;
+using namespace platform;
+
+QString 行(const char* 類, const char* 名, const char* 成本, const char* 金額, const char* 量, const char* 日期) {
+  shoptest::出售欄 f;
+  f.條碼編號 = QStringLiteral("1");
+  f.物品類別 = QString::fromUtf8(類);
+  f.商品名稱 = QString::fromUtf8(名);
+  f.進貨價 = QString::fromUtf8(成本);
+  f.出售金額 = QString::fromUtf8(金額);
+  f.數量 = QString::fromUtf8(量);
+  f.出售日期 = QString::fromUtf8(日期);
+  f.交易序號 = QStringLiteral("A1");
+  return shoptest::出售行(f);
+}
+
+void 寫入(const QString& 檔名, const QString& 內容) {
+  ASSERT_TRUE(replaceFile(檔名, cp950::encode(內容)).ok);
+}
+
+QStringList 文字(const Canvas& c) {
+  QStringList out;
+  for (const DrawOp& op : c.displayList())
+    if (op.kind == DrawOp::Kind::Text) out << op.text;
+  return out;
+}
+
+class 統計視窗測試 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    makeFolder(QStringLiteral("\\出售資料"));
+    寫入(ds::出售設定檔, u"x\r\n"_qs);
+    ds::出售商品筆數 = 3;
+    ds::出售品名表[0] = {u"飲料"_qs, u"紅茶"_qs, {}};
+    ds::出售品名表[1] = {u"零食"_qs, u"洋芋片"_qs, {}};
+    ds::出售品名表[2] = {u"雜項"_qs, {}, {}};
+    shoptest::show(w);
+  }
+  void TearDown() override { ds::出售商品筆數 = 0; }
+  void 模式(int i) {
+    w.查詢功能.ListIndex = i;
+    env.advance(100);
+  }
+  // Year 2024 (2007 is the first entry), then a category by its entry.
+  void 商品統計(int 分類) {
+    模式(2);
+    w.查詢年份.ListIndex = 2024 - 2007;
+    w.分類清單.ListIndex = 分類;
+    env.advance(200);
+  }
+  shoptest::TestEnv env;
+  查詢記錄 w;
+};
+
+TEST_F(統計視窗測試, GoodsTableChartAndDrillDown) {
+  寫入(ds::出售記錄檔名(2024, 3), 行("飲料", "紅茶", "10", "1000", "5", "2024年3月2日"));  // profit 950
+  寫入(ds::出售記錄檔名(2024, 5), 行("零食", "洋芋片", "1", "101", "1", "2024年5月9日"));
+  商品統計(3);  // 飲料, 零食, 雜項, 查詢全部種類
+  ASSERT_EQ(w.分類清單.listCount(), 4);
+  EXPECT_TRUE(env.boxes.empty());
+  ASSERT_TRUE(w.統計表格.visible());
+  const QStringList t = 文字(w.統計表格);
+  // The first column: the heads and the totals (the month labels stand
+  // between them).
+  EXPECT_EQ(t.mid(0, 2), QStringList({u"月份"_qs, u"共計"_qs}));
+  EXPECT_TRUE(t.contains(u"950"_qs) && t.contains(u"1050"_qs));
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(w.月份文字(m).visible(), m <= 5) << m;
+  EXPECT_EQ(w.分析內容說明.caption(), u"2024年 查詢全部種類，全部出售分析"_qs);
+  EXPECT_EQ(w.分析內容說明.top(), w.統計表格.top() + w.統計表格.height() + 60);
+  // The chart: the scale from the best month (950 -> 1000), March's point
+  // high, the other months on the base line.
+  ASSERT_TRUE(w.走勢圖.visible());
+  QStringList 刻度;
+  for (int k = 0; k <= 4; ++k) 刻度 << w.走勢金額(k).caption();
+  EXPECT_EQ(刻度, QStringList({"0", "250", "500", "750", "1000"}));
+  EXPECT_FALSE(w.無法統計.visible());
+  EXPECT_EQ(w.金額點(1).top(), 2220);
+  EXPECT_EQ(w.金額點(3).top(), 2340 - 2100 * 950 / 1000);
+  EXPECT_EQ(w.金額點(3).left(), 2310 - 60);
+  bool 紫線 = false;
+  for (const DrawOp& op : w.走勢圖.displayList())
+    if (op.kind == DrawOp::Kind::Line && op.color == RGB(153, 51, 255) && op.width == 3) 紫線 = true;
+  EXPECT_TRUE(紫線);
+
+  // A month label drills down to that month's days; the chart goes.
+  w.月份文字.onMouseUp(3, vbLeftButton, 0, 0, 0);
+  env.advance(200);
+  const QStringList d = 文字(w.統計表格);
+  EXPECT_EQ(d.first(), u"日期"_qs);
+  EXPECT_TRUE(d.contains(u"31日"_qs));
+  EXPECT_FALSE(w.走勢圖.visible());
+  EXPECT_EQ(w.分析內容說明.caption(), u"2024年3月份 查詢全部種類，全部出售分析"_qs);
+}
+
+TEST_F(統計視窗測試, SmallProfitsShowTheNoticeAndEmptyRunsHideTheOldTable) {
+  寫入(ds::出售記錄檔名(2024, 3), 行("飲料", "紅茶", "10", "19.49", "1", "2024年3月2日"));  // profit 9.49
+  商品統計(3);
+  ASSERT_TRUE(w.走勢圖.visible());
+  EXPECT_TRUE(w.無法統計.visible());
+  EXPECT_FALSE(w.金額點(3).visible());
+  // A category without goods names: nothing computed, nothing old left.
+  w.分類清單.ListIndex = 2;
+  env.advance(200);
+  EXPECT_FALSE(w.統計表格.visible());
+  EXPECT_FALSE(w.走勢圖.visible());
+  // A year without sales says so and leaves no table.
+  商品統計(3);
+  w.查詢年份.ListIndex = 2023 - 2007;
+  w.分類清單.ListIndex = 3;
+  env.advance(200);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, u"查無資料、無法統計"_qs);
+  EXPECT_FALSE(w.統計表格.visible());
+  EXPECT_FALSE(w.走勢圖.visible());
+}
+
+TEST_F(統計視窗測試, IncomeTableAcrossAndDown) {
+  寫入(ds::出售記錄檔名(2024, 2), 行("飲料", "紅茶", "10", "100", "2", "2024年2月1日"));
+  寫入(ds::出售記錄檔名(2024, 4), 行("零食", "洋芋片", "1", "9", "3", "2024年4月5日"));
+  模式(3);
+  EXPECT_FALSE(w.每月直表.visible());
+  w.每天年份.ListIndex = 2024 - 2007;
+  env.advance(100);
+  EXPECT_EQ(w.每天月份.listCount(), 2);
+  ASSERT_TRUE(w.統計表格.visible());
+  EXPECT_TRUE(w.每月直表.visible());
+  EXPECT_FALSE(w.每月橫表.visible());
+  // Across: the heads row first, column by column: 出售種類 and the rows'
+  // labels, then 1月 ...
+  const QStringList 橫 = 文字(w.統計表格);
+  EXPECT_EQ(橫.mid(0, 6), QStringList({u"出售種類"_qs, u"飲料"_qs, u"零食"_qs, u"收入共計"_qs, u"成本共計"_qs,
+                                       u"利潤共計"_qs}));
+  EXPECT_EQ(橫.mid(6, 3), QStringList({u"1月"_qs, u"0"_qs, u"0"_qs}));  // January: nothing sold
+  // The goods statistics now pick from this run's categories.
+  EXPECT_EQ(w.分類清單.List(w.分類清單.listCount() - 1), k查詢全部種類);
+  EXPECT_EQ(w.分類清單.List(0), u"飲料"_qs);
+
+  w.每月直表.onMouseDown(vbLeftButton, 0, 0, 0);
+  w.每月直表.onMouseUp(vbLeftButton, 0, 0, 0);
+  EXPECT_FALSE(w.每月直表.visible());
+  EXPECT_TRUE(w.每月橫表.visible());
+  const QStringList 直 = 文字(w.統計表格);
+  EXPECT_EQ(直.mid(0, 4), QStringList({u"出售種類"_qs, u"1月"_qs, u"2月"_qs, u"3月"_qs}));
+  // A month: its days, in the shape on show.
+  w.每天月份.ListIndex = 0;
+  env.advance(100);
+  EXPECT_TRUE(文字(w.統計表格).contains(u"1日"_qs));
+  EXPECT_TRUE(w.每月橫表.visible());
+  // Another visit of the mode: no shape button until its first table.
+  模式(2);
+  模式(3);
+  EXPECT_FALSE(w.每月直表.visible());
+  EXPECT_FALSE(w.每月橫表.visible());
+}
+
+}  // namespace
+}  // namespace sales_records
