@@ -25,6 +25,7 @@ namespace {
 
 using namespace data_store;
 
+using goods_catalogue::出售設定;
 shoptest::TestEnv* g_env = nullptr;
 
 void 讀取解碼(const QString& programPath) {

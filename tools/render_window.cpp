@@ -8,9 +8,11 @@
 // timer time pass before the picture is taken (default 1000); --screen WxH sets
 // the screen size in pixels the windows size themselves by; --sample writes a
 // small shop's goods and stock files (two lots low on stock) into the
-// folder first; --click <control> clicks a control by name ("功能選項(1)")
-// and --select <list>=<n> chooses line n of a list or combo box, in the
-// order given, each followed by 600 ms of timer time, e.g.
+// folder first; --click <control> clicks a control by name ("功能選項(1)";
+// an option is chosen and a check box toggled as from code, since a list
+// may lie over them), --select <list>=<n> chooses line n of a list or combo
+// box and --text <box>=<text> sets a text box's text, in the order given,
+// each followed by 600 ms of timer time, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
 //   render_window 出售設定 add.png --sample --click "功能選項(1)" --click 定價
 //
@@ -67,7 +69,7 @@ bool writeSample() {
 
 int usage() {
   std::fprintf(stderr, "usage: render_window <WindowName> <out.png> [width height] [--folder dir] [--ms n]"
-                       " [--screen WxH] [--sample]\n"
+                       " [--screen WxH] [--sample] [--click control]...\n"
                        "       render_window --list\n");
   return 2;
 }
@@ -86,9 +88,9 @@ int main(int argc, char** argv) {
   QString folder;
   int ms = 1000;
   bool sample = false;
-  QStringList steps;  // "click:name" or "select:name=n", in order
+  QStringList steps;  // "click:name", "select:name=n" or "text:name=t", in order
   for (int i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--click" || args[i] == "--select") && i + 1 < args.size()) {
+    if ((args[i] == "--click" || args[i] == "--select" || args[i] == "--text") && i + 1 < args.size()) {
       steps << args[i].mid(2) + u':' + args[i + 1];
       args.remove(i, 2);
       --i;
@@ -164,14 +166,25 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   for (const QString& step : steps) {
     const QString what = step.section(u':', 1);
-    const QString name = step.startsWith("select:") ? what.section(u'=', 0, 0) : what;
+    const QString name = step.startsWith("click:") ? what : what.section(u'=', 0, 0);
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));
       return 1;
     }
     if (step.startsWith("click:")) {
-      shoptest::click(*c);
+      if (auto* o = dynamic_cast<platform::OptionButton*>(c)) {
+        platform::runHandler(form, [o] { o->Value = true; });
+      } else if (auto* b = dynamic_cast<platform::CheckBox*>(c)) {
+        platform::runHandler(form, [b] { b->Value = b->value() ? 0 : 1; });
+      } else {
+        QApplication::setActiveWindow(form->widget());
+        shoptest::click(*c);
+      }
+    } else if (step.startsWith("text:")) {
+      const QString text = what.section(u'=', 1);
+      auto* box = dynamic_cast<platform::TextBox*>(c);
+      if (box) platform::runHandler(form, [box, text] { box->Text = text; });
     } else {
       const int n = what.section(u'=', 1).toInt();
       platform::runHandler(form, [&] {

@@ -74,78 +74,32 @@ const FontSpec k頂列字型{.name = QStringLiteral("新細明體"), .size = 11.
 
   數字框.ZOrder(0);
   onLoad = [this] { Form_Load(); };
-  // A borderless window is dragged by its free surface.
-  onMouseDown = [this](int Button, int, int X, int Y) {
-    if (Button == vbLeftButton) 拖曳點_ = {X, Y};
-  };
-  onMouseMove = [this](int Button, int, int X, int Y) {
-    if (Button == vbLeftButton && windowState() == 0) Move(left() + X - 拖曳點_.first, top() + Y - 拖曳點_.second);
-  };
+  // The window's free surface drags it (only while it is not maximised).
+  拖曳.可拖曳 = [this](int Button) { return Button == vbLeftButton && windowState() == 0; };
   // The window system changes the size after a maximise or a restore: the
   // layout follows the size the window really has.
   onResize = [this] {
     if (isLoaded() && windowState() != 1) 排列功能位置();
   };
-  onUnload = [this] { 離開(); };
+  框架.排列功能位置 = [this] { 排列功能位置(); };
+  框架.離開 = [this] { 離開(); };
 }
 
 // ---- Design: frame, top row, panels' places ------------------------------------
 
 void 出售設定::建立外框() {
   // Hint strip.
-  說明框.Move(40, 9000, 11955, 345);
-  說明框.BorderStyle = 0;
-  說明框.BackColor = RGB(192, 192, 255);
-  解說底圖.Move(1440, 0, 10515, 345);
-  解說底圖.Stretch = true;
+  說明.標準設計(9000);
   解說底圖.Picture = 說明底圖();
-  for (Label* l : {&操縱說明1, &操縱說明2}) {
-    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
-    l->BackStyle = 0;
-    l->AutoSize = true;
-    l->Caption = QString();
-  }
-  操縱說明1.Move(1560, 75);
-  操縱說明1.ForeColor = RGB(192, 0, 0);
-  操縱說明2.Move(1575, 90);
-  操縱說明2.ForeColor = RGB(192, 192, 192);
-  操縱說明1.onChange = [this] { 操縱說明2.Caption = 操縱說明1.caption(); };
 
-  // Frame buttons.
+  // Frame buttons (their looks and actions are the frame's).
   關閉區域.Move(11280, 120, 420, 1155);
   關閉區域.BorderStyle = 0;
   關閉區域.BackColor = RGB(142, 171, 255);
   離開視窗.Move(60, 0, 315, 315);
   放大視窗.Move(60, 360, 315, 315);
   縮小視窗.Move(60, 720, 315, 315);
-  struct 鈕 {
-    Image* 圖;
-    const char *凸, *亮, *凹;
-  };
-  const 鈕 鈕表[] = {{&離開視窗, "關閉暗", "關閉亮", "關閉凹"},
-                    {&放大視窗, "放大_凸", "放大_亮", "放大_凹"},
-                    {&縮小視窗, "縮小_凸", "縮小_亮", "縮小_凹"}};
-  for (const 鈕& b : 鈕表) {
-    Image* img = b.圖;
-    const QString 凸 = b.凸, 亮 = b.亮, 凹 = b.凹;
-    img->Picture = ui_common::圖庫::圖(凸);
-    img->MousePointer = vbHandPointer;
-    img->onMouseMove = [img, 亮](int, int, int, int) { img->Picture = ui_common::圖庫::圖(亮); };
-    img->onMouseDown = [img, 凹](int, int, int, int) { img->Picture = ui_common::圖庫::圖(凹); };
-    img->onMouseUp = [this, img, 凸](int, int, int, int) {
-      img->Picture = ui_common::圖庫::圖(凸);
-      if (img == &離開視窗) Unload(*this);
-      else if (img == &放大視窗) 切換最大化();
-      else WindowState = 1;
-    };
-  }
-  關閉區域.onMouseMove = [this](int, int, int, int) {
-    離開視窗.Picture = ui_common::圖庫::圖("關閉暗");
-    放大視窗.Picture = ui_common::圖庫::圖("放大_凸");
-    縮小視窗.Picture = ui_common::圖庫::圖("縮小_凸");
-  };
-  最大化設定.Interval = 100;
-  最大化設定.onTimer = [this] { 最大化設定_Timer(); };
+  for (Image* b : {&離開視窗, &放大視窗, &縮小視窗}) b->MousePointer = vbHandPointer;
 
   // Drop shadow pieces (0 top, 1 bottom, 2 left, 3 right, 4-6 corners).
   const int 陰影尺寸[7][2] = {{30, 60}, {30, 135}, {60, 30}, {90, 30}, {150, 135}, {165, 135}, {90, 60}};
@@ -229,18 +183,14 @@ void 出售設定::建立外框() {
   for (int i = 0; i < 5; ++i) {
     Image& c = 關閉視窗.add(i, 關閉[i].在);
     c.Move(關閉[i].left, 關閉[i].top, 315, 315);
-    c.Picture = ui_common::圖庫::圖("關閉暗");
     c.MousePointer = vbHandPointer;
+    關閉鈕.設外觀(i, ui_common::外觀::凸);
   }
-  關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗(i).Picture = ui_common::圖庫::圖("關閉凹"); };
-  關閉視窗.onMouseMove = [this](int i, int, int, int, int) {
-    關閉視窗(i).Picture = ui_common::圖庫::圖("關閉亮");
-    設提示(QStringLiteral("離開此功能、關閉此視窗"));
-  };
-  關閉視窗.onMouseUp = [this](int i, int, int, int, int) { 關閉視窗_MouseUp(i); };
-  選項框.onMouseMove = [this](int, int, int, int) { 關閉視窗(0).Picture = ui_common::圖庫::圖("關閉暗"); };
+  關閉鈕.經過 = [this](int) { 設提示(QStringLiteral("離開此功能、關閉此視窗")); };
+  關閉鈕.放開 = [this](int i) { 關閉視窗_MouseUp(i); };
+  選項框.onMouseMove = [this](int, int, int, int) { 關閉鈕.復原(0); };
   增加.onMouseMove = [this](int, int, int, int) {
-    關閉視窗(1).Picture = ui_common::圖庫::圖("關閉暗");
+    關閉鈕.復原(1);
     if (!提醒說明(0).visible()) {
       提醒說明(0).Visible = true;
       提醒說明(1).Visible = false;
@@ -252,12 +202,12 @@ void 出售設定::建立外框() {
     鍵盤.隱藏();
   };
   修改排列窗.onMouseMove = [this](int, int, int, int) {
-    關閉視窗(2).Picture = ui_common::圖庫::圖("關閉暗");
+    關閉鈕.復原(2);
     重新排列.Picture = ui_common::圖庫::圖("取消圖", 0);
     設提示(QString());
   };
-  年分析窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(3).Picture = ui_common::圖庫::圖("關閉暗"); };
-  出貨設定窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(4).Picture = ui_common::圖庫::圖("關閉暗"); };
+  年分析窗.onMouseMove = [this](int, int, int, int) { 關閉鈕.復原(3); };
+  出貨設定窗.onMouseMove = [this](int, int, int, int) { 關閉鈕.復原(4); };
 }
 
 // ---- Load step ---------------------------------------------------------------------
@@ -265,18 +215,10 @@ void 出售設定::建立外框() {
 void 出售設定::Form_Load() {
   for (int i = 0; i < 3; ++i) 功能選項(i).Value = false;
   Caption = QStringLiteral("Norvik Tavelo");
-  const int 螢幕寬 = Screen.Width / Screen.TwipsPerPixelX;
-  const int 螢幕高 = Screen.Height / Screen.TwipsPerPixelY;
-  Tag = QString::number(螢幕寬);
-  if (Val(tag()) >= 1024) {
-    Height = 10500;
-    Width = 15000;
-  }
-  Left = (Screen.Width - width()) / 2;
-  Top = std::max(0, (Screen.Height - height()) / 2);
-  排列功能位置();
-  if (螢幕高 == 600) 最大化設定.Enabled = true;
-  if (Val(ds::設定值[ds::設定項::視窗狀態].mid(1, 1)) == 2) 最大化設定.Enabled = true;
+  // Size by the screen, layout, and the maximise step when the screen is
+  // 600 pixels high or the window was left maximised.
+  框架.載入大小();
+  ui_common::置中(*this);
   查詢清單.Move(240, 1800);
   增加.Move(240, 1560);
   外框.Move(240, 1560);
@@ -311,9 +253,7 @@ void 出售設定::Form_Load() {
 
 void 出售設定::排列功能位置() {
   const int W = width(), H = height();
-  說明框.Top = H - 390;
-  說明框.Width = W - 90;
-  解說底圖.Width = 說明框.width() - 1440;
+  說明.隨視窗排列(W, H);
   增加.Height = H - 2205;
   增加.Width = W - 465;
   關閉視窗(1).Left = 增加.width() - 關閉視窗(1).width() - 90;
@@ -334,38 +274,7 @@ void 出售設定::排列功能位置() {
   儲存新排列.Top = 修改排列.top() + 修改排列.height() + 120;
   關閉區域.Left = W - 關閉區域.width() - 60;
   關閉區域.ZOrder(0);
-  Cls();
-  ui_common::視窗邊框(*this, W, H);
-}
-
-void 出售設定::最大化設定_Timer() {
-  if (Screen.Height / Screen.TwipsPerPixelY == 600) {
-    縮小視窗.Top = 放大視窗.top();
-    放大視窗.Visible = false;
-  }
-  WindowState = 2;
-  排列功能位置();
-  最大化設定.Enabled = false;
-}
-
-void 出售設定::切換最大化() {
-  const int 新狀態 = windowState() == 2 ? 0 : 2;
-  WindowState = 新狀態;
-  // Entry 13: one digit per window, this window's at character 2; the
-  // others kept where they are digits.
-  const QString 舊 = ds::設定值[ds::設定項::視窗狀態];
-  QString 新;
-  for (int k = 0; k < 11; ++k) {
-    if (k == 1) {
-      新 += QString::number(新狀態);
-      continue;
-    }
-    const QChar c = k < 舊.size() ? 舊[k] : QChar(u'0');
-    新 += (c >= u'0' && c <= u'9') ? c : QChar(u'0');
-  }
-  ds::設定值[ds::設定項::視窗狀態] = 新;
-  ds::儲存設定資料();
-  排列功能位置();
+  ui_common::繪製視窗邊框(*this);
 }
 
 // ---- Panels ------------------------------------------------------------------------
@@ -382,30 +291,14 @@ void 出售設定::關閉所有視窗() {
   出貨設定窗.Visible = false;
 }
 
-namespace {
-void 顯示陰影(ControlArray<Image>& 陰影, Control& P) {
-  const int L = P.left(), T = P.top(), W = P.width(), H = P.height();
-  陰影(0).Move(L - 15, T - 陰影(0).height(), W + 15, 陰影(0).height());
-  陰影(1).Move(L, T + H, W, 陰影(1).height());
-  陰影(2).Move(L - 陰影(2).width(), T - 15, 陰影(2).width(), H + 15);
-  陰影(3).Move(L + W, T, 陰影(3).width(), H);
-  陰影(4).Move(L - 45, T + H);
-  陰影(5).Move(L + W - 60, T + H);
-  陰影(6).Move(L + W, T - 陰影(6).height());
-  for (int i = 0; i < 7; ++i) 陰影(i).Visible = true;
-  P.ZOrder(0);
-  P.Visible = true;
-}
-}  // namespace
-
 void 出售設定::繪製增加窗() {
-  顯示陰影(清單陰影, 增加);
+  ui_common::顯示面板(清單陰影, 增加);
   數字框.ZOrder(0);
   條碼編號.SetFocus();
 }
 
 void 出售設定::繪製清單窗() {
-  顯示陰影(清單陰影, 查詢清單);
+  ui_common::顯示面板(清單陰影, 查詢清單);
   選項框.Visible = true;
 }
 
@@ -416,15 +309,14 @@ void 出售設定::關閉視窗_MouseUp(int Index) {
   }
   for (int i = 0; i < 3; ++i) 功能選項(i).Value = false;
   關閉所有視窗();
-  關閉視窗(Index).Picture = ui_common::圖庫::圖("關閉暗");
+  關閉鈕.復原(Index);
 }
 
 // ---- Exit ----------------------------------------------------------------------------
-// The exit button unloads the window; so does a close by the window system.
-// Either way the main window comes back and reloads the goods.
+// The close button and a close by the window system alike: the main window
+// comes back and reloads the goods, and this window is unloaded.
 
 void 出售設定::離開() {
-  if (已離開_) return;
-  已離開_ = true;
   ui_common::回到主視窗(true, true);
+  Unload(*this);
 }

@@ -19,6 +19,8 @@
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
+#include "ui_common/picture_button.h"
+#include "ui_common/window_frame.h"
 
 namespace goods_catalogue {
 
@@ -180,6 +182,14 @@ class 出售設定 : public platform::Form {
   // The close pictures of the panels (members in several panels).
   platform::ControlArray<platform::Image> 關閉視窗{this, "關閉視窗"};
 
+  // The frame parts of the window kit on the window's own controls: the
+  // frame buttons with this window's character 2 of the stored window state,
+  // the hint strip, dragging by the free surface, the close pictures.
+  ui_common::視窗框架 框架{{*this, 關閉區域, &離開視窗, 放大視窗, 縮小視窗, &最大化設定}, 2};
+  ui_common::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
+  ui_common::表面拖曳 拖曳{*this, *this};
+  ui_common::圖片按鈕組 關閉鈕{關閉視窗, ui_common::按鈕外觀::圖庫(QStringLiteral("關閉"))};
+
   // The calculator pad, over everything.
   platform::PictureBox 數字框{this, "數字框"};
   ui_common::計算鍵盤 鍵盤{數字框};
@@ -201,8 +211,6 @@ class 出售設定 : public platform::Form {
   void 繪製增加窗();
   void 繪製清單窗();
   void 離開();
-  void 切換最大化();
-  void 最大化設定_Timer();
   void 關閉視窗_MouseUp(int Index);
 
   void 讀取檔案_Timer();
@@ -265,8 +273,6 @@ class 出售設定 : public platform::Form {
   void 設提示(const QString& s) { 操縱說明1.Caption = s; }
   bool 儲存中_ = false;
   bool 顯項還原中_ = false;
-  bool 已離開_ = false;
-  std::pair<int, int> 拖曳點_{0, 0};
 };
 
 }  // namespace goods_catalogue

@@ -9,6 +9,7 @@
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/logic.h"
+#include "ui_common/aligned_list.h"
 
 using namespace platform;
 using namespace goods_catalogue;
@@ -224,32 +225,24 @@ void 出售設定::自動排列_Timer() {
   const QString 種類 = 顯示種類.text();
   std::array<bool, 12> 勾{};
   for (int k = 0; k < 12; ++k) 勾[k] = 顯示選項(k).value() == 1;
-  std::vector<goods_catalogue::列指標> 列;
-  列.reserve(static_cast<size_t>(ds::出售商品筆數) + 1);
+  // Headings of the columns switched off stay empty: they add nothing.
+  QStringList 標題;
+  for (int k = 0; k < 12; ++k) 標題 << (勾[k] ? QString::fromUtf8(k欄表[k].標題) : QString());
+  ui_common::自動排列 表(標題);
+  QStringList 列;
   for (int i = 0; i < ds::出售商品筆數; ++i) {
     const ds::出售商品& g = std::as_const(ds::出售商品表)[i];
     if (!全部 && g.物品類別 != 種類) continue;
-    const QString* 多件 = static_cast<size_t>(i) < 多件說明表.size() ? &多件說明表[static_cast<size_t>(i)] : nullptr;
-    const goods_catalogue::列指標 值 = {&g.條碼編號, &g.物品類別, &g.商品名稱, &g.規格名稱, &g.出售成本, &g.定價,
-                                       &g.會員價,   &g.優惠價,   &g.稅金,     多件,        &g.賣出數量, &g.備註};
-    goods_catalogue::列指標 r{};
-    for (size_t k = 0; k < 12; ++k)
-      if (勾[k]) r[k] = 值[k];
-    列.push_back(r);
+    const QString 多件 = static_cast<size_t>(i) < 多件說明表.size() ? 多件說明表[static_cast<size_t>(i)] : QString();
+    const QString* 值[12] = {&g.條碼編號, &g.物品類別, &g.商品名稱, &g.規格名稱, &g.出售成本, &g.定價,
+                            &g.會員價,   &g.優惠價,   &g.稅金,     &多件,       &g.賣出數量, &g.備註};
+    列.clear();
+    for (int k = 0; k < 12; ++k) 列 << (勾[k] ? *值[k] : QString());
+    表.加入(列);
     顯示槽.push_back(i);
   }
-  static std::array<QString, 12> 標題文字;
-  goods_catalogue::列指標 標題{};
-  for (size_t k = 0; k < 12; ++k) {
-    標題文字[k] = QString::fromUtf8(k欄表[k].標題);
-    if (勾[k]) 標題[k] = &標題文字[k];
-  }
-  列.push_back(標題);
-
   // The heading first, then the rows from the last (the newest good) up.
-  const QStringList 行 = goods_catalogue::對齊行(列);
-  查詢清單.AddItem(行.back(), 0);
-  for (qsizetype r = 行.size() - 2; r >= 0; --r) 查詢清單.AddItem(行[r], 查詢清單.listCount());
+  表.填入(查詢清單);
   查詢清單.setHorizontalExtent(1300);
   if (查詢清單.listCount() > 1) 列印.Enabled = true;
   選項框.Visible = true;

@@ -66,37 +66,6 @@ QString 總出量(const std::vector<排名項>& 工作) {
   return t;
 }
 
-QStringList 對齊行(const std::vector<列指標>& 列) {
-  QStringList 行;
-  if (列.empty()) return 行;
-  const size_t n = 列.size();
-  std::vector<int> 長(n * 12, 0);
-  std::array<int, 12> 寬{};
-  for (size_t r = 0; r < n; ++r)
-    for (int k = 0; k < 12; ++k) {
-      const QString* c = 列[r][static_cast<size_t>(k)];
-      const int b = c ? platform::cp950::byteLength(*c) : 0;
-      長[r * 12 + static_cast<size_t>(k)] = b;
-      寬[static_cast<size_t>(k)] = std::max(寬[static_cast<size_t>(k)], b);
-    }
-  const 列指標& 標題 = 列.back();
-  qsizetype 行寬 = 0;
-  for (size_t k = 0; k < 12; ++k)
-    if (標題[k] && !標題[k]->isEmpty()) 行寬 += 寬[k] + 2;
-  行.reserve(static_cast<qsizetype>(n));
-  for (size_t r = 0; r < n; ++r) {
-    QString s;
-    s.reserve(行寬);
-    for (size_t k = 0; k < 12; ++k) {
-      if (!標題[k] || 標題[k]->isEmpty()) continue;
-      if (const QString* c = 列[r][k]) s += *c;
-      s.resize(s.size() + 寬[k] + 2 - 長[r * 12 + k], u' ');
-    }
-    行 << std::move(s);
-  }
-  return 行;
-}
-
 成本結果 計算成本(const std::vector<連結列>& 列) {
   成本結果 c;
   double 成本 = 0;

@@ -29,13 +29,6 @@ std::array<排名項, 16> 出售排行(std::vector<排名項> 工作);
 // The running total of the quantities sold, as the list's totals show it.
 QString 總出量(const std::vector<排名項>& 工作);
 
-// Column-aligned lines: every cell filled up with blanks to its column's
-// widest code-page-950 byte length plus 2; a column whose heading (the last
-// row) is empty adds nothing. Lines in row order. A row holds its cells by
-// pointer (null: an empty cell), so that no text is copied.
-using 列指標 = std::array<const QString*, 12>;
-QStringList 對齊行(const std::vector<列指標>& 列);
-
 // One link row of the entry form as the cost count sees it.
 struct 連結列 {
   QString 條碼編號, 物品類別, 商品名稱, 規格名稱, 進貨價;

@@ -6,6 +6,7 @@
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/logic.h"
+#include "ui_common/aligned_list.h"
 
 using namespace platform;
 using namespace goods_catalogue;
@@ -130,26 +131,17 @@ void 出售設定::庫存排列() {
   const QString 種類 = 查詢種類.text(), 名稱 = 查詢名稱.text();
   const bool 篩選 = 種類 != k全部種類 && 種類 != QStringLiteral("選擇庫存 種類");
   const bool 篩名稱 = 名稱 != QStringLiteral("選擇庫存 名稱");
-  static const QString 開 = QStringLiteral("開");
-  static const std::array<QString, 12> 標題 = {"條碼號", "分類", "名稱", "規格", "進貨日期", "進貨價",
-                                               "庫存量", "不足提示", "生產日期", "保質期限", "過期提醒", "備註"};
-  std::vector<goods_catalogue::列指標> 列;
-  列.reserve(static_cast<size_t>(ds::庫存商品筆數) + 1);
+  ui_common::自動排列 表({"條碼號", "分類", "名稱", "規格", "進貨日期", "進貨價", "庫存量", "不足提示", "生產日期",
+                         "保質期限", "過期提醒", "備註"});
   庫存顯示槽.clear();
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
     if (篩選 && (r.物品類別 != 種類 || (篩名稱 && r.商品名稱 != 名稱))) continue;
-    列.push_back({&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期, &r.進貨價, &r.庫存數量,
-                  &r.不足提示量, &r.生產日期, &r.保質期, Val(r.過期提醒) == 1 ? &開 : nullptr, &r.備註});
+    表.加入({r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量, r.不足提示量,
+             r.生產日期, r.保質期, Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註});
     庫存顯示槽.push_back(i);
   }
-  goods_catalogue::列指標 頭;
-  for (size_t k = 0; k < 12; ++k) 頭[k] = &標題[k];
-  列.push_back(頭);
-  const QStringList 行 = goods_catalogue::對齊行(列);
-  庫存清單.Clear();
-  庫存清單.AddItem(行.back(), 0);
-  for (qsizetype r = 行.size() - 2; r >= 0; --r) 庫存清單.AddItem(行[r], 庫存清單.listCount());
+  表.填入(庫存清單);
   庫存清單.setHorizontalExtent(1300);
 }
 

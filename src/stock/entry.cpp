@@ -1,7 +1,9 @@
 // The modes and the entry panel 增加: the mode switch, the reset step, the
 // barcode lookup, the fields' change, click, key and arrow handling, and the
 // entry guidance that decides the save and modify buttons.
+#include <QRegularExpression>
 #include <cmath>
+#include <cstdlib>
 
 #include "data_store/goods_stock.h"
 #include "platform/core/cp950.h"
@@ -34,6 +36,15 @@ bool 有效日期(const QString& t) { return t.size() > 8 && parseDate(t).has_va
 
 bool 空白(const QString& t) { return t.isEmpty() || t == u" "; }
 
+// Whether the number a text begins with lies beyond what a double holds
+// (its value would read as 0, which the entry must not take for it).
+bool 超出範圍(const QString& t) {
+  static const QRegularExpression 數(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+  const QRegularExpressionMatch m = 數.match(t);
+  if (!m.hasMatch()) return false;
+  return std::isinf(std::strtod(m.captured(0).trimmed().toLatin1().constData(), nullptr));
+}
+
 }  // namespace
 
 // ---- Modes -------------------------------------------------------------------------
@@ -65,6 +76,7 @@ void 庫存管理::功能選項_Click(int) {
   if (功能選項(0).value()) {
     if (查詢清單.listCount() == 0) 自動排列();
     查詢清單.Visible = true;
+    查詢清單.ZOrder(0);  // over the column boxes
     選項框.Visible = true;
   } else if (功能選項(1).value()) {
     增加.Visible = true;
@@ -163,8 +175,9 @@ void 庫存管理::條碼編號_KeyPress(int& KeyAscii) {
   if (KeyAscii != 13 || !功能選項(1).value() || 條碼編號.text().isEmpty()) return;
   const QString code = 條碼編號.text();
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
+    if (std::as_const(ds::庫存商品表)[i].條碼編號 != code) continue;
+    // A copy: the fields' handlers below run while it is read.
     const ds::庫存批 r = std::as_const(ds::庫存商品表)[i];
-    if (r.條碼編號 != code) continue;
     // The lowest slot with the code; today is the new purchase date.
     條碼編號.Text = r.條碼編號;
     物品類別.Text = r.物品類別;
@@ -204,12 +217,17 @@ void 庫存管理::建檔流程() {
       {&不足提示量, "請輸入 安全提示數量 (當庫存數量少於 此設定 將會自動出現提示) 沒輸入表示不提醒"}};
   for (auto [框, 說明] : 數欄) {
     if (框->text().isEmpty()) continue;
-    const double v = Val(框->text());
-    if (!std::isfinite(v)) {
+    if (超出範圍(框->text())) {
       if (過大提示.isEmpty()) 過大提示 = QString::fromUtf8(說明);
       continue;
     }
-    框->Text = numberText(v);
+    // Only a text that changes is written back, so the caret stays where
+    // the typing goes on; a rewritten number leaves the caret at its end.
+    const QString 值 = numberText(Val(框->text()));
+    if (值 != 框->text()) {
+      框->Text = 值;
+      框->SelStart = static_cast<int>(值.size());
+    }
   }
 
   const std::pair<TextBox*, const char*> 必填[] = {{&物品類別, "請輸入庫存品 種類"},
@@ -293,26 +311,19 @@ void 庫存管理::隱藏彈出框(bool 連數字框) {
   if (連數字框) 數字框.Visible = false;
 }
 
-void 庫存管理::歷史清單於(TextBox& 框, int 層) {
-  歷史清單框.Top = 1080;
-  歷史清單框.Left = 框.left();
-  歷史清單.Tag = QString::number(層);
-  寫入歷史清單();
-}
-
 void 庫存管理::物品類別_Click() {
   隱藏彈出框(true);
   物品類別.Tag = 物品類別.text();
-  歷史清單於(物品類別, 1);
+  歷史.開啟(1);
 }
 
 void 庫存管理::商品名稱_Click() {
   隱藏彈出框(true);
   商品名稱.Tag = 商品名稱.text();
   if (!空白(物品類別.text())) {
-    歷史清單於(商品名稱, 2);
+    歷史.開啟(2);
   } else {
-    歷史清單於(物品類別, 1);
+    歷史.開啟(1);
     物品類別.SetFocus();
   }
 }
@@ -321,12 +332,12 @@ void 庫存管理::規格名稱_Click() {
   隱藏彈出框(true);
   規格名稱.Tag = 規格名稱.text();
   if (空白(物品類別.text())) {
-    歷史清單於(物品類別, 1);
+    歷史.開啟(1);
     物品類別.SetFocus();
   } else if (空白(商品名稱.text())) {
-    歷史清單於(商品名稱, 2);
+    歷史.開啟(2);
   } else {
-    歷史清單於(規格名稱, 3);
+    歷史.開啟(3);
   }
 }
 

@@ -1,5 +1,7 @@
 // The window's start, its frame laid out for its size, the window buttons,
 // the close pictures of the panels and the exit.
+#include <algorithm>
+
 #include "data_store/files.h"
 #include "data_store/settings.h"
 #include "platform/core/dates.h"
@@ -17,8 +19,6 @@ namespace ds = data_store;
 
 namespace {
 Picture 圖(const char* 名) { return ui_common::圖庫::圖(QString::fromUtf8(名)); }
-int 螢幕寬像素() { return Screen.width() / Screen.twipsPerPixelX(); }
-int 螢幕高像素() { return Screen.height() / Screen.twipsPerPixelY(); }
 }  // namespace
 
 void 庫存管理::Form_Load() {
@@ -27,17 +27,10 @@ void 庫存管理::Form_Load() {
   選項框.Move(120, 240);
   增加.Move(240, 1440);
   Caption = QStringLiteral("Norvik Tavelo");
-  Tag = QString::number(螢幕寬像素());
-  if (螢幕寬像素() >= 1024) {
-    Height = 10500;
-    Width = 15000;
-  }
-  // Centred on the screen when first shown.
-  Left = (Screen.width() - Width) / 2;
-  Top = (Screen.height() - Height) / 2;
-  排列功能位置();
-  if (螢幕高像素() == 600) 最大化設定.Enabled = true;
-  if (Val(ds::設定值[ds::設定項::視窗狀態].left(1)) == 2) 最大化設定.Enabled = true;
+  // Sized by the screen (15000 x 10500 from 1024 pixels), laid out, and
+  // maximised a moment later on a 600-pixel screen or as entry 13 says.
+  框架.載入大小();
+  ui_common::置中(*this);
   列印.Picture = 圖("列印_灰");
   列印範圍.Move(60, 1440);
   保質期限框.Move(2280, 2520);
@@ -57,9 +50,7 @@ void 庫存管理::Form_Load() {
 
 void 庫存管理::排列功能位置() {
   const int W = Width, H = Height;
-  說明框.Top = H - 390;
-  說明框.Width = W - 90;
-  解說底圖.Width = 說明框.width() - 1440;
+  說明.隨視窗排列(W, H);
   選項框.Width = W - 240;
   選項框.Height = H - 690;
   關閉區域.Left = W - 關閉區域.width() - 60;
@@ -73,8 +64,8 @@ void 庫存管理::排列功能位置() {
   捲軸左右.Width = 捲軸上下.left() - 45;
   // The list fills the panel below its query strip; the close picture keeps
   // to the panel's top right corner.
-  查詢視窗.Width = 選項框.width() - 600;
-  庫存清單窗.Move(120, 600, 選項框.width() - 240, 選項框.height() - 720);
+  查詢視窗.Width = std::max(600, 選項框.width() - 查詢視窗.left() - 720);
+  庫存清單窗.Move(120, 1200, 選項框.width() - 240, 選項框.height() - 1320);
   查詢清單.Width = 庫存清單窗.width();
   查詢清單.Height = 庫存清單窗.height() - 查詢清單.top();
   庫存顯示鈕.Left = 庫存清單窗.width() - 庫存顯示鈕.width() - 480;
@@ -87,41 +78,10 @@ void 庫存管理::排列功能位置() {
   ui_common::視窗邊框(*this, W, H);
 }
 
-void 庫存管理::最大化設定_Timer() {
-  if (螢幕高像素() == 600) {
-    縮小視窗.Top = 放大視窗.top();
-    放大視窗.Visible = false;
-  }
-  WindowState = 2;
-  排列功能位置();
-  最大化設定.Enabled = false;
-}
-
-void 庫存管理::放大視窗_MouseUp() {
-  放大視窗.Picture = 圖("放大_凸");
-  const bool 放大 = windowState() != 2;
-  WindowState = 放大 ? 2 : 0;
-  ds::設定值[ds::設定項::視窗狀態] = 組合項13(ds::設定值[ds::設定項::視窗狀態], 放大);
-  ds::儲存設定資料();
-  排列功能位置();
-}
-
-void 庫存管理::縮小視窗_MouseUp() {
-  縮小視窗.Picture = 圖("縮小_凸");
-  WindowState = 1;
-}
-
 void 庫存管理::離開視窗_MouseUp() {
-  離開視窗.Picture = 圖("關閉暗");
   // Nothing to save: every change was written when it was made.
   Unload(*this);
   ui_common::回到主視窗(true, true);
-}
-
-void 庫存管理::關閉區域_MouseMove() {
-  離開視窗.Picture = 圖("關閉暗");
-  放大視窗.Picture = 圖("放大_凸");
-  縮小視窗.Picture = 圖("縮小_凸");
 }
 
 void 庫存管理::關閉視窗_MouseMove(int Index) { 關閉視窗(Index).Picture = 圖("關閉亮"); }
@@ -169,31 +129,22 @@ void 庫存管理::選項框_MouseMove() {
 
 void 庫存管理::連接() {
   onLoad = [this] { Form_Load(); };
-  最大化設定.onTimer = [this] { 最大化設定_Timer(); };
+  // The window system gives a maximised window its size later: the frame
+  // follows whatever size the window gets.
+  onResize = [this] {
+    if (isLoaded()) 排列功能位置();
+  };
+  // The exit: by its close picture and by the window system's close (Alt+F4,
+  // the task bar); the lock unloads the window without it.
+  框架.離開 = [this] { 離開視窗_MouseUp(); };
+  框架.排列功能位置 = [this] { 排列功能位置(); };
+  // Dragged by its free surface with the left button, not while maximised.
+  拖曳.可拖曳 = [this](int Button) { return Button == vbLeftButton && windowState() == 0; };
   讀取檔案.onTimer = [this] { 讀取檔案_Timer(); };
   恢復預設.onTimer = [this] { 恢復預設_Timer(); };
   // The reminder tables come with the reports: the timer only switches off.
   自動計算.onTimer = [this] { 自動計算.Enabled = false; };
-  操縱說明1.onChange = [this] { 操縱說明2.Caption = 操縱說明1.caption(); };
 
-  // Window buttons: pressed, lit and rest looks; the action on release.
-  struct 窗鈕 {
-    Image* 鈕;
-    const char *凹, *亮;
-    void (庫存管理::*動作)();
-  };
-  for (const 窗鈕& b : {窗鈕{&離開視窗, "關閉凹", "關閉亮", &庫存管理::離開視窗_MouseUp},
-                        窗鈕{&放大視窗, "放大_凹", "放大_亮", &庫存管理::放大視窗_MouseUp},
-                        窗鈕{&縮小視窗, "縮小_凹", "縮小_亮", &庫存管理::縮小視窗_MouseUp}}) {
-    Image* 鈕 = b.鈕;
-    const char* 凹 = b.凹;
-    const char* 亮 = b.亮;
-    auto 動作 = b.動作;
-    鈕->onMouseDown = [鈕, 凹](int, int, int, int) { 鈕->Picture = 圖(凹); };
-    鈕->onMouseMove = [鈕, 亮](int, int, int, int) { 鈕->Picture = 圖(亮); };
-    鈕->onMouseUp = [this, 動作](int, int, int, int) { (this->*動作)(); };
-  }
-  關閉區域.onMouseMove = [this](int, int, int, int) { 關閉區域_MouseMove(); };
   關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗_MouseDown(i); };
   關閉視窗.onMouseMove = [this](int i, int, int, int, int) { 關閉視窗_MouseMove(i); };
   選項框.onMouseMove = [this](int, int, int, int) { 選項框_MouseMove(); };
@@ -202,17 +153,6 @@ void 庫存管理::連接() {
     p->onMouseMove = [this, k](int, int, int, int) { 關閉視窗(k).Picture = 圖("關閉暗"); };
   }
   廠商清單.onMouseMove = [this](int, int, int, int) { 關閉視窗(3).Picture = 圖("關閉暗"); };
-
-  // A borderless window is moved by dragging its free surface with the
-  // left button (not while maximised).
-  onMouseDown = [this](int button, int, int x, int y) {
-    if (button == vbLeftButton) 拖曳起點 = {x, y, true};
-  };
-  onMouseMove = [this](int button, int, int x, int y) {
-    if (!拖曳起點.拖曳中 || !(button & vbLeftButton) || windowState() != 0) return;
-    Move(Left + x - 拖曳起點.x, Top + y - 拖曳起點.y);
-  };
-  onMouseUp = [this](int, int, int, int) { 拖曳起點.拖曳中 = false; };
 
   連接清單();
   連接增加();

@@ -1,10 +1,10 @@
 // The lot list: the load cycle, the display table, the aligned lines with
 // the chosen columns and totals, the column boxes and the chosen lot.
+#include <QSet>
 #include <algorithm>
 
 #include "data_store/goods_stock.h"
 #include "data_store/settings.h"
-#include "platform/core/cp950.h"
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
 #include "ui_common/picture_store.h"
@@ -23,6 +23,7 @@ void 庫存管理::讀取檔案_Timer() {
   if (功能選項(0).value()) {
     自動排列();
     查詢清單.Visible = true;
+    查詢清單.ZOrder(0);  // over the column boxes
     選項框.Visible = true;
   }
   if (ds::庫存商品筆數 > 0) 自動計算.Enabled = true;
@@ -48,7 +49,20 @@ void 庫存管理::讀取檔案_Timer() {
     起點 = p.後批序號;
   }
   if (ds::庫存商品筆數 > 0) 庫存分析.Enabled = true;
-  // The quick category list and the stocktaking list come with the reports.
+  // The stocktaking sheet's categories, once per opening: every category
+  // in slot order of its first lot, then all of them. Choosing the text
+  // here previews nothing (the sheet has no handler of it yet).
+  if (盤點種類.listCount() == 0) {
+    QSet<QString> 已有;
+    for (int i = 0; i < ds::庫存商品筆數; ++i) {
+      const QString& c = std::as_const(ds::庫存商品表)[i].物品類別;
+      if (已有.contains(c)) continue;
+      已有.insert(c);
+      盤點種類.AddItem(c);
+    }
+    盤點種類.AddItem(QStringLiteral("全部種類"));
+    盤點種類.Text = QStringLiteral("全部種類");
+  }
   讀取檔案.Enabled = false;
 }
 
@@ -69,13 +83,16 @@ void 庫存管理::重新寫入() {
 void 庫存管理::自動排列() {
   const QStringList lines = 排列行(顯示表.列, 勾選狀態());
   查詢清單.Clear();
-  int 最寬 = 0, 最寬行 = 0;
-  for (int i = 0; i < lines.size(); ++i) {
-    查詢清單.AddItem(lines[i]);
-    const int b = cp950::byteLength(lines[i]);
+  for (const QString& line : lines) 查詢清單.AddItem(line);
+  // Every line is filled up to the same columns; only the running amount at
+  // its end differs, so the widest line is the one with the longest amount
+  // (the header's "累積金額" is 8 bytes).
+  int 最寬 = 8, 最寬行 = 0;
+  for (int r = 0; r < 顯示筆數; ++r) {
+    const int b = static_cast<int>(顯示表.列[static_cast<size_t>(r)][欄累積金額].size());
     if (b > 最寬) {
       最寬 = b;
-      最寬行 = i;
+      最寬行 = 顯示筆數 - r;
     }
   }
   // Nothing is chosen after a redraw.

@@ -1,6 +1,5 @@
 #include "stock/lots.h"
 
-#include <QSet>
 
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
@@ -78,47 +77,56 @@ constexpr int 行序[14] = {0, 1, 2, 3, 4, 12, 5, 6, 7, 8, 9, 10, 11, 13};
 
 QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
   const int n = static_cast<int>(列.size());
-  // Cells of the shown columns; the header row last.
-  std::array<bool, 13> 顯示{};
+  // Each shown cell's column of 顯示表 and header; -1 for a cell not shown.
+  std::array<int, 13> 來源;
+  來源.fill(-1);
   std::array<QString, 13> 標題;
   for (int k = 0; k < 12; ++k) {
     if (!勾選[static_cast<size_t>(k)]) continue;
     for (const 欄位對應& c : 選項欄[static_cast<size_t>(k)]) {
-      顯示[static_cast<size_t>(c.格)] = true;
+      來源[static_cast<size_t>(c.格)] = c.來源;
       標題[static_cast<size_t>(c.格)] = QString::fromUtf8(c.標題);
     }
   }
-  auto 格文 = [&](int r, int 格) -> QString {
-    if (r == n) return 標題[static_cast<size_t>(格)];
-    for (int k = 0; k < 12; ++k)
-      for (const 欄位對應& c : 選項欄[static_cast<size_t>(k)])
-        if (c.格 == 格) return 列[static_cast<size_t>(r)][static_cast<size_t>(c.來源)];
-    return QString();
-  };
-  // Widths in code-page-950 bytes, any length (a long remark included).
+  // Widths in code-page-950 bytes, any length (a long remark included);
+  // each cell measured once.
+  std::vector<std::array<int, 13>> 長度(static_cast<size_t>(n));
   std::array<int, 13> 欄寬{};
   for (int 格 = 0; 格 < 13; ++格) {
-    if (!顯示[static_cast<size_t>(格)]) continue;
-    int w = 0;
-    for (int r = 0; r <= n; ++r) w = std::max(w, platform::cp950::byteLength(格文(r, 格)));
+    const int src = 來源[static_cast<size_t>(格)];
+    if (src < 0) continue;
+    int w = platform::cp950::byteLength(標題[static_cast<size_t>(格)]);
+    for (int r = 0; r < n; ++r) {
+      const int len = platform::cp950::byteLength(列[static_cast<size_t>(r)][static_cast<size_t>(src)]);
+      長度[static_cast<size_t>(r)][static_cast<size_t>(格)] = len;
+      w = std::max(w, len);
+    }
     欄寬[static_cast<size_t>(格)] = w;
   }
-  QStringList lines;
-  lines.reserve(n + 1);
-  for (int r = n; r >= 0; --r) {
+  int 行寬 = 16;
+  for (int 格 = 0; 格 < 13; ++格)
+    if (來源[static_cast<size_t>(格)] >= 0) 行寬 += 欄寬[static_cast<size_t>(格)] + 2;
+  auto 行 = [&](int r) {
+    const bool 標題列 = r == n;
     QString line;
+    line.reserve(行寬);
     for (int 格 : 行序) {
       if (格 == 13) {
-        line += r == n ? QStringLiteral("累積金額") : 列[static_cast<size_t>(r)][欄累積金額];
-        continue;
+        line += 標題列 ? QStringLiteral("累積金額") : 列[static_cast<size_t>(r)][欄累積金額];
+        break;
       }
-      if (!顯示[static_cast<size_t>(格)]) continue;
-      const QString t = 格文(r, 格);
+      const int src = 來源[static_cast<size_t>(格)];
+      if (src < 0) continue;
+      const QString& t = 標題列 ? 標題[static_cast<size_t>(格)] : 列[static_cast<size_t>(r)][static_cast<size_t>(src)];
+      const int len = 標題列 ? platform::cp950::byteLength(t) : 長度[static_cast<size_t>(r)][static_cast<size_t>(格)];
       line += t;
-      line += QString(欄寬[static_cast<size_t>(格)] + 2 - platform::cp950::byteLength(t), u' ');
+      line.resize(line.size() + 欄寬[static_cast<size_t>(格)] + 2 - len, u' ');
     }
-    lines << line;
-  }
+    return line;
+  };
+  QStringList lines;
+  lines.reserve(n + 1);
+  for (int r = n; r >= 0; --r) lines << 行(r);
   return lines;
 }
 
@@ -173,29 +181,6 @@ QString 組合項13(const QString& 舊項, bool 最大化) {
       if (ds::庫存鍵(ds::庫存商品表[i]) == 鍵) ds::庫存商品表[i].不足提示量 = 新批.不足提示量;
   }
   return ds::儲存庫存資料() ? 存檔結果::完成 : 存檔結果::寫入失敗;
-}
-
-QStringList 歷史項目(int 層, const QString& 類別, const QString& 名稱) {
-  QStringList out;
-  QSet<QString> 已有;
-  for (int i = 0; i < ds::庫存商品筆數; ++i) {
-    const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
-    const QString* v = nullptr;
-    if (層 == 1) {
-      if (!r.物品類別.isEmpty()) v = &r.物品類別;
-    } else if (層 == 2) {
-      if (!r.商品名稱.isEmpty() && r.物品類別 == 類別) v = &r.商品名稱;
-    } else if (層 == 3) {
-      if (!r.規格名稱.isEmpty() && r.商品名稱 == 名稱 && r.物品類別 == 類別) v = &r.規格名稱;
-    }
-    if (!v) continue;
-    // The list's own search does not tell upper from lower case.
-    const QString 鍵 = v->toCaseFolded();
-    if (已有.contains(鍵)) continue;
-    已有.insert(鍵);
-    out << *v;
-  }
-  return out;
 }
 
 QStringList 廠商名稱(const ds::通訊簿內容& 書, const QString& 種類) {

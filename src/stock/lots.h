@@ -68,10 +68,6 @@ enum class 存檔結果 { 完成, 容量已滿, 寫入失敗 };
 存檔結果 存入新批(const data_store::庫存批& 新批);
 
 // ---- Pick lists ----------------------------------------------------------------
-// The texts the history list offers at a level (1 categories, 2 names of
-// the category, 3 variants of the category and name), one per text without
-// regard to letter case (the first lot's form), in slot order.
-QStringList 歷史項目(int 層, const QString& 類別, const QString& 名稱);
 // The company names of the address-book entries of one kind, in file order.
 QStringList 廠商名稱(const data_store::通訊簿內容& 書, const QString& 種類);
 

@@ -1,5 +1,8 @@
 // The entry panel's pickers: the two date pickers, the shelf-life panel,
 // the supplier picker and the history drop-down.
+#include <QFontMetricsF>
+#include <algorithm>
+
 #include "data_store/address_book.h"
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
@@ -14,6 +17,22 @@ namespace ds = data_store;
 namespace {
 const QString k查無廠商 = QStringLiteral("查無進貨廠商");
 const QString k請增加 = QStringLiteral("請至 通訊功能中增加");
+
+// The width in twips of the widest text: measured with one set of font
+// metrics, the widest one measured again as every label is.
+int 最寬寬度(const FontSpec& 字, const QStringList& 文字) {
+  const QFontMetricsF fm(screenFont(字));
+  qreal 最大 = -1;
+  const QString* 最寬 = nullptr;
+  for (const QString& t : 文字) {
+    const qreal w = fm.horizontalAdvance(t);
+    if (w > 最大) {
+      最大 = w;
+      最寬 = &t;
+    }
+  }
+  return 最寬 ? textWidthTwips(字, *最寬) : 0;
+}
 
 void 框起(PictureBox& p) {
   p.Cls();
@@ -109,12 +128,14 @@ void 庫存管理::讀取通訊簿() {
   歷史寬度.Tag = "0";
   const ds::通訊簿內容 書 = ds::讀取通訊簿();
   if (書.存在) {
-    int 最寬 = 0;
-    for (const QString& 名 : 廠商名稱(書, 種類)) {
-      廠商清單.AddItem(名);
-      最寬 = std::max(最寬, textWidthTwips(歷史寬度.font(), 名));
-    }
-    歷史寬度.Tag = QString::number(最寬);
+    // The list keeps its entries in order: sorted here once with its own
+    // comparison and added in that order, which gives the same list
+    // without searching for each entry's place.
+    QStringList 名單 = 廠商名稱(書, 種類);
+    std::stable_sort(名單.begin(), 名單.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (const QString& 名 : 名單) 廠商清單.AddItem(名, 廠商清單.listCount());
+    歷史寬度.Tag = QString::number(最寬寬度(歷史寬度.font(), 名單));
     if (廠商清單.listCount() == 0) {
       廠商清單.AddItem(k查無廠商);
       廠商清單.AddItem(k請增加);
@@ -139,65 +160,6 @@ void 庫存管理::廠商清單_Click() {
   進貨廠商.Text = t;
   提示(QString());
   廠商框.Visible = false;
-}
-
-// ---- History drop-down ------------------------------------------------------------------
-
-void 庫存管理::寫入歷史清單() {
-  if (ds::庫存商品筆數 == 0) return;
-  歷史清單框.Visible = false;
-  歷史清單.Clear();
-  歷史寬度.Tag = "0";
-  歷史寬度.Caption = "0";
-  清單填寫中 = true;
-  const int 層 = static_cast<int>(Val(歷史清單.tag()));
-  const QStringList 項 = 歷史項目(層, 物品類別.text(), 商品名稱.text());
-  if (!項.isEmpty()) {
-    提示(層 == 1   ? QStringLiteral("若有相同的、種類請選擇、新增種類請輸入")
-         : 層 == 2 ? QStringLiteral("若有相同的、名稱請選擇、新增名稱請輸入")
-                   : QStringLiteral("若有相同的、規格請選擇、新增規格請輸入"));
-  }
-  int 最寬 = 0;
-  for (const QString& v : 項) {
-    歷史清單.AddItem(v);
-    最寬 = std::max(最寬, textWidthTwips(歷史寬度.font(), v));
-  }
-  歷史寬度.Tag = QString::number(最寬);
-  if (歷史清單.listCount() > 0) {
-    歷史清單.ListIndex = 0;
-    歷史清單.ListIndex = -1;
-    歷史清單.Width = 最寬 + 360;
-    歷史清單框.Width = 歷史清單.width() + 240;
-    框起(歷史清單框);
-    歷史清單框.ZOrder(0);
-    歷史清單框.Visible = true;
-  }
-  清單填寫中 = false;
-}
-
-void 庫存管理::歷史清單_Click() {
-  if (清單填寫中 || 歷史清單.listIndex() < 0) return;
-  const QString v = 歷史清單.text();
-  const QString 層 = 歷史清單.tag();
-  if (層 == u"1") {
-    物品類別.Text = v;
-    if (v != 物品類別.tag()) {
-      商品名稱.Text = QString();
-      規格名稱.Text = QString();
-    }
-  } else if (層 == u"2") {
-    商品名稱.Text = v;
-    if (v != 商品名稱.tag()) 規格名稱.Text = QString();
-  } else if (層 == u"3") {
-    規格名稱.Text = v;
-  }
-  auto 空白 = [](const QString& t) { return t.isEmpty() || t == u" "; };
-  if (空白(商品名稱.text())) {
-    歷史清單於(商品名稱, 2);
-    商品名稱.SetFocus();
-  } else if (空白(規格名稱.text())) {
-    歷史清單於(規格名稱, 3);
-  }
 }
 
 void 庫存管理::連接挑選() {
@@ -246,7 +208,19 @@ void 庫存管理::連接挑選() {
   進貨廠商.onKeyPress = [](int& k) { k = 0; };
   挑選廠商.onClick = [this](int) { 讀取通訊簿(); };
   廠商清單.onClick = [this] { 廠商清單_Click(); };
-  歷史清單.onClick = [this] { 歷史清單_Click(); };
+
+  // The history drop-down: the stock lots' names, sorted, each text once;
+  // the variants of the category and name in the boxes.
+  歷史.欄位 = {&物品類別, &商品名稱, &規格名稱};
+  歷史.筆數 = [] { return ds::庫存商品筆數; };
+  歷史.品名 = [](int i) -> const ds::品名& { return std::as_const(ds::庫存品名表)[i]; };
+  歷史.規格比對類別 = true;
+  歷史.上緣 = {1080, 1080, 1080};
+  歷史.提示 = {QStringLiteral("若有相同的、種類請選擇、新增種類請輸入"), QStringLiteral("若有相同的、名稱請選擇、新增名稱請輸入"),
+               QStringLiteral("若有相同的、規格請選擇、新增規格請輸入")};
+  歷史.寫提示 = [this](const QString& t) { 提示(t); };
+  歷史.無值也提示 = false;
+  歷史.依原文清空 = true;
 }
 
 }  // namespace stock

@@ -1,6 +1,7 @@
 // Design values of the stock window's controls and the wiring of their
 // events: the frame and top row, the list panel, the entry panel with its
 // pop-ups.
+#include "stock/artwork.h"
 #include "stock/stock_window.h"
 #include "ui_common/picture_store.h"
 
@@ -55,6 +56,7 @@ void 庫存管理::建立框架() {
     b.Style = 1;
     b.Caption = QString::fromUtf8(模式[i]);
     b.Font = 字型(11.25);
+    b.Picture = 圖示(b.caption());
     b.Enabled = i == 1;
   }
   const std::pair<CommandButton*, const char*> 按鈕[] = {{&刪除, "刪除"}, {&盤點列印, "盤點表"}, {&庫存分析, "庫存表"}};
@@ -79,6 +81,8 @@ void 庫存管理::建立框架() {
     p->BorderStyle = 0;
   }
   補貨窗.Move(0, 0, 2115, 1500);
+  盤點種類.Move(120, 120, 1935, 300);
+  盤點種類.Style = 2;
   捲軸上下.Visible = false;
   捲軸左右.Visible = false;
   捲軸上下.Width = 255;
@@ -86,37 +90,19 @@ void 庫存管理::建立框架() {
 
   數字框.Move(240, 6840, 1860, 2130);
 
-  說明框.Move(40, 8610, 11955, 345);
-  說明框.BorderStyle = 0;
-  說明框.BackColor = Color(0x00F0E0D0);
-  解說底圖.Move(1440, 0, 10515, 345);
-  解說底圖.Stretch = true;
-  for (Label* l : {&操縱說明2, &操縱說明1}) {
-    l->Font = 字型(11.25, true);
-    l->BackStyle = 0;
-    l->AutoSize = true;
-    l->Caption = QStringLiteral("問題解說 ");
-  }
-  操縱說明1.Move(1560, 75);
-  操縱說明1.ForeColor = k紅字;
-  操縱說明2.Move(1575, 90);
-  操縱說明2.ForeColor = Color(0x00C0C0C0);
-
+  說明.標準設計(8610, QStringLiteral("問題解說 "));
   關閉區域.Move(11520, 120, 420, 1155);
   關閉區域.BorderStyle = 0;
   關閉區域.BackColor = BackColor;
-  const std::pair<Image*, const char*> 窗鈕[] = {{&離開視窗, "關閉暗"}, {&放大視窗, "放大_凸"}, {&縮小視窗, "縮小_凸"}};
   int 上 = 0;
-  for (auto [b, 圖] : 窗鈕) {
+  for (Image* b : {&離開視窗, &放大視窗, &縮小視窗}) {
     b->Move(60, 上, 315, 315);
     b->Stretch = true;
-    b->Picture = ui_common::圖庫::圖(QString::fromUtf8(圖));
     b->MousePointer = vbHandPointer;
     上 += 360;
   }
 
   讀取檔案.Interval = 150;
-  最大化設定.Interval = 100;
   恢復預設.Interval = 100;
   恢復代碼 = "0";
   自動計算.Interval = 150;
@@ -128,7 +114,7 @@ void 庫存管理::建立清單() {
   選項框.BackColor = Color(0x00FFD8C8);
   選項框.Visible = false;
   選項框.Tag = "0";
-  查詢視窗.Move(120, 120, 11280, 360);
+  查詢視窗.Move(5880, 240, 4800, 360);
   查詢視窗.BorderStyle = 0;
   查詢視窗.BackColor = 選項框.BackColor;
   for (Label* l : {&花費共計, &數量共計}) {
@@ -139,11 +125,11 @@ void 庫存管理::建立清單() {
   花費共計.Move(120, 60);
   花費共計.Caption = QStringLiteral("累積金額 : 0");
   花費共計.Tag = "0";
-  數量共計.Move(4200, 60);
+  數量共計.Move(2640, 60);
   數量共計.Caption = QStringLiteral("共計數量 : 0");
   數量共計.Tag = "0";
 
-  庫存清單窗.Move(120, 600, 11580, 7600);
+  庫存清單窗.Move(120, 1200, 11580, 7000);
   庫存清單窗.BorderStyle = 0;
   庫存清單窗.BackColor = Color(0x00FFEFE6);
   // The column boxes in the order of the list's columns.
@@ -184,7 +170,7 @@ void 庫存管理::建立增加() {
   增加.BorderStyle = 0;
   增加.BackColor = Color(0x00D4FFD4);
   增加.Visible = false;
-  增加標題.Move(240, 180);
+  增加標題.Move(240, 30);
   增加標題.AutoSize = true;
   增加標題.BackStyle = 0;
   增加標題.Font = 字型(14.25, true);
@@ -221,7 +207,7 @@ void 庫存管理::建立增加() {
     t.Alignment = 2;
     t.MaxLength = d.maxLength;
     Label& l = 標籤.add(d.標籤號, &增加);
-    l.Move(d.left, d.top - 300);
+    l.Move(d.left, d.top - 285);
     l.AutoSize = true;
     l.BackStyle = 0;
     l.Font = 字型(9.75);
@@ -241,6 +227,8 @@ void 庫存管理::建立增加() {
     b->Visible = false;
   }
   商品儲存.Caption = QStringLiteral("儲存");
+  商品儲存.Picture = 圖示(QStringLiteral("儲存"));
+  商品修改.Picture = 圖示(QStringLiteral("修改"));
   商品修改.Caption = QStringLiteral("修改");
   商品修改.ToolTipText = QStringLiteral("完成以上輸入後按下修改");
   清除表格.Move(7560, 120, 315, 315);
@@ -333,20 +321,8 @@ void 庫存管理::建立增加() {
   取消日期->ForeColor = Color(0x00000080);
   取消日期->Caption = QStringLiteral("取消日期");
 
-  // ---- History drop-down.
-  歷史清單框.Move(240, 1080, 2025, 5340);
-  歷史清單框.BorderStyle = 0;
-  歷史清單框.BackColor = k面板底色;
-  歷史清單框.Visible = false;
-  歷史清單.Move(120, 120, 1800, 5100);
-  歷史清單.Sorted = true;
-  歷史清單.Font = 字型(12);
-  歷史清單.BackColor = k清單底色;
-  歷史清單.Tag = "0";
-  歷史寬度.Move(0, 0);
-  歷史寬度.Font = 字型(12);
-  歷史寬度.AutoSize = true;
-  歷史寬度.Visible = false;
+  // ---- History drop-down (its list and width probe made by the drop-down).
+  歷史清單框.Move(240, 1080);
 }
 
 void 庫存管理::建立挑選() {

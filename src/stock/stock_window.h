@@ -11,6 +11,8 @@
 #include "stock/lots.h"
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
+#include "ui_common/history_list.h"
+#include "ui_common/window_frame.h"
 
 namespace stock {
 
@@ -42,6 +44,7 @@ class 庫存管理 : public platform::Form {
 
   // Panels of the reports, hidden by every mode switch.
   platform::PictureBox 列印範圍{this, "列印範圍"};
+  platform::ComboBox 盤點種類{&列印範圍, "盤點種類"};  // the stocktaking sheet's categories
   platform::PictureBox 列印設定窗{this, "列印設定窗"};
   platform::PictureBox 年庫存窗{this, "年庫存窗"};
   platform::PictureBox 補貨窗{this, "補貨窗"};
@@ -88,8 +91,9 @@ class 庫存管理 : public platform::Form {
 
   // History drop-down.
   platform::PictureBox 歷史清單框{&增加, "歷史清單框"};
-  platform::ListBox 歷史清單{&歷史清單框, "歷史清單"};
-  platform::Label 歷史寬度{&歷史清單框, "歷史寬度"};
+  ui_common::歷史清單 歷史{歷史清單框, 5340, true};
+  platform::ListBox& 歷史清單 = 歷史.清單;
+  platform::Label& 歷史寬度 = 歷史.歷史寬度;
 
   // Supplier picker.
   platform::PictureBox 廠商框{&增加, "廠商框"};
@@ -129,6 +133,11 @@ class 庫存管理 : public platform::Form {
   platform::Timer 恢復預設{this, "恢復預設"};
   platform::Timer 自動計算{this, "自動計算"};
 
+  // The frame: window buttons with entry 13, the hint strip, dragging.
+  ui_common::視窗框架 框架{{*this, 關閉區域, &離開視窗, 放大視窗, 縮小視窗, &最大化設定}, 1};
+  ui_common::說明條 說明{說明框, &解說底圖, 操縱說明1, 操縱說明2};
+  ui_common::表面拖曳 拖曳{*this, *this};
+
   // ---- Form-level state -------------------------------------------------------------
   顯示資料 顯示表;
   int 顯示筆數 = 0;
@@ -145,11 +154,7 @@ class 庫存管理 : public platform::Form {
   // ---- Frame (frame.cpp) ----------------------------------------------------------
   void Form_Load();
   void 排列功能位置();
-  void 最大化設定_Timer();
-  void 放大視窗_MouseUp();
-  void 縮小視窗_MouseUp();
   void 離開視窗_MouseUp();
-  void 關閉區域_MouseMove();
   void 關閉視窗_MouseDown(int Index);
   void 關閉視窗_MouseMove(int Index);
   void 選項框_MouseMove();
@@ -208,9 +213,6 @@ class 庫存管理 : public platform::Form {
   void 進貨廠商_Click();
   void 讀取通訊簿();
   void 廠商清單_Click();
-  void 寫入歷史清單();
-  void 歷史清單_Click();
-  void 歷史清單於(platform::TextBox& 框, int 層);
 
   // ---- Save (save.cpp) -------------------------------------------------------------------
   void 商品儲存_Click();
@@ -224,10 +226,6 @@ class 庫存管理 : public platform::Form {
   void 連接清單();
   void 連接增加();
   void 連接挑選();
-  struct 拖曳 {
-    int x = 0, y = 0;
-    bool 拖曳中 = false;
-  } 拖曳起點;
   bool 保期開啟中 = false;  // the shelf-life panel marks its option
 };
 

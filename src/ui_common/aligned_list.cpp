@@ -13,29 +13,45 @@ namespace ui_common {
 }
 
 void 自動排列::加入(const QStringList& 列) {
-  QStringList r = 列.mid(0, 表頭_.size());
+  // A row of the heading's width is shared, not copied.
+  QStringList r = 列.size() == 表頭_.size() ? 列 : 列.mid(0, 表頭_.size());
   while (r.size() < 表頭_.size()) r << QString();
   for (int c = 0; c < r.size(); ++c) {
+    const int b = platform::cp950::byteLength(r[c]);
+    長_.push_back(b);
     int& w = 欄寬_[static_cast<size_t>(c)];
-    w = std::max(w, platform::cp950::byteLength(r[c]));
+    w = std::max(w, b);
   }
   列_.push_back(std::move(r));
 }
 
 void 自動排列::清除() {
   列_.clear();
+  長_.clear();
   for (int c = 0; c < 表頭_.size(); ++c) 欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
 }
 
 QString 自動排列::行(int r) const {
   const QStringList& cells = r < 0 ? 表頭_ : 列_[static_cast<size_t>(r)];
+  const size_t 欄數 = static_cast<size_t>(表頭_.size());
   QString s;
+  s.reserve(行寬());
   for (int c = 0; c < 表頭_.size(); ++c) {
     if (表頭_[c].isEmpty()) continue;
+    const size_t k = static_cast<size_t>(c);
+    // The byte lengths of the data rows were measured when they were added.
+    const int b = r < 0 ? platform::cp950::byteLength(cells[c]) : 長_[static_cast<size_t>(r) * 欄數 + k];
     s += cells[c];
-    s += QString(欄寬_[static_cast<size_t>(c)] + 2 - platform::cp950::byteLength(cells[c]), u' ');
+    s.resize(s.size() + 欄寬_[k] + 2 - b, u' ');
   }
   return s;
+}
+
+qsizetype 自動排列::行寬() const {
+  qsizetype n = 0;
+  for (int c = 0; c < 表頭_.size(); ++c)
+    if (!表頭_[c].isEmpty()) n += 欄寬_[static_cast<size_t>(c)] + 2;
+  return n;
 }
 
 void 自動排列::填入(platform::ListBox& 清單) const {

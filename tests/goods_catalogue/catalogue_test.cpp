@@ -353,7 +353,7 @@ TEST_F(清單測試, TheDesignersColumnBoxesSaveEntry16UnlessTheOptionsAreFillin
   for (int k = 0; k < 8; ++k) EXPECT_EQ(w.列印顯項(k).value(), 0);
   w.列印顯項(2).Value = 1;
   EXPECT_EQ(ds::設定值[16], "000010000000");
-  EXPECT_TRUE(讀(ds::設定資料檔).contains("\"000010000000\""));
+  EXPECT_EQ(讀(ds::設定資料檔), 設定檔({{16, "000010000000"}}));
   shoptest::click(w.關閉視窗(4));
   EXPECT_FALSE(w.列印範圍.visible());
   shoptest::click(w.出貨設定);

@@ -13,6 +13,8 @@
 #include "platform/core/files.h"
 #include "support/harness.h"
 
+using goods_catalogue::出售設定;
+
 namespace goods_test {
 
 namespace ds = data_store;
@@ -73,6 +75,13 @@ class 視窗測試 : public ::testing::Test {
   void 頁(出售設定& w, int i) {
     shoptest::click(w.功能選項(i));
     env.advance(500);
+  }
+  // The settings file as written for these entries (all others empty).
+  static QString 設定檔(std::initializer_list<std::pair<int, QString>> 值) {
+    QStringList f(ds::設定項數);
+    for (auto& [i, v] : 值) f[i] = v;
+    f << "" << "" << "47";
+    return "\"" + f.join("\",\"") + "\"\r\n";
   }
   QStringList 清單(const platform::ListBox& l) const {
     QStringList t;

@@ -1,4 +1,4 @@
-// The goods window's rules without a window: ranking, aligned lines, cost,
+// The goods window's rules without a window: ranking, cost,
 // data check, category order, yearly figures and bar heights.
 #include "goods_catalogue/logic.h"
 
@@ -24,26 +24,6 @@ TEST(出售排行, TiesGoToTheHigherSlotThenUnsoldThenEmpty) {
     EXPECT_EQ(r[k].數量, "0");
   }
   EXPECT_EQ(goods_catalogue::總出量({{"a", "5"}, {"b", "2.5x"}, {"c", "abc"}}), "7.5");
-}
-
-TEST(對齊行, BytesAndTheHeadingDecideTheColumns) {
-  std::vector<std::array<QString, 12>> 格(2);
-  auto 行們 = [&] {
-    std::vector<goods_catalogue::列指標> 列(格.size());
-    for (size_t r = 0; r < 格.size(); ++r)
-      for (size_t k = 0; k < 12; ++k) 列[r][k] = &格[r][k];
-    return goods_catalogue::對齊行(列);
-  };
-  格[0][2] = "abc";
-  格[0][3] = "略過";
-  格[1][2] = "名稱";  // heading: column 3 has none and adds nothing
-  EXPECT_EQ(行們(), (QStringList{"abc   ", "名稱  "}));
-  格[0][2] = "三個字";
-  EXPECT_EQ(行們()[1], "名稱    ");
-  // A long remark builds: no width limit.
-  格[0][11] = QString(150, u'備');
-  格[1][11] = "備註";
-  EXPECT_EQ(platform::cp950::byteLength(行們()[0]), 8 + 302);
 }
 
 TEST(計算成本, CountedRowsSumAndProposeWhatTheyShare) {

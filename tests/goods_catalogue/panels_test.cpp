@@ -44,10 +44,11 @@ TEST_F(面板測試, SizeByScreenAndTheStoredWindowState) {
   shoptest::click(w2.放大視窗);
   EXPECT_EQ(ds::設定值[13], "02000000000");
   EXPECT_EQ(w2.WindowState, 2);
-  EXPECT_TRUE(讀(ds::設定資料檔).startsWith("\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"02000000000\""));
+  EXPECT_EQ(讀(ds::設定資料檔), 設定檔({{13, "02000000000"}}));
   ds::設定值[13] = "1x12";
   shoptest::click(w2.放大視窗);
   EXPECT_EQ(ds::設定值[13], "10120000000");
+  EXPECT_EQ(讀(ds::設定資料檔), 設定檔({{13, "10120000000"}}));
   platform::Unload(w2);
   shoptest::settle();
   ds::設定值[13] = "12";
@@ -333,6 +334,22 @@ TEST_F(面板測試, DeleteAndTheStateEntryOnReadOnlyFilesChangeNothing) {
   shoptest::click(w.放大視窗);
   EXPECT_EQ(env.boxes.back().title, "錯誤提示");
   EXPECT_EQ(platform::readAll(ds::設定資料檔), 設定前);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(面板測試, ScrollOffsetsOfATallGridPassSixteenBits) {
+  出售設定& w = 開啟();
+  for (const char* 樣 : {"0", "1"}) {
+    SCOPED_TRACE(樣);
+    w.顯示區.Tag = 樣;
+    w.VScroll1.Max = 400;
+    w.VScroll1.Value = 0;
+    w.VScroll1.Value = 300;
+    EXPECT_EQ(w.顯示區.top(), -300 * (QString(樣) == "1" ? 1240 : 1700));
+  }
 }
 
 }  // namespace

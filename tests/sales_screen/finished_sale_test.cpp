@@ -311,7 +311,7 @@ TEST_F(儲存交易測試, 庫存不足或找不到時逐項警告) {
   }
 }
 
-TEST_F(儲存交易測試, 寫入失敗時還原每個檔案與表格) {
+TEST_F(儲存交易測試, 寫入失敗時每個檔案與表格都不變) {
   // Each file of the sale made read-only in turn: no file changes, the
   // tables are as before, the failure is told, and the sale's number is not
   // handed out again.

@@ -5,6 +5,7 @@
 
 #include "data_store/fixture.h"
 #include "data_store/goods_stock.h"
+#include "support/data_files.h"
 
 namespace stock {
 namespace {
@@ -192,31 +193,6 @@ TEST_F(庫存測試, CapacityRefusedBeforeAnythingChanges) {
     EXPECT_TRUE(位元組(ds::庫存商品檔) == before);
     ASSERT_EQ(訊息記錄.size(), 1u);
     EXPECT_TRUE(訊息記錄[0].文字.contains(u"10000"_qs));
-  }
-}
-
-TEST_F(庫存測試, HistoryLevelsNarrowExactlyAndListEachTextOnce) {
-  載入(批行(u"drink"_qs, u"Tea"_qs, u"L"_qs, u"1"_qs, u"1"_qs) + 批行(u"Drink"_qs, u"tea"_qs, u"M"_qs, u"1"_qs, u"1"_qs) +
-       批行(u"drink"_qs, u"tea"_qs, u"S"_qs, u"1"_qs, u"1"_qs) + 批行(u"drink"_qs, u"Cola"_qs, QString(), u"1"_qs, u"1"_qs) +
-       批行(u"food"_qs, QString(), QString(), u"1"_qs, u"1"_qs));
-  struct 例 {
-    int 層;
-    const char *類別, *名稱;
-    QStringList 項目;
-  };
-  const 例 表[] = {
-      {1, "", "", {u"drink"_qs, u"food"_qs}},
-      {2, "drink", "", {u"Tea"_qs, u"Cola"_qs}},
-      {2, "Drink", "", {u"tea"_qs}},
-      {2, "nothing", "", {}},
-      {3, "drink", "tea", {u"S"_qs}},
-      {3, "drink", "Tea", {u"L"_qs}},
-      {3, "drink", "Cola", {}},
-      {4, "drink", "Tea", {}},
-  };
-  for (const 例& c : 表) {
-    SCOPED_TRACE(std::to_string(c.層) + c.類別 + c.名稱);
-    EXPECT_EQ(歷史項目(c.層, QString::fromUtf8(c.類別), QString::fromUtf8(c.名稱)), c.項目);
   }
 }
 

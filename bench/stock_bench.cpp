@@ -1,0 +1,214 @@
+// Times of the stock window at capacity (10,000 lots, an address book of
+// 3,000 entries), each beside its floor measured in the same run: reading
+// and decoding the same file (opening, the pickers) or encoding the same
+// text and writing it (saving a lot). Prints every time and its ratio.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "data_store/address_book.h"
+#include "data_store/data_store.h"
+#include "generator.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "platform/windows/windows.h"
+#include "stock/stock_window.h"
+
+namespace {
+
+namespace ds = data_store;
+using stock::庫存管理;
+
+void 讀取解碼(const QString& programPath) {
+  QFile f(platform::path(programPath));
+  f.open(QIODevice::ReadOnly);
+  QString text = platform::cp950::decode(f.readAll());
+  benchmark::DoNotOptimize(text);
+}
+
+庫存管理& 視窗() {
+  庫存管理& w = platform::instance<庫存管理>();
+  w.Show();
+  platform::advanceTime(200);
+  QApplication::processEvents();
+  return w;
+}
+
+// Opening to a drawn list with every column.
+void 開啟到清單(benchmark::State& state) {
+  ds::設定值[7] = QStringLiteral("11111111111");
+  for (auto _ : state) {
+    platform::runHandler([] {
+      庫存管理& w = 視窗();
+      w.顯示選項(11).Value = 1;  // the supplier column too (not stored)
+      w.功能選項(0).Value = true;
+    });
+    state.PauseTiming();
+    platform::unloadAll();
+    state.ResumeTiming();
+  }
+}
+void 底線_讀取庫存(benchmark::State& state) {
+  for (auto _ : state) 讀取解碼(ds::庫存商品檔);
+}
+
+// Saving one lot into 9,999: the whole file rewritten with the new lot.
+void 儲存一批(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  w.功能選項(1).Value = true;
+  platform::advanceTime(100);
+  const int n = ds::庫存商品筆數 - 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ds::庫存商品筆數 = n;
+    w.條碼編號.Text = QStringLiteral("NEW-LOT");
+    w.物品類別.Text = QStringLiteral("新類別");
+    w.商品名稱.Text = QStringLiteral("新品");
+    w.進貨日期.Text = QStringLiteral("2024年5月1日");
+    w.進貨價.Text = QStringLiteral("10");
+    w.庫存數量.Text = QStringLiteral("5");
+    state.ResumeTiming();
+    w.商品儲存_Click();
+  }
+  platform::unloadAll();
+}
+void 底線_寫入庫存(benchmark::State& state) {
+  const QString text = platform::cp950::decode(platform::readAll(ds::庫存商品檔));
+  const QString file = platform::path(QStringLiteral("\\出售資料\\floor.bat"));
+  for (auto _ : state) {
+    QFile f(file);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(platform::cp950::encode(text));
+  }
+}
+
+// The barcode lookup of the last lot and the new-product test of a name no
+// lot has: both scan every lot.
+void 條碼查詢(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  w.功能選項(1).Value = true;
+  const QString code = std::as_const(ds::庫存商品表)[ds::庫存商品筆數 - 1].條碼編號;
+  for (auto _ : state) {
+    w.條碼編號.Text = code;
+    int k = 13;
+    w.條碼編號_KeyPress(k);
+  }
+  platform::unloadAll();
+}
+void 新商品查詢(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  w.功能選項(1).Value = true;
+  w.物品類別.Text = QStringLiteral("無此類別");
+  for (auto _ : state) w.新舊商品查詢();
+  platform::unloadAll();
+}
+
+// The category history with every lot of a category of its own.
+void 歷史清單(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  w.功能選項(1).Value = true;
+  for (int i = 0; i < ds::庫存商品筆數; ++i) ds::庫存品名表[i].物品類別 = QStringLiteral("類別%1").arg(i);
+  for (auto _ : state) w.歷史.開啟(1);
+  state.counters["entries"] = w.歷史清單.listCount();
+  platform::unloadAll();
+}
+
+void 廠商清單(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  w.功能選項(1).Value = true;
+  for (auto _ : state) w.讀取通訊簿();
+  state.counters["entries"] = w.廠商清單.listCount();
+  platform::unloadAll();
+}
+void 底線_讀取通訊簿(benchmark::State& state) {
+  for (auto _ : state) 讀取解碼(ds::通訊簿檔);
+}
+
+// 3,000 suppliers.
+void 產生通訊簿() {
+  platform::RecordWriter w;
+  for (int i = 0; i < 3000; ++i) {
+    w.text(QStringLiteral("廠商")).text(QString()).text(QStringLiteral("聯絡人%1").arg(i)).text(QString());
+    w.text(QStringLiteral("02-%1").arg(i)).text(QString()).text(QString()).text(QStringLiteral("台北市某路%1號").arg(i));
+    w.text(QString()).text(QStringLiteral("供應商行號%1").arg(i)).text(QString()).text(QStringLiteral("批發"));
+    w.text(QString()).text(QString()).text(QString()).text(QString()).number(2).text(QString()).text(QString());
+    w.text(QStringLiteral("備註")).text(QString()).endRecord();
+  }
+  platform::makeFolder(QStringLiteral("\\會員資料"));
+  platform::replaceFile(ds::通訊簿檔, w.bytes());
+}
+
+class 收集報告 : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> seconds;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.iterations > 0 && r.run_type == Run::RT_Iteration)
+        seconds[r.run_name.str()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+  }
+};
+
+}  // namespace
+
+BENCHMARK(開啟到清單)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_讀取庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(儲存一批)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_寫入庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(條碼查詢)->Unit(benchmark::kMillisecond);
+BENCHMARK(新商品查詢)->Unit(benchmark::kMillisecond);
+BENCHMARK(歷史清單)->Unit(benchmark::kMillisecond);
+BENCHMARK(廠商清單)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_讀取通訊簿)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir dir;
+  if (!dir.isValid()) return 1;
+  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(dir.path()));
+  bench::產生資料(dir.path(), 1);
+  platform::setProgramFolder(dir.path());
+  platform::setSyncEnabled(false);
+  platform::useVirtualTime(true);
+  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
+    return (flags & 7) == platform::vbYesNo ? platform::vbNo : platform::vbOK;
+  });
+  產生通訊簿();
+  // 9,999 lots, so that a lot can be saved.
+  {
+    QByteArray bytes = platform::readAll(ds::庫存商品檔);
+    bytes.chop(1);
+    bytes.truncate(bytes.lastIndexOf('\n') + 1);
+    platform::replaceFile(ds::庫存商品檔, bytes);
+  }
+
+  benchmark::Initialize(&argc, argv);
+  收集報告 reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  struct 比較 {
+    const char *名稱, *操作, *底線;
+  } rows[] = {
+      {"open to the list, all columns", "開啟到清單", "底線_讀取庫存"},
+      {"save one lot (no fsync)", "儲存一批", "底線_寫入庫存"},
+      {"barcode lookup (last lot)", "條碼查詢", "底線_讀取庫存"},
+      {"new-product test", "新商品查詢", "底線_讀取庫存"},
+      {"history list, 10,000 entries", "歷史清單", "底線_讀取庫存"},
+      {"supplier picker, 3,000", "廠商清單", "底線_讀取通訊簿"},
+  };
+  auto& s = reporter.seconds;
+  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
+  for (const 比較& r : rows) {
+    if (!s.count(r.操作) || !s.count(r.底線)) continue;
+    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[r.底線] * 1e3, s[r.操作] / s[r.底線]);
+  }
+  return 0;
+}

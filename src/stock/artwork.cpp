@@ -1,0 +1,90 @@
+#include "stock/artwork.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <map>
+
+namespace stock {
+
+namespace {
+
+constexpr int 邊 = 32;
+
+// A sheet of paper with ruled lines: the list.
+void 清單圖(QPainter& p) {
+  p.setPen(QPen(QColor(60, 70, 110), 1.5));
+  p.setBrush(QColor(255, 255, 250));
+  p.drawRoundedRect(QRectF(6, 3, 20, 26), 2, 2);
+  p.setPen(QPen(QColor(40, 110, 200), 2));
+  for (int y = 9; y <= 24; y += 5) p.drawLine(QPointF(10, y), QPointF(22, y));
+}
+
+// A carton with a plus: a new lot.
+void 增加圖(QPainter& p) {
+  p.setPen(QPen(QColor(120, 80, 30), 1.5));
+  p.setBrush(QColor(225, 180, 110));
+  p.drawRect(QRectF(4, 12, 20, 16));
+  p.drawLine(QPointF(4, 12), QPointF(9, 6));
+  p.drawLine(QPointF(24, 12), QPointF(19, 6));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(30, 150, 60));
+  p.drawEllipse(QRectF(17, 2, 13, 13));
+  p.setPen(QPen(Qt::white, 2.5));
+  p.drawLine(QPointF(23.5, 5), QPointF(23.5, 12));
+  p.drawLine(QPointF(20, 8.5), QPointF(27, 8.5));
+}
+
+// A pencil over a sheet: changing a lot.
+void 修改圖(QPainter& p) {
+  p.setPen(QPen(QColor(60, 70, 110), 1.5));
+  p.setBrush(QColor(255, 255, 250));
+  p.drawRect(QRectF(4, 4, 18, 24));
+  p.save();
+  p.translate(20, 14);
+  p.rotate(45);
+  p.setPen(QPen(QColor(90, 60, 20), 1));
+  p.setBrush(QColor(240, 190, 40));
+  p.drawRect(QRectF(-3, -14, 6, 20));
+  p.setBrush(QColor(250, 220, 170));
+  QPainterPath tip;
+  tip.moveTo(-3, 6);
+  tip.lineTo(3, 6);
+  tip.lineTo(0, 11);
+  tip.closeSubpath();
+  p.drawPath(tip);
+  p.restore();
+}
+
+// A disk: storing.
+void 儲存圖(QPainter& p) {
+  p.setPen(QPen(QColor(30, 40, 90), 1.5));
+  p.setBrush(QColor(50, 90, 180));
+  p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
+  p.setBrush(QColor(235, 240, 250));
+  p.drawRect(QRectF(9, 4, 14, 9));
+  p.setBrush(QColor(200, 210, 230));
+  p.drawRect(QRectF(8, 18, 16, 10));
+}
+
+}  // namespace
+
+platform::Picture 圖示(const QString& 名稱) {
+  static std::map<QString, platform::Picture> 已畫;
+  auto it = 已畫.find(名稱);
+  if (it != 已畫.end()) return it->second;
+  QImage img(邊, 邊, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (名稱 == u"顯示庫存") 清單圖(p);
+    else if (名稱 == u"增加庫存") 增加圖(p);
+    else if (名稱 == u"修改") 修改圖(p);
+    else 儲存圖(p);
+  }
+  platform::Picture pic(img, 名稱);
+  已畫.emplace(名稱, pic);
+  return pic;
+}
+
+}  // namespace stock
