@@ -5,11 +5,14 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 #include "data_store/files.h"
 #include "data_store/sales_files.h"
 #include "platform/core/dates.h"
+#include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "platform/core/records.h"
 #include "platform/core/values.h"
 
 namespace sales_records {
@@ -289,6 +292,124 @@ void 繁體排序(QStringList& 文字) {
   out.表.push_back(收入列);
   out.表.push_back(成本列);
   out.表.push_back(利潤列);
+  return out;
+}
+
+// ---- Yearly income and expenses ----------------------------------------------------------
+
+年度收入 讀取年度收入(int 年) {
+  年度收入 out;
+  for (int m = 1; m <= 12 && !out.損壞; ++m) {
+    Currency 收入, 成本;
+    const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
+      成本 += Currency::fromDouble(Val(r.數量) * Val(r.進貨價));
+      收入 += Currency::fromText(r.出售金額);
+    });
+    out.收入[m] = 收入;
+    out.成本[m] = 成本;
+    out.損壞 = f.損壞;
+  }
+  return out;
+}
+
+收支表 預設收支表() {
+  收支表 t;
+  const char* 名[] = {"進貨金額", "房租水電", "員工薪資", "自訂項目", "自訂項目", "自訂項目", "自訂項目", "自訂項目"};
+  for (int k = 0; k < 8; ++k) {
+    t[k].名稱 = QString::fromUtf8(名[k]);
+    t[k].金額.fill(QStringLiteral("0"));
+  }
+  return t;
+}
+
+namespace {
+
+constexpr int k收支欄數 = 16;
+
+// Reads every record of the analysis file; false at a damaged one.
+bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆) {
+  if (!platform::fileExists(收支分析檔)) return true;
+  bool ok = false;
+  QByteArray bytes = platform::readAll(收支分析檔, &ok);
+  if (!ok) return false;
+  platform::RecordReader rd(std::move(bytes));
+  QStringList f;
+  for (;;) {
+    switch (rd.next(f, k收支欄數)) {
+      case platform::RecordReader::Status::Ok:
+        每筆(f);
+        break;
+      case platform::RecordReader::Status::End:
+        return true;
+      default:
+        return false;
+    }
+  }
+}
+
+}  // namespace
+
+收支讀取 讀取收支分析(const QString& 年份文字) {
+  收支讀取 out;
+  out.損壞 = !讀收支記錄([&](const QStringList& f) {
+    if (f[0] != 年份文字) return;
+    const double k = Val(f[1]);
+    if (k < 1 || k > 8 || k != static_cast<int>(k)) return;
+    收支列& 列 = out.列[static_cast<size_t>(k) - 1];
+    列.名稱 = f[2];
+    for (int i = 0; i < 12; ++i) 列.金額[static_cast<size_t>(i)] = f[3 + i];
+  });
+  return out;
+}
+
+收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列) {
+  platform::RecordWriter w;
+  auto 寫 = [&](const QString& 年, const QString& 項, const QString& 名, auto 金額) {
+    w.text(年).text(項).text(名);
+    for (int i = 0; i < 12; ++i) w.text(numberText(Val(金額(i))));
+    w.bare(QStringLiteral("42")).endRecord();
+  };
+  const bool ok = 讀收支記錄([&](const QStringList& f) {
+    if (f[0] == 年份文字) return;
+    寫(f[0], numberText(Val(f[1])), f[2], [&](int i) { return f[3 + i]; });
+  });
+  if (!ok) return 收支儲存::檔案損壞;
+  for (int k = 0; k < 8; ++k)
+    寫(年份文字, QString::number(k + 1), 列[static_cast<size_t>(k)].名稱,
+      [&](int i) { return 列[static_cast<size_t>(k)].金額[static_cast<size_t>(i)]; });
+  platform::makeFolder(QStringLiteral("\\月結資料"));
+  return platform::replaceFile(收支分析檔, w.bytes()) ? 收支儲存::完成 : 收支儲存::寫入失敗;
+}
+
+收支結算 計算收支(const std::array<double, 13>& 月利潤, const 收支表& 列) {
+  收支結算 out;
+  for (int i = 1; i <= 12; ++i) {
+    double 支出 = 0;
+    for (int k = 0; k < 8; ++k) {
+      const double v = Val(列[static_cast<size_t>(k)].金額[static_cast<size_t>(i - 1)]);
+      支出 += v;
+      out.列共計[static_cast<size_t>(k) + 1] += v;
+    }
+    out.支出[i] = 支出;
+    out.餘額[i] = 月利潤[i] - 支出;
+    out.支出[0] += 支出;
+    out.餘額[0] += out.餘額[i];
+  }
+  return out;
+}
+
+int 劑量頂(double 最大, double 值, int 滿高) {
+  if (最大 <= 0 || 值 <= 0) return 1755;
+  const double 比 = Currency::fromDouble(最大 / 值).toDouble();
+  if (比 <= 0) return 1755;
+  const double 高 = Currency::fromDouble(滿高 / 比).toDouble();
+  return 1755 - static_cast<int>(platform::roundEven(高));
+}
+
+QString 標籤可用文字(const QString& 文字) {
+  QString out;
+  for (QChar c : 文字)
+    if (c != u'"' && platform::cp950::canEncode(c)) out += c;
   return out;
 }
 

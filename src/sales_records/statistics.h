@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data_store/store.h"
+#include "platform/core/values.h"
 
 namespace sales_records {
 
@@ -73,6 +74,58 @@ struct 收入統計結果 {
 };
 // 月 1 to 12: the days of that month file; 0: the months of the year.
 收入統計結果 每月收入統計(int 年, int 月, bool 不列入計算);
+
+// ---- Yearly income and expenses ----------------------------------------------------------
+
+// The analysis file: per saved year eight expense rows (16 fields: the year
+// text, the row 1 to 8, its label, twelve amounts, the mark 42).
+inline const QString 收支分析檔 = QStringLiteral("\\月結資料\\收支分析.zip");
+
+// Income and cost of goods sold per month 1 to 12 (index 0 unused), every
+// line counted whatever its payment state.
+struct 年度收入 {
+  std::array<platform::Currency, 13> 收入{}, 成本{};
+  bool 損壞 = false;  // a month file with a damaged record: the sums stop there
+};
+年度收入 讀取年度收入(int 年);
+
+struct 收支列 {
+  QString 名稱;
+  std::array<QString, 12> 金額;  // months 1 to 12, as typed or stored
+};
+using 收支表 = std::array<收支列, 8>;
+// The eight rows of a year without stored rows: default labels, amounts "0".
+收支表 預設收支表();
+
+struct 收支讀取 {
+  bool 損壞 = false;  // a record without its 16 fields: the rows read before it stay
+  收支表 列 = 預設收支表();
+};
+// The stored rows of the year text (as "2009年"); the last record of a row
+// wins; rows outside 1 to 8 are ignored.
+收支讀取 讀取收支分析(const QString& 年份文字);
+
+enum class 收支儲存 { 完成, 檔案損壞, 寫入失敗 };
+// Rewrites the file whole and atomically: the other years' records in file
+// order (row and amounts normalised to their numbers), then the eight rows of
+// this year. A damaged file is left untouched.
+收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列);
+
+// The recalculation: per month the expenditure (the eight rows' sum) and the
+// balance (profit less expenditure), totals in index 0; row totals 1 to 8.
+struct 收支結算 {
+  std::array<double, 13> 支出{}, 餘額{};
+  std::array<double, 9> 列共計{};
+};
+收支結算 計算收支(const std::array<double, 13>& 月利潤, const 收支表& 列);
+
+// The Top of a bar's cap: 1755 less the bar's height, the best value
+// `最大` standing `滿高` twips high; 1755 for a value of 0 or less.
+int 劑量頂(double 最大, double 值, int 滿高);
+
+// The label editor's filter: no double quote and nothing code page 950
+// cannot hold.
+QString 標籤可用文字(const QString& 文字);
 
 // Traditional-Chinese order of texts (stroke order; letters without case).
 void 繁體排序(QStringList& 文字);

@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+
 #include "data_store/fixture.h"
 #include "data_store/files.h"
 #include "data_store/sales_files.h"
@@ -207,6 +210,83 @@ TEST(統計清單, PickListsKeepEachEntryOnceInLinearTime) {
   EXPECT_EQ(類.back(), k查詢全部種類);
   EXPECT_EQ(名.size(), 6);  // 7號, 507號 ... 2507號, each once
   EXPECT_EQ(名.front(), u"7號"_qs);
+}
+
+// ---- Yearly income and expenses ---------------------------------------------------------
+
+QString 收支行(const char* 年, const char* 項, const char* 名, const char* 金額) {
+  QString s = u"\"%1\",\"%2\",\"%3\""_qs.arg(QString::fromUtf8(年), QString::fromUtf8(項), QString::fromUtf8(名));
+  for (int i = 0; i < 12; ++i) s += u",\""_qs + (i == 0 ? QString::fromUtf8(金額) : u"0"_qs) + u'"';
+  return s + u",42\r\n"_qs;
+}
+
+QString 檔案文字() {
+  return platform::cp950::decode(platform::readAll(收支分析檔));
+}
+
+TEST_F(統計測試, YearlyIncomeCountsEveryLine) {
+  寫入小年();
+  const 年度收入 r = 讀取年度收入(2009);
+  EXPECT_FALSE(r.損壞);
+  EXPECT_EQ(r.收入[3].text(), u"180"_qs);  // the unpaid line counts here
+  EXPECT_EQ(r.成本[3].text(), u"45"_qs);
+  EXPECT_EQ(r.收入[5].text(), u"54.5"_qs);
+  EXPECT_EQ(r.收入[1].text(), u"0"_qs);
+}
+
+TEST_F(統計測試, AnalysisFileSavedWholeOtherYearsKept) {
+  寫入(收支分析檔, 收支行("2008年", "1", "進貨", "0012.50") + 收支行("2009年", "2", "舊", "7") +
+                       收支行("2007年", "09", "雜", "") );
+  收支讀取 r = 讀取收支分析(u"2009年"_qs);
+  ASSERT_FALSE(r.損壞);
+  EXPECT_EQ(r.列[1].名稱, u"舊"_qs);
+  EXPECT_EQ(r.列[1].金額[0], u"7"_qs);
+  EXPECT_EQ(r.列[0].名稱, u"進貨金額"_qs);  // not stored: the default
+  r.列[2].金額[11] = u"1.50"_qs;
+  r.列[2].金額[10] = QString();  // an emptied box is stored as 0
+  r.列[3].名稱 = u"廣告"_qs;
+  for (int 次 = 0; 次 < 2; ++次) ASSERT_EQ(儲存收支分析(u"2009年"_qs, r.列), 收支儲存::完成);
+  QString 期望 = 收支行("2008年", "1", "進貨", "12.5") + 收支行("2007年", "9", "雜", "0");
+  const char* 名[] = {"進貨金額", "舊", "員工薪資", "廣告", "自訂項目", "自訂項目", "自訂項目", "自訂項目"};
+  for (int k = 0; k < 8; ++k) {
+    QString 行文 = 收支行("2009年", QByteArray::number(k + 1).constData(), 名[k], k == 1 ? "7" : "0");
+    if (k == 2) 行文.replace(u"\"0\",\"0\",42"_qs, u"\"0\",\"1.5\",42"_qs);
+    期望 += 行文;
+  }
+  EXPECT_EQ(檔案文字(), 期望);
+  EXPECT_EQ(讀取收支分析(u"2009年"_qs).列[3].名稱, u"廣告"_qs);
+}
+
+TEST_F(統計測試, DamagedAnalysisFileIsReportedAndNeverRewritten) {
+  const QString 壞 = 收支行("2008年", "1", "進貨", "5") + u"\"2009年\",\"1\"\r\n"_qs;
+  寫入(收支分析檔, 壞);
+  const 收支讀取 r = 讀取收支分析(u"2008年"_qs);
+  EXPECT_TRUE(r.損壞);
+  EXPECT_EQ(r.列[0].名稱, u"進貨"_qs);  // what came before the damage
+  EXPECT_EQ(儲存收支分析(u"2008年"_qs, r.列), 收支儲存::檔案損壞);
+  EXPECT_EQ(檔案文字(), 壞);
+}
+
+TEST(收支計算, TotalsBalancesBarsAndLabels) {
+  收支表 t = 預設收支表();
+  t[1].金額[2] = u"500"_qs;
+  t[0].金額[2] = u"1.2.3"_qs;
+  t[7].金額[0] = QString();
+  std::array<double, 13> 利潤{};
+  利潤[3] = 1000;
+  利潤[4] = 200;
+  const 收支結算 r = 計算收支(利潤, t);
+  EXPECT_DOUBLE_EQ(r.支出[3], 501.2);
+  EXPECT_DOUBLE_EQ(r.餘額[3], 498.8);
+  EXPECT_DOUBLE_EQ(r.餘額[4], 200);
+  EXPECT_DOUBLE_EQ(r.支出[0], 501.2);
+  EXPECT_DOUBLE_EQ(r.餘額[0], 698.8);
+  EXPECT_DOUBLE_EQ(r.列共計[2], 500);
+  EXPECT_EQ(劑量頂(1000, 1000, 1395), 360);
+  EXPECT_EQ(劑量頂(1000, 500, 1000), 1255);
+  EXPECT_EQ(劑量頂(1000, 0, 1000), 1755);
+  EXPECT_EQ(劑量頂(0, 5, 1000), 1755);
+  EXPECT_EQ(標籤可用文字(u"廣\"告\U0002000B費"_qs), u"廣告費"_qs);
 }
 
 }  // namespace
