@@ -47,8 +47,10 @@ void 標籤(Label& l, int x, int y, const QString& text, const FontSpec& f, Colo
   建立查詢視窗();
   建立日交易窗();
   建立統計();
+  建立分析();
   連接();
   連接統計();
+  連接分析();
 }
 
 void 查詢記錄::建立框架() {

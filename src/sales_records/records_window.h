@@ -124,6 +124,31 @@ class 查詢記錄 : public platform::Form {
   platform::Image 每月直表{&每天功能, "每月直表"};
   platform::Image 每月橫表{&每天功能, "每月橫表"};
   platform::Timer 查詢檔案{this, "查詢檔案"};
+  // The yearly income and expense analysis on 統計分析窗.
+  platform::ComboBox 分析年{&統計分析窗, "分析年"};
+  platform::CommandButton 儲存分析{&統計分析窗, "儲存分析"};
+  platform::PictureBox Picture1{&統計分析窗, "Picture1"};
+  platform::PictureBox 扣支區{&統計分析窗, "扣支區"};
+  platform::ControlArray<platform::Label> 月收入{&Picture1, "月收入"};
+  platform::ControlArray<platform::Label> 月成本{&Picture1, "月成本"};
+  platform::ControlArray<platform::Label> 月利潤{&Picture1, "月利潤"};
+  platform::ControlArray<platform::TextBox> 月進額{&扣支區, "月進額"};
+  platform::ControlArray<platform::TextBox> 月水電{&扣支區, "月水電"};
+  platform::ControlArray<platform::TextBox> 月薪資{&扣支區, "月薪資"};
+  platform::ControlArray<platform::TextBox> 月自訂A{&扣支區, "月自訂A"};
+  platform::ControlArray<platform::TextBox> 月自訂B{&扣支區, "月自訂B"};
+  platform::ControlArray<platform::TextBox> 月自訂C{&扣支區, "月自訂C"};
+  platform::ControlArray<platform::TextBox> 月自訂D{&扣支區, "月自訂D"};
+  platform::ControlArray<platform::TextBox> 月自訂E{&扣支區, "月自訂E"};
+  platform::ControlArray<platform::Label> 自訂標籤{&扣支區, "自訂標籤"};
+  platform::ControlArray<platform::Label> 剩餘共計A{&扣支區, "剩餘共計A"};
+  platform::ControlArray<platform::Label> 月支出{&扣支區, "月支出"};
+  platform::ControlArray<platform::Label> 月餘額{&扣支區, "月餘額"};
+  platform::TextBox 標籤修改{&扣支區, "標籤修改"};
+  // Headings of both areas (months 1 to 12 above the income chart, 14 to
+  // 25 above the balance chart; the rows' and totals' names).
+  platform::ControlArray<platform::Label> 字{&Picture1, "字"};
+  platform::ControlArray<platform::Label> 分析標籤{&Picture1, "標籤"};
 
   // ---- Form-level state --------------------------------------------------------------
   // The file query: the last read, and what the list shows (the read or a
@@ -208,6 +233,20 @@ class 查詢記錄 : public platform::Form {
   void 繪出表格();
   void 繪出直排表格();
   void 報告統計(統計狀態 狀態, int 年, int 月);
+  // The yearly analysis (statistics_analysis.cpp).
+  bool 統計載入完成 = false;
+  int 修改月份 = 1;
+  QString 載入年份;  // the year text the rows were loaded for (the save files them under it)
+  std::array<int, 13> 收入頂{}, 剩餘頂{};  // the bars' cap tops by month
+  void 建立分析();
+  void 連接分析();
+  void 載入統計();
+  void 儲存分析_Click();
+  void 呼叫計算();
+  void 餘額劑量();
+  void 畫收入圖();
+  platform::TextBox& 收支格(int 列, int 月);  // row 1 to 8, month 1 to 12
+  收支表 目前收支();
 
   // ---- Delete and return (delete_return.cpp) ------------------------------------------------
   void 確定刪除_Click();
