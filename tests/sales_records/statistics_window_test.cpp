@@ -171,5 +171,60 @@ TEST_F(統計視窗測試, IncomeTableAcrossAndDown) {
   EXPECT_FALSE(w.每月橫表.visible());
 }
 
+TEST_F(統計視窗測試, YearlyAnalysisRecalculatesAndSavesUnderTheLoadedYear) {
+  寫入(ds::出售記錄檔名(2024, 3), 行("飲料", "紅茶", "10", "1000", "5", "2024年3月2日"));
+  w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
+  ASSERT_TRUE(w.統計分析窗.visible());
+  EXPECT_EQ(w.分析年.text(), u"2024年"_qs);  // the current year
+  EXPECT_EQ(w.月收入(3).caption(), u"1000"_qs);
+  EXPECT_EQ(w.月利潤(0).caption(), u"950"_qs);
+  EXPECT_EQ(w.月餘額(3).caption(), u"950"_qs);
+  EXPECT_EQ(w.收入頂[3], 755);  // the best month 1000 twips high
+  EXPECT_EQ(w.剩餘頂[3], 360);  // the best balance 1395 twips high
+
+  // Typing: only digits and the point reach a box; each change recomputes.
+  shoptest::typeText(w.月水電(3), u"-5a0,0"_qs);
+  EXPECT_EQ(w.月水電(3).text(), u"500"_qs);
+  EXPECT_EQ(w.月支出(3).caption(), u"500"_qs);
+  EXPECT_EQ(w.剩餘共計A(2).caption(), u"500"_qs);
+  EXPECT_EQ(w.月餘額(0).caption(), u"450"_qs);
+  w.月水電(3).Text = QString();  // an emptied box counts 0
+  EXPECT_EQ(w.月餘額(0).caption(), u"950"_qs);
+  w.月薪資(4).Text = u"2000"_qs;
+  EXPECT_EQ(w.月餘額(4).caption(), u"-2000"_qs);
+  EXPECT_EQ(w.剩餘頂[3], 360);
+
+  // The label editor takes no double quote.
+  w.自訂標籤.onDblClick(3);
+  ASSERT_TRUE(w.標籤修改.visible());
+  w.標籤修改.Text = QString();
+  shoptest::typeText(w.標籤修改, u"廣\"告\r"_qs);
+  EXPECT_EQ(w.自訂標籤(3).caption(), u"廣告"_qs);
+  EXPECT_FALSE(w.標籤修改.visible());
+
+  // A year typed into the box does not take the rows with it.
+  w.分析年.Text = u"1999年"_qs;
+  w.儲存分析.onClick();
+  ASSERT_FALSE(env.boxes.empty());
+  EXPECT_EQ(env.boxes.back().text, u"完成 結算表格儲存"_qs);
+  const QString 檔 = cp950::decode(readAll(收支分析檔));
+  EXPECT_TRUE(檔.startsWith(u"\"2024年\",\"1\",\"進貨金額\""_qs));
+  EXPECT_TRUE(檔.contains(u"\"2024年\",\"3\",\"員工薪資\",\"0\",\"0\",\"0\",\"2000\""_qs));
+  EXPECT_TRUE(檔.contains(u"\"2024年\",\"4\",\"廣告\""_qs));
+  EXPECT_FALSE(檔.contains(u"1999"_qs));
+}
+
+TEST_F(統計視窗測試, DamagedAnalysisFileIsToldAndNotSaved) {
+  makeFolder(QStringLiteral("\\月結資料"));
+  const QByteArray 壞 = cp950::encode(u"\"2024年\",\"1\"\r\n"_qs);
+  ASSERT_TRUE(replaceFile(收支分析檔, 壞).ok);
+  w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+  w.儲存分析.onClick();
+  EXPECT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(readAll(收支分析檔), 壞);
+}
+
 }  // namespace
 }  // namespace sales_records
