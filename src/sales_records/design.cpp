@@ -48,9 +48,11 @@ void 標籤(Label& l, int x, int y, const QString& text, const FontSpec& f, Colo
   建立日交易窗();
   建立統計();
   建立分析();
+  建立列印頁();
   連接();
   連接統計();
   連接分析();
+  連接列印頁();
 }
 
 void 查詢記錄::建立框架() {

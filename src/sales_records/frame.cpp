@@ -43,7 +43,7 @@ void 查詢記錄::查詢功能_Click() {
   清除選取();
   不列入功能.Visible = true;
   for (Control* c : std::initializer_list<Control*>{&日交易窗, &統計分析窗, &刪除或退貨, &列印範圍, &已售查法,
-                                                    &每筆查法, &每天功能, &統計表格})
+                                                    &每筆查法, &每天功能, &統計表格, &列印紙張, &選項欄3, &選項欄4})
     c->Visible = false;
   統計表格.Move(240, 600);
   統計表格.FontBold = false;
@@ -132,10 +132,12 @@ void 查詢記錄::捲軸分析() {
 
 void 查詢記錄::捲軸上下_Change() {
   if (統計表格.visible()) 統計表格.Top = 600 - 360 * 捲軸上下.value();
+  if (列印紙張.visible()) 列印紙張.Top = 600 - 360 * 捲軸上下.value();
 }
 
 void 查詢記錄::捲軸左右_Change() {
   if (統計表格.visible()) 統計表格.Left = 240 - 360 * 捲軸左右.value();
+  if (列印紙張.visible()) 列印紙張.Left = 240 - 360 * 捲軸左右.value();
 }
 
 void 查詢記錄::取消_Click() {

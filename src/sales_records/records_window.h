@@ -124,6 +124,19 @@ class 查詢記錄 : public platform::Form {
   platform::Image 每月直表{&每天功能, "每月直表"};
   platform::Image 每月橫表{&每天功能, "每月橫表"};
   platform::Timer 查詢檔案{this, "查詢檔案"};
+  // The print page of the monthly income tables: the paper, its anchor, the
+  // print bar (選項欄(3)), the options panel (選項欄(4)) with its paper frame
+  // (選項欄(5)).
+  platform::PictureBox 列印紙張{&列印範圍, "列印紙張"};
+  platform::Image 列印位置{&列印紙張, "列印位置"};
+  platform::PictureBox 選項欄3{this, "選項欄3"};
+  platform::PictureBox 選項欄4{&列印範圍, "選項欄4"};
+  platform::PictureBox 選項欄5{&選項欄4, "選項欄5"};
+  platform::ControlArray<platform::Image> 列印功能{&選項欄3, "列印功能"};
+  platform::ControlArray<platform::OptionButton> 列印方向{&選項欄4, "列印方向"};
+  platform::ControlArray<platform::OptionButton> 紙張大小{&選項欄5, "紙張大小"};
+  platform::TextBox 列印份數{&選項欄4, "列印份數"};
+  platform::ControlArray<platform::CommandButton> 份數按鈕{&選項欄4, "份數按鈕"};
   // The yearly income and expense analysis on 統計分析窗.
   platform::ComboBox 分析年{&統計分析窗, "分析年"};
   platform::CommandButton 儲存分析{&統計分析窗, "儲存分析"};
@@ -233,6 +246,16 @@ class 查詢記錄 : public platform::Form {
   void 繪出表格();
   void 繪出直排表格();
   void 報告統計(統計狀態 狀態, int 年, int 月);
+  // The print page (statistics_print.cpp).
+  int 拖曳X = 0, 拖曳Y = 0;
+  void 建立列印頁();
+  void 連接列印頁();
+  void 列印_Click();
+  void 紙張調整();
+  void 列印功能_MouseUp(int Index);
+  void 列印位置_MouseMove(int Button, int X, int Y);
+  void 統計預覽();   // 列印預覽 or 列印豎覽, by the shape on show
+  void 統計列印();   // 確定列印 or 確定直向列印
   // The yearly analysis (statistics_analysis.cpp).
   bool 統計載入完成 = false;
   int 修改月份 = 1;

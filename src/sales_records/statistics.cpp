@@ -9,6 +9,7 @@
 
 #include "data_store/files.h"
 #include "data_store/sales_files.h"
+#include "data_store/text.h"
 #include "platform/core/dates.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -411,6 +412,63 @@ QString 標籤可用文字(const QString& 文字) {
   for (QChar c : 文字)
     if (c != u'"' && platform::cp950::canEncode(c)) out += c;
   return out;
+}
+
+// ---- The statistics print page ------------------------------------------------------------
+
+std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向) {
+  static const std::pair<int, int> 直[] = {{12000, 16700}, {8350, 12000}, {10300, 14650}};
+  const auto p = 直[std::clamp(紙張, 0, 2)];
+  return 橫向 ? std::pair{p.second, p.first} : p;
+}
+
+std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版, const std::function<int(const QString&)>& 量寬) {
+  std::vector<platform::PrintOp> ops;
+  if (!版.表 || 版.表->empty()) return ops;
+  const auto& t = *版.表;
+  const int R = static_cast<int>(t.size()) - 1, C = static_cast<int>(t[0].size()) - 1;
+  // A printed column: table column k across, table row k down.
+  const int 欄數 = 版.直排 ? R : C, 列數 = 版.直排 ? C : R;
+  auto 格 = [&](int 列, int 欄) -> QString {
+    const int r = 版.直排 ? 欄 : 列, c = 版.直排 ? 列 : 欄;
+    return c < t[static_cast<size_t>(r)].size() ? t[static_cast<size_t>(r)][c] : QString();
+  };
+  const int h = ds::字體行高(版.字級);
+  platform::FontSpec 字;
+  字.name = QStringLiteral("細明體");
+  字.size = 版.字級;
+  auto 線 = [&](int x1, int y1, int x2, int y2) {
+    platform::PrintOp op;
+    op.kind = platform::PrintOp::Kind::Line;
+    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    ops.push_back(op);
+  };
+  const int x0 = 版.錨左 + 90, y0 = 版.錨頂 + 45;
+  const int 底 = y0 + (列數 + 1) * h;
+  int x = x0;
+  for (int k = 0; k <= 欄數; ++k) {
+    if (k > 0) x += 120;
+    int W = 0;
+    for (int i = 0; i <= 列數; ++i) {
+      const QString v = 格(i, k);
+      if (!v.isEmpty()) {
+        platform::PrintOp op;
+        op.kind = platform::PrintOp::Kind::Text;
+        op.x1 = x;
+        op.y1 = y0 + i * h;
+        op.text = v;
+        op.font = 字;
+        op.font.bold = i == 0;
+        ops.push_back(op);
+      }
+      W = std::max(W, 量寬(v));
+    }
+    x += W + (k == 0 ? 60 : 120);
+    if (k == 0) 線(x0 - 90, y0 - 45, x0 - 90, 底 - 45);
+    線(x, y0 - 45, x, 底 - 45);
+  }
+  for (int i = 0; i <= 列數 + 1; ++i) 線(x0 - 90, y0 + i * h - 45, x, y0 + i * h - 45);
+  return ops;
 }
 
 }  // namespace sales_records

@@ -8,10 +8,13 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "data_store/store.h"
 #include "platform/core/values.h"
+#include "platform/windows/printer.h"
 
 namespace sales_records {
 
@@ -126,6 +129,24 @@ int 劑量頂(double 最大, double 值, int 滿高);
 // The label editor's filter: no double quote and nothing code page 950
 // cannot hold.
 QString 標籤可用文字(const QString& 文字);
+
+// ---- The statistics print page ------------------------------------------------------------
+
+// The paper picture's size (twips) for "A4", "A5", "B5" (0 to 2), portrait
+// or landscape.
+std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向);
+
+// The table laid out for the page with its top-left grid corner at the
+// anchor: every cell's text (the top printed line bold), a rule on all four
+// sides of every cell, columns as wide as their widest text. 直排 prints the
+// table turned (its rows as printed columns). `量寬` measures a text.
+struct 統計列印版面 {
+  const std::vector<QStringList>* 表 = nullptr;
+  bool 直排 = false;
+  int 錨左 = 240, 錨頂 = 240;
+  double 字級 = 10;
+};
+std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版面, const std::function<int(const QString&)>& 量寬);
 
 // Traditional-Chinese order of texts (stroke order; letters without case).
 void 繁體排序(QStringList& 文字);

@@ -237,7 +237,7 @@ void 查詢記錄::畫收入圖() {
 }
 
 void 查詢記錄::載入統計() {
-  for (Control* c : std::initializer_list<Control*>{&不列入功能, &列印範圍, &查詢視窗, &字型設定, &列印}) c->Visible = false;
+  for (Control* c : std::initializer_list<Control*>{&不列入功能, &列印範圍, &查詢視窗, &字型設定, &列印, &選項欄3}) c->Visible = false;
   if (分析年.listCount() == 0) {
     for (int y = 2007; y <= today().year; ++y) 分析年.AddItem(QString::number(y) + u'年');
     分析年.Text = QString::number(today().year) + u'年';

@@ -579,6 +579,7 @@ void 查詢記錄::繪出表格() {
   s.粗直線欄 = C - 5;
   s.粗橫線 = N - 2;
   畫統計表(統計表格, 長度記錄, 收入表.表, s);
+  列印.Visible = true;
   列印.Enabled = true;
   統計表格.Visible = true;
   每月直表.Visible = true;
@@ -611,6 +612,7 @@ void 查詢記錄::繪出直排表格() {
   s.粗直線欄 = N - 3;
   s.粗橫線 = C - 4;
   畫統計表(統計表格, 長度記錄, 格, s);
+  列印.Visible = true;
   列印.Enabled = true;
   統計表格.Visible = true;
   捲軸分析();
