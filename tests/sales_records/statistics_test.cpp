@@ -289,5 +289,43 @@ TEST(收支計算, TotalsBalancesBarsAndLabels) {
   EXPECT_EQ(標籤可用文字(u"廣\"告\U0002000B費"_qs), u"廣告費"_qs);
 }
 
+TEST(統計列印, LayoutAcrossAndDownFromTheAnchor) {
+  // Each text measures 100 twips a character.
+  const auto 量 = [](const QString& s) { return static_cast<int>(s.size()) * 100; };
+  const std::vector<QStringList> 表 = {列({"種類", "1"}), 列({"茶", ""}), 列({"計", "12"})};
+  統計列印版面 v{&表, false, 240, 240, 10};
+  const std::vector<platform::PrintOp> ops = 統計列印內容(v, 量);
+  std::vector<std::tuple<int, int, QString, bool>> 字;
+  std::vector<std::array<int, 4>> 線;
+  for (const auto& op : ops)
+    if (op.kind == platform::PrintOp::Kind::Text)
+      字.emplace_back(op.x1, op.y1, op.text, op.font.bold);
+    else
+      線.push_back({op.x1, op.y1, op.x2, op.y2});
+  // Column 0 at 330 (widest 200: its rule at 590), column 1 at 710 (widest
+  // 200: its rule at 1030); rows 255 apart from 285; the grid's corner at
+  // the anchor.
+  EXPECT_EQ(字, (std::vector<std::tuple<int, int, QString, bool>>{{330, 285, u"種類"_qs, true},
+                                                                   {330, 540, u"茶"_qs, false},
+                                                                   {330, 795, u"計"_qs, false},
+                                                                   {710, 285, u"1"_qs, true},
+                                                                   {710, 795, u"12"_qs, false}}));
+  EXPECT_EQ(線, (std::vector<std::array<int, 4>>{{240, 240, 240, 1005},
+                                                 {590, 240, 590, 1005},
+                                                 {1030, 240, 1030, 1005},
+                                                 {240, 240, 1030, 240},
+                                                 {240, 495, 1030, 495},
+                                                 {240, 750, 1030, 750},
+                                                 {240, 1005, 1030, 1005}}));
+  // Down: the same cells turned; the top line is the table's column 0.
+  v.直排 = true;
+  QStringList 直;
+  for (const auto& op : 統計列印內容(v, 量))
+    if (op.kind == platform::PrintOp::Kind::Text) 直 << op.text + (op.font.bold ? u"*"_qs : QString());
+  EXPECT_EQ(直, 列({"種類*", "1", "茶*", "計*", "12"}));
+  EXPECT_EQ(紙張尺寸(1, true), std::make_pair(12000, 8350));
+  EXPECT_EQ(紙張尺寸(2, false), std::make_pair(10300, 14650));
+}
+
 }  // namespace
 }  // namespace sales_records

@@ -226,5 +226,81 @@ TEST_F(統計視窗測試, DamagedAnalysisFileIsToldAndNotSaved) {
   EXPECT_EQ(readAll(收支分析檔), 壞);
 }
 
+TEST_F(統計視窗測試, PrintPagePlacesThePaperAndPrintsWhatItShows) {
+  寫入(ds::出售記錄檔名(2024, 2), 行("飲料", "紅茶", "10", "100", "2", "2024年2月1日"));
+  模式(3);
+  w.每天年份.ListIndex = 2024 - 2007;
+  env.advance(100);
+  ASSERT_TRUE(w.列印.visible());
+  w.捲軸上下.Value = 0;
+  w.列印.onClick();
+  ASSERT_TRUE(w.列印紙張.visible());
+  EXPECT_FALSE(w.統計表格.visible());
+  EXPECT_EQ(w.捲軸上下.value(), 0);
+  EXPECT_EQ(w.捲軸左右.value(), 0);
+  // A5 landscape in the 12090 x 9375 window: centred, one step to scroll.
+  w.紙張大小(1).Value = true;
+  w.列印方向(1).Value = true;
+  EXPECT_EQ(w.列印紙張.width(), 12000);
+  EXPECT_EQ(w.列印紙張.height(), 8350);
+  EXPECT_EQ(w.列印紙張.left(), 45);
+  EXPECT_EQ(w.列印紙張.top(), 512);
+  EXPECT_TRUE(w.捲軸上下.visible());
+  EXPECT_EQ(w.捲軸上下.max(), 1);
+  // The anchor stays on the paper.
+  w.列印位置.onMouseDown(vbLeftButton, 0, 100, 100);
+  w.列印位置.onMouseMove(vbLeftButton, 0, -5000, -5000);
+  EXPECT_EQ(w.列印位置.left(), 30);
+  EXPECT_EQ(w.列印位置.top(), 30);
+  w.列印位置.onMouseMove(vbRightButton, 0, 9000, 9000);
+  EXPECT_EQ(w.列印位置.left(), 30);
+  w.列印位置.onMouseMove(vbLeftButton, 0, 99000, 99000);
+  EXPECT_EQ(w.列印位置.left(), 12000 - 30 - 240);
+  EXPECT_EQ(w.列印位置.top(), 8350 - 60 - 240);
+  w.列印位置.Move(240, 240);
+  w.列印位置.onMouseUp(vbLeftButton, 0, 0, 0);
+  // Copies: the buttons and the key filter.
+  w.份數按鈕.onClick(1);
+  EXPECT_EQ(w.列印份數.text(), u"1"_qs);
+  w.份數按鈕.onClick(0);
+  shoptest::typeText(w.列印份數, u"x"_qs);
+  EXPECT_EQ(w.列印份數.text(), u"2"_qs);
+
+  // Printing: copies and orientation before the first output, one page,
+  // the same texts and lines as the preview.
+  w.列印功能_MouseUp(2);
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  const auto& d = env.printer->documents[0];
+  EXPECT_EQ(d.job.copies, 2);
+  EXPECT_EQ(d.job.orientation, 2);
+  ASSERT_EQ(d.pages.size(), 1u);
+  QStringList 紙上, 預覽;
+  for (const PrintOp& op : d.pages[0])
+    if (op.kind == PrintOp::Kind::Text) 紙上 << op.text + QString::number(op.x1) + u',' + QString::number(op.y1);
+  for (const DrawOp& op : w.列印紙張.displayList())
+    if (op.kind == DrawOp::Kind::Text) 預覽 << op.text + QString::number(op.x1) + u',' + QString::number(op.y1);
+  EXPECT_EQ(紙上, 預覽);
+  EXPECT_TRUE(紙上.contains(u"出售種類330,285"_qs));
+  EXPECT_TRUE(w.列印紙張.visible());
+
+  // Copies 0 print nothing; a refused job is told and the page stays.
+  w.列印份數.Text = u"0"_qs;
+  w.列印功能_MouseUp(2);
+  EXPECT_EQ(env.printer->documents.size(), 1u);
+  EXPECT_EQ(env.boxes.back().text, u"列印份數必須是 1 到 999 份_無法列印"_qs);
+  w.列印份數.Text = u"1"_qs;
+  env.printer->refuseJob = u"卡紙"_qs;
+  const size_t 訊息數 = env.boxes.size();
+  w.列印功能_MouseUp(2);
+  EXPECT_EQ(env.boxes.size(), 訊息數 + 1);
+  EXPECT_TRUE(w.列印紙張.visible());
+
+  // Closing gives the table back.
+  w.列印功能_MouseUp(3);
+  EXPECT_FALSE(w.列印紙張.visible());
+  EXPECT_TRUE(w.統計表格.visible());
+  EXPECT_TRUE(w.每天功能.visible());
+}
+
 }  // namespace
 }  // namespace sales_records
