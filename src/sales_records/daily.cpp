@@ -5,6 +5,7 @@
 #include "platform/core/values.h"
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
+#include "ui_common/aligned_list.h"
 
 namespace sales_records {
 
@@ -73,14 +74,9 @@ void 查詢記錄::讀取本月出售資料(int 年, int 月) {
   QStringList 頭 = 每日表頭();
   for (int k = 0; k < 每日欄數; ++k)
     if (清單選項(k).value() != 1) 頭[k].clear();
-  std::vector<QStringList> 列;
-  列.reserve(日清單.列.size());
-  for (const auto& r : 日清單.列) 列.push_back(QStringList(r.begin(), r.end()));
-  const QStringList lines = 對齊行(頭, 列);
-  交易清單.Visible = false;
-  交易清單.Clear();
-  for (const QString& l : lines) 交易清單.AddItem(l);
-  交易清單.Visible = true;
+  ui_common::自動排列 排列(頭);
+  for (const auto& r : 日清單.列) 排列.加入(QStringList(r.begin(), r.end()));
+  排列.填入(交易清單);
   交易清單.setHorizontalExtent(1300);
   if (日清單.損壞) {
     MsgBox(k修復訊息, vbExclamation, QStringLiteral("檔案需修復提示"));
@@ -93,14 +89,7 @@ void 查詢記錄::轉至Excel_MouseUp() {
   for (int k = 0; k < 每日欄數; ++k) 顯示[static_cast<size_t>(k)] = 清單選項(k).value() == 1;
   const QString 文字 = 每日匯出文字(日清單, 顯示);
   if (文字.isEmpty()) return;
-  Clipboard.Clear();
-  Clipboard.SetText(文字);
-  if (Clipboard.GetText() != 文字) {
-    MsgBox(QStringLiteral("資料無法放入剪貼簿，請再試一次"), vbCritical, QStringLiteral("錯誤提示"));
-    return;
-  }
-  MsgBox(QStringLiteral("完成記憶載入，請開啟 Excel 程式後，在表單處點擊滑鼠右鍵，貼上即可將完成轉移"), vbExclamation,
-         QStringLiteral("載入完成 提示"));
+  ui_common::轉至Excel(文字);
 }
 
 }  // namespace sales_records

@@ -36,7 +36,14 @@ void 標籤(Label& l, int x, int y, const QString& text, const FontSpec& f, Colo
 
 }  // namespace
 
-查詢記錄::查詢記錄() {
+namespace {
+ui_common::按鈕外觀 離開外觀() {
+  using ui_common::圖庫;
+  return {圖庫::圖(QStringLiteral("離開圖"), 0), 圖庫::圖(QStringLiteral("離開圖"), 1), 圖庫::圖(QStringLiteral("離開圖"), 2), {}};
+}
+}  // namespace
+
+查詢記錄::查詢記錄() : 取消鈕(取消, 離開外觀()) {
   Caption = QStringLiteral("查詢記錄");
   BorderStyle = 0;
   Width = 12090;
@@ -93,8 +100,6 @@ void 查詢記錄::建立框架() {
   列印.Enabled = false;
   取消.Move(10440, 60, 1230, 495);
   取消.Stretch = true;
-  取消.Picture = ui_common::圖庫::圖(QStringLiteral("離開圖"), 0);
-  取消.Tag = "0";
   取消.MousePointer = vbHandPointer;
 
   面板(列印範圍, 120, 600, 11055, 7935, Color(0x00FFAB8E), false);
@@ -342,7 +347,6 @@ void 查詢記錄::建立日交易窗() {
   關閉日窗.Picture = 記錄圖(QStringLiteral("關閉日窗"));
   轉至Excel.Move(11640, 520, 315, 315);
   轉至Excel.Stretch = true;
-  轉至Excel.Picture = ui_common::圖庫::圖(QStringLiteral("Excel_凸"));
 }
 
 void 查詢記錄::連接() {
@@ -359,17 +363,9 @@ void 查詢記錄::連接() {
   文字大小.onClick = [this] { 文字大小_Click(); };
   捲軸上下.onChange = [this] { 捲軸上下_Change(); };
   捲軸左右.onChange = [this] { 捲軸左右_Change(); };
-  取消.onMouseDown = [this](int, int, int, int) { 取消.Picture = ui_common::圖庫::圖(QStringLiteral("離開圖"), 2); };
-  取消.onMouseMove = [this](int, int, int, int) {
-    if (取消.tag() != u"0") return;
-    取消.Picture = ui_common::圖庫::圖(QStringLiteral("離開圖"), 1);
-    取消.Tag = "1";
-  };
-  onMouseMove = [this](int, int, int, int) {
-    if (取消.tag() != u"1") return;
-    取消.Picture = ui_common::圖庫::圖(QStringLiteral("離開圖"), 0);
-    取消.Tag = "0";
-  };
+  onMouseMove = [this](int, int, int, int) { 取消鈕.復原(); };
+  // Closed by the window system: it leaves by its exit.
+  onSystemClose = [this] { 取消_Click(); };
   取消.onClick = [this] { 取消_Click(); };
 
   // Daily window.
@@ -389,13 +385,8 @@ void 查詢記錄::連接() {
     讀取本月出售資料(年份文字(每日查詢年.text()), static_cast<int>(Val(遮蓋月份.tag())));
   };
   關閉日窗.onClick = [this] { 日交易窗.Visible = false; };
-  轉至Excel.onMouseDown = [this](int, int, int, int) { 轉至Excel.Picture = ui_common::圖庫::圖(QStringLiteral("Excel_凹")); };
-  轉至Excel.onMouseMove = [this](int, int, int, int) {
-    if (轉至Excel.picture() != ui_common::圖庫::圖(QStringLiteral("Excel_凹")))
-      轉至Excel.Picture = ui_common::圖庫::圖(QStringLiteral("Excel_亮"));
-  };
-  日交易窗.onMouseMove = [this](int, int, int, int) { 轉至Excel.Picture = ui_common::圖庫::圖(QStringLiteral("Excel_凸")); };
-  轉至Excel.onMouseUp = [this](int, int, int, int) { 轉至Excel_MouseUp(); };
+  日交易窗.onMouseMove = [this](int, int, int, int) { Excel鈕.復原(); };
+  Excel鈕.放開 = [this] { 轉至Excel_MouseUp(); };
 
   // A day's transactions.
   for (ComboBox* c : {&每筆年份, &每筆月份, &每筆日期}) c->onKeyPress = [](int& k) { k = 0; };
@@ -470,6 +461,7 @@ void 查詢記錄::連接() {
   查詢日.onClick = [this] { 查詢日_Click(); };
   返回.onClick = [this] { 返回_Click(); };
   列印清單.onClick = [this] { 列印清單_Click(); };
+  列印範圍.onClick = [this] { 列印範圍_Click(); };
   紀錄清單.onClick = [this] { 紀錄清單_Click(); };
   查詢按鈕.onClick = [this](int i) { 查詢按鈕_Click(i); };
   顯示選項.onClick = [this](int i) { 顯示選項_Click(i); };

@@ -3,6 +3,7 @@
 // by its values, the column boxes, `返回` and printing the list.
 #include "platform/core/values.h"
 #include "sales_records/records_window.h"
+#include "ui_common/aligned_list.h"
 
 namespace sales_records {
 
@@ -134,7 +135,19 @@ void 查詢記錄::返回_Click() {
   預設狀態();
   // The last read again, of the file or year it was read from.
   if (讀取表.種類 == 讀取種類::整年 && 讀取年 > 0) 整年讀取.Enabled = true;
-  if (讀取表.種類 == 讀取種類::月份 && 讀取年 > 0 && 讀取月 > 0) 讀取查詢檔案.Enabled = true;
+  // A month read is repeated only while its month is the one selected.
+  if (讀取表.種類 == 讀取種類::月份 && 讀取年 > 0 && 讀取月 > 0 && 檔案清單.listIndex() >= 0) 讀取查詢檔案.Enabled = true;
+}
+
+void 查詢記錄::列印範圍_Click() {
+  預設狀態();
+  if (檔案清單.listIndex() < 0) return;
+  int 年 = 0, 月 = 0;
+  if (!解析月份項目(檔案清單.text(), 年, 月)) return;
+  讀取年 = 年;
+  讀取月 = 月;
+  讀取查詢檔案.Enabled = true;
+  if (詳細查年.text() != u"請選擇年份") 詳細查年.Text = QStringLiteral("請選擇年份");
 }
 
 void 查詢記錄::列印清單_Click() {
@@ -199,18 +212,14 @@ void 查詢記錄::排列清單() {
   for (int k = 0; k < 10; ++k) 頭 << QString();
   for (int k : 清單欄)
     if (顯示選項(k).value() == 1) 頭[k] = 顯示表.表頭.value(k);
-  std::vector<QStringList> 列;
-  列.reserve(顯示表.列.size());
+  ui_common::自動排列 排列(頭);
   for (const 查詢列& r : 顯示表.列) {
     QStringList cells;
+    cells.reserve(10);
     for (int k = 0; k < 10; ++k) cells << r.格(k);
-    列.push_back(std::move(cells));
+    排列.加入(std::move(cells));
   }
-  const QStringList lines = 對齊行(頭, 列);
-  紀錄清單.Visible = false;
-  紀錄清單.Clear();
-  for (const QString& l : lines) 紀錄清單.AddItem(l);
-  紀錄清單.Visible = true;
+  排列.填入(紀錄清單);
   紀錄清單.setHorizontalExtent(1300);
 }
 

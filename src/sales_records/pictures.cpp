@@ -101,8 +101,8 @@ QImage 勾選說明(bool 勾) {
                 勾 ? QStringLiteral("未結帳 不列入計算 ✔") : QStringLiteral("未結帳 不列入計算"), 14);
 }
 
-QImage 漸層條(int w, QColor a, QColor b) {
-  QImage img(w, 4, QImage::Format_RGB32);
+QImage 漸層條(int w, QColor a, QColor b, int h = 4) {
+  QImage img(w, h, QImage::Format_RGB32);
   QPainter p(&img);
   QLinearGradient g(0, 0, w, 0);
   g.setColorAt(0, a);
@@ -144,7 +144,7 @@ platform::Picture 記錄圖(const QString& 名, int 索引) {
   } else if (名 == u"列印位置") img = 鈕面(16, 16, QColor(200, 40, 40), QStringLiteral("+"), 鈕樣::凸);
   else if (名 == u"區域圖") img = 漸層條(300, QColor(255, 120, 60), QColor(255, 220, 120));
   else if (名 == u"色階") img = 漸層條(312, QColor(60, 60, 200), QColor(200, 160, 255));
-  else if (名 == u"每筆查法") img = 漸層條(291, QColor(255, 171, 142), QColor(255, 210, 180));
+  else if (名 == u"每筆查法") img = 漸層條(291, QColor(255, 171, 142), QColor(255, 210, 180), 25);
   platform::Picture pic(img, 索引 < 0 ? 名 : 名 + u'(' + QString::number(索引) + u')');
   庫.emplace(key, pic);
   return pic;

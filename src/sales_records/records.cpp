@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "platform/core/values.h"
+#include "ui_common/aligned_list.h"
 
 namespace sales_records {
 
@@ -36,7 +37,20 @@ QStringList 表頭(const char* 成本, const char* 累積) {
 // Adds one line read to the table, with its running total.
 void 加入列(查詢表& 表, const ds::出售記錄& r, int 年, int 月, int 序號, bool 不列入計算) {
   查詢列 row;
-  row.記錄 = r;
+  // The fields the list shows and the check before a change compares; the
+  // picture, the spare, the member key and the mark are not kept.
+  ds::出售記錄& k = row.記錄;
+  k.條碼編號 = r.條碼編號;
+  k.物品類別 = r.物品類別;
+  k.商品名稱 = r.商品名稱;
+  k.規格名稱 = r.規格名稱;
+  k.進貨價 = r.進貨價;
+  k.出售金額 = r.出售金額;
+  k.數量 = r.數量;
+  k.出售日期 = r.出售日期;
+  k.月結客戶名稱 = r.月結客戶名稱;
+  k.結帳狀況 = r.結帳狀況;
+  k.交易序號 = r.交易序號;
   row.年 = 年;
   row.月 = 月;
   row.記錄序號 = 序號;
@@ -201,46 +215,19 @@ QStringList 每日表頭() {
 
 QString 每日匯出文字(const 每日清單& 清單, const std::array<bool, 每日欄數>& 顯示) {
   if (清單.列.empty()) return QString();
-  const QString TAB = QStringLiteral("\t"), CRLF = QStringLiteral("\r\n");
-  QString out;
   const QStringList h = 每日表頭();
+  QStringList 頭;
   for (int k = 0; k < 每日欄數; ++k)
-    if (顯示[static_cast<size_t>(k)]) out += h[k] + TAB;
-  out += CRLF;
+    if (顯示[static_cast<size_t>(k)]) 頭 << h[k];
+  std::vector<QStringList> 列;
+  列.reserve(清單.列.size());
   for (auto it = 清單.列.rbegin(); it != 清單.列.rend(); ++it) {
+    QStringList r;
     for (int k = 0; k < 每日欄數; ++k)
-      if (顯示[static_cast<size_t>(k)]) out += (*it)[static_cast<size_t>(k)] + TAB;
-    out += CRLF;
+      if (顯示[static_cast<size_t>(k)]) r << (*it)[static_cast<size_t>(k)];
+    列.push_back(std::move(r));
   }
-  return out;
-}
-
-// ---- Column-aligned lines ---------------------------------------------------------------------
-
-QStringList 對齊行(const QStringList& 表頭, const std::vector<QStringList>& 列) {
-  const int n = static_cast<int>(表頭.size());
-  std::vector<int> 寬(static_cast<size_t>(n), 0);
-  auto 量 = [&](const QStringList& cells) {
-    for (int c = 0; c < n && c < cells.size(); ++c)
-      寬[static_cast<size_t>(c)] = std::max(寬[static_cast<size_t>(c)], platform::cp950::byteLength(cells[c]));
-  };
-  量(表頭);
-  for (const QStringList& r : 列) 量(r);
-  auto 行 = [&](const QStringList& cells) {
-    QString s;
-    for (int c = 0; c < n; ++c) {
-      if (表頭[c].isEmpty()) continue;
-      const QString cell = c < cells.size() ? cells[c] : QString();
-      s += cell;
-      s += QString(寬[static_cast<size_t>(c)] + 2 - platform::cp950::byteLength(cell), u' ');
-    }
-    return s;
-  };
-  QStringList out;
-  out.reserve(static_cast<qsizetype>(列.size()) + 1);
-  out << 行(表頭);
-  for (auto it = 列.rbegin(); it != 列.rend(); ++it) out << 行(*it);
-  return out;
+  return ui_common::轉至Excel文字(頭, 列, true);
 }
 
 // ---- A day's transactions ---------------------------------------------------------------------

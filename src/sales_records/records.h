@@ -117,14 +117,6 @@ QStringList 每日表頭();
 // CR LF after every line. Empty with no sales line.
 QString 每日匯出文字(const 每日清單& 清單, const std::array<bool, 每日欄數>& 顯示);
 
-// ---- Column-aligned lines ----------------------------------------------------------------
-
-// The lines of a list: every cell padded with blanks to its column's widest
-// code-page-950 byte length (heads included) + 2, cells joined without a
-// separator; a column whose head is empty is left out. The heads first,
-// then the rows from the last to the first.
-QStringList 對齊行(const QStringList& 表頭, const std::vector<QStringList>& 列);
-
 // ---- A day's transactions ------------------------------------------------------------------
 
 struct 交易行 {

@@ -11,6 +11,7 @@
 #include "platform/windows/windows.h"
 #include "sales_records/records.h"
 #include "sales_records/statistics.h"
+#include "ui_common/picture_button.h"
 
 namespace sales_records {
 
@@ -162,6 +163,9 @@ class 查詢記錄 : public platform::Form {
   // 25 above the balance chart; the rows' and totals' names).
   platform::ControlArray<platform::Label> 字{&Picture1, "字"};
   platform::ControlArray<platform::Label> 分析標籤{&Picture1, "標籤"};
+  // Looks of the exit and of the export button.
+  ui_common::圖片按鈕 取消鈕;
+  ui_common::圖片按鈕 Excel鈕{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
 
   // ---- Form-level state --------------------------------------------------------------
   // The file query: the last read, and what the list shows (the read or a
@@ -220,6 +224,7 @@ class 查詢記錄 : public platform::Form {
   void 預設狀態();
   void 返回_Click();
   void 列印清單_Click();
+  void 列印範圍_Click();
   void 紀錄清單_Click();
   void 查詢按鈕_Click(int Index);
   void 顯示選項_Click(int Index);

@@ -8,6 +8,7 @@
 #include "platform/core/values.h"
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
+#include "ui_common/drawn_table.h"
 
 namespace sales_records {
 
@@ -30,16 +31,6 @@ int 日文字(const QString& t) {
   bool ok = false;
   const int d = t.chopped(1).toInt(&ok);
   return ok && d >= 1 && d <= 31 ? d : 0;
-}
-
-// The row colour of the drawn tables (settings entry 3; an empty entry
-// counts as 0); another value draws no bands.
-std::optional<Color> 列色() {
-  static const Color 色表[] = {RGB(218, 218, 218), RGB(255, 177, 177), RGB(255, 255, 142), RGB(226, 177, 255),
-                              RGB(177, 255, 177)};
-  const double v = Val(data_store::設定值[data_store::設定項::表格顏色]);
-  if (v != static_cast<int>(v) || v < 0 || v > 4) return std::nullopt;
-  return 色表[static_cast<int>(v)];
 }
 
 }  // namespace
@@ -153,29 +144,23 @@ void 查詢記錄::今天出售記錄() {
     移除商品(i).FontSize = 大小;
   }
   const std::vector<QStringList> 格 = 交易表格(交易, static_cast<int>(Val(顯示筆數.tag())), &顯示行號);
-  const int k = static_cast<int>(格.size()) + 1;  // the band after the last line stays empty
+  // The band after the last line stays empty, outside the final size.
+  const int k = static_cast<int>(格.size()) + 1;
   統計表格.Height = k * 行高 + 360;
   統計表格.Width = 30000;
-  if (const auto 色 = 列色())
-    for (int i = 1; i <= k; i += 2) 統計表格.FilledBox(0, (i - 1) * 行高, 30000, i * 行高, *色);
-  // Columns: each as wide as its widest text, a rule 120 twips after it.
-  int x = 90, 右 = 0;
-  統計表格.Line(0, 0, 0, k * 行高 - 15, vbBlack);
-  for (int c = 0; c < 6; ++c) {
-    int 最寬 = 0;
-    for (size_t r = 0; r < 格.size(); ++r) {
-      const QString t = c < 格[r].size() ? 格[r][c] : QString();
-      長度記錄.Caption = t;
-      最寬 = std::max(最寬, 長度記錄.width());
-      統計表格.CurrentX = x;
-      統計表格.CurrentY = 45 + static_cast<int>(r) * 行高;
-      統計表格.Print(t);
-    }
-    右 = x + 最寬 + 120;
-    統計表格.Line(右, 0, 右, k * 行高 - 15, vbBlack);
-    x = 右 + 120;
-  }
-  for (int i = 0; i <= k; ++i) 統計表格.Line(0, i * 行高, 右, i * 行高, vbBlack);
+  ui_common::表格樣式 樣式;
+  樣式.行高 = 行高;
+  樣式.帶高 = 行高;
+  樣式.文字上 = 45;
+  樣式.首欄左 = 90;
+  樣式.欄前距 = 120;
+  樣式.欄後距 = 120;
+  樣式.橫線位移 = 0;
+  樣式.外框 = true;
+  樣式.全寬 = 30000;
+  樣式.帶色 = ui_common::表格顏色(data_store::設定值[data_store::設定項::表格顏色]);
+  const auto 欄 = ui_common::表格繪製(統計表格, 長度記錄, 格, 樣式);
+  const int 右 = 欄.empty() ? 0 : 欄.back().線;
   // A ╳ on every line; labels are made as a long checkout needs them.
   for (int j = 0; j < static_cast<int>(顯示行號.size()); ++j) {
     if (!移除商品.exists(j)) 移除商品.Load(j);

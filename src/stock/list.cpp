@@ -72,6 +72,7 @@ void 庫存管理::重新寫入() {
   數量共計.Tag = 顯示表.數量共計;
   顯示筆數 = static_cast<int>(顯示表.列.size());
   選定列 = -1;
+  選定批 = -1;
 }
 
 欄選項 庫存管理::勾選狀態() const {
@@ -97,6 +98,7 @@ void 庫存管理::自動排列() {
   }
   // Nothing is chosen after a redraw.
   選定列 = -1;
+  選定批 = -1;
   功能選項(2).Enabled = false;
   刪除.Enabled = false;
   // The scroll extent reaches the widest line, and is never below 1300.
@@ -130,21 +132,20 @@ void 庫存管理::庫存顯示鈕_Click() {
   }
 }
 
-int 庫存管理::選定序號() const {
-  if (選定列 < 0 || 選定列 >= 顯示筆數) return -1;
-  return static_cast<int>(Val(顯示表.列[static_cast<size_t>(選定列)][欄庫存序號]));
-}
+int 庫存管理::選定序號() const { return 選定批; }
 
 void 庫存管理::查詢清單_Click() {
   補貨窗.Visible = false;
   const int i = 查詢清單.listIndex();
   if (i >= 1) {
     選定列 = 查詢清單.listCount() - i - 1;
-    補貨窗.Tag = QString::number(選定序號());
+    選定批 = 選定列 < 顯示筆數 ? static_cast<int>(Val(顯示表.列[static_cast<size_t>(選定列)][欄庫存序號])) : -1;
+    補貨窗.Tag = QString::number(選定批);
     功能選項(2).Enabled = true;
     刪除.Enabled = true;
   } else {
     選定列 = -1;
+    選定批 = -1;
     功能選項(2).Enabled = false;
     刪除.Enabled = false;
     提示(QStringLiteral("說明狀況無法修改"));

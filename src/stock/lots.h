@@ -12,6 +12,8 @@
 
 namespace stock {
 
+using ds_庫存批 = data_store::庫存批;
+
 // ---- The display table 顯示表 ------------------------------------------------
 // A row's 15 columns, as the list shows them.
 enum 顯示欄 : int {
@@ -66,6 +68,39 @@ enum class 存檔結果 { 完成, 容量已滿, 寫入失敗 };
 // file is rewritten. A failed write is reported by the store; the table then
 // holds the new lot though the file does not (the caller reloads).
 存檔結果 存入新批(const data_store::庫存批& 新批);
+
+// ---- Changing lots -----------------------------------------------------------------
+// A modification: slot 序號 takes 新值 (the price and quantity in their
+// shortest number form); every other lot of the slot's old product takes
+// the new barcode, names and low-stock level, and every goods link naming
+// the old product names the new one. Both files are built and checked
+// first, then written together, the goods file first: a failure changes
+// neither file, is reported, and the result is false (the tables in memory
+// then hold the change: the caller reloads them).
+bool 修改批(int 序號, ds_庫存批 新值);
+
+// The goods slots whose every link names a lot of the stock table as it is
+// now (in slot order); the others have a link whose stock is gone.
+std::vector<int> 有效出售槽();
+// The goods clean-up after a deletion: the stock table is read again from
+// its file, and the goods file is rewritten without the goods with a dead
+// link, every other item whole. The goods table is reloaded. False when
+// the file could not be written (reported).
+bool 清理出售資料();
+
+// Restock (加 true) or deduction of a lot's quantity, then the stock file
+// rewritten. False when it could not be written (reported).
+bool 調整數量(int 序號, const QString& 數量, bool 加);
+
+// The direct sale: the new lot and its goods item appended to the two
+// files together (both or neither). Refused with a message when either file
+// is full (10,000 records, or records kept beyond them) or damaged.
+struct 出售價格 {
+  QString 定價, 會員價, 優惠價, 稅金, 多件數, 多件價;
+};
+QByteArray 直接出售庫存行(const ds_庫存批& 批);
+QByteArray 直接出售商品行(const ds_庫存批& 批, const 出售價格& 價);
+bool 直接出售存檔(const ds_庫存批& 批, const 出售價格& 價);
 
 // ---- Pick lists ----------------------------------------------------------------
 // The company names of the address-book entries of one kind, in file order.

@@ -48,6 +48,11 @@ class 庫存管理 : public platform::Form {
   platform::PictureBox 列印設定窗{this, "列印設定窗"};
   platform::PictureBox 年庫存窗{this, "年庫存窗"};
   platform::PictureBox 補貨窗{this, "補貨窗"};
+  platform::ControlArray<platform::OptionButton> 捕貨方式{&補貨窗, "捕貨方式"};
+  platform::Image 關閉窗{&補貨窗, "關閉窗"};
+  platform::Label Label6{&補貨窗, "Label6"};
+  platform::TextBox 補貨數量{&補貨窗, "補貨數量"};
+  platform::CommandButton 確定補數{&補貨窗, "確定補數"};
   platform::VScrollBar 捲軸上下{this, "捲軸上下"};
   platform::HScrollBar 捲軸左右{this, "捲軸左右"};
 
@@ -132,6 +137,7 @@ class 庫存管理 : public platform::Form {
   platform::Timer 最大化設定{this, "最大化設定"};
   platform::Timer 恢復預設{this, "恢復預設"};
   platform::Timer 自動計算{this, "自動計算"};
+  platform::Timer 查詢出售{this, "查詢出售"};
 
   // The frame: window buttons with entry 13, the hint strip, dragging.
   ui_common::視窗框架 框架{{*this, 關閉區域, &離開視窗, 放大視窗, 縮小視窗, &最大化設定}, 1};
@@ -142,6 +148,9 @@ class 庫存管理 : public platform::Form {
   顯示資料 顯示表;
   int 顯示筆數 = 0;
   int 選定列 = -1;
+  // The slot of the chosen lot, captured when it was chosen: modify and
+  // delete act on it whatever the list shows since. -1 when none.
+  int 選定批 = -1;
   bool 新商品旗標 = false;
   bool 清單填寫中 = false;
   int& 日期選項序號 = 日期.索引;
@@ -217,6 +226,19 @@ class 庫存管理 : public platform::Form {
   // ---- Save (save.cpp) -------------------------------------------------------------------
   void 商品儲存_Click();
 
+  // ---- Modify, delete, restock, direct sale (changes_window.cpp) ------------------
+  void 商品修改_Click();
+  void 刪除_Click();
+  void 刪除_MouseMove();
+  void 查詢出售_Timer();
+  // Opens the restock pop-up on a lot at a place (twips in the window).
+  void 開啟補貨窗(int 序號, int 左, int 上);
+  void 捕貨方式_Click(int Index);
+  void 補貨數量_Change();
+  void 確定補數_Click();
+  void 售價變更();
+  void 直接出售_Click();
+
  private:
   void 建立框架();
   void 建立清單();
@@ -226,6 +248,10 @@ class 庫存管理 : public platform::Form {
   void 連接清單();
   void 連接增加();
   void 連接挑選();
+  void 建立補貨窗();
+  void 連接變更();
+  // The entry panel's lot as typed.
+  data_store::庫存批 面板批() const;
   bool 保期開啟中 = false;  // the shelf-life panel marks its option
 };
 

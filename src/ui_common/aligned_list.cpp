@@ -69,14 +69,15 @@ int 自動排列::列號(const platform::ListBox& 清單, int 行號) const {
   return r >= 0 && r < 筆數() ? r : -1;
 }
 
-QString 轉至Excel文字(const QStringList& 表頭, const std::vector<QStringList>& 列) {
+QString 轉至Excel文字(const QStringList& 表頭, const std::vector<QStringList>& 列, bool 每格後TAB) {
   QString s;
-  s += 表頭.join(u'\t');
-  s += QStringLiteral("\r\n");
-  for (const QStringList& r : 列) {
+  auto 行 = [&](const QStringList& r) {
     s += r.join(u'\t');
+    if (每格後TAB && !r.isEmpty()) s += u'\t';
     s += QStringLiteral("\r\n");
-  }
+  };
+  行(表頭);
+  for (const QStringList& r : 列) 行(r);
   return s;
 }
 

@@ -50,7 +50,9 @@ class 自動排列 {
 // 轉至Excel: the listed table as tab-separated text for a spreadsheet: the
 // heading line, then the data lines in the order given; every cell as
 // stored, one TAB between cells, every line (the last too) ending CR LF.
-QString 轉至Excel文字(const QStringList& 表頭, const std::vector<QStringList>& 列);
+// With 每格後TAB every cell (the last of a line too) is followed by a TAB
+// (the records window's daily list).
+QString 轉至Excel文字(const QStringList& 表頭, const std::vector<QStringList>& 列, bool 每格後TAB = false);
 // Puts the text on the clipboard and reads it back: only when the clipboard
 // holds exactly that text is the done message shown ("完成記憶載入..." in
 // the title "載入完成 提示", exclamation icon); otherwise the user is told

@@ -49,14 +49,19 @@ std::vector<表格欄> 表格繪製(PictureBox& 表, Label& 量尺, const std::v
       表.Print(格文字(L, c));
     }
     欄[static_cast<size_t>(c)] = {起, 寬, 0};
-    if (c < 欄數 - 1) {
-      線 = (c == 0 ? 0 : 起) + 寬 + 樣式.欄後距;
+    if (c < 欄數 - 1 || 樣式.外框) {
+      線 = (c == 0 && !樣式.外框 ? 0 : 起) + 寬 + 樣式.欄後距;
       if (static_cast<size_t>(c) < 樣式.最少線.size()) 線 = std::max(線, 樣式.最少線[static_cast<size_t>(c)]);
       表.Line(線, 0, 線, 表底, 樣式.格線色);
       欄[static_cast<size_t>(c)].線 = 線;
     }
   }
-  for (int L = 1; L <= 行數; ++L) 表.Line(0, 高 * L + 樣式.橫線位移, 全寬, 高 * L + 樣式.橫線位移, 樣式.格線色);
+  const int 右 = 樣式.外框 ? 線 : 全寬;
+  if (樣式.外框) {
+    表.Line(0, 0, 0, 表底, 樣式.格線色);
+    表.Line(0, 0, 右, 0, 樣式.格線色);
+  }
+  for (int L = 1; L <= 行數; ++L) 表.Line(0, 高 * L + 樣式.橫線位移, 右, 高 * L + 樣式.橫線位移, 樣式.格線色);
   return 欄;
 }
 

@@ -40,12 +40,17 @@ struct 表格樣式 {
   // Where a column's grid line stands at the least, by column (a column
   // that also holds controls of the window's own); missing: no minimum.
   std::vector<int> 最少線;
+  // A closed grid (the records window's transaction): rules also along the
+  // left and top edges and after the last column, the first column's rule
+  // counted from its text, and the horizontal rules ending at the last
+  // column's rule.
+  bool 外框 = false;
 };
 
 struct 表格欄 {
   int 起 = 0;  // where its texts start
   int 寬 = 0;  // its widest text
-  int 線 = 0;  // its grid line after it (the last column has none)
+  int 線 = 0;  // its grid line after it (the last column has none, unless 外框)
 };
 
 // Draws the cells (row 0 the header) into the box, which is cleared first

@@ -59,6 +59,8 @@ TEST(轉至Excel, 以TAB分隔且每行以CRLF結束) {
   EXPECT_EQ(ui_common::轉至Excel文字({"名稱", "進貨價", "累積金額"}, {{"茶", "", "100"}, {"咖啡", "30", "130"}}),
             "名稱\t進貨價\t累積金額\r\n茶\t\t100\r\n咖啡\t30\t130\r\n");
   EXPECT_EQ(ui_common::轉至Excel文字({"累積金額"}, {}), "累積金額\r\n");
+  // A TAB after every cell, the last too; a line without cells stays empty.
+  EXPECT_EQ(ui_common::轉至Excel文字({"名稱", "金額"}, {{"茶", "100"}, {}}, true), "名稱\t金額\t\r\n茶\t100\t\r\n\r\n");
 
   const QString 文字 = QStringLiteral("名稱\t累積金額\r\n茶\t100\r\n");
   EXPECT_TRUE(ui_common::轉至Excel(文字));

@@ -92,4 +92,30 @@ TEST(表格繪製, 依視窗的行高間距與格線色繪製) {
   EXPECT_EQ(寬欄[1].起, 5120);
 }
 
+TEST(表格繪製, 外框的表格四邊都有線) {
+  shoptest::TestEnv env;
+  表格視窗 w;
+  ui_common::表格樣式 樣式;
+  樣式.行高 = 255;
+  樣式.帶高 = 255;
+  樣式.首欄左 = 90;
+  樣式.欄前距 = 120;
+  樣式.欄後距 = 120;
+  樣式.橫線位移 = 0;
+  樣式.全寬 = 8000;
+  樣式.外框 = true;
+  const auto 欄 = ui_common::表格繪製(w.表, w.量尺, {{"續號", "品名"}, {"1", "茶"}}, 樣式);
+  auto 寬 = [&](const QString& s) { return platform::textWidthTwips(w.量尺.font(), s); };
+  ASSERT_EQ(欄.size(), 2u);
+  // The first column's rule counts from its text; the last column has one.
+  EXPECT_EQ(欄[0].線, 90 + 寬("續號") + 120);
+  EXPECT_EQ(欄[1].線, 欄[1].起 + 寬("品名") + 120);
+  const auto 線 = w.圖(DrawOp::Kind::Line);
+  ASSERT_EQ(線.size(), 2u + 2u + 2u);  // two column rules, left and top edges, two line rules
+  for (const DrawOp& l : 線)
+    if (l.y1 == l.y2) EXPECT_EQ(l.x2, 欄[1].線) << "horizontal rules end at the last rule";
+  EXPECT_EQ(線[2].x1, 0);
+  EXPECT_EQ(線[2].y2, 2 * 255);
+}
+
 }  // namespace

@@ -1,0 +1,223 @@
+// Times of the records window's work at capacity, each beside its floor in
+// the same run: reading the same bytes and decoding them from code page 950
+// (lists and reads), and for a deletion or a return also encoding the
+// same text again and writing it (the month, and the goods and stock files
+// a return rewrites).
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "data_store/data_store.h"
+#include "generator.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/services.h"
+#include "report.h"
+#include "sales_records/records.h"
+#include "ui_common/aligned_list.h"
+
+namespace {
+
+using namespace data_store;
+using namespace sales_records;
+
+const QString 一月 = 出售記錄檔名(bench::年份, 1);
+
+QByteArray 讀(const QString& file) { return platform::readAll(file); }
+
+void 讀取解碼(const QString& file) {
+  QString text = platform::cp950::decode(讀(file));
+  benchmark::DoNotOptimize(text);
+}
+
+void 讀寫(const QString& file) {
+  const QString text = platform::cp950::decode(讀(file));
+  QFile f(platform::path(file) + QStringLiteral(".floor"));
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(platform::cp950::encode(text));
+}
+
+// The lines a list shows.
+QStringList 排列(const QStringList& 頭, const std::vector<QStringList>& 列) {
+  ui_common::自動排列 a(頭);
+  for (const QStringList& r : 列) a.加入(r);
+  QStringList out;
+  out << a.行(-1);
+  for (int r = a.筆數() - 1; r >= 0; --r) out << a.行(r);
+  return out;
+}
+
+QStringList 查詢行(const 查詢表& t) {
+  std::vector<QStringList> 列;
+  列.reserve(t.列.size());
+  for (const 查詢列& r : t.列) {
+    QStringList c;
+    c.reserve(10);
+    for (int k = 0; k < 10; ++k) c << r.格(k);
+    列.push_back(std::move(c));
+  }
+  QStringList 頭 = t.表頭.mid(0, 10);
+  頭[欄進貨日期].clear();
+  return 排列(頭, 列);
+}
+
+void 每日一個月(benchmark::State& state) {
+  for (auto _ : state) {
+    const 每日清單 d = 讀取本月出售資料(bench::年份, 1, 每日條件{});
+    std::vector<QStringList> 列;
+    列.reserve(d.列.size());
+    for (const auto& r : d.列) 列.push_back(QStringList(r.begin(), r.end()));
+    benchmark::DoNotOptimize(排列(每日表頭(), 列));
+  }
+}
+
+void 查詢一個月(benchmark::State& state) {
+  查詢表 t;
+  for (auto _ : state) {
+    讀取月份(bench::年份, 1, false, t);
+    benchmark::DoNotOptimize(查詢行(t));
+  }
+  state.counters["lines"] = static_cast<double>(t.列.size());
+}
+
+// The read alone, without the list's lines.
+void 讀取查詢一個月(benchmark::State& state) {
+  查詢表 t;
+  for (auto _ : state) 讀取月份(bench::年份, 1, false, t);
+}
+
+void 查詢一年(benchmark::State& state) {
+  查詢表 t;
+  for (auto _ : state) {
+    讀取整年(bench::年份, false, t);
+    benchmark::DoNotOptimize(查詢行(t));
+  }
+  state.counters["lines"] = static_cast<double>(t.列.size());
+}
+
+void 一天的交易(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(讀取每日交易(bench::年份, 1, 5, false));
+}
+
+void 底線_一個月(benchmark::State& state) {
+  for (auto _ : state) 讀取解碼(一月);
+}
+void 底線_一年(benchmark::State& state) {
+  for (auto _ : state)
+    for (int m = 1; m <= 12; ++m) 讀取解碼(出售記錄檔名(bench::年份, m));
+}
+
+// A deletion and a return of a line in the middle of the month; the files
+// are put back (untimed) before each.
+struct 原檔 {
+  QByteArray 月, 商品, 庫存;
+  void 存() {
+    月 = 讀(一月);
+    商品 = 讀(出售設定檔);
+    庫存 = 讀(庫存商品檔);
+  }
+  void 還原() const {
+    platform::replaceFile(一月, 月);
+    platform::replaceFile(出售設定檔, 商品);
+    platform::replaceFile(庫存商品檔, 庫存);
+  }
+};
+
+列出出售記錄 中間行() {
+  查詢表 t;
+  讀取月份(bench::年份, 1, false, t);
+  const 查詢列& r = t.列[t.列.size() / 2];
+  return {r.年, r.月, r.記錄序號, r.記錄};
+}
+
+void 刪除一行(benchmark::State& state) {
+  原檔 f;
+  f.存();
+  const 列出出售記錄 行 = 中間行();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.還原();
+    state.ResumeTiming();
+    if (刪除記錄(行) != 動作結果::完成) state.SkipWithError("not deleted");
+  }
+  f.還原();
+}
+
+void 退回一行(benchmark::State& state) {
+  原檔 f;
+  f.存();
+  const 列出出售記錄 行 = 中間行();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.還原();
+    讀取出售設定();
+    讀取庫存資料();
+    state.ResumeTiming();
+    if (退回記錄(行) != 動作結果::完成) state.SkipWithError("not returned");
+  }
+  f.還原();
+}
+
+void 底線_刪除(benchmark::State& state) {
+  for (auto _ : state) 讀寫(一月);
+}
+void 底線_退回(benchmark::State& state) {
+  for (auto _ : state) {
+    讀寫(一月);
+    讀寫(出售設定檔);
+    讀寫(庫存商品檔);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(每日一個月)->Unit(benchmark::kMillisecond);
+BENCHMARK(查詢一個月)->Unit(benchmark::kMillisecond);
+BENCHMARK(讀取查詢一個月)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_一個月)->Unit(benchmark::kMillisecond);
+BENCHMARK(查詢一年)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_一年)->Unit(benchmark::kMillisecond);
+BENCHMARK(一天的交易)->Unit(benchmark::kMillisecond);
+BENCHMARK(刪除一行)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_刪除)->Unit(benchmark::kMillisecond);
+BENCHMARK(退回一行)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_退回)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  QTemporaryDir dir;
+  if (!dir.isValid()) return 1;
+  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(dir.path()));
+  bench::產生資料(dir.path());
+  platform::setProgramFolder(dir.path());
+  platform::setSyncEnabled(false);
+  // The return's messages answer themselves.
+  platform::setMessageBoxHandler([](const QString&, int, const QString&) { return int(platform::vbOK); });
+
+  benchmark::Initialize(&argc, argv);
+  bench::收集報告 reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  struct 比較 {
+    const char* 名稱;
+    const char* 操作;
+    const char* 底線;
+  } rows[] = {
+      {"daily list, a month", "每日一個月", "底線_一個月"},
+      {"file query, a month", "查詢一個月", "底線_一個月"},
+      {"file query, a month's read alone", "讀取查詢一個月", "底線_一個月"},
+      {"file query, a year", "查詢一年", "底線_一年"},
+      {"a day's transactions", "一天的交易", "底線_一個月"},
+      {"delete a line", "刪除一行", "底線_刪除"},
+      {"return a line", "退回一行", "底線_退回"},
+  };
+  auto& s = reporter.seconds;
+  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
+  for (const 比較& r : rows) {
+    if (!s.count(r.操作) || !s.count(r.底線)) continue;
+    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[r.底線] * 1e3, s[r.操作] / s[r.底線]);
+  }
+  return 0;
+}

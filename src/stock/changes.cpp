@@ -1,0 +1,145 @@
+// Changing stored lots without the window: modifying a lot with its
+// product and links, the goods clean-up after a deletion, restock and
+// deduction, and the direct sale's two records.
+#include <QSet>
+
+#include "data_store/files.h"
+#include "data_store/goods_file.h"
+#include "data_store/goods_stock.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "platform/core/values.h"
+#include "platform/windows/windows.h"
+#include "stock/lots.h"
+
+namespace stock {
+
+namespace ds = data_store;
+using platform::numberText;
+using platform::Val;
+
+namespace {
+
+const QString k庫存滿 = QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存");
+const QString k出售滿 = QStringLiteral("出售商品資料已達 10000 筆上限，無法再增加，資料沒有儲存");
+
+void 拒絕(const QString& 訊息) { platform::MsgBox(訊息, platform::vbExclamation, QStringLiteral("錯誤提示")); }
+
+}  // namespace
+
+bool 修改批(int 序號, ds::庫存批 新值) {
+  if (序號 < 0 || 序號 >= ds::庫存商品筆數) return false;
+  新值.進貨價 = numberText(Val(新值.進貨價));
+  新值.庫存數量 = numberText(Val(新值.庫存數量));
+  ds::庫存批& 批 = ds::庫存商品表[序號];
+  const QString 舊鍵 = ds::庫存鍵(批);
+  新值.商品代號 = 批.商品代號;
+  批 = 新值;
+  // The product's other lots follow its identity and low-stock level; the
+  // lot itself matches here only when its key did not change.
+  for (int j = 0; j < ds::庫存商品筆數; ++j) {
+    ds::庫存批& r = ds::庫存商品表[j];
+    if (ds::庫存鍵(r) != 舊鍵) continue;
+    r.條碼編號 = 新值.條碼編號;
+    r.物品類別 = 新值.物品類別;
+    r.商品名稱 = 新值.商品名稱;
+    r.規格名稱 = 新值.規格名稱;
+    r.不足提示量 = 新值.不足提示量;
+  }
+  const QString 新鍵 = ds::庫存鍵(新值);
+  bool 改連結 = false;
+  for (int i = 0; i < ds::出售商品筆數; ++i)
+    for (QString& k : ds::出售商品表[i].材料鍵)
+      if (!k.isEmpty() && k == 舊鍵 && k != 新鍵) {
+        k = 新鍵;
+        改連結 = true;
+      }
+
+  std::vector<ds::檔案改寫> 改寫;
+  // The goods file is rewritten when it is there (a missing one stays
+  // missing when no link changed).
+  if (改連結 || platform::fileExists(ds::出售設定檔)) {
+    std::optional<ds::檔案改寫> 出售 = ds::出售設定改寫();
+    if (!出售) return false;
+    改寫.push_back(std::move(*出售));
+  }
+  std::optional<ds::檔案改寫> 庫存 = ds::庫存資料改寫(-1, ds::售完設定旗標);
+  if (!庫存) return false;
+  改寫.push_back(std::move(*庫存));
+  return ds::依序寫入並還原(改寫);
+}
+
+std::vector<int> 有效出售槽() {
+  QSet<QString> 鍵們;
+  鍵們.reserve(ds::庫存商品筆數);
+  for (int i = 0; i < ds::庫存商品筆數; ++i) 鍵們.insert(ds::庫存鍵(std::as_const(ds::庫存商品表)[i]));
+  std::vector<int> 槽序;
+  for (int i = 0; i < ds::出售商品筆數; ++i) {
+    bool 留 = true;
+    for (const QString& k : std::as_const(ds::出售商品表)[i].材料鍵)
+      if (!k.isEmpty() && !鍵們.contains(k)) {
+        留 = false;
+        break;
+      }
+    if (留) 槽序.push_back(i);
+  }
+  return 槽序;
+}
+
+bool 清理出售資料() {
+  // Judged against the stock file as the deletion left it, whatever the
+  // window's reload has done so far.
+  if (platform::fileExists(ds::庫存商品檔)) ds::讀取庫存資料();
+  else ds::庫存商品筆數 = 0;
+  if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
+  const bool ok = ds::改寫出售設定(有效出售槽());
+  if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
+  return ok;
+}
+
+bool 調整數量(int 序號, const QString& 數量, bool 加) {
+  if (序號 < 0 || 序號 >= ds::庫存商品筆數) return false;
+  QString& q = ds::庫存商品表[序號].庫存數量;
+  q = numberText(加 ? Val(q) + Val(數量) : Val(q) - Val(數量));
+  return ds::儲存庫存資料();
+}
+
+QByteArray 直接出售庫存行(const ds::庫存批& 批) {
+  platform::RecordWriter w;
+  w.text(批.條碼編號).text(批.物品類別).text(批.商品名稱).text(批.規格名稱).text(批.進貨日期);
+  w.text(批.進貨價).text(批.庫存數量).text(批.不足提示量).text(批.生產日期).text(批.保質期);
+  w.number(批.過期提醒 == u"1" ? 1 : 0);
+  w.text(批.進貨廠商).text(QString()).text(QString()).text(批.備註).number(34);
+  w.endRecord();
+  return w.take();
+}
+
+QByteArray 直接出售商品行(const ds::庫存批& 批, const 出售價格& 價) {
+  platform::RecordWriter w;
+  w.text(批.條碼編號).text(批.物品類別).text(批.商品名稱).text(批.規格名稱);
+  w.number(Val(批.進貨價));
+  w.text(價.定價).text(價.會員價).text(價.優惠價).text(價.稅金).text(價.多件數).text(價.多件價);
+  w.number(0).text(QString()).text(QString()).text(QString());
+  w.text(ds::庫存鍵(批));
+  for (int k = 1; k < 15; ++k) w.text(QString());
+  w.endRecord();
+  return w.take();
+}
+
+bool 直接出售存檔(const ds::庫存批& 批, const 出售價格& 價) {
+  // Records kept beyond the capacity would hide a new one from the reader.
+  if (ds::庫存資料狀態.損壞 || ds::庫存商品筆數 >= ds::商品容量 || !ds::庫存資料狀態.尾段.isEmpty()) {
+    拒絕(k庫存滿);
+    return false;
+  }
+  if (ds::出售設定狀態.損壞 || ds::出售商品筆數 >= ds::商品容量 || !ds::出售設定狀態.尾段.isEmpty()) {
+    拒絕(k出售滿);
+    return false;
+  }
+  ds::檔案交易 交易;
+  交易.附加(ds::庫存商品檔, 直接出售庫存行(批));
+  交易.附加(ds::出售設定檔, 直接出售商品行(批, 價));
+  return 交易.提交();
+}
+
+}  // namespace stock
