@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <unordered_map>
 #include <functional>
 
 #include "data_store/files.h"
@@ -36,6 +37,79 @@ struct 格 {
     有 = true;
   }
   QString 文字() const { return 有 ? numberText(值) : QString(); }
+};
+
+// The number a field holds, as Val reads it: plain decimal texts (the
+// files' own numbers) are read here without allocating, since a year's
+// statistics read three numbers of each of 240,000 lines; anything else
+// goes to Val. Up to 15 digits the result is exactly Val's (the digits and
+// the power of ten are exact, and one division rounds once).
+double 數值(const QString& t) {
+  static const double 十冪[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+  const qsizetype n = t.size();
+  if (n == 0 || n > 16) return Val(t);
+  const QChar* p = t.constData();
+  qsizetype i = 0;
+  const bool 負 = p[0] == u'-';
+  if (負) i = 1;
+  uint64_t m = 0;
+  int 小數 = -1, 位數 = 0;
+  for (; i < n; ++i) {
+    const char16_t c = p[i].unicode();
+    if (c >= u'0' && c <= u'9') {
+      m = m * 10 + (c - u'0');
+      ++位數;
+      if (小數 >= 0) ++小數;
+    } else if (c == u'.' && 小數 < 0) {
+      小數 = 0;
+    } else {
+      return Val(t);
+    }
+  }
+  if (位數 == 0 || 位數 > 15) return Val(t);
+  const double v = 小數 > 0 ? static_cast<double>(m) / 十冪[小數] : static_cast<double>(m);
+  return 負 ? -v : v;
+}
+
+// The day of a date text, remembering the last text read: the lines of one
+// day stand together in a month file. 0 when it is not a date.
+struct 日期讀法 {
+  QString 上次;
+  int 月 = 0, 日 = 0;
+  bool 讀(const QString& t) {
+    if (t != 上次 || 日 == 0) {
+      上次 = t;
+      if (!快讀(t)) {
+        const auto d = platform::parseDate(t);
+        月 = d ? d->month : 0;
+        日 = d ? d->day : 0;
+      }
+    }
+    return 日 != 0;
+  }
+  // "2024年5月9日" read by hand (the files' own form); false sends any
+  // other text to the strict reader.
+  bool 快讀(const QString& t) {
+    int v[3] = {0, 0, 0};
+    const char16_t 記[3] = {u'年', u'月', u'日'};
+    int k = 0, 位 = 0;
+    for (QChar q : t) {
+      const char16_t c = q.unicode();
+      if (c >= u'0' && c <= u'9' && 位 < 4) {
+        v[k] = v[k] * 10 + (c - u'0');
+        ++位;
+      } else if (k < 3 && c == 記[k] && 位 > 0) {
+        ++k;
+        位 = 0;
+      } else {
+        return false;
+      }
+    }
+    if (k != 3 || !platform::isValidDate(v[0], v[1], v[2])) return false;
+    月 = v[1];
+    日 = v[2];
+    return true;
+  }
 };
 
 // Profit as stored: rounded to four decimals (ties to even), no trailing zeros.
@@ -87,6 +161,7 @@ QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆�
   int 期數 = 0;  // the last period
   // Sums per period 1 to 31: quantity, cost, income.
   std::vector<std::array<格, 3>> 和(32);
+  日期讀法 日期;
   for (int m = 1; m <= 12; ++m) {
     bool 有行 = false;
     const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(條件.年, m, [&](const ds::出售記錄& r, int) {
@@ -95,20 +170,19 @@ QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆�
       if (按日) {
         // A date that is not a date is on no day; the line is still a line
         // of the year.
-        const auto d = platform::parseDate(r.出售日期);
-        if (!d || d->month != 條件.月) return;
-        期 = d->day;
+        if (!日期.讀(r.出售日期) || 日期.月 != 條件.月) return;
+        期 = 日期.日;
       }
       if (單品) {
         if (r.商品名稱 != 條件.品名 || r.物品類別 != 條件.分類) return;
       } else if (!全部 && r.物品類別 != 條件.分類) {
         return;
       }
-      const double 量 = Val(r.數量);
+      const double 量 = 數值(r.數量);
       const bool 不計 = 條件.不列入計算 && r.結帳狀況 == k未結帳;
       和[期][0].加(量);
-      和[期][1].加(Val(r.進貨價) * 量);
-      和[期][2].加(不計 ? 0 : Val(r.出售金額));
+      和[期][1].加(數值(r.進貨價) * 量);
+      和[期][2].加(不計 ? 0 : 數值(r.出售金額));
     });
     if (f.損壞) {
       out.狀態 = 統計狀態::損壞;
@@ -174,8 +248,12 @@ long long 走勢上限(long long M) {
 // ---- Monthly income ------------------------------------------------------------------------
 
 void 繁體排序(QStringList& 文字) {
-  QCollator c(QLocale(QLocale::Chinese, QLocale::Taiwan));
-  c.setCaseSensitivity(Qt::CaseInsensitive);
+  // Opening a collator is slow next to a month's sums: one serves every run.
+  static QCollator c = [] {
+    QCollator k(QLocale(QLocale::Chinese, QLocale::Taiwan));
+    k.setCaseSensitivity(Qt::CaseInsensitive);
+    return k;
+  }();
   std::stable_sort(文字.begin(), 文字.end(), [&](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
 }
 
@@ -187,32 +265,43 @@ void 繁體排序(QStringList& 文字) {
     std::vector<格> 收入 = std::vector<格>(32);
     double 成本 = 0, 數量 = 0;
   };
-  QHash<QString, int> 索引;
+  // Categories are short texts: a plain hash of their characters is quicker
+  // than the general one, and this map is asked once per line.
+  struct 短雜湊 {
+    size_t operator()(const QString& t) const {
+      size_t h = 1469598103934665603ull;
+      for (QChar c : t) h = (h ^ c.unicode()) * 1099511628211ull;
+      return h;
+    }
+  };
+  std::unordered_map<QString, int, 短雜湊> 索引;
   std::vector<分類和> 和;
   std::vector<格> 期成本(32);
   int P = 0;
+  日期讀法 日期;
+  int 上類 = -1;
+  QString 上類名;
   auto 讀 = [&](int m, bool 按日) {
     return ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
       int 期 = m;
       if (按日) {
-        const auto d = platform::parseDate(r.出售日期);
-        if (!d) return;  // on no day: in no cell
-        期 = d->day;
+        if (!日期.讀(r.出售日期)) return;  // on no day: in no cell
+        期 = 日期.日;
       }
       P = std::max(P, 期);
       if (r.物品類別.isEmpty()) return;
-      auto it = 索引.constFind(r.物品類別);
-      int i;
-      if (it == 索引.cend()) {
-        i = static_cast<int>(和.size());
-        索引.insert(r.物品類別, i);
-        和.emplace_back();
-      } else {
-        i = *it;
+      // Lines of one category often follow each other.
+      int i = 上類;
+      if (i < 0 || r.物品類別 != 上類名) {
+        const auto [it, 新] = 索引.try_emplace(r.物品類別, static_cast<int>(和.size()));
+        if (新) 和.emplace_back();
+        i = it->second;
+        上類 = i;
+        上類名 = r.物品類別;
       }
-      const double 量 = Val(r.數量);
-      const double 成本 = Val(r.進貨價) * 量;
-      和[i].收入[期].加(不列入計算 && r.結帳狀況 == k未結帳 ? 0 : Val(r.出售金額));
+      const double 量 = 數值(r.數量);
+      const double 成本 = 數值(r.進貨價) * 量;
+      和[i].收入[期].加(不列入計算 && r.結帳狀況 == k未結帳 ? 0 : 數值(r.出售金額));
       和[i].成本 += 成本;
       和[i].數量 += 量;
       期成本[期].加(成本);
@@ -237,7 +326,7 @@ void 繁體排序(QStringList& 文字) {
     out.狀態 = 統計狀態::無商品檔;
     return out;
   }
-  out.分類 = 索引.keys();
+  for (const auto& [類, i] : 索引) out.分類 << 類;
   繁體排序(out.分類);
   const int K = static_cast<int>(out.分類.size());
   if (K == 0) {
@@ -258,7 +347,7 @@ void 繁體排序(QStringList& 文字) {
   out.表.push_back(頭);
   std::vector<double> 欄和(C, 0.0);  // the income row's column sums
   for (const QString& 類 : out.分類) {
-    const 分類和& s = 和[索引.value(類)];
+    const 分類和& s = 和[static_cast<size_t>(索引.at(類))];
     QStringList row = 空列(C + 1);
     row[0] = row[C] = 類;
     double 收入 = 0;
@@ -303,8 +392,8 @@ void 繁體排序(QStringList& 文字) {
   for (int m = 1; m <= 12 && !out.損壞; ++m) {
     Currency 收入, 成本;
     const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
-      成本 += Currency::fromDouble(Val(r.數量) * Val(r.進貨價));
-      收入 += Currency::fromText(r.出售金額);
+      成本 += Currency::fromDouble(數值(r.數量) * 數值(r.進貨價));
+      收入 += Currency::fromDouble(數值(r.出售金額));
     });
     out.收入[m] = 收入;
     out.成本[m] = 成本;
