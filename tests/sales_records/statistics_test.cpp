@@ -112,6 +112,20 @@ TEST_F(統計測試, DayViewCountsLinesByTheirOwnDate) {
   EXPECT_EQ(商品統計({2008, "飲料", "", 2, false}).表.size(), 31u);  // 29 days, heads, totals
 }
 
+TEST_F(統計測試, FieldsReadAsNumbersAndDatesAlwaysWere) {
+  // Amounts in another form than plain decimals count as Val reads them;
+  // dates with leading zeros count, an impossible date on no day.
+  寫入(ds::出售記錄檔名(2009, 5), 行("飲料", "紅茶", "0.1", "1e1", "3", "2009年05月02日") +
+                                   行("飲料", "紅茶", "1", "-2.5", "1", "2009年5月2日") +
+                                   行("飲料", "紅茶", "1", "7", "1", "2009年2月30日") +
+                                   行("飲料", "紅茶", "1", "123456789012345678", "1", "2009年5月3日"));
+  const 商品統計結果 r = 商品統計({2009, "飲料", "", 5, false});
+  ASSERT_EQ(r.狀態, 統計狀態::完成);
+  EXPECT_EQ(r.表[2], 列({"2日", "4", "1.3", "7.5", "6.2"}));
+  EXPECT_EQ(r.表[3][3], u"1.23456789012346E+17"_qs);
+  EXPECT_EQ(r.表[32][1], u"5"_qs);  // the 30 February line is on no day
+}
+
 TEST_F(統計測試, NoSalesAndDamagedFiles) {
   EXPECT_EQ(商品統計({2009, k查詢全部種類, "", 0, false}).狀態, 統計狀態::無資料);
   寫入(ds::出售記錄檔名(2009, 4), 行("飲料", "紅茶", "10", "100", "2", "2009年4月1日") + u"\"壞\",\"行\"\r\n"_qs);
