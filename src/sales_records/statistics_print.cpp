@@ -55,7 +55,8 @@ void 查詢記錄::建立列印頁() {
     OptionButton& o = 列印方向.add(i);
     o.Move(1800 + 720 * i, 720, 735, 975);
     o.Caption = i == 0 ? QStringLiteral("直印") : QStringLiteral("橫印");
-    o.Font = 字型(12, true);
+    o.Font = 字型(9.75, true);
+    o.BackColor = Color(0x00C0C0C0);
   }
   列印方向(0).Value = true;
   選項欄5.Move(360, 1200, 855, 735);
