@@ -176,6 +176,35 @@ QString 讀後無修復(const QString& 檔名, const QByteArray& 內容, const s
   return QString();
 }
 
+// The option store: saving an option rewrites the file from the table (or
+// appends to it), and the file then reads as the table with that option.
+QString 讀選項(const QByteArray& 內容) {
+  寫入(選項檔, 內容);
+  讀取選項設定();
+  依選項設定旗標();
+  std::vector<std::pair<QString, QString>> pairs;
+  const QString name = 選項筆數 ? 選項表[0].選項名稱 : QStringLiteral("售完列印");
+  bool matched = false;
+  for (int i = 0; i < 選項筆數; ++i) {
+    const bool same = 選項表[i].選項名稱 == name;
+    matched = matched || same;
+    pairs.emplace_back(無引號(選項表[i].選項名稱), same ? QStringLiteral("1") : 無引號(選項表[i].選項值));
+  }
+  if (!matched) pairs.emplace_back(name, QStringLiteral("1"));
+  if (!儲存選項設定(name, QStringLiteral("1"))) return QString();  // refused, and told
+  重設共用資料();
+  訊息數 = 0;
+  讀取選項設定();
+  // (Pairs beyond the capacity stay in the file, and are told of again.)
+  if (訊息數 != 0 && 選項筆數 < 選項容量)
+    return QStringLiteral("the option file does not read clean after a save");
+  std::vector<std::pair<QString, QString>> after;
+  for (int i = 0; i < 選項筆數; ++i)
+    after.emplace_back(無引號(選項表[i].選項名稱), 無引號(選項表[i].選項值));
+  if (after != pairs) return QStringLiteral("the options read after a save are not those saved");
+  return QString();
+}
+
 struct 目標 {
   QString 檔名;
   std::function<QString(const QByteArray&)> 讀;
@@ -217,14 +246,7 @@ const std::map<QString, 目標>& 目標表() {
         }}},
       {u"print"_qs,
        {列印記錄檔, [](const QByteArray& b) { return 讀後無修復(列印記錄檔, b, [] { 讀取列印記錄(); }); }}},
-      {u"options"_qs,
-       {選項檔,
-        [](const QByteArray& b) {
-          寫入(選項檔, b);
-          讀取選項設定();
-          依選項設定旗標();
-          return QString();
-        }}},
+      {u"options"_qs, {選項檔, 讀選項}},
       {u"address_book"_qs,
        {通訊簿檔,
         [](const QByteArray& b) {
