@@ -161,6 +161,15 @@ void 查詢記錄::建立分析() {
     l.Caption = 預設[static_cast<size_t>(k - 1)].名稱;
     數字標籤(剩餘共計A.add(k), 11055, 列頂[k], Color(計色[k]), true, 1);
   }
+  // Tab order: rows 1, 2, 3 month by month; rows 4 to 6 month by month
+  // across the three rows; rows 7 and 8 each from December back.
+  int 序 = 1000;
+  for (int k = 1; k <= 3; ++k)
+    for (int i = 1; i <= 12; ++i) 收支格(k, i).TabIndex = 序++;
+  for (int i = 1; i <= 12; ++i)
+    for (int k = 4; k <= 6; ++k) 收支格(k, i).TabIndex = 序++;
+  for (int k = 7; k <= 8; ++k)
+    for (int i = 12; i >= 1; --i) 收支格(k, i).TabIndex = 序++;
   標籤修改.Move(0, 0, 780, 195);
   標籤修改.BorderStyle = 0;
   標籤修改.Alignment = 2;

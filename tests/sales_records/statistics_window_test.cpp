@@ -85,6 +85,12 @@ TEST_F(統計視窗測試, GoodsTableChartAndDrillDown) {
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(w.月份文字(m).visible(), m <= 5) << m;
   EXPECT_EQ(w.分析內容說明.caption(), u"2024年 查詢全部種類，全部出售分析"_qs);
   EXPECT_EQ(w.分析內容說明.top(), w.統計表格.top() + w.統計表格.height() + 60);
+  // Rows of 255 twips at size 10; a new size redraws the table at once.
+  EXPECT_EQ(w.統計表格.height(), 7 * 255 + 15);  // heads, January to May, totals
+  w.文字大小.Text = u"12"_qs;
+  w.文字大小_Click();
+  EXPECT_EQ(w.統計表格.height(), 7 * 325 + 15);
+  EXPECT_EQ(w.月份文字(2).top(), 45 + 2 * 325);
   // The chart: the scale from the best month (950 -> 1000), March's point
   // high, the other months on the base line.
   ASSERT_TRUE(w.走勢圖.visible());
@@ -182,6 +188,10 @@ TEST_F(統計視窗測試, YearlyAnalysisRecalculatesAndSavesUnderTheLoadedYear)
   EXPECT_EQ(w.收入頂[3], 755);  // the best month 1000 twips high
   EXPECT_EQ(w.剩餘頂[3], 360);  // the best balance 1395 twips high
 
+  // Tab goes on along row 1, then to row 2.
+  w.月進額(12).SetFocus();
+  shoptest::pressKey(w.月進額(12), vbKeyTab);
+  EXPECT_TRUE(w.月水電(1).hasFocus());
   // Typing: only digits and the point reach a box; each change recomputes.
   shoptest::typeText(w.月水電(3), u"-5a0,0"_qs);
   EXPECT_EQ(w.月水電(3).text(), u"500"_qs);
@@ -273,6 +283,7 @@ TEST_F(統計視窗測試, PrintPagePlacesThePaperAndPrintsWhatItShows) {
   const auto& d = env.printer->documents[0];
   EXPECT_EQ(d.job.copies, 2);
   EXPECT_EQ(d.job.orientation, 2);
+  EXPECT_EQ(d.job.title, u"每月收入統計"_qs);
   ASSERT_EQ(d.pages.size(), 1u);
   QStringList 紙上, 預覽;
   for (const PrintOp& op : d.pages[0])
