@@ -182,7 +182,12 @@ void 查詢記錄::建立分析() {
 }
 
 void 查詢記錄::連接分析() {
-  統計分析.onMouseUp = [this](int, int, int, int) { 載入統計(); };
+  // Pressed, the button shows its sunken look; released, it loads.
+  統計分析.onMouseDown = [this](int, int, int, int) { 統計分析.Picture = 記錄圖(QStringLiteral("統計分析"), 1); };
+  統計分析.onMouseUp = [this](int, int, int, int) {
+    統計分析.Picture = 記錄圖(QStringLiteral("統計分析"));
+    載入統計();
+  };
   分析年.onKeyPress = [](int& k) { k = 0; };
   分析年.onClick = [this] {
     if (分析年.listIndex() >= 0) 載入統計();
