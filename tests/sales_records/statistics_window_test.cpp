@@ -116,6 +116,28 @@ TEST_F(統計視窗測試, GoodsTableChartAndDrillDown) {
   EXPECT_EQ(w.分析內容說明.caption(), u"2024年3月份 查詢全部種類，全部出售分析"_qs);
 }
 
+TEST_F(統計視窗測試, OneGoodsNameThenTheCategoryAgain) {
+  寫入(ds::出售記錄檔名(2024, 3), 行("飲料", "紅茶", "10", "100", "1", "2024年3月2日") +
+                                   行("零食", "洋芋片", "1", "9", "1", "2024年3月2日"));
+  商品統計(0);  // 飲料: its month view, and its goods names to pick
+  ASSERT_TRUE(w.商品清單.enabled());
+  EXPECT_EQ(w.商品清單.text(), u"單一商品，出售狀況查詢"_qs);
+  EXPECT_EQ(w.分析內容說明.caption(), u"2024年 飲料，全部出售分析"_qs);
+  w.商品清單.ListIndex = 0;
+  env.advance(200);
+  EXPECT_EQ(w.商品清單.tag(), u"1"_qs);
+  EXPECT_EQ(w.分析內容說明.caption(), u"2024年 紅茶 商品，全部出售分析"_qs);
+  // A further pick waits for the category to be chosen again.
+  w.商品清單.ListIndex = -1;
+  w.商品清單.ListIndex = 0;
+  EXPECT_FALSE(w.出售讀取.enabled());
+  w.分類清單.ListIndex = -1;
+  w.分類清單.ListIndex = 0;
+  env.advance(200);
+  EXPECT_EQ(w.商品清單.tag(), u"0"_qs);
+  EXPECT_EQ(w.分析內容說明.caption(), u"2024年 飲料，全部出售分析"_qs);
+}
+
 TEST_F(統計視窗測試, SmallProfitsShowTheNoticeAndEmptyRunsHideTheOldTable) {
   寫入(ds::出售記錄檔名(2024, 3), 行("飲料", "紅茶", "10", "19.49", "1", "2024年3月2日"));  // profit 9.49
   商品統計(3);
