@@ -217,8 +217,9 @@ void 查詢記錄::建立統計() {
 }
 
 void 查詢記錄::連接統計() {
-  // The boxes take picks only; what a run uses is the picked text.
-  for (ComboBox* c : {&查詢年份, &分類清單, &商品清單, &每天年份, &每天月份}) c->onKeyPress = [](int& k) { k = 0; };
+  // A year may be typed (a run reads it then, and counts only four digits
+  // and 年); the other boxes take picks only.
+  for (ComboBox* c : {&分類清單, &商品清單, &每天月份}) c->onKeyPress = [](int& k) { k = 0; };
   查詢年份.onClick = [this] {
     if (查詢年份.listIndex() >= 0) 查詢年份_Click();
   };

@@ -149,6 +149,14 @@ TEST_F(統計視窗測試, SmallProfitsShowTheNoticeAndEmptyRunsHideTheOldTable)
   env.advance(200);
   EXPECT_FALSE(w.統計表格.visible());
   EXPECT_FALSE(w.走勢圖.visible());
+  // A typed year counts only as four digits and 年.
+  w.查詢年份.Text = u"24年"_qs;
+  w.分類清單.ListIndex = -1;
+  w.分類清單.ListIndex = 3;
+  env.advance(200);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, u"查無資料、無法統計"_qs);
+  env.boxes.clear();
   // A year without sales says so and leaves no table.
   商品統計(3);
   w.查詢年份.ListIndex = 2023 - 2007;
