@@ -20,6 +20,8 @@
 // The windows are every window of the program (app::registerAllWindows) and
 // the test harness's demonstration form.
 #include "platform/core/cp950.h"
+#include "data_store/goods_stock.h"
+#include "data_store/files.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
 #include "data_store/settings.h"
@@ -152,6 +154,8 @@ int main(int argc, char** argv) {
   // The saved print arrangements, as the main window's start reads them.
   if (platform::fileExists(data_store::列印記錄檔)) data_store::讀取列印記錄();
   data_store::讀取選項設定();
+  // So are the goods tables (windows pick goods names from them).
+  if (platform::fileExists(data_store::出售設定檔)) data_store::讀取出售設定();
 
   platform::Form* form = nullptr;
   platform::runHandler([&] { form = platform::openWindow(args[0]); });
