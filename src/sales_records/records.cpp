@@ -1,6 +1,7 @@
 #include "sales_records/records.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 #include "data_store/goods_stock.h"
 #include "platform/core/cp950.h"
@@ -34,8 +35,9 @@ QStringList 表頭(const char* 成本, const char* 累積) {
   return h;
 }
 
-// Adds one line read to the table, with its running total.
-void 加入列(查詢表& 表, const ds::出售記錄& r, int 年, int 月, int 序號, bool 不列入計算) {
+// Adds one line read to the table, with its running total. 合計值 is the
+// value of 表.合計, kept beside it so that it is not read back per line.
+void 加入列(查詢表& 表, double& 合計值, const ds::出售記錄& r, int 年, int 月, int 序號, bool 不列入計算) {
   查詢列 row;
   // The fields the list shows and the check before a change compares; the
   // picture, the spare, the member key and the mark are not kept.
@@ -56,7 +58,15 @@ void 加入列(查詢表& 表, const ds::出售記錄& r, int 年, int 月, int 
   row.記錄序號 = 序號;
   row.未結款 = 不列入計算 && r.結帳狀況 == k未結帳;
   const double 金額 = row.未結款 ? 0 : Val(r.出售金額);
-  表.合計 = numberText(Val(表.合計) + 金額);
+  const double 新合計 = 合計值 + 金額;
+  if (新合計 == std::trunc(新合計) && std::fabs(新合計) < 1e15) {
+    // A whole number below 15 digits is written and read back exactly.
+    表.合計 = QString::number(static_cast<qint64>(新合計));
+    合計值 = 新合計;
+  } else {
+    表.合計 = numberText(新合計);
+    合計值 = Val(表.合計);
+  }
   row.累積金額 = 表.合計;
   表.列.push_back(std::move(row));
 }
@@ -94,8 +104,9 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
   讀取狀態 st;
   const qint64 size = platform::fileSize(ds::出售記錄檔名(年, 月));
   if (size > 0) 表.列.reserve(static_cast<size_t>(size / 120 + 1));
+  double 合計值 = Val(表.合計);
   const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int i) {
-    加入列(表, r, 年, 月, i, 不列入計算);
+    加入列(表, 合計值, r, 年, 月, i, 不列入計算);
   });
   st.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
   if (f.損壞) {
@@ -112,13 +123,14 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
   表.種類 = 讀取種類::整年;
   表.表頭 = 整年表頭();
   讀取狀態 st;
+  double 合計值 = Val(表.合計);
   for (int m = 1; m <= 12; ++m) {
     if (!platform::fileExists(ds::出售記錄檔名(年, m))) continue;
     st.存在 = true;
     const size_t before = 表.列.size();
     const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
       // A year read keeps no line number: its lines cannot be deleted.
-      加入列(表, r, 年, m, -1, 不列入計算);
+      加入列(表, 合計值, r, 年, m, -1, 不列入計算);
     });
     if (f.損壞) {
       st.損壞 = true;

@@ -58,8 +58,17 @@ void 自動排列::填入(platform::ListBox& 清單) const {
   const bool 原可見 = 清單.visible();
   清單.Visible = false;
   清單.Clear();
-  清單.AddItem(行(-1));
-  for (int r = 筆數() - 1; r >= 0; --r) 清單.AddItem(行(r));
+  if (清單.sorted()) {  // each line finds its own place
+    清單.AddItem(行(-1));
+    for (int r = 筆數() - 1; r >= 0; --r) 清單.AddItem(行(r));
+    清單.Visible = 原可見;
+    return;
+  }
+  QStringList 行們;
+  行們.reserve(筆數() + 1);
+  行們 << 行(-1);
+  for (int r = 筆數() - 1; r >= 0; --r) 行們 << 行(r);
+  清單.AddItems(行們);
   清單.Visible = 原可見;
 }
 

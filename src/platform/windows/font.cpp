@@ -110,6 +110,20 @@ int textWidthTwips(const FontSpec& f, const QString& text) {
   return widestLine(QFontMetricsF(screenFont(f)), text) * kTwipsPerPixel;
 }
 
+int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which) {
+  const QFontMetricsF fm(screenFont(f));
+  int widest = 0, at = -1;
+  for (int i = 0; i < texts.size(); ++i) {
+    const int w = widestLine(fm, texts[i]);
+    if (w > widest) {
+      widest = w;
+      at = i;
+    }
+  }
+  if (which) *which = at;
+  return widest * kTwipsPerPixel;
+}
+
 int textHeightTwips(const FontSpec& f, const QString& text) {
   return emPixels(screenFont(f)) * static_cast<int>(textLines(text).size()) * kTwipsPerPixel;
 }
