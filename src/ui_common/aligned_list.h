@@ -40,7 +40,6 @@ class 自動排列 {
   int 列號(const platform::ListBox& 清單, int 行號) const;
 
  private:
-  qsizetype 行寬() const;
   QStringList 表頭_;
   std::vector<QStringList> 列_;
   std::vector<int> 欄寬_;
