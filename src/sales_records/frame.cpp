@@ -6,6 +6,7 @@
 #include "sales_records/records_window.h"
 #include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
+#include "ui_common/window_frame.h"
 
 namespace sales_records {
 
@@ -18,8 +19,7 @@ void 查詢記錄::Form_Load() {
   // Design size, centred; a smaller screen gets the screen's size.
   Width = std::min(12090, Screen.Width());
   Height = std::min(9375, Screen.Height());
-  Left = (Screen.Width() - Width) / 2;
-  Top = (Screen.Height() - Height) / 2;
+  ui_common::置中(*this);
   視窗調整.Enabled = true;
 }
 
