@@ -24,6 +24,7 @@ using goods_catalogue::出售設定;
 namespace {
 
 using namespace data_store;
+using goods_catalogue::出售設定;
 
 using goods_catalogue::出售設定;
 shoptest::TestEnv* g_env = nullptr;

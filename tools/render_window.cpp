@@ -10,16 +10,20 @@
 // small shop's goods and stock files (two lots low on stock) into the
 // folder first; --click <control> clicks a control by name ("功能選項(1)";
 // an option is chosen and a check box toggled as from code, since a list
-// may lie over them), --select <list>=<n> chooses line n of a list or combo
-// box and --text <box>=<text> sets a text box's text, in the order given,
-// each followed by 600 ms of timer time, e.g.
+// may lie over them), --rclick <control> clicks it with the right button,
+// --select <list>=<n> chooses line n of a list or combo box and
+// --text <box>=<text> sets a text box's text, in the order given, each
+// followed by 600 ms of timer time, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
 //   render_window 出售設定 add.png --sample --click "功能選項(1)" --click 定價
 //
 // The windows are every window of the program (app::registerAllWindows) and
 // the test harness's demonstration form.
 #include "platform/core/cp950.h"
+#include "data_store/goods_stock.h"
+#include "data_store/files.h"
 #include "data_store/options.h"
+#include "data_store/print_store.h"
 #include "data_store/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
@@ -86,9 +90,10 @@ int main(int argc, char** argv) {
   QString folder;
   int ms = 1000;
   bool sample = false;
-  QStringList steps;  // "click:name", "select:name=n" or "text:name=t", in order
+  QStringList steps;  // "click:name", "rclick:name", "select:name=n" or "text:name=t", in order
   for (int i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--click" || args[i] == "--select" || args[i] == "--text") && i + 1 < args.size()) {
+    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select" || args[i] == "--text") &&
+        i + 1 < args.size()) {
       steps << args[i].mid(2) + u':' + args[i + 1];
       args.remove(i, 2);
       --i;
@@ -142,8 +147,15 @@ int main(int argc, char** argv) {
   platform::useVirtualTime(true);
   // The shared settings as the running program holds them after its start
   // (the main window reads them again in its own load step).
-  if (platform::fileExists(QStringLiteral("\\出售資料\\設定資料.bat"))) data_store::讀取設定資料();
+  if (platform::fileExists(QStringLiteral("\\出售資料\\設定資料.bat"))) {
+    data_store::讀取設定資料();
+    data_store::還原列印記憶();
+  }
+  // The saved print arrangements, as the main window's start reads them.
+  if (platform::fileExists(data_store::列印記錄檔)) data_store::讀取列印記錄();
   data_store::讀取選項設定();
+  // So are the goods tables (windows pick goods names from them).
+  if (platform::fileExists(data_store::出售設定檔)) data_store::讀取出售設定();
 
   platform::Form* form = nullptr;
   platform::runHandler([&] { form = platform::openWindow(args[0]); });
@@ -181,6 +193,9 @@ int main(int argc, char** argv) {
       const QString text = what.section(u'=', 1);
       auto* box = dynamic_cast<platform::TextBox*>(c);
       if (box) platform::runHandler(form, [box, text] { box->Text = text; });
+    } else if (step.startsWith("rclick:")) {
+      QApplication::setActiveWindow(form->widget());
+      shoptest::rightClick(*c);
     } else {
       const int n = what.section(u'=', 1).toInt();
       platform::runHandler(form, [&] {

@@ -2,12 +2,13 @@
 // The delivery-note designer: the page 列印範圍 over the goods window where
 // the shop lays out the delivery note the till prints. Its parts:
 //   designer_page.cpp     opening and closing, the paper at full scale, the
-//                         scroll bars, the table anchor and the page-end line
-//   designer_table.cpp    the table's settings and its preview
-//   designer_toolbar.cpp  the toolbar's hot areas, slide-out panels and copies
+//                         scroll bars, the table anchor and the page-end
+//                         line, the column boxes and the table's preview
 //   designer_layouts.cpp  saving and loading arrangements 7 to 12
 // The text labels, their panel and palette, and the records of an
-// arrangement are the shared designer core (ui_common/label_design.h).
+// arrangement are the shared designer core (ui_common/label_design.h); the
+// toolbar with its panels is the designers' shared toolbar
+// (ui_common/designer_toolbar.h).
 //
 // The page lives in the goods window; the window's own controls that it
 // uses (the page picture 列印範圍, the column panel 顯示設定窗 with its boxes
@@ -16,6 +17,7 @@
 #include <array>
 
 #include "platform/windows/windows.h"
+#include "ui_common/designer_toolbar.h"
 #include "ui_common/label_design.h"
 
 namespace goods_catalogue {
@@ -44,28 +46,22 @@ class 出貨單設計頁 {
   platform::Label 顯示標題;
   platform::Image 關閉列設;
 
-  // ---- Toolbar ----
-  platform::PictureBox 紙張選窗;
-  platform::ControlArray<platform::Image> 紙張選圖;
-  platform::PictureBox 大小選窗;
-  platform::ControlArray<platform::OptionButton> 紙張大小;
-  platform::PictureBox 份數選窗;
-  platform::TextBox 列印份數;
-  platform::ControlArray<platform::CommandButton> 份數按鈕;
-  platform::PictureBox 儲存選窗;
-  platform::ControlArray<platform::OptionButton> 儲存選項;
-  platform::PictureBox 讀取選窗;
-  platform::ControlArray<platform::OptionButton> 讀取選項;
-  platform::ControlArray<platform::OptionButton> 列印方向;
-  platform::CheckBox 表格狀態, 備註狀態, 總計狀態;
-  platform::ControlArray<platform::Label> 設定顯字;
-  platform::ComboBox 文字大小;
-  platform::TextBox 標題距離, 上下距離, 左右距離;
-  platform::Image 無效區;
-  platform::ControlArray<platform::Image> 列印功能區;  // codes 1 to 15; 12-15 in the label panel
-  platform::ControlArray<platform::Image> 關列印窗;    // (0) in the label panel, (1) on the toolbar
-  platform::Timer 功能滑出;
-  int 滑出碼 = 0;  // the panel 功能滑出 moves: 1 to 5, 0 none
+  // ---- Toolbar (the designers' shared toolbar) and its controls by name ----
+  ui_common::設計工具列 工具;
+  platform::ControlArray<platform::OptionButton>& 紙張大小 = 工具.紙張大小;
+  platform::ControlArray<platform::OptionButton>& 列印方向 = 工具.列印方向;
+  platform::ControlArray<platform::OptionButton>& 儲存選項 = 工具.儲存選項;
+  platform::ControlArray<platform::OptionButton>& 讀取選項 = 工具.讀取選項;
+  platform::ControlArray<platform::Image>& 列印功能區 = 工具.列印功能區;
+  platform::PictureBox& 儲存選窗 = 工具.儲存選窗;
+  platform::PictureBox& 讀取選窗 = 工具.讀取選窗;
+  platform::CheckBox& 表格狀態 = 工具.表格狀態;
+  platform::CheckBox& 備註狀態 = 工具.備註狀態;
+  platform::CheckBox& 總計狀態 = 工具.總計狀態;
+  platform::ComboBox& 文字大小 = 工具.文字大小;
+  platform::TextBox& 標題距離 = 工具.標題距離;
+  platform::TextBox& 上下距離 = 工具.上下距離;
+  platform::TextBox& 左右距離 = 工具.左右距離;
 
   // ---- Preview state ----
   std::array<std::array<QString, 9>, 11> 預覽表{};
@@ -91,22 +87,8 @@ class 出貨單設計頁 {
   // ---- Table ----
   void 列印顯項_Click();
   void 寫入對帳資料();
+  std::array<bool, 8> 選定欄位() const;  // the column boxes 列印顯項
   void 列印預覽();
-  void 狀態_Click(int 哪個);  // 0 表格狀態, 1 備註狀態, 2 總計狀態
-  void 距離_KeyPress(platform::TextBox& 框, bool 先補零, int& KeyAscii);
-  void 距離_KeyUp(platform::TextBox& 框);
-  void 距離_MouseMove(platform::TextBox& 框);
-
-  // ---- Toolbar ----
-  void 列印功能區_MouseDown(int Index);
-  void 列印功能區_MouseMove(int Index);
-  void 紙張設定窗_MouseMove();
-  void 功能滑出_Timer();
-  void 紙張選窗_MouseMove();
-  void 紙張選圖_MouseMove(int Index);
-  void 紙張選圖_MouseDown(int Index);
-  void 份數按鈕_Click(int Index);
-
   // ---- Arrangements ----
   void 儲存選項_Click(int Index);
   void 讀取選項_Click(int Index);
@@ -117,10 +99,8 @@ class 出貨單設計頁 {
   int 紙張索引() const;  // the chosen 紙張大小, -1 none
 
  private:
-  void 建立工具列();
-  void 建立面板();
   void 提示(const QString& s);
-  void 選項顏色(int Index);
+  bool 捲動中_ = false;  // the layout sets the bars back: the paper stays
   bool 載入中_ = false;  // an arrangement is being applied: one layout at the end
   int 拖曳X_ = 0, 拖曳Y_ = 0;
 };

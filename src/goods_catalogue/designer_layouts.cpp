@@ -32,18 +32,10 @@ ui_common::排列頁面 出貨單設計頁::目前頁面() const {
   return p;
 }
 
-void 出貨單設計頁::選項顏色(int Index) {
-  for (int j = 7; j <= 12; ++j) {
-    const Color c = j == Index ? 0xFF8080 : vbWindowText;
-    儲存選項(j).ForeColor = c;
-    讀取選項(j).ForeColor = c;
-  }
-}
-
 void 出貨單設計頁::儲存選項_Click(int Index) {
   if (!儲存選項(Index).value()) return;
   if (!標籤.儲存排列(Index, 目前頁面())) return;
-  選項顏色(Index);
+  工具.選項顏色(Index);
   MsgBox(QStringLiteral("完成 列印標籤記錄"), vbInformation, QStringLiteral("完成提示"));
   儲存選窗.Visible = false;
 }
@@ -74,7 +66,7 @@ void 出貨單設計頁::讀取選項_Click(int Index) {
   CheckBox* 狀態[] = {&表格狀態, &備註狀態, &總計狀態};
   for (int k = 0; k < 3; ++k) {
     狀態[k]->Value = Val(選項.mid(k, 1)) == 1 ? 1 : 0;
-    狀態_Click(k);  // the word beside it, also when the value stayed
+    工具.狀態_Click(k);  // the word beside it, also when the value stayed
   }
   文字大小.Text = QString::number(static_cast<int>(roundEven(Val(f[列印項::文字大小]))));
   載入中_ = false;
@@ -82,7 +74,7 @@ void 出貨單設計頁::讀取選項_Click(int Index) {
 
   列印功能區(11).Visible = false;
   列印功能區(4).Enabled = true;
-  選項顏色(Index);
+  工具.選項顏色(Index);
   ds::列印記憶[0] = QString::number(Index);
   for (QString& m : ds::列印記憶)
     if (m.isEmpty()) m = QStringLiteral("0");

@@ -13,6 +13,7 @@
 #include "goods_catalogue/designer.h"
 #include "platform/core/files.h"
 #include "platform/core/values.h"
+#include "ui_common/delivery_note_layout.h"
 
 using namespace platform;
 using namespace goods_catalogue;
@@ -77,30 +78,7 @@ const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量
       指標(&w.列印範圍, "指標"),
       顯示標題(&w.顯示設定窗, "顯示標題"),
       關閉列設(&w.顯示設定窗, "關閉列設"),
-      紙張選窗(&紙張設定窗, "紙張選窗"),
-      紙張選圖(&紙張選窗, "紙張選圖"),
-      大小選窗(&紙張設定窗, "大小選窗"),
-      紙張大小(&大小選窗, "紙張大小"),
-      份數選窗(&紙張設定窗, "份數選窗"),
-      列印份數(&份數選窗, "列印份數"),
-      份數按鈕(&份數選窗, "份數按鈕"),
-      儲存選窗(&紙張設定窗, "儲存選窗"),
-      儲存選項(&儲存選窗, "儲存選項"),
-      讀取選窗(&紙張設定窗, "讀取選窗"),
-      讀取選項(&讀取選窗, "讀取選項"),
-      列印方向(&紙張設定窗, "列印方向"),
-      表格狀態(&紙張設定窗, "表格狀態"),
-      備註狀態(&紙張設定窗, "備註狀態"),
-      總計狀態(&紙張設定窗, "總計狀態"),
-      設定顯字(&紙張設定窗, "設定顯字"),
-      文字大小(&紙張設定窗, "文字大小"),
-      標題距離(&紙張設定窗, "標題距離"),
-      上下距離(&紙張設定窗, "上下距離"),
-      左右距離(&紙張設定窗, "左右距離"),
-      無效區(&紙張設定窗, "無效區"),
-      列印功能區(&紙張設定窗, "列印功能區"),
-      關列印窗(&紙張設定窗, "關列印窗"),
-      功能滑出(&w, "功能滑出") {
+      工具(w, 紙張設定窗, 標籤, 7) {
   列印紙張.Move(4680, 1200, 4680, 6420);
   列印紙張.BorderStyle = 0;
   列印紙張.BackColor = vbWhite;
@@ -122,8 +100,11 @@ const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量
   指標.MousePointer = vbSizeNS;
   指標.ToolTipText = QStringLiteral("紙張無法列印處");
 
-  建立工具列();
-  建立面板();
+  工具.提示 = [this](const QString& s) { 提示(s); };
+  工具.紙張調整 = [this] { 紙張調整(); };
+  工具.列印預覽 = [this] { 列印預覽(); };
+  工具.儲存 = [this](int i) { 儲存選項_Click(i); };
+  工具.讀取 = [this](int i) { 讀取選項_Click(i); };
 
   列印位置.onMouseDown = [this](int, int, int x, int y) { 列印位置_MouseDown(x, y); };
   列印位置.onMouseMove = [this](int b, int, int x, int y) { 列印位置_MouseMove(b, x, y); };
@@ -137,7 +118,7 @@ const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量
     標籤.色彩選項.Visible = false;
   };
   關閉列設.onClick = [this] { 窗.顯示設定窗.Visible = false; };
-  關列印窗.onClick = [this](int) { 關列印窗_Click(); };
+  工具.關列印窗.onClick = [this](int) { 關列印窗_Click(); };
 }
 
 void 出貨單設計頁::建立() {
@@ -154,9 +135,11 @@ void 出貨單設計頁::建立() {
   關閉列設.Move(6600, 90, 315, 315);
   關閉列設.Stretch = true;
   關閉列設.Picture = 關閉圖();
-  for (int k = 0; k < 8; ++k) {
+  for (int k = 0, x = 240; k < 8; ++k) {
     CheckBox& c = w.列印顯項(k);
-    c.Move(240 + 840 * k, 480, 825, 255);
+    const int 寬 = QString::fromUtf8(顯項名[k]).size() > 2 ? 1080 : 690;
+    c.Move(x, 480, 寬 - 30, 255);
+    x += 寬;
     c.Caption = QString::fromUtf8(顯項名[k]);
     c.BackColor = 0xD4FFD4;
     c.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9};
@@ -269,6 +252,9 @@ void 出貨單設計頁::紙張調整() {
 
 void 出貨單設計頁::捲軸狀態() {
   出售設定& w = 窗;
+  // The bars are set back without moving the paper from where the layout
+  // put it.
+  捲動中_ = true;
   const int 頁寬 = w.列印範圍.width(), 頁高 = w.列印範圍.height();
   auto 最大值 = [](int n) { return n < 1 ? 0 : static_cast<int>(roundEven((n + 20) / 360.0)); };
   // A new layout starts unscrolled: the bars and the paper agree.
@@ -294,15 +280,18 @@ void 出貨單設計頁::捲軸狀態() {
   } else {
     w.捲軸左右.Visible = false;
   }
+  捲動中_ = false;
 }
 
 void 出貨單設計頁::捲軸上下_Change() {
+  if (捲動中_) return;
   if (列印紙張.visible() && 紙張設定窗.visible())
     列印紙張.Top = 紙張設定窗.height() + 240 - 窗.捲軸上下.value() * 360;
   指標.Top = 列印底線.y1() + 列印紙張.top() - 195;
 }
 
 void 出貨單設計頁::捲軸左右_Change() {
+  if (捲動中_) return;
   if (列印紙張.visible()) 列印紙張.Left = 240 - 窗.捲軸左右.value() * 360;
 }
 
@@ -376,28 +365,38 @@ void 出貨單設計頁::列印顯項_Click() {
   列印預覽();
 }
 
+namespace {
+
+// The sample cell of column k (0-7) in sample row r (0-9).
+QString 模擬格(int k, int r) {
+  const int n = r + 1;
+  switch (k) {
+    case 0: return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+    case 1: return QStringLiteral("A%1").arg(n, 3, 10, QChar(u'0'));
+    case 2: return QStringLiteral("模擬品名") + QString::number(n);
+    case 3: return QStringLiteral("模擬規格") + QString::number(n);
+    case 4: return QString::number(n);
+    case 5: return QString::number(n * 100);
+    case 6: return QString::number(100 * n * n);
+    default: return QString::number(100 * n * (n + 1) * (2 * n + 1) / 6);  // the running sum
+  }
+}
+
+}  // namespace
+
+std::array<bool, 8> 出貨單設計頁::選定欄位() const {
+  std::array<bool, 8> 選{};
+  for (int k = 0; k < 8; ++k) 選[static_cast<size_t>(k)] = 窗.列印顯項(k).value() == 1;
+  return 選;
+}
+
 void 出貨單設計頁::寫入對帳資料() {
   for (auto& row : 預覽表) row.fill(QString());
+  const auto 欄 = ui_common::出貨表欄(選定欄位(), 10, false, 模擬格);
   int c = 0;
-  for (int k = 0; k < 8; ++k) {
-    if (窗.列印顯項(k).value() != 1) continue;
-    預覽表[0][c] = QString::fromUtf8(顯項名[k]);
-    long long 累積 = 0;
-    for (int r = 1; r <= 10; ++r) {
-      累積 += 100LL * r * r;
-      QString v;
-      switch (k) {
-        case 0: v = QStringLiteral("%1").arg(r, 2, 10, QChar(u'0')); break;
-        case 1: v = QStringLiteral("A%1").arg(r, 3, 10, QChar(u'0')); break;
-        case 2: v = QStringLiteral("模擬品名") + QString::number(r); break;
-        case 3: v = QStringLiteral("模擬規格") + QString::number(r); break;
-        case 4: v = QString::number(r); break;
-        case 5: v = QString::number(r * 100); break;
-        case 6: v = QString::number(100 * r * r); break;
-        default: v = QString::number(累積); break;
-      }
-      預覽表[static_cast<size_t>(r)][c] = v;
-    }
+  for (const QStringList& col : 欄) {
+    if (col.front().isEmpty()) break;  // no column chosen
+    for (int r = 0; r <= 10; ++r) 預覽表[static_cast<size_t>(r)][static_cast<size_t>(c)] = col[r];
     ++c;
   }
   預覽列數 = 10;
@@ -408,35 +407,23 @@ void 出貨單設計頁::列印預覽() {
   if (載入中_) return;
   寫入對帳資料();
   列印紙張.Cls();
-  // The table itself is drawn by the delivery note's own layout, so that
-  // the preview and the printed note agree.
-}
-
-void 出貨單設計頁::狀態_Click(int 哪個) {
-  const CheckBox* 框[] = {&表格狀態, &備註狀態, &總計狀態};
-  設定顯字(哪個).Caption = 框[哪個]->value() == 1 ? QStringLiteral("顯示") : QStringLiteral("隱藏");
-  if (!讀取選窗.visible()) 列印預覽();
-}
-
-void 出貨單設計頁::距離_KeyPress(TextBox& 框, bool 先補零, int& KeyAscii) {
-  if (KeyAscii == 13 || KeyAscii == 8 || KeyAscii == 9 || KeyAscii == 27) return;
-  if (KeyAscii < '0' || KeyAscii > '9') {
-    KeyAscii = 0;
-    return;
-  }
-  // The "0" an empty box gets stays in front of the digit typed after it,
-  // so that typing 5 gives 5 ("05"), not 50.
-  if (先補零 && 框.text().isEmpty()) {
-    框.Text = QStringLiteral("0");
-    框.SelStart = 1;
-  }
-}
-
-void 出貨單設計頁::距離_KeyUp(TextBox& 框) {
-  if (框.text().isEmpty()) 框.Text = QStringLiteral("0");
-  if (框.text() != 框.tag()) 列印預覽();
-}
-
-void 出貨單設計頁::距離_MouseMove(TextBox& 框) {
-  for (TextBox* t : {&標題距離, &上下距離, &左右距離}) t->BackColor = t == &框 ? 0x48D1FE : 0xFBF2EA;
+  // The table is laid out by the delivery note's own routine, with the
+  // sample rows, so that the preview shows what the till prints; the page
+  // ends at the page-end line in portrait.
+  ui_common::出貨表格式 v;
+  v.表格上 = 列印位置.top();
+  v.表格左 = 列印位置.left();
+  v.標題距離 = static_cast<int>(roundEven(Val(標題距離.text())));
+  v.上下距離 = static_cast<int>(roundEven(Val(上下距離.text())));
+  v.左右距離 = static_cast<int>(roundEven(Val(左右距離.text())));
+  v.格線 = 表格狀態.value() == 1;
+  v.備註 = 備註狀態.value() == 1;
+  v.總計 = 總計狀態.value() == 1;
+  v.文字大小 = static_cast<int>(roundEven(Val(文字大小.text())));
+  const bool 直向 = 列印方向(0).value();
+  const int 底 = 列印底線.y1() - 240;
+  ui_common::列印頁 頁;
+  ui_common::排列出貨表(頁, v, ui_common::出貨表欄(選定欄位(), 預覽列數, v.備註, 模擬格), 0,
+                        [&](int Y) { return 直向 && Y > 底; });
+  ui_common::繪出(列印紙張, 頁);
 }

@@ -6,6 +6,7 @@
 #include "sales_records/records_window.h"
 #include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
+#include "ui_common/window_frame.h"
 
 namespace sales_records {
 
@@ -18,8 +19,7 @@ void 查詢記錄::Form_Load() {
   // Design size, centred; a smaller screen gets the screen's size.
   Width = std::min(12090, Screen.Width());
   Height = std::min(9375, Screen.Height());
-  Left = (Screen.Width() - Width) / 2;
-  Top = (Screen.Height() - Height) / 2;
+  ui_common::置中(*this);
   視窗調整.Enabled = true;
 }
 
@@ -43,7 +43,7 @@ void 查詢記錄::查詢功能_Click() {
   清除選取();
   不列入功能.Visible = true;
   for (Control* c : std::initializer_list<Control*>{&日交易窗, &統計分析窗, &刪除或退貨, &列印範圍, &已售查法,
-                                                    &每筆查法, &每天功能, &統計表格})
+                                                    &每筆查法, &每天功能, &統計表格, &列印紙張, &選項欄3, &選項欄4})
     c->Visible = false;
   統計表格.Move(240, 600);
   統計表格.FontBold = false;
@@ -73,12 +73,13 @@ void 查詢記錄::查詢功能_Click() {
     每筆查法.Move(120, 120);
     每筆查法.Visible = true;
   } else if (模式 == u"商品出售統計") {
-    // The statistics come with their own bar; the mode shows its work area.
     已售查法.Move(120, 120);
     已售查法.Visible = true;
+    統計模式開啟(模式);
   } else if (模式 == u"每月收入統計") {
     每天功能.Move(120, 120);
     每天功能.Visible = true;
+    統計模式開啟(模式);
   } else if (模式 == u"檔案查詢") {
     查詢視窗.Move(0, 600, Width, Height - 600);
     色階.Width = 查詢視窗.width();
@@ -99,6 +100,7 @@ void 查詢記錄::不列入圖_MouseUp(int Index) { 不列入計算.Value = Ind
 
 void 查詢記錄::文字大小_Click() {
   if (每筆查法.visible() && 交易.交易數 > 0 && 統計表格.visible()) 今天出售記錄();
+  if (已售查法.visible() && 統計表格.visible()) 繪出統計();
 }
 
 void 查詢記錄::捲軸分析() {
@@ -130,10 +132,12 @@ void 查詢記錄::捲軸分析() {
 
 void 查詢記錄::捲軸上下_Change() {
   if (統計表格.visible()) 統計表格.Top = 600 - 360 * 捲軸上下.value();
+  if (列印紙張.visible()) 列印紙張.Top = 600 - 360 * 捲軸上下.value();
 }
 
 void 查詢記錄::捲軸左右_Change() {
   if (統計表格.visible()) 統計表格.Left = 240 - 360 * 捲軸左右.value();
+  if (列印紙張.visible()) 列印紙張.Left = 240 - 360 * 捲軸左右.value();
 }
 
 void 查詢記錄::取消_Click() {

@@ -131,11 +131,17 @@ platform::Picture 記錄圖(const QString& 名, int 索引) {
     const bool 下一 = 索引 == 2 || 索引 == 3 || 索引 == 5;
     const 鈕樣 樣 = 索引 >= 4 ? 鈕樣::灰 : (索引 % 2 ? 鈕樣::凹 : 鈕樣::凸);
     img = 鈕面(77, 25, 藍, 下一 ? QStringLiteral("下一筆 ▶") : QStringLiteral("◀ 上一筆"), 樣);
-  } else if (名 == u"統計分析") img = 鈕面(105, 25, 橙, QStringLiteral("統計分析"), 鈕樣::凸);
+  } else if (名 == u"統計分析") img = 鈕面(105, 25, 橙, QStringLiteral("統計分析"), 索引 == 1 ? 鈕樣::凹 : 鈕樣::凸);
   else if (名 == u"不列入圖") img = 勾選說明(索引 == 1);
   else if (名 == u"字型設定") img = 文字圖(137, 21, QColor(255, 171, 142), QColor(60, 30, 0), QStringLiteral("表格文字"), 14);
   else if (名 == u"關閉日窗") img = 鈕面(21, 21, QColor(200, 40, 40), QStringLiteral("×"), 鈕樣::凸);
   else if (名 == u"列印圖") img = 鈕面(82, 33, 藍, QStringLiteral("列印"), 索引 ? 鈕樣::凹 : 鈕樣::凸);
+  else if (名 == u"直排圖") img = 鈕面(77, 25, 綠, QStringLiteral("直排表格"), 索引 ? 鈕樣::凹 : 鈕樣::凸);
+  else if (名 == u"橫排圖") img = 鈕面(77, 25, 綠, QStringLiteral("橫排表格"), 索引 ? 鈕樣::凹 : 鈕樣::凸);
+  else if (名 == u"列印功能") {
+    const char* 字[] = {"", "選項", "列印", "關閉"};
+    img = 鈕面(77, 29, 藍, QString::fromUtf8(字[std::clamp(索引, 0, 3)]), 鈕樣::凸);
+  } else if (名 == u"列印位置") img = 鈕面(16, 16, QColor(200, 40, 40), QStringLiteral("+"), 鈕樣::凸);
   else if (名 == u"區域圖") img = 漸層條(300, QColor(255, 120, 60), QColor(255, 220, 120));
   else if (名 == u"色階") img = 漸層條(312, QColor(60, 60, 200), QColor(200, 160, 255));
   else if (名 == u"每筆查法") img = 漸層條(291, QColor(255, 171, 142), QColor(255, 210, 180), 25);

@@ -1,6 +1,7 @@
 #include "sales_records/records.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 #include "data_store/goods_stock.h"
 #include "platform/core/cp950.h"
@@ -34,8 +35,28 @@ QStringList 表頭(const char* 成本, const char* 累積) {
   return h;
 }
 
-// Adds one line read to the table, with its running total.
-void 加入列(查詢表& 表, const ds::出售記錄& r, int 年, int 月, int 序號, bool 不列入計算) {
+// A running total as the lists show it (numberText of the sum so far), with
+// its value kept beside the text so that the text is not read back per
+// line: a whole number below 15 digits is written and read back exactly.
+struct 累計 {
+  QString 文字 = QStringLiteral("0");
+  double 值 = 0;
+  explicit 累計(const QString& 起 = QStringLiteral("0")) : 文字(起), 值(Val(起)) {}
+  void 加(double 金額) {
+    const double 新 = 值 + 金額;
+    if (新 == std::trunc(新) && std::fabs(新) < 1e15) {
+      文字 = QString::number(static_cast<qint64>(新));
+      值 = 新;
+    } else {
+      文字 = numberText(新);
+      值 = Val(文字);
+    }
+  }
+};
+
+// Adds one line read to the table, with its running total (合計 is kept
+// as 表.合計).
+void 加入列(查詢表& 表, 累計& 合計, const ds::出售記錄& r, int 年, int 月, int 序號, bool 不列入計算) {
   查詢列 row;
   // The fields the list shows and the check before a change compares; the
   // picture, the spare, the member key and the mark are not kept.
@@ -56,7 +77,8 @@ void 加入列(查詢表& 表, const ds::出售記錄& r, int 年, int 月, int 
   row.記錄序號 = 序號;
   row.未結款 = 不列入計算 && r.結帳狀況 == k未結帳;
   const double 金額 = row.未結款 ? 0 : Val(r.出售金額);
-  表.合計 = numberText(Val(表.合計) + 金額);
+  合計.加(金額);
+  表.合計 = 合計.文字;
   row.累積金額 = 表.合計;
   表.列.push_back(std::move(row));
 }
@@ -94,8 +116,9 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
   讀取狀態 st;
   const qint64 size = platform::fileSize(ds::出售記錄檔名(年, 月));
   if (size > 0) 表.列.reserve(static_cast<size_t>(size / 120 + 1));
+  累計 合計(表.合計);
   const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int i) {
-    加入列(表, r, 年, 月, i, 不列入計算);
+    加入列(表, 合計, r, 年, 月, i, 不列入計算);
   });
   st.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
   if (f.損壞) {
@@ -112,13 +135,14 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
   表.種類 = 讀取種類::整年;
   表.表頭 = 整年表頭();
   讀取狀態 st;
+  累計 合計(表.合計);
   for (int m = 1; m <= 12; ++m) {
     if (!platform::fileExists(ds::出售記錄檔名(年, m))) continue;
     st.存在 = true;
     const size_t before = 表.列.size();
     const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
       // A year read keeps no line number: its lines cannot be deleted.
-      加入列(表, r, 年, m, -1, 不列入計算);
+      加入列(表, 合計, r, 年, m, -1, 不列入計算);
     });
     if (f.損壞) {
       st.損壞 = true;
@@ -189,7 +213,7 @@ QStringList 每日表頭() {
 每日清單 讀取本月出售資料(int 年, int 月, const 每日條件& 條件) {
   每日清單 out;
   const bool 全部種類 = 條件.種類.isEmpty() || 條件.種類 == QStringLiteral("全部種類");
-  QString 合計 = QStringLiteral("0");
+  累計 合計;
   const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int) {
     if (!r.物品類別.isEmpty()) out.種類.insert(r.物品類別);
     if (!全部種類 && r.物品類別 != 條件.種類) return;
@@ -204,8 +228,8 @@ QStringList 每日表頭() {
     std::array<QString, 每日欄數> row{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨價,
                                       r.出售金額, r.數量,     r.出售日期, QString()};
     if (條件.查法 == 0 && 月結) row[日交易價] += QStringLiteral(" (月結)");
-    合計 = numberText(Val(r.出售金額) + Val(合計));
-    row[日累計] = 合計;
+    合計.加(Val(r.出售金額));
+    row[日累計] = 合計.文字;
     out.列.push_back(std::move(row));
   });
   out.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));

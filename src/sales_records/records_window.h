@@ -10,6 +10,7 @@
 #include "data_store/returns.h"
 #include "platform/windows/windows.h"
 #include "sales_records/records.h"
+#include "sales_records/statistics.h"
 #include "ui_common/picture_button.h"
 
 namespace sales_records {
@@ -104,6 +105,64 @@ class 查詢記錄 : public platform::Form {
   platform::Timer 視窗調整{this, "視窗調整"};
   platform::Timer 每筆讀取{this, "每筆讀取"};
 
+  // ---- Statistics (statistics_window.cpp) --------------------------------------------
+  // The goods statistics bar, the month labels of its table, its caption
+  // and its profit chart.
+  platform::ComboBox 查詢年份{&已售查法, "查詢年份"};
+  platform::ComboBox 分類清單{&已售查法, "分類清單"};
+  platform::ComboBox 商品清單{&已售查法, "商品清單"};
+  platform::Timer 出售讀取{this, "出售讀取"};
+  platform::ControlArray<platform::Label> 月份文字{&統計表格, "月份文字"};
+  platform::Label 分析內容說明{&列印範圍, "分析內容說明"};
+  platform::PictureBox 走勢圖{&列印範圍, "走勢圖"};
+  platform::ControlArray<platform::Label> 走勢金額{&走勢圖, "走勢金額"};
+  platform::ControlArray<platform::Label> 月份{&走勢圖, "月份"};
+  platform::ControlArray<platform::Shape> 金額點{&走勢圖, "金額點"};
+  platform::Label 無法統計{&走勢圖, "無法統計"};
+  // The monthly income panel and its shape buttons.
+  platform::ComboBox 每天年份{&每天功能, "每天年份"};
+  platform::ComboBox 每天月份{&每天功能, "每天月份"};
+  platform::Image 每月直表{&每天功能, "每月直表"};
+  platform::Image 每月橫表{&每天功能, "每月橫表"};
+  platform::Timer 查詢檔案{this, "查詢檔案"};
+  // The print page of the monthly income tables: the paper, its anchor, the
+  // print bar (選項欄(3)), the options panel (選項欄(4)) with its paper frame
+  // (選項欄(5)).
+  platform::PictureBox 列印紙張{&列印範圍, "列印紙張"};
+  platform::Image 列印位置{&列印紙張, "列印位置"};
+  platform::PictureBox 選項欄3{this, "選項欄3"};
+  platform::PictureBox 選項欄4{&列印範圍, "選項欄4"};
+  platform::PictureBox 選項欄5{&選項欄4, "選項欄5"};
+  platform::ControlArray<platform::Image> 列印功能{&選項欄3, "列印功能"};
+  platform::ControlArray<platform::OptionButton> 列印方向{&選項欄4, "列印方向"};
+  platform::ControlArray<platform::OptionButton> 紙張大小{&選項欄5, "紙張大小"};
+  platform::TextBox 列印份數{&選項欄4, "列印份數"};
+  platform::ControlArray<platform::CommandButton> 份數按鈕{&選項欄4, "份數按鈕"};
+  // The yearly income and expense analysis on 統計分析窗.
+  platform::ComboBox 分析年{&統計分析窗, "分析年"};
+  platform::CommandButton 儲存分析{&統計分析窗, "儲存分析"};
+  platform::PictureBox Picture1{&統計分析窗, "Picture1"};
+  platform::PictureBox 扣支區{&統計分析窗, "扣支區"};
+  platform::ControlArray<platform::Label> 月收入{&Picture1, "月收入"};
+  platform::ControlArray<platform::Label> 月成本{&Picture1, "月成本"};
+  platform::ControlArray<platform::Label> 月利潤{&Picture1, "月利潤"};
+  platform::ControlArray<platform::TextBox> 月進額{&扣支區, "月進額"};
+  platform::ControlArray<platform::TextBox> 月水電{&扣支區, "月水電"};
+  platform::ControlArray<platform::TextBox> 月薪資{&扣支區, "月薪資"};
+  platform::ControlArray<platform::TextBox> 月自訂A{&扣支區, "月自訂A"};
+  platform::ControlArray<platform::TextBox> 月自訂B{&扣支區, "月自訂B"};
+  platform::ControlArray<platform::TextBox> 月自訂C{&扣支區, "月自訂C"};
+  platform::ControlArray<platform::TextBox> 月自訂D{&扣支區, "月自訂D"};
+  platform::ControlArray<platform::TextBox> 月自訂E{&扣支區, "月自訂E"};
+  platform::ControlArray<platform::Label> 自訂標籤{&扣支區, "自訂標籤"};
+  platform::ControlArray<platform::Label> 剩餘共計A{&扣支區, "剩餘共計A"};
+  platform::ControlArray<platform::Label> 月支出{&扣支區, "月支出"};
+  platform::ControlArray<platform::Label> 月餘額{&扣支區, "月餘額"};
+  platform::TextBox 標籤修改{&扣支區, "標籤修改"};
+  // Headings of both areas (months 1 to 12 above the income chart, 14 to
+  // 25 above the balance chart; the rows' and totals' names).
+  platform::ControlArray<platform::Label> 字{&Picture1, "字"};
+  platform::ControlArray<platform::Label> 分析標籤{&Picture1, "標籤"};
   // Looks of the exit and of the export button.
   ui_common::圖片按鈕 取消鈕;
   ui_common::圖片按鈕 Excel鈕{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
@@ -172,6 +231,50 @@ class 查詢記錄 : public platform::Form {
   void 勾選有資料欄();
   void 排列清單();  // 自動並排 and 陣列自動排列: lays out 顯示表
   void 報告讀取損壞(const 讀取狀態& st);
+
+  // ---- Statistics (statistics_window.cpp) ------------------------------------------------
+  商品統計條件 統計條件;   // the goods statistics' last run
+  商品統計結果 商品表;
+  收入統計結果 收入表;
+  void 建立統計();
+  void 連接統計();
+  void 統計模式開啟(const QString& 模式);
+  void 查詢年份_Click();
+  void 分類清單_Click();
+  void 商品清單_Click();
+  void 月份文字_MouseUp(int Index);
+  void 出售讀取_Timer();
+  void 繪出統計();
+  void 繪走勢圖();
+  void 每天年份_Click();
+  void 查詢檔案_Timer();
+  void 繪出表格();
+  void 繪出直排表格();
+  void 報告統計(統計狀態 狀態, int 年, int 月);
+  // The print page (statistics_print.cpp).
+  int 拖曳X = 0, 拖曳Y = 0;
+  void 建立列印頁();
+  void 連接列印頁();
+  void 列印_Click();
+  void 紙張調整();
+  void 列印功能_MouseUp(int Index);
+  void 列印位置_MouseMove(int Button, int X, int Y);
+  void 統計預覽();   // 列印預覽 or 列印豎覽, by the shape on show
+  void 統計列印();   // 確定列印 or 確定直向列印
+  // The yearly analysis (statistics_analysis.cpp).
+  bool 統計載入完成 = false;
+  int 修改月份 = 1;
+  QString 載入年份;  // the year text the rows were loaded for (the save files them under it)
+  std::array<int, 13> 收入頂{}, 剩餘頂{};  // the bars' cap tops by month
+  void 建立分析();
+  void 連接分析();
+  void 載入統計();
+  void 儲存分析_Click();
+  void 呼叫計算();
+  void 餘額劑量();
+  void 畫收入圖();
+  platform::TextBox& 收支格(int 列, int 月);  // row 1 to 8, month 1 to 12
+  收支表 目前收支();
 
   // ---- Delete and return (delete_return.cpp) ------------------------------------------------
   void 確定刪除_Click();

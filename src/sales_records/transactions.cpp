@@ -65,7 +65,7 @@ void 查詢記錄::每筆日期_Click() {
 void 查詢記錄::日期分析() {
   每筆日期.Tag = 每筆日期.text();
   if (每筆月份.text() == u"月" || 每筆年份.text() == u"年") return;
-  const int 年 = 年份文字(每筆年份.text()), 月 = 月份文字(每筆月份.text());
+  const int 年 = 年份文字(每筆年份.text()), 月 = sales_records::月份文字(每筆月份.text());
   每筆日期.Clear();
   if (年 > 0 && 月 > 0)
     for (int d = 1; d <= daysInMonth(年, 月); ++d) 每筆日期.AddItem(QString::number(d) + u'日');
@@ -103,7 +103,7 @@ void 查詢記錄::每筆讀取_Timer() {
   每筆讀取.Enabled = false;
   刪除或退貨.Visible = false;
   清除選取();
-  const int 年 = 年份文字(每筆年份.text()), 月 = 月份文字(每筆月份.text()), 日 = 日文字(每筆日期.text());
+  const int 年 = 年份文字(每筆年份.text()), 月 = sales_records::月份文字(每筆月份.text()), 日 = 日文字(每筆日期.text());
   交易 = 每日交易{};
   if (年 > 0 && 月 > 0 && 日 > 0) 交易 = 讀取每日交易(年, 月, 日, 不列入計算.value() == 1);
   if (交易.損壞) {

@@ -38,33 +38,45 @@ void 自動排列::清除() {
 QString 自動排列::行(int r) const {
   const QStringList& cells = r < 0 ? 表頭_ : 列_[static_cast<size_t>(r)];
   const size_t 欄數 = static_cast<size_t>(表頭_.size());
-  QString s;
-  s.reserve(行寬());
-  for (int c = 0; c < 表頭_.size(); ++c) {
-    if (表頭_[c].isEmpty()) continue;
-    const size_t k = static_cast<size_t>(c);
-    // The byte lengths of the data rows were measured when they were added.
-    const int b = r < 0 ? platform::cp950::byteLength(cells[c]) : 長_[static_cast<size_t>(r) * 欄數 + k];
-    s += cells[c];
-    if (末欄不填_ && c == 末欄_) break;
-    s.resize(s.size() + 欄寬_[k] + 2 - b, u' ');
-  }
-  return s;
-}
-
-qsizetype 自動排列::行寬() const {
+  // The byte lengths of the data rows were measured when they were added.
+  auto 位元組 = [&](int c) {
+    return r < 0 ? platform::cp950::byteLength(cells[c]) : 長_[static_cast<size_t>(r) * 欄數 + static_cast<size_t>(c)];
+  };
+  // The blanks after a cell (none after an unfilled last column).
+  auto 填 = [&](int c) {
+    return 末欄不填_ && c == 末欄_ ? 0 : 欄寬_[static_cast<size_t>(c)] + 2 - 位元組(c);
+  };
+  // The line's length first, then every cell and its blanks written in
+  // place.
   qsizetype n = 0;
   for (int c = 0; c < 表頭_.size(); ++c)
-    if (!表頭_[c].isEmpty()) n += 欄寬_[static_cast<size_t>(c)] + 2;
-  return n;
+    if (!表頭_[c].isEmpty()) n += cells[c].size() + 填(c);
+  QString s(n, Qt::Uninitialized);
+  QChar* p = s.data();
+  for (int c = 0; c < 表頭_.size(); ++c) {
+    if (表頭_[c].isEmpty()) continue;
+    const QString& t = cells[c];
+    p = std::copy(t.cbegin(), t.cend(), p);
+    p = std::fill_n(p, 填(c), QChar(u' '));
+  }
+  return s;
 }
 
 void 自動排列::填入(platform::ListBox& 清單) const {
   const bool 原可見 = 清單.visible();
   清單.Visible = false;
   清單.Clear();
-  清單.AddItem(行(-1));
-  for (int r = 筆數() - 1; r >= 0; --r) 清單.AddItem(行(r));
+  if (清單.sorted()) {  // each line finds its own place
+    清單.AddItem(行(-1));
+    for (int r = 筆數() - 1; r >= 0; --r) 清單.AddItem(行(r));
+    清單.Visible = 原可見;
+    return;
+  }
+  QStringList 行們;
+  行們.reserve(筆數() + 1);
+  行們 << 行(-1);
+  for (int r = 筆數() - 1; r >= 0; --r) 行們 << 行(r);
+  清單.AddItems(行們);
   清單.Visible = 原可見;
 }
 

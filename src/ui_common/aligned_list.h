@@ -42,7 +42,6 @@ class 自動排列 {
   int 列號(const platform::ListBox& 清單, int 行號) const;
 
  private:
-  qsizetype 行寬() const;
   QStringList 表頭_;
   bool 末欄不填_ = false;
   int 末欄_ = -1;  // the last column with a heading

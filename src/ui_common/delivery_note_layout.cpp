@@ -48,45 +48,25 @@ QString 標籤文字(const QString& 文字, const 出貨資料& d) {
   return 文字;
 }
 
-// The table: one text list per column, the header first, then one cell per
-// sale row.
+// The table of a sale: its rows in the columns chosen in settings entry 16.
 std::vector<QStringList> 出貨表(const 出貨資料& d, bool 備註欄) {
-  const QString& 欄位 = ds::設定值[ds::設定項::出貨單欄位];
-  const char* 標題[] = {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額"};
-  std::vector<QStringList> 欄;
-  for (int k = 0; k < 8; ++k) {
-    if (platform::Val(欄位.mid(2 + k, 1)) != 1) continue;
-    QStringList c{QString::fromUtf8(標題[k])};
-    Currency 累積;
-    for (size_t r = 0; r < d.列.size(); ++r) {
-      const 出貨列& x = d.列[r];
-      累積 += x.金額;
-      switch (k) {
-        case 0: c << QString::number(r + 1); break;
-        case 1: c << x.條碼編號; break;
-        case 2: c << x.商品名稱; break;
-        case 3: c << x.規格名稱; break;
-        case 4: c << platform::numberText(x.數量); break;
-        case 5: c << (x.數量 > 0 ? (x.金額 / x.數量).text() : QString()); break;
-        case 6: c << x.金額.text(); break;
-        default: c << 累積.text(); break;
-      }
+  std::vector<Currency> 累積(d.列.size());
+  Currency sum;
+  for (size_t r = 0; r < d.列.size(); ++r) 累積[r] = sum += d.列[r].金額;
+  return 出貨表欄(出貨單欄位選擇(), static_cast<int>(d.列.size()), 備註欄, [&](int k, int r) -> QString {
+    const 出貨列& x = d.列[static_cast<size_t>(r)];
+    switch (k) {
+      case 0: return QString::number(r + 1);
+      case 1: return x.條碼編號;
+      case 2: return x.商品名稱;
+      case 3: return x.規格名稱;
+      case 4: return platform::numberText(x.數量);
+      case 5: return x.數量 > 0 ? (x.金額 / x.數量).text() : QString();
+      case 6: return x.金額.text();
+      default: return 累積[static_cast<size_t>(r)].text();
     }
-    欄.push_back(std::move(c));
-  }
-  if (備註欄) 欄.push_back(QStringList{備註標題});
-  // With no column at all, the rows still take their height.
-  if (欄.empty()) 欄.push_back(QStringList{QString()});
-  return 欄;
+  });
 }
-
-struct 版式 {
-  int 頁長 = 0;
-  int T = 0, L = 0;
-  int 標題距離 = 0, 上下距離 = 0, 左右距離 = 0;
-  bool 格線 = false, 備註 = false, 總計 = false;
-  int 文字大小 = 0, 行高 = 0;
-};
 
 }  // namespace
 
@@ -111,21 +91,39 @@ int 出貨單方向() {
   return !標籤.empty() && platform::Val((*標籤.front())[列印項::列印方向]) == 1 ? 2 : 1;
 }
 
-出貨單 排列出貨單(const 出貨資料& d, int 預設頁長, int 紙張高度) {
-  出貨單 out;
-  const std::vector<const std::array<QString, 17>*> 標籤 = 出貨單標籤();
-  if (標籤.empty()) return out;
-  out.有格式 = true;
+std::array<bool, 8> 出貨單欄位選擇() {
+  const QString& 欄位 = ds::設定值[ds::設定項::出貨單欄位];
+  std::array<bool, 8> 選{};
+  for (int k = 0; k < 8; ++k) 選[static_cast<size_t>(k)] = platform::Val(欄位.mid(2 + k, 1)) == 1;
+  return 選;
+}
 
-  // The table's settings come with the first label of the arrangement.
-  const std::array<QString, 17>& 首 = *標籤.front();
-  版式 v;
-  v.頁長 = 頁長(首[列印項::紙張大小], platform::Val(首[列印項::列印方向]), 預設頁長);
-  // On paper the page ends where the sheet's printable part does.
-  if (紙張高度 > 0) v.頁長 = std::min(v.頁長, 紙張高度);
-  out.頁長 = v.頁長;
-  v.T = 整數(platform::Val(首[列印項::表格上]) + 45);
-  v.L = 整數(platform::Val(首[列印項::表格左]) + 90);
+std::vector<QStringList> 出貨表欄(const std::array<bool, 8>& 選, int 列數, bool 備註欄,
+                                  const std::function<QString(int 欄, int 列)>& 格) {
+  const char* 標題[] = {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額"};
+  std::vector<QStringList> 欄;
+  for (int k = 0; k < 8; ++k) {
+    if (!選[static_cast<size_t>(k)]) continue;
+    QStringList c{QString::fromUtf8(標題[k])};
+    for (int r = 0; r < 列數; ++r) c << 格(k, r);
+    欄.push_back(std::move(c));
+  }
+  // The remark column's cells are empty; with no column at all the rows
+  // still take their height.
+  auto 空欄 = [列數](const QString& 標題) {
+    QStringList c{標題};
+    for (int r = 0; r < 列數; ++r) c << QString();
+    return c;
+  };
+  if (備註欄) 欄.push_back(空欄(備註標題));
+  if (欄.empty()) 欄.push_back(空欄(QString()));
+  return 欄;
+}
+
+出貨表格式 出貨表格式自(const std::array<QString, 17>& 首) {
+  出貨表格式 v;
+  v.表格上 = 整數(platform::Val(首[列印項::表格上]));
+  v.表格左 = 整數(platform::Val(首[列印項::表格左]));
   v.標題距離 = 整數(首[列印項::標題距離]);
   v.上下距離 = 整數(首[列印項::上下距離]);
   v.左右距離 = 整數(首[列印項::左右距離]);
@@ -133,10 +131,15 @@ int 出貨單方向() {
   v.備註 = 首[列印項::表格選項].mid(1, 1) == u'1';
   v.總計 = 首[列印項::表格選項].mid(2, 1) == u'1';
   v.文字大小 = 整數(首[列印項::文字大小]);
-  v.行高 = ds::字體行高(v.文字大小);
+  return v;
+}
 
-  const std::vector<QStringList> 欄 = 出貨表(d, v.備註);
-  const int 列數 = static_cast<int>(d.列.size());
+int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QStringList>& 欄, int 首列,
+              const std::function<bool(int 下一列頂)>& 頁尾) {
+  const int T = 整數(v.表格上 + 45.0), L = 整數(v.表格左 + 90.0);
+  const int 行高 = ds::字體行高(v.文字大小);
+  int 列數 = 0;
+  for (const QStringList& c : 欄) 列數 = std::max(列數, static_cast<int>(c.size()) - 1);
   const int 總計欄 = [&] {
     for (size_t c = 0; c < 欄.size(); ++c)
       if (欄[c].front() == 總計標題) return static_cast<int>(c);
@@ -150,24 +153,107 @@ int 出貨單方向() {
   // Lines run half a row gap plus 45 twips above the rows they separate.
   const double 線距 = v.上下距離 / 2.0 + 45;
   auto 線高 = [&](int y) { return 整數(y - 線距); };
-  auto 下一行 = [&](int y, bool 標題列) {
-    return y + (標題列 ? v.標題距離 : 0) + v.上下距離 + v.行高;
-  };
-  // On paper, a page that ends with its row at y (the top of the slot below
-  // it) reaches down to there, or one slot further with the total line: its
-  // text and the rule that closes it.
-  auto 頁底 = [&](int y) { return v.總計 ? y + v.上下距離 + v.行高 : y; };
-  // A cell of a column: index 0 the header, then the sale rows.
+  auto 下一行 = [&](int y, bool 標題列) { return y + (標題列 ? v.標題距離 : 0) + v.上下距離 + 行高; };
+  // A cell of a column: index 0 the header, then the rows.
   auto 格 = [&](int c, int i) -> QString {
     const QStringList& col = 欄[static_cast<size_t>(c)];
     return i < col.size() ? col[i] : QString();
+  };
+
+  // Column 0 decides where the page ends: after the first row whose next
+  // row's top the caller's page end refuses. A page always takes at least
+  // one row, so a run of pages advances.
+  std::vector<int> 行;  // cell indexes on this page: the header, then rows
+  行.push_back(0);
+  int Y = T, X = L, 最寬 = 0;
+  // Widths are measured in the table font as shown (長度記錄).
+  const FontSpec& 量字 = 表格;
+  int 尾列 = 首列 - 1;
+  p.文字(X, Y, 格(0, 0), 粗, platform::vbBlack);
+  最寬 = platform::textWidthTwips(量字, 格(0, 0));
+  Y = 下一行(Y, true);
+  for (int r = 首列; r < 列數; ++r) {
+    行.push_back(r + 1);
+    p.文字(X, Y, 格(0, r + 1), 表格, platform::vbBlack);
+    最寬 = std::max(最寬, platform::textWidthTwips(量字, 格(0, r + 1)));
+    Y = 下一行(Y, false);
+    尾列 = r;
+    if (頁尾 && 頁尾(Y)) break;
+  }
+  X = X + 最寬 + 60 + v.左右距離;
+  const int 頂線 = 線高(T);
+  const int 總計底 = 線高(Y + v.上下距離 + 行高);
+  if (v.格線) {
+    p.線(L - 90, 頂線, L - 90, 線高(Y));
+    p.線(X, 頂線, X, 線高(Y));
+    if (v.總計) p.線(L - 90, 頂線, L - 90, 總計底);
+  }
+  Currency 本頁總計;
+  if (總計欄 == 0)
+    for (size_t k = 1; k < 行.size(); ++k) 本頁總計 += Currency::fromText(格(0, 行[k]));
+
+  // The further columns.
+  const int 末欄 = static_cast<int>(欄.size()) - 1;
+  for (int c = 1; c <= 末欄; ++c) {
+    Y = T;
+    X += 120;
+    最寬 = 0;
+    for (size_t k = 0; k < 行.size(); ++k) {
+      const bool 標題列 = k == 0;
+      const QString cell = 格(c, 行[k]);
+      if (c == 總計欄 && !標題列) 本頁總計 += Currency::fromText(cell);
+      p.文字(X, Y, cell, 標題列 ? 粗 : 表格, platform::vbBlack);
+      最寬 = std::max(最寬, platform::textWidthTwips(量字, cell));
+      Y = 下一行(Y, 標題列);
+    }
+    X = X + 最寬 + 120 + v.左右距離;
+    if (v.格線) {
+      p.線(X, 頂線, X, 線高(Y));
+      if (c == 末欄 && v.總計) p.線(X, 頂線, X, 線高(Y + v.上下距離 + 行高));
+    }
+  }
+
+  // The row lines and the page's total line below its last row.
+  const int 行數 = static_cast<int>(行.size());
+  Y = T;
+  for (int k = 0; k <= 行數 + (v.總計 ? 1 : 0); ++k) {
+    if (v.格線) p.線(L - 90, 線高(Y), X, 線高(Y));
+    Y = 下一行(Y, k == 0);
+    if (v.總計 && k == 行數 - 1)
+      p.文字(L, Y, QStringLiteral("總計金額 : ") + 本頁總計.text() + QStringLiteral(" 元"), 粗, platform::vbBlack);
+  }
+  return 尾列;
+}
+
+出貨單 排列出貨單(const 出貨資料& d, int 預設頁長, int 紙張高度) {
+  出貨單 out;
+  const std::vector<const std::array<QString, 17>*> 標籤 = 出貨單標籤();
+  if (標籤.empty()) return out;
+  out.有格式 = true;
+
+  // The table's settings come with the first label of the arrangement.
+  const std::array<QString, 17>& 首 = *標籤.front();
+  const 出貨表格式 v = 出貨表格式自(首);
+  int 頁長度 = 頁長(首[列印項::紙張大小], platform::Val(首[列印項::列印方向]), 預設頁長);
+  // On paper the page ends where the sheet's printable part does.
+  if (紙張高度 > 0) 頁長度 = std::min(頁長度, 紙張高度);
+  out.頁長 = 頁長度;
+  const int 行高 = ds::字體行高(v.文字大小);
+  const std::vector<QStringList> 欄 = 出貨表(d, v.備註);
+  const int 列數 = static_cast<int>(d.列.size());
+  // A page ends when the next row would come within 420 twips of its end;
+  // on paper also early enough that its last row, its total line and its
+  // bottom rule stay on the sheet.
+  auto 頁尾 = [&](int Y) {
+    if (Y + 420 > 頁長度) return true;
+    const int 下 = Y + v.上下距離 + 行高;
+    return 紙張高度 > 0 && (v.總計 ? 下 + v.上下距離 + 行高 : 下) > 紙張高度;
   };
 
   int 首列 = 0;
   do {
     列印頁 頁;
     頁.首列 = 首列;
-    列印頁& p = 頁;
     // Labels, on every page.
     for (const std::array<QString, 17>* rec : 標籤) {
       const std::array<QString, 17>& f = *rec;
@@ -179,74 +265,11 @@ int 出貨單方向() {
       字.underline = f[列印項::字體樣式].mid(2, 1) == u'1';
       const auto 顏色 =
           static_cast<platform::Color>(static_cast<long long>(platform::Val(f[列印項::文字顏色])));
-      p.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d), 字, 顏色);
+      頁.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d), 字, 顏色);
     }
-
-    // Column 0 decides where the page ends: after the first sale row whose
-    // next row would come within 420 twips of the page's end. A page always
-    // takes at least one sale row, so the note advances.
-    std::vector<int> 行;  // cell indexes on this page: the header, then rows
-    行.push_back(0);
-    int Y = v.T, X = v.L, 最寬 = 0;
-    // Widths are measured in the table font as shown (長度記錄).
-    const FontSpec& 量字 = 表格;
-    int 尾列 = 首列 - 1;
-    p.文字(X, Y, 格(0, 0), 粗, platform::vbBlack);
-    最寬 = platform::textWidthTwips(量字, 格(0, 0));
-    Y = 下一行(Y, true);
-    for (int r = 首列; r < 列數; ++r) {
-      行.push_back(r + 1);
-      p.文字(X, Y, 格(0, r + 1), 表格, platform::vbBlack);
-      最寬 = std::max(最寬, platform::textWidthTwips(量字, 格(0, r + 1)));
-      Y = 下一行(Y, false);
-      尾列 = r;
-      if (Y + 420 > v.頁長) break;
-      if (紙張高度 > 0 && 頁底(下一行(Y, false)) > 紙張高度) break;
-    }
-    X = X + 最寬 + 60 + v.左右距離;
-    const int 頂線 = 線高(v.T);
-    const int 總計底 = 線高(Y + v.上下距離 + v.行高);
-    if (v.格線) {
-      p.線(v.L - 90, 頂線, v.L - 90, 線高(Y));
-      p.線(X, 頂線, X, 線高(Y));
-      if (v.總計) p.線(v.L - 90, 頂線, v.L - 90, 總計底);
-    }
-    Currency 本頁總計;
-    if (總計欄 == 0)
-      for (size_t k = 1; k < 行.size(); ++k) 本頁總計 += Currency::fromText(格(0, 行[k]));
-
-    // The further columns.
-    const int 末欄 = static_cast<int>(欄.size()) - 1;
-    for (int c = 1; c <= 末欄; ++c) {
-      Y = v.T;
-      X += 120;
-      最寬 = 0;
-      for (size_t k = 0; k < 行.size(); ++k) {
-        const bool 標題列 = k == 0;
-        const QString cell = 格(c, 行[k]);
-        if (c == 總計欄 && !標題列) 本頁總計 += Currency::fromText(cell);
-        p.文字(X, Y, cell, 標題列 ? 粗 : 表格, platform::vbBlack);
-        最寬 = std::max(最寬, platform::textWidthTwips(量字, cell));
-        Y = 下一行(Y, 標題列);
-      }
-      X = X + 最寬 + 120 + v.左右距離;
-      if (v.格線) {
-        p.線(X, 頂線, X, 線高(Y));
-        if (c == 末欄 && v.總計) p.線(X, 頂線, X, 線高(Y + v.上下距離 + v.行高));
-      }
-    }
-
-    // The row lines and the page's total line below its last row.
-    const int 行數 = static_cast<int>(行.size());
-    Y = v.T;
-    for (int k = 0; k <= 行數 + (v.總計 ? 1 : 0); ++k) {
-      if (v.格線) p.線(v.L - 90, 線高(Y), X, 線高(Y));
-      Y = 下一行(Y, k == 0);
-      if (v.總計 && k == 行數 - 1)
-        p.文字(v.L, Y, QStringLiteral("總計金額 : ") + 本頁總計.text() + QStringLiteral(" 元"), 粗,
-               platform::vbBlack);
-    }
+    const int 尾列 = 排列出貨表(頁, v, 欄, 首列, 頁尾);
     out.頁.push_back(std::move(頁));
+    if (尾列 < 首列) break;  // no row placed: nothing further would be
     首列 = 尾列 + 1;
   } while (首列 < 列數);
   return out;

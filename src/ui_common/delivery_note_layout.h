@@ -7,6 +7,9 @@
 // page is shown on a surface, with the same operations. The main window
 // prints the note of a stored sale; the designer shows the same layout.
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/core/values.h"
@@ -35,6 +38,33 @@ struct 出貨單 {
   int 頁長 = 0;         // where the pages break
   std::vector<列印頁> 頁;
 };
+
+// The table's settings: the anchor (its top-left corner; the cells start 45
+// twips lower and 90 further right), the gaps, the rule lines, the remark
+// column, the total line and the text size.
+struct 出貨表格式 {
+  int 表格上 = 0, 表格左 = 0;
+  int 標題距離 = 0, 上下距離 = 0, 左右距離 = 0;
+  bool 格線 = false, 備註 = false, 總計 = false;
+  int 文字大小 = 10;
+};
+出貨表格式 出貨表格式自(const std::array<QString, 17>& 記錄);
+
+// The eight columns chosen in settings entry 16.
+std::array<bool, 8> 出貨單欄位選擇();
+
+// The table's columns, each its heading then its cells of rows 0 .. 列數 - 1
+// (格(column index 0-7, row)), in the fixed order of the columns chosen,
+// the empty remark column last when asked for.
+std::vector<QStringList> 出貨表欄(const std::array<bool, 8>& 選, int 列數, bool 備註欄,
+                                  const std::function<QString(int 欄, int 列)>& 格);
+
+// Lays one page's table out: the heading, then the rows from 首列 on until
+// 頁尾(the next row's top) says the page is full (at least one row); the
+// rules and the page's total line. Returns the last row placed. The printed
+// note and the designer's preview both draw their tables through it.
+int 排列出貨表(列印頁& 頁, const 出貨表格式& 格式, const std::vector<QStringList>& 欄, int 首列,
+              const std::function<bool(int 下一列頂)>& 頁尾);
 
 // The orientation of the saved arrangement's paper (1 portrait, 2 landscape),
 // which the note is printed in.

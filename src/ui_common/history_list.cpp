@@ -2,7 +2,6 @@
 
 #include <QSet>
 #include <algorithm>
-#include <vector>
 
 #include "platform/windows/font.h"
 
@@ -71,17 +70,18 @@ void 歷史清單::寫入歷史清單() {
   };
 
   // Each text once: one pass over the rows with a set of the texts seen.
-  std::vector<QString> 值們;
+  QStringList 值們;
   QSet<QString> 已有;
+  已有.reserve(n);
   bool 有符合 = false;
   if (排序) {
     for (int i = 0; i < n; ++i) {
       const QString* v = 值(i);
       if (!v) continue;
       有符合 = true;
-      if (已有.contains(v->toCaseFolded())) continue;
+      const qsizetype 前 = 已有.size();
       已有.insert(v->toCaseFolded());
-      值們.push_back(*v);
+      if (已有.size() != 前) 值們.push_back(*v);
     }
     std::stable_sort(值們.begin(), 值們.end(), [](const QString& a, const QString& b) {
       return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -91,24 +91,16 @@ void 歷史清單::寫入歷史清單() {
       const QString* v = 值(i);
       if (!v) continue;
       有符合 = true;
-      if (已有.contains(*v)) continue;
+      const qsizetype 前 = 已有.size();
       已有.insert(*v);
-      值們.push_back(*v);
+      if (已有.size() != 前) 值們.push_back(*v);
     }
   }
 
-  int 最寬 = 0;
-  const platform::FontSpec 字 = 歷史寬度.font();
-  QString 最寬值;
-  for (const QString& v : 值們) {
-    清單.AddItem(v, 清單.listCount());
-    const int w = platform::textWidthTwips(字, v);
-    if (w > 最寬) {
-      最寬 = w;
-      最寬值 = v;
-    }
-  }
-  if (!最寬值.isEmpty()) 歷史寬度.Caption = 最寬值;
+  清單.AddItems(值們);
+  int 最寬行 = -1;
+  const int 最寬 = platform::widestTextTwips(歷史寬度.font(), 值們, &最寬行);
+  if (最寬行 >= 0) 歷史寬度.Caption = 值們[最寬行];
   歷史寬度.Tag = QString::number(最寬);
   if ((有符合 || 無值也提示) && 寫提示) 寫提示(提示[層 - 1]);
 

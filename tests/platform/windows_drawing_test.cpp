@@ -167,6 +167,30 @@ TEST(Fonts, TextSizesInTwips) {
   EXPECT_EQ(textWidthTwips(f12, "") , 0);
 }
 
+// The widest of many texts is what measuring each would give, the first of
+// equal widest ones named; asked again (the same list, a changed list, or
+// another size) the answer follows the texts and the font.
+TEST(Fonts, WidestOfManyTextsAsMeasuringEach) {
+  shoptest::ensureApplication();
+  const FontSpec f{"新細明體", 12}, big{"新細明體", 18};
+  const QStringList texts{"ab", "", "一二三", "長\r\n一", "三二一", "abc"};
+  for (int round = 0; round < 2; ++round) {
+    int at = -2;
+    EXPECT_EQ(widestTextTwips(f, texts, &at), textWidthTwips(f, "一二三"));
+    EXPECT_EQ(at, 2);
+  }
+  int at = -2;
+  EXPECT_EQ(widestTextTwips(big, texts, &at), textWidthTwips(big, "一二三"));
+  EXPECT_EQ(at, 2);
+  QStringList more = texts;
+  more << "一二三四";
+  EXPECT_EQ(widestTextTwips(f, more, &at), textWidthTwips(f, "一二三四"));
+  EXPECT_EQ(at, 6);
+  EXPECT_EQ(widestTextTwips(f, {"", ""}, &at), 0);
+  EXPECT_EQ(at, -1);
+  EXPECT_EQ(widestTextTwips(f, {}), 0);
+}
+
 TEST(Fonts, AutoSizeLabelTakesTheTextSize) {
   TestEnv env;
   Form f;

@@ -637,6 +637,46 @@ TEST_F(Events, ListEntriesAddRemoveSortFindAndItemData) {
   EXPECT_EQ(l.ListIndex(), -1);
 }
 
+// Many entries in one go end as the same entries one by one at the end
+// would: order (a sorted list too), NewIndex, the kept selection with no
+// Click, the top line, and what a click picks afterwards.
+TEST_F(Events, ListAddItemsActsAsAddingEachAtTheEnd) {
+  for (const bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted);
+    ListBox one(&f, "one"), many(&f, "many");
+    for (ListBox* l : {&one, &many}) {
+      l->Move(0, 0, 1800, 1200);
+      l->Sorted = sorted;
+      l->AddItem("m");
+    }
+    const QStringList more{"b", "Z", "", "b", "甲"};
+    QStringList seen;
+    many.onClick = [&] { seen << QString::number(many.ListIndex()); };
+    one.ListIndex = 0;
+    many.ListIndex = 0;
+    seen.clear();
+    for (const QString& t : more) one.AddItem(t, one.ListCount());
+    many.AddItems(more);
+    many.AddItems({});  // nothing: NewIndex kept
+    ASSERT_EQ(many.ListCount(), 6);
+    for (int i = 0; i < many.ListCount(); ++i) EXPECT_EQ(many.List(i), one.List(i));
+    EXPECT_EQ(many.List(5), "甲");
+    EXPECT_EQ(many.NewIndex(), one.NewIndex());
+    EXPECT_EQ(many.NewIndex(), 5);
+    EXPECT_EQ(many.ListIndex(), 0);
+    EXPECT_EQ(many.TopIndex(), 0);
+    EXPECT_TRUE(seen.isEmpty());
+    many.ListIndex = 4;
+    EXPECT_EQ(seen, QStringList({"4"}));
+    many.Clear();
+    many.AddItems({"x", "y"});
+    EXPECT_EQ(many.ListIndex(), -1);
+    many.ListIndex = 1;  // the Click follows after a clear and a refill
+    EXPECT_EQ(seen, QStringList({"4", "1"}));
+    EXPECT_EQ(many.Text(), "y");
+  }
+}
+
 TEST_F(Events, FrameHoldsControlsAndItsOwnOptionGroup) {
   Frame frame(&f, "frame");
   frame.Move(3300, 3000, 2400, 1200);

@@ -134,6 +134,25 @@ TEST_F(出貨單測試, 每頁至少一列_表格低於頁長時仍能結束) {
   }
 }
 
+TEST_F(出貨單測試, 沒有選欄位時仍排出空白列並會結束) {
+  // No column chosen, with and without the remark column: the rows still
+  // take their height and the note ends.
+  ds::設定值[16] = QStringLiteral("000000000000");
+  for (const char* 選項 : {"101", "111"}) {
+    記錄 r = 標籤("出貨單", 0, 0);
+    r[ds::列印項::表格選項] = QString::fromUtf8(選項);
+    格式({r});
+    const 出貨單 單 = 排列出貨單(資料(30), 15000);
+    ASSERT_GE(單.頁.size(), 2u) << 選項;
+    int 列 = 0;
+    for (size_t k = 1; k < 單.頁.size(); ++k) {
+      EXPECT_GT(單.頁[k].首列, 單.頁[k - 1].首列);
+      列 = 單.頁[k].首列;
+    }
+    EXPECT_LT(列, 30);
+  }
+}
+
 TEST_F(出貨單測試, 沒有儲存的出貨單格式就沒有頁) {
   記錄 別的 = 標籤("x", 200, 300);
   別的[0] = "8";

@@ -226,6 +226,9 @@ TEST_F(標籤設計測試, 文字_空白_引號與熱鍵) {
     shoptest::pressKey(d.文字輸入區, h.key);
     EXPECT_EQ(d.標籤文字(0).caption(), QString::fromUtf8(h.text));
   }
+  d.文字輸入區_MouseMove();
+  EXPECT_EQ(w->提示, "熱鍵功能　F1:客戶　F2:日期　F3:會員卡號　F4:會員姓名");  // ideographic spaces
+  EXPECT_EQ(d.文字輸入區.backColor(), 0x48D1FEu);
   // The statement designer has F1 and F2 only.
   auto& s = 開(ui_common::對帳單標籤參數);
   s.增加標籤();

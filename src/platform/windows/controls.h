@@ -124,6 +124,11 @@ class ListBox : public Control {
  public:
   explicit ListBox(Container* parent, const char* name = nullptr);
   void AddItem(const QString& text, int index = -1);
+  // The entries added at the end in the order given, in one go: the same
+  // entries, NewIndex and events as AddItem(text, ListCount) for each in
+  // turn (no Click; a sorted list too), without laying the list out per
+  // entry.
+  void AddItems(const QStringList& texts);
   void RemoveItem(int index);
   void Clear();  // also ListIndex -1 (no Click)
   QString List(int index) const;  // "" outside the list
@@ -161,6 +166,7 @@ class ListBox : public Control {
   void applyColors() override;
 
  private:
+  int selectedRow() const;
   int extent_ = 0, newIndex_ = -1;
   int lastIndex_ = -1;  // the index the last Click reported
   bool sorted_ = false;

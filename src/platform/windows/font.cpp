@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
@@ -108,6 +109,42 @@ static int widestLine(const QFontMetricsF& fm, const QString& text) {
 
 int textWidthTwips(const FontSpec& f, const QString& text) {
   return widestLine(QFontMetricsF(screenFont(f)), text) * kTwipsPerPixel;
+}
+
+int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which) {
+  const QFont font = screenFont(f);
+  const QFontMetricsF fm(font);
+  // Laying a text out is the costly part, and the same lists (a drop-down
+  // of the values in use) are measured again each time they open: the
+  // widths are kept per face and text. Bounded: forgotten all at once.
+  // The list measured last is kept whole too: opened again unchanged, it
+  // is only compared.
+  struct Last {
+    QString face;
+    QStringList texts;
+    int widest = 0, at = -1;
+  };
+  static Last last;
+  if (last.face == font.key() && last.texts == texts) {
+    if (which) *which = last.at;
+    return last.widest * kTwipsPerPixel;
+  }
+  static QHash<QString, QHash<QString, int>> known;
+  QHash<QString, int>& widths = known[font.key()];
+  if (widths.size() + texts.size() > 200000) widths.clear();
+  int widest = 0, at = -1;
+  for (int i = 0; i < texts.size(); ++i) {
+    auto it = widths.constFind(texts[i]);
+    if (it == widths.cend()) it = widths.insert(texts[i], widestLine(fm, texts[i]));
+    const int w = *it;
+    if (w > widest) {
+      widest = w;
+      at = i;
+    }
+  }
+  last = Last{font.key(), texts, widest, at};
+  if (which) *which = at;
+  return widest * kTwipsPerPixel;
 }
 
 int textHeightTwips(const FontSpec& f, const QString& text) {

@@ -40,6 +40,10 @@ QFont printerFont(const FontSpec& f);
 // The height of an empty text is the height of a line.
 int textWidthTwips(const FontSpec& f, const QString& text);
 int textHeightTwips(const FontSpec& f, const QString& text = QString());
+// The widest of many texts on the screen, in twips, measured with one set
+// of metrics; `which` gets the index of the first of the widest (-1 for
+// none or when all are empty).
+int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which = nullptr);
 
 // The same, measured for the printer in twips (1440 per inch).
 int printerTextWidth(const FontSpec& f, const QString& text);

@@ -166,8 +166,27 @@ void ListBox::AddItem(const QString& text, int index) {
   muted_ = true;
   w->insertItem(pos, text);
   muted_ = false;
-  lastIndex_ = listIndex();
+  lastIndex_ = selectedRow();
   newIndex_ = pos;
+}
+
+void ListBox::AddItems(const QStringList& texts) {
+  if (texts.isEmpty()) return;
+  ListWidget* w = listOf(this);
+  const int pos = w->count();
+  muted_ = true;
+  w->insertItems(pos, texts);  // one insertion of all the rows
+  muted_ = false;
+  lastIndex_ = selectedRow();
+  newIndex_ = pos + static_cast<int>(texts.size()) - 1;
+}
+
+int ListBox::selectedRow() const {
+  // Filling a list with nothing chosen is the usual case: no list of the
+  // chosen entries is built for it.
+  ListWidget* w = listOf(this);
+  if (!w->selectionModel() || !w->selectionModel()->hasSelection()) return -1;
+  return listIndex();
 }
 
 void ListBox::RemoveItem(int index) {
@@ -181,7 +200,7 @@ void ListBox::RemoveItem(int index) {
     w->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
   }
   muted_ = false;
-  lastIndex_ = listIndex();
+  lastIndex_ = selectedRow();
 }
 
 void ListBox::Clear() {

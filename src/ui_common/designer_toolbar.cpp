@@ -5,13 +5,16 @@
 #include <QImage>
 #include <QPainter>
 
-#include "goods_catalogue/catalogue_window.h"
-#include "goods_catalogue/designer.h"
+#include "ui_common/designer_toolbar.h"
+
+#include <array>
+
 #include "platform/core/values.h"
 #include "platform/windows/font.h"
 
+namespace ui_common {
+
 using namespace platform;
-using namespace goods_catalogue;
 
 namespace {
 
@@ -194,7 +197,7 @@ std::array<Picture, 16>& 亮圖表() {
 
 }  // namespace
 
-void 出貨單設計頁::建立工具列() {
+void 設計工具列::建立工具列() {
   紙張設定窗.Move(0, 0, 11895, 1005);
   紙張設定窗.BorderStyle = 0;
   紙張設定窗.Picture = 工具列圖();
@@ -258,7 +261,7 @@ void 出貨單設計頁::建立工具列() {
   文字大小.BackColor = 淺底;
   文字大小.onKeyDown = [](int& k, int) { k = 0; };
   文字大小.onKeyPress = [](int& k) { k = 0; };
-  文字大小.onClick = [this] { 列印預覽(); };
+  文字大小.onClick = [this] { 預覽(); };
 
   TextBox* 距離[] = {&標題距離, &上下距離, &左右距離};
   for (int k = 0; k < 3; ++k) {
@@ -286,12 +289,12 @@ void 出貨單設計頁::建立工具列() {
   列印方向(0).Caption = QStringLiteral("直向");
   列印方向(1).Caption = QStringLiteral("橫向");
   列印方向(0).Value = true;
-  列印方向.onClick = [this](int) { 紙張調整(); };
+  列印方向.onClick = [this](int) { 排版(); };
 
   功能滑出.Interval = 15;
   功能滑出.onTimer = [this] { 功能滑出_Timer(); };
 
-  標籤.提示 = [this](const QString& s) { 提示(s); };
+  標籤.提示 = [this](const QString& s) { 設提示(s); };
   標籤.選擇改變 = [this](bool 選中) { 列印功能區(11).Visible = 選中; };
   標籤.已增加 = [this] { 列印功能區(4).Enabled = true; };
   標籤.樣式顯示 = [this](int 樣式, bool 開) {
@@ -304,7 +307,7 @@ void 出貨單設計頁::建立工具列() {
   };
 }
 
-void 出貨單設計頁::建立面板() {
+void 設計工具列::建立面板() {
   const FontSpec 選項字{.name = QStringLiteral("新細明體"), .size = 9.75};
   紙張選窗.Move(75, 1080, 630, 855);
   紙張選窗.Picture = 面板圖(42, 57, QStringLiteral("紙張選窗"));
@@ -321,13 +324,13 @@ void 出貨單設計頁::建立面板() {
   const char* 紙名[] = {"A4", "A5", "B5", "針"};
   for (int k = 0; k < 4; ++k) {
     OptionButton& o = 紙張大小.add(k);
-    o.Move(90, 75 + 190 * k, 480, 180);
+    o.Move(45, 60 + 195 * k, 570, 195);
     o.Caption = QString::fromUtf8(紙名[k]);
-    o.Font = 選項字;
+    o.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9};
     o.BackColor = RGB(250, 246, 232);
   }
   紙張大小(0).Value = true;
-  紙張大小.onClick = [this](int) { 紙張調整(); };
+  紙張大小.onClick = [this](int) { 排版(); };
 
   份數選窗.Move(1335, 1080, 630, 855);
   份數選窗.Picture = 面板圖(42, 57, QStringLiteral("份數選窗"));
@@ -357,18 +360,22 @@ void 出貨單設計頁::建立面板() {
     窗格->Picture = 面板圖(208, 57, 窗格 == &儲存選窗 ? QStringLiteral("儲存選窗") : QStringLiteral("讀取選窗"));
     窗格->Visible = false;
   }
-  for (int j = 7; j <= 12; ++j) {
+  for (int j = 首號; j < 首號 + 6; ++j) {
     for (int s = 0; s < 2; ++s) {
       OptionButton& o = s == 0 ? 儲存選項.add(j) : 讀取選項.add(j);
-      o.Move(位置[j - 7][0], 位置[j - 7][1], 1335, 195);
-      o.Caption = (s == 0 ? QStringLiteral("儲存排列") : QStringLiteral("讀取排列")) + QString::fromUtf8(數字[j - 7]);
+      o.Move(位置[j - 首號][0], 位置[j - 首號][1], 1335, 195);
+      o.Caption = (s == 0 ? QStringLiteral("儲存排列") : QStringLiteral("讀取排列")) + QString::fromUtf8(數字[j - 首號]);
       o.Font = 選項字;
       o.ForeColor = 0x808080;
       o.BackColor = RGB(250, 246, 232);
     }
   }
-  儲存選項.onClick = [this](int i) { 儲存選項_Click(i); };
-  讀取選項.onClick = [this](int i) { 讀取選項_Click(i); };
+  儲存選項.onClick = [this](int i) {
+    if (儲存選項(i).value() && 儲存) 儲存(i);
+  };
+  讀取選項.onClick = [this](int i) {
+    if (讀取) 讀取(i);
+  };
   for (PictureBox* 窗格 : {&紙張選窗, &大小選窗, &份數選窗}) {
     窗格->BorderStyle = 0;
     窗格->Visible = false;
@@ -379,7 +386,7 @@ void 出貨單設計頁::建立面板() {
 
 // ---- Hover, the bare toolbar, presses ----------------------------------------
 
-void 出貨單設計頁::列印功能區_MouseMove(int k) {
+void 設計工具列::列印功能區_MouseMove(int k) {
   if (!列印功能區(k).enabled()) return;
   if (k != 1) 紙張選窗.Visible = false;
   if (k != 2) 大小選窗.Visible = false;
@@ -391,10 +398,10 @@ void 出貨單設計頁::列印功能區_MouseMove(int k) {
     if (i >= 12 && i <= 14) continue;
     列印功能區(i).Picture = i == k ? 亮[static_cast<size_t>(i)] : Picture();
   }
-  if (k >= 4 && k <= 11 && 熱區表[k].提示) 提示(QString::fromUtf8(熱區表[k].提示));
+  if (k >= 4 && k <= 11 && 熱區表[k].提示) 設提示(QString::fromUtf8(熱區表[k].提示));
 }
 
-void 出貨單設計頁::紙張設定窗_MouseMove() {
+void 設計工具列::紙張設定窗_MouseMove() {
   標籤.文字輸入區.BackColor = 淺底;
   無效區.Visible = false;
   功能滑出.Enabled = false;
@@ -403,10 +410,10 @@ void 出貨單設計頁::紙張設定窗_MouseMove() {
   for (PictureBox* p : {&紙張選窗, &大小選窗, &份數選窗, &儲存選窗, &讀取選窗}) p->Visible = false;
   for (TextBox* t : {&標題距離, &上下距離, &左右距離}) t->BackColor = 淺底;
   標籤.色彩選項.Visible = false;
-  提示(QString());
+  設提示(QString());
 }
 
-void 出貨單設計頁::列印功能區_MouseDown(int k) {
+void 設計工具列::列印功能區_MouseDown(int k) {
   if (!列印功能區(k).enabled() || !列印功能區(k).visible()) return;
   auto 滑出 = [this](PictureBox& p, int code) {
     p.Move(熱區表[code].left, 熱區表[code].top);
@@ -418,7 +425,7 @@ void 出貨單設計頁::列印功能區_MouseDown(int k) {
   auto 展開 = [this](PictureBox& p, ControlArray<OptionButton>& 選項, int code) {
     無效區.ZOrder(0);
     無效區.Visible = true;
-    for (int j = 7; j <= 12; ++j) 選項(j).Value = false;
+    for (int j = 首號; j < 首號 + 6; ++j) 選項(j).Value = false;
     p.Move(3240, 熱區表[4].top, 3120, 0);
     p.ZOrder(0);
     p.Visible = true;
@@ -443,7 +450,7 @@ void 出貨單設計頁::列印功能區_MouseDown(int k) {
   }
 }
 
-void 出貨單設計頁::功能滑出_Timer() {
+void 設計工具列::功能滑出_Timer() {
   const int code = 滑出碼;
   PictureBox* 滑[] = {nullptr, &紙張選窗, &大小選窗, &份數選窗};
   if (code >= 1 && code <= 3) {
@@ -462,24 +469,110 @@ void 出貨單設計頁::功能滑出_Timer() {
   }
 }
 
-void 出貨單設計頁::紙張選窗_MouseMove() {
+void 設計工具列::紙張選窗_MouseMove() {
   if (列印方向(0).value()) 紙張選圖(1).Picture = Picture();
   else 紙張選圖(0).Picture = Picture();
 }
 
-void 出貨單設計頁::紙張選圖_MouseMove(int Index) {
+void 設計工具列::紙張選圖_MouseMove(int Index) {
   if (Index == 0) 紙張選圖(0).Picture = 方向圖(false);
   else 紙張選圖(1).Picture = 方向圖(true);
 }
 
-void 出貨單設計頁::紙張選圖_MouseDown(int Index) {
+void 設計工具列::紙張選圖_MouseDown(int Index) {
   列印方向(Index).Value = true;
   紙張選窗_MouseMove();
 }
 
-void 出貨單設計頁::份數按鈕_Click(int Index) {
+void 設計工具列::份數按鈕_Click(int Index) {
   const double v = Val(列印份數.text());
   if (Index == 0) 列印份數.Text = numberText(v + 1);
   else if (v > 1) 列印份數.Text = numberText(v - 1);
   份數按鈕(1).Enabled = Val(列印份數.text()) != 1;
 }
+
+// ---- The table's switches and spacing boxes ----------------------------------
+
+void 設計工具列::狀態_Click(int 哪個) {
+  const CheckBox* 框[] = {&表格狀態, &備註狀態, &總計狀態};
+  設定顯字(哪個).Caption = 框[哪個]->value() == 1 ? QStringLiteral("顯示") : QStringLiteral("隱藏");
+  // An arrangement being loaded sets the switches without a redraw each.
+  if (!讀取選窗.visible()) 預覽();
+}
+
+void 設計工具列::距離_KeyPress(TextBox& 框, bool 先補零, int& KeyAscii) {
+  if (KeyAscii == 13 || KeyAscii == 8 || KeyAscii == 9 || KeyAscii == 27) return;
+  if (KeyAscii < '0' || KeyAscii > '9') {
+    KeyAscii = 0;
+    return;
+  }
+  // The "0" an empty box gets stays in front of the digit typed after it,
+  // so that typing 5 gives 5 ("05"), not 50.
+  if (先補零 && 框.text().isEmpty()) {
+    框.Text = QStringLiteral("0");
+    框.SelStart = 1;
+  }
+}
+
+void 設計工具列::距離_KeyUp(TextBox& 框) {
+  if (框.text().isEmpty()) 框.Text = QStringLiteral("0");
+  if (框.text() != 框.tag()) 預覽();
+}
+
+void 設計工具列::距離_MouseMove(TextBox& 框) {
+  for (TextBox* t : {&標題距離, &上下距離, &左右距離}) t->BackColor = t == &框 ? 0x48D1FE : 淺底;
+}
+
+void 設計工具列::設提示(const QString& s) {
+  if (提示) 提示(s);
+}
+
+void 設計工具列::選項顏色(int Index) {
+  for (int j = 首號; j < 首號 + 6; ++j) {
+    const Color c = j == Index ? 0xFF8080 : vbWindowText;
+    儲存選項(j).ForeColor = c;
+    讀取選項(j).ForeColor = c;
+  }
+}
+
+設計工具列::設計工具列(Form& 窗, PictureBox& 工具列, 標籤排列設計& 標籤_, int 首號_)
+    : 首號(首號_),
+      紙張設定窗(工具列),
+      標籤(標籤_),
+      紙張選窗(&工具列, "紙張選窗"),
+      紙張選圖(&紙張選窗, "紙張選圖"),
+      大小選窗(&工具列, "大小選窗"),
+      紙張大小(&大小選窗, "紙張大小"),
+      份數選窗(&工具列, "份數選窗"),
+      列印份數(&份數選窗, "列印份數"),
+      份數按鈕(&份數選窗, "份數按鈕"),
+      儲存選窗(&工具列, "儲存選窗"),
+      儲存選項(&儲存選窗, "儲存選項"),
+      讀取選窗(&工具列, "讀取選窗"),
+      讀取選項(&讀取選窗, "讀取選項"),
+      列印方向(&工具列, "列印方向"),
+      表格狀態(&工具列, "表格狀態"),
+      備註狀態(&工具列, "備註狀態"),
+      總計狀態(&工具列, "總計狀態"),
+      設定顯字(&工具列, "設定顯字"),
+      文字大小(&工具列, "文字大小"),
+      標題距離(&工具列, "標題距離"),
+      上下距離(&工具列, "上下距離"),
+      左右距離(&工具列, "左右距離"),
+      無效區(&工具列, "無效區"),
+      列印功能區(&工具列, "列印功能區"),
+      關列印窗(&工具列, "關列印窗"),
+      功能滑出(&窗, "功能滑出") {
+  建立工具列();
+  建立面板();
+}
+
+void 設計工具列::排版() {
+  if (紙張調整) 紙張調整();
+}
+
+void 設計工具列::預覽() {
+  if (列印預覽) 列印預覽();
+}
+
+}  // namespace ui_common

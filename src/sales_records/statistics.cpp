@@ -1,0 +1,563 @@
+#include "sales_records/statistics.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <algorithm>
+#include <unordered_map>
+#include <functional>
+
+#include "data_store/files.h"
+#include "data_store/sales_files.h"
+#include "data_store/text.h"
+#include "platform/core/dates.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "platform/core/values.h"
+
+namespace sales_records {
+
+namespace ds = data_store;
+using platform::Currency;
+using platform::numberText;
+using platform::Val;
+
+namespace {
+
+const QString k未結帳 = QStringLiteral("未結帳");
+
+// A sum cell: empty until something is added to it.
+struct 格 {
+  double 值 = 0;
+  bool 有 = false;
+  void 加(double v) {
+    值 += v;
+    有 = true;
+  }
+  QString 文字() const { return 有 ? numberText(值) : QString(); }
+};
+
+// The number a field holds, as Val reads it: plain decimal texts (the
+// files' own numbers) are read here without allocating, since a year's
+// statistics read three numbers of each of 240,000 lines; anything else
+// goes to Val. Up to 15 digits the result is exactly Val's (the digits and
+// the power of ten are exact, and one division rounds once).
+double 數值(const QString& t) {
+  static const double 十冪[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+  const qsizetype n = t.size();
+  if (n == 0 || n > 16) return Val(t);
+  const QChar* p = t.constData();
+  qsizetype i = 0;
+  const bool 負 = p[0] == u'-';
+  if (負) i = 1;
+  uint64_t m = 0;
+  int 小數 = -1, 位數 = 0;
+  for (; i < n; ++i) {
+    const char16_t c = p[i].unicode();
+    if (c >= u'0' && c <= u'9') {
+      m = m * 10 + (c - u'0');
+      ++位數;
+      if (小數 >= 0) ++小數;
+    } else if (c == u'.' && 小數 < 0) {
+      小數 = 0;
+    } else {
+      return Val(t);
+    }
+  }
+  if (位數 == 0 || 位數 > 15) return Val(t);
+  const double v = 小數 > 0 ? static_cast<double>(m) / 十冪[小數] : static_cast<double>(m);
+  return 負 ? -v : v;
+}
+
+// The day of a date text, remembering the last text read: the lines of one
+// day stand together in a month file. 0 when it is not a date.
+struct 日期讀法 {
+  QString 上次;
+  int 月 = 0, 日 = 0;
+  bool 讀(const QString& t) {
+    if (t != 上次 || 日 == 0) {
+      上次 = t;
+      if (!快讀(t)) {
+        const auto d = platform::parseDate(t);
+        月 = d ? d->month : 0;
+        日 = d ? d->day : 0;
+      }
+    }
+    return 日 != 0;
+  }
+  // "2024年5月9日" read by hand (the files' own form); false sends any
+  // other text to the strict reader.
+  bool 快讀(const QString& t) {
+    int v[3] = {0, 0, 0};
+    const char16_t 記[3] = {u'年', u'月', u'日'};
+    int k = 0, 位 = 0;
+    for (QChar q : t) {
+      const char16_t c = q.unicode();
+      if (c >= u'0' && c <= u'9' && 位 < 4) {
+        v[k] = v[k] * 10 + (c - u'0');
+        ++位;
+      } else if (k < 3 && c == 記[k] && 位 > 0) {
+        ++k;
+        位 = 0;
+      } else {
+        return false;
+      }
+    }
+    if (k != 3 || !platform::isValidDate(v[0], v[1], v[2])) return false;
+    月 = v[1];
+    日 = v[2];
+    return true;
+  }
+};
+
+// Profit as stored: rounded to four decimals (ties to even), no trailing zeros.
+QString 利潤文字(double v) { return Currency::fromDouble(v).text(); }
+
+QStringList 空列(int 欄數) {
+  QStringList r;
+  r.reserve(欄數);
+  for (int i = 0; i < 欄數; ++i) r << QString();
+  return r;
+}
+
+}  // namespace
+
+// ---- Pick lists ----------------------------------------------------------------------------
+
+QStringList 統計分類清單(const ds::槽表<ds::品名>& 品名表, int 筆數) {
+  QStringList out;
+  QSet<QString> 已有;
+  for (int i = 0; i < 筆數; ++i) {
+    const QString& c = 品名表[i].物品類別;
+    if (c.isEmpty() || 已有.contains(c)) continue;
+    已有.insert(c);
+    out << c;
+  }
+  out << k查詢全部種類;
+  return out;
+}
+
+QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆數, const QString& 分類) {
+  QStringList out;
+  QSet<QString> 已有;
+  for (int i = 0; i < 筆數; ++i) {
+    const ds::品名& p = 品名表[i];
+    if (p.商品名稱.isEmpty() || p.物品類別 != 分類 || 已有.contains(p.商品名稱)) continue;
+    已有.insert(p.商品名稱);
+    out << p.商品名稱;
+  }
+  return out;
+}
+
+// ---- Goods statistics ----------------------------------------------------------------------
+
+商品統計結果 商品統計(const 商品統計條件& 條件) {
+  商品統計結果 out;
+  const bool 按日 = 條件.月 >= 1 && 條件.月 <= 12;
+  const bool 全部 = 條件.分類 == k查詢全部種類;
+  const bool 單品 = !條件.品名.isEmpty();
+  int 期數 = 0;  // the last period
+  // Sums per period 1 to 31: quantity, cost, income.
+  std::vector<std::array<格, 3>> 和(32);
+  日期讀法 日期;
+  for (int m = 1; m <= 12; ++m) {
+    bool 有行 = false;
+    const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(條件.年, m, [&](const ds::出售記錄& r, int) {
+      有行 = true;
+      int 期 = m;
+      if (按日) {
+        // A date that is not a date is on no day; the line is still a line
+        // of the year.
+        if (!日期.讀(r.出售日期) || 日期.月 != 條件.月) return;
+        期 = 日期.日;
+      }
+      if (單品) {
+        if (r.商品名稱 != 條件.品名 || r.物品類別 != 條件.分類) return;
+      } else if (!全部 && r.物品類別 != 條件.分類) {
+        return;
+      }
+      const double 量 = 數值(r.數量);
+      const bool 不計 = 條件.不列入計算 && r.結帳狀況 == k未結帳;
+      和[期][0].加(量);
+      和[期][1].加(數值(r.進貨價) * 量);
+      和[期][2].加(不計 ? 0 : 數值(r.出售金額));
+    });
+    if (f.損壞) {
+      out.狀態 = 統計狀態::損壞;
+      out.損壞月 = m;
+      return out;
+    }
+    if (有行) 期數 = 按日 ? platform::daysInMonth(條件.年, 條件.月) : std::max(期數, m);
+  }
+  if (期數 == 0) {
+    out.狀態 = 統計狀態::無資料;
+    return out;
+  }
+  out.表.reserve(期數 + 2);
+  out.表.push_back({按日 ? QStringLiteral("日期") : QStringLiteral("月份"), QStringLiteral("出售數量"),
+                   QStringLiteral("共計成本"), QStringLiteral("收入金額"), QStringLiteral("剩餘利潤")});
+  double 總[4] = {0, 0, 0, 0};
+  for (int p = 1; p <= 期數; ++p) {
+    const auto& s = 和[p];
+    const double 利 = Currency::fromDouble(s[2].值 - s[1].值).toDouble();
+    out.表.push_back({按日 ? QString::number(p) + u'日' : QString(), s[0].文字(), s[1].文字(), s[2].文字(),
+                     利潤文字(利)});
+    總[0] += s[0].值;
+    總[1] += s[1].值;
+    總[2] += s[2].值;
+    總[3] += 利;
+  }
+  out.表.push_back({QStringLiteral("共計"), numberText(總[0]), numberText(總[1]), numberText(總[2]),
+                   numberText(總[3])});
+  out.列數 = 期數 + 1;
+  return out;
+}
+
+QString 統計說明(const QString& 年份文字, const 商品統計條件& 條件) {
+  QString s = 年份文字;
+  if (條件.月 >= 1)
+    s += QString::number(條件.月) + QStringLiteral("月份 ");
+  else
+    s += u' ';
+  if (條件.品名.isEmpty()) return s + 條件.分類 + QStringLiteral("，全部出售分析");
+  return s + 條件.品名 + QStringLiteral(" 商品，全部出售分析");
+}
+
+long long 最佳月利潤(const 商品統計結果& 結果) {
+  long long M = 0;
+  for (int k = 1; k < 結果.列數 && k <= 12; ++k) {
+    const Currency p = Currency::fromText(結果.表[k][4]);
+    if (p > Currency::fromRaw(M * 10000)) M = platform::roundEven(p.toDouble());
+  }
+  return M;
+}
+
+long long 走勢上限(long long M) {
+  if (M < 10) return 0;
+  if (M < 1000) return (M / 100 + 1) * 100;
+  long long 冪 = 1, L = M;
+  while (L >= 100) {
+    L /= 10;
+    冪 *= 10;
+  }
+  return (L + 1) * 冪;
+}
+
+// ---- Monthly income ------------------------------------------------------------------------
+
+void 繁體排序(QStringList& 文字) {
+  // Opening a collator is slow next to a month's sums: one serves every run.
+  static QCollator c = [] {
+    QCollator k(QLocale(QLocale::Chinese, QLocale::Taiwan));
+    k.setCaseSensitivity(Qt::CaseInsensitive);
+    return k;
+  }();
+  std::stable_sort(文字.begin(), 文字.end(), [&](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+}
+
+收入統計結果 每月收入統計(int 年, int 月, bool 不列入計算) {
+  收入統計結果 out;
+  // Per category: the period cells of income, then its cost and quantity;
+  // per period: the cost of all categories.
+  struct 分類和 {
+    std::vector<格> 收入 = std::vector<格>(32);
+    double 成本 = 0, 數量 = 0;
+  };
+  // Categories are short texts: a plain hash of their characters is quicker
+  // than the general one, and this map is asked once per line.
+  struct 短雜湊 {
+    size_t operator()(const QString& t) const {
+      size_t h = 1469598103934665603ull;
+      for (QChar c : t) h = (h ^ c.unicode()) * 1099511628211ull;
+      return h;
+    }
+  };
+  std::unordered_map<QString, int, 短雜湊> 索引;
+  std::vector<分類和> 和;
+  std::vector<格> 期成本(32);
+  int P = 0;
+  日期讀法 日期;
+  int 上類 = -1;
+  QString 上類名;
+  auto 讀 = [&](int m, bool 按日) {
+    return ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
+      int 期 = m;
+      if (按日) {
+        if (!日期.讀(r.出售日期)) return;  // on no day: in no cell
+        期 = 日期.日;
+      }
+      P = std::max(P, 期);
+      if (r.物品類別.isEmpty()) return;
+      // Lines of one category often follow each other.
+      int i = 上類;
+      if (i < 0 || r.物品類別 != 上類名) {
+        const auto [it, 新] = 索引.try_emplace(r.物品類別, static_cast<int>(和.size()));
+        if (新) 和.emplace_back();
+        i = it->second;
+        上類 = i;
+        上類名 = r.物品類別;
+      }
+      const double 量 = 數值(r.數量);
+      const double 成本 = 數值(r.進貨價) * 量;
+      和[i].收入[期].加(不列入計算 && r.結帳狀況 == k未結帳 ? 0 : 數值(r.出售金額));
+      和[i].成本 += 成本;
+      和[i].數量 += 量;
+      期成本[期].加(成本);
+    });
+  };
+  if (月 >= 1 && 月 <= 12) {
+    if (讀(月, true).損壞) {
+      out.狀態 = 統計狀態::損壞;
+      out.損壞月 = 月;
+      return out;
+    }
+  } else {
+    for (int m = 1; m <= 12; ++m) {
+      if (讀(m, false).損壞) {
+        out.狀態 = 統計狀態::損壞;
+        out.損壞月 = m;
+        return out;
+      }
+    }
+  }
+  if (!platform::fileExists(ds::出售設定檔)) {
+    out.狀態 = 統計狀態::無商品檔;
+    return out;
+  }
+  for (const auto& [類, i] : 索引) out.分類 << 類;
+  繁體排序(out.分類);
+  const int K = static_cast<int>(out.分類.size());
+  if (K == 0) {
+    out.狀態 = 統計狀態::無分類;
+    return out;
+  }
+  const int C = P + 5;
+  out.欄數 = C;
+  out.末列 = K + 3;
+  const QString 期名 = 月 >= 1 ? QStringLiteral("日") : QStringLiteral("月");
+  QStringList 頭 = 空列(C + 1);
+  頭[0] = 頭[C] = QStringLiteral("出售種類");
+  for (int p = 1; p <= P; ++p) 頭[p] = QString::number(p) + 期名;
+  頭[P + 1] = QStringLiteral("收入");
+  頭[P + 2] = QStringLiteral("成本");
+  頭[P + 3] = QStringLiteral("利潤");
+  頭[P + 4] = QStringLiteral("數量");
+  out.表.push_back(頭);
+  std::vector<double> 欄和(C, 0.0);  // the income row's column sums
+  for (const QString& 類 : out.分類) {
+    const 分類和& s = 和[static_cast<size_t>(索引.at(類))];
+    QStringList row = 空列(C + 1);
+    row[0] = row[C] = 類;
+    double 收入 = 0;
+    for (int p = 1; p <= P; ++p) {
+      row[p] = s.收入[p].文字();
+      收入 += s.收入[p].值;
+      欄和[p] += s.收入[p].值;
+    }
+    row[P + 1] = numberText(收入);
+    row[P + 2] = numberText(s.成本);
+    row[P + 3] = numberText(收入 - s.成本);
+    row[P + 4] = numberText(s.數量);
+    欄和[P + 1] += 收入;
+    欄和[P + 2] += s.成本;
+    欄和[P + 3] += 收入 - s.成本;
+    欄和[P + 4] += s.數量;
+    out.表.push_back(row);
+  }
+  QStringList 收入列 = 空列(C + 1), 成本列 = 空列(C + 1), 利潤列 = 空列(C + 1);
+  收入列[0] = 收入列[C] = QStringLiteral("收入共計");
+  成本列[0] = 成本列[C] = QStringLiteral("成本共計");
+  利潤列[0] = 利潤列[C] = QStringLiteral("利潤共計");
+  double 總成本 = 0;
+  for (int c = 1; c <= P + 4; ++c) 收入列[c] = numberText(欄和[c]);
+  for (int p = 1; p <= P; ++p) {
+    成本列[p] = 期成本[p].文字();
+    總成本 += 期成本[p].值;
+    利潤列[p] = numberText(欄和[p] - 期成本[p].值);
+  }
+  成本列[P + 1] = numberText(總成本);
+  利潤列[P + 1] = numberText(欄和[P + 1] - 總成本);
+  out.表.push_back(收入列);
+  out.表.push_back(成本列);
+  out.表.push_back(利潤列);
+  return out;
+}
+
+// ---- Yearly income and expenses ----------------------------------------------------------
+
+年度收入 讀取年度收入(int 年) {
+  年度收入 out;
+  for (int m = 1; m <= 12 && !out.損壞; ++m) {
+    Currency 收入, 成本;
+    const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
+      成本 += Currency::fromDouble(數值(r.數量) * 數值(r.進貨價));
+      收入 += Currency::fromDouble(數值(r.出售金額));
+    });
+    out.收入[m] = 收入;
+    out.成本[m] = 成本;
+    out.損壞 = f.損壞;
+  }
+  return out;
+}
+
+收支表 預設收支表() {
+  收支表 t;
+  const char* 名[] = {"進貨金額", "房租水電", "員工薪資", "自訂項目", "自訂項目", "自訂項目", "自訂項目", "自訂項目"};
+  for (int k = 0; k < 8; ++k) {
+    t[k].名稱 = QString::fromUtf8(名[k]);
+    t[k].金額.fill(QStringLiteral("0"));
+  }
+  return t;
+}
+
+namespace {
+
+constexpr int k收支欄數 = 16;
+
+// Reads every record of the analysis file; false at a damaged one.
+bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆) {
+  if (!platform::fileExists(收支分析檔)) return true;
+  bool ok = false;
+  QByteArray bytes = platform::readAll(收支分析檔, &ok);
+  if (!ok) return false;
+  platform::RecordReader rd(std::move(bytes));
+  QStringList f;
+  for (;;) {
+    switch (rd.next(f, k收支欄數)) {
+      case platform::RecordReader::Status::Ok:
+        每筆(f);
+        break;
+      case platform::RecordReader::Status::End:
+        return true;
+      default:
+        return false;
+    }
+  }
+}
+
+}  // namespace
+
+收支讀取 讀取收支分析(const QString& 年份文字) {
+  收支讀取 out;
+  out.損壞 = !讀收支記錄([&](const QStringList& f) {
+    if (f[0] != 年份文字) return;
+    const double k = Val(f[1]);
+    if (k < 1 || k > 8 || k != static_cast<int>(k)) return;
+    收支列& 列 = out.列[static_cast<size_t>(k) - 1];
+    列.名稱 = f[2];
+    for (int i = 0; i < 12; ++i) 列.金額[static_cast<size_t>(i)] = f[3 + i];
+  });
+  return out;
+}
+
+收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列) {
+  platform::RecordWriter w;
+  auto 寫 = [&](const QString& 年, const QString& 項, const QString& 名, auto 金額) {
+    w.text(年).text(項).text(名);
+    for (int i = 0; i < 12; ++i) w.text(numberText(Val(金額(i))));
+    w.bare(QStringLiteral("42")).endRecord();
+  };
+  const bool ok = 讀收支記錄([&](const QStringList& f) {
+    if (f[0] == 年份文字) return;
+    寫(f[0], numberText(Val(f[1])), f[2], [&](int i) { return f[3 + i]; });
+  });
+  if (!ok) return 收支儲存::檔案損壞;
+  for (int k = 0; k < 8; ++k)
+    寫(年份文字, QString::number(k + 1), 列[static_cast<size_t>(k)].名稱,
+      [&](int i) { return 列[static_cast<size_t>(k)].金額[static_cast<size_t>(i)]; });
+  platform::makeFolder(QStringLiteral("\\月結資料"));
+  return platform::replaceFile(收支分析檔, w.bytes()) ? 收支儲存::完成 : 收支儲存::寫入失敗;
+}
+
+收支結算 計算收支(const std::array<double, 13>& 月利潤, const 收支表& 列) {
+  收支結算 out;
+  for (int i = 1; i <= 12; ++i) {
+    double 支出 = 0;
+    for (int k = 0; k < 8; ++k) {
+      const double v = Val(列[static_cast<size_t>(k)].金額[static_cast<size_t>(i - 1)]);
+      支出 += v;
+      out.列共計[static_cast<size_t>(k) + 1] += v;
+    }
+    out.支出[i] = 支出;
+    out.餘額[i] = 月利潤[i] - 支出;
+    out.支出[0] += 支出;
+    out.餘額[0] += out.餘額[i];
+  }
+  return out;
+}
+
+int 劑量頂(double 最大, double 值, int 滿高) {
+  if (最大 <= 0 || 值 <= 0) return 1755;
+  const double 比 = Currency::fromDouble(最大 / 值).toDouble();
+  if (比 <= 0) return 1755;
+  const double 高 = Currency::fromDouble(滿高 / 比).toDouble();
+  return 1755 - static_cast<int>(platform::roundEven(高));
+}
+
+QString 標籤可用文字(const QString& 文字) {
+  QString out;
+  for (QChar c : 文字)
+    if (c != u'"' && platform::cp950::canEncode(c)) out += c;
+  return out;
+}
+
+// ---- The statistics print page ------------------------------------------------------------
+
+std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向) {
+  static const std::pair<int, int> 直[] = {{12000, 16700}, {8350, 12000}, {10300, 14650}};
+  const auto p = 直[std::clamp(紙張, 0, 2)];
+  return 橫向 ? std::pair{p.second, p.first} : p;
+}
+
+std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版, const std::function<int(const QString&)>& 量寬) {
+  std::vector<platform::PrintOp> ops;
+  if (!版.表 || 版.表->empty()) return ops;
+  const auto& t = *版.表;
+  const int R = static_cast<int>(t.size()) - 1, C = static_cast<int>(t[0].size()) - 1;
+  // A printed column: table column k across, table row k down.
+  const int 欄數 = 版.直排 ? R : C, 列數 = 版.直排 ? C : R;
+  auto 格 = [&](int 列, int 欄) -> QString {
+    const int r = 版.直排 ? 欄 : 列, c = 版.直排 ? 列 : 欄;
+    return c < t[static_cast<size_t>(r)].size() ? t[static_cast<size_t>(r)][c] : QString();
+  };
+  const int h = ds::字體行高(版.字級);
+  platform::FontSpec 字;
+  字.name = QStringLiteral("細明體");
+  字.size = 版.字級;
+  auto 線 = [&](int x1, int y1, int x2, int y2) {
+    platform::PrintOp op;
+    op.kind = platform::PrintOp::Kind::Line;
+    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    ops.push_back(op);
+  };
+  const int x0 = 版.錨左 + 90, y0 = 版.錨頂 + 45;
+  const int 底 = y0 + (列數 + 1) * h;
+  int x = x0;
+  for (int k = 0; k <= 欄數; ++k) {
+    if (k > 0) x += 120;
+    int W = 0;
+    for (int i = 0; i <= 列數; ++i) {
+      const QString v = 格(i, k);
+      if (!v.isEmpty()) {
+        platform::PrintOp op;
+        op.kind = platform::PrintOp::Kind::Text;
+        op.x1 = x;
+        op.y1 = y0 + i * h;
+        op.text = v;
+        op.font = 字;
+        op.font.bold = i == 0;
+        ops.push_back(op);
+      }
+      W = std::max(W, 量寬(v));
+    }
+    x += W + (k == 0 ? 60 : 120);
+    if (k == 0) 線(x0 - 90, y0 - 45, x0 - 90, 底 - 45);
+    線(x, y0 - 45, x, 底 - 45);
+  }
+  for (int i = 0; i <= 列數 + 1; ++i) 線(x0 - 90, y0 + i * h - 45, x, y0 + i * h - 45);
+  return ops;
+}
+
+}  // namespace sales_records
