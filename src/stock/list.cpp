@@ -93,7 +93,10 @@ void 庫存管理::重新寫入() {
 void 庫存管理::自動排列() {
   const QStringList lines = 排列行(顯示表.列, 勾選狀態());
   查詢清單.Clear();
-  for (const QString& line : lines) 查詢清單.AddItem(line);
+  if (查詢清單.sorted())
+    for (const QString& line : lines) 查詢清單.AddItem(line);
+  else
+    查詢清單.AddItems(lines);  // one insertion of every line
   // Every line is filled up to the same columns; only the running amount at
   // its end differs, so the widest line is the one with the longest amount
   // (the header's "累積金額" is 8 bytes).

@@ -1,7 +1,7 @@
 #include "stock/lots.h"
 
-#include "ui_common/aligned_list.h"
-
+#include <algorithm>
+#include <cmath>
 
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
@@ -17,6 +17,15 @@ using platform::Val;
 
 const std::array<const char*, 12> 保期文字 = {"7天",  "30天", "60天", "180天", "6個月", "10個月",
                                               "12個月", "1年", "2年",  "3年",   "4年",   "無限"};
+
+namespace {
+// numberText's text; a whole number below 10^15 has no other digits, so it
+// is written without the general formatting.
+QString 數字文字(double v) {
+  if (v == std::trunc(v) && std::fabs(v) < 1e15 && v != 0) return QString::number(static_cast<long long>(v));
+  return numberText(v);
+}
+}  // namespace
 
 顯示資料 重新寫入表() {
   顯示資料 out;
@@ -38,9 +47,10 @@ const std::array<const char*, 12> 保期文字 = {"7天",  "30天", "60天", "18
     v[欄過期提醒] = Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString();
     v[欄備註] = r.備註;
     v[欄進貨廠商] = r.進貨廠商;
-    數量 += Val(r.庫存數量);
-    金額 += Val(r.庫存數量) * Val(r.進貨價);
-    v[欄累積金額] = numberText(金額);
+    const double q = Val(r.庫存數量);
+    數量 += q;
+    金額 += q * Val(r.進貨價);
+    v[欄累積金額] = 數字文字(金額);
     v[欄庫存序號] = QString::number(b);
   }
   out.數量共計 = numberText(數量);
@@ -101,18 +111,50 @@ QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選
     表頭 << 標題[static_cast<size_t>(格)];
     欄.push_back(來源[static_cast<size_t>(格)]);
   }
-  // The running amount at the end of the line is not filled up.
-  ui_common::自動排列 表(表頭, true);
-  QStringList cells;
-  for (const 顯示列& r : 列) {
-    cells.clear();
-    for (int c : 欄) cells << (c >= 0 ? r[static_cast<size_t>(c)] : QString());
-    表.加入(cells);
+  // The shown cells of a line, in line order, with their headers; the
+  // running amount at the end of the line is not filled up.
+  std::vector<int> 顯示;
+  std::vector<int> 寬;
+  for (size_t k = 0; k < 欄.size(); ++k) {
+    if (表頭[static_cast<qsizetype>(k)].isEmpty()) continue;
+    顯示.push_back(欄[k]);
+    寬.push_back(platform::cp950::byteLength(表頭[static_cast<qsizetype>(k)]));
   }
+  const size_t 格數 = 顯示.size();
+  // Every cell's byte length measured once: the columns' widths first, then
+  // the lines written in place.
+  std::vector<int> 長(列.size() * 格數);
+  for (size_t r = 0; r < 列.size(); ++r)
+    for (size_t c = 0; c < 格數; ++c) {
+      const int b = 顯示[c] >= 0 ? platform::cp950::byteLength(列[r][static_cast<size_t>(顯示[c])]) : 0;
+      長[r * 格數 + c] = b;
+      寬[c] = std::max(寬[c], b);
+    }
+  static const QString 空;
+  auto 格 = [&](size_t r, size_t c) -> const QString& {
+    return 顯示[c] >= 0 ? 列[r][static_cast<size_t>(顯示[c])] : 空;
+  };
+  auto 一行 = [&](auto&& 文字, auto&& 位元組) {
+    qsizetype n = 0;
+    for (size_t c = 0; c < 格數; ++c) n += 文字(c).size() + (c + 1 == 格數 ? 0 : 寬[c] + 2 - 位元組(c));
+    QString s(n, Qt::Uninitialized);
+    QChar* p = s.data();
+    for (size_t c = 0; c < 格數; ++c) {
+      const QString& t = 文字(c);
+      p = std::copy(t.cbegin(), t.cend(), p);
+      if (c + 1 < 格數) p = std::fill_n(p, 寬[c] + 2 - 位元組(c), QChar(u' '));
+    }
+    return s;
+  };
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(列.size()) + 1);
-  lines << 表.行(-1);
-  for (int r = 表.筆數() - 1; r >= 0; --r) lines << 表.行(r);
+  std::vector<QString> 表頭格;
+  for (const QString& h : std::as_const(表頭))
+    if (!h.isEmpty()) 表頭格.push_back(h);
+  lines << 一行([&](size_t c) -> const QString& { return 表頭格[c]; },
+                [&](size_t c) { return platform::cp950::byteLength(表頭格[c]); });
+  for (size_t r = 列.size(); r-- > 0;)
+    lines << 一行([&](size_t c) -> const QString& { return 格(r, c); }, [&](size_t c) { return 長[r * 格數 + c]; });
   return lines;
 }
 

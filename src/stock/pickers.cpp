@@ -1,10 +1,10 @@
 // The entry panel's pickers: the two date pickers, the shelf-life panel,
 // the supplier picker and the history drop-down.
-#include <QFontMetricsF>
 #include <algorithm>
 
 #include "data_store/address_book.h"
 #include "platform/core/values.h"
+#include "platform/windows/font.h"
 #include "stock/stock_window.h"
 #include "ui_common/frames.h"
 #include "ui_common/picture_store.h"
@@ -17,22 +17,6 @@ namespace ds = data_store;
 namespace {
 const QString k查無廠商 = QStringLiteral("查無進貨廠商");
 const QString k請增加 = QStringLiteral("請至 通訊功能中增加");
-
-// The width in twips of the widest text: measured with one set of font
-// metrics, the widest one measured again as every label is.
-int 最寬寬度(const FontSpec& 字, const QStringList& 文字) {
-  const QFontMetricsF fm(screenFont(字));
-  qreal 最大 = -1;
-  const QString* 最寬 = nullptr;
-  for (const QString& t : 文字) {
-    const qreal w = fm.horizontalAdvance(t);
-    if (w > 最大) {
-      最大 = w;
-      最寬 = &t;
-    }
-  }
-  return 最寬 ? textWidthTwips(字, *最寬) : 0;
-}
 
 void 框起(PictureBox& p) {
   p.Cls();
@@ -134,8 +118,8 @@ void 庫存管理::讀取通訊簿() {
     QStringList 名單 = 廠商名稱(書, 種類);
     std::stable_sort(名單.begin(), 名單.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    for (const QString& 名 : 名單) 廠商清單.AddItem(名, 廠商清單.listCount());
-    歷史寬度.Tag = QString::number(最寬寬度(歷史寬度.font(), 名單));
+    廠商清單.AddItems(名單);
+    歷史寬度.Tag = QString::number(widestTextTwips(歷史寬度.font(), 名單));
     if (廠商清單.listCount() == 0) {
       廠商清單.AddItem(k查無廠商);
       廠商清單.AddItem(k請增加);
