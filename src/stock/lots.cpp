@@ -1,6 +1,7 @@
 #include "stock/lots.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "data_store/files.h"
@@ -18,14 +19,19 @@ using platform::Val;
 const std::array<const char*, 12> 保期文字 = {"7天",  "30天", "60天", "180天", "6個月", "10個月",
                                               "12個月", "1年", "2年",  "3年",   "4年",   "無限"};
 
-namespace {
-// numberText's text; a whole number below 10^15 has no other digits, so it
-// is written without the general formatting.
-QString 數字文字(double v) {
-  if (v == std::trunc(v) && std::fabs(v) < 1e15 && v != 0) return QString::number(static_cast<long long>(v));
-  return numberText(v);
+QString 數目文字(double v) {
+  if (v == 0 || !std::isfinite(v)) return numberText(v);
+  // "%.15G" through the shortest-digit formatting of the standard library
+  // (printf's own general form, much faster than printf); its exponent
+  // letter is the upper-case one.
+  char buf[40];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+  if (ec != std::errc()) return numberText(v);
+  QString s(static_cast<qsizetype>(end - buf), Qt::Uninitialized);
+  QChar* p = s.data();
+  for (const char* c = buf; c != end; ++c) *p++ = QChar(*c == 'e' ? u'E' : char16_t(static_cast<unsigned char>(*c)));
+  return s;
 }
-}  // namespace
 
 顯示資料 重新寫入表() {
   顯示資料 out;
@@ -50,11 +56,11 @@ QString 數字文字(double v) {
     const double q = Val(r.庫存數量);
     數量 += q;
     金額 += q * Val(r.進貨價);
-    v[欄累積金額] = 數字文字(金額);
+    v[欄累積金額] = 數目文字(金額);
     v[欄庫存序號] = QString::number(b);
   }
-  out.數量共計 = numberText(數量);
-  out.花費共計 = numberText(金額);
+  out.數量共計 = 數目文字(數量);
+  out.花費共計 = 數目文字(金額);
   return out;
 }
 

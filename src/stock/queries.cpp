@@ -5,7 +5,6 @@
 
 namespace stock {
 
-using platform::numberText;
 using platform::Val;
 
 void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號, const std::function<bool(const 顯示列&)>& 符合) {
@@ -22,11 +21,11 @@ void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號
     const double q = Val(r[欄庫存數量]);
     數量 += q;
     金額 += q * Val(r[欄進貨價]);
-    n[欄累積金額] = numberText(金額);
+    n[欄累積金額] = 數目文字(金額);
     新表.列.push_back(std::move(n));
   }
-  新表.花費共計 = numberText(金額);
-  新表.數量共計 = numberText(數量);
+  新表.花費共計 = 數目文字(金額);
+  新表.數量共計 = 數目文字(數量);
   表 = std::move(新表);
 }
 

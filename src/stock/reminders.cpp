@@ -8,7 +8,6 @@ namespace stock {
 
 namespace ds = data_store;
 using platform::Date;
-using platform::numberText;
 using platform::Val;
 
 Date 到期日(const Date& 生產, const QString& 保質期) {
@@ -63,8 +62,8 @@ std::vector<提醒列> 選出(std::vector<候選> c) {
     const long long 天 = platform::daysBetween(今天, 到期日(*生產, 批.保質期));
     保質.push_back({static_cast<double>(天), {批.物品類別, 批.商品名稱, QString::number(天) + u'天', i}});
   }
-  r.總數量 = numberText(總量);
-  r.總進貨 = numberText(總價);
+  r.總數量 = 數目文字(總量);
+  r.總進貨 = 數目文字(總價);
   r.數量 = 選出(std::move(數量));
   r.保質 = 選出(std::move(保質));
   return r;

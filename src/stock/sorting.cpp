@@ -9,7 +9,6 @@
 
 namespace stock {
 
-using platform::numberText;
 using platform::Val;
 
 namespace {
@@ -71,9 +70,9 @@ void 重算累積(顯示資料& 表) {
   double 累積 = 0;
   for (顯示列& r : 表.列) {
     累積 += Val(r[欄進貨價]) * Val(r[欄庫存數量]);
-    r[欄累積金額] = numberText(累積);
+    r[欄累積金額] = 數目文字(累積);
   }
-  表.花費共計 = numberText(累積);
+  表.花費共計 = 數目文字(累積);
 }
 
 }  // namespace

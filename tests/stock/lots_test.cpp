@@ -3,8 +3,12 @@
 // and the pick lists' texts.
 #include "stock/lots.h"
 
+#include <limits>
+#include <vector>
+
 #include "data_store/fixture.h"
 #include "data_store/goods_stock.h"
+#include "platform/core/values.h"
 #include "support/data_files.h"
 
 namespace stock {
@@ -115,6 +119,23 @@ TEST(庫存設定, Entry13RebuiltAsElevenDigits) {
                    {"02120000001", true, "22120000001"}, {"2x1", true, "20100000000"},
                    {"0000000000099", false, "00000000000"}};
   for (const 例& c : 表) EXPECT_EQ(組合項13(QString::fromUtf8(c.舊), c.最大化), QString::fromUtf8(c.新)) << c.舊;
+}
+
+TEST(庫存數目, NumberTextsAsTheGeneralNumberText) {
+  // The running amounts' fast text is the shared number text, exponent,
+  // rounding to 15 digits and infinities included.
+  std::vector<double> 值 = {0.0,    -0.0,   1.0,     -1.0,    0.1,        0.3 + 0.6,  12.5,    1e14,
+                            1e15,   1e16,   123456789012345.6,  999999999999999.5,    1e-4, 1e-5, 1.5e-7,
+                            -2.75e21, 1.0 / 3, 2.0 / 3, 1e308,  5e-324, std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+  // Sums of priced quantities, as a 10,000-row list builds them.
+  double 累積 = 0;
+  for (int i = 1; i <= 3000; ++i) {
+    累積 += (i % 97) * (i * 0.37 + 0.05);
+    值.push_back(累積);
+    值.push_back(-累積 / 7);
+  }
+  for (double v : 值) EXPECT_EQ(數目文字(v), platform::numberText(v)) << v;
 }
 
 TEST_F(庫存測試, SoldOutOfferNeedsALaterLotOfTheSameProduct) {
