@@ -1,4 +1,5 @@
 // The totals and the two reminder tables of the start state.
+#include <QHash>
 #include <algorithm>
 
 #include "platform/core/values.h"
@@ -28,18 +29,22 @@ Date 到期日(const Date& 生產, const QString& 保質期) {
 
 namespace {
 
+// A candidate row: its value, and its lot (candidates are met in slot order).
 struct 候選 {
   double 值;
-  提醒列 列;
+  int 序號;
 };
 
-std::vector<提醒列> 選出(std::vector<候選> c) {
-  std::stable_sort(c.begin(), c.end(), [](const 候選& a, const 候選& b) { return a.值 < b.值; });
+// The rows of the smallest values, ties in slot order (a stable sort by
+// value, its first rows): only those are picked out and then built.
+template <class 建立>
+std::vector<提醒列> 選出(std::vector<候選> c, 建立 列) {
+  const auto 前 = [](const 候選& a, const 候選& b) { return a.值 < b.值 || (!(b.值 < a.值) && a.序號 < b.序號); };
+  const size_t k = std::min(c.size(), static_cast<size_t>(提醒列數));
+  std::partial_sort(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(k), c.end(), 前);
   std::vector<提醒列> out;
-  for (候選& x : c) {
-    if (static_cast<int>(out.size()) == 提醒列數) break;
-    out.push_back(std::move(x.列));
-  }
+  out.reserve(k);
+  for (size_t i = 0; i < k; ++i) out.push_back(列(c[i]));
   return out;
 }
 
@@ -49,23 +54,34 @@ std::vector<提醒列> 選出(std::vector<候選> c) {
   提醒資料 r;
   double 總量 = 0, 總價 = 0;
   std::vector<候選> 數量, 保質;
+  數量.reserve(static_cast<size_t>(std::max(ds::庫存商品筆數, 0)));
+  // Production dates repeat over the lots: each text is read once.
+  QHash<QString, std::optional<Date>> 日期;
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& 批 = std::as_const(ds::庫存商品表)[i];
     const double 量 = Val(批.庫存數量);
     總量 += 量;
     總價 += 量 * Val(批.進貨價);
     if (批.商品名稱.isEmpty()) continue;
-    數量.push_back({量, {批.物品類別, 批.商品名稱, 批.庫存數量, i}});
+    數量.push_back({量, i});
     if (批.生產日期.isEmpty() || 批.保質期.isEmpty() || 批.保質期 == u"無限") continue;
-    const std::optional<Date> 生產 = platform::parseDate(批.生產日期);
-    if (!生產) continue;
-    const long long 天 = platform::daysBetween(今天, 到期日(*生產, 批.保質期));
-    保質.push_back({static_cast<double>(天), {批.物品類別, 批.商品名稱, QString::number(天) + u'天', i}});
+    auto d = 日期.constFind(批.生產日期);
+    if (d == 日期.cend()) d = 日期.insert(批.生產日期, platform::parseDate(批.生產日期));
+    if (!*d) continue;
+    const long long 天 = platform::daysBetween(今天, 到期日(**d, 批.保質期));
+    保質.push_back({static_cast<double>(天), i});
   }
   r.總數量 = 數目文字(總量);
   r.總進貨 = 數目文字(總價);
-  r.數量 = 選出(std::move(數量));
-  r.保質 = 選出(std::move(保質));
+  const auto& 表 = std::as_const(ds::庫存商品表);
+  r.數量 = 選出(std::move(數量), [&](const 候選& c) {
+    const ds::庫存批& 批 = 表[c.序號];
+    return 提醒列{批.物品類別, 批.商品名稱, 批.庫存數量, c.序號};
+  });
+  r.保質 = 選出(std::move(保質), [&](const 候選& c) {
+    const ds::庫存批& 批 = 表[c.序號];
+    return 提醒列{批.物品類別, 批.商品名稱, QString::number(static_cast<long long>(c.值)) + u'天', c.序號};
+  });
   return r;
 }
 

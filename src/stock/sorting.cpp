@@ -5,7 +5,6 @@
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "stock/lots.h"
-#include "ui_common/aligned_list.h"
 
 namespace stock {
 
@@ -94,9 +93,15 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
   } else if (Index == 1) {
     std::vector<日期鍵> 鍵;
     鍵.reserve(列.size());
+    // Purchase dates repeat over the rows: each text is read once.
+    QHash<QString, std::optional<long long>> 日數;
     for (const 顯示列& r : 列) {
-      const std::optional<platform::Date> d = platform::parseDate(r[欄進貨日期]);
-      鍵.push_back({d.has_value(), d ? platform::dayNumber(*d) : 0, r[欄進貨日期]});
+      auto d = 日數.constFind(r[欄進貨日期]);
+      if (d == 日數.cend()) {
+        const std::optional<platform::Date> 日 = platform::parseDate(r[欄進貨日期]);
+        d = 日數.insert(r[欄進貨日期], 日 ? std::optional<long long>(platform::dayNumber(*日)) : std::nullopt);
+      }
+      鍵.push_back({d->has_value(), d->value_or(0), r[欄進貨日期]});
     }
     順序 = 挑選順序(鍵, 日期大於等於);
   } else if (Index >= 2 && Index <= 4) {
@@ -135,15 +140,28 @@ QString 匯出文字(const std::vector<顯示列>& 列, const 欄選項& 勾選)
     }
   表頭 << QStringLiteral("累積金額");
   來源.push_back(欄累積金額);
-  std::vector<QStringList> 行;
-  行.reserve(列.size());
-  for (size_t r = 列.size(); r-- > 0;) {
-    QStringList cells;
-    cells.reserve(static_cast<qsizetype>(來源.size()));
-    for (int s : 來源) cells << 列[r][static_cast<size_t>(s)];
-    行.push_back(std::move(cells));
-  }
-  return ui_common::轉至Excel文字(表頭, 行);
+  // The kit's spreadsheet text (one TAB between cells, CR LF after every
+  // line), its length counted first and the cells copied in place.
+  qsizetype n = 0;
+  for (const QString& h : std::as_const(表頭)) n += h.size() + 1;
+  for (const 顯示列& r : 列)
+    for (int s : 來源) n += r[static_cast<size_t>(s)].size() + 1;
+  n += static_cast<qsizetype>(列.size() + 1);  // each line's LF after the last cell's CR
+  QString out(n, Qt::Uninitialized);
+  QChar* p = out.data();
+  auto 格 = [&p](const QString& t, bool 末) {
+    p = std::copy(t.cbegin(), t.cend(), p);
+    if (末) {
+      *p++ = u'\r';
+      *p++ = u'\n';
+    } else {
+      *p++ = u'\t';
+    }
+  };
+  for (qsizetype c = 0; c < 表頭.size(); ++c) 格(表頭[c], c + 1 == 表頭.size());
+  for (size_t r = 列.size(); r-- > 0;)
+    for (size_t c = 0; c < 來源.size(); ++c) 格(列[r][static_cast<size_t>(來源[c])], c + 1 == 來源.size());
+  return out;
 }
 
 }  // namespace stock
