@@ -14,6 +14,7 @@ void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號
     狀態.底表記號 = 狀態.查詢記號;
   }
   顯示資料 新表;
+  新表.列.reserve(狀態.底表.size());
   double 金額 = 0, 數量 = 0;
   for (const 顯示列& r : 狀態.底表) {
     if (!符合(r)) continue;
