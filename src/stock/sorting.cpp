@@ -56,13 +56,13 @@ std::vector<size_t> 挑選順序(const std::vector<Key>& 鍵, Ge 大於等於) {
 struct 日期鍵 {
   bool 是日期;
   long long 日;
-  QString 文字;
+  const QString* 文字;  // the row's text (the rows stay in place while sorting)
 };
 
 bool 日期大於等於(const 日期鍵& a, const 日期鍵& b) {
   if (a.是日期 != b.是日期) return a.是日期;
   if (a.是日期) return a.日 >= b.日;
-  return a.文字 >= b.文字;
+  return *a.文字 >= *b.文字;
 }
 
 void 重算累積(顯示資料& 表) {
@@ -101,9 +101,9 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
         const std::optional<platform::Date> 日 = platform::parseDate(r[欄進貨日期]);
         d = 日數.insert(r[欄進貨日期], 日 ? std::optional<long long>(platform::dayNumber(*日)) : std::nullopt);
       }
-      鍵.push_back({d->has_value(), d->value_or(0), r[欄進貨日期]});
+      鍵.push_back({d->has_value(), d->value_or(0), &r[欄進貨日期]});
     }
-    順序 = 挑選順序(鍵, 日期大於等於);
+    順序 = 挑選順序(鍵, [](const 日期鍵& a, const 日期鍵& b) { return 日期大於等於(a, b); });
   } else if (Index >= 2 && Index <= 4) {
     const int 欄 = Index == 2 ? 欄進貨價 : Index == 3 ? 欄庫存數量 : 欄條碼編號;
     std::vector<double> 鍵;
