@@ -33,6 +33,19 @@ QString 數目文字(double v) {
   return s;
 }
 
+double 數值(const QString& t) {
+  // Up to 15 ASCII digits are a whole number a double holds exactly.
+  const qsizetype n = t.size();
+  if (n == 0 || n > 15) return Val(t);
+  long long v = 0;
+  for (QChar c : t) {
+    const char16_t u = c.unicode();
+    if (u < u'0' || u > u'9') return Val(t);
+    v = v * 10 + (u - u'0');
+  }
+  return static_cast<double>(v);
+}
+
 顯示資料 重新寫入表() {
   顯示資料 out;
   out.列.reserve(static_cast<size_t>(ds::庫存商品筆數));
@@ -50,12 +63,12 @@ QString 數目文字(double v) {
     v[欄不足提示量] = r.不足提示量;
     v[欄生產日期] = r.生產日期;
     v[欄保質期] = r.保質期;
-    v[欄過期提醒] = Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString();
+    v[欄過期提醒] = 數值(r.過期提醒) == 1 ? QStringLiteral("開") : QString();
     v[欄備註] = r.備註;
     v[欄進貨廠商] = r.進貨廠商;
-    const double q = Val(r.庫存數量);
+    const double q = 數值(r.庫存數量);
     數量 += q;
-    金額 += q * Val(r.進貨價);
+    金額 += q * 數值(r.進貨價);
     v[欄累積金額] = 數目文字(金額);
     v[欄庫存序號] = QString::number(b);
   }
@@ -190,7 +203,7 @@ QString 組合項13(const QString& 舊項, bool 最大化) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
     if (記住 >= 0) {
       if (ds::庫存鍵(r) == 記住鍵) return {記住, i};
-    } else if (Val(r.庫存數量) <= 0) {
+    } else if (數值(r.庫存數量) <= 0) {
       記住 = i;
       記住鍵 = ds::庫存鍵(r);
     }

@@ -19,9 +19,9 @@ void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號
   for (const 顯示列& r : 狀態.底表) {
     if (!符合(r)) continue;
     顯示列 n = r;
-    const double q = Val(r[欄庫存數量]);
+    const double q = 數值(r[欄庫存數量]);
     數量 += q;
-    金額 += q * Val(r[欄進貨價]);
+    金額 += q * 數值(r[欄進貨價]);
     n[欄累積金額] = 數目文字(金額);
     新表.列.push_back(std::move(n));
   }
@@ -43,7 +43,7 @@ bool 日期在內(const 顯示列& r, int 欄, const std::optional<platform::Dat
 }
 
 bool 金額在內(const 顯示列& r, double 下, double 上) {
-  const double p = Val(r[欄進貨價]);
+  const double p = 數值(r[欄進貨價]);
   if (下 != 0 && p < 下) return false;
   if (上 != 0 && p > 上) return false;
   return true;

@@ -59,9 +59,9 @@ std::vector<提醒列> 選出(std::vector<候選> c, 建立 列) {
   QHash<QString, std::optional<Date>> 日期;
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& 批 = std::as_const(ds::庫存商品表)[i];
-    const double 量 = Val(批.庫存數量);
+    const double 量 = 數值(批.庫存數量);
     總量 += 量;
-    總價 += 量 * Val(批.進貨價);
+    總價 += 量 * 數值(批.進貨價);
     if (批.商品名稱.isEmpty()) continue;
     數量.push_back({量, i});
     if (批.生產日期.isEmpty() || 批.保質期.isEmpty() || 批.保質期 == u"無限") continue;

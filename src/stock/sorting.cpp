@@ -68,7 +68,7 @@ bool 日期大於等於(const 日期鍵& a, const 日期鍵& b) {
 void 重算累積(顯示資料& 表) {
   double 累積 = 0;
   for (顯示列& r : 表.列) {
-    累積 += Val(r[欄進貨價]) * Val(r[欄庫存數量]);
+    累積 += 數值(r[欄進貨價]) * 數值(r[欄庫存數量]);
     r[欄累積金額] = 數目文字(累積);
   }
   表.花費共計 = 數目文字(累積);
@@ -108,7 +108,7 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
     const int 欄 = Index == 2 ? 欄進貨價 : Index == 3 ? 欄庫存數量 : 欄條碼編號;
     std::vector<double> 鍵;
     鍵.reserve(列.size());
-    for (const 顯示列& r : 列) 鍵.push_back(Val(r[static_cast<size_t>(欄)]));
+    for (const 顯示列& r : 列) 鍵.push_back(數值(r[static_cast<size_t>(欄)]));
     順序 = 挑選順序(鍵, [](double a, double b) { return a >= b; });
   } else {
     return;

@@ -121,6 +121,18 @@ TEST(庫存設定, Entry13RebuiltAsElevenDigits) {
   for (const 例& c : 表) EXPECT_EQ(組合項13(QString::fromUtf8(c.舊), c.最大化), QString::fromUtf8(c.新)) << c.舊;
 }
 
+TEST(庫存數目, ValuesAsTheGeneralValue) {
+  // Plain digit texts are read directly; every other text as Val reads it.
+  const char16_t* 文字[] = {u"",     u"0",      u"007",        u"42",         u"123456789012345", u"1234567890123456",
+                            u" 12",  u"12 ",    u"1.5",        u"-3",         u"+3",              u"&H1F",
+                            u"1e3",  u"1,000",  u"1 2",        u"\u0661\u0662", u"\uff11\uff12",      u"12abc",
+                            u"abc",  u"99999999999999999999"};
+  for (const char16_t* t : 文字) {
+    const QString s = QString::fromUtf16(t);
+    EXPECT_EQ(數值(s), platform::Val(s)) << s.toStdString();
+  }
+}
+
 TEST(庫存數目, NumberTextsAsTheGeneralNumberText) {
   // The running amounts' fast text is the shared number text, exponent,
   // rounding to 15 digits and infinities included.
