@@ -53,18 +53,6 @@ std::vector<size_t> 挑選順序(const std::vector<Key>& 鍵, Ge 大於等於) {
   return out;
 }
 
-struct 日期鍵 {
-  bool 是日期;
-  long long 日;
-  const QString* 文字;  // the row's text (the rows stay in place while sorting)
-};
-
-bool 日期大於等於(const 日期鍵& a, const 日期鍵& b) {
-  if (a.是日期 != b.是日期) return a.是日期;
-  if (a.是日期) return a.日 >= b.日;
-  return *a.文字 >= *b.文字;
-}
-
 void 重算累積(顯示資料& 表) {
   double 累積 = 0;
   for (顯示列& r : 表.列) {
@@ -91,19 +79,37 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
     for (size_t r = 0; r < 列.size(); ++r) 順序[r] = r;
     std::stable_sort(順序.begin(), 順序.end(), [&](size_t a, size_t b) { return 鍵[a] < 鍵[b]; });
   } else if (Index == 1) {
-    std::vector<日期鍵> 鍵;
-    鍵.reserve(列.size());
+    // Each row's key as one number: a date's day above every text that is
+    // no date, those texts by their rank in text order (equal texts one
+    // rank), so the picks compare plain numbers.
     // Purchase dates repeat over the rows: each text is read once.
     QHash<QString, std::optional<long long>> 日數;
-    for (const 顯示列& r : 列) {
-      auto d = 日數.constFind(r[欄進貨日期]);
+    std::vector<std::optional<long long>> 日(列.size());
+    std::vector<size_t> 非日期;
+    long long 最早 = 0;
+    for (size_t i = 0; i < 列.size(); ++i) {
+      const QString& t = 列[i][欄進貨日期];
+      auto d = 日數.constFind(t);
       if (d == 日數.cend()) {
-        const std::optional<platform::Date> 日 = platform::parseDate(r[欄進貨日期]);
-        d = 日數.insert(r[欄進貨日期], 日 ? std::optional<long long>(platform::dayNumber(*日)) : std::nullopt);
+        const std::optional<platform::Date> x = platform::parseDate(t);
+        d = 日數.insert(t, x ? std::optional<long long>(platform::dayNumber(*x)) : std::nullopt);
       }
-      鍵.push_back({d->has_value(), d->value_or(0), &r[欄進貨日期]});
+      日[i] = *d;
+      if (!*d) 非日期.push_back(i);
+      else 最早 = std::min(最早, **d);
     }
-    順序 = 挑選順序(鍵, [](const 日期鍵& a, const 日期鍵& b) { return 日期大於等於(a, b); });
+    std::sort(非日期.begin(), 非日期.end(),
+              [&](size_t a, size_t b) { return 列[a][欄進貨日期] < 列[b][欄進貨日期]; });
+    std::vector<long long> 鍵(列.size());
+    long long 名次 = 0;
+    for (size_t k = 0; k < 非日期.size(); ++k) {
+      if (k > 0 && 列[非日期[k]][欄進貨日期] != 列[非日期[k - 1]][欄進貨日期]) ++名次;
+      鍵[非日期[k]] = 名次;
+    }
+    const long long 日期底 = static_cast<long long>(列.size()) + 1 - 最早;
+    for (size_t i = 0; i < 列.size(); ++i)
+      if (日[i]) 鍵[i] = 日期底 + *日[i];
+    順序 = 挑選順序(鍵, [](long long a, long long b) { return a >= b; });
   } else if (Index >= 2 && Index <= 4) {
     const int 欄 = Index == 2 ? 欄進貨價 : Index == 3 ? 欄庫存數量 : 欄條碼編號;
     std::vector<double> 鍵;
