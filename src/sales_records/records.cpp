@@ -216,24 +216,32 @@ QStringList 每日表頭() {
   每日清單 out;
   const bool 全部種類 = 條件.種類.isEmpty() || 條件.種類 == QStringLiteral("全部種類");
   累計 合計;
-  const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int) {
-    if (!r.物品類別.isEmpty()) out.種類.insert(r.物品類別);
-    if (!全部種類 && r.物品類別 != 條件.種類) return;
+  // The month read whole (the store's read into one buffer); the accepted
+  // lines' texts are moved into the list.
+  ds::出售記錄檔 f;
+  ds::讀取出售記錄檔(年, 月, f);
+  out.列.reserve(f.記錄.size());
+  const QString* 前種類 = nullptr;  // lines of one category come in runs
+  for (ds::出售記錄& r : f.記錄) {
+    if (!r.物品類別.isEmpty() && !(前種類 && *前種類 == r.物品類別)) {
+      out.種類.insert(r.物品類別);
+      前種類 = &r.物品類別;
+    }
+    if (!全部種類 && r.物品類別 != 條件.種類) continue;
     if (條件.日 > 0) {
       // A date text that is no date is on no day.
       const auto d = platform::parseDate(r.出售日期);
-      if (!d || d->day != 條件.日) return;
+      if (!d || d->day != 條件.日) continue;
     }
     const bool 月結 = r.結帳狀況 == k未結帳;
-    if (條件.查法 == 1 && 月結) return;
-    if (條件.查法 == 2 && !月結) return;
-    std::array<QString, 每日欄數> row{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨價,
-                                      r.出售金額, r.數量,     r.出售日期, QString()};
-    if (條件.查法 == 0 && 月結) row[日交易價] += QStringLiteral(" (月結)");
+    if (條件.查法 == 1 && 月結) continue;
+    if (條件.查法 == 2 && !月結) continue;
     合計.加(Val(r.出售金額));
-    row[日累計] = 合計.文字;
-    out.列.push_back(std::move(row));
-  });
+    auto& row = out.列.emplace_back();
+    row = {std::move(r.條碼編號), r.物品類別, std::move(r.商品名稱), std::move(r.規格名稱), std::move(r.進貨價),
+           std::move(r.出售金額), std::move(r.數量), std::move(r.出售日期), 合計.文字};
+    if (條件.查法 == 0 && 月結) row[日交易價] += QStringLiteral(" (月結)");
+  }
   out.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
   out.損壞 = f.損壞;
   return out;
