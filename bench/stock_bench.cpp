@@ -144,6 +144,51 @@ void 產生通訊簿() {
   platform::replaceFile(ds::通訊簿檔, w.bytes());
 }
 
+// The list's reports over every lot: each sort key, the reminders, the
+// export text and the quick lists of the largest category.
+void 排序(benchmark::State& state) {
+  ds::讀取庫存資料();
+  const stock::顯示資料 原 = stock::重新寫入表();
+  for (auto _ : state) {
+    state.PauseTiming();
+    stock::顯示資料 t = 原;
+    state.ResumeTiming();
+    stock::排序(t, static_cast<int>(state.range(0)), {});
+    benchmark::DoNotOptimize(t);
+  }
+}
+void 提醒(benchmark::State& state) {
+  ds::讀取庫存資料();
+  for (auto _ : state) benchmark::DoNotOptimize(stock::計算提醒({2024, 6, 1}));
+}
+void 匯出(benchmark::State& state) {
+  ds::讀取庫存資料();
+  const stock::顯示資料 t = stock::重新寫入表();
+  stock::欄選項 全{};
+  全.fill(true);
+  for (auto _ : state) benchmark::DoNotOptimize(stock::匯出文字(t.列, 全));
+}
+void 快選(benchmark::State& state) {
+  ds::讀取庫存資料();
+  const QString 類 = std::as_const(ds::庫存商品表)[0].物品類別;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(stock::快選種類項目(false));
+    benchmark::DoNotOptimize(stock::快選名稱行(類, false, 1));
+  }
+}
+// The price query with its redraw, as one keystroke in a bound runs it.
+void 價格查詢(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  w.功能選項(0).Value = true;
+  w.詳細查詢_MouseUp();
+  int k = 0;
+  for (auto _ : state) {
+    w.上下金額(0).Text = QString::number(1 + (k++ % 9));
+    benchmark::DoNotOptimize(w.顯示筆數);
+  }
+  platform::unloadAll();
+}
+
 class 收集報告 : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> seconds;
@@ -166,6 +211,11 @@ BENCHMARK(新商品查詢)->Unit(benchmark::kMillisecond);
 BENCHMARK(歷史清單)->Unit(benchmark::kMillisecond);
 BENCHMARK(廠商清單)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取通訊簿)->Unit(benchmark::kMillisecond);
+BENCHMARK(排序)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(提醒)->Unit(benchmark::kMillisecond);
+BENCHMARK(匯出)->Unit(benchmark::kMillisecond);
+BENCHMARK(快選)->Unit(benchmark::kMillisecond);
+BENCHMARK(價格查詢)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -203,6 +253,15 @@ int main(int argc, char** argv) {
       {"new-product test", "新商品查詢", "底線_讀取庫存"},
       {"history list, 10,000 entries", "歷史清單", "底線_讀取庫存"},
       {"supplier picker, 3,000", "廠商清單", "底線_讀取通訊簿"},
+      {"sort by category", "排序/0", "底線_讀取庫存"},
+      {"sort by purchase date", "排序/1", "底線_讀取庫存"},
+      {"sort by price", "排序/2", "底線_讀取庫存"},
+      {"sort by quantity", "排序/3", "底線_讀取庫存"},
+      {"sort by barcode", "排序/4", "底線_讀取庫存"},
+      {"reminders and totals", "提醒", "底線_讀取庫存"},
+      {"export text, all columns", "匯出", "底線_讀取庫存"},
+      {"quick lists", "快選", "底線_讀取庫存"},
+      {"price query with redraw", "價格查詢", "底線_讀取庫存"},
   };
   auto& s = reporter.seconds;
   std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");

@@ -369,6 +369,7 @@ void 庫存管理::售價_Click(TextBox& 框) {
 // After 確定 closed the pad: the entry check, then on to the first required
 // field still empty, while the entry panel is on screen.
 void 庫存管理::數字框確定() {
+  if (鍵盤目標 == 4 || 鍵盤目標 == 5) return;  // a price bound of the queries
   建檔流程();
   if (!增加.visible()) return;
   if (進貨日期.text().isEmpty())
@@ -557,6 +558,9 @@ void 庫存管理::連接增加() {
                  {7, &會員價, true, 整理::金額},     {8, &優惠價, true, 整理::金額},
                  {9, &稅金, true, 整理::金額},       {10, &多件數, false, 整理::金額, &多件價},
                  {11, &多件價, true, 整理::金額}};
+  // The query panel's price bounds (made with the panel, before this).
+  鍵盤.欄位表.push_back({4, &上下金額(0), true, 整理::金額});
+  鍵盤.欄位表.push_back({5, &上下金額(1), true, 整理::金額});
   鍵盤.轉往下欄 = [this] {
     if (鍵盤目標 == 10 && Val(多件數.text()) > 0 && 多件價.text().isEmpty()) {
       售價_Click(多件價);

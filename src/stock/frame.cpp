@@ -146,6 +146,10 @@ void 庫存管理::排列清單窗() {
   庫存顯示鈕.Left = 庫存清單窗.width() - 庫存顯示鈕.width() - 480;
   列印.Left = 庫存清單窗.width() - 390;
   轉至Excel.Left = 庫存顯示鈕.left() - 420;
+  // The back button stands after the sort options, before the picture
+  // buttons; where the panel is too narrow it stands over the options.
+  返回二.Left = std::max(0, std::min(5760, 轉至Excel.left() - 返回二.width() - 60));
+  返回二.ZOrder(0);
   if (!詳細) 調整清單窗();
 }
 

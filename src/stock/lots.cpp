@@ -1,5 +1,7 @@
 #include "stock/lots.h"
 
+#include "ui_common/aligned_list.h"
+
 
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
@@ -76,8 +78,8 @@ constexpr int 行序[14] = {0, 1, 2, 3, 4, 12, 5, 6, 7, 8, 9, 10, 11, 13};
 }  // namespace
 
 QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
-  const int n = static_cast<int>(列.size());
-  // Each shown cell's column of 顯示表 and header; -1 for a cell not shown.
+  // Each cell of a line, in line order: its column of 顯示表 and its
+  // header; a cell whose box is not ticked has no header and adds nothing.
   std::array<int, 13> 來源;
   來源.fill(-1);
   std::array<QString, 13> 標題;
@@ -88,45 +90,29 @@ QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選
       標題[static_cast<size_t>(c.格)] = QString::fromUtf8(c.標題);
     }
   }
-  // Widths in code-page-950 bytes, any length (a long remark included);
-  // each cell measured once.
-  std::vector<std::array<int, 13>> 長度(static_cast<size_t>(n));
-  std::array<int, 13> 欄寬{};
-  for (int 格 = 0; 格 < 13; ++格) {
-    const int src = 來源[static_cast<size_t>(格)];
-    if (src < 0) continue;
-    int w = platform::cp950::byteLength(標題[static_cast<size_t>(格)]);
-    for (int r = 0; r < n; ++r) {
-      const int len = platform::cp950::byteLength(列[static_cast<size_t>(r)][static_cast<size_t>(src)]);
-      長度[static_cast<size_t>(r)][static_cast<size_t>(格)] = len;
-      w = std::max(w, len);
+  QStringList 表頭;
+  std::vector<int> 欄;
+  for (int 格 : 行序) {
+    if (格 == 13) {
+      表頭 << QStringLiteral("累積金額");
+      欄.push_back(欄累積金額);
+      break;
     }
-    欄寬[static_cast<size_t>(格)] = w;
+    表頭 << 標題[static_cast<size_t>(格)];
+    欄.push_back(來源[static_cast<size_t>(格)]);
   }
-  int 行寬 = 16;
-  for (int 格 = 0; 格 < 13; ++格)
-    if (來源[static_cast<size_t>(格)] >= 0) 行寬 += 欄寬[static_cast<size_t>(格)] + 2;
-  auto 行 = [&](int r) {
-    const bool 標題列 = r == n;
-    QString line;
-    line.reserve(行寬);
-    for (int 格 : 行序) {
-      if (格 == 13) {
-        line += 標題列 ? QStringLiteral("累積金額") : 列[static_cast<size_t>(r)][欄累積金額];
-        break;
-      }
-      const int src = 來源[static_cast<size_t>(格)];
-      if (src < 0) continue;
-      const QString& t = 標題列 ? 標題[static_cast<size_t>(格)] : 列[static_cast<size_t>(r)][static_cast<size_t>(src)];
-      const int len = 標題列 ? platform::cp950::byteLength(t) : 長度[static_cast<size_t>(r)][static_cast<size_t>(格)];
-      line += t;
-      line.resize(line.size() + 欄寬[static_cast<size_t>(格)] + 2 - len, u' ');
-    }
-    return line;
-  };
+  // The running amount at the end of the line is not filled up.
+  ui_common::自動排列 表(表頭, true);
+  QStringList cells;
+  for (const 顯示列& r : 列) {
+    cells.clear();
+    for (int c : 欄) cells << (c >= 0 ? r[static_cast<size_t>(c)] : QString());
+    表.加入(cells);
+  }
   QStringList lines;
-  lines.reserve(n + 1);
-  for (int r = n; r >= 0; --r) lines << 行(r);
+  lines.reserve(static_cast<qsizetype>(列.size()) + 1);
+  lines << 表.行(-1);
+  for (int r = 表.筆數() - 1; r >= 0; --r) lines << 表.行(r);
   return lines;
 }
 

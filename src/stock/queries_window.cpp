@@ -277,7 +277,8 @@ void 庫存管理::查詢資料_Change(int Index) {
   const size_t 欄 = Index == 0 ? 欄條碼編號 : 欄商品名稱;
   for (int a = 0; a < 顯示筆數; ++a)
     if (顯示表.列[static_cast<size_t>(a)][欄].startsWith(t)) {
-      查詢清單.ListIndex = 顯示筆數 - a;
+      // Only a drawn list has the line.
+      if (顯示筆數 - a < 查詢清單.listCount()) 查詢清單.ListIndex = 顯示筆數 - a;
       return;
     }
 }
@@ -302,6 +303,8 @@ void 庫存管理::連接查詢() {
     上下金額(i).SelLength = static_cast<int>(上下金額(i).text().size());
   };
   查詢資料.onChange = [this](int i) { 查詢資料_Change(i); };
+  // The pad edits a bound; each edit runs the price query.
+  上下金額.onClick = [this](int i) { 鍵盤.開啟(i + 4, 1920, 4200); };
 }
 
 }  // namespace stock

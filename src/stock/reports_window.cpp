@@ -40,6 +40,7 @@ void 庫存管理::排列方式_Click(int Index) {
   for (int i = 0; i < 盤點種類.listCount(); ++i) 順序 << 盤點種類.List(i);
   排序(顯示表, Index, 順序);
   花費共計.Tag = 顯示表.花費共計;
+  武裝返回();
   自動排列();
 }
 

@@ -16,21 +16,40 @@ namespace {
 
 // The order of the repeated pick of the greatest key: scan positions 0..c,
 // the last of the greatest keys wins, the row at c moves into its place.
-// 大於等於(a, b): key a is greater than or equal to key b.
+// 大於等於(a, b): key a is greater than or equal to key b. A tournament tree
+// over the positions finds each pick in log n steps.
 template <class Key, class Ge>
 std::vector<size_t> 挑選順序(const std::vector<Key>& 鍵, Ge 大於等於) {
   const size_t n = 鍵.size();
   std::vector<size_t> 位(n);
   for (size_t i = 0; i < n; ++i) 位[i] = i;
+  if (n < 2) return 位;
+  size_t 葉 = 1;
+  while (葉 < n) 葉 *= 2;
+  constexpr size_t 無 = static_cast<size_t>(-1);
+  // Each node holds the winning position of its range (無 for none).
+  std::vector<size_t> 樹(2 * 葉, 無);
+  auto 勝 = [&](size_t a, size_t b) {
+    if (a == 無) return b;
+    if (b == 無) return a;
+    // The later position wins a tie, as the scan's ">=" makes it.
+    const size_t 前 = std::min(a, b), 後 = std::max(a, b);
+    return 大於等於(鍵[位[後]], 鍵[位[前]]) ? 後 : 前;
+  };
+  for (size_t i = 0; i < n; ++i) 樹[葉 + i] = i;
+  for (size_t i = 葉 - 1; i >= 1; --i) 樹[i] = 勝(樹[2 * i], 樹[2 * i + 1]);
+  auto 更新 = [&](size_t p) {
+    for (size_t i = (葉 + p) / 2; i >= 1; i /= 2) 樹[i] = 勝(樹[2 * i], 樹[2 * i + 1]);
+  };
   std::vector<size_t> out;
   out.reserve(n);
-  if (n < 2) return 位;
   for (size_t c = n - 1; c >= 1; --c) {
-    size_t 選 = 0;
-    for (size_t p = 1; p <= c; ++p)
-      if (大於等於(鍵[位[p]], 鍵[位[選]])) 選 = p;
+    const size_t 選 = 樹[1];
     out.push_back(位[選]);
     位[選] = 位[c];
+    樹[葉 + c] = 無;
+    更新(c);
+    if (選 != c) 更新(選);
   }
   out.push_back(位[0]);
   return out;

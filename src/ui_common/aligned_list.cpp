@@ -8,8 +8,12 @@
 
 namespace ui_common {
 
-自動排列::自動排列(QStringList 表頭) : 表頭_(std::move(表頭)), 欄寬_(表頭_.size(), 0) {
-  for (int c = 0; c < 表頭_.size(); ++c) 欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
+自動排列::自動排列(QStringList 表頭, bool 末欄不填)
+    : 表頭_(std::move(表頭)), 末欄不填_(末欄不填), 欄寬_(表頭_.size(), 0) {
+  for (int c = 0; c < 表頭_.size(); ++c) {
+    欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
+    if (!表頭_[c].isEmpty()) 末欄_ = c;
+  }
 }
 
 void 自動排列::加入(const QStringList& 列) {
@@ -38,18 +42,22 @@ QString 自動排列::行(int r) const {
   auto 位元組 = [&](int c) {
     return r < 0 ? platform::cp950::byteLength(cells[c]) : 長_[static_cast<size_t>(r) * 欄數 + static_cast<size_t>(c)];
   };
+  // The blanks after a cell (none after an unfilled last column).
+  auto 填 = [&](int c) {
+    return 末欄不填_ && c == 末欄_ ? 0 : 欄寬_[static_cast<size_t>(c)] + 2 - 位元組(c);
+  };
   // The line's length first, then every cell and its blanks written in
   // place.
   qsizetype n = 0;
   for (int c = 0; c < 表頭_.size(); ++c)
-    if (!表頭_[c].isEmpty()) n += cells[c].size() + 欄寬_[static_cast<size_t>(c)] + 2 - 位元組(c);
+    if (!表頭_[c].isEmpty()) n += cells[c].size() + 填(c);
   QString s(n, Qt::Uninitialized);
   QChar* p = s.data();
   for (int c = 0; c < 表頭_.size(); ++c) {
     if (表頭_[c].isEmpty()) continue;
     const QString& t = cells[c];
     p = std::copy(t.cbegin(), t.cend(), p);
-    p = std::fill_n(p, 欄寬_[static_cast<size_t>(c)] + 2 - 位元組(c), QChar(u' '));
+    p = std::fill_n(p, 填(c), QChar(u' '));
   }
   return s;
 }

@@ -19,7 +19,9 @@ namespace ui_common {
 
 class 自動排列 {
  public:
-  explicit 自動排列(QStringList 表頭);
+  // With 末欄不填 the last shown column is not filled up (a running amount
+  // at the line's end).
+  explicit 自動排列(QStringList 表頭, bool 末欄不填 = false);
 
   // A data row (missing cells read as empty, cells beyond the heading's are
   // ignored).
@@ -41,6 +43,8 @@ class 自動排列 {
 
  private:
   QStringList 表頭_;
+  bool 末欄不填_ = false;
+  int 末欄_ = -1;  // the last column with a heading
   std::vector<QStringList> 列_;
   std::vector<int> 欄寬_;
   std::vector<int> 長_;  // byte length of each data cell, row by row

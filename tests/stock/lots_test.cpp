@@ -346,6 +346,40 @@ TEST(庫存排序, GreatestKeyFirstWithThePicksTieOrder) {
   }
 }
 
+TEST(庫存排序, MatchesTheStepByStepPickOnRandomKeys) {
+  // The pick as the list's own description gives it, step by step.
+  auto 逐步 = [](std::vector<double> 鍵) {
+    std::vector<int> 位(鍵.size()), out;
+    for (size_t i = 0; i < 位.size(); ++i) 位[i] = static_cast<int>(i);
+    for (int c = static_cast<int>(位.size()) - 1; c >= 1; --c) {
+      int 選 = 0;
+      for (int p = 1; p <= c; ++p)
+        if (鍵[static_cast<size_t>(位[static_cast<size_t>(p)])] >= 鍵[static_cast<size_t>(位[static_cast<size_t>(選)])]) 選 = p;
+      out.push_back(位[static_cast<size_t>(選)]);
+      位[static_cast<size_t>(選)] = 位[static_cast<size_t>(c)];
+    }
+    if (!位.empty()) out.push_back(位[0]);
+    return out;
+  };
+  unsigned seed = 7;
+  for (int n : {0, 1, 2, 3, 5, 17, 64, 200}) {
+    std::vector<double> 鍵;
+    顯示資料 t;
+    for (int i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      鍵.push_back(static_cast<double>((seed >> 16) % 6));
+      顯示列 r;
+      r[欄進貨價] = QString::number(鍵.back());
+      r[欄庫存序號] = QString::number(i);
+      t.列.push_back(r);
+    }
+    排序(t, 2, {});
+    std::vector<int> 得;
+    for (const 顯示列& r : t.列) 得.push_back(r[欄庫存序號].toInt());
+    EXPECT_EQ(得, 逐步(鍵)) << n;
+  }
+}
+
 TEST(庫存排序, CategoriesInThePlacedOrderOthersAfterNoneLost) {
   顯示資料 t = 排序表({{"a", "乙"}, {"b", "甲"}, {"c", "丙"}, {"d", "乙"}, {"e", "丁"}});
   排序(t, 0, {u"甲"_qs, u"乙"_qs, u"全部種類"_qs});

@@ -991,6 +991,9 @@ TEST_F(庫存變更測試, DetailedQueriesListResetAndGoBack) {
   EXPECT_EQ(w.上下金額(0).text(), u"1"_qs) << "digits only, over the selected 0";
   w.上下金額(0).Text = u"11"_qs;
   EXPECT_EQ(w.顯示筆數, 0);
+  shoptest::click(w.上下金額(1));
+  EXPECT_TRUE(w.數字框.visible()) << "the pad opens on the upper bound";
+  EXPECT_EQ(w.鍵盤目標, 5);
   shoptest::click(w.返回二);
   EXPECT_EQ(w.顯示筆數, 4);
   EXPECT_EQ(w.上下金額(0).text(), u"0"_qs);
