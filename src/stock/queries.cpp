@@ -18,12 +18,14 @@ void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號
   double 金額 = 0, 數量 = 0;
   for (const 顯示列& r : 狀態.底表) {
     if (!符合(r)) continue;
-    顯示列 n = r;
+    // The row's cells shared, its running amount new.
+    顯示列& n = 新表.列.emplace_back();
+    for (size_t c = 0; c < n.size(); ++c)
+      if (c != 欄累積金額) n[c] = r[c];
     const double q = 數值(r[欄庫存數量]);
     數量 += q;
     金額 += q * 數值(r[欄進貨價]);
     n[欄累積金額] = 數目文字(金額);
-    新表.列.push_back(std::move(n));
   }
   新表.花費共計 = 數目文字(金額);
   新表.數量共計 = 數目文字(數量);
