@@ -187,6 +187,7 @@ void 庫存管理::連接() {
   連接查詢();
   連接快選();
   連接分隔();
+  連接盤點頁();
   庫存分析.onClick = [this] { 庫存分析_Click(); };
   分析年.onClick = [this] { 庫存分析_Click(); };
   年庫存窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(5).Picture = 圖("關閉暗"); };

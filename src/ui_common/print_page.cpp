@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/values.h"
+
 namespace ui_common {
 
 using platform::PrintOp;
@@ -52,6 +54,22 @@ platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼) {
     繪出(P, 頁[static_cast<size_t>(k)]);
   }
   return P.EndDoc();
+}
+
+std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向) {
+  static const std::pair<int, int> 直[] = {{12000, 16700}, {8350, 12000}, {10300, 14650}};
+  const auto p = 直[std::clamp(紙張, 0, 2)];
+  return 橫向 ? std::pair{p.second, p.first} : p;
+}
+
+int 捲動最大值(int 超出) { return 超出 < 1 ? 0 : static_cast<int>(platform::roundEven((超出 + 20) / 360.0)); }
+
+std::pair<int, int> 限制錨點(int 左, int 頂, int 寬, int 高, int 紙寬, int 紙高) {
+  頂 = std::max(頂, 30);
+  左 = std::max(左, 30);
+  if (高 + 頂 > 紙高 - 60) 頂 = 紙高 - 60 - 高;
+  if (寬 + 左 > 紙寬 - 30) 左 = 紙寬 - 30 - 寬;
+  return {左, 頂};
 }
 
 }  // namespace ui_common
