@@ -121,7 +121,7 @@ void 庫存管理::建立盤點頁() {
                                                       {6, 3480, 2280, "修改 盤點表格 排列方式"}};
   for (const auto& [i, x, y, t] : 標) {
     Label& l = 設定標籤.add(i);
-    l.Move(x, y, i >= 5 ? 3000 : 1500, 240);
+    l.Move(x, y, i >= 5 ? 2040 : 1500, 240);
     l.Caption = QString::fromUtf8(t);
     l.Font = 設定字型();
     l.BackStyle = 0;
@@ -152,7 +152,7 @@ void 庫存管理::建立盤點頁() {
   種類排列紐.Move(3000, 840, 2040, 375);
   種類排列紐.Caption = QStringLiteral("盤點種類排列");
   種類排列紐.Font = 設定字型();
-  頁尾列印.Move(3000, 1320, 2160, 435);
+  頁尾列印.Move(240, 1680, 4800, 300);
   頁尾列印.Caption = QStringLiteral("表格尾端增加  盤點人與日期");
   頁尾列印.Font = 設定字型(9, false);
   頁尾列印.BackColor = Color(0x00C0C0C0);
@@ -174,7 +174,7 @@ void 庫存管理::建立盤點頁() {
     l->Move(l == &預設種類 ? 240 : 3480, 2520, 3120, 1200);
     l->Font = 設定字型(9.75, false);
   }
-  取消排法.Move(5400, 2220, 1200, 300);
+  取消排法.Move(5520, 2220, 1080, 270);
   取消排法.Caption = QStringLiteral("取消排法");
   取消排法.Font = 設定字型(9);
 }

@@ -55,7 +55,7 @@ void 庫存管理::紙張調整() {
   列印預覽();
   列印紙張.Visible = true;
   if (列印紙張.top() + 高 > 列印範圍.height()) {
-    捲軸上下.Height = 說明框.top() - 45;
+    捲軸上下.Move(捲軸上下.left(), 列印範圍.top(), 捲軸上下.width(), 說明框.top() - 45 - 列印範圍.top());
     列印範圍.Width = 捲軸上下.left() - 列印範圍.left();
     捲軸上下.Visible = true;
     捲軸上下.ZOrder(0);
