@@ -108,17 +108,7 @@ void 查詢記錄::連接列印頁() {
     列印紙張.Visible = false;
     紙張調整();
   };
-  份數按鈕.onClick = [this](int i) {
-    const double v = Val(列印份數.text());
-    if (i == 0)
-      列印份數.Text = numberText(v + 1);
-    else if (v > 1)
-      列印份數.Text = numberText(v - 1);
-  };
-  列印份數.onKeyPress = [](int& k) {
-    if (k == 8 || k == 9 || k == 13 || k == 27 || (k >= '0' && k <= '9')) return;
-    k = 0;
-  };
+  ui_common::連接份數(列印份數, 份數按鈕);
 }
 
 void 查詢記錄::列印_Click() {
@@ -225,18 +215,15 @@ void 查詢記錄::統計預覽() {
 void 查詢記錄::統計列印() {
   const auto v = 版面(*this);
   if (!v) return;
-  const double 份 = Val(列印份數.text());
-  if (!(份 >= 1 && 份 <= 999) || !isNumeric(列印份數.text())) {
-    MsgBox(QStringLiteral("列印份數必須是 1 到 999 份_無法列印"), vbExclamation, QStringLiteral("問題提示"));
-    return;
-  }
+  const std::optional<int> 份 = ui_common::列印份數(列印份數.text());
+  if (!份) return;
   長度記錄.FontSize = v->字級;
   ui_common::列印頁 頁;
   頁.內容 = 統計列印內容(*v, [this](const QString& s) {
     長度記錄.Caption = s;
     return 長度記錄.width();
   });
-  Printer.Copies = static_cast<int>(roundEven(份));
+  Printer.Copies = *份;
   Printer.Orientation = 列印方向(1).value() ? 2 : 1;
   Printer.DocName = QStringLiteral("每月收入統計");
   if (const Result r = ui_common::列印頁面({頁}); !r)

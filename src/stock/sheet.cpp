@@ -250,17 +250,7 @@ void 庫存管理::連接盤點頁() {
   盤點種類.onKeyPress = 不收鍵;
   盤點種類.onKeyDown = [](int& k, int) { k = 0; };
   盤點種類.onClick = [this] { 盤點種類_Click(); };
-  份數按鈕.onClick = [this](int i) {
-    const double v = Val(列印份數.text());
-    if (i == 0)
-      列印份數.Text = numberText(v + 1);
-    else if (v > 1)
-      列印份數.Text = numberText(v - 1);
-  };
-  列印份數.onKeyPress = [](int& k) {
-    if (k == 8 || k == 9 || k == 13 || k == 27 || (k >= '0' && k <= '9')) return;
-    k = 0;
-  };
+  ui_common::連接份數(列印份數, 份數按鈕);
   種類排列紐.onClick = [this] { 種類排列紐_Click(); };
   // Placing a category moves it from one order list to the end of the other.
   const auto 移到 = [this](ListBox& 從, ListBox& 到) {

@@ -106,12 +106,8 @@ void 庫存管理::列印預覽() {
 }
 
 void 庫存管理::確定列印(bool 本頁) {
-  const QString 份數 = 列印份數.text();
-  const double 份 = Val(份數);
-  if (!isNumeric(份數) || !(份 >= 1 && 份 <= 999)) {
-    MsgBox(QStringLiteral("列印份數必須是 1 到 999 份_無法列印"), vbExclamation, QStringLiteral("問題提示"));
-    return;
-  }
+  const std::optional<int> 份 = ui_common::列印份數(列印份數.text());
+  if (!份) return;
   if (!本頁) {
     // Every page from the first of a sheet built anew.
     分頁重設();
@@ -130,7 +126,7 @@ void 庫存管理::確定列印(bool 本頁) {
     }
   }
   列印本頁.Tag = QStringLiteral("0");
-  Printer.Copies = static_cast<int>(roundEven(份));
+  Printer.Copies = *份;
   Printer.Orientation = 列印方向(1).value() ? 2 : 1;
   Printer.DocName = QStringLiteral("盤點表");
   if (const Result r = ui_common::列印頁面(頁); !r) MsgBox(r.error, vbCritical, QStringLiteral("錯誤提示"));

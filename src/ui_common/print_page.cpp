@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/services.h"
 #include "platform/core/values.h"
 
 namespace ui_common {
@@ -70,6 +71,30 @@ std::pair<int, int> 限制錨點(int 左, int 頂, int 寬, int 高, int 紙寬,
   if (高 + 頂 > 紙高 - 60) 頂 = 紙高 - 60 - 高;
   if (寬 + 左 > 紙寬 - 30) 左 = 紙寬 - 30 - 寬;
   return {左, 頂};
+}
+
+void 連接份數(platform::TextBox& 份數, platform::ControlArray<platform::CommandButton>& 鈕) {
+  鈕.onClick = [&份數](int i) {
+    const double v = platform::Val(份數.text());
+    if (i == 0)
+      份數.Text = platform::numberText(v + 1);
+    else if (v > 1)
+      份數.Text = platform::numberText(v - 1);
+  };
+  份數.onKeyPress = [](int& k) {
+    if (k == 8 || k == 9 || k == 13 || k == 27 || (k >= '0' && k <= '9')) return;
+    k = 0;
+  };
+}
+
+std::optional<int> 列印份數(const QString& 份數) {
+  const double v = platform::Val(份數);
+  if (!platform::isNumeric(份數) || !(v >= 1 && v <= 999)) {
+    platform::MsgBox(QStringLiteral("列印份數必須是 1 到 999 份_無法列印"), platform::vbExclamation,
+                     QStringLiteral("問題提示"));
+    return std::nullopt;
+  }
+  return static_cast<int>(platform::roundEven(v));
 }
 
 }  // namespace ui_common
