@@ -113,7 +113,7 @@ void 查詢記錄::建立框架() {
   捲軸上下.Visible = false;
   捲軸左右.Move(0, 8640, 1215, 255);
   捲軸左右.Visible = false;
-  面板(統計分析窗, 240, 600, 11535, 8655, Color(0x00FFE3D4), false);
+  面板(統計分析窗, 240, 600, 11535, 8655, Color(0x00D4FFD4), false);
 
   共用清單.Move(6480, 0, 1455, 600);
   共用清單.Sorted = true;
