@@ -327,6 +327,17 @@ TEST_F(盤點視窗, PaperPlacementAndScrollBars) {
   w.指標_MouseMove(vbLeftButton, -99999);
   EXPECT_EQ(w.指標.top(), 30);
   EXPECT_EQ(w.列印底線.y1(), 30 - w.列印紙張.top() + 210);
+  // Dragging the anchor past the paper's edges holds it inside them; the
+  // release shows page 1 of a rebuilt sheet.
+  w.下一頁.Enabled = true;
+  w.列印位置.onMouseDown(vbLeftButton, 0, 0, 0);
+  w.列印位置.onMouseMove(vbLeftButton, 0, -99999, 99999);
+  EXPECT_EQ(w.列印位置.left(), 30);
+  EXPECT_EQ(w.列印位置.top(), w.列印紙張.height() - 60 - 240);
+  EXPECT_FALSE(w.下一頁.enabled());
+  w.列印位置.onMouseUp(vbLeftButton, 0, 0, 0);
+  EXPECT_EQ(w.頁碼, 1);
+  EXPECT_EQ(w.本頁首列, 0);
   // Closing gives the reminder tables back and hides the set-up panel.
   w.列印功能_MouseUp(2);
   EXPECT_TRUE(w.紙張設定窗.visible());
