@@ -92,6 +92,9 @@ void 庫存管理::紙張調整() {
 }
 
 void 庫存管理::列印預覽() {
+  // The category list is filled at the window's load, with the page closed:
+  // nothing to draw then (and no printer to ask).
+  if (!列印範圍.visible()) return;
   if (!下一頁.enabled()) {
     寫入盤點資料();
     本頁首列 = 0;
