@@ -5,6 +5,7 @@
 // a return rewrites).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -16,7 +17,7 @@
 #include "platform/core/services.h"
 #include "report.h"
 #include "sales_records/records.h"
-#include "ui_common/aligned_list.h"
+#include "sales_records/records_window.h"
 
 namespace {
 
@@ -39,47 +40,33 @@ void 讀寫(const QString& file) {
   f.write(platform::cp950::encode(text));
 }
 
-// The lines a list shows.
-QStringList 排列(const QStringList& 頭, const std::vector<QStringList>& 列) {
-  ui_common::自動排列 a(頭);
-  for (const QStringList& r : 列) a.加入(r);
-  QStringList out;
-  out << a.行(-1);
-  for (int r = a.筆數() - 1; r >= 0; --r) out << a.行(r);
-  return out;
+// The window itself, as the user has it: its lists are filled by its own
+// code (the read, the column boxes ticked, the aligned lines put into the
+// list box).
+查詢記錄& 視窗() {
+  查詢記錄& w = platform::instance<查詢記錄>();
+  if (!w.visible()) w.Show();
+  return w;
 }
 
-QStringList 查詢行(const 查詢表& t) {
-  std::vector<QStringList> 列;
-  列.reserve(t.列.size());
-  for (const 查詢列& r : t.列) {
-    QStringList c;
-    c.reserve(10);
-    for (int k = 0; k < 10; ++k) c << r.格(k);
-    列.push_back(std::move(c));
-  }
-  QStringList 頭 = t.表頭.mid(0, 10);
-  頭[欄進貨日期].clear();
-  return 排列(頭, 列);
-}
-
+// The daily window's month, as a click on a month reads it.
 void 每日一個月(benchmark::State& state) {
-  for (auto _ : state) {
-    const 每日清單 d = 讀取本月出售資料(bench::年份, 1, 每日條件{});
-    std::vector<QStringList> 列;
-    列.reserve(d.列.size());
-    for (const auto& r : d.列) 列.push_back(QStringList(r.begin(), r.end()));
-    benchmark::DoNotOptimize(排列(每日表頭(), 列));
-  }
+  查詢記錄& w = 視窗();
+  for (auto _ : state) w.讀取本月出售資料(bench::年份, 1);
+  state.counters["lines"] = w.交易清單.listCount();
 }
 
+// The file query's month: the read's timer, then the layout's timer.
 void 查詢一個月(benchmark::State& state) {
-  查詢表 t;
+  查詢記錄& w = 視窗();
   for (auto _ : state) {
-    讀取月份(bench::年份, 1, false, t);
-    benchmark::DoNotOptimize(查詢行(t));
+    w.讀取年 = bench::年份;
+    w.讀取月 = 1;
+    w.讀取查詢檔案_Timer();
+    w.自動並排.Enabled = false;
+    w.排列清單();
   }
-  state.counters["lines"] = static_cast<double>(t.列.size());
+  state.counters["lines"] = w.紀錄清單.listCount();
 }
 
 // The read alone, without the list's lines.
@@ -89,12 +76,15 @@ void 讀取查詢一個月(benchmark::State& state) {
 }
 
 void 查詢一年(benchmark::State& state) {
-  查詢表 t;
+  查詢記錄& w = 視窗();
   for (auto _ : state) {
-    讀取整年(bench::年份, false, t);
-    benchmark::DoNotOptimize(查詢行(t));
+    w.讀取年 = bench::年份;
+    w.讀取月 = 0;
+    w.整年讀取_Timer();
+    w.自動並排.Enabled = false;
+    w.排列清單();
   }
-  state.counters["lines"] = static_cast<double>(t.列.size());
+  state.counters["lines"] = w.紀錄清單.listCount();
 }
 
 void 一天的交易(benchmark::State& state) {
@@ -186,6 +176,8 @@ BENCHMARK(退回一行)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_退回)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   QTemporaryDir dir;
   if (!dir.isValid()) return 1;
   std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(dir.path()));
@@ -199,6 +191,7 @@ int main(int argc, char** argv) {
   bench::收集報告 reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  platform::unloadAll();
 
   struct 比較 {
     const char* 名稱;

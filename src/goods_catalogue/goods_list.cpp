@@ -32,6 +32,15 @@ const 欄 k欄表[12] = {
     {"多件價", 6960, "多件優惠價"}, {"賣出量", 7920, "賣出數量"}, {"備註", 8880, "備註"},
 };
 
+// The quantity as numberText writes its value: a plain whole number (digits
+// without a leading zero, below 15 of them) is that text already.
+QString 數量文字(const QString& v) {
+  const qsizetype n = v.size();
+  bool 整數 = n > 0 && n < 15 && (v[0] != u'0' || n == 1);
+  for (qsizetype i = 0; 整數 && i < n; ++i) 整數 = v[i] >= u'0' && v[i] <= u'9';
+  return 整數 ? v : numberText(Val(v));
+}
+
 }  // namespace
 
 void 出售設定::建立清單() {
@@ -185,7 +194,7 @@ void 出售設定::自動計算() {
   工作.reserve(static_cast<size_t>(ds::出售商品筆數));
   for (int i = 0; i < ds::出售商品筆數; ++i) {
     const ds::出售商品& g = std::as_const(ds::出售商品表)[i];
-    工作.push_back(排名項{g.商品名稱, numberText(Val(g.賣出數量))});
+    工作.push_back(排名項{g.商品名稱, 數量文字(g.賣出數量)});
   }
   總出量.Tag = goods_catalogue::總出量(工作);
   const auto 排行 = goods_catalogue::出售排行(std::move(工作));

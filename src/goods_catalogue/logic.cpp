@@ -1,5 +1,7 @@
 #include "goods_catalogue/logic.h"
 
+#include <cmath>
+
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -61,8 +63,23 @@ std::array<排名項, 16> 出售排行(std::vector<排名項> 工作) {
 }
 
 QString 總出量(const std::vector<排名項>& 工作) {
+  // The sum is written and read back after every item; a whole number below
+  // 15 digits comes back as it was, so its text is made only when needed.
   QString t = QStringLiteral("0");
-  for (const 排名項& r : 工作) t = numberText(Val(t) + Val(r.數量));
+  double 值 = 0;
+  bool 待寫 = false;
+  for (const 排名項& r : 工作) {
+    const double 新 = 值 + Val(r.數量);
+    if (新 == std::trunc(新) && std::fabs(新) < 1e15) {
+      值 = 新;
+      待寫 = true;
+    } else {
+      t = numberText(新);
+      值 = Val(t);
+      待寫 = false;
+    }
+  }
+  if (待寫) t = QString::number(static_cast<qint64>(值));
   return t;
 }
 

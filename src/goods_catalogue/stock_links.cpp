@@ -16,6 +16,15 @@ namespace {
 const QString k全部種類 = QStringLiteral("● 全部種類 ●");
 constexpr Color k叉暗 = RGB(128, 0, 0);
 constexpr Color k叉亮 = RGB(255, 0, 0);
+const QString k開 = QStringLiteral("開");
+
+// The expiry reminder is on when its text reads as the number 1; the usual
+// "0", "1" and empty texts are told without reading a number.
+bool 過期提醒開(const QString& v) {
+  if (v.isEmpty() || v == u"0") return false;
+  if (v == u"1") return true;
+  return Val(v) == 1;
+}
 }  // namespace
 
 void 出售設定::建立連結列() {
@@ -138,7 +147,7 @@ void 出售設定::庫存排列() {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
     if (篩選 && (r.物品類別 != 種類 || (篩名稱 && r.商品名稱 != 名稱))) continue;
     表.加入({r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量, r.不足提示量,
-             r.生產日期, r.保質期, Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註});
+             r.生產日期, r.保質期, 過期提醒開(r.過期提醒) ? k開 : QString(), r.備註});
     庫存顯示槽.push_back(i);
   }
   表.填入(庫存清單);

@@ -1,6 +1,7 @@
 #include "sales_records/records.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "data_store/goods_stock.h"
@@ -54,33 +55,40 @@ struct 累計 {
   }
 };
 
-// Adds one line read to the table, with its running total (合計 is kept
-// as 表.合計).
-void 加入列(查詢表& 表, 累計& 合計, const ds::出售記錄& r, int 年, int 月, int 序號, bool 不列入計算) {
-  查詢列 row;
-  // The fields the list shows and the check before a change compares; the
-  // picture, the spare, the member key and the mark are not kept.
-  ds::出售記錄& k = row.記錄;
-  k.條碼編號 = r.條碼編號;
-  k.物品類別 = r.物品類別;
-  k.商品名稱 = r.商品名稱;
-  k.規格名稱 = r.規格名稱;
-  k.進貨價 = r.進貨價;
-  k.出售金額 = r.出售金額;
-  k.數量 = r.數量;
-  k.出售日期 = r.出售日期;
-  k.月結客戶名稱 = r.月結客戶名稱;
-  k.結帳狀況 = r.結帳狀況;
-  k.交易序號 = r.交易序號;
+// Adds one line read to the table, with its running total (the caller
+// sets 表.合計 from 合計 once the lines are in). The record is moved in:
+// the month's records were read for this table alone.
+void 加入列(查詢表& 表, 累計& 合計, ds::出售記錄&& r, int 年, int 月, int 序號, bool 不列入計算) {
+  查詢列& row = 表.列.emplace_back();
+  // The whole line is kept (its texts share the file's one decoded buffer):
+  // the list shows some fields, the check before a change compares others.
+  row.記錄 = std::move(r);
+  const ds::出售記錄& k = row.記錄;
   row.年 = 年;
   row.月 = 月;
   row.記錄序號 = 序號;
-  row.未結款 = 不列入計算 && r.結帳狀況 == k未結帳;
-  const double 金額 = row.未結款 ? 0 : Val(r.出售金額);
+  row.未結款 = 不列入計算 && k.結帳狀況 == k未結帳;
+  const double 金額 = row.未結款 ? 0 : Val(k.出售金額);
   合計.加(金額);
+  row.累積金額 = 合計.文字;
+}
+
+// A month file read whole (the store's read into one buffer, rows reserved
+// from the line count) and its lines moved into the table.
+ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int 月, bool 保留序號, bool 不列入計算) {
+  ds::出售記錄檔 f;
+  ds::讀取出售記錄檔(年, 月, f);
+  // Room grows by doubling over a year's months, not month by month.
+  const size_t 需 = 表.列.size() + f.記錄.size();
+  if (需 > 表.列.capacity()) 表.列.reserve(std::max(需, 表.列.capacity() * 2));
+  int i = 0;
+  for (ds::出售記錄& r : f.記錄) {
+    加入列(表, 合計, std::move(r), 年, 月, 保留序號 ? i : -1, 不列入計算);
+    ++i;
+  }
   表.合計 = 合計.文字;
-  row.累積金額 = 表.合計;
-  表.列.push_back(std::move(row));
+  f.記錄.clear();
+  return f;
 }
 
 }  // namespace
@@ -114,12 +122,8 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
   表.種類 = 讀取種類::月份;
   表.表頭 = 月份表頭();
   讀取狀態 st;
-  const qint64 size = platform::fileSize(ds::出售記錄檔名(年, 月));
-  if (size > 0) 表.列.reserve(static_cast<size_t>(size / 120 + 1));
   累計 合計(表.合計);
-  const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int i) {
-    加入列(表, 合計, r, 年, 月, i, 不列入計算);
-  });
+  const ds::出售記錄檔 f = 讀入月份(表, 合計, 年, 月, true, 不列入計算);
   st.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
   if (f.損壞) {
     st.損壞 = true;
@@ -140,10 +144,8 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
     if (!platform::fileExists(ds::出售記錄檔名(年, m))) continue;
     st.存在 = true;
     const size_t before = 表.列.size();
-    const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
-      // A year read keeps no line number: its lines cannot be deleted.
-      加入列(表, 合計, r, 年, m, -1, 不列入計算);
-    });
+    // A year read keeps no line number: its lines cannot be deleted.
+    const ds::出售記錄檔 f = 讀入月份(表, 合計, 年, m, false, 不列入計算);
     if (f.損壞) {
       st.損壞 = true;
       st.損壞年 = 年;
@@ -214,24 +216,32 @@ QStringList 每日表頭() {
   每日清單 out;
   const bool 全部種類 = 條件.種類.isEmpty() || 條件.種類 == QStringLiteral("全部種類");
   累計 合計;
-  const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int) {
-    if (!r.物品類別.isEmpty()) out.種類.insert(r.物品類別);
-    if (!全部種類 && r.物品類別 != 條件.種類) return;
+  // The month read whole (the store's read into one buffer); the accepted
+  // lines' texts are moved into the list.
+  ds::出售記錄檔 f;
+  ds::讀取出售記錄檔(年, 月, f);
+  out.列.reserve(f.記錄.size());
+  const QString* 前種類 = nullptr;  // lines of one category come in runs
+  for (ds::出售記錄& r : f.記錄) {
+    if (!r.物品類別.isEmpty() && !(前種類 && *前種類 == r.物品類別)) {
+      out.種類.insert(r.物品類別);
+      前種類 = &r.物品類別;
+    }
+    if (!全部種類 && r.物品類別 != 條件.種類) continue;
     if (條件.日 > 0) {
       // A date text that is no date is on no day.
       const auto d = platform::parseDate(r.出售日期);
-      if (!d || d->day != 條件.日) return;
+      if (!d || d->day != 條件.日) continue;
     }
     const bool 月結 = r.結帳狀況 == k未結帳;
-    if (條件.查法 == 1 && 月結) return;
-    if (條件.查法 == 2 && !月結) return;
-    std::array<QString, 每日欄數> row{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨價,
-                                      r.出售金額, r.數量,     r.出售日期, QString()};
-    if (條件.查法 == 0 && 月結) row[日交易價] += QStringLiteral(" (月結)");
+    if (條件.查法 == 1 && 月結) continue;
+    if (條件.查法 == 2 && !月結) continue;
     合計.加(Val(r.出售金額));
-    row[日累計] = 合計.文字;
-    out.列.push_back(std::move(row));
-  });
+    auto& row = out.列.emplace_back();
+    row = {std::move(r.條碼編號), r.物品類別, std::move(r.商品名稱), std::move(r.規格名稱), std::move(r.進貨價),
+           std::move(r.出售金額), std::move(r.數量), std::move(r.出售日期), 合計.文字};
+    if (條件.查法 == 0 && 月結) row[日交易價] += QStringLiteral(" (月結)");
+  }
   out.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
   out.損壞 = f.損壞;
   return out;

@@ -168,8 +168,10 @@ class 查詢記錄 : public platform::Form {
   ui_common::圖片按鈕 Excel鈕{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
 
   // ---- Form-level state --------------------------------------------------------------
-  // The file query: the last read, and what the list shows (the read or a
-  // narrowing of it). 讀取年 / 讀取月 name the read (月 0 for a year).
+  // The file query: the last read (its kind, heads and total; its lines are
+  // read straight into 顯示表 and not kept twice), and what the list shows
+  // (the read or a narrowing of it). 讀取年 / 讀取月 name the read (月 0 for
+  // a year).
   查詢表 讀取表;
   查詢表 顯示表;
   int 讀取年 = 0, 讀取月 = 0;
@@ -218,6 +220,7 @@ class 查詢記錄 : public platform::Form {
   void 檔案清單_Click();
   void 詳細查年_Click();
   void 讀取查詢檔案_Timer();
+  void 記下讀取();
   void 整年讀取_Timer();
   void 天數查詢();
   void 查詢日_Click();

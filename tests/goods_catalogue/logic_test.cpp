@@ -24,6 +24,12 @@ TEST(出售排行, TiesGoToTheHigherSlotThenUnsoldThenEmpty) {
     EXPECT_EQ(r[k].數量, "0");
   }
   EXPECT_EQ(goods_catalogue::總出量({{"a", "5"}, {"b", "2.5x"}, {"c", "abc"}}), "7.5");
+  // Whole sums, a fraction and back to whole, and past 15 digits: the text
+  // of every step as written and read back.
+  EXPECT_EQ(goods_catalogue::總出量({}), "0");
+  EXPECT_EQ(goods_catalogue::總出量({{"a", "1"}, {"b", "0.25"}, {"c", "0.75"}, {"d", "-3"}}), "-1");
+  EXPECT_EQ(goods_catalogue::總出量({{"a", "999999999999999"}, {"b", "1"}}), platform::numberText(1e15));
+  EXPECT_EQ(goods_catalogue::總出量({{"a", "0.1"}, {"b", "0.2"}}), "0.3");
 }
 
 TEST(計算成本, CountedRowsSumAndProposeWhatTheyShare) {
