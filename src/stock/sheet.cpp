@@ -86,9 +86,6 @@ void 庫存管理::建立盤點頁() {
   指標.Picture = 指標圖();
   指標.MousePointer = 7;
   指標.ToolTipText = QStringLiteral("紙張無法列印處");
-  長度記錄.Visible = false;
-  長度記錄.AutoSize = true;
-  長度記錄.Tag = QStringLiteral("0");
 
   列印設定窗.Move(6360, 240, 3750, 1095);
   列印設定窗.BackColor = Color(0x00C0C0C0);

@@ -3,6 +3,9 @@
 // preview and the printer replay the page that 排盤點頁 lays out, ended at
 // the same place: the last-row line (on a landscape page, where the line is
 // not shown, the paper's height - 600), never below the printable height.
+#include <QHash>
+#include <memory>
+
 #include "stock/stock_window.h"
 
 namespace stock {
@@ -17,16 +20,22 @@ int 選中(const ControlArray<OptionButton>& a, int n) {
   return 0;
 }
 
-// Text widths as the sheet's font prints them, measured on the hidden label.
-量寬函式 量寬器(Label& 長度記錄, int 字級) {
-  return [&長度記錄, 字級](const QString& s, bool 粗) {
+// Text widths as the sheet's font shows them, each text measured once (a
+// sheet repeats its categories, names and quantities many times).
+量寬函式 量寬器(int 字級) {
+  auto 已量 = std::make_shared<QHash<QString, int>>();
+  auto 已量粗 = std::make_shared<QHash<QString, int>>();
+  return [=](const QString& s, bool 粗) {
+    QHash<QString, int>& h = 粗 ? *已量粗 : *已量;
+    auto it = h.constFind(s);
+    if (it != h.constEnd()) return *it;
     FontSpec f;
     f.name = QStringLiteral("細明體");
     f.size = 字級;
     f.bold = 粗;
-    長度記錄.Font = f;
-    長度記錄.Caption = s;
-    return 長度記錄.width();
+    const int w = textWidthTwips(f, s);
+    h.insert(s, w);
+    return w;
   };
 }
 
@@ -100,7 +109,7 @@ void 庫存管理::列印預覽() {
     本頁首列 = 0;
   }
   const 盤點版面 v = 目前版面();
-  const 盤點頁 p = 排盤點頁(盤點表格, 本頁首列, v, 量寬器(長度記錄, v.字級));
+  const 盤點頁 p = 排盤點頁(盤點表格, 本頁首列, v, 量寬器(v.字級));
   本頁末列 = p.末列;
   設下一頁(p.到頁末);
   列印紙張.Cls();
@@ -117,7 +126,7 @@ void 庫存管理::確定列印(bool 本頁) {
     寫入盤點資料();
   }
   const 盤點版面 v = 目前版面();
-  const 量寬函式 量寬 = 量寬器(長度記錄, v.字級);
+  const 量寬函式 量寬 = 量寬器(v.字級);
   std::vector<ui_common::列印頁> 頁;
   if (本頁) {
     頁.push_back(排盤點頁(盤點表格, 本頁首列, v, 量寬).頁);

@@ -100,7 +100,6 @@ class 庫存管理 : public platform::Form {
   platform::Image 列印位置{&列印紙張, "列印位置"};
   platform::Line 列印底線{&列印紙張, "列印底線"};
   platform::Image 指標{&列印範圍, "指標"};
-  platform::Label 長度記錄{&列印範圍, "長度記錄"};
   platform::ControlArray<platform::Image> 列印功能{&列印設定窗, "列印功能"};
   platform::Image 列印本頁{&列印設定窗, "列印本頁"};
   platform::Image 上一頁{&列印設定窗, "上一頁"};
