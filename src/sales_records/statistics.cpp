@@ -10,6 +10,7 @@
 
 #include "data_store/files.h"
 #include "data_store/sales_files.h"
+#include "ui_common/print_page.h"
 #include "data_store/text.h"
 #include "platform/core/dates.h"
 #include "platform/core/cp950.h"
@@ -505,11 +506,7 @@ QString 標籤可用文字(const QString& 文字) {
 
 // ---- The statistics print page ------------------------------------------------------------
 
-std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向) {
-  static const std::pair<int, int> 直[] = {{12000, 16700}, {8350, 12000}, {10300, 14650}};
-  const auto p = 直[std::clamp(紙張, 0, 2)];
-  return 橫向 ? std::pair{p.second, p.first} : p;
-}
+std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向) { return ui_common::紙張尺寸(紙張, 橫向); }
 
 std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版, const std::function<int(const QString&)>& 量寬) {
   std::vector<platform::PrintOp> ops;

@@ -21,8 +21,6 @@ FontSpec 字型(double size, bool bold) {
   return f;
 }
 
-int 捲動步數(int n) { return n < 1 ? 0 : static_cast<int>(roundEven((n + 20) / 360.0)); }
-
 }  // namespace
 
 void 查詢記錄::建立列印頁() {
@@ -110,17 +108,7 @@ void 查詢記錄::連接列印頁() {
     列印紙張.Visible = false;
     紙張調整();
   };
-  份數按鈕.onClick = [this](int i) {
-    const double v = Val(列印份數.text());
-    if (i == 0)
-      列印份數.Text = numberText(v + 1);
-    else if (v > 1)
-      列印份數.Text = numberText(v - 1);
-  };
-  列印份數.onKeyPress = [](int& k) {
-    if (k == 8 || k == 9 || k == 13 || k == 27 || (k >= '0' && k <= '9')) return;
-    k = 0;
-  };
+  ui_common::連接份數(列印份數, 份數按鈕);
 }
 
 void 查詢記錄::列印_Click() {
@@ -156,14 +144,14 @@ void 查詢記錄::紙張調整() {
     列印範圍.Width = 列印範圍.width() - 捲軸上下.width();
     捲軸上下.Visible = true;
     捲軸上下.ZOrder(0);
-    捲軸上下.Max = 捲動步數(高 + 840 - 列印範圍.height());
+    捲軸上下.Max = ui_common::捲動最大值(高 + 840 - 列印範圍.height());
   }
   if (左 + 寬 > 列印範圍.width()) {
     捲軸左右.Move(0, 列印範圍.top() + 列印範圍.height() - 捲軸左右.height(), 列印範圍.width(), 捲軸左右.height());
     列印範圍.Height = 列印範圍.height() - 捲軸左右.height();
     捲軸左右.Visible = true;
     捲軸左右.ZOrder(0);
-    捲軸左右.Max = 捲動步數(寬 + 720 - 列印範圍.width());
+    捲軸左右.Max = ui_common::捲動最大值(寬 + 720 - 列印範圍.width());
   }
   if (列印位置.top() > 高) 列印位置.Top = 高 - 360;
   if (列印位置.left() > 寬) 列印位置.Left = 寬 - 360;
@@ -189,11 +177,8 @@ void 查詢記錄::列印功能_MouseUp(int Index) {
 
 void 查詢記錄::列印位置_MouseMove(int Button, int X, int Y) {
   if (Button != vbLeftButton) return;
-  int 左 = 列印位置.left() + X - 拖曳X, 頂 = 列印位置.top() + Y - 拖曳Y;
-  頂 = std::max(頂, 30);
-  左 = std::max(左, 30);
-  if (列印位置.height() + 頂 > 列印紙張.height() - 60) 頂 = 列印紙張.height() - 60 - 列印位置.height();
-  if (列印位置.width() + 左 > 列印紙張.width() - 30) 左 = 列印紙張.width() - 30 - 列印位置.width();
+  const auto [左, 頂] = ui_common::限制錨點(列印位置.left() + X - 拖曳X, 列印位置.top() + Y - 拖曳Y, 列印位置.width(),
+                                         列印位置.height(), 列印紙張.width(), 列印紙張.height());
   列印位置.Move(左, 頂);
 }
 
@@ -230,18 +215,15 @@ void 查詢記錄::統計預覽() {
 void 查詢記錄::統計列印() {
   const auto v = 版面(*this);
   if (!v) return;
-  const double 份 = Val(列印份數.text());
-  if (!(份 >= 1 && 份 <= 999) || !isNumeric(列印份數.text())) {
-    MsgBox(QStringLiteral("列印份數必須是 1 到 999 份_無法列印"), vbExclamation, QStringLiteral("問題提示"));
-    return;
-  }
+  const std::optional<int> 份 = ui_common::列印份數(列印份數.text());
+  if (!份) return;
   長度記錄.FontSize = v->字級;
   ui_common::列印頁 頁;
   頁.內容 = 統計列印內容(*v, [this](const QString& s) {
     長度記錄.Caption = s;
     return 長度記錄.width();
   });
-  Printer.Copies = static_cast<int>(roundEven(份));
+  Printer.Copies = *份;
   Printer.Orientation = 列印方向(1).value() ? 2 : 1;
   Printer.DocName = QStringLiteral("每月收入統計");
   if (const Result r = ui_common::列印頁面({頁}); !r)

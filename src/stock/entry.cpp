@@ -59,6 +59,7 @@ void 庫存管理::功能選項_Click(int) {
   查詢視窗.Visible = false;
   列印範圍.Visible = false;
   列印設定窗.Visible = false;
+  紙張設定窗.Visible = false;
   查詢清單.Visible = false;
   增加.Visible = false;
   刪除.Enabled = false;

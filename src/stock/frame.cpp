@@ -58,7 +58,8 @@ void 庫存管理::排列功能位置() {
   列印範圍.Height = H - (說明框.height() + 列印範圍.top()) - 45;
   列印範圍.Width = W - 120;
   捲軸上下.Left = W - 捲軸上下.width() - 45;
-  捲軸上下.Height = 說明框.top() - 45;
+  // From the print area's top to the hint strip, clear of the window buttons.
+  捲軸上下.Move(捲軸上下.left(), 列印範圍.top(), 捲軸上下.width(), 說明框.top() - 45 - 列印範圍.top());
   捲軸上下.ZOrder(0);
   捲軸左右.Top = 說明框.top() - 捲軸左右.height();
   捲軸左右.Width = 捲軸上下.left() - 45;
@@ -187,6 +188,7 @@ void 庫存管理::連接() {
   連接查詢();
   連接快選();
   連接分隔();
+  連接盤點頁();
   庫存分析.onClick = [this] { 庫存分析_Click(); };
   分析年.onClick = [this] { 庫存分析_Click(); };
   年庫存窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(5).Picture = 圖("關閉暗"); };

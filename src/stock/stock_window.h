@@ -9,6 +9,7 @@
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
 #include "stock/lots.h"
+#include "stock/sheet_layout.h"
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
@@ -90,8 +91,31 @@ class 庫存管理 : public platform::Form {
 
   // Panels of the reports, hidden by every mode switch.
   platform::PictureBox 列印範圍{this, "列印範圍"};
-  platform::ComboBox 盤點種類{&列印範圍, "盤點種類"};  // the stocktaking sheet's categories
+  platform::PictureBox 紙張設定窗{this, "紙張設定窗"};
+  platform::ComboBox 盤點種類{&紙張設定窗, "盤點種類"};  // the stocktaking sheet's categories
   platform::PictureBox 列印設定窗{this, "列印設定窗"};
+  // The stocktaking sheet's print page (sheet.cpp): paper, anchor, last-row
+  // line with its handle, the print bar and the set-up panel.
+  platform::PictureBox 列印紙張{&列印範圍, "列印紙張"};
+  platform::Image 列印位置{&列印紙張, "列印位置"};
+  platform::Line 列印底線{&列印紙張, "列印底線"};
+  platform::Image 指標{&列印範圍, "指標"};
+  platform::ControlArray<platform::Image> 列印功能{&列印設定窗, "列印功能"};
+  platform::Image 列印本頁{&列印設定窗, "列印本頁"};
+  platform::Image 上一頁{&列印設定窗, "上一頁"};
+  platform::Image 下一頁{&列印設定窗, "下一頁"};
+  platform::PictureBox 選項欄5{&紙張設定窗, "選項欄5"};
+  platform::ControlArray<platform::OptionButton> 紙張大小{&選項欄5, "紙張大小"};
+  platform::ControlArray<platform::OptionButton> 列印方向{&紙張設定窗, "列印方向"};
+  platform::TextBox 列印份數{&紙張設定窗, "列印份數"};
+  platform::ControlArray<platform::CommandButton> 份數按鈕{&紙張設定窗, "份數按鈕"};
+  platform::ComboBox 文字大小{&紙張設定窗, "文字大小"};
+  platform::CommandButton 種類排列紐{&紙張設定窗, "種類排列紐"};
+  platform::CheckBox 頁尾列印{&紙張設定窗, "頁尾列印"};
+  platform::ListBox 預設種類{&紙張設定窗, "預設種類"};
+  platform::ListBox 列印種類{&紙張設定窗, "列印種類"};
+  platform::CommandButton 取消排法{&紙張設定窗, "取消排法"};
+  platform::ControlArray<platform::Label> 設定標籤{&紙張設定窗, "設定標籤"};
   platform::PictureBox 年庫存窗{this, "年庫存窗"};
   platform::ComboBox 分析年{&年庫存窗, "分析年"};
   platform::Label 計量標籤{&年庫存窗, "計量標籤"};
@@ -203,6 +227,14 @@ class 庫存管理 : public platform::Form {
   ui_common::表面拖曳 拖曳{*this, *this};
 
   // ---- Form-level state -------------------------------------------------------------
+  // The stocktaking sheet and its page state: the page on display starts at
+  // 本頁首列 and ends at 本頁末列; 分頁起點[k] is where page k starts.
+  盤點資料 盤點表格;
+  int 本頁首列 = 0;
+  int 本頁末列 = 0;
+  int 頁碼 = 1;
+  std::vector<int> 分頁起點{0, 1};
+  int 拖曳X = 0, 拖曳Y = 0;
   顯示資料 顯示表;
   int 顯示筆數 = 0;
   int 選定列 = -1;
@@ -300,6 +332,25 @@ class 庫存管理 : public platform::Form {
   // ---- Reminders and totals (reminders_window.cpp) ----------------------------------
   void 自動計算_Timer();
 
+  // ---- Stocktaking sheet and its print page (sheet.cpp, sheet_print.cpp) ----------
+  void 盤點列印_Click();
+  void 寫入盤點資料();
+  void 盤點種類_Click();
+  void 種類排列紐_Click();
+  void 複製盤點種類();
+  void 分頁重設();
+  void 設下一頁(bool 可用);
+  void 紙張調整();
+  void 列印預覽();
+  void 確定列印(bool 本頁);
+  盤點版面 目前版面() const;
+  void 列印功能_MouseUp(int Index);
+  void 下一頁_MouseUp();
+  void 上一頁_MouseUp();
+  void 指標_MouseMove(int Button, int Y);
+  void 列印位置_MouseMove(int Button, int X, int Y);
+  void 捲軸上下_Change();
+
   // ---- Sorting and export (reports_window.cpp) ----------------------------------------
   void 排列方式_Click(int Index);
   void 庫存分析_Click();
@@ -353,6 +404,8 @@ class 庫存管理 : public platform::Form {
   void 連接報表();
   void 連接提醒();
   void 連接變更();
+  void 建立盤點頁();
+  void 連接盤點頁();
   // The entry panel's lot as typed.
   data_store::庫存批 面板批() const;
   bool 保期開啟中 = false;  // the shelf-life panel marks its option

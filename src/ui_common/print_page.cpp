@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/services.h"
+#include "platform/core/values.h"
+
 namespace ui_common {
 
 using platform::PrintOp;
@@ -52,6 +55,46 @@ platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼) {
     繪出(P, 頁[static_cast<size_t>(k)]);
   }
   return P.EndDoc();
+}
+
+std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向) {
+  static const std::pair<int, int> 直[] = {{12000, 16700}, {8350, 12000}, {10300, 14650}};
+  const auto p = 直[std::clamp(紙張, 0, 2)];
+  return 橫向 ? std::pair{p.second, p.first} : p;
+}
+
+int 捲動最大值(int 超出) { return 超出 < 1 ? 0 : static_cast<int>(platform::roundEven((超出 + 20) / 360.0)); }
+
+std::pair<int, int> 限制錨點(int 左, int 頂, int 寬, int 高, int 紙寬, int 紙高) {
+  頂 = std::max(頂, 30);
+  左 = std::max(左, 30);
+  if (高 + 頂 > 紙高 - 60) 頂 = 紙高 - 60 - 高;
+  if (寬 + 左 > 紙寬 - 30) 左 = 紙寬 - 30 - 寬;
+  return {左, 頂};
+}
+
+void 連接份數(platform::TextBox& 份數, platform::ControlArray<platform::CommandButton>& 鈕) {
+  鈕.onClick = [&份數](int i) {
+    const double v = platform::Val(份數.text());
+    if (i == 0)
+      份數.Text = platform::numberText(v + 1);
+    else if (v > 1)
+      份數.Text = platform::numberText(v - 1);
+  };
+  份數.onKeyPress = [](int& k) {
+    if (k == 8 || k == 9 || k == 13 || k == 27 || (k >= '0' && k <= '9')) return;
+    k = 0;
+  };
+}
+
+std::optional<int> 列印份數(const QString& 份數) {
+  const double v = platform::Val(份數);
+  if (!platform::isNumeric(份數) || !(v >= 1 && v <= 999)) {
+    platform::MsgBox(QStringLiteral("列印份數必須是 1 到 999 份_無法列印"), platform::vbExclamation,
+                     QStringLiteral("問題提示"));
+    return std::nullopt;
+  }
+  return static_cast<int>(platform::roundEven(v));
 }
 
 }  // namespace ui_common

@@ -11,9 +11,12 @@
 //   ui_common::繪出(列印紙張, 排.頁[0]);                   // preview
 //   if (auto r = ui_common::列印頁面(排.頁); !r) ...        // paper
 #include <QString>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/files.h"
+#include "platform/windows/controls.h"
 #include "platform/windows/font.h"
 #include "platform/windows/printer.h"
 
@@ -72,5 +75,23 @@ void 繪出(Target& t, const 列印頁& 頁) {
 // one document (Copies and Orientation as the caller set them). The first
 // failure of the printer is returned.
 platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼 = 0);
+
+// ---- The paper picture of a print page ----------------------------------------
+// Paper sizes in twips (紙張 0 A4, 1 A5, 2 B5), landscape swapping them.
+std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向);
+// A scroll bar's maximum for a paper reaching 超出 twips past its area (one
+// step is 360 twips): 0 when nothing reaches past.
+int 捲動最大值(int 超出);
+// The table anchor (寬 x 高) moved to (左, 頂), held 30 twips inside the
+// paper's top, left and right edges and 60 inside its bottom edge.
+std::pair<int, int> 限制錨點(int 左, int 頂, int 寬, int 高, int 紙寬, int 紙高);
+
+// The copies box with its up and down buttons (上 adds one, 下 takes one
+// off while above 1) and a key filter letting through digits and the
+// editing keys only.
+void 連接份數(platform::TextBox& 份數, platform::ControlArray<platform::CommandButton>& 鈕);
+// The copies a print job asks for: 1 to 999, else the refusal is told
+// ("列印份數必須是 1 到 999 份_無法列印") and nothing is to be printed.
+std::optional<int> 列印份數(const QString& 份數);
 
 }  // namespace ui_common

@@ -1,0 +1,105 @@
+// Times of the stocktaking sheet at capacity (10,000 lots): opening its
+// print page (the sheet built and page 1 laid out and drawn) and printing
+// every page to the recording printer, each beside the floor of reading and
+// decoding the stock file. Prints every time and its ratio.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "data_store/data_store.h"
+#include "generator.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/windows/windows.h"
+#include "report.h"
+#include "stock/stock_window.h"
+
+namespace {
+
+namespace ds = data_store;
+using stock::庫存管理;
+
+std::shared_ptr<platform::RecordingPrinter> 記錄器;
+
+庫存管理& 視窗() {
+  庫存管理& w = platform::instance<庫存管理>();
+  if (!w.visible()) {
+    w.Show();
+    platform::advanceTime(200);
+    QApplication::processEvents();
+  }
+  return w;
+}
+
+void 底線_讀取庫存(benchmark::State& state) {
+  for (auto _ : state) {
+    QFile f(platform::path(ds::庫存商品檔));
+    f.open(QIODevice::ReadOnly);
+    QString text = platform::cp950::decode(f.readAll());
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+// The sheet's button: every lot on the sheet, page 1 on the paper.
+void 開啟盤點表(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  for (auto _ : state) platform::runHandler([&w] { w.盤點列印_Click(); });
+}
+
+// 全部列印: the sheet built anew and every page sent to the recorder.
+void 列印全部頁(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  w.盤點列印_Click();
+  for (auto _ : state) {
+    platform::runHandler([&w] { w.列印功能_MouseUp(1); });
+    state.PauseTiming();
+    state.counters["pages"] = 記錄器->documents.empty() ? 0 : static_cast<double>(記錄器->documents.back().pages.size());
+    記錄器->documents.clear();
+    state.ResumeTiming();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(底線_讀取庫存)->Unit(benchmark::kMillisecond);
+BENCHMARK(開啟盤點表)->Unit(benchmark::kMillisecond);
+BENCHMARK(列印全部頁)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir dir;
+  if (!dir.isValid()) return 1;
+  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(dir.path()));
+  bench::產生資料(dir.path(), 1);
+  platform::setProgramFolder(dir.path());
+  platform::setSyncEnabled(false);
+  platform::useVirtualTime(true);
+  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
+    return (flags & 7) == platform::vbYesNo ? platform::vbNo : platform::vbOK;
+  });
+  記錄器 = std::make_shared<platform::RecordingPrinter>();
+  platform::setPrinterBackend(記錄器);
+
+  benchmark::Initialize(&argc, argv);
+  bench::收集報告 reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  platform::unloadAll();
+
+  struct 比較 {
+    const char *名稱, *操作;
+  } rows[] = {{"open the sheet, page 1", "開啟盤點表"}, {"print every page (recorder)", "列印全部頁"}};
+  auto& s = reporter.seconds;
+  const char* 底線 = "底線_讀取庫存";
+  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
+  for (const 比較& r : rows) {
+    if (!s.count(r.操作) || !s.count(底線)) continue;
+    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[底線] * 1e3, s[r.操作] / s[底線]);
+  }
+  return 0;
+}

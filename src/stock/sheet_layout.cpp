@@ -1,0 +1,114 @@
+#include "stock/sheet_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stock {
+
+namespace ds = data_store;
+
+盤點資料 寫入盤點資料(const ds::槽表<ds::庫存批>& 表, int 筆數, const QStringList& 列印種類,
+                      const QString& 盤點種類) {
+  盤點資料 s;
+  s.列.push_back({QStringLiteral("種類"), QStringLiteral("名稱"), QStringLiteral("規格"),
+                 QStringLiteral("庫存數量"), QStringLiteral("盤點數量"), QStringLiteral("不足數量")});
+  auto 加入 = [&](const ds::庫存批& b) {
+    s.列.push_back({b.物品類別, b.商品名稱, b.規格名稱, b.庫存數量, QString(), QString()});
+  };
+  if (!列印種類.isEmpty()) {
+    for (const QString& c : 列印種類)
+      for (int i = 0; i < 筆數; ++i)
+        if (表[i].物品類別 == c) 加入(表[i]);
+  } else {
+    const bool 全部 = 盤點種類 == 全部種類;
+    for (int i = 0; i < 筆數; ++i)
+      if (全部 || 表[i].物品類別 == 盤點種類) 加入(表[i]);
+  }
+  return s;
+}
+
+int 盤點列高(int 字級) {
+  switch (字級) {
+    case 9: return 225;
+    case 11: return 285;
+    case 12: return 325;
+    default: return 255;
+  }
+}
+
+namespace {
+
+platform::FontSpec 表字型(int 字級, bool 粗) {
+  platform::FontSpec f;
+  f.name = QStringLiteral("細明體");
+  f.size = 字級;
+  f.bold = 粗;
+  return f;
+}
+
+}  // namespace
+
+盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬) {
+  盤點頁 p;
+  const int n = 表.筆數();
+  首列 = std::clamp(首列, 0, std::max(n, 0));
+  p.首列 = 首列;
+  p.頁.首列 = 首列;
+  const int h = 盤點列高(v.字級);
+  const int y0 = v.錨頂 + 45, x0 = v.錨左 + 90;
+  const auto 格 = [&](int i, int k) { return i == 首列 ? 表.列[0][static_cast<size_t>(k)] : 表.列[static_cast<size_t>(i)][static_cast<size_t>(k)]; };
+
+  // Column 0 decides where the page ends: the row whose advance first
+  // passes the page end (less the footer's reserve) is the page's last, but
+  // never before one lot row stands under the header.
+  int y = y0, 最寬 = 0;
+  p.末列 = 首列;
+  for (int i = 首列; i <= n; ++i) {
+    const bool 粗 = i == 首列;
+    p.頁.文字(x0, y, 格(i, 0), 表字型(v.字級, 粗));
+    最寬 = std::max(最寬, 量寬(格(i, 0), 粗));
+    y += h;
+    p.末列 = i;
+    if (i > 首列 && i < n && y + v.頁尾保留 > v.頁末) {
+      p.到頁末 = true;
+      break;
+    }
+  }
+  const int 底 = y;
+  int x = x0 + 最寬 + 60;
+  p.頁.線(x0 - 90, y0 - 45, x0 - 90, 底 - 45);
+  p.頁.線(x, y0 - 45, x, 底 - 45);
+  for (int k = 1; k <= 5; ++k) {
+    x += 120;
+    最寬 = 0;
+    int yy = y0;
+    for (int i = 首列; i <= p.末列; ++i) {
+      const bool 粗 = i == 首列;
+      p.頁.文字(x, yy, 格(i, k), 表字型(v.字級, 粗));
+      最寬 = std::max(最寬, 量寬(格(i, k), 粗));
+      yy += h;
+    }
+    x += 最寬 + 120;
+    p.頁.線(x, y0 - 45, x, 底 - 45);
+  }
+  int yy = y0;
+  for (int i = 首列; i <= p.末列 + 1; ++i) {
+    p.頁.線(x0 - 90, yy - 45, x, yy - 45);
+    yy += h;
+  }
+  if (v.頁尾 && !p.到頁末) p.頁.文字(x0, yy - 120, 盤點頁尾, 表字型(v.字級, false));
+  return p;
+}
+
+std::vector<盤點頁> 排全部盤點頁(const 盤點資料& 表, const 盤點版面& v, const 量寬函式& 量寬) {
+  std::vector<盤點頁> 頁;
+  int 首 = 0;
+  for (;;) {
+    頁.push_back(排盤點頁(表, 首, v, 量寬));
+    if (!頁.back().到頁末) break;
+    首 = 頁.back().末列;
+  }
+  return 頁;
+}
+
+}  // namespace stock

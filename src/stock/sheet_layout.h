@@ -1,0 +1,64 @@
+#pragma once
+// The stocktaking sheet 盤點表格 and its pages, without a window: which lots
+// it lists in which order, and how one page of it is laid out as printer
+// operations. The preview and the printer replay the same page.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "data_store/store.h"
+#include "ui_common/print_page.h"
+
+namespace stock {
+
+// Row 0 the headers, rows 1 to 筆數() one lot each: category, name,
+// specification, the quantity as stored, and two empty columns to fill in
+// by hand. No row limit.
+struct 盤點資料 {
+  std::vector<std::array<QString, 6>> 列;
+  int 筆數() const { return static_cast<int>(列.size()) - 1; }
+};
+
+inline const QString 全部種類 = QStringLiteral("全部種類");
+inline const QString 盤點頁尾 =
+    QStringLiteral("盤點日期：       年    月    日      盤點人：________________");
+
+// 寫入盤點資料: the placed categories in their order when any are placed,
+// else every lot for "全部種類", else the lots of the chosen category; lots
+// in slot order within a category, categories compared exactly.
+盤點資料 寫入盤點資料(const data_store::槽表<data_store::庫存批>& 表, int 筆數, const QStringList& 列印種類,
+                      const QString& 盤點種類);
+
+// Row height of a text size (9 to 12 points).
+int 盤點列高(int 字級);
+
+// Where and how a page is laid out.
+struct 盤點版面 {
+  int 錨左 = 240, 錨頂 = 240;  // the table anchor on the paper
+  int 頁末 = 6000;             // a page ends with the row that passes this
+  int 頁尾保留 = 240;          // the footer's reserve under each row
+  int 字級 = 10;
+  bool 頁尾 = false;           // the footer option
+};
+
+struct 盤點頁 {
+  ui_common::列印頁 頁;
+  int 首列 = 0;
+  int 末列 = 0;          // the last row drawn
+  bool 到頁末 = false;   // ended at the page end (more rows follow)
+};
+
+// Text width in twips of a cell at the layout's size (bold for headers).
+using 量寬函式 = std::function<int(const QString& 文字, bool 粗)>;
+
+// One page from row 首列 (whose place carries the header line). Every page
+// holds at least one lot row after its header, so paging always ends. The
+// footer goes under the table on the sheet's last page when asked for.
+盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬);
+
+// Every page from the first, as 排盤點頁 pages them one after another.
+std::vector<盤點頁> 排全部盤點頁(const 盤點資料& 表, const 盤點版面& v, const 量寬函式& 量寬);
+
+}  // namespace stock

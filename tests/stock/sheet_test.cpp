@@ -1,0 +1,373 @@
+// The stocktaking sheet: which lots it lists in which order, how its pages
+// are cut, and the print page in the stock window (preview against the
+// recording printer, paper placement and scroll bars, refused jobs).
+#include <gtest/gtest.h>
+
+#include "data_store/files.h"
+#include "data_store/goods_stock.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "stock/sheet_layout.h"
+#include "stock/stock_window.h"
+#include "support/harness.h"
+
+namespace stock {
+namespace {
+
+using namespace platform;
+namespace ds = data_store;
+
+ds::槽表<ds::庫存批> 批表(const std::vector<std::pair<const char*, const char*>>& 類名) {
+  ds::槽表<ds::庫存批> t;
+  int i = 0;
+  for (const auto& [類, 名] : 類名) {
+    ds::庫存批& b = t[i];
+    b.物品類別 = QString::fromUtf8(類);
+    b.商品名稱 = QString::fromUtf8(名);
+    b.規格名稱 = u"規"_qs + QString::number(i);
+    b.庫存數量 = QString::number(i) + u".50"_qs;
+    ++i;
+  }
+  return t;
+}
+
+QStringList 名稱(const 盤點資料& s) {
+  QStringList r;
+  for (size_t i = 1; i < s.列.size(); ++i) r << s.列[i][1];
+  return r;
+}
+
+// ---- Contents -----------------------------------------------------------------------
+
+struct 內容例 {
+  const char* 說明;
+  QStringList 已排;
+  QString 種類;
+  QStringList 名;
+};
+
+class 盤點內容 : public ::testing::TestWithParam<內容例> {};
+
+TEST_P(盤點內容, LotsInSlotOrderByChoiceAndPlacedOrder) {
+  const auto t = 批表({{"飲料", "紅茶"}, {"零食", "洋芋片"}, {"飲料", "綠茶"}, {"飲料 ", "奶茶"}, {"文具", "筆"}});
+  const 內容例 c = GetParam();
+  const 盤點資料 s = 寫入盤點資料(t, 5, c.已排, c.種類);
+  EXPECT_EQ(名稱(s), c.名) << c.說明;
+  EXPECT_EQ(s.列[0][3], u"庫存數量"_qs);
+  EXPECT_EQ(s.列[0][5], u"不足數量"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    例, 盤點內容,
+    ::testing::Values(
+        內容例{"all, interleaved as stored", {}, 全部種類, {u"紅茶"_qs, u"洋芋片"_qs, u"綠茶"_qs, u"奶茶"_qs, u"筆"_qs}},
+        內容例{"placed B then A, the rest left out", {u"零食"_qs, u"飲料"_qs}, 全部種類,
+               {u"洋芋片"_qs, u"紅茶"_qs, u"綠茶"_qs}},
+        內容例{"one category, exact text", {}, u"飲料"_qs, {u"紅茶"_qs, u"綠茶"_qs}},
+        內容例{"a category without lots", {}, u"玩具"_qs, {}}));
+
+TEST(盤點內容單列, CellsAreTheStoredTextsAndCountColumnsEmpty) {
+  const auto t = 批表({{"飲料", "紅茶"}});
+  const 盤點資料 s = 寫入盤點資料(t, 1, {}, 全部種類);
+  ASSERT_EQ(s.筆數(), 1);
+  EXPECT_EQ(s.列[1][2], u"規0"_qs);
+  EXPECT_EQ(s.列[1][3], u"0.50"_qs);
+  EXPECT_TRUE(s.列[1][4].isEmpty() && s.列[1][5].isEmpty());
+}
+
+// ---- Pages --------------------------------------------------------------------------
+
+// 100 twips a character, 120 for a bold one.
+int 量(const QString& s, bool 粗) { return static_cast<int>(s.size()) * (粗 ? 120 : 100); }
+
+盤點資料 長表(int n) {
+  std::vector<std::pair<const char*, const char*>> v(static_cast<size_t>(n), {"飲料", "茶"});
+  return 寫入盤點資料(批表(v), n, {}, 全部種類);
+}
+
+std::vector<int> 文字列(const 盤點頁& p) {
+  std::vector<int> ys;
+  for (const PrintOp& op : p.頁.內容)
+    if (op.kind == PrintOp::Kind::Text && op.x1 == 330) ys.push_back(op.y1);
+  return ys;
+}
+
+struct 分頁例 {
+  int 字級, 頁末, 保留, 筆數;
+  std::vector<int> 末列;  // the last row of each page
+};
+
+class 盤點分頁 : public ::testing::TestWithParam<分頁例> {};
+
+TEST_P(盤點分頁, PagesEndAtTheLineAndHoldEveryRowOnce) {
+  const 分頁例 c = GetParam();
+  盤點版面 v;
+  v.字級 = c.字級;
+  v.頁末 = c.頁末;
+  v.頁尾保留 = c.保留;
+  const auto 頁 = 排全部盤點頁(長表(c.筆數), v, 量);
+  std::vector<int> 末;
+  for (const 盤點頁& p : 頁) 末.push_back(p.末列);
+  EXPECT_EQ(末, c.末列);
+  // Each page starts with the header where the page before ended.
+  for (size_t k = 1; k < 頁.size(); ++k) EXPECT_EQ(頁[k].首列, 頁[k - 1].末列);
+  EXPECT_FALSE(頁.back().到頁末);
+}
+
+// Row height 255 (10 pt), table from y 285: the row whose advance passes
+// 頁末 - 保留 is the page's last; 12 pt rows are 325 apart, 9 pt 225.
+INSTANTIATE_TEST_SUITE_P(例, 盤點分頁,
+                         ::testing::Values(分頁例{10, 2000, 240, 20, {5, 10, 15, 20}},
+                                           分頁例{10, 2055, 240, 20, {6, 12, 18, 20}},
+                                           // The footer's reserve ends a page a row earlier.
+                                           分頁例{10, 2055, 300, 20, {5, 10, 15, 20}},
+                                           分頁例{12, 2000, 240, 10, {4, 8, 10}},
+                                           分頁例{9, 2000, 240, 10, {6, 10}},
+                                           // The sheet's last row passing the line ends the sheet.
+                                           分頁例{10, 2000, 240, 5, {5}},
+                                           // A line above the first row still puts one lot on a page.
+                                           分頁例{10, 10, 240, 3, {1, 2, 3}},
+                                           分頁例{10, 2000, 240, 0, {0}}));
+
+TEST(盤點頁面, RowHeightsAndLinesAndFooterOnTheLastPageOnly) {
+  盤點版面 v;
+  v.字級 = 12;
+  v.頁末 = 1500;
+  v.頁尾 = true;
+  const auto 頁 = 排全部盤點頁(長表(5), v, 量);
+  ASSERT_EQ(頁.size(), 2u);
+  EXPECT_EQ(文字列(頁[0]), (std::vector<int>{285, 610, 935, 1260}));
+  const auto 有頁尾 = [](const 盤點頁& p) {
+    for (const PrintOp& op : p.頁.內容)
+      if (op.text == 盤點頁尾) return true;
+    return false;
+  };
+  EXPECT_FALSE(有頁尾(頁[0]));
+  EXPECT_TRUE(有頁尾(頁[1]));
+  // One row line above each row and one under the last; seven column lines.
+  int 橫 = 0, 直 = 0;
+  for (const PrintOp& op : 頁[0].頁.內容)
+    if (op.kind == PrintOp::Kind::Line) (op.y1 == op.y2 ? 橫 : 直)++;
+  EXPECT_EQ(橫, 5);
+  EXPECT_EQ(直, 7);
+}
+
+TEST(盤點頁面, ColumnWidthsComeFromTheRowsOfThePage) {
+  auto t = 批表({{"飲料", "茶"}, {"飲料", "茶"}, {"很長很長很長的種類", "茶"}});
+  const 盤點資料 s = 寫入盤點資料(t, 3, {}, 全部種類);
+  盤點版面 v;
+  v.頁末 = 1100;  // a header and two rows a page
+  const auto 頁 = 排全部盤點頁(s, v, 量);
+  ASSERT_EQ(頁.size(), 2u);
+  const auto 名稱欄 = [](const 盤點頁& p) {
+    for (const PrintOp& op : p.頁.內容)
+      if (op.text == u"名稱"_qs) return op.x1;
+    return -1;
+  };
+  // Column 0: 90 before its text, 60 after, then 120 before the next.
+  EXPECT_EQ(名稱欄(頁[0]), 330 + 240 + 60 + 120);
+  EXPECT_EQ(名稱欄(頁[1]), 330 + 900 + 60 + 120);
+}
+
+// ---- The print page in the window ---------------------------------------------------
+
+QString 批行(int i, const QString& 類別) {
+  return u"\"47"_qs + QString::number(i) + u"\",\""_qs + 類別 + u"\",\"品"_qs + QString::number(i) +
+         u"\",\"規\",\"2024年1月2日\",\"10\",\""_qs + QString::number(i) + u"\",\"3\",\"\",\"\",\"1\",\"甲商\",\"\",\"\",\"備\",42\r\n"_qs;
+}
+
+class 盤點視窗 : public ::testing::Test {
+ protected:
+  shoptest::TestEnv env;
+  void SetUp() override {
+    ds::重設共用資料();
+    makeFolder(u"\\出售資料"_qs);
+    makeFolder(u"\\會員資料"_qs);
+  }
+  void TearDown() override {
+    unloadAll();
+    ds::重設共用資料();
+  }
+  庫存管理& 開啟(int 筆數) {
+    QString s;
+    for (int i = 0; i < 筆數; ++i) s += 批行(i, i % 3 == 0 ? u"零食"_qs : u"飲料"_qs);
+    EXPECT_TRUE(replaceFile(ds::庫存商品檔, cp950::encode(s)).ok);
+    庫存管理& w = instance<庫存管理>();
+    shoptest::show(w);
+    env.advance(200);
+    return w;
+  }
+  static QStringList 預覽(庫存管理& w) {
+    QStringList r;
+    for (const DrawOp& op : w.列印紙張.displayList())
+      if (op.kind == DrawOp::Kind::Text)
+        r << op.text + u'@' + QString::number(op.x1) + u',' + QString::number(op.y1);
+    return r;
+  }
+  static QStringList 紙上(const std::vector<PrintOp>& 頁) {
+    QStringList r;
+    for (const PrintOp& op : 頁)
+      if (op.kind == PrintOp::Kind::Text)
+        r << op.text + u'@' + QString::number(op.x1) + u',' + QString::number(op.y1);
+    return r;
+  }
+};
+
+TEST_F(盤點視窗, PreviewPagesArePrintedPagesAndStayOnThePrintableHeight) {
+  庫存管理& w = 開啟(60);
+  env.printer->height = 6000;  // less than the line's place on A4 (16100)
+  // The printer object keeps the size it was last told; asking in the other
+  // orientation makes it ask this printer.
+  Printer.Orientation = 2;
+  (void)Printer.PageLength(0);
+  Printer.Orientation = 1;
+  ASSERT_TRUE(w.盤點列印.enabled());
+  w.盤點列印.onClick();
+  EXPECT_TRUE(w.列印範圍.visible());
+  EXPECT_TRUE(w.列印設定窗.visible());
+  EXPECT_FALSE(w.數量表窗.visible());
+  EXPECT_FALSE(w.上一頁.enabled());
+  // Step through the preview, keeping each page.
+  std::vector<QStringList> 頁;
+  頁.push_back(預覽(w));
+  while (w.下一頁.enabled()) {
+    w.下一頁_MouseUp();
+    頁.push_back(預覽(w));
+    ASSERT_LT(頁.size(), 100u);
+  }
+  ASSERT_GT(頁.size(), 1u);
+  EXPECT_TRUE(w.上一頁.enabled());
+  EXPECT_EQ(w.頁碼, static_cast<int>(頁.size()));
+  w.上一頁_MouseUp();
+  EXPECT_EQ(預覽(w), 頁[頁.size() - 2]);
+
+  w.列印份數.Text = u"2"_qs;
+  w.列印功能_MouseUp(1);
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  const auto& d = env.printer->documents[0];
+  EXPECT_EQ(d.job.title, u"盤點表"_qs);
+  EXPECT_EQ(d.job.copies, 2);
+  EXPECT_EQ(d.job.orientation, 1);
+  ASSERT_EQ(d.pages.size(), 頁.size());
+  int 列數 = 0;
+  for (size_t k = 0; k < 頁.size(); ++k) {
+    EXPECT_EQ(紙上(d.pages[k]), 頁[k]) << "page " << k + 1;
+    for (const PrintOp& op : d.pages[k]) {
+      EXPECT_LT(op.y1, 6000);
+      if (op.kind == PrintOp::Kind::Text && op.text.startsWith(u"品"_qs)) ++列數;
+    }
+  }
+  EXPECT_EQ(列數, 60);  // every lot once
+  EXPECT_EQ(env.boxes.size(), 0u);
+
+  // The page on display alone.
+  w.下一頁_MouseUp();
+  w.列印本頁.onMouseUp(vbLeftButton, 0, 0, 0);
+  ASSERT_EQ(env.printer->documents.size(), 2u);
+  ASSERT_EQ(env.printer->documents[1].pages.size(), 1u);
+  EXPECT_EQ(紙上(env.printer->documents[1].pages[0]), 預覽(w));
+}
+
+TEST_F(盤點視窗, CategoryPlacedOrderAndFooterRebuildThePreview) {
+  庫存管理& w = 開啟(6);
+  w.盤點列印.onClick();
+  EXPECT_EQ(w.盤點表格.筆數(), 6);
+  w.盤點種類.Text = u"零食"_qs;
+  EXPECT_EQ(w.盤點表格.筆數(), 2);
+  EXPECT_FALSE(w.種類排列紐.enabled());
+  w.盤點種類.Text = 全部種類;
+  EXPECT_TRUE(w.種類排列紐.enabled());
+  w.種類排列紐.onClick();
+  EXPECT_GT(w.紙張設定窗.height(), 2250);
+  ASSERT_EQ(w.預設種類.listCount(), 2);
+  w.預設種類.ListIndex = w.預設種類.findExact(u"零食"_qs);
+  EXPECT_EQ(w.列印種類.List(0), u"零食"_qs);
+  EXPECT_EQ(名稱(w.盤點表格), (QStringList{u"品0"_qs, u"品3"_qs}));
+  w.列印種類.ListIndex = 0;
+  EXPECT_EQ(w.預設種類.List(1), u"零食"_qs);
+  EXPECT_EQ(w.盤點表格.筆數(), 6);
+  w.頁尾列印.Value = 1;
+  EXPECT_EQ(w.頁尾列印.Tag, u"300"_qs);
+  EXPECT_TRUE(預覽(w).join(u'|').contains(盤點頁尾));
+  // Keys never change the category.
+  int k = 'a';
+  w.盤點種類.onKeyPress(k);
+  EXPECT_EQ(k, 0);
+}
+
+TEST_F(盤點視窗, PaperPlacementAndScrollBars) {
+  庫存管理& w = 開啟(3);
+  w.Width = 12000;
+  w.盤點列印.onClick();
+  // A4 portrait is not narrower than the window: it stays at 240 and both
+  // bars show.
+  EXPECT_EQ(w.列印紙張.left(), 240);
+  EXPECT_EQ(w.列印紙張.width(), 12000);
+  EXPECT_TRUE(w.捲軸左右.visible());
+  ASSERT_TRUE(w.捲軸上下.visible());
+  const int P = 16700 + 840 - (w.Height - (w.說明框.height() + w.列印範圍.top()) - 45);
+  EXPECT_EQ(w.捲軸上下.max(), ui_common::捲動最大值(P));
+  EXPECT_EQ(w.列印底線.y1(), 16100);
+  w.捲軸上下.Value = 2;
+  EXPECT_EQ(w.列印紙張.top(), 240 - 720);
+  EXPECT_EQ(w.指標.top(), 16100 - 480 - 210);
+  w.捲軸上下.Value = 0;
+  // A5 portrait is centred and needs no horizontal bar.
+  w.紙張大小(1).Value = true;
+  EXPECT_EQ(w.列印紙張.left(), (12000 - 8350) / 2);
+  EXPECT_FALSE(w.捲軸左右.visible());
+  // Landscape hides the line and its handle; its pages end 600 above the
+  // paper's bottom.
+  w.列印方向(1).Value = true;
+  EXPECT_FALSE(w.指標.visible());
+  EXPECT_EQ(w.目前版面().頁末, std::min(8350 - 600, env.printer->width));
+  // Dragging the line's handle: above 120 it snaps to 30.
+  w.列印方向(0).Value = true;
+  w.指標.onMouseDown(vbLeftButton, 0, 0, 500);
+  w.指標_MouseMove(vbLeftButton, -99999);
+  EXPECT_EQ(w.指標.top(), 30);
+  EXPECT_EQ(w.列印底線.y1(), 30 - w.列印紙張.top() + 210);
+  // Dragging the anchor past the paper's edges holds it inside them; the
+  // release shows page 1 of a rebuilt sheet.
+  w.下一頁.Enabled = true;
+  w.列印位置.onMouseDown(vbLeftButton, 0, 0, 0);
+  w.列印位置.onMouseMove(vbLeftButton, 0, -99999, 99999);
+  EXPECT_EQ(w.列印位置.left(), 30);
+  EXPECT_EQ(w.列印位置.top(), w.列印紙張.height() - 60 - 240);
+  EXPECT_FALSE(w.下一頁.enabled());
+  w.列印位置.onMouseUp(vbLeftButton, 0, 0, 0);
+  EXPECT_EQ(w.頁碼, 1);
+  EXPECT_EQ(w.本頁首列, 0);
+  // Closing gives the reminder tables back and hides the set-up panel.
+  w.列印功能_MouseUp(2);
+  EXPECT_TRUE(w.紙張設定窗.visible());
+  w.列印功能_MouseUp(3);
+  EXPECT_FALSE(w.紙張設定窗.visible());
+  EXPECT_FALSE(w.列印範圍.visible());
+  EXPECT_TRUE(w.保質表窗.visible());
+}
+
+TEST_F(盤點視窗, RefusedCopiesAndFailedJobsAreTold) {
+  庫存管理& w = 開啟(3);
+  w.盤點列印.onClick();
+  for (const char* 份 : {"0", "", "1000"}) {
+    w.列印份數.Text = QString::fromUtf8(份);
+    w.列印功能_MouseUp(1);
+    EXPECT_EQ(env.printer->documents.size(), 0u) << 份;
+    ASSERT_FALSE(env.boxes.empty());
+    EXPECT_EQ(env.boxes.back().text, u"列印份數必須是 1 到 999 份_無法列印"_qs);
+  }
+  w.份數按鈕.onClick(1);
+  w.列印份數.Text = u"1"_qs;
+  w.份數按鈕.onClick(1);
+  EXPECT_EQ(w.列印份數.text(), u"1"_qs);
+  env.printer->refuseJob = u"卡紙"_qs;
+  const size_t 訊息數 = env.boxes.size();
+  w.列印功能_MouseUp(1);
+  ASSERT_EQ(env.boxes.size(), 訊息數 + 1);
+  EXPECT_TRUE(env.boxes.back().text.contains(u"卡紙"_qs));
+  EXPECT_TRUE(w.列印紙張.visible());
+}
+
+}  // namespace
+}  // namespace stock
