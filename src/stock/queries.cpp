@@ -19,9 +19,7 @@ void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號
   for (const 顯示列& r : 狀態.底表) {
     if (!符合(r)) continue;
     // The row's cells shared, its running amount new.
-    顯示列& n = 新表.列.emplace_back();
-    for (size_t c = 0; c < n.size(); ++c)
-      if (c != 欄累積金額) n[c] = r[c];
+    顯示列& n = 新表.列.emplace_back(r);
     const double q = 數值(r[欄庫存數量]);
     數量 += q;
     金額 += q * 數值(r[欄進貨價]);
