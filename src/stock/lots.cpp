@@ -52,25 +52,15 @@ double 數值(const QString& t) {
   double 數量 = 0, 金額 = 0;
   for (int b = 0; b < ds::庫存商品筆數; ++b) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
-    顯示列& v = out.列.emplace_back();
-    v[欄條碼編號] = r.條碼編號;
-    v[欄物品類別] = r.物品類別;
-    v[欄商品名稱] = r.商品名稱;
-    v[欄規格名稱] = r.規格名稱;
-    v[欄進貨日期] = r.進貨日期;
-    v[欄進貨價] = r.進貨價;
-    v[欄庫存數量] = r.庫存數量;
-    v[欄不足提示量] = r.不足提示量;
-    v[欄生產日期] = r.生產日期;
-    v[欄保質期] = r.保質期;
-    v[欄過期提醒] = 數值(r.過期提醒) == 1 ? QStringLiteral("開") : QString();
-    v[欄備註] = r.備註;
-    v[欄進貨廠商] = r.進貨廠商;
     const double q = 數值(r.庫存數量);
     數量 += q;
     金額 += q * 數值(r.進貨價);
-    v[欄累積金額] = 數目文字(金額);
-    v[欄庫存序號] = QString::number(b);
+    // The cells in column order, each shared with the lot.
+    static_assert(欄條碼編號 == 0 && 欄累積金額 == 12 && 欄庫存序號 == 13 && 欄進貨廠商 == 14);
+    out.列.push_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
+                            r.不足提示量, r.生產日期, r.保質期,
+                            數值(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註, 數目文字(金額),
+                            QString::number(b), r.進貨廠商});
   }
   out.數量共計 = 數目文字(數量);
   out.花費共計 = 數目文字(金額);
