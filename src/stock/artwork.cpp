@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <map>
+
+#include "ui_common/picture_drawing.h"
 
 namespace stock {
 
@@ -85,6 +88,32 @@ platform::Picture 圖示(const QString& 名稱) {
   platform::Picture pic(img, 名稱);
   已畫.emplace(名稱, pic);
   return pic;
+}
+
+namespace {
+
+// One look of a captioned face: the rounded body of the window kit in the
+// panel's blue, the caption centred, moved down a little while pressed.
+platform::Picture 查詢鈕圖(const QString& 文字, int w, int h, ui_common::外觀 a) {
+  QImage img = ui_common::新圖(w, h);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    ui_common::畫鈕面(p, QRectF(0.5, 0.5, w - 1, h - 1), QColor(70, 120, 200), a, 4);
+    p.setFont(ui_common::字型(std::max(10, h * 11 / 20), true, QStringLiteral("新細明體")));
+    p.setPen(ui_common::符號色(a));
+    p.drawText(QRectF(0, 0, w, h).translated(ui_common::按下位移(a)), Qt::AlignCenter, 文字);
+  }
+  return platform::Picture(img, 文字);
+}
+
+}  // namespace
+
+ui_common::按鈕外觀 查詢鈕外觀(const QString& 文字, int w, int h) {
+  using ui_common::外觀;
+  return {查詢鈕圖(文字, w, h, 外觀::凸), 查詢鈕圖(文字, w, h, 外觀::亮), 查詢鈕圖(文字, w, h, 外觀::凹),
+          查詢鈕圖(文字, w, h, 外觀::灰)};
 }
 
 }  // namespace stock

@@ -475,7 +475,7 @@ void 庫存管理::增加_Click() {
 }
 
 void 庫存管理::增加_MouseMove() {
-  關閉視窗(1).Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
+  關閉組.復原(1);
   if (清除表格.tag() == u"1") {
     清除表格.Tag = "0";
     清除表格.Picture = ui_common::圖庫::圖(QStringLiteral("取消圖"), 0);

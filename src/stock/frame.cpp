@@ -80,12 +80,9 @@ void 庫存管理::離開視窗_MouseUp() {
   ui_common::回到主視窗(true, true);
 }
 
-void 庫存管理::關閉視窗_MouseMove(int Index) { 關閉視窗(Index).Picture = 圖("關閉亮"); }
-
 void 庫存管理::關閉視窗_MouseDown(int Index) {
   數字框.Visible = false;
   補貨窗.Visible = false;
-  關閉視窗(Index).Picture = 圖("關閉暗");
   switch (Index) {
     case 0:
       選項框.Visible = false;
@@ -120,7 +117,10 @@ void 庫存管理::關閉視窗_MouseDown(int Index) {
 
 void 庫存管理::選項框_MouseMove() {
   提示(QString());
-  關閉視窗(0).Picture = 圖("關閉暗");
+  關閉組.復原(0);
+  // The mode buttons: the inactive one goes back to rest.
+  if (快速查詢.tag() == u"0") 快速鈕.復原();
+  if (詳細查詢.tag() == u"0") 詳細鈕.復原();
 }
 
 void 庫存管理::排列清單窗() {
@@ -170,14 +170,13 @@ void 庫存管理::連接() {
   讀取檔案.onTimer = [this] { 讀取檔案_Timer(); };
   恢復預設.onTimer = [this] { 恢復預設_Timer(); };
 
-  關閉視窗.onMouseDown = [this](int i, int, int, int, int) { 關閉視窗_MouseDown(i); };
-  關閉視窗.onMouseMove = [this](int i, int, int, int, int) { 關閉視窗_MouseMove(i); };
+  關閉組.按下 = [this](int i) { 關閉視窗_MouseDown(i); };
   選項框.onMouseMove = [this](int, int, int, int) { 選項框_MouseMove(); };
   for (PictureBox* p : {&保質期限框, &廠商框}) {
     const int k = p == &保質期限框 ? 2 : 3;
-    p->onMouseMove = [this, k](int, int, int, int) { 關閉視窗(k).Picture = 圖("關閉暗"); };
+    p->onMouseMove = [this, k](int, int, int, int) { 關閉組.復原(k); };
   }
-  廠商清單.onMouseMove = [this](int, int, int, int) { 關閉視窗(3).Picture = 圖("關閉暗"); };
+  廠商清單.onMouseMove = [this](int, int, int, int) { 關閉組.復原(3); };
 
   連接清單();
   連接增加();
@@ -191,7 +190,7 @@ void 庫存管理::連接() {
   連接盤點頁();
   庫存分析.onClick = [this] { 庫存分析_Click(); };
   分析年.onClick = [this] { 庫存分析_Click(); };
-  年庫存窗.onMouseMove = [this](int, int, int, int) { 關閉視窗(5).Picture = 圖("關閉暗"); };
+  年庫存窗.onMouseMove = [this](int, int, int, int) { 關閉組.復原(5); };
 }
 
 }  // namespace stock

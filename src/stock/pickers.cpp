@@ -173,7 +173,7 @@ void 庫存管理::連接挑選() {
   for (int i : {0, 1}) {
     日期選項(i).onMouseMove = [this](int, int, int, int) {
       取消日期->ForeColor = Color(0x00000080);
-      關閉視窗(4).Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
+      關閉組.復原(4);
     };
   }
 

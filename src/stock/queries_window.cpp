@@ -43,9 +43,8 @@ void 庫存管理::建立查詢() {
   查詢視窗.BackColor = Color(0x00FFEFE6);
   查詢視窗.Visible = false;
   返回.Move(0, 0, 2715, 465);
-  返回.Caption = QStringLiteral("重新排列庫存清單");
   返回.ToolTipText = QStringLiteral("重新排列庫存清單");
-  返回.Enabled = false;
+  返回鈕.灰化(true);  // armed by a query or a sort
   struct 標 {
     const char* 文字;
     int 上;
@@ -101,11 +100,14 @@ void 庫存管理::建立查詢() {
   數量共計.ForeColor = Color(0x00C00000);
 
   快速查詢.Move(6480, 180, 1635, 345);
-  快速查詢.Caption = QStringLiteral("快速查詢");
   快速查詢.Tag = "1";
+  快速鈕.設外觀(ui_common::外觀::亮);
   詳細查詢.Move(6480, 600, 1635, 345);
-  詳細查詢.Caption = QStringLiteral("詳細查詢");
   詳細查詢.Tag = "0";
+  for (ui_common::圖片按鈕* b : {&快速鈕, &詳細鈕}) {
+    b->鈕.MousePointer = vbHandPointer;
+    b->放開後 = ui_common::外觀::亮;
+  }
   const char* 搜[] = {"條碼", "名稱"};
   for (int i = 0; i < 2; ++i) {
     Label& l = 查詢資料標籤.add(i);
@@ -147,6 +149,8 @@ void 庫存管理::快速查詢_MouseUp() {
   數字框.Visible = false;
   快速查詢.Tag = "1";
   詳細查詢.Tag = "0";
+  快速鈕.設外觀(ui_common::外觀::亮);
+  詳細鈕.復原();
   查詢視窗.Visible = false;
   查詢清單.Visible = true;
   選項框.Visible = true;
@@ -158,6 +162,8 @@ void 庫存管理::詳細查詢_MouseUp() {
   數字框.Visible = false;
   快速查詢.Tag = "0";
   詳細查詢.Tag = "1";
+  詳細鈕.設外觀(ui_common::外觀::亮);
+  快速鈕.復原();
   查詢預設狀態();
   排列清單窗();
   查詢視窗.ZOrder(0);
@@ -195,7 +201,7 @@ void 庫存管理::載入查詢廠商() {
 }
 
 void 庫存管理::武裝返回() {
-  返回.Enabled = true;
+  返回鈕.灰化(false);
   返回二.Visible = true;
 }
 
@@ -203,7 +209,7 @@ void 庫存管理::返回_MouseUp() {
   數字框.Visible = false;
   查詢預設狀態();
   重新寫入();
-  返回.Enabled = false;
+  返回鈕.灰化(true);
   返回二.Visible = false;
   自動排列();
 }
@@ -284,9 +290,9 @@ void 庫存管理::查詢資料_Change(int Index) {
 }
 
 void 庫存管理::連接查詢() {
-  快速查詢.onClick = [this] { 快速查詢_MouseUp(); };
-  詳細查詢.onClick = [this] { 詳細查詢_MouseUp(); };
-  返回.onClick = [this] { 返回_MouseUp(); };
+  快速鈕.放開 = [this] { 快速查詢_MouseUp(); };
+  詳細鈕.放開 = [this] { 詳細查詢_MouseUp(); };
+  返回鈕.放開 = [this] { 返回_MouseUp(); };
   返回二.onClick = [this] { 返回_MouseUp(); };
   選擇廠商.onClick = [this](int) { 載入查詢廠商(); };
   查詢種類.onClick = [this] { 查詢種類_Click(); };

@@ -397,7 +397,7 @@ void 庫存管理::建立挑選() {
   for (int i : 關閉視窗.indices()) {
     Image& c = 關閉視窗(i);
     c.Stretch = true;
-    c.Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
+    關閉組.設外觀(i, ui_common::外觀::凸);
     c.MousePointer = vbHandPointer;
   }
 }

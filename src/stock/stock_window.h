@@ -8,6 +8,7 @@
 
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
+#include "stock/artwork.h"
 #include "stock/lots.h"
 #include "stock/sheet_layout.h"
 #include "ui_common/calc_pad.h"
@@ -73,7 +74,8 @@ class 庫存管理 : public platform::Form {
   platform::PictureBox 查詢視窗{&選項框, "查詢視窗"};
   platform::Label 花費共計{&查詢視窗, "花費共計"};
   platform::Label 數量共計{&查詢視窗, "數量共計"};
-  platform::CommandButton 返回{&查詢視窗, "返回"};
+  platform::Image 返回{&查詢視窗, "返回"};
+  ui_common::圖片按鈕 返回鈕{返回, 查詢鈕外觀(QStringLiteral("重新排列庫存清單"), 181, 31)};
   platform::ComboBox 查詢種類{&查詢視窗, "查詢種類"};
   platform::ComboBox 查詢名稱{&查詢視窗, "查詢名稱"};
   platform::ControlArray<platform::OptionButton> 選擇廠商{&查詢視窗, "選擇廠商"};
@@ -83,8 +85,11 @@ class 庫存管理 : public platform::Form {
   platform::ControlArray<platform::ComboBox> 查保期{&查詢視窗, "查保期"};
   platform::ControlArray<platform::Label> 查詢標題{&查詢視窗, "查詢標題"};
   // Mode buttons and the incremental search, above the lists.
-  platform::CommandButton 快速查詢{&選項框, "快速查詢"};
-  platform::CommandButton 詳細查詢{&選項框, "詳細查詢"};
+  // The active mode's button stays lit; the other is lit under the pointer.
+  platform::Image 快速查詢{&選項框, "快速查詢"};
+  platform::Image 詳細查詢{&選項框, "詳細查詢"};
+  ui_common::圖片按鈕 快速鈕{快速查詢, 查詢鈕外觀(QStringLiteral("快速查詢"), 109, 23)};
+  ui_common::圖片按鈕 詳細鈕{詳細查詢, 查詢鈕外觀(QStringLiteral("詳細查詢"), 109, 23)};
   platform::ControlArray<platform::TextBox> 查詢資料{&選項框, "查詢資料"};
   platform::ControlArray<platform::Label> 查詢資料標籤{&選項框, "查詢資料標籤"};
   platform::CommandButton 返回二{&庫存清單窗, "返回二"};
@@ -213,6 +218,9 @@ class 庫存管理 : public platform::Form {
   // Arrays spanning the panels (declared after every container).
   platform::ControlArray<platform::Label> 標籤{&增加, "標籤"};
   platform::ControlArray<platform::Image> 關閉視窗{this, "關閉視窗"};
+  // The panels' close pictures: lit under the pointer, sunken while pressed;
+  // a panel's surface puts its rest look back.
+  ui_common::圖片按鈕組 關閉組{關閉視窗, ui_common::按鈕外觀::圖庫(QStringLiteral("關閉"))};
   platform::ControlArray<platform::Label> 說明文字{this, "說明文字"};
 
   platform::Timer 讀取檔案{this, "讀取檔案"};
@@ -256,7 +264,6 @@ class 庫存管理 : public platform::Form {
   void 排列清單窗();
   void 離開視窗_MouseUp();
   void 關閉視窗_MouseDown(int Index);
-  void 關閉視窗_MouseMove(int Index);
   void 選項框_MouseMove();
   void 提示(const QString& 文字) { 操縱說明1.Caption = 文字; }
 

@@ -35,7 +35,7 @@ void 庫存管理::建立年分析() {
   Image& 關 = 關閉視窗.add(5, &年庫存窗);
   關.Move(10320, 180, 315, 315);
   關.Stretch = true;
-  關.Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
+  關閉組.設外觀(5, ui_common::外觀::凸);
   Picture1.Move(240, 720, 10455, 3135);
   Picture1.BorderStyle = 0;
   Picture1.BackColor = 年庫存窗.BackColor;

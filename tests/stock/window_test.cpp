@@ -1016,6 +1016,93 @@ TEST_F(庫存變更測試, DetailedQueriesListResetAndGoBack) {
   EXPECT_EQ(w.顯示筆數, 0);
 }
 
+// The query panel's picture buttons and a close picture: lit under the
+// pointer, sunken while pressed, the action on release; grey does nothing.
+TEST_F(庫存變更測試, QueryPictureButtonsShowTheirLooksAndActOnAClick) {
+  using ui_common::外觀;
+  struct 鈕例 {
+    const char* 名;
+    std::function<Image&(庫存管理&)> 圖;
+    std::function<外觀(庫存管理&)> 目前;
+    std::function<const ui_common::按鈕外觀&(庫存管理&)> 外觀表;
+    std::function<void(庫存管理&, bool)> 灰化;
+    std::function<void(庫存管理&)> 準備;
+    std::function<bool(庫存管理&)> 已執行;
+    bool 按下即執行 = false;  // the close pictures close their panel on the press
+  };
+  auto 單鈕 = [](ui_common::圖片按鈕 庫存管理::*b) {
+    return std::make_tuple(
+        std::function<外觀(庫存管理&)>([b](庫存管理& w) { return (w.*b).目前外觀(); }),
+        std::function<const ui_common::按鈕外觀&(庫存管理&)>(
+            [b](庫存管理& w) -> const ui_common::按鈕外觀& { return (w.*b).外觀表; }),
+        std::function<void(庫存管理&, bool)>([b](庫存管理& w, bool g) { (w.*b).灰化(g); }));
+  };
+  auto [快目前, 快表, 快灰] = 單鈕(&庫存管理::快速鈕);
+  auto [詳目前, 詳表, 詳灰] = 單鈕(&庫存管理::詳細鈕);
+  auto [返目前, 返表, 返灰] = 單鈕(&庫存管理::返回鈕);
+  const std::vector<鈕例> 例 = {
+      {"快速查詢", [](庫存管理& w) -> Image& { return w.快速查詢; }, 快目前, 快表, 快灰,
+       [](庫存管理& w) { shoptest::click(w.詳細查詢); },
+       [](庫存管理& w) { return !w.查詢視窗.visible() && w.快速查詢.tag() == u"1"; }},
+      {"詳細查詢", [](庫存管理& w) -> Image& { return w.詳細查詢; }, 詳目前, 詳表, 詳灰, [](庫存管理&) {},
+       [](庫存管理& w) { return w.查詢視窗.visible() && w.詳細查詢.tag() == u"1"; }},
+      {"返回", [](庫存管理& w) -> Image& { return w.返回; }, 返目前, 返表, 返灰,
+       [](庫存管理& w) {
+         shoptest::click(w.詳細查詢);
+         w.查詢種類.ListIndex = 0;  // 飲料: three of the four lots
+       },
+       [](庫存管理& w) { return w.顯示筆數 == 4 && !w.返回二.visible() && !w.返回.enabled(); }},
+      {"關閉視窗(1)", [](庫存管理& w) -> Image& { return w.關閉視窗(1); },
+       [](庫存管理& w) { return w.關閉組.目前外觀(1); },
+       [](庫存管理& w) -> const ui_common::按鈕外觀& { return w.關閉組.外觀表; },
+       [](庫存管理& w, bool g) {
+         w.關閉組.設外觀(1, g ? 外觀::灰 : 外觀::凸);
+         w.關閉視窗(1).Enabled = !g;
+       },
+       [](庫存管理& w) {
+         w.功能選項(1).Value = true;
+         ASSERT_TRUE(w.增加.visible());
+       },
+       [](庫存管理& w) { return !w.增加.visible(); }, true},
+  };
+  寫檔(ds::庫存商品檔, 四批);
+  寫檔(ds::通訊簿檔, QString());
+  for (const 鈕例& c : 例) {
+    SCOPED_TRACE(c.名);
+    庫存管理& w = 開啟();
+    w.功能選項(0).Value = true;
+    c.準備(w);
+    Image& 圖 = c.圖(w);
+    const ui_common::按鈕外觀& 表 = c.外觀表(w);
+    EXPECT_FALSE(表.亮.isNull());
+    EXPECT_FALSE(表.凹.isNull());
+
+    // Grey: the grey picture where there is one, and a click does nothing.
+    c.灰化(w, true);
+    EXPECT_EQ(c.目前(w), 外觀::灰);
+    if (!表.灰.isNull()) EXPECT_TRUE(圖.picture() == 表.灰);
+    shoptest::click(圖);
+    EXPECT_FALSE(c.已執行(w));
+    c.灰化(w, false);
+
+    shoptest::mouseMove(圖, 45, 45);  // off the point the grey click left the pointer at
+    EXPECT_EQ(c.目前(w), 外觀::亮);
+    EXPECT_TRUE(圖.picture() == 表.亮);
+    shoptest::mouseDown(圖);
+    EXPECT_EQ(c.目前(w), 外觀::凹);
+    EXPECT_TRUE(圖.picture() == 表.凹);
+    EXPECT_EQ(c.已執行(w), c.按下即執行) << "the query buttons act on the release";
+    shoptest::mouseUp(圖);
+    EXPECT_TRUE(c.已執行(w));
+    runHandler([&w] { Unload(w); });
+    shoptest::settle();
+  }
+  // The back button waits, grey, for a query or a sort.
+  庫存管理& w = 開啟();
+  EXPECT_EQ(w.返回鈕.目前外觀(), 外觀::灰);
+  EXPECT_FALSE(w.返回.enabled());
+}
+
 TEST_F(庫存變更測試, QuickListsChooseALotAndComeBackAfterARestock) {
   寫檔(ds::庫存商品檔, 四批);
   庫存管理& w = 開啟();
