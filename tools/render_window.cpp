@@ -45,7 +45,7 @@ namespace {
 // A small shop: goods of four categories, each linked to its stock lot.
 bool writeSample() {
   struct Goods {
-    const char *code, *category, *name, *spec, *cost, *price, *member, *tax;
+    const char *code, *category, *name, *variant, *cost, *price, *member, *tax;
     const char *stock, *low;  // lot quantity and warning level
   };
   const Goods goods[] = {
@@ -58,8 +58,8 @@ bool writeSample() {
   };
   QString goodsText, stockText;
   for (const Goods& g : goods) {
-    const QString key = QString::fromUtf8(g.category) + g.name + g.spec;
-    goodsText += shoptest::商品行({g.code, g.category, g.name, g.spec, g.cost, g.price, g.member, "", g.tax, "", "",
+    const QString key = QString::fromUtf8(g.category) + g.name + g.variant;
+    goodsText += shoptest::商品行({g.code, g.category, g.name, g.variant, g.cost, g.price, g.member, "", g.tax, "", "",
                                   "0", "", "", "", {key}});
     stockText += shoptest::庫存行({key, g.category, g.name, g.spec, "2024年5月1日", g.cost, g.stock, g.low, "", "",
                                   "0"});

@@ -14,7 +14,7 @@
 namespace stock {
 
 // Row 0 the headers, rows 1 to 筆數() one lot each: category, name,
-// specification, the quantity as stored, and two empty columns to fill in
+// variant, the quantity as stored, and two empty columns to fill in
 // by hand. No row limit.
 struct 盤點資料 {
   std::vector<std::array<QString, 6>> 列;
