@@ -61,7 +61,7 @@ bool writeSample() {
     const QString key = QString::fromUtf8(g.category) + g.name + g.variant;
     goodsText += shoptest::商品行({g.code, g.category, g.name, g.variant, g.cost, g.price, g.member, "", g.tax, "", "",
                                   "0", "", "", "", {key}});
-    stockText += shoptest::庫存行({key, g.category, g.name, g.spec, "2024年5月1日", g.cost, g.stock, g.low, "", "",
+    stockText += shoptest::庫存行({key, g.category, g.name, g.variant, "2024年5月1日", g.cost, g.stock, g.low, "", "",
                                   "0"});
   }
   return platform::makeFolder(QStringLiteral("\\出售資料")).ok &&
