@@ -1,5 +1,7 @@
 #include "ui_common/calc_pad.h"
 
+#include "ui_common/pad_keys.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -65,8 +67,6 @@ constexpr 鍵位 k鍵位[計算鍵盤::鍵數] = {
 
 const char* const k符號[] = {"加", "減", "乘", "除"};
 
-constexpr platform::Color k亮邊 = platform::RGB(122, 144, 124);
-constexpr platform::Color k暗邊 = platform::RGB(57, 68, 114);
 
 // One key face: a rounded, slightly domed key in its colour.
 void 畫鍵(QPainter& p, const QRectF& r, const QColor& 色) {
@@ -197,38 +197,13 @@ platform::TextBox* 計算鍵盤::目標框() const {
 }
 
 // ---- Looks -------------------------------------------------------------------
-// A key whose Tag is "0" is drawn raised when the pointer comes over it (its
-// Tag becomes "1"); a press draws a key with Tag "1" sunken over that. The
-// drawing is the pad's transient layer, so clearing it leaves the faces.
+// The key faces are the shared pad looks (pad_keys.h).
 
-void 計算鍵盤::數字框_MouseMove() {
-  數字框.Cls();
-  for (int i = 0; i < 鍵數; ++i) 數字按鈕(i).Tag = "0";
-}
+void 計算鍵盤::數字框_MouseMove() { 鍵面::框滑過(數字框, 數字按鈕, 鍵數); }
 
-void 計算鍵盤::數字按鈕_MouseMove(int Index) {
-  if (數字按鈕(Index).tag() != "0") return;
-  數字框.Cls();
-  邊框(Index, false);
-  數字按鈕(Index).Tag = "1";
-}
+void 計算鍵盤::數字按鈕_MouseMove(int Index) { 鍵面::鍵滑過(數字框, 數字按鈕, Index); }
 
-void 計算鍵盤::數字按鈕_MouseDown(int Index) {
-  if (數字按鈕(Index).tag() != "1") return;
-  邊框(Index, true);
-}
-
-void 計算鍵盤::邊框(int Index, bool 按下) {
-  const platform::Label& k = 數字按鈕(Index);
-  const int L = k.left(), T = k.top(), W = k.width(), H = k.height();
-  const platform::Color 上左 = 按下 ? k暗邊 : k亮邊;
-  const platform::Color 下右 = 按下 ? k亮邊 : k暗邊;
-  數字框.DrawWidth = 1;
-  數字框.Line(L, T, L + W, T, 上左);
-  數字框.Line(L + W, T, L + W, T + H, 下右);
-  數字框.Line(L + W, T + H, L, T + H, 下右);
-  數字框.Line(L, T + H, L, T, 上左);
-}
+void 計算鍵盤::數字按鈕_MouseDown(int Index) { 鍵面::鍵按下(數字框, 數字按鈕, Index); }
 
 // ---- Keys --------------------------------------------------------------------
 

@@ -99,7 +99,6 @@ class 計算鍵盤 {
 
  private:
   const 欄位* 找欄位(int 代碼) const;
-  void 邊框(int Index, bool 按下);
   // False when the pad moved on to another field (the looks keep their Tags).
   bool 按鍵動作(int Index);
   void 計算(platform::TextBox& 框);

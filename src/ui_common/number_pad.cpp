@@ -1,5 +1,7 @@
 #include "ui_common/number_pad.h"
 
+#include "ui_common/pad_keys.h"
+
 #include <exception>
 
 namespace ui_common {
@@ -28,8 +30,6 @@ constexpr 鍵位 k鍵位[數字鍵盤::鍵數] = {
     {1350, 1260, 400, 375}, // 13 clear
 };
 
-constexpr platform::Color k亮邊 = platform::RGB(122, 144, 124);
-constexpr platform::Color k暗邊 = platform::RGB(57, 68, 114);
 
 }  // namespace
 
@@ -67,38 +67,13 @@ void 數字鍵盤::顯示於左側(int boxLeft, int boxTop, int windowHeight) {
 }
 
 // ---- Looks -------------------------------------------------------------------
-// One key is drawn raised while the pointer is over it (its Tag "1"); a press
-// draws it sunken over that. The drawing is the pad's transient layer, so
-// clearing it leaves the key faces.
+// The key faces are the shared pad looks (pad_keys.h).
 
-void 數字鍵盤::數字框_MouseMove() {
-  數字框.Cls();
-  for (int i = 0; i < 鍵數; ++i) 數字按鈕(i).Tag = "0";
-}
+void 數字鍵盤::數字框_MouseMove() { 鍵面::框滑過(數字框, 數字按鈕, 鍵數); }
 
-void 數字鍵盤::數字按鈕_MouseMove(int Index) {
-  if (數字按鈕(Index).tag() != "0") return;
-  數字框.Cls();
-  邊框(Index, false);
-  數字按鈕(Index).Tag = "1";
-}
+void 數字鍵盤::數字按鈕_MouseMove(int Index) { 鍵面::鍵滑過(數字框, 數字按鈕, Index); }
 
-void 數字鍵盤::數字按鈕_MouseDown(int Index) {
-  if (數字按鈕(Index).tag() != "1") return;
-  邊框(Index, true);
-}
-
-void 數字鍵盤::邊框(int Index, bool 按下) {
-  const platform::Label& k = 數字按鈕(Index);
-  const int L = k.left(), T = k.top(), W = k.width(), H = k.height();
-  const platform::Color 上左 = 按下 ? k暗邊 : k亮邊;
-  const platform::Color 下右 = 按下 ? k亮邊 : k暗邊;
-  數字框.DrawWidth = 1;
-  數字框.Line(L, T, L + W, T, 上左);
-  數字框.Line(L + W, T, L + W, T + H, 下右);
-  數字框.Line(L + W, T + H, L, T + H, 下右);
-  數字框.Line(L, T + H, L, T, 上左);
-}
+void 數字鍵盤::數字按鈕_MouseDown(int Index) { 鍵面::鍵按下(數字框, 數字按鈕, Index); }
 
 // ---- Keys --------------------------------------------------------------------
 

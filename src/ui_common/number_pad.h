@@ -72,7 +72,6 @@ class 數字鍵盤 {
   void 數字按鈕_MouseUp(int Index);
 
  private:
-  void 邊框(int Index, bool 按下);
   void 按鍵動作(int Index);
 };
 
