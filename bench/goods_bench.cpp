@@ -13,6 +13,7 @@
 #include "data_store/data_store.h"
 #include "data_store/goods_file.h"
 #include "generator.h"
+#include "report.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/logic.h"
 
@@ -110,16 +111,6 @@ void 底線_讀取一年(benchmark::State& state) {
     for (int m = 1; m <= 12; ++m) 讀取解碼(出售記錄檔名(bench::年份, m));
 }
 
-class 收集報告 : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> seconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-  }
-};
-
 }  // namespace
 
 BENCHMARK(開啟清單)->Unit(benchmark::kMillisecond);
@@ -142,29 +133,16 @@ int main(int argc, char** argv) {
   讀取出售設定();
   讀取庫存資料();
 
-  benchmark::Initialize(&argc, argv);
-  收集報告 reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const auto s = bench::執行(argc, argv);
 
-  struct 比較 {
-    const char* 名稱;
-    const char* 操作;
-    const char* 底線;
-  } rows[] = {
+  bench::印出比較(s, {
       {"goods window on its list", "開啟清單", "底線_讀取商品與庫存"},
       {"stock pick list (10,000 lots)", "庫存挑選清單", "底線_讀取庫存"},
       {"data check, goods vs lots", "資料檢測", "底線_讀取商品與庫存"},
       {"history drop-down, two levels", "歷史清單", "底線_讀取商品"},
       {"category order saved + backup", "排列儲存", "底線_讀取商品"},
       {"yearly chart (12 x 20,000)", "年度圖表", "底線_讀取一年"},
-  };
-  auto& s = reporter.seconds;
-  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
-  for (const 比較& r : rows) {
-    if (!s.count(r.操作) || !s.count(r.底線)) continue;
-    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[r.底線] * 1e3, s[r.操作] / s[r.底線]);
-  }
+  });
   platform::unloadAll();
   shoptest::settle();
   return 0;

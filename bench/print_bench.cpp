@@ -87,19 +87,15 @@ int main(int argc, char** argv) {
   清單視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
   頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
 
-  benchmark::Initialize(&argc, argv);
-  bench::收集報告 reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const auto s = bench::執行(argc, argv);
 
-  auto& s = reporter.seconds;
   std::printf("\n%-36s %12s %12s %8s\n", "list of n rows", "time ms", "recorder ms", "ratio");
   for (const char* n : {"60", "600"}) {
     const std::string 記錄 = std::string("清單列印_記錄器/") + n;
     for (const char* 方式 : {"清單列印_PDF/", "清單列印_列印系統/"}) {
       const std::string 名 = std::string(方式) + n;
       if (!s.count(名) || !s.count(記錄)) continue;
-      std::printf("%-36s %12.3f %12.3f %8.2f\n", 名.c_str(), s[名] * 1e3, s[記錄] * 1e3, s[名] / s[記錄]);
+      std::printf("%-36s %12.3f %12.3f %8.2f\n", 名.c_str(), s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
     }
   }
   unloadAll();

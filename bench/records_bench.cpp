@@ -187,17 +187,10 @@ int main(int argc, char** argv) {
   // The return's messages answer themselves.
   platform::setMessageBoxHandler([](const QString&, int, const QString&) { return int(platform::vbOK); });
 
-  benchmark::Initialize(&argc, argv);
-  bench::收集報告 reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const auto s = bench::執行(argc, argv);
   platform::unloadAll();
 
-  struct 比較 {
-    const char* 名稱;
-    const char* 操作;
-    const char* 底線;
-  } rows[] = {
+  bench::印出比較(s, {
       {"daily list, a month", "每日一個月", "底線_一個月"},
       {"file query, a month", "查詢一個月", "底線_一個月"},
       {"file query, a month's read alone", "讀取查詢一個月", "底線_一個月"},
@@ -205,12 +198,6 @@ int main(int argc, char** argv) {
       {"a day's transactions", "一天的交易", "底線_一個月"},
       {"delete a line", "刪除一行", "底線_刪除"},
       {"return a line", "退回一行", "底線_退回"},
-  };
-  auto& s = reporter.seconds;
-  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
-  for (const 比較& r : rows) {
-    if (!s.count(r.操作) || !s.count(r.底線)) continue;
-    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[r.底線] * 1e3, s[r.操作] / s[r.底線]);
-  }
+  });
   return 0;
 }

@@ -67,25 +67,14 @@ int main(int argc, char** argv) {
   bench::產生資料(dir.path());
   platform::setProgramFolder(dir.path());
 
-  benchmark::Initialize(&argc, argv);
-  bench::收集報告 reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const auto s = bench::執行(argc, argv);
 
-  struct 比較 {
-    const char *名稱, *操作, *底線;
-  } rows[] = {
+  bench::印出比較(s, {
       {"goods statistics, all, months", "商品統計_全部", "底線_一年"},
       {"goods statistics, all, days", "商品統計_每日", "底線_一年"},
       {"monthly income, year table", "收入統計_整年", "底線_一年"},
       {"monthly income, month table", "收入統計_一月", "底線_一月"},
       {"yearly analysis load", "年度分析", "底線_一年"},
-  };
-  auto& s = reporter.seconds;
-  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
-  for (const 比較& r : rows) {
-    if (!s.count(r.操作) || !s.count(r.底線)) continue;
-    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[r.底線] * 1e3, s[r.操作] / s[r.底線]);
-  }
+  });
   return 0;
 }

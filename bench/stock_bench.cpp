@@ -14,6 +14,7 @@
 #include "data_store/address_book.h"
 #include "data_store/data_store.h"
 #include "generator.h"
+#include "report.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -189,17 +190,6 @@ void 價格查詢(benchmark::State& state) {
   platform::unloadAll();
 }
 
-class 收集報告 : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> seconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.iterations > 0 && r.run_type == Run::RT_Iteration)
-        seconds[r.run_name.str()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-  }
-};
-
 }  // namespace
 
 BENCHMARK(開啟到清單)->Unit(benchmark::kMillisecond);
@@ -239,14 +229,9 @@ int main(int argc, char** argv) {
     platform::replaceFile(ds::庫存商品檔, bytes);
   }
 
-  benchmark::Initialize(&argc, argv);
-  收集報告 reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const auto s = bench::執行(argc, argv);
 
-  struct 比較 {
-    const char *名稱, *操作, *底線;
-  } rows[] = {
+  bench::印出比較(s, {
       {"open to the list, all columns", "開啟到清單", "底線_讀取庫存"},
       {"save one lot (no fsync)", "儲存一批", "底線_寫入庫存"},
       {"barcode lookup (last lot)", "條碼查詢", "底線_讀取庫存"},
@@ -262,12 +247,6 @@ int main(int argc, char** argv) {
       {"export text, all columns", "匯出", "底線_讀取庫存"},
       {"quick lists", "快選", "底線_讀取庫存"},
       {"price query with redraw", "價格查詢", "底線_讀取庫存"},
-  };
-  auto& s = reporter.seconds;
-  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
-  for (const 比較& r : rows) {
-    if (!s.count(r.操作) || !s.count(r.底線)) continue;
-    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[r.底線] * 1e3, s[r.操作] / s[r.底線]);
-  }
+  });
   return 0;
 }

@@ -85,21 +85,12 @@ int main(int argc, char** argv) {
   記錄器 = std::make_shared<platform::RecordingPrinter>();
   platform::setPrinterBackend(記錄器);
 
-  benchmark::Initialize(&argc, argv);
-  bench::收集報告 reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const auto s = bench::執行(argc, argv);
   platform::unloadAll();
 
-  struct 比較 {
-    const char *名稱, *操作;
-  } rows[] = {{"open the sheet, page 1", "開啟盤點表"}, {"print every page (recorder)", "列印全部頁"}};
-  auto& s = reporter.seconds;
-  const char* 底線 = "底線_讀取庫存";
-  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
-  for (const 比較& r : rows) {
-    if (!s.count(r.操作) || !s.count(底線)) continue;
-    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[底線] * 1e3, s[r.操作] / s[底線]);
-  }
+  bench::印出比較(s, {
+      {"open the sheet, page 1", "開啟盤點表", "底線_讀取庫存"},
+      {"print every page (recorder)", "列印全部頁", "底線_讀取庫存"},
+  });
   return 0;
 }

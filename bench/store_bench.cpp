@@ -266,16 +266,9 @@ int main(int argc, char** argv) {
   platform::setProgramFolder(dir.path());
   platform::setSyncEnabled(false);
 
-  benchmark::Initialize(&argc, argv);
-  bench::收集報告 reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const auto s = bench::執行(argc, argv);
 
-  struct 比較 {
-    const char* 名稱;
-    const char* 操作;
-    const char* 底線;
-  } rows[] = {
+  bench::印出比較(s, {
       {"load goods + stock (reload)", "載入商品與庫存", "底線_讀取商品與庫存"},
       {"save goods + stock (no fsync)", "儲存商品與庫存/0", "底線_寫入商品與庫存"},
       {"save goods + stock, all changed", "儲存全部改變的商品與庫存", "底線_寫入商品與庫存"},
@@ -286,16 +279,9 @@ int main(int argc, char** argv) {
       {"first load goods + stock", "首次載入商品與庫存", "底線_讀取商品與庫存"},
       {"first read of a month", "首次讀取一個月", "底線_讀取一個月"},
       {"first read of a year, kept", "首次讀取一年", "底線_讀取一年"},
-  };
-  auto& s = reporter.seconds;
-  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
-  for (const 比較& r : rows) {
-    if (!s.count(r.操作) || !s.count(r.底線)) continue;
-    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, s[r.操作] * 1e3, s[r.底線] * 1e3,
-                s[r.操作] / s[r.底線]);
-  }
-  if (s.count("儲存商品與庫存/1"))
+  });
+  if (const auto 同步 = s.find("儲存商品與庫存/1"); 同步 != s.end())
     std::printf("%-32s %12.3f   (fsync of file and folder included)\n", "save goods + stock (fsync)",
-                s["儲存商品與庫存/1"] * 1e3);
+                同步->second * 1e3);
   return 0;
 }
