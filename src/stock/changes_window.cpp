@@ -18,8 +18,6 @@ namespace ds = data_store;
 
 namespace {
 
-bool 有效日期(const QString& t) { return t.size() > 8 && parseDate(t).has_value(); }
-
 bool 是數字(int k) { return k >= '0' && k <= '9'; }
 bool 控制鍵(int k) { return k == 13 || k == 8 || k == 9 || k == 27; }
 
@@ -50,18 +48,8 @@ void 庫存管理::商品修改_Click() {
   // Enter is checked like one entered with it.
   建檔流程();
   if (!商品修改.visible() || !功能選項(2).value()) return;
-  for (TextBox* t : {&條碼編號, &物品類別, &商品名稱, &規格名稱, &進貨廠商, &備註, &保質期})
-    if (!t->text().isEmpty()) t->Text = ds::清除特殊字元(t->text());
-  if (!有效日期(進貨日期.text())) {
-    進貨日期_Click();
-    提示(QStringLiteral("進貨日期 輸入錯誤"));
-    return;
-  }
-  if (!生產日期.text().isEmpty() && !有效日期(生產日期.text())) {
-    生產日期_Click();
-    提示(QStringLiteral("生產日期 輸入錯誤"));
-    return;
-  }
+  清理輸入文字();
+  if (!日期正確()) return;
   建檔流程();  // cleaning may have emptied a required name
   if (!商品修改.visible()) return;
   const int 序號 = 選定批;
@@ -228,8 +216,7 @@ void 庫存管理::售價變更() {
 
 void 庫存管理::直接出售_Click() {
   if (!直接出售.visible()) return;
-  for (TextBox* t : {&條碼編號, &物品類別, &商品名稱, &規格名稱, &進貨廠商, &備註, &保質期})
-    if (!t->text().isEmpty()) t->Text = ds::清除特殊字元(t->text());
+  清理輸入文字();
   if (多件數.text().isEmpty() != 多件價.text().isEmpty()) {
     MsgBox(QStringLiteral("多件優待價 尚未輸入完畢 無法儲存"), vbInformation, QStringLiteral("完成提示"));
     return;
@@ -239,16 +226,7 @@ void 庫存管理::直接出售_Click() {
     MsgBox(QStringLiteral("新增庫存資料尚未輸入完整 無法新增 直接出售資料"), vbCritical, QStringLiteral("資料不足提示"));
     return;
   }
-  if (!有效日期(進貨日期.text())) {
-    進貨日期_Click();
-    提示(QStringLiteral("進貨日期 輸入錯誤"));
-    return;
-  }
-  if (!生產日期.text().isEmpty() && !有效日期(生產日期.text())) {
-    生產日期_Click();
-    提示(QStringLiteral("生產日期 輸入錯誤"));
-    return;
-  }
+  if (!日期正確()) return;
   const 出售價格 價{定價.text(), 會員價.text(), 優惠價.text(), 稅金.text(), 多件數.text(), 多件價.text()};
   if (!直接出售存檔(面板批(), 價)) return;  // reported; nothing was written
   // Stored once: a stray Enter stores nothing more.

@@ -257,17 +257,7 @@ void 庫存管理::建檔流程() {
       保質期_Click();
     隱藏鈕();
   }
-  if (商品儲存.visible() || 商品修改.visible()) {
-    if (!有效日期(進貨日期.text())) {
-      進貨日期_Click();
-      提示(QStringLiteral("進貨日期 輸入錯誤"));
-      隱藏鈕();
-    } else if (!生產日期.text().isEmpty() && !有效日期(生產日期.text())) {
-      生產日期_Click();
-      提示(QStringLiteral("生產日期 輸入錯誤"));
-      隱藏鈕();
-    }
-  }
+  if ((商品儲存.visible() || 商品修改.visible()) && !日期正確()) 隱藏鈕();
   if (商品儲存.visible() || 商品修改.visible()) 提示(QStringLiteral("資料正確可進行儲存"));
   出售資料窗.Visible = 新商品旗標 && 商品儲存.visible();
 }
@@ -575,6 +565,20 @@ void 庫存管理::連接增加() {
     t->onKeyPress = [](int& k) {
       if (!可存字(k)) k = 0;
     };
+}
+
+bool 庫存管理::日期正確() {
+  if (!有效日期(進貨日期.text())) {
+    進貨日期_Click();
+    提示(QStringLiteral("進貨日期 輸入錯誤"));
+    return false;
+  }
+  if (!生產日期.text().isEmpty() && !有效日期(生產日期.text())) {
+    生產日期_Click();
+    提示(QStringLiteral("生產日期 輸入錯誤"));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace stock

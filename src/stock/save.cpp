@@ -8,27 +8,18 @@ namespace stock {
 using namespace platform;
 namespace ds = data_store;
 
-namespace {
-bool 有效日期(const QString& t) { return t.size() > 8 && parseDate(t).has_value(); }
-}  // namespace
+void 庫存管理::清理輸入文字() {
+  for (TextBox* t : {&條碼編號, &物品類別, &商品名稱, &規格名稱, &進貨廠商, &備註, &保質期})
+    if (!t->text().isEmpty()) t->Text = ds::清除特殊字元(t->text());
+}
 
 void 庫存管理::商品儲存_Click() {
   // The same check that offers the button decides, right before writing:
   // a value edited without Enter is checked like one entered with it.
   建檔流程();
   if (!商品儲存.visible() || !功能選項(1).value()) return;
-  for (TextBox* t : {&條碼編號, &物品類別, &商品名稱, &規格名稱, &進貨廠商, &備註, &保質期})
-    if (!t->text().isEmpty()) t->Text = ds::清除特殊字元(t->text());
-  if (!有效日期(進貨日期.text())) {
-    進貨日期_Click();
-    提示(QStringLiteral("進貨日期 輸入錯誤"));
-    return;
-  }
-  if (!生產日期.text().isEmpty() && !有效日期(生產日期.text())) {
-    生產日期_Click();
-    提示(QStringLiteral("生產日期 輸入錯誤"));
-    return;
-  }
+  清理輸入文字();
+  if (!日期正確()) return;
   // Cleaning may have emptied a required name: check once more.
   建檔流程();
   if (!商品儲存.visible()) return;

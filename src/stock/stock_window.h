@@ -323,6 +323,13 @@ class 庫存管理 : public platform::Form {
 
   // ---- Save (save.cpp) -------------------------------------------------------------------
   void 商品儲存_Click();
+  // The entry's texts cleaned of what a stored record cannot hold, before a
+  // save, a change or a direct sale.
+  void 清理輸入文字();
+  // The purchase date, and the production date when given, are real days;
+  // a wrong one gets its picker and the hint, and the answer is false
+  // (entry.cpp).
+  bool 日期正確();
 
   // ---- Modify, delete, restock, direct sale (changes_window.cpp) ------------------
   void 商品修改_Click();
