@@ -3,20 +3,14 @@
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
 #include "ui_common/picture_store.h"
+#include "ui_common/font_spec.h"
 
 namespace sales_records {
 
 using namespace platform;
+using ui_common::字型規格;
 
 namespace {
-
-FontSpec 字型(double size, bool bold = false, const char* name = "新細明體") {
-  FontSpec f;
-  f.name = QString::fromUtf8(name);
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
 
 void 面板(PictureBox& p, int l, int t, int w, int h, Color back, bool visible) {
   p.Move(l, t, w, h);
@@ -67,7 +61,7 @@ void 查詢記錄::建立框架() {
   for (const char* t : {"每日交易記錄", "每筆交易查詢", "商品出售統計", "每月收入統計", "檔案查詢"})
     查詢功能.AddItem(QString::fromUtf8(t));
   查詢功能.Text = QStringLiteral("查詢方式");
-  查詢功能.Font = 字型(12, true);
+  查詢功能.Font = 字型規格(12, true);
   查詢功能.BackColor = Color(0x006BC6FF);
 
   統計分析.Move(2280, 95, 1575, 375);
@@ -134,7 +128,7 @@ void 查詢記錄::建立框架() {
 void 查詢記錄::建立每筆() {
   面板(每筆查法, 120, 120, 11175, 375, Color(0x00FFAB8E), false);
   每筆查法.Picture = 記錄圖(QStringLiteral("每筆查法"));
-  const FontSpec 粗12 = 字型(12, true);
+  const FontSpec 粗12 = 字型規格(12, true);
   struct 盒 {
     ComboBox* c;
     int left, width;
@@ -177,17 +171,17 @@ void 查詢記錄::建立每筆() {
 
   面板(統計表格, 240, 600, 3000, 1000, vbWhite, false);
   統計表格.AutoRedraw = true;
-  統計表格.Font = 字型(9.75, false, "細明體");
+  統計表格.Font = 字型規格(9.75, false, "細明體");
   長度記錄.AutoSize = true;
   長度記錄.Visible = false;
-  長度記錄.Font = 字型(9.75, false, "細明體");
+  長度記錄.Font = 字型規格(9.75, false, "細明體");
   長度記錄.Tag = "0";
 
   // The ╳ of the first line; the others are loaded as a transaction needs them.
   Label& 叉 = 移除商品.add(0);
   叉.Move(380, 300, 225, 195);
   叉.BackStyle = 0;
-  叉.Font = 字型(9.75, true, "細明體");
+  叉.Font = 字型規格(9.75, true, "細明體");
   叉.ForeColor = Color(0x00C0C0C0);
   叉.Caption = QStringLiteral("╳");
   叉.MousePointer = vbHandPointer;
@@ -200,10 +194,10 @@ void 查詢記錄::建立每筆() {
     b->Stretch = true;
     b->MousePointer = vbHandPointer;
   }
-  標籤(按鈕說明, 360, 360, QStringLiteral("? ? ?"), 字型(9.75), Color(0x00FF8080));
+  標籤(按鈕說明, 360, 360, QStringLiteral("? ? ?"), 字型規格(9.75), Color(0x00FF8080));
   關閉窗.Move(5695, 45, 180, 180);
   關閉窗.BackStyle = 0;
-  關閉窗.Font = 字型(9, true);
+  關閉窗.Font = 字型規格(9, true);
   關閉窗.ForeColor = Color(0x000000FF);
   關閉窗.Caption = QStringLiteral("×");
 }
@@ -214,19 +208,19 @@ void 查詢記錄::建立查詢視窗() {
   色階.Stretch = true;
   色階.Picture = 記錄圖(QStringLiteral("色階"));
   檔案清單.Move(120, 1080, 2535, 4335);
-  檔案清單.Font = 字型(11.25);
+  檔案清單.Font = 字型規格(11.25);
   檔案清單.ForeColor = Color(0x00404040);
   檔案清單.BackColor = Color(0x00FFC7B1);
-  標籤(查詢選項.add(0), 120, 200, QStringLiteral("整年查詢"), 字型(12), vbWhite);
-  標籤(查詢選項.add(1), 210, 765, QStringLiteral("查詢每月儲存資料"), 字型(9.75), vbWhite);
+  標籤(查詢選項.add(0), 120, 200, QStringLiteral("整年查詢"), 字型規格(12), vbWhite);
+  標籤(查詢選項.add(1), 210, 765, QStringLiteral("查詢每月儲存資料"), 字型規格(9.75), vbWhite);
   詳細查年.Move(1200, 160, 1455, 345);
-  詳細查年.Font = 字型(11.25);
+  詳細查年.Font = 字型規格(11.25);
   詳細查年.BackColor = Color(0x00B1E2FF);
   // The years from the first year of the program through this one.
   for (int y = 2007; y <= today().year; ++y) 詳細查年.AddItem(QString::number(y) + u'年');
   詳細查年.Text = QStringLiteral("請選擇年份");
   查詢日.Move(1920, 720, 735, 300);
-  查詢日.Font = 字型(9.75);
+  查詢日.Font = 字型規格(9.75);
   查詢日.BackColor = Color(0x00FF6BFF);
   查詢日.Text = QStringLiteral("日");
   查詢日.Enabled = false;
@@ -239,15 +233,15 @@ void 查詢記錄::建立查詢視窗() {
     const QString t = QString::fromUtf8(選項名[k]);
     c.Move(選項左[k], k == 7 ? 0 : 160, 300 + 200 * static_cast<int>(t.size()), 225);
     c.Caption = t;
-    c.Font = 字型(9);
+    c.Font = 字型規格(9);
     c.BackColor = Color(0x0080C0FF);
     c.Visible = k != 7;
   }
   紀錄清單.Move(2760, 480, 9135, 7470);
-  紀錄清單.Font = 字型(9.75, false, "細明體");
+  紀錄清單.Font = 字型規格(9.75, false, "細明體");
   紀錄清單.ForeColor = Color(0x0000FFFF);
   紀錄清單.BackColor = Color(0x00732500);
-  標籤(Label3, 120, 5520, QStringLiteral("查詢按鈕的所有記錄"), 字型(11.25), Color(0x000000C0));
+  標籤(Label3, 120, 5520, QStringLiteral("查詢按鈕的所有記錄"), 字型規格(11.25), Color(0x000000C0));
   Label3.BackStyle = 1;
   Label3.BackColor = vbWhite;
   退貨按鈕.Move(120, 5760, 2535, 255);
@@ -279,7 +273,7 @@ void 查詢記錄::建立查詢視窗() {
 void 查詢記錄::建立日交易窗() {
   面板(日交易窗, 0, 0, 12015, 9285, Color(0x00FFAB8E), false);
   每日查詢年.Move(2040, 120, 1215, 360);
-  每日查詢年.Font = 字型(12, true);
+  每日查詢年.Font = 字型規格(12, true);
   每日查詢年.BackColor = Color(0x00B1E2FF);
   for (int y = 2007; y <= today().year; ++y) 每日查詢年.AddItem(QString::number(y) + u'年');
   每日查詢年.Text = QString::number(today().year) + u'年';
@@ -319,13 +313,13 @@ void 查詢記錄::建立日交易窗() {
     const QString t = QString::fromUtf8(名[k]);
     c.Move(左[k], 165, 300 + 195 * static_cast<int>(t.size()), 210);
     c.Caption = t;
-    c.Font = 字型(9);
+    c.Font = 字型規格(9);
     c.ForeColor = Color(0x00966200);
     c.BackColor = Color(0x00F1E2D3);
     c.Value = 1;
   }
   每日種類查詢.Move(8520, 600, 2055, 315);
-  每日種類查詢.Font = 字型(9.75);
+  每日種類查詢.Font = 字型規格(9.75);
   每日種類查詢.BackColor = Color(0x00B1E2FF);
   每日種類查詢.Text = QStringLiteral("全部種類");
   const char* 查法[] = {"全部", "現金", "月結"};
@@ -333,13 +327,13 @@ void 查詢記錄::建立日交易窗() {
     OptionButton& o = 每日查法.add(i);
     o.Move(10680, 120 + 270 * i, 855, 225);
     o.Caption = QString::fromUtf8(查法[i]);
-    o.Font = 字型(11.25, true);
+    o.Font = 字型規格(11.25, true);
     o.ForeColor = Color(0x0000FFFF);
     o.BackColor = Color(0x00FFAB8E);
   }
   每日查法(0).Value = true;
   交易清單.Move(720, 960, 10935, 8130);
-  交易清單.Font = 字型(11.25, false, "細明體");
+  交易清單.Font = 字型規格(11.25, false, "細明體");
   交易清單.ForeColor = Color(0x00B97A00);
   交易清單.BackColor = Color(0x00D4FFD4);
   關閉日窗.Move(11640, 120, 315, 315);

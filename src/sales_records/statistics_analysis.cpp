@@ -6,10 +6,12 @@
 #include "platform/core/values.h"
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
+#include "ui_common/font_spec.h"
 
 namespace sales_records {
 
 using namespace platform;
+using ui_common::字型規格;
 
 namespace {
 
@@ -20,19 +22,11 @@ const int 格左[] = {0, 960, 1720, 2490, 3270, 4060, 4845, 5625, 6405, 7185, 79
 const int 列頂[] = {0, 2100, 2400, 2700, 3000, 3300, 3600, 3900, 4200};
 const Color 背景 = Color(0x00D4FFD4);
 
-FontSpec 字型(double size, bool bold) {
-  FontSpec f;
-  f.name = QStringLiteral("新細明體");
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-
 void 數字標籤(Label& l, int left, int top, Color fore, bool 粗 = false, int 對齊 = 2) {
   l.AutoSize = true;
   l.BackStyle = 0;
   l.Alignment = 對齊;
-  l.Font = 字型(9.75, 粗);
+  l.Font = 字型規格(9.75, 粗);
   l.ForeColor = fore;
   l.Caption = "0";
   if (對齊 == 1) {
@@ -80,7 +74,7 @@ TextBox& 查詢記錄::收支格(int 列, int 月) {
 
 void 查詢記錄::建立分析() {
   分析年.Move(0, 0, 1155, 360);
-  分析年.Font = 字型(12, true);
+  分析年.Font = 字型規格(12, true);
   分析年.ForeColor = Color(0x000000C0);
   分析年.BackColor = Color(0x00C0FFFF);
   分析年.Text = QStringLiteral("2008年");
@@ -110,7 +104,7 @@ void 查詢記錄::建立分析() {
       Label& l = 字.add(k, 區);
       l.AutoSize = true;
       l.BackStyle = 0;
-      l.Font = 字型(9.75, true);
+      l.Font = 字型規格(9.75, true);
       l.ForeColor = Color(0x00808080);
       l.Caption = 名;
       l.Move(字左[i], 90);
@@ -131,7 +125,7 @@ void 查詢記錄::建立分析() {
     Label& l = 分析標籤.add(h.k, h.區);
     l.AutoSize = true;
     l.BackStyle = 0;
-    l.Font = 字型(9.75, h.bold);
+    l.Font = 字型規格(9.75, h.bold);
     l.ForeColor = Color(h.color);
     l.Caption = QString::fromUtf8(h.text);
     l.Move(h.left, h.top);
@@ -147,7 +141,7 @@ void 查詢記錄::建立分析() {
       t.Move(格左[i], 列頂[k], 735, 195);
       t.BorderStyle = 0;
       t.Alignment = 2;
-      t.Font = 字型(9.75, false);
+      t.Font = 字型規格(9.75, false);
       t.BackColor = 背景;
       t.ForeColor = Color(格色[k]);
       t.Text = "0";
@@ -156,7 +150,7 @@ void 查詢記錄::建立分析() {
     l.Move(0, 列頂[k], 780, 195);
     l.Alignment = 2;
     l.BackStyle = 0;
-    l.Font = 字型(9.75, false);
+    l.Font = 字型規格(9.75, false);
     l.ForeColor = Color(名色[k]);
     l.Caption = 預設[static_cast<size_t>(k - 1)].名稱;
     數字標籤(剩餘共計A.add(k), 11055, 列頂[k], Color(計色[k]), true, 1);
@@ -173,7 +167,7 @@ void 查詢記錄::建立分析() {
   標籤修改.Move(0, 0, 780, 195);
   標籤修改.BorderStyle = 0;
   標籤修改.Alignment = 2;
-  標籤修改.Font = 字型(9.75, false);
+  標籤修改.Font = 字型規格(9.75, false);
   標籤修改.BackColor = Color(0x0080C0FF);
   標籤修改.Tag = "0";
   標籤修改.Visible = false;

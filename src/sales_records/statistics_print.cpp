@@ -6,20 +6,14 @@
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
 #include "ui_common/print_page.h"
+#include "ui_common/font_spec.h"
 
 namespace sales_records {
 
 using namespace platform;
+using ui_common::字型規格;
 
 namespace {
-
-FontSpec 字型(double size, bool bold) {
-  FontSpec f;
-  f.name = QStringLiteral("新細明體");
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
 
 }  // namespace
 
@@ -53,7 +47,7 @@ void 查詢記錄::建立列印頁() {
     OptionButton& o = 列印方向.add(i);
     o.Move(1800 + 720 * i, 720, 735, 975);
     o.Caption = i == 0 ? QStringLiteral("直印") : QStringLiteral("橫印");
-    o.Font = 字型(9.75, true);
+    o.Font = 字型規格(9.75, true);
     o.BackColor = Color(0x00C0C0C0);
   }
   列印方向(0).Value = true;
@@ -65,20 +59,20 @@ void 查詢記錄::建立列印頁() {
     OptionButton& o = 紙張大小.add(i);
     o.Move(120, 240 * i, 735, 240);
     o.Caption = QString::fromUtf8(紙[i]);
-    o.Font = 字型(12, true);
+    o.Font = 字型規格(12, true);
     o.ForeColor = Color(0x00FF0000);
     o.BackColor = Color(0x00C0C0C0);
   }
   紙張大小(0).Value = true;
   列印份數.Move(5640, 640, 750, 405);
-  列印份數.Font = 字型(14.25, true);
+  列印份數.Font = 字型規格(14.25, true);
   列印份數.ForeColor = Color(0x00404040);
   列印份數.Text = "1";
   for (int i = 0; i <= 1; ++i) {
     CommandButton& b = 份數按鈕.add(i);
     b.Move(6420, 640 + 210 * i, 255, 195);
     b.Caption = i == 0 ? QStringLiteral("▲") : QStringLiteral("▼");
-    b.Font = 字型(6, false);
+    b.Font = 字型規格(6, false);
   }
 }
 

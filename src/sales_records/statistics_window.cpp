@@ -12,24 +12,18 @@
 #include "platform/core/values.h"
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
+#include "ui_common/font_spec.h"
 
 namespace sales_records {
 
 using namespace platform;
+using ui_common::字型規格;
 namespace ds = data_store;
 
 namespace {
 
 const QString k單一商品 = QStringLiteral("單一商品，出售狀況查詢");
 const QString k查詢月份 = QStringLiteral("查詢月份");
-
-FontSpec 字型(double size, bool bold, const char* name = "新細明體") {
-  FontSpec f;
-  f.name = QString::fromUtf8(name);
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
 
 // A band filled from a column's text (less 退) to the right edge.
 struct 欄帶 {
@@ -115,7 +109,7 @@ const Color 橙 = RGB(255, 198, 107), 綠 = RGB(136, 201, 157), 紅 = RGB(255, 1
 void 查詢記錄::建立統計() {
   const int 今年 = today().year;
   // The goods statistics bar.
-  const FontSpec 粗12 = 字型(12, true), 細12 = 字型(12, false);
+  const FontSpec 粗12 = 字型規格(12, true), 細12 = 字型規格(12, false);
   查詢年份.Move(0, 0, 1215, 360);
   查詢年份.Font = 粗12;
   查詢年份.ForeColor = Color(0x00C00000);
@@ -140,7 +134,7 @@ void 查詢記錄::建立統計() {
     l.Move(240, 360 + 240 * i, i >= 10 ? 375 : 285, 195);
     l.AutoSize = true;
     l.BackStyle = 0;
-    l.Font = 字型(9.75, false);
+    l.Font = 字型規格(9.75, false);
     l.Caption = QString::number(i == 13 ? 12 : i) + u'月';
     l.ForeColor = i == 0 ? Color(0x000000FF) : vbButtonText;
     if (i >= 1 && i <= 12) l.ToolTipText = QStringLiteral("查詢 %1月份 每日出售狀況").arg(i);
@@ -164,7 +158,7 @@ void 查詢記錄::建立統計() {
     l.Move(60, 金額頂[k], 900, 210);
     l.Alignment = 1;
     l.BackStyle = 0;
-    l.Font = 字型(9, true);
+    l.Font = 字型規格(9, true);
     l.Caption = QString::number(k);
   }
   const int 月左[] = {240, 1200, 1680, 2160, 2640, 3120, 3600, 4080, 4560, 5040, 5520, 6120, 6720};
@@ -173,7 +167,7 @@ void 查詢記錄::建立統計() {
     l.Move(月左[k], k == 0 ? 2280 : 2400, k >= 10 ? 405 : (k == 0 ? 420 : 300), 195);
     l.Alignment = 2;
     l.BackStyle = 0;
-    l.Font = 字型(9, false);
+    l.Font = 字型規格(9, false);
     l.Caption = k == 0 ? QStringLiteral("月份") : QString::number(k) + u'月';
     l.Visible = k != 0;
   }

@@ -4,10 +4,12 @@
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
+#include "ui_common/font_spec.h"
 
 namespace stock {
 
 using namespace platform;
+using ui_common::字型規格;
 namespace ds = data_store;
 
 namespace {
@@ -16,13 +18,6 @@ const QString k請選種類 = QStringLiteral("請選擇要查詢的 種類");
 const QString k請先種類 = QStringLiteral("請先選擇   種類↑");
 const QString k請選廠商 = QStringLiteral("請選擇要查詢的 廠商");
 constexpr int k首年 = 2005;
-
-FontSpec 字體(double size, bool bold = false) {
-  FontSpec f;
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
 
 // A date of three combos: none when a combo shows its prompt; 有 is false
 // then. A date given that forms no calendar date is 有 but empty.
@@ -57,7 +52,7 @@ void 庫存管理::建立查詢() {
     l.Move(105, t.上, 2535, 225);
     l.Caption = QString::fromUtf8(t.文字);
     l.BackStyle = 0;
-    l.Font = 字體(9.75, true);
+    l.Font = 字型規格(9.75, true);
   }
   查詢種類.Move(105, 840, 2535, 315);
   查詢名稱.Move(105, 1470, 2535, 315);
@@ -75,7 +70,7 @@ void 庫存管理::建立查詢() {
     t.Move(630, 3090 + 300 * i, 945, 240);
     t.Text = QStringLiteral("0");
     t.Alignment = 2;
-    t.Font = 字體(12, true);
+    t.Font = 字型規格(12, true);
   }
   const int 本年 = today().year;
   for (ControlArray<ComboBox>* a : {&查詢期, &查保期}) {

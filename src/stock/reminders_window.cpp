@@ -1,10 +1,12 @@
 // The start state's totals and its two reminder tables: the lots with the
 // smallest quantities (with quick restock) and the lots nearest to expiry.
 #include "stock/stock_window.h"
+#include "ui_common/font_spec.h"
 
 namespace stock {
 
 using namespace platform;
+using ui_common::字型規格;
 namespace ds = data_store;
 
 namespace {
@@ -13,18 +15,11 @@ const Color k名稱色(0x000000C0);
 const Color k選中色(0x00FF0000);
 constexpr int k寬界 = 2640;
 
-FontSpec 字體(double size, bool bold = false) {
-  FontSpec f;
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-
 }  // namespace
 
 void 庫存管理::建立提醒() {
   for (Label* l : {&總數量, &總數量2, &總進貨, &總進貨2}) {
-    l->Font = 字體(14.25, true);
+    l->Font = 字型規格(14.25, true);
     l->AutoSize = true;
     l->BackStyle = 0;
     l->Tag = "0";
@@ -55,7 +50,7 @@ void 庫存管理::建立提醒() {
                      {3, &保質表窗, "庫 存 名 稱", 2900},               {2, &保質表窗, "保質期", 5400}};
   for (const 標& t : 標題) {
     Label& l = 說明文字.add(t.k, t.窗);
-    l.Font = 字體(t.k == 22 || t.k == 4 ? 12 : 11.25, true);
+    l.Font = 字型規格(t.k == 22 || t.k == 4 ? 12 : 11.25, true);
     l.AutoSize = true;
     l.BackStyle = 0;
     l.Caption = QString::fromUtf8(t.文字);
@@ -70,7 +65,7 @@ void 庫存管理::建立提醒() {
   for (int k = 0; k < 提醒列數; ++k) {
     const int 上 = 840 + 300 * k;
     Label& n = 排名庫存.add(k);
-    n.Font = 字體(11.25);
+    n.Font = 字型規格(11.25);
     n.ForeColor = k名稱色;
     n.AutoSize = true;
     n.BackStyle = 0;
@@ -144,7 +139,7 @@ void 庫存管理::補貨按鈕_Click(int k) {
   選定批 = 序號;
   開啟補貨窗(序號, 數量表窗.width() + 數量表窗.left() - 60, 補貨按鈕(k).top() + 數量表窗.top() - 300);
   for (int j = 0; j < 提醒列數; ++j) {
-    排名庫存(j).Font = 字體(11.25);
+    排名庫存(j).Font = 字型規格(11.25);
     排名庫存(j).ForeColor = k名稱色;
   }
 }
@@ -152,18 +147,18 @@ void 庫存管理::補貨按鈕_Click(int k) {
 void 庫存管理::補貨按鈕_MouseMove(int k) {
   for (int j = 0; j < 提醒列數; ++j) {
     if (j == k) continue;
-    排名庫存(j).Font = 字體(11.25);
+    排名庫存(j).Font = 字型規格(11.25);
     排名庫存(j).ForeColor = k名稱色;
   }
   if (排名庫存(k).caption().isEmpty()) return;
-  排名庫存(k).Font = 字體(11.25, true);
+  排名庫存(k).Font = 字型規格(11.25, true);
   排名庫存(k).ForeColor = k選中色;
   提示(QStringLiteral("滑鼠點擊 進行快速 補貨記錄 (建議從第一項開始補貨，若不再出售建議刪除)"));
 }
 
 void 庫存管理::數量表窗_MouseMove() {
   for (int j = 0; j < 提醒列數; ++j) {
-    排名庫存(j).Font = 字體(11.25);
+    排名庫存(j).Font = 字型規格(11.25);
     排名庫存(j).ForeColor = k名稱色;
   }
   提示(QString());

@@ -4,20 +4,14 @@
 #include "stock/artwork.h"
 #include "stock/stock_window.h"
 #include "ui_common/picture_store.h"
+#include "ui_common/font_spec.h"
 
 namespace stock {
 
 using namespace platform;
+using ui_common::字型規格;
 
 namespace {
-
-FontSpec 字型(double size, bool bold = false, const char* name = "新細明體") {
-  FontSpec f;
-  f.name = QString::fromUtf8(name);
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
 
 constexpr Color k面板底色{0x00FFE3D4};
 constexpr Color k清單底色{0x006BC6FF};
@@ -62,7 +56,7 @@ void 庫存管理::建立框架() {
     b.Move(模式左[i], 240, 960, 1095);
     b.Style = 1;
     b.Caption = QString::fromUtf8(模式[i]);
-    b.Font = 字型(11.25);
+    b.Font = 字型規格(11.25);
     b.Picture = 圖示(b.caption());
     b.Enabled = i == 1;
   }
@@ -72,7 +66,7 @@ void 庫存管理::建立框架() {
     b->Move(左, 240, 915, 1095);
     b->Style = 1;
     b->Caption = QString::fromUtf8(名);
-    b->Font = 字型(11.25);
+    b->Font = 字型規格(11.25);
     b->Enabled = false;
     左 += 960;
   }
@@ -125,7 +119,7 @@ void 庫存管理::建立清單() {
   查詢視窗.BorderStyle = 0;
   查詢視窗.BackColor = 選項框.BackColor;
   for (Label* l : {&花費共計, &數量共計}) {
-    l->Font = 字型(9.75, true);
+    l->Font = 字型規格(9.75, true);
     l->BackStyle = 0;
     l->AutoSize = true;
   }
@@ -150,13 +144,13 @@ void 庫存管理::建立清單() {
     const int w = 420 + 195 * static_cast<int>(t.size());
     c.Move(左, 360, w, 240);
     c.Caption = t;
-    c.Font = 字型(9);
+    c.Font = 字型規格(9);
     c.BackColor = 庫存清單窗.BackColor;
     左 += w + 60;
   }
   庫存顯示鈕.Move(9240, 0, 1815, 315);
   庫存顯示鈕.Caption = QStringLiteral("設定清單 顯示資料");
-  庫存顯示鈕.Font = 字型(9);
+  庫存顯示鈕.Font = 字型規格(9);
   列印.Move(11100, 0, 315, 315);
   列印.Stretch = true;
   列印.Enabled = false;
@@ -165,7 +159,7 @@ void 庫存管理::建立清單() {
   轉至Excel.Stretch = true;
   轉至Excel.Picture = ui_common::圖庫::圖(QStringLiteral("Excel_凸"));
   查詢清單.Move(0, 360, 11580, 7200);
-  查詢清單.Font = 字型(9.75, false, "細明體");
+  查詢清單.Font = 字型規格(9.75, false, "細明體");
   查詢清單.Visible = false;
 
   Image& 關 = 關閉視窗.add(0, &選項框);
@@ -180,7 +174,7 @@ void 庫存管理::建立增加() {
   增加標題.Move(240, 30);
   增加標題.AutoSize = true;
   增加標題.BackStyle = 0;
-  增加標題.Font = 字型(14.25, true);
+  增加標題.Font = 字型規格(14.25, true);
   增加標題.ForeColor = k紅字;
   增加標題.Caption = QStringLiteral("新增庫存資料");
 
@@ -210,17 +204,17 @@ void 庫存管理::建立增加() {
     t.Move(d.left, d.top, d.width, 240);
     t.BorderStyle = 0;
     t.BackColor = vbWhite;
-    t.Font = 字型(12);
+    t.Font = 字型規格(12);
     t.Alignment = 2;
     t.MaxLength = d.maxLength;
     Label& l = 標籤.add(d.標籤號, &增加);
     l.Move(d.left, d.top - 285);
     l.AutoSize = true;
     l.BackStyle = 0;
-    l.Font = 字型(9.75);
+    l.Font = 字型規格(9.75);
     l.Caption = QString::fromUtf8(d.標題);
   }
-  備註.Font = 字型(9.75);
+  備註.Font = 字型規格(9.75);
   備註.Alignment = 0;
   標籤(36).ToolTipText = QStringLiteral("當庫存量少於以下數量則出現提示");
   for (TextBox* t : {&條碼編號, &進貨價, &庫存數量, &不足提示量}) t->IMEMode = 3;
@@ -230,7 +224,7 @@ void 庫存管理::建立增加() {
   for (CommandButton* b : {&商品儲存, &商品修改}) {
     b->Move(6720, 2400, 1095, 975);
     b->Style = 1;
-    b->Font = 字型(12, true);
+    b->Font = 字型規格(12, true);
     b->Visible = false;
   }
   商品儲存.Caption = QStringLiteral("儲存");
@@ -263,13 +257,13 @@ void 庫存管理::建立增加() {
   保題.Move(120, 120);
   保題.AutoSize = true;
   保題.BackStyle = 0;
-  保題.Font = 字型(9.75);
+  保題.Font = 字型規格(9.75);
   保題.Caption = QStringLiteral("保質日期");
   保期自訂.Move(135, 390, 255, 180);
   保期自訂.Alignment = 1;
   保期自訂.BorderStyle = 0;
   保期自訂.BackColor = k清單底色;
-  保期自訂.Font = 字型(9);
+  保期自訂.Font = 字型規格(9);
   Label& 天 = 標籤.add(12, &保質期限框);
   天.Move(420, 390);
   天.AutoSize = true;
@@ -283,7 +277,7 @@ void 庫存管理::建立增加() {
     const QString t = QString::fromUtf8(保期文字[static_cast<size_t>(i)]);
     o.Move(保位[static_cast<size_t>(i)].first, 保位[static_cast<size_t>(i)].second, 330 + 180 * static_cast<int>(t.size()), 240);
     o.Caption = t;
-    o.Font = 字型(9);
+    o.Font = 字型規格(9);
     o.BackColor = k面板底色;
   }
   保期選擇(11).ForeColor = k紅字;
@@ -291,7 +285,7 @@ void 庫存管理::建立增加() {
   過期提醒.Caption = QStringLiteral("過期提醒");
   過期提醒.ForeColor = k紅字;
   過期提醒.BackColor = k面板底色;
-  過期提醒.Font = 字型(9);
+  過期提醒.Font = 字型規格(9);
   Image& 關2 = 關閉視窗.add(2, &保質期限框);
   關2.Move(3480, 90, 315, 315);
 
@@ -315,7 +309,7 @@ void 庫存管理::建立增加() {
     l.Move(i == 0 ? 120 : 60, i == 0 ? 90 : 60);
     l.AutoSize = true;
     l.BackStyle = 0;
-    l.Font = 字型(12);
+    l.Font = 字型規格(12);
     l.Caption = i == 0 ? QStringLiteral("進貨日期選項") : QStringLiteral("生產日期選項");
   }
   Image& 關4 = 關閉視窗.add(4, &日期選項(0));
@@ -324,7 +318,7 @@ void 庫存管理::建立增加() {
   取消日期 = 取消日期框.get();
   取消日期->Move(2520, 90, 720, 180);
   取消日期->BackStyle = 0;
-  取消日期->Font = 字型(9);
+  取消日期->Font = 字型規格(9);
   取消日期->ForeColor = Color(0x00000080);
   取消日期->Caption = QStringLiteral("取消日期");
 
@@ -343,13 +337,13 @@ void 庫存管理::建立挑選() {
     OptionButton& o = 挑選廠商.add(i);
     o.Move(種類[i].first, 90, i == 2 ? 900 : 690, 240);
     o.Caption = QString::fromUtf8(種類[i].second);
-    o.Font = 字型(9);
+    o.Font = 字型規格(9);
     o.BackColor = k面板底色;
   }
   挑選廠商(0).Value = true;
   廠商清單.Move(120, 360, 2520, 4140);
   廠商清單.Sorted = true;
-  廠商清單.Font = 字型(12);
+  廠商清單.Font = 字型規格(12);
   廠商清單.BackColor = k清單底色;
   Image& 關3 = 關閉視窗.add(3, &廠商框);
   關3.Move(2370, 45, 315, 315);
@@ -372,7 +366,7 @@ void 庫存管理::建立挑選() {
     d.框->Move(d.left, d.top, d.width, 240);
     d.框->MaxLength = d.maxLength;
     d.框->Alignment = 2;
-    d.框->Font = 字型(12);
+    d.框->Font = 字型規格(12);
     d.框->IMEMode = 3;
     if (d.標籤號 >= 0) {
       Label& l = 標籤.add(d.標籤號, &出售資料窗);

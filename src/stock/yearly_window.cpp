@@ -3,33 +3,29 @@
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
 #include "ui_common/picture_store.h"
+#include "ui_common/font_spec.h"
 
 namespace stock {
 
 using namespace platform;
+using ui_common::字型規格;
 namespace ds = data_store;
 
 namespace {
 constexpr int k柱底 = 2235;  // the cap's top when a month has no bar
 constexpr int k首年 = 2007;
-FontSpec 字型(double size, bool bold = false) {
-  FontSpec f;
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
 }  // namespace
 
 void 庫存管理::建立年分析() {
   年庫存窗.Move(240, 1440, 10815, 3975);
   年庫存窗.BackColor = Color(0x00D4FFD4);
   分析年.Move(240, 165, 1155, 360);
-  分析年.Font = 字型(12, true);
+  分析年.Font = 字型規格(12, true);
   分析年.ForeColor = Color(0x00800000);
   分析年.BackColor = Color(0x00C0E0FF);
   計量標籤.Move(1440, 210, 3000, 300);
   計量標籤.Caption = QStringLiteral("庫存 數量 金額");
-  計量標籤.Font = 字型(12, true);
+  計量標籤.Font = 字型規格(12, true);
   計量標籤.ForeColor = Color(0x00800000);
   計量標籤.BackStyle = 0;
   Image& 關 = 關閉視窗.add(5, &年庫存窗);
@@ -47,7 +43,7 @@ void 庫存管理::建立年分析() {
     Label& h = 字.add(k);
     h.Move(x + 60, 90, 600, 255);
     h.Caption = k < 10 ? QString::number(k) + QStringLiteral(" 月") : QString::number(k) + u'月';
-    h.Font = 字型(9.75, true);
+    h.Font = 字型規格(9.75, true);
     h.ForeColor = Color(0x00808080);
     h.BackStyle = 0;
     Shape& 身 = 中間.add(k);
@@ -73,7 +69,7 @@ void 庫存管理::建立年分析() {
     for (Label* l : {&a, &q}) {
       l->Alignment = k == 0 ? 1 : 2;
       l->BackStyle = 0;
-      l->Font = 字型(9.75, k == 0);
+      l->Font = 字型規格(9.75, k == 0);
       l->Caption = QStringLiteral("0");
     }
     a.ForeColor = k == 0 ? Color(0x000000C0) : k % 2 ? Color(0x00C00000) : Color(0x00C000C0);
