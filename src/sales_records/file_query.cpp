@@ -41,15 +41,7 @@ void 查詢記錄::預設狀態() {
 }
 
 void 查詢記錄::檔案清單_Click() {
-  預設狀態();
-  if (檔案清單.listIndex() < 0) return;
-  int 年 = 0, 月 = 0;
-  if (!解析月份項目(檔案清單.text(), 年, 月)) return;
-  讀取年 = 年;
-  讀取月 = 月;
-  讀取查詢檔案.Enabled = true;
-  if (詳細查年.text() != u"請選擇年份") 詳細查年.Text = QStringLiteral("請選擇年份");
-  天數查詢();
+  if (選定月份檔()) 天數查詢();
 }
 
 void 查詢記錄::詳細查年_Click() {
@@ -147,15 +139,20 @@ void 查詢記錄::返回_Click() {
   if (讀取表.種類 == 讀取種類::月份 && 讀取年 > 0 && 讀取月 > 0 && 檔案清單.listIndex() >= 0) 讀取查詢檔案.Enabled = true;
 }
 
-void 查詢記錄::列印範圍_Click() {
+void 查詢記錄::列印範圍_Click() { 選定月份檔(); }
+
+// The file list's month becomes the one to read (the view reset first);
+// false when no month is chosen.
+bool 查詢記錄::選定月份檔() {
   預設狀態();
-  if (檔案清單.listIndex() < 0) return;
+  if (檔案清單.listIndex() < 0) return false;
   int 年 = 0, 月 = 0;
-  if (!解析月份項目(檔案清單.text(), 年, 月)) return;
+  if (!解析月份項目(檔案清單.text(), 年, 月)) return false;
   讀取年 = 年;
   讀取月 = 月;
   讀取查詢檔案.Enabled = true;
   if (詳細查年.text() != u"請選擇年份") 詳細查年.Text = QStringLiteral("請選擇年份");
+  return true;
 }
 
 void 查詢記錄::列印清單_Click() {

@@ -228,6 +228,7 @@ class 查詢記錄 : public platform::Form {
   void 返回_Click();
   void 列印清單_Click();
   void 列印範圍_Click();
+  bool 選定月份檔();
   void 紀錄清單_Click();
   void 查詢按鈕_Click(int Index);
   void 顯示選項_Click(int Index);
