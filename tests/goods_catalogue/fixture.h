@@ -12,6 +12,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "support/harness.h"
+#include "support/window_fixture.h"
 
 using goods_catalogue::出售設定;
 
@@ -40,22 +41,8 @@ inline QString 庫存行(const QString& 類別, const QString& 名稱, const QSt
       .arg(條碼, 類別, 名稱, 規格, 價, 量);
 }
 
-class 視窗測試 : public ::testing::Test {
+class 視窗測試 : public shoptest::視窗測試基底 {
  protected:
-  shoptest::TestEnv env;
-
-  void SetUp() override {
-    ds::重設共用資料();
-    platform::setSyncEnabled(false);
-    for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"})
-      platform::makeFolder(QString::fromUtf8(夾));
-  }
-  void TearDown() override {
-    platform::unloadAll();
-    shoptest::settle();
-    ds::重設共用資料();
-  }
-
   static void 寫(const QString& 檔名, const QString& 內容) {
     ASSERT_TRUE(platform::replaceFile(檔名, platform::cp950::encode(內容)).ok);
   }

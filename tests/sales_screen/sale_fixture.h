@@ -11,6 +11,7 @@
 #include "platform/core/files.h"
 #include "sales_screen/main_window.h"
 #include "support/harness.h"
+#include "support/window_fixture.h"
 
 using sales_screen::主視窗;
 
@@ -25,22 +26,9 @@ struct 商品 {
   QString 圖檔 = "", 成本 = "60";
 };
 
-class 出售測試 : public ::testing::Test {
+class 出售測試 : public shoptest::視窗測試基底 {
  protected:
-  shoptest::TestEnv env;
   主視窗* w = nullptr;
-
-  void SetUp() override {
-    ds::重設共用資料();
-    platform::setSyncEnabled(false);
-    for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"})
-      platform::makeFolder(QString::fromUtf8(夾));
-  }
-  void TearDown() override {
-    platform::unloadAll();
-    shoptest::settle();
-    ds::重設共用資料();
-  }
 
   // Writes the goods file (every item linked to one stock product, so that
   // the reader keeps it) and the shared table is emptied again: the window

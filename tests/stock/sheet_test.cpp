@@ -10,6 +10,7 @@
 #include "stock/sheet_layout.h"
 #include "stock/stock_window.h"
 #include "support/harness.h"
+#include "support/window_fixture.h"
 
 namespace stock {
 namespace {
@@ -176,18 +177,8 @@ QString 批行(int i, const QString& 類別) {
          u"\",\"規\",\"2024年1月2日\",\"10\",\""_qs + QString::number(i) + u"\",\"3\",\"\",\"\",\"1\",\"甲商\",\"\",\"\",\"備\",42\r\n"_qs;
 }
 
-class 盤點視窗 : public ::testing::Test {
+class 盤點視窗 : public shoptest::視窗測試基底 {
  protected:
-  shoptest::TestEnv env;
-  void SetUp() override {
-    ds::重設共用資料();
-    makeFolder(u"\\出售資料"_qs);
-    makeFolder(u"\\會員資料"_qs);
-  }
-  void TearDown() override {
-    unloadAll();
-    ds::重設共用資料();
-  }
   庫存管理& 開啟(int 筆數) {
     QString s;
     for (int i = 0; i < 筆數; ++i) s += 批行(i, i % 3 == 0 ? u"零食"_qs : u"飲料"_qs);

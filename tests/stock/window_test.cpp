@@ -12,6 +12,7 @@
 #include "support/harness.h"
 #include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
+#include "support/window_fixture.h"
 
 #include <QFile>
 
@@ -28,18 +29,8 @@ QString 批行(const QString& 條碼, const QString& 類別, const QString& 名�
          u"\",\"1\",\"甲商\",\"\",\"\",\"備\",42\r\n"_qs;
 }
 
-class 庫存視窗測試 : public ::testing::Test {
+class 庫存視窗測試 : public shoptest::視窗測試基底 {
  protected:
-  shoptest::TestEnv env;
-  void SetUp() override {
-    ds::重設共用資料();
-    makeFolder(u"\\出售資料"_qs);
-    makeFolder(u"\\會員資料"_qs);
-  }
-  void TearDown() override {
-    unloadAll();
-    ds::重設共用資料();
-  }
   void 寫檔(const QString& 檔, const QString& 內容) { ASSERT_TRUE(replaceFile(檔, cp950::encode(內容)).ok); }
   QString 讀檔(const QString& 檔) { return cp950::decode(readAll(檔)); }
   庫存管理& 開啟() {
