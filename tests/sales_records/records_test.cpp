@@ -159,16 +159,16 @@ TEST_F(記錄測試, DailyListingViewsDaysCategoriesAndTheClipboardText) {
   ASSERT_TRUE(d.存在);
   EXPECT_EQ(d.種類, (std::set<QString>{u"飲料"_qs, u"零食"_qs, u"文具"_qs}));
   ASSERT_EQ(d.列.size(), 4u);
-  EXPECT_EQ(d.列[1][日交易價], u"100 (月結)"_qs);
-  EXPECT_EQ(d.列[1][日累計], u"150"_qs);
+  EXPECT_EQ(d.列[1].每日格(日交易價), u"100 (月結)"_qs);
+  EXPECT_EQ(d.列[1].每日格(日累計), u"150"_qs);
   c.查法 = 1;
   d = 讀取本月出售資料(2009, 7, c);
   EXPECT_EQ(d.列.size(), 3u);
   c.查法 = 2;
   d = 讀取本月出售資料(2009, 7, c);
   ASSERT_EQ(d.列.size(), 1u);
-  EXPECT_EQ(d.列[0][日交易價], u"100"_qs);
-  EXPECT_EQ(d.列[0][日累計], u"100"_qs);
+  EXPECT_EQ(d.列[0].每日格(日交易價), u"100"_qs);
+  EXPECT_EQ(d.列[0].每日格(日累計), u"100"_qs);
   // A day: the line without a date is on no day; a category narrows too.
   c = 每日條件{};
   c.日 = 1;
@@ -232,7 +232,7 @@ class 刪退測試 : public 資料夾測試 {
     查詢表 t;
     讀取月份(2009, 7, false, t);
     const 查詢列& r = t.列.at(static_cast<size_t>(i));
-    return {r.年, r.月, r.記錄序號, r.記錄};
+    return r.列出();
   }
   QString 第一, 第二, 第三;
 };

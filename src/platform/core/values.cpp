@@ -35,7 +35,7 @@ size_t numberPrefix(const std::string& s, bool* digits) {
 
 }  // namespace
 
-double Val(const QString& text) {
+double Val(QStringView text) {
   std::string s;
   s.reserve(text.size());
   for (QChar c : text) {

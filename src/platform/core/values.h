@@ -10,7 +10,8 @@ namespace platform {
 // skipped, then an optional sign, digits with at most one point and an
 // optional exponent, up to the first character that does not fit; 0 when the
 // text does not begin with a number. ("12abc" 12, "1 2" 12, "1,000" 1.)
-double Val(const QString& text);
+double Val(QStringView text);
+inline double Val(const QString& text) { return Val(QStringView(text)); }
 
 // A whole text that is a number (blanks around allowed, nothing else).
 bool isNumeric(const QString& text);
