@@ -160,6 +160,15 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
   return out;
 }
 
+出售記錄檔 逐欄讀取出售記錄檔(int 年, int 月, const std::function<void(qsizetype 行數)>& 行數,
+                            const std::function<void(const QStringList& 欄, int 記錄序號)>& 每行) {
+  出售記錄檔 out;
+  逐行(
+      年, 月, out, [&](QStringList& f, size_t i) { 每行(f, static_cast<int>(i)); },
+      [&](qsizetype lines) { 行數(lines); });
+  return out;
+}
+
 bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記錄) {
   return 附加檔案(出售記錄檔名(年, 月), 出售記錄位元組(記錄));
 }

@@ -76,36 +76,45 @@ void 保留文字(std::vector<QString>& 文字, const QString& s) {
 }
 
 // Reads a month file line by line into 查詢列 whose texts are views of the
-// file's text (kept in 文字); `每行` gets each sound line and its fields.
-template <class F>
-ds::出售記錄檔 逐行讀取(int 年, int 月, std::vector<QString>& 文字, F&& 每行) {
-  return ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int i) {
+// file's text (kept in 文字): `行數` gets the file's line count first, then
+// `每行` each sound line and its fields as read.
+template <class N, class F>
+ds::出售記錄檔 逐行讀取(int 年, int 月, std::vector<QString>& 文字, N&& 行數, F&& 每行) {
+  return ds::逐欄讀取出售記錄檔(年, 月, 行數, [&](const QStringList& f, int i) {
     查詢列 row;
-    const QString* 來[] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨價, &r.出售金額,
-                           &r.數量, &r.出售日期, &r.月結客戶名稱, &r.結帳狀況, &r.交易序號};
+    // The fields in the file's order (see data_store::出售記錄).
+    static constexpr int 欄[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 13};
     QStringView* 到[] = {&row.條碼編號, &row.物品類別, &row.商品名稱, &row.規格名稱, &row.進貨價, &row.出售金額,
                          &row.數量, &row.出售日期, &row.月結客戶名稱, &row.結帳狀況, &row.交易序號};
-    for (size_t k = 0; k < std::size(來); ++k) {
-      保留文字(文字, *來[k]);
-      *到[k] = *來[k];
+    for (size_t k = 0; k < std::size(欄); ++k) {
+      const QString& t = f[欄[k]];
+      保留文字(文字, t);
+      *到[k] = t;
     }
     row.年 = 年;
     row.月 = 月;
     row.記錄序號 = i;
-    每行(std::move(row), r);
+    每行(std::move(row), f);
   });
 }
 
 // A month file's lines added to the table with their running total (the
 // caller sets 表.合計 from 合計 once the lines are in).
 ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int 月, bool 保留序號, bool 不列入計算) {
-  const ds::出售記錄檔 f = 逐行讀取(年, 月, 表.文字, [&](查詢列&& row, const ds::出售記錄&) {
-    if (!保留序號) row.記錄序號 = -1;
-    row.未結款 = 不列入計算 && row.結帳狀況 == k未結帳;
-    合計.加(row.未結款 ? 0 : Val(row.出售金額));
-    合計.記入(row);
-    表.列.push_back(row);
-  });
+  const ds::出售記錄檔 f = 逐行讀取(
+      年, 月, 表.文字,
+      [&](qsizetype 行數) {
+        // Room grows by doubling over a year's months, not month by month.
+        const size_t 需 = 表.列.size() + static_cast<size_t>(行數);
+        if (需 > 表.列.capacity()) 表.列.reserve(std::max(需, 表.列.capacity() * 2));
+      },
+      [&](查詢列&& row, const QStringList&) {
+        if (!保留序號) row.記錄序號 = -1;
+        row.未結款 = 不列入計算 && row.結帳狀況 == k未結帳;
+        合計.加(row.未結款 ? 0 : Val(row.出售金額));
+        合計.記入(row);
+        表.列.push_back(row);
+      });
   表.合計 = 合計.文字();
   return f;
 }
@@ -342,9 +351,10 @@ QStringList 每日表頭() {
   累計 合計;
   日期快取 日期;
   QStringView 前種類;  // lines of one category come in runs
-  const ds::出售記錄檔 f = 逐行讀取(年, 月, out.文字, [&](查詢列&& row, const ds::出售記錄& r) {
+  const auto 行數 = [&](qsizetype n) { out.列.reserve(static_cast<size_t>(n)); };
+  const ds::出售記錄檔 f = 逐行讀取(年, 月, out.文字, 行數, [&](查詢列&& row, const QStringList& 欄) {
     if (!row.物品類別.isEmpty() && row.物品類別 != 前種類) {
-      out.種類.insert(r.物品類別);
+      out.種類.insert(欄[1]);
       前種類 = row.物品類別;
     }
     if (!全部種類 && row.物品類別 != 條件.種類) return;
