@@ -124,9 +124,9 @@ ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int �
 // not parsed again.
 class 日期快取 {
  public:
-  const std::optional<platform::Date>& 日期(QStringView t) {
+  const std::optional<platform::Date>& 日期(const QString& t) {
     if (!有_ || t != 文字_) {
-      文字_ = t.toString();
+      文字_ = t;
       日期_ = platform::parseDate(文字_);
       有_ = true;
     }
@@ -360,7 +360,7 @@ QStringList 每日表頭() {
     if (!全部種類 && row.物品類別 != 條件.種類) return;
     if (條件.日 > 0) {
       // A date text that is no date is on no day.
-      const auto& d = 日期.日期(row.出售日期);
+      const auto& d = 日期.日期(欄[9]);
       if (!d || d->day != 條件.日) return;
     }
     const bool 月結 = row.結帳狀況 == k未結帳;
@@ -402,11 +402,15 @@ QString 每日匯出文字(const 每日清單& 清單, const std::array<bool, �
   bool 有前 = false;
   QString 前序號;
   日期快取 日期;
-  const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int i) {
-    const auto& d = 日期.日期(r.出售日期);
+  // Only the day's lines become sales records; the others are passed over
+  // on their date.
+  const ds::出售記錄檔 f = ds::逐欄讀取出售記錄檔(年, 月, [](qsizetype) {}, [&](const QStringList& 欄, int i) {
+    const auto& d = 日期.日期(欄[9]);
     if (!d || d->year != 年 || d->month != 月 || d->day != 日) return;
     交易行 line;
-    line.記錄 = r;
+    line.記錄 = {欄[0], 欄[1], 欄[2],  欄[3],  欄[4],  欄[5],  欄[6], 欄[7],
+                 欄[8], 欄[9], 欄[10], 欄[11], 欄[12], 欄[13], 欄[14]};
+    const ds::出售記錄& r = line.記錄;
     line.記錄序號 = i;
     line.金額 = 不列入計算 && r.結帳狀況 == k未結帳 ? QStringLiteral("月結") : r.出售金額;
     if (!有前 || r.交易序號 != 前序號) {
