@@ -68,6 +68,18 @@ struct 累計 {
   QString 文字() const { return QStringView(文, 長).toString(); }
 };
 
+// The value of an amount as Val reads it; a plain whole number (the usual
+// amount) without the general parse.
+double 金額值(QStringView t) {
+  if (t.isEmpty() || t.size() > 15) return Val(t);
+  qint64 v = 0;
+  for (QChar c : t) {
+    if (c < u'0' || c > u'9') return Val(t);
+    v = v * 10 + (c.unicode() - u'0');
+  }
+  return static_cast<double>(v);
+}
+
 // Keeps the text a field is a piece of. The fields of one file share its
 // decoded text: one share kept serves every line of the file.
 void 保留文字(std::vector<QString>& 文字, const QString& s) {
@@ -111,7 +123,7 @@ ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int �
       [&](查詢列&& row, const QStringList&) {
         if (!保留序號) row.記錄序號 = -1;
         row.未結款 = 不列入計算 && row.結帳狀況 == k未結帳;
-        合計.加(row.未結款 ? 0 : Val(row.出售金額));
+        合計.加(row.未結款 ? 0 : 金額值(row.出售金額));
         合計.記入(row);
         表.列.push_back(row);
       });
@@ -270,6 +282,11 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
   表.表頭 = 整年表頭();
   讀取狀態 st;
   累計 合計;
+  // Room for the year's lines at once (a line takes 64 bytes or more of its
+  // file), not grown month by month; only the room used is touched.
+  qint64 位元組 = 0;
+  for (int m = 1; m <= 12; ++m) 位元組 += std::max<qint64>(0, platform::fileSize(ds::出售記錄檔名(年, m)));
+  表.列.reserve(static_cast<size_t>(位元組 / 64));
   for (int m = 1; m <= 12; ++m) {
     if (!platform::fileExists(ds::出售記錄檔名(年, m))) continue;
     st.存在 = true;
@@ -303,7 +320,7 @@ bool 有出售記錄(int 年) {
   for (const 查詢列& r : 表.列) {
     if (視 ? r.格視(欄) != 值 : r.格(欄) != 值) continue;
     查詢列& row = out.列.emplace_back(r);
-    合計.加(r.未結款 ? 0 : Val(r.出售金額));
+    合計.加(r.未結款 ? 0 : 金額值(r.出售金額));
     合計.記入(row);
   }
   out.合計 = 合計.文字();
@@ -366,7 +383,7 @@ QStringList 每日表頭() {
     const bool 月結 = row.結帳狀況 == k未結帳;
     if (條件.查法 == 1 && 月結) return;
     if (條件.查法 == 2 && !月結) return;
-    合計.加(Val(row.出售金額));
+    合計.加(金額值(row.出售金額));
     合計.記入(row);
     row.標示月結 = 條件.查法 == 0 && 月結;
     out.列.push_back(row);
