@@ -227,9 +227,12 @@ ds::列出出售記錄 查詢列::列出() const {
       欄_.push_back(k);
       寬_.push_back(platform::cp950::byteLength(表頭_[k]));
     }
+  // A cell takes at most two bytes a character: one that cannot be wider
+  // than its column so far is not measured.
   for (const 查詢列& r : *列_)
     for (size_t c = 0; c < 欄_.size(); ++c) {
       const 格文 t = 格_(r, 欄_[c]);
+      if (2 * (t.文.size() + t.後.size()) <= 寬_[c]) continue;
       寬_[c] = std::max(寬_[c], platform::cp950::byteLength(t.文) + platform::cp950::byteLength(t.後));
     }
 }
