@@ -66,11 +66,17 @@ bool isNumeric(const QString& text) {
   return numberPrefix(s, &digits) == s.size() && digits;
 }
 
+int numberChars(double v, char* buf) {
+  if (v == 0 || !std::isfinite(v)) {
+    buf[0] = '0';
+    return 1;
+  }
+  return std::snprintf(buf, 40, "%.15G", v);
+}
+
 QString numberText(double v) {
-  if (v == 0 || !std::isfinite(v)) return QStringLiteral("0");
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15G", v);
-  return QString::fromLatin1(buf);
+  return QString::fromLatin1(buf, numberChars(v, buf));
 }
 
 namespace {

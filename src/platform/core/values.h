@@ -19,6 +19,9 @@ bool isNumeric(const QString& text);
 // Number to text: at most 15 significant digits, no trailing zeros, exponent
 // form beyond that ("1E+15", "1E-05"). 0.1 + 0.2 gives "0.3".
 QString numberText(double v);
+// The same characters written into `buf` (room for 40), for writers that
+// put them straight into a buffer; returns how many.
+int numberChars(double v, char* buf);
 
 // Whole-number conversion rounding a half to the even neighbour (2.5 -> 2);
 // beyond the 64-bit range the largest number of that sign.
