@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "data_store/goods_stock.h"
@@ -111,14 +112,24 @@ ds::出售記錄檔 逐行讀取(int 年, int 月, std::vector<QString>& 文字,
 }
 
 // A month file's lines added to the table with their running total (the
-// caller sets 表.合計 from 合計 once the lines are in).
-ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int 月, bool 保留序號, bool 不列入計算) {
+// caller sets 表.合計 from 合計 once the lines are in). `其後位元組`: the
+// bytes of this month's file and of the months still to be read after it
+// (0: none), to take room for all of them at once, guessed from this
+// month's lines a byte.
+ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int 月, bool 保留序號, bool 不列入計算,
+                      qint64 其後位元組 = 0) {
   const ds::出售記錄檔 f = 逐行讀取(
       年, 月, 表.文字,
       [&](qsizetype 行數) {
-        // Room grows by doubling over a year's months, not month by month.
         const size_t 需 = 表.列.size() + static_cast<size_t>(行數);
-        if (需 > 表.列.capacity()) 表.列.reserve(std::max(需, 表.列.capacity() * 2));
+        if (需 <= 表.列.capacity()) return;
+        size_t 估 = 表.列.capacity() * 2;
+        const qint64 本月 = platform::fileSize(ds::出售記錄檔名(年, 月));
+        if (其後位元組 > 0 && 本月 > 0) {
+          const qint64 其後行 = 行數 * 其後位元組 / 本月;
+          估 = std::max(估, 表.列.size() + static_cast<size_t>(其後行 + 其後行 / 16));
+        }
+        表.列.reserve(std::max(需, 估));
       },
       [&](查詢列&& row, const QStringList&) {
         if (!保留序號) row.記錄序號 = -1;
@@ -285,17 +296,16 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
   表.表頭 = 整年表頭();
   讀取狀態 st;
   累計 合計;
-  // Room for the year's lines at once (a line takes 64 bytes or more of its
-  // file), not grown month by month; only the room used is touched.
-  qint64 位元組 = 0;
-  for (int m = 1; m <= 12; ++m) 位元組 += std::max<qint64>(0, platform::fileSize(ds::出售記錄檔名(年, m)));
-  表.列.reserve(static_cast<size_t>(位元組 / 64));
+  // Room for the year's lines is taken once, from the first month's lines
+  // a byte and the size of every month file.
+  qint64 位元組[13] = {};
+  for (int m = 1; m <= 12; ++m) 位元組[m] = std::max<qint64>(0, platform::fileSize(ds::出售記錄檔名(年, m)));
   for (int m = 1; m <= 12; ++m) {
     if (!platform::fileExists(ds::出售記錄檔名(年, m))) continue;
     st.存在 = true;
     const size_t before = 表.列.size();
     // A year read keeps no line number: its lines cannot be deleted.
-    const ds::出售記錄檔 f = 讀入月份(表, 合計, 年, m, false, 不列入計算);
+    const ds::出售記錄檔 f = 讀入月份(表, 合計, 年, m, false, 不列入計算, std::accumulate(位元組 + m, 位元組 + 13, qint64{0}));
     if (f.損壞) {
       st.損壞 = true;
       st.損壞年 = 年;
