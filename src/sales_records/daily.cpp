@@ -60,6 +60,7 @@ void 查詢記錄::讀取本月出售資料(int 年, int 月) {
   每日條件 條件;
   條件.日 = static_cast<int>(Val(遮蓋日期.tag()));
   條件.種類 = 收集 ? QString() : 每日種類查詢.text();
+  條件.收集種類 = 收集;
   for (int i = 0; i < 3; ++i)
     if (每日查法(i).value()) 條件.查法 = i;
   日清單 = std::make_shared<const 每日清單>(sales_records::讀取本月出售資料(年, 月, 條件));

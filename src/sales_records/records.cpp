@@ -383,7 +383,7 @@ QStringList 每日表頭() {
   QStringView 前種類;  // lines of one category come in runs
   const auto 行數 = [&](qsizetype n) { out.列.reserve(static_cast<size_t>(n)); };
   const ds::出售記錄檔 f = 逐行讀取(年, 月, out.文字, 行數, [&](查詢列&& row, const QStringList& 欄) {
-    if (!row.物品類別.isEmpty() && row.物品類別 != 前種類) {
+    if (條件.收集種類 && !row.物品類別.isEmpty() && row.物品類別 != 前種類) {
       out.種類.insert(欄[1]);
       前種類 = row.物品類別;
     }

@@ -119,6 +119,7 @@ struct 每日條件 {
   int 日 = 0;             // 0: the whole month
   QString 種類;           // "" or "全部種類": every category
   int 查法 = 0;           // 0 全部, 1 現金, 2 月結
+  bool 收集種類 = true;   // collect the month's categories (每日清單::種類)
 };
 
 struct 每日清單 {
