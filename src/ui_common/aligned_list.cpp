@@ -28,13 +28,27 @@ void 自動排列::加入(const QStringList& 列) { 加入(列.constData(), 列.
 void 自動排列::加入(const QString* 格, qsizetype 格數) {
   資料& d = 改();
   const qsizetype 欄數 = d.表頭.size();
+  const qsizetype 有 = std::min(欄數, 格數);
+  // The row's characters go in one piece at the end of 字 (room made for
+  // many rows at a time).
+  const qsizetype 原長 = d.字.size();
+  qsizetype 新長 = 原長;
+  for (qsizetype c = 0; c < 有; ++c) 新長 += 格[c].size();
+  if (新長 > d.字.capacity()) d.字.reserve(std::max(新長, 2 * d.字.capacity()));
+  d.字.resize(新長);
+  QChar* const 頭 = d.字.data();
+  QChar* p = 頭 + 原長;
   for (qsizetype c = 0; c < 欄數; ++c) {
-    // Cells of a column switched off are never shown: not measured either.
-    const QString t = c < 格數 ? 格[c] : QString();
-    const int b = d.表頭[c].isEmpty() ? 0 : platform::cp950::byteLength(t);
+    int b = 0;
+    if (c < 有) {
+      const QString& t = 格[c];
+      // Cells of a column switched off are never shown: not measured either.
+      if (!d.表頭[c].isEmpty()) b = platform::cp950::byteLength(t);
+      p = std::copy(t.cbegin(), t.cend(), p);
+    }
     int& w = d.欄寬[static_cast<size_t>(c)];
     w = std::max(w, b);
-    d.格.push_back(t);
+    d.起.push_back(p - 頭);
     d.長.push_back(b);
   }
   ++d.筆數;
@@ -42,7 +56,8 @@ void 自動排列::加入(const QString* 格, qsizetype 格數) {
 
 void 自動排列::清除() {
   資料& d = 改();
-  d.格.clear();
+  d.字.clear();
+  d.起.assign(1, 0);
   d.長.clear();
   d.筆數 = 0;
   for (int c = 0; c < d.表頭.size(); ++c)
@@ -51,16 +66,19 @@ void 自動排列::清除() {
 
 QStringList 自動排列::列(int r) const {
   const size_t 欄數 = static_cast<size_t>(d_->表頭.size());
-  const auto first = d_->格.cbegin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(r) * 欄數);
-  return QStringList(first, first + static_cast<std::ptrdiff_t>(欄數));
+  QStringList cells;
+  cells.reserve(static_cast<qsizetype>(欄數));
+  for (size_t c = 0; c < 欄數; ++c) cells << d_->格(static_cast<size_t>(r) * 欄數 + c).toString();
+  return cells;
 }
 
 QString 自動排列::資料::行(int r) const {
   const qsizetype 欄數 = 表頭.size();
-  const QString* cells = r < 0 ? 表頭.constData() : 格.data() + static_cast<size_t>(r) * static_cast<size_t>(欄數);
+  const size_t 首 = r < 0 ? 0 : static_cast<size_t>(r) * static_cast<size_t>(欄數);
+  auto 文 = [&](qsizetype c) { return r < 0 ? QStringView(表頭[c]) : 格(首 + static_cast<size_t>(c)); };
   // The byte lengths of the data rows were measured when they were added.
   auto 位元組 = [&](qsizetype c) {
-    return r < 0 ? platform::cp950::byteLength(cells[c]) : 長[static_cast<size_t>(r) * static_cast<size_t>(欄數) + static_cast<size_t>(c)];
+    return r < 0 ? platform::cp950::byteLength(表頭[c]) : 長[首 + static_cast<size_t>(c)];
   };
   // The blanks after a cell (none after an unfilled last column).
   auto 填 = [&](qsizetype c) {
@@ -70,12 +88,12 @@ QString 自動排列::資料::行(int r) const {
   // place.
   qsizetype n = 0;
   for (qsizetype c = 0; c < 欄數; ++c)
-    if (!表頭[c].isEmpty()) n += cells[c].size() + 填(c);
+    if (!表頭[c].isEmpty()) n += 文(c).size() + 填(c);
   QString s(n, Qt::Uninitialized);
   QChar* p = s.data();
   for (qsizetype c = 0; c < 欄數; ++c) {
     if (表頭[c].isEmpty()) continue;
-    const QString& t = cells[c];
+    const QStringView t = 文(c);
     p = std::copy(t.cbegin(), t.cend(), p);
     p = std::fill_n(p, 填(c), QChar(u' '));
   }

@@ -56,9 +56,14 @@ class 自動排列 {
     bool 末欄不填 = false;
     int 末欄 = -1;  // the last column with a heading
     int 筆數 = 0;
-    std::vector<QString> 格;  // the data cells, row by row, as many a row as the heading's
-    std::vector<int> 長;      // byte length of each data cell
+    // The data cells, row by row (as many a row as the heading has), their
+    // characters one after another in 字: cell i is 字[起[i], 起[i + 1]),
+    // its code-page-950 byte length 長[i].
+    QString 字;
+    std::vector<qsizetype> 起{0};
+    std::vector<int> 長;
     std::vector<int> 欄寬;
+    QStringView 格(size_t i) const { return QStringView(字).mid(起[i], 起[i + 1] - 起[i]); }
     QString 行(int r) const;
   };
   // The cells are shared with the lists filled from them; a change after a
