@@ -11,6 +11,7 @@
 // n - j of n rows.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -29,6 +30,8 @@ class 自動排列 {
   // ignored).
   void 加入(const QStringList& 列);
   void 加入(std::initializer_list<QString> 列) { 加入(std::data(列), static_cast<qsizetype>(列.size())); }
+  template <size_t N>
+  void 加入(const std::array<QString, N>& 列) { 加入(列.data(), static_cast<qsizetype>(N)); }
   void 加入(const QString* 格, qsizetype 格數);
   void 清除();
   int 筆數() const { return d_->筆數; }

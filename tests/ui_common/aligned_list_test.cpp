@@ -57,8 +57,11 @@ TEST(自動排列, 關閉的欄位不佔位置) {
 TEST(自動排列, 末欄不填時最後顯示的欄不補空白) {
   ui_common::自動排列 表({"名稱", "金額", ""}, true);
   表.加入({"茶", "100", "藏"});
-  表.加入(QStringList{"咖啡", "5"});
+  表.加入(std::array<QString, 2>{"咖啡", "5"});
+  表.加入(QStringList{"糖", "7", "", "多的一格"});  // beyond the heading: ignored
   EXPECT_EQ(表.行(-1), "名稱  金額");
+  EXPECT_EQ(表.行(2), "糖    7");
+  EXPECT_EQ(表.列(2), QStringList({"糖", "7", ""}));
   EXPECT_EQ(表.行(0), "茶    100");
   EXPECT_EQ(表.行(1), "咖啡  5");
   EXPECT_EQ(表.列(0), QStringList({"茶", "100", "藏"}));
