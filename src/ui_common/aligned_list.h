@@ -25,6 +25,10 @@ class 自動排列 {
   // With 末欄不填 the last shown column is not filled up (a running amount
   // at the line's end).
   explicit 自動排列(QStringList 表頭, bool 末欄不填 = false);
+  // A copy shares the cells until either side changes; there is no move
+  // (a table moved from stays whole).
+  自動排列(const 自動排列&) = default;
+  自動排列& operator=(const 自動排列&) = default;
 
   // A data row (missing cells read as empty, cells beyond the heading's are
   // ignored).

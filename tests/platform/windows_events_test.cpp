@@ -781,10 +781,16 @@ TEST_F(Events, ListFromALineSourceBuildsOnlyWhatItDraws) {
   EXPECT_EQ(f.list.ListIndex(), 13);
   EXPECT_EQ(f.log.filter("list.Click").size(), 2);
 
-  f.list.setLines(0, [](int) { return QStringLiteral("never"); });
-  EXPECT_EQ(f.list.ListCount(), 0);
-  EXPECT_EQ(f.list.NewIndex(), -1);
-  EXPECT_EQ(f.list.ListIndex(), -1);
+  // No lines: none to build, and none without a source.
+  for (const auto& [count, source] : std::vector<std::pair<int, std::function<QString(int)>>>{
+           {0, [](int) { return QStringLiteral("never"); }}, {-3, [](int) { return QString(); }}, {5, nullptr}}) {
+    f.list.AddItem("x");
+    f.list.setLines(count, source);
+    EXPECT_EQ(f.list.ListCount(), 0);
+    EXPECT_EQ(f.list.NewIndex(), -1);
+    EXPECT_EQ(f.list.ListIndex(), -1);
+    EXPECT_EQ(f.list.List(0), "");
+  }
   EXPECT_EQ(f.log.filter("list.Click").size(), 2);
 }
 

@@ -90,6 +90,9 @@ TEST(自動排列, 清單保留填入時的內容) {
     ui_common::自動排列 複本 = 表;
     複本.加入({"糖", "5"});
     EXPECT_EQ(表.筆數(), 1);
+    ui_common::自動排列 移來 = std::move(複本);  // the one moved from stays whole
+    EXPECT_EQ(複本.筆數(), 2);
+    EXPECT_EQ(移來.行(1), 複本.行(1));
     複本.填入(w.清單);
     EXPECT_EQ(w.清單.listCount(), 3);
     EXPECT_EQ(w.清單.List(1), "糖    5     ");

@@ -299,12 +299,14 @@ void ListBox::AddItems(const QStringList& texts) {
 }
 
 void ListBox::setLines(int count, std::function<QString(int)> line) {
+  if (!line) count = 0;  // no lines without a source
+  count = std::max(0, count);
   muted_ = true;
   listOf(this)->selectionModel()->clear();
   linesOf(this)->reset(count > 0 ? std::move(line) : nullptr, count);
   muted_ = false;
   lastIndex_ = -1;
-  newIndex_ = std::max(0, count) - 1;
+  newIndex_ = count - 1;
 }
 
 void ListBox::RemoveItem(int index) {
