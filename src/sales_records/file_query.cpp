@@ -17,11 +17,16 @@ const int 清單欄[] = {欄條碼, 欄分類, 欄品名, 欄規格, 欄成本�
 void 填入對齊清單(ListBox& 清單, const 對齊清單& 行們) {
   const bool 原可見 = 清單.visible();
   清單.Visible = false;
-  清單.Clear();
-  QStringList 行;
-  行.reserve(行們.行數());
-  for (int i = 0; i < 行們.行數(); ++i) 行 << 行們.行(i);
-  清單.AddItems(行);
+  if (清單.sorted()) {  // each line finds its own place
+    清單.Clear();
+    QStringList 行;
+    行.reserve(行們.行數());
+    for (int i = 0; i < 行們.行數(); ++i) 行 << 行們.行(i);
+    清單.AddItems(行);
+  } else {
+    // The list builds the lines it draws; the table stays shared with it.
+    清單.setLines(行們.行數(), [行們](int i) { return 行們.行(i); });
+  }
   清單.Visible = 原可見;
 }
 
