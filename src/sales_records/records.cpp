@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <optional>
 
@@ -64,7 +65,8 @@ struct 累計 {
   }
   void 記入(查詢列& row) const {
     row.累積長 = 長;
-    std::copy_n(文, 長, row.累積);
+    static_assert(sizeof row.累積 == sizeof 文);
+    std::memcpy(row.累積, 文, sizeof 文);  // whole: a copy of fixed size
   }
   QString 文字() const { return QStringView(文, 長).toString(); }
 };
