@@ -246,7 +246,9 @@ ds::列出出售記錄 查詢列::列出() const {
     for (size_t c = 0; c < 欄_.size(); ++c) {
       const 格文 t = 格_(r, 欄_[c]);
       if (2 * (t.文.size() + t.後.size()) <= 寬_[c]) continue;
-      寬_[c] = std::max(寬_[c], platform::cp950::byteLength(t.文) + platform::cp950::byteLength(t.後));
+      int b = platform::cp950::byteLength(t.文);
+      if (!t.後.isEmpty()) b += platform::cp950::byteLength(t.後);
+      寬_[c] = std::max(寬_[c], b);
     }
 }
 
