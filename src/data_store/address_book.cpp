@@ -1,5 +1,7 @@
 #include "data_store/address_book.h"
 
+#include <algorithm>
+
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
@@ -16,6 +18,9 @@ constexpr int 通訊欄數 = 21;
   QByteArray bytes = platform::readAll(通訊簿檔, &out.存在);
   if (!out.存在) return out;
   RecordReader reader(std::move(bytes));
+  // Room for a record a line, within reason (a huge damaged file reserves
+  // no more than a large book needs).
+  out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 20000)));
   QStringList f;
   for (;;) {
     const int line = reader.lineNumber();
@@ -28,7 +33,8 @@ constexpr int 通訊欄數 = 21;
       break;
     }
     通訊記錄& r = out.記錄.emplace_back();
-    for (int k = 0; k < 通訊欄數; ++k) r.欄[static_cast<size_t>(k)] = f[k];
+    // The fields move into the entry: the reader fills the list anew.
+    for (int k = 0; k < 通訊欄數; ++k) r.欄[static_cast<size_t>(k)] = std::move(f[k]);
   }
   return out;
 }

@@ -1,7 +1,8 @@
 // The lot list: the load cycle, the display table, the aligned lines with
 // the chosen columns and totals, the column boxes and the chosen lot.
-#include <QSet>
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "data_store/goods_stock.h"
 #include "data_store/settings.h"
@@ -59,12 +60,22 @@ void 庫存管理::讀取檔案_Timer() {
   {
     const bool 首次 = 盤點種類.listCount() == 0;
     if (首次) 盤點種類.AddItem(QStringLiteral("全部種類"));
-    QSet<QString> 已有;
-    for (int i = 0; i < 盤點種類.listCount(); ++i) 已有.insert(盤點種類.List(i));
+    // Lots share a few categories: the texts are looked up as views of the
+    // texts listed and of the table (both live through this step), with a
+    // plain hash, and a lot of the category of the lot before it is known.
+    QStringList 列出;
+    for (int i = 0; i < 盤點種類.listCount(); ++i) 列出 << 盤點種類.List(i);
+    std::unordered_set<std::u16string_view> 已有;
+    auto 視 = [](const QString& t) {
+      return std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), static_cast<size_t>(t.size()));
+    };
+    for (const QString& t : std::as_const(列出)) 已有.insert(視(t));
+    const QString* 上一個 = nullptr;
     for (int i = 0; i < ds::庫存商品筆數; ++i) {
       const QString& c = std::as_const(ds::庫存商品表)[i].物品類別;
-      if (已有.contains(c)) continue;
-      已有.insert(c);
+      if (上一個 && *上一個 == c) continue;
+      上一個 = &c;
+      if (!已有.insert(視(c)).second) continue;
       盤點種類.AddItem(c, 盤點種類.listCount() - 1);
     }
     if (首次) 盤點種類.Text = QStringLiteral("全部種類");

@@ -116,8 +116,7 @@ void 庫存管理::讀取通訊簿() {
     // comparison and added in that order, which gives the same list
     // without searching for each entry's place.
     QStringList 名單 = 廠商名稱(書, 種類);
-    std::stable_sort(名單.begin(), 名單.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    排序不分大小寫(名單);
     廠商清單.AddItems(名單);
     歷史寬度.Tag = QString::number(widestTextTwips(歷史寬度.font(), 名單));
     if (廠商清單.listCount() == 0) {
