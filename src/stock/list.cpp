@@ -102,30 +102,22 @@ void 庫存管理::重新寫入() {
 }
 
 void 庫存管理::自動排列() {
-  const QStringList lines = 排列行(顯示表.列, 勾選狀態());
+  const 排列版面 版面(顯示表.列, 勾選狀態());
   查詢清單.Clear();
+  QStringList lines;
+  lines.reserve(版面.行數());
+  for (int i = 0; i < 版面.行數(); ++i) lines << 版面.行(i);
   if (查詢清單.sorted())
     for (const QString& line : lines) 查詢清單.AddItem(line);
   else
     查詢清單.AddItems(lines);  // one insertion of every line
-  // Every line is filled up to the same columns; only the running amount at
-  // its end differs, so the widest line is the one with the longest amount
-  // (the header's "累積金額" is 8 bytes).
-  int 最寬 = 8, 最寬行 = 0;
-  for (int r = 0; r < 顯示筆數; ++r) {
-    const int b = static_cast<int>(顯示表.列[static_cast<size_t>(r)][欄累積金額].size());
-    if (b > 最寬) {
-      最寬 = b;
-      最寬行 = 顯示筆數 - r;
-    }
-  }
   // Nothing is chosen after a redraw.
   選定列 = -1;
   選定批 = -1;
   功能選項(2).Enabled = false;
   刪除.Enabled = false;
   // The scroll extent reaches the widest line, and is never below 1300.
-  const int 寬 = lines.isEmpty() ? 0 : textWidthTwips(查詢清單.font(), lines[最寬行]) / kTwipsPerPixel + 24;
+  const int 寬 = textWidthTwips(查詢清單.font(), 版面.行(版面.最寬行())) / kTwipsPerPixel + 24;
   查詢清單.setHorizontalExtent(std::max(1300, 寬));
   const bool 可列印 = 查詢清單.listCount() > 1;
   列印.Enabled = 可列印;
