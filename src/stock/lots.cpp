@@ -19,8 +19,27 @@ using platform::Val;
 const std::array<const char*, 12> 保期文字 = {"7天",  "30天", "60天", "180天", "6個月", "10個月",
                                               "12個月", "1年", "2年",  "3年",   "4年",   "無限"};
 
+namespace {
+// The decimal digits of a whole number, a minus before a negative one.
+QString 整數文字(long long v) {
+  char16_t buf[24];
+  char16_t* e = buf + 24;
+  char16_t* p = e;
+  unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  do {
+    *--p = static_cast<char16_t>(u'0' + u % 10);
+    u /= 10;
+  } while (u);
+  if (v < 0) *--p = u'-';
+  return QString(reinterpret_cast<const QChar*>(p), e - p);
+}
+}  // namespace
+
 QString 數目文字(double v) {
   if (v == 0 || !std::isfinite(v)) return numberText(v);
+  // A whole number below 10^15 is written with all its digits and no
+  // point: "%.15G" takes the exponent form only from 15 digits on.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return 整數文字(static_cast<long long>(v));
   // "%.15G" through the shortest-digit formatting of the standard library
   // (printf's own general form, much faster than printf); its exponent
   // letter is the upper-case one.
@@ -60,7 +79,7 @@ double 數值(const QString& t) {
     out.列.push_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
                             r.不足提示量, r.生產日期, r.保質期,
                             數值(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註, 數目文字(金額),
-                            QString::number(b), r.進貨廠商});
+                            整數文字(b), r.進貨廠商});
   }
   out.數量共計 = 數目文字(數量);
   out.花費共計 = 數目文字(金額);

@@ -148,6 +148,11 @@ TEST(庫存數目, NumberTextsAsTheGeneralNumberText) {
     值.push_back(累積);
     值.push_back(-累積 / 7);
   }
+  // Whole numbers, up to the last one below 10^15 and past it.
+  for (double v : {7.0, -7.0, 10.0, 100.0, 1234567.0, 999999999999999.0, -999999999999999.0, 1e15 + 2, 4e18,
+                   9.3e18, -9.3e18})
+    值.push_back(v);
+  for (int i = 1; i <= 3000; ++i) 值.push_back(static_cast<double>(i) * (i % 90 + 20) * 1013);
   for (double v : 值) EXPECT_EQ(數目文字(v), platform::numberText(v)) << v;
 }
 
