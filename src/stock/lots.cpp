@@ -274,22 +274,4 @@ QStringList 廠商名稱(const ds::通訊簿內容& 書, const QString& 種類) 
   return out;
 }
 
-void 排序不分大小寫(QStringList& 名單) {
-  // Comparing ignoring case compares the case-folded characters one by
-  // one, the shorter text first where one begins the other: the same order
-  // as the folded texts compared as they are.
-  struct 項 {
-    QString 鍵;
-    qsizetype 位;
-  };
-  std::vector<項> 項目;
-  項目.reserve(static_cast<size_t>(名單.size()));
-  for (qsizetype i = 0; i < 名單.size(); ++i) 項目.push_back({名單[i].toCaseFolded(), i});
-  std::stable_sort(項目.begin(), 項目.end(), [](const 項& a, const 項& b) { return a.鍵.compare(b.鍵) < 0; });
-  QStringList out;
-  out.reserve(名單.size());
-  for (const 項& x : 項目) out << std::move(名單[x.位]);
-  名單 = std::move(out);
-}
-
 }  // namespace stock

@@ -220,9 +220,6 @@ platform_Date 到期日(const platform_Date& 生產, const QString& 保質期);
 // ---- Pick lists ----------------------------------------------------------------
 // The company names of the address-book entries of one kind, in file order.
 QStringList 廠商名稱(const data_store::通訊簿內容& 書, const QString& 種類);
-// Ascending as QString::compare ignoring case orders them, equal texts in
-// their order: each text folded once, not at every comparison.
-void 排序不分大小寫(QStringList& 名單);
 
 // ---- Shelf life -----------------------------------------------------------------
 // The twelve fixed shelf lives, by option index (11 "無限").

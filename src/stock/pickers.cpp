@@ -7,6 +7,7 @@
 #include "platform/windows/font.h"
 #include "stock/stock_window.h"
 #include "ui_common/frames.h"
+#include "ui_common/history_list.h"
 #include "ui_common/picture_store.h"
 
 namespace stock {
@@ -116,7 +117,7 @@ void 庫存管理::讀取通訊簿() {
     // comparison and added in that order, which gives the same list
     // without searching for each entry's place.
     QStringList 名單 = 廠商名稱(書, 種類);
-    排序不分大小寫(名單);
+    ui_common::不分大小寫排序(名單);
     廠商清單.AddItems(名單);
     歷史寬度.Tag = QString::number(widestTextTwips(歷史寬度.font(), 名單));
     if (廠商清單.listCount() == 0) {
