@@ -111,7 +111,8 @@ void 庫存管理::讀取通訊簿() {
     }
   廠商清單.Clear();
   歷史寬度.Tag = "0";
-  const ds::通訊簿內容 書 = ds::讀取通訊簿();
+  // The kind (#1) and the company name (#10) are all the picker shows.
+  const ds::通訊簿內容 書 = ds::讀取通訊簿({0, 9});
   if (書.存在) {
     // The list keeps its entries in order: sorted here once with its own
     // comparison and added in that order, which gives the same list
