@@ -120,8 +120,11 @@ struct 排列版面::資料 {
   std::vector<int> 寬;        // each shown column's widest byte length
   size_t 格數 = 0;
   size_t 列數 = 0;
-  std::vector<QString> 格;    // row r's shown cells at r * 格數
-  std::vector<int> 長;        // their byte lengths
+  // Row r's shown cells, cell k = r * 格數 + c: its characters from 起[k]
+  // to 起[k + 1] in 字, all in one buffer, and its byte length.
+  std::vector<QChar> 字;
+  std::vector<qsizetype> 起;
+  std::vector<int> 長;
   int 最寬行 = 0;
 
   // One line of texts and byte lengths by shown cell: each cell filled
@@ -133,8 +136,8 @@ struct 排列版面::資料 {
     QString s(n, Qt::Uninitialized);
     QChar* p = s.data();
     for (size_t c = 0; c < 格數; ++c) {
-      const QString& x = t(c);
-      p = std::copy(x.cbegin(), x.cend(), p);
+      const QStringView x = t(c);
+      p = std::copy(x.begin(), x.end(), p);
       if (c + 1 < 格數) p = std::fill_n(p, 寬[c] + 2 - b(c), QChar(u' '));
     }
     return s;
@@ -169,19 +172,29 @@ struct 排列版面::資料 {
   }
   d->格數 = 顯示.size();
   d->列數 = 列.size();
-  // Every cell kept and measured once: the columns' widths follow.
-  d->格.reserve(d->列數 * d->格數);
+  // Every cell copied and measured once: the columns' widths follow.
+  static const QString 空;
+  auto 格 = [&](size_t r, size_t c) -> const QString& {
+    return 顯示[c] >= 0 ? 列[r][static_cast<size_t>(顯示[c])] : 空;
+  };
+  qsizetype 總字數 = 0;
+  for (size_t r = 0; r < d->列數; ++r)
+    for (size_t c = 0; c < d->格數; ++c) 總字數 += 格(r, c).size();
+  d->字.reserve(static_cast<size_t>(總字數));
+  d->起.reserve(d->列數 * d->格數 + 1);
   d->長.reserve(d->列數 * d->格數);
-  int 最寬 = 8;
   for (size_t r = 0; r < d->列數; ++r)
     for (size_t c = 0; c < d->格數; ++c) {
-      if (顯示[c] >= 0) d->格.push_back(列[r][static_cast<size_t>(顯示[c])]);
-      else d->格.emplace_back();
-      const int b = platform::cp950::byteLength(d->格.back());
+      const QString& t = 格(r, c);
+      d->起.push_back(static_cast<qsizetype>(d->字.size()));
+      d->字.insert(d->字.end(), t.cbegin(), t.cend());
+      const int b = platform::cp950::byteLength(t);
       d->長.push_back(b);
       d->寬[c] = std::max(d->寬[c], b);
     }
+  d->起.push_back(static_cast<qsizetype>(d->字.size()));
   // The running amount is the one cell not filled up to its column.
+  int 最寬 = 8;
   for (size_t r = 0; r < d->列數; ++r) {
     const int b = static_cast<int>(列[r][欄累積金額].size());
     if (b > 最寬) {
@@ -199,11 +212,16 @@ int 排列版面::最寬行() const { return d_->最寬行; }
 QString 排列版面::行(int i) const {
   const 資料& d = *d_;
   if (i <= 0)
-    return d.一行([&](size_t c) -> const QString& { return d.表頭[c]; },
+    return d.一行([&](size_t c) { return QStringView(d.表頭[c]); },
                   [&](size_t c) { return platform::cp950::byteLength(d.表頭[c]); });
-  const size_t r = d.列數 - static_cast<size_t>(i);
-  return d.一行([&](size_t c) -> const QString& { return d.格[r * d.格數 + c]; },
-                [&](size_t c) { return d.長[r * d.格數 + c]; });
+  if (static_cast<size_t>(i) > d.列數) return QString();
+  const size_t 首 = (d.列數 - static_cast<size_t>(i)) * d.格數;
+  return d.一行(
+      [&](size_t c) {
+        const size_t k = 首 + c;
+        return QStringView(d.字.data() + d.起[k], d.起[k + 1] - d.起[k]);
+      },
+      [&](size_t c) { return d.長[首 + c]; });
 }
 
 QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
