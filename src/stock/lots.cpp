@@ -180,19 +180,21 @@ struct 排列版面::資料 {
   qsizetype 總字數 = 0;
   for (size_t r = 0; r < d->列數; ++r)
     for (size_t c = 0; c < d->格數; ++c) 總字數 += 格(r, c).size();
-  d->字.reserve(static_cast<size_t>(總字數));
-  d->起.reserve(d->列數 * d->格數 + 1);
-  d->長.reserve(d->列數 * d->格數);
+  d->字.resize(static_cast<size_t>(總字數));
+  d->起.resize(d->列數 * d->格數 + 1);
+  d->長.resize(d->列數 * d->格數);
+  QChar* 寫 = d->字.data();
+  size_t k = 0;
   for (size_t r = 0; r < d->列數; ++r)
-    for (size_t c = 0; c < d->格數; ++c) {
+    for (size_t c = 0; c < d->格數; ++c, ++k) {
       const QString& t = 格(r, c);
-      d->起.push_back(static_cast<qsizetype>(d->字.size()));
-      d->字.insert(d->字.end(), t.cbegin(), t.cend());
+      d->起[k] = 寫 - d->字.data();
+      寫 = std::copy_n(t.constData(), t.size(), 寫);
       const int b = platform::cp950::byteLength(t);
-      d->長.push_back(b);
+      d->長[k] = b;
       d->寬[c] = std::max(d->寬[c], b);
     }
-  d->起.push_back(static_cast<qsizetype>(d->字.size()));
+  d->起[k] = 寫 - d->字.data();
   // The running amount is the one cell not filled up to its column.
   int 最寬 = 8;
   for (size_t r = 0; r < d->列數; ++r) {
