@@ -103,14 +103,14 @@ void 庫存管理::重新寫入() {
 
 void 庫存管理::自動排列() {
   const 排列版面 版面(顯示表.列, 勾選狀態());
-  查詢清單.Clear();
-  QStringList lines;
-  lines.reserve(版面.行數());
-  for (int i = 0; i < 版面.行數(); ++i) lines << 版面.行(i);
-  if (查詢清單.sorted())
-    for (const QString& line : lines) 查詢清單.AddItem(line);
-  else
-    查詢清單.AddItems(lines);  // one insertion of every line
+  if (查詢清單.sorted()) {
+    查詢清單.Clear();
+    for (int i = 0; i < 版面.行數(); ++i) 查詢清單.AddItem(版面.行(i));
+  } else {
+    // The list builds the lines it draws; the layout keeps its own cells,
+    // so the lines stay as they are while the table changes.
+    查詢清單.setLines(版面.行數(), [版面](int i) { return 版面.行(i); });
+  }
   // Nothing is chosen after a redraw.
   選定列 = -1;
   選定批 = -1;
@@ -119,7 +119,7 @@ void 庫存管理::自動排列() {
   // The scroll extent reaches the widest line, and is never below 1300.
   const int 寬 = textWidthTwips(查詢清單.font(), 版面.行(版面.最寬行())) / kTwipsPerPixel + 24;
   查詢清單.setHorizontalExtent(std::max(1300, 寬));
-  const bool 可列印 = 查詢清單.listCount() > 1;
+  const bool 可列印 = 版面.行數() > 1;
   列印.Enabled = 可列印;
   列印.Picture = ui_common::圖庫::圖(可列印 ? QStringLiteral("列印_凸") : QStringLiteral("列印_灰"));
   選項框.Visible = true;

@@ -1,6 +1,7 @@
 #include "ui_common/history_list.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -130,10 +131,13 @@ void 歷史清單::寫入歷史清單() {
     }
   }
 
-  清單.AddItems(值們);
   int 最寬行 = -1;
   const int 最寬 = platform::widestTextTwips(歷史寬度.font(), 值們, &最寬行);
   if (最寬行 >= 0) 歷史寬度.Caption = 值們[最寬行];
+  // The list shows its lines from the values kept here, building those it
+  // draws (the same entries as adding them all).
+  const int 值數 = static_cast<int>(值們.size());
+  清單.setLines(值數, [值 = std::make_shared<const QStringList>(std::move(值們))](int i) { return (*值)[i]; });
   歷史寬度.Tag = QString::number(最寬);
   if ((有符合 || 無值也提示) && 寫提示) 寫提示(提示[層 - 1]);
 
