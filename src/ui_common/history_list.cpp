@@ -60,7 +60,8 @@ struct 折疊項 {
 // the shorter text first where one begins the other: the same order as the
 // folded texts compared as they are. The list is put in the keys' order.
 void 依鍵排列(QStringList& 名單, std::vector<折疊項>& 項目) {
-  std::stable_sort(項目.begin(), 項目.end(), [](const 折疊項& a, const 折疊項& b) { return a.鍵.compare(b.鍵) < 0; });
+  // Code unit by code unit, as QString::compare does.
+  std::stable_sort(項目.begin(), 項目.end(), [](const 折疊項& a, const 折疊項& b) { return 視(a.鍵) < 視(b.鍵); });
   QStringList out;
   out.reserve(名單.size());
   for (const 折疊項& x : 項目) out << std::move(名單[x.位]);
