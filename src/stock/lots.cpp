@@ -33,6 +33,19 @@ QString 整數文字(long long v) {
   if (v < 0) *--p = u'-';
   return QString(reinterpret_cast<const QChar*>(p), e - p);
 }
+// A slot's number as text: made once per slot and shared by every table
+// built since (a reload lists the same slots again).
+const QString& 序號文字(int b) {
+  static std::vector<QString> 已寫;
+  const size_t i = static_cast<size_t>(std::max(b, 0));
+  if (i >= 已寫.size()) {
+    const size_t 舊 = 已寫.size();
+    已寫.resize(std::max(i + 1, 舊 * 2));
+    for (size_t k = 舊; k < 已寫.size(); ++k) 已寫[k] = 整數文字(static_cast<long long>(k));
+  }
+  return 已寫[i];
+}
+
 }  // namespace
 
 QString 數目文字(double v) {
@@ -79,7 +92,7 @@ double 數值(const QString& t) {
     out.列.push_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
                             r.不足提示量, r.生產日期, r.保質期,
                             數值(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註, 數目文字(金額),
-                            整數文字(b), r.進貨廠商});
+                            序號文字(b), r.進貨廠商});
   }
   out.數量共計 = 數目文字(數量);
   out.花費共計 = 數目文字(金額);
