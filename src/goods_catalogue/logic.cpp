@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <unordered_set>
 
 #include "data_store/goods_stock.h"
 #include "data_store/sales_files.h"
@@ -23,12 +24,27 @@ QString 多件說明(const QString& 多件數, const QString& 多件價) {
   return QStringLiteral("購買") + 多件數 + QStringLiteral("件") + 多件價 + QStringLiteral("元");
 }
 
+namespace {
+
+// FNV-1a over a text's code units: a table's column holds few distinct
+// texts over many rows, and each row's text is only hashed, never copied.
+struct 文字雜湊 {
+  size_t operator()(QStringView s) const noexcept {
+    size_t h = 14695981039346656037ull;
+    for (QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
+    return h;
+  }
+};
+
+}  // namespace
+
 QStringList 排序類別(const QStringList& 類別們) {
   QStringList out;
-  QSet<QString> 見過, 已有;  // the texts as written, and folded
+  // The texts as written, and folded.
+  std::unordered_set<QStringView, 文字雜湊> 見過;
+  QSet<QString> 已有;
   for (const QString& c : 類別們) {
-    if (見過.contains(c)) continue;
-    見過.insert(c);
+    if (!見過.insert(c).second) continue;
     const QString k = c.toCaseFolded();
     if (已有.contains(k)) continue;
     已有.insert(k);
@@ -110,19 +126,25 @@ QString 總出量(const std::vector<排名項>& 工作) {
 }
 
 std::vector<int> 檢測保留槽() {
-  QSet<QString> 庫存鍵;
-  庫存鍵.reserve(ds::庫存商品筆數);
-  for (int j = 0; j < ds::庫存商品筆數; ++j) 庫存鍵.insert(ds::庫存鍵(std::as_const(ds::庫存商品表)[j]));
-  std::vector<int> 保留;
+  // Each good's first link, looked up among the lots in one pass over the
+  // stock table (no joined key text is built per lot).
+  QStringList 首鍵;
+  std::vector<int> 鍵號(static_cast<size_t>(ds::出售商品筆數), -1);
+  首鍵.reserve(ds::出售商品筆數);
   for (int n = 0; n < ds::出售商品筆數; ++n) {
-    const ds::出售商品& g = std::as_const(ds::出售商品表)[n];
-    const QString* 首 = nullptr;
-    for (const QString& k : g.材料鍵)
+    for (const QString& k : std::as_const(ds::出售商品表)[n].材料鍵)
       if (!k.isEmpty()) {
-        首 = &k;
+        鍵號[static_cast<size_t>(n)] = static_cast<int>(首鍵.size());
+        首鍵 << k;
         break;
       }
-    if (!首 || 庫存鍵.contains(*首)) 保留.push_back(n);
+  }
+  const std::vector<std::vector<int>> 批 = ds::找庫存批們(首鍵);
+  std::vector<int> 保留;
+  保留.reserve(static_cast<size_t>(ds::出售商品筆數));
+  for (int n = 0; n < ds::出售商品筆數; ++n) {
+    const int k = 鍵號[static_cast<size_t>(n)];
+    if (k < 0 || !批[static_cast<size_t>(k)].empty()) 保留.push_back(n);
   }
   return 保留;
 }

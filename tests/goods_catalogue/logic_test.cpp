@@ -67,6 +67,18 @@ TEST_F(資料測試, DataCheckAndCategoryOrderKeepTheRightSlots) {
       << "a category the order misses is kept at the end";
 }
 
+TEST_F(資料測試, DataCheckMatchesALinkAgainstTheLotsJoinedKey) {
+  // A link names a lot by its category, name and variant joined: however
+  // the joined text splits, only the whole text counts.
+  寫(ds::庫存商品檔, 庫存行("飲料", "茶大", "") + 庫存行("零", "食", "包"));
+  寫(ds::出售設定檔, 商品行("1", "A", "x", "", "1", "0", "飲料茶大") + 商品行("2", "A", "y", "", "1", "0", "飲料茶") +
+                        商品行("3", "A", "z", "", "1", "0", "零食包") + 商品行("4", "A", "w", "", "1", "0", "零食包包") +
+                        商品行("5", "A", "v", "", "1", "0", "飲料茶大"));
+  ds::讀取庫存資料();
+  ds::讀取出售設定();
+  EXPECT_EQ(goods_catalogue::檢測保留槽(), (std::vector<int>{0, 2, 4}));
+}
+
 TEST_F(資料測試, YearlySalesSumMonthsAndScaleTheBars) {
   auto 行 = [](const char* 成本, const char* 金額, const char* 數量) {
     return QStringLiteral("\"1\",\"A\",\"x\",\"\",%1,%2,%3,\"\",\"\",\"2024年3月1日\",\"\",\"\",\"\",\"C1\",43\r\n")
