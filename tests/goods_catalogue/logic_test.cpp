@@ -100,4 +100,31 @@ TEST_F(資料測試, YearlySalesSumMonthsAndScaleTheBars) {
   EXPECT_EQ(goods_catalogue::讀取年度銷售(2024).損壞月, 5);
 }
 
+TEST_F(資料測試, YearlySalesReadEveryNumberTextAsValDoes) {
+  // Each amount alone in a month, as the sum of Val of its text would have
+  // it, and a cost of price x quantity: plain numbers, fractions that no
+  // double holds exactly, signs, 15 and 16 digits, and texts only Val reads.
+  const char* 文字[] = {"0.1",    "0.3",      "-2.675",           "1234567.8901",     "+7",   "-0",
+                        "0.00005", "99999999999999.9", "123456789012345", "1234567890123456", "1e3",
+                        "1.",     ".5",       "12abc",            "abc",              "-",    "0012.50",
+                        "3.14159265358979"};
+  std::array<QString, 12> 月;
+  const int n = static_cast<int>(std::size(文字));
+  for (int i = 0; i < n; ++i)
+    月[static_cast<size_t>(i % 12)] += QStringLiteral("\"1\",\"A\",\"x\",\"\",\"%1\",\"%1\",\"%2\",\"\",\"\",\"2024年3月1日\",\"\",\"\",\"\",\"C1\",43\r\n")
+                                           .arg(文字[i], 文字[(i + 5) % n]);
+  for (int m = 1; m <= 12; ++m) 寫(ds::出售記錄檔名(2024, m), 月[static_cast<size_t>(m - 1)]);
+  std::array<Currency, 13> 收入{}, 成本{};
+  for (int i = 0; i < n; ++i) {
+    收入[static_cast<size_t>(i % 12 + 1)] += Currency::fromText(文字[i]);
+    成本[static_cast<size_t>(i % 12 + 1)] +=
+        Currency::fromDouble(platform::Val(文字[i]) * platform::Val(文字[(i + 5) % n]));
+  }
+  const auto y = goods_catalogue::讀取年度銷售(2024);
+  for (size_t m = 1; m <= 12; ++m) {
+    EXPECT_EQ(y.收入[m].raw(), 收入[m].raw()) << m;
+    EXPECT_EQ(y.成本[m].raw(), 成本[m].raw()) << m;
+  }
+}
+
 }  // namespace
