@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "data_store/goods_stock.h"
@@ -151,20 +151,30 @@ std::vector<int> 檢測保留槽() {
 }
 
 std::vector<int> 類別排列槽序(const QStringList& 新排列) {
-  QHash<QString, std::vector<int>> 各類;
-  for (int i = 0; i < ds::出售商品筆數; ++i) 各類[std::as_const(ds::出售商品表)[i].物品類別].push_back(i);
+  // The goods of each category in table order, the categories numbered as
+  // they first appear.
+  std::unordered_map<QStringView, int, 文字雜湊> 類號;
+  std::vector<std::vector<int>> 各類;
+  std::vector<int> 所屬(static_cast<size_t>(ds::出售商品筆數));
+  for (int i = 0; i < ds::出售商品筆數; ++i) {
+    const auto [it, 新] = 類號.try_emplace(std::as_const(ds::出售商品表)[i].物品類別, static_cast<int>(各類.size()));
+    if (新) 各類.emplace_back();
+    各類[static_cast<size_t>(it->second)].push_back(i);
+    所屬[static_cast<size_t>(i)] = it->second;
+  }
   std::vector<int> 槽序;
   槽序.reserve(static_cast<size_t>(ds::出售商品筆數));
-  QSet<QString> 已寫;
+  std::vector<bool> 已寫(各類.size(), false);
   for (qsizetype e = 新排列.size() - 1; e >= 0; --e) {
-    if (已寫.contains(新排列[e])) continue;  // each good once
-    已寫.insert(新排列[e]);
-    auto it = 各類.constFind(新排列[e]);
-    if (it != 各類.cend()) 槽序.insert(槽序.end(), it->begin(), it->end());
+    const auto it = 類號.find(新排列[e]);
+    if (it == 類號.end() || 已寫[static_cast<size_t>(it->second)]) continue;  // each good once
+    已寫[static_cast<size_t>(it->second)] = true;
+    const std::vector<int>& 槽 = 各類[static_cast<size_t>(it->second)];
+    槽序.insert(槽序.end(), 槽.begin(), 槽.end());
   }
   // A good of a category the order does not name is kept, at the end.
   for (int i = 0; i < ds::出售商品筆數; ++i)
-    if (!已寫.contains(std::as_const(ds::出售商品表)[i].物品類別)) 槽序.push_back(i);
+    if (!已寫[static_cast<size_t>(所屬[static_cast<size_t>(i)])]) 槽序.push_back(i);
   return 槽序;
 }
 
