@@ -22,7 +22,10 @@ namespace ds = data_store;
 
 QString 多件說明(const QString& 多件數, const QString& 多件價) {
   if (多件數.isEmpty() || 多件價.isEmpty()) return QString();
-  return QStringLiteral("購買") + 多件數 + QStringLiteral("件") + 多件價 + QStringLiteral("元");
+  QString s;
+  s.reserve(多件數.size() + 多件價.size() + 4);
+  s.append(u"購買").append(多件數).append(u'件').append(多件價).append(u'元');
+  return s;
 }
 
 namespace {
@@ -36,6 +39,37 @@ struct 文字雜湊 {
     return h;
   }
 };
+
+// Val of a number held as text. The usual plain number (a sign,
+// digits and at most one point, fifteen digits at most) is read here: its
+// digits make an exact whole number m, and m / 10^k is rounded once, just as
+// the full reader rounds the same decimal. Anything else goes to Val.
+double 數值(const QString& t) {
+  const QChar* p = t.constData();
+  const QChar* const e = p + t.size();
+  const bool 負 = p != e && *p == u'-';
+  if (p != e && (*p == u'-' || *p == u'+')) ++p;
+  std::int64_t m = 0;
+  int 位數 = 0, 小數 = 0;
+  bool 點 = false;
+  for (; p != e; ++p) {
+    const char16_t c = p->unicode();
+    if (c >= u'0' && c <= u'9') {
+      if (++位數 > 15) return Val(t);
+      m = m * 10 + (c - u'0');
+      if (點) ++小數;
+    } else if (c == u'.' && !點) {
+      點 = true;
+    } else {
+      return Val(t);
+    }
+  }
+  if (位數 == 0 || (點 && 小數 == 0)) return Val(t);
+  static constexpr double k十冪[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double v = static_cast<double>(m) / k十冪[小數];
+  return 負 ? -v : v;
+}
 
 }  // namespace
 
@@ -61,7 +95,7 @@ std::array<排名項, 16> 出售排行(std::vector<排名項> 工作) {
   std::array<排名項, 16> 排行;
   if (工作.empty()) return 排行;
   std::vector<double> 量(工作.size());
-  for (size_t i = 0; i < 工作.size(); ++i) 量[i] = Val(工作[i].數量);
+  for (size_t i = 0; i < 工作.size(); ++i) 量[i] = 數值(工作[i].數量);
   size_t b = 0;
   for (排名項& r : 排行) {
     // The best value is kept to four decimals, as money.
@@ -86,7 +120,7 @@ QString 總出量(const std::vector<排名項>& 工作) {
   double 值 = 0;
   bool 待寫 = false;
   for (const 排名項& r : 工作) {
-    const double 新 = 值 + Val(r.數量);
+    const double 新 = 值 + 數值(r.數量);
     if (新 == std::trunc(新) && std::fabs(新) < 1e15) {
       值 = 新;
       待寫 = true;
@@ -177,41 +211,6 @@ std::vector<int> 類別排列槽序(const QStringList& 新排列) {
     if (!已寫[static_cast<size_t>(所屬[static_cast<size_t>(i)])]) 槽序.push_back(i);
   return 槽序;
 }
-
-namespace {
-
-// Val of a month file's number field. The usual plain number (a sign,
-// digits and at most one point, fifteen digits at most) is read here: its
-// digits make an exact whole number m, and m / 10^k is rounded once, just as
-// the full reader rounds the same decimal. Anything else goes to Val.
-double 數值(const QString& t) {
-  const QChar* p = t.constData();
-  const QChar* const e = p + t.size();
-  const bool 負 = p != e && *p == u'-';
-  if (p != e && (*p == u'-' || *p == u'+')) ++p;
-  std::int64_t m = 0;
-  int 位數 = 0, 小數 = 0;
-  bool 點 = false;
-  for (; p != e; ++p) {
-    const char16_t c = p->unicode();
-    if (c >= u'0' && c <= u'9') {
-      if (++位數 > 15) return Val(t);
-      m = m * 10 + (c - u'0');
-      if (點) ++小數;
-    } else if (c == u'.' && !點) {
-      點 = true;
-    } else {
-      return Val(t);
-    }
-  }
-  if (位數 == 0 || (點 && 小數 == 0)) return Val(t);
-  static constexpr double k十冪[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double v = static_cast<double>(m) / k十冪[小數];
-  return 負 ? -v : v;
-}
-
-}  // namespace
 
 年度銷售 讀取年度銷售(int 年) {
   年度銷售 y;
