@@ -163,16 +163,14 @@ void 出售設定::讀取檔案_Timer() {
   ds::讀取出售設定();
   const int n = ds::出售商品筆數;
   多件說明表.assign(static_cast<size_t>(n), QString());
-  QStringList 類別們;
-  類別們.reserve(n);
   for (int i = 0; i < n; ++i) {
     ds::出售商品& g = ds::出售商品表[i];
-    類別們 << g.物品類別;
     for (QString* v : {&g.稅金, &g.多件數, &g.多件價})
-      if (*v == QStringLiteral("0")) v->clear();
+      if (v->size() == 1 && v->front() == u'0') v->clear();
     多件說明表[static_cast<size_t>(i)] = goods_catalogue::多件說明(g.多件數, g.多件價);
   }
-  const QStringList 類別 = goods_catalogue::排序類別(類別們);
+  const QStringList 類別 = goods_catalogue::排序類別(
+      n, [](int i) -> const QString& { return std::as_const(ds::出售商品表)[i].物品類別; });
   if (!類別.isEmpty()) {
     顯示種類.Clear();
     for (const QString& c : 類別) 顯示種類.AddItem(c);

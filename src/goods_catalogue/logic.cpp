@@ -73,12 +73,13 @@ double 數值(const QString& t) {
 
 }  // namespace
 
-QStringList 排序類別(const QStringList& 類別們) {
+QStringList 排序類別(int 筆數, const std::function<const QString&(int)>& 類別) {
   QStringList out;
   // The texts as written, and folded.
   std::unordered_set<QStringView, 文字雜湊> 見過;
   QSet<QString> 已有;
-  for (const QString& c : 類別們) {
+  for (int i = 0; i < 筆數; ++i) {
+    const QString& c = 類別(i);
     if (!見過.insert(c).second) continue;
     const QString k = c.toCaseFolded();
     if (已有.contains(k)) continue;

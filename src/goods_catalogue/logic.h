@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/core/values.h"
@@ -15,8 +16,9 @@ namespace goods_catalogue {
 QString 多件說明(const QString& 多件數, const QString& 多件價);
 
 // Each category once (letter case ignored, the first spelling kept), in the
-// order a sorted list box of this program keeps them.
-QStringList 排序類別(const QStringList& 類別們);
+// order a sorted list box of this program keeps them: the categories of
+// rows 0 to 筆數 - 1, row i's given by 類別(i).
+QStringList 排序類別(int 筆數, const std::function<const QString&(int)>& 類別);
 
 // The sixteen goods sold most: (name, quantity) of each goods slot in slot
 // order; the ranking picks, sixteen times, the highest quantity (ties: the

@@ -125,11 +125,10 @@ void 出售設定::建立連結列() {
 }
 
 void 出售設定::寫入庫存種類() {
-  QStringList 類別們;
-  類別們.reserve(ds::庫存商品筆數);
-  for (int i = 0; i < ds::庫存商品筆數; ++i) 類別們 << std::as_const(ds::庫存商品表)[i].物品類別;
   查詢種類.Clear();
-  for (const QString& c : goods_catalogue::排序類別(類別們)) 查詢種類.AddItem(c);
+  const QStringList 類別 = goods_catalogue::排序類別(
+      ds::庫存商品筆數, [](int i) -> const QString& { return std::as_const(ds::庫存商品表)[i].物品類別; });
+  for (const QString& c : 類別) 查詢種類.AddItem(c);
   查詢種類.AddItem(k全部種類, 0);
   查詢種類.Text = QStringLiteral("選擇庫存 種類");
   庫存排列();
