@@ -166,7 +166,7 @@ void 出售設定::讀取檔案_Timer() {
   for (int i = 0; i < n; ++i) {
     ds::出售商品& g = ds::出售商品表[i];
     for (QString* v : {&g.稅金, &g.多件數, &g.多件價})
-      if (v->size() == 1 && v->front() == u'0') v->clear();
+      if (v->size() == 1 && v->at(0) == u'0') v->clear();
     多件說明表[static_cast<size_t>(i)] = goods_catalogue::多件說明(g.多件數, g.多件價);
   }
   const QStringList 類別 = goods_catalogue::排序類別(
