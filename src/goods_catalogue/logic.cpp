@@ -73,14 +73,20 @@ double 數值(const QString& t) {
 
 }  // namespace
 
+QStringList 依序不重複(int 筆數, const std::function<const QString&(int)>& 文字) {
+  QStringList out;
+  std::unordered_set<QStringView, 文字雜湊> 見過;
+  for (int i = 0; i < 筆數; ++i) {
+    const QString& t = 文字(i);
+    if (見過.insert(t).second) out << t;
+  }
+  return out;
+}
+
 QStringList 排序類別(int 筆數, const std::function<const QString&(int)>& 類別) {
   QStringList out;
-  // The texts as written, and folded.
-  std::unordered_set<QStringView, 文字雜湊> 見過;
-  QSet<QString> 已有;
-  for (int i = 0; i < 筆數; ++i) {
-    const QString& c = 類別(i);
-    if (!見過.insert(c).second) continue;
+  QSet<QString> 已有;  // folded
+  for (const QString& c : 依序不重複(筆數, 類別)) {
     const QString k = c.toCaseFolded();
     if (已有.contains(k)) continue;
     已有.insert(k);

@@ -26,6 +26,10 @@ QString 多件說明(const QString& 多件數, const QString& 多件價);
 // rows 0 to 筆數 - 1, row i's given by 類別(i).
 QStringList 排序類別(int 筆數, const std::function<const QString&(int)>& 類別);
 
+// Each text once, in the order of its first row: the texts of rows 0 to
+// 筆數 - 1, row i's given by 文字(i), compared exactly.
+QStringList 依序不重複(int 筆數, const std::function<const QString&(int)>& 文字);
+
 // The sixteen goods sold most: (name, quantity) of each goods slot in slot
 // order; the ranking picks, sixteen times, the highest quantity (ties: the
 // higher slot) and empties what it picked, so that once the sold goods are
