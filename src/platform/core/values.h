@@ -22,6 +22,12 @@ QString numberText(double v);
 // The same characters written into `buf` (room for 40), for writers that
 // put them straight into a buffer; returns how many.
 int numberChars(double v, char* buf);
+// Whether the text is already what numberText writes for its value
+// (numberText(Val(text)) == text): plain decimal digits, a "-" only before
+// a number other than 0, no leading or trailing zero that numberText drops,
+// at most 15 significant digits, and not in the exponent form. Writers of
+// numbers read as text keep such a text as it is.
+bool isNumberText(QStringView text);
 
 // Whole-number conversion rounding a half to the even neighbour (2.5 -> 2);
 // beyond the 64-bit range the largest number of that sign.
