@@ -167,6 +167,37 @@ TEST(Fonts, TextSizesInTwips) {
   EXPECT_EQ(textWidthTwips(f12, "") , 0);
 }
 
+// Widths and heights are kept per font and text: asked again, in between
+// other fonts (more than are kept) and the same text in a bold or larger
+// face, each answer is what laying the text out in its own font gives.
+TEST(Fonts, KeptMeasuresFollowEachFontAndText) {
+  shoptest::ensureApplication();
+  const QStringList texts{"一二三", "ab 12", "", "長\r\n一", "一\r二三四", "1\n22\n333", "商品名稱00001號"};
+  std::vector<FontSpec> fonts;
+  for (const char* name : {"細明體", "新細明體", "標楷體"})
+    for (double size : {9.0, 10.0, 12.0})
+      for (bool bold : {false, true}) fonts.push_back(FontSpec{name, size, bold});
+  auto expected = [](const QFont& font, const QString& text, int* height) {
+    const QFontMetricsF fm(font);
+    QString t = text;
+    t.replace("\r\n", "\n").replace('\r', '\n');
+    double w = 0;
+    for (const QString& line : t.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+    *height = emPixels(font) * static_cast<int>(t.split('\n').size());
+    return static_cast<int>(std::ceil(w - 1e-6));
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const FontSpec& f : fonts)
+      for (const QString& text : texts) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 [%4] round %5").arg(f.name).arg(f.size).arg(f.bold).arg(text).arg(round).toStdString());
+        int h = 0;
+        EXPECT_EQ(textWidthTwips(f, text), expected(screenFont(f), text, &h) * 15);
+        EXPECT_EQ(textHeightTwips(f, text), h * 15);
+        EXPECT_EQ(printerTextWidth(f, text), expected(printerDrawingFont(f), text, &h));
+        EXPECT_EQ(printerTextHeight(f, text), h);
+      }
+}
+
 // The widest of many texts is what measuring each would give, the first of
 // equal widest ones named; asked again (the same list, a changed list, or
 // another size) the answer follows the texts and the font.

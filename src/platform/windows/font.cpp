@@ -1,11 +1,14 @@
 #include "platform/windows/windows_p.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -76,7 +79,30 @@ int emPixels(const QFont& f) {
 
 int baselineOffset(int em) { return static_cast<int>(std::lround(em * 0.88)); }
 
+namespace {
+bool hasLineBreak(const QString& text) {
+  for (const QChar c : text)
+    if (c == u'\n' || c == u'\r') return true;
+  return false;
+}
+
+// The number of lines of a text as textLines splits it.
+int lineCount(const QString& text) {
+  int n = 1;
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    if (text[i] == u'\n') ++n;
+    else if (text[i] == u'\r') {
+      ++n;
+      if (i + 1 < size && text[i + 1] == u'\n') ++i;
+    }
+  }
+  return n;
+}
+}  // namespace
+
 QStringList textLines(const QString& text) {
+  if (!hasLineBreak(text)) return {text};
   QString t = text;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -87,6 +113,17 @@ void printLines(const QString& text, bool newLine, int& x, int& y,
                 const std::function<int(const QString&)>& width,
                 const std::function<int(const QString&)>& height,
                 const std::function<void(const QString&, int, int, int, int)>& put) {
+  if (!hasLineBreak(text)) {
+    const int w = width(text), h = height(text);
+    put(text, x, y, w, h);
+    if (newLine) {
+      x = 0;
+      y += h;
+    } else {
+      x += w;
+    }
+    return;
+  }
   const QStringList lines = textLines(text);
   for (int i = 0; i < lines.size(); ++i) {
     const QString& line = lines[i];
@@ -102,13 +139,73 @@ void printLines(const QString& text, bool newLine, int& x, int& y,
 }
 
 static int widestLine(const QFontMetricsF& fm, const QString& text) {
+  if (!hasLineBreak(text)) return static_cast<int>(std::ceil(fm.horizontalAdvance(text) - 1e-6));
   double w = 0;
   for (const QString& line : textLines(text)) w = std::max(w, fm.horizontalAdvance(line));
   return static_cast<int>(std::ceil(w - 1e-6));
 }
 
+namespace {
+
+// A font kept for measuring: making a QFont (its face looked up by name) and
+// its metrics costs more than measuring a text, and laying a text out costs
+// more than looking its width up. Pages and lists measure the same few fonts
+// and many of the same texts again (a category, a quantity, a name printed
+// on every page, or the same sheet printed twice): the recent fonts are
+// kept with the width of every text measured in them. Bounded: a font's
+// widths are forgotten all at once when too many.
+struct MeasuringFont {
+  FontSpec spec;
+  bool printer = false;
+  QFont font;
+  QFontMetricsF metrics;
+  int em = 0;
+  QHash<QString, int> widths;  // widest line, pixels (screen) or twips (printer)
+
+  MeasuringFont(const FontSpec& f, bool forPrinter)
+      : spec(f), printer(forPrinter), font(forPrinter ? twipFont(f) : screenFont(f)), metrics(font),
+        em(emPixels(font)) {}
+
+  int width(const QString& text) {
+    if (text.isEmpty()) return 0;
+    auto it = widths.constFind(text);
+    if (it != widths.cend()) return *it;
+    if (widths.size() >= 200000) widths.clear();
+    return *widths.insert(text, widestLine(metrics, text));
+  }
+};
+
+std::vector<std::unique_ptr<MeasuringFont>>& measuringFonts() {
+  // Most recent first; dropped with the application (fonts must not outlive
+  // it).
+  static std::vector<std::unique_ptr<MeasuringFont>> fonts;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    qAddPostRoutine([] {
+      measuringFonts().clear();
+      registered = false;
+    });
+  }
+  return fonts;
+}
+
+MeasuringFont& measuringFont(const FontSpec& f, bool printer) {
+  std::vector<std::unique_ptr<MeasuringFont>>& fonts = measuringFonts();
+  for (size_t i = 0; i < fonts.size(); ++i) {
+    if (fonts[i]->printer != printer || !(fonts[i]->spec == f)) continue;
+    if (i > 0) std::swap(fonts[i], fonts[0]);
+    return *fonts[0];
+  }
+  if (fonts.size() >= 16) fonts.pop_back();
+  fonts.insert(fonts.begin(), std::make_unique<MeasuringFont>(f, printer));
+  return *fonts[0];
+}
+
+}  // namespace
+
 int textWidthTwips(const FontSpec& f, const QString& text) {
-  return widestLine(QFontMetricsF(screenFont(f)), text) * kTwipsPerPixel;
+  return measuringFont(f, false).width(text) * kTwipsPerPixel;
 }
 
 int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which) {
@@ -148,15 +245,13 @@ int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which) {
 }
 
 int textHeightTwips(const FontSpec& f, const QString& text) {
-  return emPixels(screenFont(f)) * static_cast<int>(textLines(text).size()) * kTwipsPerPixel;
+  return measuringFont(f, false).em * lineCount(text) * kTwipsPerPixel;
 }
 
-int printerTextWidth(const FontSpec& f, const QString& text) {
-  return widestLine(QFontMetricsF(twipFont(f)), text);
-}
+int printerTextWidth(const FontSpec& f, const QString& text) { return measuringFont(f, true).width(text); }
 
 int printerTextHeight(const FontSpec& f, const QString& text) {
-  return emPixels(twipFont(f)) * static_cast<int>(textLines(text).size());
+  return measuringFont(f, true).em * lineCount(text);
 }
 
 QFont printerDrawingFont(const FontSpec& f) { return twipFont(f); }
