@@ -198,6 +198,32 @@ TEST(Fonts, KeptMeasuresFollowEachFontAndText) {
       }
 }
 
+// A text measured and then changed in place (appended to, a character
+// replaced, cut short, or raw characters rewritten) is measured as it is now.
+TEST(Fonts, ATextChangedAfterMeasuringIsMeasuredAsItIsNow) {
+  shoptest::ensureApplication();
+  const FontSpec f{"新細明體", 12};
+  for (bool printer : {false, true}) {
+    SCOPED_TRACE(printer);
+    auto width = [&](const QString& s) { return printer ? printerTextWidth(f, s) : textWidthTwips(f, s); };
+    auto fresh = [&](const char* s) { return width(QString::fromUtf8(s).append(QString())); };
+    QString s = QString::fromUtf8("一二");
+    s.reserve(64);  // room to grow in place
+    EXPECT_EQ(width(s), fresh("一二"));
+    s.append(QString::fromUtf8("三四五"));
+    EXPECT_EQ(width(s), fresh("一二三四五"));
+    s[0] = u'a';
+    EXPECT_EQ(width(s), fresh("a二三四五"));
+    s.chop(3);
+    EXPECT_EQ(width(s), fresh("a二"));
+    QChar raw[3] = {u'一', u'二', u'三'};
+    const QString r = QString::fromRawData(raw, 3);
+    EXPECT_EQ(width(r), fresh("一二三"));
+    raw[0] = raw[1] = raw[2] = u'i';
+    EXPECT_EQ(width(r), fresh("iii"));
+  }
+}
+
 // The widest of many texts is what measuring each would give, the first of
 // equal widest ones named; asked again (the same list, a changed list, or
 // another size) the answer follows the texts and the font.

@@ -160,18 +160,45 @@ struct MeasuringFont {
   QFont font;
   QFontMetricsF metrics;
   int em = 0;
-  QHash<QString, int> widths;  // widest line, pixels (screen) or twips (printer)
+  // Widest line, pixels (screen) or twips (printer), by text.
+  QHash<QString, int> widths;
+  // The same by the text's storage: a page's cells are copies of the texts
+  // in memory (a lot's name, a list's row), so asked again they are found
+  // by their address without reading their characters. The kept copy holds
+  // the storage: while it is shared nothing can change it in place.
+  struct Known {
+    QString text;
+    int width;
+  };
+  QHash<const void*, Known> byStorage;
 
   MeasuringFont(const FontSpec& f, bool forPrinter)
       : spec(f), printer(forPrinter), font(forPrinter ? twipFont(f) : screenFont(f)), metrics(font),
         em(emPixels(font)) {}
 
+  // The text's storage block (null for a literal or raw data; reading it
+  // changes nothing).
+  static const void* block(const QString& s) { return const_cast<QString&>(s).data_ptr().d_ptr(); }
+
   int width(const QString& text) {
     if (text.isEmpty()) return 0;
+    // Only shared storage: a literal's or raw data's is not held by a copy.
+    const bool owned = block(text) != nullptr;
+    if (owned) {
+      const auto it = byStorage.constFind(text.constData());
+      if (it != byStorage.cend() && block(it->text) == block(text) && it->text.size() == text.size())
+        return it->width;
+    }
     auto it = widths.constFind(text);
-    if (it != widths.cend()) return *it;
-    if (widths.size() >= 200000) widths.clear();
-    return *widths.insert(text, widestLine(metrics, text));
+    if (it == widths.cend()) {
+      if (widths.size() >= 100000) widths.clear();
+      it = widths.insert(text, widestLine(metrics, text));
+    }
+    if (owned) {
+      if (byStorage.size() >= 50000) byStorage.clear();
+      byStorage.insert(text.constData(), Known{text, *it});
+    }
+    return *it;
   }
 };
 

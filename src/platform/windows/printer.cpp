@@ -41,9 +41,9 @@ Result RecordingPrinter::begin(const PrintJob& job) {
   return {};
 }
 
-Result RecordingPrinter::draw(const PrintOp& op) {
+Result RecordingPrinter::draw(PrintOp op) {
   if (!open_) return Result::failure(QStringLiteral("沒有開始列印"));
-  open_->pages.back().push_back(op);
+  open_->pages.back().push_back(std::move(op));
   return {};
 }
 
@@ -241,7 +241,7 @@ class SystemPrinter : public PrinterBackend {
     return {};
   }
 
-  Result draw(const PrintOp& op) override {
+  Result draw(PrintOp op) override {
     if (!painter_.isActive()) return Result::failure(QStringLiteral("沒有開始列印"));
     const QColor c = qcolor(op.color);
     QPen pen(c, op.width * 1440.0 / writer_->resolution());
@@ -391,9 +391,10 @@ QString systemPrinterName() {
 
 void setPrinterBackend(std::shared_ptr<PrinterBackend> backend) { backendSlot() = std::move(backend); }
 
-std::shared_ptr<PrinterBackend> printerBackend() {
-  if (!backendSlot()) backendSlot() = makeSystemPrinter();
-  return backendSlot();
+const std::shared_ptr<PrinterBackend>& printerBackend() {
+  std::shared_ptr<PrinterBackend>& b = backendSlot();
+  if (!b) b = makeSystemPrinter();
+  return b;
 }
 
 // ---- The Printer object ----------------------------------------------------------
@@ -445,26 +446,38 @@ bool PrinterObject::ensureOpen() {
 
 void PrinterObject::output(PrintOp op) {
   if (!ensureOpen()) return;
-  if (Result r = printerBackend()->draw(op); !r) fail(r);
+  if (Result r = printerBackend()->draw(std::move(op)); !r) fail(r);
 }
 
 void PrinterObject::Print(const QString& text, bool newLine) {
+  auto put = [&](const QString& line, int x, int y, int w, int h) {
+    if (line.isEmpty()) {
+      ensureOpen();
+      return;
+    }
+    PrintOp op;
+    op.kind = PrintOp::Kind::Text;
+    op.x1 = x, op.y1 = y, op.x2 = x + w, op.y2 = y + h;
+    op.text = line;
+    op.font = font_;
+    op.color = printable(foreColor_);
+    output(std::move(op));
+  };
+  if (!text.contains(u'\n') && !text.contains(u'\r')) {
+    // One line (a page's cell): measured and put without splitting.
+    const int w = printerTextWidth(font_, text), h = printerTextHeight(font_);
+    put(text, currentX_, currentY_, w, h);
+    if (newLine) {
+      currentX_ = 0;
+      currentY_ += h;
+    } else {
+      currentX_ += w;
+    }
+    return;
+  }
   printLines(
       text, newLine, currentX_, currentY_, [&](const QString& l) { return printerTextWidth(font_, l); },
-      [&](const QString& l) { return printerTextHeight(font_, l); },
-      [&](const QString& line, int x, int y, int w, int h) {
-        if (line.isEmpty()) {
-          ensureOpen();
-          return;
-        }
-        PrintOp op;
-        op.kind = PrintOp::Kind::Text;
-        op.x1 = x, op.y1 = y, op.x2 = x + w, op.y2 = y + h;
-        op.text = line;
-        op.font = font_;
-        op.color = printable(foreColor_);
-        output(op);
-      });
+      [&](const QString& l) { return printerTextHeight(font_, l); }, put);
 }
 
 void PrinterObject::figure(PrintOp::Kind kind, int x1, int y1, int x2, int y2, Color color) {
@@ -473,7 +486,7 @@ void PrinterObject::figure(PrintOp::Kind kind, int x1, int y1, int x2, int y2, C
   op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
   op.color = printable(color);
   op.width = drawWidth_;
-  output(op);
+  output(std::move(op));
   currentX_ = x2;
   currentY_ = y2;
 }

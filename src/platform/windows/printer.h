@@ -61,7 +61,7 @@ class PrinterBackend {
  public:
   virtual ~PrinterBackend();
   virtual Result begin(const PrintJob& job) = 0;
-  virtual Result draw(const PrintOp& op) = 0;
+  virtual Result draw(PrintOp op) = 0;
   virtual Result newPage() = 0;
   virtual Result end() = 0;   // sends the document
   virtual void kill() = 0;    // drops the document
@@ -84,7 +84,7 @@ class RecordingPrinter : public PrinterBackend {
     int pointer = 0;      // the screen's mouse pointer when it was sent
   };
   Result begin(const PrintJob& job) override;
-  Result draw(const PrintOp& op) override;
+  Result draw(PrintOp op) override;
   Result newPage() override;
   Result end() override;
   void kill() override;
@@ -126,7 +126,7 @@ QString systemPrinterName();
 
 // The printer object's back end (tests put a RecordingPrinter in).
 void setPrinterBackend(std::shared_ptr<PrinterBackend> backend);
-std::shared_ptr<PrinterBackend> printerBackend();
+const std::shared_ptr<PrinterBackend>& printerBackend();
 
 class PrinterObject {
  public:
@@ -147,7 +147,9 @@ class PrinterObject {
   bool fontUnderline() const { return font_.underline; }
   void setFontUnderline(const bool& v) { font_.underline = v; }
   FontSpec font() const { return font_; }
-  void setFont(const FontSpec& f) { font_ = f; }
+  void setFont(const FontSpec& f) {
+    if (!(font_ == f)) font_ = f;
+  }
   Color foreColor() const { return foreColor_; }
   void setForeColor(const Color& c) { foreColor_ = c; }
   int currentX() const { return currentX_; }
