@@ -376,6 +376,13 @@ std::shared_ptr<PrinterBackend>& backendSlot() {
   return b;
 }
 
+// Counts the back ends put in: what was asked of one printer is not the
+// answer of the next.
+quint64& backendNumber() {
+  static quint64 n = 0;
+  return n;
+}
+
 Color printable(Color c) { return isSystemColor(c) ? vbBlack : (c & 0xFFFFFF); }
 
 }  // namespace
@@ -389,11 +396,17 @@ QString systemPrinterName() {
   return d ? d.name() : QString();
 }
 
-void setPrinterBackend(std::shared_ptr<PrinterBackend> backend) { backendSlot() = std::move(backend); }
+void setPrinterBackend(std::shared_ptr<PrinterBackend> backend) {
+  backendSlot() = std::move(backend);
+  ++backendNumber();
+}
 
 const std::shared_ptr<PrinterBackend>& printerBackend() {
   std::shared_ptr<PrinterBackend>& b = backendSlot();
-  if (!b) b = makeSystemPrinter();
+  if (!b) {
+    b = makeSystemPrinter();
+    ++backendNumber();
+  }
   return b;
 }
 
@@ -416,9 +429,10 @@ void PrinterObject::setOrientation(const int& v) {
 }
 
 PageGeometry PrinterObject::pageGeometry() const {
-  if (!geometry_ || geometry_->first != orientation_)
-    geometry_.emplace(orientation_, printerBackend()->geometry(orientation_));
-  return geometry_->second;
+  const std::shared_ptr<PrinterBackend>& backend = printerBackend();
+  if (!geometry_ || geometry_->orientation != orientation_ || geometry_->backend != backendNumber())
+    geometry_ = AskedGeometry{backendNumber(), orientation_, backend->geometry(orientation_)};
+  return geometry_->size;
 }
 
 int PrinterObject::scaleWidth() const { return pageGeometry().width; }

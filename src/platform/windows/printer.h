@@ -15,7 +15,8 @@
 //
 // The printable size (ScaleWidth, ScaleHeight, PageLength) is asked of the
 // printer once per document and orientation: asking a print system is slow,
-// and a page loop may ask before every row.
+// and a page loop may ask before every row. It follows the printer: another
+// back end put in is asked anew.
 //
 // Back ends: the system's default printer (else the first installed one)
 // through the print system, or a PDF file in the program folder's "列印輸出"
@@ -216,8 +217,14 @@ class PrinterObject {
   QString docName_;
   bool open_ = false;
   Result error_;
-  // The printable size, asked once per document and orientation.
-  mutable std::optional<std::pair<int, PageGeometry>> geometry_;
+  // The printable size, asked of the printer in use once per document and
+  // orientation.
+  struct AskedGeometry {
+    quint64 backend;  // which back end was asked (they are counted)
+    int orientation;
+    PageGeometry size;
+  };
+  mutable std::optional<AskedGeometry> geometry_;
   PageGeometry pageGeometry() const;
 };
 
