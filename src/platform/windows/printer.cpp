@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -138,16 +139,23 @@ QPageLayout fileLayout(int orientation) {
 }
 
 // The printer's default paper and its margins (the part it cannot print
-// on), in an orientation; A4 as a PDF file has it when the printer does
-// not say.
-QPageLayout printerLayout(const Destination& d, int orientation) {
-  const QPageLayout::Orientation o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+// on), as the print system tells them; none when it does not say.
+std::optional<cups_size_t> defaultMedia(const Destination& d) {
   cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);
   cups_size_t size;
   const bool known = info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, d.dest, info, 0, &size) &&
                      size.width > 0 && size.length > 0;
   if (info) cupsFreeDestInfo(info);
-  if (!known) return fileLayout(orientation);
+  if (!known) return std::nullopt;
+  return size;
+}
+
+// That paper in an orientation; A4 as a PDF file has it when the printer
+// does not say.
+QPageLayout printerLayout(const std::optional<cups_size_t>& media, int orientation) {
+  const QPageLayout::Orientation o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  if (!media) return fileLayout(orientation);
+  const cups_size_t& size = *media;
   // Sizes in hundredths of a millimetre.
   const QPageSize paper(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
                         QPageSize::FuzzyOrientationMatch);
@@ -167,8 +175,14 @@ Result acceptingJobs(const Destination& d) {
   return {};
 }
 
-// The job's state as the print system tells it right after it was sent: a
-// job aborted or cancelled at once never reaches the paper.
+// A job aborted or cancelled at once never reaches the paper.
+Result judgedState(int id, int state) {
+  if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED)
+    return Result::failure(QStringLiteral("列印系統中止了這份文件（工作 %1）").arg(id));
+  return {};
+}
+
+// The job's state as the print system tells it right after it was sent.
 Result jobState(int id) {
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
   char uri[HTTP_MAX_URI];
@@ -180,9 +194,22 @@ Result jobState(int id) {
   ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
   const int state = a ? ippGetInteger(a, 0) : 0;
   ippDelete(response);
-  if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED)
-    return Result::failure(QStringLiteral("列印系統中止了這份文件（工作 %1）").arg(id));
-  return {};
+  return judgedState(id, state);
+}
+
+// The printer's own address at the print system, when its destination
+// tells it (every installed queue does).
+QByteArray printerUri(const Destination& d) {
+  const char* uri = cupsGetOption("printer-uri-supported", d.dest->num_options, d.dest->options);
+  if (!uri || !*uri) return {};
+  QByteArray u(uri);
+  if (const int comma = u.indexOf(','); comma >= 0) u.truncate(comma);
+  char scheme[32], user[256], host[256], resource[1024];
+  int port = 0;
+  if (httpSeparateURI(HTTP_URI_CODING_ALL, u.constData(), scheme, sizeof scheme, user, sizeof user, host,
+                      sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+    return {};
+  return u;
 }
 
 class SystemPrinter : public PrinterBackend {
@@ -190,7 +217,10 @@ class SystemPrinter : public PrinterBackend {
   explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) {}
 
   Result begin(const PrintJob& job) override {
-    Destination printer = pdfOnly_ ? Destination() : chosenDestination();
+    // What the layout of this document was asked on, when just now; the
+    // next document asks again.
+    Query asked = takeQuery();
+    Destination printer = std::move(asked.printer);
     pdfPath_.clear();
     spool_.reset();
     destination_ = Destination();
@@ -221,7 +251,7 @@ class SystemPrinter : public PrinterBackend {
       }
       spool_->close();
       file = spool_->fileName();
-      layout = printerLayout(printer, job.orientation);
+      layout = printerLayout(asked.media, job.orientation);
       destination_ = std::move(printer);
     }
     // A PDF writer: it asks the print system nothing.
@@ -316,15 +346,17 @@ class SystemPrinter : public PrinterBackend {
     if (openLayout_ && (openLayout_->orientation() == QPageLayout::Landscape) == (orientation == 2)) {
       layout = *openLayout_;
     } else {
-      const Destination printer = pdfOnly_ ? Destination() : chosenDestination();
-      layout = printer ? printerLayout(printer, orientation) : fileLayout(orientation);
+      const Query& q = query();
+      layout = q.printer ? printerLayout(q.media, orientation) : fileLayout(orientation);
     }
     const QRectF r = layout.paintRect(QPageLayout::Point);
     return PageGeometry{static_cast<int>(r.width() * 20), static_cast<int>(r.height() * 20)};
   }
 
  private:
-  // Hands the finished PDF to the print system under its title.
+  // Hands the finished PDF to the print system under its title: in one
+  // request at the printer's own address, whose answer tells the job's
+  // state (else by name, and the state asked after).
   Result send() {
     const cups_dest_t* d = destination_.dest;
     cups_option_t* options = nullptr;
@@ -334,12 +366,65 @@ class SystemPrinter : public PrinterBackend {
       for (int i = 0; i < d->num_options; ++i)
         count = cupsAddOption(d->options[i].name, d->options[i].value, count, &options);
     if (copies_ > 1) count = cupsAddOption("copies", QByteArray::number(copies_).constData(), count, &options);
-    const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, d->name, QFile::encodeName(spool_->fileName()).constData(),
-                                  title_.toUtf8().constData(), count, options);
+    const QByteArray file = QFile::encodeName(spool_->fileName());
+    const QByteArray title = title_.toUtf8();
+    Result r;
+    if (const QByteArray uri = printerUri(destination_); !uri.isEmpty()) {
+      ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+      ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+      ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+      ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+      ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
+      cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+      cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+      char scheme[32], user[256], host[256], resource[1024];
+      int port = 0;
+      httpSeparateURI(HTTP_URI_CODING_ALL, uri.constData(), scheme, sizeof scheme, user, sizeof user, host,
+                      sizeof host, &port, resource, sizeof resource);
+      ipp_t* response = cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, resource, file.constData());
+      ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+      if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING || !id) {
+        r = Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(destination_.name(), cupsError()));
+      } else {
+        ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+        r = state ? judgedState(ippGetInteger(id, 0), ippGetInteger(state, 0)) : jobState(ippGetInteger(id, 0));
+      }
+      ippDelete(response);
+    } else {
+      const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, d->name, file.constData(), title.constData(), count, options);
+      r = id == 0 ? Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(destination_.name(), cupsError()))
+                  : jobState(id);
+    }
     cupsFreeOptions(count, options);
-    if (id == 0)
-      return Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(destination_.name(), cupsError()));
-    return jobState(id);
+    return r;
+  }
+
+  // One asking of the print system: the printer a document goes to (none:
+  // a PDF file) with its state, and its default paper. Asked for a layout
+  // and kept for the document that follows at once; older than that it is
+  // asked again (the printer may have been changed meanwhile).
+  struct Query {
+    Destination printer;
+    std::optional<cups_size_t> media;
+    QElapsedTimer age;
+  };
+  static constexpr qint64 kQueryKeptMs = 2000;
+
+  const Query& query() const {
+    if (!query_ || !query_->age.isValid() || query_->age.elapsed() > kQueryKeptMs) {
+      query_.emplace();
+      if (!pdfOnly_) query_->printer = chosenDestination();
+      if (query_->printer) query_->media = defaultMedia(query_->printer);
+      query_->age.start();
+    }
+    return *query_;
+  }
+
+  Query takeQuery() {
+    query();
+    Query q = std::move(*query_);
+    query_.reset();
+    return q;
   }
 
   // A message about a document that was printed; the box is answered with
@@ -369,6 +454,7 @@ class SystemPrinter : public PrinterBackend {
   int copies_ = 1;
   std::unique_ptr<QTemporaryFile> spool_;
   std::optional<QPageLayout> openLayout_;
+  mutable std::optional<Query> query_;
 };
 
 std::shared_ptr<PrinterBackend>& backendSlot() {
