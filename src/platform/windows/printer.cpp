@@ -267,6 +267,7 @@ class SystemPrinter : public PrinterBackend {
     }
     openLayout_ = layout;
     font_.reset();
+    pen_.reset();
     setupPainter();
     return {};
   }
@@ -274,9 +275,14 @@ class SystemPrinter : public PrinterBackend {
   Result draw(PrintOp op) override {
     if (!painter_.isActive()) return Result::failure(QStringLiteral("沒有開始列印"));
     const QColor c = qcolor(op.color);
-    QPen pen(c, op.width * 1440.0 / writer_->resolution());
-    pen.setJoinStyle(Qt::MiterJoin);
-    if (pen != painter_.pen()) painter_.setPen(pen);
+    // A page is mostly one colour and one line width: the pen is made anew
+    // only when they change.
+    if (!pen_ || pen_->first != op.color || pen_->second != op.width) {
+      QPen pen(c, op.width * 1440.0 / writer_->resolution());
+      pen.setJoinStyle(Qt::MiterJoin);
+      painter_.setPen(pen);
+      pen_.emplace(op.color, op.width);
+    }
     switch (op.kind) {
       case PrintOp::Kind::Text: {
         // A long list is one font row after row: it is looked up once.
@@ -447,6 +453,7 @@ class SystemPrinter : public PrinterBackend {
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
   std::optional<std::pair<FontSpec, QFont>> font_;
+  std::optional<std::pair<Color, int>> pen_;  // the painter's pen: colour, DrawWidth
   double baseline_ = 0;
   QString pdfPath_;
   Destination destination_;
