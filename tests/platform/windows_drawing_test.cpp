@@ -224,6 +224,28 @@ TEST(Fonts, ATextChangedAfterMeasuringIsMeasuredAsItIsNow) {
   }
 }
 
+// More texts than are kept, dropped and followed by others (whose storage
+// may take the dropped ones' place): each is measured as itself.
+TEST(Fonts, ManyTextsComingAndGoingAreEachMeasuredAsThemselves) {
+  shoptest::ensureApplication();
+  const FontSpec f{"新細明體", 10};
+  auto make = [](int i, int round) {
+    return QString(i % 5, u'W') + QString::number(i * 7 + round) + QString((i + round) % 4, u'i') + u'號';
+  };
+  auto asText = [&](const QString& s) {  // by its characters, not its storage
+    return printerTextWidth(f, QString::fromRawData(s.constData(), s.size()));
+  };
+  for (int round = 0; round < 2; ++round) {
+    std::vector<QString> texts;
+    for (int i = 0; i < 60000; ++i) texts.push_back(make(i, round));
+    int wrong = 0;
+    for (int pass = 0; pass < 2; ++pass)
+      for (size_t i = 0; i < texts.size(); i += pass == 0 ? 1 : 7)
+        if (printerTextWidth(f, texts[i]) != asText(texts[i])) ++wrong;
+    EXPECT_EQ(wrong, 0) << "round " << round;
+  }
+}
+
 // The widest of many texts is what measuring each would give, the first of
 // equal widest ones named; asked again (the same list, a changed list, or
 // another size) the answer follows the texts and the font.

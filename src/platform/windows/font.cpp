@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -154,50 +156,94 @@ namespace {
 // on every page, or the same sheet printed twice): the recent fonts are
 // kept with the width of every text measured in them. Bounded: a font's
 // widths are forgotten all at once when too many.
+// Widths by a text's storage: a page's cells are copies of the texts in
+// memory (a lot's name, a list's row), so asked again they are found by
+// their address without reading their characters. Each text is kept: while
+// its storage is shared nothing can change it in place. The table holds
+// plain slots (a look-up touches one), the texts are kept beside it.
+class StorageWidths {
+ public:
+  // The text's storage block (null for a literal or raw data, which no copy
+  // holds; reading it changes nothing).
+  static const void* block(const QString& s) { return const_cast<QString&>(s).data_ptr().d_ptr(); }
+
+  // The width kept for the text, or -1.
+  int find(const QString& text) const {
+    if (slots_.empty()) return -1;
+    const void* chars = text.constData();
+    for (size_t i = slotOf(chars);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& s = slots_[i];
+      if (!s.chars) return -1;
+      // The same characters' address: the same storage, held by the kept
+      // copy (a prefix of it would be a storage of its own).
+      if (s.chars == chars) return s.size == text.size() ? s.width : -1;
+    }
+  }
+
+  void insert(const QString& text, int width) {
+    if (text.size() > std::numeric_limits<qint32>::max()) return;
+    if (kept_.size() >= 50000) {
+      kept_.clear();
+      slots_.clear();
+    }
+    if ((kept_.size() + 1) * 2 > slots_.size()) grow();
+    const void* chars = text.constData();
+    size_t i = slotOf(chars);
+    while (slots_[i].chars && slots_[i].chars != chars) i = (i + 1) & (slots_.size() - 1);
+    if (!slots_[i].chars) kept_.push_back(text);
+    slots_[i] = Slot{chars, static_cast<qint32>(text.size()), width};
+  }
+
+ private:
+  struct Slot {
+    const void* chars = nullptr;
+    qint32 size = 0;
+    qint32 width = 0;
+  };
+  size_t slotOf(const void* chars) const {
+    return static_cast<size_t>((reinterpret_cast<quintptr>(chars) >> 4) * 0x9E3779B97F4A7C15ull >> 20) &
+           (slots_.size() - 1);
+  }
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(1024, old.size() * 2), Slot{});
+    for (const Slot& s : old) {
+      if (!s.chars) continue;
+      size_t i = slotOf(s.chars);
+      while (slots_[i].chars) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = s;
+    }
+  }
+  std::vector<Slot> slots_;  // a power of two, at most half full
+  std::vector<QString> kept_;
+};
+
 struct MeasuringFont {
   FontSpec spec;
   bool printer = false;
   QFont font;
   QFontMetricsF metrics;
   int em = 0;
-  // Widest line, pixels (screen) or twips (printer), by text.
+  // Widest line, pixels (screen) or twips (printer), by text and by storage.
   QHash<QString, int> widths;
-  // The same by the text's storage: a page's cells are copies of the texts
-  // in memory (a lot's name, a list's row), so asked again they are found
-  // by their address without reading their characters. The kept copy holds
-  // the storage: while it is shared nothing can change it in place.
-  struct Known {
-    QString text;
-    int width;
-  };
-  QHash<const void*, Known> byStorage;
+  StorageWidths byStorage;
 
   MeasuringFont(const FontSpec& f, bool forPrinter)
       : spec(f), printer(forPrinter), font(forPrinter ? twipFont(f) : screenFont(f)), metrics(font),
         em(emPixels(font)) {}
 
-  // The text's storage block (null for a literal or raw data; reading it
-  // changes nothing).
-  static const void* block(const QString& s) { return const_cast<QString&>(s).data_ptr().d_ptr(); }
-
   int width(const QString& text) {
     if (text.isEmpty()) return 0;
-    // Only shared storage: a literal's or raw data's is not held by a copy.
-    const bool owned = block(text) != nullptr;
+    const bool owned = StorageWidths::block(text) != nullptr;
     if (owned) {
-      const auto it = byStorage.constFind(text.constData());
-      if (it != byStorage.cend() && block(it->text) == block(text) && it->text.size() == text.size())
-        return it->width;
+      if (const int w = byStorage.find(text); w >= 0) return w;
     }
     auto it = widths.constFind(text);
     if (it == widths.cend()) {
       if (widths.size() >= 100000) widths.clear();
       it = widths.insert(text, widestLine(metrics, text));
     }
-    if (owned) {
-      if (byStorage.size() >= 50000) byStorage.clear();
-      byStorage.insert(text.constData(), Known{text, *it});
-    }
+    if (owned) byStorage.insert(text, *it);
     return *it;
   }
 };
