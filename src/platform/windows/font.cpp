@@ -168,15 +168,27 @@ class StorageWidths {
   static const void* block(const QString& s) { return const_cast<QString&>(s).data_ptr().d_ptr(); }
 
   // The width kept for the text, or -1.
-  int find(const QString& text) const {
-    if (slots_.empty()) return -1;
+  int find(const QString& text) {
     const void* chars = text.constData();
+    // The same characters' address is the same storage, held by the kept
+    // copy (a prefix of it would be a storage of its own).
+    auto same = [&](const Slot& s) { return s.chars == chars && s.size == text.size(); };
+    // A page printed again asks for the same texts in the same order: the
+    // next one asked last time, or the first (a new run of the same pages).
+    if (next_ < trail_.size() && same(trail_[next_])) return trail_[next_++].width;
+    if (next_ != 0 && !trail_.empty() && same(trail_[0])) {
+      next_ = 1;
+      return trail_[0].width;
+    }
+    if (slots_.empty()) return -1;
     for (size_t i = slotOf(chars);; i = (i + 1) & (slots_.size() - 1)) {
       const Slot& s = slots_[i];
       if (!s.chars) return -1;
-      // The same characters' address: the same storage, held by the kept
-      // copy (a prefix of it would be a storage of its own).
-      if (s.chars == chars) return s.size == text.size() ? s.width : -1;
+      if (s.chars == chars) {
+        if (!same(s)) return -1;
+        follow(s);
+        return s.width;
+      }
     }
   }
 
@@ -185,6 +197,8 @@ class StorageWidths {
     if (kept_.size() >= 50000) {
       kept_.clear();
       slots_.clear();
+      trail_.clear();
+      next_ = 0;
     }
     if ((kept_.size() + 1) * 2 > slots_.size()) grow();
     const void* chars = text.constData();
@@ -192,6 +206,7 @@ class StorageWidths {
     while (slots_[i].chars && slots_[i].chars != chars) i = (i + 1) & (slots_.size() - 1);
     if (!slots_[i].chars) kept_.push_back(text);
     slots_[i] = Slot{chars, static_cast<qint32>(text.size()), width};
+    follow(slots_[i]);
   }
 
  private:
@@ -214,8 +229,20 @@ class StorageWidths {
       slots_[i] = s;
     }
   }
+  // Notes the text asked for after the one before.
+  void follow(const Slot& s) {
+    if (next_ < trail_.size()) trail_[next_++] = s;
+    else if (trail_.size() < kTrail) {
+      trail_.push_back(s);
+      ++next_;
+    }
+  }
+  static constexpr size_t kTrail = 200000;
   std::vector<Slot> slots_;  // a power of two, at most half full
   std::vector<QString> kept_;
+  // The kept texts in the order they were asked for (a page's cells).
+  std::vector<Slot> trail_;
+  size_t next_ = 0;
 };
 
 struct MeasuringFont {

@@ -570,7 +570,8 @@ void PrinterObject::Print(const QString& text, bool newLine) {
     op.color = printable(foreColor_);
     output(std::move(op));
   };
-  if (!text.contains(u'\n') && !text.contains(u'\r')) {
+  const bool oneLine = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+  if (oneLine) {
     // One line (a page's cell): measured and put without splitting.
     const int w = printerTextWidth(font_, text), h = printerTextHeight(font_);
     put(text, currentX_, currentY_, w, h);
