@@ -235,12 +235,13 @@ TEST(Fonts, ManyTextsComingAndGoingAreEachMeasuredAsThemselves) {
   auto asText = [&](const QString& s) {  // by its characters, not its storage
     return printerTextWidth(f, QString::fromRawData(s.constData(), s.size()));
   };
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 3; ++round) {
     std::vector<QString> texts;
-    for (int i = 0; i < 60000; ++i) texts.push_back(make(i, round));
+    for (int i = 0; i < (round == 0 ? 1000 : 60000); ++i) texts.push_back(make(i, round));
     int wrong = 0;
-    for (int pass = 0; pass < 2; ++pass)
-      for (size_t i = 0; i < texts.size(); i += pass == 0 ? 1 : 7)
+    // In order, again in order (as a page printed again), skipping, in order.
+    for (int pass = 0; pass < 4; ++pass)
+      for (size_t i = 0; i < texts.size(); i += pass == 2 ? 7 : 1)
         if (printerTextWidth(f, texts[i]) != asText(texts[i])) ++wrong;
     EXPECT_EQ(wrong, 0) << "round " << round;
   }
