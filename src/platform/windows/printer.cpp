@@ -347,6 +347,9 @@ class SystemPrinter : public PrinterBackend {
     if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
   }
 
+  // Text is drawn from its top-left.
+  bool usesTextWidth() const override { return false; }
+
   PageGeometry geometry(int orientation) const override {
     QPageLayout layout;
     if (openLayout_ && (openLayout_->orientation() == QPageLayout::Landscape) == (orientation == 2)) {
@@ -572,8 +575,10 @@ void PrinterObject::Print(const QString& text, bool newLine) {
   };
   const bool oneLine = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
   if (oneLine) {
-    // One line (a page's cell): measured and put without splitting.
-    const int w = printerTextWidth(font_, text), h = printerTextHeight(font_);
+    // One line (a page's cell): measured and put without splitting; its
+    // width only when something uses it.
+    const bool width = !newLine || printerBackend()->usesTextWidth();
+    const int w = width ? printerTextWidth(font_, text) : 0, h = printerTextHeight(font_);
     put(text, currentX_, currentY_, w, h);
     if (newLine) {
       currentX_ = 0;

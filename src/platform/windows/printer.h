@@ -34,7 +34,8 @@
 
 namespace platform {
 
-// One printed operation (twips). Text: (x1, y1) top-left.
+// One printed operation (twips). Text: (x1, y1) top-left, (x2, y2) its
+// bottom-right (x2 = x1 on a back end that does not use the width).
 struct PrintOp {
   enum class Kind { Text, Line, Box, FilledBox };
   Kind kind = Kind::Text;
@@ -69,6 +70,9 @@ class PrinterBackend {
   // Printable size in twips for an orientation (of the printer the next
   // document goes to, or of the open one).
   virtual PageGeometry geometry(int orientation) const = 0;
+  // Whether it uses a text's right edge (x2); when not, a text that ends
+  // its line is not measured (measuring a new text is a layout of its own).
+  virtual bool usesTextWidth() const { return true; }
   // Whether the printer takes this many copies / this orientation.
   virtual Result checkCopies(int copies) const;
   virtual Result checkOrientation(int orientation) const;
