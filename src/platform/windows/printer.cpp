@@ -52,7 +52,10 @@ Result RecordingPrinter::newPage() {
   if (!open_) return Result::failure(QStringLiteral("沒有開始列印"));
   if (failPage == static_cast<int>(open_->pages.size()))
     return Result::failure(QStringLiteral("第 %1 頁列印失敗").arg(failPage));
+  // Pages of a document are alike: room for as many operations as the last.
+  const size_t last = open_->pages.back().size();
   open_->pages.emplace_back();
+  open_->pages.back().reserve(last);
   return {};
 }
 
@@ -565,13 +568,7 @@ void PrinterObject::Print(const QString& text, bool newLine) {
       ensureOpen();
       return;
     }
-    PrintOp op;
-    op.kind = PrintOp::Kind::Text;
-    op.x1 = x, op.y1 = y, op.x2 = x + w, op.y2 = y + h;
-    op.text = line;
-    op.font = font_;
-    op.color = printable(foreColor_);
-    output(std::move(op));
+    output(PrintOp{PrintOp::Kind::Text, x, y, x + w, y + h, line, font_, printable(foreColor_)});
   };
   const bool oneLine = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
   if (oneLine) {
