@@ -62,10 +62,17 @@ void 清單列印_記錄器(benchmark::State& state) {
 
 // A new list each time (its filling not timed): every row measured and
 // shaped afresh, as when a list is printed once.
-void 新清單列印(benchmark::State& state, bool PDF) {
-  if (PDF) setPrinterBackend(makeSystemPrinter(true));
+enum class 方式 { 記錄器, PDF, 列印系統 };
+void 新清單列印(benchmark::State& state, 方式 m) {
+  if (m == 方式::列印系統 && qEnvironmentVariable("SHOP_BENCH_PRINT_SYSTEM") != QStringLiteral("1")) {
+    state.SkipWithError("SHOP_BENCH_PRINT_SYSTEM=1 not set");
+    for (auto _ : state) {
+    }
+    return;
+  }
   auto 記錄器 = std::make_shared<RecordingPrinter>();
-  if (!PDF) setPrinterBackend(記錄器);
+  if (m == 方式::記錄器) setPrinterBackend(記錄器);
+  else setPrinterBackend(makeSystemPrinter(m == 方式::PDF));
   static int 批 = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -75,8 +82,9 @@ void 新清單列印(benchmark::State& state, bool PDF) {
     記錄器->documents.clear();
   }
 }
-void 新清單列印_記錄器(benchmark::State& state) { 新清單列印(state, false); }
-void 新清單列印_PDF(benchmark::State& state) { 新清單列印(state, true); }
+void 新清單列印_記錄器(benchmark::State& state) { 新清單列印(state, 方式::記錄器); }
+void 新清單列印_PDF(benchmark::State& state) { 新清單列印(state, 方式::PDF); }
+void 新清單列印_列印系統(benchmark::State& state) { 新清單列印(state, 方式::列印系統); }
 
 void 清單列印_PDF(benchmark::State& state) {
   setPrinterBackend(makeSystemPrinter(true));
@@ -103,6 +111,7 @@ BENCHMARK(清單列印_PDF)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(清單列印_列印系統)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(新清單列印_記錄器)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(新清單列印_PDF)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(新清單列印_列印系統)->Arg(600)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -124,9 +133,12 @@ int main(int argc, char** argv) {
       std::printf("%-36s %12.3f %12.3f %8.2f\n", 名.c_str(), s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
     }
   }
-  if (s.count("新清單列印_PDF/600") && s.count("新清單列印_記錄器/600"))
-    std::printf("%-36s %12.3f %12.3f %8.2f\n", "新清單列印_PDF/600 (a new list)", s.at("新清單列印_PDF/600") * 1e3,
-                s.at("新清單列印_記錄器/600") * 1e3, s.at("新清單列印_PDF/600") / s.at("新清單列印_記錄器/600"));
+  // A list printed once: every row new.
+  for (const char* 名 : {"新清單列印_PDF/600", "新清單列印_列印系統/600"}) {
+    const std::string 記錄 = "新清單列印_記錄器/600";
+    if (!s.count(名) || !s.count(記錄)) continue;
+    std::printf("%-36s %12.3f %12.3f %8.2f\n", 名, s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
+  }
   unloadAll();
   return 0;
 }
