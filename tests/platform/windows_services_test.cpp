@@ -335,6 +335,23 @@ TEST_F(Printing, WithoutAPrinterThePagesGoToAPdfFileAndAMessageNamesIt) {
   EXPECT_GT(Printer.ScaleHeight(), Printer.ScaleWidth());
 }
 
+// On the PDF printer too the position moves by the text's width when the
+// line goes on, and to the next line's start when it ends.
+TEST_F(Printing, OnAPdfTheNextTextStartsAfterTheOneBeforeOnItsLine) {
+  setPrinterBackend(makeSystemPrinter(true));
+  Printer.FontName = "細明體";
+  Printer.FontSize = 12;
+  Printer.CurrentX = 600;
+  Printer.CurrentY = 600;
+  Printer.Print("品名", false);
+  EXPECT_EQ(Printer.CurrentX(), 600 + Printer.TextWidth("品名"));
+  EXPECT_EQ(Printer.CurrentY(), 600);
+  Printer.Print("紅茶");
+  EXPECT_EQ(Printer.CurrentX(), 0);
+  EXPECT_EQ(Printer.CurrentY(), 600 + Printer.TextHeight("紅茶"));
+  EXPECT_TRUE(Printer.EndDoc().ok);
+}
+
 TEST_F(Printing, TheJobCarriesItsTitleAndThePageSizeIsAskedOncePerDocument) {
   Printer.DocName = "出貨單";
   Printer.Print("一");
