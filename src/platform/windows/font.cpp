@@ -81,12 +81,13 @@ int emPixels(const QFont& f) {
 
 int baselineOffset(int em) { return static_cast<int>(std::lround(em * 0.88)); }
 
-namespace {
 bool hasLineBreak(const QString& text) {
   for (const QChar c : text)
     if (c == u'\n' || c == u'\r') return true;
   return false;
 }
+
+namespace {
 
 // The number of lines of a text as textLines splits it.
 int lineCount(const QString& text) {
@@ -109,35 +110,6 @@ QStringList textLines(const QString& text) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t.split(QLatin1Char('\n'));
-}
-
-void printLines(const QString& text, bool newLine, int& x, int& y,
-                const std::function<int(const QString&)>& width,
-                const std::function<int(const QString&)>& height,
-                const std::function<void(const QString&, int, int, int, int)>& put) {
-  if (!hasLineBreak(text)) {
-    const int w = width(text), h = height(text);
-    put(text, x, y, w, h);
-    if (newLine) {
-      x = 0;
-      y += h;
-    } else {
-      x += w;
-    }
-    return;
-  }
-  const QStringList lines = textLines(text);
-  for (int i = 0; i < lines.size(); ++i) {
-    const QString& line = lines[i];
-    const int w = width(line), h = height(line);
-    put(line, x, y, w, h);
-    if (i == lines.size() - 1 && !newLine) {
-      x += w;
-    } else {
-      x = 0;
-      y += h;
-    }
-  }
 }
 
 static int widestLine(const QFontMetricsF& fm, const QString& text) {

@@ -570,23 +570,11 @@ void PrinterObject::Print(const QString& text, bool newLine) {
     }
     output(PrintOp{PrintOp::Kind::Text, x, y, x + w, y + h, line, font_, printable(foreColor_)});
   };
-  const bool oneLine = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
-  if (oneLine) {
-    // One line (a page's cell): measured and put without splitting; its
-    // width only when something uses it.
-    const bool width = !newLine || printerBackend()->usesTextWidth();
-    const int w = width ? printerTextWidth(font_, text) : 0, h = printerTextHeight(font_);
-    put(text, currentX_, currentY_, w, h);
-    if (newLine) {
-      currentX_ = 0;
-      currentY_ += h;
-    } else {
-      currentX_ += w;
-    }
-    return;
-  }
+  // A text's width is measured only when something uses it: the position
+  // after it, or a back end that keeps it.
+  const bool width = !newLine || printerBackend()->usesTextWidth();
   printLines(
-      text, newLine, currentX_, currentY_, [&](const QString& l) { return printerTextWidth(font_, l); },
+      text, newLine, currentX_, currentY_, [&](const QString& l) { return width ? printerTextWidth(font_, l) : 0; },
       [&](const QString& l) { return printerTextHeight(font_, l); }, put);
 }
 
