@@ -14,7 +14,9 @@ namespace ui_common {
   d_->欄寬.assign(static_cast<size_t>(d_->表頭.size()), 0);
   for (int c = 0; c < d_->表頭.size(); ++c) {
     d_->欄寬[static_cast<size_t>(c)] = platform::cp950::byteLength(d_->表頭[c]);
-    if (!d_->表頭[c].isEmpty()) d_->末欄 = c;
+    if (d_->表頭[c].isEmpty()) continue;
+    d_->末欄 = c;
+    d_->顯示欄.push_back(c);
   }
 }
 
@@ -87,31 +89,22 @@ QStringList 自動排列::列(int r) const {
 }
 
 QString 自動排列::資料::行(int r) const {
-  const qsizetype 欄數 = 表頭.size();
-  const size_t 首 = r < 0 ? 0 : static_cast<size_t>(r) * static_cast<size_t>(欄數);
-  auto 文 = [&](qsizetype c) { return r < 0 ? QStringView(表頭[c]) : 格(首 + static_cast<size_t>(c)); };
-  // The byte lengths of the data rows were measured when they were added.
-  auto 位元組 = [&](qsizetype c) {
-    return r < 0 ? platform::cp950::byteLength(表頭[c]) : 長[首 + static_cast<size_t>(c)];
-  };
-  // The blanks after a cell (none after an unfilled last column).
-  auto 填 = [&](qsizetype c) {
-    return 末欄不填 && c == 末欄 ? 0 : 欄寬[static_cast<size_t>(c)] + 2 - 位元組(c);
-  };
-  // The line's length first, then every cell and its blanks written in
-  // place.
-  qsizetype n = 0;
-  for (qsizetype c = 0; c < 欄數; ++c)
-    if (!表頭[c].isEmpty()) n += 文(c).size() + 填(c);
-  QString s(n, Qt::Uninitialized);
-  QChar* p = s.data();
-  for (qsizetype c = 0; c < 欄數; ++c) {
-    if (表頭[c].isEmpty()) continue;
-    const QStringView t = 文(c);
-    p = std::copy(t.cbegin(), t.cend(), p);
-    p = std::fill_n(p, 填(c), QChar(u' '));
-  }
-  return s;
+  const size_t 首 = r < 0 ? 0 : static_cast<size_t>(r) * static_cast<size_t>(表頭.size());
+  return 排成一行(static_cast<qsizetype>(顯示欄.size()), [&](qsizetype k) {
+    const int c = 顯示欄[static_cast<size_t>(k)];
+    排列格 x;
+    // The byte lengths of the data rows were measured when they were added.
+    if (r < 0) {
+      x.文 = 表頭[c];
+      x.位元組 = platform::cp950::byteLength(表頭[c]);
+    } else {
+      x.文 = 格(首 + static_cast<size_t>(c));
+      x.位元組 = 長[首 + static_cast<size_t>(c)];
+    }
+    x.欄寬 = 欄寬[static_cast<size_t>(c)];
+    x.填 = !(末欄不填 && c == 末欄);  // a running amount at the line's end
+    return x;
+  });
 }
 
 void 自動排列::填入(platform::ListBox& 清單) const {
