@@ -40,37 +40,6 @@ struct 文字雜湊 {
   }
 };
 
-// Val of a number held as text. The usual plain number (a sign,
-// digits and at most one point, fifteen digits at most) is read here: its
-// digits make an exact whole number m, and m / 10^k is rounded once, just as
-// the full reader rounds the same decimal. Anything else goes to Val.
-double 數值(const QString& t) {
-  const QChar* p = t.constData();
-  const QChar* const e = p + t.size();
-  const bool 負 = p != e && *p == u'-';
-  if (p != e && (*p == u'-' || *p == u'+')) ++p;
-  std::int64_t m = 0;
-  int 位數 = 0, 小數 = 0;
-  bool 點 = false;
-  for (; p != e; ++p) {
-    const char16_t c = p->unicode();
-    if (c >= u'0' && c <= u'9') {
-      if (++位數 > 15) return Val(t);
-      m = m * 10 + (c - u'0');
-      if (點) ++小數;
-    } else if (c == u'.' && !點) {
-      點 = true;
-    } else {
-      return Val(t);
-    }
-  }
-  if (位數 == 0 || (點 && 小數 == 0)) return Val(t);
-  static constexpr double k十冪[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double v = static_cast<double>(m) / k十冪[小數];
-  return 負 ? -v : v;
-}
-
 }  // namespace
 
 QStringList 依序不重複(int 筆數, const std::function<const QString&(int)>& 文字) {
@@ -102,7 +71,7 @@ std::array<排名項, 16> 出售排行(std::vector<排名項> 工作) {
   std::array<排名項, 16> 排行;
   if (工作.empty()) return 排行;
   std::vector<double> 量(工作.size());
-  for (size_t i = 0; i < 工作.size(); ++i) 量[i] = 數值(工作[i].數量);
+  for (size_t i = 0; i < 工作.size(); ++i) 量[i] = Val(工作[i].數量);
   size_t b = 0;
   for (排名項& r : 排行) {
     // The best value is kept to four decimals, as money.
@@ -127,7 +96,7 @@ QString 總出量(const std::vector<排名項>& 工作) {
   double 值 = 0;
   bool 待寫 = false;
   for (const 排名項& r : 工作) {
-    const double 新 = 值 + 數值(r.數量);
+    const double 新 = 值 + Val(r.數量);
     if (新 == std::trunc(新) && std::fabs(新) < 1e15) {
       值 = 新;
       待寫 = true;
@@ -225,8 +194,8 @@ std::vector<int> 類別排列槽序(const QStringList& 新排列) {
     Currency 收入, 成本;
     const ds::出售記錄檔 f =
         ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
-          收入 += Currency::fromDouble(數值(r.出售金額));
-          成本 += Currency::fromDouble(數值(r.進貨價) * 數值(r.數量));
+          收入 += Currency::fromDouble(Val(r.出售金額));
+          成本 += Currency::fromDouble(Val(r.進貨價) * Val(r.數量));
         });
     if (f.損壞) {
       y.損壞月 = m;

@@ -71,17 +71,6 @@ struct 累計 {
   QString 文字() const { return QStringView(文, 長).toString(); }
 };
 
-// The value of an amount as Val reads it; a plain whole number (the usual
-// amount) without the general parse.
-double 金額值(QStringView t) {
-  if (t.isEmpty() || t.size() > 15) return Val(t);
-  qint64 v = 0;
-  for (QChar c : t) {
-    if (c < u'0' || c > u'9') return Val(t);
-    v = v * 10 + (c.unicode() - u'0');
-  }
-  return static_cast<double>(v);
-}
 
 // Keeps the text a field is a piece of. The fields of one file share its
 // decoded text: one share kept serves every line of the file.
@@ -136,7 +125,7 @@ ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int �
       [&](查詢列&& row, const QStringList&) {
         if (!保留序號) row.記錄序號 = -1;
         row.未結款 = 不列入計算 && row.結帳狀況 == k未結帳;
-        合計.加(row.未結款 ? 0 : 金額值(row.出售金額));
+        合計.加(row.未結款 ? 0 : Val(row.出售金額));
         合計.記入(row);
         表.列.push_back(row);
       });
@@ -331,7 +320,7 @@ bool 有出售記錄(int 年) {
   for (const 查詢列& r : 表.列) {
     if (視 ? r.格視(欄) != 值 : r.格(欄) != 值) continue;
     查詢列& row = out.列.emplace_back(r);
-    合計.加(r.未結款 ? 0 : 金額值(r.出售金額));
+    合計.加(r.未結款 ? 0 : Val(r.出售金額));
     合計.記入(row);
   }
   out.合計 = 合計.文字();
@@ -394,7 +383,7 @@ QStringList 每日表頭() {
     const bool 月結 = row.結帳狀況 == k未結帳;
     if (條件.查法 == 1 && 月結) return;
     if (條件.查法 == 2 && !月結) return;
-    合計.加(金額值(row.出售金額));
+    合計.加(Val(row.出售金額));
     合計.記入(row);
     row.標示月結 = 條件.查法 == 0 && 月結;
     out.列.push_back(row);

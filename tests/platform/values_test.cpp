@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/core/values.h"
 
 using namespace platform;
@@ -14,6 +20,31 @@ TEST(Val, LeadingNumberOfText) {
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(Val(QString::fromUtf16(c.text)), c.want) << QString::fromUtf16(c.text).toStdString();
+}
+
+// Plain number texts are read without the general parse: each must give
+// the very double strtod gives for it (signs, -0, fractions no double holds,
+// 15 digits on either side of the point, and random ones).
+TEST(Val, PlainNumbersReadExactlyAsStrtod) {
+  std::vector<std::string> texts = {"0.1",  "0.3",   "-2.675", "1234567.8901", "+7",    "-0",
+                                    "0.00005", "99999999999999.9", "123456789012345", "0.123456789012345",
+                                    "0012.50", "3.14159265358979", "9.99999999999999", "1", "-0.0"};
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 20000; ++i) {
+    std::string t = (rng() % 3 == 0) ? "-" : "";
+    const int digits = 1 + static_cast<int>(rng() % 15);
+    const int point = static_cast<int>(rng() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) t += '.';
+      t += static_cast<char>('0' + rng() % 10);
+    }
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    const double want = std::strtod(t.c_str(), nullptr);
+    const double got = Val(QString::fromStdString(t));
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << t << " " << got << " " << want;
+  }
 }
 
 TEST(NumberText, FifteenSignificantDigitsNoTrailingZeros) {

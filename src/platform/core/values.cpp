@@ -1,6 +1,7 @@
 #include "platform/core/values.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -35,7 +36,45 @@ size_t numberPrefix(const std::string& s, bool* digits) {
 
 }  // namespace
 
+namespace {
+
+// The usual number text (an optional sign, up to fifteen digits and at most
+// one point with a digit after it) read directly: its digits make an exact
+// whole number m, and m / 10^k is rounded once, just as strtod rounds the
+// same decimal. False for anything else.
+bool plainNumber(QStringView t, double& out) {
+  const QChar* p = t.begin();
+  const QChar* const e = t.end();
+  const bool negative = p != e && *p == u'-';
+  if (p != e && (*p == u'-' || *p == u'+')) ++p;
+  std::int64_t m = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; p != e; ++p) {
+    const char16_t c = p->unicode();
+    if (c >= u'0' && c <= u'9') {
+      if (++digits > 15) return false;
+      m = m * 10 + (c - u'0');
+      if (point) ++decimals;
+    } else if (c == u'.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || (point && decimals == 0)) return false;
+  static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double v = static_cast<double>(m) / kPowers[decimals];
+  out = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 double Val(QStringView text) {
+  // Stored amounts and quantities are nearly always plain numbers.
+  if (double v; plainNumber(text, v)) return v;
   std::string s;
   s.reserve(text.size());
   for (QChar c : text) {
