@@ -184,7 +184,11 @@ class ListView : public QListView {
 class ComboWidget : public QComboBox {
  public:
   std::function<void()> onPopup;
+  // Makes the text part of an editable box that has none yet (it is made
+  // when the box is first shown or its text is first used).
+  std::function<void()> needEdit;
   void showPopup() override {
+    makeEditOwed();
     if (onPopup) onPopup();
     // The drop-down list and its row look are made when first dropped down:
     // a window of many combo boxes opens without building their lists.
@@ -193,6 +197,20 @@ class ComboWidget : public QComboBox {
       setItemDelegate(new RowDelegate(this));
     }
     QComboBox::showPopup();
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Show) makeEditOwed();
+    return QComboBox::event(e);
+  }
+
+ public:
+  void makeEditOwed() {
+    if (!needEdit) return;
+    const std::function<void()> make = std::move(needEdit);
+    needEdit = nullptr;
+    make();
   }
 
  private:
@@ -407,10 +425,24 @@ struct ComboBox::Impl : TextInput {
   ComboBox* box = nullptr;
   ComboWidget* combo = nullptr;
   int last = -1;
+  // An editable box whose text part is not made yet: its text is empty and
+  // no entry is chosen. Most boxes of a window are never typed into, and
+  // many are never shown; the text part costs more than the rest of the box.
+  bool pending = false;
+  bool paletteOwed = false;  // colours set since the box was made
 
-  QLineEdit* edit() const { return combo ? combo->lineEdit() : nullptr; }
-  QString currentText() const override { return edit() ? edit()->text() : QString(); }
-  int selectionLength() const override { return edit() ? static_cast<int>(edit()->selectedText().size()) : 0; }
+  void makeEdit();
+  // The text part, made if it is owed.
+  QLineEdit* edit() const {
+    if (pending) const_cast<Impl*>(this)->makeEdit();
+    return combo ? combo->lineEdit() : nullptr;
+  }
+  // The text part if there is one (reading needs none: an owed one is empty).
+  QLineEdit* madeEdit() const { return combo ? combo->lineEdit() : nullptr; }
+  QString currentText() const override { return madeEdit() ? madeEdit()->text() : QString(); }
+  int selectionLength() const override {
+    return madeEdit() ? static_cast<int>(madeEdit()->selectedText().size()) : 0;
+  }
   void insertText(const QString& s) override { if (edit()) edit()->insert(s); }
   void backspace() override { if (edit()) edit()->backspace(); }
   void copy() override {
@@ -431,9 +463,33 @@ struct ComboBox::Impl : TextInput {
   void syncCurrent() {
     const QString t = currentText();
     combo->setCurrentIndex(last);
-    if (edit() && edit()->text() != t) edit()->setText(t);
+    if (madeEdit() && madeEdit()->text() != t) madeEdit()->setText(t);
   }
 };
+
+void ComboBox::Impl::makeEdit() {
+  if (!pending) return;
+  pending = false;
+  combo->needEdit = nullptr;
+  combo->setEditable(true);
+  combo->setCompleter(nullptr);
+  QLineEdit* e = combo->lineEdit();
+  e->setMouseTracking(true);
+  e->setContextMenuPolicy(Qt::CustomContextMenu);
+  ComboBox* b = box;
+  QObject::connect(e, &QLineEdit::customContextMenuRequested, e, [b, e](const QPoint& pos) {
+    std::unique_ptr<QMenu> menu(textContextMenu(*b));
+    menu->exec(e->mapToGlobal(pos));
+  });
+  QObject::connect(e, &QLineEdit::textEdited, e, [this, b] {
+    if (last >= 0 && combo->itemText(last) != currentText()) last = -1;
+    b->raise(b->onChange);
+  });
+  e->clear();
+  if (b->locked()) e->setReadOnly(true);
+  if (paletteOwed) e->setPalette(combo->palette());
+  paletteOwed = false;
+}
 
 TextInput* comboInput(ComboBox& b) { return b.impl(); }
 
@@ -469,23 +525,22 @@ void ComboBox::setStyle(const int& v) {
   style_ = v;
   ComboWidget* w = d_->combo;
   const bool editable = v != 2;
-  if (w->isEditable() == editable) return;
-  w->setEditable(editable);
-  if (editable) {
-    w->setCompleter(nullptr);
-    QLineEdit* e = w->lineEdit();
-    e->setMouseTracking(true);
-    e->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(e, &QLineEdit::customContextMenuRequested, e, [this, e](const QPoint& pos) {
-      std::unique_ptr<QMenu> menu(textContextMenu(*this));
-      menu->exec(e->mapToGlobal(pos));
-    });
-    QObject::connect(e, &QLineEdit::textEdited, e, [this] {
-      if (d_->last >= 0 && d_->combo->itemText(d_->last) != d_->currentText()) d_->last = -1;
-      raise(onChange);
-    });
-    if (d_->last < 0) e->clear();
+  if (!editable && d_->pending) {
+    d_->pending = false;
+    w->needEdit = nullptr;
+    return;
   }
+  if (w->isEditable() == editable || (editable && d_->pending)) return;
+  if (!editable) {
+    w->setEditable(false);
+    return;
+  }
+  // An empty text part is made when first needed; one showing the chosen
+  // entry now.
+  d_->pending = true;
+  d_->paletteOwed = false;
+  w->needEdit = [this] { d_->makeEdit(); };
+  if (d_->last >= 0 || w->isVisible()) d_->makeEdit();
 }
 
 int ComboBox::listCount() const { return d_->combo->count(); }
@@ -494,18 +549,21 @@ int ComboBox::listIndex() const { return d_->last; }
 void ComboBox::setListIndex(const int& v) {
   if (v < -1 || v >= d_->combo->count()) badIndex("ListIndex out of range");
   const bool changed = v != d_->last;
+  if (v >= 0) d_->edit();  // the entry's text shows in the text part
   d_->last = v;
   d_->combo->setCurrentIndex(v);
-  if (v < 0 && d_->edit()) d_->edit()->clear();
+  if (v < 0 && d_->madeEdit()) d_->madeEdit()->clear();
   if (changed) raise(onClick);
 }
 
 QString ComboBox::text() const {
-  if (d_->edit()) return d_->edit()->text();
+  if (d_->pending) return QString();
+  if (d_->madeEdit()) return d_->madeEdit()->text();
   return d_->last >= 0 ? d_->combo->itemText(d_->last) : QString();
 }
 
 void ComboBox::setText(const QString& v) {
+  if (d_->pending && v.isEmpty()) return;  // empty already, nothing chosen
   if (QLineEdit* e = d_->edit()) {
     const QString before = e->text();
     e->setText(v);
@@ -528,7 +586,7 @@ void ComboBox::AddItem(const QString& text, int index) {
   const QString t = d_->currentText();
   w->insertItem(pos, text);
   d_->syncCurrent();
-  if (d_->edit() && d_->edit()->text() != t) d_->edit()->setText(t);
+  if (d_->madeEdit() && d_->madeEdit()->text() != t) d_->madeEdit()->setText(t);
   newIndex_ = pos;
 }
 
@@ -540,13 +598,13 @@ void ComboBox::RemoveItem(int index) {
   const QString t = d_->currentText();
   w->removeItem(index);
   d_->syncCurrent();
-  if (d_->edit() && d_->edit()->text() != t) d_->edit()->setText(t);
+  if (d_->madeEdit() && d_->madeEdit()->text() != t) d_->madeEdit()->setText(t);
 }
 
 void ComboBox::Clear() {
   d_->combo->clear();
   d_->last = -1;
-  if (d_->edit()) d_->edit()->clear();
+  if (d_->madeEdit()) d_->madeEdit()->clear();
   newIndex_ = -1;
 }
 
@@ -577,12 +635,14 @@ int ComboBox::findExact(const QString& text, int start) const {
 
 void ComboBox::setLocked(const bool& v) {
   locked_ = v;
-  if (d_->edit()) d_->edit()->setReadOnly(v);
+  if (d_->madeEdit()) d_->madeEdit()->setReadOnly(v);
 }
 
 void ComboBox::applyColors() {
   Control::applyColors();
-  if (d_ && d_->edit()) d_->edit()->setPalette(widget()->palette());
+  if (!d_) return;
+  if (d_->madeEdit()) d_->madeEdit()->setPalette(widget()->palette());
+  else if (d_->pending) d_->paletteOwed = true;
 }
 
 void ComboBox::copyDesign(const Control& from) {
