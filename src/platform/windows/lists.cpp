@@ -196,13 +196,31 @@ class ComboWidget : public QComboBox {
       rowsSet_ = true;
       setItemDelegate(new RowDelegate(this));
     }
+    payFontOwed();
     QComboBox::showPopup();
+  }
+
+  // The drop-down list gets the box's font when it is made (a font change
+  // would otherwise build it only to give it the font).
+  void payFontOwed() {
+    if (!fontOwed_ || !listMade()) return;
+    fontOwed_ = false;
+    view()->parentWidget()->setFont(font());
+    view()->doItemsLayout();
   }
 
  protected:
   bool event(QEvent* e) override {
     if (e->type() == QEvent::Show) makeEditOwed();
     return QComboBox::event(e);
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange && !lineEdit() && !listMade()) {
+      fontOwed_ = true;
+      QWidget::changeEvent(e);
+      return;
+    }
+    QComboBox::changeEvent(e);
   }
 
  public:
@@ -214,7 +232,14 @@ class ComboWidget : public QComboBox {
   }
 
  private:
+  // The drop-down list is a window of its own among the box's children.
+  bool listMade() const {
+    for (QObject* o : children())
+      if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) return true;
+    return false;
+  }
   bool rowsSet_ = false;
+  bool fontOwed_ = false;
 };
 
 int findExactIn(int count, const std::function<QString(int)>& textAt, const QString& text, int start) {
@@ -425,10 +450,11 @@ struct ComboBox::Impl : TextInput {
   ComboBox* box = nullptr;
   ComboWidget* combo = nullptr;
   int last = -1;
-  // An editable box whose text part is not made yet: its text is empty and
-  // no entry is chosen. Most boxes of a window are never typed into, and
+  // An editable box whose text part is not made yet: its text is kept here
+  // and no entry is chosen. Most boxes of a window are never typed into, and
   // many are never shown; the text part costs more than the rest of the box.
   bool pending = false;
+  QString pendingText;       // what the text part will show
   bool paletteOwed = false;  // colours set since the box was made
 
   void makeEdit();
@@ -437,9 +463,12 @@ struct ComboBox::Impl : TextInput {
     if (pending) const_cast<Impl*>(this)->makeEdit();
     return combo ? combo->lineEdit() : nullptr;
   }
-  // The text part if there is one (reading needs none: an owed one is empty).
+  // The text part if there is one (reading the text needs none).
   QLineEdit* madeEdit() const { return combo ? combo->lineEdit() : nullptr; }
-  QString currentText() const override { return madeEdit() ? madeEdit()->text() : QString(); }
+  QString currentText() const override {
+    if (pending) return pendingText;
+    return madeEdit() ? madeEdit()->text() : QString();
+  }
   int selectionLength() const override {
     return madeEdit() ? static_cast<int>(madeEdit()->selectedText().size()) : 0;
   }
@@ -472,6 +501,7 @@ void ComboBox::Impl::makeEdit() {
   pending = false;
   combo->needEdit = nullptr;
   combo->setEditable(true);
+  combo->payFontOwed();
   combo->setCompleter(nullptr);
   QLineEdit* e = combo->lineEdit();
   e->setMouseTracking(true);
@@ -486,6 +516,11 @@ void ComboBox::Impl::makeEdit() {
     b->raise(b->onChange);
   });
   e->clear();
+  if (!pendingText.isEmpty()) {
+    e->setText(pendingText);
+    e->setCursorPosition(0);
+    pendingText.clear();
+  }
   if (b->locked()) e->setReadOnly(true);
   if (paletteOwed) e->setPalette(combo->palette());
   paletteOwed = false;
@@ -527,12 +562,14 @@ void ComboBox::setStyle(const int& v) {
   const bool editable = v != 2;
   if (!editable && d_->pending) {
     d_->pending = false;
+    d_->pendingText.clear();
     w->needEdit = nullptr;
     return;
   }
   if (w->isEditable() == editable || (editable && d_->pending)) return;
   if (!editable) {
     w->setEditable(false);
+    w->payFontOwed();
     return;
   }
   // An empty text part is made when first needed; one showing the chosen
@@ -553,17 +590,23 @@ void ComboBox::setListIndex(const int& v) {
   d_->last = v;
   d_->combo->setCurrentIndex(v);
   if (v < 0 && d_->madeEdit()) d_->madeEdit()->clear();
+  if (v < 0) d_->pendingText.clear();
   if (changed) raise(onClick);
 }
 
 QString ComboBox::text() const {
-  if (d_->pending) return QString();
+  if (d_->pending) return d_->pendingText;
   if (d_->madeEdit()) return d_->madeEdit()->text();
   return d_->last >= 0 ? d_->combo->itemText(d_->last) : QString();
 }
 
 void ComboBox::setText(const QString& v) {
-  if (d_->pending && v.isEmpty()) return;  // empty already, nothing chosen
+  if (d_->pending) {  // kept until the text part is made; no entry is chosen
+    const bool changed = d_->pendingText != v;
+    d_->pendingText = v;
+    if (changed) raise(onChange);
+    return;
+  }
   if (QLineEdit* e = d_->edit()) {
     const QString before = e->text();
     e->setText(v);
@@ -605,6 +648,7 @@ void ComboBox::Clear() {
   d_->combo->clear();
   d_->last = -1;
   if (d_->madeEdit()) d_->madeEdit()->clear();
+  d_->pendingText.clear();
   newIndex_ = -1;
 }
 
