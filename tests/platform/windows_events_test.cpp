@@ -606,6 +606,90 @@ TEST_F(Events, ComboBoxEditableKeepsAPromptAndListOnlyChoosesEntries) {
   EXPECT_EQ(seen, QStringList({"edit.Change"}));
 }
 
+// A box that has never been shown behaves as one that has, and once shown
+// its text part is the same.
+TEST_F(Events, ComboBoxNeverShownBehavesAsAShownOne) {
+  using Steps = std::function<void(ComboBox&)>;
+  const struct {
+    const char* name;
+    Steps steps;
+  } cases[] = {
+      {"prompt, then entries", [](ComboBox& b) { b.Text = "請選擇"; b.AddItem("一"); b.AddItem("二"); }},
+      {"entries, then prompt", [](ComboBox& b) { b.AddItem("一"); b.Text = "請選擇"; b.AddItem("二"); }},
+      {"entry chosen", [](ComboBox& b) { b.AddItem("一"); b.AddItem("二"); b.ListIndex = 1; }},
+      {"text, then cleared", [](ComboBox& b) { b.Text = "x"; b.Clear(); }},
+      {"text, then no entry", [](ComboBox& b) { b.AddItem("一"); b.Text = "x"; b.ListIndex = -1; }},
+      {"same text twice", [](ComboBox& b) { b.Text = "x"; b.Text = "x"; b.Text = ""; }},
+      {"text, then list-only", [](ComboBox& b) { b.Text = "x"; b.AddItem("x"); b.Style = 2; }},
+      {"list-only, then editable", [](ComboBox& b) { b.Style = 2; b.AddItem("一"); b.Style = 0; b.Text = "y"; }},
+      {"chosen entry removed", [](ComboBox& b) {
+         b.AddItem("一"); b.AddItem("二"); b.Text = "二"; b.RemoveItem(0); b.AddItem("零", 0);
+       }},
+      {"locked and coloured", [](ComboBox& b) {
+         b.Locked = true; b.BackColor = Color(0x00C0FFFF); b.ForeColor = Color(0x000000FF); b.Text = "z";
+       }},
+      {"sorted entries", [](ComboBox& b) { b.Sorted = true; b.AddItem("乙"); b.AddItem("甲"); b.Text = "甲"; }},
+  };
+  PictureBox hold(&f, "hold");
+  hold.Move(0, 0, 6000, 3000);
+  hold.Visible = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComboBox hidden(&hold, "hidden"), shown(&f, "shown");
+    QStringList seen[2];
+    int i = 0;
+    for (ComboBox* b : {&hidden, &shown}) {
+      b->Move(120, 120, 1500, 300);
+      b->onChange = [&seen, i] { seen[i] << "Change"; };
+      b->onClick = [&seen, i] { seen[i] << "Click"; };
+      ++i;
+    }
+    c.steps(hidden);
+    c.steps(shown);
+    EXPECT_EQ(hidden.Text(), shown.Text());
+    EXPECT_EQ(hidden.ListIndex(), shown.ListIndex());
+    EXPECT_EQ(seen[0], seen[1]);
+    hold.Visible = true;
+    const auto* a = static_cast<QComboBox*>(hidden.widget())->lineEdit();
+    const auto* b = static_cast<QComboBox*>(shown.widget())->lineEdit();
+    ASSERT_EQ(a == nullptr, b == nullptr);
+    if (a) {
+      EXPECT_EQ(a->text(), b->text());
+      EXPECT_EQ(a->text(), hidden.Text());
+      EXPECT_EQ(a->cursorPosition(), b->cursorPosition());
+      EXPECT_EQ(a->isReadOnly(), b->isReadOnly());
+      EXPECT_EQ(a->palette().color(QPalette::Base), b->palette().color(QPalette::Base));
+      EXPECT_EQ(a->palette().color(QPalette::Text), b->palette().color(QPalette::Text));
+    }
+    hold.Visible = false;
+  }
+}
+
+// The drop-down list has the box's font, also when the font was set before
+// the box had a list or a text part.
+TEST_F(Events, ComboBoxListTakesTheBoxFont) {
+  PictureBox hold(&f, "hold");
+  hold.Move(0, 0, 6000, 3000);
+  hold.Visible = false;
+  for (int style : {2, 0}) {
+    SCOPED_TRACE(style);
+    ComboBox c(&hold, "c");
+    c.Style = style;
+    c.Move(120, 120, 1500, 300);
+    c.FontSize = 20;
+    c.AddItem("甲");
+    EXPECT_FALSE(c.widget()->findChild<QLineEdit*>());  // no text part made while unseen
+    hold.Visible = true;
+    auto* box = static_cast<QComboBox*>(c.widget());
+    box->showPopup();
+    EXPECT_EQ(box->view()->font(), box->font());
+    box->hidePopup();
+    c.FontSize = 9;
+    EXPECT_EQ(box->view()->font(), box->font());
+    hold.Visible = false;
+  }
+}
+
 TEST_F(Events, ListEntriesAddRemoveSortFindAndItemData) {
   ListBox l(&f, "l");
   l.Sorted = true;

@@ -455,6 +455,7 @@ struct ComboBox::Impl : TextInput {
   // many are never shown; the text part costs more than the rest of the box.
   bool pending = false;
   QString pendingText;       // what the text part will show
+  bool pendingAtEnd = false;  // its cursor after the text, else before it
   bool paletteOwed = false;  // colours set since the box was made
 
   void makeEdit();
@@ -518,7 +519,7 @@ void ComboBox::Impl::makeEdit() {
   e->clear();
   if (!pendingText.isEmpty()) {
     e->setText(pendingText);
-    e->setCursorPosition(0);
+    if (!pendingAtEnd) e->setCursorPosition(0);
     pendingText.clear();
   }
   if (b->locked()) e->setReadOnly(true);
@@ -604,6 +605,7 @@ void ComboBox::setText(const QString& v) {
   if (d_->pending) {  // kept until the text part is made; no entry is chosen
     const bool changed = d_->pendingText != v;
     d_->pendingText = v;
+    d_->pendingAtEnd = false;
     if (changed) raise(onChange);
     return;
   }
@@ -626,6 +628,8 @@ void ComboBox::AddItem(const QString& text, int index) {
     pos = sorted_ ? sortedPosition(w->count(), [w](int i) { return w->itemText(i); }, text) : w->count();
   }
   if (d_->last >= pos) ++d_->last;
+  // A text part would have its text put back, the cursor after it.
+  d_->pendingAtEnd = true;
   const QString t = d_->currentText();
   w->insertItem(pos, text);
   d_->syncCurrent();
@@ -638,6 +642,7 @@ void ComboBox::RemoveItem(int index) {
   if (index < 0 || index >= w->count()) badIndex("RemoveItem index out of range");
   if (d_->last == index) d_->last = -1;
   else if (d_->last > index) --d_->last;
+  d_->pendingAtEnd = true;  // as in AddItem
   const QString t = d_->currentText();
   w->removeItem(index);
   d_->syncCurrent();
