@@ -690,6 +690,41 @@ TEST_F(Events, ComboBoxListTakesTheBoxFont) {
   }
 }
 
+// Colours set one after another, back and forth, on controls of one kind and
+// of several: each control's palette has its own last colours.
+TEST_F(Events, ColoursFollowEachControlsLastSetting) {
+  TextBox t1(&f, "t1"), t2(&f, "t2");
+  ComboBox c1(&f, "c1");
+  ListBox l1(&f, "l1");
+  CommandButton b1(&f, "b1");
+  Control* controls[] = {&t1, &t2, &c1, &l1, &b1};
+  const struct {
+    Color fore, back;
+  } steps[] = {
+      {vbWindowText, vbWindowBackground}, {0x0000FF, 0xC0FFFF}, {0x0000FF, 0xC0FFFF},
+      {0x000000, 0xC0FFFF}, {vbWindowText, vbWindowBackground}, {0xFFFFFF, 0x800000},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    for (size_t k = 0; k < std::size(controls); ++k) {
+      // Each control a step behind the one before it, so the pairs differ.
+      const auto& s = steps[(i + k) % std::size(steps)];
+      controls[k]->ForeColor = s.fore;
+      controls[k]->BackColor = s.back;
+    }
+    for (size_t k = 0; k < std::size(controls); ++k) {
+      SCOPED_TRACE(testing::Message() << "step " << i << " control " << k);
+      const auto& s = steps[(i + k) % std::size(steps)];
+      const QPalette pal = controls[k]->widget()->palette();
+      for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        EXPECT_EQ(pal.color(role), qcolor(s.back));
+      for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        EXPECT_EQ(pal.color(QPalette::Active, role), qcolor(s.fore));
+        EXPECT_EQ(pal.color(QPalette::Inactive, role), qcolor(s.fore));
+      }
+    }
+  }
+}
+
 TEST_F(Events, ListEntriesAddRemoveSortFindAndItemData) {
   ListBox l(&f, "l");
   l.Sorted = true;
