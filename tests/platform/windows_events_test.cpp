@@ -725,6 +725,44 @@ TEST_F(Events, ColoursFollowEachControlsLastSetting) {
   }
 }
 
+// Font settings changed one property at a time, back and forth: each
+// control's font is that of its own last setting.
+TEST_F(Events, FontsFollowEachControlsLastSetting) {
+  Label a(&f, "a");
+  TextBox b(&f, "b");
+  const struct {
+    const char* name;
+    double size;
+    bool bold, italic, underline;
+    const char* family;
+    int pixels;
+  } steps[] = {
+      {"新細明體", 9, false, false, false, "Noto Serif CJK TC", 12},
+      {"新細明體", 12, true, false, false, "Noto Serif CJK TC", 16},
+      {"細明體", 12, true, false, false, "AR PL UMing TW", 16},
+      {"細明體", 11.25, false, true, true, "AR PL UMing TW", 16},
+      {"無此字型", 11.25, false, true, true, "Noto Sans CJK TC", 15},
+      {"新細明體", 9, false, false, false, "Noto Serif CJK TC", 12},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const auto& s = steps[i];
+    const auto& t = steps[(i + 3) % std::size(steps)];  // the other control's step
+    a.FontName = s.name; a.FontSize = s.size; a.FontBold = s.bold; a.FontItalic = s.italic;
+    a.FontUnderline = s.underline;
+    b.FontName = t.name; b.FontSize = t.size; b.FontBold = t.bold; b.FontItalic = t.italic;
+    b.FontUnderline = t.underline;
+    for (auto [c, e] : {std::pair<Control*, decltype(&s)>{&a, &s}, {&b, &t}}) {
+      SCOPED_TRACE(testing::Message() << "step " << i << " " << c->name().toStdString());
+      const QFont font = c->widget()->font();
+      EXPECT_EQ(font.family(), e->family);
+      EXPECT_EQ(font.pixelSize(), e->pixels);
+      EXPECT_EQ(font.bold(), e->bold);
+      EXPECT_EQ(font.italic(), e->italic);
+      EXPECT_EQ(font.underline(), e->underline);
+    }
+  }
+}
+
 TEST_F(Events, ListEntriesAddRemoveSortFindAndItemData) {
   ListBox l(&f, "l");
   l.Sorted = true;
