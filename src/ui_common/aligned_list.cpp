@@ -25,15 +25,19 @@ namespace ui_common {
 
 void 自動排列::加入(const QStringList& 列) { 加入(列.constData(), 列.size()); }
 
-void 自動排列::加入(const QString* 格, qsizetype 格數) {
-  資料& d = 改();
-  const qsizetype 欄數 = d.表頭.size();
+namespace {
+
+// A row's cells, given by 格(c) as views, put at the end of the table.
+template <class 資料, class 取格>
+void 加入格(資料& d, qsizetype 格數, 取格&& 格) {
+  const QStringList& 表頭 = d.表頭;
+  const qsizetype 欄數 = 表頭.size();
   const qsizetype 有 = std::min(欄數, 格數);
   // The row's characters go in one piece at the end of 字 (room made for
   // many rows at a time).
   const qsizetype 原長 = d.字.size();
   qsizetype 新長 = 原長;
-  for (qsizetype c = 0; c < 有; ++c) 新長 += 格[c].size();
+  for (qsizetype c = 0; c < 有; ++c) 新長 += 格(c).size();
   if (新長 > d.字.capacity()) d.字.reserve(std::max(新長, 2 * d.字.capacity()));
   d.字.resize(新長);
   QChar* const 頭 = d.字.data();
@@ -41,9 +45,9 @@ void 自動排列::加入(const QString* 格, qsizetype 格數) {
   for (qsizetype c = 0; c < 欄數; ++c) {
     int b = 0;
     if (c < 有) {
-      const QString& t = 格[c];
+      const QStringView t = 格(c);
       // Cells of a column switched off are never shown: not measured either.
-      if (!d.表頭[c].isEmpty()) b = platform::cp950::byteLength(t);
+      if (!表頭[c].isEmpty()) b = platform::cp950::byteLength(t);
       p = std::copy(t.cbegin(), t.cend(), p);
     }
     int& w = d.欄寬[static_cast<size_t>(c)];
@@ -52,6 +56,16 @@ void 自動排列::加入(const QString* 格, qsizetype 格數) {
     d.長.push_back(b);
   }
   ++d.筆數;
+}
+
+}  // namespace
+
+void 自動排列::加入(const QString* 格, qsizetype 格數) {
+  加入格(改(), 格數, [格](qsizetype c) { return QStringView(格[c]); });
+}
+
+void 自動排列::加入(const QStringView* 格, qsizetype 格數) {
+  加入格(改(), 格數, [格](qsizetype c) { return 格[c]; });
 }
 
 void 自動排列::清除() {

@@ -37,6 +37,11 @@ class 自動排列 {
   template <size_t N>
   void 加入(const std::array<QString, N>& 列) { 加入(列.data(), static_cast<qsizetype>(N)); }
   void 加入(const QString* 格, qsizetype 格數);
+  // Cells as views of texts that need live only through the call (the
+  // characters are copied at once).
+  template <size_t N>
+  void 加入(const std::array<QStringView, N>& 列) { 加入(列.data(), static_cast<qsizetype>(N)); }
+  void 加入(const QStringView* 格, qsizetype 格數);
   void 清除();
   int 筆數() const { return d_->筆數; }
   const QStringList& 表頭() const { return d_->表頭; }

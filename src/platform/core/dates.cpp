@@ -63,7 +63,41 @@ QString dateText(int y, int m, int d) {
 
 QString dateText(const Date& d) { return dateText(d.year, d.month, d.day); }
 
+namespace {
+
+// The digits of `t` from `i` up to `most` of them (ASCII only), as a number;
+// -1 when there is none.
+int asciiNumber(const QString& t, qsizetype& i, int most) {
+  int v = 0, n = 0;
+  while (n < most && i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
+    v = v * 10 + (t[i].unicode() - u'0');
+    ++i;
+    ++n;
+  }
+  return n > 0 ? v : -1;
+}
+
+}  // namespace
+
 std::optional<Date> parseDate(const QString& text) {
+  // The common form, ASCII digits, without the expression (month files
+  // hold a date on every line); anything else goes through it.
+  {
+    qsizetype i = 0;
+    const int y = asciiNumber(text, i, 4);
+    if (y >= 0 && i < text.size() && text[i] == u'年') {
+      ++i;
+      const int m = asciiNumber(text, i, 2);
+      if (m >= 0 && i < text.size() && text[i] == u'月') {
+        ++i;
+        const int d = asciiNumber(text, i, 2);
+        if (d >= 0 && i + 1 == text.size() && text[i] == u'日') {
+          if (!isValidDate(y, m, d)) return std::nullopt;
+          return Date{y, m, d};
+        }
+      }
+    }
+  }
   static const QRegularExpression re(QStringLiteral("^(\\d{1,4})年(\\d{1,2})月(\\d{1,2})日$"));
   auto m = re.match(text);
   if (!m.hasMatch()) return std::nullopt;
