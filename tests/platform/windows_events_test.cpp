@@ -606,6 +606,163 @@ TEST_F(Events, ComboBoxEditableKeepsAPromptAndListOnlyChoosesEntries) {
   EXPECT_EQ(seen, QStringList({"edit.Change"}));
 }
 
+// A box that has never been shown behaves as one that has, and once shown
+// its text part is the same.
+TEST_F(Events, ComboBoxNeverShownBehavesAsAShownOne) {
+  using Steps = std::function<void(ComboBox&)>;
+  const struct {
+    const char* name;
+    Steps steps;
+  } cases[] = {
+      {"prompt, then entries", [](ComboBox& b) { b.Text = "請選擇"; b.AddItem("一"); b.AddItem("二"); }},
+      {"entries, then prompt", [](ComboBox& b) { b.AddItem("一"); b.Text = "請選擇"; b.AddItem("二"); }},
+      {"entry chosen", [](ComboBox& b) { b.AddItem("一"); b.AddItem("二"); b.ListIndex = 1; }},
+      {"text, then cleared", [](ComboBox& b) { b.Text = "x"; b.Clear(); }},
+      {"text, then no entry", [](ComboBox& b) { b.AddItem("一"); b.Text = "x"; b.ListIndex = -1; }},
+      {"same text twice", [](ComboBox& b) { b.Text = "x"; b.Text = "x"; b.Text = ""; }},
+      {"text, then list-only", [](ComboBox& b) { b.Text = "x"; b.AddItem("x"); b.Style = 2; }},
+      {"list-only, then editable", [](ComboBox& b) { b.Style = 2; b.AddItem("一"); b.Style = 0; b.Text = "y"; }},
+      {"chosen entry removed", [](ComboBox& b) {
+         b.AddItem("一"); b.AddItem("二"); b.Text = "二"; b.RemoveItem(0); b.AddItem("零", 0);
+       }},
+      {"locked and coloured", [](ComboBox& b) {
+         b.Locked = true; b.BackColor = Color(0x00C0FFFF); b.ForeColor = Color(0x000000FF); b.Text = "z";
+       }},
+      {"sorted entries", [](ComboBox& b) { b.Sorted = true; b.AddItem("乙"); b.AddItem("甲"); b.Text = "甲"; }},
+  };
+  PictureBox hold(&f, "hold");
+  hold.Move(0, 0, 6000, 3000);
+  hold.Visible = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComboBox hidden(&hold, "hidden"), shown(&f, "shown");
+    QStringList seen[2];
+    int i = 0;
+    for (ComboBox* b : {&hidden, &shown}) {
+      b->Move(120, 120, 1500, 300);
+      b->onChange = [&seen, i] { seen[i] << "Change"; };
+      b->onClick = [&seen, i] { seen[i] << "Click"; };
+      ++i;
+    }
+    c.steps(hidden);
+    c.steps(shown);
+    EXPECT_EQ(hidden.Text(), shown.Text());
+    EXPECT_EQ(hidden.ListIndex(), shown.ListIndex());
+    EXPECT_EQ(seen[0], seen[1]);
+    hold.Visible = true;
+    const auto* a = static_cast<QComboBox*>(hidden.widget())->lineEdit();
+    const auto* b = static_cast<QComboBox*>(shown.widget())->lineEdit();
+    ASSERT_EQ(a == nullptr, b == nullptr);
+    if (a) {
+      EXPECT_EQ(a->text(), b->text());
+      EXPECT_EQ(a->text(), hidden.Text());
+      EXPECT_EQ(a->cursorPosition(), b->cursorPosition());
+      EXPECT_EQ(a->isReadOnly(), b->isReadOnly());
+      EXPECT_EQ(a->palette().color(QPalette::Base), b->palette().color(QPalette::Base));
+      EXPECT_EQ(a->palette().color(QPalette::Text), b->palette().color(QPalette::Text));
+    }
+    hold.Visible = false;
+  }
+}
+
+// The drop-down list has the box's font, also when the font was set before
+// the box had a list or a text part.
+TEST_F(Events, ComboBoxListTakesTheBoxFont) {
+  PictureBox hold(&f, "hold");
+  hold.Move(0, 0, 6000, 3000);
+  hold.Visible = false;
+  for (int style : {2, 0}) {
+    SCOPED_TRACE(style);
+    ComboBox c(&hold, "c");
+    c.Style = style;
+    c.Move(120, 120, 1500, 300);
+    c.FontSize = 20;
+    c.AddItem("甲");
+    EXPECT_FALSE(c.widget()->findChild<QLineEdit*>());  // no text part made while unseen
+    hold.Visible = true;
+    auto* box = static_cast<QComboBox*>(c.widget());
+    box->showPopup();
+    EXPECT_EQ(box->view()->font(), box->font());
+    box->hidePopup();
+    c.FontSize = 9;
+    EXPECT_EQ(box->view()->font(), box->font());
+    hold.Visible = false;
+  }
+}
+
+// Colours set one after another, back and forth, on controls of one kind and
+// of several: each control's palette has its own last colours.
+TEST_F(Events, ColoursFollowEachControlsLastSetting) {
+  TextBox t1(&f, "t1"), t2(&f, "t2");
+  ComboBox c1(&f, "c1");
+  ListBox l1(&f, "l1");
+  CommandButton b1(&f, "b1");
+  Control* controls[] = {&t1, &t2, &c1, &l1, &b1};
+  const struct {
+    Color fore, back;
+  } steps[] = {
+      {vbWindowText, vbWindowBackground}, {0x0000FF, 0xC0FFFF}, {0x0000FF, 0xC0FFFF},
+      {0x000000, 0xC0FFFF}, {vbWindowText, vbWindowBackground}, {0xFFFFFF, 0x800000},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    for (size_t k = 0; k < std::size(controls); ++k) {
+      // Each control a step behind the one before it, so the pairs differ.
+      const auto& s = steps[(i + k) % std::size(steps)];
+      controls[k]->ForeColor = s.fore;
+      controls[k]->BackColor = s.back;
+    }
+    for (size_t k = 0; k < std::size(controls); ++k) {
+      SCOPED_TRACE(testing::Message() << "step " << i << " control " << k);
+      const auto& s = steps[(i + k) % std::size(steps)];
+      const QPalette pal = controls[k]->widget()->palette();
+      for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        EXPECT_EQ(pal.color(role), qcolor(s.back));
+      for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        EXPECT_EQ(pal.color(QPalette::Active, role), qcolor(s.fore));
+        EXPECT_EQ(pal.color(QPalette::Inactive, role), qcolor(s.fore));
+      }
+    }
+  }
+}
+
+// Font settings changed one property at a time, back and forth: each
+// control's font is that of its own last setting.
+TEST_F(Events, FontsFollowEachControlsLastSetting) {
+  Label a(&f, "a");
+  TextBox b(&f, "b");
+  const struct {
+    const char* name;
+    double size;
+    bool bold, italic, underline;
+    const char* family;
+    int pixels;
+  } steps[] = {
+      {"新細明體", 9, false, false, false, "Noto Serif CJK TC", 12},
+      {"新細明體", 12, true, false, false, "Noto Serif CJK TC", 16},
+      {"細明體", 12, true, false, false, "AR PL UMing TW", 16},
+      {"細明體", 11.25, false, true, true, "AR PL UMing TW", 16},
+      {"無此字型", 11.25, false, true, true, "Noto Sans CJK TC", 15},
+      {"新細明體", 9, false, false, false, "Noto Serif CJK TC", 12},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const auto& s = steps[i];
+    const auto& t = steps[(i + 3) % std::size(steps)];  // the other control's step
+    a.FontName = s.name; a.FontSize = s.size; a.FontBold = s.bold; a.FontItalic = s.italic;
+    a.FontUnderline = s.underline;
+    b.FontName = t.name; b.FontSize = t.size; b.FontBold = t.bold; b.FontItalic = t.italic;
+    b.FontUnderline = t.underline;
+    for (auto [c, e] : {std::pair<Control*, decltype(&s)>{&a, &s}, {&b, &t}}) {
+      SCOPED_TRACE(testing::Message() << "step " << i << " " << c->name().toStdString());
+      const QFont font = c->widget()->font();
+      EXPECT_EQ(font.family(), e->family);
+      EXPECT_EQ(font.pixelSize(), e->pixels);
+      EXPECT_EQ(font.bold(), e->bold);
+      EXPECT_EQ(font.italic(), e->italic);
+      EXPECT_EQ(font.underline(), e->underline);
+    }
+  }
+}
+
 TEST_F(Events, ListEntriesAddRemoveSortFindAndItemData) {
   ListBox l(&f, "l");
   l.Sorted = true;

@@ -4,8 +4,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -81,16 +83,41 @@ void Control::applyFont() {
   if (widget_) widget_->setFont(screenFont(font_));
 }
 
+// A control's palette: the one it has with the back colour as background
+// and the fore colour as text. Controls of one kind start with one palette
+// and most take the same colours, so the palettes made are kept and shared.
+static QPalette coloredPalette(const QPalette& from, Color fore, Color back) {
+  struct Made {
+    qint64 from;
+    QPalette::ResolveMask mask;
+    Color fore, back;
+    QPalette palette;
+  };
+  // Kept for the program's life (palettes outlive no application this way).
+  static auto& made = *new std::vector<Made>;
+  fore = resolveColor(fore);
+  back = resolveColor(back);
+  const qint64 key = from.cacheKey();
+  const QPalette::ResolveMask mask = from.resolveMask();
+  for (const Made& m : made)
+    if (m.from == key && m.mask == mask && m.fore == fore && m.back == back) return m.palette;
+  QPalette pal = from;
+  const QColor f = qcolor(fore), b = qcolor(back);
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, b);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    pal.setColor(QPalette::Active, role, f);
+    pal.setColor(QPalette::Inactive, role, f);
+  }
+  if (made.size() >= 64) made.erase(made.begin());
+  made.push_back({key, mask, fore, back, pal});
+  return pal;
+}
+
 void Control::applyColors() {
   if (!widget_) return;
-  QPalette pal = widget_->palette();
-  const QColor fore = qcolor(foreColor_), back = qcolor(backColor_);
-  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    pal.setColor(QPalette::Active, role, fore);
-    pal.setColor(QPalette::Inactive, role, fore);
-  }
-  widget_->setPalette(pal);
+  const QPalette& now = widget_->palette();
+  const QPalette pal = coloredPalette(now, foreColor_, backColor_);
+  if (!(pal == now && pal.resolveMask() == now.resolveMask())) widget_->setPalette(pal);
   widget_->update();
 }
 

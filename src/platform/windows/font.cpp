@@ -47,8 +47,17 @@ QString fontFamilyFor(const QString& name) {
   if (n == QStringLiteral("細明體")) return kMono;
   if (n == QStringLiteral("新細明體")) return kSerif;
   if (n == QStringLiteral("標楷體")) return kKai;
-  if (!n.isEmpty() && QFontDatabase::hasFamily(n)) return n;
-  return kSans;
+  if (n.isEmpty()) return kSans;
+  // Asking the font database goes through the system's font matching: the
+  // answer for each name is kept (the program adds no faces while it runs).
+  static auto& known = *new QHash<QString, bool>;
+  auto it = known.constFind(n);
+  if (it == known.constEnd()) {
+    const bool has = QFontDatabase::hasFamily(n);
+    if (!QCoreApplication::instance()) return has ? n : kSans;  // no database to trust yet
+    it = known.insert(n, has);
+  }
+  return *it ? n : kSans;
 }
 
 QStringList screenFontNames() {
@@ -61,11 +70,22 @@ QStringList screenFontNames() {
 }
 
 QFont screenFont(const FontSpec& f) {
+  // A window uses a handful of fonts over hundreds of controls: the fonts
+  // made last are kept and shared.
+  struct Made {
+    FontSpec spec;
+    QFont font;
+  };
+  static auto& made = *new std::vector<Made>;
+  for (const Made& m : made)
+    if (m.spec == f) return m.font;
   QFont q = baseFont(f);
   double px = f.size * 96.0 / 72.0;
   int pixels = static_cast<int>(std::lround(px));
   if (fontFamilyFor(f.name) == kMono) pixels = 2 * static_cast<int>(std::lround(px / 2.0));
   q.setPixelSize(std::max(1, pixels));
+  if (made.size() >= 32) made.erase(made.begin());
+  made.push_back({f, q});
   return q;
 }
 

@@ -184,7 +184,11 @@ class ListView : public QListView {
 class ComboWidget : public QComboBox {
  public:
   std::function<void()> onPopup;
+  // Makes the text part of an editable box that has none yet (it is made
+  // when the box is first shown or its text is first used).
+  std::function<void()> needEdit;
   void showPopup() override {
+    makeEditOwed();
     if (onPopup) onPopup();
     // The drop-down list and its row look are made when first dropped down:
     // a window of many combo boxes opens without building their lists.
@@ -192,11 +196,50 @@ class ComboWidget : public QComboBox {
       rowsSet_ = true;
       setItemDelegate(new RowDelegate(this));
     }
+    payFontOwed();
     QComboBox::showPopup();
   }
 
+  // The drop-down list gets the box's font when it is made (a font change
+  // would otherwise build it only to give it the font).
+  void payFontOwed() {
+    if (!fontOwed_ || !listMade()) return;
+    fontOwed_ = false;
+    view()->parentWidget()->setFont(font());
+    view()->doItemsLayout();
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Show) makeEditOwed();
+    return QComboBox::event(e);
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange && !lineEdit() && !listMade()) {
+      fontOwed_ = true;
+      QWidget::changeEvent(e);
+      return;
+    }
+    QComboBox::changeEvent(e);
+  }
+
+ public:
+  void makeEditOwed() {
+    if (!needEdit) return;
+    const std::function<void()> make = std::move(needEdit);
+    needEdit = nullptr;
+    make();
+  }
+
  private:
+  // The drop-down list is a window of its own among the box's children.
+  bool listMade() const {
+    for (QObject* o : children())
+      if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) return true;
+    return false;
+  }
   bool rowsSet_ = false;
+  bool fontOwed_ = false;
 };
 
 int findExactIn(int count, const std::function<QString(int)>& textAt, const QString& text, int start) {
@@ -407,10 +450,29 @@ struct ComboBox::Impl : TextInput {
   ComboBox* box = nullptr;
   ComboWidget* combo = nullptr;
   int last = -1;
+  // An editable box whose text part is not made yet: its text is kept here
+  // and no entry is chosen. Most boxes of a window are never typed into, and
+  // many are never shown; the text part costs more than the rest of the box.
+  bool pending = false;
+  QString pendingText;       // what the text part will show
+  bool pendingAtEnd = false;  // its cursor after the text, else before it
+  bool paletteOwed = false;  // colours set since the box was made
 
-  QLineEdit* edit() const { return combo ? combo->lineEdit() : nullptr; }
-  QString currentText() const override { return edit() ? edit()->text() : QString(); }
-  int selectionLength() const override { return edit() ? static_cast<int>(edit()->selectedText().size()) : 0; }
+  void makeEdit();
+  // The text part, made if it is owed.
+  QLineEdit* edit() const {
+    if (pending) const_cast<Impl*>(this)->makeEdit();
+    return combo ? combo->lineEdit() : nullptr;
+  }
+  // The text part if there is one (reading the text needs none).
+  QLineEdit* madeEdit() const { return combo ? combo->lineEdit() : nullptr; }
+  QString currentText() const override {
+    if (pending) return pendingText;
+    return madeEdit() ? madeEdit()->text() : QString();
+  }
+  int selectionLength() const override {
+    return madeEdit() ? static_cast<int>(madeEdit()->selectedText().size()) : 0;
+  }
   void insertText(const QString& s) override { if (edit()) edit()->insert(s); }
   void backspace() override { if (edit()) edit()->backspace(); }
   void copy() override {
@@ -431,9 +493,39 @@ struct ComboBox::Impl : TextInput {
   void syncCurrent() {
     const QString t = currentText();
     combo->setCurrentIndex(last);
-    if (edit() && edit()->text() != t) edit()->setText(t);
+    if (madeEdit() && madeEdit()->text() != t) madeEdit()->setText(t);
   }
 };
+
+void ComboBox::Impl::makeEdit() {
+  if (!pending) return;
+  pending = false;
+  combo->needEdit = nullptr;
+  combo->setEditable(true);
+  combo->payFontOwed();
+  combo->setCompleter(nullptr);
+  QLineEdit* e = combo->lineEdit();
+  e->setMouseTracking(true);
+  e->setContextMenuPolicy(Qt::CustomContextMenu);
+  ComboBox* b = box;
+  QObject::connect(e, &QLineEdit::customContextMenuRequested, e, [b, e](const QPoint& pos) {
+    std::unique_ptr<QMenu> menu(textContextMenu(*b));
+    menu->exec(e->mapToGlobal(pos));
+  });
+  QObject::connect(e, &QLineEdit::textEdited, e, [this, b] {
+    if (last >= 0 && combo->itemText(last) != currentText()) last = -1;
+    b->raise(b->onChange);
+  });
+  e->clear();
+  if (!pendingText.isEmpty()) {
+    e->setText(pendingText);
+    if (!pendingAtEnd) e->setCursorPosition(0);
+    pendingText.clear();
+  }
+  if (b->locked()) e->setReadOnly(true);
+  if (paletteOwed) e->setPalette(combo->palette());
+  paletteOwed = false;
+}
 
 TextInput* comboInput(ComboBox& b) { return b.impl(); }
 
@@ -469,23 +561,24 @@ void ComboBox::setStyle(const int& v) {
   style_ = v;
   ComboWidget* w = d_->combo;
   const bool editable = v != 2;
-  if (w->isEditable() == editable) return;
-  w->setEditable(editable);
-  if (editable) {
-    w->setCompleter(nullptr);
-    QLineEdit* e = w->lineEdit();
-    e->setMouseTracking(true);
-    e->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(e, &QLineEdit::customContextMenuRequested, e, [this, e](const QPoint& pos) {
-      std::unique_ptr<QMenu> menu(textContextMenu(*this));
-      menu->exec(e->mapToGlobal(pos));
-    });
-    QObject::connect(e, &QLineEdit::textEdited, e, [this] {
-      if (d_->last >= 0 && d_->combo->itemText(d_->last) != d_->currentText()) d_->last = -1;
-      raise(onChange);
-    });
-    if (d_->last < 0) e->clear();
+  if (!editable && d_->pending) {
+    d_->pending = false;
+    d_->pendingText.clear();
+    w->needEdit = nullptr;
+    return;
   }
+  if (w->isEditable() == editable || (editable && d_->pending)) return;
+  if (!editable) {
+    w->setEditable(false);
+    w->payFontOwed();
+    return;
+  }
+  // An empty text part is made when first needed; one showing the chosen
+  // entry now.
+  d_->pending = true;
+  d_->paletteOwed = false;
+  w->needEdit = [this] { d_->makeEdit(); };
+  if (d_->last >= 0 || w->isVisible()) d_->makeEdit();
 }
 
 int ComboBox::listCount() const { return d_->combo->count(); }
@@ -494,18 +587,28 @@ int ComboBox::listIndex() const { return d_->last; }
 void ComboBox::setListIndex(const int& v) {
   if (v < -1 || v >= d_->combo->count()) badIndex("ListIndex out of range");
   const bool changed = v != d_->last;
+  if (v >= 0) d_->edit();  // the entry's text shows in the text part
   d_->last = v;
   d_->combo->setCurrentIndex(v);
-  if (v < 0 && d_->edit()) d_->edit()->clear();
+  if (v < 0 && d_->madeEdit()) d_->madeEdit()->clear();
+  if (v < 0) d_->pendingText.clear();
   if (changed) raise(onClick);
 }
 
 QString ComboBox::text() const {
-  if (d_->edit()) return d_->edit()->text();
+  if (d_->pending) return d_->pendingText;
+  if (d_->madeEdit()) return d_->madeEdit()->text();
   return d_->last >= 0 ? d_->combo->itemText(d_->last) : QString();
 }
 
 void ComboBox::setText(const QString& v) {
+  if (d_->pending) {  // kept until the text part is made; no entry is chosen
+    const bool changed = d_->pendingText != v;
+    d_->pendingText = v;
+    d_->pendingAtEnd = false;
+    if (changed) raise(onChange);
+    return;
+  }
   if (QLineEdit* e = d_->edit()) {
     const QString before = e->text();
     e->setText(v);
@@ -525,10 +628,12 @@ void ComboBox::AddItem(const QString& text, int index) {
     pos = sorted_ ? sortedPosition(w->count(), [w](int i) { return w->itemText(i); }, text) : w->count();
   }
   if (d_->last >= pos) ++d_->last;
+  // A text part would have its text put back, the cursor after it.
+  d_->pendingAtEnd = true;
   const QString t = d_->currentText();
   w->insertItem(pos, text);
   d_->syncCurrent();
-  if (d_->edit() && d_->edit()->text() != t) d_->edit()->setText(t);
+  if (d_->madeEdit() && d_->madeEdit()->text() != t) d_->madeEdit()->setText(t);
   newIndex_ = pos;
 }
 
@@ -537,16 +642,18 @@ void ComboBox::RemoveItem(int index) {
   if (index < 0 || index >= w->count()) badIndex("RemoveItem index out of range");
   if (d_->last == index) d_->last = -1;
   else if (d_->last > index) --d_->last;
+  d_->pendingAtEnd = true;  // as in AddItem
   const QString t = d_->currentText();
   w->removeItem(index);
   d_->syncCurrent();
-  if (d_->edit() && d_->edit()->text() != t) d_->edit()->setText(t);
+  if (d_->madeEdit() && d_->madeEdit()->text() != t) d_->madeEdit()->setText(t);
 }
 
 void ComboBox::Clear() {
   d_->combo->clear();
   d_->last = -1;
-  if (d_->edit()) d_->edit()->clear();
+  if (d_->madeEdit()) d_->madeEdit()->clear();
+  d_->pendingText.clear();
   newIndex_ = -1;
 }
 
@@ -577,12 +684,14 @@ int ComboBox::findExact(const QString& text, int start) const {
 
 void ComboBox::setLocked(const bool& v) {
   locked_ = v;
-  if (d_->edit()) d_->edit()->setReadOnly(v);
+  if (d_->madeEdit()) d_->madeEdit()->setReadOnly(v);
 }
 
 void ComboBox::applyColors() {
   Control::applyColors();
-  if (d_ && d_->edit()) d_->edit()->setPalette(widget()->palette());
+  if (!d_) return;
+  if (d_->madeEdit()) d_->madeEdit()->setPalette(widget()->palette());
+  else if (d_->pending) d_->paletteOwed = true;
 }
 
 void ComboBox::copyDesign(const Control& from) {
