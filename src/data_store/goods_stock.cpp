@@ -7,6 +7,7 @@
 
 #include <unordered_map>
 #include "data_store/repair.h"
+#include "platform/core/text_hash.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
@@ -219,18 +220,6 @@ int 找出售商品(const QString& 條碼編號, const QString& 物品類別, co
 
 namespace {
 
-// FNV-1a over the code units of texts one after another: a joined text and
-// its parts hash alike, so no key is joined per lot.
-struct 鍵雜湊 {
-  size_t h = 14695981039346656037ull;
-  void 加(QStringView s) {
-    for (QChar c : s) {
-      h ^= c.unicode();
-      h *= 1099511628211ull;
-    }
-  }
-};
-
 bool 是此鍵(const 庫存批& r, QStringView 鍵) {
   const qsizetype a = r.物品類別.size(), b = r.商品名稱.size(), c = r.規格名稱.size();
   return a + b + c == 鍵.size() && 鍵.left(a) == r.物品類別 && 鍵.mid(a, b) == r.商品名稱 &&
@@ -242,18 +231,14 @@ bool 是此鍵(const 庫存批& r, QStringView 鍵) {
 std::vector<std::vector<int>> 找庫存批們(const QStringList& 鍵們) {
   std::unordered_multimap<size_t, int> 要;
   for (int i = 0; i < 鍵們.size(); ++i) {
-    鍵雜湊 h;
-    h.加(鍵們[i]);
-    要.emplace(h.h, i);
+    要.emplace(platform::textHash(鍵們[i]), i);
   }
   std::vector<std::vector<int>> out(static_cast<size_t>(鍵們.size()));
   for (int j = 0; j < 庫存商品筆數; ++j) {
     const 庫存批& r = std::as_const(庫存商品表)[j];
-    鍵雜湊 h;
-    h.加(r.物品類別);
-    h.加(r.商品名稱);
-    h.加(r.規格名稱);
-    const auto [from, to] = 要.equal_range(h.h);
+    // The key's parts hash as the joined key does: no key is joined per lot.
+    const size_t h = platform::textHash(r.規格名稱, platform::textHash(r.商品名稱, platform::textHash(r.物品類別)));
+    const auto [from, to] = 要.equal_range(h);
     for (auto it = from; it != to; ++it)
       if (是此鍵(r, 鍵們[it->second])) out[static_cast<size_t>(it->second)].push_back(j);
   }

@@ -12,6 +12,7 @@
 #include "data_store/sales_files.h"
 #include "data_store/store.h"
 #include "platform/core/cp950.h"
+#include "platform/core/text_hash.h"
 
 namespace goods_catalogue {
 
@@ -30,21 +31,12 @@ QString 多件說明(const QString& 多件數, const QString& 多件價) {
 
 namespace {
 
-// FNV-1a over a text's code units: a table's column holds few distinct
-// texts over many rows, and each row's text is only hashed, never copied.
-struct 文字雜湊 {
-  size_t operator()(QStringView s) const noexcept {
-    size_t h = 14695981039346656037ull;
-    for (QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
-    return h;
-  }
-};
 
 }  // namespace
 
 QStringList 依序不重複(int 筆數, const std::function<const QString&(int)>& 文字) {
   QStringList out;
-  std::unordered_set<QStringView, 文字雜湊> 見過;
+  std::unordered_set<QStringView, platform::TextHash> 見過;
   for (int i = 0; i < 筆數; ++i) {
     const QString& t = 文字(i);
     if (見過.insert(t).second) out << t;
@@ -163,7 +155,7 @@ std::vector<int> 檢測保留槽() {
 std::vector<int> 類別排列槽序(const QStringList& 新排列) {
   // The goods of each category in table order, the categories numbered as
   // they first appear.
-  std::unordered_map<QStringView, int, 文字雜湊> 類號;
+  std::unordered_map<QStringView, int, platform::TextHash> 類號;
   std::vector<std::vector<int>> 各類;
   std::vector<int> 所屬(static_cast<size_t>(ds::出售商品筆數));
   for (int i = 0; i < ds::出售商品筆數; ++i) {

@@ -10,13 +10,14 @@
 
 #include "data_store/files.h"
 #include "data_store/sales_files.h"
-#include "ui_common/print_page.h"
 #include "data_store/text.h"
-#include "platform/core/dates.h"
 #include "platform/core/cp950.h"
+#include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
+#include "platform/core/text_hash.h"
 #include "platform/core/values.h"
+#include "ui_common/print_page.h"
 
 namespace sales_records {
 
@@ -268,14 +269,7 @@ void 繁體排序(QStringList& 文字) {
   };
   // Categories are short texts: a plain hash of their characters is quicker
   // than the general one, and this map is asked once per line.
-  struct 短雜湊 {
-    size_t operator()(const QString& t) const {
-      size_t h = 1469598103934665603ull;
-      for (QChar c : t) h = (h ^ c.unicode()) * 1099511628211ull;
-      return h;
-    }
-  };
-  std::unordered_map<QString, int, 短雜湊> 索引;
+  std::unordered_map<QString, int, platform::TextHash> 索引;
   std::vector<分類和> 和;
   std::vector<格> 期成本(32);
   int P = 0;
