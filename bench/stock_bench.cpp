@@ -150,9 +150,12 @@ void 產生通訊簿() {
 void 排序(benchmark::State& state) {
   ds::讀取庫存資料();
   const stock::顯示資料 原 = stock::重新寫入表();
+  // The table lives outside the loop: dropping the sorted copy is no part
+  // of the sort.
+  stock::顯示資料 t;
   for (auto _ : state) {
     state.PauseTiming();
-    stock::顯示資料 t = 原;
+    t = 原;
     state.ResumeTiming();
     stock::排序(t, static_cast<int>(state.range(0)), {});
     benchmark::DoNotOptimize(t);

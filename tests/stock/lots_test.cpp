@@ -396,7 +396,7 @@ TEST(庫存排序, MatchesTheStepByStepPickOnRandomKeys) {
     return out;
   };
   unsigned seed = 7;
-  for (int n : {0, 1, 2, 3, 5, 17, 64, 200}) {
+  for (int n : {0, 1, 2, 3, 5, 17, 64, 200, 1500}) {
     std::vector<double> 鍵;
     顯示資料 t;
     for (int i = 0; i < n; ++i) {
