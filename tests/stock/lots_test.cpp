@@ -500,6 +500,37 @@ TEST(庫存查詢, OtherKindsNarrowTheSameKindReplacesItsFilter) {
   EXPECT_EQ(序們(t), u"1"_qs);
 }
 
+TEST(庫存查詢, TheSameResultAgainStaysASortedTableTakesTheBaseOrderAgain) {
+  顯示資料 t = 查詢表();
+  查詢狀態 q;
+  q.預設();
+  const auto 一元以上 = [](const 顯示列& r) { return 金額在內(r, 1, 0); };
+  執行查詢(q, t, u"▲"_qs, 一元以上);
+  const 顯示資料 首 = t;
+  auto 累積們 = [](const 顯示資料& x) {
+    QStringList s;
+    for (const 顯示列& r : x.列) s << r[欄累積金額];
+    return s.join(u' ');
+  };
+  EXPECT_EQ(序們(t), u"012"_qs);
+  EXPECT_EQ(累積們(t), u"10 110 710"_qs);
+  執行查詢(q, t, u"▲"_qs, 一元以上);
+  EXPECT_EQ(t.列, 首.列);
+  EXPECT_EQ(t.花費共計, u"710"_qs);
+  EXPECT_EQ(t.數量共計, u"6"_qs);
+  排序(t, 2, {});
+  EXPECT_EQ(序們(t), u"210"_qs);
+  EXPECT_EQ(累積們(t), u"600 700 710"_qs);
+  執行查詢(q, t, u"▲"_qs, 一元以上);
+  EXPECT_EQ(t.列, 首.列) << "the base order and its amounts again";
+  EXPECT_EQ(t.花費共計, u"710"_qs);
+  EXPECT_EQ(t.數量共計, u"6"_qs);
+  執行查詢(q, t, u"▲"_qs, [](const 顯示列& r) { return 金額在內(r, 50, 0); });
+  EXPECT_EQ(序們(t), u"12"_qs);
+  EXPECT_EQ(累積們(t), u"100 700"_qs);
+  EXPECT_EQ(t.數量共計, u"4"_qs);
+}
+
 TEST(庫存查詢, PriceAndDateRanges) {
   struct 價 {
     double 下, 上;
