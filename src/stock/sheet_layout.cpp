@@ -56,39 +56,52 @@ platform::FontSpec 表字型(int 字級, bool 粗) {
   p.頁.首列 = 首列;
   const int h = 盤點列高(v.字級);
   const int y0 = v.錨頂 + 45, x0 = v.錨左 + 90;
-  const auto 格 = [&](int i, int k) { return i == 首列 ? 表.列[0][static_cast<size_t>(k)] : 表.列[static_cast<size_t>(i)][static_cast<size_t>(k)]; };
+  const platform::FontSpec 細 = 表字型(v.字級, false), 粗 = 表字型(v.字級, true);
+  const auto 格 = [&](int i, int k) -> const QString& {
+    return i == 首列 ? 表.列[0][static_cast<size_t>(k)] : 表.列[static_cast<size_t>(i)][static_cast<size_t>(k)];
+  };
 
-  // Column 0 decides where the page ends: the row whose advance first
-  // passes the page end (less the footer's reserve) is the page's last, but
-  // never before one lot row stands under the header.
-  int y = y0, 最寬 = 0;
+  // Where the page ends depends on the row height alone: the row whose
+  // advance first passes the page end (less the footer's reserve) is the
+  // page's last, but never before one lot row stands under the header.
+  int 底 = y0;
   p.末列 = 首列;
   for (int i = 首列; i <= n; ++i) {
-    const bool 粗 = i == 首列;
-    p.頁.文字(x0, y, 格(i, 0), 表字型(v.字級, 粗));
-    最寬 = std::max(最寬, 量寬(格(i, 0), 粗));
-    y += h;
+    底 += h;
     p.末列 = i;
-    if (i > 首列 && i < n && y + v.頁尾保留 > v.頁末) {
+    if (i > 首列 && i < n && 底 + v.頁尾保留 > v.頁末) {
       p.到頁末 = true;
       break;
     }
   }
-  const int 底 = y;
-  int x = x0 + 最寬 + 60;
+  const size_t 列數 = static_cast<size_t>(p.末列 - 首列 + 1);
+  p.頁.內容.reserve(列數 * 7 + 10);
+
+  // A column's texts down the page and its widest; an empty cell is 0
+  // wide, and a text the row above has is not measured again.
+  const auto 一欄 = [&](int x, int k) {
+    int 最寬 = 0, 上寬 = 0;
+    const QString* 上 = nullptr;
+    int yy = y0;
+    for (int i = 首列; i <= p.末列; ++i, yy += h) {
+      const bool 頭 = i == 首列;
+      const QString& t = 格(i, k);
+      if (t.isEmpty()) continue;
+      p.頁.文字(x, yy, t, 頭 ? 粗 : 細);
+      if (頭 || !上 || *上 != t) {
+        上寬 = 量寬(t, 頭);
+        上 = 頭 ? nullptr : &t;
+      }
+      最寬 = std::max(最寬, 上寬);
+    }
+    return 最寬;
+  };
+  int x = x0 + 一欄(x0, 0) + 60;
   p.頁.線(x0 - 90, y0 - 45, x0 - 90, 底 - 45);
   p.頁.線(x, y0 - 45, x, 底 - 45);
   for (int k = 1; k <= 5; ++k) {
     x += 120;
-    最寬 = 0;
-    int yy = y0;
-    for (int i = 首列; i <= p.末列; ++i) {
-      const bool 粗 = i == 首列;
-      p.頁.文字(x, yy, 格(i, k), 表字型(v.字級, 粗));
-      最寬 = std::max(最寬, 量寬(格(i, k), 粗));
-      yy += h;
-    }
-    x += 最寬 + 120;
+    x += 一欄(x, k) + 120;
     p.頁.線(x, y0 - 45, x, 底 - 45);
   }
   int yy = y0;
@@ -96,7 +109,7 @@ platform::FontSpec 表字型(int 字級, bool 粗) {
     p.頁.線(x0 - 90, yy - 45, x, yy - 45);
     yy += h;
   }
-  if (v.頁尾 && !p.到頁末) p.頁.文字(x0, yy - 120, 盤點頁尾, 表字型(v.字級, false));
+  if (v.頁尾 && !p.到頁末) p.頁.文字(x0, yy - 120, 盤點頁尾, 細);
   return p;
 }
 
