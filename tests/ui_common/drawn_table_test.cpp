@@ -112,8 +112,11 @@ TEST(表格繪製, 外框的表格四邊都有線) {
   EXPECT_EQ(欄[1].線, 欄[1].起 + 寬("品名") + 120);
   const auto 線 = w.圖(DrawOp::Kind::Line);
   ASSERT_EQ(線.size(), 2u + 2u + 2u);  // two column rules, left and top edges, two line rules
-  for (const DrawOp& l : 線)
-    if (l.y1 == l.y2) EXPECT_EQ(l.x2, 欄[1].線) << "horizontal rules end at the last rule";
+  for (const DrawOp& l : 線) {
+    if (l.y1 == l.y2) {
+      EXPECT_EQ(l.x2, 欄[1].線) << "horizontal rules end at the last rule";
+    }
+  }
   EXPECT_EQ(線[2].x1, 0);
   EXPECT_EQ(線[2].y2, 2 * 255);
 }
