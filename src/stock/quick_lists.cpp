@@ -2,10 +2,12 @@
 // the aligned lines of one category's lots.
 #include <QSet>
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "stock/lots.h"
+#include "stock/text_hash.h"
 #include "ui_common/aligned_list.h"
 
 namespace stock {
@@ -17,13 +19,13 @@ QStringList 快選種類項目(bool 條碼模式) {
   QStringList out;
   QSet<QString> 已有;
   // Lots share their categories: a text met before as it is needs no
-  // folding, its folded form is in the set already.
-  QSet<QString> 原文;
+  // folding, its folded form is in the set already. The texts stay in the
+  // lot table while the list is built.
+  std::unordered_set<QStringView, 碼雜湊> 原文;
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& b = std::as_const(ds::庫存商品表)[i];
     const QString& t = 條碼模式 ? b.條碼編號 : b.物品類別;
-    if (t.isEmpty() || 原文.contains(t)) continue;
-    原文.insert(t);
+    if (t.isEmpty() || !原文.insert(QStringView(t)).second) continue;
     const QString 鍵 = t.toCaseFolded();
     if (已有.contains(鍵)) continue;
     已有.insert(鍵);

@@ -1,12 +1,13 @@
 // Sorting the display table, and its text for a spreadsheet.
-#include <QHash>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "stock/lots.h"
+#include "stock/text_hash.h"
 
 namespace stock {
 
@@ -62,13 +63,13 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
   std::vector<size_t> 順序;
   if (Index == 0) {
     // Each row goes to the first place of its category in the order.
-    QHash<QString, int> 位次;
-    for (int i = 0; i < 種類順序.size(); ++i)
-      if (!位次.contains(種類順序[i])) 位次.insert(種類順序[i], i);
+    std::unordered_map<QStringView, int, 碼雜湊> 位次;
+    for (int i = 0; i < 種類順序.size(); ++i) 位次.emplace(QStringView(種類順序[i]), i);
     const int 之後 = static_cast<int>(種類順序.size());
     std::vector<int> 鍵(n);
     for (size_t r = 0; r < n; ++r) {
-      鍵[r] = 位次.value(列[r][欄物品類別], 之後);
+      const auto 處 = 位次.find(QStringView(列[r][欄物品類別]));
+      鍵[r] = 處 == 位次.end() ? 之後 : 處->second;
       額[r] = 數值(列[r][欄進貨價]) * 數值(列[r][欄庫存數量]);
     }
     順序.resize(n);

@@ -571,6 +571,11 @@ TEST(庫存快選, CategoriesOncePerTextIgnoringCaseAscending) {
   for (int i = 0; i < 4; ++i) ds::庫存商品表[i].物品類別 = QString::fromUtf8(類[i]);
   EXPECT_EQ(快選種類項目(false), (QStringList{u"A"_qs, u"b"_qs}));
   EXPECT_TRUE(快選種類項目(true).isEmpty()) << "no barcode, no entry";
+  // Texts repeated exactly, and a case variant met after its first form.
+  放入({提醒批("a", "1"), 提醒批("b", "1"), 提醒批("c", "1"), 提醒批("d", "1"), 提醒批("e", "1")});
+  const char* 碼[] = {"茶x", "B", "茶x", "b", "茶X"};
+  for (int i = 0; i < 5; ++i) ds::庫存商品表[i].條碼編號 = QString::fromUtf8(碼[i]);
+  EXPECT_EQ(快選種類項目(true), (QStringList{u"B"_qs, u"茶x"_qs}));
 }
 
 TEST(庫存快選, NameListOrdersAndAlignsWithoutLimits) {
