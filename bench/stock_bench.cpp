@@ -180,6 +180,17 @@ void 快選(benchmark::State& state) {
     benchmark::DoNotOptimize(stock::快選名稱行(類, false, 1));
   }
 }
+// Both quick lists with one category of 5,000 lots (every other lot), the
+// name list in each of its four orders.
+void 快選大類(benchmark::State& state) {
+  ds::讀取庫存資料();
+  const QString 類 = QStringLiteral("大宗類別");
+  for (int i = 0; i < ds::庫存商品筆數; i += 2) ds::庫存商品表[i].物品類別 = 類;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(stock::快選種類項目(false));
+    benchmark::DoNotOptimize(stock::快選名稱行(類, false, static_cast<int>(state.range(0))));
+  }
+}
 // The price query with its redraw, as one keystroke in a bound runs it.
 void 價格查詢(benchmark::State& state) {
   庫存管理& w = 視窗();
@@ -208,6 +219,7 @@ BENCHMARK(排序)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(提醒)->Unit(benchmark::kMillisecond);
 BENCHMARK(匯出)->Unit(benchmark::kMillisecond);
 BENCHMARK(快選)->Unit(benchmark::kMillisecond);
+BENCHMARK(快選大類)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(價格查詢)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -249,6 +261,10 @@ int main(int argc, char** argv) {
       {"reminders and totals", "提醒", "底線_讀取庫存"},
       {"export text, all columns", "匯出", "底線_讀取庫存"},
       {"quick lists", "快選", "底線_讀取庫存"},
+      {"quick lists, 5,000 lots, slots", "快選大類/0", "底線_讀取庫存"},
+      {"quick lists, 5,000 lots, dates", "快選大類/1", "底線_讀取庫存"},
+      {"quick lists, 5,000 lots, price", "快選大類/2", "底線_讀取庫存"},
+      {"quick lists, 5,000 lots, qty", "快選大類/3", "底線_讀取庫存"},
       {"price query with redraw", "價格查詢", "底線_讀取庫存"},
   });
   return 0;

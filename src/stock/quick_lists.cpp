@@ -13,7 +13,6 @@
 namespace stock {
 
 namespace ds = data_store;
-using platform::Val;
 
 QStringList 快選種類項目(bool 條碼模式) {
   QStringList out;
@@ -61,9 +60,12 @@ QStringList 快選種類項目(bool 條碼模式) {
     });
     for (size_t j = 0; j < k.size(); ++j) 槽[j] = k[j].second;
   } else if (排法 == 2 || 排法 == 3) {
-    std::stable_sort(槽.begin(), 槽.end(), [&](int a, int b) {
-      return 排法 == 2 ? Val(批(a).進貨價) < Val(批(b).進貨價) : Val(批(a).庫存數量) < Val(批(b).庫存數量);
-    });
+    // Each lot's number read once, not in every comparison.
+    std::vector<std::pair<double, int>> k;
+    k.reserve(槽.size());
+    for (int i : 槽) k.push_back({數值(排法 == 2 ? 批(i).進貨價 : 批(i).庫存數量), i});
+    std::stable_sort(k.begin(), k.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t j = 0; j < k.size(); ++j) 槽[j] = k[j].second;
   }
   // Column order of the layout: the sort key first.
   static const int 版面[4][5] = {{0, 1, 2, 3, 4}, {2, 0, 1, 3, 4}, {3, 0, 1, 2, 4}, {4, 0, 1, 2, 3}};
@@ -81,6 +83,8 @@ QStringList 快選種類項目(bool 條碼模式) {
     表.加入(列);
   }
   名稱清單 out;
+  out.行.reserve(表.筆數() + 1);
+  out.序號.reserve(static_cast<size_t>(表.筆數()) + 1);
   out.行 << 表.行(-1);
   out.序號.push_back(-1);
   for (int r = 0; r < 表.筆數(); ++r) {
