@@ -191,15 +191,18 @@ void 快選大類(benchmark::State& state) {
     benchmark::DoNotOptimize(stock::快選名稱行(類, false, static_cast<int>(state.range(0))));
   }
 }
-// Both quick lists in the window: the category list filled, then the name
-// list of the category of 5,000 lots, as a click on it fills it.
+// Both quick lists in the window: the barcode list (0: every lot its own)
+// or the category list (1) filled, then the name list of the last lot's
+// barcode or of the category of 5,000 lots, as a click on it fills it.
 void 快選視窗(benchmark::State& state) {
   庫存管理& w = 視窗();
+  const int 模式 = static_cast<int>(state.range(0));
   const QString 類 = QStringLiteral("大宗類別");
   for (int i = 0; i < ds::庫存商品筆數; i += 2) ds::庫存商品表[i].物品類別 = 類;
+  const QString 選 = 模式 == 0 ? std::as_const(ds::庫存商品表)[ds::庫存商品筆數 - 1].條碼編號 : 類;
   for (auto _ : state) {
-    w.寫入現有種類(1);
-    w.快選種類.ListIndex = w.快選種類.findExact(類);
+    w.寫入現有種類(模式);
+    w.快選種類.ListIndex = w.快選種類.findExact(選);
   }
   state.counters["lines"] = w.快選名稱.listCount();
   platform::unloadAll();
@@ -233,7 +236,7 @@ BENCHMARK(提醒)->Unit(benchmark::kMillisecond);
 BENCHMARK(匯出)->Unit(benchmark::kMillisecond);
 BENCHMARK(快選)->Unit(benchmark::kMillisecond);
 BENCHMARK(快選大類)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(快選視窗)->Unit(benchmark::kMillisecond);
+BENCHMARK(快選視窗)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(價格查詢)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -279,7 +282,8 @@ int main(int argc, char** argv) {
       {"quick lists, 5,000 lots, dates", "快選大類/1", "底線_讀取庫存"},
       {"quick lists, 5,000 lots, price", "快選大類/2", "底線_讀取庫存"},
       {"quick lists, 5,000 lots, qty", "快選大類/3", "底線_讀取庫存"},
-      {"quick lists in the window, 5,000", "快選視窗", "底線_讀取庫存"},
+      {"quick lists window, barcodes", "快選視窗/0", "底線_讀取庫存"},
+      {"quick lists window, 5,000 lots", "快選視窗/1", "底線_讀取庫存"},
       {"price query with redraw", "價格查詢", "底線_讀取庫存"},
   });
   return 0;

@@ -1,6 +1,5 @@
 // The quick-select lists: the categories (or barcodes) of the lots, and
 // the aligned lines of one category's lots.
-#include <QSet>
 #include <algorithm>
 #include <unordered_set>
 
@@ -16,7 +15,7 @@ namespace ds = data_store;
 
 QStringList 快選種類項目(bool 條碼模式) {
   QStringList out;
-  QSet<QString> 已有;
+  std::unordered_set<QString, 碼雜湊> 已有;  // the folded forms met
   // Lots share their categories: a text met before as it is needs no
   // folding, its folded form is in the set already. The texts stay in the
   // lot table while the list is built.
@@ -25,10 +24,7 @@ QStringList 快選種類項目(bool 條碼模式) {
     const ds::庫存批& b = std::as_const(ds::庫存商品表)[i];
     const QString& t = 條碼模式 ? b.條碼編號 : b.物品類別;
     if (t.isEmpty() || !原文.insert(QStringView(t)).second) continue;
-    const QString 鍵 = t.toCaseFolded();
-    if (已有.contains(鍵)) continue;
-    已有.insert(鍵);
-    out << t;
+    if (已有.insert(t.toCaseFolded()).second) out << t;
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

@@ -57,7 +57,7 @@ void 庫存管理::寫入現有種類(int 模式) {
   清單填寫中 = true;
   快選種類.Clear();
   快選名稱.Clear();
-  for (const QString& t : 快選種類項目(模式 == 0)) 快選種類.AddItem(t);
+  快選種類.AddItems(快選種類項目(模式 == 0));  // one insertion of every entry
   快選種類.ListIndex = -1;
   清單填寫中 = false;
   // After a restock its category is chosen again.
