@@ -409,7 +409,11 @@ TEST(庫存排序, MatchesTheStepByStepPickOnRandomKeys) {
     }
     排序(t, 2, {});
     std::vector<int> 得;
-    for (const 顯示列& r : t.列) 得.push_back(r[欄庫存序號].toInt());
+    for (const 顯示列& r : t.列) {
+      得.push_back(r[欄庫存序號].toInt());
+      // Each row moved whole: its price is still its own key.
+      EXPECT_EQ(r[欄進貨價], QString::number(鍵[static_cast<size_t>(得.back())]));
+    }
     EXPECT_EQ(得, 逐步(鍵)) << n;
   }
 }
