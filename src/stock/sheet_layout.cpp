@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+
+#include "stock/text_hash.h"
 
 namespace stock {
 
@@ -16,9 +19,15 @@ namespace ds = data_store;
     s.列.push_back({b.物品類別, b.商品名稱, b.規格名稱, b.庫存數量, QString(), QString()});
   };
   if (!列印種類.isEmpty()) {
+    // Each placed category's lots, gathered in one pass over the lots.
+    std::unordered_map<QStringView, std::vector<int>, 碼雜湊> 批們;
+    for (const QString& c : 列印種類) 批們.try_emplace(QStringView(c));
+    for (int i = 0; i < 筆數; ++i) {
+      const auto it = 批們.find(QStringView(表[i].物品類別));
+      if (it != 批們.end()) it->second.push_back(i);
+    }
     for (const QString& c : 列印種類)
-      for (int i = 0; i < 筆數; ++i)
-        if (表[i].物品類別 == c) 加入(表[i]);
+      for (const int i : 批們.find(QStringView(c))->second) 加入(表[i]);
   } else {
     const bool 全部 = 盤點種類 == 全部種類;
     for (int i = 0; i < 筆數; ++i)
