@@ -8,54 +8,92 @@
 
 namespace ui_common {
 
-自動排列::自動排列(QStringList 表頭, bool 末欄不填)
-    : 表頭_(std::move(表頭)), 末欄不填_(末欄不填), 欄寬_(表頭_.size(), 0) {
-  for (int c = 0; c < 表頭_.size(); ++c) {
-    欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
-    if (!表頭_[c].isEmpty()) 末欄_ = c;
+自動排列::自動排列(QStringList 表頭, bool 末欄不填) : d_(std::make_shared<資料>()) {
+  d_->表頭 = std::move(表頭);
+  d_->末欄不填 = 末欄不填;
+  d_->欄寬.assign(static_cast<size_t>(d_->表頭.size()), 0);
+  for (int c = 0; c < d_->表頭.size(); ++c) {
+    d_->欄寬[static_cast<size_t>(c)] = platform::cp950::byteLength(d_->表頭[c]);
+    if (!d_->表頭[c].isEmpty()) d_->末欄 = c;
   }
 }
 
-void 自動排列::加入(const QStringList& 列) {
-  // A row of the heading's width is shared, not copied.
-  QStringList r = 列.size() == 表頭_.size() ? 列 : 列.mid(0, 表頭_.size());
-  while (r.size() < 表頭_.size()) r << QString();
-  for (int c = 0; c < r.size(); ++c) {
-    const int b = platform::cp950::byteLength(r[c]);
-    長_.push_back(b);
-    int& w = 欄寬_[static_cast<size_t>(c)];
+自動排列::資料& 自動排列::改() {
+  if (d_.use_count() > 1) d_ = std::make_shared<資料>(*d_);
+  return *d_;
+}
+
+void 自動排列::加入(const QStringList& 列) { 加入(列.constData(), 列.size()); }
+
+void 自動排列::加入(const QString* 格, qsizetype 格數) {
+  資料& d = 改();
+  const qsizetype 欄數 = d.表頭.size();
+  const qsizetype 有 = std::min(欄數, 格數);
+  // The row's characters go in one piece at the end of 字 (room made for
+  // many rows at a time).
+  const qsizetype 原長 = d.字.size();
+  qsizetype 新長 = 原長;
+  for (qsizetype c = 0; c < 有; ++c) 新長 += 格[c].size();
+  if (新長 > d.字.capacity()) d.字.reserve(std::max(新長, 2 * d.字.capacity()));
+  d.字.resize(新長);
+  QChar* const 頭 = d.字.data();
+  QChar* p = 頭 + 原長;
+  for (qsizetype c = 0; c < 欄數; ++c) {
+    int b = 0;
+    if (c < 有) {
+      const QString& t = 格[c];
+      // Cells of a column switched off are never shown: not measured either.
+      if (!d.表頭[c].isEmpty()) b = platform::cp950::byteLength(t);
+      p = std::copy(t.cbegin(), t.cend(), p);
+    }
+    int& w = d.欄寬[static_cast<size_t>(c)];
     w = std::max(w, b);
+    d.起.push_back(p - 頭);
+    d.長.push_back(b);
   }
-  列_.push_back(std::move(r));
+  ++d.筆數;
 }
 
 void 自動排列::清除() {
-  列_.clear();
-  長_.clear();
-  for (int c = 0; c < 表頭_.size(); ++c) 欄寬_[static_cast<size_t>(c)] = platform::cp950::byteLength(表頭_[c]);
+  資料& d = 改();
+  d.字.clear();
+  d.起.assign(1, 0);
+  d.長.clear();
+  d.筆數 = 0;
+  for (int c = 0; c < d.表頭.size(); ++c)
+    d.欄寬[static_cast<size_t>(c)] = platform::cp950::byteLength(d.表頭[c]);
 }
 
-QString 自動排列::行(int r) const {
-  const QStringList& cells = r < 0 ? 表頭_ : 列_[static_cast<size_t>(r)];
-  const size_t 欄數 = static_cast<size_t>(表頭_.size());
+QStringList 自動排列::列(int r) const {
+  const size_t 欄數 = static_cast<size_t>(d_->表頭.size());
+  QStringList cells;
+  cells.reserve(static_cast<qsizetype>(欄數));
+  for (size_t c = 0; c < 欄數; ++c) cells << d_->格(static_cast<size_t>(r) * 欄數 + c).toString();
+  return cells;
+}
+
+QString 自動排列::資料::行(int r) const {
+  const qsizetype 欄數 = 表頭.size();
+  const size_t 首 = r < 0 ? 0 : static_cast<size_t>(r) * static_cast<size_t>(欄數);
+  auto 文 = [&](qsizetype c) { return r < 0 ? QStringView(表頭[c]) : 格(首 + static_cast<size_t>(c)); };
   // The byte lengths of the data rows were measured when they were added.
-  auto 位元組 = [&](int c) {
-    return r < 0 ? platform::cp950::byteLength(cells[c]) : 長_[static_cast<size_t>(r) * 欄數 + static_cast<size_t>(c)];
+  auto 位元組 = [&](qsizetype c) {
+    return r < 0 ? platform::cp950::byteLength(表頭[c]) : 長[首 + static_cast<size_t>(c)];
   };
   // The blanks after a cell (none after an unfilled last column).
-  auto 填 = [&](int c) {
-    return 末欄不填_ && c == 末欄_ ? 0 : 欄寬_[static_cast<size_t>(c)] + 2 - 位元組(c);
+  auto 填 = [&](qsizetype c) {
+    return 末欄不填 && c == 末欄 ? 0 : 欄寬[static_cast<size_t>(c)] + 2 - 位元組(c);
   };
   // The line's length first, then every cell and its blanks written in
   // place.
   qsizetype n = 0;
-  for (int c = 0; c < 表頭_.size(); ++c)
-    if (!表頭_[c].isEmpty()) n += cells[c].size() + 填(c);
+  for (qsizetype c = 0; c < 欄數; ++c)
+    if (!表頭[c].isEmpty()) n += 文(c).size() + 填(c);
   QString s(n, Qt::Uninitialized);
   QChar* p = s.data();
-  for (int c = 0; c < 表頭_.size(); ++c) {
-    if (表頭_[c].isEmpty()) continue;
-    const QString& t = cells[c];
+  for (qsizetype c = 0; c < 欄數; ++c) {
+    if (表頭[c].isEmpty()) continue;
+    const QStringView t = 文(c);
     p = std::copy(t.cbegin(), t.cend(), p);
     p = std::fill_n(p, 填(c), QChar(u' '));
   }
@@ -66,17 +104,15 @@ void 自動排列::填入(platform::ListBox& 清單) const {
   const bool 原可見 = 清單.visible();
   清單.Visible = false;
   清單.Clear();
+  const int n = 筆數();
   if (清單.sorted()) {  // each line finds its own place
     清單.AddItem(行(-1));
-    for (int r = 筆數() - 1; r >= 0; --r) 清單.AddItem(行(r));
+    for (int r = n - 1; r >= 0; --r) 清單.AddItem(行(r));
     清單.Visible = 原可見;
     return;
   }
-  QStringList 行們;
-  行們.reserve(筆數() + 1);
-  行們 << 行(-1);
-  for (int r = 筆數() - 1; r >= 0; --r) 行們 << 行(r);
-  清單.AddItems(行們);
+  // Line 0 is the heading, line j data row n - j.
+  清單.setLines(n + 1, [d = std::shared_ptr<const 資料>(d_), n](int j) { return d->行(j == 0 ? -1 : n - j); });
   清單.Visible = 原可見;
 }
 

@@ -11,6 +11,9 @@
 // n - j of n rows.
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "platform/windows/controls.h"
@@ -22,32 +25,58 @@ class 自動排列 {
   // With 末欄不填 the last shown column is not filled up (a running amount
   // at the line's end).
   explicit 自動排列(QStringList 表頭, bool 末欄不填 = false);
+  // A copy shares the cells until either side changes; there is no move
+  // (a table moved from stays whole).
+  自動排列(const 自動排列&) = default;
+  自動排列& operator=(const 自動排列&) = default;
 
   // A data row (missing cells read as empty, cells beyond the heading's are
   // ignored).
   void 加入(const QStringList& 列);
+  void 加入(std::initializer_list<QString> 列) { 加入(std::data(列), static_cast<qsizetype>(列.size())); }
+  template <size_t N>
+  void 加入(const std::array<QString, N>& 列) { 加入(列.data(), static_cast<qsizetype>(N)); }
+  void 加入(const QString* 格, qsizetype 格數);
   void 清除();
-  int 筆數() const { return static_cast<int>(列_.size()); }
-  const QStringList& 表頭() const { return 表頭_; }
-  const QStringList& 列(int r) const { return 列_[static_cast<size_t>(r)]; }
+  int 筆數() const { return d_->筆數; }
+  const QStringList& 表頭() const { return d_->表頭; }
+  // The cells of data row r (built on each call).
+  QStringList 列(int r) const;
 
-  // Widest byte length per column, the heading included.
-  const std::vector<int>& 欄寬() const { return 欄寬_; }
+  // Widest byte length per column, the heading included (a column switched
+  // off: its heading's, its cells are not measured).
+  const std::vector<int>& 欄寬() const { return d_->欄寬; }
   // The aligned line of the heading (-1) or of data row r.
-  QString 行(int r) const;
+  QString 行(int r) const { return d_->行(r); }
   // Empties the list and fills it: the heading, then rows n-1 down to 0.
   // The list is hidden while it is filled, and shown again when it was.
+  // The list builds its lines from the table when it draws them: it shares
+  // the table's cells, which stay as they are when this table changes or
+  // goes away afterwards.
   void 填入(platform::ListBox& 清單) const;
   // The data row a list line shows (-1 for the heading or no line).
   int 列號(const platform::ListBox& 清單, int 行號) const;
 
  private:
-  QStringList 表頭_;
-  bool 末欄不填_ = false;
-  int 末欄_ = -1;  // the last column with a heading
-  std::vector<QStringList> 列_;
-  std::vector<int> 欄寬_;
-  std::vector<int> 長_;  // byte length of each data cell, row by row
+  struct 資料 {
+    QStringList 表頭;
+    bool 末欄不填 = false;
+    int 末欄 = -1;  // the last column with a heading
+    int 筆數 = 0;
+    // The data cells, row by row (as many a row as the heading has), their
+    // characters one after another in 字: cell i is 字[起[i], 起[i + 1]),
+    // its code-page-950 byte length 長[i].
+    QString 字;
+    std::vector<qsizetype> 起{0};
+    std::vector<int> 長;
+    std::vector<int> 欄寬;
+    QStringView 格(size_t i) const { return QStringView(字).mid(起[i], 起[i + 1] - 起[i]); }
+    QString 行(int r) const;
+  };
+  // The cells are shared with the lists filled from them; a change after a
+  // fill works on its own copy.
+  資料& 改();
+  std::shared_ptr<資料> d_;
 };
 
 // 轉至Excel: the listed table as tab-separated text for a spreadsheet: the

@@ -677,6 +677,123 @@ TEST_F(Events, ListAddItemsActsAsAddingEachAtTheEnd) {
   }
 }
 
+// The same steps on a list of texts and on a list filled by a line source
+// end alike: the lines, the selection, NewIndex and the Clicks raised (a
+// change of the entries raises none; the selection moves with its entry).
+TEST_F(Events, ListStepsEndAlikeForTextsAndALineSource) {
+  struct Step {
+    const char* what;
+    std::function<void(ListBox&)> run;
+    QString lines;  // "|" between lines
+    int index, newIndex, clicks;
+  };
+  const QStringList start{"b", "a", "甲", "B", "c"};
+  const std::vector<Step> steps{
+      {"filled", [](ListBox&) {}, "b|a|甲|B|c", -1, 4, 0},
+      {"chosen", [](ListBox& l) { l.ListIndex = 2; }, "b|a|甲|B|c", 2, 4, 1},
+      {"chosen again", [](ListBox& l) { l.ListIndex = 2; }, "b|a|甲|B|c", 2, 4, 1},
+      {"by text", [](ListBox& l) { l.Text = "B"; }, "b|a|甲|B|c", 0, 4, 2},
+      {"no such text", [](ListBox& l) { l.Text = "zz"; }, "b|a|甲|B|c", 0, 4, 2},
+      {"data", [](ListBox& l) { l.setItemData(3, 7); }, "b|a|甲|B|c", 0, 4, 2},
+      {"added before", [](ListBox& l) { l.AddItem("x", 0); }, "x|b|a|甲|B|c", 1, 0, 2},
+      {"added at end", [](ListBox& l) { l.AddItem("y"); }, "x|b|a|甲|B|c|y", 1, 6, 2},
+      {"changed", [](ListBox& l) { l.setList(3, "乙"); }, "x|b|a|乙|B|c|y", 1, 6, 2},
+      {"removed before", [](ListBox& l) { l.RemoveItem(0); }, "b|a|乙|B|c|y", 0, 6, 2},
+      {"sorted", [](ListBox& l) { l.Sorted = true; l.AddItem("bb"); }, "b|a|bb|乙|B|c|y", 0, 2, 2},
+      {"many", [](ListBox& l) { l.AddItems({"0", "甲"}); }, "b|a|bb|乙|B|c|y|0|甲", 0, 8, 2},
+      {"selected removed", [](ListBox& l) { l.RemoveItem(0); }, "a|bb|乙|B|c|y|0|甲", -1, 8, 2},
+      {"by key", [](ListBox& l) { l.ListIndex = 1; shoptest::pressKey(l, vbKeyDown); }, "a|bb|乙|B|c|y|0|甲", 2, 8, 4},
+      {"cleared", [](ListBox& l) { l.Clear(); }, "", -1, -1, 4},
+  };
+  for (const bool lazy : {false, true}) {
+    SCOPED_TRACE(lazy ? "line source" : "texts");
+    ListBox l(&f, "l");
+    l.Move(0, 0, 1800, 1200);
+    int clicks = 0;
+    l.onClick = [&] { ++clicks; };
+    l.AddItem("old");
+    l.ListIndex = 0;
+    clicks = 0;
+    if (lazy) {
+      l.setLines(static_cast<int>(start.size()), [start](int i) { return start[i]; });
+    } else {
+      l.Clear();
+      l.AddItems(start);
+    }
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.what);
+      s.run(l);
+      QStringList lines;
+      for (int i = 0; i < l.ListCount(); ++i) lines << l.List(i);
+      EXPECT_EQ(lines.join(u'|'), s.lines);
+      EXPECT_EQ(l.ListIndex(), s.index);
+      EXPECT_EQ(l.Text(), s.index >= 0 ? s.lines.split(u'|')[s.index] : QString());
+      EXPECT_EQ(l.NewIndex(), s.newIndex);
+      EXPECT_EQ(clicks, s.clicks);
+      if (QString(s.what) == "removed before") {
+        EXPECT_EQ(l.ItemData(3), 7);  // the data moved with its entries
+        EXPECT_EQ(l.ItemData(0), 0);
+        EXPECT_EQ(l.findExact("B"), 0);
+        EXPECT_EQ(l.findExact("B", 1), 3);
+      }
+    }
+  }
+}
+
+// A long list filled by a line source builds only the lines it draws, yet
+// answers every line, finds, scrolls to and picks any of them.
+TEST_F(Events, ListFromALineSourceBuildsOnlyWhatItDraws) {
+  int built = 0;
+  const int n = 200000;
+  f.list.setLines(n, [&built](int i) {
+    ++built;
+    return QStringLiteral("第%1行").arg(i);
+  });
+  f.list.widget()->grab();
+  shoptest::settle();
+  EXPECT_EQ(f.list.ListCount(), n);
+  EXPECT_EQ(f.list.NewIndex(), n - 1);
+  EXPECT_EQ(f.list.ListIndex(), -1);
+  EXPECT_LT(built, 500);
+  EXPECT_EQ(f.list.List(n - 1), "第199999行");
+  EXPECT_EQ(f.list.List(n), "");
+  EXPECT_EQ(f.list.findExact("第150000行"), 150000);
+  f.list.ListIndex = 150000;
+  EXPECT_EQ(f.list.Text(), "第150000行");
+  EXPECT_GT(f.list.TopIndex(), 149900);
+  EXPECT_EQ(f.log.filter("list.Click").size(), 1);
+  f.list.TopIndex = 10;
+  EXPECT_EQ(f.list.TopIndex(), 10);
+
+  // A click picks the line under the mouse.
+  const int rowHeight = (emPixels(screenFont(f.list.Font())) + 2) * kTwipsPerPixel;
+  shoptest::click(f.list, 300, rowHeight * 2 + 30);
+  EXPECT_EQ(f.list.ListIndex(), 12);
+  EXPECT_EQ(f.list.Text(), "第12行");
+  EXPECT_EQ(f.log.filter("list.Click").size(), 2);
+
+  // An entry added afterwards goes among the built lines.
+  f.list.AddItem("新", 1);
+  EXPECT_EQ(f.list.ListCount(), n + 1);
+  EXPECT_EQ(f.list.List(0), "第0行");
+  EXPECT_EQ(f.list.List(1), "新");
+  EXPECT_EQ(f.list.List(2), "第1行");
+  EXPECT_EQ(f.list.ListIndex(), 13);
+  EXPECT_EQ(f.log.filter("list.Click").size(), 2);
+
+  // No lines: none to build, and none without a source.
+  for (const auto& [count, source] : std::vector<std::pair<int, std::function<QString(int)>>>{
+           {0, [](int) { return QStringLiteral("never"); }}, {-3, [](int) { return QString(); }}, {5, nullptr}}) {
+    f.list.AddItem("x");
+    f.list.setLines(count, source);
+    EXPECT_EQ(f.list.ListCount(), 0);
+    EXPECT_EQ(f.list.NewIndex(), -1);
+    EXPECT_EQ(f.list.ListIndex(), -1);
+    EXPECT_EQ(f.list.List(0), "");
+  }
+  EXPECT_EQ(f.log.filter("list.Click").size(), 2);
+}
+
 TEST_F(Events, FrameHoldsControlsAndItsOwnOptionGroup) {
   Frame frame(&f, "frame");
   frame.Move(3300, 3000, 2400, 1200);

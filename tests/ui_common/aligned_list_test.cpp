@@ -54,6 +54,73 @@ TEST(自動排列, 關閉的欄位不佔位置) {
   EXPECT_EQ(表.行(0), "4710001  茶    ");
 }
 
+TEST(自動排列, 末欄不填時最後顯示的欄不補空白) {
+  ui_common::自動排列 表({"名稱", "金額", ""}, true);
+  表.加入({"茶", "100", "藏"});
+  表.加入(std::array<QString, 2>{"咖啡", "5"});
+  表.加入(QStringList{"糖", "7", "", "多的一格"});  // beyond the heading: ignored
+  EXPECT_EQ(表.行(-1), "名稱  金額");
+  EXPECT_EQ(表.行(2), "糖    7");
+  EXPECT_EQ(表.列(2), QStringList({"糖", "7", ""}));
+  EXPECT_EQ(表.行(0), "茶    100");
+  EXPECT_EQ(表.行(1), "咖啡  5");
+  EXPECT_EQ(表.列(0), QStringList({"茶", "100", "藏"}));
+  EXPECT_EQ(表.列(1), QStringList({"咖啡", "5", ""}));
+}
+
+// The list draws its lines from the table's cells when it needs them: what
+// it shows is the table as it was filled in, whatever the table does after.
+TEST(自動排列, 清單保留填入時的內容) {
+  shoptest::TestEnv env;
+  清單視窗 w;
+  w.Show();
+  QStringList 當時;
+  {
+    ui_common::自動排列 表({"名稱", "數量"});
+    表.加入({"茶", "1"});
+    表.加入({"咖啡豆", "12"});
+    表.填入(w.清單);
+    for (int i = 0; i < w.清單.listCount(); ++i) 當時 << w.清單.List(i);
+    EXPECT_EQ(當時, QStringList({"名稱    數量  ", "咖啡豆  12    ", "茶      1     "}));
+    EXPECT_EQ(w.清單.NewIndex(), 2);
+    表.加入({"很長的名稱在後", "3"});
+    表.清除();
+    EXPECT_EQ(w.清單.List(1), 當時[1]);
+    表.加入({"水", "2"});
+    ui_common::自動排列 複本 = 表;
+    複本.加入({"糖", "5"});
+    EXPECT_EQ(表.筆數(), 1);
+    ui_common::自動排列 移來 = std::move(複本);  // the one moved from stays whole
+    EXPECT_EQ(複本.筆數(), 2);
+    EXPECT_EQ(移來.行(1), 複本.行(1));
+    複本.填入(w.清單);
+    EXPECT_EQ(w.清單.listCount(), 3);
+    EXPECT_EQ(w.清單.List(1), "糖    5     ");
+    表.填入(w.清單);
+    表.加入({"鹽", "9"});
+  }
+  // The table is gone; the list still answers every line.
+  ASSERT_EQ(w.清單.listCount(), 2);
+  EXPECT_EQ(w.清單.List(0), "名稱  數量  ");
+  EXPECT_EQ(w.清單.List(1), "水    2     ");
+  EXPECT_EQ(w.清單.findExact("水    2     "), 1);
+  w.清單.ListIndex = 1;
+  EXPECT_EQ(w.清單.Text(), "水    2     ");
+}
+
+// A sorted list puts every line in its own place, the heading too.
+TEST(自動排列, 排序的清單逐行排入) {
+  shoptest::TestEnv env;
+  清單視窗 w;
+  w.清單.Sorted = true;
+  ui_common::自動排列 表({"名稱"});
+  for (const char* n : {"b", "c", "a"}) 表.加入({n});
+  表.填入(w.清單);
+  QStringList 行們;
+  for (int i = 0; i < w.清單.listCount(); ++i) 行們 << w.清單.List(i);
+  EXPECT_EQ(行們, QStringList({"a     ", "b     ", "c     ", "名稱  "}));
+}
+
 TEST(轉至Excel, 以TAB分隔且每行以CRLF結束) {
   shoptest::TestEnv env;
   EXPECT_EQ(ui_common::轉至Excel文字({"名稱", "進貨價", "累積金額"}, {{"茶", "", "100"}, {"咖啡", "30", "130"}}),

@@ -4,6 +4,7 @@
 #include "platform/windows/control.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -120,6 +121,11 @@ class TextBox : public Control {
 // Events: Click (selection changed, by the user or by ListIndex), DblClick,
 // MouseDown/Move/Up (a right click does not move the selection), KeyDown,
 // KeyPress, KeyUp, GotFocus, LostFocus.
+//
+// The entries are kept as plain texts (item data only once an entry has
+// some); the view asks only for the lines it draws. A list may also be
+// filled by a line source (setLines): a count and a function building line
+// i when it is asked for, so a long list shows without building every line.
 class ListBox : public Control {
  public:
   explicit ListBox(Container* parent, const char* name = nullptr);
@@ -129,6 +135,14 @@ class ListBox : public Control {
   // turn (no Click; a sorted list too), without laying the list out per
   // entry.
   void AddItems(const QStringList& texts);
+  // Replaces the entries by `count` lines, line i being `line(i)`, built
+  // only when drawn or asked for (List, Text, findExact...): the same
+  // entries, NewIndex and events as Clear() and AddItems() of every line
+  // (no Click; in the order given, a sorted list too). `line` must keep its
+  // data alive and answer the same text for a line every time; a later
+  // change of the entries (AddItem, RemoveItem, setList) builds every line
+  // once and keeps them as texts from then on.
+  void setLines(int count, std::function<QString(int)> line);
   void RemoveItem(int index);
   void Clear();  // also ListIndex -1 (no Click)
   QString List(int index) const;  // "" outside the list
@@ -166,7 +180,7 @@ class ListBox : public Control {
   void applyColors() override;
 
  private:
-  int selectedRow() const;
+  void unselect();  // nothing selected and no current entry
   int extent_ = 0, newIndex_ = -1;
   int lastIndex_ = -1;  // the index the last Click reported
   bool sorted_ = false;

@@ -1,14 +1,16 @@
 #include "platform/windows/windows_p.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <array>
 
 namespace platform {
 
@@ -32,17 +34,122 @@ class RowDelegate : public QStyledItemDelegate {
   }
 };
 
+// The entries of a list box: texts, or a line source building each line
+// when asked (a few recent lines kept), and item data only once set.
+class LineModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int count() const { return source_ ? sourceCount_ : static_cast<int>(texts_.size()); }
+  // Line i (0 <= i < count()).
+  QString text(int i) const {
+    if (!source_) return texts_[static_cast<size_t>(i)];
+    Cached& c = cache_[static_cast<size_t>(i) % cache_.size()];
+    if (c.row != i) {
+      c.text = source_(i);
+      c.row = i;
+    }
+    return c.text;
+  }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : count();
+  }
+  QVariant data(const QModelIndex& idx, int role) const override {
+    if (!idx.isValid() || idx.row() >= count()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return text(idx.row());
+    if (role == Qt::UserRole && static_cast<size_t>(idx.row()) < data_.size())
+      return QVariant::fromValue<qlonglong>(data_[static_cast<size_t>(idx.row())]);
+    return {};
+  }
+  Qt::ItemFlags flags(const QModelIndex& idx) const override {
+    return idx.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+  }
+
+  void insert(int pos, const QStringList& texts) {
+    materialise();
+    const int n = static_cast<int>(texts.size());
+    beginInsertRows(QModelIndex(), pos, pos + n - 1);
+    texts_.insert(texts_.begin() + pos, texts.cbegin(), texts.cend());
+    if (!data_.empty()) data_.insert(data_.begin() + pos, static_cast<size_t>(n), 0);
+    endInsertRows();
+  }
+  void remove(int i) {
+    materialise();
+    beginRemoveRows(QModelIndex(), i, i);
+    texts_.erase(texts_.begin() + i);
+    if (!data_.empty()) data_.erase(data_.begin() + i);
+    endRemoveRows();
+  }
+  void setText(int i, const QString& t) {
+    materialise();
+    texts_[static_cast<size_t>(i)] = t;
+    const QModelIndex idx = index(i);
+    emit dataChanged(idx, idx, {Qt::DisplayRole, Qt::EditRole});
+  }
+  // Replaces every entry: texts, or (with a source) `n` lines of it.
+  void reset(std::function<QString(int)> source, int n) {
+    beginResetModel();
+    texts_.clear();
+    texts_.shrink_to_fit();
+    data_.clear();
+    data_.shrink_to_fit();
+    source_ = std::move(source);
+    sourceCount_ = source_ ? std::max(0, n) : 0;
+    forget();
+    endResetModel();
+  }
+
+  long long itemData(int i) const {
+    return static_cast<size_t>(i) < data_.size() ? data_[static_cast<size_t>(i)] : 0;
+  }
+  void setItemData(int i, long long v) {
+    if (data_.empty()) data_.assign(static_cast<size_t>(count()), 0);
+    data_[static_cast<size_t>(i)] = v;
+    const QModelIndex idx = index(i);
+    emit dataChanged(idx, idx, {Qt::UserRole});
+  }
+
+ private:
+  // A change of the entries needs them as texts: every line of the source
+  // is built once (the rows stay the same rows, so the view is not told).
+  void materialise() {
+    if (!source_) return;
+    std::vector<QString> all;
+    all.reserve(static_cast<size_t>(sourceCount_));
+    for (int i = 0; i < sourceCount_; ++i) all.push_back(text(i));
+    texts_ = std::move(all);
+    source_ = nullptr;
+    sourceCount_ = 0;
+    forget();
+  }
+  void forget() {
+    for (Cached& c : cache_) c = Cached{};
+  }
+
+  struct Cached {
+    int row = -1;
+    QString text;
+  };
+  std::vector<QString> texts_;
+  std::vector<long long> data_;  // empty while no entry has data
+  std::function<QString(int)> source_;
+  int sourceCount_ = 0;
+  mutable std::array<Cached, 128> cache_{};
+};
+
 // A list whose horizontal scroll width can be set (the original's
 // horizontal extent), independent of its entries.
-class ListWidget : public QListWidget {
+class ListView : public QListView {
  public:
+  LineModel* lines = nullptr;
   int extent = 0;
   void refreshExtent() { updateGeometries(); }
 
  protected:
   void updateGeometries() override {
     if (extent <= 0) {
-      QListWidget::updateGeometries();
+      QListView::updateGeometries();
       return;
     }
     // Showing or hiding a bar resizes the viewport, which lays the list out
@@ -58,7 +165,7 @@ class ListWidget : public QListWidget {
     const int oldMax = h->maximum();
     {
       const QSignalBlocker quiet(h);
-      QListWidget::updateGeometries();
+      QListView::updateGeometries();
       const Qt::ScrollBarPolicy want =
           extent > viewport()->width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
       if (horizontalScrollBarPolicy() != want) setHorizontalScrollBarPolicy(want);
@@ -97,14 +204,17 @@ int sortedPosition(int count, const std::function<QString(int)>& textAt, const Q
 
 [[noreturn]] void badIndex(const char* what) { throw std::out_of_range(what); }
 
-ListWidget* listOf(const Control* c) { return static_cast<ListWidget*>(c->widget()); }
+ListView* listOf(const Control* c) { return static_cast<ListView*>(c->widget()); }
+LineModel* linesOf(const Control* c) { return listOf(c)->lines; }
 
 }  // namespace
 
 // ---- ListBox -------------------------------------------------------------------
 
 ListBox::ListBox(Container* parent, const char* name) : Control(parent, name, false) {
-  auto* w = new ListWidget;
+  auto* w = new ListView;
+  w->lines = new LineModel(w);
+  w->setModel(w->lines);
   w->setSelectionMode(QAbstractItemView::SingleSelection);
   w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -122,7 +232,7 @@ ListBox::ListBox(Container* parent, const char* name) : Control(parent, name, fa
   router->swallowRightButton = true;
   w->installEventFilter(router);
   w->viewport()->installEventFilter(router);
-  QObject::connect(w, &QListWidget::itemSelectionChanged, w, [this] {
+  QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, w, [this] {
     if (muted_) return;
     const int now = listIndex();
     if (now == lastIndex_) return;
@@ -131,22 +241,30 @@ ListBox::ListBox(Container* parent, const char* name) : Control(parent, name, fa
   });
 }
 
-int ListBox::listCount() const { return listOf(this)->count(); }
+int ListBox::listCount() const { return linesOf(this)->count(); }
 
 int ListBox::listIndex() const {
-  const auto sel = listOf(this)->selectedItems();
-  return sel.isEmpty() ? -1 : listOf(this)->row(sel.first());
+  const QItemSelectionModel* sm = listOf(this)->selectionModel();
+  if (!sm->hasSelection()) return -1;
+  const QModelIndexList sel = sm->selectedIndexes();
+  return sel.isEmpty() ? -1 : sel.first().row();
+}
+
+void ListBox::unselect() {
+  ListView* w = listOf(this);
+  w->clearSelection();
+  w->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::setListIndex(const int& v) {
-  ListWidget* w = listOf(this);
-  if (v < -1 || v >= w->count()) badIndex("ListIndex out of range");
+  ListView* w = listOf(this);
+  if (v < -1 || v >= listCount()) badIndex("ListIndex out of range");
   if (v == -1) {
-    w->clearSelection();
-    w->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+    unselect();
   } else {
-    w->setCurrentRow(v, QItemSelectionModel::ClearAndSelect);
-    w->scrollToItem(w->item(v));
+    const QModelIndex idx = w->lines->index(v);
+    w->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
+    w->scrollTo(idx);
   }
   const int now = listIndex();
   if (now != lastIndex_) {  // the selection signal was muted or not sent
@@ -156,91 +274,88 @@ void ListBox::setListIndex(const int& v) {
 }
 
 void ListBox::AddItem(const QString& text, int index) {
-  ListWidget* w = listOf(this);
-  if (index > w->count()) badIndex("AddItem index out of range");
+  LineModel* m = linesOf(this);
+  if (index > m->count()) badIndex("AddItem index out of range");
   int pos = index;
   if (pos < 0) {
-    pos = sorted_ ? sortedPosition(w->count(), [w](int i) { return w->item(i)->text(); }, text)
-                  : w->count();
+    pos = sorted_ ? sortedPosition(m->count(), [m](int i) { return m->text(i); }, text) : m->count();
   }
   muted_ = true;
-  w->insertItem(pos, text);
+  m->insert(pos, QStringList{text});
   muted_ = false;
-  lastIndex_ = selectedRow();
+  lastIndex_ = listIndex();
   newIndex_ = pos;
 }
 
 void ListBox::AddItems(const QStringList& texts) {
   if (texts.isEmpty()) return;
-  ListWidget* w = listOf(this);
-  const int pos = w->count();
+  LineModel* m = linesOf(this);
+  const int pos = m->count();
   muted_ = true;
-  w->insertItems(pos, texts);  // one insertion of all the rows
+  m->insert(pos, texts);  // one insertion of all the rows
   muted_ = false;
-  lastIndex_ = selectedRow();
+  lastIndex_ = listIndex();
   newIndex_ = pos + static_cast<int>(texts.size()) - 1;
 }
 
-int ListBox::selectedRow() const {
-  // Filling a list with nothing chosen is the usual case: no list of the
-  // chosen entries is built for it.
-  ListWidget* w = listOf(this);
-  if (!w->selectionModel() || !w->selectionModel()->hasSelection()) return -1;
-  return listIndex();
+void ListBox::setLines(int count, std::function<QString(int)> line) {
+  if (!line) count = 0;  // no lines without a source
+  count = std::max(0, count);
+  muted_ = true;
+  listOf(this)->selectionModel()->clear();
+  linesOf(this)->reset(count > 0 ? std::move(line) : nullptr, count);
+  muted_ = false;
+  lastIndex_ = -1;
+  newIndex_ = count - 1;
 }
 
 void ListBox::RemoveItem(int index) {
-  ListWidget* w = listOf(this);
-  if (index < 0 || index >= w->count()) badIndex("RemoveItem index out of range");
+  if (index < 0 || index >= listCount()) badIndex("RemoveItem index out of range");
   const int selected = listIndex();
   muted_ = true;
-  delete w->takeItem(index);
-  if (selected == index) {
-    w->clearSelection();
-    w->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
-  }
+  linesOf(this)->remove(index);
+  if (selected == index) unselect();
   muted_ = false;
-  lastIndex_ = selectedRow();
+  lastIndex_ = listIndex();
 }
 
 void ListBox::Clear() {
   muted_ = true;
-  listOf(this)->clear();
+  listOf(this)->selectionModel()->clear();
+  linesOf(this)->reset(nullptr, 0);
   muted_ = false;
   lastIndex_ = -1;
   newIndex_ = -1;
 }
 
 QString ListBox::List(int index) const {
-  QListWidgetItem* it = listOf(this)->item(index);
-  return it ? it->text() : QString();
+  const LineModel* m = linesOf(this);
+  return index >= 0 && index < m->count() ? m->text(index) : QString();
 }
 
 void ListBox::setList(int index, const QString& text) {
-  if (QListWidgetItem* it = listOf(this)->item(index)) it->setText(text);
-  else badIndex("List index out of range");
+  if (index < 0 || index >= listCount()) badIndex("List index out of range");
+  linesOf(this)->setText(index, text);
 }
 
 long long ListBox::ItemData(int index) const {
-  QListWidgetItem* it = listOf(this)->item(index);
-  if (!it) badIndex("ItemData index out of range");
-  return it->data(Qt::UserRole).toLongLong();
+  if (index < 0 || index >= listCount()) badIndex("ItemData index out of range");
+  return linesOf(this)->itemData(index);
 }
 
 void ListBox::setItemData(int index, long long value) {
-  QListWidgetItem* it = listOf(this)->item(index);
-  if (!it) badIndex("ItemData index out of range");
-  it->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(value));
+  if (index < 0 || index >= listCount()) badIndex("ItemData index out of range");
+  linesOf(this)->setItemData(index, value);
 }
 
 int ListBox::findExact(const QString& text, int start) const {
-  ListWidget* w = listOf(this);
-  return findExactIn(w->count(), [w](int i) { return w->item(i)->text(); }, text, start);
+  const LineModel* m = linesOf(this);
+  return findExactIn(m->count(), [m](int i) { return m->text(i); }, text, start);
 }
 
 void ListBox::setHorizontalExtent(int pixels) {
   extent_ = std::max(0, pixels);
-  ListWidget* w = listOf(this);
+  ListView* w = listOf(this);
   w->extent = extent_;
   if (extent_ <= 0) w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   w->refreshExtent();
@@ -254,19 +369,19 @@ void ListBox::setText(const QString& v) {
 }
 
 int ListBox::topIndex() const {
-  ListWidget* w = listOf(this);
-  QListWidgetItem* it = w->itemAt(QPoint(1, 1));
-  return it ? w->row(it) : 0;
+  const QModelIndex idx = listOf(this)->indexAt(QPoint(1, 1));
+  return idx.isValid() ? idx.row() : 0;
 }
 
 void ListBox::setTopIndex(const int& v) {
-  ListWidget* w = listOf(this);
-  if (QListWidgetItem* it = w->item(v)) w->scrollToItem(it, QAbstractItemView::PositionAtTop);
+  if (v < 0 || v >= listCount()) return;
+  ListView* w = listOf(this);
+  w->scrollTo(w->lines->index(v), QAbstractItemView::PositionAtTop);
 }
 
 void ListBox::applyColors() {
   Control::applyColors();
-  if (widget()) static_cast<ListWidget*>(widget())->viewport()->update();
+  if (widget()) listOf(this)->viewport()->update();
 }
 
 void ListBox::copyDesign(const Control& from) {
