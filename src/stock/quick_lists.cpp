@@ -14,20 +14,25 @@ namespace stock {
 namespace ds = data_store;
 
 QStringList 快選種類項目(bool 條碼模式) {
-  QStringList out;
-  std::unordered_set<QString, 碼雜湊> 已有;  // the folded forms met
-  // Lots share their categories: a text met before as it is needs no
-  // folding, its folded form is in the set already. The texts stay in the
-  // lot table while the list is built.
+  // Lots share their categories: a text met before as it is is skipped at
+  // once (the texts stay in the lot table while the list is built). Each
+  // other text is folded once: comparing ignoring case orders texts as
+  // their case-folded forms compare as they are (folding maps each
+  // character to one of the same length), so the folded forms sorted, the
+  // first met of each kept, give the list.
   std::unordered_set<QStringView, 碼雜湊> 原文;
+  原文.reserve(static_cast<size_t>(std::max(ds::庫存商品筆數, 0)));
+  std::vector<std::pair<QString, const QString*>> 項;  // folded form, text
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& b = std::as_const(ds::庫存商品表)[i];
     const QString& t = 條碼模式 ? b.條碼編號 : b.物品類別;
     if (t.isEmpty() || !原文.insert(QStringView(t)).second) continue;
-    if (已有.insert(t.toCaseFolded()).second) out << t;
+    項.emplace_back(t.toCaseFolded(), &t);
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  std::stable_sort(項.begin(), 項.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList out;
+  for (size_t k = 0; k < 項.size(); ++k)
+    if (k == 0 || 項[k].first != 項[k - 1].first) out << *項[k].second;
   return out;
 }
 

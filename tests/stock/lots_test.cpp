@@ -582,6 +582,33 @@ TEST(庫存快選, CategoriesOncePerTextIgnoringCaseAscending) {
   EXPECT_EQ(快選種類項目(true), (QStringList{u"B"_qs, u"茶x"_qs}));
 }
 
+TEST(庫存快選, CaseFoldingOrderAsTheComparisonIgnoringCase) {
+  // Texts whose letters fold in less usual ways (final sigma, title case,
+  // capital sharp s, full-width and supplementary letters), against the
+  // list as its description gives it: the first met of each text ignoring
+  // case, then a stable sort comparing ignoring case.
+  const char16_t* 文[] = {u"ς", u"Σa", u"σA", u"ǅ", u"ǆx", u"ǄX", u"ẞ", u"ß", u"ss", u"İ", u"i", u"ｂ", u"Ｂ",
+                          u"ａ", u"𐐀", u"𐐨", u"𐐨b", u"Z", u"z", u"茶", u"Ω", u"ω", u"K", u"k", u"Å", u"å"};
+  std::vector<ds::庫存批> 批們;
+  for (const char16_t* t : 文) {
+    批們.push_back(提醒批("名", "1"));
+    批們.back().條碼編號 = QString::fromUtf16(t);
+  }
+  ds::庫存商品筆數 = 0;
+  for (const ds::庫存批& b : 批們) ds::庫存商品表[ds::庫存商品筆數++] = b;
+  QStringList 參考;
+  QStringList 已有;
+  for (const char16_t* t : 文) {
+    const QString s = QString::fromUtf16(t);
+    if (已有.contains(s.toCaseFolded())) continue;
+    已有 << s.toCaseFolded();
+    參考 << s;
+  }
+  std::stable_sort(參考.begin(), 參考.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  EXPECT_EQ(快選種類項目(true), 參考);
+}
+
 TEST(庫存快選, NameListOrdersAndAlignsWithoutLimits) {
   struct 例 {
     int 排法;
