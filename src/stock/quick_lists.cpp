@@ -1,6 +1,7 @@
 // The quick-select lists: the categories (or barcodes) of the lots, and
 // the aligned lines of one category's lots.
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "platform/core/dates.h"
@@ -78,10 +79,8 @@ QStringList 快選種類項目(bool 條碼模式) {
   ui_common::自動排列 表(表頭);
   for (int i : 槽) {
     const ds::庫存批& b = 批(i);
-    const QString 格[5] = {b.商品名稱, b.規格名稱, b.生產日期, b.進貨價, b.庫存數量};
-    QStringList 列;
-    for (int c = 0; c < 5; ++c) 列 << 格[序[c]];
-    表.加入(列);
+    const QString* 格[5] = {&b.商品名稱, &b.規格名稱, &b.生產日期, &b.進貨價, &b.庫存數量};
+    表.加入(std::array<QString, 5>{*格[序[0]], *格[序[1]], *格[序[2]], *格[序[3]], *格[序[4]]});
   }
   名稱清單 out;
   out.行.reserve(表.筆數() + 1);
