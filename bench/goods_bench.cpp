@@ -56,6 +56,17 @@ void 開啟清單(benchmark::State& state) {
   }
   state.counters["lines"] = w.查詢清單.listCount();
 }
+// The window opened afresh: its controls built, the stock read and the
+// pick list filled, the goods loaded and the list built.
+void 開啟視窗(benchmark::State& state) {
+  for (auto _ : state) {
+    platform::Unload(platform::instance<出售設定>());
+    shoptest::settle();
+    出售設定& w = 視窗();
+    g_env->advance(400);
+    benchmark::DoNotOptimize(w.查詢清單.listCount());
+  }
+}
 void 底線_讀取商品與庫存(benchmark::State& state) {
   for (auto _ : state) {
     讀取解碼(出售設定檔);
@@ -114,6 +125,7 @@ void 底線_讀取一年(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(開啟清單)->Unit(benchmark::kMillisecond);
+BENCHMARK(開啟視窗)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取商品與庫存)->Unit(benchmark::kMillisecond);
 BENCHMARK(庫存挑選清單)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取庫存)->Unit(benchmark::kMillisecond);
@@ -137,6 +149,7 @@ int main(int argc, char** argv) {
 
   bench::印出比較(s, {
       {"goods window on its list", "開啟清單", "底線_讀取商品與庫存"},
+      {"goods window opened afresh", "開啟視窗", "底線_讀取商品與庫存"},
       {"stock pick list (10,000 lots)", "庫存挑選清單", "底線_讀取庫存"},
       {"data check, goods vs lots", "資料檢測", "底線_讀取商品與庫存"},
       {"history drop-down, two levels", "歷史清單", "底線_讀取商品"},

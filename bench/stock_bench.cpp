@@ -161,6 +161,25 @@ void 排序(benchmark::State& state) {
     benchmark::DoNotOptimize(t);
   }
 }
+// The list's lines with every column: all of them, and the layout with the
+// first screenful, as a list drawing only what it shows asks for.
+void 清單全部行(benchmark::State& state) {
+  ds::讀取庫存資料();
+  const stock::顯示資料 t = stock::重新寫入表();
+  stock::欄選項 全{};
+  全.fill(true);
+  for (auto _ : state) benchmark::DoNotOptimize(stock::排列行(t.列, 全));
+}
+void 清單版面(benchmark::State& state) {
+  ds::讀取庫存資料();
+  const stock::顯示資料 t = stock::重新寫入表();
+  stock::欄選項 全{};
+  全.fill(true);
+  for (auto _ : state) {
+    const stock::排列版面 版面(t.列, 全);
+    for (int i = 0; i < 40; ++i) benchmark::DoNotOptimize(版面.行(i));
+  }
+}
 void 提醒(benchmark::State& state) {
   ds::讀取庫存資料();
   for (auto _ : state) benchmark::DoNotOptimize(stock::計算提醒({2024, 6, 1}));
@@ -232,6 +251,8 @@ BENCHMARK(歷史清單)->Unit(benchmark::kMillisecond);
 BENCHMARK(廠商清單)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取通訊簿)->Unit(benchmark::kMillisecond);
 BENCHMARK(排序)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(清單全部行)->Unit(benchmark::kMillisecond);
+BENCHMARK(清單版面)->Unit(benchmark::kMillisecond);
 BENCHMARK(提醒)->Unit(benchmark::kMillisecond);
 BENCHMARK(匯出)->Unit(benchmark::kMillisecond);
 BENCHMARK(快選)->Unit(benchmark::kMillisecond);
@@ -275,6 +296,8 @@ int main(int argc, char** argv) {
       {"sort by price", "排序/2", "底線_讀取庫存"},
       {"sort by quantity", "排序/3", "底線_讀取庫存"},
       {"sort by barcode", "排序/4", "底線_讀取庫存"},
+      {"list lines, every one", "清單全部行", "底線_讀取庫存"},
+      {"list layout, one screenful", "清單版面", "底線_讀取庫存"},
       {"reminders and totals", "提醒", "底線_讀取庫存"},
       {"export text, all columns", "匯出", "底線_讀取庫存"},
       {"quick lists", "快選", "底線_讀取庫存"},

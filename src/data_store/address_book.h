@@ -5,6 +5,7 @@
 // other windows only read it.
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace data_store {
@@ -39,6 +40,10 @@ struct 通訊簿內容 {
 // Reads every record in file order. At a damaged record the reading stops
 // and the records before it are kept.
 通訊簿內容 讀取通訊簿();
+// The same reading, every record checked and counted, keeping only the
+// fields listed (0-based); the others are left empty. A picker that shows
+// one field of each entry keeps no more than it needs.
+通訊簿內容 讀取通訊簿(std::initializer_list<int> 只留欄);
 
 // The message telling which line of the address book is damaged and that
 // only what came before it was read.

@@ -163,16 +163,14 @@ void 出售設定::讀取檔案_Timer() {
   ds::讀取出售設定();
   const int n = ds::出售商品筆數;
   多件說明表.assign(static_cast<size_t>(n), QString());
-  QStringList 類別們;
-  類別們.reserve(n);
   for (int i = 0; i < n; ++i) {
     ds::出售商品& g = ds::出售商品表[i];
-    類別們 << g.物品類別;
     for (QString* v : {&g.稅金, &g.多件數, &g.多件價})
-      if (*v == QStringLiteral("0")) v->clear();
+      if (v->size() == 1 && v->at(0) == u'0') v->clear();
     多件說明表[static_cast<size_t>(i)] = goods_catalogue::多件說明(g.多件數, g.多件價);
   }
-  const QStringList 類別 = goods_catalogue::排序類別(類別們);
+  const QStringList 類別 = goods_catalogue::排序類別(
+      n, [](int i) -> const QString& { return std::as_const(ds::出售商品表)[i].物品類別; });
   if (!類別.isEmpty()) {
     顯示種類.Clear();
     for (const QString& c : 類別) 顯示種類.AddItem(c);
@@ -238,15 +236,17 @@ void 出售設定::自動排列_Timer() {
   QStringList 標題;
   for (int k = 0; k < 12; ++k) 標題 << (勾[k] ? QString::fromUtf8(k欄表[k].標題) : QString());
   ui_common::自動排列 表(標題);
-  QStringList 列;
+  const QString 無;
+  // The cells of a row; those of the columns switched off stay empty.
+  std::array<QString, 12> 列;
   for (int i = 0; i < ds::出售商品筆數; ++i) {
     const ds::出售商品& g = std::as_const(ds::出售商品表)[i];
     if (!全部 && g.物品類別 != 種類) continue;
-    const QString 多件 = static_cast<size_t>(i) < 多件說明表.size() ? 多件說明表[static_cast<size_t>(i)] : QString();
+    const QString& 多件 = static_cast<size_t>(i) < 多件說明表.size() ? 多件說明表[static_cast<size_t>(i)] : 無;
     const QString* 值[12] = {&g.條碼編號, &g.物品類別, &g.商品名稱, &g.規格名稱, &g.出售成本, &g.定價,
                             &g.會員價,   &g.優惠價,   &g.稅金,     &多件,       &g.賣出數量, &g.備註};
-    列.clear();
-    for (int k = 0; k < 12; ++k) 列 << (勾[k] ? *值[k] : QString());
+    for (size_t k = 0; k < 12; ++k)
+      if (勾[k]) 列[k] = goods_catalogue::原文(*值[k]);
     表.加入(列);
     顯示槽.push_back(i);
   }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "data_store/goods_stock.h"
 #include "data_store/sales_files.h"
@@ -20,15 +22,71 @@ namespace ds = data_store;
 
 QString 多件說明(const QString& 多件數, const QString& 多件價) {
   if (多件數.isEmpty() || 多件價.isEmpty()) return QString();
-  return QStringLiteral("購買") + 多件數 + QStringLiteral("件") + 多件價 + QStringLiteral("元");
+  QString s;
+  s.reserve(多件數.size() + 多件價.size() + 4);
+  s.append(u"購買").append(多件數).append(u'件').append(多件價).append(u'元');
+  return s;
 }
 
-QStringList 排序類別(const QStringList& 類別們) {
+namespace {
+
+// FNV-1a over a text's code units: a table's column holds few distinct
+// texts over many rows, and each row's text is only hashed, never copied.
+struct 文字雜湊 {
+  size_t operator()(QStringView s) const noexcept {
+    size_t h = 14695981039346656037ull;
+    for (QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
+    return h;
+  }
+};
+
+// Val of a number held as text. The usual plain number (a sign,
+// digits and at most one point, fifteen digits at most) is read here: its
+// digits make an exact whole number m, and m / 10^k is rounded once, just as
+// the full reader rounds the same decimal. Anything else goes to Val.
+double 數值(const QString& t) {
+  const QChar* p = t.constData();
+  const QChar* const e = p + t.size();
+  const bool 負 = p != e && *p == u'-';
+  if (p != e && (*p == u'-' || *p == u'+')) ++p;
+  std::int64_t m = 0;
+  int 位數 = 0, 小數 = 0;
+  bool 點 = false;
+  for (; p != e; ++p) {
+    const char16_t c = p->unicode();
+    if (c >= u'0' && c <= u'9') {
+      if (++位數 > 15) return Val(t);
+      m = m * 10 + (c - u'0');
+      if (點) ++小數;
+    } else if (c == u'.' && !點) {
+      點 = true;
+    } else {
+      return Val(t);
+    }
+  }
+  if (位數 == 0 || (點 && 小數 == 0)) return Val(t);
+  static constexpr double k十冪[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double v = static_cast<double>(m) / k十冪[小數];
+  return 負 ? -v : v;
+}
+
+}  // namespace
+
+QStringList 依序不重複(int 筆數, const std::function<const QString&(int)>& 文字) {
   QStringList out;
-  QSet<QString> 見過, 已有;  // the texts as written, and folded
-  for (const QString& c : 類別們) {
-    if (見過.contains(c)) continue;
-    見過.insert(c);
+  std::unordered_set<QStringView, 文字雜湊> 見過;
+  for (int i = 0; i < 筆數; ++i) {
+    const QString& t = 文字(i);
+    if (見過.insert(t).second) out << t;
+  }
+  return out;
+}
+
+QStringList 排序類別(int 筆數, const std::function<const QString&(int)>& 類別) {
+  QStringList out;
+  QSet<QString> 已有;  // folded
+  for (const QString& c : 依序不重複(筆數, 類別)) {
     const QString k = c.toCaseFolded();
     if (已有.contains(k)) continue;
     已有.insert(k);
@@ -44,7 +102,7 @@ std::array<排名項, 16> 出售排行(std::vector<排名項> 工作) {
   std::array<排名項, 16> 排行;
   if (工作.empty()) return 排行;
   std::vector<double> 量(工作.size());
-  for (size_t i = 0; i < 工作.size(); ++i) 量[i] = Val(工作[i].數量);
+  for (size_t i = 0; i < 工作.size(); ++i) 量[i] = 數值(工作[i].數量);
   size_t b = 0;
   for (排名項& r : 排行) {
     // The best value is kept to four decimals, as money.
@@ -69,7 +127,7 @@ QString 總出量(const std::vector<排名項>& 工作) {
   double 值 = 0;
   bool 待寫 = false;
   for (const 排名項& r : 工作) {
-    const double 新 = 值 + Val(r.數量);
+    const double 新 = 值 + 數值(r.數量);
     if (新 == std::trunc(新) && std::fabs(新) < 1e15) {
       值 = 新;
       待寫 = true;
@@ -110,38 +168,54 @@ QString 總出量(const std::vector<排名項>& 工作) {
 }
 
 std::vector<int> 檢測保留槽() {
-  QSet<QString> 庫存鍵;
-  庫存鍵.reserve(ds::庫存商品筆數);
-  for (int j = 0; j < ds::庫存商品筆數; ++j) 庫存鍵.insert(ds::庫存鍵(std::as_const(ds::庫存商品表)[j]));
-  std::vector<int> 保留;
+  // Each good's first link, looked up among the lots in one pass over the
+  // stock table (no joined key text is built per lot).
+  QStringList 首鍵;
+  std::vector<int> 鍵號(static_cast<size_t>(ds::出售商品筆數), -1);
+  首鍵.reserve(ds::出售商品筆數);
   for (int n = 0; n < ds::出售商品筆數; ++n) {
-    const ds::出售商品& g = std::as_const(ds::出售商品表)[n];
-    const QString* 首 = nullptr;
-    for (const QString& k : g.材料鍵)
+    for (const QString& k : std::as_const(ds::出售商品表)[n].材料鍵)
       if (!k.isEmpty()) {
-        首 = &k;
+        鍵號[static_cast<size_t>(n)] = static_cast<int>(首鍵.size());
+        首鍵 << k;
         break;
       }
-    if (!首 || 庫存鍵.contains(*首)) 保留.push_back(n);
+  }
+  const std::vector<std::vector<int>> 批 = ds::找庫存批們(首鍵);
+  std::vector<int> 保留;
+  保留.reserve(static_cast<size_t>(ds::出售商品筆數));
+  for (int n = 0; n < ds::出售商品筆數; ++n) {
+    const int k = 鍵號[static_cast<size_t>(n)];
+    if (k < 0 || !批[static_cast<size_t>(k)].empty()) 保留.push_back(n);
   }
   return 保留;
 }
 
 std::vector<int> 類別排列槽序(const QStringList& 新排列) {
-  QHash<QString, std::vector<int>> 各類;
-  for (int i = 0; i < ds::出售商品筆數; ++i) 各類[std::as_const(ds::出售商品表)[i].物品類別].push_back(i);
+  // The goods of each category in table order, the categories numbered as
+  // they first appear.
+  std::unordered_map<QStringView, int, 文字雜湊> 類號;
+  std::vector<std::vector<int>> 各類;
+  std::vector<int> 所屬(static_cast<size_t>(ds::出售商品筆數));
+  for (int i = 0; i < ds::出售商品筆數; ++i) {
+    const auto [it, 新] = 類號.try_emplace(std::as_const(ds::出售商品表)[i].物品類別, static_cast<int>(各類.size()));
+    if (新) 各類.emplace_back();
+    各類[static_cast<size_t>(it->second)].push_back(i);
+    所屬[static_cast<size_t>(i)] = it->second;
+  }
   std::vector<int> 槽序;
   槽序.reserve(static_cast<size_t>(ds::出售商品筆數));
-  QSet<QString> 已寫;
+  std::vector<bool> 已寫(各類.size(), false);
   for (qsizetype e = 新排列.size() - 1; e >= 0; --e) {
-    if (已寫.contains(新排列[e])) continue;  // each good once
-    已寫.insert(新排列[e]);
-    auto it = 各類.constFind(新排列[e]);
-    if (it != 各類.cend()) 槽序.insert(槽序.end(), it->begin(), it->end());
+    const auto it = 類號.find(新排列[e]);
+    if (it == 類號.end() || 已寫[static_cast<size_t>(it->second)]) continue;  // each good once
+    已寫[static_cast<size_t>(it->second)] = true;
+    const std::vector<int>& 槽 = 各類[static_cast<size_t>(it->second)];
+    槽序.insert(槽序.end(), 槽.begin(), 槽.end());
   }
   // A good of a category the order does not name is kept, at the end.
   for (int i = 0; i < ds::出售商品筆數; ++i)
-    if (!已寫.contains(std::as_const(ds::出售商品表)[i].物品類別)) 槽序.push_back(i);
+    if (!已寫[static_cast<size_t>(所屬[static_cast<size_t>(i)])]) 槽序.push_back(i);
   return 槽序;
 }
 
@@ -151,8 +225,8 @@ std::vector<int> 類別排列槽序(const QStringList& 新排列) {
     Currency 收入, 成本;
     const ds::出售記錄檔 f =
         ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
-          收入 += Currency::fromText(r.出售金額);
-          成本 += Currency::fromDouble(Val(r.進貨價) * Val(r.數量));
+          收入 += Currency::fromDouble(數值(r.出售金額));
+          成本 += Currency::fromDouble(數值(r.進貨價) * 數值(r.數量));
         });
     if (f.損壞) {
       y.損壞月 = m;

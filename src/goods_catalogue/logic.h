@@ -5,18 +5,30 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/core/values.h"
 
 namespace goods_catalogue {
 
+// A text's characters seen in place, without a share of its buffer: for a
+// row handed to an aligned table, which copies the characters at once, so
+// that filling 10,000 rows touches no reference count. Valid only while the
+// text stays as it is.
+inline QString 原文(const QString& t) { return QString::fromRawData(t.constData(), t.size()); }
+
 // "購買3件100元" when both the multi-buy quantity and price are given, else "".
 QString 多件說明(const QString& 多件數, const QString& 多件價);
 
 // Each category once (letter case ignored, the first spelling kept), in the
-// order a sorted list box of this program keeps them.
-QStringList 排序類別(const QStringList& 類別們);
+// order a sorted list box of this program keeps them: the categories of
+// rows 0 to 筆數 - 1, row i's given by 類別(i).
+QStringList 排序類別(int 筆數, const std::function<const QString&(int)>& 類別);
+
+// Each text once, in the order of its first row: the texts of rows 0 to
+// 筆數 - 1, row i's given by 文字(i), compared exactly.
+QStringList 依序不重複(int 筆數, const std::function<const QString&(int)>& 文字);
 
 // The sixteen goods sold most: (name, quantity) of each goods slot in slot
 // order; the ranking picks, sixteen times, the highest quantity (ties: the

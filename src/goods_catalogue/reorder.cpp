@@ -9,7 +9,6 @@
 #include "ui_common/frames.h"
 #include "ui_common/picture_store.h"
 
-#include <QSet>
 
 using namespace platform;
 using namespace goods_catalogue;
@@ -62,12 +61,10 @@ void 出售設定::調整排列_Click() {
   預設排列.Clear();
   修改排列.Clear();
   儲存新排列.Enabled = false;
-  QSet<QString> 已有;
   const FontSpec 字 = 預設排列.font();
-  for (int i = 0; i < ds::出售商品筆數; ++i) {
-    const QString& c = std::as_const(ds::出售品名表)[i].物品類別;
-    if (已有.contains(c)) continue;
-    已有.insert(c);
+  const QStringList 類別 = goods_catalogue::依序不重複(
+      ds::出售商品筆數, [](int i) -> const QString& { return std::as_const(ds::出售品名表)[i].物品類別; });
+  for (const QString& c : 類別) {
     預設排列.AddItem(c, 預設排列.listCount());
     最寬 = std::max(最寬, textWidthTwips(字, c));
   }

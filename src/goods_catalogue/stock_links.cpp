@@ -125,11 +125,10 @@ void 出售設定::建立連結列() {
 }
 
 void 出售設定::寫入庫存種類() {
-  QStringList 類別們;
-  類別們.reserve(ds::庫存商品筆數);
-  for (int i = 0; i < ds::庫存商品筆數; ++i) 類別們 << std::as_const(ds::庫存商品表)[i].物品類別;
   查詢種類.Clear();
-  for (const QString& c : goods_catalogue::排序類別(類別們)) 查詢種類.AddItem(c);
+  const QStringList 類別 = goods_catalogue::排序類別(
+      ds::庫存商品筆數, [](int i) -> const QString& { return std::as_const(ds::庫存商品表)[i].物品類別; });
+  for (const QString& c : 類別) 查詢種類.AddItem(c);
   查詢種類.AddItem(k全部種類, 0);
   查詢種類.Text = QStringLiteral("選擇庫存 種類");
   庫存排列();
@@ -143,11 +142,17 @@ void 出售設定::庫存排列() {
   ui_common::自動排列 表({"條碼號", "分類", "名稱", "規格", "進貨日期", "進貨價", "庫存量", "不足提示", "生產日期",
                          "保質期限", "過期提醒", "備註"});
   庫存顯示槽.clear();
+  庫存顯示槽.reserve(static_cast<size_t>(ds::庫存商品筆數));
+  const QString 無;
+  std::array<QString, 12> 列;
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
     if (篩選 && (r.物品類別 != 種類 || (篩名稱 && r.商品名稱 != 名稱))) continue;
-    表.加入({r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量, r.不足提示量,
-             r.生產日期, r.保質期, 過期提醒開(r.過期提醒) ? k開 : QString(), r.備註});
+    const QString& 提醒 = 過期提醒開(r.過期提醒) ? k開 : 無;
+    const QString* 值[12] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期, &r.進貨價,
+                            &r.庫存數量, &r.不足提示量, &r.生產日期, &r.保質期,  &提醒,       &r.備註};
+    for (size_t k = 0; k < 12; ++k) 列[k] = goods_catalogue::原文(*值[k]);
+    表.加入(列);
     庫存顯示槽.push_back(i);
   }
   表.填入(庫存清單);

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "ui_common/picture_drawing.h"
 
@@ -112,8 +113,16 @@ platform::Picture 查詢鈕圖(const QString& 文字, int w, int h, ui_common::�
 
 ui_common::按鈕外觀 查詢鈕外觀(const QString& 文字, int w, int h) {
   using ui_common::外觀;
-  return {查詢鈕圖(文字, w, h, 外觀::凸), 查詢鈕圖(文字, w, h, 外觀::亮), 查詢鈕圖(文字, w, h, 外觀::凹),
-          查詢鈕圖(文字, w, h, 外觀::灰)};
+  // Drawn once per caption and size: every opening of the window shows the
+  // same faces.
+  static std::map<std::tuple<QString, int, int>, ui_common::按鈕外觀> 已畫;
+  const auto 鍵 = std::make_tuple(文字, w, h);
+  auto it = 已畫.find(鍵);
+  if (it == 已畫.end())
+    it = 已畫.emplace(鍵, ui_common::按鈕外觀{查詢鈕圖(文字, w, h, 外觀::凸), 查詢鈕圖(文字, w, h, 外觀::亮),
+                                              查詢鈕圖(文字, w, h, 外觀::凹), 查詢鈕圖(文字, w, h, 外觀::灰)})
+             .first;
+  return it->second;
 }
 
 }  // namespace stock

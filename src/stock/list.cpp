@@ -1,7 +1,8 @@
 // The lot list: the load cycle, the display table, the aligned lines with
 // the chosen columns and totals, the column boxes and the chosen lot.
-#include <QSet>
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "data_store/goods_stock.h"
 #include "data_store/settings.h"
@@ -59,12 +60,22 @@ void 庫存管理::讀取檔案_Timer() {
   {
     const bool 首次 = 盤點種類.listCount() == 0;
     if (首次) 盤點種類.AddItem(QStringLiteral("全部種類"));
-    QSet<QString> 已有;
-    for (int i = 0; i < 盤點種類.listCount(); ++i) 已有.insert(盤點種類.List(i));
+    // Lots share a few categories: the texts are looked up as views of the
+    // texts listed and of the table (both live through this step), with a
+    // plain hash, and a lot of the category of the lot before it is known.
+    QStringList 列出;
+    for (int i = 0; i < 盤點種類.listCount(); ++i) 列出 << 盤點種類.List(i);
+    std::unordered_set<std::u16string_view> 已有;
+    auto 視 = [](const QString& t) {
+      return std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), static_cast<size_t>(t.size()));
+    };
+    for (const QString& t : std::as_const(列出)) 已有.insert(視(t));
+    const QString* 上一個 = nullptr;
     for (int i = 0; i < ds::庫存商品筆數; ++i) {
       const QString& c = std::as_const(ds::庫存商品表)[i].物品類別;
-      if (已有.contains(c)) continue;
-      已有.insert(c);
+      if (上一個 && *上一個 == c) continue;
+      上一個 = &c;
+      if (!已有.insert(視(c)).second) continue;
       盤點種類.AddItem(c, 盤點種類.listCount() - 1);
     }
     if (首次) 盤點種類.Text = QStringLiteral("全部種類");
@@ -91,22 +102,14 @@ void 庫存管理::重新寫入() {
 }
 
 void 庫存管理::自動排列() {
-  const QStringList lines = 排列行(顯示表.列, 勾選狀態());
-  查詢清單.Clear();
-  if (查詢清單.sorted())
-    for (const QString& line : lines) 查詢清單.AddItem(line);
-  else
-    查詢清單.AddItems(lines);  // one insertion of every line
-  // Every line is filled up to the same columns; only the running amount at
-  // its end differs, so the widest line is the one with the longest amount
-  // (the header's "累積金額" is 8 bytes).
-  int 最寬 = 8, 最寬行 = 0;
-  for (int r = 0; r < 顯示筆數; ++r) {
-    const int b = static_cast<int>(顯示表.列[static_cast<size_t>(r)][欄累積金額].size());
-    if (b > 最寬) {
-      最寬 = b;
-      最寬行 = 顯示筆數 - r;
-    }
+  const 排列版面 版面(顯示表.列, 勾選狀態());
+  if (查詢清單.sorted()) {
+    查詢清單.Clear();
+    for (int i = 0; i < 版面.行數(); ++i) 查詢清單.AddItem(版面.行(i));
+  } else {
+    // The list builds the lines it draws; the layout keeps its own cells,
+    // so the lines stay as they are while the table changes.
+    查詢清單.setLines(版面.行數(), [版面](int i) { return 版面.行(i); });
   }
   // Nothing is chosen after a redraw.
   選定列 = -1;
@@ -114,9 +117,9 @@ void 庫存管理::自動排列() {
   功能選項(2).Enabled = false;
   刪除.Enabled = false;
   // The scroll extent reaches the widest line, and is never below 1300.
-  const int 寬 = lines.isEmpty() ? 0 : textWidthTwips(查詢清單.font(), lines[最寬行]) / kTwipsPerPixel + 24;
+  const int 寬 = textWidthTwips(查詢清單.font(), 版面.行(版面.最寬行())) / kTwipsPerPixel + 24;
   查詢清單.setHorizontalExtent(std::max(1300, 寬));
-  const bool 可列印 = 查詢清單.listCount() > 1;
+  const bool 可列印 = 版面.行數() > 1;
   列印.Enabled = 可列印;
   列印.Picture = ui_common::圖庫::圖(可列印 ? QStringLiteral("列印_凸") : QStringLiteral("列印_灰"));
   選項框.Visible = true;

@@ -19,8 +19,40 @@ using platform::Val;
 const std::array<const char*, 12> 保期文字 = {"7天",  "30天", "60天", "180天", "6個月", "10個月",
                                               "12個月", "1年", "2年",  "3年",   "4年",   "無限"};
 
+namespace {
+// The decimal digits of a whole number, a minus before a negative one.
+QString 整數文字(long long v) {
+  char16_t buf[24];
+  char16_t* e = buf + 24;
+  char16_t* p = e;
+  unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  do {
+    *--p = static_cast<char16_t>(u'0' + u % 10);
+    u /= 10;
+  } while (u);
+  if (v < 0) *--p = u'-';
+  return QString(reinterpret_cast<const QChar*>(p), e - p);
+}
+// A slot's number as text: made once per slot and shared by every table
+// built since (a reload lists the same slots again).
+const QString& 序號文字(int b) {
+  static std::vector<QString> 已寫;
+  const size_t i = static_cast<size_t>(std::max(b, 0));
+  if (i >= 已寫.size()) {
+    const size_t 舊 = 已寫.size();
+    已寫.resize(std::max(i + 1, 舊 * 2));
+    for (size_t k = 舊; k < 已寫.size(); ++k) 已寫[k] = 整數文字(static_cast<long long>(k));
+  }
+  return 已寫[i];
+}
+
+}  // namespace
+
 QString 數目文字(double v) {
   if (v == 0 || !std::isfinite(v)) return numberText(v);
+  // A whole number below 10^15 is written with all its digits and no
+  // point: "%.15G" takes the exponent form only from 15 digits on.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return 整數文字(static_cast<long long>(v));
   // "%.15G" through the shortest-digit formatting of the standard library
   // (printf's own general form, much faster than printf); its exponent
   // letter is the upper-case one.
@@ -60,7 +92,7 @@ double 數值(const QString& t) {
     out.列.push_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
                             r.不足提示量, r.生產日期, r.保質期,
                             數值(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註, 數目文字(金額),
-                            QString::number(b), r.進貨廠商});
+                            序號文字(b), r.進貨廠商});
   }
   out.數量共計 = 數目文字(數量);
   out.花費共計 = 數目文字(金額);
@@ -96,7 +128,37 @@ constexpr int 行序[14] = {0, 1, 2, 3, 4, 12, 5, 6, 7, 8, 9, 10, 11, 13};
 
 }  // namespace
 
-QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
+struct 排列版面::資料 {
+  std::vector<QString> 表頭;  // the shown cells' headers, in line order
+  std::vector<int> 寬;        // each shown column's widest byte length
+  size_t 格數 = 0;
+  size_t 列數 = 0;
+  // Row r's shown cells, cell k = r * 格數 + c: its characters from 起[k]
+  // to 起[k + 1] in 字, all in one buffer, and its byte length.
+  std::vector<QChar> 字;
+  std::vector<qsizetype> 起;
+  std::vector<int> 長;
+  int 最寬行 = 0;
+
+  // One line of texts and byte lengths by shown cell: each cell filled
+  // with blanks to its column's width plus 2, the last one not filled.
+  template <class 文字, class 位元組>
+  QString 一行(文字&& t, 位元組&& b) const {
+    qsizetype n = 0;
+    for (size_t c = 0; c < 格數; ++c) n += t(c).size() + (c + 1 == 格數 ? 0 : 寬[c] + 2 - b(c));
+    QString s(n, Qt::Uninitialized);
+    QChar* p = s.data();
+    for (size_t c = 0; c < 格數; ++c) {
+      const QStringView x = t(c);
+      p = std::copy(x.begin(), x.end(), p);
+      if (c + 1 < 格數) p = std::fill_n(p, 寬[c] + 2 - b(c), QChar(u' '));
+    }
+    return s;
+  }
+};
+
+排列版面::排列版面(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
+  auto d = std::make_shared<資料>();
   // Each cell of a line, in line order: its column of 顯示表 and its
   // header; a cell whose box is not ticked has no header and adds nothing.
   std::array<int, 13> 來源;
@@ -109,61 +171,79 @@ QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選
       標題[static_cast<size_t>(c.格)] = QString::fromUtf8(c.標題);
     }
   }
-  QStringList 表頭;
-  std::vector<int> 欄;
-  for (int 格 : 行序) {
-    if (格 == 13) {
-      表頭 << QStringLiteral("累積金額");
-      欄.push_back(欄累積金額);
-      break;
-    }
-    表頭 << 標題[static_cast<size_t>(格)];
-    欄.push_back(來源[static_cast<size_t>(格)]);
-  }
   // The shown cells of a line, in line order, with their headers; the
-  // running amount at the end of the line is not filled up.
+  // running amount ends the line.
   std::vector<int> 顯示;
-  std::vector<int> 寬;
-  for (size_t k = 0; k < 欄.size(); ++k) {
-    if (表頭[static_cast<qsizetype>(k)].isEmpty()) continue;
-    顯示.push_back(欄[k]);
-    寬.push_back(platform::cp950::byteLength(表頭[static_cast<qsizetype>(k)]));
+  for (int 格 : 行序) {
+    const bool 金額 = 格 == 13;
+    const QString h = 金額 ? QStringLiteral("累積金額") : 標題[static_cast<size_t>(格)];
+    if (h.isEmpty()) continue;
+    d->表頭.push_back(h);
+    d->寬.push_back(platform::cp950::byteLength(h));
+    顯示.push_back(金額 ? 欄累積金額 : 來源[static_cast<size_t>(格)]);
+    if (金額) break;
   }
-  const size_t 格數 = 顯示.size();
-  // Every cell's byte length measured once: the columns' widths first, then
-  // the lines written in place.
-  std::vector<int> 長(列.size() * 格數);
-  for (size_t r = 0; r < 列.size(); ++r)
-    for (size_t c = 0; c < 格數; ++c) {
-      const int b = 顯示[c] >= 0 ? platform::cp950::byteLength(列[r][static_cast<size_t>(顯示[c])]) : 0;
-      長[r * 格數 + c] = b;
-      寬[c] = std::max(寬[c], b);
-    }
+  d->格數 = 顯示.size();
+  d->列數 = 列.size();
+  // Every cell copied and measured once: the columns' widths follow.
   static const QString 空;
   auto 格 = [&](size_t r, size_t c) -> const QString& {
     return 顯示[c] >= 0 ? 列[r][static_cast<size_t>(顯示[c])] : 空;
   };
-  auto 一行 = [&](auto&& 文字, auto&& 位元組) {
-    qsizetype n = 0;
-    for (size_t c = 0; c < 格數; ++c) n += 文字(c).size() + (c + 1 == 格數 ? 0 : 寬[c] + 2 - 位元組(c));
-    QString s(n, Qt::Uninitialized);
-    QChar* p = s.data();
-    for (size_t c = 0; c < 格數; ++c) {
-      const QString& t = 文字(c);
-      p = std::copy(t.cbegin(), t.cend(), p);
-      if (c + 1 < 格數) p = std::fill_n(p, 寬[c] + 2 - 位元組(c), QChar(u' '));
+  qsizetype 總字數 = 0;
+  for (size_t r = 0; r < d->列數; ++r)
+    for (size_t c = 0; c < d->格數; ++c) 總字數 += 格(r, c).size();
+  d->字.resize(static_cast<size_t>(總字數));
+  d->起.resize(d->列數 * d->格數 + 1);
+  d->長.resize(d->列數 * d->格數);
+  QChar* 寫 = d->字.data();
+  size_t k = 0;
+  for (size_t r = 0; r < d->列數; ++r)
+    for (size_t c = 0; c < d->格數; ++c, ++k) {
+      const QString& t = 格(r, c);
+      d->起[k] = 寫 - d->字.data();
+      寫 = std::copy_n(t.constData(), t.size(), 寫);
+      const int b = platform::cp950::byteLength(t);
+      d->長[k] = b;
+      d->寬[c] = std::max(d->寬[c], b);
     }
-    return s;
-  };
+  d->起[k] = 寫 - d->字.data();
+  // The running amount is the one cell not filled up to its column.
+  int 最寬 = 8;
+  for (size_t r = 0; r < d->列數; ++r) {
+    const int b = static_cast<int>(列[r][欄累積金額].size());
+    if (b > 最寬) {
+      最寬 = b;
+      d->最寬行 = static_cast<int>(d->列數 - r);
+    }
+  }
+  d_ = std::move(d);
+}
+
+int 排列版面::行數() const { return static_cast<int>(d_->列數) + 1; }
+
+int 排列版面::最寬行() const { return d_->最寬行; }
+
+QString 排列版面::行(int i) const {
+  const 資料& d = *d_;
+  if (i <= 0)
+    return d.一行([&](size_t c) { return QStringView(d.表頭[c]); },
+                  [&](size_t c) { return platform::cp950::byteLength(d.表頭[c]); });
+  if (static_cast<size_t>(i) > d.列數) return QString();
+  const size_t 首 = (d.列數 - static_cast<size_t>(i)) * d.格數;
+  return d.一行(
+      [&](size_t c) {
+        const size_t k = 首 + c;
+        return QStringView(d.字.data() + d.起[k], d.起[k + 1] - d.起[k]);
+      },
+      [&](size_t c) { return d.長[首 + c]; });
+}
+
+QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
+  const 排列版面 版面(列, 勾選);
   QStringList lines;
-  lines.reserve(static_cast<qsizetype>(列.size()) + 1);
-  std::vector<QString> 表頭格;
-  for (const QString& h : std::as_const(表頭))
-    if (!h.isEmpty()) 表頭格.push_back(h);
-  lines << 一行([&](size_t c) -> const QString& { return 表頭格[c]; },
-                [&](size_t c) { return platform::cp950::byteLength(表頭格[c]); });
-  for (size_t r = 列.size(); r-- > 0;)
-    lines << 一行([&](size_t c) -> const QString& { return 格(r, c); }, [&](size_t c) { return 長[r * 格數 + c]; });
+  lines.reserve(版面.行數());
+  for (int i = 0; i < 版面.行數(); ++i) lines << 版面.行(i);
   return lines;
 }
 

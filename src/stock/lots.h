@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,25 @@ using 欄選項 = std::array<bool, 12>;
 // widest code-page-950 byte length (its header included) plus 2, the
 // running amount last and not filled.
 QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選);
+
+// The same lines laid out once (the shown cells kept, every column
+// measured) and each built when asked for: a list of thousands of lines
+// builds only those it draws. Copies share the layout; it keeps its own
+// cells, so a later change of the rows does not change its lines.
+class 排列版面 {
+ public:
+  排列版面(const std::vector<顯示列>& 列, const 欄選項& 勾選);
+  int 行數() const;          // the header and one line per row
+  QString 行(int i) const;   // 0 the header, then the rows from the last
+  // The line of the longest running amount (the widest line: every other
+  // cell is filled to its column), the header where no amount is longer
+  // than its 8 bytes.
+  int 最寬行() const;
+
+ private:
+  struct 資料;
+  std::shared_ptr<const 資料> d_;
+};
 
 // ---- Settings entries ----------------------------------------------------------
 // Entry 7: 11 characters, character k + 1 for box k. The boxes' states when

@@ -1,12 +1,14 @@
 // The entry panel's pickers: the two date pickers, the shelf-life panel,
 // the supplier picker and the history drop-down.
 #include <algorithm>
+#include <memory>
 
 #include "data_store/address_book.h"
 #include "platform/core/values.h"
 #include "platform/windows/font.h"
 #include "stock/stock_window.h"
 #include "ui_common/frames.h"
+#include "ui_common/history_list.h"
 #include "ui_common/picture_store.h"
 
 namespace stock {
@@ -110,16 +112,18 @@ void 庫存管理::讀取通訊簿() {
     }
   廠商清單.Clear();
   歷史寬度.Tag = "0";
-  const ds::通訊簿內容 書 = ds::讀取通訊簿();
+  // The kind (#1) and the company name (#10) are all the picker shows.
+  const ds::通訊簿內容 書 = ds::讀取通訊簿({0, 9});
   if (書.存在) {
     // The list keeps its entries in order: sorted here once with its own
-    // comparison and added in that order, which gives the same list
-    // without searching for each entry's place.
-    QStringList 名單 = 廠商名稱(書, 種類);
-    std::stable_sort(名單.begin(), 名單.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    廠商清單.AddItems(名單);
-    歷史寬度.Tag = QString::number(widestTextTwips(歷史寬度.font(), 名單));
+    // comparison and given in that order, which gives the same list
+    // without searching for each entry's place; it builds the lines it
+    // draws from the names kept here.
+    auto 名單 = std::make_shared<QStringList>(廠商名稱(書, 種類));
+    ui_common::不分大小寫排序(*名單);
+    歷史寬度.Tag = QString::number(widestTextTwips(歷史寬度.font(), *名單));
+    const int 筆數 = static_cast<int>(名單->size());
+    廠商清單.setLines(筆數, [名單 = std::shared_ptr<const QStringList>(std::move(名單))](int i) { return (*名單)[i]; });
     if (廠商清單.listCount() == 0) {
       廠商清單.AddItem(k查無廠商);
       廠商清單.AddItem(k請增加);

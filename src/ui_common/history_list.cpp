@@ -1,7 +1,10 @@
 #include "ui_common/history_list.h"
 
-#include <QSet>
 #include <algorithm>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/windows/font.h"
 
@@ -41,6 +44,39 @@ void 歷史清單::開啟(int 層) {
   寫入歷史清單();
 }
 
+namespace {
+
+std::u16string_view 視(const QString& t) {
+  return std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), static_cast<size_t>(t.size()));
+}
+
+// A text's folded form and its place in the list.
+struct 折疊項 {
+  QString 鍵;
+  qsizetype 位;
+};
+
+// Comparing ignoring case compares the case-folded characters one by one,
+// the shorter text first where one begins the other: the same order as the
+// folded texts compared as they are. The list is put in the keys' order.
+void 依鍵排列(QStringList& 名單, std::vector<折疊項>& 項目) {
+  // Code unit by code unit, as QString::compare does.
+  std::stable_sort(項目.begin(), 項目.end(), [](const 折疊項& a, const 折疊項& b) { return 視(a.鍵) < 視(b.鍵); });
+  QStringList out;
+  out.reserve(名單.size());
+  for (const 折疊項& x : 項目) out << std::move(名單[x.位]);
+  名單 = std::move(out);
+}
+
+}  // namespace
+
+void 不分大小寫排序(QStringList& 名單) {
+  std::vector<折疊項> 項目;
+  項目.reserve(static_cast<size_t>(名單.size()));
+  for (qsizetype i = 0; i < 名單.size(); ++i) 項目.push_back({名單[i].toCaseFolded(), i});
+  依鍵排列(名單, 項目);
+}
+
 void 歷史清單::寫入歷史清單() {
   const int 層 = 清單.tag().toInt();
   const int n = 筆數 ? 筆數() : 0;
@@ -69,38 +105,40 @@ void 歷史清單::寫入歷史清單() {
     }
   };
 
-  // Each text once: one pass over the rows with a set of the texts seen.
+  // Each text once: one pass over the rows with a set of the texts seen
+  // (views of the rows' texts, or of their folded forms kept here).
   QStringList 值們;
-  QSet<QString> 已有;
-  已有.reserve(n);
+  std::unordered_set<std::u16string_view> 已有;
+  已有.reserve(static_cast<size_t>(n));
   bool 有符合 = false;
   if (排序) {
+    std::vector<折疊項> 項目;
     for (int i = 0; i < n; ++i) {
       const QString* v = 值(i);
       if (!v) continue;
       有符合 = true;
-      const qsizetype 前 = 已有.size();
-      已有.insert(v->toCaseFolded());
-      if (已有.size() != 前) 值們.push_back(*v);
+      QString 鍵 = v->toCaseFolded();
+      if (!已有.insert(視(鍵)).second) continue;
+      項目.push_back({std::move(鍵), static_cast<qsizetype>(值們.size())});
+      值們.push_back(*v);
     }
-    std::stable_sort(值們.begin(), 值們.end(), [](const QString& a, const QString& b) {
-      return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    依鍵排列(值們, 項目);
   } else {
     for (int i = n - 1; i >= 0; --i) {
       const QString* v = 值(i);
       if (!v) continue;
       有符合 = true;
-      const qsizetype 前 = 已有.size();
-      已有.insert(*v);
-      if (已有.size() != 前) 值們.push_back(*v);
+      if (已有.insert(視(*v)).second) 值們.push_back(*v);
     }
   }
 
-  清單.AddItems(值們);
   int 最寬行 = -1;
   const int 最寬 = platform::widestTextTwips(歷史寬度.font(), 值們, &最寬行);
   if (最寬行 >= 0) 歷史寬度.Caption = 值們[最寬行];
+  // The list shows its lines from the values kept here, building those it
+  // draws (the same entries as adding them all).
+  const int 值數 = static_cast<int>(值們.size());
+  清單.setLines(值數, [值 = std::make_shared<const QStringList>(std::move(值們))](int i) { return (*值)[i]; });
   歷史寬度.Tag = QString::number(最寬);
   if ((有符合 || 無值也提示) && 寫提示) 寫提示(提示[層 - 1]);
 

@@ -33,6 +33,10 @@
 
 namespace ui_common {
 
+// Sorts ascending as QString::compare ignoring case orders the texts, equal
+// texts in their order: each text folded once, not at every comparison.
+void 不分大小寫排序(QStringList& 名單);
+
 class 歷史清單 {
  public:
   // Makes the list and the probe inside the window's panel and gives the

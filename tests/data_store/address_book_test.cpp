@@ -79,5 +79,27 @@ TEST_F(通訊簿測試, AnOpenQuoteAtTheEndIsDamage) {
   EXPECT_EQ(書.記錄.size(), 1u);
 }
 
+// A picker keeping only the kind and the company name reads the same
+// records and stops at the same damage as the whole reading.
+TEST_F(通訊簿測試, KeepingSomeFieldsReadsTheSameRecordsAndDamage) {
+  QString 短 = 通訊行(u"廠商"_qs, u"丁公司"_qs);
+  短.replace(u",\"\"\r\n"_qs, u"\r\n"_qs);
+  for (const QString& 檔 : {通訊行(u"廠商"_qs, u"甲"_qs, u"一\r\n二"_qs) + 通訊行(u"客戶"_qs, u"乙"_qs),
+                           通訊行(u"廠商"_qs, u"甲"_qs) + 短 + 通訊行(u"廠商"_qs, u"戊"_qs),
+                           通訊行(u"服務業"_qs, u"甲"_qs) + u"\"廠商\",\"\",\"未完"_qs}) {
+    寫入(通訊簿檔, 檔);
+    const 通訊簿內容 全 = 讀取通訊簿();
+    const 通訊簿內容 部分 = 讀取通訊簿({0, 9});
+    EXPECT_EQ(部分.存在, 全.存在);
+    EXPECT_EQ(部分.損壞, 全.損壞);
+    EXPECT_EQ(部分.損壞行, 全.損壞行);
+    EXPECT_EQ(通訊簿損壞說明(部分), 通訊簿損壞說明(全));
+    ASSERT_EQ(部分.記錄.size(), 全.記錄.size());
+    for (size_t i = 0; i < 全.記錄.size(); ++i)
+      for (size_t k = 0; k < 21; ++k)
+        EXPECT_EQ(部分.記錄[i].欄[k], k == 0 || k == 9 ? 全.記錄[i].欄[k] : QString()) << i << ' ' << k;
+  }
+}
+
 }  // namespace
 }  // namespace data_store::testing

@@ -85,12 +85,50 @@ TEST_F(清單測試, ColumnBoxesAreSavedAndRestored) {
   env.advance(250);
   EXPECT_EQ(讀(ds::選項檔), "\"出售勾選\",\"011101111110\"\r\n");
   EXPECT_TRUE(清單(w.查詢清單)[0].startsWith("分類"));
+  // The newest good under the nine shown columns: code, cost and remark
+  // leave nothing, each shown cell is filled to its column's widest + 2.
+  const auto 空 = [](int n) { return QString(n, u' '); };
+  EXPECT_EQ(清單(w.查詢清單)[1], "零食" + 空(2) + "糖" + 空(4) + 空(6) + "10" + 空(4) + 空(8) + 空(8) + 空(6) +
+                                     空(12) + "0" + 空(9));
   platform::Unload(w);
   shoptest::settle();
   出售設定& w2 = 開啟();
   EXPECT_EQ(w2.顯示選項(0).value(), 0);
   EXPECT_EQ(w2.顯示選項(1).value(), 1);
   EXPECT_EQ(w2.顯示選項(11).value(), 0);
+}
+
+TEST_F(清單測試, ThePickListShowsEveryLotAndFiltersByCategoryThenName) {
+  寫(ds::庫存商品檔, 讀(ds::庫存商品檔) + "\"S4\",\"飲料\",\"綠茶\",\"小\",\"2024年5月1日\",\"8\",\"0\",\"1\","
+                                          "\"2024年1月2日\",\"6個月\",\"1\",\"\",\"\",\"\",\"冷藏\",42\r\n");
+  出售設定& w = 開啟();
+  頁(w, 1);
+  const auto 空 = [](int n) { return QString(n, u' '); };
+  QStringList l = 清單(w.庫存清單);
+  ASSERT_EQ(l.size(), 5);
+  EXPECT_TRUE(l[0].startsWith("條碼號" + 空(2) + "分類"));
+  // Newest lot first; a reminder of 1 shows as 開, of 0 as nothing.
+  EXPECT_EQ(l[1], "S4" + 空(6) + "飲料" + 空(2) + "綠茶" + 空(2) + "小" + 空(4) + "2024年5月1日" + 空(2) + "8" +
+                      空(7) + "0" + 空(7) + "1" + 空(9) + "2024年1月2日" + 空(2) + "6個月" + 空(5) + "開" + 空(8) +
+                      "冷藏" + 空(2));
+  EXPECT_EQ(l[2], "S3" + 空(6) + "飲料" + 空(2) + "紅茶" + 空(2) + "中" + 空(4) + "2024年5月1日" + 空(2) + "30" +
+                      空(6) + "5" + 空(7) + "1" + 空(9) + 空(14) + 空(10) + 空(10) + 空(6));
+
+  w.查詢種類.ListIndex = w.查詢種類.findExact("飲料");
+  l = 清單(w.庫存清單);
+  ASSERT_EQ(l.size(), 4);
+  EXPECT_TRUE(l[1].startsWith("S4") && l[2].startsWith("S3") && l[3].startsWith("S1"));
+  ASSERT_TRUE(w.查詢名稱.visible());
+  w.查詢名稱.ListIndex = w.查詢名稱.findExact("綠茶");
+  l = 清單(w.庫存清單);
+  ASSERT_EQ(l.size(), 3);
+  EXPECT_TRUE(l[1].startsWith("S4") && l[2].startsWith("S1"));
+  // A double click under the filter links the lot its line shows.
+  w.庫存清單.ListIndex = 2;
+  w.庫存清單_DblClick();
+  EXPECT_EQ(w.庫存材料(0).caption(), "綠茶");
+  EXPECT_EQ(w.庫存進價(0).tag(), "大");
+  EXPECT_EQ(w.庫存進價(0).caption(), "10");
 }
 
 // ---- Entry check -------------------------------------------------------------------

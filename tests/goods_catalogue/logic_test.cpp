@@ -67,6 +67,18 @@ TEST_F(資料測試, DataCheckAndCategoryOrderKeepTheRightSlots) {
       << "a category the order misses is kept at the end";
 }
 
+TEST_F(資料測試, DataCheckMatchesALinkAgainstTheLotsJoinedKey) {
+  // A link names a lot by its category, name and variant joined: however
+  // the joined text splits, only the whole text counts.
+  寫(ds::庫存商品檔, 庫存行("飲料", "茶大", "") + 庫存行("零", "食", "包"));
+  寫(ds::出售設定檔, 商品行("1", "A", "x", "", "1", "0", "飲料茶大") + 商品行("2", "A", "y", "", "1", "0", "飲料茶") +
+                        商品行("3", "A", "z", "", "1", "0", "零食包") + 商品行("4", "A", "w", "", "1", "0", "零食包包") +
+                        商品行("5", "A", "v", "", "1", "0", "飲料茶大"));
+  ds::讀取庫存資料();
+  ds::讀取出售設定();
+  EXPECT_EQ(goods_catalogue::檢測保留槽(), (std::vector<int>{0, 2, 4}));
+}
+
 TEST_F(資料測試, YearlySalesSumMonthsAndScaleTheBars) {
   auto 行 = [](const char* 成本, const char* 金額, const char* 數量) {
     return QStringLiteral("\"1\",\"A\",\"x\",\"\",%1,%2,%3,\"\",\"\",\"2024年3月1日\",\"\",\"\",\"\",\"C1\",43\r\n")
@@ -86,6 +98,33 @@ TEST_F(資料測試, YearlySalesSumMonthsAndScaleTheBars) {
   EXPECT_EQ(goods_catalogue::長條頂(Currency::fromDouble(200), Currency()), 2235);
   寫(ds::出售記錄檔名(2024, 5), QStringLiteral("\"1\",\"A\"\r\n"));
   EXPECT_EQ(goods_catalogue::讀取年度銷售(2024).損壞月, 5);
+}
+
+TEST_F(資料測試, YearlySalesReadEveryNumberTextAsValDoes) {
+  // Each amount alone in a month, as the sum of Val of its text would have
+  // it, and a cost of price x quantity: plain numbers, fractions that no
+  // double holds exactly, signs, 15 and 16 digits, and texts only Val reads.
+  const char* 文字[] = {"0.1",    "0.3",      "-2.675",           "1234567.8901",     "+7",   "-0",
+                        "0.00005", "99999999999999.9", "123456789012345", "1234567890123456", "1e3",
+                        "1.",     ".5",       "12abc",            "abc",              "-",    "0012.50",
+                        "3.14159265358979"};
+  std::array<QString, 12> 月;
+  const int n = static_cast<int>(std::size(文字));
+  for (int i = 0; i < n; ++i)
+    月[static_cast<size_t>(i % 12)] += QStringLiteral("\"1\",\"A\",\"x\",\"\",\"%1\",\"%1\",\"%2\",\"\",\"\",\"2024年3月1日\",\"\",\"\",\"\",\"C1\",43\r\n")
+                                           .arg(文字[i], 文字[(i + 5) % n]);
+  for (int m = 1; m <= 12; ++m) 寫(ds::出售記錄檔名(2024, m), 月[static_cast<size_t>(m - 1)]);
+  std::array<Currency, 13> 收入{}, 成本{};
+  for (int i = 0; i < n; ++i) {
+    收入[static_cast<size_t>(i % 12 + 1)] += Currency::fromText(文字[i]);
+    成本[static_cast<size_t>(i % 12 + 1)] +=
+        Currency::fromDouble(platform::Val(文字[i]) * platform::Val(文字[(i + 5) % n]));
+  }
+  const auto y = goods_catalogue::讀取年度銷售(2024);
+  for (size_t m = 1; m <= 12; ++m) {
+    EXPECT_EQ(y.收入[m].raw(), 收入[m].raw()) << m;
+    EXPECT_EQ(y.成本[m].raw(), 成本[m].raw()) << m;
+  }
 }
 
 }  // namespace

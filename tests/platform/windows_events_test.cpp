@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -820,9 +821,12 @@ TEST_F(Events, ComboDropDownEventBeforeTheListOpens) {
   c.AddItem("甲");
   int drops = 0;
   c.onDropDown = [&] { ++drops; };
-  static_cast<QComboBox*>(c.widget())->showPopup();
+  auto* box = static_cast<QComboBox*>(c.widget());
+  box->showPopup();
   EXPECT_EQ(drops, 1);
-  static_cast<QComboBox*>(c.widget())->hidePopup();
+  // The list made on the first drop-down has the rows of every list.
+  EXPECT_EQ(box->view()->sizeHintForRow(0), emPixels(box->view()->font()) + 2);
+  box->hidePopup();
 }
 
 TEST_F(Events, ListHorizontalExtentSetsTheScrollWidth) {

@@ -97,6 +97,38 @@ TEST_F(庫存測試, ALongRemarkIsMeasuredWhole) {
   EXPECT_EQ(l[0], u"備註"_qs + QString(600 - 4 + 2, u' ') + u"累積金額"_qs);
 }
 
+// The layout builds each line when asked: the same lines as building them
+// all, the widest line the one of the longest running amount, and its own
+// cells, so that rows changed afterwards do not change its lines.
+TEST(庫存清單版面, LinesOnRequestAsTheWholeListAndKeptFromTheRows) {
+  std::vector<顯示列> 列(3);
+  const char* 名[] = {"紅茶", "洋芋片", ""};
+  const char* 額[] = {"20", "123456.75", "30"};
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 15; ++c) 列[r][c] = QString::number(r * 7 + c);
+    列[r][欄商品名稱] = QString::fromUtf8(名[r]);
+    列[r][欄累積金額] = QString::fromUtf8(額[r]);
+  }
+  欄選項 全{};
+  全.fill(true);
+  for (const 欄選項& 勾 : {全, 欄選項{}}) {
+    const 排列版面 版面(列, 勾);
+    const QStringList 整批 = 排列行(列, 勾);
+    ASSERT_EQ(版面.行數(), 4);
+    for (int i : {2, 0, 3, 1}) EXPECT_EQ(版面.行(i), 整批[i]) << i;
+    EXPECT_EQ(版面.最寬行(), 2) << "123456.75 is the longest amount";
+    std::vector<顯示列> 改 = 列;
+    const 排列版面 留(改, 勾);
+    改[0][欄累積金額] = u"999999999999"_qs;
+    改[1][欄商品名稱] = u"改名"_qs;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(留.行(i), 整批[i]) << i;
+  }
+  const 排列版面 空表({}, 全);
+  EXPECT_EQ(空表.行數(), 1);
+  EXPECT_EQ(空表.最寬行(), 0);
+  EXPECT_EQ(空表.行(0), 排列行({}, 全)[0]);
+}
+
 TEST(庫存設定, Entry7OnlyWhenElevenCharactersOnlyOneTicks) {
   EXPECT_FALSE(項7可用(QString()));
   EXPECT_FALSE(項7可用(u"1111111111"_qs));
@@ -147,6 +179,11 @@ TEST(庫存數目, NumberTextsAsTheGeneralNumberText) {
     值.push_back(累積);
     值.push_back(-累積 / 7);
   }
+  // Whole numbers, up to the last one below 10^15 and past it.
+  for (double v : {7.0, -7.0, 10.0, 100.0, 1234567.0, 999999999999999.0, -999999999999999.0, 1e15 + 2, 4e18,
+                   9.3e18, -9.3e18})
+    值.push_back(v);
+  for (int i = 1; i <= 3000; ++i) 值.push_back(static_cast<double>(i) * (i % 90 + 20) * 1013);
   for (double v : 值) EXPECT_EQ(數目文字(v), platform::numberText(v)) << v;
 }
 
@@ -248,6 +285,7 @@ TEST(庫存挑選, SupplierNamesOfOneKindInFileOrder) {
   EXPECT_EQ(廠商名稱(書, u"服務業"_qs), (QStringList{u"丁"_qs}));
   EXPECT_TRUE(廠商名稱(書, QString()).isEmpty());
 }
+
 
 
 // ---- Reminders and totals ------------------------------------------------------------

@@ -557,6 +557,26 @@ TEST_F(庫存視窗測試, SupplierPickerListsTheKindAndAcceptsOnlyNames) {
   EXPECT_TRUE(env.boxes.back().text.contains(u"第 2 行"_qs));
 }
 
+// The names of the kind sorted ignoring case whatever the file's order,
+// equal names kept; the picker opened again lists the file as it is now.
+TEST_F(庫存視窗測試, SupplierPickerSortsIgnoringCaseAndReadsTheFileAnew) {
+  庫存管理& w = 新增();
+  const QString 行 = u"\"%1\",\"\",\"王\",\"\",\"\",\"\",\"\",\"\",\"\",\"%2\",\"\",\"\",\"\",\"\",\"\",\"\",2,\"\",\"\",\"\",\"\"\r\n"_qs;
+  寫檔(u"\\會員資料\\通訊簿.bat"_qs, 行.arg(u"廠商"_qs, u"Beta"_qs) + 行.arg(u"廠商"_qs, u"alpha"_qs) +
+                                          行.arg(u"客戶"_qs, u"Aaa"_qs) + 行.arg(u"廠商"_qs, u"beta"_qs));
+  shoptest::click(w.進貨廠商);
+  ASSERT_EQ(w.廠商清單.listCount(), 3);
+  EXPECT_EQ(w.廠商清單.List(0), u"alpha"_qs);
+  EXPECT_EQ(w.廠商清單.List(1), u"Beta"_qs);
+  EXPECT_EQ(w.廠商清單.List(2), u"beta"_qs);
+  w.廠商清單.ListIndex = 1;
+  EXPECT_EQ(w.進貨廠商.text(), u"Beta"_qs);
+  寫檔(u"\\會員資料\\通訊簿.bat"_qs, 行.arg(u"廠商"_qs, u"gamma"_qs));
+  shoptest::click(w.進貨廠商);
+  ASSERT_EQ(w.廠商清單.listCount(), 1);
+  EXPECT_EQ(w.廠商清單.List(0), u"gamma"_qs);
+}
+
 
 // ---- Modify, delete, restock, direct sale ---------------------------------------------
 

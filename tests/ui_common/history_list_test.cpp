@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/harness.h"
@@ -198,6 +199,23 @@ TEST(歷史清單排序, SortedOnceIgnoringCaseAndPicksEmptyOnlyWhenChanged) {
   EXPECT_EQ(w.物品類別.text(), "c");
   EXPECT_EQ(w.商品名稱.text(), "");
   EXPECT_EQ(w.歷史.清單.tag(), "2");
+}
+
+// The sorted lists' order is the one of comparing ignoring case, folded
+// once per text: letters of both cases and of other scripts, a text beginning
+// another, characters outside the basic plane, equal texts in their order.
+TEST(歷史清單排序, FoldedOnceInTheOrderOfTheCaseInsensitiveCompare) {
+  const QStringList 名單{u"beta"_qs,  u"Alpha"_qs, u"ALPHA"_qs,  u"alpha"_qs, u"ΣΟΦΙΑ"_qs, u"σοφία"_qs,
+                         u"Straße"_qs, u"STRASSE"_qs, u"大華"_qs,  u"大"_qs,    u"Ǆ"_qs,     u"ǆ"_qs,
+                         u"ǅ"_qs,     u"𐐀x"_qs,    u"𐐨X"_qs,   u"Ａ"_qs,    u"ａ"_qs,     u"İ"_qs,
+                         u"i"_qs,     u"ı"_qs,     QString(),   u"b"_qs,     u"B2"_qs,     u"_"_qs,
+                         u"[廠]"_qs,  u"Z"_qs,     u"z"_qs};
+  QStringList 應為 = 名單;
+  std::stable_sort(應為.begin(), 應為.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  QStringList 結果 = 名單;
+  ui_common::不分大小寫排序(結果);
+  EXPECT_EQ(結果, 應為);
 }
 
 }  // namespace

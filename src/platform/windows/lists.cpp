@@ -186,8 +186,17 @@ class ComboWidget : public QComboBox {
   std::function<void()> onPopup;
   void showPopup() override {
     if (onPopup) onPopup();
+    // The drop-down list and its row look are made when first dropped down:
+    // a window of many combo boxes opens without building their lists.
+    if (!rowsSet_) {
+      rowsSet_ = true;
+      setItemDelegate(new RowDelegate(this));
+    }
     QComboBox::showPopup();
   }
+
+ private:
+  bool rowsSet_ = false;
 };
 
 int findExactIn(int count, const std::function<QString(int)>& textAt, const QString& text, int start) {
@@ -435,7 +444,6 @@ ComboBox::ComboBox(Container* parent, const char* name)
   setForeColor(vbWindowText);
   auto* w = new ComboWidget;
   d_->combo = w;
-  w->setItemDelegate(new RowDelegate(w));
   w->setInsertPolicy(QComboBox::NoInsert);
   w->setMaxVisibleItems(8);
   w->onPopup = [this] { raise(onDropDown); };
