@@ -14,6 +14,25 @@ namespace stock {
 
 namespace ds = data_store;
 
+namespace {
+
+// A text's case-folded form. Barcodes are mostly ASCII: there folding only
+// makes a capital letter small, done here without the general tables.
+QString 折疊(const QString& t) {
+  bool 有大寫 = false;
+  for (const QChar c : t) {
+    if (c.unicode() >= 0x80) return t.toCaseFolded();
+    有大寫 = 有大寫 || (c >= u'A' && c <= u'Z');
+  }
+  if (!有大寫) return t;
+  QString r(t.size(), Qt::Uninitialized);
+  QChar* p = r.data();
+  for (const QChar c : t) *p++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+  return r;
+}
+
+}  // namespace
+
 QStringList 快選種類項目(bool 條碼模式) {
   // Lots share their categories: a text met before as it is is skipped at
   // once (the texts stay in the lot table while the list is built). Each
@@ -28,7 +47,7 @@ QStringList 快選種類項目(bool 條碼模式) {
     const ds::庫存批& b = std::as_const(ds::庫存商品表)[i];
     const QString& t = 條碼模式 ? b.條碼編號 : b.物品類別;
     if (t.isEmpty() || !原文.insert(QStringView(t)).second) continue;
-    項.emplace_back(t.toCaseFolded(), &t);
+    項.emplace_back(折疊(t), &t);
   }
   std::stable_sort(項.begin(), 項.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   QStringList out;
