@@ -627,7 +627,7 @@ TEST(庫存快選, CaseFoldingOrderAsTheComparisonIgnoringCase) {
   // case, then a stable sort comparing ignoring case.
   const char16_t* 文[] = {u"ς", u"Σa", u"σA", u"ǅ", u"ǆx", u"ǄX", u"ẞ", u"ß", u"ss", u"İ", u"i", u"ｂ", u"Ｂ",
                           u"ａ", u"𐐀", u"𐐨", u"𐐨b", u"Z", u"z", u"茶", u"Ω", u"ω", u"K", u"k", u"Å", u"å",
-                          u"S-00Ab", u"s-00aB", u"S-00A", u"[x]", u"@Y_", u"@y_", u"s-00ab茶", u"K"};
+                          u"S-00Ab", u"s-00aB", u"S-00A", u"[x]", u"@Y_", u"@y_", u"s-00ab茶", u"\u212A"};  // the last: the kelvin sign
   std::vector<ds::庫存批> 批們;
   for (const char16_t* t : 文) {
     批們.push_back(提醒批("名", "1"));
