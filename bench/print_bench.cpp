@@ -3,7 +3,8 @@
 // whole job made as a PDF (what is handed to a print queue, or the file
 // when no printer is installed), and, with SHOP_BENCH_PRINT_SYSTEM=1, sent
 // to the print system's default queue (point CUPS_SERVER at a test server:
-// tests/print_system/run.sh shows how to start one).
+// tests/print_system/run.sh shows how to start one). The same for a list
+// printed once (new texts each time) as a PDF and on the recorder.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -29,12 +30,17 @@ shoptest::TestEnv* 環境 = nullptr;
 system_windows::P_列印* 頁 = nullptr;
 進貨商窗* 清單視窗 = nullptr;
 
-void 填入(int 列數) {
+// The list's rows; 批 makes every row's text differ from another batch's
+// (a list never printed before: nothing of it measured yet).
+void 填入(int 列數, int 批 = 0) {
   清單視窗->進貨清單.Clear();
   清單視窗->進貨清單.AddItem(QStringLiteral("日期          廠商        品名          數量    金額"));
   for (int i = 1; i < 列數; ++i)
-    清單視窗->進貨清單.AddItem(
-        QStringLiteral("2024年5月%1日  甲商行      紅茶葉 %2 號   %3      %4").arg(i % 28 + 1).arg(i).arg(i % 7 + 1).arg(i * 35));
+    清單視窗->進貨清單.AddItem(QStringLiteral("2024年5月%1日  甲商行      紅茶葉 %2 號   %3      %4")
+                                   .arg(i % 28 + 1)
+                                   .arg(i)
+                                   .arg(i % 7 + 1)
+                                   .arg(i * 35 + 批 * 100000));
 }
 
 // One print of the list: the page's print button as a click runs it.
@@ -53,6 +59,32 @@ void 清單列印_記錄器(benchmark::State& state) {
     記錄器->documents.clear();
   }
 }
+
+// A new list each time (its filling not timed): every row measured and
+// shaped afresh, as when a list is printed once.
+enum class 方式 { 記錄器, PDF, 列印系統 };
+void 新清單列印(benchmark::State& state, 方式 m) {
+  if (m == 方式::列印系統 && qEnvironmentVariable("SHOP_BENCH_PRINT_SYSTEM") != QStringLiteral("1")) {
+    state.SkipWithError("SHOP_BENCH_PRINT_SYSTEM=1 not set");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  auto 記錄器 = std::make_shared<RecordingPrinter>();
+  if (m == 方式::記錄器) setPrinterBackend(記錄器);
+  else setPrinterBackend(makeSystemPrinter(m == 方式::PDF));
+  static int 批 = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    填入(static_cast<int>(state.range(0)), ++批);
+    state.ResumeTiming();
+    印一次();
+    記錄器->documents.clear();
+  }
+}
+void 新清單列印_記錄器(benchmark::State& state) { 新清單列印(state, 方式::記錄器); }
+void 新清單列印_PDF(benchmark::State& state) { 新清單列印(state, 方式::PDF); }
+void 新清單列印_列印系統(benchmark::State& state) { 新清單列印(state, 方式::列印系統); }
 
 void 清單列印_PDF(benchmark::State& state) {
   setPrinterBackend(makeSystemPrinter(true));
@@ -77,6 +109,9 @@ void 清單列印_列印系統(benchmark::State& state) {
 BENCHMARK(清單列印_記錄器)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(清單列印_PDF)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(清單列印_列印系統)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(新清單列印_記錄器)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(新清單列印_PDF)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(新清單列印_列印系統)->Arg(600)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -97,6 +132,12 @@ int main(int argc, char** argv) {
       if (!s.count(名) || !s.count(記錄)) continue;
       std::printf("%-36s %12.3f %12.3f %8.2f\n", 名.c_str(), s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
     }
+  }
+  // A list printed once: every row new.
+  for (const char* 名 : {"新清單列印_PDF/600", "新清單列印_列印系統/600"}) {
+    const std::string 記錄 = "新清單列印_記錄器/600";
+    if (!s.count(名) || !s.count(記錄)) continue;
+    std::printf("%-36s %12.3f %12.3f %8.2f\n", 名, s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
   }
   unloadAll();
   return 0;

@@ -3,9 +3,6 @@
 // preview and the printer replay the page that 排盤點頁 lays out, ended at
 // the same place: the last-row line (on a landscape page, where the line is
 // not shown, the paper's height - 600), never below the printable height.
-#include <QHash>
-#include <memory>
-
 #include "stock/stock_window.h"
 
 namespace stock {
@@ -20,23 +17,15 @@ int 選中(const ControlArray<OptionButton>& a, int n) {
   return 0;
 }
 
-// Text widths as the sheet's font shows them, each text measured once (a
-// sheet repeats its categories, names and quantities many times).
+// Text widths as the sheet's font shows them (the measuring keeps each
+// text's width: a sheet repeats its categories, names and quantities).
 量寬函式 量寬器(int 字級) {
-  auto 已量 = std::make_shared<QHash<QString, int>>();
-  auto 已量粗 = std::make_shared<QHash<QString, int>>();
-  return [=](const QString& s, bool 粗) {
-    QHash<QString, int>& h = 粗 ? *已量粗 : *已量;
-    auto it = h.constFind(s);
-    if (it != h.constEnd()) return *it;
-    FontSpec f;
-    f.name = QStringLiteral("細明體");
-    f.size = 字級;
-    f.bold = 粗;
-    const int w = textWidthTwips(f, s);
-    h.insert(s, w);
-    return w;
-  };
+  FontSpec 細;
+  細.name = QStringLiteral("細明體");
+  細.size = 字級;
+  FontSpec 粗 = 細;
+  粗.bold = true;
+  return [細, 粗](const QString& s, bool 粗體) { return textWidthTwips(粗體 ? 粗 : 細, s); };
 }
 
 }  // namespace

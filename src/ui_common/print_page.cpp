@@ -11,22 +11,11 @@ using platform::PrintOp;
 
 void 列印頁::文字(int x, int y, const QString& s, const platform::FontSpec& f, platform::Color c) {
   if (s.isEmpty()) return;
-  PrintOp op;
-  op.kind = PrintOp::Kind::Text;
-  op.x1 = x;
-  op.y1 = y;
-  op.text = s;
-  op.font = f;
-  op.color = c;
-  內容.push_back(std::move(op));
+  內容.push_back(PrintOp{PrintOp::Kind::Text, x, y, 0, 0, s, f, c});
 }
 
 void 列印頁::線(int x1, int y1, int x2, int y2, platform::Color c) {
-  PrintOp op;
-  op.kind = PrintOp::Kind::Line;
-  op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-  op.color = c;
-  內容.push_back(std::move(op));
+  內容.push_back(PrintOp{PrintOp::Kind::Line, x1, y1, x2, y2, QString(), platform::FontSpec(), c});
 }
 
 分頁排列::分頁排列(int 高) : 頁高(高) { 頁.emplace_back(); }

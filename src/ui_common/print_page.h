@@ -63,10 +63,12 @@ void 繪出(Target& t, const 列印頁& 頁) {
       t.Line(op.x1, op.y1, op.x2, op.y2, op.color);
       continue;
     }
-    t.Font = op.font;
-    t.ForeColor = op.color;
-    t.CurrentX = op.x1;
-    t.CurrentY = op.y1;
+    // The setters themselves: a page is thousands of texts, and a property
+    // assignment would copy the font each time.
+    t.setFont(op.font);
+    t.setForeColor(op.color);
+    t.setCurrentX(op.x1);
+    t.setCurrentY(op.y1);
     t.Print(op.text);
   }
 }

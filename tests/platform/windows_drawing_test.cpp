@@ -167,6 +167,86 @@ TEST(Fonts, TextSizesInTwips) {
   EXPECT_EQ(textWidthTwips(f12, "") , 0);
 }
 
+// Widths and heights are kept per font and text: asked again, in between
+// other fonts (more than are kept) and the same text in a bold or larger
+// face, each answer is what laying the text out in its own font gives.
+TEST(Fonts, KeptMeasuresFollowEachFontAndText) {
+  shoptest::ensureApplication();
+  const QStringList texts{"一二三", "ab 12", "", "長\r\n一", "一\r二三四", "1\n22\n333", "商品名稱00001號"};
+  std::vector<FontSpec> fonts;
+  for (const char* name : {"細明體", "新細明體", "標楷體"})
+    for (double size : {9.0, 10.0, 12.0})
+      for (bool bold : {false, true}) fonts.push_back(FontSpec{name, size, bold});
+  auto expected = [](const QFont& font, const QString& text, int* height) {
+    const QFontMetricsF fm(font);
+    QString t = text;
+    t.replace("\r\n", "\n").replace('\r', '\n');
+    double w = 0;
+    for (const QString& line : t.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+    *height = emPixels(font) * static_cast<int>(t.split('\n').size());
+    return static_cast<int>(std::ceil(w - 1e-6));
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const FontSpec& f : fonts)
+      for (const QString& text : texts) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 [%4] round %5").arg(f.name).arg(f.size).arg(f.bold).arg(text).arg(round).toStdString());
+        int h = 0;
+        EXPECT_EQ(textWidthTwips(f, text), expected(screenFont(f), text, &h) * 15);
+        EXPECT_EQ(textHeightTwips(f, text), h * 15);
+        EXPECT_EQ(printerTextWidth(f, text), expected(printerDrawingFont(f), text, &h));
+        EXPECT_EQ(printerTextHeight(f, text), h);
+      }
+}
+
+// A text measured and then changed in place (appended to, a character
+// replaced, cut short, or raw characters rewritten) is measured as it is now.
+TEST(Fonts, ATextChangedAfterMeasuringIsMeasuredAsItIsNow) {
+  shoptest::ensureApplication();
+  const FontSpec f{"新細明體", 12};
+  for (bool printer : {false, true}) {
+    SCOPED_TRACE(printer);
+    auto width = [&](const QString& s) { return printer ? printerTextWidth(f, s) : textWidthTwips(f, s); };
+    auto fresh = [&](const char* s) { return width(QString::fromUtf8(s).append(QString())); };
+    QString s = QString::fromUtf8("一二");
+    s.reserve(64);  // room to grow in place
+    EXPECT_EQ(width(s), fresh("一二"));
+    s.append(QString::fromUtf8("三四五"));
+    EXPECT_EQ(width(s), fresh("一二三四五"));
+    s[0] = u'a';
+    EXPECT_EQ(width(s), fresh("a二三四五"));
+    s.chop(3);
+    EXPECT_EQ(width(s), fresh("a二"));
+    QChar raw[3] = {u'一', u'二', u'三'};
+    const QString r = QString::fromRawData(raw, 3);
+    EXPECT_EQ(width(r), fresh("一二三"));
+    raw[0] = raw[1] = raw[2] = u'i';
+    EXPECT_EQ(width(r), fresh("iii"));
+  }
+}
+
+// More texts than are kept, dropped and followed by others (whose storage
+// may take the dropped ones' place): each is measured as itself.
+TEST(Fonts, ManyTextsComingAndGoingAreEachMeasuredAsThemselves) {
+  shoptest::ensureApplication();
+  const FontSpec f{"新細明體", 10};
+  auto make = [](int i, int round) {
+    return QString(i % 5, u'W') + QString::number(i * 7 + round) + QString((i + round) % 4, u'i') + u'號';
+  };
+  auto asText = [&](const QString& s) {  // by its characters, not its storage
+    return printerTextWidth(f, QString::fromRawData(s.constData(), s.size()));
+  };
+  for (int round = 0; round < 3; ++round) {
+    std::vector<QString> texts;
+    for (int i = 0; i < (round == 0 ? 1000 : 60000); ++i) texts.push_back(make(i, round));
+    int wrong = 0;
+    // In order, again in order (as a page printed again), skipping, in order.
+    for (int pass = 0; pass < 4; ++pass)
+      for (size_t i = 0; i < texts.size(); i += pass == 2 ? 7 : 1)
+        if (printerTextWidth(f, texts[i]) != asText(texts[i])) ++wrong;
+    EXPECT_EQ(wrong, 0) << "round " << round;
+  }
+}
+
 // The widest of many texts is what measuring each would give, the first of
 // equal widest ones named; asked again (the same list, a changed list, or
 // another size) the answer follows the texts and the font.

@@ -335,6 +335,23 @@ TEST_F(Printing, WithoutAPrinterThePagesGoToAPdfFileAndAMessageNamesIt) {
   EXPECT_GT(Printer.ScaleHeight(), Printer.ScaleWidth());
 }
 
+// On the PDF printer too the position moves by the text's width when the
+// line goes on, and to the next line's start when it ends.
+TEST_F(Printing, OnAPdfTheNextTextStartsAfterTheOneBeforeOnItsLine) {
+  setPrinterBackend(makeSystemPrinter(true));
+  Printer.FontName = "細明體";
+  Printer.FontSize = 12;
+  Printer.CurrentX = 600;
+  Printer.CurrentY = 600;
+  Printer.Print("品名", false);
+  EXPECT_EQ(Printer.CurrentX(), 600 + Printer.TextWidth("品名"));
+  EXPECT_EQ(Printer.CurrentY(), 600);
+  Printer.Print("紅茶");
+  EXPECT_EQ(Printer.CurrentX(), 0);
+  EXPECT_EQ(Printer.CurrentY(), 600 + Printer.TextHeight("紅茶"));
+  EXPECT_TRUE(Printer.EndDoc().ok);
+}
+
 TEST_F(Printing, TheJobCarriesItsTitleAndThePageSizeIsAskedOncePerDocument) {
   Printer.DocName = "出貨單";
   Printer.Print("一");
@@ -364,6 +381,29 @@ TEST_F(Printing, TheJobCarriesItsTitleAndThePageSizeIsAskedOncePerDocument) {
   EXPECT_EQ(Printer.ScaleHeight(), env.printer->width);
   EXPECT_TRUE(Printer.EndDoc().ok);
   EXPECT_EQ(env.printer->geometryQueries, 3);
+}
+
+// The printable size belongs to the printer in use: another printer put in
+// (a smaller paper) is asked anew, outside and inside a document, and the
+// first one is asked again when it comes back.
+TEST_F(Printing, ThePrintableSizeFollowsThePrinterInUse) {
+  EXPECT_EQ(Printer.ScaleHeight(), env.printer->height);
+  auto small = std::make_shared<RecordingPrinter>();
+  small->width = 8000;
+  small->height = 4000;
+  setPrinterBackend(small);
+  EXPECT_EQ(Printer.ScaleHeight(), 4000);
+  EXPECT_EQ(Printer.ScaleWidth(), 8000);
+  EXPECT_EQ(Printer.PageLength(16700), 4000);
+  EXPECT_EQ(small->geometryQueries, 1);
+  Printer.Print("一");
+  EXPECT_EQ(Printer.PageLength(16700), 4000);
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  EXPECT_EQ(small->documents.size(), 1u);
+  setPrinterBackend(env.printer);
+  const int before = env.printer->geometryQueries;
+  EXPECT_EQ(Printer.PageLength(16700), env.printer->height);
+  EXPECT_EQ(env.printer->geometryQueries, before + 1);
 }
 
 // ---- Clipboard, screen, keys, web, beep, single instance ---------------------

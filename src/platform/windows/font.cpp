@@ -1,11 +1,16 @@
 #include "platform/windows/windows_p.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -76,39 +81,203 @@ int emPixels(const QFont& f) {
 
 int baselineOffset(int em) { return static_cast<int>(std::lround(em * 0.88)); }
 
+bool hasLineBreak(const QString& text) {
+  for (const QChar c : text)
+    if (c == u'\n' || c == u'\r') return true;
+  return false;
+}
+
+namespace {
+
+// The number of lines of a text as textLines splits it.
+int lineCount(const QString& text) {
+  int n = 1;
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    if (text[i] == u'\n') ++n;
+    else if (text[i] == u'\r') {
+      ++n;
+      if (i + 1 < size && text[i + 1] == u'\n') ++i;
+    }
+  }
+  return n;
+}
+}  // namespace
+
 QStringList textLines(const QString& text) {
+  if (!hasLineBreak(text)) return {text};
   QString t = text;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t.split(QLatin1Char('\n'));
 }
 
-void printLines(const QString& text, bool newLine, int& x, int& y,
-                const std::function<int(const QString&)>& width,
-                const std::function<int(const QString&)>& height,
-                const std::function<void(const QString&, int, int, int, int)>& put) {
-  const QStringList lines = textLines(text);
-  for (int i = 0; i < lines.size(); ++i) {
-    const QString& line = lines[i];
-    const int w = width(line), h = height(line);
-    put(line, x, y, w, h);
-    if (i == lines.size() - 1 && !newLine) {
-      x += w;
-    } else {
-      x = 0;
-      y += h;
-    }
-  }
-}
-
 static int widestLine(const QFontMetricsF& fm, const QString& text) {
+  if (!hasLineBreak(text)) return static_cast<int>(std::ceil(fm.horizontalAdvance(text) - 1e-6));
   double w = 0;
   for (const QString& line : textLines(text)) w = std::max(w, fm.horizontalAdvance(line));
   return static_cast<int>(std::ceil(w - 1e-6));
 }
 
+namespace {
+
+// A font kept for measuring: making a QFont (its face looked up by name) and
+// its metrics costs more than measuring a text, and laying a text out costs
+// more than looking its width up. Pages and lists measure the same few fonts
+// and many of the same texts again (a category, a quantity, a name printed
+// on every page, or the same sheet printed twice): the recent fonts are
+// kept with the width of every text measured in them. Bounded: a font's
+// widths are forgotten all at once when too many.
+// Widths by a text's storage: a page's cells are copies of the texts in
+// memory (a lot's name, a list's row), so asked again they are found by
+// their address without reading their characters. Each text is kept: while
+// its storage is shared nothing can change it in place. The table holds
+// plain slots (a look-up touches one), the texts are kept beside it.
+class StorageWidths {
+ public:
+  // The text's storage block (null for a literal or raw data, which no copy
+  // holds; reading it changes nothing).
+  static const void* block(const QString& s) { return const_cast<QString&>(s).data_ptr().d_ptr(); }
+
+  // The width kept for the text, or -1.
+  int find(const QString& text) {
+    const void* chars = text.constData();
+    // The same characters' address is the same storage, held by the kept
+    // copy (a prefix of it would be a storage of its own).
+    auto same = [&](const Slot& s) { return s.chars == chars && s.size == text.size(); };
+    // A page printed again asks for the same texts in the same order: the
+    // next one asked last time, or the first (a new run of the same pages).
+    if (next_ < trail_.size() && same(trail_[next_])) return trail_[next_++].width;
+    if (next_ != 0 && !trail_.empty() && same(trail_[0])) {
+      next_ = 1;
+      return trail_[0].width;
+    }
+    if (slots_.empty()) return -1;
+    for (size_t i = slotOf(chars);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& s = slots_[i];
+      if (!s.chars) return -1;
+      if (s.chars == chars) {
+        if (!same(s)) return -1;
+        follow(s);
+        return s.width;
+      }
+    }
+  }
+
+  void insert(const QString& text, int width) {
+    if (text.size() > std::numeric_limits<qint32>::max()) return;
+    if (kept_.size() >= 50000) {
+      kept_.clear();
+      slots_.clear();
+      trail_.clear();
+      next_ = 0;
+    }
+    if ((kept_.size() + 1) * 2 > slots_.size()) grow();
+    const void* chars = text.constData();
+    size_t i = slotOf(chars);
+    while (slots_[i].chars && slots_[i].chars != chars) i = (i + 1) & (slots_.size() - 1);
+    if (!slots_[i].chars) kept_.push_back(text);
+    slots_[i] = Slot{chars, static_cast<qint32>(text.size()), width};
+    follow(slots_[i]);
+  }
+
+ private:
+  struct Slot {
+    const void* chars = nullptr;
+    qint32 size = 0;
+    qint32 width = 0;
+  };
+  size_t slotOf(const void* chars) const {
+    return static_cast<size_t>((reinterpret_cast<quintptr>(chars) >> 4) * 0x9E3779B97F4A7C15ull >> 20) &
+           (slots_.size() - 1);
+  }
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(1024, old.size() * 2), Slot{});
+    for (const Slot& s : old) {
+      if (!s.chars) continue;
+      size_t i = slotOf(s.chars);
+      while (slots_[i].chars) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = s;
+    }
+  }
+  // Notes the text asked for after the one before.
+  void follow(const Slot& s) {
+    if (next_ < trail_.size()) trail_[next_++] = s;
+    else if (trail_.size() < kTrail) {
+      trail_.push_back(s);
+      ++next_;
+    }
+  }
+  static constexpr size_t kTrail = 200000;
+  std::vector<Slot> slots_;  // a power of two, at most half full
+  std::vector<QString> kept_;
+  // The kept texts in the order they were asked for (a page's cells).
+  std::vector<Slot> trail_;
+  size_t next_ = 0;
+};
+
+struct MeasuringFont {
+  FontSpec spec;
+  bool printer = false;
+  QFont font;
+  QFontMetricsF metrics;
+  int em = 0;
+  // Widest line, pixels (screen) or twips (printer), by text and by storage.
+  QHash<QString, int> widths;
+  StorageWidths byStorage;
+
+  MeasuringFont(const FontSpec& f, bool forPrinter)
+      : spec(f), printer(forPrinter), font(forPrinter ? twipFont(f) : screenFont(f)), metrics(font),
+        em(emPixels(font)) {}
+
+  int width(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const bool owned = StorageWidths::block(text) != nullptr;
+    if (owned) {
+      if (const int w = byStorage.find(text); w >= 0) return w;
+    }
+    auto it = widths.constFind(text);
+    if (it == widths.cend()) {
+      if (widths.size() >= 100000) widths.clear();
+      it = widths.insert(text, widestLine(metrics, text));
+    }
+    if (owned) byStorage.insert(text, *it);
+    return *it;
+  }
+};
+
+std::vector<std::unique_ptr<MeasuringFont>>& measuringFonts() {
+  // Most recent first; dropped with the application (fonts must not outlive
+  // it).
+  static std::vector<std::unique_ptr<MeasuringFont>> fonts;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    qAddPostRoutine([] {
+      measuringFonts().clear();
+      registered = false;
+    });
+  }
+  return fonts;
+}
+
+MeasuringFont& measuringFont(const FontSpec& f, bool printer) {
+  std::vector<std::unique_ptr<MeasuringFont>>& fonts = measuringFonts();
+  for (size_t i = 0; i < fonts.size(); ++i) {
+    if (fonts[i]->printer != printer || !(fonts[i]->spec == f)) continue;
+    if (i > 0) std::swap(fonts[i], fonts[0]);
+    return *fonts[0];
+  }
+  if (fonts.size() >= 16) fonts.pop_back();
+  fonts.insert(fonts.begin(), std::make_unique<MeasuringFont>(f, printer));
+  return *fonts[0];
+}
+
+}  // namespace
+
 int textWidthTwips(const FontSpec& f, const QString& text) {
-  return widestLine(QFontMetricsF(screenFont(f)), text) * kTwipsPerPixel;
+  return measuringFont(f, false).width(text) * kTwipsPerPixel;
 }
 
 int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which) {
@@ -148,15 +317,13 @@ int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which) {
 }
 
 int textHeightTwips(const FontSpec& f, const QString& text) {
-  return emPixels(screenFont(f)) * static_cast<int>(textLines(text).size()) * kTwipsPerPixel;
+  return measuringFont(f, false).em * lineCount(text) * kTwipsPerPixel;
 }
 
-int printerTextWidth(const FontSpec& f, const QString& text) {
-  return widestLine(QFontMetricsF(twipFont(f)), text);
-}
+int printerTextWidth(const FontSpec& f, const QString& text) { return measuringFont(f, true).width(text); }
 
 int printerTextHeight(const FontSpec& f, const QString& text) {
-  return emPixels(twipFont(f)) * static_cast<int>(textLines(text).size());
+  return measuringFont(f, true).em * lineCount(text);
 }
 
 QFont printerDrawingFont(const FontSpec& f) { return twipFont(f); }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -41,9 +42,9 @@ Result RecordingPrinter::begin(const PrintJob& job) {
   return {};
 }
 
-Result RecordingPrinter::draw(const PrintOp& op) {
+Result RecordingPrinter::draw(PrintOp op) {
   if (!open_) return Result::failure(QStringLiteral("沒有開始列印"));
-  open_->pages.back().push_back(op);
+  open_->pages.back().push_back(std::move(op));
   return {};
 }
 
@@ -51,7 +52,10 @@ Result RecordingPrinter::newPage() {
   if (!open_) return Result::failure(QStringLiteral("沒有開始列印"));
   if (failPage == static_cast<int>(open_->pages.size()))
     return Result::failure(QStringLiteral("第 %1 頁列印失敗").arg(failPage));
+  // Pages of a document are alike: room for as many operations as the last.
+  const size_t last = open_->pages.back().size();
   open_->pages.emplace_back();
+  open_->pages.back().reserve(last);
   return {};
 }
 
@@ -138,16 +142,23 @@ QPageLayout fileLayout(int orientation) {
 }
 
 // The printer's default paper and its margins (the part it cannot print
-// on), in an orientation; A4 as a PDF file has it when the printer does
-// not say.
-QPageLayout printerLayout(const Destination& d, int orientation) {
-  const QPageLayout::Orientation o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+// on), as the print system tells them; none when it does not say.
+std::optional<cups_size_t> defaultMedia(const Destination& d) {
   cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);
   cups_size_t size;
   const bool known = info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, d.dest, info, 0, &size) &&
                      size.width > 0 && size.length > 0;
   if (info) cupsFreeDestInfo(info);
-  if (!known) return fileLayout(orientation);
+  if (!known) return std::nullopt;
+  return size;
+}
+
+// That paper in an orientation; A4 as a PDF file has it when the printer
+// does not say.
+QPageLayout printerLayout(const std::optional<cups_size_t>& media, int orientation) {
+  const QPageLayout::Orientation o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  if (!media) return fileLayout(orientation);
+  const cups_size_t& size = *media;
   // Sizes in hundredths of a millimetre.
   const QPageSize paper(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
                         QPageSize::FuzzyOrientationMatch);
@@ -167,8 +178,14 @@ Result acceptingJobs(const Destination& d) {
   return {};
 }
 
-// The job's state as the print system tells it right after it was sent: a
-// job aborted or cancelled at once never reaches the paper.
+// A job aborted or cancelled at once never reaches the paper.
+Result judgedState(int id, int state) {
+  if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED)
+    return Result::failure(QStringLiteral("列印系統中止了這份文件（工作 %1）").arg(id));
+  return {};
+}
+
+// The job's state as the print system tells it right after it was sent.
 Result jobState(int id) {
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
   char uri[HTTP_MAX_URI];
@@ -180,9 +197,22 @@ Result jobState(int id) {
   ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
   const int state = a ? ippGetInteger(a, 0) : 0;
   ippDelete(response);
-  if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED)
-    return Result::failure(QStringLiteral("列印系統中止了這份文件（工作 %1）").arg(id));
-  return {};
+  return judgedState(id, state);
+}
+
+// The printer's own address at the print system, when its destination
+// tells it (every installed queue does).
+QByteArray printerUri(const Destination& d) {
+  const char* uri = cupsGetOption("printer-uri-supported", d.dest->num_options, d.dest->options);
+  if (!uri || !*uri) return {};
+  QByteArray u(uri);
+  if (const int comma = u.indexOf(','); comma >= 0) u.truncate(comma);
+  char scheme[32], user[256], host[256], resource[1024];
+  int port = 0;
+  if (httpSeparateURI(HTTP_URI_CODING_ALL, u.constData(), scheme, sizeof scheme, user, sizeof user, host,
+                      sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+    return {};
+  return u;
 }
 
 class SystemPrinter : public PrinterBackend {
@@ -190,7 +220,10 @@ class SystemPrinter : public PrinterBackend {
   explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) {}
 
   Result begin(const PrintJob& job) override {
-    Destination printer = pdfOnly_ ? Destination() : chosenDestination();
+    // What the layout of this document was asked on, when just now; the
+    // next document asks again.
+    Query asked = takeQuery();
+    Destination printer = std::move(asked.printer);
     pdfPath_.clear();
     spool_.reset();
     destination_ = Destination();
@@ -221,7 +254,7 @@ class SystemPrinter : public PrinterBackend {
       }
       spool_->close();
       file = spool_->fileName();
-      layout = printerLayout(printer, job.orientation);
+      layout = printerLayout(asked.media, job.orientation);
       destination_ = std::move(printer);
     }
     // A PDF writer: it asks the print system nothing.
@@ -237,16 +270,22 @@ class SystemPrinter : public PrinterBackend {
     }
     openLayout_ = layout;
     font_.reset();
+    pen_.reset();
     setupPainter();
     return {};
   }
 
-  Result draw(const PrintOp& op) override {
+  Result draw(PrintOp op) override {
     if (!painter_.isActive()) return Result::failure(QStringLiteral("沒有開始列印"));
     const QColor c = qcolor(op.color);
-    QPen pen(c, op.width * 1440.0 / writer_->resolution());
-    pen.setJoinStyle(Qt::MiterJoin);
-    if (pen != painter_.pen()) painter_.setPen(pen);
+    // A page is mostly one colour and one line width: the pen is made anew
+    // only when they change.
+    if (!pen_ || pen_->first != op.color || pen_->second != op.width) {
+      QPen pen(c, op.width * 1440.0 / writer_->resolution());
+      pen.setJoinStyle(Qt::MiterJoin);
+      painter_.setPen(pen);
+      pen_.emplace(op.color, op.width);
+    }
     switch (op.kind) {
       case PrintOp::Kind::Text: {
         // A long list is one font row after row: it is looked up once.
@@ -311,20 +350,25 @@ class SystemPrinter : public PrinterBackend {
     if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
   }
 
+  // Text is drawn from its top-left.
+  bool usesTextWidth() const override { return false; }
+
   PageGeometry geometry(int orientation) const override {
     QPageLayout layout;
     if (openLayout_ && (openLayout_->orientation() == QPageLayout::Landscape) == (orientation == 2)) {
       layout = *openLayout_;
     } else {
-      const Destination printer = pdfOnly_ ? Destination() : chosenDestination();
-      layout = printer ? printerLayout(printer, orientation) : fileLayout(orientation);
+      const Query& q = query();
+      layout = q.printer ? printerLayout(q.media, orientation) : fileLayout(orientation);
     }
     const QRectF r = layout.paintRect(QPageLayout::Point);
     return PageGeometry{static_cast<int>(r.width() * 20), static_cast<int>(r.height() * 20)};
   }
 
  private:
-  // Hands the finished PDF to the print system under its title.
+  // Hands the finished PDF to the print system under its title: in one
+  // request at the printer's own address, whose answer tells the job's
+  // state (else by name, and the state asked after).
   Result send() {
     const cups_dest_t* d = destination_.dest;
     cups_option_t* options = nullptr;
@@ -334,12 +378,65 @@ class SystemPrinter : public PrinterBackend {
       for (int i = 0; i < d->num_options; ++i)
         count = cupsAddOption(d->options[i].name, d->options[i].value, count, &options);
     if (copies_ > 1) count = cupsAddOption("copies", QByteArray::number(copies_).constData(), count, &options);
-    const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, d->name, QFile::encodeName(spool_->fileName()).constData(),
-                                  title_.toUtf8().constData(), count, options);
+    const QByteArray file = QFile::encodeName(spool_->fileName());
+    const QByteArray title = title_.toUtf8();
+    Result r;
+    if (const QByteArray uri = printerUri(destination_); !uri.isEmpty()) {
+      ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+      ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+      ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+      ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+      ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
+      cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+      cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+      char scheme[32], user[256], host[256], resource[1024];
+      int port = 0;
+      httpSeparateURI(HTTP_URI_CODING_ALL, uri.constData(), scheme, sizeof scheme, user, sizeof user, host,
+                      sizeof host, &port, resource, sizeof resource);
+      ipp_t* response = cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, resource, file.constData());
+      ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+      if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING || !id) {
+        r = Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(destination_.name(), cupsError()));
+      } else {
+        ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+        r = state ? judgedState(ippGetInteger(id, 0), ippGetInteger(state, 0)) : jobState(ippGetInteger(id, 0));
+      }
+      ippDelete(response);
+    } else {
+      const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, d->name, file.constData(), title.constData(), count, options);
+      r = id == 0 ? Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(destination_.name(), cupsError()))
+                  : jobState(id);
+    }
     cupsFreeOptions(count, options);
-    if (id == 0)
-      return Result::failure(QStringLiteral("印表機 %1 沒有接受這份文件：%2").arg(destination_.name(), cupsError()));
-    return jobState(id);
+    return r;
+  }
+
+  // One asking of the print system: the printer a document goes to (none:
+  // a PDF file) with its state, and its default paper. Asked for a layout
+  // and kept for the document that follows at once; older than that it is
+  // asked again (the printer may have been changed meanwhile).
+  struct Query {
+    Destination printer;
+    std::optional<cups_size_t> media;
+    QElapsedTimer age;
+  };
+  static constexpr qint64 kQueryKeptMs = 2000;
+
+  const Query& query() const {
+    if (!query_ || !query_->age.isValid() || query_->age.elapsed() > kQueryKeptMs) {
+      query_.emplace();
+      if (!pdfOnly_) query_->printer = chosenDestination();
+      if (query_->printer) query_->media = defaultMedia(query_->printer);
+      query_->age.start();
+    }
+    return *query_;
+  }
+
+  Query takeQuery() {
+    query();
+    Query q = std::move(*query_);
+    query_.reset();
+    return q;
   }
 
   // A message about a document that was printed; the box is answered with
@@ -362,6 +459,7 @@ class SystemPrinter : public PrinterBackend {
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
   std::optional<std::pair<FontSpec, QFont>> font_;
+  std::optional<std::pair<Color, int>> pen_;  // the painter's pen: colour, DrawWidth
   double baseline_ = 0;
   QString pdfPath_;
   Destination destination_;
@@ -369,11 +467,19 @@ class SystemPrinter : public PrinterBackend {
   int copies_ = 1;
   std::unique_ptr<QTemporaryFile> spool_;
   std::optional<QPageLayout> openLayout_;
+  mutable std::optional<Query> query_;
 };
 
 std::shared_ptr<PrinterBackend>& backendSlot() {
   static std::shared_ptr<PrinterBackend> b;
   return b;
+}
+
+// Counts the back ends put in: what was asked of one printer is not the
+// answer of the next.
+quint64& backendNumber() {
+  static quint64 n = 0;
+  return n;
 }
 
 Color printable(Color c) { return isSystemColor(c) ? vbBlack : (c & 0xFFFFFF); }
@@ -389,11 +495,18 @@ QString systemPrinterName() {
   return d ? d.name() : QString();
 }
 
-void setPrinterBackend(std::shared_ptr<PrinterBackend> backend) { backendSlot() = std::move(backend); }
+void setPrinterBackend(std::shared_ptr<PrinterBackend> backend) {
+  backendSlot() = std::move(backend);
+  ++backendNumber();
+}
 
-std::shared_ptr<PrinterBackend> printerBackend() {
-  if (!backendSlot()) backendSlot() = makeSystemPrinter();
-  return backendSlot();
+const std::shared_ptr<PrinterBackend>& printerBackend() {
+  std::shared_ptr<PrinterBackend>& b = backendSlot();
+  if (!b) {
+    b = makeSystemPrinter();
+    ++backendNumber();
+  }
+  return b;
 }
 
 // ---- The Printer object ----------------------------------------------------------
@@ -415,9 +528,10 @@ void PrinterObject::setOrientation(const int& v) {
 }
 
 PageGeometry PrinterObject::pageGeometry() const {
-  if (!geometry_ || geometry_->first != orientation_)
-    geometry_.emplace(orientation_, printerBackend()->geometry(orientation_));
-  return geometry_->second;
+  const std::shared_ptr<PrinterBackend>& backend = printerBackend();
+  if (!geometry_ || geometry_->orientation != orientation_ || geometry_->backend != backendNumber())
+    geometry_ = AskedGeometry{backendNumber(), orientation_, backend->geometry(orientation_)};
+  return geometry_->size;
 }
 
 int PrinterObject::scaleWidth() const { return pageGeometry().width; }
@@ -445,26 +559,23 @@ bool PrinterObject::ensureOpen() {
 
 void PrinterObject::output(PrintOp op) {
   if (!ensureOpen()) return;
-  if (Result r = printerBackend()->draw(op); !r) fail(r);
+  if (Result r = printerBackend()->draw(std::move(op)); !r) fail(r);
 }
 
 void PrinterObject::Print(const QString& text, bool newLine) {
+  auto put = [&](const QString& line, int x, int y, int w, int h) {
+    if (line.isEmpty()) {
+      ensureOpen();
+      return;
+    }
+    output(PrintOp{PrintOp::Kind::Text, x, y, x + w, y + h, line, font_, printable(foreColor_)});
+  };
+  // A text's width is measured only when something uses it: the position
+  // after it, or a back end that keeps it.
+  const bool width = !newLine || printerBackend()->usesTextWidth();
   printLines(
-      text, newLine, currentX_, currentY_, [&](const QString& l) { return printerTextWidth(font_, l); },
-      [&](const QString& l) { return printerTextHeight(font_, l); },
-      [&](const QString& line, int x, int y, int w, int h) {
-        if (line.isEmpty()) {
-          ensureOpen();
-          return;
-        }
-        PrintOp op;
-        op.kind = PrintOp::Kind::Text;
-        op.x1 = x, op.y1 = y, op.x2 = x + w, op.y2 = y + h;
-        op.text = line;
-        op.font = font_;
-        op.color = printable(foreColor_);
-        output(op);
-      });
+      text, newLine, currentX_, currentY_, [&](const QString& l) { return width ? printerTextWidth(font_, l) : 0; },
+      [&](const QString& l) { return printerTextHeight(font_, l); }, put);
 }
 
 void PrinterObject::figure(PrintOp::Kind kind, int x1, int y1, int x2, int y2, Color color) {
@@ -473,7 +584,7 @@ void PrinterObject::figure(PrintOp::Kind kind, int x1, int y1, int x2, int y2, C
   op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
   op.color = printable(color);
   op.width = drawWidth_;
-  output(op);
+  output(std::move(op));
   currentX_ = x2;
   currentY_ = y2;
 }

@@ -15,7 +15,8 @@
 //
 // The printable size (ScaleWidth, ScaleHeight, PageLength) is asked of the
 // printer once per document and orientation: asking a print system is slow,
-// and a page loop may ask before every row.
+// and a page loop may ask before every row. It follows the printer: another
+// back end put in is asked anew.
 //
 // Back ends: the system's default printer (else the first installed one)
 // through the print system, or a PDF file in the program folder's "列印輸出"
@@ -33,7 +34,8 @@
 
 namespace platform {
 
-// One printed operation (twips). Text: (x1, y1) top-left.
+// One printed operation (twips). Text: (x1, y1) top-left, (x2, y2) its
+// bottom-right (x2 = x1 on a back end that does not use the width).
 struct PrintOp {
   enum class Kind { Text, Line, Box, FilledBox };
   Kind kind = Kind::Text;
@@ -61,13 +63,16 @@ class PrinterBackend {
  public:
   virtual ~PrinterBackend();
   virtual Result begin(const PrintJob& job) = 0;
-  virtual Result draw(const PrintOp& op) = 0;
+  virtual Result draw(PrintOp op) = 0;
   virtual Result newPage() = 0;
   virtual Result end() = 0;   // sends the document
   virtual void kill() = 0;    // drops the document
   // Printable size in twips for an orientation (of the printer the next
   // document goes to, or of the open one).
   virtual PageGeometry geometry(int orientation) const = 0;
+  // Whether it uses a text's right edge (x2); when not, a text that ends
+  // its line is not measured (measuring a new text is a layout of its own).
+  virtual bool usesTextWidth() const { return true; }
   // Whether the printer takes this many copies / this orientation.
   virtual Result checkCopies(int copies) const;
   virtual Result checkOrientation(int orientation) const;
@@ -84,7 +89,7 @@ class RecordingPrinter : public PrinterBackend {
     int pointer = 0;      // the screen's mouse pointer when it was sent
   };
   Result begin(const PrintJob& job) override;
-  Result draw(const PrintOp& op) override;
+  Result draw(PrintOp op) override;
   Result newPage() override;
   Result end() override;
   void kill() override;
@@ -126,7 +131,7 @@ QString systemPrinterName();
 
 // The printer object's back end (tests put a RecordingPrinter in).
 void setPrinterBackend(std::shared_ptr<PrinterBackend> backend);
-std::shared_ptr<PrinterBackend> printerBackend();
+const std::shared_ptr<PrinterBackend>& printerBackend();
 
 class PrinterObject {
  public:
@@ -147,7 +152,9 @@ class PrinterObject {
   bool fontUnderline() const { return font_.underline; }
   void setFontUnderline(const bool& v) { font_.underline = v; }
   FontSpec font() const { return font_; }
-  void setFont(const FontSpec& f) { font_ = f; }
+  void setFont(const FontSpec& f) {
+    if (!(font_ == f)) font_ = f;
+  }
   Color foreColor() const { return foreColor_; }
   void setForeColor(const Color& c) { foreColor_ = c; }
   int currentX() const { return currentX_; }
@@ -214,8 +221,14 @@ class PrinterObject {
   QString docName_;
   bool open_ = false;
   Result error_;
-  // The printable size, asked once per document and orientation.
-  mutable std::optional<std::pair<int, PageGeometry>> geometry_;
+  // The printable size, asked of the printer in use once per document and
+  // orientation.
+  struct AskedGeometry {
+    quint64 backend;  // which back end was asked (they are counted)
+    int orientation;
+    PageGeometry size;
+  };
+  mutable std::optional<AskedGeometry> geometry_;
   PageGeometry pageGeometry() const;
 };
 

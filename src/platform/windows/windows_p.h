@@ -42,14 +42,32 @@ int toPixels(int twips);
 int baselineOffset(int em);  // from the line's top
 // Lines of a text (CR LF, CR or LF separate them).
 QStringList textLines(const QString& text);
+bool hasLineBreak(const QString& text);
 // Print of a surface or the printer: each line of `text` with its top-left
 // at (x, y) (`put` gets the line, x, y, its width and height), the next line
 // below it; afterwards x returns to 0 and y moves down a line, or with
-// newLine false x moves right by the last line's width.
-void printLines(const QString& text, bool newLine, int& x, int& y,
-                const std::function<int(const QString&)>& width,
-                const std::function<int(const QString&)>& height,
-                const std::function<void(const QString&, int, int, int, int)>& put);
+// newLine false x moves right by the last line's width. (A template: a page
+// prints thousands of texts, most of them one line, split by no list.)
+template <class Width, class Height, class Put>
+void printLines(const QString& text, bool newLine, int& x, int& y, const Width& width, const Height& height,
+                const Put& put) {
+  auto one = [&](const QString& line, bool last) {
+    const int w = width(line), h = height(line);
+    put(line, x, y, w, h);
+    if (last && !newLine) {
+      x += w;
+    } else {
+      x = 0;
+      y += h;
+    }
+  };
+  if (!hasLineBreak(text)) {
+    one(text, true);
+    return;
+  }
+  const QStringList lines = textLines(text);
+  for (qsizetype i = 0; i < lines.size(); ++i) one(lines[i], i == lines.size() - 1);
+}
 // Draws text in a box: alignment 0 left, 1 right, 2 centre; wrap breaks
 // long lines at the box's width.
 void drawTextBlock(QPainter& p, const QRect& box, const QString& text, const QFont& font,
