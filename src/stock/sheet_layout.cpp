@@ -13,6 +13,7 @@ namespace ds = data_store;
 盤點資料 寫入盤點資料(const ds::槽表<ds::庫存批>& 表, int 筆數, const QStringList& 列印種類,
                       const QString& 盤點種類) {
   盤點資料 s;
+  s.列.reserve(static_cast<size_t>(std::max(筆數, 0)) + 1);
   s.列.push_back({QStringLiteral("種類"), QStringLiteral("名稱"), QStringLiteral("規格"),
                  QStringLiteral("庫存數量"), QStringLiteral("盤點數量"), QStringLiteral("不足數量")});
   auto 加入 = [&](const ds::庫存批& b) {
