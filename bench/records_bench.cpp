@@ -118,8 +118,7 @@ struct 原檔 {
 列出出售記錄 中間行() {
   查詢表 t;
   讀取月份(bench::年份, 1, false, t);
-  const 查詢列& r = t.列[t.列.size() / 2];
-  return {r.年, r.月, r.記錄序號, r.記錄};
+  return t.列[t.列.size() / 2].列出();
 }
 
 void 刪除一行(benchmark::State& state) {

@@ -23,13 +23,22 @@ void 取記錄(出售記錄& r, QStringList& f) {
   for (int i = 0; i < 15; ++i) detail::取欄(*cells[i], f[i]);
 }
 
+// A number field as a rewrite writes it: the number its text begins with;
+// a text that is already that number's text is kept as it is.
+void 寫入數值(RecordWriter& w, const QString& s) {
+  if (platform::isNumberText(s))
+    w.bare(s);
+  else
+    w.number(detail::數值(s));
+}
+
 // A line as every rewrite writes it: numbers bare, #8 and #9 empty, mark 50.
 void 寫入改寫列(RecordWriter& w, const QStringList& f, const QString* amount = nullptr,
                 const QString* quantity = nullptr) {
   w.text(f[0]).text(f[1]).text(f[2]).text(f[3]);
-  w.number(detail::數值(f[4]));
-  w.number(detail::數值(amount ? *amount : f[5]));
-  w.number(detail::數值(quantity ? *quantity : f[6]));
+  寫入數值(w, f[4]);
+  寫入數值(w, amount ? *amount : f[5]);
+  寫入數值(w, quantity ? *quantity : f[6]);
   w.text(QString()).text(QString());
   for (int i = 9; i < 14; ++i) w.text(f[i]);
   w.bare(QStringLiteral("50")).endRecord();
@@ -157,6 +166,15 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
         取記錄(line, f);
       },
       [](qsizetype) {});
+  return out;
+}
+
+出售記錄檔 逐欄讀取出售記錄檔(int 年, int 月, const std::function<void(qsizetype 行數)>& 行數,
+                            const std::function<void(const QStringList& 欄, int 記錄序號)>& 每行) {
+  出售記錄檔 out;
+  逐行(
+      年, 月, out, [&](QStringList& f, size_t i) { 每行(f, static_cast<int>(i)); },
+      [&](qsizetype lines) { 行數(lines); });
   return out;
 }
 

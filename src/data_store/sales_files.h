@@ -37,6 +37,12 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果);
 出售記錄檔 逐筆讀取出售記錄檔(int 年, int 月,
                             const std::function<void(const 出售記錄&, int 記錄序號)>& 每行);
 
+// The same with each line's 15 fields as read (in the order of 出售記錄),
+// without making an 出售記錄 of them; `行數` first gets the file's line
+// count (room for the lines), when the file is there.
+出售記錄檔 逐欄讀取出售記錄檔(int 年, int 月, const std::function<void(qsizetype 行數)>& 行數,
+                            const std::function<void(const QStringList& 欄, int 記錄序號)>& 每行);
+
 // Appends the lines of one sale as the checkout writes them (layout mark 43),
 // creating the file when missing. All lines or none.
 bool 新增出售記錄(int 年, int 月, const std::vector<出售記錄>& 記錄);

@@ -53,20 +53,21 @@ void 查詢記錄::讀取本月出售資料(int 年, int 月) {
   if (年 <= 0 || 月 < 1 || 月 > 12 || !fileExists(data_store::出售記錄檔名(年, 月))) {
     交易清單.Clear();
     交易清單.AddItem(QStringLiteral("查無 : ") + 年月 + QStringLiteral(" 交易記錄"));
-    日清單 = 每日清單{};
+    日清單 = std::make_shared<const 每日清單>();
     return;
   }
   const bool 收集 = 每日種類查詢.listCount() == 0;
   每日條件 條件;
   條件.日 = static_cast<int>(Val(遮蓋日期.tag()));
   條件.種類 = 收集 ? QString() : 每日種類查詢.text();
+  條件.收集種類 = 收集;
   for (int i = 0; i < 3; ++i)
     if (每日查法(i).value()) 條件.查法 = i;
-  日清單 = sales_records::讀取本月出售資料(年, 月, 條件);
+  日清單 = std::make_shared<const 每日清單>(sales_records::讀取本月出售資料(年, 月, 條件));
   if (收集) {
     // The sorted hidden list orders the categories as the shop knows them.
     共用清單.Clear();
-    for (const QString& c : 日清單.種類) 共用清單.AddItem(c);
+    for (const QString& c : 日清單->種類) 共用清單.AddItem(c);
     for (int i = 0; i < 共用清單.listCount(); ++i) 每日種類查詢.AddItem(共用清單.List(i));
     每日種類查詢.AddItem(QStringLiteral("全部種類"));
     每日種類查詢.Text = QStringLiteral("全部種類");
@@ -74,11 +75,9 @@ void 查詢記錄::讀取本月出售資料(int 年, int 月) {
   QStringList 頭 = 每日表頭();
   for (int k = 0; k < 每日欄數; ++k)
     if (清單選項(k).value() != 1) 頭[k].clear();
-  ui_common::自動排列 排列(頭);
-  for (const auto& r : 日清單.列) 排列.加入(QStringList(r.begin(), r.end()));
-  排列.填入(交易清單);
+  填入對齊清單(交易清單, 對齊清單(頭, std::shared_ptr<const std::vector<查詢列>>(日清單, &日清單->列), 每日格文));
   交易清單.setHorizontalExtent(1300);
-  if (日清單.損壞) {
+  if (日清單->損壞) {
     MsgBox(k修復訊息, vbExclamation, QStringLiteral("檔案需修復提示"));
     data_store::修復出售記錄(年, 月);
   }
@@ -87,7 +86,7 @@ void 查詢記錄::讀取本月出售資料(int 年, int 月) {
 void 查詢記錄::轉至Excel_MouseUp() {
   std::array<bool, 每日欄數> 顯示{};
   for (int k = 0; k < 每日欄數; ++k) 顯示[static_cast<size_t>(k)] = 清單選項(k).value() == 1;
-  const QString 文字 = 每日匯出文字(日清單, 顯示);
+  const QString 文字 = 每日匯出文字(*日清單, 顯示);
   if (文字.isEmpty()) return;
   ui_common::轉至Excel(文字);
 }

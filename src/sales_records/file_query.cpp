@@ -3,7 +3,6 @@
 // by its values, the column boxes, `返回` and printing the list.
 #include "platform/core/values.h"
 #include "sales_records/records_window.h"
-#include "ui_common/aligned_list.h"
 
 namespace sales_records {
 
@@ -14,6 +13,22 @@ namespace {
 const int 清單欄[] = {欄條碼, 欄分類, 欄品名, 欄規格, 欄成本價, 欄交易價, 欄數量, 欄出售日期, 欄累積金額};
 
 }  // namespace
+
+void 填入對齊清單(ListBox& 清單, const 對齊清單& 行們) {
+  const bool 原可見 = 清單.visible();
+  清單.Visible = false;
+  if (清單.sorted()) {  // each line finds its own place
+    清單.Clear();
+    QStringList 行;
+    行.reserve(行們.行數());
+    for (int i = 0; i < 行們.行數(); ++i) 行 << 行們.行(i);
+    清單.AddItems(行);
+  } else {
+    // The list builds the lines it draws; the table stays shared with it.
+    清單.setLines(行們.行數(), [行們](int i) { return 行們.行(i); });
+  }
+  清單.Visible = 原可見;
+}
 
 void 查詢記錄::建立檔案清單() {
   if (檔案清單.listCount() > 0) return;
@@ -74,8 +89,8 @@ void 查詢記錄::勾選有資料欄() {
   查詢中 = true;
   for (int k : 清單欄) {
     bool 有 = false;
-    for (const 查詢列& r : 顯示表.列)
-      if (!r.格(k).isEmpty()) {
+    for (const 查詢列& r : 顯示表->列)
+      if (!r.格視(k).isEmpty()) {
         有 = true;
         break;
       }
@@ -87,15 +102,17 @@ void 查詢記錄::勾選有資料欄() {
 // The read just made into 顯示表, as 讀取表 keeps it: all but its lines.
 void 查詢記錄::記下讀取() {
   讀取表.列.clear();
-  讀取表.種類 = 顯示表.種類;
-  讀取表.表頭 = 顯示表.表頭;
-  讀取表.合計 = 顯示表.合計;
+  讀取表.種類 = 顯示表->種類;
+  讀取表.表頭 = 顯示表->表頭;
+  讀取表.合計 = 顯示表->合計;
 }
 
 void 查詢記錄::讀取查詢檔案_Timer() {
   讀取查詢檔案.Enabled = false;
   清除選取();
-  const 讀取狀態 st = 讀取月份(讀取年, 讀取月, 不列入計算.value() == 1, 顯示表);
+  auto 表 = std::make_shared<查詢表>();
+  const 讀取狀態 st = 讀取月份(讀取年, 讀取月, 不列入計算.value() == 1, *表);
+  顯示表 = std::move(表);
   記下讀取();
   勾選有資料欄();
   花費共計2.Tag = 讀取表.合計;
@@ -106,7 +123,9 @@ void 查詢記錄::讀取查詢檔案_Timer() {
 void 查詢記錄::整年讀取_Timer() {
   整年讀取.Enabled = false;
   預設狀態();
-  const 讀取狀態 st = 讀取整年(讀取年, 不列入計算.value() == 1, 顯示表);
+  auto 表 = std::make_shared<查詢表>();
+  const 讀取狀態 st = 讀取整年(讀取年, 不列入計算.value() == 1, *表);
+  顯示表 = std::move(表);
   記下讀取();
   勾選有資料欄();
   花費共計2.Tag = 讀取表.合計;
@@ -167,9 +186,9 @@ void 查詢記錄::紀錄清單_Click() {
   const int 行號 = 紀錄清單.listIndex();
   if (行號 <= 0) return;
   const int r = 紀錄清單.listCount() - 行號 - 1;
-  if (r < 0 || r >= static_cast<int>(顯示表.列.size())) return;
-  const 查詢列& row = 顯示表.列[static_cast<size_t>(r)];
-  const QString 品名 = row.記錄.商品名稱;
+  if (r < 0 || r >= static_cast<int>(顯示表->列.size())) return;
+  const 查詢列& row = 顯示表->列[static_cast<size_t>(r)];
+  const QString 品名 = row.商品名稱.toString();
   退貨按鈕.Caption = 品名 + QStringLiteral(" (退貨)");
   退貨按鈕.ToolTipText = QStringLiteral("將此 (") + 品名 + QStringLiteral(") 商品進行退貨");
   for (int k = 0; k < 9; ++k) {
@@ -180,7 +199,7 @@ void 查詢記錄::紀錄清單_Click() {
   // A line of a year read names no line of its file: it narrows the list
   // but cannot be deleted or returned.
   if (row.記錄序號 >= 0) {
-    選取 = data_store::列出出售記錄{row.年, row.月, row.記錄序號, row.記錄};
+    選取 = row.列出();
     刪除清單.Enabled = true;
     退貨按鈕.Enabled = !品名.isEmpty();
   } else {
@@ -194,8 +213,8 @@ void 查詢記錄::查詢按鈕_Click(int Index) {
   查詢日.Visible = false;
   清除選取();
   const QString 值 = 查詢按鈕(Index).caption();
-  顯示表 = 查詢篩選(顯示表, Index, 值);
-  花費共計.Tag = 顯示表.合計;
+  顯示表 = std::make_shared<const 查詢表>(查詢篩選(*顯示表, Index, 值));
+  花費共計.Tag = 顯示表->合計;
   // The boxes follow the kept lines; no layout runs while they change.
   勾選有資料欄();
   返回.Enabled = true;
@@ -216,15 +235,8 @@ void 查詢記錄::排列清單() {
   QStringList 頭;
   for (int k = 0; k < 10; ++k) 頭 << QString();
   for (int k : 清單欄)
-    if (顯示選項(k).value() == 1) 頭[k] = 顯示表.表頭.value(k);
-  ui_common::自動排列 排列(頭);
-  for (const 查詢列& r : 顯示表.列) {
-    QStringList cells;
-    cells.reserve(10);
-    for (int k = 0; k < 10; ++k) cells << r.格(k);
-    排列.加入(std::move(cells));
-  }
-  排列.填入(紀錄清單);
+    if (顯示選項(k).value() == 1) 頭[k] = 顯示表->表頭.value(k);
+  填入對齊清單(紀錄清單, 對齊清單(頭, std::shared_ptr<const std::vector<查詢列>>(顯示表, &顯示表->列), 查詢格文));
   紀錄清單.setHorizontalExtent(1300);
 }
 

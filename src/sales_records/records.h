@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -40,15 +41,30 @@ enum 查詢欄 {
   查詢欄數
 };
 
-// One listed sales line.
+// One listed sales line. Its texts are pieces of its month file's text as
+// read, which the table holding the line keeps (文字): a month or a year of
+// lines holds no copy of their texts and no text of its own per line.
 struct 查詢列 {
-  data_store::出售記錄 記錄;  // the fields as read
+  QStringView 條碼編號, 物品類別, 商品名稱, 規格名稱, 進貨價, 出售金額, 數量, 出售日期, 月結客戶名稱, 結帳狀況,
+      交易序號;
   int 年 = 0, 月 = 0;         // the month file it was read from
   int 記錄序號 = -1;          // its line there; -1 from a year read (no deletion)
-  bool 未結款 = false;        // its amount is shown as "未結款" and counts 0
-  QString 累積金額;           // the running total up to this line
-  // The cell of column k as the list shows it.
+  bool 未結款 = false;        // file query: its amount is shown as "未結款" and counts 0
+  bool 標示月結 = false;      // daily list: its amount is shown with " (月結)"
+  // The running total up to this line, as the list shows it.
+  quint8 累積長 = 1;
+  char16_t 累積[23] = {u'0'};
+  QStringView 累積金額() const { return QStringView(累積, 累積長); }
+
+  // The cell of file-query column k as the list shows it.
   QString 格(int k) const;
+  // The same without a copy, for the columns up to 欄累積金額.
+  QStringView 格視(int k) const;
+  // The cell of daily-list column k (每日欄).
+  QString 每日格(int k) const;
+  // The line as the store's deletion and return take it: its file, its
+  // record number and its fields as read.
+  data_store::列出出售記錄 列出() const;
 };
 
 enum class 讀取種類 { 無, 月份, 整年 };
@@ -56,6 +72,7 @@ enum class 讀取種類 { 無, 月份, 整年 };
 struct 查詢表 {
   讀取種類 種類 = 讀取種類::無;
   std::vector<查詢列> 列;  // in file order (a year: month by month)
+  std::vector<QString> 文字;  // the month files' texts the lines are pieces of
   QStringList 表頭;         // the column heads (查詢欄數 cells)
   QString 合計 = QStringLiteral("0");
 };
@@ -102,11 +119,13 @@ struct 每日條件 {
   int 日 = 0;             // 0: the whole month
   QString 種類;           // "" or "全部種類": every category
   int 查法 = 0;           // 0 全部, 1 現金, 2 月結
+  bool 收集種類 = true;   // collect the month's categories (每日清單::種類)
 };
 
 struct 每日清單 {
   bool 存在 = false, 損壞 = false;
-  std::vector<std::array<QString, 每日欄數>> 列;  // accepted lines in file order
+  std::vector<查詢列> 列;      // accepted lines in file order (cells by 每日格)
+  std::vector<QString> 文字;  // the month file's text the lines are pieces of
   std::set<QString> 種類;  // the month's non-empty categories (unsorted)
 };
 每日清單 讀取本月出售資料(int 年, int 月, const 每日條件& 條件);
@@ -137,6 +156,39 @@ struct 每日交易 {
 每日交易 讀取每日交易(int 年, int 月, int 日, bool 不列入計算);
 // The drawn table of transaction `編號`: the heads, then its lines.
 std::vector<QStringList> 交易表格(const 每日交易& 交易, int 編號, std::vector<int>* 行號 = nullptr);
+
+// ---- Column-aligned lines of listed lines ------------------------------------------------
+
+// A cell as a list line shows it: its text, then a text written after it.
+struct 格文 {
+  QStringView 文, 後;
+};
+// The cells of the file query's and of the daily window's lists.
+格文 查詢格文(const 查詢列& r, int 欄);
+格文 每日格文(const 查詢列& r, int 欄);
+
+// Listed lines as the column-aligned lines of a list, as ui_common::自動排列
+// aligns them: every shown cell filled up with blanks to its column's
+// widest code-page-950 byte length + 2, the cells joined without separator;
+// the heading first, then the lines from the last to the first. A column
+// whose heading is empty is not shown. The widths are measured once; a
+// line is built when it is asked for, from the rows shared with the table
+// (kept alive by `列`, also for a list that draws its lines later).
+class 對齊清單 {
+ public:
+  using 取格 = 格文 (*)(const 查詢列&, int 欄);
+  對齊清單(QStringList 表頭, std::shared_ptr<const std::vector<查詢列>> 列, 取格 格);
+  int 行數() const { return static_cast<int>(列_->size()) + 1; }
+  // List line i: 0 the heading, i >= 1 row n - i of n.
+  QString 行(int i) const;
+
+ private:
+  QStringList 表頭_;
+  std::shared_ptr<const std::vector<查詢列>> 列_;
+  取格 格_;
+  std::vector<int> 欄_;   // the shown columns
+  std::vector<int> 寬_;   // their widest byte length
+};
 
 // ---- Deleting or returning a listed line ---------------------------------------------------
 

@@ -15,6 +15,11 @@
 
 namespace sales_records {
 
+// Fills a list with aligned lines (the list hidden meanwhile, shown again
+// when it was): the same entries and events as emptying it and adding
+// every line.
+void 填入對齊清單(platform::ListBox& 清單, const 對齊清單& 行們);
+
 class 查詢記錄 : public platform::Form {
  public:
   查詢記錄();
@@ -173,10 +178,11 @@ class 查詢記錄 : public platform::Form {
   // (the read or a narrowing of it). 讀取年 / 讀取月 name the read (月 0 for
   // a year).
   查詢表 讀取表;
-  查詢表 顯示表;
+  // Shared with the list that shows it (its lines are built from it).
+  std::shared_ptr<const 查詢表> 顯示表 = std::make_shared<const 查詢表>();
   int 讀取年 = 0, 讀取月 = 0;
   // The daily window's listing (its export uses it).
-  每日清單 日清單;
+  std::shared_ptr<const 每日清單> 日清單 = std::make_shared<const 每日清單>();
   // The day's transactions as read, with the month they were read from.
   每日交易 交易;
   std::vector<int> 顯示行號;  // the day's line shown on each drawn row

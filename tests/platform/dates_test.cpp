@@ -16,6 +16,9 @@ TEST(Dates, TextAndStrictParse) {
       {u"2024年5月", false, {}},               {u"", false, {}},
       {u" 2024年5月1日", false, {}},           {u"2024年13月1日", false, {}},
       {u"2024-5-1", false, {}},                {u"2024年5月1日x", false, {}},
+      {u"999年1月2日", true, {999, 1, 2}},     {u"12024年5月1日", false, {}},
+      {u"2024年123月1日", false, {}},          {u"2024年5月123日", false, {}},
+      {u"2024年5月日", false, {}},             {u"年5月1日", false, {}},
   };
   for (const Case& c : cases) {
     auto d = parseDate(QString::fromUtf16(c.text));

@@ -27,6 +27,31 @@ TEST(NumberText, FifteenSignificantDigitsNoTrailingZeros) {
   for (const Case& c : cases) EXPECT_EQ(numberText(c.v).toStdString(), c.want) << c.v;
 }
 
+// A text numberText would write for its own value is recognised (and only
+// such a text: whatever it accepts comes back unchanged through Val and
+// numberText).
+TEST(NumberText, TextsAlreadyWrittenAsNumberTextAreKnown) {
+  const char16_t* yes[] = {u"0",     u"7",      u"-7",     u"35.5",   u"0.5",   u"-0.25", u"0.0001",
+                           u"100",   u"123456789012345",   u"0.123456789012345", u"99999.9999"};
+  const char16_t* no[] = {u"",      u"-",      u"-0",     u"01",     u"1.50",   u"1.",    u".5",
+                          u"+1",    u"1e3",    u"1 2",    u" 1",     u"0.00001", u"1234567890123456",
+                          u"12345678.123456789", u"１２", u"1,000",  u"0.0",    u"-0.0",  u"1.2.3"};
+  for (const char16_t* t : yes) {
+    const QString s = QString::fromUtf16(t);
+    EXPECT_TRUE(isNumberText(s)) << s.toStdString();
+    EXPECT_EQ(numberText(Val(s)), s);
+  }
+  for (const char16_t* t : no) EXPECT_FALSE(isNumberText(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
+  // Whatever is accepted is numberText's own text, over many values.
+  for (int i = -2000; i <= 2000; ++i)
+    for (const double v : {i / 8.0, i * 1.1, i / 3.0, i * 1e10 + 0.5, i / 100000.0}) {
+      const QString s = numberText(v);
+      if (isNumberText(s)) EXPECT_EQ(numberText(Val(s)), s);
+      // And a number written with trailing zeros is not taken as it is.
+      if (s.contains(u'.')) EXPECT_FALSE(isNumberText(s + u'0')) << s.toStdString();
+    }
+}
+
 TEST(Rounding, HalfToEven) {
   struct Case { double v; long long want; };
   const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-1.6, -2}};

@@ -125,6 +125,58 @@ TEST_F(記錄測試, NarrowingKeepsMatchingSalesLinesWithTheirOwnTotal) {
   EXPECT_TRUE(查詢篩選(t, 欄規格, u"規格"_qs).列.empty());
 }
 
+// The running total is written into each line as the list shows it: whole
+// sums as digits, others as numberText of the sum so far (fractions that add
+// up to noise, sums of 15 digits and more, negative amounts).
+TEST_F(記錄測試, RunningTotalTextsOfFractionsLargeAndNegativeSums) {
+  struct 例 {
+    std::vector<const char*> 金額;
+    QStringList 累積;
+  };
+  const 例 例們[] = {
+      {{"0.1", "0.2", "0.7"}, {u"0.1"_qs, u"0.3"_qs, u"1"_qs}},
+      {{"999999999999999", "1", "-1"}, {u"999999999999999"_qs, u"1E+15"_qs, u"999999999999999"_qs}},
+      {{"-5", "2.25", "-0.25"}, {u"-5"_qs, u"-2.75"_qs, u"-3"_qs}},
+      {{"12abc", "", "3"}, {u"12"_qs, u"12"_qs, u"15"_qs}},
+  };
+  for (const 例& e : 例們) {
+    QString text;
+    for (const char* a : e.金額) text += 行("1", "飲料", "茶", "", a, "1", "2009年7月1日");
+    寫入(ds::出售記錄檔名(2009, 7), text);
+    查詢表 t;
+    讀取月份(2009, 7, false, t);
+    EXPECT_EQ(欄(t, 欄累積金額), e.累積) << e.金額[0];
+    EXPECT_EQ(t.合計, e.累積.back());
+    const 每日清單 d = 讀取本月出售資料(2009, 7, {});
+    QStringList 日;
+    for (const 查詢列& r : d.列) 日 << r.每日格(日累計);
+    EXPECT_EQ(日, e.累積) << e.金額[0];
+  }
+}
+
+// Listed lines are pieces of their file's text as read: they keep it while
+// the file is rewritten and other reads come and go, and a narrowed list
+// keeps it after the list it came from is gone.
+TEST_F(記錄測試, ListedLinesOutliveTheirFileAndTheirRead) {
+  寫入(ds::出售記錄檔名(2009, 7), 行("1", "飲料", "紅茶", "大", "10", "1", "2009年7月1日") +
+                                   行("2", "零食", "洋芋片", "", "20", "2", "2009年7月2日"));
+  auto t = std::make_unique<查詢表>();
+  讀取月份(2009, 7, false, *t);
+  const 每日清單 d = 讀取本月出售資料(2009, 7, {});
+  const 查詢表 n = 查詢篩選(*t, 欄分類, u"零食"_qs);
+  寫入(ds::出售記錄檔名(2009, 7), 行("9", "文具", "筆", "", "5", "1", "2009年7月9日"));
+  查詢表 other;
+  讀取月份(2009, 7, false, other);
+  t.reset();
+  ASSERT_EQ(n.列.size(), 1u);
+  EXPECT_EQ(n.列[0].格(欄品名), u"洋芋片"_qs);
+  EXPECT_EQ(n.列[0].列出().記錄.商品名稱, u"洋芋片"_qs);
+  EXPECT_EQ(n.列[0].列出().記錄.數量, u"2"_qs);
+  ASSERT_EQ(d.列.size(), 2u);
+  EXPECT_EQ(d.列[0].每日格(日規格), u"大"_qs);
+  EXPECT_EQ(欄(other, 欄品名), QStringList{u"筆"_qs});
+}
+
 TEST_F(記錄測試, FileListNewestFirstAndYearAndEntryTexts) {
   寫入(ds::出售記錄檔名(2009, 3), QString());
   寫入(ds::出售記錄檔名(2010, 7), QString());
@@ -159,16 +211,16 @@ TEST_F(記錄測試, DailyListingViewsDaysCategoriesAndTheClipboardText) {
   ASSERT_TRUE(d.存在);
   EXPECT_EQ(d.種類, (std::set<QString>{u"飲料"_qs, u"零食"_qs, u"文具"_qs}));
   ASSERT_EQ(d.列.size(), 4u);
-  EXPECT_EQ(d.列[1][日交易價], u"100 (月結)"_qs);
-  EXPECT_EQ(d.列[1][日累計], u"150"_qs);
+  EXPECT_EQ(d.列[1].每日格(日交易價), u"100 (月結)"_qs);
+  EXPECT_EQ(d.列[1].每日格(日累計), u"150"_qs);
   c.查法 = 1;
   d = 讀取本月出售資料(2009, 7, c);
   EXPECT_EQ(d.列.size(), 3u);
   c.查法 = 2;
   d = 讀取本月出售資料(2009, 7, c);
   ASSERT_EQ(d.列.size(), 1u);
-  EXPECT_EQ(d.列[0][日交易價], u"100"_qs);
-  EXPECT_EQ(d.列[0][日累計], u"100"_qs);
+  EXPECT_EQ(d.列[0].每日格(日交易價), u"100"_qs);
+  EXPECT_EQ(d.列[0].每日格(日累計), u"100"_qs);
   // A day: the line without a date is on no day; a category narrows too.
   c = 每日條件{};
   c.日 = 1;
@@ -232,7 +284,7 @@ class 刪退測試 : public 資料夾測試 {
     查詢表 t;
     讀取月份(2009, 7, false, t);
     const 查詢列& r = t.列.at(static_cast<size_t>(i));
-    return {r.年, r.月, r.記錄序號, r.記錄};
+    return r.列出();
   }
   QString 第一, 第二, 第三;
 };

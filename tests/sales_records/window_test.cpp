@@ -148,6 +148,30 @@ TEST_F(記錄視窗, ChosenLineNarrowingAndWhatVoidsTheChoice) {
   }
 }
 
+// The list draws its lines from the table it was laid out from: a narrowing
+// or a new read waiting for its layout leaves the lines on show as they
+// were, and a line asked for again reads the same.
+TEST_F(記錄視窗, ShownLinesStayAsLaidOutUntilTheNextLayout) {
+  查詢記錄& w = 開啟();
+  模式(w, "檔案查詢");
+  const QStringList 原 = 清單行(w.紀錄清單);
+  ASSERT_EQ(原.size(), 4);
+  選(w.紀錄清單, 1);
+  shoptest::click(w.查詢按鈕(8));  // 2024年5月15日: one line
+  EXPECT_EQ(清單行(w.紀錄清單), 原) << "the layout has not run yet";
+  env.advance(300);
+  ASSERT_EQ(w.紀錄清單.listCount(), 2);
+  EXPECT_TRUE(w.紀錄清單.List(1).startsWith(u"33"_qs));
+  // The file changes and is read again; the old lines stay until the layout.
+  寫入(ds::出售記錄檔名(2024, 5), 第三);
+  const QStringList 窄 = 清單行(w.紀錄清單);
+  runHandler(&w, [&] { w.讀取查詢檔案_Timer(); });
+  EXPECT_EQ(清單行(w.紀錄清單), 窄);
+  env.advance(300);
+  EXPECT_EQ(w.紀錄清單.listCount(), 2);
+  EXPECT_EQ(清單行(w.紀錄清單), 清單行(w.紀錄清單));
+}
+
 TEST_F(記錄視窗, YearReadLinesNarrowButCannotBeDeleted) {
   查詢記錄& w = 開啟();
   模式(w, "檔案查詢");

@@ -254,7 +254,7 @@ bool canEncode(const QString& text) {
   return true;
 }
 
-int byteLength(const QString& text) {
+int byteLength(QStringView text) {
   const Tables& t = tables();
   int n = 0;
   for (QChar ch : text) {

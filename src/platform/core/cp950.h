@@ -44,6 +44,7 @@ bool canEncode(QChar c);
 
 // Bytes the text takes in code page 950: 1 for ASCII, 2 for Chinese
 // (a character that cannot be stored counts 1, as its "?").
-int byteLength(const QString& text);
+int byteLength(QStringView text);
+inline int byteLength(const QString& text) { return byteLength(QStringView(text)); }
 
 }  // namespace platform::cp950

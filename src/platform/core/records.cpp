@@ -335,7 +335,8 @@ RecordWriter& RecordWriter::number(double v) {
     if (neg) *--b = '-';
     out_.append(b, e - b);
   } else {
-    out_.append(numberText(v).toLatin1());
+    char buf[40];
+    out_.append(buf, numberChars(v, buf));
   }
   return *this;
 }

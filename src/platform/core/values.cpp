@@ -35,7 +35,7 @@ size_t numberPrefix(const std::string& s, bool* digits) {
 
 }  // namespace
 
-double Val(const QString& text) {
+double Val(QStringView text) {
   std::string s;
   s.reserve(text.size());
   for (QChar c : text) {
@@ -66,11 +66,49 @@ bool isNumeric(const QString& text) {
   return numberPrefix(s, &digits) == s.size() && digits;
 }
 
+int numberChars(double v, char* buf) {
+  if (v == 0 || !std::isfinite(v)) {
+    buf[0] = '0';
+    return 1;
+  }
+  return std::snprintf(buf, 40, "%.15G", v);
+}
+
+bool isNumberText(QStringView t) {
+  const qsizetype n = t.size();
+  qsizetype i = 0;
+  const bool negative = n > 0 && t[0] == u'-';
+  if (negative) ++i;
+  auto digit = [&](qsizetype k) { return k < n && t[k] >= u'0' && t[k] <= u'9'; };
+  const qsizetype intStart = i;
+  while (digit(i)) ++i;
+  const qsizetype intLen = i - intStart;
+  if (intLen == 0 || (intLen > 1 && t[intStart] == u'0')) return false;
+  qsizetype fracStart = i, fracLen = 0;
+  if (i < n && t[i] == u'.') {
+    fracStart = ++i;
+    while (digit(i)) ++i;
+    fracLen = i - fracStart;
+    if (fracLen == 0 || t[i - 1] == u'0') return false;
+  }
+  if (i != n) return false;
+  const bool intZero = t[intStart] == u'0';
+  if (intZero && fracLen == 0) return !negative;  // "0"; "-0" is written "0"
+  // Significant digits and the decimal exponent: "%.15G" writes at most 15
+  // digits, and without an exponent only from 1E-04 to below 1E+15.
+  qsizetype significant = intLen + fracLen, exponent = intLen - 1;
+  if (intZero) {
+    qsizetype zeros = 0;
+    while (t[fracStart + zeros] == u'0') ++zeros;
+    significant = fracLen - zeros;
+    exponent = -(zeros + 1);
+  }
+  return significant <= 15 && exponent >= -4 && exponent < 15;
+}
+
 QString numberText(double v) {
-  if (v == 0 || !std::isfinite(v)) return QStringLiteral("0");
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15G", v);
-  return QString::fromLatin1(buf);
+  return QString::fromLatin1(buf, numberChars(v, buf));
 }
 
 namespace {

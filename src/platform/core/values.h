@@ -10,7 +10,8 @@ namespace platform {
 // skipped, then an optional sign, digits with at most one point and an
 // optional exponent, up to the first character that does not fit; 0 when the
 // text does not begin with a number. ("12abc" 12, "1 2" 12, "1,000" 1.)
-double Val(const QString& text);
+double Val(QStringView text);
+inline double Val(const QString& text) { return Val(QStringView(text)); }
 
 // A whole text that is a number (blanks around allowed, nothing else).
 bool isNumeric(const QString& text);
@@ -18,6 +19,15 @@ bool isNumeric(const QString& text);
 // Number to text: at most 15 significant digits, no trailing zeros, exponent
 // form beyond that ("1E+15", "1E-05"). 0.1 + 0.2 gives "0.3".
 QString numberText(double v);
+// The same characters written into `buf` (room for 40), for writers that
+// put them straight into a buffer; returns how many.
+int numberChars(double v, char* buf);
+// Whether the text is already what numberText writes for its value
+// (numberText(Val(text)) == text): plain decimal digits, a "-" only before
+// a number other than 0, no leading or trailing zero that numberText drops,
+// at most 15 significant digits, and not in the exponent form. Writers of
+// numbers read as text keep such a text as it is.
+bool isNumberText(QStringView text);
 
 // Whole-number conversion rounding a half to the even neighbour (2.5 -> 2);
 // beyond the 64-bit range the largest number of that sign.
