@@ -238,7 +238,7 @@ void 出售設定::自動排列_Timer() {
   ui_common::自動排列 表(標題);
   const QString 無;
   // The cells of a row; those of the columns switched off stay empty.
-  std::array<QString, 12> 列;
+  std::array<QStringView, 12> 列;
   for (int i = 0; i < ds::出售商品筆數; ++i) {
     const ds::出售商品& g = std::as_const(ds::出售商品表)[i];
     if (!全部 && g.物品類別 != 種類) continue;
@@ -246,7 +246,7 @@ void 出售設定::自動排列_Timer() {
     const QString* 值[12] = {&g.條碼編號, &g.物品類別, &g.商品名稱, &g.規格名稱, &g.出售成本, &g.定價,
                             &g.會員價,   &g.優惠價,   &g.稅金,     &多件,       &g.賣出數量, &g.備註};
     for (size_t k = 0; k < 12; ++k)
-      if (勾[k]) 列[k] = goods_catalogue::原文(*值[k]);
+      if (勾[k]) 列[k] = *值[k];
     表.加入(列);
     顯示槽.push_back(i);
   }

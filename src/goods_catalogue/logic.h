@@ -12,12 +12,6 @@
 
 namespace goods_catalogue {
 
-// A text's characters seen in place, without a share of its buffer: for a
-// row handed to an aligned table, which copies the characters at once, so
-// that filling 10,000 rows touches no reference count. Valid only while the
-// text stays as it is.
-inline QString 原文(const QString& t) { return QString::fromRawData(t.constData(), t.size()); }
-
 // "購買3件100元" when both the multi-buy quantity and price are given, else "".
 QString 多件說明(const QString& 多件數, const QString& 多件價);
 

@@ -144,14 +144,14 @@ void 出售設定::庫存排列() {
   庫存顯示槽.clear();
   庫存顯示槽.reserve(static_cast<size_t>(ds::庫存商品筆數));
   const QString 無;
-  std::array<QString, 12> 列;
+  std::array<QStringView, 12> 列;
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
     if (篩選 && (r.物品類別 != 種類 || (篩名稱 && r.商品名稱 != 名稱))) continue;
     const QString& 提醒 = 過期提醒開(r.過期提醒) ? k開 : 無;
     const QString* 值[12] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期, &r.進貨價,
                             &r.庫存數量, &r.不足提示量, &r.生產日期, &r.保質期,  &提醒,       &r.備註};
-    for (size_t k = 0; k < 12; ++k) 列[k] = goods_catalogue::原文(*值[k]);
+    for (size_t k = 0; k < 12; ++k) 列[k] = *值[k];
     表.加入(列);
     庫存顯示槽.push_back(i);
   }

@@ -255,22 +255,16 @@ ds::列出出售記錄 查詢列::列出() const {
 QString 對齊清單::行(int i) const {
   const int n = static_cast<int>(列_->size());
   if (i < 0 || i > n) return QString();
-  格文 cells[查詢欄數];
-  int 位元組[查詢欄數];
-  qsizetype 長 = 0;
-  for (size_t c = 0; c < 欄_.size(); ++c) {
-    cells[c] = i == 0 ? 格文{表頭_[欄_[c]], {}} : 格_((*列_)[static_cast<size_t>(n - i)], 欄_[c]);
-    位元組[c] = platform::cp950::byteLength(cells[c].文) + platform::cp950::byteLength(cells[c].後);
-    長 += cells[c].文.size() + cells[c].後.size() + 寬_[c] + 2 - 位元組[c];
-  }
-  QString s(長, Qt::Uninitialized);
-  QChar* p = s.data();
-  for (size_t c = 0; c < 欄_.size(); ++c) {
-    p = std::copy(cells[c].文.begin(), cells[c].文.end(), p);
-    p = std::copy(cells[c].後.begin(), cells[c].後.end(), p);
-    p = std::fill_n(p, 寬_[c] + 2 - 位元組[c], QChar(u' '));
-  }
-  return s;
+  return ui_common::排成一行(static_cast<qsizetype>(欄_.size()), [&](qsizetype c) {
+    const int k = 欄_[static_cast<size_t>(c)];
+    const 格文 t = i == 0 ? 格文{表頭_[k], {}} : 格_((*列_)[static_cast<size_t>(n - i)], k);
+    ui_common::排列格 x;
+    x.文 = t.文;
+    x.後 = t.後;
+    x.位元組 = platform::cp950::byteLength(t.文) + platform::cp950::byteLength(t.後);
+    x.欄寬 = 寬_[static_cast<size_t>(c)];
+    return x;
+  });
 }
 
 QStringList 月份表頭() { return 表頭("成本價", "累積金額"); }

@@ -9,6 +9,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/services.h"
 #include "platform/core/values.h"
+#include "ui_common/aligned_list.h"
 
 namespace stock {
 
@@ -129,36 +130,13 @@ constexpr int 行序[14] = {0, 1, 2, 3, 4, 12, 5, 6, 7, 8, 9, 10, 11, 13};
 }  // namespace
 
 struct 排列版面::資料 {
-  std::vector<QString> 表頭;  // the shown cells' headers, in line order
-  std::vector<int> 寬;        // each shown column's widest byte length
-  size_t 格數 = 0;
-  size_t 列數 = 0;
-  // Row r's shown cells, cell k = r * 格數 + c: its characters from 起[k]
-  // to 起[k + 1] in 字, all in one buffer, and its byte length.
-  std::vector<QChar> 字;
-  std::vector<qsizetype> 起;
-  std::vector<int> 長;
+  // The shown cells only, with the running amount last and not filled.
+  ui_common::自動排列 表;
   int 最寬行 = 0;
-
-  // One line of texts and byte lengths by shown cell: each cell filled
-  // with blanks to its column's width plus 2, the last one not filled.
-  template <class 文字, class 位元組>
-  QString 一行(文字&& t, 位元組&& b) const {
-    qsizetype n = 0;
-    for (size_t c = 0; c < 格數; ++c) n += t(c).size() + (c + 1 == 格數 ? 0 : 寬[c] + 2 - b(c));
-    QString s(n, Qt::Uninitialized);
-    QChar* p = s.data();
-    for (size_t c = 0; c < 格數; ++c) {
-      const QStringView x = t(c);
-      p = std::copy(x.begin(), x.end(), p);
-      if (c + 1 < 格數) p = std::fill_n(p, 寬[c] + 2 - b(c), QChar(u' '));
-    }
-    return s;
-  }
+  explicit 資料(QStringList 表頭) : 表(std::move(表頭), true) {}
 };
 
 排列版面::排列版面(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
-  auto d = std::make_shared<資料>();
   // Each cell of a line, in line order: its column of 顯示表 and its
   // header; a cell whose box is not ticked has no header and adds nothing.
   std::array<int, 13> 來源;
@@ -173,70 +151,46 @@ struct 排列版面::資料 {
   }
   // The shown cells of a line, in line order, with their headers; the
   // running amount ends the line.
+  QStringList 表頭;
   std::vector<int> 顯示;
   for (int 格 : 行序) {
     const bool 金額 = 格 == 13;
     const QString h = 金額 ? QStringLiteral("累積金額") : 標題[static_cast<size_t>(格)];
     if (h.isEmpty()) continue;
-    d->表頭.push_back(h);
-    d->寬.push_back(platform::cp950::byteLength(h));
+    表頭 << h;
     顯示.push_back(金額 ? 欄累積金額 : 來源[static_cast<size_t>(格)]);
     if (金額) break;
   }
-  d->格數 = 顯示.size();
-  d->列數 = 列.size();
-  // Every cell copied and measured once: the columns' widths follow.
-  static const QString 空;
-  auto 格 = [&](size_t r, size_t c) -> const QString& {
-    return 顯示[c] >= 0 ? 列[r][static_cast<size_t>(顯示[c])] : 空;
-  };
-  qsizetype 總字數 = 0;
-  for (size_t r = 0; r < d->列數; ++r)
-    for (size_t c = 0; c < d->格數; ++c) 總字數 += 格(r, c).size();
-  d->字.resize(static_cast<size_t>(總字數));
-  d->起.resize(d->列數 * d->格數 + 1);
-  d->長.resize(d->列數 * d->格數);
-  QChar* 寫 = d->字.data();
-  size_t k = 0;
-  for (size_t r = 0; r < d->列數; ++r)
-    for (size_t c = 0; c < d->格數; ++c, ++k) {
-      const QString& t = 格(r, c);
-      d->起[k] = 寫 - d->字.data();
-      寫 = std::copy_n(t.constData(), t.size(), 寫);
-      const int b = platform::cp950::byteLength(t);
-      d->長[k] = b;
-      d->寬[c] = std::max(d->寬[c], b);
-    }
-  d->起[k] = 寫 - d->字.data();
+  auto d = std::make_shared<資料>(表頭);
+  // Every shown cell copied and measured once: the columns' widths follow.
+  std::array<QStringView, 14> 格;
+  for (const 顯示列& r : 列) {
+    for (size_t c = 0; c < 顯示.size(); ++c)
+      格[c] = 顯示[c] >= 0 ? QStringView(r[static_cast<size_t>(顯示[c])]) : QStringView();
+    d->表.加入(格.data(), static_cast<qsizetype>(顯示.size()));
+  }
   // The running amount is the one cell not filled up to its column.
+  const size_t n = 列.size();
   int 最寬 = 8;
-  for (size_t r = 0; r < d->列數; ++r) {
+  for (size_t r = 0; r < n; ++r) {
     const int b = static_cast<int>(列[r][欄累積金額].size());
     if (b > 最寬) {
       最寬 = b;
-      d->最寬行 = static_cast<int>(d->列數 - r);
+      d->最寬行 = static_cast<int>(n - r);
     }
   }
   d_ = std::move(d);
 }
 
-int 排列版面::行數() const { return static_cast<int>(d_->列數) + 1; }
+int 排列版面::行數() const { return d_->表.筆數() + 1; }
 
 int 排列版面::最寬行() const { return d_->最寬行; }
 
 QString 排列版面::行(int i) const {
-  const 資料& d = *d_;
-  if (i <= 0)
-    return d.一行([&](size_t c) { return QStringView(d.表頭[c]); },
-                  [&](size_t c) { return platform::cp950::byteLength(d.表頭[c]); });
-  if (static_cast<size_t>(i) > d.列數) return QString();
-  const size_t 首 = (d.列數 - static_cast<size_t>(i)) * d.格數;
-  return d.一行(
-      [&](size_t c) {
-        const size_t k = 首 + c;
-        return QStringView(d.字.data() + d.起[k], d.起[k + 1] - d.起[k]);
-      },
-      [&](size_t c) { return d.長[首 + c]; });
+  const int n = d_->表.筆數();
+  if (i <= 0) return d_->表.行(-1);
+  if (i > n) return QString();
+  return d_->表.行(n - i);
 }
 
 QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選) {

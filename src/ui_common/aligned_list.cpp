@@ -14,7 +14,9 @@ namespace ui_common {
   d_->欄寬.assign(static_cast<size_t>(d_->表頭.size()), 0);
   for (int c = 0; c < d_->表頭.size(); ++c) {
     d_->欄寬[static_cast<size_t>(c)] = platform::cp950::byteLength(d_->表頭[c]);
-    if (!d_->表頭[c].isEmpty()) d_->末欄 = c;
+    if (d_->表頭[c].isEmpty()) continue;
+    d_->末欄 = c;
+    d_->顯示欄.push_back(c);
   }
 }
 
@@ -25,15 +27,19 @@ namespace ui_common {
 
 void 自動排列::加入(const QStringList& 列) { 加入(列.constData(), 列.size()); }
 
-void 自動排列::加入(const QString* 格, qsizetype 格數) {
-  資料& d = 改();
-  const qsizetype 欄數 = d.表頭.size();
+namespace {
+
+// A row's cells, given by 格(c) as views, put at the end of the table.
+template <class 資料, class 取格>
+void 加入格(資料& d, qsizetype 格數, 取格&& 格) {
+  const QStringList& 表頭 = d.表頭;
+  const qsizetype 欄數 = 表頭.size();
   const qsizetype 有 = std::min(欄數, 格數);
   // The row's characters go in one piece at the end of 字 (room made for
   // many rows at a time).
   const qsizetype 原長 = d.字.size();
   qsizetype 新長 = 原長;
-  for (qsizetype c = 0; c < 有; ++c) 新長 += 格[c].size();
+  for (qsizetype c = 0; c < 有; ++c) 新長 += 格(c).size();
   if (新長 > d.字.capacity()) d.字.reserve(std::max(新長, 2 * d.字.capacity()));
   d.字.resize(新長);
   QChar* const 頭 = d.字.data();
@@ -41,9 +47,9 @@ void 自動排列::加入(const QString* 格, qsizetype 格數) {
   for (qsizetype c = 0; c < 欄數; ++c) {
     int b = 0;
     if (c < 有) {
-      const QString& t = 格[c];
+      const QStringView t = 格(c);
       // Cells of a column switched off are never shown: not measured either.
-      if (!d.表頭[c].isEmpty()) b = platform::cp950::byteLength(t);
+      if (!表頭[c].isEmpty()) b = platform::cp950::byteLength(t);
       p = std::copy(t.cbegin(), t.cend(), p);
     }
     int& w = d.欄寬[static_cast<size_t>(c)];
@@ -52,6 +58,16 @@ void 自動排列::加入(const QString* 格, qsizetype 格數) {
     d.長.push_back(b);
   }
   ++d.筆數;
+}
+
+}  // namespace
+
+void 自動排列::加入(const QString* 格, qsizetype 格數) {
+  加入格(改(), 格數, [格](qsizetype c) { return QStringView(格[c]); });
+}
+
+void 自動排列::加入(const QStringView* 格, qsizetype 格數) {
+  加入格(改(), 格數, [格](qsizetype c) { return 格[c]; });
 }
 
 void 自動排列::清除() {
@@ -73,31 +89,22 @@ QStringList 自動排列::列(int r) const {
 }
 
 QString 自動排列::資料::行(int r) const {
-  const qsizetype 欄數 = 表頭.size();
-  const size_t 首 = r < 0 ? 0 : static_cast<size_t>(r) * static_cast<size_t>(欄數);
-  auto 文 = [&](qsizetype c) { return r < 0 ? QStringView(表頭[c]) : 格(首 + static_cast<size_t>(c)); };
-  // The byte lengths of the data rows were measured when they were added.
-  auto 位元組 = [&](qsizetype c) {
-    return r < 0 ? platform::cp950::byteLength(表頭[c]) : 長[首 + static_cast<size_t>(c)];
-  };
-  // The blanks after a cell (none after an unfilled last column).
-  auto 填 = [&](qsizetype c) {
-    return 末欄不填 && c == 末欄 ? 0 : 欄寬[static_cast<size_t>(c)] + 2 - 位元組(c);
-  };
-  // The line's length first, then every cell and its blanks written in
-  // place.
-  qsizetype n = 0;
-  for (qsizetype c = 0; c < 欄數; ++c)
-    if (!表頭[c].isEmpty()) n += 文(c).size() + 填(c);
-  QString s(n, Qt::Uninitialized);
-  QChar* p = s.data();
-  for (qsizetype c = 0; c < 欄數; ++c) {
-    if (表頭[c].isEmpty()) continue;
-    const QStringView t = 文(c);
-    p = std::copy(t.cbegin(), t.cend(), p);
-    p = std::fill_n(p, 填(c), QChar(u' '));
-  }
-  return s;
+  const size_t 首 = r < 0 ? 0 : static_cast<size_t>(r) * static_cast<size_t>(表頭.size());
+  return 排成一行(static_cast<qsizetype>(顯示欄.size()), [&](qsizetype k) {
+    const int c = 顯示欄[static_cast<size_t>(k)];
+    排列格 x;
+    // The byte lengths of the data rows were measured when they were added.
+    if (r < 0) {
+      x.文 = 表頭[c];
+      x.位元組 = platform::cp950::byteLength(表頭[c]);
+    } else {
+      x.文 = 格(首 + static_cast<size_t>(c));
+      x.位元組 = 長[首 + static_cast<size_t>(c)];
+    }
+    x.欄寬 = 欄寬[static_cast<size_t>(c)];
+    x.填 = !(末欄不填 && c == 末欄);  // a running amount at the line's end
+    return x;
+  });
 }
 
 void 自動排列::填入(platform::ListBox& 清單) const {

@@ -11,6 +11,8 @@
 // n - j of n rows.
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -19,6 +21,35 @@
 #include "platform/windows/controls.h"
 
 namespace ui_common {
+
+// One cell of an aligned line: its text (a text and a mark written after
+// it may lie apart), its code-page-950 byte length and its column's widest
+// byte length. A filled cell is followed by blanks up to that width + 2.
+struct 排列格 {
+  QStringView 文, 後;
+  int 位元組 = 0, 欄寬 = 0;
+  bool 填 = true;
+};
+
+// The aligned line of the cells 格(0) ... 格(n - 1), joined without
+// separator and built in one piece.
+template <class 取格>
+QString 排成一行(qsizetype n, 取格&& 格) {
+  QVarLengthArray<排列格, 24> 格們(n);
+  qsizetype 長 = 0;
+  for (qsizetype c = 0; c < n; ++c) {
+    const 排列格& x = 格們[c] = 格(c);
+    長 += x.文.size() + x.後.size() + (x.填 ? x.欄寬 + 2 - x.位元組 : 0);
+  }
+  QString s(長, Qt::Uninitialized);
+  QChar* p = s.data();
+  for (const 排列格& x : 格們) {
+    p = std::copy(x.文.begin(), x.文.end(), p);
+    p = std::copy(x.後.begin(), x.後.end(), p);
+    if (x.填) p = std::fill_n(p, x.欄寬 + 2 - x.位元組, QChar(u' '));
+  }
+  return s;
+}
 
 class 自動排列 {
  public:
@@ -37,6 +68,11 @@ class 自動排列 {
   template <size_t N>
   void 加入(const std::array<QString, N>& 列) { 加入(列.data(), static_cast<qsizetype>(N)); }
   void 加入(const QString* 格, qsizetype 格數);
+  // Cells as views of texts that need live only through the call (the
+  // characters are copied at once).
+  template <size_t N>
+  void 加入(const std::array<QStringView, N>& 列) { 加入(列.data(), static_cast<qsizetype>(N)); }
+  void 加入(const QStringView* 格, qsizetype 格數);
   void 清除();
   int 筆數() const { return d_->筆數; }
   const QStringList& 表頭() const { return d_->表頭; }
@@ -62,6 +98,7 @@ class 自動排列 {
     QStringList 表頭;
     bool 末欄不填 = false;
     int 末欄 = -1;  // the last column with a heading
+    std::vector<int> 顯示欄;  // the columns with a heading
     int 筆數 = 0;
     // The data cells, row by row (as many a row as the heading has), their
     // characters one after another in 字: cell i is 字[起[i], 起[i + 1]),
