@@ -150,9 +150,12 @@ void 產生通訊簿() {
 void 排序(benchmark::State& state) {
   ds::讀取庫存資料();
   const stock::顯示資料 原 = stock::重新寫入表();
+  // The table lives outside the loop: dropping the sorted copy is no part
+  // of the sort.
+  stock::顯示資料 t;
   for (auto _ : state) {
     state.PauseTiming();
-    stock::顯示資料 t = 原;
+    t = 原;
     state.ResumeTiming();
     stock::排序(t, static_cast<int>(state.range(0)), {});
     benchmark::DoNotOptimize(t);
@@ -196,6 +199,33 @@ void 快選(benchmark::State& state) {
     benchmark::DoNotOptimize(stock::快選名稱行(類, false, 1));
   }
 }
+// Both quick lists with one category of 5,000 lots (every other lot), the
+// name list in each of its four orders.
+void 快選大類(benchmark::State& state) {
+  ds::讀取庫存資料();
+  const QString 類 = QStringLiteral("大宗類別");
+  for (int i = 0; i < ds::庫存商品筆數; i += 2) ds::庫存商品表[i].物品類別 = 類;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(stock::快選種類項目(false));
+    benchmark::DoNotOptimize(stock::快選名稱行(類, false, static_cast<int>(state.range(0))));
+  }
+}
+// Both quick lists in the window: the barcode list (0: every lot its own)
+// or the category list (1) filled, then the name list of the last lot's
+// barcode or of the category of 5,000 lots, as a click on it fills it.
+void 快選視窗(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  const int 模式 = static_cast<int>(state.range(0));
+  const QString 類 = QStringLiteral("大宗類別");
+  for (int i = 0; i < ds::庫存商品筆數; i += 2) ds::庫存商品表[i].物品類別 = 類;
+  const QString 選 = 模式 == 0 ? std::as_const(ds::庫存商品表)[ds::庫存商品筆數 - 1].條碼編號 : 類;
+  for (auto _ : state) {
+    w.寫入現有種類(模式);
+    w.快選種類.ListIndex = w.快選種類.findExact(選);
+  }
+  state.counters["lines"] = w.快選名稱.listCount();
+  platform::unloadAll();
+}
 // The price query with its redraw, as one keystroke in a bound runs it.
 void 價格查詢(benchmark::State& state) {
   庫存管理& w = 視窗();
@@ -226,6 +256,8 @@ BENCHMARK(清單版面)->Unit(benchmark::kMillisecond);
 BENCHMARK(提醒)->Unit(benchmark::kMillisecond);
 BENCHMARK(匯出)->Unit(benchmark::kMillisecond);
 BENCHMARK(快選)->Unit(benchmark::kMillisecond);
+BENCHMARK(快選大類)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(快選視窗)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(價格查詢)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -269,6 +301,12 @@ int main(int argc, char** argv) {
       {"reminders and totals", "提醒", "底線_讀取庫存"},
       {"export text, all columns", "匯出", "底線_讀取庫存"},
       {"quick lists", "快選", "底線_讀取庫存"},
+      {"quick lists, 5,000 lots, slots", "快選大類/0", "底線_讀取庫存"},
+      {"quick lists, 5,000 lots, dates", "快選大類/1", "底線_讀取庫存"},
+      {"quick lists, 5,000 lots, price", "快選大類/2", "底線_讀取庫存"},
+      {"quick lists, 5,000 lots, qty", "快選大類/3", "底線_讀取庫存"},
+      {"quick lists window, barcodes", "快選視窗/0", "底線_讀取庫存"},
+      {"quick lists window, 5,000 lots", "快選視窗/1", "底線_讀取庫存"},
       {"price query with redraw", "價格查詢", "底線_讀取庫存"},
   });
   return 0;

@@ -1,9 +1,12 @@
 // The query panel: the two list modes, the six queries over the listed
 // lots, their reset and the back buttons, and the incremental search.
+#include <unordered_set>
+
 #include "data_store/address_book.h"
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
+#include "stock/text_hash.h"
 #include "ui_common/font_spec.h"
 
 namespace stock {
@@ -168,12 +171,10 @@ void 庫存管理::詳細查詢_MouseUp() {
   if (ds::庫存商品筆數 > 0) {
     查詢種類.Clear();
     查詢名稱.Clear();
-    QSet<QString> 已有;
+    std::unordered_set<QStringView, 碼雜湊> 已有;
     for (int i = 0; i < ds::庫存商品筆數; ++i) {
       const QString& c = std::as_const(ds::庫存品名表)[i].物品類別;
-      if (已有.contains(c)) continue;
-      已有.insert(c);
-      查詢種類.AddItem(c);
+      if (已有.insert(QStringView(c)).second) 查詢種類.AddItem(c);
     }
     查詢種類.Text = k請選種類;
     查詢名稱.Text = k請先種類;

@@ -1,36 +1,58 @@
 // The quick-select lists: the categories (or barcodes) of the lots, and
 // the aligned lines of one category's lots.
-#include <QSet>
 #include <algorithm>
+#include <array>
+#include <unordered_set>
 
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "stock/lots.h"
+#include "stock/text_hash.h"
 #include "ui_common/aligned_list.h"
 
 namespace stock {
 
 namespace ds = data_store;
-using platform::Val;
+
+namespace {
+
+// A text's case-folded form. Barcodes are mostly ASCII: there folding only
+// makes a capital letter small, done here without the general tables.
+QString 折疊(const QString& t) {
+  bool 有大寫 = false;
+  for (const QChar c : t) {
+    if (c.unicode() >= 0x80) return t.toCaseFolded();
+    有大寫 = 有大寫 || (c >= u'A' && c <= u'Z');
+  }
+  if (!有大寫) return t;
+  QString r(t.size(), Qt::Uninitialized);
+  QChar* p = r.data();
+  for (const QChar c : t) *p++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+  return r;
+}
+
+}  // namespace
 
 QStringList 快選種類項目(bool 條碼模式) {
-  QStringList out;
-  QSet<QString> 已有;
-  // Lots share their categories: a text met before as it is needs no
-  // folding, its folded form is in the set already.
-  QSet<QString> 原文;
+  // Lots share their categories: a text met before as it is is skipped at
+  // once (the texts stay in the lot table while the list is built). Each
+  // other text is folded once: comparing ignoring case orders texts as
+  // their case-folded forms compare as they are (folding maps each
+  // character to one of the same length), so the folded forms sorted, the
+  // first met of each kept, give the list.
+  std::unordered_set<QStringView, 碼雜湊> 原文;
+  原文.reserve(static_cast<size_t>(std::max(ds::庫存商品筆數, 0)));
+  std::vector<std::pair<QString, const QString*>> 項;  // folded form, text
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& b = std::as_const(ds::庫存商品表)[i];
     const QString& t = 條碼模式 ? b.條碼編號 : b.物品類別;
-    if (t.isEmpty() || 原文.contains(t)) continue;
-    原文.insert(t);
-    const QString 鍵 = t.toCaseFolded();
-    if (已有.contains(鍵)) continue;
-    已有.insert(鍵);
-    out << t;
+    if (t.isEmpty() || !原文.insert(QStringView(t)).second) continue;
+    項.emplace_back(折疊(t), &t);
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  std::stable_sort(項.begin(), 項.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList out;
+  for (size_t k = 0; k < 項.size(); ++k)
+    if (k == 0 || 項[k].first != 項[k - 1].first) out << *項[k].second;
   return out;
 }
 
@@ -59,9 +81,12 @@ QStringList 快選種類項目(bool 條碼模式) {
     });
     for (size_t j = 0; j < k.size(); ++j) 槽[j] = k[j].second;
   } else if (排法 == 2 || 排法 == 3) {
-    std::stable_sort(槽.begin(), 槽.end(), [&](int a, int b) {
-      return 排法 == 2 ? Val(批(a).進貨價) < Val(批(b).進貨價) : Val(批(a).庫存數量) < Val(批(b).庫存數量);
-    });
+    // Each lot's number read once, not in every comparison.
+    std::vector<std::pair<double, int>> k;
+    k.reserve(槽.size());
+    for (int i : 槽) k.push_back({數值(排法 == 2 ? 批(i).進貨價 : 批(i).庫存數量), i});
+    std::stable_sort(k.begin(), k.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t j = 0; j < k.size(); ++j) 槽[j] = k[j].second;
   }
   // Column order of the layout: the sort key first.
   static const int 版面[4][5] = {{0, 1, 2, 3, 4}, {2, 0, 1, 3, 4}, {3, 0, 1, 2, 4}, {4, 0, 1, 2, 3}};
@@ -73,12 +98,12 @@ QStringList 快選種類項目(bool 條碼模式) {
   ui_common::自動排列 表(表頭);
   for (int i : 槽) {
     const ds::庫存批& b = 批(i);
-    const QString 格[5] = {b.商品名稱, b.規格名稱, b.生產日期, b.進貨價, b.庫存數量};
-    QStringList 列;
-    for (int c = 0; c < 5; ++c) 列 << 格[序[c]];
-    表.加入(列);
+    const QString* 格[5] = {&b.商品名稱, &b.規格名稱, &b.生產日期, &b.進貨價, &b.庫存數量};
+    表.加入(std::array<QStringView, 5>{*格[序[0]], *格[序[1]], *格[序[2]], *格[序[3]], *格[序[4]]});
   }
   名稱清單 out;
+  out.行.reserve(表.筆數() + 1);
+  out.序號.reserve(static_cast<size_t>(表.筆數()) + 1);
   out.行 << 表.行(-1);
   out.序號.push_back(-1);
   for (int r = 0; r < 表.筆數(); ++r) {

@@ -57,7 +57,7 @@ void 庫存管理::寫入現有種類(int 模式) {
   清單填寫中 = true;
   快選種類.Clear();
   快選名稱.Clear();
-  for (const QString& t : 快選種類項目(模式 == 0)) 快選種類.AddItem(t);
+  快選種類.AddItems(快選種類項目(模式 == 0));  // one insertion of every entry
   快選種類.ListIndex = -1;
   清單填寫中 = false;
   // After a restock its category is chosen again.
@@ -78,10 +78,8 @@ void 庫存管理::寫入現有規格() {
   const QString 選項 = 快選種類.listIndex() >= 0 ? 快選種類.List(快選種類.listIndex()) : QString();
   const 名稱清單 n = 快選名稱行(選項, 種類排法(0).value(), 排法);
   快選名稱.Clear();
-  for (int i = 0; i < n.行.size(); ++i) {
-    快選名稱.AddItem(n.行[i]);
-    快選名稱.setItemData(i, n.序號[static_cast<size_t>(i)]);
-  }
+  快選名稱.AddItems(n.行);  // one insertion of every line
+  for (int i = 0; i < n.行.size(); ++i) 快選名稱.setItemData(i, n.序號[static_cast<size_t>(i)]);
 }
 
 void 庫存管理::快選名稱_Click() {

@@ -1,7 +1,7 @@
 // The totals and the two reminder tables of the start state.
-#include <QHash>
 #include <algorithm>
 
+#include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "stock/lots.h"
 
@@ -55,8 +55,6 @@ std::vector<提醒列> 選出(std::vector<候選> c, 建立 列) {
   double 總量 = 0, 總價 = 0;
   std::vector<候選> 數量, 保質;
   數量.reserve(static_cast<size_t>(std::max(ds::庫存商品筆數, 0)));
-  // Production dates repeat over the lots: each text is read once.
-  QHash<QString, std::optional<Date>> 日期;
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& 批 = std::as_const(ds::庫存商品表)[i];
     const double 量 = 數值(批.庫存數量);
@@ -65,10 +63,9 @@ std::vector<提醒列> 選出(std::vector<候選> c, 建立 列) {
     if (批.商品名稱.isEmpty()) continue;
     數量.push_back({量, i});
     if (批.生產日期.isEmpty() || 批.保質期.isEmpty() || 批.保質期 == u"無限") continue;
-    auto d = 日期.constFind(批.生產日期);
-    if (d == 日期.cend()) d = 日期.insert(批.生產日期, platform::parseDate(批.生產日期));
-    if (!*d) continue;
-    const long long 天 = platform::daysBetween(今天, 到期日(**d, 批.保質期));
+    const std::optional<Date> d = platform::parseDate(批.生產日期);
+    if (!d) continue;
+    const long long 天 = platform::daysBetween(今天, 到期日(*d, 批.保質期));
     保質.push_back({static_cast<double>(天), i});
   }
   r.總數量 = 數目文字(總量);

@@ -3,6 +3,9 @@
 // order, footer) and the page buttons. The paper, the preview and printing
 // are in sheet_print.cpp.
 #include <QPainter>
+#include <map>
+#include <utility>
+
 
 #include "stock/stock_window.h"
 #include "ui_common/frames.h"
@@ -19,6 +22,11 @@ FontSpec 設定字型(double size = 9.75, bool bold = true) { return ui_common::
 
 // A print-bar button with its caption in a look (73 x 25 pixels).
 Picture 列印鈕(const QString& 字, ui_common::外觀 a) {
+  // The page's buttons are set again at every page turn and print: each
+  // look of each button is drawn once.
+  static std::map<std::pair<QString, int>, Picture> 已畫;
+  const auto 鍵 = std::make_pair(字, static_cast<int>(a));
+  if (const auto it = 已畫.find(鍵); it != 已畫.end()) return it->second;
   QImage img = ui_common::新圖(73, 25);
   {
     QPainter p(&img);
@@ -28,7 +36,7 @@ Picture 列印鈕(const QString& 字, ui_common::外觀 a) {
     p.setFont(ui_common::點字型(9.75, true));
     p.drawText(QRectF(0, 0, 73, 25).translated(ui_common::按下位移(a)), Qt::AlignCenter, 字);
   }
-  return Picture(img, 字);
+  return 已畫.emplace(鍵, Picture(img, 字)).first->second;
 }
 
 // The table anchor: a red corner mark.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+
+#include "stock/text_hash.h"
 
 namespace stock {
 
@@ -10,15 +13,22 @@ namespace ds = data_store;
 盤點資料 寫入盤點資料(const ds::槽表<ds::庫存批>& 表, int 筆數, const QStringList& 列印種類,
                       const QString& 盤點種類) {
   盤點資料 s;
+  s.列.reserve(static_cast<size_t>(std::max(筆數, 0)) + 1);
   s.列.push_back({QStringLiteral("種類"), QStringLiteral("名稱"), QStringLiteral("規格"),
                  QStringLiteral("庫存數量"), QStringLiteral("盤點數量"), QStringLiteral("不足數量")});
   auto 加入 = [&](const ds::庫存批& b) {
     s.列.push_back({b.物品類別, b.商品名稱, b.規格名稱, b.庫存數量, QString(), QString()});
   };
   if (!列印種類.isEmpty()) {
+    // Each placed category's lots, gathered in one pass over the lots.
+    std::unordered_map<QStringView, std::vector<int>, 碼雜湊> 批們;
+    for (const QString& c : 列印種類) 批們.try_emplace(QStringView(c));
+    for (int i = 0; i < 筆數; ++i) {
+      const auto it = 批們.find(QStringView(表[i].物品類別));
+      if (it != 批們.end()) it->second.push_back(i);
+    }
     for (const QString& c : 列印種類)
-      for (int i = 0; i < 筆數; ++i)
-        if (表[i].物品類別 == c) 加入(表[i]);
+      for (const int i : 批們.find(QStringView(c))->second) 加入(表[i]);
   } else {
     const bool 全部 = 盤點種類 == 全部種類;
     for (int i = 0; i < 筆數; ++i)
@@ -56,39 +66,52 @@ platform::FontSpec 表字型(int 字級, bool 粗) {
   p.頁.首列 = 首列;
   const int h = 盤點列高(v.字級);
   const int y0 = v.錨頂 + 45, x0 = v.錨左 + 90;
-  const auto 格 = [&](int i, int k) { return i == 首列 ? 表.列[0][static_cast<size_t>(k)] : 表.列[static_cast<size_t>(i)][static_cast<size_t>(k)]; };
+  const platform::FontSpec 細 = 表字型(v.字級, false), 粗 = 表字型(v.字級, true);
+  const auto 格 = [&](int i, int k) -> const QString& {
+    return i == 首列 ? 表.列[0][static_cast<size_t>(k)] : 表.列[static_cast<size_t>(i)][static_cast<size_t>(k)];
+  };
 
-  // Column 0 decides where the page ends: the row whose advance first
-  // passes the page end (less the footer's reserve) is the page's last, but
-  // never before one lot row stands under the header.
-  int y = y0, 最寬 = 0;
+  // Where the page ends depends on the row height alone: the row whose
+  // advance first passes the page end (less the footer's reserve) is the
+  // page's last, but never before one lot row stands under the header.
+  int 底 = y0;
   p.末列 = 首列;
   for (int i = 首列; i <= n; ++i) {
-    const bool 粗 = i == 首列;
-    p.頁.文字(x0, y, 格(i, 0), 表字型(v.字級, 粗));
-    最寬 = std::max(最寬, 量寬(格(i, 0), 粗));
-    y += h;
+    底 += h;
     p.末列 = i;
-    if (i > 首列 && i < n && y + v.頁尾保留 > v.頁末) {
+    if (i > 首列 && i < n && 底 + v.頁尾保留 > v.頁末) {
       p.到頁末 = true;
       break;
     }
   }
-  const int 底 = y;
-  int x = x0 + 最寬 + 60;
+  const size_t 列數 = static_cast<size_t>(p.末列 - 首列 + 1);
+  p.頁.內容.reserve(列數 * 7 + 10);
+
+  // A column's texts down the page and its widest; an empty cell is 0
+  // wide, and a text the row above has is not measured again.
+  const auto 一欄 = [&](int x, int k) {
+    int 最寬 = 0, 上寬 = 0;
+    const QString* 上 = nullptr;
+    int yy = y0;
+    for (int i = 首列; i <= p.末列; ++i, yy += h) {
+      const bool 頭 = i == 首列;
+      const QString& t = 格(i, k);
+      if (t.isEmpty()) continue;
+      p.頁.文字(x, yy, t, 頭 ? 粗 : 細);
+      if (頭 || !上 || *上 != t) {
+        上寬 = 量寬(t, 頭);
+        上 = 頭 ? nullptr : &t;
+      }
+      最寬 = std::max(最寬, 上寬);
+    }
+    return 最寬;
+  };
+  int x = x0 + 一欄(x0, 0) + 60;
   p.頁.線(x0 - 90, y0 - 45, x0 - 90, 底 - 45);
   p.頁.線(x, y0 - 45, x, 底 - 45);
   for (int k = 1; k <= 5; ++k) {
     x += 120;
-    最寬 = 0;
-    int yy = y0;
-    for (int i = 首列; i <= p.末列; ++i) {
-      const bool 粗 = i == 首列;
-      p.頁.文字(x, yy, 格(i, k), 表字型(v.字級, 粗));
-      最寬 = std::max(最寬, 量寬(格(i, k), 粗));
-      yy += h;
-    }
-    x += 最寬 + 120;
+    x += 一欄(x, k) + 120;
     p.頁.線(x, y0 - 45, x, 底 - 45);
   }
   int yy = y0;
@@ -96,7 +119,7 @@ platform::FontSpec 表字型(int 字級, bool 粗) {
     p.頁.線(x0 - 90, yy - 45, x, yy - 45);
     yy += h;
   }
-  if (v.頁尾 && !p.到頁末) p.頁.文字(x0, yy - 120, 盤點頁尾, 表字型(v.字級, false));
+  if (v.頁尾 && !p.到頁末) p.頁.文字(x0, yy - 120, 盤點頁尾, 細);
   return p;
 }
 

@@ -1,10 +1,13 @@
 // Sorting the display table, and its text for a spreadsheet.
-#include <QHash>
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 #include "stock/lots.h"
+#include "stock/text_hash.h"
 
 namespace stock {
 
@@ -14,116 +17,126 @@ namespace {
 
 // The order of the repeated pick of the greatest key: scan positions 0..c,
 // the last of the greatest keys wins, the row at c moves into its place.
-// 大於等於(a, b): key a is greater than or equal to key b. A tournament tree
-// over the positions finds each pick in log n steps.
-template <class Key, class Ge>
-std::vector<size_t> 挑選順序(const std::vector<Key>& 鍵, Ge 大於等於) {
+// That is a removal by swapping with the last row. The rows of the
+// greatest key left never move while they are being taken (the last row is
+// one of them only when it is the next to go), so each group of equal keys
+// goes in the order of its rows' places when its turn comes, the highest
+// place first. The keys are sorted once, greatest first, and the places
+// followed as the rows go.
+template <class Key>
+std::vector<size_t> 挑選順序(const std::vector<Key>& 鍵) {
   const size_t n = 鍵.size();
-  std::vector<size_t> 位(n);
-  for (size_t i = 0; i < n; ++i) 位[i] = i;
-  if (n < 2) return 位;
-  size_t 葉 = 1;
-  while (葉 < n) 葉 *= 2;
-  constexpr size_t 無 = static_cast<size_t>(-1);
-  // Each node holds the winning position of its range (無 for none).
-  std::vector<size_t> 樹(2 * 葉, 無);
-  auto 勝 = [&](size_t a, size_t b) {
-    if (a == 無) return b;
-    if (b == 無) return a;
-    // The later position wins a tie, as the scan's ">=" makes it.
-    const size_t 前 = std::min(a, b), 後 = std::max(a, b);
-    return 大於等於(鍵[位[後]], 鍵[位[前]]) ? 後 : 前;
-  };
-  for (size_t i = 0; i < n; ++i) 樹[葉 + i] = i;
-  for (size_t i = 葉 - 1; i >= 1; --i) 樹[i] = 勝(樹[2 * i], 樹[2 * i + 1]);
-  auto 更新 = [&](size_t p) {
-    for (size_t i = (葉 + p) / 2; i >= 1; i /= 2) 樹[i] = 勝(樹[2 * i], 樹[2 * i + 1]);
-  };
+  std::vector<std::pair<Key, uint32_t>> 依鍵(n);
+  for (size_t i = 0; i < n; ++i) 依鍵[i] = {鍵[i], static_cast<uint32_t>(i)};
+  std::sort(依鍵.begin(), 依鍵.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<uint32_t> 處(n), 列於(n);  // each row's place, each place's row
+  for (size_t i = 0; i < n; ++i) 處[i] = 列於[i] = static_cast<uint32_t>(i);
   std::vector<size_t> out;
   out.reserve(n);
-  for (size_t c = n - 1; c >= 1; --c) {
-    const size_t 選 = 樹[1];
-    out.push_back(位[選]);
-    位[選] = 位[c];
-    樹[葉 + c] = 無;
-    更新(c);
-    if (選 != c) 更新(選);
+  size_t 末 = n;  // places 0 .. 末 - 1 still hold rows
+  std::vector<uint32_t> 組處;
+  for (size_t g = 0; g < n;) {
+    size_t h = g + 1;
+    while (h < n && !(依鍵[h].first < 依鍵[g].first)) ++h;
+    組處.clear();
+    for (size_t k = g; k < h; ++k) 組處.push_back(處[依鍵[k].second]);
+    std::sort(組處.begin(), 組處.end(), std::greater<>());
+    for (const uint32_t p : 組處) {
+      out.push_back(列於[p]);
+      const uint32_t 末列 = 列於[--末];
+      列於[p] = 末列;
+      處[末列] = p;
+    }
+    g = h;
   }
-  out.push_back(位[0]);
   return out;
-}
-
-void 重算累積(顯示資料& 表) {
-  double 累積 = 0;
-  for (顯示列& r : 表.列) {
-    累積 += 數值(r[欄進貨價]) * 數值(r[欄庫存數量]);
-    r[欄累積金額] = 數目文字(累積);
-  }
-  表.花費共計 = 數目文字(累積);
 }
 
 }  // namespace
 
 void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
   std::vector<顯示列>& 列 = 表.列;
+  const size_t n = 列.size();
+  // Each row's amount (price times quantity), read with the keys while the
+  // rows are in their old order.
+  std::vector<double> 額(n);
   std::vector<size_t> 順序;
   if (Index == 0) {
     // Each row goes to the first place of its category in the order.
-    QHash<QString, int> 位次;
-    for (int i = 0; i < 種類順序.size(); ++i)
-      if (!位次.contains(種類順序[i])) 位次.insert(種類順序[i], i);
+    std::unordered_map<QStringView, int, 碼雜湊> 位次;
+    for (int i = 0; i < 種類順序.size(); ++i) 位次.emplace(QStringView(種類順序[i]), i);
     const int 之後 = static_cast<int>(種類順序.size());
-    std::vector<int> 鍵(列.size());
-    for (size_t r = 0; r < 列.size(); ++r) 鍵[r] = 位次.value(列[r][欄物品類別], 之後);
-    順序.resize(列.size());
-    for (size_t r = 0; r < 列.size(); ++r) 順序[r] = r;
+    std::vector<int> 鍵(n);
+    for (size_t r = 0; r < n; ++r) {
+      const auto 處 = 位次.find(QStringView(列[r][欄物品類別]));
+      鍵[r] = 處 == 位次.end() ? 之後 : 處->second;
+      額[r] = 數值(列[r][欄進貨價]) * 數值(列[r][欄庫存數量]);
+    }
+    順序.resize(n);
+    for (size_t r = 0; r < n; ++r) 順序[r] = r;
     std::stable_sort(順序.begin(), 順序.end(), [&](size_t a, size_t b) { return 鍵[a] < 鍵[b]; });
   } else if (Index == 1) {
     // Each row's key as one number: a date's day above every text that is
     // no date, those texts by their rank in text order (equal texts one
     // rank), so the picks compare plain numbers.
-    // Purchase dates repeat over the rows: each text is read once.
-    QHash<QString, std::optional<long long>> 日數;
-    std::vector<std::optional<long long>> 日(列.size());
+    std::vector<long long> 鍵(n);
+    std::vector<bool> 是日期(n);
     std::vector<size_t> 非日期;
     long long 最早 = 0;
-    for (size_t i = 0; i < 列.size(); ++i) {
-      const QString& t = 列[i][欄進貨日期];
-      auto d = 日數.constFind(t);
-      if (d == 日數.cend()) {
-        const std::optional<platform::Date> x = platform::parseDate(t);
-        d = 日數.insert(t, x ? std::optional<long long>(platform::dayNumber(*x)) : std::nullopt);
+    for (size_t i = 0; i < n; ++i) {
+      額[i] = 數值(列[i][欄進貨價]) * 數值(列[i][欄庫存數量]);
+      const std::optional<platform::Date> d = platform::parseDate(列[i][欄進貨日期]);
+      if (!d) {
+        非日期.push_back(i);
+        continue;
       }
-      日[i] = *d;
-      if (!*d) 非日期.push_back(i);
-      else 最早 = std::min(最早, **d);
+      是日期[i] = true;
+      鍵[i] = platform::dayNumber(*d);
+      最早 = std::min(最早, 鍵[i]);
     }
     std::sort(非日期.begin(), 非日期.end(),
               [&](size_t a, size_t b) { return 列[a][欄進貨日期] < 列[b][欄進貨日期]; });
-    std::vector<long long> 鍵(列.size());
     long long 名次 = 0;
     for (size_t k = 0; k < 非日期.size(); ++k) {
       if (k > 0 && 列[非日期[k]][欄進貨日期] != 列[非日期[k - 1]][欄進貨日期]) ++名次;
       鍵[非日期[k]] = 名次;
     }
-    const long long 日期底 = static_cast<long long>(列.size()) + 1 - 最早;
-    for (size_t i = 0; i < 列.size(); ++i)
-      if (日[i]) 鍵[i] = 日期底 + *日[i];
-    順序 = 挑選順序(鍵, [](long long a, long long b) { return a >= b; });
+    const long long 日期底 = static_cast<long long>(n) + 1 - 最早;
+    for (size_t i = 0; i < n; ++i)
+      if (是日期[i]) 鍵[i] += 日期底;
+    順序 = 挑選順序(鍵);
   } else if (Index >= 2 && Index <= 4) {
-    const int 欄 = Index == 2 ? 欄進貨價 : Index == 3 ? 欄庫存數量 : 欄條碼編號;
-    std::vector<double> 鍵;
-    鍵.reserve(列.size());
-    for (const 顯示列& r : 列) 鍵.push_back(數值(r[static_cast<size_t>(欄)]));
-    順序 = 挑選順序(鍵, [](double a, double b) { return a >= b; });
+    const size_t 欄 = Index == 2 ? 欄進貨價 : Index == 3 ? 欄庫存數量 : 欄條碼編號;
+    std::vector<double> 鍵(n);
+    for (size_t i = 0; i < n; ++i) {
+      const 顯示列& r = 列[i];
+      鍵[i] = 數值(r[欄]);
+      額[i] = (欄 == 欄進貨價 ? 鍵[i] : 數值(r[欄進貨價])) * (欄 == 欄庫存數量 ? 鍵[i] : 數值(r[欄庫存數量]));
+    }
+    順序 = 挑選順序(鍵);
   } else {
     return;
   }
-  std::vector<顯示列> 新列;
-  新列.reserve(列.size());
-  for (size_t i : 順序) 新列.push_back(std::move(列[i]));
-  列 = std::move(新列);
-  重算累積(表);
+  // The running amounts in the new order, then each row moved into its new
+  // place along the cycles of the order (no second table), taking its
+  // amount there.
+  std::vector<double> 累積(n);
+  double 和 = 0;
+  for (size_t k = 0; k < n; ++k) 累積[k] = 和 += 額[順序[k]];
+  std::vector<bool> 已放(n);
+  for (size_t s = 0; s < n; ++s) {
+    if (已放[s]) continue;
+    顯示列 暫 = std::move(列[s]);
+    for (size_t k = s;;) {
+      已放[k] = true;
+      const size_t 來 = 順序[k];
+      列[k] = 來 == s ? std::move(暫) : std::move(列[來]);
+      列[k][欄累積金額] = 數目文字(累積[k]);
+      if (來 == s) break;
+      k = 來;
+    }
+  }
+  表.花費共計 = 數目文字(和);
 }
 
 QString 匯出文字(const std::vector<顯示列>& 列, const 欄選項& 勾選) {

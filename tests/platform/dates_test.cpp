@@ -2,6 +2,8 @@
 
 #include "platform/core/dates.h"
 
+#include <QRegularExpression>
+
 using namespace platform;
 
 TEST(Dates, TextAndStrictParse) {
@@ -25,6 +27,36 @@ TEST(Dates, TextAndStrictParse) {
       EXPECT_EQ(*d, c.d);
     }
   }
+}
+
+TEST(Dates, ParseAgreesWithTheStrictPattern) {
+  // The parse reads by hand what this pattern accepts; the two agree on
+  // every text built from near-miss pieces.
+  static const QRegularExpression re(QStringLiteral("^(\\d{1,4})年(\\d{1,2})月(\\d{1,2})日$"));
+  auto 參考 = [](const QString& t) -> std::optional<Date> {
+    const auto m = re.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    const Date d{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    return isValidDate(d.year, d.month, d.day) ? std::optional<Date>(d) : std::nullopt;
+  };
+  const char16_t* 年[] = {u"2024", u"0099", u"100", u"99", u"20245", u"", u"２０２４", u" 2024", u"2o24", u"9999"};
+  const char16_t* 月[] = {u"2", u"02", u"12", u"13", u"0", u"002", u"", u"٢", u"1 "};
+  const char16_t* 日[] = {u"29", u"9", u"09", u"31", u"00", u"123", u""};
+  const char16_t* 尾[] = {u"", u"\n", u"\n\n", u"\r\n", u"\r", u" ", u"x", u"日"};
+  int n = 0;
+  for (const char16_t* y : 年)
+    for (const char16_t* m : 月)
+      for (const char16_t* d : 日)
+        for (const char16_t* e : 尾) {
+          const QString t = QString::fromUtf16(y) + u'年' + QString::fromUtf16(m) + u'月' + QString::fromUtf16(d) +
+                            u'日' + QString::fromUtf16(e);
+          EXPECT_EQ(parseDate(t), 參考(t)) << t.toStdString();
+          n += parseDate(t).has_value();
+        }
+  EXPECT_GT(n, 40);  // the table holds dates too
+  for (const char16_t* t : {u"", u"\n", u"年月日", u"2024年5月", u"2024年5月1", u"2024年5月1日年", u"2024-5-1"})
+    EXPECT_EQ(parseDate(QString::fromUtf16(t)), 參考(QString::fromUtf16(t)));
+  EXPECT_FALSE(parseDate(QString()).has_value());
 }
 
 TEST(Dates, Arithmetic) {

@@ -434,7 +434,7 @@ TEST(庫存排序, MatchesTheStepByStepPickOnRandomKeys) {
     return out;
   };
   unsigned seed = 7;
-  for (int n : {0, 1, 2, 3, 5, 17, 64, 200}) {
+  for (int n : {0, 1, 2, 3, 5, 17, 64, 200, 1500}) {
     std::vector<double> 鍵;
     顯示資料 t;
     for (int i = 0; i < n; ++i) {
@@ -447,7 +447,11 @@ TEST(庫存排序, MatchesTheStepByStepPickOnRandomKeys) {
     }
     排序(t, 2, {});
     std::vector<int> 得;
-    for (const 顯示列& r : t.列) 得.push_back(r[欄庫存序號].toInt());
+    for (const 顯示列& r : t.列) {
+      得.push_back(r[欄庫存序號].toInt());
+      // Each row moved whole: its price is still its own key.
+      EXPECT_EQ(r[欄進貨價], QString::number(鍵[static_cast<size_t>(得.back())]));
+    }
     EXPECT_EQ(得, 逐步(鍵)) << n;
   }
 }
@@ -538,6 +542,37 @@ TEST(庫存查詢, OtherKindsNarrowTheSameKindReplacesItsFilter) {
   EXPECT_EQ(序們(t), u"1"_qs);
 }
 
+TEST(庫存查詢, TheSameResultAgainStaysASortedTableTakesTheBaseOrderAgain) {
+  顯示資料 t = 查詢表();
+  查詢狀態 q;
+  q.預設();
+  const auto 一元以上 = [](const 顯示列& r) { return 金額在內(r, 1, 0); };
+  執行查詢(q, t, u"▲"_qs, 一元以上);
+  const 顯示資料 首 = t;
+  auto 累積們 = [](const 顯示資料& x) {
+    QStringList s;
+    for (const 顯示列& r : x.列) s << r[欄累積金額];
+    return s.join(u' ');
+  };
+  EXPECT_EQ(序們(t), u"012"_qs);
+  EXPECT_EQ(累積們(t), u"10 110 710"_qs);
+  執行查詢(q, t, u"▲"_qs, 一元以上);
+  EXPECT_EQ(t.列, 首.列);
+  EXPECT_EQ(t.花費共計, u"710"_qs);
+  EXPECT_EQ(t.數量共計, u"6"_qs);
+  排序(t, 2, {});
+  EXPECT_EQ(序們(t), u"210"_qs);
+  EXPECT_EQ(累積們(t), u"600 700 710"_qs);
+  執行查詢(q, t, u"▲"_qs, 一元以上);
+  EXPECT_EQ(t.列, 首.列) << "the base order and its amounts again";
+  EXPECT_EQ(t.花費共計, u"710"_qs);
+  EXPECT_EQ(t.數量共計, u"6"_qs);
+  執行查詢(q, t, u"▲"_qs, [](const 顯示列& r) { return 金額在內(r, 50, 0); });
+  EXPECT_EQ(序們(t), u"12"_qs);
+  EXPECT_EQ(累積們(t), u"100 700"_qs);
+  EXPECT_EQ(t.數量共計, u"4"_qs);
+}
+
 TEST(庫存查詢, PriceAndDateRanges) {
   struct 價 {
     double 下, 上;
@@ -578,6 +613,39 @@ TEST(庫存快選, CategoriesOncePerTextIgnoringCaseAscending) {
   for (int i = 0; i < 4; ++i) ds::庫存商品表[i].物品類別 = QString::fromUtf8(類[i]);
   EXPECT_EQ(快選種類項目(false), (QStringList{u"A"_qs, u"b"_qs}));
   EXPECT_TRUE(快選種類項目(true).isEmpty()) << "no barcode, no entry";
+  // Texts repeated exactly, and a case variant met after its first form.
+  放入({提醒批("a", "1"), 提醒批("b", "1"), 提醒批("c", "1"), 提醒批("d", "1"), 提醒批("e", "1")});
+  const char* 碼[] = {"茶x", "B", "茶x", "b", "茶X"};
+  for (int i = 0; i < 5; ++i) ds::庫存商品表[i].條碼編號 = QString::fromUtf8(碼[i]);
+  EXPECT_EQ(快選種類項目(true), (QStringList{u"B"_qs, u"茶x"_qs}));
+}
+
+TEST(庫存快選, CaseFoldingOrderAsTheComparisonIgnoringCase) {
+  // Texts whose letters fold in less usual ways (final sigma, title case,
+  // capital sharp s, full-width and supplementary letters), against the
+  // list as its description gives it: the first met of each text ignoring
+  // case, then a stable sort comparing ignoring case.
+  const char16_t* 文[] = {u"ς", u"Σa", u"σA", u"ǅ", u"ǆx", u"ǄX", u"ẞ", u"ß", u"ss", u"İ", u"i", u"ｂ", u"Ｂ",
+                          u"ａ", u"𐐀", u"𐐨", u"𐐨b", u"Z", u"z", u"茶", u"Ω", u"ω", u"K", u"k", u"Å", u"å",
+                          u"S-00Ab", u"s-00aB", u"S-00A", u"[x]", u"@Y_", u"@y_", u"s-00ab茶", u"\u212A"};  // the last: the kelvin sign
+  std::vector<ds::庫存批> 批們;
+  for (const char16_t* t : 文) {
+    批們.push_back(提醒批("名", "1"));
+    批們.back().條碼編號 = QString::fromUtf16(t);
+  }
+  ds::庫存商品筆數 = 0;
+  for (const ds::庫存批& b : 批們) ds::庫存商品表[ds::庫存商品筆數++] = b;
+  QStringList 參考;
+  QStringList 已有;
+  for (const char16_t* t : 文) {
+    const QString s = QString::fromUtf16(t);
+    if (已有.contains(s.toCaseFolded())) continue;
+    已有 << s.toCaseFolded();
+    參考 << s;
+  }
+  std::stable_sort(參考.begin(), 參考.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  EXPECT_EQ(快選種類項目(true), 參考);
 }
 
 TEST(庫存快選, NameListOrdersAndAlignsWithoutLimits) {

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         內容例{"placed B then A, the rest left out", {u"零食"_qs, u"飲料"_qs}, 全部種類,
                {u"洋芋片"_qs, u"紅茶"_qs, u"綠茶"_qs}},
         內容例{"one category, exact text", {}, u"飲料"_qs, {u"紅茶"_qs, u"綠茶"_qs}},
-        內容例{"a category without lots", {}, u"玩具"_qs, {}}));
+        內容例{"a category without lots", {}, u"玩具"_qs, {}},
+        內容例{"placed: one without lots, then one by its exact text", {u"玩具"_qs, u"飲料 "_qs, u"文具"_qs}, 全部種類,
+               {u"奶茶"_qs, u"筆"_qs}}));
 
 TEST(盤點內容單列, CellsAreTheStoredTextsAndCountColumnsEmpty) {
   const auto t = 批表({{"飲料", "紅茶"}});

@@ -1,6 +1,5 @@
 #include "platform/core/dates.h"
 
-#include <QRegularExpression>
 
 namespace platform {
 namespace {
@@ -63,45 +62,27 @@ QString dateText(int y, int m, int d) {
 
 QString dateText(const Date& d) { return dateText(d.year, d.month, d.day); }
 
-namespace {
-
-// The digits of `t` from `i` up to `most` of them (ASCII only), as a number;
-// -1 when there is none.
-int asciiNumber(const QString& t, qsizetype& i, int most) {
-  int v = 0, n = 0;
-  while (n < most && i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
-    v = v * 10 + (t[i].unicode() - u'0');
-    ++i;
-    ++n;
-  }
-  return n > 0 ? v : -1;
-}
-
-}  // namespace
-
 std::optional<Date> parseDate(const QString& text) {
-  // The common form, ASCII digits, without the expression (month files
-  // hold a date on every line); anything else goes through it.
-  {
-    qsizetype i = 0;
-    const int y = asciiNumber(text, i, 4);
-    if (y >= 0 && i < text.size() && text[i] == u'年') {
-      ++i;
-      const int m = asciiNumber(text, i, 2);
-      if (m >= 0 && i < text.size() && text[i] == u'月') {
-        ++i;
-        const int d = asciiNumber(text, i, 2);
-        if (d >= 0 && i + 1 == text.size() && text[i] == u'日') {
-          if (!isValidDate(y, m, d)) return std::nullopt;
-          return Date{y, m, d};
-        }
-      }
+  // Read by hand (lists parse a date per row): 1 to 4 ASCII digits, 年, 1 or
+  // 2 digits, 月, 1 or 2 digits, 日, and nothing after but one final line
+  // feed, which the pattern this replaces let through too.
+  const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+  const char16_t* end = p + text.size();
+  if (end != p && end[-1] == u'\n') --end;
+  auto number = [&p, end](int most, char16_t mark, int& out) {
+    int n = 0;
+    out = 0;
+    while (p != end && *p >= u'0' && *p <= u'9') {
+      if (++n > most) return false;
+      out = out * 10 + (*p++ - u'0');
     }
-  }
-  static const QRegularExpression re(QStringLiteral("^(\\d{1,4})年(\\d{1,2})月(\\d{1,2})日$"));
-  auto m = re.match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  Date d{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    if (n == 0 || p == end || *p != mark) return false;
+    ++p;
+    return true;
+  };
+  Date d;
+  if (!number(4, u'年', d.year) || !number(2, u'月', d.month) || !number(2, u'日', d.day) || p != end)
+    return std::nullopt;
   if (!isValidDate(d.year, d.month, d.day)) return std::nullopt;
   return d;
 }
