@@ -41,37 +41,6 @@ struct 格 {
   QString 文字() const { return 有 ? numberText(值) : QString(); }
 };
 
-// The number a field holds, as Val reads it: plain decimal texts (the
-// files' own numbers) are read here without allocating, since a year's
-// statistics read three numbers of each of 240,000 lines; anything else
-// goes to Val. Up to 15 digits the result is exactly Val's (the digits and
-// the power of ten are exact, and one division rounds once).
-double 數值(const QString& t) {
-  static const double 十冪[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-  const qsizetype n = t.size();
-  if (n == 0 || n > 16) return Val(t);
-  const QChar* p = t.constData();
-  qsizetype i = 0;
-  const bool 負 = p[0] == u'-';
-  if (負) i = 1;
-  uint64_t m = 0;
-  int 小數 = -1, 位數 = 0;
-  for (; i < n; ++i) {
-    const char16_t c = p[i].unicode();
-    if (c >= u'0' && c <= u'9') {
-      m = m * 10 + (c - u'0');
-      ++位數;
-      if (小數 >= 0) ++小數;
-    } else if (c == u'.' && 小數 < 0) {
-      小數 = 0;
-    } else {
-      return Val(t);
-    }
-  }
-  if (位數 == 0 || 位數 > 15) return Val(t);
-  const double v = 小數 > 0 ? static_cast<double>(m) / 十冪[小數] : static_cast<double>(m);
-  return 負 ? -v : v;
-}
 
 // The day of a date text, remembering the last text read: the lines of one
 // day stand together in a month file. 0 when it is not a date.
@@ -180,11 +149,11 @@ QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆�
       } else if (!全部 && r.物品類別 != 條件.分類) {
         return;
       }
-      const double 量 = 數值(r.數量);
+      const double 量 = platform::Val(r.數量);
       const bool 不計 = 條件.不列入計算 && r.結帳狀況 == k未結帳;
       和[期][0].加(量);
-      和[期][1].加(數值(r.進貨價) * 量);
-      和[期][2].加(不計 ? 0 : 數值(r.出售金額));
+      和[期][1].加(platform::Val(r.進貨價) * 量);
+      和[期][2].加(不計 ? 0 : platform::Val(r.出售金額));
     });
     if (f.損壞) {
       out.狀態 = 統計狀態::損壞;
@@ -294,9 +263,9 @@ void 繁體排序(QStringList& 文字) {
         上類 = i;
         上類名 = r.物品類別;
       }
-      const double 量 = 數值(r.數量);
-      const double 成本 = 數值(r.進貨價) * 量;
-      和[i].收入[期].加(不列入計算 && r.結帳狀況 == k未結帳 ? 0 : 數值(r.出售金額));
+      const double 量 = platform::Val(r.數量);
+      const double 成本 = platform::Val(r.進貨價) * 量;
+      和[i].收入[期].加(不列入計算 && r.結帳狀況 == k未結帳 ? 0 : platform::Val(r.出售金額));
       和[i].成本 += 成本;
       和[i].數量 += 量;
       期成本[期].加(成本);
@@ -387,8 +356,8 @@ void 繁體排序(QStringList& 文字) {
   for (int m = 1; m <= 12 && !out.損壞; ++m) {
     Currency 收入, 成本;
     const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
-      成本 += Currency::fromDouble(數值(r.數量) * 數值(r.進貨價));
-      收入 += Currency::fromDouble(數值(r.出售金額));
+      成本 += Currency::fromDouble(platform::Val(r.數量) * platform::Val(r.進貨價));
+      收入 += Currency::fromDouble(platform::Val(r.出售金額));
     });
     out.收入[m] = 收入;
     out.成本[m] = 成本;

@@ -21,19 +21,7 @@ const std::array<const char*, 12> 保期文字 = {"7天",  "30天", "60天", "18
                                               "12個月", "1年", "2年",  "3年",   "4年",   "無限"};
 
 namespace {
-// The decimal digits of a whole number, a minus before a negative one.
-QString 整數文字(long long v) {
-  char16_t buf[24];
-  char16_t* e = buf + 24;
-  char16_t* p = e;
-  unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-  do {
-    *--p = static_cast<char16_t>(u'0' + u % 10);
-    u /= 10;
-  } while (u);
-  if (v < 0) *--p = u'-';
-  return QString(reinterpret_cast<const QChar*>(p), e - p);
-}
+
 // A slot's number as text: made once per slot and shared by every table
 // built since (a reload lists the same slots again).
 const QString& 序號文字(int b) {
@@ -42,42 +30,12 @@ const QString& 序號文字(int b) {
   if (i >= 已寫.size()) {
     const size_t 舊 = 已寫.size();
     已寫.resize(std::max(i + 1, 舊 * 2));
-    for (size_t k = 舊; k < 已寫.size(); ++k) 已寫[k] = 整數文字(static_cast<long long>(k));
+    for (size_t k = 舊; k < 已寫.size(); ++k) 已寫[k] = QString::number(k);
   }
   return 已寫[i];
 }
 
 }  // namespace
-
-QString 數目文字(double v) {
-  if (v == 0 || !std::isfinite(v)) return numberText(v);
-  // A whole number below 10^15 is written with all its digits and no
-  // point: "%.15G" takes the exponent form only from 15 digits on.
-  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return 整數文字(static_cast<long long>(v));
-  // "%.15G" through the shortest-digit formatting of the standard library
-  // (printf's own general form, much faster than printf); its exponent
-  // letter is the upper-case one.
-  char buf[40];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-  if (ec != std::errc()) return numberText(v);
-  QString s(static_cast<qsizetype>(end - buf), Qt::Uninitialized);
-  QChar* p = s.data();
-  for (const char* c = buf; c != end; ++c) *p++ = QChar(*c == 'e' ? u'E' : char16_t(static_cast<unsigned char>(*c)));
-  return s;
-}
-
-double 數值(const QString& t) {
-  // Up to 15 ASCII digits are a whole number a double holds exactly.
-  const qsizetype n = t.size();
-  if (n == 0 || n > 15) return Val(t);
-  long long v = 0;
-  for (QChar c : t) {
-    const char16_t u = c.unicode();
-    if (u < u'0' || u > u'9') return Val(t);
-    v = v * 10 + (u - u'0');
-  }
-  return static_cast<double>(v);
-}
 
 顯示資料 重新寫入表() {
   顯示資料 out;
@@ -85,18 +43,18 @@ double 數值(const QString& t) {
   double 數量 = 0, 金額 = 0;
   for (int b = 0; b < ds::庫存商品筆數; ++b) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
-    const double q = 數值(r.庫存數量);
+    const double q = platform::Val(r.庫存數量);
     數量 += q;
-    金額 += q * 數值(r.進貨價);
+    金額 += q * platform::Val(r.進貨價);
     // The cells in column order, each shared with the lot.
     static_assert(欄條碼編號 == 0 && 欄累積金額 == 12 && 欄庫存序號 == 13 && 欄進貨廠商 == 14);
     out.列.push_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
                             r.不足提示量, r.生產日期, r.保質期,
-                            數值(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註, 數目文字(金額),
+                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註, platform::numberText(金額),
                             序號文字(b), r.進貨廠商});
   }
-  out.數量共計 = 數目文字(數量);
-  out.花費共計 = 數目文字(金額);
+  out.數量共計 = platform::numberText(數量);
+  out.花費共計 = platform::numberText(金額);
   return out;
 }
 
@@ -227,7 +185,7 @@ QString 組合項13(const QString& 舊項, bool 最大化) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
     if (記住 >= 0) {
       if (ds::庫存鍵(r) == 記住鍵) return {記住, i};
-    } else if (數值(r.庫存數量) <= 0) {
+    } else if (platform::Val(r.庫存數量) <= 0) {
       記住 = i;
       記住鍵 = ds::庫存鍵(r);
     }

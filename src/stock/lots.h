@@ -33,14 +33,6 @@ struct 顯示資料 {
   QString 數量共計 = QStringLiteral("0");  // the quantity total
 };
 
-// platform::numberText's text of a number ("%.15G", 0 for none), written
-// without printf: the running amounts of 10,000 rows are many numbers.
-QString 數目文字(double v);
-
-// platform::Val's value of a text; the plain whole numbers the lists are
-// full of are read without its general parsing.
-double 數值(const QString& t);
-
 // Every lot in slot order, with the running amount and its slot.
 顯示資料 重新寫入表();
 

@@ -48,12 +48,12 @@ void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號
     // this order, so those stand; the totals are summed afresh, as a sort
     // keeps the quantity total it was given.
     for (const 顯示列& r : 表.列) {
-      const double q = 數值(r[欄庫存數量]);
+      const double q = platform::Val(r[欄庫存數量]);
       數量 += q;
-      金額 += q * 數值(r[欄進貨價]);
+      金額 += q * platform::Val(r[欄進貨價]);
     }
-    表.花費共計 = 數目文字(金額);
-    表.數量共計 = 數目文字(數量);
+    表.花費共計 = platform::numberText(金額);
+    表.數量共計 = platform::numberText(數量);
     return;
   }
   顯示資料 新表;
@@ -62,13 +62,13 @@ void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號
     const 顯示列& r = 狀態.底表[i];
     // The row's cells shared, its running amount new.
     顯示列& n = 新表.列.emplace_back(r);
-    const double q = 數值(r[欄庫存數量]);
+    const double q = platform::Val(r[欄庫存數量]);
     數量 += q;
-    金額 += q * 數值(r[欄進貨價]);
-    n[欄累積金額] = 數目文字(金額);
+    金額 += q * platform::Val(r[欄進貨價]);
+    n[欄累積金額] = platform::numberText(金額);
   }
-  新表.花費共計 = 數目文字(金額);
-  新表.數量共計 = 數目文字(數量);
+  新表.花費共計 = platform::numberText(金額);
+  新表.數量共計 = platform::numberText(數量);
   表 = std::move(新表);
 }
 
@@ -85,7 +85,7 @@ bool 日期在內(const 顯示列& r, int 欄, const std::optional<platform::Dat
 }
 
 bool 金額在內(const 顯示列& r, double 下, double 上) {
-  const double p = 數值(r[欄進貨價]);
+  const double p = platform::Val(r[欄進貨價]);
   if (下 != 0 && p < 下) return false;
   if (上 != 0 && p > 上) return false;
   return true;

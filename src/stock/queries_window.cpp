@@ -4,9 +4,9 @@
 
 #include "data_store/address_book.h"
 #include "platform/core/dates.h"
+#include "platform/core/text_hash.h"
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
-#include "stock/text_hash.h"
 #include "ui_common/font_spec.h"
 
 namespace stock {
@@ -171,7 +171,7 @@ void 庫存管理::詳細查詢_MouseUp() {
   if (ds::庫存商品筆數 > 0) {
     查詢種類.Clear();
     查詢名稱.Clear();
-    std::unordered_set<QStringView, 碼雜湊> 已有;
+    std::unordered_set<QStringView, platform::TextHash> 已有;
     for (int i = 0; i < ds::庫存商品筆數; ++i) {
       const QString& c = std::as_const(ds::庫存品名表)[i].物品類別;
       if (已有.insert(QStringView(c)).second) 查詢種類.AddItem(c);

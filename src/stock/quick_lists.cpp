@@ -5,9 +5,9 @@
 #include <unordered_set>
 
 #include "platform/core/dates.h"
+#include "platform/core/text_hash.h"
 #include "platform/core/values.h"
 #include "stock/lots.h"
-#include "stock/text_hash.h"
 #include "ui_common/aligned_list.h"
 
 namespace stock {
@@ -40,7 +40,7 @@ QStringList 快選種類項目(bool 條碼模式) {
   // their case-folded forms compare as they are (folding maps each
   // character to one of the same length), so the folded forms sorted, the
   // first met of each kept, give the list.
-  std::unordered_set<QStringView, 碼雜湊> 原文;
+  std::unordered_set<QStringView, platform::TextHash> 原文;
   原文.reserve(static_cast<size_t>(std::max(ds::庫存商品筆數, 0)));
   std::vector<std::pair<QString, const QString*>> 項;  // folded form, text
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
@@ -84,7 +84,7 @@ QStringList 快選種類項目(bool 條碼模式) {
     // Each lot's number read once, not in every comparison.
     std::vector<std::pair<double, int>> k;
     k.reserve(槽.size());
-    for (int i : 槽) k.push_back({數值(排法 == 2 ? 批(i).進貨價 : 批(i).庫存數量), i});
+    for (int i : 槽) k.push_back({platform::Val(排法 == 2 ? 批(i).進貨價 : 批(i).庫存數量), i});
     std::stable_sort(k.begin(), k.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t j = 0; j < k.size(); ++j) 槽[j] = k[j].second;
   }

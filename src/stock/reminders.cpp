@@ -57,9 +57,9 @@ std::vector<提醒列> 選出(std::vector<候選> c, 建立 列) {
   數量.reserve(static_cast<size_t>(std::max(ds::庫存商品筆數, 0)));
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& 批 = std::as_const(ds::庫存商品表)[i];
-    const double 量 = 數值(批.庫存數量);
+    const double 量 = platform::Val(批.庫存數量);
     總量 += 量;
-    總價 += 量 * 數值(批.進貨價);
+    總價 += 量 * platform::Val(批.進貨價);
     if (批.商品名稱.isEmpty()) continue;
     數量.push_back({量, i});
     if (批.生產日期.isEmpty() || 批.保質期.isEmpty() || 批.保質期 == u"無限") continue;
@@ -68,8 +68,8 @@ std::vector<提醒列> 選出(std::vector<候選> c, 建立 列) {
     const long long 天 = platform::daysBetween(今天, 到期日(*d, 批.保質期));
     保質.push_back({static_cast<double>(天), i});
   }
-  r.總數量 = 數目文字(總量);
-  r.總進貨 = 數目文字(總價);
+  r.總數量 = platform::numberText(總量);
+  r.總進貨 = platform::numberText(總價);
   const auto& 表 = std::as_const(ds::庫存商品表);
   r.數量 = 選出(std::move(數量), [&](const 候選& c) {
     const ds::庫存批& 批 = 表[c.序號];

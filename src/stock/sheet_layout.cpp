@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "stock/text_hash.h"
+#include "platform/core/text_hash.h"
 
 namespace stock {
 
@@ -21,7 +21,7 @@ namespace ds = data_store;
   };
   if (!列印種類.isEmpty()) {
     // Each placed category's lots, gathered in one pass over the lots.
-    std::unordered_map<QStringView, std::vector<int>, 碼雜湊> 批們;
+    std::unordered_map<QStringView, std::vector<int>, platform::TextHash> 批們;
     for (const QString& c : 列印種類) 批們.try_emplace(QStringView(c));
     for (int i = 0; i < 筆數; ++i) {
       const auto it = 批們.find(QStringView(表[i].物品類別));

@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "platform/core/dates.h"
+#include "platform/core/text_hash.h"
 #include "platform/core/values.h"
 #include "stock/lots.h"
-#include "stock/text_hash.h"
 
 namespace stock {
 
@@ -63,14 +63,14 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
   std::vector<size_t> 順序;
   if (Index == 0) {
     // Each row goes to the first place of its category in the order.
-    std::unordered_map<QStringView, int, 碼雜湊> 位次;
+    std::unordered_map<QStringView, int, platform::TextHash> 位次;
     for (int i = 0; i < 種類順序.size(); ++i) 位次.emplace(QStringView(種類順序[i]), i);
     const int 之後 = static_cast<int>(種類順序.size());
     std::vector<int> 鍵(n);
     for (size_t r = 0; r < n; ++r) {
       const auto 處 = 位次.find(QStringView(列[r][欄物品類別]));
       鍵[r] = 處 == 位次.end() ? 之後 : 處->second;
-      額[r] = 數值(列[r][欄進貨價]) * 數值(列[r][欄庫存數量]);
+      額[r] = platform::Val(列[r][欄進貨價]) * platform::Val(列[r][欄庫存數量]);
     }
     順序.resize(n);
     for (size_t r = 0; r < n; ++r) 順序[r] = r;
@@ -84,7 +84,7 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
     std::vector<size_t> 非日期;
     long long 最早 = 0;
     for (size_t i = 0; i < n; ++i) {
-      額[i] = 數值(列[i][欄進貨價]) * 數值(列[i][欄庫存數量]);
+      額[i] = platform::Val(列[i][欄進貨價]) * platform::Val(列[i][欄庫存數量]);
       const std::optional<platform::Date> d = platform::parseDate(列[i][欄進貨日期]);
       if (!d) {
         非日期.push_back(i);
@@ -110,8 +110,8 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
     std::vector<double> 鍵(n);
     for (size_t i = 0; i < n; ++i) {
       const 顯示列& r = 列[i];
-      鍵[i] = 數值(r[欄]);
-      額[i] = (欄 == 欄進貨價 ? 鍵[i] : 數值(r[欄進貨價])) * (欄 == 欄庫存數量 ? 鍵[i] : 數值(r[欄庫存數量]));
+      鍵[i] = platform::Val(r[欄]);
+      額[i] = (欄 == 欄進貨價 ? 鍵[i] : platform::Val(r[欄進貨價])) * (欄 == 欄庫存數量 ? 鍵[i] : platform::Val(r[欄庫存數量]));
     }
     順序 = 挑選順序(鍵);
   } else {
@@ -131,12 +131,12 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
       已放[k] = true;
       const size_t 來 = 順序[k];
       列[k] = 來 == s ? std::move(暫) : std::move(列[來]);
-      列[k][欄累積金額] = 數目文字(累積[k]);
+      列[k][欄累積金額] = platform::numberText(累積[k]);
       if (來 == s) break;
       k = 來;
     }
   }
-  表.花費共計 = 數目文字(和);
+  表.花費共計 = platform::numberText(和);
 }
 
 QString 匯出文字(const std::vector<顯示列>& 列, const 欄選項& 勾選) {

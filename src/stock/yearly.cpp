@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/core/dates.h"
+#include "platform/core/values.h"
 #include "stock/lots.h"
 
 namespace stock {
@@ -19,9 +20,9 @@ double 四位(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
     const ds::庫存批& b = std::as_const(ds::庫存商品表)[i];
     const std::optional<platform::Date> d = platform::parseDate(b.進貨日期);
     if (!d || d->year != 年) continue;
-    const double 量 = 數值(b.庫存數量);
+    const double 量 = platform::Val(b.庫存數量);
     r.數量[static_cast<size_t>(d->month)] += 四位(量);
-    r.金額[static_cast<size_t>(d->month)] += 四位(數值(b.進貨價) * 量);
+    r.金額[static_cast<size_t>(d->month)] += 四位(platform::Val(b.進貨價) * 量);
   }
   double 最大 = 0;
   for (int m = 1; m <= 12; ++m) {

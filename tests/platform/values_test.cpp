@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -56,6 +57,28 @@ TEST(NumberText, FifteenSignificantDigitsNoTrailingZeros) {
       {12.5, "12.5"},            {2.0 / 3 * 3, "2"},
   };
   for (const Case& c : cases) EXPECT_EQ(numberText(c.v).toStdString(), c.want) << c.v;
+}
+
+// numberText writes "%.15G" without printf: exponents, rounding to 15
+// digits, whole numbers on both sides of 10^15, and running sums as a
+// 10,000-row list builds them, all as printf writes them.
+TEST(NumberText, AsPrintfWritesIt) {
+  std::vector<double> values = {1.0,  -1.0, 0.1, 0.3 + 0.6, 12.5, 1e14, 1e15, 1e16, 123456789012345.6,
+                                999999999999999.5, 1e-4, 1e-5, 1.5e-7, -2.75e21, 1.0 / 3, 2.0 / 3, 1e308,
+                                5e-324, 7.0, -7.0, 10.0, 1234567.0, 999999999999999.0, -999999999999999.0,
+                                1e15 + 2, 4e18, 9.3e18, -9.3e18};
+  double sum = 0;
+  for (int i = 1; i <= 3000; ++i) {
+    sum += (i % 97) * (i * 0.37 + 0.05);
+    values.push_back(sum);
+    values.push_back(-sum / 7);
+    values.push_back(static_cast<double>(i) * (i % 90 + 20) * 1013);
+  }
+  for (double v : values) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15G", v);
+    EXPECT_EQ(numberText(v).toStdString(), buf) << v;
+  }
 }
 
 // A text numberText would write for its own value is recognised (and only

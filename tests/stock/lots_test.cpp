@@ -153,40 +153,6 @@ TEST(庫存設定, Entry13RebuiltAsElevenDigits) {
   for (const 例& c : 表) EXPECT_EQ(組合項13(QString::fromUtf8(c.舊), c.最大化), QString::fromUtf8(c.新)) << c.舊;
 }
 
-TEST(庫存數目, ValuesAsTheGeneralValue) {
-  // Plain digit texts are read directly; every other text as Val reads it.
-  const char16_t* 文字[] = {u"",     u"0",      u"007",        u"42",         u"123456789012345", u"1234567890123456",
-                            u" 12",  u"12 ",    u"1.5",        u"-3",         u"+3",              u"&H1F",
-                            u"1e3",  u"1,000",  u"1 2",        u"\u0661\u0662", u"\uff11\uff12",      u"12abc",
-                            u"abc",  u"99999999999999999999"};
-  for (const char16_t* t : 文字) {
-    const QString s = QString::fromUtf16(t);
-    EXPECT_EQ(數值(s), platform::Val(s)) << s.toStdString();
-  }
-}
-
-TEST(庫存數目, NumberTextsAsTheGeneralNumberText) {
-  // The running amounts' fast text is the shared number text, exponent,
-  // rounding to 15 digits and infinities included.
-  std::vector<double> 值 = {0.0,    -0.0,   1.0,     -1.0,    0.1,        0.3 + 0.6,  12.5,    1e14,
-                            1e15,   1e16,   123456789012345.6,  999999999999999.5,    1e-4, 1e-5, 1.5e-7,
-                            -2.75e21, 1.0 / 3, 2.0 / 3, 1e308,  5e-324, std::numeric_limits<double>::infinity(),
-                            std::numeric_limits<double>::quiet_NaN()};
-  // Sums of priced quantities, as a 10,000-row list builds them.
-  double 累積 = 0;
-  for (int i = 1; i <= 3000; ++i) {
-    累積 += (i % 97) * (i * 0.37 + 0.05);
-    值.push_back(累積);
-    值.push_back(-累積 / 7);
-  }
-  // Whole numbers, up to the last one below 10^15 and past it.
-  for (double v : {7.0, -7.0, 10.0, 100.0, 1234567.0, 999999999999999.0, -999999999999999.0, 1e15 + 2, 4e18,
-                   9.3e18, -9.3e18})
-    值.push_back(v);
-  for (int i = 1; i <= 3000; ++i) 值.push_back(static_cast<double>(i) * (i % 90 + 20) * 1013);
-  for (double v : 值) EXPECT_EQ(數目文字(v), platform::numberText(v)) << v;
-}
-
 TEST_F(庫存測試, SoldOutOfferNeedsALaterLotOfTheSameProduct) {
   載入(批行(u"A"_qs, u"x"_qs, QString(), u"1"_qs, u"0"_qs) + 批行(u"B"_qs, u"y"_qs, QString(), u"1"_qs, u"-1"_qs) +
        批行(u"A"_qs, u"x"_qs, QString(), u"1"_qs, u"5"_qs) + 批行(u"B"_qs, u"y"_qs, QString(), u"1"_qs, u"3"_qs) +

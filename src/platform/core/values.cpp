@@ -1,5 +1,6 @@
 #include "platform/core/values.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -110,7 +111,17 @@ int numberChars(double v, char* buf) {
     buf[0] = '0';
     return 1;
   }
-  return std::snprintf(buf, 40, "%.15G", v);
+  // A whole number below 10^15 is written with all its digits: "%.15G"
+  // takes the exponent form only from 16 digits on.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v))
+    return static_cast<int>(std::to_chars(buf, buf + 40, static_cast<long long>(v)).ptr - buf);
+  // "%.15G" through the standard library's general form (printf's own, much
+  // cheaper than printf), with the upper-case exponent letter.
+  const auto r = std::to_chars(buf, buf + 40, v, std::chars_format::general, 15);
+  if (r.ec != std::errc()) return std::snprintf(buf, 40, "%.15G", v);
+  for (char* p = buf; p != r.ptr; ++p)
+    if (*p == 'e') *p = 'E';
+  return static_cast<int>(r.ptr - buf);
 }
 
 bool isNumberText(QStringView t) {
