@@ -100,9 +100,13 @@ TEST(NumberText, TextsAlreadyWrittenAsNumberTextAreKnown) {
   for (int i = -2000; i <= 2000; ++i)
     for (const double v : {i / 8.0, i * 1.1, i / 3.0, i * 1e10 + 0.5, i / 100000.0}) {
       const QString s = numberText(v);
-      if (isNumberText(s)) EXPECT_EQ(numberText(Val(s)), s);
+      if (isNumberText(s)) {
+        EXPECT_EQ(numberText(Val(s)), s);
+      }
       // And a number written with trailing zeros is not taken as it is.
-      if (s.contains(u'.')) EXPECT_FALSE(isNumberText(s + u'0')) << s.toStdString();
+      if (s.contains(u'.')) {
+        EXPECT_FALSE(isNumberText(s + u'0')) << s.toStdString();
+      }
     }
 }
 

@@ -110,8 +110,11 @@ TEST(點數, 折數換算成折扣率) {
   for (const 例& c : {例{"9", 0.9}, 例{"85", 0.85}, 例{"8.5", 0.85}, 例{"95", 0.95}, 例{"5", 0.5}, 例{"50", 0.5},
                       例{"0", 0}, 例{"", 0}, 例{"-5", 0}, 例{"9折", 0}}) {
     const std::optional<double> r = ds::折扣率(QString::fromUtf8(c.折數));
-    if (c.率 == 0) EXPECT_FALSE(r) << c.折數;
-    else EXPECT_DOUBLE_EQ(r.value_or(-1), c.率) << c.折數;
+    if (c.率 == 0) {
+      EXPECT_FALSE(r) << c.折數;
+    } else {
+      EXPECT_DOUBLE_EQ(r.value_or(-1), c.率) << c.折數;
+    }
   }
 }
 
