@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include "platform/core/cp950.h"
 #include "platform/core/records.h"
 
@@ -161,4 +164,157 @@ TEST(RecordReader, AListReadIntoAgainFollowsEachRecord) {
   EXPECT_EQ(r.next(f), S::End);
   EXPECT_EQ(first, u"甲"_qs);
   EXPECT_EQ(taken, u"乙"_qs);
+}
+
+// The reader as it was before fields were decoded sixteen bytes at a time:
+// every field found byte by byte and decoded alone. The faster reader must
+// give the same fields, verdicts, line numbers and positions for any bytes.
+namespace {
+
+struct PlainReader {
+  QByteArray bytes;
+  qsizetype end = 0, pos = 0, recordStart = 0, recordEnd = 0;
+  int line = 1;
+
+  explicit PlainReader(QByteArray b) : bytes(std::move(b)) {
+    qsizetype i = bytes.size();
+    end = i;
+    while (i > 0) {
+      const char c = bytes[i - 1];
+      if (c == '\x1a') end = i - 1;
+      else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
+      --i;
+    }
+  }
+
+  S next(QStringList& fields, int expected, bool multiLine) {
+    fields.clear();
+    const char* p = bytes.constData();
+    const qsizetype n = end;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto until = [&](qsizetype i, const char* stops) {
+      while (i < n && !std::memchr(stops, p[i], 3)) ++i;
+      return i;
+    };
+    for (;;) {
+      qsizetype i = pos;
+      while (i < n && p[i] == '\x1a') ++i;
+      while (i < n && blank(p[i])) ++i;
+      if (i < n && (p[i] == '\r' || p[i] == '\n')) {
+        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+        pos = i + 1;
+        ++line;
+        continue;
+      }
+      if (i >= n) {
+        pos = bytes.size();
+        recordStart = recordEnd = pos;
+        return S::End;
+      }
+      pos = i;
+      break;
+    }
+    recordStart = pos;
+    bool damaged = false;
+    qsizetype i = pos;
+    for (;;) {
+      while (i < n && blank(p[i])) ++i;
+      if (i < n && p[i] == '"') {
+        const qsizetype start = ++i;
+        for (; i < n && p[i] != '"'; ++i) {
+          if (p[i] != '\r' && p[i] != '\n') continue;
+          if (!multiLine) break;
+          if (p[i] == '\n') ++line;
+        }
+        fields << cp950::decode(p + start, i - start);
+        if (i >= n) {
+          pos = recordEnd = n;
+          return S::Unterminated;
+        }
+        if (p[i] == '"') i = until(i + 1, ",\r\n");
+        else damaged = true;
+      } else {
+        const qsizetype start = i;
+        i = until(i, ",\r\n");
+        QString t = cp950::decode(p + start, i - start);
+        while (!t.isEmpty() && (t.back() == u' ' || t.back() == u'\t')) t.chop(1);
+        fields << t;
+      }
+      if (i < n && p[i] == ',') {
+        ++i;
+        continue;
+      }
+      break;
+    }
+    recordEnd = i;
+    if (i < n) {
+      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+      ++i;
+      ++line;
+    }
+    pos = i;
+    if (damaged || (expected > 0 && fields.size() != expected)) return S::WrongCount;
+    return S::Ok;
+  }
+};
+
+// Bytes that make up records and their damage: separators, quotes, line
+// ends, blanks, end marks, ASCII, lead and trail bytes of pairs (valid and
+// not), and long runs of each so that whole blocks of sixteen are met.
+QByteArray randomRecords(std::mt19937& rng, int size) {
+  static const char pieces[][8] = {"\"", ",", "\r\n", "\n", "\r", " ", "\t", "\x1a",
+                                   "abc", "0123", "\xa4\x40", "\xb0\xd3", "\xa5\x7e",
+                                   "\x81", "\xfe", "\x80", "\xff", "\xa4", "\xfa\x40", "@~"};
+  QByteArray b;
+  while (b.size() < size) {
+    const unsigned r = rng() % 100;
+    if (r < 70) {
+      b += pieces[rng() % std::size(pieces)];
+    } else if (r < 85) {
+      b += QByteArray(static_cast<int>(rng() % 40), "xy9 Q"[rng() % 5]);
+    } else if (r < 95) {
+      for (int k = static_cast<int>(rng() % 20); k > 0; --k) b += "\xb4\xfa";
+    } else {
+      b += static_cast<char>(rng());
+    }
+  }
+  return b;
+}
+
+}  // namespace
+
+TEST(RecordReader, ReadsAnyBytesAsTheByteByByteReaderDid) {
+  std::mt19937 rng(20241);
+  QList<QByteArray> inputs;
+  for (int k = 0; k < 3000; ++k) inputs << randomRecords(rng, static_cast<int>(rng() % 400));
+  // Well-formed files, then damaged copies: a byte changed, cut short.
+  RecordWriter w;
+  for (int k = 0; k < 40; ++k)
+    w.text(u"4710000000%1"_qs.arg(k)).text(u"飲料類別，長名稱一二三四五六七八九十"_qs)
+        .number(k * 1.5).text(u"A B,C"_qs).bare(u"  7 "_qs).endRecord();
+  inputs << w.bytes();
+  for (int k = 0; k < 500; ++k) {
+    QByteArray b = w.bytes();
+    b[static_cast<qsizetype>(rng() % b.size())] = "\"\r\n,\x1a\xa4\x40"[rng() % 7];
+    inputs << b.left(static_cast<qsizetype>(rng() % (b.size() + 1)));
+  }
+  for (const QByteArray& bytes : inputs)
+    for (bool multiLine : {false, true})
+      for (int expected : {0, 5}) {
+        RecordReader r(bytes);
+        PlainReader plain(bytes);
+        QStringList f, g;
+        for (int guard = 0; guard < 10000; ++guard) {
+          const S got = r.next(f, expected, multiLine);
+          const S want = plain.next(g, expected, multiLine);
+          ASSERT_EQ(got, want) << bytes.toHex().constData();
+          ASSERT_EQ(f, g) << bytes.toHex().constData();
+          for (const QString& s : f) ASSERT_EQ(s.utf16()[s.size()], 0);
+          ASSERT_EQ(r.lineNumber(), plain.line);
+          ASSERT_EQ(r.position(), plain.pos);
+          ASSERT_EQ(r.recordStart(), plain.recordStart);
+          ASSERT_EQ(r.lastRaw(), bytes.mid(plain.recordStart, plain.recordEnd - plain.recordStart));
+          if (got == S::End) break;
+        }
+      }
 }

@@ -159,9 +159,6 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       cell = QString(std::move(share));
     }
   };
-  auto put = [&](const char* s, qsizetype len) __attribute__((always_inline)) {
-    take(len > 0 ? cp950::decodeTo(base + written_, s, len) : 0);
-  };
   auto finish = [&] {
     if (fields.size() > used) fields.resize(used);
   };
@@ -213,32 +210,32 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
         damaged = true;  // a line end inside a quote where no field may hold one
       }
     } else if (i < n && p[i] == '"') {
-      const qsizetype start = ++i;
-      qsizetype close = -1;
-      while (i < n) {
-        if (p[i] == '"') { close = i; break; }
-        if (p[i] == '\r' || p[i] == '\n') {
-          if (!multiLine) break;
-          if (p[i] == '\n') ++line_;
+      // A field that may hold line breaks: decoded on through each line
+      // feed (counted), up to its closing quote.
+      ++i;
+      qsizetype chars = 0;
+      for (;;) {
+        qsizetype len = 0;
+        chars += cp950::decodeUntil(base + written_ + chars, p + i, n - i,
+                                    cp950::stopAt('"') | cp950::stopAt('\n'), &len);
+        i += len;
+        if (i < n && p[i] == '\n') {
+          base[written_ + chars++] = u'\n';
+          ++i;
+          ++line_;
+          continue;
         }
-        ++i;
+        break;
       }
-      if (close < 0) {
-        if (i >= n) {
-          put(p + start, i - start);
-          finish();
-          pos_ = n;
-          recordEnd_ = n;
-          return Status::Unterminated;
-        }
-        // A line end inside a quote where no field may hold one.
-        put(p + start, i - start);
-        damaged = true;
-      } else {
-        put(p + start, close - start);
-        i = close + 1;
-        while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
+      take(chars);
+      if (i >= n) {
+        finish();
+        pos_ = n;
+        recordEnd_ = n;
+        return Status::Unterminated;
       }
+      ++i;
+      while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
     } else {
       qsizetype len = 0;
       qsizetype chars =
