@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
+#include <vector>
 
 #include "platform/core/cp950.h"
 
@@ -125,4 +127,56 @@ TEST(Cp950, UserDefinedAreasAreThePrivateUseCharacters) {
   const QByteArray name("\xAA\x4C\xFA\x41\xAF\xF9");  // 林 + user character + 茶
   EXPECT_EQ(cp950::encode(cp950::decode(name)), name);
   EXPECT_FALSE(cp950::canEncode(QChar(0xF849)));
+}
+
+// A field's text is decoded up to the first stop byte straight from the
+// file: any bytes give what decoding the bytes before that stop gives, for
+// the stops the record reader uses (done sixteen bytes at a time) and any
+// other set.
+TEST(Cp950, DecodingUpToAStopIsDecodingTheBytesBeforeIt) {
+  std::mt19937 rng(950);
+  const uint64_t stopSets[] = {
+      cp950::stopAt('"') | cp950::stopAt('\r') | cp950::stopAt('\n'),
+      cp950::stopAt(',') | cp950::stopAt('\r') | cp950::stopAt('\n'),
+      cp950::stopAt('"') | cp950::stopAt('\n'),
+      cp950::stopAt(';') | cp950::stopAt('\t'),
+  };
+  const char kinds[][3] = {"\xa4\x40", "\xb0\xd3", "\xa1\x7e", "\xfa\x40", "\x81", "\xff",
+                           "\x80", "\xa4", "A",  "7", "\"", ",", "\r", "\n", ";", "\t", "@"};
+  for (int k = 0; k < 4000; ++k) {
+    QByteArray b;
+    const int size = static_cast<int>(rng() % 100);
+    while (b.size() < size) {
+      if (rng() % 3 == 0) b += QByteArray(static_cast<int>(rng() % 24), "a5 "[rng() % 3]);
+      else b += kinds[rng() % std::size(kinds)];
+    }
+    for (uint64_t stops : stopSets) {
+      qsizetype stop = 0;
+      while (stop < b.size() && !(static_cast<unsigned char>(b[stop]) < 0x40 &&
+                                  (stops >> static_cast<unsigned char>(b[stop]) & 1)))
+        ++stop;
+      std::vector<char16_t> out(static_cast<size_t>(b.size()) + 1, u'#');
+      qsizetype used = -1;
+      const qsizetype n = cp950::decodeUntil(out.data(), b.constData(), b.size(), stops, &used);
+      ASSERT_EQ(used, stop) << b.toHex().constData();
+      ASSERT_EQ(QStringView(out.data(), n), cp950::decode(b.constData(), stop)) << b.toHex().constData();
+      ASSERT_EQ(out[static_cast<size_t>(b.size())], u'#');  // nothing written beyond the room
+    }
+  }
+}
+
+// The width of a text in the files is the length of its encoding, for any
+// character (one that cannot be stored counts as its "?").
+TEST(Cp950, ByteLengthIsTheEncodedLength) {
+  std::mt19937 rng(9500);
+  for (int k = 0; k < 3000; ++k) {
+    QString s;
+    for (int i = static_cast<int>(rng() % 30); i > 0; --i) {
+      const unsigned r = rng() % 4;
+      s += QChar(static_cast<char16_t>(r == 0 ? rng() % 0x80 : r == 1 ? 0x4E00 + rng() % 0x5200
+                                                            : r == 2 ? 0xE000 + rng() % 0x1900
+                                                                     : rng() % 0x10000));
+    }
+    ASSERT_EQ(cp950::byteLength(s), cp950::encode(s).size()) << s.toStdString();
+  }
 }

@@ -354,13 +354,15 @@ bool canEncode(const QString& text) {
 }
 
 int byteLength(QStringView text) {
-  const Tables& t = tables();
-  int n = 0;
-  for (QChar ch : text) {
-    char16_t u = ch.unicode();
-    n += (u < 0x80 || t.encode[u] < 0x100) ? 1 : 2;
-  }
-  return n;
+  // ASCII encodes to itself (below 0x100) like every other single byte:
+  // one look-up for every character and no branch on the kind of text,
+  // which changes from cell to cell.
+  const uint16_t* const encode = tables().encode.get();
+  const char16_t* s = text.utf16();
+  const qsizetype size = text.size();
+  qsizetype n = size;
+  for (qsizetype i = 0; i < size; ++i) n += encode[s[i]] >= 0x100;
+  return static_cast<int>(n);
 }
 
 }  // namespace platform::cp950
