@@ -214,44 +214,35 @@ qsizetype decodeStopping(char16_t* o, const unsigned char* p, qsizetype size, qs
 #ifdef __SSE2__
   const __m128i a = _mm_set1_epi8(A), b = _mm_set1_epi8(B), c = _mm_set1_epi8(C);
   const __m128i zero = _mm_setzero_si128();
-  // n <= i always (no byte gives two characters): the sixteen characters
-  // stored at o + n stay within the room of `size`.
-  while (i + 16 <= size) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n), _mm_unpacklo_epi8(v, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n + 8), _mm_unpackhi_epi8(v, zero));
-    const __m128i stop =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, a), _mm_cmpeq_epi8(v, b)), _mm_cmpeq_epi8(v, c));
-    // A stop byte or a byte of 0x80 and up.
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(stop, v)));
-    if (mask == 0) {
-      i += 16;
-      n += 16;
-      continue;
-    }
-    const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
-    i += k;
-    n += k;
-    if (p[i] < 0x80) {
-      *used = i;
-      return n;
-    }
-    if (!t) t = &tables();
-    do {
-      i += decodeHigh(*t, p, i, size, o + n++);
-    } while (i < size && p[i] >= 0x80);
-  }
 #endif
   while (i < size) {
     const unsigned char x = p[i];
-    if (x < 0x80) {
-      if (x == A || x == B || x == C) break;
-      o[n++] = x;
-      ++i;
+    if (x >= 0x80) {
+      if (!t) t = &tables();
+      i += decodeHigh(*t, p, i, size, o + n++);
       continue;
     }
-    if (!t) t = &tables();
-    i += decodeHigh(*t, p, i, size, o + n++);
+    if (x == A || x == B || x == C) break;
+#ifdef __SSE2__
+    // An ASCII run: to its end (a stop or a byte of 0x80 and up) sixteen
+    // bytes at a time. n <= i always (no byte gives two characters): the
+    // sixteen characters stored at o + n stay within the room of `size`.
+    if (i + 16 <= size) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n), _mm_unpacklo_epi8(v, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n + 8), _mm_unpackhi_epi8(v, zero));
+      const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, a), _mm_cmpeq_epi8(v, b)),
+                                        _mm_cmpeq_epi8(v, c));
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(stop, v)));
+      // The first byte is neither, so the run is at least one byte long.
+      const qsizetype k = mask ? __builtin_ctz(mask) : 16;
+      i += k;
+      n += k;
+      continue;
+    }
+#endif
+    o[n++] = x;
+    ++i;
   }
   *used = i;
   return n;
