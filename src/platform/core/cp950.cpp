@@ -1,4 +1,5 @@
 #include "platform/core/cp950.h"
+#include "platform/core/cp950_fields.h"
 
 #include <iconv.h>
 
@@ -7,9 +8,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace platform::cp950 {
 namespace {
@@ -20,16 +18,11 @@ struct Tables {
   std::array<char16_t, 256> single{};
   std::unique_ptr<char16_t[]> pair;     // [lead - 0x80][trail]
   std::unique_ptr<uint16_t[]> encode;   // [code unit]
-  // For reading: what a byte from 0x80 up reads as with the byte after it,
-  // [byte - 0x80][next byte], the "?" of a pair without a character already
-  // in place, notPair where the two bytes are no pair (the byte then reads
-  // alone, as high[byte - 0x80]).
+  // For reading: see ReadTable.
   std::unique_ptr<char16_t[]> read;
   std::array<char16_t, 128> high{};
 };
 
-// U+FFFF is no character: no pair decodes to it.
-constexpr char16_t notPair = 0xFFFF;
 
 bool isLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 bool isTrail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
@@ -136,6 +129,11 @@ const Tables& tables() {
 
 }  // namespace
 
+const ReadTable& readTable() {
+  static const ReadTable r{tables().read.get(), tables().high.data()};
+  return r;
+}
+
 QString decode(const char* data, qsizetype size) {
   QString out;
   decodeInto(out, data, size);
@@ -185,71 +183,6 @@ qsizetype decodeTo(char16_t* o, const char* data, qsizetype size) {
   return n;
 }
 
-namespace {
-
-// One character from a byte of 0x80 and up at p[i]: a pair with the byte
-// after it, or the byte alone. Returns the bytes it took.
-inline qsizetype decodeHigh(const Tables& t, const unsigned char* p, qsizetype i, qsizetype size,
-                            char16_t* out) {
-  const unsigned b = p[i] - 0x80u;
-  if (i + 1 < size) {
-    const char16_t c = t.read[b * 256 + p[i + 1]];
-    if (c != notPair) {
-      *out = c;
-      return 2;
-    }
-  }
-  *out = t.high[b];
-  return 1;
-}
-
-// Decodes up to the first of the stop bytes A, B, C (all below 0x40, so
-// never the second byte of a pair). Runs of ASCII go sixteen bytes at a
-// time, widened without a table; a Chinese run goes pair by pair.
-template <char A, char B, char C>
-qsizetype decodeStopping(char16_t* o, const unsigned char* p, qsizetype size, qsizetype* used) {
-  static_assert(A < 0x40 && B < 0x40 && C < 0x40);
-  const Tables* t = nullptr;
-  qsizetype i = 0, n = 0;
-#ifdef __SSE2__
-  const __m128i a = _mm_set1_epi8(A), b = _mm_set1_epi8(B), c = _mm_set1_epi8(C);
-  const __m128i zero = _mm_setzero_si128();
-#endif
-  while (i < size) {
-    const unsigned char x = p[i];
-    if (x >= 0x80) {
-      if (!t) t = &tables();
-      i += decodeHigh(*t, p, i, size, o + n++);
-      continue;
-    }
-    if (x == A || x == B || x == C) break;
-#ifdef __SSE2__
-    // An ASCII run: to its end (a stop or a byte of 0x80 and up) sixteen
-    // bytes at a time. n <= i always (no byte gives two characters): the
-    // sixteen characters stored at o + n stay within the room of `size`.
-    if (i + 16 <= size) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n), _mm_unpacklo_epi8(v, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n + 8), _mm_unpackhi_epi8(v, zero));
-      const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, a), _mm_cmpeq_epi8(v, b)),
-                                        _mm_cmpeq_epi8(v, c));
-      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(stop, v)));
-      // The first byte is neither, so the run is at least one byte long.
-      const qsizetype k = mask ? __builtin_ctz(mask) : 16;
-      i += k;
-      n += k;
-      continue;
-    }
-#endif
-    o[n++] = x;
-    ++i;
-  }
-  *used = i;
-  return n;
-}
-
-}  // namespace
-
 qsizetype decodeUntil(char16_t* o, const char* data, qsizetype size, uint64_t stops,
                       qsizetype* used) {
   const auto* p = reinterpret_cast<const unsigned char*>(data);
@@ -257,10 +190,10 @@ qsizetype decodeUntil(char16_t* o, const char* data, qsizetype size, uint64_t st
   constexpr uint64_t quoted = stopAt('"') | stopAt('\r') | stopAt('\n');
   constexpr uint64_t bare = stopAt(',') | stopAt('\r') | stopAt('\n');
   constexpr uint64_t multiLine = stopAt('"') | stopAt('\n');
-  if (stops == quoted) return decodeStopping<'"', '\r', '\n'>(o, p, size, used);
-  if (stops == bare) return decodeStopping<',', '\r', '\n'>(o, p, size, used);
-  if (stops == multiLine) return decodeStopping<'"', '\n', '\n'>(o, p, size, used);
-  const Tables& t = tables();
+  const ReadTable& t = readTable();
+  if (stops == quoted) return decodeUntilAny<'"', '\r', '\n'>(t, o, data, size, used);
+  if (stops == bare) return decodeUntilAny<',', '\r', '\n'>(t, o, data, size, used);
+  if (stops == multiLine) return decodeUntilAny<'"', '\n', '\n'>(t, o, data, size, used);
   qsizetype i = 0, n = 0;
   while (i < size) {
     const unsigned char b = p[i];

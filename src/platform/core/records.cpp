@@ -1,6 +1,7 @@
 #include "platform/core/records.h"
 
 #include "platform/core/cp950.h"
+#include "platform/core/cp950_fields.h"
 #include "platform/core/values.h"
 
 #include <algorithm>
@@ -164,6 +165,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   };
   const char* p = bytes_.constData();
   const qsizetype n = end_;
+  const cp950::ReadTable& table = cp950::readTable();
   // Skip blank lines and an end-of-file mark at a line's start.
   for (;;) {
     qsizetype i = pos_;
@@ -193,8 +195,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       // The common field: its end found while it is decoded.
       qsizetype len = 0;
       const qsizetype chars =
-          cp950::decodeUntil(base + written_, p + i + 1, n - i - 1,
-                             cp950::stopAt('"') | cp950::stopAt('\r') | cp950::stopAt('\n'), &len);
+          cp950::decodeUntilAny<'"', '\r', '\n'>(table, base + written_, p + i + 1, n - i - 1, &len);
       take(chars);
       i += 1 + len;
       if (i >= n) {
@@ -216,8 +217,8 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       qsizetype chars = 0;
       for (;;) {
         qsizetype len = 0;
-        chars += cp950::decodeUntil(base + written_ + chars, p + i, n - i,
-                                    cp950::stopAt('"') | cp950::stopAt('\n'), &len);
+        chars += cp950::decodeUntilAny<'"', '\n', '\n'>(table, base + written_ + chars, p + i,
+                                                         n - i, &len);
         i += len;
         if (i < n && p[i] == '\n') {
           base[written_ + chars++] = u'\n';
@@ -239,8 +240,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
     } else {
       qsizetype len = 0;
       qsizetype chars =
-          cp950::decodeUntil(base + written_, p + i, n - i,
-                             cp950::stopAt(',') | cp950::stopAt('\r') | cp950::stopAt('\n'), &len);
+          cp950::decodeUntilAny<',', '\r', '\n'>(table, base + written_, p + i, n - i, &len);
       i += len;
       const char16_t* out = base + written_;
       while (chars > 0 && (out[chars - 1] == u' ' || out[chars - 1] == u'\t')) --chars;
