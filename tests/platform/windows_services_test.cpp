@@ -270,6 +270,107 @@ TEST_F(Printing, PagesOfOperationsAsTheWindowDrewThem) {
   EXPECT_EQ(Printer.TextWidth("中文"), 2 * Printer.TextWidth("ab"));
 }
 
+// A page's operations handed over at once are what the members make of them
+// one by one: measured texts, printable colours, DrawWidth on the lines, a
+// text of several lines split, an empty text drawing nothing, and the
+// printer's font, colour and position left the same.
+TEST_F(Printing, APageDrawnAtOnceIsThePageDrawnOpByOp) {
+  FontSpec 細;
+  細.name = "細明體";
+  細.size = 10;
+  FontSpec 粗 = 細;
+  粗.bold = true;
+  粗.size = 12;
+  std::vector<PrintOp> 頁;
+  auto 文字 = [&](int x, int y, const QString& t, const FontSpec& f, Color c) {
+    頁.push_back(PrintOp{PrintOp::Kind::Text, x, y, 0, 0, t, f, c});
+  };
+  auto 線 = [&](int x1, int y1, int x2, int y2, Color c) {
+    頁.push_back(PrintOp{PrintOp::Kind::Line, x1, y1, x2, y2, {}, {}, c});
+  };
+  文字(330, 285, "種類", 粗, vbBlack);
+  線(240, 240, 9000, 240, vbButtonText);
+  文字(330, 540, "飲料", 細, RGB(192, 0, 0));
+  文字(330, 795, "第一行\r\n第二行", 細, vbWindowText);
+  文字(1330, 795, "", 細, vbBlack);
+  文字(2330, 795, "紅茶 1.50", 細, vbBlack);
+  線(240, 1050, 9000, 1050, RGB(0, 0, 255));
+
+  struct Way {
+    const char* name;
+    bool usesWidth;
+  };
+  for (const Way way : {Way{"keeps text widths", true}, Way{"does not use them", false}}) {
+    SCOPED_TRACE(way.name);
+    // A recorder, and the same recorder taking one operation at a time.
+    struct OneByOne : RecordingPrinter {
+      bool width = true;
+      Result drawAll(std::vector<PrintOp>&& ops) override { return PrinterBackend::drawAll(std::move(ops)); }
+      bool usesTextWidth() const override { return width; }
+    };
+    struct Widths : RecordingPrinter {
+      bool width = true;
+      bool usesTextWidth() const override { return width; }
+    };
+    auto 記錄 = std::make_shared<Widths>();
+    auto 逐一 = std::make_shared<OneByOne>();
+    記錄->width = 逐一->width = way.usesWidth;
+    struct State {
+      FontSpec font;
+      Color color;
+      int x, y;
+      bool operator==(const State&) const = default;
+    };
+    auto 印 = [&](const std::shared_ptr<RecordingPrinter>& p, bool 一次) {
+      setPrinterBackend(p);
+      Printer.DrawWidth = 3;
+      for (int k = 0; k < 2; ++k) {
+        if (k > 0) Printer.NewPage();
+        if (一次) {
+          Printer.Draw(頁);
+        } else {
+          for (const PrintOp& op : 頁) {
+            if (op.kind == PrintOp::Kind::Line) {
+              Printer.Line(op.x1, op.y1, op.x2, op.y2, op.color);
+              continue;
+            }
+            Printer.Font = op.font;
+            Printer.ForeColor = op.color;
+            Printer.CurrentX = op.x1;
+            Printer.CurrentY = op.y1;
+            Printer.Print(op.text);
+          }
+        }
+      }
+      const State s{Printer.font(), Printer.foreColor(), Printer.currentX(), Printer.currentY()};
+      EXPECT_TRUE(Printer.EndDoc().ok);
+      Printer.reset();
+      return s;
+    };
+    const State 一次 = 印(記錄, true);
+    const State 逐個 = 印(逐一, false);
+    const State 逐一交 = 印(逐一, true);
+    EXPECT_TRUE(一次 == 逐個);
+    EXPECT_TRUE(逐一交 == 逐個);
+    ASSERT_EQ(記錄->documents.size(), 1u);
+    ASSERT_EQ(逐一->documents.size(), 2u);
+    EXPECT_EQ(記錄->documents[0].pages, 逐一->documents[0].pages);
+    EXPECT_EQ(逐一->documents[1].pages, 逐一->documents[0].pages);
+    const auto& p = 記錄->documents[0].pages;
+    ASSERT_EQ(p.size(), 2u);
+    ASSERT_EQ(p[0].size(), 7u);  // two lines of one text, nothing for the empty one
+    EXPECT_EQ(p[0][1].width, 3);
+    EXPECT_EQ(p[0][1].color, vbBlack);
+    EXPECT_EQ(p[0][3].text, "第一行");
+    EXPECT_EQ(p[0][4].text, "第二行");
+    EXPECT_EQ(p[0][5].x2, way.usesWidth ? 2330 + printerTextWidth(細, "紅茶 1.50") : 2330);
+    EXPECT_EQ(p[0][5].y2, 795 + printerTextHeight(細, "紅茶 1.50"));
+  }
+  // Nothing to draw opens no document.
+  Printer.Draw({});
+  EXPECT_FALSE(Printer.printing());
+}
+
 TEST_F(Printing, FailuresAreReportedAndNothingHalfPrinted) {
   struct Case {
     const char* name;

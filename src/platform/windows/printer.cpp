@@ -22,6 +22,12 @@ PrinterObject Printer;
 
 PrinterBackend::~PrinterBackend() = default;
 
+Result PrinterBackend::drawAll(std::vector<PrintOp>&& ops) {
+  for (PrintOp& op : ops)
+    if (Result r = draw(std::move(op)); !r) return r;
+  return {};
+}
+
 Result PrinterBackend::checkCopies(int copies) const {
   if (copies < 1 || copies > 9999) return Result::failure(QStringLiteral("印表機不接受列印份數 %1").arg(copies));
   return {};
@@ -45,6 +51,14 @@ Result RecordingPrinter::begin(const PrintJob& job) {
 Result RecordingPrinter::draw(PrintOp op) {
   if (!open_) return Result::failure(QStringLiteral("沒有開始列印"));
   open_->pages.back().push_back(std::move(op));
+  return {};
+}
+
+Result RecordingPrinter::drawAll(std::vector<PrintOp>&& ops) {
+  if (!open_) return Result::failure(QStringLiteral("沒有開始列印"));
+  std::vector<PrintOp>& page = open_->pages.back();
+  if (page.empty()) page = std::move(ops);
+  else page.insert(page.end(), std::make_move_iterator(ops.begin()), std::make_move_iterator(ops.end()));
   return {};
 }
 
@@ -576,6 +590,56 @@ void PrinterObject::Print(const QString& text, bool newLine) {
   printLines(
       text, newLine, currentX_, currentY_, [&](const QString& l) { return width ? printerTextWidth(font_, l) : 0; },
       [&](const QString& l) { return printerTextHeight(font_, l); }, put);
+}
+
+void PrinterObject::Draw(std::vector<PrintOp> ops) {
+  if (ops.empty() || !ensureOpen()) return;
+  const bool width = printerBackend()->usesTextWidth();
+  // The operations are completed where they stand, as Print and the figures
+  // would make them, and handed over together. A text of several lines (or
+  // none) goes through Print itself; those before it are handed over first.
+  size_t done = 0, kept = 0;
+  const auto handOver = [&] {
+    if (kept > done) {
+      std::vector<PrintOp> part;
+      if (done == 0 && kept == ops.size()) part = std::move(ops);
+      else part.assign(std::make_move_iterator(ops.begin() + done), std::make_move_iterator(ops.begin() + kept));
+      if (Result r = printerBackend()->drawAll(std::move(part)); !r) fail(r);
+    }
+    done = kept;
+  };
+  for (size_t i = 0; i < ops.size(); ++i) {
+    PrintOp& op = ops[i];
+    if (op.kind == PrintOp::Kind::Text) {
+      setFont(op.font);
+      foreColor_ = op.color;
+      if (op.text.isEmpty() || hasLineBreak(op.text)) {
+        handOver();
+        done = kept = i + 1;
+        if (!error_.ok) return;
+        currentX_ = op.x1;
+        currentY_ = op.y1;
+        Print(op.text);
+        if (!error_.ok) return;
+        continue;
+      }
+      const int w = width ? printerTextWidth(font_, op.text) : 0;
+      const int h = printerTextHeight(font_, op.text);
+      op.x2 = op.x1 + w;
+      op.y2 = op.y1 + h;
+      op.color = printable(foreColor_);
+      op.width = 1;
+      currentX_ = 0;
+      currentY_ = op.y1 + h;
+    } else {
+      op.color = printable(op.color);
+      op.width = drawWidth_;
+      currentX_ = op.x2;
+      currentY_ = op.y2;
+    }
+    kept = i + 1;
+  }
+  handOver();
 }
 
 void PrinterObject::figure(PrintOp::Kind kind, int x1, int y1, int x2, int y2, Color color) {
