@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 
@@ -438,6 +441,153 @@ TEST_F(Printing, WithoutAPrinterThePagesGoToAPdfFileAndAMessageNamesIt) {
 
 // On the PDF printer too the position moves by the text's width when the
 // line goes on, and to the next line's start when it ends.
+// The page streams of a PDF, uncompressed (those that draw text).
+QList<QByteArray> pageStreams(const QByteArray& pdf) {
+  QList<QByteArray> r;
+  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+    if (at >= 3 && pdf.mid(at - 3, 3) == "end") continue;
+    const qsizetype from = at + 7;
+    const qsizetype to = pdf.indexOf("endstream", from);
+    if (to < 0) break;
+    QByteArray z = pdf.mid(from, to - from);
+    const quint32 guess = static_cast<quint32>(z.size()) * 64 + 1024;
+    QByteArray sized(4, '\0');
+    for (int k = 0; k < 4; ++k) sized[k] = static_cast<char>(guess >> (24 - 8 * k));
+    const QByteArray plain = qUncompress(sized + z);
+    if (plain.contains("BT\n")) r << plain;
+  }
+  return r;
+}
+
+// A page stream's glyphs as (face and size, x, y to 1/1000, glyph) in order,
+// and the rest of its drawing apart from how texts are grouped.
+struct Placed {
+  QStringList glyphs;
+  QList<QByteArray> rest;
+};
+Placed placed(const QByteArray& stream) {
+  Placed r;
+  QByteArray font;
+  double x = 0, y = 0;
+  bool inText = false;
+  for (const QByteArray& line : stream.split('\n')) {
+    const QList<QByteArray> t = line.simplified().split(' ');
+    if (line == "BT") {
+      inText = true;
+      x = y = 0;
+      continue;
+    }
+    if (line == "ET") {
+      inText = false;
+      continue;
+    }
+    if (!inText) {
+      if (line != "q" && line != "Q" && line != "q q" && line != "Q q" && line != "/CSp cs 0 0 0 scn" &&
+          line != "/GSa gs" && !line.isEmpty())
+        r.rest << line;
+      continue;
+    }
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      if (t[i] == "Tf" && i >= 2) font = t[i - 2] + ' ' + t[i - 1];
+      if (t[i] == "Tm") x = y = 0;
+      if (t[i] == "Td" && i >= 2 && i + 1 < t.size()) {
+        x += t[i - 2].toDouble();
+        y += t[i - 1].toDouble();
+        r.glyphs << QStringLiteral("%1 %2 %3 %4")
+                        .arg(QString::fromLatin1(font))
+                        .arg(std::lround(x * 1000))
+                        .arg(std::lround(y * 1000))
+                        .arg(QString::fromLatin1(t[i + 1]));
+      }
+    }
+  }
+  return r;
+}
+
+// Text on a PDF reads the same as the painter's own text layout draws it:
+// the same glyphs of the same faces at the same places, plain, bold, in
+// other faces, with characters the face lacks, decorated.
+TEST_F(Printing, OnAPdfTextIsWhatThePaintersTextLayoutDraws) {
+  struct Line {
+    const char* font;
+    double size;
+    bool bold, underline;
+    QString text;
+  };
+  const std::vector<Line> lines = {
+      {"細明體", 10, false, false, "2024年5月1日  甲商行      紅茶葉 1 號   1      35"},
+      {"細明體", 10, true, false, "種類 名稱 規格 庫存數量"},
+      {"細明體", 12, false, false, "ABC xyz 123.50 (全形)！？、。「」"},
+      {"新細明體", 9, false, false, "日期          廠商        品名"},
+      {"標楷體", 11, false, false, "盤點日期：       年    月    日"},
+      {"細明體", 10, false, true, "有底線 underline"},
+      {"細明體", 10, false, false, "é ü ñ · – — … ‧"},
+      {"細明體", 10, false, false, "مرحبا abc"},
+      {"細明體", 10, false, false, "😀 表情 \xe2\x80\x8b零寬"},
+  };
+  setPrinterBackend(makeSystemPrinter(true));
+  int y = 600;
+  for (const Line& l : lines) {
+    FontSpec f;
+    f.name = l.font;
+    f.size = l.size;
+    f.bold = l.bold;
+    f.underline = l.underline;
+    Printer.Font = f;
+    Printer.CurrentX = 600;
+    Printer.CurrentY = y;
+    Printer.Print(l.text);
+    y += 400;
+  }
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  const QStringList files = listFolder("列印輸出", "*.pdf");
+  ASSERT_EQ(files.size(), 1);
+  QFile ours(path("列印輸出\\" + files[0]));
+  ASSERT_TRUE(ours.open(QIODevice::ReadOnly));
+
+  // The same lines drawn by the painter's text layout on the same paper.
+  QTemporaryDir dir;
+  const QString file = dir.filePath("painter.pdf");
+  {
+    QPdfWriter w(file);
+    w.setResolution(1200);
+    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                QPageLayout::Point));
+    QPainter p(&w);
+    p.scale(1200 / 1440.0, 1200 / 1440.0);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(QColor(0, 0, 0), 1440.0 / 1200);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    y = 600;
+    for (const Line& l : lines) {
+      FontSpec f;
+      f.name = l.font;
+      f.size = l.size;
+      f.bold = l.bold;
+      f.underline = l.underline;
+      const QFont q = printerDrawingFont(f);
+      p.setFont(q);
+      p.drawText(QPointF(600, y + baselineOffset(emPixels(q))), l.text);
+      y += 400;
+    }
+  }
+  QFile theirs(file);
+  ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+  const QList<QByteArray> a = pageStreams(ours.readAll()), b = pageStreams(theirs.readAll());
+  ASSERT_EQ(a.size(), 1);
+  ASSERT_EQ(b.size(), 1);
+  // The painter's layout starts a text object where the script changes; the
+  // glyphs, their faces, sizes and places are what is compared, and every
+  // other drawing whole.
+  const Placed pa = placed(a[0]), pb = placed(b[0]);
+  EXPECT_GT(pa.glyphs.size(), 150u);
+  // (Our lines of one face are one text object each.)
+  EXPECT_LT(a[0].count("BT\n"), b[0].count("BT\n"));
+  EXPECT_EQ(pa.glyphs, pb.glyphs);
+  EXPECT_EQ(pa.rest, pb.rest);
+}
+
 TEST_F(Printing, OnAPdfTheNextTextStartsAfterTheOneBeforeOnItsLine) {
   setPrinterBackend(makeSystemPrinter(true));
   Printer.FontName = "細明體";

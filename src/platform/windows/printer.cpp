@@ -11,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QGlyphRun>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -308,7 +310,7 @@ class SystemPrinter : public PrinterBackend {
           painter_.setFont(font_->second);
           baseline_ = baselineOffset(emPixels(font_->second));
         }
-        painter_.drawText(QPointF(op.x1, op.y1 + baseline_), op.text);
+        drawText(QPointF(op.x1, op.y1 + baseline_), op.text);
         break;
       }
       case PrintOp::Kind::Line:
@@ -453,6 +455,96 @@ class SystemPrinter : public PrinterBackend {
     return q;
   }
 
+  // Text as the painter draws it, its glyphs looked up once per character of
+  // the font: a line of one face, left to right, one glyph a character with
+  // the face's own advances, is handed over as those glyphs (no layout of
+  // its own); anything else (a character the face lacks, surrogates,
+  // marks, a decorated font) is drawn by the painter's text layout.
+  void drawText(const QPointF& at, const QString& text) {
+    GlyphTable& t = glyphTable();
+    if (!t.raw.isValid()) {
+      painter_.drawText(at, text);
+      return;
+    }
+    const qsizetype n = text.size();
+    glyphs_.resize(n);
+    positions_.resize(n);
+    qreal x = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+      const char16_t c = text[i].unicode();
+      GlyphTable::Entry& e = t.of[c];
+      if (e.state == 0) t.look(c);
+      if (e.state != 1) {
+        painter_.drawText(at, text);
+        return;
+      }
+      glyphs_[i] = e.glyph;
+      positions_[i] = QPointF(x, 0);
+      x += e.advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(t.raw);
+    run.setRawData(glyphs_.constData(), positions_.constData(), static_cast<int>(n));
+    painter_.drawGlyphRun(at, run);
+  }
+
+  // A face's glyph and advance by character, as the text layout finds them.
+  struct GlyphTable {
+    struct Entry {
+      quint32 glyph = 0;
+      qreal advance = 0;
+      quint8 state = 0;  // 0 not looked up, 1 a glyph of its own, 2 left to the layout
+    };
+    QRawFont raw;
+    QFont font;
+    std::vector<Entry> of = std::vector<Entry>(0x10000);
+    void look(char16_t c) {
+      Entry& e = of[c];
+      e.state = 2;
+      const QChar ch(c);
+      // Only plain characters: a control, a mark, a surrogate or a
+      // right-to-left letter takes part in a layout.
+      if (ch.isSurrogate() || ch.isMark() || ch.category() == QChar::Other_Control ||
+          ch.category() == QChar::Other_Format || ch.direction() != QChar::DirL && ch.direction() != QChar::DirEN &&
+                                                       ch.direction() != QChar::DirES && ch.direction() != QChar::DirET &&
+                                                       ch.direction() != QChar::DirCS && ch.direction() != QChar::DirON &&
+                                                       ch.direction() != QChar::DirWS && ch.direction() != QChar::DirAN)
+        return;
+      const QList<quint32> g = raw.glyphIndexesForString(QString(ch));
+      if (g.size() != 1 || g[0] == 0) return;
+      const QList<QPointF> a = raw.advancesForGlyphIndexes(g, QRawFont::UseDesignMetrics);
+      if (a.size() != 1) return;
+      // The layout's own advance decides: the table is used only where the
+      // two agree.
+      QFontMetricsF fm(font);
+      if (!qFuzzyCompare(1 + fm.horizontalAdvance(QString(ch)), 1 + a[0].x())) return;
+      e.glyph = g[0];
+      e.advance = a[0].x();
+      e.state = 1;
+    }
+  };
+
+  GlyphTable& glyphTable() {
+    if (!glyphs_font_ || !(glyphs_font_->first == font_->first)) {
+      const FontSpec& f = font_->first;
+      auto it = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t.first == f; });
+      if (it == tables_.end()) {
+        if (tables_.size() >= 8) tables_.erase(tables_.begin());
+        auto t = std::make_shared<GlyphTable>();
+        const QFont& q = font_->second;
+        // Decorations and fonts with several faces are left to the layout.
+        if (!q.underline() && !q.strikeOut() && !q.overline()) {
+          t->raw = QRawFont::fromFont(q);
+          t->font = q;
+        }
+        tables_.emplace_back(f, std::move(t));
+        it = tables_.end() - 1;
+      }
+      glyphs_font_.emplace(f, it->second);
+    }
+    return *glyphs_font_->second;
+  }
+
   // A message about a document that was printed; the box is answered with
   // the normal pointer, whatever the page printing showed.
   static void notice(const QString& text) {
@@ -473,6 +565,10 @@ class SystemPrinter : public PrinterBackend {
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
   std::optional<std::pair<FontSpec, QFont>> font_;
+  std::vector<std::pair<FontSpec, std::shared_ptr<GlyphTable>>> tables_;
+  std::optional<std::pair<FontSpec, std::shared_ptr<GlyphTable>>> glyphs_font_;
+  QVarLengthArray<quint32, 128> glyphs_;
+  QVarLengthArray<QPointF, 128> positions_;
   std::optional<std::pair<Color, int>> pen_;  // the painter's pen: colour, DrawWidth
   double baseline_ = 0;
   QString pdfPath_;
