@@ -6,6 +6,7 @@
 #include "platform/windows/windows_p.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QGlyphRun>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -472,8 +474,8 @@ class SystemPrinter : public PrinterBackend {
     qreal x = 0;
     for (qsizetype i = 0; i < n; ++i) {
       const char16_t c = text[i].unicode();
-      GlyphTable::Entry& e = t.of[c];
-      if (e.state == 0) t.look(c);
+      GlyphTable::Entry& e = t.entry(c);
+      if (e.state == 0) t.look(c, e);
       if (e.state != 1) {
         painter_.drawText(at, text);
         return;
@@ -492,34 +494,45 @@ class SystemPrinter : public PrinterBackend {
   struct GlyphTable {
     struct Entry {
       quint32 glyph = 0;
-      qreal advance = 0;
-      quint8 state = 0;  // 0 not looked up, 1 a glyph of its own, 2 left to the layout
+      float advance = 0;  // a layout's advances are 64ths: exact
+      quint8 state = 0;   // 0 not looked up, 1 a glyph of its own, 2 left to the layout
     };
     QRawFont raw;
     QFont font;
-    std::vector<Entry> of = std::vector<Entry>(0x10000);
-    void look(char16_t c) {
-      Entry& e = of[c];
+    // By character in blocks of 256, made when first used.
+    std::vector<std::unique_ptr<std::array<Entry, 256>>> blocks = std::vector<std::unique_ptr<std::array<Entry, 256>>>(256);
+    Entry& entry(char16_t c) {
+      auto& b = blocks[c >> 8];
+      if (!b) b = std::make_unique<std::array<Entry, 256>>();
+      return (*b)[c & 0xFF];
+    }
+    void look(char16_t c, Entry& e) {
       e.state = 2;
-      const QChar ch(c);
-      // Only plain characters: a control, a mark, a surrogate or a
-      // right-to-left letter takes part in a layout.
-      if (ch.isSurrogate() || ch.isMark() || ch.category() == QChar::Other_Control ||
-          ch.category() == QChar::Other_Format || ch.direction() != QChar::DirL && ch.direction() != QChar::DirEN &&
-                                                       ch.direction() != QChar::DirES && ch.direction() != QChar::DirET &&
-                                                       ch.direction() != QChar::DirCS && ch.direction() != QChar::DirON &&
-                                                       ch.direction() != QChar::DirWS && ch.direction() != QChar::DirAN)
-        return;
-      const QList<quint32> g = raw.glyphIndexesForString(QString(ch));
+      // Only characters no face joins with their neighbours: Chinese
+      // characters, their punctuation, full-width forms, digits, spaces and
+      // Latin punctuation (letters may form ligatures, marks attach).
+      const bool plain = c == u' ' || (c >= 0x21 && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+                         (c >= 0x7B && c <= 0x7E) || (c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x4DBF) ||
+                         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF01 && c <= 0xFF5E);
+      if (!plain) return;
+      const QString one(QChar{c});
+      const QList<quint32> g = raw.glyphIndexesForString(one);
       if (g.size() != 1 || g[0] == 0) return;
       const QList<QPointF> a = raw.advancesForGlyphIndexes(g, QRawFont::UseDesignMetrics);
       if (a.size() != 1) return;
-      // The layout's own advance decides: the table is used only where the
-      // two agree.
+      // The layout's own glyph and advance for the character decide: the
+      // table is used only where they are the face's.
+      QTextLayout layout(one, font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      const QList<QGlyphRun> runs = layout.glyphRuns();
+      if (runs.size() != 1 || runs[0].glyphIndexes() != g || runs[0].rawFont() != raw) return;
       QFontMetricsF fm(font);
-      if (!qFuzzyCompare(1 + fm.horizontalAdvance(QString(ch)), 1 + a[0].x())) return;
+      if (!qFuzzyCompare(1 + fm.horizontalAdvance(one), 1 + a[0].x())) return;
       e.glyph = g[0];
-      e.advance = a[0].x();
+      e.advance = static_cast<float>(a[0].x());
+      if (e.advance != a[0].x()) return;
       e.state = 1;
     }
   };
