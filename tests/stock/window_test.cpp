@@ -1160,6 +1160,29 @@ TEST_F(庫存變更測試, YearlyChartListsYearsAndShowsTheChosenYear) {
   EXPECT_EQ(w.中間(2).height(), 0);
 }
 
+TEST_F(庫存變更測試, YearlyChartIsShownOverItsScaleAndOpensAgainAsItWas) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  shoptest::click(w.庫存分析);
+  ASSERT_TRUE(w.年庫存窗.visible());
+  const QObjectList& 子 = w.Picture1.widget()->children();
+  for (int k = 1; k <= 12; ++k) {
+    for (Control* c : std::initializer_list<Control*>{&w.字(k), &w.中間(k), &w.收入劑量(k), &w.底座(k), &w.月收入(k), &w.月數量(k)}) {
+      ASSERT_NE(c->widget(), nullptr);
+      EXPECT_TRUE(c->widget()->isVisible()) << k;
+      EXPECT_LT(子.indexOf(w.色階圖.widget()), 子.indexOf(c->widget())) << "drawn over the colour scale, month " << k;
+    }
+  }
+  EXPECT_TRUE(w.月收入(0).widget()->isVisible());
+  EXPECT_EQ(w.年標題(2).caption(), u"共計"_qs);
+  const QString 一月 = w.月收入(1).caption();
+  shoptest::click(w.關閉視窗(5));
+  shoptest::click(w.庫存分析);
+  ASSERT_TRUE(w.年庫存窗.visible());
+  EXPECT_EQ(w.月收入(1).caption(), 一月);
+  EXPECT_EQ(w.字.indices().size(), 12u);
+}
+
 TEST_F(庫存變更測試, Entry14AppliesOnlyWhereItFitsAndAReleaseSavesIt) {
   寫檔(ds::庫存商品檔, 三批);
   struct 例 {
