@@ -44,6 +44,7 @@ const QString& 序號文字(int b) {
   for (int b = 0; b < ds::庫存商品筆數; ++b) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
     const double q = platform::Val(r.庫存數量);
+    if (q <= 0 && out.首個售完 < 0) out.首個售完 = b;
     數量 += q;
     金額 += q * platform::Val(r.進貨價);
     // The cells in column order, each shared with the lot.

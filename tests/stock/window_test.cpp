@@ -217,6 +217,35 @@ TEST_F(庫存視窗測試, SoldOutOfferYesDeletesAndReloadsNoKeeps) {
   EXPECT_FALSE(w.讀取檔案.Enabled);
 }
 
+TEST_F(庫存視窗測試, SoldOutOffersFollowTheSlotsAfterNoAndAnEarlierLoneSoldOutLotEndsTheScan) {
+  // Sold-out lots only further down the file: each "no" goes on to the next.
+  const QString 檔 = 批行(u"1"_qs, u"A"_qs, u"x"_qs, QString(), u"5"_qs) + 批行(u"2"_qs, u"B"_qs, u"y"_qs, QString(), u"0"_qs) +
+                     批行(u"3"_qs, u"C"_qs, u"z"_qs, QString(), u"1"_qs) + 批行(u"4"_qs, u"B"_qs, u"y"_qs, QString(), u"2"_qs) +
+                     批行(u"5"_qs, u"D"_qs, u"w"_qs, QString(), u"-1"_qs) + 批行(u"6"_qs, u"D"_qs, u"w"_qs, QString(), u"3"_qs);
+  寫檔(ds::庫存商品檔, 檔);
+  env.answers({vbNo, vbNo});
+  開啟();
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_TRUE(env.boxes[0].text.startsWith(u"查詢到已經出售完的 (B y )"_qs)) << env.boxes[0].text.toStdString();
+  EXPECT_TRUE(env.boxes[1].text.startsWith(u"查詢到已經出售完的 (D w )"_qs)) << env.boxes[1].text.toStdString();
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 檔);
+  unloadAll();
+
+  // A sold-out lot no later lot follows is remembered first: no offer.
+  env.boxes.clear();
+  寫檔(ds::庫存商品檔, 批行(u"1"_qs, u"E"_qs, u"v"_qs, QString(), u"0"_qs) + 檔);
+  開啟();
+  EXPECT_TRUE(env.boxes.empty());
+
+  // No sold-out lot at all: no offer, the load ends.
+  env.boxes.clear();
+  寫檔(ds::庫存商品檔, 批行(u"1"_qs, u"A"_qs, u"x"_qs, QString(), u"5"_qs) + 批行(u"2"_qs, u"A"_qs, u"x"_qs, QString(), u"1"_qs));
+  庫存管理& w = 開啟();
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_FALSE(w.讀取檔案.Enabled);
+  EXPECT_TRUE(w.庫存分析.enabled());
+}
+
 TEST_F(庫存視窗測試, ASoldOutDeletionThatCannotBeWrittenIsReportedOnce) {
   const QString 檔 = 批行(u"1"_qs, u"A"_qs, u"x"_qs, QString(), u"0"_qs) + 批行(u"3"_qs, u"A"_qs, u"x"_qs, QString(), u"5"_qs);
   寫檔(ds::庫存商品檔, 檔);
