@@ -130,7 +130,7 @@ void 庫存管理::確定列印(bool 本頁) {
   Printer.Copies = *份;
   Printer.Orientation = 列印方向(1).value() ? 2 : 1;
   Printer.DocName = QStringLiteral("盤點表");
-  if (const Result r = ui_common::列印頁面(頁); !r) MsgBox(r.error, vbCritical, QStringLiteral("錯誤提示"));
+  if (const Result r = ui_common::列印頁面(std::move(頁)); !r) MsgBox(r.error, vbCritical, QStringLiteral("錯誤提示"));
 }
 
 }  // namespace stock

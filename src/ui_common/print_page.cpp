@@ -1,6 +1,7 @@
 #include "ui_common/print_page.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/core/services.h"
 #include "platform/core/values.h"
@@ -8,11 +9,6 @@
 namespace ui_common {
 
 using platform::PrintOp;
-
-void 列印頁::文字(int x, int y, const QString& s, const platform::FontSpec& f, platform::Color c) {
-  if (s.isEmpty()) return;
-  內容.push_back(PrintOp{PrintOp::Kind::Text, x, y, 0, 0, s, f, c});
-}
 
 void 列印頁::線(int x1, int y1, int x2, int y2, platform::Color c) {
   內容.push_back(PrintOp{PrintOp::Kind::Line, x1, y1, x2, y2, QString(), platform::FontSpec(), c});
@@ -33,7 +29,11 @@ int 分頁排列::放列(int 高, int 列號) {
   return y;
 }
 
-platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼) {
+namespace {
+
+// The printer draws a page's operations as 繪出 replays them, all at once.
+template <class Pages>
+platform::Result 印出(Pages&& 頁, int 頁碼) {
   platform::PrinterObject& P = platform::Printer;
   const int n = static_cast<int>(頁.size());
   const int 起 = 頁碼 > 0 ? 頁碼 - 1 : 0;
@@ -41,10 +41,18 @@ platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼) {
   for (int k = 起; k <= 迄; ++k) {
     if (k > 起) P.NewPage();
     if (!P.status()) break;
-    繪出(P, 頁[static_cast<size_t>(k)]);
+    if constexpr (std::is_const_v<std::remove_reference_t<Pages>>)
+      P.Draw(頁[static_cast<size_t>(k)].內容);
+    else
+      P.Draw(std::move(頁[static_cast<size_t>(k)].內容));
   }
   return P.EndDoc();
 }
+
+}  // namespace
+
+platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼) { return 印出(頁, 頁碼); }
+platform::Result 列印頁面(std::vector<列印頁>&& 頁, int 頁碼) { return 印出(頁, 頁碼); }
 
 std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向) {
   static const std::pair<int, int> 直[] = {{12000, 16700}, {8350, 12000}, {10300, 14650}};

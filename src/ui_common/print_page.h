@@ -29,7 +29,9 @@ struct 列印頁 {
   std::vector<platform::PrintOp> 內容;
 
   // An empty text is left out (a printer prints nothing for it).
-  void 文字(int x, int y, const QString& s, const platform::FontSpec& f, platform::Color c = platform::vbBlack);
+  void 文字(int x, int y, const QString& s, const platform::FontSpec& f, platform::Color c = platform::vbBlack) {
+    if (!s.isEmpty()) 內容.emplace_back(platform::PrintOp::Kind::Text, x, y, 0, 0, s, f, c);
+  }
   void 線(int x1, int y1, int x2, int y2, platform::Color c = platform::vbBlack);
 };
 
@@ -77,6 +79,9 @@ void 繪出(Target& t, const 列印頁& 頁) {
 // one document (Copies and Orientation as the caller set them). The first
 // failure of the printer is returned.
 platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼 = 0);
+// The same with pages not needed afterwards: their operations are handed
+// to the printer as they are.
+platform::Result 列印頁面(std::vector<列印頁>&& 頁, int 頁碼 = 0);
 
 // ---- The paper picture of a print page ----------------------------------------
 // Paper sizes in twips (紙張 0 A4, 1 A5, 2 B5), landscape swapping them.

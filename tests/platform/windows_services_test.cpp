@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 
@@ -270,6 +273,107 @@ TEST_F(Printing, PagesOfOperationsAsTheWindowDrewThem) {
   EXPECT_EQ(Printer.TextWidth("中文"), 2 * Printer.TextWidth("ab"));
 }
 
+// A page's operations handed over at once are what the members make of them
+// one by one: measured texts, printable colours, DrawWidth on the lines, a
+// text of several lines split, an empty text drawing nothing, and the
+// printer's font, colour and position left the same.
+TEST_F(Printing, APageDrawnAtOnceIsThePageDrawnOpByOp) {
+  FontSpec 細;
+  細.name = "細明體";
+  細.size = 10;
+  FontSpec 粗 = 細;
+  粗.bold = true;
+  粗.size = 12;
+  std::vector<PrintOp> 頁;
+  auto 文字 = [&](int x, int y, const QString& t, const FontSpec& f, Color c) {
+    頁.push_back(PrintOp{PrintOp::Kind::Text, x, y, 0, 0, t, f, c});
+  };
+  auto 線 = [&](int x1, int y1, int x2, int y2, Color c) {
+    頁.push_back(PrintOp{PrintOp::Kind::Line, x1, y1, x2, y2, {}, {}, c});
+  };
+  文字(330, 285, "種類", 粗, vbBlack);
+  線(240, 240, 9000, 240, vbButtonText);
+  文字(330, 540, "飲料", 細, RGB(192, 0, 0));
+  文字(330, 795, "第一行\r\n第二行", 細, vbWindowText);
+  文字(1330, 795, "", 細, vbBlack);
+  文字(2330, 795, "紅茶 1.50", 細, vbBlack);
+  線(240, 1050, 9000, 1050, RGB(0, 0, 255));
+
+  struct Way {
+    const char* name;
+    bool usesWidth;
+  };
+  for (const Way way : {Way{"keeps text widths", true}, Way{"does not use them", false}}) {
+    SCOPED_TRACE(way.name);
+    // A recorder, and the same recorder taking one operation at a time.
+    struct OneByOne : RecordingPrinter {
+      bool width = true;
+      Result drawAll(std::vector<PrintOp>&& ops) override { return PrinterBackend::drawAll(std::move(ops)); }
+      bool usesTextWidth() const override { return width; }
+    };
+    struct Widths : RecordingPrinter {
+      bool width = true;
+      bool usesTextWidth() const override { return width; }
+    };
+    auto 記錄 = std::make_shared<Widths>();
+    auto 逐一 = std::make_shared<OneByOne>();
+    記錄->width = 逐一->width = way.usesWidth;
+    struct State {
+      FontSpec font;
+      Color color;
+      int x, y;
+      bool operator==(const State&) const = default;
+    };
+    auto 印 = [&](const std::shared_ptr<RecordingPrinter>& p, bool 一次) {
+      setPrinterBackend(p);
+      Printer.DrawWidth = 3;
+      for (int k = 0; k < 2; ++k) {
+        if (k > 0) Printer.NewPage();
+        if (一次) {
+          Printer.Draw(頁);
+        } else {
+          for (const PrintOp& op : 頁) {
+            if (op.kind == PrintOp::Kind::Line) {
+              Printer.Line(op.x1, op.y1, op.x2, op.y2, op.color);
+              continue;
+            }
+            Printer.Font = op.font;
+            Printer.ForeColor = op.color;
+            Printer.CurrentX = op.x1;
+            Printer.CurrentY = op.y1;
+            Printer.Print(op.text);
+          }
+        }
+      }
+      const State s{Printer.font(), Printer.foreColor(), Printer.currentX(), Printer.currentY()};
+      EXPECT_TRUE(Printer.EndDoc().ok);
+      Printer.reset();
+      return s;
+    };
+    const State 一次 = 印(記錄, true);
+    const State 逐個 = 印(逐一, false);
+    const State 逐一交 = 印(逐一, true);
+    EXPECT_TRUE(一次 == 逐個);
+    EXPECT_TRUE(逐一交 == 逐個);
+    ASSERT_EQ(記錄->documents.size(), 1u);
+    ASSERT_EQ(逐一->documents.size(), 2u);
+    EXPECT_EQ(記錄->documents[0].pages, 逐一->documents[0].pages);
+    EXPECT_EQ(逐一->documents[1].pages, 逐一->documents[0].pages);
+    const auto& p = 記錄->documents[0].pages;
+    ASSERT_EQ(p.size(), 2u);
+    ASSERT_EQ(p[0].size(), 7u);  // two lines of one text, nothing for the empty one
+    EXPECT_EQ(p[0][1].width, 3);
+    EXPECT_EQ(p[0][1].color, vbBlack);
+    EXPECT_EQ(p[0][3].text, "第一行");
+    EXPECT_EQ(p[0][4].text, "第二行");
+    EXPECT_EQ(p[0][5].x2, way.usesWidth ? 2330 + printerTextWidth(細, "紅茶 1.50") : 2330);
+    EXPECT_EQ(p[0][5].y2, 795 + printerTextHeight(細, "紅茶 1.50"));
+  }
+  // Nothing to draw opens no document.
+  Printer.Draw({});
+  EXPECT_FALSE(Printer.printing());
+}
+
 TEST_F(Printing, FailuresAreReportedAndNothingHalfPrinted) {
   struct Case {
     const char* name;
@@ -337,6 +441,155 @@ TEST_F(Printing, WithoutAPrinterThePagesGoToAPdfFileAndAMessageNamesIt) {
 
 // On the PDF printer too the position moves by the text's width when the
 // line goes on, and to the next line's start when it ends.
+// The page streams of a PDF, uncompressed (those that draw text).
+QList<QByteArray> pageStreams(const QByteArray& pdf) {
+  QList<QByteArray> r;
+  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+    if (at >= 3 && pdf.mid(at - 3, 3) == "end") continue;
+    const qsizetype from = at + 7;
+    const qsizetype to = pdf.indexOf("endstream", from);
+    if (to < 0) break;
+    QByteArray z = pdf.mid(from, to - from);
+    const quint32 guess = static_cast<quint32>(z.size()) * 64 + 1024;
+    QByteArray sized(4, '\0');
+    for (int k = 0; k < 4; ++k) sized[k] = static_cast<char>(guess >> (24 - 8 * k));
+    const QByteArray plain = qUncompress(sized + z);
+    if (plain.contains("BT\n")) r << plain;
+  }
+  return r;
+}
+
+// A page stream's glyphs as (face and size, x, y to 1/1000, glyph) in order,
+// and the rest of its drawing apart from how texts are grouped.
+struct Placed {
+  QStringList glyphs;
+  QList<QByteArray> rest;
+};
+Placed placed(const QByteArray& stream) {
+  Placed r;
+  QByteArray font;
+  double x = 0, y = 0;
+  bool inText = false;
+  for (const QByteArray& line : stream.split('\n')) {
+    const QList<QByteArray> t = line.simplified().split(' ');
+    if (line == "BT") {
+      inText = true;
+      x = y = 0;
+      continue;
+    }
+    if (line == "ET") {
+      inText = false;
+      continue;
+    }
+    if (!inText) {
+      if (line != "q" && line != "Q" && line != "q q" && line != "Q q" && line != "/CSp cs 0 0 0 scn" &&
+          line != "/GSa gs" && !line.isEmpty())
+        r.rest << line;
+      continue;
+    }
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      if (t[i] == "Tf" && i >= 2) font = t[i - 2] + ' ' + t[i - 1];
+      if (t[i] == "Tm") x = y = 0;
+      if (t[i] == "Td" && i >= 2 && i + 1 < t.size()) {
+        x += t[i - 2].toDouble();
+        y += t[i - 1].toDouble();
+        r.glyphs << QStringLiteral("%1 %2 %3 %4")
+                        .arg(QString::fromLatin1(font))
+                        .arg(std::lround(x * 1000))
+                        .arg(std::lround(y * 1000))
+                        .arg(QString::fromLatin1(t[i + 1]));
+      }
+    }
+  }
+  return r;
+}
+
+// Text on a PDF reads the same as the painter's own text layout draws it:
+// the same glyphs of the same faces at the same places, plain, bold, in
+// other faces, with characters the face lacks, decorated.
+TEST_F(Printing, OnAPdfTextIsWhatThePaintersTextLayoutDraws) {
+  struct Line {
+    const char* font;
+    double size;
+    bool bold, underline;
+    QString text;
+  };
+  const std::vector<Line> lines = {
+      {"細明體", 10, false, false, "2024年5月1日  甲商行      紅茶葉 1 號   1      35"},
+      {"細明體", 10, true, false, "種類 名稱 規格 庫存數量"},
+      {"細明體", 12, false, false, "ABC xyz 123.50 (全形)！？、。「」"},
+      {"新細明體", 9, false, false, "日期          廠商        品名"},
+      {"標楷體", 11, false, false, "盤點日期：       年    月    日"},
+      {"細明體", 10, false, true, "有底線 underline"},
+      {"細明體", 10, false, false, "é ü ñ · – — … ‧"},
+      {"細明體", 10, false, false, "office fluffy waffle AV To ffi ffl"},
+      {"新細明體", 12, false, false, "office fluffy waffle AV To ffi ffl 123"},
+      {"標楷體", 12, true, false, "office fluffy 紅茶 Tab\there"},
+      {"Noto Sans CJK TC", 10, false, false, "office fluffy waffle AV To"},
+      {"細明體", 10, false, false, "مرحبا abc"},
+      {"細明體", 10, false, false, "😀 表情 \xe2\x80\x8b零寬"},
+  };
+  setPrinterBackend(makeSystemPrinter(true));
+  int y = 600;
+  for (const Line& l : lines) {
+    FontSpec f;
+    f.name = l.font;
+    f.size = l.size;
+    f.bold = l.bold;
+    f.underline = l.underline;
+    Printer.Font = f;
+    Printer.CurrentX = 600;
+    Printer.CurrentY = y;
+    Printer.Print(l.text);
+    y += 400;
+  }
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  const QStringList files = listFolder("列印輸出", "*.pdf");
+  ASSERT_EQ(files.size(), 1);
+  QFile ours(path("列印輸出\\" + files[0]));
+  ASSERT_TRUE(ours.open(QIODevice::ReadOnly));
+
+  // The same lines drawn by the painter's text layout on the same paper.
+  QTemporaryDir dir;
+  const QString file = dir.filePath("painter.pdf");
+  {
+    QPdfWriter w(file);
+    w.setResolution(1200);
+    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                QPageLayout::Point));
+    QPainter p(&w);
+    p.scale(1200 / 1440.0, 1200 / 1440.0);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(QColor(0, 0, 0), 1440.0 / 1200);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    y = 600;
+    for (const Line& l : lines) {
+      FontSpec f;
+      f.name = l.font;
+      f.size = l.size;
+      f.bold = l.bold;
+      f.underline = l.underline;
+      const QFont q = printerDrawingFont(f);
+      p.setFont(q);
+      p.drawText(QPointF(600, y + baselineOffset(emPixels(q))), l.text);
+      y += 400;
+    }
+  }
+  QFile theirs(file);
+  ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+  const QList<QByteArray> a = pageStreams(ours.readAll()), b = pageStreams(theirs.readAll());
+  ASSERT_EQ(a.size(), 1);
+  ASSERT_EQ(b.size(), 1);
+  // The painter's layout starts a text object where the script changes; the
+  // glyphs, their faces, sizes and places are what is compared, and every
+  // other drawing whole.
+  const Placed pa = placed(a[0]), pb = placed(b[0]);
+  EXPECT_GT(pa.glyphs.size(), 150u);
+  EXPECT_EQ(pa.glyphs, pb.glyphs);
+  EXPECT_EQ(pa.rest, pb.rest);
+}
+
 TEST_F(Printing, OnAPdfTheNextTextStartsAfterTheOneBeforeOnItsLine) {
   setPrinterBackend(makeSystemPrinter(true));
   Printer.FontName = "細明體";

@@ -261,6 +261,39 @@ TEST_F(盤點視窗, PreviewPagesArePrintedPagesAndStayOnThePrintableHeight) {
   EXPECT_EQ(紙上(env.printer->documents[1].pages[0]), 預覽(w));
 }
 
+// Every page printed at once is the same document as the laid-out pages
+// replayed one operation at a time through the printer's members.
+TEST_F(盤點視窗, EveryPageSentAtOnceIsThePagesReplayedOpByOp) {
+  庫存管理& w = 開啟(45);
+  env.printer->height = 5000;
+  Printer.Orientation = 2;
+  (void)Printer.PageLength(0);
+  Printer.Orientation = 1;
+  w.盤點列印.onClick();
+  w.頁尾列印.Value = 1;
+  w.列印功能_MouseUp(1);
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  ASSERT_GT(env.printer->documents[0].pages.size(), 2u);
+
+  const 盤點版面 v = w.目前版面();
+  const 量寬函式 量寬 = [&v](const QString& t, bool 粗) {
+    FontSpec f;
+    f.name = u"細明體"_qs;
+    f.size = v.字級;
+    f.bold = 粗;
+    return textWidthTwips(f, t);
+  };
+  const std::vector<盤點頁> 頁 = 排全部盤點頁(w.盤點表格, v, 量寬);
+  Printer.DocName = u"盤點表"_qs;
+  for (size_t k = 0; k < 頁.size(); ++k) {
+    if (k > 0) Printer.NewPage();
+    ui_common::繪出(Printer, 頁[k].頁);
+  }
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  ASSERT_EQ(env.printer->documents.size(), 2u);
+  EXPECT_EQ(env.printer->documents[0].pages, env.printer->documents[1].pages);
+}
+
 TEST_F(盤點視窗, CategoryPlacedOrderAndFooterRebuildThePreview) {
   庫存管理& w = 開啟(6);
   w.盤點列印.onClick();

@@ -282,10 +282,17 @@ std::vector<std::unique_ptr<MeasuringFont>>& measuringFonts() {
   return fonts;
 }
 
+// Whether two fonts are the same; the names of a page's fonts are mostly
+// copies of one name, which are the same without comparing characters.
+bool sameFont(const FontSpec& a, const FontSpec& b) {
+  if (a.size != b.size || a.bold != b.bold || a.italic != b.italic || a.underline != b.underline) return false;
+  return (a.name.constData() == b.name.constData() && a.name.size() == b.name.size()) || a.name == b.name;
+}
+
 MeasuringFont& measuringFont(const FontSpec& f, bool printer) {
   std::vector<std::unique_ptr<MeasuringFont>>& fonts = measuringFonts();
   for (size_t i = 0; i < fonts.size(); ++i) {
-    if (fonts[i]->printer != printer || !(fonts[i]->spec == f)) continue;
+    if (fonts[i]->printer != printer || !sameFont(fonts[i]->spec, f)) continue;
     if (i > 0) std::swap(fonts[i], fonts[0]);
     return *fonts[0];
   }

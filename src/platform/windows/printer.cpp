@@ -6,12 +6,16 @@
 #include "platform/windows/windows_p.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QGlyphRun>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -21,6 +25,12 @@ namespace platform {
 PrinterObject Printer;
 
 PrinterBackend::~PrinterBackend() = default;
+
+Result PrinterBackend::drawAll(std::vector<PrintOp>&& ops) {
+  for (PrintOp& op : ops)
+    if (Result r = draw(std::move(op)); !r) return r;
+  return {};
+}
 
 Result PrinterBackend::checkCopies(int copies) const {
   if (copies < 1 || copies > 9999) return Result::failure(QStringLiteral("印表機不接受列印份數 %1").arg(copies));
@@ -45,6 +55,14 @@ Result RecordingPrinter::begin(const PrintJob& job) {
 Result RecordingPrinter::draw(PrintOp op) {
   if (!open_) return Result::failure(QStringLiteral("沒有開始列印"));
   open_->pages.back().push_back(std::move(op));
+  return {};
+}
+
+Result RecordingPrinter::drawAll(std::vector<PrintOp>&& ops) {
+  if (!open_) return Result::failure(QStringLiteral("沒有開始列印"));
+  std::vector<PrintOp>& page = open_->pages.back();
+  if (page.empty()) page = std::move(ops);
+  else page.insert(page.end(), std::make_move_iterator(ops.begin()), std::make_move_iterator(ops.end()));
   return {};
 }
 
@@ -294,7 +312,7 @@ class SystemPrinter : public PrinterBackend {
           painter_.setFont(font_->second);
           baseline_ = baselineOffset(emPixels(font_->second));
         }
-        painter_.drawText(QPointF(op.x1, op.y1 + baseline_), op.text);
+        drawText(QPointF(op.x1, op.y1 + baseline_), op.text);
         break;
       }
       case PrintOp::Kind::Line:
@@ -439,6 +457,107 @@ class SystemPrinter : public PrinterBackend {
     return q;
   }
 
+  // Text as the painter draws it, its glyphs looked up once per character of
+  // the font: a line of one face, left to right, one glyph a character with
+  // the face's own advances, is handed over as those glyphs (no layout of
+  // its own); anything else (a character the face lacks, surrogates,
+  // marks, a decorated font) is drawn by the painter's text layout.
+  void drawText(const QPointF& at, const QString& text) {
+    GlyphTable& t = glyphTable();
+    if (!t.raw.isValid()) {
+      painter_.drawText(at, text);
+      return;
+    }
+    const qsizetype n = text.size();
+    glyphs_.resize(n);
+    positions_.resize(n);
+    qreal x = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+      const char16_t c = text[i].unicode();
+      GlyphTable::Entry& e = t.entry(c);
+      if (e.state == 0) t.look(c, e);
+      if (e.state != 1) {
+        painter_.drawText(at, text);
+        return;
+      }
+      glyphs_[i] = e.glyph;
+      positions_[i] = QPointF(x, 0);
+      x += e.advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(t.raw);
+    run.setRawData(glyphs_.constData(), positions_.constData(), static_cast<int>(n));
+    painter_.drawGlyphRun(at, run);
+  }
+
+  // A face's glyph and advance by character, as the text layout finds them.
+  struct GlyphTable {
+    struct Entry {
+      quint32 glyph = 0;
+      float advance = 0;  // a layout's advances are 64ths: exact
+      quint8 state = 0;   // 0 not looked up, 1 a glyph of its own, 2 left to the layout
+    };
+    QRawFont raw;
+    QFont font;
+    // By character in blocks of 256, made when first used.
+    std::vector<std::unique_ptr<std::array<Entry, 256>>> blocks = std::vector<std::unique_ptr<std::array<Entry, 256>>>(256);
+    Entry& entry(char16_t c) {
+      auto& b = blocks[c >> 8];
+      if (!b) b = std::make_unique<std::array<Entry, 256>>();
+      return (*b)[c & 0xFF];
+    }
+    void look(char16_t c, Entry& e) {
+      e.state = 2;
+      // Only characters no face joins with their neighbours: Chinese
+      // characters, their punctuation, full-width forms, digits, spaces and
+      // Latin punctuation (letters may form ligatures, marks attach).
+      const bool plain = c == u' ' || (c >= 0x21 && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+                         (c >= 0x7B && c <= 0x7E) || (c >= 0x3000 && c <= 0x303F) || (c >= 0x3400 && c <= 0x4DBF) ||
+                         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF01 && c <= 0xFF5E);
+      if (!plain) return;
+      const QString one(QChar{c});
+      const QList<quint32> g = raw.glyphIndexesForString(one);
+      if (g.size() != 1 || g[0] == 0) return;
+      const QList<QPointF> a = raw.advancesForGlyphIndexes(g, QRawFont::UseDesignMetrics);
+      if (a.size() != 1) return;
+      // The layout's own glyph and advance for the character decide: the
+      // table is used only where they are the face's.
+      QTextLayout layout(one, font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      const QList<QGlyphRun> runs = layout.glyphRuns();
+      if (runs.size() != 1 || runs[0].glyphIndexes() != g || runs[0].rawFont() != raw) return;
+      QFontMetricsF fm(font);
+      if (!qFuzzyCompare(1 + fm.horizontalAdvance(one), 1 + a[0].x())) return;
+      e.glyph = g[0];
+      e.advance = static_cast<float>(a[0].x());
+      if (e.advance != a[0].x()) return;
+      e.state = 1;
+    }
+  };
+
+  GlyphTable& glyphTable() {
+    if (!glyphs_font_ || !(glyphs_font_->first == font_->first)) {
+      const FontSpec& f = font_->first;
+      auto it = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t.first == f; });
+      if (it == tables_.end()) {
+        if (tables_.size() >= 8) tables_.erase(tables_.begin());
+        auto t = std::make_shared<GlyphTable>();
+        const QFont& q = font_->second;
+        // Decorations and fonts with several faces are left to the layout.
+        if (!q.underline() && !q.strikeOut() && !q.overline()) {
+          t->raw = QRawFont::fromFont(q);
+          t->font = q;
+        }
+        tables_.emplace_back(f, std::move(t));
+        it = tables_.end() - 1;
+      }
+      glyphs_font_.emplace(f, it->second);
+    }
+    return *glyphs_font_->second;
+  }
+
   // A message about a document that was printed; the box is answered with
   // the normal pointer, whatever the page printing showed.
   static void notice(const QString& text) {
@@ -459,6 +578,10 @@ class SystemPrinter : public PrinterBackend {
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
   std::optional<std::pair<FontSpec, QFont>> font_;
+  std::vector<std::pair<FontSpec, std::shared_ptr<GlyphTable>>> tables_;
+  std::optional<std::pair<FontSpec, std::shared_ptr<GlyphTable>>> glyphs_font_;
+  QVarLengthArray<quint32, 128> glyphs_;
+  QVarLengthArray<QPointF, 128> positions_;
   std::optional<std::pair<Color, int>> pen_;  // the painter's pen: colour, DrawWidth
   double baseline_ = 0;
   QString pdfPath_;
@@ -576,6 +699,56 @@ void PrinterObject::Print(const QString& text, bool newLine) {
   printLines(
       text, newLine, currentX_, currentY_, [&](const QString& l) { return width ? printerTextWidth(font_, l) : 0; },
       [&](const QString& l) { return printerTextHeight(font_, l); }, put);
+}
+
+void PrinterObject::Draw(std::vector<PrintOp> ops) {
+  if (ops.empty() || !ensureOpen()) return;
+  const bool width = printerBackend()->usesTextWidth();
+  // The operations are completed where they stand, as Print and the figures
+  // would make them, and handed over together. A text of several lines (or
+  // none) goes through Print itself; those before it are handed over first.
+  size_t done = 0, kept = 0;
+  const auto handOver = [&] {
+    if (kept > done) {
+      std::vector<PrintOp> part;
+      if (done == 0 && kept == ops.size()) part = std::move(ops);
+      else part.assign(std::make_move_iterator(ops.begin() + done), std::make_move_iterator(ops.begin() + kept));
+      if (Result r = printerBackend()->drawAll(std::move(part)); !r) fail(r);
+    }
+    done = kept;
+  };
+  for (size_t i = 0; i < ops.size(); ++i) {
+    PrintOp& op = ops[i];
+    if (op.kind == PrintOp::Kind::Text) {
+      setFont(op.font);
+      foreColor_ = op.color;
+      if (op.text.isEmpty() || hasLineBreak(op.text)) {
+        handOver();
+        done = kept = i + 1;
+        if (!error_.ok) return;
+        currentX_ = op.x1;
+        currentY_ = op.y1;
+        Print(op.text);
+        if (!error_.ok) return;
+        continue;
+      }
+      const int w = width ? printerTextWidth(font_, op.text) : 0;
+      const int h = printerTextHeight(font_, op.text);
+      op.x2 = op.x1 + w;
+      op.y2 = op.y1 + h;
+      op.color = printable(foreColor_);
+      op.width = 1;
+      currentX_ = 0;
+      currentY_ = op.y1 + h;
+    } else {
+      op.color = printable(op.color);
+      op.width = drawWidth_;
+      currentX_ = op.x2;
+      currentY_ = op.y2;
+    }
+    kept = i + 1;
+  }
+  handOver();
 }
 
 void PrinterObject::figure(PrintOp::Kind kind, int x1, int y1, int x2, int y2, Color color) {

@@ -64,6 +64,9 @@ class PrinterBackend {
   virtual ~PrinterBackend();
   virtual Result begin(const PrintJob& job) = 0;
   virtual Result draw(PrintOp op) = 0;
+  // A page's operations at once, in order (by default one draw each); the
+  // first failure ends it.
+  virtual Result drawAll(std::vector<PrintOp>&& ops);
   virtual Result newPage() = 0;
   virtual Result end() = 0;   // sends the document
   virtual void kill() = 0;    // drops the document
@@ -90,6 +93,7 @@ class RecordingPrinter : public PrinterBackend {
   };
   Result begin(const PrintJob& job) override;
   Result draw(PrintOp op) override;
+  Result drawAll(std::vector<PrintOp>&& ops) override;
   Result newPage() override;
   Result end() override;
   void kill() override;
@@ -193,6 +197,12 @@ class PrinterObject {
   void Box(int x1, int y1, int x2, int y2, Color color);
   void FilledBox(int x1, int y1, int x2, int y2);
   void FilledBox(int x1, int y1, int x2, int y2, Color color);
+  // Laid-out operations drawn as the members would draw them one by one: a
+  // text as Font, ForeColor, CurrentX, CurrentY and Print set it (its font
+  // and colour left as the printer's), a line as Line with its colour (and
+  // DrawWidth), a box as Box, a filled box as FilledBox. Handed to the back
+  // end at once.
+  void Draw(std::vector<PrintOp> ops);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text = QString()) const;
   // A designed page length as it fits on the paper: the smaller of it and
