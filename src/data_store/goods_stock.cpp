@@ -151,7 +151,8 @@ bool 讀取庫存資料() {
     // Only a mark that is a number below 34 is the older layout. A mark
     // that is no number is content, not damage: the lot loads as one of
     // the current layout and the writers give it 42.
-    if (platform::isNumeric(庫存格式碼) && platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
+    // The writers' own mark 42 (nearly every lot) needs no test.
+    if (庫存格式碼 != u"42" && platform::isNumeric(庫存格式碼) && platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
     品名& p = 庫存品名表[s];
     detail::複製(p.物品類別, r.物品類別);
     detail::複製(p.商品名稱, r.商品名稱);

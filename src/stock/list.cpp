@@ -32,8 +32,11 @@ void 庫存管理::讀取檔案_Timer() {
 
   // A sold-out lot of a product that has a later lot is of no use any more:
   // offer to delete it. After a deletion the whole load runs again.
-  for (int 起點 = 0;;) {
-    const 售完提議 p = 找售完提議(起點);
+  // The table was just made from the lots: no lot before its first
+  // sold-out one can start an offer.
+  const int 首個售完 = 顯示表.首個售完;
+  for (int 起點 = 0; 首個售完 >= 0;) {
+    const 售完提議 p = 找售完提議(std::max(起點, 首個售完));
     if (p.售完序號 < 0) break;
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[p.後批序號];
     const int 答 = MsgBox(QStringLiteral("查詢到已經出售完的 (") + r.物品類別 + u' ' + r.商品名稱 + u' ' + r.規格名稱 +

@@ -44,6 +44,7 @@ const QString& 序號文字(int b) {
   for (int b = 0; b < ds::庫存商品筆數; ++b) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
     const double q = platform::Val(r.庫存數量);
+    if (q <= 0 && out.首個售完 < 0) out.首個售完 = b;
     數量 += q;
     金額 += q * platform::Val(r.進貨價);
     // The cells in column order, each shared with the lot.
@@ -120,6 +121,15 @@ struct 排列版面::資料 {
     if (金額) break;
   }
   auto d = std::make_shared<資料>(表頭);
+  // Room for every row's cells at once, and for the characters as many as
+  // the first rows suggest, so the table seldom grows on the way.
+  qsizetype 字數 = 0;
+  const size_t 樣本 = std::min<size_t>(列.size(), 16);
+  for (size_t i = 0; i < 樣本; ++i)
+    for (int c : 顯示)
+      if (c >= 0) 字數 += 列[i][static_cast<size_t>(c)].size();
+  if (樣本 > 0) 字數 = 字數 * static_cast<qsizetype>(列.size()) / static_cast<qsizetype>(樣本) * 5 / 4;
+  d->表.預留(static_cast<qsizetype>(列.size()), 字數);
   // Every shown cell copied and measured once: the columns' widths follow.
   std::array<QStringView, 14> 格;
   for (const 顯示列& r : 列) {

@@ -31,6 +31,9 @@ struct 顯示資料 {
   std::vector<顯示列> 列;      // rows 0 to 筆數 - 1
   QString 花費共計 = QStringLiteral("0");  // the amount total, as a number text
   QString 數量共計 = QStringLiteral("0");  // the quantity total
+  // The first slot whose quantity is 0 or less (-1 when none): where the
+  // sold-out offer's scan can begin.
+  int 首個售完 = -1;
 };
 
 // Every lot in slot order, with the running amount and its slot.

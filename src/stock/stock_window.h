@@ -423,6 +423,9 @@ class 庫存管理 : public platform::Form {
   // The entry panel's lot as typed.
   data_store::庫存批 面板批() const;
   bool 保期開啟中 = false;  // the shelf-life panel marks its option
+  // The yearly panel's chart, made on the panel's first opening.
+  void 建立年分析圖();
+  bool 年分析圖已建 = false;
 };
 
 }  // namespace stock

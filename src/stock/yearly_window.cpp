@@ -35,6 +35,12 @@ void 庫存管理::建立年分析() {
   Picture1.Move(240, 720, 10455, 3135);
   Picture1.BorderStyle = 0;
   Picture1.BackColor = 年庫存窗.BackColor;
+  // The chart's labels and bars (some eighty controls) are made when the
+  // panel is first opened.
+}
+
+void 庫存管理::建立年分析圖() {
+  年分析圖已建 = true;
   色階圖.Move(720, 0, 8895, 2490);
   色階圖.Stretch = true;
   色階圖.Picture = ui_common::圖庫::圖(QStringLiteral("分析色階圖"));
@@ -89,6 +95,7 @@ void 庫存管理::建立年分析() {
 
 void 庫存管理::庫存分析_Click() {
   補貨窗.Visible = false;
+  if (!年分析圖已建) 建立年分析圖();
   if (分析年.listCount() == 0) {
     const int 本年 = today().year;
     for (int y = k首年; y <= 本年; ++y) 分析年.AddItem(QString::number(y) + u'年');

@@ -80,6 +80,14 @@ void 自動排列::清除() {
     d.欄寬[static_cast<size_t>(c)] = platform::cp950::byteLength(d.表頭[c]);
 }
 
+void 自動排列::預留(qsizetype 列數, qsizetype 字數) {
+  資料& d = 改();
+  const size_t 格數 = static_cast<size_t>(std::max<qsizetype>(列數, 0)) * static_cast<size_t>(d.表頭.size());
+  d.字.reserve(d.字.size() + std::max<qsizetype>(字數, 0));
+  d.起.reserve(d.起.size() + 格數);
+  d.長.reserve(d.長.size() + 格數);
+}
+
 QStringList 自動排列::列(int r) const {
   const size_t 欄數 = static_cast<size_t>(d_->表頭.size());
   QStringList cells;

@@ -74,6 +74,9 @@ class 自動排列 {
   void 加入(const std::array<QStringView, N>& 列) { 加入(列.data(), static_cast<qsizetype>(N)); }
   void 加入(const QStringView* 格, qsizetype 格數);
   void 清除();
+  // Room for 列數 more rows holding 字數 characters in all, for a table
+  // filled in one go.
+  void 預留(qsizetype 列數, qsizetype 字數);
   int 筆數() const { return d_->筆數; }
   const QStringList& 表頭() const { return d_->表頭; }
   // The cells of data row r (built on each call).

@@ -217,6 +217,35 @@ TEST_F(庫存視窗測試, SoldOutOfferYesDeletesAndReloadsNoKeeps) {
   EXPECT_FALSE(w.讀取檔案.Enabled);
 }
 
+TEST_F(庫存視窗測試, SoldOutOffersFollowTheSlotsAfterNoAndAnEarlierLoneSoldOutLotEndsTheScan) {
+  // Sold-out lots only further down the file: each "no" goes on to the next.
+  const QString 檔 = 批行(u"1"_qs, u"A"_qs, u"x"_qs, QString(), u"5"_qs) + 批行(u"2"_qs, u"B"_qs, u"y"_qs, QString(), u"0"_qs) +
+                     批行(u"3"_qs, u"C"_qs, u"z"_qs, QString(), u"1"_qs) + 批行(u"4"_qs, u"B"_qs, u"y"_qs, QString(), u"2"_qs) +
+                     批行(u"5"_qs, u"D"_qs, u"w"_qs, QString(), u"-1"_qs) + 批行(u"6"_qs, u"D"_qs, u"w"_qs, QString(), u"3"_qs);
+  寫檔(ds::庫存商品檔, 檔);
+  env.answers({vbNo, vbNo});
+  開啟();
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_TRUE(env.boxes[0].text.startsWith(u"查詢到已經出售完的 (B y )"_qs)) << env.boxes[0].text.toStdString();
+  EXPECT_TRUE(env.boxes[1].text.startsWith(u"查詢到已經出售完的 (D w )"_qs)) << env.boxes[1].text.toStdString();
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 檔);
+  unloadAll();
+
+  // A sold-out lot no later lot follows is remembered first: no offer.
+  env.boxes.clear();
+  寫檔(ds::庫存商品檔, 批行(u"1"_qs, u"E"_qs, u"v"_qs, QString(), u"0"_qs) + 檔);
+  開啟();
+  EXPECT_TRUE(env.boxes.empty());
+
+  // No sold-out lot at all: no offer, the load ends.
+  env.boxes.clear();
+  寫檔(ds::庫存商品檔, 批行(u"1"_qs, u"A"_qs, u"x"_qs, QString(), u"5"_qs) + 批行(u"2"_qs, u"A"_qs, u"x"_qs, QString(), u"1"_qs));
+  庫存管理& w = 開啟();
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_FALSE(w.讀取檔案.Enabled);
+  EXPECT_TRUE(w.庫存分析.enabled());
+}
+
 TEST_F(庫存視窗測試, ASoldOutDeletionThatCannotBeWrittenIsReportedOnce) {
   const QString 檔 = 批行(u"1"_qs, u"A"_qs, u"x"_qs, QString(), u"0"_qs) + 批行(u"3"_qs, u"A"_qs, u"x"_qs, QString(), u"5"_qs);
   寫檔(ds::庫存商品檔, 檔);
@@ -1158,6 +1187,29 @@ TEST_F(庫存變更測試, YearlyChartListsYearsAndShowsTheChosenYear) {
   EXPECT_EQ(w.收入劑量(1).top(), 2235 - 1875);
   EXPECT_EQ(w.收入劑量(2).top(), 2235);
   EXPECT_EQ(w.中間(2).height(), 0);
+}
+
+TEST_F(庫存變更測試, YearlyChartIsShownOverItsScaleAndOpensAgainAsItWas) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  shoptest::click(w.庫存分析);
+  ASSERT_TRUE(w.年庫存窗.visible());
+  const QObjectList& 子 = w.Picture1.widget()->children();
+  for (int k = 1; k <= 12; ++k) {
+    for (Control* c : std::initializer_list<Control*>{&w.字(k), &w.中間(k), &w.收入劑量(k), &w.底座(k), &w.月收入(k), &w.月數量(k)}) {
+      ASSERT_NE(c->widget(), nullptr);
+      EXPECT_TRUE(c->widget()->isVisible()) << k;
+      EXPECT_LT(子.indexOf(w.色階圖.widget()), 子.indexOf(c->widget())) << "drawn over the colour scale, month " << k;
+    }
+  }
+  EXPECT_TRUE(w.月收入(0).widget()->isVisible());
+  EXPECT_EQ(w.年標題(2).caption(), u"共計"_qs);
+  const QString 一月 = w.月收入(1).caption();
+  shoptest::click(w.關閉視窗(5));
+  shoptest::click(w.庫存分析);
+  ASSERT_TRUE(w.年庫存窗.visible());
+  EXPECT_EQ(w.月收入(1).caption(), 一月);
+  EXPECT_EQ(w.字.indices().size(), 12u);
 }
 
 TEST_F(庫存變更測試, Entry14AppliesOnlyWhereItFitsAndAReleaseSavesIt) {

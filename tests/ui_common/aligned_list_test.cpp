@@ -47,6 +47,27 @@ TEST(自動排列, 依位元組寬度對齊並由新到舊) {
   EXPECT_EQ(表.欄寬(), (std::vector<int>{4, 4, 4}));
 }
 
+TEST(自動排列, 預留空間不改變內容也不動到共用的表) {
+  shoptest::TestEnv env;
+  ui_common::自動排列 原({"分類", "名稱", "定價"});
+  原.加入({"飲料", "Cola", "25"});
+  ui_common::自動排列 預({"分類", "名稱", "定價"});
+  預.預留(0, 0);
+  預.預留(-3, -1);  // nothing to make room for
+  預.加入({"飲料", "Cola", "25"});
+  const ui_common::自動排列 留 = 預;  // shares the cells until one side changes
+  預.預留(2, 6);   // too little room for the rows that follow: they still fit
+  原.加入({"零食", "洋芋片XL", "1200"});
+  預.加入({"零食", "洋芋片XL", "1200"});
+  原.加入({"A", "茶"});
+  預.加入({"A", "茶"});
+  EXPECT_EQ(預.筆數(), 3);
+  EXPECT_EQ(預.欄寬(), 原.欄寬());
+  for (int r = -1; r < 3; ++r) EXPECT_EQ(預.行(r), 原.行(r)) << r;
+  EXPECT_EQ(留.筆數(), 1);
+  EXPECT_EQ(留.行(0), "飲料  Cola  25    ");
+}
+
 TEST(自動排列, 關閉的欄位不佔位置) {
   ui_common::自動排列 表({"條碼號", "", "名稱"});
   表.加入({"4710001", "很長很長的分類", "茶"});
