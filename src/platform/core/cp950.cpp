@@ -23,7 +23,6 @@ struct Tables {
   std::array<char16_t, 128> high{};
 };
 
-
 bool isLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 bool isTrail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
 
