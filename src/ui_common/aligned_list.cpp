@@ -45,17 +45,16 @@ void 加入格(資料& d, qsizetype 格數, 取格&& 格) {
   QChar* const 頭 = d.字.data();
   QChar* p = 頭 + 原長;
   for (qsizetype c = 0; c < 欄數; ++c) {
-    int b = 0;
     if (c < 有) {
       const QStringView t = 格(c);
-      // Cells of a column switched off are never shown: not measured either.
-      if (!表頭[c].isEmpty()) b = platform::cp950::byteLength(t);
+      // A character takes one or two bytes: a cell that cannot be wider than
+      // its column so far is not measured (its line measures it when it is
+      // drawn), nor is one of a column switched off.
+      int& w = d.欄寬[static_cast<size_t>(c)];
+      if (2 * t.size() > w && !表頭[c].isEmpty()) w = std::max(w, platform::cp950::byteLength(t));
       p = std::copy(t.cbegin(), t.cend(), p);
     }
-    int& w = d.欄寬[static_cast<size_t>(c)];
-    w = std::max(w, b);
     d.起.push_back(p - 頭);
-    d.長.push_back(b);
   }
   ++d.筆數;
 }
@@ -74,7 +73,6 @@ void 自動排列::清除() {
   資料& d = 改();
   d.字.clear();
   d.起.assign(1, 0);
-  d.長.clear();
   d.筆數 = 0;
   for (int c = 0; c < d.表頭.size(); ++c)
     d.欄寬[static_cast<size_t>(c)] = platform::cp950::byteLength(d.表頭[c]);
@@ -85,7 +83,6 @@ void 自動排列::預留(qsizetype 列數, qsizetype 字數) {
   const size_t 格數 = static_cast<size_t>(std::max<qsizetype>(列數, 0)) * static_cast<size_t>(d.表頭.size());
   d.字.reserve(d.字.size() + std::max<qsizetype>(字數, 0));
   d.起.reserve(d.起.size() + 格數);
-  d.長.reserve(d.長.size() + 格數);
 }
 
 QStringList 自動排列::列(int r) const {
@@ -101,14 +98,8 @@ QString 自動排列::資料::行(int r) const {
   return 排成一行(static_cast<qsizetype>(顯示欄.size()), [&](qsizetype k) {
     const int c = 顯示欄[static_cast<size_t>(k)];
     排列格 x;
-    // The byte lengths of the data rows were measured when they were added.
-    if (r < 0) {
-      x.文 = 表頭[c];
-      x.位元組 = platform::cp950::byteLength(表頭[c]);
-    } else {
-      x.文 = 格(首 + static_cast<size_t>(c));
-      x.位元組 = 長[首 + static_cast<size_t>(c)];
-    }
+    x.文 = r < 0 ? QStringView(表頭[c]) : 格(首 + static_cast<size_t>(c));
+    x.位元組 = platform::cp950::byteLength(x.文);
     x.欄寬 = 欄寬[static_cast<size_t>(c)];
     x.填 = !(末欄不填 && c == 末欄);  // a running amount at the line's end
     return x;

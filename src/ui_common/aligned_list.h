@@ -104,11 +104,9 @@ class 自動排列 {
     std::vector<int> 顯示欄;  // the columns with a heading
     int 筆數 = 0;
     // The data cells, row by row (as many a row as the heading has), their
-    // characters one after another in 字: cell i is 字[起[i], 起[i + 1]),
-    // its code-page-950 byte length 長[i].
+    // characters one after another in 字: cell i is 字[起[i], 起[i + 1]).
     QString 字;
     std::vector<qsizetype> 起{0};
-    std::vector<int> 長;
     std::vector<int> 欄寬;
     QStringView 格(size_t i) const { return QStringView(字).mid(起[i], 起[i + 1] - 起[i]); }
     QString 行(int r) const;

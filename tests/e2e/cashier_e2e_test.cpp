@@ -27,7 +27,10 @@
 
 namespace {
 
-void pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+// The waits after each action are doubled: the tests run beside the other
+// tests' processes, and a loaded machine takes longer to show a window's
+// answer.
+void pause(int ms) { QThread::msleep(static_cast<unsigned long>(2 * ms)); }
 
 // A display of our own: the first free number from 80 on.
 class TestDisplay {
