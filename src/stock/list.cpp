@@ -1,11 +1,11 @@
 // The lot list: the load cycle, the display table, the aligned lines with
 // the chosen columns and totals, the column boxes and the chosen lot.
 #include <algorithm>
-#include <string_view>
 #include <unordered_set>
 
 #include "data_store/goods_stock.h"
 #include "data_store/settings.h"
+#include "platform/core/text_hash.h"
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
 #include "ui_common/picture_store.h"
@@ -68,17 +68,14 @@ void 庫存管理::讀取檔案_Timer() {
     // plain hash, and a lot of the category of the lot before it is known.
     QStringList 列出;
     for (int i = 0; i < 盤點種類.listCount(); ++i) 列出 << 盤點種類.List(i);
-    std::unordered_set<std::u16string_view> 已有;
-    auto 視 = [](const QString& t) {
-      return std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), static_cast<size_t>(t.size()));
-    };
-    for (const QString& t : std::as_const(列出)) 已有.insert(視(t));
+    std::unordered_set<QStringView, platform::TextHash> 已有;
+    for (const QString& t : std::as_const(列出)) 已有.insert(QStringView(t));
     const QString* 上一個 = nullptr;
     for (int i = 0; i < ds::庫存商品筆數; ++i) {
       const QString& c = std::as_const(ds::庫存商品表)[i].物品類別;
       if (上一個 && *上一個 == c) continue;
       上一個 = &c;
-      if (!已有.insert(視(c)).second) continue;
+      if (!已有.insert(QStringView(c)).second) continue;
       盤點種類.AddItem(c, 盤點種類.listCount() - 1);
     }
     if (首次) 盤點種類.Text = QStringLiteral("全部種類");

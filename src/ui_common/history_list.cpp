@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/text_hash.h"
 #include "platform/windows/font.h"
 
 namespace ui_common {
@@ -46,10 +47,6 @@ void 歷史清單::開啟(int 層) {
 
 namespace {
 
-std::u16string_view 視(const QString& t) {
-  return std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), static_cast<size_t>(t.size()));
-}
-
 // A text's folded form and its place in the list.
 struct 折疊項 {
   QString 鍵;
@@ -61,7 +58,11 @@ struct 折疊項 {
 // folded texts compared as they are. The list is put in the keys' order.
 void 依鍵排列(QStringList& 名單, std::vector<折疊項>& 項目) {
   // Code unit by code unit, as QString::compare does.
-  std::stable_sort(項目.begin(), 項目.end(), [](const 折疊項& a, const 折疊項& b) { return 視(a.鍵) < 視(b.鍵); });
+  // Compared code unit by code unit, as the folded forms stand.
+  auto 視 = [](const QString& t) {
+    return std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), static_cast<size_t>(t.size()));
+  };
+  std::stable_sort(項目.begin(), 項目.end(), [&](const 折疊項& a, const 折疊項& b) { return 視(a.鍵) < 視(b.鍵); });
   QStringList out;
   out.reserve(名單.size());
   for (const 折疊項& x : 項目) out << std::move(名單[x.位]);
@@ -108,7 +109,7 @@ void 歷史清單::寫入歷史清單() {
   // Each text once: one pass over the rows with a set of the texts seen
   // (views of the rows' texts, or of their folded forms kept here).
   QStringList 值們;
-  std::unordered_set<std::u16string_view> 已有;
+  std::unordered_set<QStringView, platform::TextHash> 已有;
   已有.reserve(static_cast<size_t>(n));
   bool 有符合 = false;
   if (排序) {
@@ -118,7 +119,7 @@ void 歷史清單::寫入歷史清單() {
       if (!v) continue;
       有符合 = true;
       QString 鍵 = v->toCaseFolded();
-      if (!已有.insert(視(鍵)).second) continue;
+      if (!已有.insert(QStringView(鍵)).second) continue;
       項目.push_back({std::move(鍵), static_cast<qsizetype>(值們.size())});
       值們.push_back(*v);
     }
@@ -128,7 +129,7 @@ void 歷史清單::寫入歷史清單() {
       const QString* v = 值(i);
       if (!v) continue;
       有符合 = true;
-      if (已有.insert(視(*v)).second) 值們.push_back(*v);
+      if (已有.insert(QStringView(*v)).second) 值們.push_back(*v);
     }
   }
 
