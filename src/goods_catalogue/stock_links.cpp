@@ -18,13 +18,9 @@ constexpr Color k叉暗 = RGB(128, 0, 0);
 constexpr Color k叉亮 = RGB(255, 0, 0);
 const QString k開 = QStringLiteral("開");
 
-// The expiry reminder is on when its text reads as the number 1; the usual
-// "0", "1" and empty texts are told without reading a number.
-bool 過期提醒開(const QString& v) {
-  if (v.isEmpty() || v == u"0") return false;
-  if (v == u"1") return true;
-  return Val(v) == 1;
-}
+// The expiry reminder is on when its text reads as the number 1.
+bool 過期提醒開(const QString& v) { return Val(v) == 1; }
+
 }  // namespace
 
 void 出售設定::建立連結列() {
