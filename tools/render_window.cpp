@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "could not write the sample data\n");
     return 1;
   }
-  QApplication::setFont(platform::screenFont(platform::FontSpec{}));
+  QApplication::setFont(platform::screenFont(platform::FontSetting{}));
   platform::setMessageBoxHandler([](const QString& text, int flags, const QString& title) {
     std::fprintf(stderr, "[message box] %s: %s\n", qPrintable(title), qPrintable(text));
     return (flags & 7) == platform::vbYesNo ? platform::vbNo : platform::vbOK;

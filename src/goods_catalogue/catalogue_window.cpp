@@ -50,7 +50,7 @@ Picture 說明底圖() {
   return Picture(img, QStringLiteral("解說底圖"));
 }
 
-const FontSpec k頂列字型{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = false};
+const FontSetting k頂列字型{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = false};
 
 }  // namespace
 

@@ -46,14 +46,14 @@ void 出售設定::建立年分析窗() {
   分析年.Move(240, 255, 1155, 360);
   分析年.Style = 2;
   分析年.Text = QStringLiteral("2009年");
-  分析年.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
+  分析年.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
   分析年.ForeColor = 0x000000C0;
   分析年.BackColor = 0x00C0FFFF;
   分析年.onClick = [this] { 出售分析_Click(); };
   計量標籤.Move(1440, 300);
   計量標籤.AutoSize = true;
   計量標籤.BackStyle = 0;
-  計量標籤.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
+  計量標籤.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
   計量標籤.ForeColor = 0x000000C0;
   計量標籤.Caption = QStringLiteral("收入 成本 利潤 金額");
   查詢視窗.Move(240, 720, 10455, 3375);
@@ -69,7 +69,7 @@ void 出售設定::建立年分析窗() {
     l.Move(i == 3 ? 9960 : 60, 列上[i]);
     l.AutoSize = true;
     l.BackStyle = 0;
-    l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
+    l.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
     l.Caption = QString::fromUtf8(列名[i]);
   }
   const int 線y[] = {2760, 3050, 3360};
@@ -89,7 +89,7 @@ void 出售設定::建立年分析窗() {
     月字.Move(x + 60, 90);
     月字.AutoSize = true;
     月字.BackStyle = 0;
-    月字.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
+    月字.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
     月字.Caption = m == 0 ? QStringLiteral("0月") : m < 10 ? QString::number(m) + QStringLiteral(" 月")
                                                            : QString::number(m) + QStringLiteral("月");
     Image& 腳 = 底座.add(m);
@@ -116,7 +116,7 @@ void 出售設定::建立年分析窗() {
       l.Move(x, d.top);
       l.AutoSize = true;
       l.BackStyle = 0;
-      l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9};
+      l.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9};
       l.ForeColor = d.c;
       l.Caption = QStringLiteral("0");
     }

@@ -82,7 +82,7 @@ const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量
   列印紙張.Move(4680, 1200, 4680, 6420);
   列印紙張.BorderStyle = 0;
   列印紙張.BackColor = vbWhite;
-  列印紙張.Font = FontSpec{.name = QStringLiteral("細明體"), .size = 11.25};
+  列印紙張.Font = FontSetting{.name = QStringLiteral("細明體"), .size = 11.25};
   列印紙張.Tag = QStringLiteral("0");
   列印位置.Move(240, 240, 240, 240);
   列印位置.Stretch = true;
@@ -130,7 +130,7 @@ void 出貨單設計頁::建立() {
   顯示標題.Move(240, 120, 3000, 255);
   顯示標題.Caption = QStringLiteral("表格 內容顯示選項");
   顯示標題.BackStyle = 0;
-  顯示標題.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
+  顯示標題.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
   顯示標題.ForeColor = RGB(0, 48, 166);
   關閉列設.Move(6600, 90, 315, 315);
   關閉列設.Stretch = true;
@@ -142,7 +142,7 @@ void 出貨單設計頁::建立() {
     x += 寬;
     c.Caption = QString::fromUtf8(顯項名[k]);
     c.BackColor = 0xD4FFD4;
-    c.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9};
+    c.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9};
   }
   w.列印顯項.onClick = [this](int) { 列印顯項_Click(); };
   w.捲軸上下.Move(11880, 0, 255, 5295);

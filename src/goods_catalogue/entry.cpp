@@ -50,7 +50,7 @@ void 出售設定::建立輸入表() {
   查詢名稱.Text = QStringLiteral("選擇庫存 名稱");
   查詢名稱.Visible = false;
   庫存清單.Move(2400, 120, 8655, 2055);
-  庫存清單.Font = FontSpec{.name = QStringLiteral("細明體"), .size = 11.25};
+  庫存清單.Font = FontSetting{.name = QStringLiteral("細明體"), .size = 11.25};
   庫存清單.ForeColor = RGB(0, 122, 185);
   庫存清單.BackColor = RGB(212, 255, 212);
   圖形.Move(11160, 840, 345, 1785);
@@ -88,7 +88,7 @@ void 出售設定::建立輸入表() {
   for (const 框& f : 框表) {
     TextBox& b = *f.b;
     b.Move(f.x, f.y, f.w, f.h);
-    b.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = f.字};
+    b.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = f.字};
     b.MaxLength = f.長;
     b.Alignment = 2;
     b.BorderStyle = 0;
@@ -107,7 +107,7 @@ void 出售設定::建立輸入表() {
       else l.Move(f.x, f.y - 330);
       l.AutoSize = true;
       l.BackStyle = 0;
-      l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
+      l.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
       l.ForeColor = RGB(0, 0, 128);
       l.Caption = QString::fromUtf8(f.標題);
     }
@@ -136,13 +136,13 @@ void 出售設定::建立輸入表() {
   單件價格.Move(5010, 2850);
   單件價格.AutoSize = true;
   單件價格.BackStyle = 0;
-  單件價格.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
+  單件價格.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75};
   單件價格.ForeColor = RGB(192, 0, 0);
   單件價格.Caption = QStringLiteral("單件元");
   標籤.add(20).Move(5010, 2540);  // above the multi-buy row
   標籤(20).AutoSize = true;
   標籤(20).BackStyle = 0;
-  標籤(20).Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
+  標籤(20).Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
   標籤(20).ForeColor = RGB(0, 0, 128);
   標籤(20).Caption = QStringLiteral("多件優待價 :");
   輸入框線(8).Visible = false;
@@ -173,11 +173,11 @@ void 出售設定::建立輸入表() {
   賣出標題.Move(30, 0);
   賣出標題.AutoSize = true;
   賣出標題.BackStyle = 0;
-  賣出標題.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
+  賣出標題.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
   賣出標題.ForeColor = RGB(0, 0, 128);
   賣出標題.Caption = QStringLiteral("賣出數量");
   賣出數量.Move(30, 240, 975, 240);
-  賣出數量.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12};
+  賣出數量.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 12};
   賣出數量.MaxLength = 20;
   賣出數量.Alignment = 2;
 
@@ -191,7 +191,7 @@ void 出售設定::建立輸入表() {
                       鈕{&商品取消, 10440, "取消"}}) {
     b.b->Move(b.x, 3720, 735, 855);
     b.b->Caption = QString::fromUtf8(b.字);
-    b.b->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
+    b.b->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75};
   }
   商品儲存.Visible = false;
   商品修改.Visible = false;

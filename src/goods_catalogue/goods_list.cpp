@@ -45,7 +45,7 @@ QString 數量文字(const QString& v) {
 
 void 出售設定::建立清單() {
   查詢清單.Visible = false;
-  查詢清單.Font = FontSpec{.name = QStringLiteral("細明體"), .size = 11.25};
+  查詢清單.Font = FontSetting{.name = QStringLiteral("細明體"), .size = 11.25};
   查詢清單.ForeColor = RGB(0, 122, 185);
   查詢清單.BackColor = RGB(255, 212, 212);
   查詢清單.Move(240, 1800, 11625, 7170);
@@ -59,7 +59,7 @@ void 出售設定::建立清單() {
     CheckBox& c = 顯示選項.add(k);
     c.Move(k欄表[k].左, 90, k == 6 || k == 7 || k == 9 || k == 10 ? 960 : 720, 255);
     c.Caption = QString::fromUtf8(k欄表[k].勾選);
-    c.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
+    c.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75};
     c.ForeColor = RGB(0, 0, 128);
     c.BackColor = RGB(142, 171, 255);
     c.Value = 1;
@@ -80,7 +80,7 @@ void 出售設定::建立清單() {
   // The ranking on the window's surface.
   線框.Move(360, 1800, 5385, 435);
   線框.BorderColor = RGB(0, 0, 128);
-  const FontSpec 粗 = FontSpec{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
+  const FontSetting 粗 = FontSetting{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
   struct 總 {
     Label* l;
     int x, y;
@@ -124,7 +124,7 @@ void 出售設定::建立清單() {
   題.Alignment = 2;
   題.ForeColor = vbWhite;
   題.BackStyle = 0;
-  題.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
+  題.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
   題.Caption = QStringLiteral("前 十六 項 商 品 出 售 排 行");
   for (int i = 0; i < 2; ++i) {
     Label& l = 說明文字.add(i);
@@ -132,7 +132,7 @@ void 出售設定::建立清單() {
     l.AutoSize = true;
     l.BackStyle = 0;
     l.ForeColor = RGB(0, 0, 255);
-    l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
+    l.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
     l.Caption = i == 0 ? QStringLiteral("出 售 商 品 名 稱") : QStringLiteral("已出售量");
   }
   for (int k = 0; k < 16; ++k) {
@@ -141,7 +141,7 @@ void 出售設定::建立清單() {
     n.Move(k < 10 ? 495 : 480, 3240 + 300 * k);
     q.Move(k < 10 ? 3360 : 3345, 3240 + 300 * k);
     for (Label* l : {&n, &q}) {
-      l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11.25};
+      l->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 11.25};
       l->ForeColor = RGB(192, 0, 0);
       l->BackStyle = 0;
       l->AutoSize = true;

@@ -20,8 +20,8 @@ void 出售設定::建立出貨設定窗() {
   出貨設定窗.BackColor = RGB(192, 192, 255);
   出貨設定窗.AutoRedraw = true;
   出貨設定窗.Visible = false;
-  const FontSpec 框字{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
-  const FontSpec 字{.name = QStringLiteral("新細明體"), .size = 11.25};
+  const FontSetting 框字{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
+  const FontSetting 字{.name = QStringLiteral("新細明體"), .size = 11.25};
   Frame1.Move(120, 120, 4695, 975);
   Frame1.Caption = QStringLiteral("出售 設定");
   Frame2.Move(120, 1200, 4695, 975);
@@ -52,17 +52,17 @@ void 出售設定::建立出貨設定窗() {
     for (OptionButton* o : {&a, &b}) {
       o->ForeColor = RGB(192, 0, 0);
       o->BackColor = RGB(192, 192, 255);
-      o->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
+      o->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75};
     }
   }
   售完列印選擇(0).Value = true;
   售完資料選擇(0).Value = true;
   設定出貨單.Move(3360, 480, 1215, 375);
   設定出貨單.Caption = QStringLiteral("設定出貨單");
-  設定出貨單.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
+  設定出貨單.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75};
   出售自動檢測.Move(1440, 2280, 3375, 375);
   出售自動檢測.Caption = QStringLiteral("檢測 有無 錯誤的 出售資料 並 刪除");
-  出售自動檢測.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
+  出售自動檢測.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75};
   出售自動檢測.Enabled = false;
 
   售完列印選擇.onClick = [this](int i) { 售完選說.Top = 售完列印選擇(i).top(); };

@@ -97,11 +97,11 @@ void 出售設定::建立圖形() {
   稅金標題.Move(120, 90);
   稅金標題.AutoSize = true;
   稅金標題.BackStyle = 0;
-  稅金標題.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
+  稅金標題.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75};
   稅金標題.Caption = QStringLiteral("稅金設定說明");
   關閉說明窗.Move(3800, 90, 195, 180);
   關閉說明窗.BackStyle = 0;
-  關閉說明窗.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9, .bold = true};
+  關閉說明窗.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9, .bold = true};
   關閉說明窗.ForeColor = RGB(255, 0, 0);
   關閉說明窗.Caption = QStringLiteral("╳");
   關閉說明窗.onMouseMove = [this](int, int, int, int) { 稅金說明.Visible = false; };
@@ -118,7 +118,7 @@ void 出售設定::建立圖形() {
   for (Label* l : {&說0, &說1}) {
     l->BackStyle = 0;
     l->WordWrap = true;
-    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9};
+    l->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9};
   }
 }
 

@@ -25,7 +25,7 @@ void 出售設定::建立排列窗() {
   排列後標題.Move(3480, 180, 2310, 225);
   排列後標題.Caption = QStringLiteral("修改後 出售 排列位置");
   for (Label* l : {&排列前標題, &排列後標題}) {
-    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
+    l->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
     l->BackStyle = 0;
   }
   重新排列.Move(2760, 120, 315, 315);
@@ -33,7 +33,7 @@ void 出售設定::建立排列窗() {
   重新排列.MousePointer = vbHandPointer;
   預設排列.Move(240, 480, 2895, 6270);
   修改排列.Move(3360, 480, 2895, 5790);
-  for (ListBox* l : {&預設排列, &修改排列}) l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12};
+  for (ListBox* l : {&預設排列, &修改排列}) l->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 12};
   儲存新排列.Move(5400, 6360, 855, 375);
   儲存新排列.Caption = QStringLiteral("儲存");
   儲存新排列.Enabled = false;
@@ -61,7 +61,7 @@ void 出售設定::調整排列_Click() {
   預設排列.Clear();
   修改排列.Clear();
   儲存新排列.Enabled = false;
-  const FontSpec 字 = 預設排列.font();
+  const FontSetting 字 = 預設排列.font();
   const QStringList 類別 = goods_catalogue::依序不重複(
       ds::出售商品筆數, [](int i) -> const QString& { return std::as_const(ds::出售品名表)[i].物品類別; });
   for (const QString& c : 類別) {

@@ -49,7 +49,7 @@ void 出售設定::建立連結列() {
     l.AutoSize = true;
     l.BackStyle = 0;
     l.ForeColor = vbWhite;
-    l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
+    l.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75, .bold = true};
     l.Caption = QString::fromUtf8(t.字);
   }
   for (int x : {3000, 3840}) {
@@ -65,7 +65,7 @@ void 出售設定::建立連結列() {
     Label& x = 移除商品.add(k);
     x.Move(30, top, 225, 195);
     x.Caption = QStringLiteral("╳");
-    x.Font = FontSpec{.name = QStringLiteral("細明體"), .size = 9.75, .bold = true};
+    x.Font = FontSetting{.name = QStringLiteral("細明體"), .size = 9.75, .bold = true};
     x.ForeColor = k叉暗;
     x.BackStyle = 0;
     x.Visible = false;
@@ -100,7 +100,7 @@ void 出售設定::建立連結列() {
   for (Label* l : {&共計售量, &出售成本}) {
     l->AutoSize = true;
     l->BackStyle = 0;
-    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
+    l->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 11.25, .bold = true};
   }
   共計售量.Move(7920, 180);
   共計售量.ForeColor = RGB(0, 0, 255);

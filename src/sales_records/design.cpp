@@ -3,7 +3,7 @@
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
 #include "ui_common/picture_store.h"
-#include "ui_common/font_spec.h"
+#include "ui_common/font_setting.h"
 
 namespace sales_records {
 
@@ -19,7 +19,7 @@ void 面板(PictureBox& p, int l, int t, int w, int h, Color back, bool visible)
   p.Visible = visible;
 }
 
-void 標籤(Label& l, int x, int y, const QString& text, const FontSpec& f, Color fore) {
+void 標籤(Label& l, int x, int y, const QString& text, const FontSetting& f, Color fore) {
   l.Move(x, y);
   l.AutoSize = true;
   l.BackStyle = 0;
@@ -128,7 +128,7 @@ void 查詢記錄::建立框架() {
 void 查詢記錄::建立每筆() {
   面板(每筆查法, 120, 120, 11175, 375, Color(0x00FFAB8E), false);
   每筆查法.Picture = 記錄圖(QStringLiteral("每筆查法"));
-  const FontSpec 粗12 = 字型規格(12, true);
+  const FontSetting 粗12 = 字型規格(12, true);
   struct 盒 {
     ComboBox* c;
     int left, width;

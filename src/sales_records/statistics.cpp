@@ -483,7 +483,7 @@ std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版,
     return c < t[static_cast<size_t>(r)].size() ? t[static_cast<size_t>(r)][c] : QString();
   };
   const int h = ds::字體行高(版.字級);
-  platform::FontSpec 字;
+  platform::FontSetting 字;
   字.name = QStringLiteral("細明體");
   字.size = 版.字級;
   auto 線 = [&](int x1, int y1, int x2, int y2) {

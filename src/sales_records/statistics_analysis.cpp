@@ -6,7 +6,7 @@
 #include "platform/core/values.h"
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
-#include "ui_common/font_spec.h"
+#include "ui_common/font_setting.h"
 
 namespace sales_records {
 

@@ -12,7 +12,7 @@
 #include "platform/core/values.h"
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
-#include "ui_common/font_spec.h"
+#include "ui_common/font_setting.h"
 
 namespace sales_records {
 
@@ -109,7 +109,7 @@ const Color 橙 = RGB(255, 198, 107), 綠 = RGB(136, 201, 157), 紅 = RGB(255, 1
 void 查詢記錄::建立統計() {
   const int 今年 = today().year;
   // The goods statistics bar.
-  const FontSpec 粗12 = 字型規格(12, true), 細12 = 字型規格(12, false);
+  const FontSetting 粗12 = 字型規格(12, true), 細12 = 字型規格(12, false);
   查詢年份.Move(0, 0, 1215, 360);
   查詢年份.Font = 粗12;
   查詢年份.ForeColor = Color(0x00C00000);

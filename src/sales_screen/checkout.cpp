@@ -366,7 +366,7 @@ void 主視窗::建立結帳控制項() {
   交易數量2.Move(7830, 185, 1500, 1100);
   交易數量.Move(7800, 165, 1500, 1100);
   for (Label* l : {&交易數量, &交易數量2}) {
-    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 48, .bold = true};
+    l->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 48, .bold = true};
     l->BackStyle = 0;
     l->AutoSize = true;
     l->Caption = QStringLiteral("0");
@@ -377,7 +377,7 @@ void 主視窗::建立結帳控制項() {
   實收金額.Move(4320, 2520, 3855, 945);
   找零金額.Move(4320, 4320, 3855, 945);
   for (TextBox* t : {&累積金額, &實收金額, &找零金額}) {
-    t->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 48, .bold = true};
+    t->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 48, .bold = true};
     t->Alignment = 1;
     t->MaxLength = 15;
   }
@@ -414,7 +414,7 @@ void 主視窗::建立結帳控制項() {
 
   // ---- Monthly customers.
   月結客戶.Move(4230, 2500, 4935, 2550);
-  月結客戶.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 18, .bold = true};
+  月結客戶.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 18, .bold = true};
   月結客戶.Visible = false;
   for (int i = 0; i <= 1; ++i) {
     Image& b = 客戶結帳.add(i);

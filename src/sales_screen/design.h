@@ -11,8 +11,8 @@ inline constexpr platform::Color 面板底色 = 0x00FFE3D4;
 inline constexpr platform::Color 清單底色 = 0x006BC6FF;
 inline constexpr platform::Color 提示紅 = 0x000000C0;
 
-inline platform::FontSpec 字(const char* 名, double 大小, bool 粗 = false) {
-  platform::FontSpec f;
+inline platform::FontSetting 字(const char* 名, double 大小, bool 粗 = false) {
+  platform::FontSetting f;
   f.name = QString::fromUtf8(名);
   f.size = 大小;
   f.bold = 粗;

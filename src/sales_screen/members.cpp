@@ -229,14 +229,14 @@ void 主視窗::設計會員列() {
     t.l->AutoSize = true;
     t.l->BackStyle = 0;
     // A size below the boxes' 12 pt, so that 累積消費 ends before its box.
-    t.l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11, .bold = true};
+    t.l->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 11, .bold = true};
     t.l->Caption = QString::fromUtf8(t.字);
   }
   會員卡號.Move(840, 6000, 1740, 330);
   會員姓名.Move(3240, 6000, 1260, 330);
   會員電話.Move(5160, 6000, 1860, 330);
   for (TextBox* t : {&會員卡號, &會員姓名, &會員電話}) {
-    t->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
+    t->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
     t->Alignment = 2;
   }
   會員卡號.MaxLength = 50;
@@ -253,7 +253,7 @@ void 主視窗::設計會員列() {
   for (Label* l : {&累積點數, &已兌換點, &享有折扣, &打折前金額}) {
     l->AutoSize = true;
     l->BackStyle = 0;
-    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9, .bold = true};
+    l->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9, .bold = true};
   }
   累積點數.Move(7080, 5580, 1800, 240);
   累積點數.Caption = QStringLiteral("累積點數");
@@ -280,7 +280,7 @@ void 主視窗::設計會員列() {
   // ---- The member lookup panel: three lists on one place.
   for (ListBox* l : {&電話清單, &姓名清單, &會卡清單}) {
     l->Move(120, 180, 1695, 6105);
-    l->Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 11.25};
+    l->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 11.25};
   }
 }
 

@@ -88,7 +88,7 @@ constexpr int 差價寬 = 5400;  // from Left 3480 to just before 確定換貨 (
 // The difference in its big bold face, made smaller step by step when it
 // would not fit on one line (a wrapped label would show only the sign).
 void 顯示差價(Label& l, const QString& 文字) {
-  FontSpec f{QStringLiteral("新細明體"), 48, true};
+  FontSetting f{QStringLiteral("新細明體"), 48, true};
   while (f.size > 12 && textWidthTwips(f, 文字) > 差價寬 - 60) f.size -= 6;
   l.Font = f;
   l.Caption = 文字;
@@ -118,7 +118,7 @@ void 主視窗::建立退換貨控制項() {
   讀取.Move(240, 165, 480, 255);
   讀取.Caption = QStringLiteral("讀取");
   讀取.BackStyle = 0;
-  讀取.Font = FontSpec{QStringLiteral("新細明體"), 12, true};
+  讀取.Font = FontSetting{QStringLiteral("新細明體"), 12, true};
   const char* 期間[] = {"七天", "本月", "三個月", "今年", "去年"};
   for (int i = 0, left = 780; i < 5; ++i) {
     OptionButton& o = 近期選項.add(i);
@@ -126,7 +126,7 @@ void 主視窗::建立退換貨控制項() {
     o.Move(left, 120, 寬, 330);
     left += 寬 + 60;
     o.Caption = QString::fromUtf8(期間[i]);
-    o.Font = FontSpec{QStringLiteral("新細明體"), 12};
+    o.Font = FontSetting{QStringLiteral("新細明體"), 12};
     o.BackColor = vbWhite;
   }
   近期選項(0).Value = true;
@@ -134,16 +134,16 @@ void 主視窗::建立退換貨控制項() {
   相同.Move(5580, 165, 1800, 255);
   相同.Caption = QStringLiteral("內相同的資料");
   相同.BackStyle = 0;
-  相同.Font = FontSpec{QStringLiteral("新細明體"), 12, true};
+  相同.Font = FontSetting{QStringLiteral("新細明體"), 12, true};
   點選提示.Move(8280, 165, 2520, 255);
   點選提示.Caption = QStringLiteral("請點選 要退貨的資料");
   點選提示.ForeColor = 深紅;
   點選提示.BackStyle = 0;
-  點選提示.Font = FontSpec{QStringLiteral("新細明體"), 12, true};
+  點選提示.Font = FontSetting{QStringLiteral("新細明體"), 12, true};
   點選提示.Visible = false;
 
   歷史清單.Move(240, 480, 11175, 2985);
-  歷史清單.Font = FontSpec{QStringLiteral("細明體"), 11.25};
+  歷史清單.Font = FontSetting{QStringLiteral("細明體"), 11.25};
 
   // ---- The picked line and the return fields.
   auto 區 = [](PictureBox& 框, int top, int height) {
@@ -155,11 +155,11 @@ void 主視窗::建立退換貨控制項() {
     l.Move(left, top, width, 285);
     l.Caption = 文字;
     l.BackStyle = 0;
-    l.Font = FontSpec{QStringLiteral("新細明體"), 12};
+    l.Font = FontSetting{QStringLiteral("新細明體"), 12};
   };
   auto 數字框 = [](TextBox& t, int left, int top) {
     t.Move(left, top, 1320, 330);
-    t.Font = FontSpec{QStringLiteral("新細明體"), 12, true};
+    t.Font = FontSetting{QStringLiteral("新細明體"), 12, true};
     t.Alignment = 1;
     t.IMEMode = 3;
     t.MaxLength = 15;
@@ -179,7 +179,7 @@ void 主視窗::建立退換貨控制項() {
   for (int k = 0; k < 3; ++k) {
     OptionButton& o = 退選價格.add(k);
     o.Move(8280, 105 + k * 450, 2760, 330);
-    o.Font = FontSpec{QStringLiteral("新細明體"), 12};
+    o.Font = FontSetting{QStringLiteral("新細明體"), 12};
     o.BackColor = 區底色;
   }
 
@@ -196,7 +196,7 @@ void 主視窗::建立退換貨控制項() {
   for (int k = 0; k < 3; ++k) {
     OptionButton& o = 換選價格.add(k);
     o.Move(8280, 60 + k * 375, 2760, 330);
-    o.Font = FontSpec{QStringLiteral("新細明體"), 12};
+    o.Font = FontSetting{QStringLiteral("新細明體"), 12};
     o.BackColor = 區底色;
   }
 
@@ -211,7 +211,7 @@ void 主視窗::建立退換貨控制項() {
   // amounts of thousands show whole (it is made smaller only beyond that).
   for (Label* l : {&收補金額, &退還金額}) {
     l->Move(3480, 6720, 差價寬, 960);
-    l->Font = FontSpec{QStringLiteral("新細明體"), 48, true};
+    l->Font = FontSetting{QStringLiteral("新細明體"), 48, true};
     l->BackStyle = 0;
     l->Caption = QStringLiteral("0");
     l->Visible = false;
@@ -226,7 +226,7 @@ void 主視窗::建立退換貨控制項() {
   for (const 鈕& d : {鈕{&確定換貨, 9000, "確定換貨"}, 鈕{&確定退貨, 9840, "確定退貨"}}) {
     d.b->Move(d.left, 6720, 1575, 855);
     d.b->Caption = QString::fromUtf8(d.文字);
-    d.b->Font = FontSpec{QStringLiteral("新細明體"), 14.25, true};
+    d.b->Font = FontSetting{QStringLiteral("新細明體"), 14.25, true};
     d.b->Visible = false;
     d.b->Enabled = false;
   }

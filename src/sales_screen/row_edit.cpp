@@ -38,7 +38,7 @@ Picture 稅金面(bool 開) {
     p.drawLine(17, 22, 23, 12);
   }
   p.setPen(開 ? QColor(192, 0, 0) : QColor(64, 64, 64));
-  p.setFont(screenFont(FontSpec{QStringLiteral("新細明體"), 12, true}));
+  p.setFont(screenFont(FontSetting{QStringLiteral("新細明體"), 12, true}));
   p.drawText(QRect(32, 0, 110, 36), Qt::AlignCenter,
              開 ? QStringLiteral("已計稅金") : QStringLiteral("未計稅金"));
   p.end();

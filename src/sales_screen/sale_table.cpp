@@ -247,7 +247,7 @@ void 主視窗::設計帳目列() {
     Label& 移除 = 移除商品.add(r);
     移除.Move(300, 0, 255, 240);
     移除.Caption = QStringLiteral("╳");
-    移除.Font = FontSpec{QStringLiteral("細明體"), 12, true};
+    移除.Font = FontSetting{QStringLiteral("細明體"), 12, true};
     移除.ForeColor = 0x000000C0;
     移除.BackStyle = 0;
     移除.MousePointer = vbHandPointer;
@@ -261,7 +261,7 @@ void 主視窗::設計帳目列() {
     for (const 框設計& d : {框設計{&購買量.add(r), 615, 10}, 框設計{&成交價.add(r), 900, 25}}) {
       TextBox* 框 = d.框;
       框->Move(0, 0, d.寬, 300);
-      框->Font = FontSpec{QStringLiteral("新細明體"), 12};
+      框->Font = FontSetting{QStringLiteral("新細明體"), 12};
       框->Alignment = 2;
       框->BorderStyle = 0;
       框->BackColor = 0x00C0C0FF;

@@ -120,7 +120,7 @@ void 庫存管理::建立補貨窗() {
     OptionButton& b = 捕貨方式.add(i);
     b.Move(120, 120 + 240 * i, 1760, 255);
     b.Caption = QString::fromUtf8(文字[i]);
-    b.Font = FontSpec{QStringLiteral("新細明體"), 11.25};
+    b.Font = FontSetting{QStringLiteral("新細明體"), 11.25};
     b.ForeColor = Color(0x00800000);
     b.BackColor = Color(0x00FFC0C0);
   }

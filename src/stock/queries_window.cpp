@@ -7,7 +7,7 @@
 #include "platform/core/text_hash.h"
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
-#include "ui_common/font_spec.h"
+#include "ui_common/font_setting.h"
 
 namespace stock {
 

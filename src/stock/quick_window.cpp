@@ -8,7 +8,7 @@ namespace ds = data_store;
 
 void 庫存管理::建立快選() {
   const Color 底(0x00FFAB8E);
-  FontSpec 選字;
+  FontSetting 選字;
   選字.size = 9.75;
   for (PictureBox* p : {&種類清單窗, &名稱清單窗}) {
     p->BorderStyle = 0;
@@ -39,7 +39,7 @@ void 庫存管理::建立快選() {
     l.Caption = QStringLiteral("排列方式");
     l.BackStyle = 0;
   }
-  FontSpec 清字;
+  FontSetting 清字;
   清字.name = QStringLiteral("細明體");
   清字.size = 11.25;
   快選種類.Move(0, 360, 3615, 2085);

@@ -1,7 +1,7 @@
 // The start state's totals and its two reminder tables: the lots with the
 // smallest quantities (with quick restock) and the lots nearest to expiry.
 #include "stock/stock_window.h"
-#include "ui_common/font_spec.h"
+#include "ui_common/font_setting.h"
 
 namespace stock {
 

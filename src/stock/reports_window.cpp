@@ -10,7 +10,7 @@ namespace ds = data_store;
 void 庫存管理::建立報表() {
   排列標籤.Move(150, 60, 1000, 240);
   排列標籤.Caption = QStringLiteral("排列方式");
-  FontSpec 粗;
+  FontSetting 粗;
   粗.size = 11.25;
   粗.bold = true;
   排列標籤.Font = 粗;
@@ -22,7 +22,7 @@ void 庫存管理::建立報表() {
   };
   const 選 選項[] = {{4, "條碼", 1200, 735}, {0, "分類", 2040, 735}, {1, "進貨日", 2880, 975},
                      {2, "進價", 3840, 735}, {3, "庫存量", 4680, 975}};
-  FontSpec 字;
+  FontSetting 字;
   字.size = 9.75;
   for (const 選& o : 選項) {
     OptionButton& b = 排列方式.add(o.i);

@@ -10,7 +10,7 @@
 #include "stock/stock_window.h"
 #include "ui_common/frames.h"
 #include "ui_common/picture_drawing.h"
-#include "ui_common/font_spec.h"
+#include "ui_common/font_setting.h"
 
 namespace stock {
 
@@ -18,7 +18,7 @@ using namespace platform;
 
 namespace {
 
-FontSpec 設定字型(double size = 9.75, bool bold = true) { return ui_common::字型規格(size, bold); }
+FontSetting 設定字型(double size = 9.75, bool bold = true) { return ui_common::字型規格(size, bold); }
 
 // A print-bar button with its caption in a look (73 x 25 pixels).
 Picture 列印鈕(const QString& 字, ui_common::外觀 a) {

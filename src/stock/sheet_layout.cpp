@@ -48,8 +48,8 @@ int 盤點列高(int 字級) {
 
 namespace {
 
-platform::FontSpec 表字型(int 字級, bool 粗) {
-  platform::FontSpec f;
+platform::FontSetting 表字型(int 字級, bool 粗) {
+  platform::FontSetting f;
   f.name = QStringLiteral("細明體");
   f.size = 字級;
   f.bold = 粗;
@@ -66,7 +66,7 @@ platform::FontSpec 表字型(int 字級, bool 粗) {
   p.頁.首列 = 首列;
   const int h = 盤點列高(v.字級);
   const int y0 = v.錨頂 + 45, x0 = v.錨左 + 90;
-  const platform::FontSpec 細 = 表字型(v.字級, false), 粗 = 表字型(v.字級, true);
+  const platform::FontSetting 細 = 表字型(v.字級, false), 粗 = 表字型(v.字級, true);
   const auto 格 = [&](int i, int k) -> const QString& {
     return i == 首列 ? 表.列[0][static_cast<size_t>(k)] : 表.列[static_cast<size_t>(i)][static_cast<size_t>(k)];
   };

@@ -20,10 +20,10 @@ int 選中(const ControlArray<OptionButton>& a, int n) {
 // Text widths as the sheet's font shows them (the measuring keeps each
 // text's width: a sheet repeats its categories, names and quantities).
 量寬函式 量寬器(int 字級) {
-  FontSpec 細;
+  FontSetting 細;
   細.name = QStringLiteral("細明體");
   細.size = 字級;
-  FontSpec 粗 = 細;
+  FontSetting 粗 = 細;
   粗.bold = true;
   return [細, 粗](const QString& s, bool 粗體) { return textWidthTwips(粗體 ? 粗 : 細, s); };
 }

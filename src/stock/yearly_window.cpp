@@ -3,7 +3,7 @@
 #include "platform/core/values.h"
 #include "stock/stock_window.h"
 #include "ui_common/picture_store.h"
-#include "ui_common/font_spec.h"
+#include "ui_common/font_setting.h"
 
 namespace stock {
 

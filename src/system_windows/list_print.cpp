@@ -230,10 +230,10 @@ Result P_列印::印出清單(ListBox& 清單, const QString& 文件名稱, doub
 
   // The fonts are set whole, so that what another window printed before
   // (a bold face, another colour) does not carry over into this list.
-  FontSpec 標題字型;
+  FontSetting 標題字型;
   標題字型.size = P.FontSize;
   可用字級(標題大小.Text, 標題字型.size);
-  FontSpec 列字型;
+  FontSetting 列字型;
   列字型.name = 列印字型.FontName;
   列字型.size = P.FontSize;
   可用字級(文字大小.Text, 列字型.size);

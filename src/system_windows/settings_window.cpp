@@ -96,7 +96,7 @@ SETUP::SETUP() {
   Label1.FontSize = 10.5;
   Label1.FontBold = true;
   密碼.Move(120, 420, 2100, 480);
-  密碼.Font = FontSpec{QStringLiteral("新細明體"), 15.75, true};
+  密碼.Font = FontSetting{QStringLiteral("新細明體"), 15.75, true};
   密碼.ForeColor = vbRed;
   密碼.BackColor = vbWhite;
   密碼.Alignment = 2;
@@ -184,7 +184,7 @@ SETUP::SETUP() {
   限制說明.FontSize = 9.75;
   限制說明.FontBold = true;
   限制密碼.Move(2430, 1770, 1875, 420);
-  限制密碼.Font = FontSpec{QStringLiteral("新細明體"), 11.25, true};
+  限制密碼.Font = FontSetting{QStringLiteral("新細明體"), 11.25, true};
   限制密碼.ForeColor = 0x000000C0;
   限制密碼.BackColor = vbWhite;
   限制密碼.Alignment = 2;

@@ -88,10 +88,10 @@ void 重新讀取共用表() {
       "注意事項!\r\n升級後 (商品資料) 將會升級成 (庫存資料)\r\n出售方式 需要重新輸入出售金額");
   for (Label* l : {&提示一, &提示二}) {
     l->BackStyle = 0;
-    l->Font = FontSpec{QStringLiteral("新細明體"), 12, true};
+    l->Font = FontSetting{QStringLiteral("新細明體"), 12, true};
   }
 
-  const FontSpec 按鈕字型{QStringLiteral("新細明體"), 15.75, true};
+  const FontSetting 按鈕字型{QStringLiteral("新細明體"), 15.75, true};
   確定升級.Move(720, 2280, 1935, 615);
   確定升級.Caption = QStringLiteral("確定升級");
   二段升級.Move(720, 2280, 1935, 615);

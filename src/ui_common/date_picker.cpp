@@ -14,8 +14,8 @@ constexpr platform::Color k年色{0x00FFB1FF};
 constexpr platform::Color k月色{0x00FF8EFF};
 constexpr platform::Color k日色{0x00FF6BFF};
 
-platform::FontSpec 清單字型() {
-  platform::FontSpec f;
+platform::FontSetting 清單字型() {
+  platform::FontSetting f;
   f.name = QStringLiteral("新細明體");
   f.size = 9.75;
   return f;
@@ -61,7 +61,7 @@ void 日期選項組::加入(int i, const 日期選項位置& p, platform::TextB
   框.BackColor = k面板色;
   框.BorderStyle = 0;
   框.Visible = false;
-  const platform::FontSpec f = 清單字型();
+  const platform::FontSetting f = 清單字型();
 
   auto 清單 = [&](platform::ControlArray<platform::ComboBox>& a, int x, int y, int w,
                   platform::Color c, const char* 提示) -> platform::ComboBox& {

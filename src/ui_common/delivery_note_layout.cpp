@@ -10,7 +10,7 @@ namespace ui_common {
 
 namespace ds = data_store;
 namespace 列印項 = data_store::列印項;
-using platform::FontSpec;
+using platform::FontSetting;
 using platform::PrintOp;
 
 namespace {
@@ -145,10 +145,10 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
       if (欄[c].front() == 總計標題) return static_cast<int>(c);
     return -1;
   }();
-  FontSpec 表格;
+  FontSetting 表格;
   表格.name = 表格字型;
   表格.size = v.文字大小;
-  FontSpec 粗 = 表格;
+  FontSetting 粗 = 表格;
   粗.bold = true;
   // Lines run half a row gap plus 45 twips above the rows they separate.
   const double 線距 = v.上下距離 / 2.0 + 45;
@@ -167,7 +167,7 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
   行.push_back(0);
   int Y = T, X = L, 最寬 = 0;
   // Widths are measured in the table font as shown (長度記錄).
-  const FontSpec& 量字 = 表格;
+  const FontSetting& 量字 = 表格;
   int 尾列 = 首列 - 1;
   p.文字(X, Y, 格(0, 0), 粗, platform::vbBlack);
   最寬 = platform::textWidthTwips(量字, 格(0, 0));
@@ -257,7 +257,7 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
     // Labels, on every page.
     for (const std::array<QString, 17>* rec : 標籤) {
       const std::array<QString, 17>& f = *rec;
-      FontSpec 字;
+      FontSetting 字;
       字.name = f[列印項::字型];
       字.size = 整數(f[列印項::字體大小]);
       字.bold = f[列印項::字體樣式].mid(0, 1) == u'1';

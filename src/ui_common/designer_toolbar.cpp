@@ -21,7 +21,7 @@ namespace {
 constexpr Color 淺底 = 0xFBF2EA;
 
 QFont 字(int px, bool bold = false) {
-  QFont f = screenFont(FontSpec{.name = QStringLiteral("新細明體"), .size = 9, .bold = bold});
+  QFont f = screenFont(FontSetting{.name = QStringLiteral("新細明體"), .size = 9, .bold = bold});
   f.setPixelSize(px);
   return f;
 }
@@ -246,7 +246,7 @@ void 設計工具列::建立工具列() {
     Label& l = 設定顯字.add(k);
     l.Move(4260, 150 + 270 * k, 300, 180);
     l.BackStyle = 0;
-    l.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 7.5};
+    l.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 7.5};
     l.ForeColor = RGB(160, 40, 40);
     l.Caption = QStringLiteral("隱藏");
   }
@@ -271,7 +271,7 @@ void 設計工具列::建立工具列() {
     t.Alignment = 2;
     t.Text = QStringLiteral("0");
     t.BackColor = 淺底;
-    t.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9};
+    t.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9};
     // 上下距離 gets no "0" before a key in an empty box.
     const bool 先補零 = &t != &上下距離;
     t.onGotFocus = [&t] {
@@ -308,7 +308,7 @@ void 設計工具列::建立工具列() {
 }
 
 void 設計工具列::建立面板() {
-  const FontSpec 選項字{.name = QStringLiteral("新細明體"), .size = 9.75};
+  const FontSetting 選項字{.name = QStringLiteral("新細明體"), .size = 9.75};
   紙張選窗.Move(75, 1080, 630, 855);
   紙張選窗.Picture = 面板圖(42, 57, QStringLiteral("紙張選窗"));
   紙張選圖.add(0).Move(180, 90, 270, 360);
@@ -326,7 +326,7 @@ void 設計工具列::建立面板() {
     OptionButton& o = 紙張大小.add(k);
     o.Move(45, 60 + 195 * k, 570, 195);
     o.Caption = QString::fromUtf8(紙名[k]);
-    o.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9};
+    o.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9};
     o.BackColor = RGB(250, 246, 232);
   }
   紙張大小(0).Value = true;
@@ -336,7 +336,7 @@ void 設計工具列::建立面板() {
   份數選窗.Picture = 面板圖(42, 57, QStringLiteral("份數選窗"));
   列印份數.Move(105, 120, 435, 240);
   列印份數.Text = QStringLiteral("1");
-  列印份數.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
+  列印份數.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 12, .bold = true};
   列印份數.Alignment = 2;
   列印份數.ForeColor = 0x404040;
   列印份數.BackColor = 淺底;

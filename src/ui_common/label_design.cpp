@@ -25,7 +25,7 @@ constexpr Color 淺底 = 0xFBF2EA;   // &HFBF2EA, the toolbar's boxes
 constexpr Color 亮底 = 0x48D1FE;   // &H48D1FE, a box under the pointer
 constexpr int 移動指標 = vbSizeAll;
 
-const FontSpec 標籤字型{.name = QStringLiteral("新細明體"), .size = 12};
+const FontSetting 標籤字型{.name = QStringLiteral("新細明體"), .size = 12};
 
 // The swatch colours (red, green, blue) by row and column.
 constexpr int 色表[7][10][3] = {
@@ -58,7 +58,7 @@ Picture 文字選窗圖() {
   p.setPen(QColor(150, 165, 205));
   for (int x : {9, 31, 55, 77}) p.drawRect(x, 8, 20, 19);
   p.setPen(QColor(40, 40, 90));
-  QFont f = platform::screenFont(FontSpec{.name = QStringLiteral("新細明體"), .size = 9});
+  QFont f = platform::screenFont(FontSetting{.name = QStringLiteral("新細明體"), .size = 9});
   f.setPixelSize(11);
   p.setFont(f);
   p.drawText(QRect(9, 8, 21, 20), Qt::AlignCenter, QStringLiteral("B"));
@@ -89,7 +89,7 @@ Picture 色盤圖() {
   const QColor 標題(221, 231, 238);
   p.fillRect(QRect(1, 1, 163, 20), 標題);
   p.fillRect(QRect(1, 107, 163, 20), 標題);
-  QFont f = platform::screenFont(FontSpec{.name = QStringLiteral("新細明體"), .size = 9});
+  QFont f = platform::screenFont(FontSetting{.name = QStringLiteral("新細明體"), .size = 9});
   f.setPixelSize(12);
   p.setFont(f);
   p.setPen(QColor(60, 60, 90));
@@ -176,7 +176,7 @@ Picture 色盤圖() {
   for (Control* c : std::initializer_list<Control*>{&字型, &大小, &文字輸入區}) c->BackColor = 淺底;
   文字輸入區.Move(1050, 570, 2835, 195);
   文字輸入區.BorderStyle = 0;
-  文字輸入區.Font = FontSpec{.name = QStringLiteral("新細明體"), .size = 9.75};
+  文字輸入區.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75};
   選色.Move(1200, 330, 240, 60);
   選色.BorderStyle = 0;
   選色.BackColor = vbBlack;
@@ -495,7 +495,7 @@ std::optional<std::array<QString, 17>> 標籤排列設計::讀取排列(int 編�
     if (!首) 首 = f;
     const int k = 標籤數;
     Label& l = 標籤文字(k);
-    FontSpec 字;
+    FontSetting 字;
     字.name = f[列印項::字型];
     字.size = std::clamp(整數(Val(f[列印項::字體大小])), 1, 255);
     字.bold = Val(f[列印項::字體樣式].mid(0, 1)) == 1;

@@ -77,7 +77,7 @@ QColor 符號色(外觀 a) { return a == 外觀::灰 ? QColor(140, 140, 140) : Q
 QPointF 按下位移(外觀 a) { return a == 外觀::凹 ? QPointF(1, 1) : QPointF(0, 0); }
 
 QFont 點字型(double 點, bool 粗, const QString& 名) {
-  platform::FontSpec f;
+  platform::FontSetting f;
   f.name = 名;
   f.size = 點;
   f.bold = 粗;

@@ -11,7 +11,7 @@ namespace ui_common {
 using platform::PrintOp;
 
 void 列印頁::線(int x1, int y1, int x2, int y2, platform::Color c) {
-  內容.push_back(PrintOp{PrintOp::Kind::Line, x1, y1, x2, y2, QString(), platform::FontSpec(), c});
+  內容.push_back(PrintOp{PrintOp::Kind::Line, x1, y1, x2, y2, QString(), platform::FontSetting(), c});
 }
 
 分頁排列::分頁排列(int 高) : 頁高(高) { 頁.emplace_back(); }

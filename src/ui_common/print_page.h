@@ -29,7 +29,7 @@ struct 列印頁 {
   std::vector<platform::PrintOp> 內容;
 
   // An empty text is left out (a printer prints nothing for it).
-  void 文字(int x, int y, const QString& s, const platform::FontSpec& f, platform::Color c = platform::vbBlack) {
+  void 文字(int x, int y, const QString& s, const platform::FontSetting& f, platform::Color c = platform::vbBlack) {
     if (!s.isEmpty()) 內容.emplace_back(platform::PrintOp::Kind::Text, x, y, 0, 0, s, f, c);
   }
   void 線(int x1, int y1, int x2, int y2, platform::Color c = platform::vbBlack);

@@ -107,7 +107,7 @@ void 說明條::標準設計(int top, const QString& 文字) {
     解說底圖->Stretch = true;
   }
   for (Label* l : {&說明2, &說明1}) {
-    l->Font = FontSpec{QStringLiteral("新細明體"), 11.25, true};
+    l->Font = FontSetting{QStringLiteral("新細明體"), 11.25, true};
     l->BackStyle = 0;
     l->AutoSize = true;
   }

@@ -197,7 +197,7 @@ TEST_F(設計頁測試, 距離框只收數字_空框補零在前) {
   const auto texts = 畫(d.列印紙張, DrawOp::Kind::Text);
   const auto 條碼 = std::find_if(texts.begin(), texts.end(), [](const DrawOp& o) { return o.text == "條碼編號"; });
   ASSERT_NE(條碼, texts.end());
-  const int 序寬 = platform::textWidthTwips(platform::FontSpec{.name = "細明體", .size = 10}, "序號");
+  const int 序寬 = platform::textWidthTwips(platform::FontSetting{.name = "細明體", .size = 10}, "序號");
   EXPECT_EQ(條碼->x1, 330 + 序寬 + 60 + 5 + 120);
   // Every digit deleted: "0" and one redraw.
   shoptest::typeText(d.標題距離, "12");

@@ -119,7 +119,7 @@ TEST(Fonts, NamesMapToTheInstalledFacesAndKeepTheirName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(fontFamilyFor(c.name), c.family);
-    EXPECT_EQ(QFontInfo(screenFont(FontSpec{c.name, 12})).family(), c.family);  // installed
+    EXPECT_EQ(QFontInfo(screenFont(FontSetting{c.name, 12})).family(), c.family);  // installed
   }
   Form f;
   Label l(&f);
@@ -137,7 +137,7 @@ TEST(Fonts, TheScreenFontsBeginWithTheThreeNamesAndListInstalledFaces) {
   EXPECT_EQ(names.removeDuplicates(), 0);
   for (const QString& n : names) {
     EXPECT_FALSE(n.startsWith(u'@'));
-    EXPECT_EQ(QFontInfo(screenFont(FontSpec{n, 12})).family(), fontFamilyFor(n)) << n.toStdString();
+    EXPECT_EQ(QFontInfo(screenFont(FontSetting{n, 12})).family(), fontFamilyFor(n)) << n.toStdString();
   }
   EXPECT_EQ(Screen.Fonts(Screen.FontCount), "");
 }
@@ -146,7 +146,7 @@ TEST(Fonts, InTheFixedFaceAChineseCharacterIsExactlyTwoLatinOnes) {
   shoptest::ensureApplication();
   for (double size : {9.0, 9.75, 10.0, 11.25, 12.0, 14.0, 16.0, 18.0}) {
     SCOPED_TRACE(size);
-    const FontSpec f{"細明體", size};
+    const FontSetting f{"細明體", size};
     const int latin = textWidthTwips(f, "a");
     EXPECT_GT(latin, 0);
     EXPECT_EQ(textWidthTwips(f, "中"), 2 * latin);
@@ -158,12 +158,12 @@ TEST(Fonts, InTheFixedFaceAChineseCharacterIsExactlyTwoLatinOnes) {
 
 TEST(Fonts, TextSizesInTwips) {
   shoptest::ensureApplication();
-  const FontSpec f12{"新細明體", 12};
+  const FontSetting f12{"新細明體", 12};
   EXPECT_EQ(textHeightTwips(f12, "中"), 240);  // 16 pixels
   EXPECT_EQ(textHeightTwips(f12, "一\r\n二"), 480);
   EXPECT_EQ(textWidthTwips(f12, "長\r\n一二"), textWidthTwips(f12, "一二"));
-  EXPECT_EQ(textHeightTwips(FontSpec{"新細明體", 9}), 180);
-  EXPECT_EQ(printerTextHeight(FontSpec{"新細明體", 12}), 240);
+  EXPECT_EQ(textHeightTwips(FontSetting{"新細明體", 9}), 180);
+  EXPECT_EQ(printerTextHeight(FontSetting{"新細明體", 12}), 240);
   EXPECT_EQ(textWidthTwips(f12, "") , 0);
 }
 
@@ -173,10 +173,10 @@ TEST(Fonts, TextSizesInTwips) {
 TEST(Fonts, KeptMeasuresFollowEachFontAndText) {
   shoptest::ensureApplication();
   const QStringList texts{"一二三", "ab 12", "", "長\r\n一", "一\r二三四", "1\n22\n333", "商品名稱00001號"};
-  std::vector<FontSpec> fonts;
+  std::vector<FontSetting> fonts;
   for (const char* name : {"細明體", "新細明體", "標楷體"})
     for (double size : {9.0, 10.0, 12.0})
-      for (bool bold : {false, true}) fonts.push_back(FontSpec{name, size, bold});
+      for (bool bold : {false, true}) fonts.push_back(FontSetting{name, size, bold});
   auto expected = [](const QFont& font, const QString& text, int* height) {
     const QFontMetricsF fm(font);
     QString t = text;
@@ -187,7 +187,7 @@ TEST(Fonts, KeptMeasuresFollowEachFontAndText) {
     return static_cast<int>(std::ceil(w - 1e-6));
   };
   for (int round = 0; round < 2; ++round)
-    for (const FontSpec& f : fonts)
+    for (const FontSetting& f : fonts)
       for (const QString& text : texts) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 [%4] round %5").arg(f.name).arg(f.size).arg(f.bold).arg(text).arg(round).toStdString());
         int h = 0;
@@ -202,7 +202,7 @@ TEST(Fonts, KeptMeasuresFollowEachFontAndText) {
 // replaced, cut short, or raw characters rewritten) is measured as it is now.
 TEST(Fonts, ATextChangedAfterMeasuringIsMeasuredAsItIsNow) {
   shoptest::ensureApplication();
-  const FontSpec f{"新細明體", 12};
+  const FontSetting f{"新細明體", 12};
   for (bool printer : {false, true}) {
     SCOPED_TRACE(printer);
     auto width = [&](const QString& s) { return printer ? printerTextWidth(f, s) : textWidthTwips(f, s); };
@@ -228,7 +228,7 @@ TEST(Fonts, ATextChangedAfterMeasuringIsMeasuredAsItIsNow) {
 // may take the dropped ones' place): each is measured as itself.
 TEST(Fonts, ManyTextsComingAndGoingAreEachMeasuredAsThemselves) {
   shoptest::ensureApplication();
-  const FontSpec f{"新細明體", 10};
+  const FontSetting f{"新細明體", 10};
   auto make = [](int i, int round) {
     return QString(i % 5, u'W') + QString::number(i * 7 + round) + QString((i + round) % 4, u'i') + u'號';
   };
@@ -252,7 +252,7 @@ TEST(Fonts, ManyTextsComingAndGoingAreEachMeasuredAsThemselves) {
 // another size) the answer follows the texts and the font.
 TEST(Fonts, WidestOfManyTextsAsMeasuringEach) {
   shoptest::ensureApplication();
-  const FontSpec f{"新細明體", 12}, big{"新細明體", 18};
+  const FontSetting f{"新細明體", 12}, big{"新細明體", 18};
   const QStringList texts{"ab", "", "一二三", "長\r\n一", "三二一", "abc"};
   for (int round = 0; round < 2; ++round) {
     int at = -2;

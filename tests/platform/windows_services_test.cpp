@@ -278,14 +278,14 @@ TEST_F(Printing, PagesOfOperationsAsTheWindowDrewThem) {
 // text of several lines split, an empty text drawing nothing, and the
 // printer's font, colour and position left the same.
 TEST_F(Printing, APageDrawnAtOnceIsThePageDrawnOpByOp) {
-  FontSpec 細;
+  FontSetting 細;
   細.name = "細明體";
   細.size = 10;
-  FontSpec 粗 = 細;
+  FontSetting 粗 = 細;
   粗.bold = true;
   粗.size = 12;
   std::vector<PrintOp> 頁;
-  auto 文字 = [&](int x, int y, const QString& t, const FontSpec& f, Color c) {
+  auto 文字 = [&](int x, int y, const QString& t, const FontSetting& f, Color c) {
     頁.push_back(PrintOp{PrintOp::Kind::Text, x, y, 0, 0, t, f, c});
   };
   auto 線 = [&](int x1, int y1, int x2, int y2, Color c) {
@@ -319,7 +319,7 @@ TEST_F(Printing, APageDrawnAtOnceIsThePageDrawnOpByOp) {
     auto 逐一 = std::make_shared<OneByOne>();
     記錄->width = 逐一->width = way.usesWidth;
     struct State {
-      FontSpec font;
+      FontSetting font;
       Color color;
       int x, y;
       bool operator==(const State&) const = default;
@@ -532,7 +532,7 @@ TEST_F(Printing, OnAPdfTextIsWhatThePaintersTextLayoutDraws) {
   setPrinterBackend(makeSystemPrinter(true));
   int y = 600;
   for (const Line& l : lines) {
-    FontSpec f;
+    FontSetting f;
     f.name = l.font;
     f.size = l.size;
     f.bold = l.bold;
@@ -565,7 +565,7 @@ TEST_F(Printing, OnAPdfTextIsWhatThePaintersTextLayoutDraws) {
     p.setPen(pen);
     y = 600;
     for (const Line& l : lines) {
-      FontSpec f;
+      FontSetting f;
       f.name = l.font;
       f.size = l.size;
       f.bold = l.bold;

@@ -277,7 +277,7 @@ TEST_F(盤點視窗, EveryPageSentAtOnceIsThePagesReplayedOpByOp) {
 
   const 盤點版面 v = w.目前版面();
   const 量寬函式 量寬 = [&v](const QString& t, bool 粗) {
-    FontSpec f;
+    FontSetting f;
     f.name = u"細明體"_qs;
     f.size = v.字級;
     f.bold = 粗;

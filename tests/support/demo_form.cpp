@@ -16,7 +16,7 @@ Picture drawButtonPicture(int w, int h, const QString& caption, int look) {
   p.drawLine(w - 1, 0, w - 1, h - 1);
   p.drawLine(0, h - 1, w - 1, h - 1);
   p.setPen(QColor(0, 0, 128));
-  p.setFont(screenFont(FontSpec{QStringLiteral("新細明體"), 9, true}));
+  p.setFont(screenFont(FontSetting{QStringLiteral("新細明體"), 9, true}));
   p.drawText(QRect(look == 2 ? 1 : 0, look == 2 ? 1 : 0, w, h), Qt::AlignCenter, caption);
   p.end();
   return Picture(img, caption);

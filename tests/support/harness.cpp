@@ -37,7 +37,7 @@ void ensureApplication() {
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setFont(screenFont(FontSpec{}));
+  QApplication::setFont(screenFont(FontSetting{}));
   installKeyTracker();
 }
 

@@ -66,8 +66,8 @@ const 主題案例 主題表[] = {
     {10, "進貨商窗", "進貨清單", "進貨清單空白_無法列印"},
 };
 
-FontSpec 字型(const QString& name, double size) {
-  FontSpec f;
+FontSetting 字型(const QString& name, double size) {
+  FontSetting f;
   f.name = name;
   f.size = size;
   return f;
@@ -195,7 +195,7 @@ TEST_F(列印頁, 標題與各列的位置字型) {
   ASSERT_EQ(env->printer->documents.size(), 1u);
   const auto& ops = env->printer->documents[0].pages.at(0);
   ASSERT_EQ(ops.size(), 3u);
-  const FontSpec 標題字 = 字型("新細明體", 16), 列字 = 字型("細明體", 12);
+  const FontSetting 標題字 = 字型("新細明體", 16), 列字 = 字型("細明體", 12);
   const int th = printerTextHeight(標題字), rh = printerTextHeight(列字);
   EXPECT_EQ(ops[0].text, "五月份");
   EXPECT_EQ(ops[0].x1, 300);

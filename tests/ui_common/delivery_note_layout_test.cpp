@@ -186,7 +186,7 @@ TEST_F(出貨單測試, 格線與總計列的位置) {
   ds::設定值[16] = QStringLiteral("001000001000");  // 序號, 總計
   const 出貨單 單 = 排列出貨單(資料(2), 9000);
   ASSERT_EQ(單.頁.size(), 1u);
-  platform::FontSpec f;
+  platform::FontSetting f;
   f.name = "細明體";
   f.size = 12;
   const int T = 1000, L = 390, 行 = 325 + 30, 首 = 325 + 30 + 60;

@@ -40,7 +40,7 @@ class 預覽視窗 : public platform::Form {
 
 TEST(列印頁, 預覽與紙張一致且可只印一頁) {
   shoptest::TestEnv env;
-  platform::FontSpec 字;
+  platform::FontSetting 字;
   字.name = QStringLiteral("細明體");
   字.size = 12;
   std::vector<ui_common::列印頁> 頁(2);

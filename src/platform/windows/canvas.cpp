@@ -33,7 +33,7 @@ void Canvas::Cls() {
 }
 
 void Canvas::Print(const QString& text, bool newLine) {
-  const FontSpec font = canvasFont();
+  const FontSetting font = canvasFont();
   printLines(
       text, newLine, currentX_, currentY_, [&](const QString& l) { return textWidthTwips(font, l); },
       [&](const QString& l) { return textHeightTwips(font, l); },

@@ -168,7 +168,7 @@ void Control::setMousePointer(const int& v) {
   else widget_->setCursor(cursorFor(v));
 }
 
-void Control::setFont(const FontSpec& f) {
+void Control::setFont(const FontSetting& f) {
   font_ = f;
   applyFont();
 }

@@ -138,8 +138,8 @@ class Control : public EventSet<> {
   void setMousePointer(const int& v);
 
   // Font, by the stored name ("新細明體"); see font.h for the faces.
-  FontSpec font() const { return font_; }
-  void setFont(const FontSpec& f);
+  FontSetting font() const { return font_; }
+  void setFont(const FontSetting& f);
   QString fontName() const { return font_.name; }
   void setFontName(const QString& v);
   double fontSize() const { return font_.size; }
@@ -179,7 +179,7 @@ class Control : public EventSet<> {
   Prop<Control, QString, &Control::tag, &Control::setTag> Tag{this};
   Prop<Control, QString, &Control::toolTipText, &Control::setToolTipText> ToolTipText{this};
   Prop<Control, int, &Control::mousePointer, &Control::setMousePointer> MousePointer{this};
-  Prop<Control, FontSpec, &Control::font, &Control::setFont> Font{this};
+  Prop<Control, FontSetting, &Control::font, &Control::setFont> Font{this};
   Prop<Control, QString, &Control::fontName, &Control::setFontName> FontName{this};
   Prop<Control, double, &Control::fontSize, &Control::setFontSize> FontSize{this};
   Prop<Control, bool, &Control::fontBold, &Control::setFontBold> FontBold{this};
@@ -249,7 +249,7 @@ class Control : public EventSet<> {
   int mousePointer_ = 0;
   int tabIndex_ = -1;
   bool tabStop_ = true;
-  FontSpec font_;
+  FontSetting font_;
   Color foreColor_ = vbButtonText, backColor_ = vbButtonFace;
 };
 
@@ -328,7 +328,7 @@ struct DrawOp {
   Color color = 0;  // as given (system colours resolved when painted)
   int width = 1;    // DrawWidth, pixels
   QString text;
-  FontSpec font;
+  FontSetting font;
   platform::Picture picture;
 };
 
@@ -405,7 +405,7 @@ class Canvas {
   QImage render() const;
 
  protected:
-  virtual FontSpec canvasFont() const = 0;
+  virtual FontSetting canvasFont() const = 0;
   virtual Color canvasForeColor() const = 0;
   virtual Color canvasBackColor() const = 0;
   // Inside size in twips.

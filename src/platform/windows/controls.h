@@ -353,7 +353,7 @@ class PictureBox : public Control, public Container, public Canvas {
   void paintOn(QPainter& p) const;  // internal: the widget's paintEvent
 
  protected:
-  FontSpec canvasFont() const override { return font(); }
+  FontSetting canvasFont() const override { return font(); }
   Color canvasForeColor() const override { return foreColor(); }
   Color canvasBackColor() const override { return backColor(); }
   int canvasWidth() const override;

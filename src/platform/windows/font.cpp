@@ -22,7 +22,7 @@ const QString kSerif = QStringLiteral("Noto Serif CJK TC");
 const QString kKai = QStringLiteral("AR PL UKai TW");
 const QString kSans = QStringLiteral("Noto Sans CJK TC");
 
-QFont baseFont(const FontSpec& f) {
+QFont baseFont(const FontSetting& f) {
   const QString family = fontFamilyFor(f.name);
   QFont q(family);
   q.setFamilies({family, kSans});
@@ -35,7 +35,7 @@ QFont baseFont(const FontSpec& f) {
 }
 
 // The font with its em in twips (printer drawing and measuring).
-QFont twipFont(const FontSpec& f) {
+QFont twipFont(const FontSetting& f) {
   QFont q = baseFont(f);
   q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 20))));
   return q;
@@ -69,16 +69,16 @@ QStringList screenFontNames() {
   return names;
 }
 
-QFont screenFont(const FontSpec& f) {
+QFont screenFont(const FontSetting& f) {
   // A window uses a handful of fonts over hundreds of controls: the fonts
   // made last are kept and shared.
   struct Made {
-    FontSpec spec;
+    FontSetting setting;
     QFont font;
   };
   static auto& made = *new std::vector<Made>;
   for (const Made& m : made)
-    if (m.spec == f) return m.font;
+    if (m.setting == f) return m.font;
   QFont q = baseFont(f);
   double px = f.size * 96.0 / 72.0;
   int pixels = static_cast<int>(std::lround(px));
@@ -89,7 +89,7 @@ QFont screenFont(const FontSpec& f) {
   return q;
 }
 
-QFont printerFont(const FontSpec& f) {
+QFont printerFont(const FontSetting& f) {
   QFont q = baseFont(f);
   q.setPointSizeF(f.size > 0 ? f.size : 1);
   return q;
@@ -238,7 +238,7 @@ class StorageWidths {
 };
 
 struct MeasuringFont {
-  FontSpec spec;
+  FontSetting setting;
   bool printer = false;
   QFont font;
   QFontMetricsF metrics;
@@ -247,8 +247,8 @@ struct MeasuringFont {
   QHash<QString, int> widths;
   StorageWidths byStorage;
 
-  MeasuringFont(const FontSpec& f, bool forPrinter)
-      : spec(f), printer(forPrinter), font(forPrinter ? twipFont(f) : screenFont(f)), metrics(font),
+  MeasuringFont(const FontSetting& f, bool forPrinter)
+      : setting(f), printer(forPrinter), font(forPrinter ? twipFont(f) : screenFont(f)), metrics(font),
         em(emPixels(font)) {}
 
   int width(const QString& text) {
@@ -284,15 +284,15 @@ std::vector<std::unique_ptr<MeasuringFont>>& measuringFonts() {
 
 // Whether two fonts are the same; the names of a page's fonts are mostly
 // copies of one name, which are the same without comparing characters.
-bool sameFont(const FontSpec& a, const FontSpec& b) {
+bool sameFont(const FontSetting& a, const FontSetting& b) {
   if (a.size != b.size || a.bold != b.bold || a.italic != b.italic || a.underline != b.underline) return false;
   return (a.name.constData() == b.name.constData() && a.name.size() == b.name.size()) || a.name == b.name;
 }
 
-MeasuringFont& measuringFont(const FontSpec& f, bool printer) {
+MeasuringFont& measuringFont(const FontSetting& f, bool printer) {
   std::vector<std::unique_ptr<MeasuringFont>>& fonts = measuringFonts();
   for (size_t i = 0; i < fonts.size(); ++i) {
-    if (fonts[i]->printer != printer || !sameFont(fonts[i]->spec, f)) continue;
+    if (fonts[i]->printer != printer || !sameFont(fonts[i]->setting, f)) continue;
     if (i > 0) std::swap(fonts[i], fonts[0]);
     return *fonts[0];
   }
@@ -303,11 +303,11 @@ MeasuringFont& measuringFont(const FontSpec& f, bool printer) {
 
 }  // namespace
 
-int textWidthTwips(const FontSpec& f, const QString& text) {
+int textWidthTwips(const FontSetting& f, const QString& text) {
   return measuringFont(f, false).width(text) * kTwipsPerPixel;
 }
 
-int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which) {
+int widestTextTwips(const FontSetting& f, const QStringList& texts, int* which) {
   const QFont font = screenFont(f);
   const QFontMetricsF fm(font);
   // Laying a text out is the costly part, and the same lists (a drop-down
@@ -343,17 +343,17 @@ int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which) {
   return widest * kTwipsPerPixel;
 }
 
-int textHeightTwips(const FontSpec& f, const QString& text) {
+int textHeightTwips(const FontSetting& f, const QString& text) {
   return measuringFont(f, false).em * lineCount(text) * kTwipsPerPixel;
 }
 
-int printerTextWidth(const FontSpec& f, const QString& text) { return measuringFont(f, true).width(text); }
+int printerTextWidth(const FontSetting& f, const QString& text) { return measuringFont(f, true).width(text); }
 
-int printerTextHeight(const FontSpec& f, const QString& text) {
+int printerTextHeight(const FontSetting& f, const QString& text) {
   return measuringFont(f, true).em * lineCount(text);
 }
 
-QFont printerDrawingFont(const FontSpec& f) { return twipFont(f); }
+QFont printerDrawingFont(const FontSetting& f) { return twipFont(f); }
 
 void drawTextBlock(QPainter& p, const QRect& box, const QString& text, const QFont& font,
                    int alignment, bool wrap) {

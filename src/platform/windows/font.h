@@ -13,13 +13,13 @@
 
 namespace platform {
 
-struct FontSpec {
+struct FontSetting {
   QString name = QStringLiteral("新細明體");
   double size = 9;  // points; fractional sizes (9.75, 11.25) are kept
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontSetting&) const = default;
 };
 
 // The installed face a font name is drawn with.
@@ -32,21 +32,21 @@ QStringList screenFontNames();
 // The font for the screen: pixel size from the point size at 96 dots per
 // inch (15 twips per pixel); the fixed-width face gets an even pixel size so
 // its Latin characters are whole pixels wide.
-QFont screenFont(const FontSpec& f);
+QFont screenFont(const FontSetting& f);
 // The font for the printer (point size as given).
-QFont printerFont(const FontSpec& f);
+QFont printerFont(const FontSetting& f);
 
 // Width and height of a text on the screen, in twips (whole pixels x 15).
 // The height of an empty text is the height of a line.
-int textWidthTwips(const FontSpec& f, const QString& text);
-int textHeightTwips(const FontSpec& f, const QString& text = QString());
+int textWidthTwips(const FontSetting& f, const QString& text);
+int textHeightTwips(const FontSetting& f, const QString& text = QString());
 // The widest of many texts on the screen, in twips, measured with one set
 // of metrics; `which` gets the index of the first of the widest (-1 for
 // none or when all are empty).
-int widestTextTwips(const FontSpec& f, const QStringList& texts, int* which = nullptr);
+int widestTextTwips(const FontSetting& f, const QStringList& texts, int* which = nullptr);
 
 // The same, measured for the printer in twips (1440 per inch).
-int printerTextWidth(const FontSpec& f, const QString& text);
-int printerTextHeight(const FontSpec& f, const QString& text = QString());
+int printerTextWidth(const FontSetting& f, const QString& text);
+int printerTextHeight(const FontSetting& f, const QString& text = QString());
 
 }  // namespace platform

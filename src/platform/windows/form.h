@@ -96,7 +96,7 @@ class Form : public Control, public Container, public Canvas {
   void leaveHandler();
 
  protected:
-  FontSpec canvasFont() const override { return font(); }
+  FontSetting canvasFont() const override { return font(); }
   Color canvasForeColor() const override { return foreColor(); }
   Color canvasBackColor() const override { return backColor(); }
   int canvasWidth() const override;

@@ -57,7 +57,7 @@ void Label::setCaption(const QString& v) {
 
 void Label::fitToCaption() {
   if (!autoSize_) return;
-  const FontSpec f = font();
+  const FontSetting f = font();
   const int border = borderStyle_ == 1 ? 2 * kTwipsPerPixel : 0;
   if (!wordWrap_) {
     setWidth(textWidthTwips(f, caption_) + border);

@@ -539,7 +539,7 @@ class SystemPrinter : public PrinterBackend {
 
   GlyphTable& glyphTable() {
     if (!glyphs_font_ || !(glyphs_font_->first == font_->first)) {
-      const FontSpec& f = font_->first;
+      const FontSetting& f = font_->first;
       auto it = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t.first == f; });
       if (it == tables_.end()) {
         if (tables_.size() >= 8) tables_.erase(tables_.begin());
@@ -577,9 +577,9 @@ class SystemPrinter : public PrinterBackend {
   bool pdfOnly_;
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
-  std::optional<std::pair<FontSpec, QFont>> font_;
-  std::vector<std::pair<FontSpec, std::shared_ptr<GlyphTable>>> tables_;
-  std::optional<std::pair<FontSpec, std::shared_ptr<GlyphTable>>> glyphs_font_;
+  std::optional<std::pair<FontSetting, QFont>> font_;
+  std::vector<std::pair<FontSetting, std::shared_ptr<GlyphTable>>> tables_;
+  std::optional<std::pair<FontSetting, std::shared_ptr<GlyphTable>>> glyphs_font_;
   QVarLengthArray<quint32, 128> glyphs_;
   QVarLengthArray<QPointF, 128> positions_;
   std::optional<std::pair<Color, int>> pen_;  // the painter's pen: colour, DrawWidth
@@ -810,7 +810,7 @@ void PrinterObject::reset() {
   finish();
   copies_ = 1;
   orientation_ = 1;
-  font_ = FontSpec();
+  font_ = FontSetting();
   foreColor_ = 0;
   drawWidth_ = 1;
 }

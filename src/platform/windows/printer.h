@@ -41,7 +41,7 @@ struct PrintOp {
   Kind kind = Kind::Text;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   QString text;
-  FontSpec font;
+  FontSetting font;
   Color color = 0;  // plain colour (system colours printed black)
   int width = 1;    // DrawWidth
   bool operator==(const PrintOp&) const = default;
@@ -155,8 +155,8 @@ class PrinterObject {
   void setFontItalic(const bool& v) { font_.italic = v; }
   bool fontUnderline() const { return font_.underline; }
   void setFontUnderline(const bool& v) { font_.underline = v; }
-  FontSpec font() const { return font_; }
-  void setFont(const FontSpec& f) {
+  FontSetting font() const { return font_; }
+  void setFont(const FontSetting& f) {
     if (!(font_ == f)) font_ = f;
   }
   Color foreColor() const { return foreColor_; }
@@ -179,7 +179,7 @@ class PrinterObject {
   Prop<PrinterObject, bool, &PrinterObject::fontBold, &PrinterObject::setFontBold> FontBold{this};
   Prop<PrinterObject, bool, &PrinterObject::fontItalic, &PrinterObject::setFontItalic> FontItalic{this};
   Prop<PrinterObject, bool, &PrinterObject::fontUnderline, &PrinterObject::setFontUnderline> FontUnderline{this};
-  Prop<PrinterObject, FontSpec, &PrinterObject::font, &PrinterObject::setFont> Font{this};
+  Prop<PrinterObject, FontSetting, &PrinterObject::font, &PrinterObject::setFont> Font{this};
   Prop<PrinterObject, Color, &PrinterObject::foreColor, &PrinterObject::setForeColor> ForeColor{this};
   Prop<PrinterObject, int, &PrinterObject::currentX, &PrinterObject::setCurrentX> CurrentX{this};
   Prop<PrinterObject, int, &PrinterObject::currentY, &PrinterObject::setCurrentY> CurrentY{this};
@@ -225,7 +225,7 @@ class PrinterObject {
   void fail(const Result& r);
   Result finish();
   int copies_ = 1, orientation_ = 1;
-  FontSpec font_;
+  FontSetting font_;
   Color foreColor_ = 0;
   int currentX_ = 0, currentY_ = 0, drawWidth_ = 1;
   QString docName_;

@@ -191,7 +191,7 @@ void initWindows() {
   });
   QApplication::setQuitOnLastWindowClosed(false);
   installKeyTracker();
-  QApplication::setFont(screenFont(FontSpec{}));
+  QApplication::setFont(screenFont(FontSetting{}));
 }
 
 int runEventLoop() {

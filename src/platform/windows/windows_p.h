@@ -36,7 +36,7 @@ int keyAsciiOf(const QKeyEvent* e);
 // the em box of each line from its top (so TextHeight of one line = em).
 int emPixels(const QFont& f);
 // The printer's font with its em in twips (for a painter scaled to twips).
-QFont printerDrawingFont(const FontSpec& f);
+QFont printerDrawingFont(const FontSetting& f);
 // Pixels of a twips value.
 int toPixels(int twips);
 int baselineOffset(int em);  // from the line's top

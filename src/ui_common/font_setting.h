@@ -5,8 +5,8 @@
 
 namespace ui_common {
 
-inline platform::FontSpec 字型規格(double 點, bool 粗 = false, const char* 名 = "新細明體") {
-  platform::FontSpec f;
+inline platform::FontSetting 字型規格(double 點, bool 粗 = false, const char* 名 = "新細明體") {
+  platform::FontSetting f;
   f.name = QString::fromUtf8(名);
   f.size = 點;
   f.bold = 粗;
