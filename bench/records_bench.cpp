@@ -178,11 +178,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir dir;
-  if (!dir.isValid()) return 1;
-  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(dir.path()));
-  bench::產生資料(dir.path());
-  platform::setProgramFolder(dir.path());
-  platform::setSyncEnabled(false);
+  if (!bench::準備商店(dir)) return 1;
   // The return's messages answer themselves.
   platform::setMessageBoxHandler([](const QString&, int, const QString&) { return int(platform::vbOK); });
 

@@ -264,15 +264,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir dir;
-  if (!dir.isValid()) return 1;
-  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(dir.path()));
-  bench::產生資料(dir.path(), 1);
-  platform::setProgramFolder(dir.path());
-  platform::setSyncEnabled(false);
+  if (!bench::準備商店(dir, 1)) return 1;
   platform::useVirtualTime(true);
-  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
-    return (flags & 7) == platform::vbYesNo ? platform::vbNo : platform::vbOK;
-  });
+  bench::問題答否();
   產生通訊簿();
   // 9,999 lots, so that a lot can be saved.
   {

@@ -260,11 +260,7 @@ BENCHMARK(首次讀取一年)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   QTemporaryDir dir;
-  if (!dir.isValid()) return 1;
-  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(dir.path()));
-  bench::產生資料(dir.path());
-  platform::setProgramFolder(dir.path());
-  platform::setSyncEnabled(false);
+  if (!bench::準備商店(dir)) return 1;
 
   const auto s = bench::執行(argc, argv);
 
