@@ -52,18 +52,7 @@ void 查詢記錄::建立列印頁() {
   }
   列印方向(0).Value = true;
   選項欄5.Move(360, 1200, 855, 735);
-  選項欄5.BorderStyle = 0;
-  選項欄5.BackColor = Color(0x00C0C0C0);
-  const char* 紙[] = {"A4", "A5", "B5"};
-  for (int i = 0; i <= 2; ++i) {
-    OptionButton& o = 紙張大小.add(i);
-    o.Move(120, 240 * i, 735, 240);
-    o.Caption = QString::fromUtf8(紙[i]);
-    o.Font = 字型規格(12, true);
-    o.ForeColor = Color(0x00FF0000);
-    o.BackColor = Color(0x00C0C0C0);
-  }
-  紙張大小(0).Value = true;
+  ui_common::排紙張選項(選項欄5, 紙張大小, 120);
   列印份數.Move(5640, 640, 750, 405);
   列印份數.Font = 字型規格(14.25, true);
   列印份數.ForeColor = Color(0x00404040);

@@ -8,9 +8,10 @@
 
 
 #include "stock/stock_window.h"
+#include "ui_common/font_setting.h"
 #include "ui_common/frames.h"
 #include "ui_common/picture_drawing.h"
-#include "ui_common/font_setting.h"
+#include "ui_common/print_page.h"
 
 namespace stock {
 
@@ -128,18 +129,7 @@ void 庫存管理::建立盤點頁() {
     l.BackStyle = 0;
   }
   選項欄5.Move(240, 420, 855, 735);
-  選項欄5.BorderStyle = 0;
-  選項欄5.BackColor = Color(0x00C0C0C0);
-  const char* 紙[] = {"A4", "A5", "B5"};
-  for (int i = 0; i <= 2; ++i) {
-    OptionButton& o = 紙張大小.add(i);
-    o.Move(0, 240 * i, 735, 240);
-    o.Caption = QString::fromUtf8(紙[i]);
-    o.Font = 設定字型(12);
-    o.ForeColor = Color(0x00FF0000);
-    o.BackColor = Color(0x00C0C0C0);
-  }
-  紙張大小(0).Value = true;
+  ui_common::排紙張選項(選項欄5, 紙張大小, 0);
   for (int i = 0; i <= 1; ++i) {
     OptionButton& o = 列印方向.add(i);
     o.Move(1320 + 780 * i, 420, 735, 975);

@@ -5,6 +5,7 @@
 
 #include "platform/core/services.h"
 #include "platform/core/values.h"
+#include "ui_common/font_setting.h"
 
 namespace ui_common {
 
@@ -68,6 +69,22 @@ std::pair<int, int> 限制錨點(int 左, int 頂, int 寬, int 高, int 紙寬,
   if (高 + 頂 > 紙高 - 60) 頂 = 紙高 - 60 - 高;
   if (寬 + 左 > 紙寬 - 30) 左 = 紙寬 - 30 - 寬;
   return {左, 頂};
+}
+
+void 排紙張選項(platform::PictureBox& 框, platform::ControlArray<platform::OptionButton>& 紙張, int 左) {
+  using platform::Color;
+  框.BorderStyle = 0;
+  框.BackColor = Color(0x00C0C0C0);
+  const char* 紙[] = {"A4", "A5", "B5"};
+  for (int i = 0; i <= 2; ++i) {
+    platform::OptionButton& o = 紙張.add(i);
+    o.Move(左, 240 * i, 735, 240);
+    o.Caption = QString::fromUtf8(紙[i]);
+    o.Font = 字型規格(12, true);
+    o.ForeColor = Color(0x00FF0000);
+    o.BackColor = Color(0x00C0C0C0);
+  }
+  紙張(0).Value = true;
 }
 
 void 連接份數(platform::TextBox& 份數, platform::ControlArray<platform::CommandButton>& 鈕) {

@@ -93,6 +93,11 @@ int 捲動最大值(int 超出);
 // paper's top, left and right edges and 60 inside its bottom edge.
 std::pair<int, int> 限制錨點(int 左, int 頂, int 寬, int 高, int 紙寬, int 紙高);
 
+// The paper-size buttons A4, A5 and B5 in their borderless grey frame, one
+// under the other from the frame's top at 左 (the frame placed by the
+// caller), in bold 12 point red, A4 chosen.
+void 排紙張選項(platform::PictureBox& 框, platform::ControlArray<platform::OptionButton>& 紙張, int 左);
+
 // The copies box with its up and down buttons (上 adds one, 下 takes one
 // off while above 1) and a key filter letting through digits and the
 // editing keys only.

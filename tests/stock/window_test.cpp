@@ -69,9 +69,13 @@ TEST_P(開啟尺寸, ScreenAndEntry13DecideSizeAndState) {
   庫存管理& w = 開啟();
   EXPECT_EQ(w.Caption, u"Norvik Tavelo"_qs);
   EXPECT_EQ(w.windowState() == 2, c.最大化);
-  if (!c.最大化) EXPECT_EQ(w.width(), c.視窗寬);
+  if (!c.最大化) {
+    EXPECT_EQ(w.width(), c.視窗寬);
+  }
   EXPECT_EQ(w.放大視窗.visible(), c.放大鈕);
-  if (!c.放大鈕) EXPECT_EQ(w.縮小視窗.top(), 0 + 360);
+  if (!c.放大鈕) {
+    EXPECT_EQ(w.縮小視窗.top(), 0 + 360);
+  }
   EXPECT_EQ(ds::設定值[13], QString::fromUtf8(c.項13)) << "opening never rewrites entry 13";
   EXPECT_EQ(w.操縱說明1.caption(), u"請選擇 [增加庫存] 建立庫存資料"_qs);
   EXPECT_FALSE(w.功能選項(0).enabled());
@@ -1120,7 +1124,9 @@ TEST_F(庫存變更測試, QueryPictureButtonsShowTheirLooksAndActOnAClick) {
     // Grey: the grey picture where there is one, and a click does nothing.
     c.灰化(w, true);
     EXPECT_EQ(c.目前(w), 外觀::灰);
-    if (!表.灰.isNull()) EXPECT_TRUE(圖.picture() == 表.灰);
+    if (!表.灰.isNull()) {
+      EXPECT_TRUE(圖.picture() == 表.灰);
+    }
     shoptest::click(圖);
     EXPECT_FALSE(c.已執行(w));
     c.灰化(w, false);
