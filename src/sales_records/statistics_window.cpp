@@ -45,6 +45,19 @@ struct 表樣 {
   bool 末列粗 = false;
 };
 
+// The tables' font, 細明體 at the size chosen, set on the box and on its
+// ruler; the style of a table in it: that font's row height, its first
+// column at 首欄左.
+表樣 字級表樣(PictureBox& 表, Label& 量尺, double 大小, int 首欄左) {
+  表.FontName = QStringLiteral("細明體");
+  表.FontSize = 大小;
+  量尺.FontSize = 大小;
+  表樣 s;
+  s.行高 = ds::字體行高(大小);
+  s.首欄左 = 首欄左;
+  return s;
+}
+
 // Draws the rows (row 0 the heads) into the box and sizes it; returns the
 // text tops of the rows.
 void 畫統計表(PictureBox& 表, Label& 量尺, const std::vector<QStringList>& 格, const 表樣& s) {
@@ -390,13 +403,8 @@ void 查詢記錄::繪出統計() {
   const int n = 商品表.列數;
   const double 大小 = Val(文字大小.text());
   統計表格.Visible = false;
-  統計表格.FontName = QStringLiteral("細明體");
-  統計表格.FontSize = 大小;
-  長度記錄.FontSize = 大小;
-  const int h = ds::字體行高(大小);
-  表樣 s;
-  s.行高 = h;
-  s.首欄左 = 90;
+  表樣 s = 字級表樣(統計表格, 長度記錄, 大小, 90);
+  const int h = s.行高;
   s.列色 = 條紋(n + 1);
   s.列色.front() = s.列色.back() = RGB(245, 181, 127);
   s.末列粗 = true;
@@ -557,13 +565,8 @@ void 查詢記錄::繪出表格() {
   if (收入表.表.empty()) return;
   const int N = 收入表.末列, C = 收入表.欄數;
   const double 大小 = Val(文字大小.text());
-  統計表格.FontName = QStringLiteral("細明體");
-  統計表格.FontSize = 大小;
-  長度記錄.FontSize = 大小;
-  const int h = ds::字體行高(大小);
-  表樣 s;
-  s.行高 = h;
-  s.首欄左 = 45;
+  表樣 s = 字級表樣(統計表格, 長度記錄, 大小, 45);
+  const int h = s.行高;
   s.列色 = 條紋(N + 1);
   s.列色[N] = 紅;
   s.列色[N - 1] = 綠;
@@ -586,17 +589,12 @@ void 查詢記錄::繪出直排表格() {
   if (收入表.表.empty()) return;
   const int N = 收入表.末列, C = 收入表.欄數;
   const double 大小 = Val(文字大小.text());
-  統計表格.FontName = QStringLiteral("細明體");
-  統計表格.FontSize = 大小;
-  長度記錄.FontSize = 大小;
-  const int h = ds::字體行高(大小);
+  表樣 s = 字級表樣(統計表格, 長度記錄, 大小, 45);
+  const int h = s.行高;
   // The same cells turned: row t, column r is cell (r, t).
   std::vector<QStringList> 格(static_cast<size_t>(C + 1));
   for (int t = 0; t <= C; ++t)
     for (int r = 0; r <= N; ++r) 格[static_cast<size_t>(t)] << 收入表.表[static_cast<size_t>(r)][t];
-  表樣 s;
-  s.行高 = h;
-  s.首欄左 = 45;
   s.列色 = 條紋(C + 1);
   s.列色[C] = 橙;
   s.列色[C - 2] = 紅;
