@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QGlyphRun>
 #include <QPdfWriter>
 #include <QRawFont>
@@ -299,6 +300,7 @@ class SystemPrinter : public PrinterBackend {
     // A page is mostly one colour and one line width: the pen is made anew
     // only when they change.
     if (!pen_ || pen_->first != op.color || pen_->second != op.width) {
+      flushText();
       QPen pen(c, op.width * 1440.0 / writer_->resolution());
       pen.setJoinStyle(Qt::MiterJoin);
       painter_.setPen(pen);
@@ -308,6 +310,7 @@ class SystemPrinter : public PrinterBackend {
       case PrintOp::Kind::Text: {
         // A long list is one font row after row: it is looked up once.
         if (!font_ || font_->first != op.font) {
+          flushText();
           font_.emplace(op.font, printerDrawingFont(op.font));
           painter_.setFont(font_->second);
           baseline_ = baselineOffset(emPixels(font_->second));
@@ -316,13 +319,16 @@ class SystemPrinter : public PrinterBackend {
         break;
       }
       case PrintOp::Kind::Line:
+        flushText();
         painter_.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
         break;
       case PrintOp::Kind::Box:
+        flushText();
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
         break;
       case PrintOp::Kind::FilledBox:
+        flushText();
         painter_.fillRect(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized(), c);
         break;
     }
@@ -330,6 +336,7 @@ class SystemPrinter : public PrinterBackend {
   }
 
   Result newPage() override {
+    flushText();
     if (!writer_ || !writer_->newPage()) return Result::failure(QStringLiteral("無法換頁，列印失敗"));
     setupPainter();
     return {};
@@ -337,6 +344,7 @@ class SystemPrinter : public PrinterBackend {
 
   Result end() override {
     if (!painter_.isActive()) return {};
+    flushText();
     const bool ok = painter_.end();
     writer_.reset();
     openLayout_.reset();
@@ -361,6 +369,9 @@ class SystemPrinter : public PrinterBackend {
   }
 
   void kill() override {
+    runGlyphs_.clear();
+    runPositions_.clear();
+    runTable_ = nullptr;
     if (painter_.isActive()) painter_.end();
     writer_.reset();
     openLayout_.reset();
@@ -444,10 +455,29 @@ class SystemPrinter : public PrinterBackend {
     if (!query_ || !query_->age.isValid() || query_->age.elapsed() > kQueryKeptMs) {
       query_.emplace();
       if (!pdfOnly_) query_->printer = chosenDestination();
-      if (query_->printer) query_->media = defaultMedia(query_->printer);
+      if (query_->printer) query_->media = paper(query_->printer);
       query_->age.start();
     }
     return *query_;
+  }
+
+  // A printer's paper, as asked last for that printer (name and instance)
+  // within kQueryKeptMs: the printer itself (its state, whether it takes
+  // jobs, which printer is the default) is asked for every document, but
+  // its paper is a setting of its own that does not change from one
+  // document to the next, and asking for it is a request of its own.
+  struct Paper {
+    QString printer;
+    std::optional<cups_size_t> media;
+    QElapsedTimer age;
+  };
+  std::optional<cups_size_t> paper(const Destination& d) const {
+    const QString name = d.name();
+    if (!paper_ || paper_->printer != name || paper_->age.elapsed() > kQueryKeptMs) {
+      paper_.emplace(Paper{name, defaultMedia(d), {}});
+      paper_->age.start();
+    }
+    return paper_->media;
   }
 
   Query takeQuery() {
@@ -462,32 +492,53 @@ class SystemPrinter : public PrinterBackend {
   // the face's own advances, is handed over as those glyphs (no layout of
   // its own); anything else (a character the face lacks, surrogates,
   // marks, a decorated font) is drawn by the painter's text layout.
+  // Texts of one face that follow each other go out as one run of glyphs,
+  // each at the place its own text puts it, and a glyph that leaves no mark
+  // (a space) is not written: a list row is half padding, and every glyph
+  // costs the PDF a text operation.
   void drawText(const QPointF& at, const QString& text) {
     GlyphTable& t = glyphTable();
     if (!t.raw.isValid()) {
+      flushText();
       painter_.drawText(at, text);
       return;
     }
+    if (runTable_ != &t) flushText();
     const qsizetype n = text.size();
-    glyphs_.resize(n);
-    positions_.resize(n);
+    const qsizetype before = runGlyphs_.size();
     qreal x = 0;
     for (qsizetype i = 0; i < n; ++i) {
       const char16_t c = text[i].unicode();
       GlyphTable::Entry& e = t.entry(c);
       if (e.state == 0) t.look(c, e);
-      if (e.state != 1) {
+      if (e.state == 2) {
+        runGlyphs_.resize(before);
+        runPositions_.resize(before);
+        flushText();
         painter_.drawText(at, text);
         return;
       }
-      glyphs_[i] = e.glyph;
-      positions_[i] = QPointF(x, 0);
+      if (e.state == 1) {
+        runGlyphs_.push_back(e.glyph);
+        // As the painter places a run's glyph: its origin plus the offset.
+        runPositions_.push_back(QPointF(at.x() + x, at.y()));
+      }
       x += e.advance;
     }
+    if (!runGlyphs_.empty()) runTable_ = &t;
+  }
+
+  // Draws the glyphs gathered so far (placed on the page: the run's own
+  // origin is the page's).
+  void flushText() {
+    if (runGlyphs_.empty()) return;
     QGlyphRun run;
-    run.setRawFont(t.raw);
-    run.setRawData(glyphs_.constData(), positions_.constData(), static_cast<int>(n));
-    painter_.drawGlyphRun(at, run);
+    run.setRawFont(runTable_->raw);
+    run.setRawData(runGlyphs_.constData(), runPositions_.constData(), static_cast<int>(runGlyphs_.size()));
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+    runGlyphs_.clear();
+    runPositions_.clear();
+    runTable_ = nullptr;
   }
 
   // A face's glyph and advance by character, as the text layout finds them.
@@ -495,7 +546,9 @@ class SystemPrinter : public PrinterBackend {
     struct Entry {
       quint32 glyph = 0;
       float advance = 0;  // a layout's advances are 64ths: exact
-      quint8 state = 0;   // 0 not looked up, 1 a glyph of its own, 2 left to the layout
+      // 0 not looked up, 1 a glyph of its own, 2 left to the layout, 3 a
+      // glyph of its own that leaves no mark (a space: only its advance)
+      quint8 state = 0;
     };
     QRawFont raw;
     QFont font;
@@ -533,7 +586,7 @@ class SystemPrinter : public PrinterBackend {
       e.glyph = g[0];
       e.advance = static_cast<float>(a[0].x());
       if (e.advance != a[0].x()) return;
-      e.state = 1;
+      e.state = raw.pathForGlyph(e.glyph).isEmpty() ? 3 : 1;
     }
   };
 
@@ -580,8 +633,11 @@ class SystemPrinter : public PrinterBackend {
   std::optional<std::pair<FontSetting, QFont>> font_;
   std::vector<std::pair<FontSetting, std::shared_ptr<GlyphTable>>> tables_;
   std::optional<std::pair<FontSetting, std::shared_ptr<GlyphTable>>> glyphs_font_;
-  QVarLengthArray<quint32, 128> glyphs_;
-  QVarLengthArray<QPointF, 128> positions_;
+  // The glyphs not yet drawn, placed on the page, and their face's table
+  // (none while there are none).
+  QVarLengthArray<quint32, 128> runGlyphs_;
+  QVarLengthArray<QPointF, 128> runPositions_;
+  GlyphTable* runTable_ = nullptr;
   std::optional<std::pair<Color, int>> pen_;  // the painter's pen: colour, DrawWidth
   double baseline_ = 0;
   QString pdfPath_;
@@ -591,6 +647,7 @@ class SystemPrinter : public PrinterBackend {
   std::unique_ptr<QTemporaryFile> spool_;
   std::optional<QPageLayout> openLayout_;
   mutable std::optional<Query> query_;
+  mutable std::optional<Paper> paper_;
 };
 
 std::shared_ptr<PrinterBackend>& backendSlot() {
