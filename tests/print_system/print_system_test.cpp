@@ -201,6 +201,24 @@ TEST_F(列印系統測試, 長清單印到最後一列_拒收的佇列會告知)
   EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("目前不接受列印工作"))) << env.boxes[0].text.toStdString();
   EXPECT_TRUE(頁->Visible);
   EXPECT_TRUE(工作名稱(qEnvironmentVariable("SHOP_PRINT_CLOSED")).isEmpty());
+
+  // Another default chosen just after a print: the next job goes to it.
+  const QString 關閉 = qEnvironmentVariable("SHOP_PRINT_CLOSED");
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsaccept"), {關閉}), 0);
+  env.boxes.clear();
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+  shoptest::click(頁->確定列印);
+  EXPECT_GT(下一份文件().size(), 2);
+  預設佇列(關閉);
+  shoptest::show(*頁);
+  shoptest::typeText(頁->標題, QStringLiteral("六月進貨"));
+  shoptest::click(頁->確定列印);
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsreject"), {關閉}), 0);
+  EXPECT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+  EXPECT_GT(下一份文件().size(), 2);
+  EXPECT_TRUE(工作名稱(關閉).contains(QStringLiteral("六月進貨")));
+  EXPECT_FALSE(工作名稱(qEnvironmentVariable("SHOP_PRINT_DEFAULT")).contains(QStringLiteral("六月進貨")));
 }
 
 // With no default printer the first installed one is used, not a file:

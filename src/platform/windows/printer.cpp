@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -246,11 +247,12 @@ class SystemPrinter : public PrinterBackend {
     pdfPath_.clear();
     spool_.reset();
     destination_ = Destination();
+    asking_ = {};
     title_ = job.title.isEmpty() ? QStringLiteral("列印") : job.title;
     copies_ = job.copies;
     QString file;
     QPageLayout layout;
-    if (!printer) {
+    if (!printer && !asked.asking.valid()) {
       const QString folder = QStringLiteral("列印輸出");
       if (Result r = makeFolder(folder); !r) return Result::failure(QStringLiteral("無法建立列印輸出資料夾：") + r.error);
       const QDateTime t = now();
@@ -261,8 +263,10 @@ class SystemPrinter : public PrinterBackend {
       file = pdfPath_;
       layout = fileLayout(job.orientation);
     } else {
-      // Refused before anything is drawn: a queue that takes no jobs.
-      if (Result r = acceptingJobs(printer); !r) return r;
+      // Refused before anything is drawn: a queue that takes no jobs (the
+      // printer being asked meanwhile is checked when the document ends).
+      if (printer)
+        if (Result r = acceptingJobs(printer); !r) return r;
       // The document is made as a PDF on the printer's own paper and
       // margins, and handed to the print system at the end, so that its
       // answer can be told.
@@ -275,6 +279,9 @@ class SystemPrinter : public PrinterBackend {
       file = spool_->fileName();
       layout = printerLayout(asked.media, job.orientation);
       destination_ = std::move(printer);
+      expected_ = asked.expected;
+      expectedMedia_ = asked.media;
+      asking_ = std::move(asked.asking);
     }
     // A PDF writer: it asks the print system nothing.
     writer_ = std::make_unique<QPdfWriter>(file);
@@ -353,6 +360,10 @@ class SystemPrinter : public PrinterBackend {
       return Result::failure(QStringLiteral("列印失敗，資料沒有送到印表機"));
     }
     if (spool_) {
+      if (Result r = confirmPrinter(); !r) {
+        spool_.reset();
+        return r;
+      }
       const Result r = send();
       spool_.reset();
       // A stopped (paused) printer takes the job and holds it: it prints
@@ -376,6 +387,8 @@ class SystemPrinter : public PrinterBackend {
     writer_.reset();
     openLayout_.reset();
     spool_.reset();  // nothing was handed to the print system
+    if (asking_.valid()) asking_.wait();
+    asking_ = {};
     if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
   }
 
@@ -388,7 +401,7 @@ class SystemPrinter : public PrinterBackend {
       layout = *openLayout_;
     } else {
       const Query& q = query();
-      layout = q.printer ? printerLayout(q.media, orientation) : fileLayout(orientation);
+      layout = q.printer || q.asking.valid() ? printerLayout(q.media, orientation) : fileLayout(orientation);
     }
     const QRectF r = layout.paintRect(QPageLayout::Point);
     return PageGeometry{static_cast<int>(r.width() * 20), static_cast<int>(r.height() * 20)};
@@ -444,21 +457,50 @@ class SystemPrinter : public PrinterBackend {
   // a PDF file) with its state, and its default paper. Asked for a layout
   // and kept for the document that follows at once; older than that it is
   // asked again (the printer may have been changed meanwhile).
+  // Within kQueryKeptMs of asking for a printer's paper, the next document
+  // is laid out on that printer's paper while the print system is asked
+  // which printer it goes to (a request's answer takes as long as building
+  // a short list); the answer is checked before the document is sent.
   struct Query {
     Destination printer;
     std::optional<cups_size_t> media;
     QElapsedTimer age;
+    QString expected;                // the printer taken to be the one
+    std::future<Destination> asking;  // while it is being asked
   };
   static constexpr qint64 kQueryKeptMs = 2000;
 
   const Query& query() const {
     if (!query_ || !query_->age.isValid() || query_->age.elapsed() > kQueryKeptMs) {
       query_.emplace();
-      if (!pdfOnly_) query_->printer = chosenDestination();
-      if (query_->printer) query_->media = paper(query_->printer);
+      if (!pdfOnly_ && paper_ && paper_->age.elapsed() <= kQueryKeptMs) {
+        query_->expected = paper_->printer;
+        query_->media = paper_->media;
+        query_->asking = std::async(std::launch::async, chosenDestination);
+      } else if (!pdfOnly_) {
+        query_->printer = chosenDestination();
+        if (query_->printer) query_->media = paper(query_->printer);
+      }
       query_->age.start();
     }
     return *query_;
+  }
+
+  // The printer asked while the document was made: the one it was laid out
+  // for, or one on the same paper; that it takes jobs.
+  Result confirmPrinter() {
+    if (!asking_.valid()) return {};
+    Destination d = asking_.get();
+    const auto same = [](const std::optional<cups_size_t>& a, const std::optional<cups_size_t>& b) {
+      if (!a || !b) return !a && !b;
+      return a->width == b->width && a->length == b->length && a->left == b->left && a->right == b->right &&
+             a->top == b->top && a->bottom == b->bottom;
+    };
+    if (!d || (d.name() != expected_ && !same(paper(d), expectedMedia_)))
+      return Result::failure(QStringLiteral("印表機已變更，請再列印一次"));
+    if (Result r = acceptingJobs(d); !r) return r;
+    destination_ = std::move(d);
+    return {};
   }
 
   // A printer's paper, as asked last for that printer (name and instance)
@@ -648,6 +690,11 @@ class SystemPrinter : public PrinterBackend {
   std::optional<QPageLayout> openLayout_;
   mutable std::optional<Query> query_;
   mutable std::optional<Paper> paper_;
+  // The printer being asked while a document is made, and the one and its
+  // paper it was laid out for.
+  std::future<Destination> asking_;
+  QString expected_;
+  std::optional<cups_size_t> expectedMedia_;
 };
 
 std::shared_ptr<PrinterBackend>& backendSlot() {
