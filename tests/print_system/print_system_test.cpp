@@ -246,6 +246,24 @@ TEST_F(列印系統測試, 沒有預設印表機時用第一台) {
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("甲商行紅茶葉")));
   EXPECT_FALSE(fileExists(QStringLiteral("列印輸出")));
+
+  // The last printer removed just after a print: the next print says so
+  // and sends nothing (when it comes within the time a printer's answer is
+  // kept; later it asks at once), and then the pages become a file.
+  ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), 關閉}), 0);
+  env.boxes.clear();
+  shoptest::show(*頁);
+  shoptest::click(頁->確定列印);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  if (env.boxes[0].text.contains(QStringLiteral("找不到印表機，請再列印一次"))) {
+    EXPECT_TRUE(頁->Visible);
+    EXPECT_FALSE(fileExists(QStringLiteral("列印輸出")));
+    env.boxes.clear();
+    shoptest::click(頁->確定列印);
+    ASSERT_EQ(env.boxes.size(), 1u);
+  }
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("列印輸出"))) << env.boxes[0].text.toStdString();
+  EXPECT_EQ(listFolder(QStringLiteral("列印輸出"), QStringLiteral("*.pdf")).size(), 1);
 }
 
 }  // namespace

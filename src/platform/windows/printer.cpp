@@ -496,7 +496,12 @@ class SystemPrinter : public PrinterBackend {
       return a->width == b->width && a->length == b->length && a->left == b->left && a->right == b->right &&
              a->top == b->top && a->bottom == b->bottom;
     };
-    if (!d || (d.name() != expected_ && !same(paper(d), expectedMedia_)))
+    // The next document asks again and is laid out for what it finds.
+    if (!d) {
+      paper_.reset();
+      return Result::failure(QStringLiteral("找不到印表機，請再列印一次"));
+    }
+    if (d.name() != expected_ && !same(paper(d), expectedMedia_))
       return Result::failure(QStringLiteral("印表機已變更，請再列印一次"));
     if (Result r = acceptingJobs(d); !r) return r;
     destination_ = std::move(d);
