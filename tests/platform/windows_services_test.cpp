@@ -583,6 +583,7 @@ TEST_F(Printing, OnAPdfTextIsWhatThePaintersTextLayoutDraws) {
       {"Noto Sans CJK TC", 10, false, false, "office fluffy waffle AV To"},
       {"細明體", 10, false, false, "مرحبا abc"},
       {"細明體", 10, false, false, "😀 表情 \xe2\x80\x8b零寬"},
+      {"細明體", 10, false, false, "全形　空白　之後　"},
   };
   setPrinterBackend(makeSystemPrinter(true));
   int y = 600;

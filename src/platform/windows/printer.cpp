@@ -633,7 +633,9 @@ class SystemPrinter : public PrinterBackend {
       e.glyph = g[0];
       e.advance = static_cast<float>(a[0].x());
       if (e.advance != a[0].x()) return;
-      e.state = raw.pathForGlyph(e.glyph).isEmpty() ? 3 : 1;
+      // A space whose glyph has no outline draws nothing (only a space:
+      // a face of bitmaps alone has no outlines at all).
+      e.state = (c == u' ' || c == u'\u3000') && raw.pathForGlyph(e.glyph).isEmpty() ? 3 : 1;
     }
   };
 
