@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -461,13 +462,18 @@ QList<QByteArray> pageStreams(const QByteArray& pdf) {
 
 // A page stream's glyphs as (face and size, x, y to 1/1000, glyph) in order,
 // and the rest of its drawing apart from how texts are grouped.
+struct Glyph {
+  QByteArray font, size;
+  long x = 0, y = 0;
+  int id = 0;
+};
 struct Placed {
-  QStringList glyphs;
+  std::vector<Glyph> glyphs;
   QList<QByteArray> rest;
 };
 Placed placed(const QByteArray& stream) {
   Placed r;
-  QByteArray font;
+  QByteArray font, size;
   double x = 0, y = 0;
   bool inText = false;
   for (const QByteArray& line : stream.split('\n')) {
@@ -488,18 +494,67 @@ Placed placed(const QByteArray& stream) {
       continue;
     }
     for (qsizetype i = 0; i < t.size(); ++i) {
-      if (t[i] == "Tf" && i >= 2) font = t[i - 2] + ' ' + t[i - 1];
+      if (t[i] == "Tf" && i >= 2) font = t[i - 2], size = t[i - 1];
       if (t[i] == "Tm") x = y = 0;
       if (t[i] == "Td" && i >= 2 && i + 1 < t.size()) {
         x += t[i - 2].toDouble();
         y += t[i - 1].toDouble();
-        r.glyphs << QStringLiteral("%1 %2 %3 %4")
-                        .arg(QString::fromLatin1(font))
-                        .arg(std::lround(x * 1000))
-                        .arg(std::lround(y * 1000))
-                        .arg(QString::fromLatin1(t[i + 1]));
+        r.glyphs.push_back(Glyph{font, size, std::lround(x * 1000), std::lround(y * 1000),
+                                 t[i + 1].mid(1, t[i + 1].size() - 2).toInt(nullptr, 16)});
       }
     }
+  }
+  return r;
+}
+
+// What character each glyph of each font of a PDF stands for, from the
+// fonts' ToUnicode maps: by font resource ("/F7"), then glyph.
+QHash<QByteArray, QHash<int, uint>> characterMaps(const QByteArray& pdf) {
+  QHash<QByteArray, QHash<int, uint>> maps;
+  const QRegularExpression font(QStringLiteral("(\\d+) 0 obj\\s*<< /Type /Font[^>]*?/ToUnicode (\\d+) 0 R"));
+  const QString text = QString::fromLatin1(pdf);
+  for (auto m = font.globalMatch(text); m.hasNext();) {
+    const QRegularExpressionMatch f = m.next();
+    const qsizetype obj = pdf.indexOf(QByteArray("\n") + f.captured(2).toLatin1() + " 0 obj");
+    const qsizetype from = pdf.indexOf("begincmap", obj), to = pdf.indexOf("endcmap", from);
+    if (obj < 0 || from < 0 || to < 0) continue;
+    QHash<int, uint>& map = maps["/F" + f.captured(1).toLatin1()];
+    auto hex = [](const QString& h) { return h.mid(1, h.size() - 2).toUInt(nullptr, 16); };
+    bool range = false, single = false;
+    for (const QByteArray& raw : pdf.mid(from, to - from).split('\n')) {
+      const QString line = QString::fromLatin1(raw).trimmed();
+      if (line.endsWith(QLatin1String("beginbfrange"))) range = true;
+      else if (line.endsWith(QLatin1String("beginbfchar"))) single = true;
+      else if (line == QLatin1String("endbfrange")) range = false;
+      else if (line == QLatin1String("endbfchar")) single = false;
+      else if (range || single) {
+        const QStringList parts = line.split(QRegularExpression(QStringLiteral("[\\s\\[\\]]+")), Qt::SkipEmptyParts);
+        if (single && parts.size() >= 2) map[hex(parts[0])] = hex(parts[1]);
+        if (range && parts.size() == 3 && !line.contains(u'[')) {
+          for (uint g = hex(parts[0]), c = hex(parts[2]); g <= hex(parts[1]); ++g, ++c) map[g] = c;
+        } else if (range && parts.size() >= 3) {
+          for (qsizetype k = 2; k < parts.size(); ++k) map[hex(parts[0]) + (k - 2)] = hex(parts[k]);
+        }
+      }
+    }
+  }
+  return maps;
+}
+
+// The glyphs that leave a mark as (face and size, x, y, the character the
+// glyph stands for; "?" for a glyph of no one character, such as a
+// ligature). A PDF numbers a font's glyphs in the order first drawn, so two
+// PDFs compare by character; blanks are only their advance.
+QStringList marks(const Placed& p, const QHash<QByteArray, QHash<int, uint>>& maps) {
+  QStringList r;
+  for (const Glyph& g : p.glyphs) {
+    const uint c = maps.value(g.font).value(g.id, 0);
+    if (c == 0x09 || c == 0x20 || c == 0xA0 || c == 0x3000) continue;
+    r << QStringLiteral("%1 %2 %3 %4 %5")
+             .arg(QString::fromLatin1(g.font), QString::fromLatin1(g.size))
+             .arg(g.x)
+             .arg(g.y)
+             .arg(c ? QString::number(c, 16) : QStringLiteral("?"));
   }
   return r;
 }
@@ -528,6 +583,7 @@ TEST_F(Printing, OnAPdfTextIsWhatThePaintersTextLayoutDraws) {
       {"Noto Sans CJK TC", 10, false, false, "office fluffy waffle AV To"},
       {"細明體", 10, false, false, "مرحبا abc"},
       {"細明體", 10, false, false, "😀 表情 \xe2\x80\x8b零寬"},
+      {"細明體", 10, false, false, "全形　空白　之後　"},
   };
   setPrinterBackend(makeSystemPrinter(true));
   int y = 600;
@@ -578,16 +634,47 @@ TEST_F(Printing, OnAPdfTextIsWhatThePaintersTextLayoutDraws) {
   }
   QFile theirs(file);
   ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
-  const QList<QByteArray> a = pageStreams(ours.readAll()), b = pageStreams(theirs.readAll());
+  const QByteArray ourPdf = ours.readAll(), theirPdf = theirs.readAll();
+  const QList<QByteArray> a = pageStreams(ourPdf), b = pageStreams(theirPdf);
   ASSERT_EQ(a.size(), 1);
   ASSERT_EQ(b.size(), 1);
   // The painter's layout starts a text object where the script changes; the
   // glyphs, their faces, sizes and places are what is compared, and every
   // other drawing whole.
   const Placed pa = placed(a[0]), pb = placed(b[0]);
-  EXPECT_GT(pa.glyphs.size(), 150u);
-  EXPECT_EQ(pa.glyphs, pb.glyphs);
+  const QStringList ma = marks(pa, characterMaps(ourPdf)), mb = marks(pb, characterMaps(theirPdf));
+  EXPECT_GT(ma.size(), 150);
+  EXPECT_EQ(ma, mb);
   EXPECT_EQ(pa.rest, pb.rest);
+  // Blanks leave no mark: ours writes none of the Chinese lines' spaces.
+  EXPECT_LT(pa.glyphs.size(), pb.glyphs.size());
+}
+
+// Texts and figures reach the PDF in the order they were drawn: a line
+// drawn between two texts lies over the first and under the second.
+TEST_F(Printing, OnAPdfTextsAndFiguresKeepTheirOrder) {
+  setPrinterBackend(makeSystemPrinter(true));
+  Printer.FontName = "細明體";
+  Printer.FontSize = 12;
+  Printer.CurrentX = 600;
+  Printer.CurrentY = 600;
+  Printer.Print("甲乙");
+  Printer.Line(600, 700, 3000, 700);
+  Printer.CurrentX = 600;
+  Printer.CurrentY = 600;
+  Printer.Print("丙丁");
+  ASSERT_TRUE(Printer.EndDoc().ok);
+  const QStringList files = listFolder("列印輸出", "*.pdf");
+  ASSERT_EQ(files.size(), 1);
+  QFile f(path("列印輸出\\" + files[0]));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> streams = pageStreams(f.readAll());
+  ASSERT_EQ(streams.size(), 1);
+  const QByteArray& s = streams[0];
+  const qsizetype first = s.indexOf("BT\n"), line = s.indexOf(" l\n"), second = s.indexOf("BT\n", first + 1);
+  ASSERT_GE(first, 0) << s.toStdString();
+  EXPECT_GT(line, first) << s.toStdString();
+  EXPECT_GT(second, line) << s.toStdString();
 }
 
 TEST_F(Printing, OnAPdfTheNextTextStartsAfterTheOneBeforeOnItsLine) {

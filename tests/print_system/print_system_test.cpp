@@ -201,6 +201,24 @@ TEST_F(列印系統測試, 長清單印到最後一列_拒收的佇列會告知)
   EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("目前不接受列印工作"))) << env.boxes[0].text.toStdString();
   EXPECT_TRUE(頁->Visible);
   EXPECT_TRUE(工作名稱(qEnvironmentVariable("SHOP_PRINT_CLOSED")).isEmpty());
+
+  // Another default chosen just after a print: the next job goes to it.
+  const QString 關閉 = qEnvironmentVariable("SHOP_PRINT_CLOSED");
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsaccept"), {關閉}), 0);
+  env.boxes.clear();
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+  shoptest::click(頁->確定列印);
+  EXPECT_GT(下一份文件().size(), 2);
+  預設佇列(關閉);
+  shoptest::show(*頁);
+  shoptest::typeText(頁->標題, QStringLiteral("六月進貨"));
+  shoptest::click(頁->確定列印);
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("cupsreject"), {關閉}), 0);
+  EXPECT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+  EXPECT_GT(下一份文件().size(), 2);
+  EXPECT_TRUE(工作名稱(關閉).contains(QStringLiteral("六月進貨")));
+  EXPECT_FALSE(工作名稱(qEnvironmentVariable("SHOP_PRINT_DEFAULT")).contains(QStringLiteral("六月進貨")));
 }
 
 // With no default printer the first installed one is used, not a file:
@@ -228,6 +246,24 @@ TEST_F(列印系統測試, 沒有預設印表機時用第一台) {
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("甲商行紅茶葉")));
   EXPECT_FALSE(fileExists(QStringLiteral("列印輸出")));
+
+  // The last printer removed just after a print: the next print says so
+  // and sends nothing (when it comes within the time a printer's answer is
+  // kept; later it asks at once), and then the pages become a file.
+  ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), 關閉}), 0);
+  env.boxes.clear();
+  shoptest::show(*頁);
+  shoptest::click(頁->確定列印);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  if (env.boxes[0].text.contains(QStringLiteral("找不到印表機，請再列印一次"))) {
+    EXPECT_TRUE(頁->Visible);
+    EXPECT_FALSE(fileExists(QStringLiteral("列印輸出")));
+    env.boxes.clear();
+    shoptest::click(頁->確定列印);
+    ASSERT_EQ(env.boxes.size(), 1u);
+  }
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("列印輸出"))) << env.boxes[0].text.toStdString();
+  EXPECT_EQ(listFolder(QStringLiteral("列印輸出"), QStringLiteral("*.pdf")).size(), 1);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QGlyphRun>
 #include <QPdfWriter>
 #include <QRawFont>
@@ -245,11 +247,12 @@ class SystemPrinter : public PrinterBackend {
     pdfPath_.clear();
     spool_.reset();
     destination_ = Destination();
+    asking_ = {};
     title_ = job.title.isEmpty() ? QStringLiteral("列印") : job.title;
     copies_ = job.copies;
     QString file;
     QPageLayout layout;
-    if (!printer) {
+    if (!printer && !asked.asking.valid()) {
       const QString folder = QStringLiteral("列印輸出");
       if (Result r = makeFolder(folder); !r) return Result::failure(QStringLiteral("無法建立列印輸出資料夾：") + r.error);
       const QDateTime t = now();
@@ -260,8 +263,10 @@ class SystemPrinter : public PrinterBackend {
       file = pdfPath_;
       layout = fileLayout(job.orientation);
     } else {
-      // Refused before anything is drawn: a queue that takes no jobs.
-      if (Result r = acceptingJobs(printer); !r) return r;
+      // Refused before anything is drawn: a queue that takes no jobs (the
+      // printer being asked meanwhile is checked when the document ends).
+      if (printer)
+        if (Result r = acceptingJobs(printer); !r) return r;
       // The document is made as a PDF on the printer's own paper and
       // margins, and handed to the print system at the end, so that its
       // answer can be told.
@@ -274,6 +279,9 @@ class SystemPrinter : public PrinterBackend {
       file = spool_->fileName();
       layout = printerLayout(asked.media, job.orientation);
       destination_ = std::move(printer);
+      expected_ = asked.expected;
+      expectedMedia_ = asked.media;
+      asking_ = std::move(asked.asking);
     }
     // A PDF writer: it asks the print system nothing.
     writer_ = std::make_unique<QPdfWriter>(file);
@@ -299,6 +307,7 @@ class SystemPrinter : public PrinterBackend {
     // A page is mostly one colour and one line width: the pen is made anew
     // only when they change.
     if (!pen_ || pen_->first != op.color || pen_->second != op.width) {
+      flushText();
       QPen pen(c, op.width * 1440.0 / writer_->resolution());
       pen.setJoinStyle(Qt::MiterJoin);
       painter_.setPen(pen);
@@ -308,6 +317,7 @@ class SystemPrinter : public PrinterBackend {
       case PrintOp::Kind::Text: {
         // A long list is one font row after row: it is looked up once.
         if (!font_ || font_->first != op.font) {
+          flushText();
           font_.emplace(op.font, printerDrawingFont(op.font));
           painter_.setFont(font_->second);
           baseline_ = baselineOffset(emPixels(font_->second));
@@ -316,13 +326,16 @@ class SystemPrinter : public PrinterBackend {
         break;
       }
       case PrintOp::Kind::Line:
+        flushText();
         painter_.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
         break;
       case PrintOp::Kind::Box:
+        flushText();
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized());
         break;
       case PrintOp::Kind::FilledBox:
+        flushText();
         painter_.fillRect(QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized(), c);
         break;
     }
@@ -330,6 +343,7 @@ class SystemPrinter : public PrinterBackend {
   }
 
   Result newPage() override {
+    flushText();
     if (!writer_ || !writer_->newPage()) return Result::failure(QStringLiteral("無法換頁，列印失敗"));
     setupPainter();
     return {};
@@ -337,6 +351,7 @@ class SystemPrinter : public PrinterBackend {
 
   Result end() override {
     if (!painter_.isActive()) return {};
+    flushText();
     const bool ok = painter_.end();
     writer_.reset();
     openLayout_.reset();
@@ -345,6 +360,10 @@ class SystemPrinter : public PrinterBackend {
       return Result::failure(QStringLiteral("列印失敗，資料沒有送到印表機"));
     }
     if (spool_) {
+      if (Result r = confirmPrinter(); !r) {
+        spool_.reset();
+        return r;
+      }
       const Result r = send();
       spool_.reset();
       // A stopped (paused) printer takes the job and holds it: it prints
@@ -361,10 +380,15 @@ class SystemPrinter : public PrinterBackend {
   }
 
   void kill() override {
+    runGlyphs_.clear();
+    runPositions_.clear();
+    runTable_ = nullptr;
     if (painter_.isActive()) painter_.end();
     writer_.reset();
     openLayout_.reset();
     spool_.reset();  // nothing was handed to the print system
+    if (asking_.valid()) asking_.wait();
+    asking_ = {};
     if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
   }
 
@@ -377,7 +401,7 @@ class SystemPrinter : public PrinterBackend {
       layout = *openLayout_;
     } else {
       const Query& q = query();
-      layout = q.printer ? printerLayout(q.media, orientation) : fileLayout(orientation);
+      layout = q.printer || q.asking.valid() ? printerLayout(q.media, orientation) : fileLayout(orientation);
     }
     const QRectF r = layout.paintRect(QPageLayout::Point);
     return PageGeometry{static_cast<int>(r.width() * 20), static_cast<int>(r.height() * 20)};
@@ -433,21 +457,74 @@ class SystemPrinter : public PrinterBackend {
   // a PDF file) with its state, and its default paper. Asked for a layout
   // and kept for the document that follows at once; older than that it is
   // asked again (the printer may have been changed meanwhile).
+  // Within kQueryKeptMs of asking for a printer's paper, the next document
+  // is laid out on that printer's paper while the print system is asked
+  // which printer it goes to (a request's answer takes as long as building
+  // a short list); the answer is checked before the document is sent.
   struct Query {
     Destination printer;
     std::optional<cups_size_t> media;
     QElapsedTimer age;
+    QString expected;                // the printer taken to be the one
+    std::future<Destination> asking;  // while it is being asked
   };
   static constexpr qint64 kQueryKeptMs = 2000;
 
   const Query& query() const {
     if (!query_ || !query_->age.isValid() || query_->age.elapsed() > kQueryKeptMs) {
       query_.emplace();
-      if (!pdfOnly_) query_->printer = chosenDestination();
-      if (query_->printer) query_->media = defaultMedia(query_->printer);
+      if (!pdfOnly_ && paper_ && paper_->age.elapsed() <= kQueryKeptMs) {
+        query_->expected = paper_->printer;
+        query_->media = paper_->media;
+        query_->asking = std::async(std::launch::async, chosenDestination);
+      } else if (!pdfOnly_) {
+        query_->printer = chosenDestination();
+        if (query_->printer) query_->media = paper(query_->printer);
+      }
       query_->age.start();
     }
     return *query_;
+  }
+
+  // The printer asked while the document was made: the one it was laid out
+  // for, or one on the same paper; that it takes jobs.
+  Result confirmPrinter() {
+    if (!asking_.valid()) return {};
+    Destination d = asking_.get();
+    const auto same = [](const std::optional<cups_size_t>& a, const std::optional<cups_size_t>& b) {
+      if (!a || !b) return !a && !b;
+      return a->width == b->width && a->length == b->length && a->left == b->left && a->right == b->right &&
+             a->top == b->top && a->bottom == b->bottom;
+    };
+    // The next document asks again and is laid out for what it finds.
+    if (!d) {
+      paper_.reset();
+      return Result::failure(QStringLiteral("找不到印表機，請再列印一次"));
+    }
+    if (d.name() != expected_ && !same(paper(d), expectedMedia_))
+      return Result::failure(QStringLiteral("印表機已變更，請再列印一次"));
+    if (Result r = acceptingJobs(d); !r) return r;
+    destination_ = std::move(d);
+    return {};
+  }
+
+  // A printer's paper, as asked last for that printer (name and instance)
+  // within kQueryKeptMs: the printer itself (its state, whether it takes
+  // jobs, which printer is the default) is asked for every document, but
+  // its paper is a setting of its own that does not change from one
+  // document to the next, and asking for it is a request of its own.
+  struct Paper {
+    QString printer;
+    std::optional<cups_size_t> media;
+    QElapsedTimer age;
+  };
+  std::optional<cups_size_t> paper(const Destination& d) const {
+    const QString name = d.name();
+    if (!paper_ || paper_->printer != name || paper_->age.elapsed() > kQueryKeptMs) {
+      paper_.emplace(Paper{name, defaultMedia(d), {}});
+      paper_->age.start();
+    }
+    return paper_->media;
   }
 
   Query takeQuery() {
@@ -462,32 +539,53 @@ class SystemPrinter : public PrinterBackend {
   // the face's own advances, is handed over as those glyphs (no layout of
   // its own); anything else (a character the face lacks, surrogates,
   // marks, a decorated font) is drawn by the painter's text layout.
+  // Texts of one face that follow each other go out as one run of glyphs,
+  // each at the place its own text puts it, and a glyph that leaves no mark
+  // (a space) is not written: a list row is half padding, and every glyph
+  // costs the PDF a text operation.
   void drawText(const QPointF& at, const QString& text) {
     GlyphTable& t = glyphTable();
     if (!t.raw.isValid()) {
+      flushText();
       painter_.drawText(at, text);
       return;
     }
+    if (runTable_ != &t) flushText();
     const qsizetype n = text.size();
-    glyphs_.resize(n);
-    positions_.resize(n);
+    const qsizetype before = runGlyphs_.size();
     qreal x = 0;
     for (qsizetype i = 0; i < n; ++i) {
       const char16_t c = text[i].unicode();
       GlyphTable::Entry& e = t.entry(c);
       if (e.state == 0) t.look(c, e);
-      if (e.state != 1) {
+      if (e.state == 2) {
+        runGlyphs_.resize(before);
+        runPositions_.resize(before);
+        flushText();
         painter_.drawText(at, text);
         return;
       }
-      glyphs_[i] = e.glyph;
-      positions_[i] = QPointF(x, 0);
+      if (e.state == 1) {
+        runGlyphs_.push_back(e.glyph);
+        // As the painter places a run's glyph: its origin plus the offset.
+        runPositions_.push_back(QPointF(at.x() + x, at.y()));
+      }
       x += e.advance;
     }
+    if (!runGlyphs_.empty()) runTable_ = &t;
+  }
+
+  // Draws the glyphs gathered so far (placed on the page: the run's own
+  // origin is the page's).
+  void flushText() {
+    if (runGlyphs_.empty()) return;
     QGlyphRun run;
-    run.setRawFont(t.raw);
-    run.setRawData(glyphs_.constData(), positions_.constData(), static_cast<int>(n));
-    painter_.drawGlyphRun(at, run);
+    run.setRawFont(runTable_->raw);
+    run.setRawData(runGlyphs_.constData(), runPositions_.constData(), static_cast<int>(runGlyphs_.size()));
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+    runGlyphs_.clear();
+    runPositions_.clear();
+    runTable_ = nullptr;
   }
 
   // A face's glyph and advance by character, as the text layout finds them.
@@ -495,7 +593,9 @@ class SystemPrinter : public PrinterBackend {
     struct Entry {
       quint32 glyph = 0;
       float advance = 0;  // a layout's advances are 64ths: exact
-      quint8 state = 0;   // 0 not looked up, 1 a glyph of its own, 2 left to the layout
+      // 0 not looked up, 1 a glyph of its own, 2 left to the layout, 3 a
+      // glyph of its own that leaves no mark (a space: only its advance)
+      quint8 state = 0;
     };
     QRawFont raw;
     QFont font;
@@ -533,7 +633,9 @@ class SystemPrinter : public PrinterBackend {
       e.glyph = g[0];
       e.advance = static_cast<float>(a[0].x());
       if (e.advance != a[0].x()) return;
-      e.state = 1;
+      // A space whose glyph has no outline draws nothing (only a space:
+      // a face of bitmaps alone has no outlines at all).
+      e.state = (c == u' ' || c == u'\u3000') && raw.pathForGlyph(e.glyph).isEmpty() ? 3 : 1;
     }
   };
 
@@ -580,8 +682,11 @@ class SystemPrinter : public PrinterBackend {
   std::optional<std::pair<FontSetting, QFont>> font_;
   std::vector<std::pair<FontSetting, std::shared_ptr<GlyphTable>>> tables_;
   std::optional<std::pair<FontSetting, std::shared_ptr<GlyphTable>>> glyphs_font_;
-  QVarLengthArray<quint32, 128> glyphs_;
-  QVarLengthArray<QPointF, 128> positions_;
+  // The glyphs not yet drawn, placed on the page, and their face's table
+  // (none while there are none).
+  QVarLengthArray<quint32, 128> runGlyphs_;
+  QVarLengthArray<QPointF, 128> runPositions_;
+  GlyphTable* runTable_ = nullptr;
   std::optional<std::pair<Color, int>> pen_;  // the painter's pen: colour, DrawWidth
   double baseline_ = 0;
   QString pdfPath_;
@@ -591,6 +696,12 @@ class SystemPrinter : public PrinterBackend {
   std::unique_ptr<QTemporaryFile> spool_;
   std::optional<QPageLayout> openLayout_;
   mutable std::optional<Query> query_;
+  mutable std::optional<Paper> paper_;
+  // The printer being asked while a document is made, and the one and its
+  // paper it was laid out for.
+  std::future<Destination> asking_;
+  QString expected_;
+  std::optional<cups_size_t> expectedMedia_;
 };
 
 std::shared_ptr<PrinterBackend>& backendSlot() {

@@ -122,7 +122,9 @@ class RecordingPrinter : public PrinterBackend {
 // PDF file in "列印輸出" when none is installed (or with pdfOnly), with a
 // message box naming the file after EndDoc. A document for a printer is
 // made as a PDF and handed to the print system when it ends; a queue that
-// does not accept jobs, a job it refuses or aborts at once is a failure. A
+// does not accept jobs, a job it refuses or aborts at once is a failure, and
+// so is a default printer changed, while the document was made, to one on
+// other paper (print again: the next document is laid out for it). A
 // stopped (paused) printer holds the job: a message says it prints when the
 // printer is started. Later trouble at the printer itself (paper out, a jam,
 // a printer switched off, a filter failing after the job was taken) is the
