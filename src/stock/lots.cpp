@@ -35,11 +35,22 @@ const QString& 序號文字(int b) {
   return 已寫[i];
 }
 
+// The columns' widths widened to a row's cells. A character takes one or
+// two bytes: a cell that cannot be wider than its column so far is not
+// measured.
+void 量入(顯示欄寬& 寬, const 顯示列& r) {
+  for (size_t c = 0; c < 顯示欄數; ++c)
+    if (2 * r[c].size() > 寬[c]) 寬[c] = std::max(寬[c], platform::cp950::byteLength(r[c]));
+}
+
 }  // namespace
 
 顯示資料 重新寫入表() {
   顯示資料 out;
-  out.列.reserve(static_cast<size_t>(ds::庫存商品筆數));
+  std::vector<顯示列>& 列 = out.列.改();
+  列.reserve(static_cast<size_t>(ds::庫存商品筆數));
+  // The columns' widths, measured while each row's texts are at hand.
+  顯示欄寬 寬{};
   double 數量 = 0, 金額 = 0;
   for (int b = 0; b < ds::庫存商品筆數; ++b) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
@@ -49,11 +60,13 @@ const QString& 序號文字(int b) {
     金額 += q * platform::Val(r.進貨價);
     // The cells in column order, each shared with the lot.
     static_assert(欄條碼編號 == 0 && 欄累積金額 == 12 && 欄庫存序號 == 13 && 欄進貨廠商 == 14);
-    out.列.push_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
-                            r.不足提示量, r.生產日期, r.保質期,
-                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註, platform::numberText(金額),
-                            序號文字(b), r.進貨廠商});
+    const 顯示列& x = 列.emplace_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
+                                            r.不足提示量, r.生產日期, r.保質期,
+                                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註,
+                                            platform::numberText(金額), 序號文字(b), r.進貨廠商});
+    量入(寬, x);
   }
+  out.列.設欄寬(寬);
   out.數量共計 = platform::numberText(數量);
   out.花費共計 = platform::numberText(金額);
   return out;
@@ -100,12 +113,8 @@ std::vector<顯示列>& 顯示列表::改() {
 
 const 顯示欄寬& 顯示列表::欄寬() const {
   if (!d_->欄寬) {
-    // A character takes one or two bytes: a cell that cannot be wider than
-    // its column so far is not measured.
     顯示欄寬 w{};
-    for (const 顯示列& r : d_->列)
-      for (size_t c = 0; c < 顯示欄數; ++c)
-        if (2 * r[c].size() > w[c]) w[c] = std::max(w[c], platform::cp950::byteLength(r[c]));
+    for (const 顯示列& r : d_->列) 量入(w, r);
     d_->欄寬 = w;
   }
   return *d_->欄寬;
