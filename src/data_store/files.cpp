@@ -48,6 +48,7 @@ bool 依序寫入(const std::vector<檔案改寫>& 改寫) {
 void 檔案交易::改寫(const 檔案改寫& 改寫) { 交易_.replace(改寫.檔名, 改寫.內容); }
 void 檔案交易::改寫(const QString& 檔名, QByteArray 內容) { 交易_.replace(檔名, std::move(內容)); }
 void 檔案交易::附加(const QString& 檔名, QByteArray 記錄) { 交易_.appendRecords(檔名, std::move(記錄)); }
+void 檔案交易::保留副本(const QString& 檔名, const QString& 來源) { 交易_.keepCopy(檔名, 來源); }
 
 bool 檔案交易::提交(const QString& 失敗說明) {
   bool committed = false;

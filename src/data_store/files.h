@@ -66,6 +66,9 @@ class 檔案交易 {
   // line without its line end gets one first, and an end-of-file mark at the
   // end gives way to the records.
   void 附加(const QString& 檔名, QByteArray 記錄);
+  // The file 檔名 gets what 來源 holds before the action (a backup); left
+  // alone when 來源 is missing or cannot be read.
+  void 保留副本(const QString& 檔名, const QString& 來源);
   bool 空() const { return 交易_.isEmpty(); }
   // Stores the action. False when nothing changed: the failure and its
   // reason are told (title "錯誤提示", stop icon), starting with 失敗說明.

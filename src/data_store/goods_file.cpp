@@ -81,13 +81,13 @@ bool 新增出售商品(const 出售商品& 商品) {
   return 附加檔案(出售設定檔, w.take());
 }
 
+// The backup is taken within the same action as the replace: the old file
+// itself becomes the backup, nothing read or written again.
 bool 備份並改寫出售設定(const 檔案改寫& 改寫) {
-  bool opened = false;
-  QByteArray 原檔 = platform::readAll(出售設定檔, &opened);
-  std::vector<檔案改寫> 步驟;
-  if (opened) 步驟.push_back(檔案改寫{出售設定備份檔, std::move(原檔), QString()});
-  步驟.push_back(改寫);
-  return 依序寫入並還原(步驟);
+  檔案交易 交易;
+  交易.保留副本(出售設定備份檔, 出售設定檔);
+  交易.改寫(改寫);
+  return 交易.提交();
 }
 
 }  // namespace data_store

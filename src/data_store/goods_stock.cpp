@@ -133,26 +133,31 @@ bool 讀取庫存資料() {
     }
     const int s = 庫存商品筆數;
     庫存批& r = 庫存商品表[s];
-    detail::取欄(r.條碼編號, f[0]);
-    detail::取欄(r.物品類別, f[1]);
-    detail::取欄(r.商品名稱, f[2]);
-    detail::取欄(r.規格名稱, f[3]);
-    detail::取欄(r.進貨日期, f[4]);
-    detail::取欄(r.進貨價, f[5]);
-    detail::取欄(r.庫存數量, f[6]);
-    detail::取欄(r.不足提示量, f[7]);
-    detail::取欄(r.生產日期, f[8]);
-    detail::取欄(r.保質期, f[9]);
-    detail::取欄(r.過期提醒, f[10]);
-    detail::取欄(r.進貨廠商, f[11]);
-    detail::取欄(r.商品代號, f[13]);
-    detail::取欄(r.備註, f[14]);
-    detail::取欄(庫存格式碼, f[15]);
+    // The record's fields through one pointer: the list is detached once,
+    // not at every field.
+    QString* const 欄 = f.data();
+    detail::取欄(r.條碼編號, 欄[0]);
+    detail::取欄(r.物品類別, 欄[1]);
+    detail::取欄(r.商品名稱, 欄[2]);
+    detail::取欄(r.規格名稱, 欄[3]);
+    detail::取欄(r.進貨日期, 欄[4]);
+    detail::取欄(r.進貨價, 欄[5]);
+    detail::取欄(r.庫存數量, 欄[6]);
+    detail::取欄(r.不足提示量, 欄[7]);
+    detail::取欄(r.生產日期, 欄[8]);
+    detail::取欄(r.保質期, 欄[9]);
+    detail::取欄(r.過期提醒, 欄[10]);
+    detail::取欄(r.進貨廠商, 欄[11]);
+    detail::取欄(r.商品代號, 欄[13]);
+    detail::取欄(r.備註, 欄[14]);
+    detail::取欄(庫存格式碼, 欄[15]);
     // Only a mark that is a number below 34 is the older layout. A mark
     // that is no number is content, not damage: the lot loads as one of
     // the current layout and the writers give it 42.
     // The writers' own mark 42 (nearly every lot) needs no test.
-    if (庫存格式碼 != u"42" && platform::isNumeric(庫存格式碼) && platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
+    const QStringView 格式碼(庫存格式碼);
+    const bool 現行格式 = 格式碼.size() == 2 && 格式碼[0] == u'4' && 格式碼[1] == u'2';
+    if (!現行格式 && platform::isNumeric(庫存格式碼) && platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
     品名& p = 庫存品名表[s];
     detail::複製(p.物品類別, r.物品類別);
     detail::複製(p.商品名稱, r.商品名稱);

@@ -40,31 +40,37 @@ Picture 列印鈕(const QString& 字, ui_common::外觀 a) {
   return 已畫.emplace(鍵, Picture(img, 字)).first->second;
 }
 
-// The table anchor: a red corner mark.
+// The table anchor: a red corner mark (drawn once).
 Picture 錨點圖() {
-  QImage img = ui_common::新圖(16, 16);
-  {
-    QPainter p(&img);
-    p.setPen(QPen(QColor(220, 0, 0), 3));
-    p.drawLine(2, 2, 14, 2);
-    p.drawLine(2, 2, 2, 14);
-  }
-  return Picture(img, QStringLiteral("列印位置"));
+  static const Picture 圖 = [] {
+    QImage img = ui_common::新圖(16, 16);
+    {
+      QPainter p(&img);
+      p.setPen(QPen(QColor(220, 0, 0), 3));
+      p.drawLine(2, 2, 14, 2);
+      p.drawLine(2, 2, 2, 14);
+    }
+    return Picture(img, QStringLiteral("列印位置"));
+  }();
+  return 圖;
 }
 
-// The last-row line's handle: a vertical double arrow.
+// The last-row line's handle: a vertical double arrow (drawn once).
 Picture 指標圖() {
-  QImage img = ui_common::新圖(14, 28);
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 160), 2));
-    p.drawLine(7, 3, 7, 25);
-    p.setBrush(QColor(60, 60, 160));
-    p.drawPolygon(QPolygonF({QPointF(7, 1), QPointF(2, 8), QPointF(12, 8)}));
-    p.drawPolygon(QPolygonF({QPointF(7, 27), QPointF(2, 20), QPointF(12, 20)}));
-  }
-  return Picture(img, QStringLiteral("指標"));
+  static const Picture 圖 = [] {
+    QImage img = ui_common::新圖(14, 28);
+    {
+      QPainter p(&img);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(QColor(60, 60, 160), 2));
+      p.drawLine(7, 3, 7, 25);
+      p.setBrush(QColor(60, 60, 160));
+      p.drawPolygon(QPolygonF({QPointF(7, 1), QPointF(2, 8), QPointF(12, 8)}));
+      p.drawPolygon(QPolygonF({QPointF(7, 27), QPointF(2, 20), QPointF(12, 20)}));
+    }
+    return Picture(img, QStringLiteral("指標"));
+  }();
+  return 圖;
 }
 
 const char* const 功能字[] = {"", "全部列印", "列印設定", "取消列印"};

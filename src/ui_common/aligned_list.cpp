@@ -52,7 +52,10 @@ void 加入格(資料& d, qsizetype 格數, 取格&& 格) {
       // drawn), nor is one of a column switched off.
       int& w = d.欄寬[static_cast<size_t>(c)];
       if (2 * t.size() > w && !表頭[c].isEmpty()) w = std::max(w, platform::cp950::byteLength(t));
-      p = std::copy(t.cbegin(), t.cend(), p);
+      // Copied by a plain loop: the library's copy for short runs leaves
+      // the vector unit in a state that slows the measuring that follows
+      // several times over (measured at 10,000 rows).
+      for (const QChar ch : t) *p++ = ch;
     }
     d.起.push_back(p - 頭);
   }

@@ -71,6 +71,10 @@ TEST_F(庫存資料測試, LayoutMarkBelow34RaisesTheOldLayoutFlag) {
   } cases[] = {
       {庫存行(u"甲"_qs, u"5"_qs, u"34"_qs, u"3BA"_qs), false},
       {庫存行(u"甲"_qs, u"5"_qs, u"42"_qs), false},
+      // marks near the writers' own: only "42" itself is passed over untested
+      {庫存行(u"甲"_qs, u"5"_qs, u"24"_qs), true},
+      {庫存行(u"甲"_qs, u"5"_qs, u"4"_qs), true},
+      {庫存行(u"甲"_qs, u"5"_qs, u"420"_qs), false},
       // a sold-out lot that is not loaded still marks the file as old
       {庫存行(u"甲"_qs, u"5"_qs) + 庫存行(u"乙"_qs, u"0"_qs, u"33"_qs, u"7BA"_qs), true},
   };

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "data_store/settings.h"
+#include "goods_catalogue/logic.h"
 #include "platform/core/dates.h"
 #include "ui_common/main_window_link.h"
 
@@ -146,6 +147,32 @@ TEST_F(面板測試, CategoryOrderWritesTheGoodsInItsOrderAndKeepsTheBackup) {
   EXPECT_EQ(讀(ds::出售設定檔), 商品行("A4", "文具", "筆", "", "10", "0", "飲料綠茶大") + 商品行("A2", "零食", "餅乾", "小") +
                                   商品行("A1", "飲料", "綠茶", "大") + 商品行("A3", "飲料", "紅茶", "中", "30", "0", "無此批"));
   EXPECT_FALSE(w.修改排列窗.visible());
+}
+
+// The backup is the file as it stood before each save, and stays so while
+// the goods file goes on changing.
+TEST_F(面板測試, TheBackupOfACategoryOrderIsLeftAloneByLaterChanges) {
+  開啟();
+  const QByteArray 原檔 = platform::readAll(ds::出售設定檔);
+  auto 排列 = [](const QStringList& 類別) {
+    const std::optional<ds::檔案改寫> w = ds::出售設定改寫(goods_catalogue::類別排列槽序(類別));
+    return w && ds::備份並改寫出售設定(*w);
+  };
+  ASSERT_TRUE(排列({"文具", "零食", "飲料"}));
+  const QByteArray 第一次 = platform::readAll(ds::出售設定檔);
+  ASSERT_NE(第一次, 原檔);
+  ds::出售商品 新品;
+  新品.條碼編號 = "A5";
+  新品.物品類別 = "零食";
+  新品.商品名稱 = "糖果";
+  新品.材料鍵[0] = "零食餅乾小";
+  ASSERT_TRUE(ds::新增出售商品(新品));
+  EXPECT_EQ(platform::readAll(ds::出售設定備份檔), 原檔) << "a good added after the save reached the backup";
+  const QByteArray 加入後 = platform::readAll(ds::出售設定檔);
+  ASSERT_TRUE(ds::讀取出售設定());
+  ASSERT_TRUE(排列({"飲料", "零食", "文具"}));
+  EXPECT_EQ(platform::readAll(ds::出售設定備份檔), 加入後);
+  EXPECT_TRUE(platform::listFolder(QStringLiteral("\\出售資料"), QStringLiteral("*.tmp~")).isEmpty());
 }
 
 TEST_F(面板測試, ACategoryOrderThatCannotBeWrittenKeepsBothFiles) {

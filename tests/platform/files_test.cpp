@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <map>
 
 using namespace platform;
@@ -358,4 +359,85 @@ TEST_F(FileTransactionTest, ARecordThatCameBackNeverTakesALaterActionsFiles) {
   ASSERT_TRUE(replaceFile(record, first));
   EXPECT_EQ(recover().what, Recovery::Completed);
   EXPECT_EQ(snapshot(), after);
+}
+
+// A backup taken with the action: the kept file holds what its source held
+// before the action, whatever the action does to the source, and a later
+// change in place of either file never shows in the other.
+TEST_F(FileTransactionTest, AKeptCopyHoldsTheSourceAsItStoodBeforeTheAction) {
+  const QString bak = u"\\data\\bak.bat"_qs, a = u"\\data\\a.bat"_qs, m = u"\\data\\m.bat"_qs;
+  struct Case {
+    const char* name;
+    std::function<void(FileTransaction&)> stage;
+    QByteArray bak, a, m;
+  } cases[] = {
+      {"source replaced", [&](FileTransaction& t) { t.keepCopy(bak, a); t.replace(a, "A2\r\n"); }, "A1\r\n", "A2\r\n",
+       "M1\r\n"},
+      {"replaced first", [&](FileTransaction& t) { t.replace(a, "A2\r\n"); t.keepCopy(bak, a); }, "A1\r\n", "A2\r\n",
+       "M1\r\n"},
+      {"source appended to",
+       [&](FileTransaction& t) { t.keepCopy(bak, m); t.appendRecords(m, "M2\r\n"); }, "M1\r\n", "A1\r\n",
+       "M1\r\nM2\r\n"},
+      {"source left alone", [&](FileTransaction& t) { t.keepCopy(bak, m); }, "M1\r\n", "A1\r\n", "M1\r\n"},
+      {"records added to the copy",
+       [&](FileTransaction& t) { t.keepCopy(bak, a); t.appendRecords(bak, "X\r\n"); }, "A1\r\nX\r\n", "A1\r\n",
+       "M1\r\n"},
+      {"source missing: the old copy stays",
+       [&](FileTransaction& t) { t.keepCopy(bak, u"\\data\\none.bat"_qs); t.replace(a, "A2\r\n"); }, "OLD\r\n",
+       "A2\r\n", "M1\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeOld();
+    ASSERT_TRUE(replaceFile(bak, "OLD\r\n"));
+    FileTransaction t(record);
+    c.stage(t);
+    ASSERT_TRUE(t.commit());
+    EXPECT_EQ(readAll(bak), c.bak);
+    EXPECT_EQ(readAll(a), c.a);
+    EXPECT_EQ(readAll(m), c.m);
+    ASSERT_TRUE(appendRecords(a, "A9\r\n"));
+    ASSERT_TRUE(appendRecords(m, "M9\r\n"));
+    EXPECT_EQ(readAll(bak), c.bak) << "a later append to the source shows in the copy";
+    ASSERT_TRUE(appendRecords(bak, "B9\r\n"));
+    EXPECT_EQ(readAll(a), c.a + "A9\r\n") << "an append to the copy shows in the source";
+    EXPECT_EQ(readAll(m), c.m + "M9\r\n");
+    EXPECT_EQ(recover().what, Recovery::Nothing);
+  }
+}
+
+// Stopped after any step, a backup taken with a replace is old with the old
+// file or new with the new one.
+TEST_F(FileTransactionTest, AKillWhileKeepingACopyLeavesBothOldOrBothNew) {
+  const QString bak = u"\\data\\bak.bat"_qs, a = u"\\data\\a.bat"_qs;
+  auto stage = [&](FileTransaction& t) {
+    t.keepCopy(bak, a);
+    t.replace(a, "A2\r\n");
+  };
+  int steps = 0;
+  setStepHook([&](const char*) { ++steps; });
+  writeOld();
+  ASSERT_TRUE(replaceFile(bak, "OLD\r\n"));
+  FileTransaction count(record);
+  stage(count);
+  ASSERT_TRUE(count.commit());
+  setStepHook(nullptr);
+  ASSERT_GE(steps, 6);  // 2 temporaries, record, commit, 2 renames, removal
+  for (int k = 1; k <= steps; ++k) {
+    SCOPED_TRACE(k);
+    writeOld();
+    ASSERT_TRUE(replaceFile(bak, "OLD\r\n"));
+    int n = 0;
+    setStepHook([&](const char*) {
+      if (++n == k) throw k;
+    });
+    FileTransaction t(record);
+    stage(t);
+    EXPECT_THROW(t.commit(), int);
+    setStepHook(nullptr);
+    EXPECT_TRUE(recover().result.ok);
+    const QByteArray now = readAll(bak) + '|' + readAll(a);
+    EXPECT_TRUE(now == "OLD\r\n|A1\r\n" || now == "A1\r\n|A2\r\n") << now.toStdString();
+    EXPECT_EQ(listFolder(u"\\data"_qs, u"*.tmp~"_qs), QStringList());
+  }
 }

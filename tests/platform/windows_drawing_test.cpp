@@ -314,6 +314,54 @@ TEST(Pictures, ImagesShareThePictureAndSizeToItUnlessStretched) {
   EXPECT_TRUE(LoadPicture("").isNull());
 }
 
+// Labels, shapes, lines and frames paint themselves from their colour
+// properties: a colour set before showing and one changed while shown both
+// show, and each control keeps its own.
+TEST(Render, SelfPaintedControlsShowTheirLastColours) {
+  TestEnv env;
+  Form f;
+  f.BorderStyle = 0;
+  f.Width = 6000;
+  f.Height = 3000;
+  f.BackColor = vbWhite;
+  Label a(&f, "a"), b(&f, "b");
+  Shape s(&f, "s");
+  Frame fr(&f, "fr");
+  platform::Line ln(&f, "ln");
+  a.Move(0, 0, 1500, 600);
+  b.Move(1500, 0, 1500, 600);
+  s.Move(3000, 0, 1500, 600);
+  s.BackStyle = 1;
+  s.BorderStyle = 0;
+  fr.Move(4500, 0, 1500, 600);
+  fr.BorderStyle = 0;
+  ln.X1 = 0;
+  ln.X2 = 6000;
+  ln.Y1 = ln.Y2 = 1500;
+  ln.BorderWidth = 3;
+  a.BackColor = 0x0000FF;  // red
+  b.BackColor = 0x00FF00;  // green
+  s.BackColor = 0xFF0000;  // blue
+  fr.BackColor = 0x00FFFF;  // yellow
+  ln.BorderColor = 0xFF00FF;
+  shoptest::show(f);
+  auto at = [&f](int x, int y) { return QColor(f.widget()->grab().toImage().pixel(x, y)); };
+  const int y = 20;
+  EXPECT_EQ(at(50, y), QColor(255, 0, 0));
+  EXPECT_EQ(at(150, y), QColor(0, 255, 0));
+  EXPECT_EQ(at(250, y), QColor(0, 0, 255));
+  EXPECT_EQ(at(350, y), QColor(255, 255, 0));
+  EXPECT_EQ(at(200, 100), QColor(255, 0, 255));
+  // Changed while shown: repainted in the new colours, the others as they were.
+  a.BackColor = 0x808080;
+  fr.BackColor = 0x000080;
+  ln.BorderColor = 0x008000;
+  EXPECT_EQ(at(50, y), QColor(128, 128, 128));
+  EXPECT_EQ(at(150, y), QColor(0, 255, 0));
+  EXPECT_EQ(at(350, y), QColor(128, 0, 0));
+  EXPECT_EQ(at(200, 100), QColor(0, 128, 0));
+}
+
 TEST(Render, DemoFormRendersLegibleChineseText) {
   TestEnv env;
   auto& f = instance<示範視窗>();

@@ -488,18 +488,35 @@ FileTransaction::FileTransaction(QString recordPath) : record_(std::move(recordP
 void FileTransaction::replace(const QString& programPath, QByteArray bytes) {
   const QString full = path(programPath);
   std::erase_if(entries_, [&](const Entry& e) { return path(e.file) == full; });
-  entries_.push_back({programPath, std::move(bytes), false});
+  entries_.push_back({programPath, std::move(bytes), false, QString()});
 }
 
 void FileTransaction::appendRecords(const QString& programPath, QByteArray records) {
   const QString full = path(programPath);
-  for (Entry& e : entries_) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    Entry& e = *it;
     if (path(e.file) != full) continue;
+    if (!e.copyOf.isEmpty()) {
+      // The records go after the kept content, which is taken now.
+      bool ok = false;
+      e.bytes = readAll(e.copyOf, &ok);
+      e.copyOf.clear();
+      if (!ok) {
+        entries_.erase(it);
+        break;
+      }
+    }
     if (!e.append && !e.bytes.isEmpty() && !e.bytes.endsWith('\n')) e.bytes += "\r\n";
     e.bytes += records;
     return;
   }
-  entries_.push_back({programPath, std::move(records), true});
+  entries_.push_back({programPath, std::move(records), true, QString()});
+}
+
+void FileTransaction::keepCopy(const QString& programPath, const QString& fromProgramPath) {
+  const QString full = path(programPath);
+  std::erase_if(entries_, [&](const Entry& e) { return path(e.file) == full; });
+  entries_.push_back({programPath, QByteArray(), false, fromProgramPath});
 }
 
 Result FileTransaction::commit(bool* committed) {
@@ -537,6 +554,23 @@ Result FileTransaction::commit(bool* committed) {
     return failure(what, full, err);
   };
 
+  // A kept copy of a file this action replaces is the old file under a
+  // second name: its content is left to the copy alone by the replace, so
+  // nothing need be read or written. (A file the action appends to, or
+  // leaves in place, is copied: a change in place would show through.)
+  // 0 when linked, ENOENT when the file is missing, else another error.
+  auto keepByLink = [&](const QString& from, const QString& temp) {
+    const QString fromFull = path(from);
+    const bool replaced = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+      return !e.append && e.copyOf.isEmpty() && path(e.file) == fromFull;
+    });
+    struct stat st {};
+    if (::lstat(nativeName(fromFull).constData(), &st) != 0) return errno;
+    // (A symbolic link is copied: its target keeps its name after the replace.)
+    if (!replaced || !S_ISREG(st.st_mode)) return EXDEV;
+    return ::link(nativeName(fromFull).constData(), nativeName(temp).constData()) == 0 ? 0 : errno;
+  };
+
   // 1. The new contents, each in its temporary file, synced; the appends
   // checked to fit.
   for (const Entry& e : entries_) {
@@ -550,6 +584,28 @@ Result FileTransaction::commit(bool* committed) {
     Planned p;
     p.file = e.file;
     p.append = e.append;
+    QByteArray kept;
+    const QByteArray* bytes = &e.bytes;
+    if (!e.copyOf.isEmpty()) {
+      p.temp = QFileInfo(full).fileName() + u'.' + mark + kTempSuffix;
+      const QString temp = folder + u'/' + p.temp;
+      const int linked = keepByLink(e.copyOf, temp);
+      if (linked == ENOENT) continue;  // nothing to keep
+      if (linked == 0) {
+        temps.push_back(temp);
+        struct stat st {};
+        p.size = ::stat(nativeName(temp).constData(), &st) == 0 ? qint64(st.st_size) : 0;
+        folders.insert(folder);
+        plan.push_back(std::move(p));
+        step("temporary");
+        continue;
+      }
+      // No second name here: the content is copied.
+      bool ok = false;
+      kept = readAll(e.copyOf, &ok);
+      if (!ok) continue;
+      bytes = &kept;
+    }
     if (!e.append) {
       p.temp = QFileInfo(full).fileName() + u'.' + mark + kTempSuffix;
       const QString temp = folder + u'/' + p.temp;
@@ -559,10 +615,10 @@ Result FileTransaction::commit(bool* committed) {
       const int fd = ::open(nativeName(temp).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
       if (fd < 0) return fail(QStringLiteral("寫入失敗 "), full, errno);
       open.push_back({fd, full});
-      if (const int err = writeAll(fd, e.bytes.constData(), e.bytes.size(), full))
+      if (const int err = writeAll(fd, bytes->constData(), bytes->size(), full))
         return fail(QStringLiteral("寫入失敗 "), full, err);
       if (g_sync) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-      p.size = e.bytes.size();
+      p.size = bytes->size();
       folders.insert(folder);
     } else {
       p.bytes = e.bytes;
@@ -602,6 +658,7 @@ Result FileTransaction::commit(bool* committed) {
     }
     plan.push_back(std::move(p));
   }
+  if (plan.empty()) return {};  // only copies of missing files
 
   for (auto it = open.begin(); it != open.end(); ++it) {
     const int fd = it->first;

@@ -88,6 +88,13 @@ class FileTransaction {
   // end-of-file mark (0x1A) at the end is replaced by the records, so that
   // a reader finds them.
   void appendRecords(const QString& programPath, QByteArray records);
+  // The file `programPath` gets the content `fromProgramPath` holds before
+  // this action: a backup taken with the action. Nothing changes for it
+  // when `fromProgramPath` is missing or cannot be read. When the action
+  // also replaces `fromProgramPath`, the old content is not copied: the
+  // temporary file is a second name of the old file (where the file system
+  // allows it), which the replace then leaves to the backup alone.
+  void keepCopy(const QString& programPath, const QString& fromProgramPath);
   bool isEmpty() const { return entries_.empty(); }
 
   // Stores the changes. On a failure before the commit point no file has
@@ -102,6 +109,7 @@ class FileTransaction {
     QString file;       // program path
     QByteArray bytes;   // new content, or the records to append
     bool append = false;
+    QString copyOf;     // keepCopy: the file whose content it gets
   };
 
  private:

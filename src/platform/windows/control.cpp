@@ -39,7 +39,7 @@ Control::~Control() {
 Form* Control::form() const { return parent_ ? parent_->ownerForm() : nullptr; }
 
 QString Control::name() const {
-  return index_ >= 0 ? QStringLiteral("%1(%2)").arg(name_).arg(index_) : name_;
+  return index_ >= 0 ? name_ + u'(' + QString::number(index_) + u')' : name_;
 }
 
 void Control::setArrayIdentity(const QString& name, int index) {
@@ -115,6 +115,10 @@ static QPalette coloredPalette(const QPalette& from, Color fore, Color back) {
 
 void Control::applyColors() {
   if (!widget_) return;
+  if (paintsOwnColours_) {
+    widget_->update();
+    return;
+  }
   const QPalette& now = widget_->palette();
   const QPalette pal = coloredPalette(now, foreColor_, backColor_);
   if (!(pal == now && pal.resolveMask() == now.resolveMask())) widget_->setPalette(pal);

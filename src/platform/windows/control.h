@@ -230,6 +230,10 @@ class Control : public EventSet<> {
   Color resolvedBack() const;
   // Shape and Line: the mouse passes through to the container.
   bool mouseless_ = false;
+  // Controls that paint themselves from their own colour properties (labels,
+  // images, shapes, lines, frames): their widget's palette is never read, so
+  // a colour change only repaints them.
+  bool paintsOwnColours_ = false;
 
  private:
   template <class T> friend class ControlArray;

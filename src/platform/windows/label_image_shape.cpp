@@ -30,6 +30,7 @@ int wrappedLineCount(const QFont& font, const QString& text, int widthPx) {
 // ---- Label -------------------------------------------------------------------
 
 Label::Label(Container* parent, const char* name) : Control(parent, name, true) {
+  paintsOwnColours_ = true;
   auto* w = new PaintWidget([this](QPainter& p) {
     const QRect r = widget()->rect();
     if (backStyle_ == 1) p.fillRect(r, qcolor(backColor()));
@@ -101,6 +102,7 @@ void Label::copyDesign(const Control& from) {
 // ---- Image -------------------------------------------------------------------
 
 Image::Image(Container* parent, const char* name) : Control(parent, name, true) {
+  paintsOwnColours_ = true;
   auto* w = new PaintWidget([this](QPainter& p) {
     if (!picture_.isNull()) {
       if (stretch_) p.drawImage(widget()->rect(), picture_.image());
@@ -149,6 +151,7 @@ void Image::copyDesign(const Control& from) {
 
 Shape::Shape(Container* parent, const char* name) : Control(parent, name, true) {
   mouseless_ = true;
+  paintsOwnColours_ = true;
   auto* w = new PaintWidget([this](QPainter& p) {
     QRectF r = widget()->rect();
     const double pw = borderStyle_ == 0 ? 0 : std::max(1, borderWidth_);
@@ -219,6 +222,7 @@ void Shape::copyDesign(const Control& from) {
 
 Line::Line(Container* parent, const char* name) : Control(parent, name, true) {
   mouseless_ = true;
+  paintsOwnColours_ = true;
   auto* w = new PaintWidget([this](QPainter& p) {
     if (borderStyle_ == 0) return;  // transparent
     const int pad = std::max(1, borderWidth_);
@@ -267,6 +271,7 @@ void Line::copyDesign(const Control& from) {
 // ---- Frame -------------------------------------------------------------------
 
 Frame::Frame(Container* parent, const char* name) : Control(parent, name, false) {
+  paintsOwnColours_ = true;
   auto* w = new PaintWidget([this](QPainter& p) {
     const QRect r = widget()->rect();
     p.fillRect(r, qcolor(backColor()));

@@ -228,8 +228,10 @@ void TextBox::makeEditor() {
     mouseTarget = e->viewport();
   } else {
     auto* e = new QLineEdit;
-    e->setText(old);
-    e->setCursorPosition(0);
+    if (!old.isEmpty()) {  // a new editor is empty with its cursor at 0 already
+      e->setText(old);
+      e->setCursorPosition(0);
+    }
     d_->line = e;
     d_->plain = nullptr;
     QObject::connect(e, &QLineEdit::textChanged, e, [this] { d_->changed(); });
