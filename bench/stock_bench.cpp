@@ -239,6 +239,20 @@ void 價格查詢(benchmark::State& state) {
   platform::unloadAll();
 }
 
+// The same with a bound that lists other lots at each keystroke (the
+// prices run from 20 to 89): the listed rows and their amounts are new.
+void 價格查詢換列(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  w.功能選項(0).Value = true;
+  w.詳細查詢_MouseUp();
+  int k = 0;
+  for (auto _ : state) {
+    w.上下金額(0).Text = QString::number(20 + 8 * (k++ % 9));
+    benchmark::DoNotOptimize(w.顯示筆數);
+  }
+  platform::unloadAll();
+}
+
 }  // namespace
 
 BENCHMARK(開啟到清單)->Unit(benchmark::kMillisecond);
@@ -259,6 +273,7 @@ BENCHMARK(快選)->Unit(benchmark::kMillisecond);
 BENCHMARK(快選大類)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(快選視窗)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(價格查詢)->Unit(benchmark::kMillisecond);
+BENCHMARK(價格查詢換列)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -302,6 +317,7 @@ int main(int argc, char** argv) {
       {"quick lists window, barcodes", "快選視窗/0", "底線_讀取庫存"},
       {"quick lists window, 5,000 lots", "快選視窗/1", "底線_讀取庫存"},
       {"price query with redraw", "價格查詢", "底線_讀取庫存"},
+      {"price query, new rows each key", "價格查詢換列", "底線_讀取庫存"},
   });
   return 0;
 }

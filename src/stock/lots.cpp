@@ -35,11 +35,22 @@ const QString& 序號文字(int b) {
   return 已寫[i];
 }
 
+// The columns' widths widened to a row's cells. A character takes one or
+// two bytes: a cell that cannot be wider than its column so far is not
+// measured.
+void 量入(顯示欄寬& 寬, const 顯示列& r) {
+  for (size_t c = 0; c < 顯示欄數; ++c)
+    if (2 * r[c].size() > 寬[c]) 寬[c] = std::max(寬[c], platform::cp950::byteLength(r[c]));
+}
+
 }  // namespace
 
 顯示資料 重新寫入表() {
   顯示資料 out;
-  out.列.reserve(static_cast<size_t>(ds::庫存商品筆數));
+  std::vector<顯示列>& 列 = out.列.改();
+  列.reserve(static_cast<size_t>(ds::庫存商品筆數));
+  // The columns' widths, measured while each row's texts are at hand.
+  顯示欄寬 寬{};
   double 數量 = 0, 金額 = 0;
   for (int b = 0; b < ds::庫存商品筆數; ++b) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
@@ -49,11 +60,13 @@ const QString& 序號文字(int b) {
     金額 += q * platform::Val(r.進貨價);
     // The cells in column order, each shared with the lot.
     static_assert(欄條碼編號 == 0 && 欄累積金額 == 12 && 欄庫存序號 == 13 && 欄進貨廠商 == 14);
-    out.列.push_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
-                            r.不足提示量, r.生產日期, r.保質期,
-                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註, platform::numberText(金額),
-                            序號文字(b), r.進貨廠商});
+    const 顯示列& x = 列.emplace_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
+                                            r.不足提示量, r.生產日期, r.保質期,
+                                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註,
+                                            platform::numberText(金額), 序號文字(b), r.進貨廠商});
+    量入(寬, x);
   }
+  out.列.設欄寬(寬);
   out.數量共計 = platform::numberText(數量);
   out.花費共計 = platform::numberText(金額);
   return out;
@@ -88,14 +101,48 @@ constexpr int 行序[14] = {0, 1, 2, 3, 4, 12, 5, 6, 7, 8, 9, 10, 11, 13};
 
 }  // namespace
 
+顯示列表::顯示列表() : d_(std::make_shared<資料>()) {}
+
+顯示列表::顯示列表(std::vector<顯示列> 列) : d_(std::make_shared<資料>()) { d_->列 = std::move(列); }
+
+std::vector<顯示列>& 顯示列表::改() {
+  if (d_.use_count() > 1) d_ = std::make_shared<資料>(資料{d_->列, std::nullopt});
+  d_->欄寬.reset();
+  return d_->列;
+}
+
+const 顯示欄寬& 顯示列表::欄寬() const {
+  if (!d_->欄寬) {
+    顯示欄寬 w{};
+    for (const 顯示列& r : d_->列) 量入(w, r);
+    d_->欄寬 = w;
+  }
+  return *d_->欄寬;
+}
+
 struct 排列版面::資料 {
-  // The shown cells only, with the running amount last and not filled.
-  ui_common::自動排列 表;
+  顯示列表 列;                 // shared with the table laid out
+  std::vector<int> 來源;       // each shown cell's column, the running amount last
+  QStringList 表頭;            // their headers
+  std::vector<int> 寬;         // their widest byte length, the header included
   int 最寬行 = 0;
-  explicit 資料(QStringList 表頭) : 表(std::move(表頭), true) {}
+  QString 行(int r) const;     // the header (-1) or row r
 };
 
-排列版面::排列版面(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
+QString 排列版面::資料::行(int r) const {
+  const 顯示列* 列r = r < 0 ? nullptr : &列[static_cast<size_t>(r)];
+  const qsizetype 末 = static_cast<qsizetype>(來源.size()) - 1;
+  return ui_common::排成一行(static_cast<qsizetype>(來源.size()), [&](qsizetype k) {
+    ui_common::排列格 x;
+    x.文 = 列r ? QStringView((*列r)[static_cast<size_t>(來源[static_cast<size_t>(k)])]) : QStringView(表頭[k]);
+    x.位元組 = platform::cp950::byteLength(x.文);
+    x.欄寬 = 寬[static_cast<size_t>(k)];
+    x.填 = k != 末;  // the running amount ends the line
+    return x;
+  });
+}
+
+排列版面::排列版面(const 顯示列表& 列, const 欄選項& 勾選) {
   // Each cell of a line, in line order: its column of 顯示表 and its
   // header; a cell whose box is not ticked has no header and adds nothing.
   std::array<int, 13> 來源;
@@ -108,35 +155,23 @@ struct 排列版面::資料 {
       標題[static_cast<size_t>(c.格)] = QString::fromUtf8(c.標題);
     }
   }
+  auto d = std::make_shared<資料>();
+  d->列 = 列;
   // The shown cells of a line, in line order, with their headers; the
   // running amount ends the line.
-  QStringList 表頭;
-  std::vector<int> 顯示;
   for (int 格 : 行序) {
     const bool 金額 = 格 == 13;
     const QString h = 金額 ? QStringLiteral("累積金額") : 標題[static_cast<size_t>(格)];
     if (h.isEmpty()) continue;
-    表頭 << h;
-    顯示.push_back(金額 ? 欄累積金額 : 來源[static_cast<size_t>(格)]);
+    d->表頭 << h;
+    d->來源.push_back(金額 ? 欄累積金額 : 來源[static_cast<size_t>(格)]);
     if (金額) break;
   }
-  auto d = std::make_shared<資料>(表頭);
-  // Room for every row's cells at once, and for the characters as many as
-  // the first rows suggest, so the table seldom grows on the way.
-  qsizetype 字數 = 0;
-  const size_t 樣本 = std::min<size_t>(列.size(), 16);
-  for (size_t i = 0; i < 樣本; ++i)
-    for (int c : 顯示)
-      if (c >= 0) 字數 += 列[i][static_cast<size_t>(c)].size();
-  if (樣本 > 0) 字數 = 字數 * static_cast<qsizetype>(列.size()) / static_cast<qsizetype>(樣本) * 5 / 4;
-  d->表.預留(static_cast<qsizetype>(列.size()), 字數);
-  // Every shown cell copied and measured once: the columns' widths follow.
-  std::array<QStringView, 14> 格;
-  for (const 顯示列& r : 列) {
-    for (size_t c = 0; c < 顯示.size(); ++c)
-      格[c] = 顯示[c] >= 0 ? QStringView(r[static_cast<size_t>(顯示[c])]) : QStringView();
-    d->表.加入(格.data(), static_cast<qsizetype>(顯示.size()));
-  }
+  // The columns' widths come with the rows (measured once per table).
+  const 顯示欄寬& 欄寬 = 列.欄寬();
+  for (size_t k = 0; k < d->來源.size(); ++k)
+    d->寬.push_back(std::max(platform::cp950::byteLength(d->表頭[static_cast<qsizetype>(k)]),
+                            欄寬[static_cast<size_t>(d->來源[k])]));
   // The running amount is the one cell not filled up to its column.
   const size_t n = 列.size();
   int 最寬 = 8;
@@ -150,18 +185,18 @@ struct 排列版面::資料 {
   d_ = std::move(d);
 }
 
-int 排列版面::行數() const { return d_->表.筆數() + 1; }
+int 排列版面::行數() const { return static_cast<int>(d_->列.size()) + 1; }
 
 int 排列版面::最寬行() const { return d_->最寬行; }
 
 QString 排列版面::行(int i) const {
-  const int n = d_->表.筆數();
-  if (i <= 0) return d_->表.行(-1);
+  const int n = static_cast<int>(d_->列.size());
+  if (i <= 0) return d_->行(-1);
   if (i > n) return QString();
-  return d_->表.行(n - i);
+  return d_->行(n - i);
 }
 
-QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
+QStringList 排列行(const 顯示列表& 列, const 欄選項& 勾選) {
   const 排列版面 版面(列, 勾選);
   QStringList lines;
   lines.reserve(版面.行數());

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,9 +27,62 @@ enum 顯示欄 : int {
   欄生產日期, 欄保質期, 欄過期提醒, 欄備註, 欄累積金額, 欄庫存序號, 欄進貨廠商,
 };
 using 顯示列 = std::array<QString, 15>;
+inline constexpr size_t 顯示欄數 = std::tuple_size_v<顯示列>;
+using 顯示欄寬 = std::array<int, 顯示欄數>;
+
+// The rows of a display table. Copies share the rows (a list laid out from
+// them keeps them alive without a copy of thousands of cells); a change
+// works on its own copy of them. The widest code-page-950 byte length of
+// each column over the rows is kept beside them: measured once when first
+// asked for (or given by whoever built the rows knowing it) and dropped by
+// any change.
+class 顯示列表 {
+ public:
+  using value_type = 顯示列;
+  using const_iterator = std::vector<顯示列>::const_iterator;
+  using iterator = const_iterator;  // rows change only through 改()
+
+  顯示列表();
+  顯示列表(std::vector<顯示列> 列);  // NOLINT: a plain vector of rows reads as one
+  顯示列表(std::initializer_list<顯示列> 列) : 顯示列表(std::vector<顯示列>(列)) {}
+
+  size_t size() const { return d_->列.size(); }
+  bool empty() const { return d_->列.empty(); }
+  const 顯示列& operator[](size_t i) const { return d_->列[i]; }
+  const_iterator begin() const { return d_->列.cbegin(); }
+  const_iterator end() const { return d_->列.cend(); }
+  const std::vector<顯示列>& 全部() const { return d_->列; }
+
+  void reserve(size_t n) { 改().reserve(n); }
+  void push_back(顯示列 r) { 改().push_back(std::move(r)); }
+  顯示列& emplace_back(顯示列 r) { return 改().emplace_back(std::move(r)); }
+  void clear() { 改().clear(); }
+  // The rows to change in place (their own copy while shared); the widths
+  // kept are dropped.
+  std::vector<顯示列>& 改();
+
+  // No other table shares the rows (a change then needs no copy).
+  bool 獨有() const { return d_.use_count() == 1; }
+
+  // Widest byte length per column over the rows (0 without rows).
+  const 顯示欄寬& 欄寬() const;
+  // The widths when already known, without measuring.
+  std::optional<顯示欄寬> 已知欄寬() const { return d_->欄寬; }
+  // The widths, known by whoever built the rows; they must be exact.
+  void 設欄寬(const 顯示欄寬& 寬) { d_->欄寬 = 寬; }
+
+  friend bool operator==(const 顯示列表& a, const 顯示列表& b) { return a.d_ == b.d_ || a.d_->列 == b.d_->列; }
+
+ private:
+  struct 資料 {
+    std::vector<顯示列> 列;
+    mutable std::optional<顯示欄寬> 欄寬;
+  };
+  std::shared_ptr<資料> d_;
+};
 
 struct 顯示資料 {
-  std::vector<顯示列> 列;      // rows 0 to 筆數 - 1
+  顯示列表 列;                // rows 0 to 筆數 - 1
   QString 花費共計 = QStringLiteral("0");  // the amount total, as a number text
   QString 數量共計 = QStringLiteral("0");  // the quantity total
   // The first slot whose quantity is 0 or less (-1 when none): where the
@@ -46,15 +100,15 @@ using 欄選項 = std::array<bool, 12>;
 // last to the first; each shown cell filled with blanks to its column's
 // widest code-page-950 byte length (its header included) plus 2, the
 // running amount last and not filled.
-QStringList 排列行(const std::vector<顯示列>& 列, const 欄選項& 勾選);
+QStringList 排列行(const 顯示列表& 列, const 欄選項& 勾選);
 
-// The same lines laid out once (the shown cells kept, every column
-// measured) and each built when asked for: a list of thousands of lines
-// builds only those it draws. Copies share the layout; it keeps its own
-// cells, so a later change of the rows does not change its lines.
+// The same lines laid out once (the columns' widths taken from the rows)
+// and each built when asked for: a list of thousands of lines builds only
+// those it draws. Copies share the layout; it shares the rows as they are
+// now, so a later change of the table does not change its lines.
 class 排列版面 {
  public:
-  排列版面(const std::vector<顯示列>& 列, const 欄選項& 勾選);
+  排列版面(const 顯示列表& 列, const 欄選項& 勾選);
   int 行數() const;          // the header and one line per row
   QString 行(int i) const;   // 0 the header, then the rows from the last
   // The line of the longest running amount (the widest line: every other
@@ -159,11 +213,15 @@ struct 名稱清單 {
 // kind of query changes (查詢記號 against 底表記號).
 struct 查詢狀態 {
   QString 查詢記號, 底表記號;
-  std::vector<顯示列> 底表;
+  顯示列表 底表;
   void 預設() {
     查詢記號 = QStringLiteral("NO");
     底表記號 = QStringLiteral("OK");
   }
+  // What each query reads of the base rows again, worked out once per
+  // base: their prices, quantities and cells' byte lengths.
+  struct 底表數值;
+  std::shared_ptr<const 底表數值> 數值;
 };
 // The rows of the base (taken from 表 when 記號 differs from the last
 // base's) that match, into 表 with fresh running amounts and totals.
@@ -191,7 +249,7 @@ inline constexpr int 柱最高 = 1875;
 // The listed rows as spreadsheet text: the ticked boxes' columns in box
 // order (box 9 gives the shelf life and the reminder), 累積金額 last; rows
 // from the last to the first.
-QString 匯出文字(const std::vector<顯示列>& 列, const 欄選項& 勾選);
+QString 匯出文字(const 顯示列表& 列, const 欄選項& 勾選);
 
 // ---- Reminders and totals ---------------------------------------------------------
 struct 提醒列 {

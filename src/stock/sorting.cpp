@@ -55,7 +55,7 @@ std::vector<size_t> 挑選順序(const std::vector<Key>& 鍵) {
 }  // namespace
 
 void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
-  std::vector<顯示列>& 列 = 表.列;
+  const 顯示列表& 列 = 表.列;
   const size_t n = 列.size();
   // Each row's amount (price times quantity), read with the keys while the
   // rows are in their old order.
@@ -117,29 +117,47 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
   } else {
     return;
   }
-  // The running amounts in the new order, then each row moved into its new
-  // place along the cycles of the order (no second table), taking its
-  // amount there.
+  // The running amounts in the new order.
   std::vector<double> 累積(n);
   double 和 = 0;
   for (size_t k = 0; k < n; ++k) 累積[k] = 和 += 額[順序[k]];
-  std::vector<bool> 已放(n);
-  for (size_t s = 0; s < n; ++s) {
-    if (已放[s]) continue;
-    顯示列 暫 = std::move(列[s]);
-    for (size_t k = s;;) {
-      已放[k] = true;
-      const size_t 來 = 順序[k];
-      列[k] = 來 == s ? std::move(暫) : std::move(列[來]);
-      列[k][欄累積金額] = platform::numberText(累積[k]);
-      if (來 == s) break;
-      k = 來;
+  // The columns keep their widths but the amounts'.
+  std::optional<顯示欄寬> 寬 = 列.已知欄寬();
+  if (列.獨有()) {
+    // Each row moved into its new place along the cycles of the order (no
+    // second table), taking its amount there.
+    std::vector<顯示列>& 改 = 表.列.改();
+    std::vector<bool> 已放(n);
+    for (size_t s = 0; s < n; ++s) {
+      if (已放[s]) continue;
+      顯示列 暫 = std::move(改[s]);
+      for (size_t k = s;;) {
+        已放[k] = true;
+        const size_t 來 = 順序[k];
+        改[k] = 來 == s ? std::move(暫) : std::move(改[來]);
+        改[k][欄累積金額] = platform::numberText(累積[k]);
+        if (來 == s) break;
+        k = 來;
+      }
     }
+  } else {
+    // The rows are shared with a list that shows them: the table takes its
+    // own rows in the new order.
+    std::vector<顯示列> 新;
+    新.reserve(n);
+    for (size_t k = 0; k < n; ++k) 新.emplace_back(列[順序[k]])[欄累積金額] = platform::numberText(累積[k]);
+    表.列 = 顯示列表(std::move(新));
+  }
+  if (寬) {
+    // Amounts are digits, a sign and a point: one byte each.
+    (*寬)[欄累積金額] = 0;
+    for (const 顯示列& r : 表.列) (*寬)[欄累積金額] = std::max((*寬)[欄累積金額], static_cast<int>(r[欄累積金額].size()));
+    表.列.設欄寬(*寬);
   }
   表.花費共計 = platform::numberText(和);
 }
 
-QString 匯出文字(const std::vector<顯示列>& 列, const 欄選項& 勾選) {
+QString 匯出文字(const 顯示列表& 列, const 欄選項& 勾選) {
   struct 欄 {
     int 盒;
     const char* 標題;

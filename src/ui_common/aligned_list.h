@@ -38,15 +38,17 @@ QString 排成一行(qsizetype n, 取格&& 格) {
   QVarLengthArray<排列格, 24> 格們(n);
   qsizetype 長 = 0;
   for (qsizetype c = 0; c < n; ++c) {
-    const 排列格& x = 格們[c] = 格(c);
-    長 += x.文.size() + x.後.size() + (x.填 ? x.欄寬 + 2 - x.位元組 : 0);
+    排列格& x = 格們[c] = 格(c);
+    // The blanks after a cell (none for a cell wider than its column).
+    x.欄寬 = x.填 ? std::max(x.欄寬 + 2 - x.位元組, 0) : 0;
+    長 += x.文.size() + x.後.size() + x.欄寬;
   }
   QString s(長, Qt::Uninitialized);
   QChar* p = s.data();
   for (const 排列格& x : 格們) {
     p = std::copy(x.文.begin(), x.文.end(), p);
     p = std::copy(x.後.begin(), x.後.end(), p);
-    if (x.填) p = std::fill_n(p, x.欄寬 + 2 - x.位元組, QChar(u' '));
+    p = std::fill_n(p, x.欄寬, QChar(u' '));
   }
   return s;
 }

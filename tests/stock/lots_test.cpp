@@ -571,6 +571,61 @@ TEST(庫存查詢, PriceAndDateRanges) {
   EXPECT_FALSE(組合日期(u"2009年"_qs, u"2月"_qs, u"31日"_qs));
 }
 
+// The list's column widths travel with the rows through queries and sorts
+// (measured once per table): every step lays out exactly the lines of the
+// same rows measured afresh, a cell wider than 65535 bytes included; and a
+// layout keeps its lines when the table it shows is sorted or queried.
+TEST(庫存查詢, WidthsAfterQueriesAndSortsAsTheRowsMeasuredAfresh) {
+  顯示資料 t;
+  const char* 名[] = {"茶", "abcdefghij", "洋芋片洋芋片", "x", "可樂"};
+  const char* 價[] = {"5", "100", "200", "50", "7"};
+  for (int r = 0; r < 5; ++r) {
+    顯示列 x;
+    for (int c = 0; c < 15; ++c) x[static_cast<size_t>(c)] = QString::number(r);
+    x[欄商品名稱] = QString::fromUtf8(名[r]);
+    x[欄進貨價] = QString::fromUtf8(價[r]);
+    x[欄庫存數量] = QString::number(r + 1);
+    x[欄備註] = r == 3 ? QString(33000, QChar(u'備')) : QString::fromUtf8(名[4 - r]);
+    x[欄庫存序號] = QString::number(r);
+    t.列.push_back(x);
+  }
+  欄選項 全{};
+  全.fill(true);
+  auto 應同 = [&](const char* 步) {
+    const QStringList 行們 = 排列行(t.列, 全);
+    EXPECT_EQ(行們, 排列行(顯示列表(t.列.全部()), 全)) << 步;
+    return 行們;
+  };
+  應同("the rows as built");
+  查詢狀態 q;
+  q.預設();
+  auto 價於 = [&](double 下, double 上) {
+    執行查詢(q, t, u"▲"_qs, [=](const 顯示列& r) { return 金額在內(r, 下, 上); });
+  };
+  價於(10, 0);
+  EXPECT_EQ(序們(t), u"123"_qs);
+  應同("the Chinese names and the short prices gone");
+  const 排列版面 查後(t.列, 全);
+  const QStringList 查後行 = 應同("laid out");
+  排序(t, 2, {});
+  EXPECT_EQ(序們(t), u"213"_qs);
+  應同("sorted while a layout shares the rows");
+  for (int i = 0; i < 查後.行數(); ++i) EXPECT_EQ(查後.行(i), 查後行[i]) << "the layout keeps its rows " << i;
+  價於(60, 0);
+  EXPECT_EQ(序們(t), u"12"_qs);
+  應同("the widest remark gone");
+  價於(1, 60);
+  EXPECT_EQ(序們(t), u"034"_qs);
+  const QStringList 長 = 應同("the widest remark back");
+  EXPECT_GT(長[0].size(), 66000) << "the header filled to the 66,000-byte remark";
+  for (int k = 0; k < 5; ++k) {
+    排序(t, k, {u"1"_qs});
+    應同("sorted again");
+  }
+  價於(1, 60);
+  應同("the base order again");
+}
+
 // ---- Quick-select lists ---------------------------------------------------------------------
 
 TEST(庫存快選, CategoriesOncePerTextIgnoringCaseAscending) {

@@ -89,6 +89,28 @@ TEST(自動排列, 末欄不填時最後顯示的欄不補空白) {
   EXPECT_EQ(表.列(1), QStringList({"咖啡", "5", ""}));
 }
 
+// The line builder: a text and its mark lie apart, a filled cell takes
+// blanks to its column's width + 2, and a cell wider than the width its
+// caller gives takes none (the line is never shorter than its texts).
+TEST(排成一行, 補足欄寬且過寬的格不補) {
+  const QString 文[] = {"茶", "咖啡拿鐵", "5"};
+  const int 寬[] = {4, 4, 1};
+  auto 行 = [&](bool 末填) {
+    return ui_common::排成一行(3, [&](qsizetype c) {
+      ui_common::排列格 x;
+      x.文 = 文[c];
+      x.後 = c == 0 ? QStringView(u"*") : QStringView();
+      x.位元組 = 2 * static_cast<int>(文[c].size()) + static_cast<int>(x.後.size());
+      if (c == 2) x.位元組 = 1;
+      x.欄寬 = 寬[c];
+      x.填 = c < 2 || 末填;
+      return x;
+    });
+  };
+  EXPECT_EQ(行(false), "茶*   咖啡拿鐵5");
+  EXPECT_EQ(行(true), "茶*   咖啡拿鐵5  ");
+}
+
 // The list draws its lines from the table's cells when it needs them: what
 // it shows is the table as it was filled in, whatever the table does after.
 TEST(自動排列, 清單保留填入時的內容) {
