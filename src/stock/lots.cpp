@@ -22,15 +22,74 @@ const std::array<const char*, 12> 保期文字 = {"7天",  "30天", "60天", "18
 
 namespace {
 
+// Copies of texts that hold shares of one buffer (a table read from a file
+// shares its decoded text), each copy made without a count of its own: the
+// shares the copies may take are counted in advance in one step, and those
+// not taken are given back at the end. A text of any other buffer is copied
+// as usual. The texts copied from must outlive this object (they hold the
+// buffer while the advance is counted on it).
+class 共用份額 {
+ public:
+  explicit 共用份額(qsizetype 上限) : 上限_(std::min<qsizetype>(上限, 1 << 30)) {}
+  ~共用份額() {
+    // Never the last share: the texts copied from still hold theirs.
+    if (d_ && 餘_ > 0) d_->ref_.fetchAndAddRelaxed(-static_cast<int>(餘_));
+  }
+  共用份額(const 共用份額&) = delete;
+  共用份額& operator=(const 共用份額&) = delete;
+
+  QString 份(const QString& s) { return 份(s, 0, s.size()); }
+  // A share of `長` characters of `s` from `起` on; the character after them
+  // must be a 0 (the end every text's characters have).
+  QString 份(const QString& s, qsizetype 起, qsizetype 長) {
+    const QString::DataPointer& p = s.data_ptr();
+    if (!p.d) return s.mid(起, 長);  // no buffer (empty, or a literal): nothing counted
+    if (!d_) {
+      d_ = p.d;
+      餘_ = 上限_;
+      d_->ref_.fetchAndAddRelaxed(static_cast<int>(餘_));
+    }
+    if (p.d != d_ || 餘_ == 0) {
+      QString::DataPointer 份 = p;  // counts one share
+      份.ptr += 起;
+      份.size = 長;
+      return QString(std::move(份));
+    }
+    --餘_;
+    return QString(QString::DataPointer(d_, p.ptr + 起, 長));
+  }
+
+ private:
+  qsizetype 上限_;
+  QTypedArrayData<char16_t>* d_ = nullptr;
+  qsizetype 餘_ = 0;
+};
+
 // A slot's number as text: made once per slot and shared by every table
-// built since (a reload lists the same slots again).
+// built since (a reload lists the same slots again). The texts are parts
+// of one buffer, so that a table's copies of them are counted together.
 const QString& 序號文字(int b) {
   static std::vector<QString> 已寫;
   const size_t i = static_cast<size_t>(std::max(b, 0));
   if (i >= 已寫.size()) {
     const size_t 舊 = 已寫.size();
-    已寫.resize(std::max(i + 1, 舊 * 2));
-    for (size_t k = 舊; k < 已寫.size(); ++k) 已寫[k] = QString::number(k);
+    const size_t n = std::max<size_t>({i + 1, 舊 * 2, 16});
+    std::string 字;
+    std::vector<size_t> 起(n - 舊 + 1);
+    for (size_t k = 舊; k < n; ++k) {
+      起[k - 舊] = 字.size();
+      字 += std::to_string(k);
+      字 += '\0';  // each text ends with a 0, as every text's buffer does
+    }
+    起[n - 舊] = 字.size();
+    const QString 全部 = QString::fromLatin1(字.data(), static_cast<qsizetype>(字.size()));
+    已寫.resize(n);
+    for (size_t k = 舊; k < n; ++k) {
+      QString::DataPointer 份 = 全部.data_ptr();  // one share of the buffer each
+      份.ptr += 起[k - 舊];
+      份.size = static_cast<qsizetype>(起[k - 舊 + 1] - 起[k - 舊] - 1);
+      已寫[k] = QString(std::move(份));
+    }
   }
   return 已寫[i];
 }
@@ -48,23 +107,51 @@ void 量入(顯示欄寬& 寬, const 顯示列& r) {
 顯示資料 重新寫入表() {
   顯示資料 out;
   std::vector<顯示列>& 列 = out.列.改();
-  列.reserve(static_cast<size_t>(ds::庫存商品筆數));
+  const int n = ds::庫存商品筆數;
+  列.reserve(static_cast<size_t>(n));
   // The columns' widths, measured while each row's texts are at hand.
   顯示欄寬 寬{};
   double 數量 = 0, 金額 = 0;
-  for (int b = 0; b < ds::庫存商品筆數; ++b) {
-    const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
-    const double q = platform::Val(r.庫存數量);
-    if (q <= 0 && out.首個售完 < 0) out.首個售完 = b;
-    數量 += q;
-    金額 += q * platform::Val(r.進貨價);
-    // The cells in column order, each shared with the lot.
-    static_assert(欄條碼編號 == 0 && 欄累積金額 == 12 && 欄庫存序號 == 13 && 欄進貨廠商 == 14);
-    const 顯示列& x = 列.emplace_back(顯示列{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
-                                            r.不足提示量, r.生產日期, r.保質期,
-                                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), r.備註,
-                                            platform::numberText(金額), 序號文字(b), r.進貨廠商});
-    量入(寬, x);
+  // The running amounts are written one after another into one buffer, each
+  // ended by a 0, and the rows take shares of it: one allocation, not one
+  // per row.
+  std::string 金額字;
+  金額字.reserve(static_cast<size_t>(n) * 8);
+  std::vector<std::pair<qsizetype, qsizetype>> 金額位置;  // start and length
+  金額位置.reserve(static_cast<size_t>(n));
+  {
+    // The lots' texts share the stock file's decoded text, the slot numbers
+    // one buffer of their own: the rows' shares of each are counted at once.
+    共用份額 批文(static_cast<qsizetype>(n) * 12);
+    共用份額 序號(n);
+    for (int b = 0; b < n; ++b) {
+      const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
+      const double q = platform::Val(r.庫存數量);
+      if (q <= 0 && out.首個售完 < 0) out.首個售完 = b;
+      數量 += q;
+      金額 += q * platform::Val(r.進貨價);
+      char buf[40];
+      const int len = platform::numberChars(金額, buf);
+      金額位置.emplace_back(static_cast<qsizetype>(金額字.size()), len);
+      金額字.append(buf, static_cast<size_t>(len));
+      金額字 += '\0';
+      // The cells in column order, each shared with the lot; the running
+      // amount is filled in below.
+      static_assert(欄條碼編號 == 0 && 欄累積金額 == 12 && 欄庫存序號 == 13 && 欄進貨廠商 == 14);
+      列.emplace_back(顯示列{批文.份(r.條碼編號), 批文.份(r.物品類別), 批文.份(r.商品名稱), 批文.份(r.規格名稱),
+                            批文.份(r.進貨日期), 批文.份(r.進貨價), 批文.份(r.庫存數量), 批文.份(r.不足提示量),
+                            批文.份(r.生產日期), 批文.份(r.保質期),
+                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), 批文.份(r.備註),
+                            QString(), 序號.份(序號文字(b)), 批文.份(r.進貨廠商)});
+    }
+  }
+  {
+    const QString 全部 = QString::fromLatin1(金額字.data(), static_cast<qsizetype>(金額字.size()));
+    共用份額 金額份(n);
+    for (size_t b = 0; b < 列.size(); ++b) {
+      列[b][欄累積金額] = 金額份.份(全部, 金額位置[b].first, 金額位置[b].second);
+      量入(寬, 列[b]);
+    }
   }
   out.列.設欄寬(寬);
   out.數量共計 = platform::numberText(數量);

@@ -4,6 +4,7 @@
 #include "stock/lots.h"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "data_store/fixture.h"
@@ -95,6 +96,45 @@ TEST_F(庫存測試, ALongRemarkIsMeasuredWhole) {
   const QStringList l = 排列行(重新寫入表().列, s);
   EXPECT_EQ(l[1], 長 + u"  1"_qs) << "600 bytes and two blanks, no 255 limit";
   EXPECT_EQ(l[0], u"備註"_qs + QString(600 - 4 + 2, u' ') + u"累積金額"_qs);
+}
+
+// The rows' texts are shares of the lots' texts (and of the table's own
+// amounts and slot numbers): they stay whole when the lots are read again
+// or changed, a change of a row's text leaves the lot alone, and tables
+// built one after another go in any order.
+TEST_F(庫存測試, RowsKeepTheirTextsWhateverHappensToTheLots) {
+  載入(批行(u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"10"_qs, u"2"_qs, QString(), u"T1"_qs) +
+       批行(u"零食"_qs, QString(), QString(), u"2.5"_qs, u"4"_qs));
+  ds::庫存商品表[1].商品名稱 = u"洋芋片"_qs;  // a text of its own, not of the file's
+  std::optional<顯示資料> 前 = 重新寫入表();
+  const 顯示資料 再 = 重新寫入表();
+  auto 應為 = [](const 顯示資料& d) {
+    ASSERT_EQ(d.列.size(), 2u);
+    EXPECT_EQ(d.列[0][欄條碼編號], u"T1"_qs);
+    EXPECT_EQ(d.列[0][欄商品名稱], u"紅茶"_qs);
+    EXPECT_EQ(d.列[1][欄商品名稱], u"洋芋片"_qs);
+    EXPECT_TRUE(d.列[1][欄規格名稱].isEmpty());
+    EXPECT_EQ(d.列[0][欄累積金額], u"20"_qs);
+    EXPECT_EQ(d.列[1][欄累積金額], u"30"_qs);
+    EXPECT_EQ(d.列[1][欄庫存序號], u"1"_qs);
+    for (const 顯示列& r : d.列)
+      for (const QString& c : r) EXPECT_EQ(c.utf16()[c.size()], 0) << c.toStdString();
+  };
+  應為(*前);
+  載入(批行(u"A"_qs, u"B"_qs, QString(), u"1"_qs, u"1"_qs));
+  ds::庫存商品表[1].商品名稱 = u"改"_qs;
+  應為(*前);
+  應為(再);
+  std::vector<顯示列>& 改 = 前->列.改();
+  改[0][欄商品名稱][0] = u'綠';
+  改[0][欄累積金額][0] = u'9';
+  EXPECT_EQ(再.列[0][欄商品名稱], u"紅茶"_qs);
+  EXPECT_EQ(再.列[0][欄累積金額], u"20"_qs);
+  前.reset();
+  應為(再);
+  const 顯示資料 新 = 重新寫入表();
+  ASSERT_EQ(新.列.size(), 1u);
+  EXPECT_EQ(新.列[0][欄物品類別], u"A"_qs);
 }
 
 // The layout builds each line when asked: the same lines as building them
