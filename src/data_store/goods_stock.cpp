@@ -43,6 +43,7 @@ bool 讀取出售設定() {
   出售設定狀態.尾段.clear();
   出售設定狀態.損壞 = false;
   QStringList f;
+  detail::品名複製 複製(商品容量);
   for (;;) {
     RecordReader::Status st =
         detail::下一筆(reader, f, 出售欄數, 出售商品筆數, 商品容量, 出售設定狀態,
@@ -79,9 +80,9 @@ bool 讀取出售設定() {
       if (!key.isEmpty()) linked = true;
     }
     品名& p = 出售品名表[s];
-    detail::複製(p.物品類別, r.物品類別);
-    detail::複製(p.商品名稱, r.商品名稱);
-    detail::複製(p.規格名稱, r.規格名稱);
+    複製(p.物品類別, r.物品類別);
+    複製(p.商品名稱, r.商品名稱);
+    複製(p.規格名稱, r.規格名稱);
     // An item without any stock link is not loaded: the next record
     // takes its slot.
     if (linked) ++出售商品筆數;
@@ -120,6 +121,7 @@ bool 讀取庫存資料() {
   庫存資料狀態.尾段.clear();
   庫存資料狀態.損壞 = false;
   QStringList f;
+  detail::品名複製 複製(商品容量);
   for (;;) {
     RecordReader::Status st =
         detail::下一筆(reader, f, 庫存欄數, 庫存商品筆數, 商品容量, 庫存資料狀態,
@@ -159,9 +161,9 @@ bool 讀取庫存資料() {
     const bool 現行格式 = 格式碼.size() == 2 && 格式碼[0] == u'4' && 格式碼[1] == u'2';
     if (!現行格式 && platform::isNumeric(庫存格式碼) && platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
     品名& p = 庫存品名表[s];
-    detail::複製(p.物品類別, r.物品類別);
-    detail::複製(p.商品名稱, r.商品名稱);
-    detail::複製(p.規格名稱, r.規格名稱);
+    複製(p.物品類別, r.物品類別);
+    複製(p.商品名稱, r.商品名稱);
+    複製(p.規格名稱, r.規格名稱);
     // A sold-out lot is not loaded while the sold-out option is on.
     if (!(售完設定旗標 && platform::Val(r.庫存數量) <= 0)) ++庫存商品筆數;
   }

@@ -7,6 +7,7 @@
 #include "data_store/store.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 
 namespace data_store::detail {
@@ -15,9 +16,16 @@ namespace data_store::detail {
 // into the reader's list, to be let go when the next record is read).
 inline void 取欄(QString& cell, QString& field) { cell.swap(field); }
 
-// A pick table's copy of a text: a share of the same buffer, as texts read
-// from one file share the file's decoded text.
-inline void 複製(QString& cell, const QString& text) { cell = text; }
+// A pick table's copies of the texts just read: shares of the same buffer,
+// as texts read from one file share the file's decoded text, counted on it
+// together; the cells' old texts (of the table read before) are let go
+// together too.
+struct 品名複製 {
+  explicit 品名複製(qsizetype 筆數) : 份(3 * 筆數) {}
+  void operator()(QString& cell, const QString& text) { 份.assign(cell, text, 舊); }
+  platform::TextReleases 舊;
+  platform::TextShares 份;
+};
 
 // A field written as a bare number: the number the text begins with.
 inline double 數值(const QString& s) { return platform::Val(s); }

@@ -8,6 +8,7 @@
 #include "data_store/goods_stock.h"
 #include "platform/core/cp950.h"
 #include "platform/core/services.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 #include "ui_common/aligned_list.h"
 
@@ -21,49 +22,6 @@ const std::array<const char*, 12> 保期文字 = {"7天",  "30天", "60天", "18
                                               "12個月", "1年", "2年",  "3年",   "4年",   "無限"};
 
 namespace {
-
-// Copies of texts that hold shares of one buffer (a table read from a file
-// shares its decoded text), each copy made without a count of its own: the
-// shares the copies may take are counted in advance in one step, and those
-// not taken are given back at the end. A text of any other buffer is copied
-// as usual. The texts copied from must outlive this object (they hold the
-// buffer while the advance is counted on it).
-class 共用份額 {
- public:
-  explicit 共用份額(qsizetype 上限) : 上限_(std::min<qsizetype>(上限, 1 << 30)) {}
-  ~共用份額() {
-    // Never the last share: the texts copied from still hold theirs.
-    if (d_ && 餘_ > 0) d_->ref_.fetchAndAddRelaxed(-static_cast<int>(餘_));
-  }
-  共用份額(const 共用份額&) = delete;
-  共用份額& operator=(const 共用份額&) = delete;
-
-  QString 份(const QString& s) { return 份(s, 0, s.size()); }
-  // A share of `長` characters of `s` from `起` on; the character after them
-  // must be a 0 (the end every text's characters have).
-  QString 份(const QString& s, qsizetype 起, qsizetype 長) {
-    const QString::DataPointer& p = s.data_ptr();
-    if (!p.d) return s.mid(起, 長);  // no buffer (empty, or a literal): nothing counted
-    if (!d_) {
-      d_ = p.d;
-      餘_ = 上限_;
-      d_->ref_.fetchAndAddRelaxed(static_cast<int>(餘_));
-    }
-    if (p.d != d_ || 餘_ == 0) {
-      QString::DataPointer 份 = p;  // counts one share
-      份.ptr += 起;
-      份.size = 長;
-      return QString(std::move(份));
-    }
-    --餘_;
-    return QString(QString::DataPointer(d_, p.ptr + 起, 長));
-  }
-
- private:
-  qsizetype 上限_;
-  QTypedArrayData<char16_t>* d_ = nullptr;
-  qsizetype 餘_ = 0;
-};
 
 // A slot's number as text: made once per slot and shared by every table
 // built since (a reload lists the same slots again). The texts are parts
@@ -122,8 +80,8 @@ void 量入(顯示欄寬& 寬, const 顯示列& r) {
   {
     // The lots' texts share the stock file's decoded text, the slot numbers
     // one buffer of their own: the rows' shares of each are counted at once.
-    共用份額 批文(static_cast<qsizetype>(n) * 12);
-    共用份額 序號(n);
+    platform::TextShares 批文(static_cast<qsizetype>(n) * 12);
+    platform::TextShares 序號(n);
     for (int b = 0; b < n; ++b) {
       const ds::庫存批& r = std::as_const(ds::庫存商品表)[b];
       const double q = platform::Val(r.庫存數量);
@@ -138,18 +96,18 @@ void 量入(顯示欄寬& 寬, const 顯示列& r) {
       // The cells in column order, each shared with the lot; the running
       // amount is filled in below.
       static_assert(欄條碼編號 == 0 && 欄累積金額 == 12 && 欄庫存序號 == 13 && 欄進貨廠商 == 14);
-      列.emplace_back(顯示列{批文.份(r.條碼編號), 批文.份(r.物品類別), 批文.份(r.商品名稱), 批文.份(r.規格名稱),
-                            批文.份(r.進貨日期), 批文.份(r.進貨價), 批文.份(r.庫存數量), 批文.份(r.不足提示量),
-                            批文.份(r.生產日期), 批文.份(r.保質期),
-                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), 批文.份(r.備註),
-                            QString(), 序號.份(序號文字(b)), 批文.份(r.進貨廠商)});
+      列.emplace_back(顯示列{批文.share(r.條碼編號), 批文.share(r.物品類別), 批文.share(r.商品名稱), 批文.share(r.規格名稱),
+                            批文.share(r.進貨日期), 批文.share(r.進貨價), 批文.share(r.庫存數量), 批文.share(r.不足提示量),
+                            批文.share(r.生產日期), 批文.share(r.保質期),
+                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), 批文.share(r.備註),
+                            QString(), 序號.share(序號文字(b)), 批文.share(r.進貨廠商)});
     }
   }
   {
     const QString 全部 = QString::fromLatin1(金額字.data(), static_cast<qsizetype>(金額字.size()));
-    共用份額 金額份(n);
+    platform::TextShares 金額份(n);
     for (size_t b = 0; b < 列.size(); ++b) {
-      列[b][欄累積金額] = 金額份.份(全部, 金額位置[b].first, 金額位置[b].second);
+      列[b][欄累積金額] = 金額份.share(全部, 金額位置[b].first, 金額位置[b].second);
       量入(寬, 列[b]);
     }
   }

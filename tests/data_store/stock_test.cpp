@@ -64,6 +64,37 @@ TEST_F(庫存資料測試, SavingDropsLotsThatRanOutWhileTheOptionIsOnButDeletin
   }
 }
 
+// Reading again replaces the tables' texts: texts kept from the last read
+// (by a window's rows, say) stay as they were, the pick table follows the
+// lots, and reads one after another leave no text of an older one behind.
+TEST_F(庫存資料測試, ReadingAgainLeavesTextsKeptFromTheLastReadAlone) {
+  const QString 甲乙 = 庫存行(u"甲"_qs, u"5"_qs) + 庫存行(u"乙"_qs, u"6"_qs);
+  const QString 丙 = 庫存行(u"丙"_qs, u"7"_qs);
+  auto 內容 = [] {
+    QStringList out;
+    for (int i = 0; i < 庫存商品筆數; ++i) {
+      const 庫存批& r = std::as_const(庫存商品表)[i];
+      const 品名& p = std::as_const(庫存品名表)[i];
+      out << r.條碼編號 << r.商品名稱 << r.庫存數量 << r.進貨廠商 << p.物品類別 << p.商品名稱 << p.規格名稱;
+    }
+    return out;
+  };
+  const QStringList 甲乙內容{u"S-甲"_qs, u"甲"_qs, u"5"_qs, u"甲商"_qs, u"飲料"_qs, u"甲"_qs, u"瓶"_qs,
+                             u"S-乙"_qs, u"乙"_qs, u"6"_qs, u"甲商"_qs, u"飲料"_qs, u"乙"_qs, u"瓶"_qs};
+  寫入(庫存商品檔, 甲乙);
+  ASSERT_TRUE(讀取庫存資料());
+  const QStringList 留 = 內容();  // shares of the texts read
+  EXPECT_EQ(留, 甲乙內容);
+  庫存商品表[1].商品名稱 = u"改名"_qs;  // a text of its own among the file's
+  for (int k = 0; k < 3; ++k) {
+    寫入(庫存商品檔, k == 1 ? 甲乙 : 丙);
+    ASSERT_TRUE(讀取庫存資料());
+    EXPECT_EQ(內容(), k == 1 ? 甲乙內容
+                             : (QStringList{u"S-丙"_qs, u"丙"_qs, u"7"_qs, u"甲商"_qs, u"飲料"_qs, u"丙"_qs, u"瓶"_qs}));
+    EXPECT_EQ(留, 甲乙內容);
+  }
+}
+
 TEST_F(庫存資料測試, LayoutMarkBelow34RaisesTheOldLayoutFlag) {
   struct 案例 {
     QString 檔案;

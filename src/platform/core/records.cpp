@@ -140,7 +140,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
         dp.size = 0;
         ++sharesLeft_;
       } else {
-        cell = QString();
+        released_.release(cell);
       }
       return;
     }
@@ -152,7 +152,10 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       dp.size = n;
     } else if (sharesLeft_ > 0) {
       --sharesLeft_;  // counted in advance
-      cell = QString(QString::DataPointer(text_.data_ptr().d, out, n));
+      // The old text (of a table read before, given back into the list)
+      // is let go with the others of its buffer, in one step.
+      released_.release(cell);
+      dp = QString::DataPointer(text_.data_ptr().d, out, n);
     } else {
       QString::DataPointer share = text_.data_ptr();  // counts one more share
       share.ptr = out;

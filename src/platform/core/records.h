@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/core/shared_text.h"
+
 namespace platform {
 
 class RecordReader {
@@ -71,6 +73,9 @@ class RecordReader {
   qsizetype recordStart_ = 0;
   qsizetype recordEnd_ = 0;
   int line_ = 1;
+  // The texts the fields' list held before (a table's old texts, given
+  // back while it is read again), let go together when the reader goes.
+  TextReleases released_;
 };
 
 // Splits one record text (without line end) into fields, same rules.

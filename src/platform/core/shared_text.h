@@ -1,0 +1,106 @@
+#pragma once
+// Copying and letting go of many texts that share one buffer (a table read
+// from a file shares the file's decoded text) without an atomic count per
+// text: the counts are changed once for the lot of them. A count per text
+// costs as much as the rest of building a table of thousands of rows.
+#include <QString>
+#include <algorithm>
+
+namespace platform {
+
+// Copies of texts, those of one buffer (the first buffer met) made without
+// a count of their own: the shares the copies may take, at most `limit`,
+// are counted in advance in one step, and those not taken are given back
+// when this object goes. Texts of any other buffer are copied as usual.
+// The texts copied from must outlive this object: they hold the buffer
+// while the advance is counted on it.
+class TextShares {
+ public:
+  explicit TextShares(qsizetype limit) : limit_(std::clamp<qsizetype>(limit, 0, 1 << 30)) {}
+  ~TextShares() {
+    // Never the last share: the texts copied from still hold theirs.
+    if (d_ && left_ > 0) d_->ref_.fetchAndAddRelaxed(-static_cast<int>(left_));
+  }
+  TextShares(const TextShares&) = delete;
+  TextShares& operator=(const TextShares&) = delete;
+
+  QString share(const QString& s) { return share(s, 0, s.size()); }
+  // A share of `length` characters of `s` from `from` on. The character
+  // after them must be a 0 (the end every text's characters have).
+  QString share(const QString& s, qsizetype from, qsizetype length) {
+    const QString::DataPointer& p = s.data_ptr();
+    if (!p.d) return s.mid(from, length);  // no buffer (empty, or a literal): nothing counted
+    if (!d_ && limit_ > 0) {
+      d_ = p.d;
+      left_ = limit_;
+      d_->ref_.fetchAndAddRelaxed(static_cast<int>(left_));
+    }
+    if (p.d != d_ || left_ == 0) {
+      QString::DataPointer one = p;  // counts one share
+      one.ptr += from;
+      one.size = length;
+      return QString(std::move(one));
+    }
+    --left_;
+    return QString(QString::DataPointer(d_, p.ptr + from, length));
+  }
+  // `cell` = `s` as a share (see share()), `cell`'s old text let go
+  // through `old`.
+  template <class Releases>
+  void assign(QString& cell, const QString& s, Releases& old) {
+    old.release(cell);
+    QString one = share(s);
+    cell.swap(one);
+  }
+
+ private:
+  qsizetype limit_;
+  QTypedArrayData<char16_t>* d_ = nullptr;
+  qsizetype left_ = 0;
+};
+
+// Texts let go, those of one buffer (the first buffer met) counted off
+// together when this object goes (the buffer is freed then if no other
+// text holds it). Texts of any other buffer are let go at once.
+class TextReleases {
+ public:
+  TextReleases() = default;
+  ~TextReleases() { flush(); }
+  TextReleases(const TextReleases&) = delete;
+  TextReleases& operator=(const TextReleases&) = delete;
+
+  // Empties `s`.
+  void release(QString& s) {
+    QString::DataPointer& p = s.data_ptr();
+    if (!p.d) {
+      s = QString();
+      return;
+    }
+    if (!d_) d_ = p.d;
+    if (p.d != d_) {
+      s = QString();
+      return;
+    }
+    ++count_;
+    p.d = nullptr;  // its share is now counted here
+    p.ptr = nullptr;
+    p.size = 0;
+  }
+  void flush() {
+    if (!d_) return;
+    if (count_ > 1) d_->ref_.fetchAndAddRelaxed(-static_cast<int>(count_ - 1));
+    // The last share through the usual release, which frees the buffer
+    // when it was the last one at all.
+    if (count_ > 0) {
+      QString::DataPointer last(d_, nullptr, 0);
+    }
+    d_ = nullptr;
+    count_ = 0;
+  }
+
+ private:
+  QTypedArrayData<char16_t>* d_ = nullptr;
+  qsizetype count_ = 0;
+};
+
+}  // namespace platform
