@@ -31,7 +31,8 @@ const QString& 序號文字(int b) {
   const size_t i = static_cast<size_t>(std::max(b, 0));
   if (i >= 已寫.size()) {
     const size_t 舊 = 已寫.size();
-    const size_t n = std::max<size_t>({i + 1, 舊 * 2, 16});
+    // Room for every slot at once: the texts of one table then share one buffer.
+    const size_t n = std::max<size_t>({i + 1, 舊 * 2, static_cast<size_t>(ds::商品容量) + 1});
     std::string 字;
     std::vector<size_t> 起(n - 舊 + 1);
     for (size_t k = 舊; k < n; ++k) {
@@ -56,8 +57,17 @@ const QString& 序號文字(int b) {
 // two bytes: a cell that cannot be wider than its column so far is not
 // measured.
 void 量入(顯示欄寬& 寬, const 顯示列& r) {
-  for (size_t c = 0; c < 顯示欄數; ++c)
-    if (2 * r[c].size() > 寬[c]) 寬[c] = std::max(寬[c], platform::cp950::byteLength(r[c]));
+  for (size_t c = 0; c < 顯示欄數; ++c) {
+    const QString& s = r[c];
+    const qsizetype n = s.size();
+    if (2 * n <= 寬[c]) continue;
+    // A text all below 0x80 (codes, numbers) is as many bytes as it has
+    // characters: no look-up of each.
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    char16_t 或 = 0;
+    for (qsizetype k = 0; k < n; ++k) 或 |= p[k];
+    寬[c] = std::max(寬[c], 或 < 0x80 ? static_cast<int>(n) : platform::cp950::byteLength(s));
+  }
 }
 
 }  // namespace
@@ -74,7 +84,7 @@ void 量入(顯示欄寬& 寬, const 顯示列& r) {
   // ended by a 0, and the rows take shares of it: one allocation, not one
   // per row.
   std::string 金額字;
-  金額字.reserve(static_cast<size_t>(n) * 8);
+  金額字.reserve(static_cast<size_t>(n) * 16);
   std::vector<std::pair<qsizetype, qsizetype>> 金額位置;  // start and length
   金額位置.reserve(static_cast<size_t>(n));
   {
@@ -93,14 +103,23 @@ void 量入(顯示欄寬& 寬, const 顯示列& r) {
       金額位置.emplace_back(static_cast<qsizetype>(金額字.size()), len);
       金額字.append(buf, static_cast<size_t>(len));
       金額字 += '\0';
-      // The cells in column order, each shared with the lot; the running
-      // amount is filled in below.
-      static_assert(欄條碼編號 == 0 && 欄累積金額 == 12 && 欄庫存序號 == 13 && 欄進貨廠商 == 14);
-      列.emplace_back(顯示列{批文.share(r.條碼編號), 批文.share(r.物品類別), 批文.share(r.商品名稱), 批文.share(r.規格名稱),
-                            批文.share(r.進貨日期), 批文.share(r.進貨價), 批文.share(r.庫存數量), 批文.share(r.不足提示量),
-                            批文.share(r.生產日期), 批文.share(r.保質期),
-                            platform::Val(r.過期提醒) == 1 ? QStringLiteral("開") : QString(), 批文.share(r.備註),
-                            QString(), 序號.share(序號文字(b)), 批文.share(r.進貨廠商)});
+      // The cells, each shared with the lot; the running amount is filled
+      // in below.
+      顯示列& x = 列.emplace_back();
+      x[欄條碼編號] = 批文.share(r.條碼編號);
+      x[欄物品類別] = 批文.share(r.物品類別);
+      x[欄商品名稱] = 批文.share(r.商品名稱);
+      x[欄規格名稱] = 批文.share(r.規格名稱);
+      x[欄進貨日期] = 批文.share(r.進貨日期);
+      x[欄進貨價] = 批文.share(r.進貨價);
+      x[欄庫存數量] = 批文.share(r.庫存數量);
+      x[欄不足提示量] = 批文.share(r.不足提示量);
+      x[欄生產日期] = 批文.share(r.生產日期);
+      x[欄保質期] = 批文.share(r.保質期);
+      if (platform::Val(r.過期提醒) == 1) x[欄過期提醒] = QStringLiteral("開");
+      x[欄備註] = 批文.share(r.備註);
+      x[欄庫存序號] = 序號.share(序號文字(b));
+      x[欄進貨廠商] = 批文.share(r.進貨廠商);
     }
   }
   {

@@ -167,6 +167,27 @@ TEST(Cp950, DecodingUpToAStopIsDecodingTheBytesBeforeIt) {
 
 // The width of a text in the files is the length of its encoding, for any
 // character (one that cannot be stored counts as its "?").
+// Every code unit, alone and in runs that start anywhere: the length is
+// the encoded one (one byte for a character that has no code: its "?").
+TEST(Cp950, ByteLengthOfEveryCharacterAndEveryRunIsTheEncodedLength) {
+  QString all(65536, Qt::Uninitialized);
+  for (int u = 0; u < 65536; ++u) all[u] = QChar(static_cast<char16_t>(u));
+  std::vector<int> one(65536);
+  for (int u = 0; u < 65536; ++u) {
+    one[static_cast<size_t>(u)] = static_cast<int>(cp950::encode(all.mid(u, 1)).size());
+    ASSERT_EQ(cp950::byteLength(QStringView(all).mid(u, 1)), one[static_cast<size_t>(u)]) << std::hex << u;
+  }
+  std::mt19937 rng(950);
+  for (int k = 0; k < 2000; ++k) {
+    const int from = static_cast<int>(rng() % 65536);
+    const int len = std::min(static_cast<int>(rng() % 40), 65536 - from);
+    int expected = 0;
+    for (int u = from; u < from + len; ++u) expected += one[static_cast<size_t>(u)];
+    ASSERT_EQ(cp950::byteLength(QStringView(all).mid(from, len)), expected) << from << " " << len;
+  }
+  EXPECT_EQ(cp950::byteLength(all), static_cast<int>(cp950::encode(all).size()));
+}
+
 TEST(Cp950, ByteLengthIsTheEncodedLength) {
   std::mt19937 rng(9500);
   for (int k = 0; k < 3000; ++k) {

@@ -21,6 +21,10 @@ struct Tables {
   // For reading: see ReadTable.
   std::unique_ptr<char16_t[]> read;
   std::array<char16_t, 128> high{};
+  // Bit c set: code unit c encodes to two bytes (every other one, "?" for
+  // none included, to one). 8 KB, where the encode table is 128 KB: the
+  // measuring of many texts keeps it at hand.
+  std::array<uint64_t, 1024> wide{};
 };
 
 bool isLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
@@ -102,6 +106,8 @@ const Tables& buildTables() {
         if (u && !t.encode[u]) t.encode[u] = static_cast<uint16_t>(lead << 8 | trail);
       }
     for (const Preferred& p : preferred) t.encode[p.unit] = p.code;
+    for (int u = 0; u < 65536; ++u)
+      if (t.encode[u] >= 0x100) t.wide[static_cast<size_t>(u >> 6)] |= uint64_t{1} << (u & 63);
 
     t.read.reset(new char16_t[128 * 256]);
     for (int b = 0x80; b < 0x100; ++b) {
@@ -277,14 +283,24 @@ bool canEncode(const QString& text) {
 }
 
 int byteLength(QStringView text) {
-  // ASCII encodes to itself (below 0x100) like every other single byte:
-  // one look-up for every character and no branch on the kind of text,
-  // which changes from cell to cell.
-  const uint16_t* const encode = tables().encode.get();
+  // Every character below 0x80 is one byte: runs of them are passed over
+  // eight at a time; any other character is looked up in the bit table.
+  const uint64_t* const wide = tables().wide.data();
   const char16_t* s = text.utf16();
   const qsizetype size = text.size();
   qsizetype n = size;
-  for (qsizetype i = 0; i < size; ++i) n += encode[s[i]] >= 0x100;
+  qsizetype i = 0;
+  auto one = [&](char16_t c) { n += static_cast<qsizetype>((wide[c >> 6] >> (c & 63)) & 1); };
+#ifdef __SSE2__
+  const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 8 <= size; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero)) == 0xFFFF) continue;
+    for (qsizetype k = 0; k < 8; ++k) one(s[i + k]);
+  }
+#endif
+  for (; i < size; ++i) one(s[i]);
   return static_cast<int>(n);
 }
 
