@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QPixmapCache>
 
 using namespace platform;
 using shoptest::TestEnv;
@@ -360,6 +361,50 @@ TEST(Render, SelfPaintedControlsShowTheirLastColours) {
   EXPECT_EQ(at(150, y), QColor(0, 255, 0));
   EXPECT_EQ(at(350, y), QColor(128, 0, 0));
   EXPECT_EQ(at(200, 100), QColor(0, 128, 0));
+}
+
+// Graphical buttons look the same whether their faces are drawn afresh or
+// copied from the faces kept for the colours, size and state (a second
+// window of the same buttons), and a button of other colours is drawn in
+// its own.
+TEST(Render, GraphicalButtonsLookTheSameDrawnAfreshOrKept) {
+  TestEnv env;
+  auto draw = [](Color back, bool clearKept) {
+    Form f;
+    f.BorderStyle = 0;
+    f.Width = 6000;
+    f.Height = 3000;
+    f.BackColor = RGB(200, 220, 240);
+    CommandButton a(&f, "a"), b(&f, "b");
+    OptionButton o(&f, "o"), q(&f, "q");
+    int x = 0;
+    for (Control* c : std::initializer_list<Control*>{&a, &b, &o, &q}) {
+      c->Move(x, 300, 1200, 600);
+      x += 1350;
+    }
+    a.Style = 1;
+    b.Style = 1;
+    o.Style = 1;
+    q.Style = 1;
+    a.Caption = "存檔";
+    b.Caption = "離開";
+    o.Caption = "清單";
+    q.Caption = "新增";
+    a.BackColor = back;
+    b.BackColor = back;
+    o.BackColor = back;
+    q.BackColor = RGB(255, 255, 192);
+    o.Value = true;
+    if (clearKept) QPixmapCache::clear();
+    shoptest::show(f);
+    return f.widget()->grab().toImage();
+  };
+  const QImage fresh = draw(RGB(230, 230, 230), true);
+  EXPECT_EQ(draw(RGB(230, 230, 230), false), fresh);
+  EXPECT_EQ(draw(RGB(230, 230, 230), false), fresh);
+  const QImage other = draw(RGB(128, 0, 0), false);
+  EXPECT_NE(other, fresh);
+  EXPECT_EQ(draw(RGB(128, 0, 0), true), other);
 }
 
 TEST(Render, DemoFormRendersLegibleChineseText) {
