@@ -61,12 +61,14 @@ void 量入(顯示欄寬& 寬, const 顯示列& r) {
     const QString& s = r[c];
     const qsizetype n = s.size();
     if (2 * n <= 寬[c]) continue;
-    // A text all below 0x80 (codes, numbers) is as many bytes as it has
-    // characters: no look-up of each.
+    // A character below 0x80 is one byte, any other at most two: a text
+    // that cannot be wider than its column is not looked up, and one all
+    // below 0x80 (codes, numbers) is as many bytes as it has characters.
     const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
-    char16_t 或 = 0;
-    for (qsizetype k = 0; k < n; ++k) 或 |= p[k];
-    寬[c] = std::max(寬[c], 或 < 0x80 ? static_cast<int>(n) : platform::cp950::byteLength(s));
+    qsizetype 高 = 0;
+    for (qsizetype k = 0; k < n; ++k) 高 += p[k] >= 0x80;
+    if (n + 高 <= 寬[c]) continue;
+    寬[c] = std::max(寬[c], 高 == 0 ? static_cast<int>(n) : platform::cp950::byteLength(s));
   }
 }
 

@@ -4,11 +4,13 @@
 #include "stock/lots.h"
 
 #include <limits>
+#include <random>
 #include <optional>
 #include <vector>
 
 #include "data_store/fixture.h"
 #include "data_store/goods_stock.h"
+#include "platform/core/cp950.h"
 #include "platform/core/values.h"
 #include "support/data_files.h"
 
@@ -135,6 +137,34 @@ TEST_F(庫存測試, RowsKeepTheirTextsWhateverHappensToTheLots) {
   const 顯示資料 新 = 重新寫入表();
   ASSERT_EQ(新.列.size(), 1u);
   EXPECT_EQ(新.列[0][欄物品類別], u"A"_qs);
+}
+
+// The widths that come with the table are each column's widest byte
+// length, whatever the texts: plain, Chinese, mixed, and characters the
+// code page lacks (one byte each, as "?").
+TEST_F(庫存測試, WidthsMeasuredWhileBuildingAreTheWidestByteLengths) {
+  const QString 片段[] = {u"A1"_qs, u"紅茶"_qs, u"2024年5月1日"_qs, u"é"_qs, u"😀"_qs, u"12.5"_qs, u"洋芋片x"_qs, QString()};
+  QString file;
+  for (int i = 0; i < 60; ++i) file += 批行(u"類"_qs, u"名"_qs, QString(), u"1"_qs, u"1"_qs);
+  載入(file);
+  std::mt19937 rng(7);
+  for (int i = 0; i < 60; ++i) {
+    ds::庫存批& r = ds::庫存商品表[i];
+    for (QString* t : {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期, &r.生產日期, &r.保質期,
+                       &r.備註, &r.進貨廠商}) {
+      QString x;
+      for (int k = static_cast<int>(rng() % 4); k > 0; --k) x += 片段[rng() % std::size(片段)];
+      *t = x;
+    }
+  }
+  const 顯示資料 d = 重新寫入表();
+  const std::optional<顯示欄寬> 寬 = d.列.已知欄寬();
+  ASSERT_TRUE(寬.has_value());
+  for (size_t c = 0; c < 顯示欄數; ++c) {
+    int 最寬 = 0;
+    for (const 顯示列& r : d.列) 最寬 = std::max(最寬, platform::cp950::byteLength(r[c]));
+    EXPECT_EQ((*寬)[c], 最寬) << c;
+  }
 }
 
 // The layout builds each line when asked: the same lines as building them
