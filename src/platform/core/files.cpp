@@ -584,11 +584,13 @@ Result FileTransaction::commit(bool* committed) {
     Planned p;
     p.file = e.file;
     p.append = e.append;
+    // A replaced file's (or a kept copy's) new content goes to a temporary
+    // file beside it.
+    if (!e.append) p.temp = QFileInfo(full).fileName() + u'.' + mark + kTempSuffix;
+    const QString temp = folder + u'/' + p.temp;
     QByteArray kept;
     const QByteArray* bytes = &e.bytes;
     if (!e.copyOf.isEmpty()) {
-      p.temp = QFileInfo(full).fileName() + u'.' + mark + kTempSuffix;
-      const QString temp = folder + u'/' + p.temp;
       const int linked = keepByLink(e.copyOf, temp);
       if (linked == ENOENT) continue;  // nothing to keep
       if (linked == 0) {
@@ -607,8 +609,6 @@ Result FileTransaction::commit(bool* committed) {
       bytes = &kept;
     }
     if (!e.append) {
-      p.temp = QFileInfo(full).fileName() + u'.' + mark + kTempSuffix;
-      const QString temp = folder + u'/' + p.temp;
       temps.push_back(temp);
       // Written now; the disk starts on it at once and is waited for below,
       // so that the files' writes overlap.
