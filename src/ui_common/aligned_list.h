@@ -16,6 +16,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/windows/controls.h"
@@ -35,20 +36,21 @@ struct 排列格 {
 // separator and built in one piece.
 template <class 取格>
 QString 排成一行(qsizetype n, 取格&& 格) {
-  QVarLengthArray<排列格, 24> 格們(n);
+  // Each cell with the blanks after it (none for a cell wider than its column).
+  QVarLengthArray<std::pair<排列格, int>, 24> 格們(n);
   qsizetype 長 = 0;
   for (qsizetype c = 0; c < n; ++c) {
-    排列格& x = 格們[c] = 格(c);
-    // The blanks after a cell (none for a cell wider than its column).
-    x.欄寬 = x.填 ? std::max(x.欄寬 + 2 - x.位元組, 0) : 0;
-    長 += x.文.size() + x.後.size() + x.欄寬;
+    auto& [x, 空] = 格們[c];
+    x = 格(c);
+    空 = x.填 ? std::max(x.欄寬 + 2 - x.位元組, 0) : 0;
+    長 += x.文.size() + x.後.size() + 空;
   }
   QString s(長, Qt::Uninitialized);
   QChar* p = s.data();
-  for (const 排列格& x : 格們) {
+  for (const auto& [x, 空] : 格們) {
     p = std::copy(x.文.begin(), x.文.end(), p);
     p = std::copy(x.後.begin(), x.後.end(), p);
-    p = std::fill_n(p, x.欄寬, QChar(u' '));
+    p = std::fill_n(p, 空, QChar(u' '));
   }
   return s;
 }
