@@ -33,43 +33,24 @@ const QString& 序號文字(int b) {
     const size_t 舊 = 已寫.size();
     // Room for every slot at once: the texts of one table then share one buffer.
     const size_t n = std::max<size_t>({i + 1, 舊 * 2, static_cast<size_t>(ds::商品容量) + 1});
-    std::string 字;
-    std::vector<size_t> 起(n - 舊 + 1);
+    platform::PackedTexts 字;
+    字.reserve(static_cast<qsizetype>(n - 舊), static_cast<qsizetype>(n - 舊) * 5);
     for (size_t k = 舊; k < n; ++k) {
-      起[k - 舊] = 字.size();
-      字 += std::to_string(k);
-      字 += '\0';  // each text ends with a 0, as every text's buffer does
+      char buf[24];
+      const auto r = std::to_chars(buf, buf + sizeof buf, k);
+      字.add(buf, r.ptr - buf);
     }
-    起[n - 舊] = 字.size();
-    const QString 全部 = QString::fromLatin1(字.data(), static_cast<qsizetype>(字.size()));
+    字.finish();
+    platform::TextShares 各一份(0);  // kept for good: each text holds its own count
     已寫.resize(n);
-    for (size_t k = 舊; k < n; ++k) {
-      QString::DataPointer 份 = 全部.data_ptr();  // one share of the buffer each
-      份.ptr += 起[k - 舊];
-      份.size = static_cast<qsizetype>(起[k - 舊 + 1] - 起[k - 舊] - 1);
-      已寫[k] = QString(std::move(份));
-    }
+    for (size_t k = 舊; k < n; ++k) 已寫[k] = 字.text(static_cast<qsizetype>(k - 舊), 各一份);
   }
   return 已寫[i];
 }
 
-// The columns' widths widened to a row's cells. A character takes one or
-// two bytes: a cell that cannot be wider than its column so far is not
-// measured.
+// The columns' widths widened to a row's cells.
 void 量入(顯示欄寬& 寬, const 顯示列& r) {
-  for (size_t c = 0; c < 顯示欄數; ++c) {
-    const QString& s = r[c];
-    const qsizetype n = s.size();
-    if (2 * n <= 寬[c]) continue;
-    // A character below 0x80 is one byte, any other at most two: a text
-    // that cannot be wider than its column is not looked up, and one all
-    // below 0x80 (codes, numbers) is as many bytes as it has characters.
-    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
-    qsizetype 高 = 0;
-    for (qsizetype k = 0; k < n; ++k) 高 += p[k] >= 0x80;
-    if (n + 高 <= 寬[c]) continue;
-    寬[c] = std::max(寬[c], 高 == 0 ? static_cast<int>(n) : platform::cp950::byteLength(s));
-  }
+  for (size_t c = 0; c < 顯示欄數; ++c) platform::cp950::widenTo(寬[c], r[c]);
 }
 
 }  // namespace
@@ -82,13 +63,10 @@ void 量入(顯示欄寬& 寬, const 顯示列& r) {
   // The columns' widths, measured while each row's texts are at hand.
   顯示欄寬 寬{};
   double 數量 = 0, 金額 = 0;
-  // The running amounts are written one after another into one buffer, each
-  // ended by a 0, and the rows take shares of it: one allocation, not one
-  // per row.
-  std::string 金額字;
-  金額字.reserve(static_cast<size_t>(n) * 16);
-  std::vector<std::pair<qsizetype, qsizetype>> 金額位置;  // start and length
-  金額位置.reserve(static_cast<size_t>(n));
+  // The running amounts are written one after another into one buffer: one
+  // allocation, not one per row.
+  platform::PackedTexts 金額字;
+  金額字.reserve(n, static_cast<qsizetype>(n) * 15);
   {
     // The lots' texts share the stock file's decoded text, the slot numbers
     // one buffer of their own: the rows' shares of each are counted at once.
@@ -102,9 +80,7 @@ void 量入(顯示欄寬& 寬, const 顯示列& r) {
       金額 += q * platform::Val(r.進貨價);
       char buf[40];
       const int len = platform::numberChars(金額, buf);
-      金額位置.emplace_back(static_cast<qsizetype>(金額字.size()), len);
-      金額字.append(buf, static_cast<size_t>(len));
-      金額字 += '\0';
+      金額字.add(buf, len);
       // The cells, each shared with the lot; the running amount is filled
       // in below.
       顯示列& x = 列.emplace_back();
@@ -125,10 +101,10 @@ void 量入(顯示欄寬& 寬, const 顯示列& r) {
     }
   }
   {
-    const QString 全部 = QString::fromLatin1(金額字.data(), static_cast<qsizetype>(金額字.size()));
+    金額字.finish();
     platform::TextShares 金額份(n);
     for (size_t b = 0; b < 列.size(); ++b) {
-      列[b][欄累積金額] = 金額份.share(全部, 金額位置[b].first, 金額位置[b].second);
+      列[b][欄累積金額] = 金額字.text(static_cast<qsizetype>(b), 金額份);
       量入(寬, 列[b]);
     }
   }

@@ -47,11 +47,9 @@ void 加入格(資料& d, qsizetype 格數, 取格&& 格) {
   for (qsizetype c = 0; c < 欄數; ++c) {
     if (c < 有) {
       const QStringView t = 格(c);
-      // A character takes one or two bytes: a cell that cannot be wider than
-      // its column so far is not measured (its line measures it when it is
-      // drawn), nor is one of a column switched off.
-      int& w = d.欄寬[static_cast<size_t>(c)];
-      if (2 * t.size() > w && !表頭[c].isEmpty()) w = std::max(w, platform::cp950::byteLength(t));
+      // A cell of a column switched off is not measured (nor is one that
+      // cannot widen its column: its line measures it when it is drawn).
+      if (!表頭[c].isEmpty()) platform::cp950::widenTo(d.欄寬[static_cast<size_t>(c)], t);
       // Copied by a plain loop: the library's copy for short runs leaves
       // the vector unit in a state that slows the measuring that follows
       // several times over (measured at 10,000 rows).

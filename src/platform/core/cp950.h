@@ -7,6 +7,7 @@
 // that platform's choice of pair where two pairs read as one character.
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 namespace platform::cp950 {
@@ -46,5 +47,12 @@ bool canEncode(QChar c);
 // (a character that cannot be stored counts 1, as its "?").
 int byteLength(QStringView text);
 inline int byteLength(const QString& text) { return byteLength(QStringView(text)); }
+
+// A column's widest byte length `width` widened to `text`'s. A character
+// takes one or two bytes: a text that cannot be wider than the column so
+// far is not measured.
+inline void widenTo(int& width, QStringView text) {
+  if (2 * text.size() > width) width = std::max(width, byteLength(text));
+}
 
 }  // namespace platform::cp950

@@ -5,6 +5,9 @@
 // costs as much as the rest of building a table of thousands of rows.
 #include <QString>
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -57,6 +60,41 @@ class TextShares {
   qsizetype limit_;
   QTypedArrayData<char16_t>* d_ = nullptr;
   qsizetype left_ = 0;
+};
+
+// Short plain texts (numbers) written one after another into one buffer,
+// each ended by a 0 as every text's characters are: the texts made of it
+// are shares of one allocation, not one each, and a table's copies of them
+// can be counted together through TextShares.
+class PackedTexts {
+ public:
+  void reserve(qsizetype texts, qsizetype chars) {
+    spans_.reserve(static_cast<size_t>(texts));
+    chars_.reserve(static_cast<size_t>(chars + texts));
+  }
+  // Characters below 0x80 only.
+  void add(const char* s, qsizetype n) {
+    spans_.emplace_back(static_cast<qsizetype>(chars_.size()), n);
+    chars_.append(s, static_cast<size_t>(n));
+    chars_ += '\0';
+  }
+  qsizetype count() const { return static_cast<qsizetype>(spans_.size()); }
+  // Makes the buffer; every text is added by then.
+  void finish() {
+    buffer_ = QString::fromLatin1(chars_.data(), static_cast<qsizetype>(chars_.size()));
+    std::string().swap(chars_);
+  }
+  // Text i (after finish()), a share of the buffer taken through `shares`
+  // (TextShares(0) gives each text a count of its own).
+  QString text(qsizetype i, TextShares& shares) const {
+    const auto& [from, length] = spans_[static_cast<size_t>(i)];
+    return shares.share(buffer_, from, length);
+  }
+
+ private:
+  std::string chars_;
+  std::vector<std::pair<qsizetype, qsizetype>> spans_;  // start and length
+  QString buffer_;
 };
 
 // Texts let go, those of one buffer (the first buffer met) counted off
