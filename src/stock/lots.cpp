@@ -162,6 +162,12 @@ const 顯示欄寬& 顯示列表::欄寬() const {
   return *d_->欄寬;
 }
 
+void 量金額寬(顯示欄寬& 寬, const 顯示列表& 列) {
+  int w = 0;
+  for (const 顯示列& r : 列) w = std::max(w, static_cast<int>(r[欄累積金額].size()));
+  寬[欄累積金額] = w;
+}
+
 struct 排列版面::資料 {
   顯示列表 列;                 // shared with the table laid out
   std::vector<int> 來源;       // each shown cell's column, the running amount last

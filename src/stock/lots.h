@@ -81,6 +81,10 @@ class 顯示列表 {
   std::shared_ptr<資料> d_;
 };
 
+// 寬's running-amount column measured again over the rows, whose amounts
+// are new (digits, a sign and a point: one byte each).
+void 量金額寬(顯示欄寬& 寬, const 顯示列表& 列);
+
 struct 顯示資料 {
   顯示列表 列;                // rows 0 to 筆數 - 1
   QString 花費共計 = QStringLiteral("0");  // the amount total, as a number text

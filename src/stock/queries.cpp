@@ -111,11 +111,9 @@ void 執行查詢(查詢狀態& 狀態, 顯示資料& 表, const QString& 記號
     金額 += v.量[i] * v.價[i];
     n[欄累積金額] = platform::numberText(金額);
   }
-  // The amounts are new: their width is their length (digits, a sign and
-  // a point, one byte each).
+  // The amounts are new.
   顯示欄寬 寬 = 欄寬(底表, v, 符合列);
-  寬[欄累積金額] = 0;
-  for (const 顯示列& r : 列) 寬[欄累積金額] = std::max(寬[欄累積金額], static_cast<int>(r[欄累積金額].size()));
+  量金額寬(寬, 新表.列);
   新表.列.設欄寬(寬);
   新表.花費共計 = platform::numberText(金額);
   新表.數量共計 = platform::numberText(數量);

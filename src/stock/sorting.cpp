@@ -149,9 +149,7 @@ void 排序(顯示資料& 表, int Index, const QStringList& 種類順序) {
     表.列 = 顯示列表(std::move(新));
   }
   if (寬) {
-    // Amounts are digits, a sign and a point: one byte each.
-    (*寬)[欄累積金額] = 0;
-    for (const 顯示列& r : 表.列) (*寬)[欄累積金額] = std::max((*寬)[欄累積金額], static_cast<int>(r[欄累積金額].size()));
+    量金額寬(*寬, 表.列);
     表.列.設欄寬(*寬);
   }
   表.花費共計 = platform::numberText(和);
