@@ -95,22 +95,31 @@ class ButtonWidget : public QPushButton {
 
 // ---- CheckBox ------------------------------------------------------------------
 
-CheckBox::CheckBox(Container* parent, const char* name) : Control(parent, name, false) {
+CheckBox::CheckBox(Container* parent, const char* name) : Control(parent, name, false) { deferWidget(); }
+
+static void showCheck(QCheckBox* w, int value) {
+  w->setTristate(value == 2);
+  w->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+void CheckBox::makeWidget() {
   auto* w = new CheckWidget;
   w->setAutoFillBackground(true);
+  w->setText(caption_);
+  if (value_ != 0) showCheck(w, value_);
   attachWidget(w);
   w->installEventFilter(new EventRouter(this, EventRouter::ClickByWidget, true));
   QObject::connect(w, &QCheckBox::clicked, w, [this] { setValue(value_ == 1 ? 0 : 1); });
 }
 
-QString CheckBox::caption() const { return static_cast<QCheckBox*>(widget())->text(); }
-void CheckBox::setCaption(const QString& v) { static_cast<QCheckBox*>(widget())->setText(v); }
+void CheckBox::setCaption(const QString& v) {
+  caption_ = v;
+  if (auto* w = static_cast<QCheckBox*>(made())) w->setText(v);
+}
 
 void CheckBox::setValue(const int& v) {
   const int nv = std::clamp(v, 0, 2);
-  auto* w = static_cast<QCheckBox*>(widget());
-  w->setTristate(nv == 2);
-  w->setCheckState(nv == 0 ? Qt::Unchecked : nv == 1 ? Qt::Checked : Qt::PartiallyChecked);
+  if (auto* w = static_cast<QCheckBox*>(made())) showCheck(w, nv);
   if (nv == value_) return;
   value_ = nv;
   raise(onClick);
@@ -119,21 +128,23 @@ void CheckBox::setValue(const int& v) {
 void CheckBox::copyDesign(const Control& from) {
   Control::copyDesign(from);
   if (auto* o = dynamic_cast<const CheckBox*>(&from)) {
-    setCaption(o->caption());
+    setCaption(o->caption_);
     value_ = o->value_;
-    auto* w = static_cast<QCheckBox*>(widget());
-    w->setTristate(value_ == 2);
-    w->setCheckState(value_ == 0 ? Qt::Unchecked : value_ == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    if (auto* w = static_cast<QCheckBox*>(made())) showCheck(w, value_);
   }
 }
 
 // ---- OptionButton --------------------------------------------------------------
 
-OptionButton::OptionButton(Container* parent, const char* name) : Control(parent, name, false) {
+OptionButton::OptionButton(Container* parent, const char* name) : Control(parent, name, false) { deferWidget(); }
+
+void OptionButton::makeWidget() {
   auto* w = new OptionWidget;
   w->owner = this;
   w->setAutoExclusive(false);
   w->setAutoFillBackground(true);
+  w->setText(caption_);
+  w->setChecked(value_);
   attachWidget(w);
   w->installEventFilter(new EventRouter(this, EventRouter::ClickByWidget, true));
   QObject::connect(w, &QRadioButton::clicked, w, [this] {
@@ -144,14 +155,14 @@ OptionButton::OptionButton(Container* parent, const char* name) : Control(parent
 
 void OptionButton::setCaption(const QString& v) {
   caption_ = v;
-  static_cast<QRadioButton*>(widget())->setText(v);
+  if (auto* w = static_cast<QRadioButton*>(made())) w->setText(v);
 }
 
 void OptionButton::setValue(const bool& v) {
-  auto* w = static_cast<QRadioButton*>(widget());
+  auto* w = static_cast<QRadioButton*>(made());
   if (!v) {
     value_ = false;
-    w->setChecked(false);
+    if (w) w->setChecked(false);
     return;
   }
   if (container()) {
@@ -159,10 +170,10 @@ void OptionButton::setValue(const bool& v) {
       auto* o = dynamic_cast<OptionButton*>(c);
       if (!o || o == this) continue;
       o->value_ = false;
-      static_cast<QRadioButton*>(o->widget())->setChecked(false);
+      if (auto* ow = static_cast<QRadioButton*>(o->made())) ow->setChecked(false);
     }
   }
-  w->setChecked(true);
+  if (w) w->setChecked(true);
   if (value_) return;
   value_ = true;
   raise(onClick);
@@ -170,12 +181,12 @@ void OptionButton::setValue(const bool& v) {
 
 void OptionButton::setStyle(const int& v) {
   style_ = v;
-  widget()->update();
+  if (QWidget* w = made()) w->update();
 }
 
 void OptionButton::setPicture(const platform::Picture& p) {
   picture_ = p;
-  widget()->update();
+  if (QWidget* w = made()) w->update();
 }
 
 void OptionButton::copyDesign(const Control& from) {
@@ -189,12 +200,16 @@ void OptionButton::copyDesign(const Control& from) {
 
 // ---- CommandButton -------------------------------------------------------------
 
-CommandButton::CommandButton(Container* parent, const char* name) : Control(parent, name, false) {
+CommandButton::CommandButton(Container* parent, const char* name) : Control(parent, name, false) { deferWidget(); }
+
+void CommandButton::makeWidget() {
   auto* w = new ButtonWidget;
   w->owner = this;
   w->setAutoDefault(false);
   w->setDefault(false);
+  w->setText(caption_);
   attachWidget(w);
+  if (mouseOnly_) w->setFocusPolicy(Qt::NoFocus);
   auto* router = new EventRouter(this, EventRouter::ClickByWidget, true);
   router->keyHandler = [this](QKeyEvent* e, QWidget*) {
     if (mouseOnly_) return true;  // no key reaches it
@@ -210,23 +225,25 @@ CommandButton::CommandButton(Container* parent, const char* name) : Control(pare
 
 void CommandButton::setCaption(const QString& v) {
   caption_ = v;
-  static_cast<QPushButton*>(widget())->setText(v);
+  if (auto* w = static_cast<QPushButton*>(made())) w->setText(v);
 }
 
 void CommandButton::setStyle(const int& v) {
   style_ = v;
-  widget()->update();
+  if (QWidget* w = made()) w->update();
 }
 
 void CommandButton::setPicture(const platform::Picture& p) {
   picture_ = p;
-  widget()->update();
+  if (QWidget* w = made()) w->update();
 }
 
 void CommandButton::setMouseOnly(const bool& v) {
   mouseOnly_ = v;
-  if (v && hasFocus()) widget()->clearFocus();
-  widget()->setFocusPolicy(v ? Qt::NoFocus : tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+  QWidget* w = made();
+  if (!w) return;  // applied when made
+  if (v && hasFocus()) w->clearFocus();
+  w->setFocusPolicy(v ? Qt::NoFocus : tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void CommandButton::copyDesign(const Control& from) {

@@ -20,20 +20,66 @@ Container::~Container() {
   for (Control* c : children_) c->parent_ = nullptr;
 }
 
+void Container::makeShownChildren() {
+  // By index: making a widget adds no control, but stays safe if it did.
+  for (size_t i = 0; i < children_.size(); ++i) {
+    Control* c = children_[i];
+    if (c->waiting_ && c->visible_) c->makeNow();
+  }
+}
+
+namespace {
+class ShowWatch : public QObject {
+ public:
+  ShowWatch(QWidget* host, std::function<void()> shown) : QObject(host), shown_(std::move(shown)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o == parent()) shown_();
+    return false;
+  }
+
+ private:
+  std::function<void()> shown_;
+};
+}  // namespace
+
+void Container::watchShow(QWidget* host) {
+  host->installEventFilter(new ShowWatch(host, [this] { makeShownChildren(); }));
+}
+
 // ---- Control ---------------------------------------------------------------
 
 Control::Control(Container* parent, const char* name, bool lightweight)
     : parent_(parent), name_(name ? QString::fromUtf8(name) : QString()), lightweight_(lightweight) {
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    stackAt(true);
+  }
 }
 
 Control::~Control() {
   if (Form* f = parent_ ? parent_->ownerForm() : nullptr; f && f->focusMemory == this) f->focusMemory = nullptr;
   if (parent_) {
-    auto& v = parent_->children_;
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    for (auto* v : {&parent_->children_, &parent_->stack_}) v->erase(std::remove(v->begin(), v->end(), this), v->end());
   }
   delete widget_.data();
+}
+
+QWidget* Control::widget() const {
+  if (waiting_) const_cast<Control*>(this)->makeNow();
+  return widget_;
+}
+
+void Control::deferWidget() {
+  waiting_ = true;
+  // One made in a container already on screen is seen at once.
+  if (visible_ && parent_ && parent_->hostWidget()->isVisible()) makeNow();
+}
+
+void Control::makeNow() {
+  if (!waiting_) return;
+  waiting_ = false;
+  makeWidget();
+  if (Form* f = form()) f->tabOrderChanged();
 }
 
 Form* Control::form() const { return parent_ ? parent_->ownerForm() : nullptr; }
@@ -147,6 +193,7 @@ void Control::Move(int left, int top, int width, int height) {
 
 void Control::setVisible(const bool& v) {
   visible_ = v;
+  if (v && waiting_ && parent_ && parent_->hostWidget()->isVisible()) makeNow();
   applyVisibility();
 }
 
@@ -218,49 +265,48 @@ bool Control::hasFocus() const {
   return widget_ && f && (f == widget_ || widget_->isAncestorOf(f));
 }
 
-// The lowest windowed control's widget among the siblings (null if none).
-static QWidget* lowestWindowed(Container* parent, const Control* except) {
-  if (!parent) return nullptr;
-  QWidget* host = parent->hostWidget();
-  QWidget* lowest = nullptr;
-  int lowestIndex = 0;
-  const auto& kids = host->children();
-  for (Control* c : parent->children()) {
-    if (c == except || c->isLightweight() || !c->widget()) continue;
-    int i = static_cast<int>(kids.indexOf(c->widget()));
-    if (i >= 0 && (!lowest || i < lowestIndex)) {
-      lowest = c->widget();
-      lowestIndex = i;
-    }
-  }
-  return lowest;
+void Control::stackAt(bool front) {
+  auto& v = parent_->stack_;
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  // Lightweight controls always lie below the windowed ones: to the front
+  // means just below the lowest windowed one; a windowed control to the
+  // back goes just below the lowest other windowed one.
+  const auto firstWindowed =
+      std::find_if(v.begin(), v.end(), [](const Control* c) { return !c->lightweight_; });
+  if (lightweight_) v.insert(front ? firstWindowed : v.begin(), this);
+  else if (front) v.push_back(this);
+  else v.insert(firstWindowed, this);
 }
 
+// The widget goes just below the next made control above it in the
+// container's order, or to the top when there is none.
 void Control::placeInStack() {
   if (!widget_ || !parent_) return;
-  if (lightweight_) {
-    if (QWidget* w = lowestWindowed(parent_, this)) widget_->stackUnder(w);
-    else widget_->raise();
-  } else {
-    widget_->raise();
+  const auto& v = parent_->stack_;
+  auto it = std::find(v.begin(), v.end(), this);
+  if (it != v.end()) {
+    for (++it; it != v.end(); ++it) {
+      if ((*it)->widget_) {
+        widget_->stackUnder((*it)->widget_);
+        return;
+      }
+    }
   }
+  widget_->raise();
 }
 
 void Control::ZOrder(int position) {
-  if (!widget_) return;
   if (!parent_) {  // a form
+    if (!widget_) return;
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     if (position == 0) { widget_->raise(); widget_->activateWindow(); }
     else widget_->lower();
     return;
   }
-  if (position == 0) {
-    placeInStack();
-  } else if (lightweight_) {
-    widget_->lower();
-  } else if (QWidget* w = lowestWindowed(parent_, this)) {
-    widget_->stackUnder(w);
-  }
+  stackAt(position == 0);
+  if (!widget_) return;
+  if (position != 0 && lightweight_) widget_->lower();
+  else placeInStack();
 }
 
 void Control::Refresh() {

@@ -101,9 +101,20 @@ class Container {
   // The controls directly in this container, in creation order.
   const std::vector<Control*>& children() const { return children_; }
 
+ protected:
+  // Makes the widgets of the controls in this container that are to be
+  // seen now (the container's widget is being shown); the container's
+  // widget calls it from its show event (watchShow).
+  void makeShownChildren();
+  // Has makeShownChildren called whenever `host` is shown.
+  void watchShow(QWidget* host);
+
  private:
   friend class Control;
   std::vector<Control*> children_;
+  // The controls bottom to top, made or not: a widget made late takes its
+  // place in this order.
+  std::vector<Control*> stack_;
 };
 
 // ---- Control -------------------------------------------------------------
@@ -204,8 +215,9 @@ class Control : public EventSet<> {
   Container* container() const { return parent_; }
   virtual Form* form() const;
   bool isLightweight() const { return lightweight_; }
-  // The underlying widget (escape hatch; null only while being replaced).
-  QWidget* widget() const { return widget_; }
+  // The underlying widget (escape hatch). A control hidden since it was
+  // made may have none yet: this makes it.
+  QWidget* widget() const;
 
   // Copies the design values (everything but name, index and events) of
   // another control of the same kind; Load of a control array uses it.
@@ -221,6 +233,14 @@ class Control : public EventSet<> {
   // Takes the widget of this control (made by the derived constructor);
   // replaces (and deletes) a previous one.
   void attachWidget(QWidget* w);
+  // A control whose widget waits until it is first seen or used: its
+  // constructor calls deferWidget() instead of making the widget, and
+  // makeWidget() makes and attaches it then, with every property set so
+  // far. Until then the properties are only kept.
+  void deferWidget();
+  virtual void makeWidget() {}
+  // The widget if made (never makes it).
+  QWidget* made() const { return widget_.data(); }
   virtual void applyFont();
   virtual void applyColors();
   virtual void applyGeometry();
@@ -241,12 +261,17 @@ class Control : public EventSet<> {
   friend class Container;
   void setArrayIdentity(const QString& name, int index);
   void placeInStack();
+  void makeNow();
+  // Where this control goes in its container's order when it is made or
+  // brought to the front (ZOrder 0) or the back (ZOrder 1).
+  void stackAt(bool front);
 
   Container* parent_ = nullptr;
   QPointer<QWidget> widget_;
   QString name_;
   int index_ = -1;
   bool lightweight_ = false;
+  bool waiting_ = false;  // deferWidget: no widget made yet
   int left_ = 0, top_ = 0, width_ = 1215, height_ = 495;
   bool visible_ = true, enabled_ = true;
   QString tag_, toolTip_;

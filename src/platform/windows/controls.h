@@ -38,6 +38,7 @@ class Label : public Control {
   void copyDesign(const Control& from) override;
 
  protected:
+  void makeWidget() override;
   void applyFont() override;
 
  private:
@@ -102,6 +103,7 @@ class TextBox : public Control {
   Impl* impl() const { return d_.get(); }
 
  protected:
+  void makeWidget() override;
   void applyColors() override;
 
  private:
@@ -129,6 +131,7 @@ class TextBox : public Control {
 class ListBox : public Control {
  public:
   explicit ListBox(Container* parent, const char* name = nullptr);
+  ~ListBox() override;
   void AddItem(const QString& text, int index = -1);
   // The entries added at the end in the order given, in one go: the same
   // entries, NewIndex and events as AddItem(text, ListCount) for each in
@@ -177,6 +180,7 @@ class ListBox : public Control {
   void copyDesign(const Control& from) override;
 
  protected:
+  void makeWidget() override;
   void applyColors() override;
 
  private:
@@ -185,6 +189,8 @@ class ListBox : public Control {
   int lastIndex_ = -1;  // the index the last Click reported
   bool sorted_ = false;
   bool muted_ = false;  // own changes of the entries raise no Click
+  // The entries; the list view is made when the list is first seen.
+  std::unique_ptr<class ListLines> lines_;
 };
 
 // ---- ComboBox --------------------------------------------------------------
@@ -252,7 +258,7 @@ class ComboBox : public Control {
 class CheckBox : public Control {
  public:
   explicit CheckBox(Container* parent, const char* name = nullptr);
-  QString caption() const;
+  QString caption() const { return caption_; }
   void setCaption(const QString& v);
   int value() const { return value_; }  // 0 unchecked, 1 checked, 2 grey
   void setValue(const int& v);
@@ -262,7 +268,11 @@ class CheckBox : public Control {
 
   void copyDesign(const Control& from) override;
 
+ protected:
+  void makeWidget() override;
+
  private:
+  QString caption_;
   int value_ = 0;
 };
 
@@ -289,6 +299,9 @@ class OptionButton : public Control {
   Prop<OptionButton, platform::Picture, &OptionButton::picture, &OptionButton::setPicture> Picture{this};
 
   void copyDesign(const Control& from) override;
+
+ protected:
+  void makeWidget() override;
 
  private:
   QString caption_;
@@ -321,6 +334,9 @@ class CommandButton : public Control {
   Prop<CommandButton, bool, &CommandButton::mouseOnly, &CommandButton::setMouseOnly> MouseOnly{this};
 
   void copyDesign(const Control& from) override;
+
+ protected:
+  void makeWidget() override;
 
  private:
   QString caption_;
@@ -386,6 +402,9 @@ class Image : public Control {
 
   void copyDesign(const Control& from) override;
 
+ protected:
+  void makeWidget() override;
+
  private:
   platform::Picture picture_;
   bool stretch_ = false;
@@ -447,6 +466,9 @@ class Shape : public Control {
 
   void copyDesign(const Control& from) override;
 
+ protected:
+  void makeWidget() override;
+
  private:
   int shape_ = 0, borderWidth_ = 1, borderStyle_ = 1, fillStyle_ = 1, backStyle_ = 0;
   Color borderColor_ = vbWindowText, fillColor_ = vbBlack;
@@ -483,6 +505,7 @@ class Line : public Control {
   void copyDesign(const Control& from) override;
 
  protected:
+  void makeWidget() override;
   void applyGeometry() override;
 
  private:

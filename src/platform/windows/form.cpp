@@ -72,6 +72,7 @@ Form::Form() : Control(nullptr, nullptr, false) {
   w->setFocusPolicy(Qt::NoFocus);
   attachWidget(w);
   w->installEventFilter(new EventRouter(this, EventRouter::ClickOnRelease, true));
+  watchShow(w);
   visible_ = false;
   width_ = 4800;
   height_ = 3600;
@@ -203,6 +204,9 @@ void Form::Show() {
     applyWindowGeometry();
     w->show();
   }
+  // The controls made while showing join the keyboard order before the
+  // window takes the focus.
+  applyTabOrder();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
   w->activateWindow();
 }
@@ -247,9 +251,11 @@ void Form::applyTabOrder() {
   std::vector<std::pair<long long, QWidget*>> order;
   for (size_t i = 0; i < all.size(); ++i) {
     Control* c = all[i];
-    if (!c->widget() || c->isLightweight() || c->widget()->focusPolicy() == Qt::NoFocus) continue;
+    // A control not made yet was never seen: it takes its place when made.
+    QWidget* w = c->widget_;
+    if (!w || c->isLightweight() || w->focusPolicy() == Qt::NoFocus) continue;
     const long long key = c->tabIndex() >= 0 ? c->tabIndex() : (1LL << 40) + static_cast<long long>(i);
-    order.emplace_back(key, c->widget());
+    order.emplace_back(key, w);
   }
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

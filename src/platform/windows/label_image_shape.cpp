@@ -31,6 +31,10 @@ int wrappedLineCount(const QFont& font, const QString& text, int widthPx) {
 
 Label::Label(Container* parent, const char* name) : Control(parent, name, true) {
   paintsOwnColours_ = true;
+  deferWidget();
+}
+
+void Label::makeWidget() {
   auto* w = new PaintWidget([this](QPainter& p) {
     const QRect r = widget()->rect();
     if (backStyle_ == 1) p.fillRect(r, qcolor(backColor()));
@@ -52,7 +56,7 @@ void Label::setCaption(const QString& v) {
   if (v == caption_) return;
   caption_ = v;
   fitToCaption();
-  if (widget()) widget()->update();
+  if (QWidget* w = made()) w->update();
   raise(onChange);
 }
 
@@ -78,13 +82,13 @@ void Label::setAutoSize(const bool& v) {
 void Label::applyFont() {
   Control::applyFont();
   fitToCaption();
-  if (widget()) widget()->update();
+  if (QWidget* w = made()) w->update();
 }
 
-void Label::setAlignment(const int& v) { alignment_ = v; if (widget()) widget()->update(); }
-void Label::setBackStyle(const int& v) { backStyle_ = v; if (widget()) widget()->update(); }
-void Label::setBorderStyle(const int& v) { borderStyle_ = v; fitToCaption(); if (widget()) widget()->update(); }
-void Label::setWordWrap(const bool& v) { wordWrap_ = v; fitToCaption(); if (widget()) widget()->update(); }
+void Label::setAlignment(const int& v) { alignment_ = v; if (QWidget* w = made()) w->update(); }
+void Label::setBackStyle(const int& v) { backStyle_ = v; if (QWidget* w = made()) w->update(); }
+void Label::setBorderStyle(const int& v) { borderStyle_ = v; fitToCaption(); if (QWidget* w = made()) w->update(); }
+void Label::setWordWrap(const bool& v) { wordWrap_ = v; fitToCaption(); if (QWidget* w = made()) w->update(); }
 
 void Label::copyDesign(const Control& from) {
   Control::copyDesign(from);
@@ -103,6 +107,10 @@ void Label::copyDesign(const Control& from) {
 
 Image::Image(Container* parent, const char* name) : Control(parent, name, true) {
   paintsOwnColours_ = true;
+  deferWidget();
+}
+
+void Image::makeWidget() {
   auto* w = new PaintWidget([this](QPainter& p) {
     if (!picture_.isNull()) {
       if (stretch_) p.drawImage(widget()->rect(), picture_.image());
@@ -124,7 +132,7 @@ void Image::setPicture(const platform::Picture& p) {
     setWidth(p.Width());
     setHeight(p.Height());
   }
-  if (widget()) widget()->update();
+  if (QWidget* w = made()) w->update();
 }
 
 void Image::setStretch(const bool& v) {
@@ -133,10 +141,10 @@ void Image::setStretch(const bool& v) {
     setWidth(picture_.Width());
     setHeight(picture_.Height());
   }
-  if (widget()) widget()->update();
+  if (QWidget* w = made()) w->update();
 }
 
-void Image::setBorderStyle(const int& v) { borderStyle_ = v; if (widget()) widget()->update(); }
+void Image::setBorderStyle(const int& v) { borderStyle_ = v; if (QWidget* w = made()) w->update(); }
 
 void Image::copyDesign(const Control& from) {
   Control::copyDesign(from);
@@ -152,6 +160,11 @@ void Image::copyDesign(const Control& from) {
 Shape::Shape(Container* parent, const char* name) : Control(parent, name, true) {
   mouseless_ = true;
   paintsOwnColours_ = true;
+  setBackColor(vbWindowBackground);
+  deferWidget();
+}
+
+void Shape::makeWidget() {
   auto* w = new PaintWidget([this](QPainter& p) {
     QRectF r = widget()->rect();
     const double pw = borderStyle_ == 0 ? 0 : std::max(1, borderWidth_);
@@ -188,13 +201,12 @@ Shape::Shape(Container* parent, const char* name) : Control(parent, name, true) 
   });
   attachWidget(w);
   w->setFocusPolicy(Qt::NoFocus);
-  setBackColor(vbWindowBackground);
 }
 
 #define SHAPE_SETTER(fn, member, type) \
   void Shape::fn(const type& v) {        \
     member = v;                          \
-    if (widget()) widget()->update();    \
+    if (QWidget* w = made()) w->update(); \
   }
 SHAPE_SETTER(setShape, shape_, int)
 SHAPE_SETTER(setBorderColor, borderColor_, Color)
@@ -223,6 +235,10 @@ void Shape::copyDesign(const Control& from) {
 Line::Line(Container* parent, const char* name) : Control(parent, name, true) {
   mouseless_ = true;
   paintsOwnColours_ = true;
+  deferWidget();
+}
+
+void Line::makeWidget() {
   auto* w = new PaintWidget([this](QPainter& p) {
     if (borderStyle_ == 0) return;  // transparent
     const int pad = std::max(1, borderWidth_);
@@ -240,13 +256,14 @@ Line::Line(Container* parent, const char* name) : Control(parent, name, true) {
 void Line::applyGeometry() { placeWidget(); }
 
 void Line::placeWidget() {
-  if (!widget() || !container()) return;
+  QWidget* w = made();
+  if (!w || !container()) return;
   const int pad = std::max(1, borderWidth_);
   const int inset = container()->insetPixels();
   const int l = toPixels(std::min(x1_, x2_)), r = toPixels(std::max(x1_, x2_));
   const int t = toPixels(std::min(y1_, y2_)), b = toPixels(std::max(y1_, y2_));
-  widget()->setGeometry(inset + l - pad, inset + t - pad, r - l + 1 + 2 * pad, b - t + 1 + 2 * pad);
-  widget()->update();
+  w->setGeometry(inset + l - pad, inset + t - pad, r - l + 1 + 2 * pad, b - t + 1 + 2 * pad);
+  w->update();
 }
 
 void Line::setX1(const int& v) { x1_ = v; placeWidget(); }
@@ -295,13 +312,14 @@ Frame::Frame(Container* parent, const char* name) : Control(parent, name, false)
   attachWidget(w);
   w->setFocusPolicy(Qt::NoFocus);
   w->installEventFilter(new EventRouter(this, EventRouter::ClickOnRelease, false));
+  watchShow(w);
 }
 
 QWidget* Frame::hostWidget() const { return widget(); }
 Form* Frame::ownerForm() const { return container() ? container()->ownerForm() : nullptr; }
 
-void Frame::setCaption(const QString& v) { caption_ = v; if (widget()) widget()->update(); }
-void Frame::setBorderStyle(const int& v) { borderStyle_ = v; if (widget()) widget()->update(); }
+void Frame::setCaption(const QString& v) { caption_ = v; if (QWidget* w = made()) w->update(); }
+void Frame::setBorderStyle(const int& v) { borderStyle_ = v; if (QWidget* w = made()) w->update(); }
 
 void Frame::copyDesign(const Control& from) {
   Control::copyDesign(from);
@@ -320,6 +338,7 @@ PictureBox::PictureBox(Container* parent, const char* name) : Control(parent, na
   // made) leaves the focus and the caret where they are.
   w->setFocusPolicy(Qt::NoFocus);
   w->installEventFilter(new EventRouter(this, EventRouter::ClickOnRelease, true));
+  watchShow(w);
 }
 
 QWidget* PictureBox::hostWidget() const { return widget(); }
@@ -329,7 +348,7 @@ int PictureBox::canvasWidth() const { return width() - 2 * insetPixels() * kTwip
 int PictureBox::canvasHeight() const { return height() - 2 * insetPixels() * kTwipsPerPixel; }
 
 void PictureBox::canvasChanged() {
-  if (widget()) widget()->update();
+  if (QWidget* w = made()) w->update();
 }
 
 void PictureBox::applyColors() { canvasChanged(); }

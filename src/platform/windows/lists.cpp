@@ -257,15 +257,31 @@ int sortedPosition(int count, const std::function<QString(int)>& textAt, const Q
 [[noreturn]] void badIndex(const char* what) { throw std::out_of_range(what); }
 
 ListView* listOf(const Control* c) { return static_cast<ListView*>(c->widget()); }
-LineModel* linesOf(const Control* c) { return listOf(c)->lines; }
 
 }  // namespace
 
+// A list box's entries: they need no view, so a list not seen yet keeps
+// them alone.
+class ListLines : public LineModel {
+ public:
+  using LineModel::LineModel;
+};
+
 // ---- ListBox -------------------------------------------------------------------
 
-ListBox::ListBox(Container* parent, const char* name) : Control(parent, name, false) {
+ListBox::ListBox(Container* parent, const char* name)
+    : Control(parent, name, false), lines_(std::make_unique<ListLines>()) {
+  setBackColor(vbWindowBackground);
+  setForeColor(vbWindowText);
+  deferWidget();
+}
+
+// The view goes before its entries.
+ListBox::~ListBox() { delete made(); }
+
+void ListBox::makeWidget() {
   auto* w = new ListView;
-  w->lines = new LineModel(w);
+  w->lines = lines_.get();
   w->setModel(w->lines);
   w->setSelectionMode(QAbstractItemView::SingleSelection);
   w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -277,9 +293,11 @@ ListBox::ListBox(Container* parent, const char* name) : Control(parent, name, fa
   w->viewport()->setMouseTracking(true);
   w->viewport()->setAttribute(Qt::WA_NoMousePropagation);
   w->setContextMenuPolicy(Qt::NoContextMenu);
-  setBackColor(vbWindowBackground);
-  setForeColor(vbWindowText);
   attachWidget(w);
+  if (extent_ > 0) {
+    w->extent = extent_;
+    w->refreshExtent();
+  }
   auto* router = new EventRouter(this, EventRouter::NoClick, true);
   router->swallowRightButton = true;
   w->installEventFilter(router);
@@ -293,9 +311,10 @@ ListBox::ListBox(Container* parent, const char* name) : Control(parent, name, fa
   });
 }
 
-int ListBox::listCount() const { return linesOf(this)->count(); }
+int ListBox::listCount() const { return lines_.get()->count(); }
 
 int ListBox::listIndex() const {
+  if (!made()) return -1;  // a list not seen yet has nothing selected
   const QItemSelectionModel* sm = listOf(this)->selectionModel();
   if (!sm->hasSelection()) return -1;
   const QModelIndexList sel = sm->selectedIndexes();
@@ -303,17 +322,18 @@ int ListBox::listIndex() const {
 }
 
 void ListBox::unselect() {
+  if (!made()) return;
   ListView* w = listOf(this);
   w->clearSelection();
   w->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::setListIndex(const int& v) {
-  ListView* w = listOf(this);
   if (v < -1 || v >= listCount()) badIndex("ListIndex out of range");
   if (v == -1) {
     unselect();
   } else {
+    ListView* w = listOf(this);
     const QModelIndex idx = w->lines->index(v);
     w->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
     w->scrollTo(idx);
@@ -326,7 +346,7 @@ void ListBox::setListIndex(const int& v) {
 }
 
 void ListBox::AddItem(const QString& text, int index) {
-  LineModel* m = linesOf(this);
+  LineModel* m = lines_.get();
   if (index > m->count()) badIndex("AddItem index out of range");
   int pos = index;
   if (pos < 0) {
@@ -341,7 +361,7 @@ void ListBox::AddItem(const QString& text, int index) {
 
 void ListBox::AddItems(const QStringList& texts) {
   if (texts.isEmpty()) return;
-  LineModel* m = linesOf(this);
+  LineModel* m = lines_.get();
   const int pos = m->count();
   muted_ = true;
   m->insert(pos, texts);  // one insertion of all the rows
@@ -354,8 +374,8 @@ void ListBox::setLines(int count, std::function<QString(int)> line) {
   if (!line) count = 0;  // no lines without a source
   count = std::max(0, count);
   muted_ = true;
-  listOf(this)->selectionModel()->clear();
-  linesOf(this)->reset(count > 0 ? std::move(line) : nullptr, count);
+  if (made()) listOf(this)->selectionModel()->clear();
+  lines_.get()->reset(count > 0 ? std::move(line) : nullptr, count);
   muted_ = false;
   lastIndex_ = -1;
   newIndex_ = count - 1;
@@ -365,7 +385,7 @@ void ListBox::RemoveItem(int index) {
   if (index < 0 || index >= listCount()) badIndex("RemoveItem index out of range");
   const int selected = listIndex();
   muted_ = true;
-  linesOf(this)->remove(index);
+  lines_.get()->remove(index);
   if (selected == index) unselect();
   muted_ = false;
   lastIndex_ = listIndex();
@@ -373,40 +393,41 @@ void ListBox::RemoveItem(int index) {
 
 void ListBox::Clear() {
   muted_ = true;
-  listOf(this)->selectionModel()->clear();
-  linesOf(this)->reset(nullptr, 0);
+  if (made()) listOf(this)->selectionModel()->clear();
+  lines_.get()->reset(nullptr, 0);
   muted_ = false;
   lastIndex_ = -1;
   newIndex_ = -1;
 }
 
 QString ListBox::List(int index) const {
-  const LineModel* m = linesOf(this);
+  const LineModel* m = lines_.get();
   return index >= 0 && index < m->count() ? m->text(index) : QString();
 }
 
 void ListBox::setList(int index, const QString& text) {
   if (index < 0 || index >= listCount()) badIndex("List index out of range");
-  linesOf(this)->setText(index, text);
+  lines_.get()->setText(index, text);
 }
 
 long long ListBox::ItemData(int index) const {
   if (index < 0 || index >= listCount()) badIndex("ItemData index out of range");
-  return linesOf(this)->itemData(index);
+  return lines_.get()->itemData(index);
 }
 
 void ListBox::setItemData(int index, long long value) {
   if (index < 0 || index >= listCount()) badIndex("ItemData index out of range");
-  linesOf(this)->setItemData(index, value);
+  lines_.get()->setItemData(index, value);
 }
 
 int ListBox::findExact(const QString& text, int start) const {
-  const LineModel* m = linesOf(this);
+  const LineModel* m = lines_.get();
   return findExactIn(m->count(), [m](int i) { return m->text(i); }, text, start);
 }
 
 void ListBox::setHorizontalExtent(int pixels) {
   extent_ = std::max(0, pixels);
+  if (!made()) return;  // given to the view when it is made
   ListView* w = listOf(this);
   w->extent = extent_;
   if (extent_ <= 0) w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -421,6 +442,7 @@ void ListBox::setText(const QString& v) {
 }
 
 int ListBox::topIndex() const {
+  if (!made()) return 0;
   const QModelIndex idx = listOf(this)->indexAt(QPoint(1, 1));
   return idx.isValid() ? idx.row() : 0;
 }
@@ -433,7 +455,7 @@ void ListBox::setTopIndex(const int& v) {
 
 void ListBox::applyColors() {
   Control::applyColors();
-  if (widget()) listOf(this)->viewport()->update();
+  if (made()) listOf(this)->viewport()->update();
 }
 
 void ListBox::copyDesign(const Control& from) {

@@ -39,16 +39,26 @@ struct TextBox::Impl : TextInput {
   QString last;
 
   QWidget* editor() const { return line ? static_cast<QWidget*>(line) : plain; }
-  QString currentText() const override { return line ? line->text() : plain->toPlainText(); }
+  // The editor of a box not seen yet is made when its text is worked on.
+  void need() const {
+    if (!line && !plain) box->widget();
+  }
+  QString currentText() const override {
+    need();
+    return line ? line->text() : plain->toPlainText();
+  }
   int selectionLength() const override {
+    need();
     return line ? static_cast<int>(line->selectedText().size())
                 : static_cast<int>(plain->textCursor().selectedText().size());
   }
   void insertText(const QString& s) override {
+    need();
     if (line) line->insert(s);
     else plain->textCursor().insertText(s);
   }
   void backspace() override {
+    need();
     if (line) {
       line->backspace();
     } else {
@@ -58,6 +68,7 @@ struct TextBox::Impl : TextInput {
     }
   }
   QString selected() const {
+    if (!line && !plain) return QString();  // nothing typed into it yet
     return line ? line->selectedText()
                 : plain->textCursor().selectedText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   }
@@ -72,18 +83,23 @@ struct TextBox::Impl : TextInput {
     if (selectionLength() > 0) insertText(QString());
   }
   void undo() override {
+    need();
     if (line) line->undo();
     else plain->undo();
   }
   void selectAll() override {
+    need();
     if (line) line->selectAll();
     else plain->selectAll();
   }
-  bool multiLine() const override { return plain != nullptr; }
+  bool multiLine() const override { return box->multiLine(); }
   bool readOnly() const override { return box->locked(); }
   int maxLength() const override { return box->maxLength(); }
   Control* owner() const override { return box; }
-  void nativeKey(QKeyEvent* e) override { static_cast<QObject*>(editor())->event(e); }
+  void nativeKey(QKeyEvent* e) override {
+    need();
+    static_cast<QObject*>(editor())->event(e);
+  }
 
   void changed() {
     const QString t = box->text();
@@ -205,13 +221,15 @@ TextBox::TextBox(Container* parent, const char* name)
   d_->box = this;
   setBackColor(vbWindowBackground);
   setForeColor(vbWindowText);
-  makeEditor();
+  deferWidget();
 }
+
+void TextBox::makeWidget() { makeEditor(); }
 
 TextBox::~TextBox() = default;
 
 void TextBox::makeEditor() {
-  const QString old = widget() ? text() : QString();
+  const QString old = made() ? text() : QString();
   QWidget* w = nullptr;
   QWidget* mouseTarget = nullptr;
   if (multiLine_) {
@@ -264,6 +282,8 @@ QString TextBox::text() const {
 }
 
 void TextBox::setText(const QString& v) {
+  // A box not seen yet stays without an editor while it stays empty.
+  if (!v.isEmpty()) d_->need();
   if (d_->line) {
     d_->line->setText(v);
     d_->line->setCursorPosition(0);
@@ -314,12 +334,14 @@ void TextBox::setPasswordChar(const QString& v) {
 }
 
 int TextBox::selStart() const {
+  if (!d_->editor()) return 0;
   if (d_->line) return d_->line->hasSelectedText() ? d_->line->selectionStart() : d_->line->cursorPosition();
   const QTextCursor c = d_->plain->textCursor();
   return toVbPos(d_->plain->toPlainText(), c.selectionStart());
 }
 
 void TextBox::setSelStart(const int& v) {
+  if (!d_->editor()) return;  // empty: the caret is at 0
   const int n = static_cast<int>(text().size());
   const int pos = std::clamp(v, 0, n);
   if (d_->line) {
@@ -332,11 +354,13 @@ void TextBox::setSelStart(const int& v) {
 }
 
 int TextBox::selLength() const {
+  if (!d_->editor()) return 0;
   if (d_->line) return static_cast<int>(d_->line->selectedText().size());
   return static_cast<int>(d_->selected().size());
 }
 
 void TextBox::setSelLength(const int& v) {
+  if (!d_->editor()) return;  // empty: nothing to select
   const int start = selStart();
   const int n = static_cast<int>(text().size());
   const int len = std::clamp(v, 0, n - start);
@@ -354,6 +378,7 @@ void TextBox::setSelLength(const int& v) {
 QString TextBox::selText() const { return d_->selected(); }
 
 void TextBox::setSelText(const QString& v) {
+  d_->need();
   QString t = v;
   if (d_->plain) t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   d_->insertText(t);
@@ -362,7 +387,7 @@ void TextBox::setSelText(const QString& v) {
 void TextBox::setMultiLine(const bool& v) {
   if (v == multiLine_) return;
   multiLine_ = v;
-  makeEditor();
+  if (made()) makeEditor();
 }
 
 void TextBox::setScrollBars(const int& v) {
@@ -393,7 +418,7 @@ void TextBox::setBorderStyle(const int& v) {
 
 void TextBox::setImeMode(const int& v) {
   imeMode_ = v;
-  if (widget()) widget()->setAttribute(Qt::WA_InputMethodEnabled, v != 2 && v != 3);
+  if (QWidget* w = made()) w->setAttribute(Qt::WA_InputMethodEnabled, v != 2 && v != 3);
 }
 
 void TextBox::applyColors() {
