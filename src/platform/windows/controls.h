@@ -244,6 +244,7 @@ class ComboBox : public Control {
   Impl* impl() const { return d_.get(); }
 
  protected:
+  void makeWidget() override;
   void applyColors() override;
 
  private:

@@ -470,7 +470,8 @@ void ListBox::copyDesign(const Control& from) {
 
 struct ComboBox::Impl : TextInput {
   ComboBox* box = nullptr;
-  ComboWidget* combo = nullptr;
+  ComboWidget* combo = nullptr;  // made when the box is first seen or used
+  ListLines lines;               // the entries, with or without the box
   int last = -1;
   // An editable box whose text part is not made yet: its text is kept here
   // and no entry is chosen. Most boxes of a window are never typed into, and
@@ -509,10 +510,11 @@ struct ComboBox::Impl : TextInput {
   bool readOnly() const override { return box->locked(); }
   int maxLength() const override { return box->maxLength(); }
   Control* owner() const override { return box; }
-  void nativeKey(QKeyEvent* e) override { static_cast<QObject*>(combo)->event(e); }
+  void nativeKey(QKeyEvent* e) override { static_cast<QObject*>(box->widget())->event(e); }
 
   // Qt's current entry follows ours; an editable box keeps its text.
   void syncCurrent() {
+    if (!combo) return;
     const QString t = currentText();
     combo->setCurrentIndex(last);
     if (madeEdit() && madeEdit()->text() != t) madeEdit()->setText(t);
@@ -520,6 +522,8 @@ struct ComboBox::Impl : TextInput {
 };
 
 void ComboBox::Impl::makeEdit() {
+  if (!pending) return;
+  if (!combo) box->widget();  // the box first: it may make the text part itself
   if (!pending) return;
   pending = false;
   combo->needEdit = nullptr;
@@ -535,7 +539,7 @@ void ComboBox::Impl::makeEdit() {
     menu->exec(e->mapToGlobal(pos));
   });
   QObject::connect(e, &QLineEdit::textEdited, e, [this, b] {
-    if (last >= 0 && combo->itemText(last) != currentText()) last = -1;
+    if (last >= 0 && lines.text(last) != currentText()) last = -1;
     b->raise(b->onChange);
   });
   e->clear();
@@ -556,11 +560,27 @@ ComboBox::ComboBox(Container* parent, const char* name)
   d_->box = this;
   setBackColor(vbWindowBackground);
   setForeColor(vbWindowText);
+  setStyle(style_);
+  deferWidget();
+}
+
+// The box goes before its entries.
+ComboBox::~ComboBox() { delete made(); }
+
+void ComboBox::makeWidget() {
   auto* w = new ComboWidget;
-  d_->combo = w;
+  w->setModel(&d_->lines);
   w->setInsertPolicy(QComboBox::NoInsert);
   w->setMaxVisibleItems(8);
   w->onPopup = [this] { raise(onDropDown); };
+  w->setCurrentIndex(d_->last);  // taking the entries chose the first
+  d_->combo = w;
+  // An editable box's text part is made when first needed (shown, as
+  // attaching may do, typed into, given an entry).
+  if (d_->pending) {
+    d_->paletteOwed = false;
+    w->needEdit = [this] { d_->makeEdit(); };
+  }
   attachWidget(w);
   auto* router = new EventRouter(this, EventRouter::NoClick, true);
   router->keyHandler = [this](QKeyEvent* e, QWidget*) {
@@ -574,10 +594,8 @@ ComboBox::ComboBox(Container* parent, const char* name)
     d_->last = i;
     raise(onClick);
   });
-  setStyle(style_);
+  if (d_->pending && d_->last >= 0) d_->makeEdit();  // showing the chosen entry
 }
-
-ComboBox::~ComboBox() = default;
 
 void ComboBox::setStyle(const int& v) {
   style_ = v;
@@ -586,8 +604,18 @@ void ComboBox::setStyle(const int& v) {
   if (!editable && d_->pending) {
     d_->pending = false;
     d_->pendingText.clear();
-    w->needEdit = nullptr;
+    if (w) w->needEdit = nullptr;
     return;
+  }
+  if (!w) {
+    // A list-only box showing an entry turns editable with the entry's text
+    // in its text part: that needs the box. Otherwise the box, when made,
+    // takes the style.
+    if (!(editable && !d_->pending && d_->last >= 0)) {
+      d_->pending = editable;
+      return;
+    }
+    w = static_cast<ComboWidget*>(widget());
   }
   if (w->isEditable() == editable || (editable && d_->pending)) return;
   if (!editable) {
@@ -603,15 +631,15 @@ void ComboBox::setStyle(const int& v) {
   if (d_->last >= 0 || w->isVisible()) d_->makeEdit();
 }
 
-int ComboBox::listCount() const { return d_->combo->count(); }
+int ComboBox::listCount() const { return d_->lines.count(); }
 int ComboBox::listIndex() const { return d_->last; }
 
 void ComboBox::setListIndex(const int& v) {
-  if (v < -1 || v >= d_->combo->count()) badIndex("ListIndex out of range");
+  if (v < -1 || v >= listCount()) badIndex("ListIndex out of range");
   const bool changed = v != d_->last;
   if (v >= 0) d_->edit();  // the entry's text shows in the text part
   d_->last = v;
-  d_->combo->setCurrentIndex(v);
+  if (d_->combo) d_->combo->setCurrentIndex(v);
   if (v < 0 && d_->madeEdit()) d_->madeEdit()->clear();
   if (v < 0) d_->pendingText.clear();
   if (changed) raise(onClick);
@@ -620,7 +648,7 @@ void ComboBox::setListIndex(const int& v) {
 QString ComboBox::text() const {
   if (d_->pending) return d_->pendingText;
   if (d_->madeEdit()) return d_->madeEdit()->text();
-  return d_->last >= 0 ? d_->combo->itemText(d_->last) : QString();
+  return d_->last >= 0 ? d_->lines.text(d_->last) : QString();
 }
 
 void ComboBox::setText(const QString& v) {
@@ -635,7 +663,7 @@ void ComboBox::setText(const QString& v) {
     const QString before = e->text();
     e->setText(v);
     e->setCursorPosition(0);
-    if (d_->last >= 0 && d_->combo->itemText(d_->last) != v) d_->last = -1;
+    if (d_->last >= 0 && d_->lines.text(d_->last) != v) d_->last = -1;
     if (before != v) raise(onChange);
     return;
   }
@@ -643,65 +671,66 @@ void ComboBox::setText(const QString& v) {
 }
 
 void ComboBox::AddItem(const QString& text, int index) {
-  ComboWidget* w = d_->combo;
-  if (index > w->count()) badIndex("AddItem index out of range");
+  ListLines& m = d_->lines;
+  if (index > m.count()) badIndex("AddItem index out of range");
   int pos = index;
   if (pos < 0) {
-    pos = sorted_ ? sortedPosition(w->count(), [w](int i) { return w->itemText(i); }, text) : w->count();
+    pos = sorted_ ? sortedPosition(m.count(), [&m](int i) { return m.text(i); }, text) : m.count();
   }
   if (d_->last >= pos) ++d_->last;
   // A text part would have its text put back, the cursor after it.
   d_->pendingAtEnd = true;
   const QString t = d_->currentText();
-  w->insertItem(pos, text);
+  m.insert(pos, QStringList{text});
   d_->syncCurrent();
   if (d_->madeEdit() && d_->madeEdit()->text() != t) d_->madeEdit()->setText(t);
   newIndex_ = pos;
 }
 
 void ComboBox::RemoveItem(int index) {
-  ComboWidget* w = d_->combo;
-  if (index < 0 || index >= w->count()) badIndex("RemoveItem index out of range");
+  ListLines& m = d_->lines;
+  if (index < 0 || index >= m.count()) badIndex("RemoveItem index out of range");
   if (d_->last == index) d_->last = -1;
   else if (d_->last > index) --d_->last;
   d_->pendingAtEnd = true;  // as in AddItem
   const QString t = d_->currentText();
-  w->removeItem(index);
+  m.remove(index);
   d_->syncCurrent();
   if (d_->madeEdit() && d_->madeEdit()->text() != t) d_->madeEdit()->setText(t);
 }
 
 void ComboBox::Clear() {
-  d_->combo->clear();
+  d_->lines.reset(nullptr, 0);
   d_->last = -1;
+  d_->syncCurrent();
   if (d_->madeEdit()) d_->madeEdit()->clear();
   d_->pendingText.clear();
   newIndex_ = -1;
 }
 
 QString ComboBox::List(int index) const {
-  if (index < 0 || index >= d_->combo->count()) return QString();
-  return d_->combo->itemText(index);
+  if (index < 0 || index >= listCount()) return QString();
+  return d_->lines.text(index);
 }
 
 void ComboBox::setList(int index, const QString& text) {
-  if (index < 0 || index >= d_->combo->count()) badIndex("List index out of range");
-  d_->combo->setItemText(index, text);
+  if (index < 0 || index >= listCount()) badIndex("List index out of range");
+  d_->lines.setText(index, text);
 }
 
 long long ComboBox::ItemData(int index) const {
-  if (index < 0 || index >= d_->combo->count()) badIndex("ItemData index out of range");
-  return d_->combo->itemData(index).toLongLong();
+  if (index < 0 || index >= listCount()) badIndex("ItemData index out of range");
+  return d_->lines.itemData(index);
 }
 
 void ComboBox::setItemData(int index, long long value) {
-  if (index < 0 || index >= d_->combo->count()) badIndex("ItemData index out of range");
-  d_->combo->setItemData(index, QVariant::fromValue<qlonglong>(value));
+  if (index < 0 || index >= listCount()) badIndex("ItemData index out of range");
+  d_->lines.setItemData(index, value);
 }
 
 int ComboBox::findExact(const QString& text, int start) const {
-  ComboWidget* w = d_->combo;
-  return findExactIn(w->count(), [w](int i) { return w->itemText(i); }, text, start);
+  const ListLines& m = d_->lines;
+  return findExactIn(m.count(), [&m](int i) { return m.text(i); }, text, start);
 }
 
 void ComboBox::setLocked(const bool& v) {
@@ -712,7 +741,7 @@ void ComboBox::setLocked(const bool& v) {
 void ComboBox::applyColors() {
   Control::applyColors();
   if (!d_) return;
-  if (d_->madeEdit()) d_->madeEdit()->setPalette(widget()->palette());
+  if (d_->madeEdit()) d_->madeEdit()->setPalette(made()->palette());
   else if (d_->pending) d_->paletteOwed = true;
 }
 
