@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -1162,3 +1163,201 @@ TEST(Arrays, MembersMayOutliveAContainerDeclaredAfterTheArray) {
 }
 
 }  // namespace
+
+// ---- Controls of hidden panels ---------------------------------------------------
+// A control hidden since it was made gets its widget when first seen or used;
+// until then it keeps its properties. It must end exactly as one seen all along.
+
+namespace {
+
+// The controls' widgets in their container, bottom to top.
+QStringList stackOf(Container& c) {
+  QStringList names;
+  for (QObject* o : c.hostWidget()->children())
+    if (o->isWidgetType() && !o->objectName().isEmpty() && !o->objectName().startsWith(u"qt_"))
+      names << o->objectName();
+  return names;
+}
+
+}  // namespace
+
+TEST_F(Events, ControlsOfAHiddenPanelStackAsIfMadeAtOnce) {
+  // Overlapping controls, lightweight and windowed, in a panel on screen or
+  // in one hidden before they were made, and what is done to them (a widget
+  // asked for makes it early).
+  struct Panel {
+    Panel(Form* f, bool hidden) : box(f), hiddenFirst(hidden) {}
+    PictureBox box;
+    bool hiddenFirst;
+    int hide = (box.Move(0, 0, 6000, 3000), box.Visible = !hiddenFirst, 0);
+    Label l1{&box, "l1"};
+    TextBox t1{&box, "t1"};
+    Label l2{&box, "l2"};
+    CommandButton b1{&box, "b1"};
+    TextBox t2{&box, "t2"};
+  };
+  using Steps = std::function<void(Panel&)>;
+  const struct {
+    const char* name;
+    Steps steps;
+  } cases[] = {
+      {"as made", [](Panel&) {}},
+      {"front and back", [](Panel& p) { p.l1.ZOrder(0); p.t2.ZOrder(1); p.b1.ZOrder(1); }},
+      {"label to the back, box to the front", [](Panel& p) { p.l2.ZOrder(1); p.t1.ZOrder(0); }},
+      {"some made early, then moved", [](Panel& p) { p.t2.widget(); p.l2.widget(); p.t1.ZOrder(0); p.l1.ZOrder(0); }},
+      {"hidden and shown again", [](Panel& p) { p.b1.Visible = false; p.l1.ZOrder(1); p.b1.Visible = true; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panel seen(&f, false), late(&f, true);
+    c.steps(seen);
+    c.steps(late);
+    late.box.Visible = true;
+    EXPECT_EQ(stackOf(late.box), stackOf(seen.box));
+    EXPECT_EQ(stackOf(late.box).size(), 5);
+  }
+}
+
+TEST_F(Events, ControlsMadeLateJoinTheTabOrder) {
+  PictureBox panel(&f, "panel");
+  panel.Move(0, 4000, 6000, 1500);
+  panel.Visible = false;
+  TextBox first(&panel, "first"), second(&panel, "second");
+  first.Move(0, 0, 1500, 300);
+  second.Move(0, 400, 1500, 300);
+  f.other.TabIndex = 0;
+  first.TabIndex = 1;
+  f.box.TabIndex = 2;
+  second.TabIndex = 3;
+  f.button.TabStop = false;
+  f.check.TabStop = false;
+  f.list.TabStop = false;
+  f.opt1.TabStop = false;
+  f.opt2.TabStop = false;
+  f.picOpt.TabStop = false;
+  panel.Visible = true;
+  f.other.SetFocus();
+  for (TextBox* next : {&first, &f.box, &second, &f.other}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus()) << next->name().toStdString();
+  }
+}
+
+TEST_F(Events, TextListAndButtonsNeverShownBehaveAsShownOnes) {
+  PictureBox hold(&f, "hold");
+  hold.Move(0, 0, 6000, 3000);
+  hold.Visible = false;
+  struct Set {
+    explicit Set(Container* in)
+        : text(in, "text"), list(in, "list"), check(in, "check"), opt(in, "opt"), button(in, "button") {}
+    TextBox text;
+    ListBox list;
+    CheckBox check;
+    OptionButton opt;
+    CommandButton button;
+  };
+  using Steps = std::function<void(Set&)>;
+  const struct {
+    const char* name;
+    Steps steps;
+  } cases[] = {
+      {"nothing set", [](Set&) {}},
+      {"empty text and no selection", [](Set& s) { s.text.Text = ""; s.text.SelStart = 3; s.text.SelLength = 2; }},
+      {"text and selection", [](Set& s) { s.text.Text = "abcd"; s.text.SelStart = 1; s.text.SelLength = 2; }},
+      {"selection replaced", [](Set& s) { s.text.Text = "abcd"; s.text.SelStart = 1; s.text.SelLength = 2; s.text.SelText = "X"; }},
+      {"text into an empty box", [](Set& s) { s.text.SelText = "新"; }},
+      {"multi-line", [](Set& s) { s.text.MultiLine = true; s.text.Text = "a\rb\r\nc"; }},
+      {"locked, masked, aligned", [](Set& s) {
+         s.text.Locked = true; s.text.PasswordChar = "*"; s.text.Alignment = 1; s.text.MaxLength = 3; s.text.Text = "密碼12345";
+       }},
+      {"entries and a choice", [](Set& s) {
+         for (const char* t : {"甲", "乙", "丙", "丁"}) s.list.AddItem(t);
+         s.list.ListIndex = 2; s.list.setItemData(1, 7); s.list.RemoveItem(0);
+       }},
+      {"entries from a source, then the top line", [](Set& s) {
+         s.list.setLines(40, [](int i) { return QString::number(i); }); s.list.TopIndex = 10;
+       }},
+      {"choice cleared", [](Set& s) { s.list.AddItem("甲"); s.list.ListIndex = 0; s.list.ListIndex = -1; s.list.Clear(); }},
+      {"wide list", [](Set& s) { s.list.AddItem("甲"); s.list.setHorizontalExtent(900); }},
+      {"captions and values", [](Set& s) {
+         s.check.Caption = "含稅"; s.check.Value = 1; s.opt.Caption = "全部"; s.opt.Value = true;
+         s.button.Caption = "存檔"; s.button.MouseOnly = true;
+       }},
+      {"values back", [](Set& s) { s.check.Value = 2; s.check.Value = 0; s.opt.Value = true; s.opt.Value = false; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set hidden(&hold), shown(&f);
+    QStringList seen[2];
+    int i = 0;
+    for (Set* s : {&hidden, &shown}) {
+      s->list.Move(0, 0, 1500, 900);
+      for (Control* k : std::initializer_list<Control*>{&s->text, &s->list, &s->check, &s->opt, &s->button}) {
+        k->onChange = [&seen, i, k] { seen[i] << k->name() + ".Change"; };
+        k->onClick = [&seen, i, k] { seen[i] << k->name() + ".Click"; };
+      }
+      ++i;
+    }
+    c.steps(hidden);
+    c.steps(shown);
+    EXPECT_EQ(seen[0], seen[1]);
+    auto same = [](Set& a, Set& b) {
+      EXPECT_EQ(a.text.Text(), b.text.Text());
+      EXPECT_EQ(a.text.SelStart(), b.text.SelStart());
+      EXPECT_EQ(a.text.SelLength(), b.text.SelLength());
+      EXPECT_EQ(a.text.SelText(), b.text.SelText());
+      EXPECT_EQ(a.list.ListCount(), b.list.ListCount());
+      EXPECT_EQ(a.list.ListIndex(), b.list.ListIndex());
+      EXPECT_EQ(a.list.Text(), b.list.Text());
+      EXPECT_EQ(a.check.Value(), b.check.Value());
+      EXPECT_EQ(a.opt.Value(), b.opt.Value());
+      EXPECT_EQ(a.check.Caption(), b.check.Caption());
+    };
+    same(hidden, shown);
+    hold.Visible = true;
+    same(hidden, shown);
+    EXPECT_EQ(hidden.list.TopIndex(), shown.list.TopIndex());
+    // The widgets made late show what the ones made at once show.
+    auto* lh = static_cast<QAbstractScrollArea*>(hidden.list.widget());
+    auto* ls = static_cast<QAbstractScrollArea*>(shown.list.widget());
+    EXPECT_EQ(lh->horizontalScrollBar()->maximum(), ls->horizontalScrollBar()->maximum());
+    EXPECT_EQ(hidden.text.widget()->isEnabled(), shown.text.widget()->isEnabled());
+    if (auto* eh = qobject_cast<QLineEdit*>(hidden.text.widget())) {
+      auto* es = qobject_cast<QLineEdit*>(shown.text.widget());
+      ASSERT_NE(es, nullptr);
+      EXPECT_EQ(eh->displayText(), es->displayText());
+      EXPECT_EQ(eh->isReadOnly(), es->isReadOnly());
+      EXPECT_EQ(eh->alignment(), es->alignment());
+      EXPECT_EQ(eh->cursorPosition(), es->cursorPosition());
+    }
+    for (auto [h, s] : {std::pair<Control*, Control*>{&hidden.check, &shown.check}, {&hidden.opt, &shown.opt},
+                        {&hidden.button, &shown.button}}) {
+      auto* bh = static_cast<QAbstractButton*>(h->widget());
+      auto* bs = static_cast<QAbstractButton*>(s->widget());
+      EXPECT_EQ(bh->text(), bs->text());
+      EXPECT_EQ(bh->isChecked(), bs->isChecked());
+      EXPECT_EQ(bh->focusPolicy(), bs->focusPolicy());
+    }
+    EXPECT_EQ(static_cast<QCheckBox*>(hidden.check.widget())->checkState(),
+              static_cast<QCheckBox*>(shown.check.widget())->checkState());
+    hold.Visible = false;
+  }
+}
+
+TEST_F(Events, AHiddenPanelMakesNoWidgetsUntilShown) {
+  PictureBox panel(&f, "panel");
+  panel.Visible = false;
+  ControlArray<Label> labels(&panel, "labels");
+  ControlArray<TextBox> boxes(&panel, "boxes");
+  ComboBox combo(&panel, "combo");
+  for (int i = 0; i < 20; ++i) {
+    labels.add(i).Caption = QString::number(i);
+    boxes.add(i).Text = "";
+    combo.AddItem(QString::number(i));
+  }
+  EXPECT_EQ(panel.widget()->findChildren<QWidget*>().size(), 0);
+  panel.Visible = true;
+  EXPECT_EQ(panel.widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 41);
+  EXPECT_TRUE(labels(19).widget()->isVisible());
+  EXPECT_EQ(combo.ListCount(), 20);
+}
