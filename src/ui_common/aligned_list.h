@@ -47,9 +47,11 @@ QString 排成一行(qsizetype n, 取格&& 格) {
   }
   QString s(長, Qt::Uninitialized);
   QChar* p = s.data();
+  // Copied by plain loops, as the table's cells are (aligned_list.cpp): the
+  // library's copy of short runs slows the loops that follow it.
   for (const auto& [x, 空] : 格們) {
-    p = std::copy(x.文.begin(), x.文.end(), p);
-    p = std::copy(x.後.begin(), x.後.end(), p);
+    for (const QChar ch : x.文) *p++ = ch;
+    for (const QChar ch : x.後) *p++ = ch;
     p = std::fill_n(p, 空, QChar(u' '));
   }
   return s;
