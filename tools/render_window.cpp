@@ -178,6 +178,8 @@ int main(int argc, char** argv) {
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));
+      platform::unloadAll();  // the windows go before the application does
+      platform::releaseSingleInstance();
       return 1;
     }
     if (step.startsWith("click:")) {
