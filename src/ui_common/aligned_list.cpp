@@ -50,10 +50,7 @@ void 加入格(資料& d, qsizetype 格數, 取格&& 格) {
       // A cell of a column switched off is not measured (nor is one that
       // cannot widen its column: its line measures it when it is drawn).
       if (!表頭[c].isEmpty()) platform::cp950::widenTo(d.欄寬[static_cast<size_t>(c)], t);
-      // Copied by a plain loop: the library's copy for short runs leaves
-      // the vector unit in a state that slows the measuring that follows
-      // several times over (measured at 10,000 rows).
-      for (const QChar ch : t) *p++ = ch;
+      p = 抄入(p, t);
     }
     d.起.push_back(p - 頭);
   }

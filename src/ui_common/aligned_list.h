@@ -32,6 +32,14 @@ struct 排列格 {
   bool 填 = true;
 };
 
+// Copies `t` to `p` and returns the end. A plain loop: the library's copy
+// of short runs leaves the vector unit in a state that slows the loops
+// after it several times over (measured on lists of 10,000 rows).
+inline QChar* 抄入(QChar* p, QStringView t) {
+  for (const QChar ch : t) *p++ = ch;
+  return p;
+}
+
 // The aligned line of the cells 格(0) ... 格(n - 1), joined without
 // separator and built in one piece.
 template <class 取格>
@@ -47,11 +55,8 @@ QString 排成一行(qsizetype n, 取格&& 格) {
   }
   QString s(長, Qt::Uninitialized);
   QChar* p = s.data();
-  // Copied by plain loops, as the table's cells are (aligned_list.cpp): the
-  // library's copy of short runs slows the loops that follow it.
   for (const auto& [x, 空] : 格們) {
-    for (const QChar ch : x.文) *p++ = ch;
-    for (const QChar ch : x.後) *p++ = ch;
+    p = 抄入(抄入(p, x.文), x.後);
     p = std::fill_n(p, 空, QChar(u' '));
   }
   return s;
