@@ -181,12 +181,12 @@ void OptionButton::setValue(const bool& v) {
 
 void OptionButton::setStyle(const int& v) {
   style_ = v;
-  if (QWidget* w = made()) w->update();
+  redraw();
 }
 
 void OptionButton::setPicture(const platform::Picture& p) {
   picture_ = p;
-  if (QWidget* w = made()) w->update();
+  redraw();
 }
 
 void OptionButton::copyDesign(const Control& from) {
@@ -230,12 +230,12 @@ void CommandButton::setCaption(const QString& v) {
 
 void CommandButton::setStyle(const int& v) {
   style_ = v;
-  if (QWidget* w = made()) w->update();
+  redraw();
 }
 
 void CommandButton::setPicture(const platform::Picture& p) {
   picture_ = p;
-  if (QWidget* w = made()) w->update();
+  redraw();
 }
 
 void CommandButton::setMouseOnly(const bool& v) {

@@ -71,8 +71,11 @@ QWidget* Control::widget() const {
 
 void Control::deferWidget() {
   waiting_ = true;
-  // One made in a container already on screen is seen at once.
-  if (visible_ && parent_ && parent_->hostWidget()->isVisible()) makeNow();
+  makeIfSeen();  // one made in a container already on screen is seen at once
+}
+
+void Control::makeIfSeen() {
+  if (waiting_ && visible_ && parent_ && parent_->hostWidget()->isVisible()) makeNow();
 }
 
 void Control::makeNow() {
@@ -193,7 +196,7 @@ void Control::Move(int left, int top, int width, int height) {
 
 void Control::setVisible(const bool& v) {
   visible_ = v;
-  if (v && waiting_ && parent_ && parent_->hostWidget()->isVisible()) makeNow();
+  makeIfSeen();
   applyVisibility();
 }
 

@@ -241,6 +241,11 @@ class Control : public EventSet<> {
   virtual void makeWidget() {}
   // The widget if made (never makes it).
   QWidget* made() const { return widget_.data(); }
+  // Has the widget, if made, drawn anew (one not made draws from the
+  // properties when it is).
+  void redraw() const {
+    if (widget_) widget_->update();
+  }
   virtual void applyFont();
   virtual void applyColors();
   virtual void applyGeometry();
@@ -262,6 +267,9 @@ class Control : public EventSet<> {
   void setArrayIdentity(const QString& name, int index);
   void placeInStack();
   void makeNow();
+  // Makes a waiting control's widget when it is to be seen now: visible,
+  // in a container on screen.
+  void makeIfSeen();
   // Where this control goes in its container's order when it is made or
   // brought to the front (ZOrder 0) or the back (ZOrder 1).
   void stackAt(bool front);

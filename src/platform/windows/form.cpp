@@ -89,9 +89,7 @@ int Form::canvasHeight() const { return height_ - extraHeight(); }
 
 QWidget* Form::hostWidget() const { return widget(); }
 
-void Form::canvasChanged() {
-  if (widget()) widget()->update();
-}
+void Form::canvasChanged() { redraw(); }
 
 void Form::applyColors() { canvasChanged(); }
 

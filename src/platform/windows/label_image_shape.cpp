@@ -56,7 +56,7 @@ void Label::setCaption(const QString& v) {
   if (v == caption_) return;
   caption_ = v;
   fitToCaption();
-  if (QWidget* w = made()) w->update();
+  redraw();
   raise(onChange);
 }
 
@@ -82,13 +82,13 @@ void Label::setAutoSize(const bool& v) {
 void Label::applyFont() {
   Control::applyFont();
   fitToCaption();
-  if (QWidget* w = made()) w->update();
+  redraw();
 }
 
-void Label::setAlignment(const int& v) { alignment_ = v; if (QWidget* w = made()) w->update(); }
-void Label::setBackStyle(const int& v) { backStyle_ = v; if (QWidget* w = made()) w->update(); }
-void Label::setBorderStyle(const int& v) { borderStyle_ = v; fitToCaption(); if (QWidget* w = made()) w->update(); }
-void Label::setWordWrap(const bool& v) { wordWrap_ = v; fitToCaption(); if (QWidget* w = made()) w->update(); }
+void Label::setAlignment(const int& v) { alignment_ = v; redraw(); }
+void Label::setBackStyle(const int& v) { backStyle_ = v; redraw(); }
+void Label::setBorderStyle(const int& v) { borderStyle_ = v; fitToCaption(); redraw(); }
+void Label::setWordWrap(const bool& v) { wordWrap_ = v; fitToCaption(); redraw(); }
 
 void Label::copyDesign(const Control& from) {
   Control::copyDesign(from);
@@ -132,7 +132,7 @@ void Image::setPicture(const platform::Picture& p) {
     setWidth(p.Width());
     setHeight(p.Height());
   }
-  if (QWidget* w = made()) w->update();
+  redraw();
 }
 
 void Image::setStretch(const bool& v) {
@@ -141,10 +141,10 @@ void Image::setStretch(const bool& v) {
     setWidth(picture_.Width());
     setHeight(picture_.Height());
   }
-  if (QWidget* w = made()) w->update();
+  redraw();
 }
 
-void Image::setBorderStyle(const int& v) { borderStyle_ = v; if (QWidget* w = made()) w->update(); }
+void Image::setBorderStyle(const int& v) { borderStyle_ = v; redraw(); }
 
 void Image::copyDesign(const Control& from) {
   Control::copyDesign(from);
@@ -206,7 +206,7 @@ void Shape::makeWidget() {
 #define SHAPE_SETTER(fn, member, type) \
   void Shape::fn(const type& v) {        \
     member = v;                          \
-    if (QWidget* w = made()) w->update(); \
+    redraw();                            \
   }
 SHAPE_SETTER(setShape, shape_, int)
 SHAPE_SETTER(setBorderColor, borderColor_, Color)
@@ -318,8 +318,8 @@ Frame::Frame(Container* parent, const char* name) : Control(parent, name, false)
 QWidget* Frame::hostWidget() const { return widget(); }
 Form* Frame::ownerForm() const { return container() ? container()->ownerForm() : nullptr; }
 
-void Frame::setCaption(const QString& v) { caption_ = v; if (QWidget* w = made()) w->update(); }
-void Frame::setBorderStyle(const int& v) { borderStyle_ = v; if (QWidget* w = made()) w->update(); }
+void Frame::setCaption(const QString& v) { caption_ = v; redraw(); }
+void Frame::setBorderStyle(const int& v) { borderStyle_ = v; redraw(); }
 
 void Frame::copyDesign(const Control& from) {
   Control::copyDesign(from);
@@ -347,9 +347,7 @@ int PictureBox::insetPixels() const { return borderStyle_ == 1 ? 2 : 0; }
 int PictureBox::canvasWidth() const { return width() - 2 * insetPixels() * kTwipsPerPixel; }
 int PictureBox::canvasHeight() const { return height() - 2 * insetPixels() * kTwipsPerPixel; }
 
-void PictureBox::canvasChanged() {
-  if (QWidget* w = made()) w->update();
-}
+void PictureBox::canvasChanged() { redraw(); }
 
 void PictureBox::applyColors() { canvasChanged(); }
 

@@ -311,7 +311,7 @@ void ListBox::makeWidget() {
   });
 }
 
-int ListBox::listCount() const { return lines_.get()->count(); }
+int ListBox::listCount() const { return lines_->count(); }
 
 int ListBox::listIndex() const {
   if (!made()) return -1;  // a list not seen yet has nothing selected
@@ -375,7 +375,7 @@ void ListBox::setLines(int count, std::function<QString(int)> line) {
   count = std::max(0, count);
   muted_ = true;
   if (made()) listOf(this)->selectionModel()->clear();
-  lines_.get()->reset(count > 0 ? std::move(line) : nullptr, count);
+  lines_->reset(count > 0 ? std::move(line) : nullptr, count);
   muted_ = false;
   lastIndex_ = -1;
   newIndex_ = count - 1;
@@ -385,7 +385,7 @@ void ListBox::RemoveItem(int index) {
   if (index < 0 || index >= listCount()) badIndex("RemoveItem index out of range");
   const int selected = listIndex();
   muted_ = true;
-  lines_.get()->remove(index);
+  lines_->remove(index);
   if (selected == index) unselect();
   muted_ = false;
   lastIndex_ = listIndex();
@@ -394,7 +394,7 @@ void ListBox::RemoveItem(int index) {
 void ListBox::Clear() {
   muted_ = true;
   if (made()) listOf(this)->selectionModel()->clear();
-  lines_.get()->reset(nullptr, 0);
+  lines_->reset(nullptr, 0);
   muted_ = false;
   lastIndex_ = -1;
   newIndex_ = -1;
@@ -407,17 +407,17 @@ QString ListBox::List(int index) const {
 
 void ListBox::setList(int index, const QString& text) {
   if (index < 0 || index >= listCount()) badIndex("List index out of range");
-  lines_.get()->setText(index, text);
+  lines_->setText(index, text);
 }
 
 long long ListBox::ItemData(int index) const {
   if (index < 0 || index >= listCount()) badIndex("ItemData index out of range");
-  return lines_.get()->itemData(index);
+  return lines_->itemData(index);
 }
 
 void ListBox::setItemData(int index, long long value) {
   if (index < 0 || index >= listCount()) badIndex("ItemData index out of range");
-  lines_.get()->setItemData(index, value);
+  lines_->setItemData(index, value);
 }
 
 int ListBox::findExact(const QString& text, int start) const {
