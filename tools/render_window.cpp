@@ -128,11 +128,15 @@ int main(int argc, char** argv) {
   if (args.size() != 2 && args.size() != 4) return usage();
 
   QTemporaryDir temp;
-  // The main window takes the program folder's single-instance lock; it is
-  // let go on every way out, before the temporary folder is removed.
-  struct LockRelease {
-    ~LockRelease() { platform::releaseSingleInstance(); }
-  } lockRelease;
+  // On every way out the windows go (before the application does), then
+  // the program folder's single-instance lock the main window takes
+  // (before the temporary folder is removed).
+  struct CloseAll {
+    ~CloseAll() {
+      platform::unloadAll();
+      platform::releaseSingleInstance();
+    }
+  } closeAll;
   platform::setProgramFolder(folder.isEmpty() ? temp.path() : folder);
   if (sample && !writeSample()) {
     std::fprintf(stderr, "could not write the sample data\n");
@@ -178,8 +182,6 @@ int main(int argc, char** argv) {
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));
-      platform::unloadAll();  // the windows go before the application does
-      platform::releaseSingleInstance();
       return 1;
     }
     if (step.startsWith("click:")) {
@@ -210,11 +212,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
   }
   const QImage img = form->widget()->grab().toImage();
-  const bool ok = img.save(args[1]);
-  platform::unloadAll();
-  // The program's lock goes before its temporary folder does.
-  platform::releaseSingleInstance();
-  if (!ok) {
+  if (!img.save(args[1])) {
     std::fprintf(stderr, "could not write %s\n", qPrintable(args[1]));
     return 1;
   }
