@@ -227,6 +227,26 @@ TEST(MessageBoxes, ARealBoxIsAsWideAsItsTitle) {
 
 class Printing : public ::testing::Test {
  protected:
+  // No printer: the pages go to a PDF file. The next text at (600, 600),
+  // in `font` at 12 points.
+  static void onPdfAt600(const char* font) {
+    setPrinterBackend(makeSystemPrinter(true));
+    Printer.FontName = font;
+    Printer.FontSize = 12;
+    Printer.CurrentX = 600;
+    Printer.CurrentY = 600;
+  }
+  // The program path of the one PDF file written (empty, failing the test,
+  // when there is not exactly one).
+  static QString onlyPdf() {
+    const QStringList files = listFolder("列印輸出", "*.pdf");
+    if (files.size() != 1) {
+      ADD_FAILURE() << files.size() << " PDF files";
+      return QString();
+    }
+    return "列印輸出\\" + files[0];
+  }
+
   TestEnv env;
 };
 
@@ -423,25 +443,19 @@ TEST_F(Printing, ZeroCopiesIsARefusedSettingAndKillDocDropsTheDocument) {
 }
 
 TEST_F(Printing, WithoutAPrinterThePagesGoToAPdfFileAndAMessageNamesIt) {
-  setPrinterBackend(makeSystemPrinter(true));
-  Printer.FontName = "新細明體";
-  Printer.FontSize = 12;
-  Printer.CurrentX = 600;
-  Printer.CurrentY = 600;
+  onPdfAt600("新細明體");
   Printer.Print("測試列印");
   Printer.Line(600, 1000, 6000, 1000, vbBlack);
   ASSERT_TRUE(Printer.EndDoc().ok);
-  const QStringList files = listFolder("列印輸出", "*.pdf");
-  ASSERT_EQ(files.size(), 1);
-  EXPECT_GT(fileSize("列印輸出\\" + files[0]), 500);
+  const QString pdf = onlyPdf();
+  ASSERT_FALSE(pdf.isEmpty());
+  EXPECT_GT(fileSize(pdf), 500);
   ASSERT_EQ(env.boxes.size(), 1u);
-  EXPECT_TRUE(env.boxes[0].text.contains(files[0]));
+  EXPECT_TRUE(env.boxes[0].text.contains(pdf.section(u'\\', -1)));
   EXPECT_EQ(env.boxes[0].title, "列印提示");
   EXPECT_GT(Printer.ScaleHeight(), Printer.ScaleWidth());
 }
 
-// On the PDF printer too the position moves by the text's width when the
-// line goes on, and to the next line's start when it ends.
 // The page streams of a PDF, uncompressed (those that draw text).
 QList<QByteArray> pageStreams(const QByteArray& pdf) {
   QList<QByteArray> r;
@@ -600,9 +614,9 @@ TEST_F(Printing, OnAPdfTextIsWhatThePaintersTextLayoutDraws) {
     y += 400;
   }
   ASSERT_TRUE(Printer.EndDoc().ok);
-  const QStringList files = listFolder("列印輸出", "*.pdf");
-  ASSERT_EQ(files.size(), 1);
-  QFile ours(path("列印輸出\\" + files[0]));
+  const QString pdf = onlyPdf();
+  ASSERT_FALSE(pdf.isEmpty());
+  QFile ours(path(pdf));
   ASSERT_TRUE(ours.open(QIODevice::ReadOnly));
 
   // The same lines drawn by the painter's text layout on the same paper.
@@ -653,20 +667,16 @@ TEST_F(Printing, OnAPdfTextIsWhatThePaintersTextLayoutDraws) {
 // Texts and figures reach the PDF in the order they were drawn: a line
 // drawn between two texts lies over the first and under the second.
 TEST_F(Printing, OnAPdfTextsAndFiguresKeepTheirOrder) {
-  setPrinterBackend(makeSystemPrinter(true));
-  Printer.FontName = "細明體";
-  Printer.FontSize = 12;
-  Printer.CurrentX = 600;
-  Printer.CurrentY = 600;
+  onPdfAt600("細明體");
   Printer.Print("甲乙");
   Printer.Line(600, 700, 3000, 700);
   Printer.CurrentX = 600;
   Printer.CurrentY = 600;
   Printer.Print("丙丁");
   ASSERT_TRUE(Printer.EndDoc().ok);
-  const QStringList files = listFolder("列印輸出", "*.pdf");
-  ASSERT_EQ(files.size(), 1);
-  QFile f(path("列印輸出\\" + files[0]));
+  const QString pdf = onlyPdf();
+  ASSERT_FALSE(pdf.isEmpty());
+  QFile f(path(pdf));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QList<QByteArray> streams = pageStreams(f.readAll());
   ASSERT_EQ(streams.size(), 1);
@@ -677,12 +687,10 @@ TEST_F(Printing, OnAPdfTextsAndFiguresKeepTheirOrder) {
   EXPECT_GT(second, line) << s.toStdString();
 }
 
+// On the PDF printer too the position moves by the text's width when the
+// line goes on, and to the next line's start when it ends.
 TEST_F(Printing, OnAPdfTheNextTextStartsAfterTheOneBeforeOnItsLine) {
-  setPrinterBackend(makeSystemPrinter(true));
-  Printer.FontName = "細明體";
-  Printer.FontSize = 12;
-  Printer.CurrentX = 600;
-  Printer.CurrentY = 600;
+  onPdfAt600("細明體");
   Printer.Print("品名", false);
   EXPECT_EQ(Printer.CurrentX(), 600 + Printer.TextWidth("品名"));
   EXPECT_EQ(Printer.CurrentY(), 600);
