@@ -140,11 +140,15 @@ std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向);
 // anchor: every cell's text (the top printed line bold), a rule on all four
 // sides of every cell, columns as wide as their widest text. 直排 prints the
 // table turned (its rows as printed columns). `量寬` measures a text.
+// The table is one page: when it reaches past the printable width or
+// height (可寬, 可高; 0 no limit), the whole of it (texts, rows, rules) is
+// drawn smaller about the anchor, at the one scale that fits both.
 struct 統計列印版面 {
   const std::vector<QStringList>* 表 = nullptr;
   bool 直排 = false;
   int 錨左 = 240, 錨頂 = 240;
   double 字級 = 10;
+  int 可寬 = 0, 可高 = 0;
 };
 std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版面, const std::function<int(const QString&)>& 量寬);
 

@@ -176,6 +176,11 @@ std::optional<統計列印版面> 版面(const 查詢記錄& w) {
   v.錨左 = w.列印位置.left();
   v.錨頂 = w.列印位置.top();
   v.字級 = Val(w.文字大小.text());
+  // The one page is the printable area of the printer's paper in the
+  // chosen orientation (the paper picked here only sizes the picture).
+  Printer.Orientation = w.列印方向(1).value() ? 2 : 1;
+  v.可寬 = Printer.ScaleWidth;
+  v.可高 = Printer.ScaleHeight;
   return v;
 }
 

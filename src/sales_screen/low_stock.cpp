@@ -50,6 +50,9 @@ void 主視窗::庫存不足提示_Timer() {
 
 void 主視窗::切換文字_Timer() {
   if (不足提示筆數 <= 0) return;
+  // While the reprint box is open the hint line says how to reprint and how
+  // to go on; the low-stock hints come back when it closes.
+  if (重新列印窗.visible()) return;
   int p = static_cast<int>(Val(切換文字Tag));
   if (p >= 不足提示筆數 || p < 0) p = 0;
   操縱說明1.Caption = 不足提示表[p];

@@ -92,6 +92,8 @@ void 主視窗::讀取檔案_Timer() {
       操縱說明1.Caption = QStringLiteral("找不到 庫存商品記錄，請至 [庫存功能] 建立庫存商品資料");
     else if (!有商品檔)
       操縱說明1.Caption = QStringLiteral("找不到 出售商品記錄，請至 [出售功能] 建立出售商品資料");
+    else if (重新列印窗.visible())
+      重印提示();  // the reload after a printed sale: the reprint box's hint holds
   }
   // 8.
   if (商品輸入方式(0).Value) 條碼編號.SetFocus();

@@ -119,7 +119,10 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
     p.頁.線(x0 - 90, yy - 45, x, yy - 45);
     yy += h;
   }
-  if (v.頁尾 && !p.到頁末) p.頁.文字(x0, yy - 120, 盤點頁尾, 細);
+  // The footer goes under the table of every page: the printed sheet
+  // (every page at once) has it on each page, and the preview shows each
+  // page as it is printed.
+  if (v.頁尾) p.頁.文字(x0, yy - 120, 盤點頁尾, 細);
   return p;
 }
 

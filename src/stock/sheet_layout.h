@@ -55,7 +55,7 @@ using 量寬函式 = std::function<int(const QString& 文字, bool 粗)>;
 
 // One page from row 首列 (whose place carries the header line). Every page
 // holds at least one lot row after its header, so paging always ends. The
-// footer goes under the table on the sheet's last page when asked for.
+// footer goes under the table of every page when asked for.
 盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬);
 
 // Every page from the first, as 排盤點頁 pages them one after another.

@@ -85,7 +85,15 @@ void 庫存管理::紙張調整() {
   const bool 橫 = 列印方向(1).value();
   const int 設計 = 橫 ? ui_common::紙張尺寸(選中(紙張大小, 3), true).second - 600 : 列印底線.y1();
   Printer.Orientation = 橫 ? 2 : 1;
-  v.頁末 = std::max(1, Printer.PageLength(std::max(1, 設計)));
+  v.頁末 = Printer.PageLength(std::max(1, 設計));
+  // The footer goes under every page's last row (which itself may pass the
+  // page end by up to a row less the reserve): on a page cut short by the
+  // printable height, the page ends early enough for it to stay on the paper.
+  if (v.頁尾 && v.頁末 == Printer.ScaleHeight) {
+    const int h = 盤點列高(v.字級);
+    v.頁末 -= 3 * h - 120 - v.頁尾保留;
+  }
+  v.頁末 = std::max(1, v.頁末);
   return v;
 }
 

@@ -1,8 +1,10 @@
 // Printing through a real print system (run.sh starts a private cupsd with
-// a PDF queue as the default and a queue that rejects jobs): a two-page
-// delivery note and a long list reach the queue under their titles, and
-// their PDFs hold both pages' totals and the list's last row; a queue that
-// rejects jobs makes the program say so.
+// a PDF queue as the default, a queue that rejects jobs and queues driven by
+// a printer's PPD): a two-page delivery note and a long list reach the queue
+// under their titles, and their PDFs hold both pages' totals and the list's
+// last row; a queue that rejects jobs makes the program say so; on the PPD
+// queues every document comes out on the queue's paper with all its text on
+// the sheet, a landscape sheet as landscape pages.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 #include "platform/windows/printer.h"
 #include "sales_screen/checkout_fixture.h"
 #include "sales_screen/main_window.h"
+#include "stock/stock_window.h"
 #include "system_windows/list_print.h"
 #include "system_windows/register.h"
 
@@ -221,6 +224,190 @@ TEST_F(列印系統測試, 長清單印到最後一列_拒收的佇列會告知)
   EXPECT_FALSE(工作名稱(qEnvironmentVariable("SHOP_PRINT_DEFAULT")).contains(QStringLiteral("六月進貨")));
 }
 
+// ---- Queues driven by a printer's PPD ----------------------------------------------
+
+struct PPD佇列 {
+  QString 名稱;     // the queue
+  QString 資料夾;   // where its backend writes (below SHOP_PRINT_OUT)
+  double 紙寬, 紙高;  // the paper in points, portrait
+  int 左邊界;       // the printable area's left margin in points
+};
+
+// The PPD queues run.sh made ("queue:folder" pairs).
+std::vector<PPD佇列> PPD佇列表() {
+  std::vector<PPD佇列> out;
+  for (const QString& q : qEnvironmentVariable("SHOP_PRINT_PPD_QUEUES").split(u' ', Qt::SkipEmptyParts)) {
+    const QStringList f = q.split(u':');
+    PPD佇列 p{f.value(0), f.value(1), 595.28, 841.89, 0};
+    if (p.資料夾 == u"letter") p.紙寬 = 612, p.紙高 = 792;
+    if (p.資料夾 == u"margins") p.左邊界 = 18;
+    out.push_back(p);
+  }
+  return out;
+}
+
+// What pdfinfo and pdftotext -layout read of a job's PDF.
+struct 文件 {
+  double 寬 = 0, 高 = 0;  // the first page as it is shown (turned by its rotation)
+  QStringList 頁;         // each page's text, blanks kept
+};
+
+文件 讀取文件(const QString& 檔) {
+  文件 d;
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {檔});
+  if (!info.waitForFinished(30000) || info.exitCode() != 0) {
+    ADD_FAILURE() << "pdfinfo cannot read " << 檔.toStdString();
+    return d;
+  }
+  const QString t = QString::fromUtf8(info.readAllStandardOutput());
+  const QRegularExpressionMatch 尺寸 =
+      QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(t);
+  const QRegularExpressionMatch 轉 = QRegularExpression(QStringLiteral("Page rot:\\s+(\\d+)")).match(t);
+  d.寬 = 尺寸.captured(1).toDouble();
+  d.高 = 尺寸.captured(2).toDouble();
+  if (轉.captured(1).toInt() % 180 == 90) std::swap(d.寬, d.高);
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), 檔, QStringLiteral("-")});
+  if (!text.waitForFinished(30000) || text.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext cannot read " << 檔.toStdString();
+    return d;
+  }
+  d.頁 = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
+  if (!d.頁.isEmpty() && d.頁.back().trimmed().isEmpty()) d.頁.removeLast();
+  return d;
+}
+
+class PPD列印測試 : public 列印系統測試 {
+ protected:
+  // The next job's PDF in a PPD queue's folder (its filters and backend
+  // take a while on a busy machine).
+  QString 下一個檔案(const QString& 資料夾) {
+    const QDir dir(QDir(輸出資料夾()).filePath(資料夾));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 90000) {
+      for (const QString& f : dir.entryList({QStringLiteral("job-*.pdf")})) {
+        const QString p = dir.filePath(f);
+        if (已見.contains(p)) continue;
+        已見.insert(p);
+        return p;
+      }
+      QThread::msleep(50);
+    }
+    ADD_FAILURE() << "no job came out of the queue's backend";
+    return {};
+  }
+  // The PNG of a job's first page beside it (SHOP_PRINT_PNG names a folder),
+  // to look at.
+  static void 存圖(const QString& 檔, const QString& 名) {
+    const QString 夾 = qEnvironmentVariable("SHOP_PRINT_PNG");
+    if (夾.isEmpty() || 檔.isEmpty()) return;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                                   檔, QDir(夾).filePath(名)});
+  }
+};
+
+// Every document on each PPD queue's own default paper: the page size the
+// backend gets is the queue's, and the first characters of the lines at the
+// page's left (a list's title and its barcodes, a delivery note's label, a
+// stocktaking sheet's first column) are on the sheet.
+TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個字都在紙上) {
+  const std::vector<PPD佇列> 佇列 = PPD佇列表();
+  ASSERT_EQ(佇列.size(), 3u) << "run.sh names the PPD queues";
+  登記視窗();
+  寫入(ds::出售設定檔, 商品行("4710002", "飲料", "綠茶", "600ml", "10", "40", "0", {"茶葉綠茶葉包"}));
+  QString 批 = 庫存行("茶葉", "綠茶葉", "包", "100");
+  for (int i = 1; i <= 40; ++i)
+    批 += 庫存行("茶葉", QStringLiteral("烏龍茶%1").arg(i), QStringLiteral("包"), QString::number(i));
+  寫入(ds::庫存商品檔, 批);
+  for (const PPD佇列& q : 佇列) {
+    SCOPED_TRACE(q.名稱.toStdString());
+    預設佇列(q.名稱);
+    // The printable area is the paper's less the queue's own margins.
+    Printer.Orientation = 1;
+    EXPECT_NEAR(Printer.ScaleWidth, (q.紙寬 - 2 * q.左邊界) * 20, 20);
+    const auto 紙張 = [&](const 文件& d, bool 橫) {
+      EXPECT_NEAR(橫 ? d.高 : d.寬, q.紙寬, 1.5);
+      EXPECT_NEAR(橫 ? d.寬 : d.高, q.紙高, 1.5);
+    };
+
+    // A list: its title and rows of barcodes, from the page's left.
+    auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+    視窗->進貨清單.Clear();
+    for (int i = 1; i <= 3; ++i)
+      視窗->進貨清單.AddItem(QStringLiteral("471000100001%1  紅茶葉  包  %2").arg(i).arg(i * 10));
+    auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+    頁->Tag = QStringLiteral("10");
+    shoptest::show(*頁);
+    頁->標題.Text = QString();
+    shoptest::typeText(頁->標題, QStringLiteral("商品清單"));
+    shoptest::click(頁->確定列印);
+    ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    const QString 清單檔 = 下一個檔案(q.資料夾);
+    存圖(清單檔, q.資料夾 + QStringLiteral("-list"));
+    const 文件 清單 = 讀取文件(清單檔);
+    紙張(清單, false);
+    ASSERT_EQ(清單.頁.size(), 1);
+    EXPECT_TRUE(清單.頁[0].contains(QStringLiteral("商品清單"))) << 清單.頁[0].toStdString();
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_TRUE(清單.頁[0].contains(QStringLiteral("471000100001%1").arg(i))) << 清單.頁[0].toStdString();
+    unloadAll();
+    shoptest::settle();
+
+    // A delivery note: its label at the arrangement's place near the left.
+    主視窗& w = instance<主視窗>();
+    env.advance(250);
+    env.advance(150);
+    shoptest::show(w);
+    ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "A4", "0", "0", "出貨單", "200", "300",
+                         "955", "300", "0", "0", "0", "101", "12"};
+    ds::列印記錄筆數 = 1;
+    ds::列印記憶[0] = QStringLiteral("7");
+    ds::設定值[16] = QStringLiteral("001010001100");
+    ds::售完列印旗標 = true;
+    w.條碼編號.SetFocus();
+    for (int i = 0; i < 3; ++i) 按鍵(QStringLiteral("4710002"));
+    按鍵(QString());
+    ASSERT_TRUE(w.結算框.visible());
+    env.answers({vbYes});
+    按鍵(QStringLiteral("500"));
+    ASSERT_EQ(env.boxes.size(), 1u) << env.boxes.back().text.toStdString();
+    env.boxes.clear();
+    const QString 出貨檔 = 下一個檔案(q.資料夾);
+    存圖(出貨檔, q.資料夾 + QStringLiteral("-note"));
+    const 文件 出貨 = 讀取文件(出貨檔);
+    紙張(出貨, false);
+    ASSERT_EQ(出貨.頁.size(), 1);
+    const QString 出貨字 = QString(出貨.頁[0]).normalized(QString::NormalizationForm_KC);
+    EXPECT_TRUE(出貨字.contains(QStringLiteral("出貨單"))) << 出貨字.toStdString();
+    unloadAll();
+    shoptest::settle();
+
+    // A stocktaking sheet in landscape, every page at once: landscape
+    // pages of the queue's paper, the first column whole.
+    stock::庫存管理& 庫存 = instance<stock::庫存管理>();
+    shoptest::show(庫存);
+    env.advance(200);
+    庫存.盤點列印.onClick();
+    庫存.列印方向(1).Value = true;
+    庫存.列印功能_MouseUp(1);
+    ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    const QString 盤點檔 = 下一個檔案(q.資料夾);
+    存圖(盤點檔, q.資料夾 + QStringLiteral("-sheet"));
+    const 文件 盤點 = 讀取文件(盤點檔);
+    紙張(盤點, true);
+    ASSERT_GE(盤點.頁.size(), 1);
+    const QString 盤點字 = 盤點.頁.join(u'\f').normalized(QString::NormalizationForm_KC);
+    for (const char* t : {"種類", "庫存數量", "不足數量", "烏龍茶1 ", "烏龍茶40"})
+      EXPECT_TRUE(盤點字.contains(QString::fromUtf8(t))) << t << "\n" << 盤點字.toStdString();
+    EXPECT_EQ(盤點字.count(QStringLiteral("烏龍茶")), 40) << 盤點字.toStdString();
+    unloadAll();
+    shoptest::settle();
+  }
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+}
+
 // With no default printer the first installed one is used, not a file:
 // here the rejecting queue, which says so; accepting again, it prints.
 // (Last: it removes the default queue.)
@@ -250,6 +437,8 @@ TEST_F(列印系統測試, 沒有預設印表機時用第一台) {
   // The last printer removed just after a print: the next print says so
   // and sends nothing (when it comes within the time a printer's answer is
   // kept; later it asks at once), and then the pages become a file.
+  for (const PPD佇列& q : PPD佇列表())
+    ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q.名稱}), 0);
   ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), 關閉}), 0);
   env.boxes.clear();
   shoptest::show(*頁);

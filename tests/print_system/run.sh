@@ -3,8 +3,12 @@
 # private cupsd whose configuration, socket, spool, logs and output live in a
 # temporary folder, adds a PDF queue (our own backend writes each job's PDF
 # into that folder) as the default and a second queue that rejects jobs,
-# runs the print tests against it through CUPS_SERVER, and stops the cupsd
-# it started by its process id. Exits 77 (skipped) with a message when
+# and three queues driven by a PostScript printer's PPD (cups-pdf's, as a
+# driver installs it) with their filters: A4 as the default paper, Letter as
+# the default, and A4 with non-zero hardware margins; their backend turns
+# the PostScript that reaches it into a PDF in a folder of its own
+# (out/<queue>). It runs the print tests against it through CUPS_SERVER, and
+# stops the cupsd it started by its process id. Exits 77 (skipped) with a message when
 # cupsd or the tools are missing or cupsd cannot run here.
 #   run.sh <print_system_tests executable> [its arguments]
 # (any program may be run so, e.g. the print benchmark against that server)
@@ -17,12 +21,14 @@ skip() {
   exit 77
 }
 
-for tool in cupsd lpadmin cupsreject cupsaccept cupsdisable cupsenable pdftotext; do
+for tool in cupsd lpadmin cupsreject cupsaccept cupsdisable cupsenable pdftotext pdfinfo gs; do
   command -v "$tool" >/dev/null 2>&1 || [ -x "/usr/sbin/$tool" ] ||
     skip "$tool is not installed (the packages cups and poppler-utils bring it)"
 done
 PATH=$PATH:/usr/sbin
 [ -d /usr/lib/cups/filter ] || skip "no CUPS filters in /usr/lib/cups"
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+[ -r "$ppd" ] || skip "no PostScript printer PPD ($ppd, the package printer-driver-cups-pdf brings it)"
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/shop-cups.XXXXXX") || skip "no temporary folder"
 pid=
@@ -38,8 +44,8 @@ trap cleanup EXIT
 # cupsd runs backends as the user lp when started by root: the folders on
 # the way to the output must be open to it.
 chmod 755 "$dir"
-mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,bin/backend}
-chmod 1777 "$dir/out" "$dir/tmp"
+mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,ppd,bin/backend} "$dir"/out/{a4,letter,margins}
+chmod 1777 "$dir/out" "$dir"/out/* "$dir/tmp"
 for d in cgi-bin daemon filter notifier monitor driver; do
   [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$dir/bin/$d"
 done
@@ -50,6 +56,14 @@ cat >"$dir/bin/backend/shopfile" <<'EOF'
 out=${DEVICE_URI#shopfile:}
 if [ -n "$6" ]; then cp "$6" "$out/job-$1.part" || exit 1
 else cat >"$out/job-$1.part" || exit 1; fi
+# A PostScript printer's job (a PPD queue's filters made it) is kept as the
+# PDF of the pages it describes, on the paper it asks for, a page turned
+# as its text reads (as a PDF printer keeps it).
+if [ "$(head -c 2 "$out/job-$1.part")" = "%!" ]; then
+  gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite \
+    -sOutputFile="$out/job-$1.conv" "$out/job-$1.part" >&2 || exit 1
+  mv "$out/job-$1.conv" "$out/job-$1.part"
+fi
 chmod 644 "$out/job-$1.part"
 mv "$out/job-$1.part" "$out/job-$1.pdf"
 EOF
@@ -110,8 +124,23 @@ if ! lpadmin -p shoppdf -E -v "shopfile:$dir/out" -D "PDF" 2>"$dir/log/lpadmin" 
   cat "$dir/log/lpadmin"
   skip "the private cupsd does not take queues"
 fi
+# The driver's PPD as it is (A4), with Letter as its default, and with A4
+# printable only within margins of 18 points left and right, 36 top and
+# bottom (as a laser printer's).
+cp "$ppd" "$dir/ppd/a4.ppd"
+sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4/*Default\1: Letter/' \
+  "$ppd" >"$dir/ppd/letter.ppd"
+sed -e 's/^\*ImageableArea A4\/A4: .*/*ImageableArea A4\/A4: "18 36 577 806"/' \
+  -e 's/^\*HWMargins: .*/*HWMargins: 18 36 18 36/' "$ppd" >"$dir/ppd/margins.ppd"
+if ! lpadmin -p ppd_a4 -E -v "shopfile:$dir/out/a4" -P "$dir/ppd/a4.ppd" -D "A4" 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p ppd_letter -E -v "shopfile:$dir/out/letter" -P "$dir/ppd/letter.ppd" -D "Letter" 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p ppd_margins -E -v "shopfile:$dir/out/margins" -P "$dir/ppd/margins.ppd" -D "Margins" 2>>"$dir/log/lpadmin"; then
+  cat "$dir/log/lpadmin"
+  skip "the private cupsd does not take queues"
+fi
 
 SHOP_PRINT_OUT=$dir/out SHOP_PRINT_CLOSED=closed SHOP_PRINT_DEFAULT=shoppdf \
+  SHOP_PRINT_PPD_QUEUES="ppd_a4:a4 ppd_letter:letter ppd_margins:margins" \
   QT_QPA_PLATFORM=offscreen "$tests" "$@"
 status=$?
 if [ $status -ne 0 ]; then

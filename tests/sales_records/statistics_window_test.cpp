@@ -343,5 +343,56 @@ TEST_F(統計視窗測試, PrintPagePlacesThePaperAndPrintsWhatItShows) {
   EXPECT_TRUE(w.每天功能.visible());
 }
 
+// A month of 31 days is one page in either orientation: past the printable
+// width the whole table is drawn smaller, and the preview is the paper.
+TEST_F(統計視窗測試, EveryDayOfTheMonthAndTheTotalsOnTheOnePage) {
+  寫入(ds::出售記錄檔名(2024, 1), 行("飲料", "紅茶", "10", "123456", "2", "2024年1月31日") +
+                                     行("零食很長的名稱", "洋芋片", "1", "987654", "3", "2024年1月2日"));
+  模式(3);
+  w.每天年份.ListIndex = 2024 - 2007;
+  env.advance(100);
+  w.每天月份.ListIndex = 0;  // January
+  env.advance(100);
+  ASSERT_TRUE(文字(w.統計表格).contains(u"31日"_qs));
+  w.文字大小.Text = u"12"_qs;
+  w.列印.onClick();
+  for (const bool 橫 : {false, true}) {
+    SCOPED_TRACE(橫 ? "landscape" : "portrait");
+    w.列印方向(橫 ? 1 : 0).Value = true;
+    const size_t 份 = env.printer->documents.size();
+    w.列印功能_MouseUp(2);
+    ASSERT_EQ(env.printer->documents.size(), 份 + 1);
+    const auto& d = env.printer->documents.back();
+    ASSERT_EQ(d.pages.size(), 1u);
+    const int 寬 = 橫 ? env.printer->height : env.printer->width;
+    const int 高 = 橫 ? env.printer->width : env.printer->height;
+    QStringList 紙上, 預覽;
+    int 右 = 0, 下 = 0;
+    double 字級 = 0;
+    for (const PrintOp& op : d.pages[0]) {
+      右 = std::max({右, op.x1, op.x2});
+      下 = std::max({下, op.y1, op.y2});
+      if (op.kind != PrintOp::Kind::Text) continue;
+      紙上 << op.text + QString::number(op.x1) + u',' + QString::number(op.y1);
+      字級 = op.font.size;
+    }
+    for (const DrawOp& op : w.列印紙張.displayList())
+      if (op.kind == DrawOp::Kind::Text) 預覽 << op.text + QString::number(op.x1) + u',' + QString::number(op.y1);
+    EXPECT_EQ(紙上, 預覽);
+    EXPECT_LE(右, 寬);
+    EXPECT_LE(下, 高);
+    if (字級 < 12) {
+      EXPECT_GE(std::max(右 * 10 / 寬, 下 * 10 / 高), 9);  // no smaller than needed
+    }
+    // Every day and the totals: the heads of day 31 and the quantity, the
+    // last column's labels.
+    const QString 全 = 紙上.join(u'|');
+    for (const char* t : {"31日", "數量", "利潤共計", "987654"}) EXPECT_TRUE(全.contains(QString::fromUtf8(t))) << t;
+    if (!橫) {
+      EXPECT_LT(字級, 12);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sales_records

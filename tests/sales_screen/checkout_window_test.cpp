@@ -530,6 +530,9 @@ void 出貨格式() {
 
 TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   標準資料();
+  // A lot low on stock: its hint takes turns on the hint line.
+  寫入(ds::庫存商品檔, 內容(ds::庫存商品檔) + shoptest::庫存行({"S2", "茶葉", "烏龍茶葉", "包", "2024年1月2日", "8", "0",
+                                                                  "1", "", "", "0", "甲商行"}));
   開啟();
   出貨格式();
   ds::售完列印旗標 = true;
@@ -548,6 +551,13 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   EXPECT_EQ(w->重新列印(2).tag(), "5");
   EXPECT_EQ(w->帳目筆數, 9);  // the sale stays until the box is closed
   存圖("CHECKOUT_REPRINT_PNG");
+  // The reload after the sale and the low-stock hints taking turns on the
+  // hint line leave the reprint hint while the box is open.
+  const QString 重印說明 = w->操縱說明1.caption();
+  EXPECT_TRUE(重印說明.contains(QStringLiteral("重印"))) << 重印說明.toStdString();
+  env.advance(6000);
+  EXPECT_EQ(w->不足提示筆數, 1);
+  EXPECT_EQ(w->操縱說明1.caption(), 重印說明);
 
   // The stored sale cannot be completed or changed again.
   w->結算方式();
@@ -569,6 +579,8 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   EXPECT_EQ(w->帳目筆數, 0);
   EXPECT_TRUE(w->種類清單框.enabled());
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
+  env.advance(3000);
+  EXPECT_TRUE(w->操縱說明1.caption().contains(QStringLiteral("烏龍茶葉"))) << w->操縱說明1.caption().toStdString();
 }
 
 TEST_F(結帳視窗測試, 印表機失敗時告知_可以再印一次_不顯示重印框) {

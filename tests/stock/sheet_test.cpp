@@ -132,21 +132,25 @@ INSTANTIATE_TEST_SUITE_P(例, 盤點分頁,
                                            分頁例{10, 10, 240, 3, {1, 2, 3}},
                                            分頁例{10, 2000, 240, 0, {0}}));
 
-TEST(盤點頁面, RowHeightsAndLinesAndFooterOnTheLastPageOnly) {
+TEST(盤點頁面, RowHeightsAndLinesAndFooterUnderEveryPage) {
   盤點版面 v;
   v.字級 = 12;
   v.頁末 = 1500;
   v.頁尾 = true;
   const auto 頁 = 排全部盤點頁(長表(5), v, 量);
   ASSERT_EQ(頁.size(), 2u);
-  EXPECT_EQ(文字列(頁[0]), (std::vector<int>{285, 610, 935, 1260}));
+  // The rows, then the footer 75 twips under the lowest row line.
+  EXPECT_EQ(文字列(頁[0]), (std::vector<int>{285, 610, 935, 1260, 1790}));
   const auto 有頁尾 = [](const 盤點頁& p) {
     for (const PrintOp& op : p.頁.內容)
       if (op.text == 盤點頁尾) return true;
     return false;
   };
-  EXPECT_FALSE(有頁尾(頁[0]));
+  EXPECT_TRUE(有頁尾(頁[0]));
   EXPECT_TRUE(有頁尾(頁[1]));
+  v.頁尾 = false;
+  for (const 盤點頁& p : 排全部盤點頁(長表(5), v, 量)) EXPECT_FALSE(有頁尾(p));
+  EXPECT_EQ(文字列(排全部盤點頁(長表(5), v, 量)[0]), (std::vector<int>{285, 610, 935, 1260}));
   // One row line above each row and one under the last; seven column lines.
   int 橫 = 0, 直 = 0;
   for (const PrintOp& op : 頁[0].頁.內容)
@@ -216,6 +220,7 @@ TEST_F(盤點視窗, PreviewPagesArePrintedPagesAndStayOnThePrintableHeight) {
   Printer.Orientation = 1;
   ASSERT_TRUE(w.盤點列印.enabled());
   w.盤點列印.onClick();
+  w.頁尾列印.Value = 1;  // the footer under every page, previewed and printed
   EXPECT_TRUE(w.列印範圍.visible());
   EXPECT_TRUE(w.列印設定窗.visible());
   EXPECT_FALSE(w.數量表窗.visible());
@@ -245,8 +250,9 @@ TEST_F(盤點視窗, PreviewPagesArePrintedPagesAndStayOnThePrintableHeight) {
   int 列數 = 0;
   for (size_t k = 0; k < 頁.size(); ++k) {
     EXPECT_EQ(紙上(d.pages[k]), 頁[k]) << "page " << k + 1;
+    EXPECT_TRUE(頁[k].join(u'|').contains(盤點頁尾)) << "page " << k + 1;
     for (const PrintOp& op : d.pages[k]) {
-      EXPECT_LT(op.y1, 6000);
+      EXPECT_LT(op.y1 + (op.kind == PrintOp::Kind::Text ? 255 : 0), 6000);  // the footer too
       if (op.kind == PrintOp::Kind::Text && op.text.startsWith(u"品"_qs)) ++列數;
     }
   }

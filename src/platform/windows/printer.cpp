@@ -21,6 +21,7 @@
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
 namespace platform {
 
@@ -161,16 +162,74 @@ QPageLayout fileLayout(int orientation) {
                      QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
 
-// The printer's default paper and its margins (the part it cannot print
-// on), as the print system tells them; none when it does not say.
+// A paper the printer knows, by any of the names a user or a PPD gives it
+// (a PWG name, a legacy or a PPD name), with its margins for that printer.
+std::optional<cups_size_t> mediaByName(const Destination& d, cups_dinfo_t* info, const char* name) {
+  if (!name || !*name || qstrcmp(name, "auto") == 0) return std::nullopt;
+  pwg_media_t* pwg = pwgMediaForPWG(name);
+  if (!pwg) pwg = pwgMediaForLegacy(name);
+  if (!pwg) pwg = pwgMediaForPPD(name);
+  cups_size_t size;
+  if (pwg && pwg->pwg && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, d.dest, info, pwg->pwg, 0, &size)) return size;
+  if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, d.dest, info, name, 0, &size)) return size;
+  if (pwg && cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, d.dest, info, pwg->width, pwg->length, 0, &size)) return size;
+  return std::nullopt;
+}
+
+// The paper described by a media-col value (its size and margins).
+std::optional<cups_size_t> mediaFromCollection(ipp_t* col) {
+  if (!col) return std::nullopt;
+  const auto number = [](ipp_t* c, const char* name) {
+    ipp_attribute_t* a = ippFindAttribute(c, name, IPP_TAG_INTEGER);
+    return a ? ippGetInteger(a, 0) : 0;
+  };
+  ipp_attribute_t* sizeAttr = ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION);
+  ipp_t* dims = sizeAttr ? ippGetCollection(sizeAttr, 0) : nullptr;
+  if (!dims) return std::nullopt;
+  cups_size_t size{};
+  size.width = number(dims, "x-dimension");
+  size.length = number(dims, "y-dimension");
+  if (size.width <= 0 || size.length <= 0) return std::nullopt;
+  size.left = number(col, "media-left-margin");
+  size.right = number(col, "media-right-margin");
+  size.top = number(col, "media-top-margin");
+  size.bottom = number(col, "media-bottom-margin");
+  if (pwg_media_t* pwg = pwgMediaForSize(size.width, size.length); pwg && pwg->pwg)
+    qstrncpy(size.media, pwg->pwg, sizeof size.media);
+  return size;
+}
+
+// The printer's current default paper and its margins (the part it cannot
+// print on), as the print system gives them: the user's own choice for the
+// queue (a media or PPD page size option of the user's printer options),
+// else the queue's default paper, looked up by name for its size and
+// margins (else the queue's default paper as a size with margins); none
+// when the print system does not say.
 std::optional<cups_size_t> defaultMedia(const Destination& d) {
   cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);
-  cups_size_t size;
-  const bool known = info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, d.dest, info, 0, &size) &&
-                     size.width > 0 && size.length > 0;
-  if (info) cupsFreeDestInfo(info);
-  if (!known) return std::nullopt;
+  if (!info) return std::nullopt;
+  const cups_dest_t* dest = d.dest;
+  std::optional<cups_size_t> size = mediaByName(d, info, cupsGetOption("media", dest->num_options, dest->options));
+  if (!size) size = mediaByName(d, info, cupsGetOption("PageSize", dest->num_options, dest->options));
+  if (!size)
+    if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d.dest, info, "media"))
+      size = mediaByName(d, info, ippGetString(a, 0, nullptr));
+  if (!size)
+    if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d.dest, info, "media-col");
+        a && ippGetValueTag(a) == IPP_TAG_BEGIN_COLLECTION)
+      size = mediaFromCollection(ippGetCollection(a, 0));
+  cupsFreeDestInfo(info);
+  if (size && (size->width <= 0 || size->length <= 0 || size->left + size->right >= size->width ||
+               size->top + size->bottom >= size->length))
+    return std::nullopt;
   return size;
+}
+
+// The name of a paper as a job asks for it (its size's PWG name, whatever
+// the printer calls its variant).
+QByteArray mediaKeyword(const cups_size_t& size) {
+  if (pwg_media_t* pwg = pwgMediaForSize(size.width, size.length); pwg && pwg->pwg) return QByteArray(pwg->pwg);
+  return {};
 }
 
 // That paper in an orientation; A4 as a PDF file has it when the printer
@@ -420,6 +479,11 @@ class SystemPrinter : public PrinterBackend {
       for (int i = 0; i < d->num_options; ++i)
         count = cupsAddOption(d->options[i].name, d->options[i].value, count, &options);
     if (copies_ > 1) count = cupsAddOption("copies", QByteArray::number(copies_).constData(), count, &options);
+    // The paper the pages were laid out on (the user's choice for the queue
+    // is not the queue's own default: a job says it).
+    if (expectedMedia_)
+      if (const QByteArray media = mediaKeyword(*expectedMedia_); !media.isEmpty())
+        count = cupsAddOption("media", media.constData(), count, &options);
     const QByteArray file = QFile::encodeName(spool_->fileName());
     const QByteArray title = title_.toUtf8();
     Result r;
