@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -250,6 +251,9 @@ std::vector<PPD佇列> PPD佇列表() {
 struct 文件 {
   double 寬 = 0, 高 = 0;  // the first page as it is shown (turned by its rotation)
   QStringList 頁;         // each page's text, blanks kept
+  QRectF 字範圍;          // where the text of every page lies (points from the top-left)
+  double 字寬 = 0, 字高 = 0;  // its words' widths and heights added up: text that
+                             // runs down the sheet (a page turned on it) is taller
 };
 
 文件 讀取文件(const QString& 檔) {
@@ -275,6 +279,23 @@ struct 文件 {
   }
   d.頁 = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f');
   if (!d.頁.isEmpty() && d.頁.back().trimmed().isEmpty()) d.頁.removeLast();
+  QProcess boxes;
+  boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), 檔, QStringLiteral("-")});
+  if (!boxes.waitForFinished(30000) || boxes.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext -bbox cannot read " << 檔.toStdString();
+    return d;
+  }
+  const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+  static const QRegularExpression 字(
+      QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+  for (auto it = 字.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QRectF r(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    d.字範圍 |= r;
+    d.字寬 += r.width();
+    d.字高 += r.height();
+  }
   return d;
 }
 
@@ -324,12 +345,26 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
   for (const PPD佇列& q : 佇列) {
     SCOPED_TRACE(q.名稱.toStdString());
     預設佇列(q.名稱);
+    // Another default printer asked for at once would be told to print
+    // again (the last document's printer is taken while it is asked).
+    QThread::msleep(2100);
     // The printable area is the paper's less the queue's own margins.
     Printer.Orientation = 1;
     EXPECT_NEAR(Printer.ScaleWidth, (q.紙寬 - 2 * q.左邊界) * 20, 20);
+    // The queue's sheet; a landscape page on it shown turned, or its text
+    // running down the sheet (the page turned onto it).
     const auto 紙張 = [&](const 文件& d, bool 橫) {
-      EXPECT_NEAR(橫 ? d.高 : d.寬, q.紙寬, 1.5);
-      EXPECT_NEAR(橫 ? d.寬 : d.高, q.紙高, 1.5);
+      EXPECT_NEAR(std::min(d.寬, d.高), q.紙寬, 1.5);
+      EXPECT_NEAR(std::max(d.寬, d.高), q.紙高, 1.5);
+      EXPECT_EQ(橫, d.寬 > d.高 || d.字高 > d.字寬) << d.寬 << " x " << d.高;
+      // A portrait page's text within what the printer prints (a box a
+      // little taller than its letters).
+      if (橫) return;
+      EXPECT_FALSE(d.字範圍.isEmpty());
+      EXPECT_GE(d.字範圍.left(), q.左邊界 - 0.5);
+      EXPECT_LE(d.字範圍.right(), q.紙寬 - q.左邊界 + 0.5);
+      EXPECT_GE(d.字範圍.top(), 2 * q.左邊界 - 3);
+      EXPECT_LE(d.字範圍.bottom(), q.紙高 - 2 * q.左邊界 + 0.5);
     };
 
     // A list: its title and rows of barcodes, from the page's left.
@@ -411,7 +446,11 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
 // With no default printer the first installed one is used, not a file:
 // here the rejecting queue, which says so; accepting again, it prints.
 // (Last: it removes the default queue.)
-TEST_F(列印系統測試, 沒有預設印表機時用第一台) {
+// Its own suite, run after the others (suites run in the order they are
+// defined).
+class 移除佇列測試 : public 列印系統測試 {};
+
+TEST_F(移除佇列測試, 沒有預設印表機時用第一台) {
   登記視窗();
   const QString 關閉 = qEnvironmentVariable("SHOP_PRINT_CLOSED");
   ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), qEnvironmentVariable("SHOP_PRINT_DEFAULT")}), 0);

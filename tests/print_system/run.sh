@@ -4,10 +4,9 @@
 # temporary folder, adds a PDF queue (our own backend writes each job's PDF
 # into that folder) as the default and a second queue that rejects jobs,
 # and three queues driven by a PostScript printer's PPD (cups-pdf's, as a
-# driver installs it) with their filters: A4 as the default paper, Letter as
-# the default, and A4 with non-zero hardware margins; their backend turns
-# the PostScript that reaches it into a PDF in a folder of its own
-# (out/<queue>). It runs the print tests against it through CUPS_SERVER, and
+# driver installs it, taking the filters' PDF) with their filters: A4 as the
+# default paper, Letter as the default, and A4 with non-zero hardware
+# margins; their backend writes into a folder of its own (out/<queue>). It runs the print tests against it through CUPS_SERVER, and
 # stops the cupsd it started by its process id. Exits 77 (skipped) with a message when
 # cupsd or the tools are missing or cupsd cannot run here.
 #   run.sh <print_system_tests executable> [its arguments]
@@ -21,7 +20,7 @@ skip() {
   exit 77
 }
 
-for tool in cupsd lpadmin cupsreject cupsaccept cupsdisable cupsenable pdftotext pdfinfo gs; do
+for tool in cupsd lpadmin cupsreject cupsaccept cupsdisable cupsenable pdftotext pdfinfo; do
   command -v "$tool" >/dev/null 2>&1 || [ -x "/usr/sbin/$tool" ] ||
     skip "$tool is not installed (the packages cups and poppler-utils bring it)"
 done
@@ -56,14 +55,6 @@ cat >"$dir/bin/backend/shopfile" <<'EOF'
 out=${DEVICE_URI#shopfile:}
 if [ -n "$6" ]; then cp "$6" "$out/job-$1.part" || exit 1
 else cat >"$out/job-$1.part" || exit 1; fi
-# A PostScript printer's job (a PPD queue's filters made it) is kept as the
-# PDF of the pages it describes, on the paper it asks for, a page turned
-# as its text reads (as a PDF printer keeps it).
-if [ "$(head -c 2 "$out/job-$1.part")" = "%!" ]; then
-  gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite \
-    -sOutputFile="$out/job-$1.conv" "$out/job-$1.part" >&2 || exit 1
-  mv "$out/job-$1.conv" "$out/job-$1.part"
-fi
 chmod 644 "$out/job-$1.part"
 mv "$out/job-$1.part" "$out/job-$1.pdf"
 EOF
@@ -127,11 +118,14 @@ fi
 # The driver's PPD as it is (A4), with Letter as its default, and with A4
 # printable only within margins of 18 points left and right, 36 top and
 # bottom (as a laser printer's).
-cp "$ppd" "$dir/ppd/a4.ppd"
+# The printer takes the PDF the filters make of a job (placed on its paper
+# by pdftopdf), so that the text that reaches it can be read back; as a
+# PostScript printer its fonts would reach the backend as bare outlines.
+sed -e 's/^\*% cupsFilter: .*/*cupsFilter2: "application\/vnd.cups-pdf application\/pdf 0 -"/' "$ppd" >"$dir/ppd/a4.ppd"
 sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4/*Default\1: Letter/' \
-  "$ppd" >"$dir/ppd/letter.ppd"
+  "$dir/ppd/a4.ppd" >"$dir/ppd/letter.ppd"
 sed -e 's/^\*ImageableArea A4\/A4: .*/*ImageableArea A4\/A4: "18 36 577 806"/' \
-  -e 's/^\*HWMargins: .*/*HWMargins: 18 36 18 36/' "$ppd" >"$dir/ppd/margins.ppd"
+  -e 's/^\*HWMargins: .*/*HWMargins: 18 36 18 36/' "$dir/ppd/a4.ppd" >"$dir/ppd/margins.ppd"
 if ! lpadmin -p ppd_a4 -E -v "shopfile:$dir/out/a4" -P "$dir/ppd/a4.ppd" -D "A4" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_letter -E -v "shopfile:$dir/out/letter" -P "$dir/ppd/letter.ppd" -D "Letter" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_margins -E -v "shopfile:$dir/out/margins" -P "$dir/ppd/margins.ppd" -D "Margins" 2>>"$dir/log/lpadmin"; then
