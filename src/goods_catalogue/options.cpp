@@ -43,7 +43,9 @@ void 出售設定::建立出貨設定窗() {
   const char* 資料名[] = {"保留", "刪除"};
   for (int i = 0; i < 2; ++i) {
     OptionButton& a = 售完列印選擇.add(i);
-    a.Move(1860, i == 0 ? 360 : 600, i == 0 ? 1095 : 1575, 225);
+    // The second ends short of the 設定出貨單 button beside it, which would
+    // otherwise cover the end of its (greyed) caption.
+    a.Move(1860, i == 0 ? 360 : 600, i == 0 ? 1095 : 1470, 225);
     a.Caption = QString::fromUtf8(列印名[i]);
     OptionButton& b = 售完資料選擇.add(i);
     // Narrow enough to leave the sentence's last words readable beside it.

@@ -83,6 +83,13 @@ TEST_F(面板測試, SaleOptionsStoreTheirFlagsAndTheDataCheckRewrites) {
   EXPECT_EQ(ds::設定值[16], "000110000000") << "filling the boxes saves nothing";
   EXPECT_FALSE(w.售完列印選擇(1).enabled()) << "no delivery-note arrangement";
   EXPECT_TRUE(w.出售自動檢測.enabled());
+  // The greyed option and its caption (after the round mark) lie clear of
+  // the button beside it.
+  {
+    const auto& o = w.售完列印選擇(1);
+    EXPECT_LE(o.left() + o.width(), w.設定出貨單.left());
+    EXPECT_LE(270 + textWidthTwips(o.font(), o.caption()), o.width());
+  }
 
   shoptest::click(w.售完資料選擇(1));
   EXPECT_TRUE(ds::售完設定旗標);
