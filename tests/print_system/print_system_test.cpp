@@ -377,7 +377,10 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     shoptest::show(*頁);
     頁->標題.Text = QString();
     shoptest::typeText(頁->標題, QStringLiteral("商品清單"));
+    QElapsedTimer 計時;
+    計時.start();
     shoptest::click(頁->確定列印);
+    std::printf("list printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
     const QString 清單檔 = 下一個檔案(q.資料夾);
     存圖(清單檔, q.資料夾 + QStringLiteral("-list"));
@@ -406,7 +409,9 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     按鍵(QString());
     ASSERT_TRUE(w.結算框.visible());
     env.answers({vbYes});
+    計時.start();
     按鍵(QStringLiteral("500"));
+    std::printf("sale stored and note printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
     ASSERT_EQ(env.boxes.size(), 1u) << env.boxes.back().text.toStdString();
     env.boxes.clear();
     const QString 出貨檔 = 下一個檔案(q.資料夾);

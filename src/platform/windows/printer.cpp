@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <future>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -423,7 +427,7 @@ class SystemPrinter : public PrinterBackend {
         spool_.reset();
         return r;
       }
-      const Result r = send();
+      const Result r = sendAside();
       spool_.reset();
       // A stopped (paused) printer takes the job and holds it: it prints
       // when the printer is started again, so it is no failure, but the
@@ -467,6 +471,21 @@ class SystemPrinter : public PrinterBackend {
   }
 
  private:
+  // Hands the document over on a thread of its own while the windows go on
+  // painting (the keyboard and mouse wait), with the normal pointer: the
+  // program waits only until the print system has taken the job.
+  Result sendAside() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return send();
+    std::future<Result> sending = std::async(std::launch::async, [this] { return send(); });
+    const int pointer = Screen.MousePointer;
+    if (pointer == vbHourglass) Screen.MousePointer = vbDefault;
+    while (sending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    Screen.MousePointer = pointer;
+    return sending.get();
+  }
+
   // Hands the finished PDF to the print system under its title: in one
   // request at the printer's own address, whose answer tells the job's
   // state (else by name, and the state asked after).
