@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -444,12 +445,25 @@ TEST_F(Printing, ZeroCopiesIsARefusedSettingAndKillDocDropsTheDocument) {
 
 TEST_F(Printing, WithoutAPrinterThePagesGoToAPdfFileAndAMessageNamesIt) {
   onPdfAt600("新細明體");
+  // Characters whose glyphs the face gives also to look-alike radicals
+  // (大 and ⼤, 金 and ⾦, 一 and ⼀): the file maps them back to the
+  // characters printed.
+  Printer.Print("大華金門一二");
   Printer.Print("測試列印");
   Printer.Line(600, 1000, 6000, 1000, vbBlack);
   ASSERT_TRUE(Printer.EndDoc().ok);
   const QString pdf = onlyPdf();
   ASSERT_FALSE(pdf.isEmpty());
   EXPECT_GT(fileSize(pdf), 500);
+  const QByteArray bytes = readAll(pdf);
+  QSet<QString> mapped;
+  for (qsizetype at = bytes.indexOf("begincmap"); at >= 0; at = bytes.indexOf("begincmap", at + 1)) {
+    const QByteArray map = bytes.mid(at, bytes.indexOf("endcmap", at) - at);
+    static const QRegularExpression code(QStringLiteral("<([0-9A-F]{4})>"));
+    for (auto it = code.globalMatch(QString::fromLatin1(map)); it.hasNext();) mapped << it.next().captured(1);
+  }
+  for (const char* c : {"5927", "83EF", "91D1", "9580", "4E00", "4E8C"}) EXPECT_TRUE(mapped.contains(c)) << c;
+  for (const QString& c : mapped) EXPECT_FALSE(c >= "2E80" && c <= "2FDF") << c.toStdString();
   ASSERT_EQ(env.boxes.size(), 1u);
   EXPECT_TRUE(env.boxes[0].text.contains(pdf.section(u'\\', -1)));
   EXPECT_EQ(env.boxes[0].title, "列印提示");
@@ -562,7 +576,13 @@ QHash<QByteArray, QHash<int, uint>> characterMaps(const QByteArray& pdf) {
 QStringList marks(const Placed& p, const QHash<QByteArray, QHash<int, uint>>& maps) {
   QStringList r;
   for (const Glyph& g : p.glyphs) {
-    const uint c = maps.value(g.font).value(g.id, 0);
+    uint c = maps.value(g.font).value(g.id, 0);
+    // Ours maps a glyph the face shares with a look-alike radical to the
+    // character (the painter's own PDF to the radical): the same glyph.
+    if (c >= 0x2E80 && c <= 0x2FDF) {
+      const QString n = QString(QChar(static_cast<char16_t>(c))).normalized(QString::NormalizationForm_KC);
+      if (n.size() == 1) c = n[0].unicode();
+    }
     if (c == 0x09 || c == 0x20 || c == 0xA0 || c == 0x3000) continue;
     r << QStringLiteral("%1 %2 %3 %4 %5")
              .arg(QString::fromLatin1(g.font), QString::fromLatin1(g.size))

@@ -120,6 +120,65 @@ Result RecordingPrinter::checkOrientation(int orientation) const {
 
 namespace {
 
+// The PDF writer maps each glyph back to the first character the font gives
+// it, and some faces give a Chinese character's glyph also to its look-alike
+// radical (⼤ for 大, ⾦ for 金), which comes first: searched or copied, the
+// text would read as radicals. The character maps of a written PDF are set
+// right in place (each a 4-digit hex code for a 4-digit one, so nothing
+// moves): a radical with a compatibility form of one character becomes it.
+QChar readAsCharacter(char16_t c) {
+  if (c < 0x2E80 || c > 0x2FDF) return QChar(c);
+  const QString n = QString(QChar(c)).normalized(QString::NormalizationForm_KC);
+  return n.size() == 1 ? n[0] : QChar(c);
+}
+
+void fixCharacterMaps(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadWrite)) return;
+  QByteArray pdf = f.readAll();
+  bool changed = false;
+  // A 4-digit hex code at i (after '<'), read as a character.
+  const auto fix = [&](qsizetype i) {
+    if (i + 5 > pdf.size() || pdf[i + 4] != '>') return;
+    bool ok = false;
+    const uint c = QByteArray::fromRawData(pdf.constData() + i, 4).toUInt(&ok, 16);
+    if (!ok) return;
+    const char16_t r = readAsCharacter(static_cast<char16_t>(c)).unicode();
+    if (r == c) return;
+    const QByteArray hex = QByteArray::number(r, 16).toUpper().rightJustified(4, '0');
+    std::copy(hex.begin(), hex.end(), pdf.begin() + i);
+    changed = true;
+  };
+  for (qsizetype at = pdf.indexOf("begincmap"); at >= 0; at = pdf.indexOf("begincmap", at)) {
+    const qsizetype end = pdf.indexOf("endcmap", at);
+    if (end < 0) break;
+    // Line by line: "<src> <dst>" (a bfchar), "<lo> <hi> [<dst> ...]" and
+    // "<lo> <lo> <dst>" (bfranges); only what a code maps to is changed.
+    for (qsizetype line = at; line < end;) {
+      qsizetype next = pdf.indexOf('\n', line);
+      if (next < 0 || next > end) next = end;
+      std::vector<qsizetype> codes;
+      qsizetype bracket = -1;
+      for (qsizetype i = line; i < next; ++i) {
+        if (pdf[i] == '[' && bracket < 0) bracket = static_cast<qsizetype>(codes.size());
+        if (pdf[i] == '<') codes.push_back(i + 1);
+      }
+      if (bracket >= 0) {
+        for (size_t k = static_cast<size_t>(bracket); k < codes.size(); ++k) fix(codes[k]);
+      } else if (codes.size() == 2) {
+        fix(codes[1]);
+      } else if (codes.size() == 3 && pdf.mid(codes[0], 4) == pdf.mid(codes[1], 4)) {
+        fix(codes[2]);
+      }
+      line = next + 1;
+    }
+    at = end;
+  }
+  if (!changed) return;
+  f.seek(0);
+  f.write(pdf);
+}
+
 // A destination of the print system, owned.
 struct Destination {
   cups_dest_t* dest = nullptr;
@@ -422,6 +481,7 @@ class SystemPrinter : public PrinterBackend {
       spool_.reset();
       return Result::failure(QStringLiteral("列印失敗，資料沒有送到印表機"));
     }
+    fixCharacterMaps(spool_ ? spool_->fileName() : pdfPath_);
     if (spool_) {
       if (Result r = confirmPrinter(); !r) {
         spool_.reset();
