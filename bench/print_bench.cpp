@@ -3,15 +3,25 @@
 // whole job made as a PDF (what is handed to a print queue, or the file
 // when no printer is installed), and, with SHOP_BENCH_PRINT_SYSTEM=1, sent
 // to the print system's default queue (point CUPS_SERVER at a test server:
-// tests/print_system/run.sh shows how to start one). The same for a list
-// printed once (new texts each time) as a PDF and on the recorder.
+// tests/print_system/run.sh starts one and runs a program against it). The
+// same for a list printed once (new texts each time) as a PDF and on the
+// recorder, and a delivery note of three rows as the main window prints it
+// after a sale. Through the print system the program waits only until the
+// job is taken: a note is due within 0.3 s, and a list within three times
+// the recorder's time plus one round trip to the print system (timed as
+// the question which printer is the default). On a queue driven by a
+// printer's PPD, with its filters (one command line):
+//   tests/print_system/run.sh sh -c
+//     'lpadmin -d ppd_a4 && SHOP_BENCH_PRINT_SYSTEM=1 build/release/bench/print_bench'
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <cstdio>
 #include <memory>
 
+#include "data_store/data_store.h"
 #include "platform/windows/printer.h"
+#include "ui_common/delivery_note_layout.h"
 #include "report.h"
 #include "start_up.h"
 #include "system_windows/list_print.h"
@@ -58,16 +68,20 @@ void 清單列印_記錄器(benchmark::State& state) {
   }
 }
 
+// The print system is used only when asked for (otherwise skipped).
+bool 列印系統開啟(benchmark::State& state) {
+  if (qEnvironmentVariable("SHOP_BENCH_PRINT_SYSTEM") == QStringLiteral("1")) return true;
+  state.SkipWithError("SHOP_BENCH_PRINT_SYSTEM=1 not set");
+  for (auto _ : state) {
+  }
+  return false;
+}
+
 // A new list each time (its filling not timed): every row measured and
 // shaped afresh, as when a list is printed once.
 enum class 方式 { 記錄器, PDF, 列印系統 };
 void 新清單列印(benchmark::State& state, 方式 m) {
-  if (m == 方式::列印系統 && qEnvironmentVariable("SHOP_BENCH_PRINT_SYSTEM") != QStringLiteral("1")) {
-    state.SkipWithError("SHOP_BENCH_PRINT_SYSTEM=1 not set");
-    for (auto _ : state) {
-    }
-    return;
-  }
+  if (m == 方式::列印系統 && !列印系統開啟(state)) return;
   auto 記錄器 = std::make_shared<RecordingPrinter>();
   if (m == 方式::記錄器) setPrinterBackend(記錄器);
   else setPrinterBackend(makeSystemPrinter(m == 方式::PDF));
@@ -91,19 +105,50 @@ void 清單列印_PDF(benchmark::State& state) {
 }
 
 void 清單列印_列印系統(benchmark::State& state) {
-  if (qEnvironmentVariable("SHOP_BENCH_PRINT_SYSTEM") != QStringLiteral("1")) {
-    state.SkipWithError("SHOP_BENCH_PRINT_SYSTEM=1 not set");
-    for (auto _ : state) {
-    }
-    return;
-  }
+  if (!列印系統開啟(state)) return;
   setPrinterBackend(makeSystemPrinter());
   填入(static_cast<int>(state.range(0)));
   for (auto _ : state) 印一次();
 }
 
+// A delivery note of three rows, as the main window prints it after a sale:
+// the pages laid out for the printer's paper, then sent.
+void 出貨單列印(benchmark::State& state, 方式 m) {
+  if (m == 方式::列印系統 && !列印系統開啟(state)) return;
+  namespace ds = data_store;
+  ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "A4", "0", "0", "出貨單", "200", "300",
+                       "955", "300", "0", "0", "0", "101", "12"};
+  ds::列印記錄筆數 = 1;
+  ds::列印記憶[0] = QStringLiteral("7");
+  ds::設定值[16] = QStringLiteral("001010001100");
+  ui_common::出貨資料 資料;
+  for (int i = 1; i <= 3; ++i)
+    資料.列.push_back({QStringLiteral("471000%1").arg(i), QStringLiteral("綠茶"), QStringLiteral("600ml"), 1.0 * i,
+                       platform::Currency::fromDouble(40.0 * i)});
+  auto 記錄器 = std::make_shared<RecordingPrinter>();
+  if (m == 方式::記錄器) setPrinterBackend(記錄器);
+  else setPrinterBackend(makeSystemPrinter(m == 方式::PDF));
+  for (auto _ : state) {
+    Printer.Orientation = ui_common::出貨單方向();
+    const ui_common::出貨單 單 = ui_common::排列出貨單(資料, 9000, Printer.ScaleHeight);
+    if (const Result r = ui_common::列印出貨單頁(單, 0); !r) state.SkipWithError(r.error.toStdString().c_str());
+    記錄器->documents.clear();
+  }
+}
+void 出貨單列印_記錄器(benchmark::State& state) { 出貨單列印(state, 方式::記錄器); }
+void 出貨單列印_列印系統(benchmark::State& state) { 出貨單列印(state, 方式::列印系統); }
+
+// One round trip to the print system: which printer is the default.
+void 列印系統往返(benchmark::State& state) {
+  if (!列印系統開啟(state)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(systemPrinterName());
+}
+
 }  // namespace
 
+BENCHMARK(出貨單列印_記錄器)->Unit(benchmark::kMillisecond);
+BENCHMARK(出貨單列印_列印系統)->Unit(benchmark::kMillisecond);
+BENCHMARK(列印系統往返)->Unit(benchmark::kMillisecond);
 BENCHMARK(清單列印_記錄器)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(清單列印_PDF)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(清單列印_列印系統)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
@@ -128,6 +173,21 @@ int main(int argc, char** argv) {
       const std::string 名 = std::string(方式) + n;
       if (!s.count(名) || !s.count(記錄)) continue;
       std::printf("%-36s %12.3f %12.3f %8.2f\n", 名.c_str(), s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
+    }
+  }
+  // Through the print system: the note within 0.3 s, the list within three
+  // times the recorder plus one round trip.
+  if (s.count("出貨單列印_列印系統") && s.count("列印系統往返")) {
+    const double 往返 = s.at("列印系統往返");
+    std::printf("\n%-36s %12s %12s %8s\n", "through the print system", "time ms", "limit ms", "within");
+    const double 單 = s.at("出貨單列印_列印系統");
+    std::printf("%-36s %12.3f %12.3f %8s\n", "delivery note, 3 rows", 單 * 1e3, 300.0, 單 <= 0.3 ? "yes" : "NO");
+    for (const char* n : {"600"}) {
+      const std::string 名 = std::string("新清單列印_列印系統/") + n, 記錄 = std::string("新清單列印_記錄器/") + n;
+      if (!s.count(名) || !s.count(記錄)) continue;
+      const double 限 = 3 * (s.at(記錄) + 往返);
+      std::printf("%-36s %12.3f %12.3f %8s\n", ("list of " + std::string(n) + " rows, new").c_str(), s.at(名) * 1e3,
+                  限 * 1e3, s.at(名) <= 限 ? "yes" : "NO");
     }
   }
   // A list printed once: every row new.
