@@ -15,12 +15,6 @@ namespace ds = data_store;
 
 namespace {
 const QString k已滿訊息 = QStringLiteral("非常抱歉! 本軟體最多只能讀取 32500 項客戶資料，現在讀取資料已滿");
-
-QString 去尾空白(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1] == u' ') --n;
-  return s.left(n);
-}
 }  // namespace
 
 void 月結視窗::讀取客戶資料_Timer() {

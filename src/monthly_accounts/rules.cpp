@@ -4,7 +4,14 @@
 
 namespace monthly_accounts {
 
-QString 客戶名稱問題(const QString& 名) {
+QString 去尾空白(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1] == u' ') --n;
+  return s.left(n);
+}
+
+QString 客戶名稱問題(const QString& 原名) {
+  const QString 名 = 去尾空白(原名);
   const QString 說明 = QStringLiteral("客戶名稱會成為檔案名稱：不可空白，不可含有 \\ / : * ? \" < > | 或控制字元，"
                                       "不可以 . 開頭或結尾，也不可以是 列印記錄 或 收支分析");
   if (名.isEmpty()) return 說明;

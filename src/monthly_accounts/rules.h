@@ -5,7 +5,9 @@
 
 namespace monthly_accounts {
 
-// Why a customer name (trailing blanks already trimmed) cannot name a
+// A text without its trailing blanks (leading ones stay).
+QString 去尾空白(const QString& s);
+// Why a customer name (as stored: trailing blanks trimmed) cannot name a
 // settlement file; empty when it can.
 QString 客戶名稱問題(const QString& 名);
 // Whether a typed or pasted character may reach a stored text box: not a
