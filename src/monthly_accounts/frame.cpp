@@ -149,6 +149,14 @@ void 月結視窗::轉至Excel_MouseUp(int Index) {
   ui_common::轉至Excel(轉換區.text());
 }
 
+void 月結視窗::列印客戶清單() {
+  if (Form* p = openWindow(QStringLiteral("P_列印"))) {
+    p->Tag = QStringLiteral("2");
+    p->Show();
+    p->ZOrder(0);
+  }
+}
+
 void 月結視窗::連接() {
   onLoad = [this] { Form_Load(); };
   // The window system gives a maximised window its size later: the frame
@@ -178,6 +186,7 @@ void 月結視窗::連接() {
   客戶功能.onClick = [this] { 客戶功能_Click(); };
   結帳設定.onClick = [this] { 結帳設定_Click(); };
   關閉新增.onClick = [this] { 關閉新增_Click(); };
+  年月結表.onClick = [this] { 年月結表_Click(); };
 
   Excel組.經過 = [this](int i) {
     const bool 不足 = i == 0 ? 現有客戶清單.listCount() < 2 : 取貨清單.listCount() < 2;

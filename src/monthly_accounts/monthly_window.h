@@ -214,6 +214,8 @@ class 月結視窗 : public platform::Form {
   void 分頁鈕經過(bool 客戶鈕);
   void 視窗背景經過();
   void 提示(const QString& 文字) { 操縱說明1.Caption = 文字; }
+  // The customer list to the list-printing page (subject 2).
+  void 列印客戶清單();
 
   // ==== Customer register (customers.cpp) ================================================
   void 讀取客戶資料_Timer();

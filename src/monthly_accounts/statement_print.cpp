@@ -28,7 +28,9 @@ void 月結視窗::連接列印頁() {
 
 void 月結視窗::捲軸狀態() {}
 void 月結視窗::列印預覽() {}
-void 月結視窗::列印鈕_MouseUp(int) {}
+void 月結視窗::列印鈕_MouseUp(int Index) {
+  if (Index == 0) 列印客戶清單();
+}
 void 月結視窗::未結客戶清單_Click() {}
 void 月結視窗::取貨清單_Click() {}
 
