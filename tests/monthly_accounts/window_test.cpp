@@ -387,6 +387,32 @@ TEST_F(月結測試, ADamagedSettlementFileIsReportedAndNotRewritten) {
   shoptest::click(w.儲存結帳);
   EXPECT_EQ(env.boxes.back().title, u"錯誤提示"_qs);
   EXPECT_EQ(讀檔(ds::客戶結算檔(u"甲"_qs)), 壞);
+  // Accepting the mend keeps the damaged file beside the rewritten one.
+  env.answers({vbYes});
+  查詢(w, u"甲"_qs, u"2024年"_qs);
+  EXPECT_EQ(讀檔(u"\\月結資料\\甲_修復前備份.zip"_qs), 壞);
+  EXPECT_EQ(讀檔(ds::客戶結算檔(u"甲"_qs)), u"\"2024年\",\"3\",\"1\",\"5\",\"\",42\r\n"_qs);
+}
+
+TEST_F(月結測試, ADamagedCustomerFileCanBeMended) {
+  const QString 壞 = 客戶行(u"甲"_qs) + u"\"乙\",\"1\"\r\n"_qs + 客戶行(u"丙"_qs);
+  寫檔(ds::月結客戶檔, 壞);
+  env.answers({vbNo});
+  月結視窗& w = 開啟();
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(w.月結客戶筆數, 1);
+  shoptest::click(w.客戶功能);
+  w.客戶名稱.Text = u"丁"_qs;
+  shoptest::click(w.客戶儲存);
+  EXPECT_EQ(env.boxes.back().title, u"錯誤提示"_qs) << "nothing appended to a damaged file";
+  EXPECT_EQ(讀檔(ds::月結客戶檔), 壞);
+  env.answers({vbYes});
+  w.讀取客戶資料.Enabled = true;
+  env.advance(200);
+  EXPECT_EQ(讀檔(u"\\月結資料\\月結客戶_修復前備份.bat"_qs), 壞);
+  EXPECT_EQ(讀檔(ds::月結客戶檔), u"\"甲\",\"\",\"\",\"\",\"\",\"\",\"0\",\"0\",\"0\",\"0\",40\r\n"_qs);
+  env.advance(200);
+  EXPECT_EQ(w.月結客戶筆數, 1);
 }
 
 TEST_F(月結測試, ADamagedSalesLineTakesTheRepairPath) {
