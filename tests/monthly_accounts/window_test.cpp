@@ -567,3 +567,16 @@ TEST_F(月結測試, SpacingBoxesTakeDigitsOnly) {
 
 }  // namespace
 }  // namespace monthly_accounts
+
+namespace monthly_accounts {
+namespace {
+TEST_F(月結測試, LayoutFollowsTheWindowSize) {
+  env.setScreen(1280, 1024);
+  月結視窗& w = 開啟();
+  EXPECT_EQ(w.說明框.top(), 10500 - w.說明框.height() - 45);
+  EXPECT_EQ(w.新增客戶窗.top() + w.新增客戶窗.height(), w.說明框.top());
+  EXPECT_LE(w.現有客戶清單.top() + w.現有客戶清單.height(), w.新增客戶窗.height());
+  EXPECT_EQ(w.關閉區域.left() + w.關閉區域.width(), 15000 - 60);
+}
+}  // namespace
+}  // namespace monthly_accounts
