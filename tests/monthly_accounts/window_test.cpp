@@ -354,7 +354,7 @@ TEST_F(月結測試, SavingWritesOtherYearsFirstThenTheTwelveMonths) {
   寫檔(ds::客戶結算檔(u"甲"_qs), u"\"2023年\",\"5\",\"01\",\"0150.50\",\"\",42\r\n"_qs + 年2024);
   查詢(w, u"甲"_qs, u"2022年"_qs);
   shoptest::click(w.已收選(1));
-  // A combo text typed since does not move the save (D6).
+  // A combo text typed since does not move the save.
   w.查詢選項(0).Text = u"乙"_qs;
   w.查詢選項(1).Text = u"2030年"_qs;
   shoptest::click(w.儲存結帳);
@@ -448,6 +448,8 @@ TEST_F(月結測試, AnalysisListsUnreceivedMonthsAndDrawsTheBars) {
   EXPECT_EQ(w.未結客戶清單.List(0), u"年份    月份  客戶    月結金額"_qs);
   EXPECT_EQ(w.未結客戶清單.List(1), u"2024年  3月   乙公司  1200.5"_qs);
   EXPECT_EQ(w.未結客戶清單.List(2), u"2024年  3月   甲      800"_qs);
+  ASSERT_EQ(w.未收清單列.size(), 3u);
+  EXPECT_EQ(w.未收清單列[1], std::make_pair(u"2024年"_qs, u"乙公司"_qs));
   // March is the largest month: its head rises 1875 twips; April half of
   // it (ratio 2, h 937.5 -> 938, halves to even); May about a third (ratio
   // 2.9993, h 625.1459 -> 625).
