@@ -127,6 +127,15 @@ TEST_F(月結測試, ExitShowsTheMainWindowAndStartsItsReload) {
   EXPECT_FALSE(isLoaded<月結視窗>());
 }
 
+TEST_F(月結測試, LayoutFollowsTheWindowSize) {
+  env.setScreen(1280, 1024);
+  月結視窗& w = 開啟();
+  EXPECT_EQ(w.說明框.top(), 10500 - w.說明框.height() - 45);
+  EXPECT_EQ(w.新增客戶窗.top() + w.新增客戶窗.height(), w.說明框.top());
+  EXPECT_LE(w.現有客戶清單.top() + w.現有客戶清單.height(), w.新增客戶窗.height());
+  EXPECT_EQ(w.關閉區域.left() + w.關閉區域.width(), 15000 - 60);
+}
+
 // ---- Customer register and its file ------------------------------------------------------
 
 TEST_F(月結測試, AddModifyDeleteWriteTheFileExactly) {
@@ -513,6 +522,19 @@ TEST_F(交易測試, MonthTotalListsTheLinesWithFiltersAndColumns) {
   EXPECT_EQ(w.交易顯示表[0][欄記錄序號], u"0"_qs);
   EXPECT_EQ(w.交易顯示表[1][欄記錄序號], u"3"_qs);
   EXPECT_EQ(w.交易顯示筆數, 2);
+  // A month total of 0 neither lights up nor lists.
+  shoptest::mouseMove(w.月共計(4));
+  EXPECT_EQ(w.月共計(4).foreColor(), RGB(255, 128, 128));
+  shoptest::mouseDown(w.月共計(4));
+  EXPECT_EQ(w.交易月份, 3);
+}
+
+TEST_F(月結測試, MonthExportWithoutLinesDoesNothing) {
+  月結視窗& w = 開啟();
+  Clipboard.SetText(u"留"_qs);
+  w.轉至Excel_MouseUp(1);
+  EXPECT_EQ(Clipboard.GetText(), u"留"_qs);
+  EXPECT_TRUE(env.boxes.empty());
 }
 
 TEST_F(交易測試, ExportOfTheMonthCarriesTheRunningTotal) {
@@ -567,18 +589,5 @@ TEST_F(月結測試, SpacingBoxesTakeDigitsOnly) {
   EXPECT_FALSE(w.文字選窗.visible());
 }
 
-}  // namespace
-}  // namespace monthly_accounts
-
-namespace monthly_accounts {
-namespace {
-TEST_F(月結測試, LayoutFollowsTheWindowSize) {
-  env.setScreen(1280, 1024);
-  月結視窗& w = 開啟();
-  EXPECT_EQ(w.說明框.top(), 10500 - w.說明框.height() - 45);
-  EXPECT_EQ(w.新增客戶窗.top() + w.新增客戶窗.height(), w.說明框.top());
-  EXPECT_LE(w.現有客戶清單.top() + w.現有客戶清單.height(), w.新增客戶窗.height());
-  EXPECT_EQ(w.關閉區域.left() + w.關閉區域.width(), 15000 - 60);
-}
 }  // namespace
 }  // namespace monthly_accounts
