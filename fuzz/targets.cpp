@@ -237,6 +237,26 @@ const std::map<QString, 目標>& 目標表() {
           讀取點數折扣檔();
           return QString();
         }}},
+      {u"offers"_qs,
+       {積分優惠檔,
+        [](const QByteArray& b) {
+          寫入(積分優惠檔, b);
+          const 積分優惠內容 c = 讀取積分優惠檔();
+          if (c.列.size() != 積分優惠列數) return QStringLiteral("not 17 rows");
+          // Whatever was read writes back as 17 clean lines, and from the
+          // first rewrite on a read written back is byte-identical.
+          QByteArray 前;
+          積分優惠內容 讀 = c;
+          for (int round = 0; round < 3; ++round) {
+            const 檔案改寫 w = 積分優惠改寫(讀.列, 讀.兌點金額);
+            if (round == 2 && w.內容 != 前) return QStringLiteral("a clean read does not write back byte-identical");
+            前 = w.內容;
+            寫入(積分優惠檔, w.內容);
+            讀 = 讀取積分優惠檔();
+            if (!讀.損壞行.empty() || 讀.多餘行數 != 0) return QStringLiteral("what was written back is not clean");
+          }
+          return QString();
+        }}},
       {u"customers"_qs,
        {月結客戶檔,
         [](const QByteArray& b) {

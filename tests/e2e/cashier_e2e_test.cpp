@@ -156,6 +156,26 @@ class 收銀端到端 : public ::testing::Test {
     return out;
   }
 
+  // Starts the copied program and waits for the main window and its second
+  // start step (which makes the data folders; the first reload follows).
+  void 啟動程式(const QString& 執行檔) {
+    shop = std::make_unique<QProcess>();
+    shop->setProcessEnvironment(env);
+    shop->setWorkingDirectory(folder.path() + QStringLiteral("/program"));
+    shop->start(執行檔, {});
+    ASSERT_TRUE(shop->waitForStarted(10000));
+    QElapsedTimer t;
+    t.start();
+    while (視窗.isEmpty() && t.elapsed() < 20000) {
+      pause(200);
+      視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
+    }
+    ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
+    while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
+    ASSERT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料"))) << "no second start step";
+    pause(1000);
+  }
+
   // Runs xdotool with these arguments on the test's display.
   QString 操作(const QStringList& args) {
     QProcess p;
@@ -220,24 +240,7 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   寫入(QStringLiteral("會員資料/會員客戶.bat"),
        會員行("A1", "王一", "10") + 會員行("A2", "李四", "20") + 會員行("A3", "陳五", "30"));
   const QDate 開始日 = QDate::currentDate();
-
-  shop = std::make_unique<QProcess>();
-  shop->setProcessEnvironment(env);
-  shop->setWorkingDirectory(folder.path() + QStringLiteral("/program"));
-  shop->start(執行檔, {});
-  ASSERT_TRUE(shop->waitForStarted(10000));
-  QElapsedTimer t;
-  t.start();
-  while (視窗.isEmpty() && t.elapsed() < 20000) {
-    pause(200);
-    視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
-  }
-  ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
-  // The second start step makes the data folders; the first reload follows
-  // 150 ms later.
-  while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
-  ASSERT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料"))) << "no second start step";
-  pause(1000);
+  ASSERT_NO_FATAL_FAILURE(啟動程式(執行檔));
   操作({"windowfocus", "--sync", 視窗});
   pause(200);
 
@@ -316,6 +319,64 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
 
   // Nothing written to the terminal in normal use.
   EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
+}
+
+// The member window opened by its hub button: a new member with a Chinese
+// name and a phone typed in, saved, and the window left by its exit.
+TEST_F(收銀端到端, 會員功能_新增中文姓名會員_離開) {
+  const QString 程式 = QStringLiteral(SHOP_EXECUTABLE);
+  ASSERT_TRUE(QFileInfo::exists(程式)) << 程式.toStdString();
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("program/出售資料")));
+  const QString 執行檔 = folder.path() + QStringLiteral("/program/shop");
+  ASSERT_TRUE(QFile::copy(程式, 執行檔));
+  寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
+  寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
+  for (char32_t 字 : {U'林', U'小', U'美'}) 給字一個鍵(display.name(), 字);
+  ASSERT_NO_FATAL_FAILURE(啟動程式(執行檔));
+  const QDate 今天 = QDate::currentDate();
+
+  // The hub's third button, 會員功能 (after the sign, 3555 + 60 wide; each
+  // button 1155 wide and 60 apart, at 120 from the top).
+  點(3615 + 2 * 1215 + 577, 120 + 217);
+  QString 會員窗;
+  QElapsedTimer t;
+  t.start();
+  while (會員窗.isEmpty() && t.elapsed() < 20000) {
+    pause(200);
+    會員窗 = 操作({"search", "--onlyvisible", "--name", "會員管理"}).section('\n', 0, 0);
+  }
+  ASSERT_FALSE(會員窗.isEmpty()) << "the member window did not appear";
+  pause(800);
+  // Without a member file it opens to a new member with the name box
+  // focused: the name, Enter to the phone, the phone.
+  操作({"windowfocus", "--sync", 會員窗});
+  pause(200);
+  視窗 = 會員窗;
+  點(240 + 240 + 600, 1560 + 1200 + 120);
+  操作({"type", "--delay", "60", "林小美"});
+  pause(400);
+  按鍵("Return");
+  操作({"type", "--delay", "20", "0912345678"});
+  pause(400);
+  // 客戶儲存 in the panel (240, 1560): at 5760, 2640, 735 x 855.
+  點(240 + 5760 + 367, 1560 + 2640 + 427);
+  pause(600);
+  按鍵("Return");  // closes "完成新增會員客戶資料"
+  pause(600);
+  // 離開 at the window's right (15000 - 1230 - 120, 120, 1230 x 495).
+  點(13650 + 615, 120 + 247);
+  pause(800);
+  EXPECT_TRUE(操作({"search", "--onlyvisible", "--name", "會員管理"}).isEmpty()) << "the member window is still open";
+  shop->terminate();
+  shop->waitForFinished(5000);
+  TestDisplay::stopProcess(*shop);
+  shop.reset();
+
+  QFile f(folder.path() + QStringLiteral("/program/會員資料/會員客戶.bat"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no member file";
+  const QString 日 = QStringLiteral("%1年%2月%3日").arg(今天.year()).arg(今天.month()).arg(今天.day());
+  EXPECT_EQ(f.readAll(), platform::cp950::encode(QStringLiteral("\"\",\"") + 日 +
+                                                 QStringLiteral("\",0,\"林小美\",\"0912345678\",\"\",\"\",0,\"\",\"\",\"\"\r\n")));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "app/windows.h"
 #include "data_store/goods_stock.h"
 #include "data_store/members.h"
@@ -195,6 +197,26 @@ TEST_F(會員視窗測試, ADamagedFileIsReportedNotWrittenUntilMended) {
   檔案應為(ds::會員客戶檔, 表行(u"C1"_qs, u"2024年1月1日"_qs, u"0"_qs, u"陳一"_qs, u"0"_qs));
   檔案應為(u"\\會員資料\\會員客戶_修復前備份.bat"_qs, 原);
   EXPECT_FALSE(w.會員檔損壞);
+}
+
+TEST_F(會員視窗測試, AFailedWriteKeepsTheOldFileAndClaimsNoSuccess) {
+  const QString 原 = 新增行(u"C1"_qs, u"2024年1月1日"_qs, u"陳一"_qs);
+  寫入(ds::會員客戶檔, 原);
+  會員視窗& w = 開啟();
+  setWriteFaultHook([](const QString& p) { return p.contains(u"會員資料"_qs) ? EROFS : 0; });
+  選(w.現有客戶清單, 1);
+  shoptest::click(w.修改會員);
+  w.電話.Text = u"0922"_qs;
+  shoptest::click(w.客戶修改);
+  shoptest::click(w.新增會員);
+  shoptest::typeText(w.會員姓名, u"林二"_qs);
+  shoptest::click(w.客戶儲存);
+  setWriteFaultHook(nullptr);
+  檔案應為(ds::會員客戶檔, 原);
+  ASSERT_EQ(env.boxes.size(), 2u);
+  for (const auto& b : env.boxes) EXPECT_EQ(b.title, u"錯誤提示"_qs) << b.text.toStdString();
+  env.advance(500);
+  EXPECT_EQ(w.會員表.at(0).電話, QString()) << "the table follows the file again";
 }
 
 TEST_F(會員視窗測試, ExportAndPrintSubjects) {
