@@ -219,6 +219,40 @@ TEST_F(會員視窗測試, AFailedWriteKeepsTheOldFileAndClaimsNoSuccess) {
   EXPECT_EQ(w.會員表.at(0).電話, QString()) << "the table follows the file again";
 }
 
+TEST_F(會員視窗測試, BeyondTheCapacityTheRestIsKeptAndNoNewMemberIsAdded) {
+  QString 全;
+  for (int i = 0; i < ds::會員容量; ++i) 全 += 新增行(QString::number(i), u"2024年1月1日"_qs, u"會員"_qs);
+  const QString 尾 = 新增行(u"尾"_qs, u"2024年2月1日"_qs, u"最後"_qs);
+  寫入(ds::會員客戶檔, 全 + 尾);
+  會員視窗& w = 開啟();
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, ds::會員已滿訊息);
+  EXPECT_EQ(w.會員筆數(), ds::會員容量);
+  EXPECT_EQ(w.現有客戶清單.listCount(), ds::會員容量 + 1);
+  // A new member is refused before anything changes.
+  shoptest::click(w.新增會員);
+  shoptest::typeText(w.會員姓名, u"新人"_qs);
+  shoptest::click(w.客戶儲存);
+  EXPECT_EQ(env.boxes.back().text, ds::會員已滿訊息);
+  檔案應為(ds::會員客戶檔, 全 + 尾);
+  // A change rewrites the listed members and writes the rest back as read.
+  選(w.現有客戶清單, ds::會員容量);
+  ASSERT_EQ(w.選定會員, 0);
+  shoptest::click(w.修改會員);
+  w.電話.Text = u"0922"_qs;
+  shoptest::click(w.客戶修改);
+  const QByteArray 檔 = readAll(ds::會員客戶檔);
+  EXPECT_TRUE(檔.startsWith(cp950::encode(表行(u"0"_qs, u"2024年1月1日"_qs, u"0"_qs, u"會員"_qs, u"0"_qs, u"0922"_qs))));
+  EXPECT_TRUE(檔.endsWith(cp950::encode(表行(u"32499"_qs, u"2024年1月1日"_qs, u"0"_qs, u"會員"_qs) + 尾)));
+}
+
+TEST_F(會員視窗測試, ALongRemarkIsListedWhole) {
+  const QString 長 = QString(200, u'備');
+  寫入(ds::會員客戶檔, u"\"C1\",\"2024年1月1日\",0,\"陳一\",\"\",\"\",\"\",0,\"\",\"\",\""_qs + 長 + u"\"\r\n"_qs);
+  會員視窗& w = 開啟();
+  EXPECT_TRUE(w.現有客戶清單.List(1).endsWith(長 + u"  "_qs));
+}
+
 TEST_F(會員視窗測試, ExportAndPrintSubjects) {
   會員視窗& w = 開啟();
   w.轉至Excel_MouseUp();
