@@ -18,6 +18,19 @@ namespace ds = data_store;
 namespace {
 const QStringList k購買史表頭{u"出售日期"_qs, u"商品名稱"_qs, u"購買數量"_qs, u"收入金額"_qs, u"累積金額"_qs};
 constexpr int k首年預設 = 2007;
+
+// A line kept from a month file with texts of its own: the reader's texts
+// share the decoded file, which a kept line would otherwise hold (and make
+// the reader decode anew for the next line).
+ds::出售記錄 自有副本(const ds::出售記錄& r) {
+  ds::出售記錄 c;
+  auto 抄 = [](const QString& s) { return QString(s.constData(), s.size()); };
+  c.條碼編號 = 抄(r.條碼編號), c.物品類別 = 抄(r.物品類別), c.商品名稱 = 抄(r.商品名稱), c.規格名稱 = 抄(r.規格名稱);
+  c.進貨價 = 抄(r.進貨價), c.出售金額 = 抄(r.出售金額), c.數量 = 抄(r.數量), c.圖檔名稱 = 抄(r.圖檔名稱);
+  c.備用 = 抄(r.備用), c.出售日期 = 抄(r.出售日期), c.月結客戶名稱 = 抄(r.月結客戶名稱), c.結帳狀況 = 抄(r.結帳狀況);
+  c.會員鍵 = 抄(r.會員鍵), c.交易序號 = 抄(r.交易序號), c.格式碼 = 抄(r.格式碼);
+  return c;
+}
 }  // namespace
 
 void 會員視窗::讀取購買史() {
@@ -37,7 +50,11 @@ void 會員視窗::讀取購買史() {
       const ds::出售記錄檔 檔 = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int 序號) {
         if (r.會員鍵 != 鍵) return;
         累積 += Val(r.出售金額);
-        購買史表.push_back({{年, 月, 序號, r}, r.商品名稱 + u' ' + r.規格名稱, numberText(Val(r.數量)),
+        // Built in a text of its own size (a read text's room is the file's).
+        QString 名稱;
+        名稱.reserve(r.商品名稱.size() + 1 + r.規格名稱.size());
+        名稱.append(r.商品名稱).append(u' ').append(r.規格名稱);
+        購買史表.push_back({{年, 月, 序號, 自有副本(r)}, std::move(名稱), numberText(Val(r.數量)),
                           numberText(Val(r.出售金額)), numberText(累積)});
       });
       if (檔.損壞) {

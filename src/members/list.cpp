@@ -156,8 +156,15 @@ void 會員視窗::自動排列_Timer() {
   列.reserve(會員表.size());
   for (int k = 會員筆數() - 1; k >= 0; --k) {
     QStringList 格 = 表.列(k);
-    for (int c = 0; c < 格.size(); ++c)
-      if (!表頭[c].isEmpty()) 格[c] += QString(std::max(寬[static_cast<size_t>(c)] + 2 - cp950::byteLength(格[c]), 0), u' ');
+    for (int c = 0; c < 格.size(); ++c) {
+      if (表頭[c].isEmpty()) continue;
+      // A text of its own size: a cell shares the table's room.
+      const qsizetype 空 = std::max(寬[static_cast<size_t>(c)] + 2 - cp950::byteLength(格[c]), 0);
+      QString t;
+      t.reserve(格[c].size() + 空);
+      t.append(格[c]).append(QString(空, u' '));
+      格[c] = std::move(t);
+    }
     列.push_back(std::move(格));
   }
   轉換區 = ui_common::轉至Excel文字(k表頭, 列);
