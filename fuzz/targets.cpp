@@ -289,6 +289,41 @@ const std::map<QString, 目標>& 目標表() {
           寫入(積分優惠檔, b);
           讀取會員客戶檔();
           讀取點數折扣檔();
+          // The member window's read (with a capacity) written back as the
+          // whole table reads as the same members, the rest kept verbatim.
+          const 會員檔 檔 = 讀取會員客戶檔(3);
+          if (檔.損壞) return QString();
+          寫入(會員客戶檔, 會員表改寫(檔.記錄, 檔.餘下).內容);
+          const 會員檔 again = 讀取會員客戶檔(3);
+          if (again.損壞 || again.記錄.size() != 檔.記錄.size() || again.餘下 != 檔.餘下)
+            return QStringLiteral("the members written back do not read as they were");
+          for (size_t i = 0; i < 檔.記錄.size(); ++i) {
+            const 會員記錄 &a = 檔.記錄[i], &z = again.記錄[i];
+            const QStringList x{a.會員卡號, a.登記日期, a.消費金額, a.會員姓名, a.電話, a.生日, a.地址, a.已兌點數, a.備註};
+            const QStringList y{z.會員卡號, z.登記日期, z.消費金額, z.會員姓名, z.電話, z.生日, z.地址, z.已兌點數, z.備註};
+            for (int k = 0; k < x.size(); ++k)
+              if (無引號(x[k]) != y[k]) return QStringLiteral("member %1 field %2 changed when written back").arg(i).arg(k);
+          }
+          return QString();
+        }}},
+      {u"offers"_qs,
+       {積分優惠檔,
+        [](const QByteArray& b) {
+          寫入(積分優惠檔, b);
+          const 積分優惠內容 c = 讀取積分優惠檔();
+          if (c.列.size() != 積分優惠列數) return QStringLiteral("not 17 rows");
+          // Whatever was read writes back as 17 clean lines, and from the
+          // first rewrite on a read written back is byte-identical.
+          QByteArray 前;
+          積分優惠內容 讀 = c;
+          for (int round = 0; round < 3; ++round) {
+            const 檔案改寫 w = 積分優惠改寫(讀.列, 讀.兌點金額);
+            if (round == 2 && w.內容 != 前) return QStringLiteral("a clean read does not write back byte-identical");
+            前 = w.內容;
+            寫入(積分優惠檔, w.內容);
+            讀 = 讀取積分優惠檔();
+            if (!讀.損壞行.empty() || 讀.多餘行數 != 0) return QStringLiteral("what was written back is not clean");
+          }
           return QString();
         }}},
       {u"customers"_qs, {月結客戶檔, 讀客戶}},

@@ -12,7 +12,8 @@
 // settlement files); --click <control> clicks a control by name ("功能選項(1)";
 // an option is chosen and a check box toggled as from code, since a list
 // may lie over them), --rclick <control> clicks it with the right button,
-// --select <list>=<n> chooses line n of a list or combo box and
+// --dblclick <control> double-clicks it, --select <list>=<n> chooses line n
+// of a list or combo box and
 // --text <box>=<text> sets a text box's text, --press <control> moves the
 // mouse over a control and presses it (a link that reacts to the pointer
 // first), in the order given, each
@@ -151,10 +152,10 @@ int main(int argc, char** argv) {
   QString folder;
   int ms = 1000;
   bool sample = false;
-  QStringList steps;  // "click:name", "rclick:name", "select:name=n" or "text:name=t", in order
+  QStringList steps;  // "click:name", "rclick:name", "dblclick:name", "select:name=n" or "text:name=t", in order
   for (int i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select" || args[i] == "--text" ||
-         args[i] == "--press") &&
+    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--dblclick" || args[i] == "--select" ||
+         args[i] == "--text" || args[i] == "--press") &&
         i + 1 < args.size()) {
       steps << args[i].mid(2) + u':' + args[i + 1];
       args.remove(i, 2);
@@ -240,7 +241,9 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   for (const QString& step : steps) {
     const QString what = step.section(u':', 1);
-    const QString name = step.startsWith("click:") || step.startsWith("press:") ? what : what.section(u'=', 0, 0);
+    const QString name = step.startsWith("click:") || step.startsWith("press:") || step.startsWith("dblclick:")
+                             ? what
+                             : what.section(u'=', 0, 0);
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));
@@ -264,6 +267,9 @@ int main(int argc, char** argv) {
       shoptest::mouseMove(*c);
       shoptest::mouseDown(*c);
       shoptest::mouseUp(*c);
+    } else if (step.startsWith("dblclick:")) {
+      QApplication::setActiveWindow(form->widget());
+      shoptest::dblClick(*c);
     } else if (step.startsWith("rclick:")) {
       QApplication::setActiveWindow(form->widget());
       shoptest::rightClick(*c);

@@ -3,6 +3,7 @@
 #include "app/standins.h"
 #include "goods_catalogue/register.h"
 #include "monthly_accounts/register.h"
+#include "members/register.h"
 #include "sales_records/register.h"
 #include "sales_screen/register.h"
 #include "stock/register.h"
@@ -20,6 +21,7 @@ void registerAllWindows() {
   goods_catalogue::registerWindows();  // 出售設定
   sales_records::registerWindows();    // 查詢記錄
   monthly_accounts::registerWindows();  // 月結視窗
+  members::registerWindows();          // 會員視窗
 }
 
 }  // namespace app

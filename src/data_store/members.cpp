@@ -15,15 +15,21 @@ constexpr int 會員欄數 = 11;
 constexpr int 積分欄數 = 9;
 }  // namespace
 
-會員檔 讀取會員客戶檔() {
+會員檔 讀取會員客戶檔(int 上限) {
   會員檔 out;
   QByteArray bytes = platform::readAll(會員客戶檔, &out.存在);
   if (!out.存在) return out;
   RecordReader reader(std::move(bytes));
   QStringList f;
   for (;;) {
+    if (上限 > 0 && static_cast<int>(out.記錄.size()) >= 上限) {
+      if (!reader.atEnd()) out.餘下 = reader.rest(reader.position());
+      out.已滿 = true;
+      break;
+    }
     const int line = reader.lineNumber();
-    const RecordReader::Status st = reader.next(f, 會員欄數);
+    // The remark may hold line breaks; no other field is written with one.
+    const RecordReader::Status st = reader.next(f, 會員欄數, true);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
       out.損壞 = true;
@@ -33,6 +39,51 @@ constexpr int 積分欄數 = 9;
     out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]});
   }
   return out;
+}
+
+QString 會員檔損壞說明(const 會員檔& 檔) {
+  return QStringLiteral("會員資料檔案第 %1 行損壞，只讀取前 %2 位會員：").arg(檔.損壞行).arg(檔.記錄.size()) +
+         會員客戶檔;
+}
+
+namespace {
+
+void 寫基本欄(RecordWriter& w, const 會員記錄& r) {
+  w.text(r.會員卡號).text(r.登記日期);
+}
+
+}  // namespace
+
+QByteArray 會員視窗新記錄(const 會員記錄& r) {
+  RecordWriter w;
+  寫基本欄(w, r);
+  w.number(0).text(r.會員姓名).text(r.電話).text(r.生日).text(r.地址).number(0);
+  w.text(QString()).text(QString()).text(r.備註).endRecord();
+  return w.take();
+}
+
+檔案改寫 會員表改寫(const std::vector<會員記錄>& 記錄, const QByteArray& 餘下) {
+  RecordWriter w;
+  for (const 會員記錄& r : 記錄) {
+    寫基本欄(w, r);
+    w.text(r.消費金額).text(r.會員姓名).text(r.電話).text(r.生日).text(r.地址).text(r.已兌點數);
+    w.number(0).number(0).text(r.備註).endRecord();
+  }
+  w.rawBytes(餘下);
+  return {會員客戶檔, w.take(), {}};
+}
+
+檔案改寫 會員刪除改寫(const std::vector<會員記錄>& 記錄, int 刪除序號, const QByteArray& 餘下) {
+  RecordWriter w;
+  for (size_t i = 0; i < 記錄.size(); ++i) {
+    if (static_cast<int>(i) == 刪除序號) continue;
+    const 會員記錄& r = 記錄[i];
+    寫基本欄(w, r);
+    w.text(r.消費金額).text(r.會員姓名).text(r.電話).text(r.生日).text(r.地址).text(r.已兌點數);
+    w.text(r.備用1).text(r.備用2).text(r.備註).endRecord();
+  }
+  w.rawBytes(餘下);
+  return {會員客戶檔, w.take(), {}};
 }
 
 QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日期, platform::Currency 消費金額,
@@ -90,6 +141,63 @@ std::optional<double> 折扣率(const QString& 折數) {
                               platform::numberText(platform::Val(f[2])));
   }
   return out;
+}
+
+積分優惠內容 讀取積分優惠檔() {
+  積分優惠內容 out;
+  QByteArray bytes = platform::readAll(積分優惠檔, &out.存在);
+  if (!out.存在) return out;
+  RecordReader reader(std::move(bytes));
+  QStringList f;
+  int 行 = 0;
+  for (;;) {
+    const int line = reader.lineNumber();
+    const RecordReader::Status st = reader.next(f, 積分欄數);
+    if (st == RecordReader::Status::End) break;
+    if (行 >= 積分優惠列數) {
+      ++out.多餘行數;
+    } else if (st != RecordReader::Status::Ok) {
+      out.損壞行.push_back(line);
+    } else {
+      out.兌點金額 = f[7];
+      積分優惠列 r{f[0], f[1], f[2], f[3], f[6]};
+      if (積分優惠使用中(r)) out.列[static_cast<size_t>(行)] = r;
+    }
+    ++行;
+    if (st == RecordReader::Status::Unterminated) break;
+  }
+  return out;
+}
+
+bool 積分優惠使用中(const 積分優惠列& r) {
+  return platform::Val(r.兌點數) != 0 && r.優惠方式 != QStringLiteral("優惠方式") && !r.兌商品.isEmpty();
+}
+
+bool 整理積分優惠列(積分優惠列& r) {
+  auto 清空 = [&r] {
+    r.兌點數.clear();
+    r.兌商品.clear();
+    r.兌存量.clear();
+    r.兌備註.clear();
+    return true;
+  };
+  if (!積分優惠使用中(r)) return 清空();
+  if (r.優惠方式 == QStringLiteral("打折優惠")) {
+    const double n = platform::Val(r.兌商品);
+    r.兌商品 = platform::numberText(n);
+    if (n < 1 || n >= 100) return 清空();
+  }
+  return false;
+}
+
+檔案改寫 積分優惠改寫(const std::vector<積分優惠列>& 列, const QString& 兌點金額) {
+  RecordWriter w;
+  const double 金額 = platform::Val(兌點金額);
+  for (const 積分優惠列& r : 列) {
+    w.number(platform::Val(r.兌點數)).text(r.優惠方式).text(r.兌商品).number(platform::Val(r.兌存量));
+    w.text(QString()).text(QString()).text(r.兌備註).number(金額).number(32).endRecord();
+  }
+  return {積分優惠檔, w.take(), {}};
 }
 
 }  // namespace data_store

@@ -28,11 +28,38 @@ struct 會員檔 {
   bool 損壞 = false;  // reading stopped at a record without 11 fields
   int 損壞行 = 0;     // 1-based line of that record
   std::vector<會員記錄> 記錄;  // in file order: index = record number
+  // Reading stopped at the limit it was given: 餘下 holds the rest of the
+  // file verbatim, which every rewrite writes back after the records.
+  bool 已滿 = false;
+  QByteArray 餘下;
 };
 
-// Reads the whole member file; at a damaged record it stops and keeps the
-// records read before it.
-會員檔 讀取會員客戶檔();
+// The members the member window lists; the rest of a longer file is kept.
+inline constexpr int 會員容量 = 32500;
+inline const QString 會員已滿訊息 =
+    QStringLiteral("非常抱歉! 本軟體最多只能讀取 32500 項客戶資料，現在讀取資料已滿");
+
+// Reads the member file; at a damaged record it stops and keeps the records
+// read before it. The remark (#11) may run over several lines. With 上限
+// above 0, reading stops after that many members (已滿) and keeps the rest
+// of the file in 餘下.
+會員檔 讀取會員客戶檔(int 上限 = 0);
+
+// The message telling which line of the member file is damaged and that only
+// what came before it was read.
+QString 會員檔損壞說明(const 會員檔& 檔);
+
+// The member window's own forms of the member file:
+// a new member appended: the texts quoted, spending and redeemed points the
+// bare number 0, the spares empty texts;
+QByteArray 會員視窗新記錄(const 會員記錄& r);
+// the whole table written back (after a change or a redemption): fields 1
+// to 8 quoted, the spares the bare numbers 0 and 0, the remark quoted; then
+// the members beyond the listed ones as they were read;
+檔案改寫 會員表改寫(const std::vector<會員記錄>& 記錄, const QByteArray& 餘下);
+// the table without member `刪除序號`, every field quoted, each member's
+// spares as read.
+檔案改寫 會員刪除改寫(const std::vector<會員記錄>& 記錄, int 刪除序號, const QByteArray& 餘下);
 
 // The record the checkout appends for a member registered at the till:
 // card number, today's date, the sale's total (a bare number), name, phone,
@@ -68,5 +95,42 @@ inline constexpr int 打折列容量 = 17;
 // Reads 積分優惠.bat; a line that is not a whole 9-field record is passed
 // over.
 點數折扣 讀取點數折扣檔();
+
+// One row of the points programme as the member window keeps it: the texts
+// of its five cells.
+struct 積分優惠列 {
+  QString 兌點數, 優惠方式 = QStringLiteral("優惠方式"), 兌商品, 兌存量, 兌備註;
+  bool operator==(const 積分優惠列&) const = default;
+};
+inline constexpr int 積分優惠列數 = 17;
+
+struct 積分優惠內容 {
+  bool 存在 = false;
+  // Rows 0 to 16 from the first 17 lines; a line that is not in use (no
+  // points, no kind or no goods text) or not a whole 9-field record reads
+  // as an empty row.
+  std::vector<積分優惠列> 列 = std::vector<積分優惠列>(積分優惠列數);
+  QString 兌點金額;  // field 8 of the last whole line among the rows
+  std::vector<int> 損壞行;  // 1-based lines among the rows that were no whole record
+  int 多餘行數 = 0;          // lines after the 17th, not read as rows
+};
+
+// Reads the points programme for the member window.
+積分優惠內容 讀取積分優惠檔();
+
+// Whether a row is an offer in use: points other than 0, a kind picked and
+// a goods text (for a discount, the 折 number).
+bool 積分優惠使用中(const 積分優惠列& r);
+
+// A row tidied as the save stores it: a row not in use is emptied (its kind
+// text kept); a discount's 折 number becomes the number text of its value
+// ("09" becomes "9") and the row is emptied when that is below 1 or 100 or
+// more. True when the row was emptied.
+bool 整理積分優惠列(積分優惠列& r);
+
+// The offers file as the member window writes it: exactly the rows given
+// (17), each as points, kind, goods, stock, two empty texts, remark, money
+// per point and the layout mark 32; numbers bare, texts quoted.
+檔案改寫 積分優惠改寫(const std::vector<積分優惠列>& 列, const QString& 兌點金額);
 
 }  // namespace data_store

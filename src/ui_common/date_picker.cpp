@@ -80,11 +80,12 @@ void 日期選項組::加入(int i, const 日期選項位置& p, platform::TextB
   platform::ComboBox& 日 = 清單(日_, p.日x, p.日y, 735, k日色, "日");
   日.Enabled = false;
 
+  目標_[i] = 目標;
+  if (!p.有今天) return;
   platform::CommandButton& 今天 = 今天_.add(i, &框);
   今天.Move(p.今天x, p.今天y, p.今天寬, p.今天高);
   今天.Font = f;
   今天.Caption = QStringLiteral("今天");
-  目標_[i] = 目標;
 }
 
 void 日期選項組::填入年份(int i, int 首年, int 末年, bool 新年在前) {
@@ -137,7 +138,7 @@ void 日期選項組::預設(int i) {
 }
 
 void 日期選項組::顯示日期框() {
-  for (const auto& [i, t] : 目標_) 可略過([&] { 預設(i); });
+  for (const auto& [i, t] : 目標_) 可略過([&] { 自訂預設 ? 自訂預設(i) : 預設(i); });
   if (!日期選項_.exists(索引)) return;
   platform::PictureBox& 框 = 日期選項_(索引);
   框.AutoRedraw = true;
@@ -146,7 +147,7 @@ void 日期選項組::顯示日期框() {
   框.AutoRedraw = false;
   框.Visible = true;
   框.ZOrder(0);
-  今天_(索引).SetFocus();
+  if (今天_.exists(索引)) 今天_(索引).SetFocus();
 }
 
 void 日期選項組::天數查詢() {
@@ -165,6 +166,7 @@ void 日期選項組::天數查詢() {
     for (int d = 1; d <= n; ++d) 日.AddItem(QString::number(d) + QStringLiteral("日"));
   }
   日.Text = 是日期(年文 + 月文 + 舊日) ? 舊日 : QStringLiteral("日");
+  if (選日才寫入) return;
   for (const auto& [i, t] : 目標_) {
     if (!t) continue;
     const QString 全文 = 年_(i).text() + 月_(i).text() + 日_(i).text();
@@ -173,21 +175,23 @@ void 日期選項組::天數查詢() {
 }
 
 void 日期選項組::年_Click(int i) {
-  if (platform::TextBox* t = 目標(i)) t->Text = 年_(i).text();
+  if (platform::TextBox* t = 目標(i); t && !選日才寫入) t->Text = 年_(i).text();
   月_(i).Enabled = true;
   索引 = i;
   天數查詢();
 }
 
 void 日期選項組::月_Click(int i) {
-  if (platform::TextBox* t = 目標(i)) t->Text = 年_(i).text() + 月_(i).text();
+  if (platform::TextBox* t = 目標(i); t && !選日才寫入) t->Text = 年_(i).text() + 月_(i).text();
   日_(i).Enabled = true;
   索引 = i;
   天數查詢();
 }
 
 void 日期選項組::日_Click(int i) {
-  if (platform::TextBox* t = 目標(i)) t->Text = 年_(i).text() + 月_(i).text() + 日_(i).text();
+  const QString 全文 = 年_(i).text() + 月_(i).text() + 日_(i).text();
+  if (選日才寫入 && !是日期(全文)) return;
+  if (platform::TextBox* t = 目標(i)) t->Text = 全文;
   日期選項_(i).Visible = false;
   if (完成) 完成();
 }

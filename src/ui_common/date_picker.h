@@ -36,6 +36,7 @@ struct 日期選項位置 {
   int 年x = 120, 年y = 360, 月x = 1080, 月y = 360, 日x = 1800, 日y = 360;
   int 今天x = 2640, 今天y = 360, 今天寬 = 615, 今天高 = 315;
   bool 月停用 = false;  // the month list waits for a year (enabled by it)
+  bool 有今天 = true;   // false: the pop-up has no 今天 button
 };
 
 class 日期選項組 {
@@ -52,6 +53,8 @@ class 日期選項組 {
   // names the box it fills (null: none). The month list gets "1月" to
   // "12月"; the day list starts empty and disabled.
   void 加入(int i, const 日期選項位置& 位置, platform::TextBox* 目標);
+  // Picker i fills another box from now on (one pop-up serving two boxes).
+  void 設目標(int i, platform::TextBox* 目標) { 目標_[i] = 目標; }
   // The year list of picker i: 首年 to 末年, each followed by "年", the
   // newest first when 新年在前.
   void 填入年份(int i, int 首年, int 末年, bool 新年在前);
@@ -63,6 +66,13 @@ class 日期選項組 {
   // with the day list enabled, any other text leaves the lists' texts (the
   // day list enabled).
   bool 依欄位預設 = false;
+  // Opening, in place of the presets above: the window sets the lists of
+  // picker i itself.
+  std::function<void(int)> 自訂預設;
+  // true: picking a year or a month writes nothing into the box; a picked
+  // day writes the date only when the three lists form one, and the day
+  // list's rebuild writes nothing either.
+  bool 選日才寫入 = false;
   // After a day was picked or 今天 was pressed (the window's entry check).
   std::function<void()> 完成;
   // After 今天's 完成, with the picker's index (a window may lead on).

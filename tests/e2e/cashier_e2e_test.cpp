@@ -12,6 +12,8 @@ namespace {
 
 using e2e::pause;
 using e2e::TestDisplay;
+using e2e::商品行;
+using e2e::庫存行;
 
 class 收銀端到端 : public e2e::端到端基底 {
  protected:
@@ -21,19 +23,6 @@ class 收銀端到端 : public e2e::端到端基底 {
     e2e::給字一個鍵(display.name(), U'李');
   }
 };
-
-QString 商品行(const QString& 條碼, const QString& 品名, const QString& 定價, const QString& 材料) {
-  QStringList f{條碼, "飲料", 品名, "大杯", "12", 定價, "0", "0", "0", "0", "0", "0", "", "", ""};
-  f << 材料;
-  for (int k = 1; k < 15; ++k) f << QString();
-  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
-}
-
-QString 庫存行(const QString& 品名, const QString& 數量) {
-  return QStringLiteral("\"S1\",\"茶葉\",\"%1\",\"包\",\"2024年1月2日\",\"8\",\"%2\",\"1\",\"\",\"\",\"0\","
-                        "\"甲商行\",\"\",\"\",\"\",42\r\n")
-      .arg(品名, 數量);
-}
 
 QString 會員行(const QString& 卡號, const QString& 姓名, const QString& 消費) {
   return QStringLiteral("\"%1\",\"2023年1月2日\",\"%3\",\"%2\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")

@@ -217,4 +217,18 @@ class 端到端基底 : public ::testing::Test {
   QString 視窗;
 };
 
+// A goods record and a stock lot for the sample shops of the tests.
+inline QString 商品行(const QString& 條碼, const QString& 品名, const QString& 定價, const QString& 材料) {
+  QStringList f{條碼, "飲料", 品名, "大杯", "12", 定價, "0", "0", "0", "0", "0", "0", "", "", ""};
+  f << 材料;
+  for (int k = 1; k < 15; ++k) f << QString();
+  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+}
+
+inline QString 庫存行(const QString& 品名, const QString& 數量) {
+  return QStringLiteral("\"S1\",\"茶葉\",\"%1\",\"包\",\"2024年1月2日\",\"8\",\"%2\",\"1\",\"\",\"\",\"0\","
+                        "\"甲商行\",\"\",\"\",\"\",42\r\n")
+      .arg(品名, 數量);
+}
+
 }  // namespace e2e

@@ -1,0 +1,139 @@
+// Times of the member window's work at capacity (32,500 members; a year of
+// month files where every fourth line names one member), each beside its
+// floor in the same run: reading and decoding the same files. Opening the
+// window at capacity is set beside that floor plus the same window opened
+// on an empty member file (building its controls is no data work).
+#include <benchmark/benchmark.h>
+
+#include "data_store/members.h"
+#include "data_store/sales_files.h"
+#include "generator.h"
+#include "members/member_window.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "report.h"
+#include "start_up.h"
+
+namespace {
+
+namespace ds = data_store;
+using members::會員視窗;
+
+QByteArray 滿檔, 空檔;
+
+// 32,500 members; the first is the one the month files name.
+void 產生會員() {
+  platform::RecordWriter w;
+  for (int i = 0; i < ds::會員容量; ++i) {
+    w.text(QStringLiteral("M%1").arg(i + 1));
+    w.text(i ? QStringLiteral("2024年1月%1日").arg(i % 28 + 1) : QStringLiteral("2023年5月1日"));
+    w.text(QString::number(1200 + i)).text(i ? QStringLiteral("會員%1").arg(i) : QStringLiteral("王小明"));
+    w.text(QStringLiteral("09%1").arg(12000000 + i)).text(QStringLiteral("1990年5月1日"));
+    w.text(QStringLiteral("台北市中山路%1號").arg(i % 300)).text(QStringLiteral("3")).number(0).number(0);
+    w.text(QStringLiteral("常客")).endRecord();
+  }
+  滿檔 = w.take();
+  platform::makeFolder(QStringLiteral("\\會員資料"));
+  platform::replaceFile(ds::會員客戶檔, 滿檔);
+}
+
+void 讀取解碼(const QString& file) {
+  QString text = platform::cp950::decode(platform::readAll(file));
+  benchmark::DoNotOptimize(text);
+}
+
+// The window opened and its two start-up timers run; then unloaded.
+void 開啟一次() {
+  會員視窗& w = platform::instance<會員視窗>();
+  w.Show();
+  bench::啟動::前進(500);
+  benchmark::DoNotOptimize(w.現有客戶清單.listCount());
+  platform::Unload(w);
+  bench::啟動::處理事件();
+}
+
+void 開啟視窗(benchmark::State& state) {
+  for (auto _ : state) 開啟一次();
+}
+
+void 開啟空視窗(benchmark::State& state) {
+  platform::replaceFile(ds::會員客戶檔, 空檔);
+  for (auto _ : state) 開啟一次();
+  platform::replaceFile(ds::會員客戶檔, 滿檔);
+}
+
+void 底線_會員檔(benchmark::State& state) {
+  for (auto _ : state) {
+    讀取解碼(ds::會員客戶檔);
+    讀取解碼(ds::積分優惠檔);
+  }
+}
+
+會員視窗& 開著的視窗() {
+  會員視窗& w = platform::instance<會員視窗>();
+  if (!w.visible()) {
+    w.Show();
+    bench::啟動::前進(500);
+  }
+  return w;
+}
+
+// A keystroke in the name search: the box's text changes, the first
+// member beginning with it is chosen (his purchases are listed too).
+void 搜尋一鍵(benchmark::State& state) {
+  會員視窗& w = 開著的視窗();
+  int i = 0;
+  for (auto _ : state) w.查詢資料(1).Text = ++i % 2 ? QStringLiteral("會員3250") : QStringLiteral("會員325");
+}
+
+// The member file read (the year's files the choice then reads are added
+// when the ratios are printed).
+void 底線_搜尋(benchmark::State& state) {
+  for (auto _ : state) 讀取解碼(ds::會員客戶檔);
+}
+
+void 會員消費(benchmark::State& state) {
+  會員視窗& w = 開著的視窗();
+  w.選定會員 = 0;
+  for (auto _ : state) w.讀取購買史();
+  state.counters["lines"] = w.消費清單.listCount();
+}
+
+void 底線_一年(benchmark::State& state) {
+  for (auto _ : state)
+    for (int m = 1; m <= 12; ++m) 讀取解碼(ds::出售記錄檔名(bench::年份, m));
+}
+
+BENCHMARK(開啟視窗)->Unit(benchmark::kMillisecond);
+BENCHMARK(開啟空視窗)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_會員檔)->Unit(benchmark::kMillisecond);
+BENCHMARK(搜尋一鍵)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_搜尋)->Unit(benchmark::kMillisecond);
+BENCHMARK(會員消費)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_一年)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::啟動 start(argc, argv);
+  if (!start) return 1;
+  產生會員();
+
+  const auto s = bench::執行(argc, argv);
+  platform::unloadAll();
+
+  // The window at capacity against reading its files plus the same window
+  // on an empty file.
+  std::map<std::string, double> t = s;
+  if (s.count("底線_會員檔") && s.count("開啟空視窗"))
+    t["底線_開啟"] = s.at("底線_會員檔") + s.at("開啟空視窗");
+  // A keystroke that chooses a member lists his purchases: the year's files.
+  if (s.count("底線_搜尋") && s.count("底線_一年")) t["底線_搜尋"] = s.at("底線_搜尋") + s.at("底線_一年");
+  bench::印出比較(t, {
+      {"member window opened", "開啟視窗", "底線_開啟"},
+      {"a search keystroke", "搜尋一鍵", "底線_搜尋"},
+      {"a member's purchases", "會員消費", "底線_一年"},
+  });
+  return 0;
+}

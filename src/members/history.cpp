@@ -1,0 +1,188 @@
+// A member's purchases: every sales line booked to his key in the month
+// files from his registration year to this year, newest first with a
+// running total; a chosen line deleted or taken back as a return, each
+// together with the member's lower spending.
+#include "data_store/goods_stock.h"
+#include "data_store/repair.h"
+#include "data_store/sales_files.h"
+#include "members/member_window.h"
+#include "platform/core/cp950.h"
+#include "platform/core/dates.h"
+#include "platform/core/values.h"
+
+namespace members {
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace {
+const QStringList k購買史表頭{u"出售日期"_qs, u"商品名稱"_qs, u"購買數量"_qs, u"收入金額"_qs, u"累積金額"_qs};
+constexpr int k首年預設 = 2007;
+
+// A line kept from a month file with texts of its own: the reader's texts
+// share the decoded file, which a kept line would otherwise hold (and make
+// the reader decode anew for the next line).
+ds::出售記錄 自有副本(const ds::出售記錄& r) {
+  ds::出售記錄 c;
+  auto 抄 = [](const QString& s) { return QString(s.constData(), s.size()); };
+  c.條碼編號 = 抄(r.條碼編號), c.物品類別 = 抄(r.物品類別), c.商品名稱 = 抄(r.商品名稱), c.規格名稱 = 抄(r.規格名稱);
+  c.進貨價 = 抄(r.進貨價), c.出售金額 = 抄(r.出售金額), c.數量 = 抄(r.數量), c.圖檔名稱 = 抄(r.圖檔名稱);
+  c.備用 = 抄(r.備用), c.出售日期 = 抄(r.出售日期), c.月結客戶名稱 = 抄(r.月結客戶名稱), c.結帳狀況 = 抄(r.結帳狀況);
+  c.會員鍵 = 抄(r.會員鍵), c.交易序號 = 抄(r.交易序號), c.格式碼 = 抄(r.格式碼);
+  return c;
+}
+}  // namespace
+
+void 會員視窗::讀取購買史() {
+  購買史表.clear();
+  購買史選定 = -1;
+  刪除或退貨.Visible = false;
+  if (選定會員 < 0 || 選定會員 >= 會員筆數()) return;
+  const ds::會員記錄& m = 會員表[static_cast<size_t>(選定會員)];
+  const QString 鍵 = m.登記日期 + m.會員姓名;
+  // From the registration year (2007 when the date is no date) to this year.
+  const auto 登記 = parseDate(m.登記日期);
+  const int 首年 = 登記 ? 登記->year : k首年預設;
+  const int 今年 = today().year;
+  double 累積 = 0;
+  for (int 年 = 首年; 年 <= 今年; ++年) {
+    for (int 月 = 1; 月 <= 12; ++月) {
+      const ds::出售記錄檔 檔 = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int 序號) {
+        if (r.會員鍵 != 鍵) return;
+        累積 += Val(r.出售金額);
+        // Built in a text of its own size (a read text's room is the file's).
+        QString 名稱;
+        名稱.reserve(r.商品名稱.size() + 1 + r.規格名稱.size());
+        名稱.append(r.商品名稱).append(u' ').append(r.規格名稱);
+        購買史表.push_back({{年, 月, 序號, 自有副本(r)}, std::move(名稱), numberText(Val(r.數量)),
+                          numberText(Val(r.出售金額)), numberText(累積)});
+      });
+      if (檔.損壞) {
+        MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"),
+               vbExclamation, QStringLiteral("檔案需修復提示"));
+        ds::修復出售記錄(年, 月);
+        // Nothing could be kept: the scan stops with nothing listed.
+        購買史表.clear();
+        購買史排列.reset();
+        消費清單.Clear();
+        return;
+      }
+    }
+  }
+  ui_common::自動排列 表(k購買史表頭);
+  for (const 購買史列& r : 購買史表)
+    表.加入({r.行.記錄.出售日期, r.商品名稱, r.購買數量, r.收入金額, r.累積金額});
+  表.填入(消費清單);
+  購買史排列 = std::move(表);
+  消費清單.Visible = true;
+  消費歷史資料.Visible = true;
+  if (消費清單.listCount() > 0 && cp950::byteLength(消費清單.List(消費清單.listCount() - 1)) * 8 > 消費清單.width() / 15)
+    消費清單.setHorizontalExtent(1300);
+}
+
+void 會員視窗::消費清單_Click() {
+  刪除或退貨.Visible = false;
+  const int 行 = 消費清單.listIndex();
+  購買史選定 = 行 > 0 && 購買史排列 ? 購買史排列->列號(消費清單, 行) : -1;
+  if (!選定列有效()) return;
+  刪除或退貨.ZOrder(0);
+  刪除或退貨.Visible = true;
+}
+
+void 會員視窗::消費清單_MouseDown() {
+  const Control& l = 消費清單;
+  選擇範圍.Move(l.left() - 15, l.top() - 15, l.width() + 30, l.height() + 30);
+  選擇範圍.Visible = true;
+  const bool 有 = 消費清單.listCount() >= 2;
+  列印.Enabled = 有;
+  列印.Tag = 有 ? QStringLiteral("7") : QStringLiteral("0");
+  if (Form* p = findWindow(QStringLiteral("P_列印"))) p->Tag = 列印.tag();
+}
+
+void 會員視窗::按鈕說明文字(bool 退貨) {
+  if (!選定列有效()) return;
+  const 購買史列& r = 購買史表[static_cast<size_t>(購買史選定)];
+  按鈕說明.Caption = 退貨 ? QStringLiteral("進行退貨\r\n\r\n會將 ") + r.商品名稱 + QStringLiteral("\r\n購買數量 ") +
+                               r.購買數量 + QStringLiteral(" 將退回庫存數量中")
+                         : QStringLiteral("刪除記錄\r\n\r\n會將 ") + r.商品名稱;
+}
+
+void 會員視窗::確定刪除_Click() {
+  if (!選定列有效() || 選定會員 < 0 || 選定會員 >= 會員筆數()) {
+    刪除或退貨.Visible = false;
+    return;
+  }
+  const 購買史列 r = 購買史表[static_cast<size_t>(購買史選定)];
+  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + r.商品名稱 +
+                             QStringLiteral(" 的交易資料進行刪除動作嗎 ?\r\n刪除後，此交易記錄將會取消，庫存量不會增加回數量"),
+                         vbYesNo + vbQuestion, QStringLiteral("刪除資料")) == vbYes;
+  刪除或退貨.Visible = false;
+  if (!是 || !會員檔可寫入()) return;
+  ds::檔案改寫 月檔;
+  const ds::改寫結果 結果 = ds::準備刪除出售記錄(r.行.年, r.行.月, r.行.記錄序號, &r.行.記錄, 月檔);
+  if (結果 == ds::改寫結果::找不到記錄 || 結果 == ds::改寫結果::記錄不符) {
+    ds::報告記錄變更(結果);
+    讀取購買史();
+    return;
+  }
+  if (結果 != ds::改寫結果::完成) {
+    MsgBox(QStringLiteral("交易記錄檔案有損壞的資料，無法刪除：") + ds::出售記錄檔名(r.行.年, r.行.月), vbCritical,
+           QStringLiteral("錯誤提示"));
+    return;
+  }
+  // The member's spending drops by the line's amount, in the table itself.
+  std::vector<ds::會員記錄> 新會員表 = 會員表;
+  ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
+  m.消費金額 = (Currency::fromText(m.消費金額) - Currency::fromText(r.行.記錄.出售金額)).text();
+  if (!ds::依序寫入並還原({月檔, ds::會員表改寫(新會員表, 會員餘下)})) {
+    讀取會員資料.Enabled = true;
+    return;
+  }
+  會員表 = std::move(新會員表);
+  MsgBox(QStringLiteral("完成 : 交易資料刪除"), vbOKOnly, QStringLiteral("完成提示"));
+  新增預設值();
+  MsgBox(QStringLiteral("完成會員客戶資料修改"), vbInformation, QStringLiteral("完成提示"));
+}
+
+void 會員視窗::確定退貨_Click() {
+  if (!選定列有效() || 選定會員 < 0 || 選定會員 >= 會員筆數()) {
+    刪除或退貨.Visible = false;
+    return;
+  }
+  const 購買史列 r = 購買史表[static_cast<size_t>(購買史選定)];
+  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + r.商品名稱 +
+                             QStringLiteral(" 的交易資料進行退貨動作嗎 ?\r\n退貨後，此交易記錄將會刪除，庫存量將會增加回數量"),
+                         vbYesNo + vbQuestion, QStringLiteral("刪除資料")) == vbYes;
+  刪除或退貨.Visible = false;
+  if (!是 || !會員檔可寫入()) return;
+  std::vector<ds::會員記錄> 新會員表 = 會員表;
+  ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
+  const Currency 金額 = Currency::fromText(r.行.記錄.出售金額);
+  m.消費金額 = (Currency::fromText(m.消費金額) - 金額).text();
+  ds::退貨內容 內容;
+  內容.行 = r.行;
+  // The whole line comes back, its decimals kept.
+  內容.退貨數量 = Val(r.行.記錄.數量);
+  內容.退款金額 = 金額;
+  內容.附帶改寫.push_back(ds::會員表改寫(新會員表, 會員餘下));
+  const ds::退貨結果 結果 = ds::退回出售記錄(內容);
+  if (結果.狀態 == ds::退貨狀態::記錄已變更) {
+    讀取購買史();
+    return;
+  }
+  if (結果.狀態 == ds::退貨狀態::數量不符 || 結果.狀態 == ds::退貨狀態::金額不符) {
+    MsgBox(QStringLiteral("此筆交易記錄的數量或金額不是正數，無法進行退貨"), vbExclamation, QStringLiteral("問題提示"));
+    return;
+  }
+  if (結果.狀態 != ds::退貨狀態::完成) return;
+  會員表 = std::move(新會員表);
+  if (!結果.找到商品)
+    MsgBox(QStringLiteral("查無相對印的 出售資料 無法完成 [出售數量] 退回動作"), vbCritical, QStringLiteral("錯誤提示"));
+  MsgBox(QStringLiteral("完成商品退貨紀錄"), vbOKOnly, QStringLiteral("完成提示"));
+  讀取購買史();
+  ds::讀取出售設定();
+  ds::讀取庫存資料();
+  讀取會員資料.Enabled = true;
+}
+
+}  // namespace members

@@ -1,0 +1,162 @@
+// The member file as the member window reads and writes it (a remark over
+// several lines, both number forms, the capacity with the rest kept, each
+// writer's form byte for byte), and the points offers file (17 rows, broken
+// and surplus lines, the save's tidying of a row, the writer's form).
+#include "data_store/members.h"
+#include "fixture.h"
+
+namespace data_store::testing {
+namespace {
+
+using shoptest::寫入;
+using shoptest::檔案應為;
+
+class 會員檔測試 : public 資料夾測試 {
+ protected:
+  void SetUp() override {
+    資料夾測試::SetUp();
+    platform::makeFolder(u"\\會員資料"_qs);
+  }
+};
+
+// The window's append form and the checkout's rewrite form of one member.
+const QString k新增形 = u"\"A1\",\"2024年5月1日\",0,\"王小明\",\"0912\",\"\",\"台北\",0,\"\",\"\",\"備註\"\r\n"_qs;
+const QString k結帳形 = u"\"\",\"2024年5月2日\",\"1250\",\"陳大同\",\"\",\"\",\"\",3,\"\",\"\",\"第一行\r\n第二行\"\r\n"_qs;
+
+TEST_F(會員檔測試, BothNumberFormsAndAMultiLineRemarkReadAlike) {
+  寫入(會員客戶檔, k新增形 + k結帳形);
+  const 會員檔 檔 = 讀取會員客戶檔();
+  ASSERT_FALSE(檔.損壞);
+  ASSERT_EQ(檔.記錄.size(), 2u);
+  EXPECT_EQ(檔.記錄[0].消費金額, u"0"_qs);
+  EXPECT_EQ(檔.記錄[0].已兌點數, u"0"_qs);
+  EXPECT_EQ(檔.記錄[1].消費金額, u"1250"_qs);
+  EXPECT_EQ(檔.記錄[1].已兌點數, u"3"_qs);
+  EXPECT_EQ(檔.記錄[1].備註, u"第一行\r\n第二行"_qs);
+}
+
+TEST_F(會員檔測試, EachWriterInItsForm) {
+  寫入(會員客戶檔, k新增形 + k結帳形);
+  const 會員檔 檔 = 讀取會員客戶檔();
+  會員記錄 新 = 檔.記錄[0];
+  新.會員姓名 = u"林\"一"_qs;  // the format cannot carry a double quote
+  EXPECT_EQ(會員視窗新記錄(新), platform::cp950::encode(u"\"A1\",\"2024年5月1日\",0,\"林一\",\"0912\",\"\",\"台北\",0,\"\",\"\",\"備註\"\r\n"_qs));
+  EXPECT_EQ(會員表改寫(檔.記錄, {}).內容,
+            platform::cp950::encode(
+                u"\"A1\",\"2024年5月1日\",\"0\",\"王小明\",\"0912\",\"\",\"台北\",\"0\",0,0,\"備註\"\r\n"_qs
+                u"\"\",\"2024年5月2日\",\"1250\",\"陳大同\",\"\",\"\",\"\",\"3\",0,0,\"第一行\r\n第二行\"\r\n"_qs));
+  // The delete: every field quoted, each member's spares as read.
+  std::vector<會員記錄> 三 = 檔.記錄;
+  三[1].備用1 = u"x"_qs;
+  三.push_back(檔.記錄[0]);
+  EXPECT_EQ(會員刪除改寫(三, 0, {}).內容,
+            platform::cp950::encode(
+                u"\"\",\"2024年5月2日\",\"1250\",\"陳大同\",\"\",\"\",\"\",\"3\",\"x\",\"\",\"第一行\r\n第二行\"\r\n"_qs
+                u"\"A1\",\"2024年5月1日\",\"0\",\"王小明\",\"0912\",\"\",\"台北\",\"0\",\"\",\"\",\"備註\"\r\n"_qs));
+}
+
+TEST_F(會員檔測試, TheCapacityKeepsTheRestVerbatimForEveryRewrite) {
+  QString 全;
+  for (int i = 0; i < 5; ++i) 全 += u"\"%1\",\"2024年1月1日\",0,\"會員%1\",\"\",\"\",\"\",0,\"\",\"\",\"\"\r\n"_qs.arg(i);
+  const QString 尾 = u"\"尾\",\"x\",\"1\",\"y\",\"\",\"\",\"\",\"\",\"\",\"\",\"a\r\nb\"\r\n"_qs;
+  寫入(會員客戶檔, 全 + 尾);
+  const 會員檔 檔 = 讀取會員客戶檔(5);
+  ASSERT_EQ(檔.記錄.size(), 5u);
+  EXPECT_TRUE(檔.已滿);
+  EXPECT_EQ(檔.餘下, platform::cp950::encode(尾));
+  const QByteArray 改寫 = 會員表改寫(檔.記錄, 檔.餘下).內容;
+  EXPECT_TRUE(改寫.endsWith(platform::cp950::encode(尾)));
+  EXPECT_TRUE(會員刪除改寫(檔.記錄, 4, 檔.餘下).內容.endsWith(platform::cp950::encode(尾)));
+  // Exactly at the capacity: full, nothing beyond.
+  寫入(會員客戶檔, 全);
+  const 會員檔 滿 = 讀取會員客戶檔(5);
+  EXPECT_TRUE(滿.已滿);
+  EXPECT_TRUE(滿.餘下.isEmpty());
+  // Without a limit the checkout reads everything.
+  寫入(會員客戶檔, 全 + 尾);
+  EXPECT_EQ(讀取會員客戶檔().記錄.size(), 6u);
+}
+
+TEST_F(會員檔測試, ADamagedRecordStopsTheReadingAndIsNamed) {
+  寫入(會員客戶檔, k新增形 + u"\"短\",\"x\"\r\n"_qs + k新增形);
+  const 會員檔 檔 = 讀取會員客戶檔(會員容量);
+  EXPECT_TRUE(檔.損壞);
+  EXPECT_EQ(檔.損壞行, 2);
+  EXPECT_EQ(檔.記錄.size(), 1u);
+  EXPECT_TRUE(會員檔損壞說明(檔).contains(u"第 2 行"_qs));
+}
+
+// ---- Points offers ------------------------------------------------------------------
+
+QString 優惠行(const char* 點, const char* 方式, const char* 項目, const char* 存量, const char* 備註, const char* 金額) {
+  return u"%1,\"%2\",\"%3\",%4,\"\",\"\",\"%5\",%6,32\r\n"_qs.arg(QString::fromUtf8(點), QString::fromUtf8(方式),
+                                                                  QString::fromUtf8(項目), QString::fromUtf8(存量),
+                                                                  QString::fromUtf8(備註), QString::fromUtf8(金額));
+}
+
+TEST_F(會員檔測試, OffersFileRowsBrokenAndSurplusLines) {
+  QString 內容 = 優惠行("5", "打折優惠", "9", "0", "", "100") + 優惠行("10", "兌換商品", "毛巾", "3", "限一", "100") +
+                 u"1,\"兌換商品\"\r\n"_qs +  // broken: an empty row
+                 優惠行("0", "兌換商品", "杯子", "2", "", "100");  // no points: an empty row
+  for (int i = 4; i < 17; ++i) 內容 += 優惠行("0", "優惠方式", "", "0", "", "100");
+  內容 += 優惠行("7", "打折優惠", "8", "0", "", "50");  // the 18th line: not a row
+  寫入(積分優惠檔, 內容);
+  const 積分優惠內容 c = 讀取積分優惠檔();
+  ASSERT_TRUE(c.存在);
+  EXPECT_EQ(c.列[0], (積分優惠列{u"5"_qs, u"打折優惠"_qs, u"9"_qs, u"0"_qs, u""_qs}));
+  EXPECT_EQ(c.列[1], (積分優惠列{u"10"_qs, u"兌換商品"_qs, u"毛巾"_qs, u"3"_qs, u"限一"_qs}));
+  EXPECT_EQ(c.列[2], 積分優惠列{});
+  EXPECT_EQ(c.列[3], 積分優惠列{});
+  EXPECT_EQ(c.兌點金額, u"100"_qs) << "the money per point of the rows, not of the surplus line";
+  EXPECT_EQ(c.損壞行, std::vector<int>{3});
+  EXPECT_EQ(c.多餘行數, 1);
+}
+
+TEST_F(會員檔測試, TidyingARowAsTheSaveStoresIt) {
+  struct 例 {
+    積分優惠列 入;
+    積分優惠列 出;
+    bool 清空;
+  };
+  const 積分優惠列 空折{QString(), u"打折優惠"_qs, QString(), QString(), QString()};
+  const 例 表[] = {
+      {{u"5"_qs, u"打折優惠"_qs, u"09"_qs, {}, u"r"_qs}, {u"5"_qs, u"打折優惠"_qs, u"9"_qs, {}, u"r"_qs}, false},
+      {{u"5"_qs, u"打折優惠"_qs, u"95"_qs, {}, {}}, {u"5"_qs, u"打折優惠"_qs, u"95"_qs, {}, {}}, false},
+      {{u"5"_qs, u"打折優惠"_qs, u"100"_qs, {}, u"r"_qs}, 空折, true},
+      {{u"5"_qs, u"打折優惠"_qs, u"0"_qs, {}, {}}, 空折, true},
+      {{u"0"_qs, u"兌換商品"_qs, u"杯"_qs, u"3"_qs, {}}, {{}, u"兌換商品"_qs, {}, {}, {}}, true},
+      {{u"4"_qs, u"優惠方式"_qs, u"杯"_qs, u"3"_qs, {}}, {{}, u"優惠方式"_qs, {}, {}, {}}, true},
+      {{u"4"_qs, u"兌換商品"_qs, u"杯"_qs, u"3"_qs, {}}, {u"4"_qs, u"兌換商品"_qs, u"杯"_qs, u"3"_qs, {}}, false},
+  };
+  for (const 例& c : 表) {
+    積分優惠列 r = c.入;
+    EXPECT_EQ(整理積分優惠列(r), c.清空) << c.入.兌商品.toStdString();
+    EXPECT_EQ(r, c.出) << c.入.兌商品.toStdString();
+  }
+}
+
+TEST_F(會員檔測試, OffersWriterFormAndRoundTrip) {
+  std::vector<積分優惠列> 列(積分優惠列數);
+  列[0] = {u"5"_qs, u"打折優惠"_qs, u"9"_qs, QString(), QString()};
+  列[1] = {u"10"_qs, u"兌換商品"_qs, u"毛巾"_qs, u"3"_qs, u"限一"_qs};
+  const 檔案改寫 w = 積分優惠改寫(列, u"100"_qs);
+  QString 應 = 優惠行("5", "打折優惠", "9", "0", "", "100") + 優惠行("10", "兌換商品", "毛巾", "3", "限一", "100");
+  for (int i = 2; i < 17; ++i) 應 += 優惠行("0", "優惠方式", "", "0", "", "100");
+  EXPECT_EQ(w.內容, platform::cp950::encode(應));
+  ASSERT_TRUE(寫入檔案(w));
+  const 積分優惠內容 c = 讀取積分優惠檔();
+  EXPECT_TRUE(c.損壞行.empty());
+  EXPECT_EQ(c.列[1], 列[1]);
+  EXPECT_EQ(c.列[0].兌存量, u"0"_qs);
+  EXPECT_EQ(積分優惠改寫(c.列, c.兌點金額).內容, w.內容) << "a clean read writes back the same bytes";
+  // The checkout reads the same file.
+  const 點數折扣 d = 讀取點數折扣檔();
+  ASSERT_EQ(d.打折列.size(), 1u);
+  EXPECT_EQ(d.打折列[0].second, u"9"_qs);
+  EXPECT_EQ(d.兌點金額, u"100"_qs);
+  // An empty money per point is written as 0.
+  EXPECT_TRUE(積分優惠改寫(列, QString()).內容.startsWith(platform::cp950::encode(u"5,\"打折優惠\",\"9\",0,\"\",\"\",\"\",0,32\r\n"_qs)));
+}
+
+}  // namespace
+}  // namespace data_store::testing
