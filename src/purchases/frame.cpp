@@ -39,6 +39,8 @@ void 進貨商窗::Form_Load() {
   for (PictureBox* p : {&日期選項(0), &保質期限框, &提醒窗, &結算窗}) ui_common::繪製彈出框線(*p);
   for (Image* s : {&寬調整A, &高調整A, &寬調整B, &高調整B}) s->Visible = true;
   新進貨窗.Move(240, 840);
+  // The save's grey cover lies in front while the grid holds no row.
+  進貨儲存_遮.ZOrder(0);
   修改排列窗.Move(240, 840);
   表格列數 = 1;
   // Purchase dates are picked from 2007 up to next year.

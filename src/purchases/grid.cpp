@@ -349,9 +349,11 @@ void 進貨商窗::連接進貨窗() {
   清除鈕.放開 = [this] { 清除表格_Click(); };
   捲軸上下.onChange = [this] { 捲軸上下_Change(); };
   捲軸左右.onChange = [this] { 捲軸左右_Change(); };
-  進貨儲存.onMouseDown = [this](int, int, int, int) { 進貨儲存.Visible = false; };
+  // Pressed, the button shows the pressed look beneath it (it stays the
+  // control that gets the release).
+  進貨儲存.onMouseDown = [this](int, int, int, int) { 進貨儲存.Picture = Image4.picture(); };
   進貨儲存.onMouseUp = [this](int, int, int, int) {
-    進貨儲存.Visible = true;
+    進貨儲存.Picture = 進貨儲存面;
     進貨儲存_MouseUp();
   };
   連接鍵盤日期();

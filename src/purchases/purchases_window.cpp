@@ -155,8 +155,10 @@ void 進貨商窗::建立進貨窗() {
   const QString 存 = QStringLiteral("進貨儲存");
   Image4.Move(9120, 90, 1500, 435);
   Image4.Picture = 鈕面(存, 100, 29, 0x0080D080, ui_common::外觀::凹);
+  Image4.Visible = false;  // its picture is shown by the button while pressed
   進貨儲存.Move(9120, 90, 1500, 435);
-  進貨儲存.Picture = 鈕面(存, 100, 29, 0x0080D080, ui_common::外觀::凸);
+  進貨儲存面 = 鈕面(存, 100, 29, 0x0080D080, ui_common::外觀::凸);
+  進貨儲存.Picture = 進貨儲存面;
   進貨儲存_遮.Move(9120, 90, 1500, 435);
   進貨儲存_遮.Picture = 鈕面(存, 100, 29, 0x0080D080, ui_common::外觀::灰);
   Image& 關4 = 關閉視窗.add(4, &新進貨窗);
@@ -276,8 +278,10 @@ void 進貨商窗::建立排列窗() {
   const QString 存 = QStringLiteral("儲存");
   Image6.Move(3000, 0, 915, 615);
   Image6.Picture = 鈕面(存, 61, 41, 0x0080D080, ui_common::外觀::凹);
+  Image6.Visible = false;  // its picture is shown by the button while pressed
   儲存庫存廠商.Move(3000, 0, 915, 615);
-  儲存庫存廠商.Picture = 鈕面(存, 61, 41, 0x0080D080, ui_common::外觀::凸);
+  儲存庫存廠商面 = 鈕面(存, 61, 41, 0x0080D080, ui_common::外觀::凸);
+  儲存庫存廠商.Picture = 儲存庫存廠商面;
   儲存灰.Move(3000, 0, 915, 615);
   儲存灰.Picture = 鈕面(存, 61, 41, 0x0080D080, ui_common::外觀::灰);
   Image& 關2 = 關閉視窗.add(2, &修改排列窗);

@@ -89,6 +89,7 @@ class 進貨商窗 : public platform::Form {
   platform::Image 進貨儲存_遮{&新進貨窗, "進貨儲存_遮"};
   platform::Image 進貨儲存{&新進貨窗, "進貨儲存"};
   platform::Image Image4{&新進貨窗, "Image4"};
+  platform::Picture 進貨儲存面;
   // Pop-ups of the grid, in front of it inside the viewport.
   platform::PictureBox 結算窗{&限制範圍, "結算窗"};
   platform::ControlArray<platform::OptionButton> 結算方式{&結算窗, "結算方式"};
@@ -119,6 +120,7 @@ class 進貨商窗 : public platform::Form {
   platform::Image Image6{&廠商選框, "Image6"};
   platform::Image 儲存庫存廠商{&廠商選框, "儲存庫存廠商"};
   platform::Image 儲存灰{&廠商選框, "儲存灰"};
+  platform::Picture 儲存庫存廠商面;
 
   // ---- Supplier picker and the pad, on the window -------------------------------------------
   platform::PictureBox 廠商框{this, "廠商框"};

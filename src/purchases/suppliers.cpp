@@ -176,7 +176,7 @@ void 進貨商窗::確認庫存_Click() {
 }
 
 void 進貨商窗::儲存庫存廠商_MouseUp() {
-  儲存庫存廠商.Visible = true;
+  儲存庫存廠商.Picture = 儲存庫存廠商面;
   const QString 廠商 = 進貨廠商.text();
   if (廠商.isEmpty()) {
     儲存灰.Visible = true;
@@ -217,7 +217,7 @@ void 進貨商窗::連接廠商() {
   確認庫存.onClick = [this] { 確認庫存_Click(); };
   重新排列鈕.放開 = [this] { 查詢庫存_Click(); };
   廠商選框.onMouseMove = [this](int, int, int, int) { 重新排列鈕.復原(); };
-  儲存庫存廠商.onMouseDown = [this](int, int, int, int) { 儲存庫存廠商.Visible = false; };
+  儲存庫存廠商.onMouseDown = [this](int, int, int, int) { 儲存庫存廠商.Picture = Image6.picture(); };
   儲存庫存廠商.onMouseUp = [this](int, int, int, int) { 儲存庫存廠商_MouseUp(); };
   廠商框.onMouseMove = [this](int, int, int, int) { 關閉組.復原(3); };
 }

@@ -635,7 +635,7 @@ TEST_F(進貨視窗測試, SaveAppendsToTheMonthsOfTheDatesAndAddsLots) {
   點(w, 2, 14);
   w.修改區.Text = u"贈品"_qs;
   env.boxes.clear();
-  w.進貨儲存_MouseUp();
+  shoptest::click(w.進貨儲存);  // pressed and released by the mouse
   ASSERT_EQ(env.boxes.size(), 3u);
   EXPECT_EQ(env.boxes[0].text, u"第3行 的 進貨資料，尚未輸入 種類 或 名稱 無法儲存"_qs);
   EXPECT_EQ(env.boxes[1].text, u"第3行 的 進貨資料，尚未輸入 金額 或 數量  無法儲存"_qs);
@@ -738,7 +738,7 @@ TEST_F(進貨視窗測試, StockSuppliersGoOnlyToLotsWithoutOne) {
   EXPECT_EQ(w.進貨廠商.text(), u"丙商"_qs);
   EXPECT_FALSE(w.儲存灰.visible());
   env.boxes.clear();
-  w.儲存庫存廠商_MouseUp();
+  shoptest::click(w.儲存庫存廠商);
   ASSERT_EQ(env.boxes.size(), 1u);
   EXPECT_EQ(env.boxes[0].text, u"完成清單中，庫存商品記錄"_qs);
   EXPECT_EQ(讀檔(ds::庫存商品檔), 批行(u"飲料"_qs, u"紅茶"_qs, u"丙商"_qs) + 批行(u"飲料"_qs, u"紅茶"_qs, u"甲商"_qs) +
