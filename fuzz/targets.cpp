@@ -13,6 +13,7 @@
 #include "data_store/monthly_customers.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
+#include "data_store/purchase_files.h"
 #include "data_store/repair.h"
 #include "data_store/sales_files.h"
 #include "data_store/settings.h"
@@ -40,7 +41,7 @@ void 準備() {
                                ? QStringLiteral("/dev/shm/shop-fuzz-XXXXXX")
                                : QDir::tempPath() + QStringLiteral("/shop-fuzz-XXXXXX"));
   platform::setProgramFolder(dir.path());
-  for (const char* sub : {"\\出售資料", "\\月結資料", "\\會員資料"})
+  for (const char* sub : {"\\出售資料", "\\月結資料", "\\會員資料", "\\進貨資料"})
     platform::makeFolder(QString::fromUtf8(sub));
   platform::setSyncEnabled(false);
   platform::setMessageBoxHandler([](const QString&, int, const QString&) {
@@ -259,6 +260,28 @@ QString 讀結算(const QByteArray& 內容) {
   return QString();
 }
 
+// A purchase month file: what was read (all of it, or the records before
+// the damage) written as the append writes it reads clean as the same
+// records, and that file written again is byte-identical.
+QString 讀進貨檔(const QByteArray& 內容) {
+  寫入(進貨記錄檔名(年, 月), 內容);
+  const 進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
+  const QByteArray 寫 = 進貨記錄位元組(檔.記錄);
+  const 進貨記錄檔 再 = 解讀進貨記錄(寫);
+  if (再.損壞) return QStringLiteral("the purchase records written back do not read clean");
+  if (再.記錄.size() != 檔.記錄.size()) return QStringLiteral("the purchase records written back are not as many");
+  auto 九欄 = [](const 進貨記錄& r) {
+    return QStringList{r.進貨廠商, r.進貨日期, r.種類, r.名稱, r.規格, r.進貨價, r.進貨量, r.金額, r.結算方式};
+  };
+  for (size_t i = 0; i < 檔.記錄.size(); ++i) {
+    QStringList a = 九欄(檔.記錄[i]);
+    for (QString& t : a) t.remove(u'"');  // the one character the format cannot carry
+    if (a != 九欄(再.記錄[i])) return QStringLiteral("a purchase record written back reads otherwise");
+  }
+  if (進貨記錄位元組(再.記錄) != 寫) return QStringLiteral("a clean purchase file written back is not byte-identical");
+  return QString();
+}
+
 struct 目標 {
   QString 檔名;
   std::function<QString(const QByteArray&)> 讀;
@@ -331,6 +354,7 @@ const std::map<QString, 目標>& 目標表() {
       {u"print"_qs,
        {列印記錄檔, [](const QByteArray& b) { return 讀後無修復(列印記錄檔, b, [] { 讀取列印記錄(); }); }}},
       {u"options"_qs, {選項檔, 讀選項}},
+      {u"purchases"_qs, {進貨記錄檔名(年, 月), 讀進貨檔}},
       {u"address_book"_qs,
        {通訊簿檔,
         [](const QByteArray& b) {

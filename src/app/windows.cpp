@@ -4,6 +4,7 @@
 #include "goods_catalogue/register.h"
 #include "monthly_accounts/register.h"
 #include "members/register.h"
+#include "purchases/register.h"
 #include "sales_records/register.h"
 #include "sales_screen/register.h"
 #include "stock/register.h"
@@ -22,6 +23,7 @@ void registerAllWindows() {
   sales_records::registerWindows();    // 查詢記錄
   monthly_accounts::registerWindows();  // 月結視窗
   members::registerWindows();          // 會員視窗
+  purchases::registerWindows();        // 進貨商窗
 }
 
 }  // namespace app

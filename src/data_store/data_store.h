@@ -8,6 +8,7 @@
 #include "data_store/monthly_customers.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
+#include "data_store/purchase_files.h"
 #include "data_store/repair.h"
 #include "data_store/returns.h"
 #include "data_store/sales_files.h"

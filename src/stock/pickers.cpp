@@ -17,8 +17,6 @@ using namespace platform;
 namespace ds = data_store;
 
 namespace {
-const QString k查無廠商 = QStringLiteral("查無進貨廠商");
-const QString k請增加 = QStringLiteral("請至 通訊功能中增加");
 
 void 框起(PictureBox& p) {
   p.Cls();
@@ -104,47 +102,20 @@ void 庫存管理::進貨廠商_Click() {
 }
 
 void 庫存管理::讀取通訊簿() {
-  QString 種類;
-  for (int i = 0; i < 3; ++i)
-    if (挑選廠商(i).value()) {
-      種類 = 挑選廠商(i).caption();
-      break;
-    }
-  廠商清單.Clear();
-  歷史寬度.Tag = "0";
-  // The kind (#1) and the company name (#10) are all the picker shows.
-  const ds::通訊簿內容 書 = ds::讀取通訊簿({0, 9});
-  if (書.存在) {
-    // The list keeps its entries in order: sorted here once with its own
-    // comparison and given in that order, which gives the same list
-    // without searching for each entry's place; it builds the lines it
-    // draws from the names kept here.
-    auto 名單 = std::make_shared<QStringList>(廠商名稱(書, 種類));
-    ui_common::不分大小寫排序(*名單);
-    歷史寬度.Tag = QString::number(widestTextTwips(歷史寬度.font(), *名單));
-    const int 筆數 = static_cast<int>(名單->size());
-    廠商清單.setLines(筆數, [名單 = std::shared_ptr<const QStringList>(std::move(名單))](int i) { return (*名單)[i]; });
-    if (廠商清單.listCount() == 0) {
-      廠商清單.AddItem(k查無廠商);
-      廠商清單.AddItem(k請增加);
-    }
-  }
-  const int 寬 = static_cast<int>(Val(歷史寬度.tag()));
-  if (寬 > 2520) {
-    廠商清單.Width = 寬 + 360;
-    廠商框.Width = 廠商清單.width() + 240;
-  }
+  // The names sorted, as the list shows them.
+  const ds::通訊簿內容 書 = 廠商選擇.填入(true);
+  廠商選擇.加寬(廠商框);
   框起(廠商框);
   廠商框.ZOrder(0);
   廠商框.Visible = true;
   // A damaged address book lists what was read before the damage.
-  if (書.損壞) MsgBox(ds::通訊簿損壞說明(書), vbExclamation, QStringLiteral("錯誤提示"));
+  ui_common::廠商選單::報告損壞(書);
 }
 
 void 庫存管理::廠商清單_Click() {
   if (廠商清單.listIndex() < 0) return;
   const QString t = 廠商清單.text();
-  if (t == k查無廠商 || t == k請增加) return;
+  if (ui_common::廠商選單::是提示行(t)) return;
   進貨廠商.Text = t;
   提示(QString());
   廠商框.Visible = false;

@@ -332,15 +332,7 @@ void 庫存管理::建立挑選() {
   廠商框.BorderStyle = 0;
   廠商框.BackColor = k面板底色;
   廠商框.Visible = false;
-  const std::pair<int, const char*> 種類[] = {{60, "廠商"}, {750, "客戶"}, {1440, "服務業"}};
-  for (int i = 0; i < 3; ++i) {
-    OptionButton& o = 挑選廠商.add(i);
-    o.Move(種類[i].first, 90, i == 2 ? 900 : 690, 240);
-    o.Caption = QString::fromUtf8(種類[i].second);
-    o.Font = 字型規格(9);
-    o.BackColor = k面板底色;
-  }
-  挑選廠商(0).Value = true;
+  廠商選擇.建立選項(廠商框, 9);
   廠商清單.Move(120, 360, 2520, 4140);
   廠商清單.Sorted = true;
   廠商清單.Font = 字型規格(12);

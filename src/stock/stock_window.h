@@ -15,6 +15,7 @@
 #include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
 #include "ui_common/picture_button.h"
+#include "ui_common/supplier_picker.h"
 #include "ui_common/window_frame.h"
 
 namespace stock {
@@ -190,6 +191,7 @@ class 庫存管理 : public platform::Form {
   platform::PictureBox 廠商框{&增加, "廠商框"};
   platform::ControlArray<platform::OptionButton> 挑選廠商{&廠商框, "挑選廠商"};
   platform::ListBox 廠商清單{&廠商框, "廠商清單"};
+  ui_common::廠商選單 廠商選擇{挑選廠商, 廠商清單, 歷史寬度};
 
   // Direct-sale panel (its save comes with the direct sale).
   platform::PictureBox 出售資料窗{&增加, "出售資料窗"};

@@ -179,6 +179,7 @@ void 日期選項組::年_Click(int i) {
   月_(i).Enabled = true;
   索引 = i;
   天數查詢();
+  if (年月後) 年月後(i);
 }
 
 void 日期選項組::月_Click(int i) {
@@ -186,6 +187,7 @@ void 日期選項組::月_Click(int i) {
   日_(i).Enabled = true;
   索引 = i;
   天數查詢();
+  if (年月後) 年月後(i);
 }
 
 void 日期選項組::日_Click(int i) {

@@ -77,6 +77,9 @@ class 日期選項組 {
   std::function<void()> 完成;
   // After 今天's 完成, with the picker's index (a window may lead on).
   std::function<void(int)> 今天後;
+  // After a year or a month was chosen and the day list rebuilt, with the
+  // picker's index (a window that writes the date itself, not into a box).
+  std::function<void(int)> 年月後;
 
   // The picker being worked with: set by the window before 顯示日期框, and
   // by 今天, a year and a month chosen.

@@ -220,6 +220,7 @@ void 視窗框架::最大化設定_Timer() {
 void 視窗框架::切換最大化() {
   const int 新狀態 = 視窗.windowState() == 2 ? 0 : 2;
   視窗.WindowState = 新狀態;
+  if (新狀態 == 0 && 還原大小) 還原大小();
   if (狀態字位_ >= 1) {
     QString& 項 = data_store::設定值[data_store::設定項::視窗狀態];
     const QString 舊 = 項;

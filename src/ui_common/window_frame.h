@@ -152,6 +152,9 @@ class 視窗框架 {
   bool 橫排 = false;
   // After the three buttons got their rest looks from a move over 關閉區域.
   std::function<void()> 區域經過;
+  // A window that takes a size and place of its own when the maximise
+  // button makes it normal again (unset: the window system's restore).
+  std::function<void()> 還原大小;
 
   // The load-time sizing: the window's Tag is the screen width in pixels;
   // from 1024 pixels the window becomes 15000 x 10500 (height first); then

@@ -1,0 +1,107 @@
+#include "data_store/purchase_files.h"
+
+#include "data_store/files.h"
+#include "data_store/goods_stock.h"
+#include "data_store/internal.h"
+#include "platform/core/records.h"
+
+namespace data_store {
+
+using platform::RecordReader;
+using platform::RecordWriter;
+
+namespace {
+constexpr int 進貨記錄欄數 = 12;
+}  // namespace
+
+QString 進貨記錄檔名(int 年, int 月) {
+  return 進貨資料夾 + QStringLiteral("\\%1年%2月進貨記錄.bat").arg(年).arg(月);
+}
+
+進貨記錄檔 解讀進貨記錄(const QByteArray& bytes) {
+  進貨記錄檔 out;
+  out.存在 = true;
+  RecordReader reader(bytes);
+  out.記錄.reserve(static_cast<size_t>(reader.lineCount()));
+  QStringList f;
+  for (;;) {
+    const int 行 = reader.lineNumber();
+    const RecordReader::Status st = reader.next(f, 進貨記錄欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) {
+      out.損壞 = true;
+      out.損壞行 = 行;
+      break;
+    }
+    進貨記錄& r = out.記錄.emplace_back();
+    QString* cells[進貨記錄欄數] = {&r.進貨廠商, &r.進貨日期, &r.種類,   &r.名稱,  &r.規格,  &r.進貨價,
+                                   &r.進貨量,   &r.金額,     &r.結算方式, &r.備用1, &r.備用2, &r.格式碼};
+    for (int i = 0; i < 進貨記錄欄數; ++i) detail::取欄(*cells[i], f[i]);
+  }
+  return out;
+}
+
+進貨記錄檔 讀取進貨記錄檔(int 年, int 月) {
+  bool opened = false;
+  QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
+  if (!opened) return {};
+  return 解讀進貨記錄(bytes);
+}
+
+QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {
+  RecordWriter w;
+  for (const 進貨記錄& r : 記錄) {
+    w.text(r.進貨廠商).text(r.進貨日期).text(r.種類).text(r.名稱).text(r.規格);
+    w.text(r.進貨價).text(r.進貨量).text(r.金額).text(r.結算方式);
+    w.text(QString()).text(QString()).bare(QStringLiteral("35"));
+    w.endRecord();
+  }
+  return w.take();
+}
+
+QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄檔& 內容) {
+  return QStringLiteral("進貨記錄檔案 %1 第 %2 行的資料損壞，只讀取了之前的 %3 筆記錄")
+      .arg(檔名)
+      .arg(內容.損壞行)
+      .arg(內容.記錄.size());
+}
+
+bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批) {
+  // A damaged month file is not appended to: a mend from the records read
+  // would drop what was appended after the damage.
+  for (const auto& [月份, 行們] : 各月) {
+    const 進貨記錄檔 檔 = 讀取進貨記錄檔(月份.first, 月份.second);
+    if (檔.損壞) {
+      detail::拒絕損壞檔(進貨記錄檔名(月份.first, 月份.second));
+      return false;
+    }
+  }
+  const int n = 庫存商品筆數;
+  const int m = static_cast<int>(新批.size());
+  if (庫存資料狀態.損壞) {
+    detail::拒絕損壞檔(庫存商品檔);
+    return false;
+  }
+  // Records kept beyond the capacity would hide the new lots from the reader.
+  if (n + m > 商品容量 || !庫存資料狀態.尾段.isEmpty()) {
+    detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
+    return false;
+  }
+  for (int k = 0; k < m; ++k) 庫存商品表[n + k] = 新批[static_cast<size_t>(k)];
+  庫存商品筆數 = n + m;
+  const std::optional<檔案改寫> 庫存 = 庫存資料改寫(-1, 售完設定旗標);
+  if (!庫存) {
+    庫存商品筆數 = n;
+    return false;
+  }
+  檔案交易 交易;
+  for (const auto& [月份, 行們] : 各月) 交易.附加(進貨記錄檔名(月份.first, 月份.second), 進貨記錄位元組(行們));
+  交易.改寫(*庫存);
+  if (!交易.提交()) {
+    庫存商品筆數 = n;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace data_store

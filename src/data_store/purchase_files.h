@@ -1,0 +1,53 @@
+#pragma once
+// Purchase month files: "\進貨資料\<year>年<month>月進貨記錄.bat", one 進貨記錄
+// of 12 fields per purchased line (#1 to #11 quoted, the layout mark 35
+// bare). A purchase appends its lines to the files of their months and adds
+// a new stock lot for each line, as one action.
+#include <QString>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "data_store/store.h"
+
+namespace data_store {
+
+inline const QString 進貨資料夾 = QStringLiteral("\\進貨資料");
+
+struct 進貨記錄 {
+  QString 進貨廠商, 進貨日期, 種類, 名稱, 規格, 進貨價, 進貨量, 金額, 結算方式;
+  // #10 and #11 (spares) and #12 (the layout mark) as read.
+  QString 備用1, 備用2, 格式碼;
+};
+
+QString 進貨記錄檔名(int 年, int 月);
+
+struct 進貨記錄檔 {
+  bool 存在 = false;  // the file was there and could be read
+  bool 損壞 = false;  // reading stopped at a record without 12 fields
+  int 損壞行 = 0;     // 1-based line where that record starts
+  std::vector<進貨記錄> 記錄;  // the records before any damage, in file order
+};
+// Reads the whole month file strictly: a record of another field count is
+// damage (the records before it are kept).
+進貨記錄檔 讀取進貨記錄檔(int 年, int 月);
+// The same from the file's bytes.
+進貨記錄檔 解讀進貨記錄(const QByteArray& bytes);
+// The lines as an append writes them: #1 to #11 quoted (#10 and #11 empty),
+// 35 bare, CR LF.
+QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄);
+// The message telling which line of a month file is damaged.
+QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄檔& 內容);
+
+// (year, month) -> the lines of that month's file.
+using 各月進貨 = std::map<std::pair<int, int>, std::vector<進貨記錄>>;
+
+// Stores a purchase: each month's lines appended to its file and the new
+// lots added after the stock lots (the stock file written whole), all as
+// one action. Refused before anything is written, with a message, when a
+// month file does not read cleanly, when the stock file may not be
+// rewritten, or when the lots would pass the capacity. False when nothing
+// was stored; 庫存商品表 and 庫存商品筆數 then are as before.
+bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批);
+
+}  // namespace data_store

@@ -1,0 +1,230 @@
+#pragma once
+// The purchases window 進貨商窗: a supplier's delivery entered in a grid and
+// saved as purchase records and new stock lots; the stock lots given their
+// supplier; the year and month purchase tables with the supplier payments
+// and the purchase list of a year. One class; its sources are arranged by
+// part of the window: purchases_window.cpp (controls and their design
+// values), frame.cpp (load, layout, window state, close pictures, exit),
+// suppliers.cpp (the supplier picker, the supplier's goods, the
+// stock-supplier panel), grid.cpp (the entry grid and its pop-ups),
+// pad_dates.cpp (the calculator pad and the date picker on the grid),
+// save.cpp (saving the grid), and the tables' own sources.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/core/values.h"
+#include "platform/windows/windows.h"
+#include "ui_common/calc_pad.h"
+#include "ui_common/date_picker.h"
+#include "ui_common/picture_button.h"
+#include "ui_common/supplier_picker.h"
+#include "ui_common/window_frame.h"
+
+namespace purchases {
+
+// Columns of a grid row (表格內容); 15 is the low-stock level, never drawn.
+inline constexpr int 表格欄數 = 16;
+inline constexpr int 表格最多列 = 999;  // the heading row counted
+using 表格列 = std::array<QString, 表格欄數>;
+
+class 進貨商窗 : public platform::Form {
+ public:
+  進貨商窗();
+
+  // ---- Frame and window buttons ----------------------------------------------------
+  platform::PictureBox 關閉區域{this, "關閉區域"};
+  platform::Image 縮小視窗{&關閉區域, "縮小視窗"};
+  platform::Image 放大視窗{&關閉區域, "放大視窗"};
+  platform::ComboBox 文字大小{this, "文字大小"};
+  platform::Image 新增進貨鈕{this, "新增進貨鈕"};
+  platform::Image 查詢庫存{this, "查詢庫存"};
+  platform::Timer 最大化設定{this, "最大化設定"};
+
+  // ---- Year table, month table, purchase list (the purchase tables) ------------------
+  // The panels and the controls the frame and the save reach; the tables'
+  // own sources fill them.
+  platform::PictureBox 年進貨表上{this, "年進貨表上"};
+  platform::ComboBox 查詢年份{&年進貨表上, "查詢年份"};
+  platform::ComboBox 合作廠商{&年進貨表上, "合作廠商"};
+  platform::PictureBox 年進貨表下{this, "年進貨表下"};
+  platform::PictureBox 每月貨窗{this, "每月貨窗"};
+  platform::ControlArray<platform::Label> 查詢月份{&每月貨窗, "查詢月份"};
+  platform::PictureBox 月限制區{&每月貨窗, "月限制區"};
+  platform::PictureBox 月進貨表{&月限制區, "月進貨表"};
+  platform::VScrollBar 月上下捲軸{&每月貨窗, "月上下捲軸"};
+  platform::HScrollBar 月左右捲軸{&每月貨窗, "月左右捲軸"};
+  platform::PictureBox 查檔案區{this, "查檔案區"};
+  platform::ComboBox 清單年份{&查檔案區, "清單年份"};
+  platform::ComboBox 清單月份{&查檔案區, "清單月份"};
+  platform::ComboBox 清單客戶{&查檔案區, "清單客戶"};
+  platform::ComboBox 結算選項{&查檔案區, "結算選項"};
+  platform::Image 預設鈕{&查檔案區, "預設鈕"};
+  platform::Image 列印鈕{&查檔案區, "列印鈕"};
+  platform::Image 刪除鈕{&查檔案區, "刪除鈕"};
+  platform::Image 修改鈕{&查檔案區, "修改鈕"};
+  platform::ListBox 進貨清單{&查檔案區, "進貨清單"};
+  platform::PictureBox 修改窗{&查檔案區, "修改窗"};
+  // The splitters.
+  platform::Image 高調整A{this, "高調整A"};
+  platform::Image 高調整B{this, "高調整B"};
+  platform::Image 寬調整A{this, "寬調整A"};
+  platform::Image 寬調整B{this, "寬調整B"};
+
+  // ---- Purchase entry panel ----------------------------------------------------------
+  platform::PictureBox 新進貨窗{this, "新進貨窗"};
+  platform::TextBox 進貨廠商2{&新進貨窗, "進貨廠商2"};
+  platform::Label 進貨廠商2標題{&新進貨窗, "進貨廠商2標題"};
+  platform::ListBox 供貨清單{&新進貨窗, "供貨清單"};
+  platform::Label 清單寬度{&新進貨窗, "清單寬度"};
+  platform::PictureBox 限制範圍{&新進貨窗, "限制範圍"};
+  platform::PictureBox 出售表格{&限制範圍, "出售表格"};
+  platform::Label 長度記錄{&出售表格, "長度記錄"};
+  platform::PictureBox 修改框{&出售表格, "修改框"};
+  platform::TextBox 修改區{&修改框, "修改區"};
+  platform::VScrollBar 捲軸上下{&新進貨窗, "捲軸上下"};
+  platform::HScrollBar 捲軸左右{&新進貨窗, "捲軸左右"};
+  platform::Image 清除表格{&新進貨窗, "清除表格"};
+  ui_common::圖片按鈕 清除鈕{清除表格, 清除外觀()};
+  platform::Image 進貨儲存_遮{&新進貨窗, "進貨儲存_遮"};
+  platform::Image 進貨儲存{&新進貨窗, "進貨儲存"};
+  platform::Image Image4{&新進貨窗, "Image4"};
+  platform::Picture 進貨儲存面;
+  // Pop-ups of the grid, in front of it inside the viewport.
+  platform::PictureBox 結算窗{&限制範圍, "結算窗"};
+  platform::ControlArray<platform::OptionButton> 結算方式{&結算窗, "結算方式"};
+  platform::PictureBox 提醒窗{&限制範圍, "提醒窗"};
+  platform::ControlArray<platform::OptionButton> 提醒方式{&提醒窗, "提醒方式"};
+  platform::PictureBox 保質期限框{&限制範圍, "保質期限框"};
+  platform::ControlArray<platform::OptionButton> 保期選擇{&保質期限框, "保期選擇"};
+  // The date picker (one, index 0).
+  platform::ControlArray<platform::PictureBox> 日期選項{&限制範圍, "日期選項"};
+  platform::ControlArray<platform::ComboBox> 年選項{&限制範圍, "年選項"};
+  platform::ControlArray<platform::ComboBox> 月選項{&限制範圍, "月選項"};
+  platform::ControlArray<platform::ComboBox> 日選項{&限制範圍, "日選項"};
+  platform::ControlArray<platform::CommandButton> 今天{&限制範圍, "今天"};
+  ui_common::日期選項組 日期{日期選項, 年選項, 月選項, 日選項, 今天};
+  // 功能標籤 lies in 日期選項(0), which the picker makes in the constructor.
+  std::unique_ptr<platform::Label> 功能標籤框;
+  platform::Label* 功能標籤 = nullptr;
+
+  // ---- Stock-supplier panel -------------------------------------------------------------
+  platform::PictureBox 修改排列窗{this, "修改排列窗"};
+  platform::ListBox 未確認庫存{&修改排列窗, "未確認庫存"};
+  platform::ListBox 確認庫存{&修改排列窗, "確認庫存"};
+  platform::Label 排列寬度{&修改排列窗, "排列寬度"};  // measures the lots' keys
+  platform::PictureBox 廠商選框{&修改排列窗, "廠商選框"};
+  platform::TextBox 進貨廠商{&廠商選框, "進貨廠商"};
+  platform::Image 重新排列{&廠商選框, "重新排列"};
+  ui_common::圖片按鈕 重新排列鈕{重新排列, 清除外觀()};
+  platform::Image Image6{&廠商選框, "Image6"};
+  platform::Image 儲存庫存廠商{&廠商選框, "儲存庫存廠商"};
+  platform::Image 儲存灰{&廠商選框, "儲存灰"};
+  platform::Picture 儲存庫存廠商面;
+
+  // ---- Supplier picker and the pad, on the window -------------------------------------------
+  platform::PictureBox 廠商框{this, "廠商框"};
+  platform::ControlArray<platform::OptionButton> 挑選廠商{&廠商框, "挑選廠商"};
+  platform::ListBox 廠商清單{&廠商框, "廠商清單"};
+  platform::Label 歷史寬度{&廠商框, "歷史寬度"};
+  ui_common::廠商選單 廠商選擇{挑選廠商, 廠商清單, 歷史寬度};
+  platform::PictureBox 數字框{this, "數字框"};
+  ui_common::計算鍵盤 鍵盤{數字框};
+
+  // Arrays spanning the panels (declared after every container).
+  platform::ControlArray<platform::Label> 標籤{this, "標籤"};
+  platform::ControlArray<platform::Image> 關閉視窗{this, "關閉視窗"};
+  ui_common::圖片按鈕組 關閉組{關閉視窗, ui_common::按鈕外觀::圖庫(QStringLiteral("關閉"))};
+  platform::ControlArray<platform::Image> 轉至Excel{this, "轉至Excel"};
+
+  // The frame: window buttons with entry 13 (character 6), dragging.
+  ui_common::視窗框架 框架{{*this, 關閉區域, nullptr, 放大視窗, 縮小視窗, &最大化設定}, 6};
+  ui_common::表面拖曳 拖曳{*this, *this};
+
+  // ---- Form-level state -------------------------------------------------------------------
+  // The entry grid: row 0 the headings, rows 1 to 表格列數 - 1 the purchases.
+  std::vector<表格列> 表格內容 = std::vector<表格列>(表格最多列 + 1);
+  int 表格列數 = 1;
+  std::array<int, 2> 選定格{0, 0};  // (0) column, (1) row
+  std::array<int, 2> 指向格{0, 0};
+  std::array<int, 16> 欄界位置{};
+  std::vector<int> 列界位置 = std::vector<int>(表格最多列 + 1, 0);
+  // The pad's target and running calculation live with the pad.
+  int& 鍵盤目標 = 鍵盤.鍵盤目標;
+  // The month table's rows in use (0 until a month was shown).
+  int 月表列數 = 0;
+  // The shelf-life pop-up being set from its cell: marking runs the choice.
+  bool 保期開啟中 = false;
+
+  // ---- Frame (frame.cpp) -----------------------------------------------------------------
+  void Form_Load();
+  void 排列功能位置();
+  void 文字大小_Click();
+  void 關閉視窗_Click(int Index);
+  void 關閉區域_MouseMove();
+  void 離開();
+  void 新增進貨鈕_MouseUp();
+
+  // ---- Suppliers (suppliers.cpp) ----------------------------------------------------------
+  void 讀取通訊簿();
+  void 廠商清單_Click();
+  void 進貨廠商2_Change();
+  void 供貨清單_MouseUp();
+  void 供貨清單_MouseMove();
+  void 收起供貨清單();
+  void 查詢庫存_Click();
+  void 未確認庫存_Click();
+  void 確認庫存_Click();
+  void 儲存庫存廠商_MouseUp();
+  void 連接廠商();
+
+  // ---- Entry grid (grid.cpp) --------------------------------------------------------------
+  void 今天出售記錄();
+  void 隱藏彈出框();
+  void 出售表格_MouseMove(int X, int Y);
+  void 出售表格_MouseUp();
+  void 修改區_KeyPress(int& KeyAscii);
+  // The editor's text stored in its cell, as Enter does (false: no editor open).
+  bool 存入修改區();
+  void 保期選擇_Click(int Index);
+  void 提醒方式_Click(int Index);
+  void 結算方式_Click(int Index);
+  void 清除表格_Click();
+  void 捲軸上下_Change();
+  void 捲軸左右_Change();
+  void 刪除列(int r);
+  void 開啟選擇窗(platform::PictureBox& 窗, platform::ControlArray<platform::OptionButton>& 選項, int 選);
+  void 寫入標題();
+  void 連接進貨窗();
+
+  // ---- Pad and dates on the grid (pad_dates.cpp) --------------------------------------------
+  void 開啟數字框();
+  void 數字框確定();
+  void 開啟日期選項(int 欄);
+  void 日期寫入格();
+  void 日期選項後();
+  void 連接鍵盤日期();
+
+  // ---- Save (save.cpp) -----------------------------------------------------------------------
+  void 進貨儲存_MouseUp();
+
+  // ---- Purchase tables (their own sources; no-ops until they come) ---------------------------
+  void 讀取年資料();
+  void 讀取合作廠商();
+  void 查詢月份_Click(int Index);
+  void 清單年份_Click();
+  void 套用分隔位置();
+  void 本月出售記錄();
+
+ private:
+  static ui_common::按鈕外觀 清除外觀();
+  void 建立框架();
+  void 建立表格區();
+  void 建立進貨窗();
+  void 建立彈出框();
+  void 建立排列窗();
+  void 建立廠商框();
+  void 連接();
+};
+
+}  // namespace purchases

@@ -1,0 +1,15 @@
+// The purchase tables' procedures the rest of the window calls: the year
+// table, the partner suppliers, the month table, the purchase list and the
+// stored splitter positions. Until those tables are built they do nothing.
+#include "purchases/purchases_window.h"
+
+namespace purchases {
+
+void 進貨商窗::讀取年資料() {}
+void 進貨商窗::讀取合作廠商() {}
+void 進貨商窗::查詢月份_Click(int) {}
+void 進貨商窗::清單年份_Click() {}
+void 進貨商窗::套用分隔位置() {}
+void 進貨商窗::本月出售記錄() {}
+
+}  // namespace purchases

@@ -1,0 +1,114 @@
+// A purchase stored by a child process that is killed with SIGKILL at
+// every file step: after the next start's recovery the two month files and
+// the stock file are all old or all new (no record without its lot, no lot
+// without its record), and no temporary file is left.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data_store/data_store.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/services.h"
+
+namespace {
+
+namespace ds = data_store;
+using namespace platform;
+
+const QString k十一月 = u"\\進貨資料\\2026年11月進貨記錄.bat"_qs;
+const QString k十二月 = u"\\進貨資料\\2026年12月進貨記錄.bat"_qs;
+
+ds::進貨記錄 記錄(const QString& 日期, const QString& 名稱) {
+  ds::進貨記錄 r;
+  r.進貨廠商 = u"甲商"_qs;
+  r.進貨日期 = 日期;
+  r.種類 = u"文具"_qs;
+  r.名稱 = 名稱;
+  r.進貨價 = u"2"_qs;
+  r.進貨量 = u"3"_qs;
+  r.金額 = u"6"_qs;
+  r.結算方式 = u"月結"_qs;
+  return r;
+}
+
+ds::庫存批 批(const QString& 日期, const QString& 名稱) {
+  ds::庫存批 b;
+  b.物品類別 = u"文具"_qs;
+  b.商品名稱 = 名稱;
+  b.進貨日期 = 日期;
+  b.進貨價 = u"2"_qs;
+  b.庫存數量 = u"3"_qs;
+  b.過期提醒 = u"0"_qs;
+  b.進貨廠商 = u"甲商"_qs;
+  return b;
+}
+
+class 進貨中斷 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    setProgramFolder(dir.path());
+    setSyncEnabled(false);
+    setMessageBoxHandler([](const QString&, int, const QString&) { return int(vbOK); });
+    makeFolder(u"\\出售資料"_qs);
+    makeFolder(u"\\進貨資料"_qs);
+    ASSERT_TRUE(replaceFile(ds::庫存商品檔, cp950::encode(u"\"1\",\"飲料\",\"茶\",\"\",\"2026年1月1日\",\"10\",\"5\",\"\",\"\",\"\",\"0\",\"乙商\",\"\",\"\",\"\",42\r\n"_qs)).ok);
+    ASSERT_TRUE(replaceFile(k十一月, cp950::encode(u"\"乙商\",\"2026年11月1日\",\"飲料\",\"茶\",\"\",\"10\",\"5\",\"50\",\"現金\",\"\",\"\",35\r\n"_qs)).ok);
+    舊 = 檔案();
+  }
+  void TearDown() override {
+    setMessageBoxHandler(nullptr);
+    ds::重設共用資料();
+  }
+  QStringList 檔案() { return {cp950::decode(readAll(ds::庫存商品檔)), cp950::decode(readAll(k十一月)), cp950::decode(readAll(k十二月))}; }
+  // One purchase in the child, killed at file step `步驟` (0: not killed).
+  bool 執行(int 步驟) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      int n = 0;
+      setStepHook([&](const char*) {
+        if (++n == 步驟) ::raise(SIGKILL);
+      });
+      ds::讀取庫存資料();
+      ds::各月進貨 各月;
+      各月[{2026, 11}].push_back(記錄(u"2026年11月30日"_qs, u"筆"_qs));
+      各月[{2026, 12}].push_back(記錄(u"2026年12月13日"_qs, u"尺"_qs));
+      const bool ok = ds::新增進貨(各月, {批(u"2026年11月30日"_qs, u"筆"_qs), 批(u"2026年12月13日"_qs, u"尺"_qs)});
+      _exit(ok ? 0 : 5);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ds::完成未竟存檔();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  QTemporaryDir dir;
+  QStringList 舊;
+};
+
+TEST_F(進貨中斷, EveryStepLeavesThePurchaseWholeOrAbsent) {
+  ASSERT_TRUE(執行(0));
+  const QStringList 新 = 檔案();
+  ASSERT_NE(新, 舊);
+  bool 完成 = false;
+  for (int 步驟 = 1; 步驟 <= 40 && !完成; ++步驟) {
+    SCOPED_TRACE(步驟);
+    ASSERT_TRUE(replaceFile(ds::庫存商品檔, cp950::encode(舊[0])).ok);
+    ASSERT_TRUE(replaceFile(k十一月, cp950::encode(舊[1])).ok);
+    deleteFile(k十二月);
+    完成 = 執行(步驟);
+    const QStringList 後 = 檔案();
+    EXPECT_TRUE(後 == 舊 || 後 == 新) << 後.join(u"|").toStdString();
+    for (const char* 夾 : {"出售資料", "進貨資料"}) {
+      const QStringList 留下 = QDir(dir.path() + u"/"_qs + QString::fromUtf8(夾)).entryList(QDir::Files);
+      for (const QString& f : 留下) EXPECT_TRUE(f.endsWith(u".bat"_qs)) << f.toStdString();
+    }
+  }
+  EXPECT_TRUE(完成) << "the purchase got through once no step was killed";
+}
+
+}  // namespace
