@@ -1,0 +1,113 @@
+// The repair window in the built program, driven as a shop owner drives it:
+// opened by its hub button, an order received with Chinese text, marked
+// repaired with the calendar's today, the window left; the repair file
+// then holds the order byte for byte.
+#include <QDate>
+
+#include "e2e/e2e_support.h"
+
+namespace {
+
+using e2e::pause;
+
+class 維修端到端 : public e2e::端到端基底 {
+ protected:
+  std::u32string 中文字() const override { return U"李手機破"; }
+  // A click in the repair window, in twips from its top-left.
+  void 點維修(int x, int y) {
+    操作({"mousemove", "--window", 維修, QString::number(x / 15), QString::number(y / 15), "click", "1"});
+    pause(300);
+  }
+  void 打字(const QString& 文字) {
+    操作({"type", "--delay", "40", 文字});
+    pause(300);
+  }
+  QString 維修;
+};
+
+TEST_F(維修端到端, 開啟_接修中文訂單_修好_離開) {
+  const QString 程式 = QStringLiteral(SHOP_EXECUTABLE);
+  ASSERT_TRUE(QFileInfo::exists(程式)) << 程式.toStdString();
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("program/出售資料")));
+  const QString 執行檔 = folder.path() + QStringLiteral("/program/shop");
+  ASSERT_TRUE(QFile::copy(程式, 執行檔));
+
+  shop = std::make_unique<QProcess>();
+  shop->setProcessEnvironment(env);
+  shop->setWorkingDirectory(folder.path() + QStringLiteral("/program"));
+  shop->start(執行檔, {});
+  ASSERT_TRUE(shop->waitForStarted(10000));
+  QElapsedTimer t;
+  t.start();
+  while (視窗.isEmpty() && t.elapsed() < 20000) {
+    pause(200);
+    視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
+  }
+  ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
+  while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
+  pause(1000);
+  操作({"windowfocus", "--sync", 視窗});
+  pause(200);
+
+  // The repair button: the fourth hub button (3615 + 3 x 1215, 120; 1155 x 435).
+  點(7260 + 577, 120 + 217);
+  pause(600);
+  t.restart();
+  while (維修.isEmpty() && t.elapsed() < 10000) {
+    維修 = 操作({"search", "--onlyvisible", "--name", "維修管理"}).section('\n', 0, 0);
+    if (維修.isEmpty()) pause(200);
+  }
+  ASSERT_FALSE(維修.isEmpty()) << "the repair window did not appear";
+  操作({"windowfocus", "--sync", 維修});
+  pause(300);
+
+  // New order; the entry window at 240, 1680.
+  點維修(240 + 540, 240 + 530);
+  點維修(240 + 240 + 667, 1680 + 480 + 120);  // 送修人
+  打字(QStringLiteral("李"));
+  點維修(240 + 1800 + 922, 1680 + 480 + 120);  // 電話
+  打字(QStringLiteral("0912"));
+  點維修(240 + 240 + 2347, 1680 + 1200 + 120);  // 送修商品
+  打字(QStringLiteral("手機"));
+  點維修(240 + 240 + 3000, 1680 + 1935 + 112);  // 故障現象
+  打字(QStringLiteral("破"));
+  點維修(240 + 5520 + 367, 1680 + 2400 + 427);  // 儲存
+  pause(500);
+  按鍵("Return");  // closes "完成新增維修客戶資料"
+  pause(800);
+
+  // The in-repair board (5280, 1560): its first row's item box.
+  點維修(5280 + 1200 + 1300, 1560 + 540 + 97);
+  pause(300);
+  點維修(240 + 2190 + 862, 1680 + 3930 + 112);  // 修好日期: the calendar opens below it
+  點維修(2190 + 1200 + 240, 1680 + 3930 + 225 + 120 + 2310 + 97);  // 今 天
+  點維修(240 + 240 + 3022, 1680 + 4605 + 120);  // 修理位置
+  打字(QStringLiteral("手"));
+  點維修(240 + 5520 + 367, 1680 + 2400 + 427);  // 已修好
+  pause(500);
+  按鍵("Return");  // closes "完成商品維修完成記錄"
+  pause(800);
+
+  // 離開 at the top right of the 15000-wide window.
+  點維修(15000 - 1230 - 120 + 615, 120 + 247);
+  pause(800);
+  const QString 還在 = 操作({"search", "--onlyvisible", "--name", "維修管理"});
+  EXPECT_TRUE(還在.isEmpty()) << "the repair window is still shown";
+
+  點(14490 + 60 + 157, 170 + 157);
+  EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
+  e2e::TestDisplay::stopProcess(*shop);
+  const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
+  shop.reset();
+
+  const QDate d = QDate::currentDate();
+  const QString 今天 = QStringLiteral("%1年%2月%3日").arg(d.year()).arg(d.month()).arg(d.day());
+  QFile f(folder.path() + QStringLiteral("/program/維修資料/維修記錄.bat"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no repair file";
+  EXPECT_EQ(platform::cp950::decode(f.readAll()),
+            QStringLiteral("\"1\",\"李\",\"0912\",\"\",\"手機\",\"\",\"破\",\"\",\"%1\",\"%1\",\"0\",\"0\",\"手\",\"\",30\r\n")
+                .arg(今天));
+  EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
+}
+
+}  // namespace
