@@ -97,13 +97,16 @@ platform::Picture 日曆底圖() {
   QPainter p(&img);
   ui_common::畫斜邊(p, QRect(0, 0, 208, 178), false);
   // The framed box: a red strip behind the weekdays, a grey body behind the
-  // day cells; its last row reaches only under the first two columns.
-  const QRect 框(12, 36, 118, 110);
-  p.fillRect(框.adjusted(0, 0, 0, -16), QColor(205, 205, 205));
-  p.fillRect(QRect(12, 36, 118, 14), QColor(255, 72, 72));
-  p.fillRect(QRect(12, 128, 34, 16), QColor(205, 205, 205));
+  // five full rows of days; the last row reaches only under the first two
+  // columns (the cells are 16 pixels apart from x 16 and y 64).
+  p.fillRect(QRect(14, 38, 116, 16), QColor(255, 72, 72));
+  p.fillRect(QRect(14, 62, 116, 82), QColor(205, 205, 205));
+  p.fillRect(QRect(14, 144, 34, 16), QColor(205, 205, 205));
   p.setPen(QColor(0, 0, 96));
-  p.drawRect(QRect(11, 35, 120, 95));
+  p.drawRect(QRect(13, 37, 117, 107));
+  p.drawLine(13, 144, 13, 160);
+  p.drawLine(13, 160, 48, 160);
+  p.drawLine(48, 160, 48, 144);
   // The year and month lists' ground.
   p.fillRect(QRect(142, 4, 62, 170), QColor(120, 138, 210));
   return 圖(img, QStringLiteral("日曆底圖"));

@@ -66,11 +66,12 @@ int 年份(const QString& caption) { return static_cast<int>(Val(caption)); }
   }
   for (int i = 0; i < 格數; ++i) {
     Label& l = 日期字.add(i);
-    l.Move(240 + 240 * (i % 7), 960 + 240 * (i / 7), (i >= 1 && i <= 10) ? 195 : 180, 195);
+    // Wide enough for two digits in the screen's font.
+    l.Move(240 + 240 * (i % 7), 960 + 240 * (i / 7), 240, 195);
     l.Font = FontSetting{QStringLiteral("新細明體"), 9.75};
     const int col = i % 7;
     l.ForeColor = col == 0 ? RGB(255, 0, 0) : col == 6 ? RGB(0, 128, 0) : RGB(64, 64, 64);
-    l.Alignment = i <= 20 ? 2 : 0;
+    l.Alignment = 2;
     l.BackStyle = 0;
     l.Visible = false;
   }
@@ -86,14 +87,14 @@ int 年份(const QString& caption) { return static_cast<int>(Val(caption)); }
     y.Tag = "0";
     y.ForeColor = 深藍;
     y.BackStyle = 0;
-    y.FontSize = 9;
+    y.FontSize = 8;
     Label& m = 月字.add(i);
-    m.Move(2730, 90 + 210 * (i - 1), i <= 9 ? 315 : 360, 180);
+    m.Move(2730, 90 + 210 * (i - 1), 390, 180);
     m.Caption = (i <= 9 ? QStringLiteral(" ") : QString()) + QStringLiteral("%1月").arg(i);
     m.Tag = "0";
     m.ForeColor = 深藍;
     m.BackStyle = 0;
-    m.FontSize = 9;
+    m.FontSize = 8;
   }
 
   今天.onClick = [this] { 今天_Click(); };
