@@ -14,12 +14,22 @@ constexpr int 列數 = 21;
 }
 
 void 維修視窗::清空看板() {
+  清空送修列();
+  清空修好列();
+}
+
+void 維修視窗::清空送修列() {
   for (int i = 0; i < 列數; ++i) {
     送修字A(i).Tag = QString();
     送修字A(i).Caption = QString();
     送修字B(i).Text = QString();
     送修字C(i).Text = QString();
     送修字D(i).Caption = QString();
+  }
+}
+
+void 維修視窗::清空修好列() {
+  for (int i = 0; i < 列數; ++i) {
     兌換字A(i).Tag = QString();
     for (auto* arr : {&兌換字A, &兌換字B, &兌換字C, &兌換字D}) (*arr)(i).Caption = QString();
     確定取走(i).Visible = false;
@@ -58,67 +68,50 @@ struct 看板填寫 {
 
 }  // namespace
 
+// A board's rows from its page offset: the orders in its state, after
+// the first `跳過` of them, 21 at most; a full page shows the down arrow.
+void 維修視窗::填入看板(bool 送修, int 跳過) {
+  看板填寫 填{*this};
+  const int 狀態 = 送修 ? 0 : 1;
+  int 數 = 0, 列 = 0;
+  for (int p = 0; p < 維修筆數() && 列 < 列數; ++p) {
+    if (狀態值(維修表.記錄[static_cast<size_t>(p)].維修狀態) != 狀態) continue;
+    if (++數 <= 跳過) continue;
+    if (送修) 填.送修列(列++, p);
+    else 填.修好列(列++, p);
+  }
+  if (列 == 列數) (送修 ? B窗下選 : A窗下選).Visible = true;
+}
+
 void 維修視窗::寫入表格() {
   for (Image* a : {&A窗下選, &A窗上選, &B窗下選, &B窗上選}) a->Visible = false;
   修選窗A.Tag = "0";
   修選窗B.Tag = "0";
-  看板填寫 填{*this};
-  int 送修 = 0, 修好 = 0;
-  for (int p = 0; p < 維修筆數(); ++p) {
-    const int 狀態 = 狀態值(維修表.記錄[static_cast<size_t>(p)].維修狀態);
-    if (狀態 == 0 && 送修 < 列數) {
-      填.送修列(送修++, p);
-      if (送修 == 列數) B窗下選.Visible = true;
-    } else if (狀態 == 1 && 修好 < 列數) {
-      填.修好列(修好++, p);
-      if (修好 == 列數) A窗下選.Visible = true;
-    } else if (狀態 == 2) {
+  填入看板(true, 0);
+  填入看板(false, 0);
+  for (const data_store::維修記錄& r : 維修表.記錄)
+    if (狀態值(r.維修狀態) == 2) {
       查詢鈕.灰化(false);
+      break;
     }
-  }
   if (!維修資料清單.visible()) 顯示看板();
 }
 
 void 維修視窗::續查維修資料() {
-  for (int i = 0; i < 列數; ++i) {
-    送修字A(i).Tag = QString();
-    送修字A(i).Caption = QString();
-    送修字B(i).Text = QString();
-    送修字C(i).Text = QString();
-    送修字D(i).Caption = QString();
-  }
+  清空送修列();
   B窗上選.Visible = false;
   B窗下選.Visible = false;
   const int 跳過 = 修選窗B.tag().toInt();
-  看板填寫 填{*this};
-  int 數 = 0, 列 = 0;
-  for (int p = 0; p < 維修筆數() && 列 < 列數; ++p) {
-    if (狀態值(維修表.記錄[static_cast<size_t>(p)].維修狀態) != 0) continue;
-    if (++數 <= 跳過) continue;
-    填.送修列(列++, p);
-    if (列 == 列數) B窗下選.Visible = true;
-  }
+  填入看板(true, 跳過);
   B窗上選.Visible = 跳過 > 0;
 }
 
 void 維修視窗::續查修好資料() {
-  for (int i = 0; i < 列數; ++i) {
-    兌換字A(i).Tag = QString();
-    for (auto* arr : {&兌換字A, &兌換字B, &兌換字C, &兌換字D}) (*arr)(i).Caption = QString();
-    確定取走(i).Visible = false;
-    確定取走(i).Tag = QString();
-  }
+  清空修好列();
   A窗上選.Visible = false;
   A窗下選.Visible = false;
   const int 跳過 = 修選窗A.tag().toInt();
-  看板填寫 填{*this};
-  int 數 = 0, 列 = 0;
-  for (int p = 0; p < 維修筆數() && 列 < 列數; ++p) {
-    if (狀態值(維修表.記錄[static_cast<size_t>(p)].維修狀態) != 1) continue;
-    if (++數 <= 跳過) continue;
-    填.修好列(列++, p);
-    if (列 == 列數) A窗下選.Visible = true;
-  }
+  填入看板(false, 跳過);
   A窗上選.Visible = 跳過 > 0;
 }
 
@@ -178,21 +171,16 @@ void 維修視窗::離開看板B() {
   文字說明(1).Caption = QStringLiteral("故障現象");
 }
 
-void 維修視窗::送修字B_Click() {
+void 維修視窗::送修字B_Click(int Index) {
   新增維修窗.Visible = false;
+  // The order of the box clicked (the highlight may still stand on the row
+  // hovered last).
+  if (Index < 0 || Index >= 列數 || 送修字A(Index).tag().isEmpty()) return;
   bool ok = false;
-  const int r = 位置框.tag().toInt(&ok);
-  if (!ok || r < 0 || r >= 列數 || 送修字A(r).tag().isEmpty()) return;
-  const int k = 送修字A(r).tag().toInt();
-  if (k < 0 || k >= 維修筆數()) return;
+  const int k = 送修字A(Index).tag().toInt(&ok);
+  if (!ok || k < 0 || k >= 維修筆數()) return;
   選定維修 = k;
-  const data_store::維修記錄& o = 維修表.記錄[static_cast<size_t>(k)];
-  const QString* 值[] = {&o.送修人, &o.電話, &o.購買日期, &o.送修商品, &o.商品金額, &o.故障現象, &o.備註, &o.登記日期};
-  TextBox* 欄[] = {&送修人, &電話, &購買日期, &送修商品, &商品金額, &故障現象, &備註, &登記日期};
-  for (int i = 0; i < 8; ++i) {
-    欄[i]->Text = *值[i];
-    欄[i]->Enabled = false;
-  }
+  顯示訂單欄(8);
   for (TextBox* t : {&修好日期, &維修費, &手續費, &修理位置}) {
     t->Text = QString();
     t->Enabled = true;

@@ -81,52 +81,53 @@ void 維修視窗::設定鍵規則() {
   for (TextBox* t : {&修好日期, &修理位置}) t->onChange = [this] { 可否修好(); };
   for (TextBox* t : {&維修費, &手續費}) t->onChange = [this] { 計算總額(); };
 
-  // Clicks: what closes, the hint and the pop-up each field opens.
-  送修人.onClick = [this] {
-    關閉彈出(true, true, true);
-    操縱說明1.Caption = QStringLiteral("請輸入: 維修人姓名，以便聯絡");
+  // Clicks: what closes, then the hint, or the pop-up the field opens.
+  struct 點擊 {
+    TextBox& 欄;
+    bool 關鍵盤, 關日期, 關清單;
+    const char* 提示;
   };
-  電話.onClick = [this] {
-    關閉彈出(true, true, true);
-    操縱說明1.Caption = QStringLiteral("請輸入: 聯繫電話，商品維修好後可方便聯繫");
+  const 點擊 提示欄[] = {
+      {送修人, true, true, true, "請輸入: 維修人姓名，以便聯絡"},
+      {電話, true, true, true, "請輸入: 聯繫電話，商品維修好後可方便聯繫"},
+      {故障現象, true, true, true, "請輸入: 故障現象以便查詢"},
+      {備註, true, true, true, "請輸入: 備註資料 (不需要可不輸入)"},
   };
-  購買日期.onClick = [this] {
-    關閉彈出(true, false, true);
-    開啟日期(購買日期, 1, QStringLiteral("請輸入: 購買日期 (不需要可不輸入)"));
+  for (const 點擊& c : 提示欄)
+    c.欄.onClick = [this, c] {
+      關閉彈出(c.關鍵盤, c.關日期, c.關清單);
+      操縱說明1.Caption = QString::fromUtf8(c.提示);
+    };
+  struct 開日期 {
+    TextBox& 欄;
+    int 目標;
+    bool 關清單;
+    const char* 提示;
   };
+  for (const 開日期& c : {開日期{購買日期, 1, true, "請輸入: 購買日期 (不需要可不輸入)"},
+                          開日期{登記日期, 2, false, "送修日期是依，件檔日期自動建立的，若無錯誤不需要修改"},
+                          開日期{修好日期, 3, false, "請輸入: 修好日期 以便查詢未取走日期"}})
+    c.欄.onClick = [this, c] {
+      關閉彈出(true, false, c.關清單);
+      開啟日期(c.欄, c.目標, QString::fromUtf8(c.提示));
+    };
+  struct 開鍵盤 {
+    TextBox& 欄;
+    const char* 目標;
+    const char* 提示;
+  };
+  for (const 開鍵盤& c : {開鍵盤{商品金額, "2", "請輸入: 商品金額 (不需要可不輸入)"}, 開鍵盤{維修費, "3", "請輸入維修金額費用"},
+                          開鍵盤{手續費, "4", "請輸入維修手續費用"}})
+    c.欄.onClick = [this, c] {
+      // The item's price also closes the picker; the fees leave it.
+      關閉彈出(false, true, &c.欄 == &商品金額);
+      開啟鍵盤(c.欄, QString::fromUtf8(c.目標), QString::fromUtf8(c.提示));
+    };
   送修商品.onClick = [this] {
     關閉彈出(true, true, false);
     歷史清單框.Tag = QString();
     歷史.清單.Tag = "1";
     歷史.寫入歷史清單();
-  };
-  商品金額.onClick = [this] {
-    關閉彈出(false, true, true);
-    開啟鍵盤(商品金額, "2", QStringLiteral("請輸入: 商品金額 (不需要可不輸入)"));
-  };
-  故障現象.onClick = [this] {
-    關閉彈出(true, true, true);
-    操縱說明1.Caption = QStringLiteral("請輸入: 故障現象以便查詢");
-  };
-  備註.onClick = [this] {
-    關閉彈出(true, true, true);
-    操縱說明1.Caption = QStringLiteral("請輸入: 備註資料 (不需要可不輸入)");
-  };
-  登記日期.onClick = [this] {
-    關閉彈出(true, false, false);
-    開啟日期(登記日期, 2, QStringLiteral("送修日期是依，件檔日期自動建立的，若無錯誤不需要修改"));
-  };
-  修好日期.onClick = [this] {
-    關閉彈出(true, false, false);
-    開啟日期(修好日期, 3, QStringLiteral("請輸入: 修好日期 以便查詢未取走日期"));
-  };
-  維修費.onClick = [this] {
-    關閉彈出(true, true, false);
-    開啟鍵盤(維修費, "3", QStringLiteral("請輸入維修金額費用"));
-  };
-  手續費.onClick = [this] {
-    關閉彈出(true, true, false);
-    開啟鍵盤(手續費, "4", QStringLiteral("請輸入維修手續費用"));
   };
   修理位置.onClick = [this] { 關閉彈出(true, true, false); };
 }
@@ -251,14 +252,7 @@ void 維修視窗::關閉新增_MouseUp() {
 
 void 維修視窗::修好商品資料() {
   if (選定維修 < 0 || 選定維修 >= 維修筆數()) return;
-  const data_store::維修記錄& o = 維修表.記錄[static_cast<size_t>(選定維修)];
-  const QString* 值[] = {&o.送修人, &o.電話, &o.購買日期, &o.送修商品, &o.商品金額, &o.故障現象,
-                         &o.備註,   &o.登記日期, &o.修好日期, &o.維修費, &o.手續費, &o.修理位置};
-  TextBox* 欄[] = {&送修人, &電話, &購買日期, &送修商品, &商品金額, &故障現象, &備註, &登記日期, &修好日期, &維修費, &手續費, &修理位置};
-  for (int i = 0; i < 12; ++i) {
-    欄[i]->Text = *值[i];
-    欄[i]->Enabled = false;
-  }
+  顯示訂單欄(12);
   計算總額();
   新增儲存.Visible = false;
   修好儲存.Visible = false;
@@ -269,6 +263,17 @@ void 維修視窗::修好商品資料() {
   新增維修窗.Height = 5370;
   繪製資料表();
   設刪除(true);
+}
+
+void 維修視窗::顯示訂單欄(int 欄數) {
+  const data_store::維修記錄& o = 維修表.記錄[static_cast<size_t>(選定維修)];
+  const QString* 值[] = {&o.送修人, &o.電話, &o.購買日期, &o.送修商品, &o.商品金額, &o.故障現象,
+                         &o.備註,   &o.登記日期, &o.修好日期, &o.維修費, &o.手續費, &o.修理位置};
+  TextBox* 欄[] = {&送修人, &電話, &購買日期, &送修商品, &商品金額, &故障現象, &備註, &登記日期, &修好日期, &維修費, &手續費, &修理位置};
+  for (int i = 0; i < 欄數; ++i) {
+    欄[i]->Text = *值[i];
+    欄[i]->Enabled = false;
+  }
 }
 
 void 維修視窗::修好儲存_Click() {

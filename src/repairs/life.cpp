@@ -52,7 +52,7 @@ void 維修視窗::連接事件() {
     const int r = 已修區.tag().toInt();
     if (r >= 0 && r <= 20) 兌換字_Click(r);
   };
-  送修字B.onClick = [this](int) { 送修字B_Click(); };
+  送修字B.onClick = [this](int i) { 送修字B_Click(i); };
   確定取走.onClick = [this](int i) { 確定取走_Click(i); };
   確定取走.onMouseMove = [this](int i, int, int, int, int) { 確定取走_MouseMove(i); };
   維修窗A.onMouseMove = [this](int, int, int, int) { 離開看板A(); };

@@ -147,13 +147,17 @@ class 維修視窗 : public platform::Form {
   void Form_MouseMove();
 
   void 寫入表格();
+  void 填入看板(bool 送修, int 跳過);
+  void 清空送修列();
+  void 清空修好列();
+  void 顯示訂單欄(int 欄數);
   void 續查維修資料();
   void 續查修好資料();
   void 清空看板();
   void 顯示看板();
   void 送修區_MouseMove(int Y);
   void 已修區_MouseMove(int Y);
-  void 送修字B_Click();
+  void 送修字B_Click(int Index);
   void 兌換字_Click(int Index);
   void 確定取走_Click(int Index);
   void 確定取走_MouseMove(int Index);

@@ -50,11 +50,6 @@ QString 會員行(const QString& 卡號, const QString& 姓名, const QString& �
 TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   // The program in a folder of its own, with two goods, their stock and
   // three members, two of them named 李.
-  const QString 程式 = QStringLiteral(SHOP_EXECUTABLE);
-  ASSERT_TRUE(QFileInfo::exists(程式)) << 程式.toStdString();
-  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("program/出售資料")));
-  const QString 執行檔 = folder.path() + QStringLiteral("/program/shop");
-  ASSERT_TRUE(QFile::copy(程式, 執行檔));
   寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包") +
                                                  商品行("4710002", "綠茶", "40", "茶葉綠茶葉包"));
   寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100") + 庫存行("綠茶葉", "100"));
@@ -62,25 +57,8 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
        會員行("A1", "王一", "10") + 會員行("A2", "李四", "20") + 會員行("A3", "陳五", "30"));
   const QDate 開始日 = QDate::currentDate();
 
-  shop = std::make_unique<QProcess>();
-  shop->setProcessEnvironment(env);
-  shop->setWorkingDirectory(folder.path() + QStringLiteral("/program"));
-  shop->start(執行檔, {});
-  ASSERT_TRUE(shop->waitForStarted(10000));
-  QElapsedTimer t;
-  t.start();
-  while (視窗.isEmpty() && t.elapsed() < 20000) {
-    pause(200);
-    視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
-  }
-  ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
-  // The second start step makes the data folders; the first reload follows
-  // 150 ms later.
-  while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
-  ASSERT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料"))) << "no second start step";
-  pause(1000);
-  操作({"windowfocus", "--sync", 視窗});
-  pause(200);
+  啟動程式();
+  if (HasFatalFailure()) return;
 
   // Scans into the barcode field, which has the focus after the start.
   掃描("4710001");

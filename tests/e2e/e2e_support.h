@@ -159,6 +159,34 @@ class 端到端基底 : public ::testing::Test {
     return out;
   }
 
+  // Copies the built program into the folder, starts it there and waits
+  // for its main window and its second start step (the data folders; the
+  // first reload follows 150 ms later); the main window gets the focus.
+  // Check HasFatalFailure() afterwards.
+  void 啟動程式() {
+    const QString 程式 = QStringLiteral(SHOP_EXECUTABLE);
+    ASSERT_TRUE(QFileInfo::exists(程式)) << 程式.toStdString();
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("program/出售資料")));
+    const QString 執行檔 = folder.path() + QStringLiteral("/program/shop");
+    if (!QFileInfo::exists(執行檔)) ASSERT_TRUE(QFile::copy(程式, 執行檔));
+    shop = std::make_unique<QProcess>();
+    shop->setProcessEnvironment(env);
+    shop->setWorkingDirectory(folder.path() + QStringLiteral("/program"));
+    shop->start(執行檔, {});
+    ASSERT_TRUE(shop->waitForStarted(10000));
+    QElapsedTimer t;
+    t.start();
+    while (視窗.isEmpty() && t.elapsed() < 20000) {
+      pause(200);
+      視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
+    }
+    ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
+    while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
+    ASSERT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料"))) << "no second start step";
+    pause(1000);
+    操作({"windowfocus", "--sync", 視窗});
+    pause(200);
+  }
   // Runs xdotool with these arguments on the test's display.
   QString 操作(const QStringList& args) {
     QProcess p;

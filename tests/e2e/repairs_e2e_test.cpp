@@ -26,33 +26,14 @@ class 維修端到端 : public e2e::端到端基底 {
 };
 
 TEST_F(維修端到端, 開啟_接修中文訂單_修好_離開) {
-  const QString 程式 = QStringLiteral(SHOP_EXECUTABLE);
-  ASSERT_TRUE(QFileInfo::exists(程式)) << 程式.toStdString();
-  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("program/出售資料")));
-  const QString 執行檔 = folder.path() + QStringLiteral("/program/shop");
-  ASSERT_TRUE(QFile::copy(程式, 執行檔));
-
-  shop = std::make_unique<QProcess>();
-  shop->setProcessEnvironment(env);
-  shop->setWorkingDirectory(folder.path() + QStringLiteral("/program"));
-  shop->start(執行檔, {});
-  ASSERT_TRUE(shop->waitForStarted(10000));
-  QElapsedTimer t;
-  t.start();
-  while (視窗.isEmpty() && t.elapsed() < 20000) {
-    pause(200);
-    視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
-  }
-  ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
-  while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
-  pause(1000);
-  操作({"windowfocus", "--sync", 視窗});
-  pause(200);
+  啟動程式();
+  if (HasFatalFailure()) return;
 
   // The repair button: the fourth hub button (3615 + 3 x 1215, 120; 1155 x 435).
   點(7260 + 577, 120 + 217);
   pause(600);
-  t.restart();
+  QElapsedTimer t;
+  t.start();
   while (維修.isEmpty() && t.elapsed() < 10000) {
     維修 = 操作({"search", "--onlyvisible", "--name", "維修管理"}).section('\n', 0, 0);
     if (維修.isEmpty()) pause(200);

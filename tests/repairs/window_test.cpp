@@ -210,7 +210,9 @@ TEST_F(維修測試, BoardRowsShowDaysFeesAndOnlyTheStatesTheyHold) {
   shoptest::mouseMove(w.送修區, 300, 300 * 5 + 100);
   shoptest::click(w.送修字B(5));
   EXPECT_FALSE(w.新增維修窗.visible());
-  shoptest::click(w.送修字B(1));
+  // The box's own row opens, wherever the highlight stands.
+  w.位置框.Tag = "5";
+  w.送修字B_Click(1);
   EXPECT_TRUE(w.新增維修窗.visible());
   EXPECT_EQ(w.選定維修, 2);
   EXPECT_EQ(w.送修商品.text(), u"昨天的"_qs);
