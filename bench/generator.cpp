@@ -147,19 +147,4 @@ void 產生其他資料檔(const QString& programFolder) {
   存檔(file("會員資料/通訊簿.bat"), book.bytes());
 }
 
-bool 準備商店(const QTemporaryDir& dir, int 月數) {
-  if (!dir.isValid()) return false;
-  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(dir.path()));
-  產生資料(dir.path(), 月數);
-  platform::setProgramFolder(dir.path());
-  platform::setSyncEnabled(false);
-  return true;
-}
-
-void 問題答否() {
-  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
-    return (flags & 7) == platform::vbYesNo ? platform::vbNo : platform::vbOK;
-  });
-}
-
 }  // namespace bench

@@ -3,7 +3,6 @@
 // 15 stock links each, a stock file of 10,000 lots and a year of month sales
 // files of 20,000 lines each, written into a program folder.
 #include <QString>
-#include <QTemporaryDir>
 
 namespace bench {
 
@@ -12,14 +11,6 @@ inline constexpr int 每月筆數 = 20000;
 
 // Writes the files under `programFolder` ("出售資料" is created).
 void 產生資料(const QString& programFolder, int 月數 = 12);
-
-// A benchmark program's shop: the capacity-sized data (月數 month files)
-// generated into the temporary folder `dir`, made the program folder, files
-// written without syncing to disk. False when the folder could not be made.
-bool 準備商店(const QTemporaryDir& dir, int 月數 = 12);
-
-// Message boxes answer themselves: No to a question, OK to the rest.
-void 問題答否();
 
 // A few records of every other data file the store reads (settings,
 // options, print arrangements, members, points offers, monthly customers,

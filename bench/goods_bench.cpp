@@ -16,19 +16,14 @@
 #include "report.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/logic.h"
-
-using goods_catalogue::出售設定;
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
-#include "support/harness.h"
+#include "start_up.h"
 
 namespace {
 
 using namespace data_store;
 using goods_catalogue::出售設定;
-
-using goods_catalogue::出售設定;
-shoptest::TestEnv* g_env = nullptr;
 
 void 讀取解碼(const QString& programPath) {
   QFile f(platform::path(programPath));
@@ -40,7 +35,10 @@ void 讀取解碼(const QString& programPath) {
 
 出售設定& 視窗() {
   出售設定& w = platform::instance<出售設定>();
-  if (!w.visible()) shoptest::show(w);
+  if (!w.visible()) {
+    w.Show();
+    bench::啟動::處理事件();
+  }
   return w;
 }
 
@@ -52,7 +50,7 @@ void 開啟清單(benchmark::State& state) {
     w.功能選項(0).Value = false;
     w.查詢清單.Clear();
     w.功能選項(0).Value = true;
-    g_env->advance(400);
+    bench::啟動::前進(400);
   }
   state.counters["lines"] = w.查詢清單.listCount();
 }
@@ -61,9 +59,9 @@ void 開啟清單(benchmark::State& state) {
 void 開啟視窗(benchmark::State& state) {
   for (auto _ : state) {
     platform::Unload(platform::instance<出售設定>());
-    shoptest::settle();
+    bench::啟動::處理事件();
     出售設定& w = 視窗();
-    g_env->advance(400);
+    bench::啟動::前進(400);
     benchmark::DoNotOptimize(w.查詢清單.listCount());
   }
 }
@@ -137,11 +135,10 @@ BENCHMARK(年度圖表)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取一年)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  shoptest::TestEnv env;
-  g_env = &env;
-  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(env.folder()));
-  bench::產生資料(env.folder());
-  platform::setSyncEnabled(false);
+  bench::啟動 start(argc, argv);
+  if (!start) return 1;
+  讀取出售設定();
+  讀取庫存資料();
   讀取出售設定();
   讀取庫存資料();
 
@@ -156,7 +153,5 @@ int main(int argc, char** argv) {
       {"category order saved + backup", "排列儲存", "底線_讀取商品"},
       {"yearly chart (12 x 20,000)", "年度圖表", "底線_讀取一年"},
   });
-  platform::unloadAll();
-  shoptest::settle();
   return 0;
 }

@@ -13,7 +13,7 @@
 
 #include "platform/windows/printer.h"
 #include "report.h"
-#include "support/harness.h"
+#include "start_up.h"
 #include "system_windows/list_print.h"
 #include "system_windows/register.h"
 
@@ -26,7 +26,6 @@ struct 進貨商窗 : Form {
   ListBox 進貨清單{this, "進貨清單"};
 };
 
-shoptest::TestEnv* 環境 = nullptr;
 system_windows::P_列印* 頁 = nullptr;
 進貨商窗* 清單視窗 = nullptr;
 
@@ -47,7 +46,6 @@ void 填入(int 列數, int 批 = 0) {
 void 印一次() {
   頁->Tag = QStringLiteral("10");
   頁->確定列印_Click();
-  環境->boxes.clear();
 }
 
 void 清單列印_記錄器(benchmark::State& state) {
@@ -114,9 +112,8 @@ BENCHMARK(新清單列印_PDF)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(新清單列印_列印系統)->Arg(600)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  shoptest::TestEnv env;  // a temporary program folder, scripted boxes
-  環境 = &env;
+  bench::啟動 start(argc, argv, bench::啟動設定().不產生資料());
+  if (!start) return 1;
   system_windows::registerWindows();
   addWindow<進貨商窗>("進貨商窗");
   清單視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
@@ -139,6 +136,5 @@ int main(int argc, char** argv) {
     if (!s.count(名) || !s.count(記錄)) continue;
     std::printf("%-36s %12.3f %12.3f %8.2f\n", 名, s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
   }
-  unloadAll();
   return 0;
 }

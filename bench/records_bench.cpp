@@ -5,9 +5,7 @@
 // a return rewrites).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "data_store/data_store.h"
@@ -16,6 +14,7 @@
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "report.h"
+#include "start_up.h"
 #include "sales_records/records.h"
 #include "sales_records/records_window.h"
 
@@ -175,12 +174,8 @@ BENCHMARK(退回一行)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_退回)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir dir;
-  if (!bench::準備商店(dir)) return 1;
-  // The return's messages answer themselves.
-  platform::setMessageBoxHandler([](const QString&, int, const QString&) { return int(platform::vbOK); });
+  bench::啟動 start(argc, argv);
+  if (!start) return 1;
 
   const auto s = bench::執行(argc, argv);
   platform::unloadAll();

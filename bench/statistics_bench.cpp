@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "data_store/sales_files.h"
@@ -13,6 +12,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "report.h"
+#include "start_up.h"
 #include "sales_records/statistics.h"
 
 namespace {
@@ -61,8 +61,8 @@ BENCHMARK(收入統計_一月)->Unit(benchmark::kMillisecond);
 BENCHMARK(年度分析)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  if (!bench::準備商店(dir)) return 1;
+  bench::啟動 start(argc, argv);
+  if (!start) return 1;
 
   const auto s = bench::執行(argc, argv);
 

@@ -4,9 +4,7 @@
 // text and writing it (saving a lot). Prints every time and its ratio.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -15,6 +13,7 @@
 #include "data_store/data_store.h"
 #include "generator.h"
 #include "report.h"
+#include "start_up.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -36,8 +35,7 @@ void 讀取解碼(const QString& programPath) {
 庫存管理& 視窗() {
   庫存管理& w = platform::instance<庫存管理>();
   w.Show();
-  platform::advanceTime(200);
-  QApplication::processEvents();
+  bench::啟動::前進(200);
   return w;
 }
 
@@ -276,12 +274,8 @@ BENCHMARK(價格查詢)->Unit(benchmark::kMillisecond);
 BENCHMARK(價格查詢換列)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir dir;
-  if (!bench::準備商店(dir, 1)) return 1;
-  platform::useVirtualTime(true);
-  bench::問題答否();
+  bench::啟動 start(argc, argv, bench::啟動設定().月份(1));
+  if (!start) return 1;
   產生通訊簿();
   // 9,999 lots, so that a lot can be saved.
   {

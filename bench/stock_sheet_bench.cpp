@@ -4,9 +4,7 @@
 // decoding the stock file. Prints every time and its ratio.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -16,6 +14,7 @@
 #include "platform/core/files.h"
 #include "platform/windows/windows.h"
 #include "report.h"
+#include "start_up.h"
 #include "stock/stock_window.h"
 
 namespace {
@@ -29,8 +28,7 @@ std::shared_ptr<platform::RecordingPrinter> 記錄器;
   庫存管理& w = platform::instance<庫存管理>();
   if (!w.visible()) {
     w.Show();
-    platform::advanceTime(200);
-    QApplication::processEvents();
+    bench::啟動::前進(200);
   }
   return w;
 }
@@ -70,17 +68,12 @@ BENCHMARK(開啟盤點表)->Unit(benchmark::kMillisecond);
 BENCHMARK(列印全部頁)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QTemporaryDir dir;
-  if (!bench::準備商店(dir, 1)) return 1;
-  platform::useVirtualTime(true);
-  bench::問題答否();
+  bench::啟動 start(argc, argv, bench::啟動設定().月份(1));
+  if (!start) return 1;
   記錄器 = std::make_shared<platform::RecordingPrinter>();
   platform::setPrinterBackend(記錄器);
 
   const auto s = bench::執行(argc, argv);
-  platform::unloadAll();
 
   bench::印出比較(s, {
       {"open the sheet, page 1", "開啟盤點表", "底線_讀取庫存"},

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -15,6 +14,7 @@
 #include "data_store/data_store.h"
 #include "generator.h"
 #include "report.h"
+#include "start_up.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "sales_screen/finished_sale.h"
@@ -153,7 +153,6 @@ sales_screen::交易輸入 五列交易() {
   return in;
 }
 void 儲存一筆交易(benchmark::State& state) {
-  platform::setMessageBoxHandler([](const QString&, int, const QString&) { return 1; });
   重設共用資料();
   讀取出售設定();
   讀取庫存資料();
@@ -259,8 +258,8 @@ BENCHMARK(首次讀取一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(首次讀取一年)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  if (!bench::準備商店(dir)) return 1;
+  bench::啟動 start(argc, argv);
+  if (!start) return 1;
 
   const auto s = bench::執行(argc, argv);
 

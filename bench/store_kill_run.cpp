@@ -5,8 +5,6 @@
 // (sold counts, stock, transaction numbers, month lines, member spending, no
 // temporary file left).
 //   store_kill_run [kills per kind = 1000] [folder]
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -14,19 +12,20 @@
 #include "data_store/data_store.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
+#include "start_up.h"
 #include "support/store_workload.h"
 
 using namespace store_workload;
 
 int main(int argc, char** argv) {
   const int kills = argc > 1 ? std::atoi(argv[1]) : 1000;
-  QTemporaryDir temp;
-  const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
-  platform::setProgramFolder(folder);
-  platform::setMessageBoxHandler([](const QString&, int, const QString&) { return int(platform::vbOK); });
+  // No application: the run forks a child for every kill.
+  bench::啟動 start(argc, argv,
+                    bench::啟動設定().不產生資料().不用應用程式().在(
+                        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString()));
+  if (!start) return 1;
   const 規模 s{10000, 15, 10000, 20000, 100};
-  platform::setSyncEnabled(false);
-  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(folder));
+  std::fprintf(stderr, "generating capacity-sized data in %s ...\n", qPrintable(start.資料夾()));
   產生資料(s);
   if (!檢查(s).isEmpty()) {
     std::printf("generated data do not agree: %s\n", qPrintable(檢查(s)));
