@@ -1,5 +1,7 @@
 #include "data_store/repair_orders.h"
 
+#include <algorithm>
+
 #include "data_store/internal.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -24,6 +26,7 @@ void 寫入欄(RecordWriter& w, const 維修記錄& r, bool 狀態加引號) {
   維修檔 out;
   out.存在 = true;
   RecordReader reader(std::move(bytes));
+  out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 維修容量)));
   QStringList f;
   while (!reader.atEnd()) {
     if (static_cast<int>(out.記錄.size()) >= 維修容量) {
@@ -39,7 +42,10 @@ void 寫入欄(RecordWriter& w, const 維修記錄& r, bool 狀態加引號) {
       out.損壞行 = line;
       break;
     }
-    out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12]});
+    // The fields move into the order: the reader fills the list anew.
+    out.記錄.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]),
+                        std::move(f[5]), std::move(f[6]), std::move(f[7]), std::move(f[8]), std::move(f[9]),
+                        std::move(f[10]), std::move(f[11]), std::move(f[12])});
   }
   out.已滿 = static_cast<int>(out.記錄.size()) >= 維修容量;
   return out;
