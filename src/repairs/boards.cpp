@@ -140,17 +140,7 @@ void 維修視窗::已修區_MouseMove(int Y) {
     亮起框.Top = 300 * r + 495;
     已修區.Tag = QString::number(r);
   }
-  if (r >= 0 && r < 列數) {
-    bool ok = false;
-    const int k = 確定取走(r).tag().toInt(&ok);
-    if (確定取走(r).visible() && ok && k >= 0 && k < 維修筆數()) {
-      查詢(0).Caption = 維修表.記錄[static_cast<size_t>(k)].送修商品;
-      查詢(1).Caption = 維修表.記錄[static_cast<size_t>(k)].修理位置;
-    } else {
-      查詢(0).Caption = QString();
-      查詢(1).Caption = QString();
-    }
-  }
+  if (r >= 0 && r < 列數) 顯示修好資訊(r);
   文字說明(1).Caption = QStringLiteral("修理位置");
   操縱說明1.Caption = QStringLiteral("指向送修商敏、顯示維修資料");
 }
@@ -199,33 +189,37 @@ void 維修視窗::送修字B_Click(int Index) {
 }
 
 void 維修視窗::兌換字_Click(int Index) {
-  bool ok = false;
-  const int k = 確定取走(Index).tag().toInt(&ok);
-  if (!確定取走(Index).visible() || !ok || k < 0 || k >= 維修筆數()) return;
+  const int k = 取走列(Index);
+  if (k < 0) return;
   選定維修 = k;
   修好商品資料();
+}
+
+int 維修視窗::取走列(int Index) const {
+  bool ok = false;
+  const int k = 確定取走(Index).tag().toInt(&ok);
+  return 確定取走(Index).visible() && ok && k >= 0 && k < 維修筆數() ? k : -1;
+}
+
+// The info strip for a row of the repaired board: its item and repair
+// location, or nothing on an empty row.
+void 維修視窗::顯示修好資訊(int r) {
+  const int k = 取走列(r);
+  查詢(0).Caption = k >= 0 ? 維修表.記錄[static_cast<size_t>(k)].送修商品 : QString();
+  查詢(1).Caption = k >= 0 ? 維修表.記錄[static_cast<size_t>(k)].修理位置 : QString();
 }
 
 void 維修視窗::確定取走_MouseMove(int Index) {
   亮起框.Top = 300 * Index + 495;
   亮起框.Visible = true;
-  bool ok = false;
-  const int k = 確定取走(Index).tag().toInt(&ok);
-  if (確定取走(Index).visible() && ok && k >= 0 && k < 維修筆數()) {
-    查詢(0).Caption = 維修表.記錄[static_cast<size_t>(k)].送修商品;
-    查詢(1).Caption = 維修表.記錄[static_cast<size_t>(k)].修理位置;
-  } else {
-    查詢(0).Caption = QString();
-    查詢(1).Caption = QString();
-  }
+  顯示修好資訊(Index);
   文字說明(1).Caption = QStringLiteral("修理位置");
   操縱說明1.Caption = QStringLiteral("若維修商品已經取走、可點擊此按鈕");
 }
 
 void 維修視窗::確定取走_Click(int Index) {
-  bool ok = false;
-  const int k = 確定取走(Index).tag().toInt(&ok);
-  if (!ok || k < 0 || k >= 維修筆數()) return;
+  const int k = 取走列(Index);
+  if (k < 0) return;
   const int 答 = MsgBox(QStringLiteral("確定 ") + 維修表.記錄[static_cast<size_t>(k)].送修商品 +
                             QStringLiteral(" 維修商品已經取走了嗎 ?"),
                         vbQuestion | vbYesNo, QStringLiteral("商品取走"));

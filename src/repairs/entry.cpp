@@ -205,6 +205,17 @@ void 維修視窗::可否修好() { 修好儲存.Enabled = !修理位置.text().
 
 void 維修視窗::計算總額() { 維修總額.Caption = QStringLiteral("總金額 : ") + 費用合計(維修費.text(), 手續費.text()); }
 
+// Fields 2 to 8 of an order as typed.
+void 維修視窗::取接修欄(data_store::維修記錄& o) const {
+  o.送修人 = 送修人.text();
+  o.電話 = 電話.text();
+  o.購買日期 = 購買日期.text();
+  o.送修商品 = 送修商品.text();
+  o.商品金額 = 商品金額.text();
+  o.故障現象 = 故障現象.text();
+  o.備註 = 備註.text();
+}
+
 void 維修視窗::新增儲存_Click() {
   關閉彈出(true, true, true);
   if (新單已存) return;
@@ -224,13 +235,7 @@ void 維修視窗::新增儲存_Click() {
   }
   data_store::維修記錄 r;
   r.維修狀態 = QStringLiteral("0");
-  r.送修人 = 送修人.text();
-  r.電話 = 電話.text();
-  r.購買日期 = 購買日期.text();
-  r.送修商品 = 送修商品.text();
-  r.商品金額 = 商品金額.text();
-  r.故障現象 = 故障現象.text();
-  r.備註 = 備註.text();
+  取接修欄(r);
   r.登記日期 = 登記日期.text();
   if (!data_store::附加維修記錄(r, 容量訊息)) return;
   新單已存 = true;
@@ -324,13 +329,7 @@ void 維修視窗::儲存修改_Click() {
   data_store::維修記錄& o = 維修表.記錄[static_cast<size_t>(選定維修)];
   if (tag >= 1 && tag <= 3) {
     o.維修狀態 = QString::number(tag - 1);
-    o.送修人 = 送修人.text();
-    o.電話 = 電話.text();
-    o.購買日期 = 購買日期.text();
-    o.送修商品 = 送修商品.text();
-    o.商品金額 = 商品金額.text();
-    o.故障現象 = 故障現象.text();
-    o.備註 = 備註.text();
+    取接修欄(o);
     if (tag >= 2) {
       o.登記日期 = 登記日期.text();
       o.修好日期 = 修好日期.text();

@@ -151,6 +151,9 @@ class 維修視窗 : public platform::Form {
   void 清空送修列();
   void 清空修好列();
   void 顯示訂單欄(int 欄數);
+  void 取接修欄(data_store::維修記錄& o) const;
+  int 取走列(int Index) const;
+  void 顯示修好資訊(int r);
   void 續查維修資料();
   void 續查修好資料();
   void 清空看板();
