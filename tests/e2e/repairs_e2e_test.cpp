@@ -12,15 +12,19 @@ using e2e::pause;
 
 class 維修端到端 : public e2e::端到端基底 {
  protected:
-  std::u32string 中文字() const override { return U"李手機破"; }
+  std::u32string 中文字() const override { return U"機李手破"; }
   // A click in the repair window, in twips from its top-left.
   void 點維修(int x, int y) {
     操作({"mousemove", "--window", 維修, QString::number(x / 15), QString::number(y / 15), "click", "1"});
     pause(300);
   }
+  // One character at a time: a busy program may read a key late.
   void 打字(const QString& 文字) {
-    操作({"type", "--delay", "40", 文字});
-    pause(300);
+    for (const QChar c : 文字) {
+      操作({"type", "--delay", "40", QString(c)});
+      pause(150);
+    }
+    pause(150);
   }
   QString 維修;
 };
@@ -85,9 +89,10 @@ TEST_F(維修端到端, 開啟_接修中文訂單_修好_離開) {
   const QString 今天 = QStringLiteral("%1年%2月%3日").arg(d.year()).arg(d.month()).arg(d.day());
   QFile f(folder.path() + QStringLiteral("/program/維修資料/維修記錄.bat"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no repair file";
-  EXPECT_EQ(platform::cp950::decode(f.readAll()),
+  EXPECT_EQ(platform::cp950::decode(f.readAll()).toStdString(),
             QStringLiteral("\"1\",\"李\",\"0912\",\"\",\"手機\",\"\",\"破\",\"\",\"%1\",\"%1\",\"0\",\"0\",\"手\",\"\",30\r\n")
-                .arg(今天));
+                .arg(今天)
+                .toStdString());
   EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
 }
 
