@@ -15,6 +15,7 @@
 #include "data_store/print_store.h"
 #include "data_store/purchase_files.h"
 #include "data_store/repair.h"
+#include "data_store/repair_orders.h"
 #include "data_store/sales_files.h"
 #include "data_store/settings.h"
 #include "data_store/store.h"
@@ -41,7 +42,7 @@ void 準備() {
                                ? QStringLiteral("/dev/shm/shop-fuzz-XXXXXX")
                                : QDir::tempPath() + QStringLiteral("/shop-fuzz-XXXXXX"));
   platform::setProgramFolder(dir.path());
-  for (const char* sub : {"\\出售資料", "\\月結資料", "\\會員資料", "\\進貨資料"})
+  for (const char* sub : {"\\出售資料", "\\月結資料", "\\會員資料", "\\進貨資料", "\\維修資料"})
     platform::makeFolder(QString::fromUtf8(sub));
   platform::setSyncEnabled(false);
   platform::setMessageBoxHandler([](const QString&, int, const QString&) {
@@ -282,6 +283,48 @@ QString 讀進貨檔(const QByteArray& 內容) {
   return QString();
 }
 
+// The repair orders: a damaged file mended reads clean; a clean read
+// written back reads as the same orders (and the kept tail), and writing
+// that again gives the same bytes.
+QStringList 維修欄(const 維修記錄& r) {
+  QStringList f{r.維修狀態, r.送修人, r.電話, r.購買日期, r.送修商品, r.商品金額, r.故障現象,
+                r.備註,     r.登記日期, r.修好日期, r.維修費, r.手續費, r.修理位置};
+  for (QString& x : f) x = 無引號(x);
+  return f;
+}
+QString 讀維修(const QByteArray& 內容) {
+  寫入(維修記錄檔, 內容);
+  const 維修檔 檔 = 讀取維修記錄檔();
+  if (檔.損壞) {
+    if (!修復維修記錄檔(檔)) return QString();  // told
+    if (讀取維修記錄檔().損壞) return QStringLiteral("the mended repair file does not read clean");
+    return QString();
+  }
+  if (!改寫維修記錄檔(檔)) return QStringLiteral("a clean repair file cannot be written back");
+  const QByteArray 一次 = platform::readAll(維修記錄檔);
+  const 維修檔 再 = 讀取維修記錄檔();
+  if (再.損壞 || 再.記錄.size() != 檔.記錄.size() || 再.尾段 != 檔.尾段)
+    return QStringLiteral("what was written back does not read as it was");
+  for (size_t i = 0; i < 檔.記錄.size(); ++i)
+    if (維修欄(再.記錄[i]) != 維修欄(檔.記錄[i])) return QStringLiteral("order %1 changed when written back").arg(i);
+  if (!改寫維修記錄檔(再) || platform::readAll(維修記錄檔) != 一次)
+    return QStringLiteral("a second rewrite gives other bytes");
+  return QString();
+}
+// The receipt headings: the last whole record, saved, reads back as saved.
+QString 讀簽收單(const QByteArray& 內容) {
+  寫入(簽收單格式檔, 內容);
+  const 簽收單格式讀取 r = 讀取簽收單格式檔();
+  if (!r.格式) return QString();
+  簽收單格式 f = *r.格式;
+  for (QString& t : f.標題) t = 無引號(t);
+  f.規定說明 = 無引號(f.規定說明);
+  if (!儲存簽收單格式(*r.格式)) return QStringLiteral("the headings cannot be saved");
+  const 簽收單格式讀取 再 = 讀取簽收單格式檔();
+  if (再.損壞 || !再.格式 || !(*再.格式 == f)) return QStringLiteral("the saved headings do not read back");
+  return QString();
+}
+
 struct 目標 {
   QString 檔名;
   std::function<QString(const QByteArray&)> 讀;
@@ -355,6 +398,8 @@ const std::map<QString, 目標>& 目標表() {
        {列印記錄檔, [](const QByteArray& b) { return 讀後無修復(列印記錄檔, b, [] { 讀取列印記錄(); }); }}},
       {u"options"_qs, {選項檔, 讀選項}},
       {u"purchases"_qs, {進貨記錄檔名(年, 月), 讀進貨檔}},
+      {u"repairs"_qs, {維修記錄檔, 讀維修}},
+      {u"receipt_headings"_qs, {簽收單格式檔, 讀簽收單}},
       {u"address_book"_qs,
        {通訊簿檔,
         [](const QByteArray& b) {

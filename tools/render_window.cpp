@@ -29,6 +29,7 @@
 #include "data_store/files.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
+#include "data_store/repair_orders.h"
 #include "data_store/settings.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
@@ -136,8 +137,36 @@ bool writeSample() {
     f[9] = QString::fromUtf8(company);
     book += u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
   }
+  // Repair orders: enough in repair and repaired to page both boards, and
+  // a few collected ones for the history.
+  std::vector<data_store::維修記錄> 維修;
+  const char* 人[] = {"王小明", "陳美玲", "林志豪", "張雅婷", "李建國"};
+  const char* 品[] = {"手機_A牌_黑", "筆電_B牌_14吋", "平板_C牌_藍", "耳機_D牌_白", "相機_E牌_銀"};
+  const char* 病[] = {"螢幕破裂", "無法開機", "電池膨脹", "沒有聲音", "鏡頭卡住"};
+  for (int i = 0; i < 52; ++i) {
+    const int 狀態 = i < 25 ? 0 : i < 48 ? 1 : 2;
+    data_store::維修記錄 r;
+    r.維修狀態 = QString::number(狀態);
+    r.送修人 = QString::fromUtf8(人[i % 5]);
+    r.電話 = QStringLiteral("09%1").arg(12345600 + i);
+    r.送修商品 = QString::fromUtf8(品[i % 5]);
+    r.商品金額 = i % 3 ? QStringLiteral("12800") : QString();
+    r.故障現象 = QString::fromUtf8(病[i % 5]);
+    r.備註 = i % 4 ? QString() : QStringLiteral("附充電器\r\n盒子一個");
+    r.登記日期 = QStringLiteral("2024年%1月%2日").arg(1 + i % 5).arg(1 + i % 27);
+    if (狀態) {
+      r.修好日期 = QStringLiteral("2024年6月%1日").arg(1 + i % 27);
+      r.維修費 = QString::number(300 + 50 * (i % 7));
+      r.手續費 = i % 2 ? QStringLiteral("50") : QStringLiteral("0");
+      r.修理位置 = QStringLiteral("更換零件");
+    }
+    維修.push_back(r);
+  }
   return platform::makeFolder(QStringLiteral("\\出售資料")).ok && platform::makeFolder(QStringLiteral("\\會員資料")).ok &&
          platform::replaceFile(QStringLiteral("\\會員資料\\通訊簿.bat"), platform::cp950::encode(book)).ok &&
+         platform::makeFolder(data_store::維修資料夾).ok &&
+         platform::replaceFile(data_store::維修記錄檔, data_store::維修記錄內容(維修, QByteArray())).ok &&
+         platform::makeFolder(QStringLiteral("\\出售資料")).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\出售設定.bat"), platform::cp950::encode(goodsText)).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\庫存商品.bat"), platform::cp950::encode(stockText)).ok &&
          writeMonthlySample();

@@ -10,6 +10,7 @@
 #include "data_store/print_store.h"
 #include "data_store/purchase_files.h"
 #include "data_store/repair.h"
+#include "data_store/repair_orders.h"
 #include "data_store/returns.h"
 #include "data_store/sales_files.h"
 #include "data_store/settings.h"

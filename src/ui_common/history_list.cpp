@@ -88,8 +88,9 @@ void 歷史清單::寫入歷史清單() {
   隱藏();
   填寫中_ = true;
   清單.Clear();
-  const QString 類別 = 欄位[0] ? 欄位[0]->text() : QString();
-  const QString 名稱 = 欄位[1] ? 欄位[1]->text() : QString();
+  const QString 上層 = 上層值 ? 上層值() : QString();
+  const QString 類別 = 上層值 ? 上層 : 欄位[0] ? 欄位[0]->text() : QString();
+  const QString 名稱 = 上層值 ? 上層 : 欄位[1] ? 欄位[1]->text() : QString();
 
   auto 值 = [&](int i) -> const QString* {
     const data_store::品名& r = 品名(i);
@@ -125,7 +126,8 @@ void 歷史清單::寫入歷史清單() {
     }
     依鍵排列(值們, 項目);
   } else {
-    for (int i = n - 1; i >= 0; --i) {
+    for (int k = 0; k < n; ++k) {
+      const int i = 首列順序 ? k : n - 1 - k;
       const QString* v = 值(i);
       if (!v) continue;
       有符合 = true;
@@ -165,6 +167,10 @@ void 歷史清單::歷史清單_Click() {
   const int i = 清單.listIndex();
   if (i < 0) return;
   const QString 選 = 清單.List(i);
+  if (選取) {
+    選取(選);
+    return;
+  }
   platform::TextBox* 類別 = 欄位[0];
   platform::TextBox* 名稱 = 欄位[1];
   platform::TextBox* 規格 = 欄位[2];

@@ -60,6 +60,14 @@ class 歷史清單 {
   std::function<void(const QString&)> 寫提示;
   bool 無值也提示 = true;
   bool 依原文清空 = false;
+  // For a window whose picks build one text (category, name and variant
+  // joined in one box): 上層值 gives the value the names (level 2) and the
+  // variants (level 3) must match, in place of the boxes' texts; 選取 takes
+  // the picked value in place of filling the boxes; 首列順序 lists the values
+  // in the order of their first rows.
+  std::function<QString()> 上層值;
+  std::function<void(const QString&)> 選取;
+  bool 首列順序 = false;
 
   // A box counts as blank when it holds nothing or a single blank.
   static bool 空白(const QString& 文字);

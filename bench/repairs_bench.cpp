@@ -1,0 +1,161 @@
+// Times of the repair window's work at capacity (999 orders loaded and
+// 1,000 more kept beyond them, the generator's 10,000-lot pick table), each
+// beside its floor in the same run: reading the repair file and decoding
+// it from code page 950 (and for the rewrite also encoding it again and
+// writing it).
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+#include "data_store/data_store.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/windows/windows.h"
+#include "report.h"
+#include "repairs/repair_window.h"
+#include "start_up.h"
+
+namespace {
+
+using namespace data_store;
+using repairs::維修視窗;
+
+// 999 orders in repair, repaired and collected by turns, then 1,000 more.
+void 寫入維修檔(int 筆數, int 狀態) {
+  std::vector<維修記錄> 表;
+  for (int i = 0; i < 筆數; ++i) {
+    維修記錄 r;
+    r.維修狀態 = QString::number(狀態 >= 0 ? 狀態 : i % 3);
+    r.送修人 = QStringLiteral("客戶%1").arg(i);
+    r.電話 = QStringLiteral("09%1").arg(10000000 + i);
+    r.購買日期 = QStringLiteral("2023年3月%1日").arg(1 + i % 28);
+    r.送修商品 = QStringLiteral("手機_品牌%1_黑").arg(i % 50);
+    r.商品金額 = QStringLiteral("12800");
+    r.故障現象 = QStringLiteral("螢幕破裂無法觸控");
+    r.備註 = i % 5 ? QString() : QStringLiteral("附充電器\r\n盒子一個");
+    r.登記日期 = QStringLiteral("2024年%1月%2日").arg(1 + i % 12).arg(1 + i % 28);
+    r.修好日期 = QStringLiteral("2024年6月%1日").arg(1 + i % 28);
+    r.維修費 = QString::number(300 + i % 700);
+    r.手續費 = QStringLiteral("50");
+    r.修理位置 = QStringLiteral("更換面板");
+    表.push_back(std::move(r));
+  }
+  platform::makeFolder(維修資料夾);
+  platform::replaceFile(維修記錄檔, 維修記錄內容(表, QByteArray()));
+}
+
+void 讀取解碼() {
+  QString text = platform::cp950::decode(platform::readAll(維修記錄檔));
+  benchmark::DoNotOptimize(text);
+}
+
+維修視窗& 視窗() {
+  維修視窗& w = platform::instance<維修視窗>();
+  if (!w.visible()) w.Show();
+  return w;
+}
+
+void 載入與看板(benchmark::State& state) {
+  維修視窗& w = 視窗();
+  for (auto _ : state) w.讀取會員資料_Timer();
+  state.counters["orders"] = w.維修筆數();
+}
+
+void 改寫(benchmark::State& state) {
+  維修視窗& w = 視窗();
+  w.讀取會員資料_Timer();
+  for (auto _ : state) {
+    w.維修表.記錄[0].維修狀態 = QStringLiteral("1");
+    benchmark::DoNotOptimize(改寫維修記錄檔(w.維修表));
+  }
+}
+
+void 歷史清單(benchmark::State& state) {
+  維修視窗& w = 視窗();
+  w.讀取會員資料_Timer();
+  for (auto _ : state) w.自動排列_Timer();
+  state.counters["lines"] = w.維修資料清單.listCount();
+}
+
+void 匯出(benchmark::State& state) {
+  維修視窗& w = 視窗();
+  w.讀取會員資料_Timer();
+  w.自動排列_Timer();
+  for (auto _ : state) w.轉至Excel_MouseUp();
+}
+
+void 揀選第一層(benchmark::State& state) {
+  維修視窗& w = 視窗();
+  for (auto _ : state) {
+    w.歷史清單框.Tag = QString();
+    w.歷史.清單.Tag = "1";
+    w.歷史.寫入歷史清單();
+  }
+  state.counters["entries"] = w.歷史.清單.listCount();
+}
+
+// The window opened and loaded as the hub button opens it, and on an empty
+// file (building its controls is no data work).
+void 開啟視窗(benchmark::State& state) {
+  if (視窗().isLoaded()) platform::Unload(視窗());
+  bench::啟動::處理事件();
+  for (auto _ : state) {
+    維修視窗& w = 視窗();
+    bench::啟動::前進(300);
+    benchmark::DoNotOptimize(w.維修筆數());
+    platform::Unload(w);
+    bench::啟動::處理事件();
+  }
+}
+
+void 開啟視窗_空檔(benchmark::State& state) {
+  寫入維修檔(0, 0);
+  開啟視窗(state);
+  寫入維修檔(1999, -1);
+}
+
+void 底線_讀取(benchmark::State& state) {
+  for (auto _ : state) 讀取解碼();
+}
+void 底線_讀寫(benchmark::State& state) {
+  for (auto _ : state) {
+    const QString text = platform::cp950::decode(platform::readAll(維修記錄檔));
+    QFile f(platform::path(維修記錄檔) + QStringLiteral(".floor"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(platform::cp950::encode(text));
+  }
+}
+void 底線_讀取庫存(benchmark::State& state) {
+  for (auto _ : state) {
+    QString text = platform::cp950::decode(platform::readAll(庫存商品檔));
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::啟動 start(argc, argv, bench::啟動設定().月份(0));
+  if (!start) return 1;
+  讀取庫存資料();
+  // At capacity: 999 loaded (a third of them collected), 1,000 beyond.
+  寫入維修檔(1999, -1);
+  for (auto [名, f] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
+           {"載入與看板", 載入與看板}, {"改寫_標記修好", 改寫}, {"歷史清單", 歷史清單}, {"匯出", 匯出},
+           {"揀選第一層", 揀選第一層}, {"開啟視窗", 開啟視窗}, {"開啟視窗_空檔", 開啟視窗_空檔},
+           {"底線_讀取", 底線_讀取}, {"底線_讀寫", 底線_讀寫}, {"底線_讀取庫存", 底線_讀取庫存}})
+    benchmark::RegisterBenchmark(名, f)->Unit(benchmark::kMillisecond);
+  auto s = bench::執行(argc, argv);
+  bench::印出比較(s, {{"load and boards", "載入與看板", "底線_讀取"},
+                      {"rewrite (mark repaired)", "改寫_標記修好", "底線_讀寫"},
+                      {"history of the collected", "歷史清單", "底線_讀取"},
+                      {"export", "匯出", "底線_讀取"},
+                      {"picker first level", "揀選第一層", "底線_讀取庫存"}});
+  if (s.count("開啟視窗_空檔") && s.count("開啟視窗") && s.count("底線_讀取")) {
+    const double 底 = s["底線_讀取"] + s["開啟視窗_空檔"];
+    std::printf("%-32s %12.3f %12.3f %8.2f\n", "window opened at capacity", s["開啟視窗"] * 1e3, 底 * 1e3,
+                s["開啟視窗"] / 底);
+  }
+  std::printf("message boxes: %d\n", start.訊息數());
+  return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The repair orders (維修記錄.bat) and the repair receipt's headings
+// (標籤.zip), read and written for the repair window.
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "data_store/files.h"
+
+namespace data_store {
+
+inline const QString 維修資料夾 = QStringLiteral("\\維修資料");
+inline const QString 維修記錄檔 = QStringLiteral("\\維修資料\\維修記錄.bat");
+inline const QString 簽收單格式檔 = QStringLiteral("\\維修資料\\標籤.zip");
+
+// Orders the window loads; the records after them stay in the file.
+inline constexpr int 維修容量 = 999;
+
+// One repair order: fields 1 to 13 as text (the spare #14 and the layout
+// mark #15 are not kept).
+struct 維修記錄 {
+  QString 維修狀態, 送修人, 電話, 購買日期, 送修商品, 商品金額, 故障現象, 備註, 登記日期, 修好日期,
+      維修費, 手續費, 修理位置;
+  bool operator==(const 維修記錄&) const = default;
+};
+
+struct 維修檔 {
+  bool 存在 = false;
+  bool 損壞 = false;   // reading stopped at a record without 15 fields
+  int 損壞行 = 0;      // 1-based line of that record
+  bool 已滿 = false;   // 999 orders were read (the limit is reached)
+  std::vector<維修記錄> 記錄;  // in file order, at most 999
+  QByteArray 尾段;     // the file after the 999th order, verbatim
+};
+
+// Reads the file; silent (the window tells the user).
+維修檔 讀取維修記錄檔();
+// The same from bytes.
+維修檔 解析維修記錄(QByteArray bytes);
+
+// The record a new order appends: state bare 0, #2 to #9 from the order,
+// #10 to #14 empty, the mark bare 50.
+QByteArray 新維修記錄(const 維修記錄& r);
+// The file as a rewrite writes it: every order but `略過` (-1: none) with
+// #1 to #13 quoted, "" and the mark 30, then the kept tail.
+QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QByteArray& 尾段, int 略過 = -1);
+
+// Rewrites the file from the loaded table (atomically). Refused, with the
+// damaged-file message, while 檔.損壞. False when refused or failed
+// (reported).
+bool 改寫維修記錄檔(const 維修檔& 檔, int 略過 = -1);
+// Appends a new order, the folder made first; all or nothing. Refused,
+// before anything is written, when the file as it stands now is damaged or
+// already holds 999 orders (容量訊息 is that refusal's text).
+bool 附加維修記錄(const 維修記錄& r, const QString& 容量訊息);
+// Mends a damaged file: keeps it beside itself as 維修記錄_修復前備份.bat,
+// then rewrites it from the orders read before the damage. False when
+// either step failed (reported).
+bool 修復維修記錄檔(const 維修檔& 檔);
+// "維修記錄檔案第 N 行損壞，只讀取到前 M 筆資料：\維修資料\維修記錄.bat"
+QString 維修檔損壞說明(const 維修檔& 檔);
+
+// The receipt's headings: the five shop lines and the terms.
+struct 簽收單格式 {
+  std::array<QString, 5> 標題;
+  QString 規定說明;
+  bool operator==(const 簽收單格式&) const = default;
+};
+struct 簽收單格式讀取 {
+  bool 存在 = false;
+  bool 損壞 = false;
+  int 損壞行 = 0;
+  std::optional<簽收單格式> 格式;  // the last whole record read
+};
+簽收單格式讀取 讀取簽收單格式檔();
+簽收單格式讀取 解析簽收單格式(QByteArray bytes);
+QByteArray 簽收單格式內容(const 簽收單格式& f);
+// Makes the folder, then replaces the file atomically. False on failure
+// (reported).
+bool 儲存簽收單格式(const 簽收單格式& f);
+
+}  // namespace data_store

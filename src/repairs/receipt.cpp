@@ -1,0 +1,96 @@
+// The repair receipt: the page with the shop's headings, the order's data
+// and the terms, the headings file, and printing the page as laid out.
+#include "platform/core/cp950.h"
+#include "platform/core/dates.h"
+#include "repairs/repair_window.h"
+
+using namespace platform;
+
+namespace repairs {
+
+void 維修視窗::列印鈕_MouseUp() {
+  const data_store::簽收單格式讀取 讀 = data_store::讀取簽收單格式檔();
+  if (讀.損壞)
+    MsgBox(QStringLiteral("簽收單格式檔案第 %1 行損壞，只讀取到損壞之前的資料：").arg(讀.損壞行) + data_store::簽收單格式檔,
+           vbExclamation, QStringLiteral("錯誤提示"));
+  if (讀.格式) {
+    for (int i = 0; i < 5; ++i) 格式標籤(i).Caption = 讀.格式->標題[static_cast<size_t>(i)];
+    規定說明.Text = 讀.格式->規定說明;
+  }
+  格式標籤(6).Caption = QStringLiteral("姓名 : ") + 送修人.text();
+  格式標籤(7).Caption = QStringLiteral("電話 : ") + 電話.text();
+  格式標籤(8).Caption = QStringLiteral("商品金額 : ") + 商品金額.text();
+  格式標籤(9).Caption = QStringLiteral("送修商品 : ") + 送修商品.text();
+  格式標籤(11).Caption = QStringLiteral("購買日期 : ") + 購買日期.text();
+  格式標籤(12).Caption = QStringLiteral("維修日期 : ") + dateText(today());
+  格式標籤(13).Caption = QStringLiteral("故障現象 : ") + 故障現象.text();
+  列印備註.Text = 備註.text();
+  列印紙張.ZOrder(0);
+  列印紙張.Visible = true;
+  列印鈕鈕.復原();
+}
+
+void 維修視窗::格式標籤_Click(int Index) {
+  修改區.Tag = QString::number(Index);
+  修改區.Text = 格式標籤(Index).caption();
+}
+
+void 維修視窗::修改區_Change() {
+  const QString t = 修改區.tag();
+  if (t.isEmpty()) return;
+  const int i = t.toInt();
+  if (i == 99 || i < 0 || i > 14) return;
+  格式標籤(i).Caption = 修改區.text();
+}
+
+void 維修視窗::儲存標籤_Click() {
+  data_store::簽收單格式 f;
+  for (int i = 0; i < 5; ++i) f.標題[static_cast<size_t>(i)] = 格式標籤(i).caption();
+  f.規定說明 = 規定說明.text();
+  if (!data_store::儲存簽收單格式(f)) return;
+  修改區.Tag = "99";
+  修改區.Text = QString();
+  儲存標籤.Enabled = false;
+}
+
+void 維修視窗::列印簽收單_Click() {
+  Printer.FontName = QStringLiteral("細明體");
+  Printer.FontSize = 14;
+  Printer.Copies = 1;
+  Printer.Orientation = 1;
+  auto 字型 = [](const Control& c) {
+    Printer.FontName = c.fontName();
+    Printer.FontSize = c.fontSize();
+    Printer.FontItalic = c.fontItalic();
+    Printer.FontBold = false;
+    Printer.FontUnderline = false;
+  };
+  for (int i = 0; i <= 14; ++i) {
+    const Label& l = 格式標籤(i);
+    字型(l);
+    Printer.CurrentX = l.left();
+    Printer.CurrentY = l.top();
+    Printer.Print(l.caption());
+  }
+  for (const TextBox* t : {&列印備註, &規定說明}) {
+    字型(*t);
+    const QStringList 行 = t->text().split(QStringLiteral("\r\n"));
+    for (int k = 0; k < 行.size(); ++k) {
+      Printer.CurrentX = t->left();
+      Printer.CurrentY = t->top() + 240 * k;
+      Printer.Print(行[k]);
+    }
+  }
+  Printer.DrawWidth = 2;
+  Printer.Box(框架.left(), 框架.top(), 框架.left() + 框架.width(), 框架.top() + 框架.height());
+  Printer.DrawWidth = 1;
+  for (int i = 0; i <= 10; ++i) {
+    const platform::Line& l = 框線(i);
+    Printer.Line(l.X1, l.Y1, l.X2, l.Y2, RGB(0, 0, 0));
+    if (i > 7) Printer.DrawWidth = 2;
+  }
+  if (Result r = Printer.EndDoc(); !r)
+    MsgBox(QStringLiteral("簽收單無法列印：") + r.error, vbCritical, QStringLiteral("錯誤提示"));
+}
+
+}  // namespace repairs
