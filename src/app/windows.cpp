@@ -2,13 +2,10 @@
 
 #include "app/standins.h"
 #include "goods_catalogue/register.h"
-<<<<<<< HEAD
 #include "monthly_accounts/register.h"
 #include "members/register.h"
 #include "purchases/register.h"
-=======
 #include "repairs/register.h"
->>>>>>> h-repairs
 #include "sales_records/register.h"
 #include "sales_screen/register.h"
 #include "stock/register.h"
@@ -25,13 +22,10 @@ void registerAllWindows() {
   stock::registerWindows();           // 庫存管理
   goods_catalogue::registerWindows();  // 出售設定
   sales_records::registerWindows();    // 查詢記錄
-<<<<<<< HEAD
   monthly_accounts::registerWindows();  // 月結視窗
   members::registerWindows();          // 會員視窗
   purchases::registerWindows();        // 進貨商窗
-=======
   repairs::registerWindows();          // 維修視窗
->>>>>>> h-repairs
 }
 
 }  // namespace app
