@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "address_book/register.h"
 #include "app/standins.h"
 #include "goods_catalogue/register.h"
 #include "sales_records/register.h"
@@ -18,6 +19,7 @@ void registerAllWindows() {
   stock::registerWindows();           // 庫存管理
   goods_catalogue::registerWindows();  // 出售設定
   sales_records::registerWindows();    // 查詢記錄
+  address_book::registerWindows();     // E_1
 }
 
 }  // namespace app
