@@ -145,6 +145,9 @@ void E_1::話簿修改2_Click() {
 
 void E_1::話簿清單2_Click() {
   話簿清單2.Tag = QStringLiteral("1");
+  // The print button follows the line chosen (the press may come before
+  // the choice moves).
+  話簿清單2_MouseDown();
   清除選定();
   const int r = 清單列號(話簿清單2.listIndex());
   if (r < 0) return;
