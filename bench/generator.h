@@ -18,6 +18,11 @@ void 產生資料(const QString& programFolder, int 月數 = 12);
 // written without syncing to disk. False when the folder could not be made.
 bool 準備商店(const QTemporaryDir& dir, int 月數 = 12);
 
+// An address book of 3,000 suppliers in the program folder (the most the
+// address book lists), each with a contact, a phone, an address and a
+// company name.
+void 產生通訊簿();
+
 // Message boxes answer themselves: No to a question, OK to the rest.
 void 問題答否();
 

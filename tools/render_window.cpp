@@ -12,7 +12,8 @@
 // an option is chosen and a check box toggled as from code, since a list
 // may lie over them), --rclick <control> clicks it with the right button,
 // --select <list>=<n> chooses line n of a list or combo box and
-// --text <box>=<text> sets a text box's text, in the order given, each
+// --text <box>=<text> sets a text box's text, --dblclick <control> raises
+// its double click (a list: on the line chosen before), in the order given, each
 // followed by 600 ms of timer time, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
 //   render_window 出售設定 add.png --sample --click "功能選項(1)" --click 定價
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
   bool sample = false;
   QStringList steps;  // "click:name", "rclick:name", "select:name=n" or "text:name=t", in order
   for (int i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select" || args[i] == "--text") &&
+    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select" || args[i] == "--text" ||
+         args[i] == "--dblclick") &&
         i + 1 < args.size()) {
       steps << args[i].mid(2) + u':' + args[i + 1];
       args.remove(i, 2);
@@ -178,7 +180,8 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   for (const QString& step : steps) {
     const QString what = step.section(u':', 1);
-    const QString name = step.startsWith("click:") ? what : what.section(u'=', 0, 0);
+    const QString name =
+        step.startsWith("click:") || step.startsWith("dblclick:") ? what : what.section(u'=', 0, 0);
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));
@@ -197,6 +200,10 @@ int main(int argc, char** argv) {
       const QString text = what.section(u'=', 1);
       auto* box = dynamic_cast<platform::TextBox*>(c);
       if (box) platform::runHandler(form, [box, text] { box->Text = text; });
+    } else if (step.startsWith("dblclick:")) {
+      platform::runHandler(form, [c] {
+        if (c->onDblClick) c->onDblClick();
+      });
     } else if (step.startsWith("rclick:")) {
       QApplication::setActiveWindow(form->widget());
       shoptest::rightClick(*c);

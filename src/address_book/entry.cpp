@@ -54,11 +54,11 @@ void E_1::類別_Click(int Index) {
 }
 
 void E_1::可否存檔() {
-  話簿儲存2.Enabled = false;
-  話簿修改2.Enabled = false;
-  if (新增類別.isEmpty() || 姓名.text().isEmpty()) return;
-  if (功能選項(0).value()) 話簿儲存2.Enabled = true;
-  if (功能選項(1).value()) 話簿修改2.Enabled = true;
+  // Each button is set once: a category and a name make the mode's button
+  // usable.
+  const bool 可 = !新增類別.isEmpty() && !姓名.text().isEmpty();
+  話簿儲存2.Enabled = 可 && 功能選項(0).value();
+  話簿修改2.Enabled = 可 && 功能選項(1).value();
 }
 
 ds::通訊記錄 E_1::面板記錄() const {

@@ -78,6 +78,13 @@ class 通訊簿視窗 : public shoptest::視窗測試基底 {
     runHandler(&w, [&] { w.話簿清單2_DblClick(); });
     shoptest::settle();
   }
+  // A new service entry named 甲, saved.
+  void 新增一筆(E_1& w) {
+    shoptest::click(w.新增話簿);
+    shoptest::click(w.類別(0));
+    shoptest::typeText(w.姓名, u"甲"_qs);
+    shoptest::click(w.話簿儲存2);
+  }
   std::vector<QString> 標題() {
     std::vector<QString> t;
     for (const auto& b : env.boxes) t.push_back(b.title);
@@ -419,10 +426,7 @@ TEST_F(通訊簿視窗, AReadOnlyBookIsLeftUnchangedAndNoSuccessIsShown) {
   E_1& w = 開啟();
   QFile::setPermissions(path(ds::通訊簿檔), QFileDevice::ReadOwner);
   // Add.
-  shoptest::click(w.新增話簿);
-  shoptest::click(w.類別(0));
-  shoptest::typeText(w.姓名, u"甲"_qs);
-  shoptest::click(w.話簿儲存2);
+  新增一筆(w);
   // Change.
   shoptest::click(w.關閉新增窗(1));
   env.advance(500);
@@ -463,10 +467,7 @@ TEST_F(通訊簿視窗, ADamagedBookIsListedAndWrittenOnlyAfterItsMend) {
   EXPECT_TRUE(env.boxes[0].text.contains(u"第 2 行"_qs));
   EXPECT_TRUE(env.boxes[0].text.contains(u"通訊簿.bat"_qs));
   EXPECT_EQ(w.話簿清單2.listCount(), 2) << "what was read is listed";
-  shoptest::click(w.新增話簿);
-  shoptest::click(w.類別(0));
-  shoptest::typeText(w.姓名, u"甲"_qs);
-  shoptest::click(w.話簿儲存2);
+  新增一筆(w);
   EXPECT_EQ(env.boxes.back().title, u"錯誤提示"_qs);
   shoptest::檔案應為(ds::通訊簿檔, 壞);
   // Offered again at the next load; accepted, the damaged file is kept.
@@ -488,10 +489,7 @@ TEST_F(通訊簿視窗, AFullBookLists3000AndTakesNoMore) {
   EXPECT_EQ(env.boxes[0].text, u"非常抱歉! 本軟體最多只能讀取 3000 項通訊簿資料，現在讀取資料已滿"_qs);
   EXPECT_EQ(w.話簿清單2.listCount(), 3001);
   EXPECT_TRUE(w.話簿清單2.List(1).contains(u"人2999"_qs));
-  shoptest::click(w.新增話簿);
-  shoptest::click(w.類別(0));
-  shoptest::typeText(w.姓名, u"甲"_qs);
-  shoptest::click(w.話簿儲存2);
+  新增一筆(w);
   EXPECT_EQ(env.boxes.back().title, u"錯誤提示"_qs);
   shoptest::檔案應為(ds::通訊簿檔, 書);
 }
