@@ -100,6 +100,8 @@ void E_1::查詢B_Click(int) {
 void E_1::自動排列_Timer() {
   自動排列.Enabled = false;
   顯示選項窗2.Visible = false;
+  // The lines are made anew: no line stays chosen.
+  清除選定();
   const int n = static_cast<int>(顯示表.size());
   if (n > 0) {
     std::array<bool, 10> 勾{};

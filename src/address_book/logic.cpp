@@ -67,11 +67,13 @@ std::vector<int> 查詢篩選(const std::vector<通訊記錄>& 書, const std::v
 QString 匯出格(const QString& 文字) {
   qsizetype n = 文字.size();
   while (n > 0 && 文字[n - 1] == u' ') --n;
-  return 文字.left(n);
+  // Most cells end in no blank: the same text, shared.
+  return n == 文字.size() ? 文字 : 文字.left(n);
 }
 
 QString 清單格(const QString& 文字) {
   QString s = 匯出格(文字);
+  if (!s.contains(u'\r') && !s.contains(u'\n')) return s;
   for (QChar& c : s)
     if (c == u'\r' || c == u'\n') c = u' ';
   return s;

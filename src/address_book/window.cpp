@@ -145,7 +145,7 @@ void E_1::設計() {
   for (int i = 0; i <= 2; ++i) {
     OptionButton& o = 類別.add(i);
     o.Caption = 分類名稱(i);
-    o.BackColor = RGB(232, 246, 255);
+    o.BackColor = RGB(229, 244, 254);  // the panel's ground at their height
     o.Font = FontSetting{QStringLiteral("新細明體"), 12, true};
     o.Move(1440 + i * 1200, 240, 1080, 330);
   }

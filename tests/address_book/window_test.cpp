@@ -213,11 +213,12 @@ TEST_F(通訊簿視窗, FilterAndColumnsAreSavedInEntry18) {
   EXPECT_EQ(列出(w), (std::vector<int>{2, 1, 0}));
 }
 
-// A reload, a filter and a search let go of the chosen entry.
+// A reload, a filter, a search and a list made anew let go of the chosen
+// entry.
 TEST_F(通訊簿視窗, TheChoiceGoesWithTheListItWasMadeIn) {
   三筆();
   E_1& w = 開啟();
-  for (int 步 = 0; 步 < 3; ++步) {
+  for (int 步 = 0; 步 < 4; ++步) {
     點選(w, 1);
     ASSERT_TRUE(w.選定.has_value());
     EXPECT_EQ(w.選定->記錄序號, 2);
@@ -225,6 +226,7 @@ TEST_F(通訊簿視窗, TheChoiceGoesWithTheListItWasMadeIn) {
     if (步 == 0) w.查詢B(1).Text = u"陳"_qs;
     if (步 == 1) shoptest::click(w.文字尋找(1));
     if (步 == 2) w.讀電話簿資料.Enabled = true;
+    if (步 == 3) shoptest::click(w.顯示選項B(5));  // the list is made anew
     env.advance(500);
     EXPECT_FALSE(w.選定.has_value()) << 步;
     EXPECT_FALSE(w.刪除.enabled()) << 步;
