@@ -2,7 +2,8 @@
 // floor measured in the same run: reading and decoding the book. Opening
 // counts against that floor plus the same window opened on an empty book
 // (making its controls is no data work); the filter and a search keystroke
-// are timed until the list is built again.
+// are timed until the list is built again (a filter change also writes the
+// settings file, timed on its own).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include "address_book/address_book_window.h"
 #include "data_store/address_book.h"
+#include "data_store/settings.h"
 #include "generator.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -85,6 +87,13 @@ void 搜尋每鍵(benchmark::State& state) {
   platform::unloadAll();
 }
 
+// What a filter change writes besides its list: the settings file (the
+// filter is kept in entry 18).
+void 寫入設定(benchmark::State& state) {
+  for (auto _ : state) ds::儲存設定資料();
+}
+
+BENCHMARK(寫入設定)->Unit(benchmark::kMillisecond);
 BENCHMARK(讀取解碼)->Unit(benchmark::kMillisecond);
 BENCHMARK(開啟到清單)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(篩選)->Unit(benchmark::kMillisecond);
@@ -106,9 +115,11 @@ int main(int argc, char** argv) {
   // Opening counts against the reading plus the window opened on an empty
   // book.
   if (s.count("讀取解碼") && s.count("開啟到清單/0")) s["底線_開啟"] = s["讀取解碼"] + s["開啟到清單/0"];
+  if (s.count("篩選") && s.count("寫入設定")) s["篩選_不含設定"] = s["篩選"] - s["寫入設定"];
   bench::印出比較(s, {
       {"open to the list, 3,000", "開啟到清單/1", "底線_開啟"},
       {"filter 廠商 / 全部", "篩選", "讀取解碼"},
+      {"  the same, its settings write off", "篩選_不含設定", "讀取解碼"},
       {"name search, per keystroke", "搜尋每鍵", "讀取解碼"},
   });
   return 0;

@@ -88,6 +88,8 @@ std::optional<ds::通訊簿內容> E_1::核對記錄(const 選定記錄& 項) {
   if (項.記錄序號 < 0 || n >= 書.記錄.size() || !(書.記錄[n] == 項.記錄)) {
     MsgBox(QStringLiteral("通訊簿的資料已經變更，這筆資料沒有處理，清單重新讀取後請再選擇一次"), vbExclamation,
            QStringLiteral("錯誤提示"));
+    // Back to the list as it is now; an open panel held that entry.
+    回到清單();
     讀電話簿資料.Enabled = true;
     return std::nullopt;
   }
