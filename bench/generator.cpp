@@ -147,4 +147,18 @@ void 產生其他資料檔(const QString& programFolder) {
   存檔(file("會員資料/通訊簿.bat"), book.bytes());
 }
 
+// The address book at its capacity of 3,000 suppliers.
+void 產生通訊簿() {
+  platform::RecordWriter w;
+  for (int i = 0; i < 3000; ++i) {
+    w.text(QStringLiteral("廠商")).text(QString()).text(QStringLiteral("聯絡人%1").arg(i)).text(QString());
+    w.text(QStringLiteral("02-%1").arg(i)).text(QString()).text(QString()).text(QStringLiteral("台北市某路%1號").arg(i));
+    w.text(QString()).text(QStringLiteral("供應商行號%1").arg(i)).text(QString()).text(QStringLiteral("批發"));
+    w.text(QString()).text(QString()).text(QString()).text(QString()).number(2).text(QString()).text(QString());
+    w.text(QStringLiteral("備註")).text(QString()).endRecord();
+  }
+  platform::makeFolder(QStringLiteral("\\會員資料"));
+  platform::replaceFile(QStringLiteral("\\會員資料\\通訊簿.bat"), w.bytes());
+}
+
 }  // namespace bench

@@ -18,4 +18,9 @@ void 產生資料(const QString& programFolder, int 月數 = 12);
 // seeds beside the first lines of the capacity-sized files.
 void 產生其他資料檔(const QString& programFolder);
 
+// An address book of 3,000 suppliers in the program folder (the most the
+// address book lists), each with a contact, a phone, an address and a
+// company name.
+void 產生通訊簿();
+
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "targets.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -325,6 +326,44 @@ QString 讀簽收單(const QByteArray& 內容) {
   return QString();
 }
 
+// The address book: the pickers' reading and the window's agree on what
+// they read; a mended book reads clean and holds what was read; a book read
+// clean and written back reads as the same entries, and that file written
+// back again is the same bytes.
+QString 讀通訊簿(const QByteArray& 內容) {
+  寫入(通訊簿檔, 內容);
+  const 通訊簿內容 全 = 讀取通訊簿();
+  const 通訊簿內容 書 = 讀取通訊簿清單();
+  if (全.損壞 != 書.損壞 || 全.損壞行 != 書.損壞行 ||
+      std::min<size_t>(全.記錄.size(), 通訊簿容量) != 書.記錄.size())
+    return QStringLiteral("the pickers' and the window's readings disagree");
+  // The fields a rewrite keeps: quotes dropped, fields 14 to 16 emptied.
+  auto 所存 = [](const std::vector<通訊記錄>& 記錄) {
+    std::vector<QStringList> out;
+    for (const 通訊記錄& r : 記錄) {
+      QStringList f;
+      for (size_t k = 0; k < r.欄.size(); ++k) f << (k >= 13 && k <= 15 ? QString() : 無引號(r.欄[k]));
+      out.push_back(f);
+    }
+    return out;
+  };
+  if (書.損壞) {
+    if (!重寫通訊簿(書)) return QStringLiteral("the mend could not write");
+    const 通訊簿內容 後 = 讀取通訊簿清單();
+    if (後.損壞) return QStringLiteral("the mended book does not read clean");
+    if (所存(後.記錄) != 所存(書.記錄)) return QStringLiteral("the mended book lost entries");
+    return QString();
+  }
+  const QByteArray 一 = 通訊簿改寫(書, -1).內容;
+  寫入(通訊簿檔, 一);
+  const 通訊簿內容 再 = 讀取通訊簿清單();
+  if (再.損壞) return QStringLiteral("the book written back does not read clean");
+  if (所存(再.記錄) != 所存(書.記錄) || 再.尾段 != 書.尾段)
+    return QStringLiteral("the book written back reads as other entries");
+  if (通訊簿改寫(再, -1).內容 != 一) return QStringLiteral("the book written back twice is not the same bytes");
+  return QString();
+}
+
 struct 目標 {
   QString 檔名;
   std::function<QString(const QByteArray&)> 讀;
@@ -400,13 +439,7 @@ const std::map<QString, 目標>& 目標表() {
       {u"purchases"_qs, {進貨記錄檔名(年, 月), 讀進貨檔}},
       {u"repairs"_qs, {維修記錄檔, 讀維修}},
       {u"receipt_headings"_qs, {簽收單格式檔, 讀簽收單}},
-      {u"address_book"_qs,
-       {通訊簿檔,
-        [](const QByteArray& b) {
-          寫入(通訊簿檔, b);
-          讀取通訊簿();
-          return QString();
-        }}},
+      {u"address_book"_qs, {通訊簿檔, 讀通訊簿}},
   };
   return t;
 }

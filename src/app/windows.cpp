@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "address_book/register.h"
 #include "app/standins.h"
 #include "goods_catalogue/register.h"
 #include "monthly_accounts/register.h"
@@ -26,6 +27,7 @@ void registerAllWindows() {
   members::registerWindows();          // 會員視窗
   purchases::registerWindows();        // 進貨商窗
   repairs::registerWindows();          // 維修視窗
+  address_book::registerWindows();     // E_1
 }
 
 }  // namespace app

@@ -1,67 +1,164 @@
 #include "data_store/address_book.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "data_store/internal.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
 namespace data_store {
 
 using platform::RecordReader;
+using platform::RecordWriter;
 
 namespace {
+
 constexpr int 通訊欄數 = 21;
-}
 
-namespace {
-
-通訊簿內容 讀取(const std::array<bool, 通訊欄數>& 留) {
+// Reads the book; `容量` records at most become entries, the rest of the
+// file (up to a damaged record) is kept verbatim.
+通訊簿內容 讀取(const std::array<bool, 通訊欄數>& 留, int 容量) {
   通訊簿內容 out;
   QByteArray bytes = platform::readAll(通訊簿檔, &out.存在);
   if (!out.存在) return out;
   RecordReader reader(std::move(bytes));
   // Room for a record a line, within reason (a huge damaged file reserves
   // no more than a large book needs).
-  out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 20000)));
+  out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), std::min(容量, 20000))));
   QStringList f;
+  qsizetype 尾段起 = -1;
   for (;;) {
     const int line = reader.lineNumber();
+    const qsizetype start = reader.position();
     // The remark may hold line breaks inside its quotes.
     const RecordReader::Status st = reader.next(f, 通訊欄數, true);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
       out.損壞 = true;
       out.損壞行 = line;
-      break;
+      if (尾段起 >= 0) out.尾段 = reader.bytes().mid(尾段起, start - 尾段起);
+      return out;
+    }
+    if (static_cast<int>(out.記錄.size()) >= 容量) {
+      // Beyond the capacity every record is still checked, but kept as it
+      // stands in the file.
+      if (尾段起 < 0) 尾段起 = start;
+      continue;
     }
     通訊記錄& r = out.記錄.emplace_back();
     // The fields move into the entry: the reader fills the list anew.
     for (int k = 0; k < 通訊欄數; ++k)
       if (留[static_cast<size_t>(k)]) r.欄[static_cast<size_t>(k)] = std::move(f[k]);
+    if (static_cast<int>(out.記錄.size()) == 容量) out.已滿 = true;
   }
+  if (尾段起 >= 0) out.尾段 = reader.rest(尾段起);
   return out;
+}
+
+std::array<bool, 通訊欄數> 全部欄() {
+  std::array<bool, 通訊欄數> 留;
+  留.fill(true);
+  return 留;
 }
 
 }  // namespace
 
-通訊簿內容 讀取通訊簿() {
-  std::array<bool, 通訊欄數> 留;
-  留.fill(true);
-  return 讀取(留);
-}
+通訊簿內容 讀取通訊簿() { return 讀取(全部欄(), std::numeric_limits<int>::max()); }
 
 通訊簿內容 讀取通訊簿(std::initializer_list<int> 只留欄) {
   std::array<bool, 通訊欄數> 留{};
   for (int k : 只留欄)
     if (k >= 0 && k < 通訊欄數) 留[static_cast<size_t>(k)] = true;
-  return 讀取(留);
+  return 讀取(留, std::numeric_limits<int>::max());
 }
+
+通訊簿內容 讀取通訊簿清單() { return 讀取(全部欄(), 通訊簿容量); }
 
 QString 通訊簿損壞說明(const 通訊簿內容& 內容) {
   return QStringLiteral("通訊簿檔案第 %1 行損壞，只讀取到前 %2 筆資料：")
              .arg(內容.損壞行)
              .arg(內容.記錄.size()) +
          通訊簿檔;
+}
+
+namespace {
+
+void 寫新記錄(RecordWriter& w, const 通訊記錄& r) {
+  for (int k = 0; k < 通訊欄數; ++k) {
+    switch (k) {
+      case 0: case 2: case 4: case 5: case 7: case 8: case 9: case 11: case 12: case 19:
+        w.text(r.欄[static_cast<size_t>(k)]);
+        break;
+      case 16:
+        w.number(2);
+        break;
+      default:
+        w.text(QString());
+    }
+  }
+  w.endRecord();
+}
+
+}  // namespace
+
+QByteArray 通訊簿新記錄(const 通訊記錄& 記錄) {
+  RecordWriter w;
+  寫新記錄(w, 記錄);
+  return w.take();
+}
+
+檔案改寫 通訊簿改寫(const 通訊簿內容& 書, int 刪除序號, const 通訊記錄* 附加) {
+  RecordWriter w;
+  w.reserve(static_cast<qsizetype>(書.記錄.size()) * 160 + 書.尾段.size() + 400);
+  for (size_t i = 0; i < 書.記錄.size(); ++i) {
+    if (static_cast<int>(i) == 刪除序號) continue;
+    const 通訊記錄& r = 書.記錄[i];
+    for (int k = 0; k < 通訊欄數; ++k) w.text(k >= 13 && k <= 15 ? QString() : r.欄[static_cast<size_t>(k)]);
+    w.endRecord();
+  }
+  if (!附加) {
+    w.rawBytes(書.尾段);
+  } else {
+    // The kept records end where their last line does: an end-of-file mark
+    // after them gives way, and a last line without its line end gets one,
+    // so that the new entry stands on a line of its own.
+    QByteArray 尾 = 書.尾段;
+    while (!尾.isEmpty() && (尾.back() == '\x1a' || 尾.back() == ' ' || 尾.back() == '\t')) 尾.chop(1);
+    if (!尾.isEmpty() && !尾.endsWith('\n') && !尾.endsWith('\r')) 尾 += "\r\n";
+    w.rawBytes(尾);
+    寫新記錄(w, *附加);
+  }
+  return {通訊簿檔, w.take(), 通訊簿暫存檔名};
+}
+
+bool 通訊簿可寫入(const 通訊簿內容& 書, 通訊簿寫法 寫法) {
+  if (書.損壞) {
+    detail::拒絕損壞檔(通訊簿檔);
+    return false;
+  }
+  if (寫法 == 通訊簿寫法::新增 && static_cast<int>(書.記錄.size()) >= 通訊簿容量) {
+    detail::拒絕容量(QStringLiteral("非常抱歉! 本軟體最多只能讀取 3000 項通訊簿資料，無法再新增，資料沒有儲存"));
+    return false;
+  }
+  if (寫法 == 通訊簿寫法::修改 && !書.尾段.isEmpty()) {
+    detail::拒絕容量(
+        QStringLiteral("通訊簿資料超過 3000 筆，修改後的資料會排到第 3000 筆之後而無法顯示，資料沒有儲存"));
+    return false;
+  }
+  return true;
+}
+
+bool 重寫通訊簿(const 通訊簿內容& 書) {
+  if (platform::fileExists(通訊簿檔)) {
+    const QString backup = 備份檔名(通訊簿檔);
+    const platform::Result copied = platform::copyFile(通訊簿檔, backup);
+    if (!copied) {
+      報告寫入失敗(backup, copied.error);
+      return false;
+    }
+  }
+  return 寫入檔案(通訊簿改寫(書, -1));
 }
 
 }  // namespace data_store

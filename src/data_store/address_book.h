@@ -3,16 +3,22 @@
 // one record of 21 text fields per line, the remark (#20) possibly over
 // several lines. The address-book window writes it; the supplier pickers of
 // other windows only read it.
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <initializer_list>
 #include <vector>
+
+#include "data_store/files.h"
 
 namespace data_store {
 
 inline const QString 通訊簿檔 = QStringLiteral("\\會員資料\\通訊簿.bat");
 // The temporary file a deletion rewrites the address book through.
 inline const QString 通訊簿暫存檔名 = QStringLiteral("通訊簿_bat");
+// The entries the address-book window lists; the records after them stay
+// in the file as they are.
+inline constexpr int 通訊簿容量 = 3000;
 
 // One entry: the 21 fields as read, all text (#17, the layout mark, may have
 // been written bare or quoted; either reads as "2").
@@ -28,6 +34,7 @@ struct 通訊記錄 {
   const QString& 服務項目() const { return 欄[11]; }
   const QString& 電子信箱() const { return 欄[12]; }
   const QString& 備註() const { return 欄[19]; }
+  bool operator==(const 通訊記錄&) const = default;
 };
 
 struct 通訊簿內容 {
@@ -35,6 +42,11 @@ struct 通訊簿內容 {
   bool 損壞 = false;  // reading stopped at a record without 21 fields
   int 損壞行 = 0;     // 1-based line where that record starts
   std::vector<通訊記錄> 記錄;  // in file order: index = record number
+  // Read up to a capacity only: the capacity was reached (the last record
+  // may have been the last of the file), and the records after it, kept as
+  // they stand in the file (up to a damaged record, where there is one).
+  bool 已滿 = false;
+  QByteArray 尾段;
 };
 
 // Reads every record in file order. At a damaged record the reading stops
@@ -44,9 +56,35 @@ struct 通訊簿內容 {
 // fields listed (0-based); the others are left empty. A picker that shows
 // one field of each entry keeps no more than it needs.
 通訊簿內容 讀取通訊簿(std::initializer_list<int> 只留欄);
+// The address-book window's reading: the first 通訊簿容量 records as
+// entries, the rest of the file checked and kept verbatim in 尾段.
+通訊簿內容 讀取通訊簿清單();
 
 // The message telling which line of the address book is damaged and that
 // only what came before it was read.
 QString 通訊簿損壞說明(const 通訊簿內容& 內容);
+
+// A new entry as the window appends it: fields 1, 3, 5, 6, 8, 9, 10, 12, 13
+// and 20 from `記錄`, field 17 the bare number 2, every other field empty.
+QByteArray 通訊簿新記錄(const 通訊記錄& 記錄);
+
+// The book rewritten without record `刪除序號` (-1: none left out): every
+// record quoted, fields 14 to 16 empty and the others as read, then the
+// records beyond the capacity as they stood, then `附加` (when given) as a
+// new entry at the end. Written through 通訊簿暫存檔名.
+檔案改寫 通訊簿改寫(const 通訊簿內容& 書, int 刪除序號, const 通訊記錄* 附加 = nullptr);
+
+// Whether the address-book window may write the book as it read it: never
+// a damaged book, and no entry that would stand beyond the capacity (an
+// added entry, or a modified one, which moves to the end). A refusal is
+// told before anything is written.
+enum class 通訊簿寫法 { 新增, 修改, 刪除 };
+bool 通訊簿可寫入(const 通訊簿內容& 書, 通訊簿寫法 寫法);
+
+// Mends a damaged book from what was read: the damaged file is kept beside
+// it as 通訊簿_修復前備份.bat, then the book is rewritten from the records
+// read (and the clean records after the capacity). A failure is told; the
+// book is then left as it was.
+bool 重寫通訊簿(const 通訊簿內容& 書);
 
 }  // namespace data_store

@@ -49,6 +49,12 @@ int 十六進位值(QStringView s) {
 
 }  // namespace
 
+bool 可存字元(int 字碼) {
+  if (字碼 == '"' || 字碼 < 0 || 字碼 > 0xFFFF) return false;
+  const QChar c(static_cast<char16_t>(字碼));
+  return 字碼 < 32 || (!c.isSurrogate() && platform::cp950::canEncode(c));
+}
+
 QString 密碼編碼(const QString& 密碼) {
   // A key from 65 to 90: the code of an uppercase letter.
   int key = 65 + static_cast<int>(platform::Rnd() * 26);

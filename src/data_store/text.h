@@ -8,6 +8,11 @@ namespace data_store {
 // The text without " , ” ㄑ and ★ (any length).
 QString 清除特殊字元(const QString& 文字);
 
+// Whether a text box whose text is stored takes a typed or pasted
+// character (KeyAscii): no double quote and nothing code page 950 cannot
+// hold; control keys (below 32) pass.
+bool 可存字元(int 字碼);
+
 // Scrambles a password: a random key byte (65 to 90) and every code page 950
 // byte plus the key, as uppercase hexadecimal.
 QString 密碼編碼(const QString& 密碼);

@@ -5,6 +5,7 @@
 // focus, arrow keys, key filters, hints, the calculator pad and the history
 // drop-down).
 #include "data_store/store.h"
+#include "data_store/text.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
@@ -28,11 +29,7 @@ bool 數字鍵(int k, bool 小數點) {
 
 // A stored text box takes no double quote and nothing code page 950 cannot
 // hold, typed or pasted.
-bool 可存字元(int k) {
-  if (k == '"' || k > 0xFFFF) return false;
-  const QChar c(static_cast<char16_t>(k));
-  return k < 32 || (!c.isSurrogate() && cp950::canEncode(c));
-}
+using data_store::可存字元;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The address book as the supplier pickers read it: every record in file
 // order, the remark over several lines, the layout mark bare or quoted, no
-// file, and a damaged record that ends the reading.
+// file, and a damaged record that ends the reading. The window's reading up
+// to its capacity, its writers and the mend of a damaged book.
 #include "data_store/address_book.h"
 #include "fixture.h"
 
@@ -99,6 +100,117 @@ TEST_F(通訊簿測試, KeepingSomeFieldsReadsTheSameRecordsAndDamage) {
       for (size_t k = 0; k < 21; ++k)
         EXPECT_EQ(部分.記錄[i].欄[k], k == 0 || k == 9 ? 全.記錄[i].欄[k] : QString()) << i << ' ' << k;
   }
+}
+
+// ---- The window's reading, its writers and the mend ------------------------------------
+
+// A record with every field named, as a rewrite of the book writes it.
+QString 全欄行(int i) {
+  QString s;
+  for (int k = 1; k <= 21; ++k) {
+    if (k > 1) s += u',';
+    s += u'"' + (k >= 14 && k <= 16 ? QString() : QStringLiteral("%1-%2").arg(i).arg(k)) + u'"';
+  }
+  return s + u"\r\n"_qs;
+}
+
+TEST_F(通訊簿測試, WritersGiveTheirFormsByteForByte) {
+  通訊記錄 新;
+  新.欄[0] = u"客戶"_qs;
+  新.欄[2] = u"林\"美\""_qs;  // a quote that reached the writer is dropped
+  新.欄[9] = u"美商"_qs;
+  新.欄[19] = u"一\r\n二"_qs;
+  新.欄[1] = u"不寫"_qs;  // a spare: an appended entry has none
+  EXPECT_EQ(platform::cp950::decode(通訊簿新記錄(新)),
+            u"\"客戶\",\"\",\"林美\",\"\",\"\",\"\",\"\",\"\",\"\",\"美商\",\"\",\"\",\"\",\"\",\"\",\"\",2,\"\",\"\","
+            "\"一\r\n二\",\"\"\r\n"_qs);
+
+  // The spares as read, fields 14 to 16 emptied, every field quoted.
+  QString 原 = 全欄行(0);
+  原.replace(u"\"\",\"\",\"\""_qs, u"\"x\",\"y\",\"z\""_qs);
+  原.replace(u"\"0-17\""_qs, u"2"_qs);
+  寫入(通訊簿檔, 原 + 全欄行(1) + 全欄行(2));
+  const 通訊簿內容 書 = 讀取通訊簿清單();
+  ASSERT_EQ(書.記錄.size(), 3u);
+  QString 改 = 全欄行(0);
+  改.replace(u"\"0-17\""_qs, u"\"2\""_qs);
+  const 檔案改寫 刪 = 通訊簿改寫(書, 1);
+  EXPECT_EQ(刪.檔名, 通訊簿檔);
+  EXPECT_EQ(刪.暫存名, 通訊簿暫存檔名);
+  EXPECT_EQ(platform::cp950::decode(刪.內容), 改 + 全欄行(2));
+  // A change: the entry left out and the edited one at the end.
+  EXPECT_EQ(platform::cp950::decode(通訊簿改寫(書, 0, &新).內容),
+            全欄行(1) + 全欄行(2) + platform::cp950::decode(通訊簿新記錄(新)));
+  EXPECT_EQ(platform::cp950::decode(通訊簿改寫(書, -1).內容), 改 + 全欄行(1) + 全欄行(2));
+}
+
+TEST_F(通訊簿測試, TheWindowListsTheFirst3000AndKeepsTheRestVerbatim) {
+  QString 前;
+  for (int i = 0; i < 通訊簿容量; ++i) 前 += 全欄行(i);
+  // The records beyond the capacity as another program may have left them.
+  const QString 後 = u"\"廠商\",,\"x\",,,,,,,\"後一\",,,,,,,2,,,\"\",\r\n"_qs + 全欄行(3001).chopped(2);
+  寫入(通訊簿檔, 前 + 後);
+  const 通訊簿內容 書 = 讀取通訊簿清單();
+  EXPECT_FALSE(書.損壞);
+  EXPECT_TRUE(書.已滿);
+  ASSERT_EQ(書.記錄.size(), 3000u);
+  EXPECT_EQ(書.記錄[2999].欄[0], u"2999-1"_qs);
+  EXPECT_EQ(platform::cp950::decode(書.尾段), 後);
+  EXPECT_EQ(讀取通訊簿().記錄.size(), 3002u) << "the pickers list every entry";
+
+  // A deletion keeps them as they stood; a change puts its entry after them,
+  // on a line of its own.
+  EXPECT_TRUE(platform::cp950::decode(通訊簿改寫(書, 0).內容).endsWith(全欄行(2999) + 後));
+  通訊記錄 新;
+  新.欄[0] = u"廠商"_qs;
+  EXPECT_TRUE(platform::cp950::decode(通訊簿改寫(書, 0, &新).內容)
+                  .endsWith(後 + u"\r\n"_qs + platform::cp950::decode(通訊簿新記錄(新))));
+
+  // Exactly the capacity: full, nothing beyond.
+  寫入(通訊簿檔, 前);
+  const 通訊簿內容 滿 = 讀取通訊簿清單();
+  EXPECT_TRUE(滿.已滿);
+  EXPECT_TRUE(滿.尾段.isEmpty());
+  寫入(通訊簿檔, 前 + 後 + u"\r\n"_qs + 全欄行(3002).left(20));
+  const 通訊簿內容 壞 = 讀取通訊簿清單();
+  EXPECT_TRUE(壞.損壞) << "damage beyond the capacity is damage too";
+  EXPECT_EQ(platform::cp950::decode(壞.尾段), 後 + u"\r\n"_qs) << "the clean records before it are kept";
+}
+
+// Which writes the window may make of a book as read.
+TEST_F(通訊簿測試, WritesRefusedOnDamageAndBeyondTheCapacity) {
+  struct 例 {
+    int 筆數;
+    bool 尾段, 損壞;
+    通訊簿寫法 寫法;
+    bool 可;
+  };
+  const 例 表[] = {
+      {0, false, false, 通訊簿寫法::新增, true},     {2999, false, false, 通訊簿寫法::新增, true},
+      {3000, false, false, 通訊簿寫法::新增, false}, {3000, false, false, 通訊簿寫法::修改, true},
+      {3000, true, false, 通訊簿寫法::修改, false},  {3000, true, false, 通訊簿寫法::刪除, true},
+      {5, false, true, 通訊簿寫法::刪除, false},      {5, false, true, 通訊簿寫法::新增, false},
+  };
+  for (const 例& c : 表) {
+    訊息記錄.clear();
+    通訊簿內容 書;
+    書.記錄.resize(static_cast<size_t>(c.筆數));
+    if (c.尾段) 書.尾段 = "\"x\"\r\n";
+    書.損壞 = c.損壞;
+    EXPECT_EQ(通訊簿可寫入(書, c.寫法), c.可) << c.筆數 << ' ' << int(c.寫法);
+    EXPECT_EQ(訊息記錄.size(), c.可 ? 0u : 1u) << "a refusal is told";
+  }
+}
+
+TEST_F(通訊簿測試, AMendKeepsTheDamagedFileAndRewritesWhatWasRead) {
+  const QString 壞 = 全欄行(0) + 全欄行(1) + u"\"廠商\",\"\"\r\n"_qs + 全欄行(3);
+  寫入(通訊簿檔, 壞);
+  const 通訊簿內容 書 = 讀取通訊簿清單();
+  ASSERT_TRUE(書.損壞);
+  ASSERT_TRUE(重寫通訊簿(書));
+  檔案應為(u"\\會員資料\\通訊簿_修復前備份.bat"_qs, 壞);
+  檔案應為(通訊簿檔, 全欄行(0) + 全欄行(1));
+  EXPECT_FALSE(讀取通訊簿清單().損壞);
 }
 
 }  // namespace

@@ -183,6 +183,10 @@ class 端到端基底 : public ::testing::Test {
     pause(200);
   }
 
+  // The first visible window with this title ("" when there is none).
+  QString 找視窗(const QString& 標題) {
+    return 操作({"search", "--onlyvisible", "--name", 標題}).section('\n', 0, 0);
+  }
   // Runs xdotool with these arguments on the test's display.
   QString 操作(const QStringList& args) {
     QProcess p;
