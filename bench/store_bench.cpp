@@ -166,6 +166,34 @@ void 儲存一筆交易(benchmark::State& state) {
     if (sales_screen::儲存交易(in).結果 != sales_screen::儲存結果::完成) state.SkipWithError("not stored");
   platform::setSyncEnabled(false);
 }
+// The first sale after the program's load: the tables read afresh, nothing
+// kept from an earlier save; the bytes the save writes are made ahead in
+// idle time before the cashier's first scan, as the program does.
+void 首次儲存一筆交易(benchmark::State& state) {
+  重設共用資料();
+  讀取出售設定();
+  讀取庫存資料();
+  儲存設定資料();
+  for (int j = 0; j < 庫存商品筆數; ++j) 庫存商品表[j].庫存數量 = QString::number(1000000);
+  儲存庫存資料();
+  const sales_screen::交易輸入 in = 五列交易();
+  platform::setSyncEnabled(true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    忘記預備寫入();
+    重設共用資料();
+    讀取設定資料();
+    讀取出售設定();
+    讀取庫存資料();
+    // (Arg 0: without the bytes made ahead, as a first save once was.)
+    開始預備寫入();
+    while (state.range(0) != 0 && 預備寫入(500)) {
+    }
+    state.ResumeTiming();
+    if (sales_screen::儲存交易(in).結果 != sales_screen::儲存結果::完成) state.SkipWithError("not stored");
+  }
+  platform::setSyncEnabled(false);
+}
 // The floor: the same bytes already encoded, one write and one sync per
 // file (goods, stock and settings rewritten, five lines appended).
 void 寫入同樣位元組(const QString& file, const QByteArray& bytes, bool append) {
@@ -248,6 +276,7 @@ BENCHMARK(儲存商品與庫存)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(附加一筆交易)->Unit(benchmark::kMicrosecond);
 BENCHMARK(儲存一筆交易)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_儲存一筆交易)->Unit(benchmark::kMillisecond);
+BENCHMARK(首次儲存一筆交易)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(底線_附加一筆交易)->Unit(benchmark::kMicrosecond);
 BENCHMARK(讀取一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取一個月)->Unit(benchmark::kMillisecond);
@@ -269,6 +298,8 @@ int main(int argc, char** argv) {
       {"save goods + stock, all changed", "儲存全部改變的商品與庫存", "底線_寫入商品與庫存"},
       {"append one sale (5 lines)", "附加一筆交易", "底線_附加一筆交易"},
       {"store one sale (fsync)", "儲存一筆交易", "底線_儲存一筆交易"},
+      {"first sale after the load", "首次儲存一筆交易/1/iterations:20", "儲存一筆交易"},
+      {"first sale, nothing made ahead", "首次儲存一筆交易/0/iterations:20", "儲存一筆交易"},
       {"read one month (20,000 lines)", "讀取一個月", "底線_讀取一個月"},
       {"read a year, line by line", "讀取一年", "底線_讀取一年"},
       {"first load goods + stock", "首次載入商品與庫存", "底線_讀取商品與庫存"},

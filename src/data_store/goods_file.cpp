@@ -1,5 +1,7 @@
 #include "data_store/goods_file.h"
 
+#include <algorithm>
+
 #include "data_store/internal.h"
 #include "data_store/record_cache.h"
 #include "platform/core/files.h"
@@ -34,6 +36,17 @@ detail::編碼快取<30>::欄位 欄位(const 出售商品& r) {
           &r.材料鍵[12], &r.材料鍵[13], &r.材料鍵[14]};
 }
 
+// Slot i's record as a save writes it, made when its texts changed.
+const QByteArray& 出售位元組(int i) {
+  const 出售商品& r = std::as_const(出售商品表)[i];
+  return 出售快取.記錄(i, 欄位(r), [&r](QByteArray& bytes) {
+    platform::RecordWriter one;
+    one.reuse(std::move(bytes));
+    寫出售記錄(one, r, false);
+    bytes = one.take();
+  });
+}
+
 }  // namespace
 
 std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
@@ -47,18 +60,18 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
   }
   QByteArray& out = detail::輸出緩衝(出售輸出,
                                     static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
-  for (int i : 槽序) {
-    const 出售商品& r = std::as_const(出售商品表)[i];
-    out.append(出售快取.記錄(i, 欄位(r), [&r](QByteArray& bytes) {
-      platform::RecordWriter one;
-      one.reuse(std::move(bytes));
-      寫出售記錄(one, r, false);
-      bytes = one.take();
-    }));
-  }
+  for (int i : 槽序) out.append(出售位元組(i));
   out.append(出售設定狀態.尾段);
   return 檔案改寫{出售設定檔, out, QString()};
 }
+
+int 預備出售位元組(int 從, int 筆數) {
+  const int n = std::min(出售商品筆數, 從 + 筆數);
+  for (int i = std::max(0, 從); i < n; ++i) 出售位元組(i);
+  return n;
+}
+
+void 忘記出售位元組() { 出售快取 = {}; 出售輸出 = QByteArray(); }
 
 bool 改寫出售設定(const std::vector<int>& 槽序) {
   std::optional<檔案改寫> w = 出售設定改寫(槽序);

@@ -17,6 +17,12 @@ namespace data_store {
 std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序);
 bool 改寫出售設定(const std::vector<int>& 槽序);
 
+// The records of slots 從 .. 從 + 筆數 - 1 (within 出售商品筆數) made as a
+// save writes them, ahead of it; returns the slot after the last made.
+int 預備出售位元組(int 從, int 筆數);
+// Drops the goods records made so far (to measure a first save).
+void 忘記出售位元組();
+
 // One good appended as a new record (#5 the cost as a bare number, the
 // other fields quoted). Refused with a message, before anything is written,
 // when the file holds the capacity of goods or was read damaged.

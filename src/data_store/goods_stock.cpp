@@ -29,6 +29,28 @@ detail::編碼快取<13> 庫存快取;
 QByteArray 庫存輸出;
 using detail::編碼快取;
 
+// Slot i's record as a save writes it, made when its texts changed.
+const QByteArray& 庫存位元組(int i) {
+  static const QString mark = QStringLiteral("42");
+  const 庫存批& r = std::as_const(庫存商品表)[i];
+  const 編碼快取<13>::欄位 欄{&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期,
+                             &r.進貨價,   &r.庫存數量, &r.不足提示量, &r.生產日期, &r.保質期,
+                             &r.過期提醒, &r.進貨廠商, &r.備註};
+  return 庫存快取.記錄(i, 欄, [&r](QByteArray& bytes) {
+    RecordWriter one;
+    one.reuse(std::move(bytes));
+    one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
+    one.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
+    one.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
+    one.endRecord();
+    bytes = one.take();
+  });
+}
+
+// How far the bytes are made ahead (預備寫入).
+int 預備出售 = 0, 預備庫存 = 0;
+bool 預備完成 = true;
+
 }  // namespace
 
 // Goods ----------------------------------------------------------------------
@@ -84,8 +106,10 @@ bool 讀取出售設定() {
     複製(p.商品名稱, r.商品名稱);
     複製(p.規格名稱, r.規格名稱);
     // An item without any stock link is not loaded: the next record
-    // takes its slot.
-    if (linked) ++出售商品筆數;
+    // takes its slot. Nor is one whose four identity texts are all empty:
+    // that is how a deleted item looks, and the writer leaves it out.
+    const bool deleted = r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() && r.規格名稱.isEmpty();
+    if (linked && !deleted) ++出售商品筆數;
   }
   return true;
 }
@@ -176,7 +200,6 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
     return std::nullopt;
   }
   QByteArray& out = detail::輸出緩衝(庫存輸出, 庫存商品筆數 * 庫存記錄估計 + 庫存資料狀態.尾段.size());
-  const QString mark = QStringLiteral("42");
   int written = 0;
   for (int i = 0; i < 庫存商品筆數; ++i) {
     if (i == 略過序號) continue;
@@ -186,18 +209,7 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
       detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
       return std::nullopt;
     }
-    const 編碼快取<13>::欄位 欄{&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期,
-                               &r.進貨價,   &r.庫存數量, &r.不足提示量, &r.生產日期, &r.保質期,
-                               &r.過期提醒, &r.進貨廠商, &r.備註};
-    out.append(庫存快取.記錄(i, 欄, [&r, &mark](QByteArray& bytes) {
-      RecordWriter one;
-      one.reuse(std::move(bytes));
-      one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
-      one.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
-      one.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
-      one.endRecord();
-      bytes = one.take();
-    }));
+    out.append(庫存位元組(i));
   }
   out.append(庫存資料狀態.尾段);
   return 檔案改寫{庫存商品檔, out, QString()};
@@ -264,6 +276,41 @@ int 找庫存批(const QString& 鍵, int 起點) {
       return i;
   }
   return -1;
+}
+
+// Writes ahead -----------------------------------------------------------------
+
+void 開始預備寫入() {
+  預備出售 = 預備庫存 = 0;
+  預備完成 = false;
+}
+
+bool 預備寫入(int 筆數) {
+  if (預備完成) return false;
+  if (預備出售 < 出售商品筆數) {
+    預備出售 = 預備出售位元組(預備出售, 筆數);
+    return true;
+  }
+  if (預備庫存 < 庫存商品筆數) {
+    const int n = std::min(庫存商品筆數, 預備庫存 + 筆數);
+    for (int i = 預備庫存; i < n; ++i) 庫存位元組(i);
+    預備庫存 = n;
+    return true;
+  }
+  // Last, each file's output buffer is filled once, so that its pages are
+  // the program's before the first save (a file read damaged is never
+  // written: nothing to make).
+  if (!出售設定狀態.損壞) (void)出售設定改寫();
+  if (!庫存資料狀態.損壞 && 庫存商品筆數 <= 商品容量) (void)庫存資料改寫(-1, 售完設定旗標);
+  預備完成 = true;
+  return false;
+}
+
+void 忘記預備寫入() {
+  忘記出售位元組();
+  庫存快取 = {};
+  庫存輸出 = QByteArray();
+  預備完成 = true;
 }
 
 }  // namespace data_store

@@ -40,6 +40,17 @@ bool 刪除庫存資料();
 // lots whose quantity is 0 or less.
 std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完);
 
+// The bytes the next save of the goods and stock files writes, made ahead
+// where nobody waits (in idle time after a load), so that the first sale
+// encodes only what it changed, as every later one does. 開始預備寫入
+// starts over (after a load); each 預備寫入 makes up to `筆數` records and
+// says whether there is more to do.
+void 開始預備寫入();
+bool 預備寫入(int 筆數);
+// Drops everything made ahead or kept from the last save (to measure a
+// first save).
+void 忘記預備寫入();
+
 // 庫存鍵: category, name and variant joined without separator.
 QString 庫存鍵(const 庫存批& 批);
 // First goods slot (0 to 出售商品筆數 - 1) with these four texts, or -1.

@@ -222,8 +222,8 @@ ds::列出出售記錄 查詢列::列出() const {
   return out;
 }
 
-對齊清單::對齊清單(QStringList 表頭, std::shared_ptr<const std::vector<查詢列>> 列, 取格 格)
-    : 表頭_(std::move(表頭)), 列_(std::move(列)), 格_(格) {
+對齊清單::對齊清單(QStringList 表頭, std::shared_ptr<const std::vector<查詢列>> 列, 取格 格, int 不補欄)
+    : 表頭_(std::move(表頭)), 列_(std::move(列)), 格_(格), 不補欄_(不補欄) {
   for (int k = 0; k < std::min<int>(表頭_.size(), 查詢欄數); ++k)
     if (!表頭_[k].isEmpty()) {
       欄_.push_back(k);
@@ -252,6 +252,7 @@ QString 對齊清單::行(int i) const {
     x.後 = t.後;
     x.位元組 = platform::cp950::byteLength(t.文) + platform::cp950::byteLength(t.後);
     x.欄寬 = 寬_[static_cast<size_t>(c)];
+    x.填 = k != 不補欄_;
     return x;
   });
 }

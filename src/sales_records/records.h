@@ -177,7 +177,9 @@ struct 格文 {
 class 對齊清單 {
  public:
   using 取格 = 格文 (*)(const 查詢列&, int 欄);
-  對齊清單(QStringList 表頭, std::shared_ptr<const std::vector<查詢列>> 列, 取格 格);
+  // `不補欄`: a column whose cells get no blanks after them (the daily
+  // window's running total), -1 for none.
+  對齊清單(QStringList 表頭, std::shared_ptr<const std::vector<查詢列>> 列, 取格 格, int 不補欄 = -1);
   int 行數() const { return static_cast<int>(列_->size()) + 1; }
   // List line i: 0 the heading, i >= 1 row n - i of n.
   QString 行(int i) const;
@@ -186,6 +188,7 @@ class 對齊清單 {
   QStringList 表頭_;
   std::shared_ptr<const std::vector<查詢列>> 列_;
   取格 格_;
+  int 不補欄_;
   std::vector<int> 欄_;   // the shown columns
   std::vector<int> 寬_;   // their widest byte length
 };

@@ -1,7 +1,6 @@
 #include "sales_records/statistics.h"
 #include <cmath>
 
-#include <QCollator>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -17,6 +16,7 @@
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/text_hash.h"
+#include "platform/core/text_order.h"
 #include "platform/core/values.h"
 #include "ui_common/print_page.h"
 
@@ -219,15 +219,7 @@ long long 走勢上限(long long M) {
 
 // ---- Monthly income ------------------------------------------------------------------------
 
-void 繁體排序(QStringList& 文字) {
-  // Opening a collator is slow next to a month's sums: one serves every run.
-  static QCollator c = [] {
-    QCollator k(QLocale(QLocale::Chinese, QLocale::Taiwan));
-    k.setCaseSensitivity(Qt::CaseInsensitive);
-    return k;
-  }();
-  std::stable_sort(文字.begin(), 文字.end(), [&](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
-}
+void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
 
 收入統計結果 每月收入統計(int 年, int 月, bool 不列入計算) {
   收入統計結果 out;

@@ -1,6 +1,8 @@
 // The reload 資料重載 of the goods and stock tables, and the points
 // discount rows of the checkout.
+#include <QCoreApplication>
 #include <QSet>
+#include <QTimer>
 
 #include "data_store/data_store.h"
 #include "data_store/members.h"
@@ -13,6 +15,20 @@
 using namespace platform;
 using namespace sales_screen;
 namespace ds = data_store;
+
+namespace {
+// One run of the writes ahead at a time: a reload starts it over.
+int g_預備代 = 0;
+void 預備下一段(int 代) {
+  if (代 != g_預備代 || !ds::預備寫入(500)) return;
+  QTimer::singleShot(0, qApp, [代] { 預備下一段(代); });
+}
+void 開始預備() {
+  ds::開始預備寫入();
+  const int 代 = ++g_預備代;
+  QTimer::singleShot(0, qApp, [代] { 預備下一段(代); });
+}
+}  // namespace
 
 void 主視窗::讀取檔案_Timer() {
   // Locked: the reload waits for the unlock, whose start step starts it again
@@ -73,6 +89,9 @@ void 主視窗::讀取檔案_Timer() {
   } else {
     操縱說明1.Caption = QStringLiteral("找不到 庫存商品記錄，請至 [庫存功能] 建立庫存商品資料");
   }
+  // The bytes the first sale's save writes are made now, in idle time, a
+  // slice at a time (the window answers in between).
+  if (有庫存檔 || 有商品檔) 開始預備();
   // 5. Low-stock hint.
   if (ds::出售商品筆數 > 0) 庫存不足提示.Enabled = true;
   // 6.

@@ -343,9 +343,17 @@ void 庫存管理::售價_Click(TextBox& 框) {
   struct 位 {
     TextBox* 框;
     int 代碼, left, top;
+    QString 提示;
   };
-  const 位 表[] = {{&定價, 6, 360, 6840},   {&會員價, 7, 1560, 6840}, {&優惠價, 8, 2760, 6840},
-                   {&稅金, 9, 3960, 6840}, {&多件數, 10, 2280, 6720}, {&多件價, 11, 3600, 6720}};
+  const 位 表[] = {
+      {&定價, 6, 360, 6840, QStringLiteral("請輸入 出售價")},
+      {&會員價, 7, 1560, 6840, QStringLiteral("注意! 會員價需要比，定價，優惠價，多件優待價，還要便宜，若無不需要輸入")},
+      {&優惠價, 8, 2760, 6840,
+       QStringLiteral("注意! 商品沒有優惠活動時請勿輸入，若輸入優惠價，結算時將會依照此金額結算")},
+      {&稅金, 9, 3960, 6840,
+       QStringLiteral("若出售商品需要加入稅金計算，請單獨輸入，稅金金額，以便結帳時，選擇加入或不加入，稅金計算")},
+      {&多件數, 10, 2280, 6720, QStringLiteral("請輸入 須購買多少數量才有優惠")},
+      {&多件價, 11, 3600, 6720, QStringLiteral("請輸入 購買 ") + 多件數.text() + QStringLiteral("件 優惠金額")}};
   TextBox* t = &框;
   // The bundle price waits for its count.
   if (t == &多件價 && 多件數.text().isEmpty()) t = &多件數;
@@ -353,6 +361,7 @@ void 庫存管理::售價_Click(TextBox& 框) {
   for (const 位& p : 表) {
     if (p.框 != t) continue;
     t->SetFocus();
+    提示(p.提示);
     鍵盤.開啟(p.代碼, p.left, p.top);
   }
 }

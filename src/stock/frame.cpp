@@ -42,10 +42,11 @@ void 庫存管理::Form_Load() {
   } else {
     提示(QStringLiteral("請選擇 [增加庫存] 建立庫存資料"));
   }
-  // The year lists run from this year down to 1990.
-  const int 今年 = today().year;
-  日期.填入年份(0, 1990, 今年, true);
-  日期.填入年份(1, 1990, 今年, true);
+  // The year lists run from next year (a date being entered may lie in it)
+  // down to 1990.
+  const int 明年 = today().year + 1;
+  日期.填入年份(0, 1990, 明年, true);
+  日期.填入年份(1, 1990, 明年, true);
 }
 
 void 庫存管理::排列功能位置() {
@@ -63,11 +64,12 @@ void 庫存管理::排列功能位置() {
   捲軸上下.ZOrder(0);
   捲軸左右.Top = 說明框.top() - 捲軸左右.height();
   捲軸左右.Width = 捲軸上下.left() - 45;
-  // The list fills the panel below its query strip; the close picture keeps
-  // to the panel's top right corner.
+  // The list fills the panel below its query strip. The panel's close
+  // picture keeps its design place, moved left only as far as it must be to
+  // stay clear of the window-button strip in front of the panel.
   查詢視窗.Height = std::max(600, 選項框.height() - 查詢視窗.top() - 120);
   排列清單窗();
-  關閉視窗(0).Left = 選項框.width() - 360;
+  關閉視窗(0).Left = std::min(11460, 關閉區域.left() - 選項框.left() - 關閉視窗(0).width() - 60);
   // The window's border, drawn anew for its size.
   AutoRedraw = true;
   Cls();

@@ -483,6 +483,9 @@ bool 標籤排列設計::儲存排列(int 編號, const 排列頁面& 頁) {
 }
 
 std::optional<std::array<QString, 17>> 標籤排列設計::讀取排列(int 編號) {
+  // The labels are replaced: none is chosen any more (the delete button goes
+  // with the choice, and a label chosen before is chosen afresh by a click).
+  點選.Text = QString();
   標籤數 = 0;
   for (int i = 0; i < 槽數; ++i) {
     標籤文字(i).Caption = QString();

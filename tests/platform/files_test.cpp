@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/core/files.h"
@@ -65,6 +66,54 @@ TEST_F(FilesTest, FailuresKeepTheOldFile) {
   bool ok = true;
   readAll(u"missing.bat"_qs, &ok);
   EXPECT_FALSE(ok);
+}
+
+// Messages name the file in the program's form, never the machine's path or
+// a temporary file; the reason stays.
+TEST_F(FilesTest, FailuresNameTheFileAsTheProgramKnowsIt) {
+  ASSERT_TRUE(makeFolder(u"\\出售資料"_qs));
+  ASSERT_TRUE(replaceFile(u"\\出售資料\\出售設定.bat"_qs, "old"));
+  struct Case {
+    const char* name;
+    int error;
+    std::function<Result()> act;
+    const char* shown;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"disk full", ENOSPC, [] { return replaceFile(u"\\出售資料\\出售設定.bat"_qs, "new"); },
+       "\\出售資料\\出售設定.bat", "磁碟空間不足"},
+      {"spec temporary", EFBIG, [] { return replaceFile(u"\\出售資料\\出售設定.bat"_qs, "new", u"ABC.txt"_qs); },
+       "\\出售資料\\出售設定.bat", "檔案太大"},
+      {"append", EROFS, [] { return appendFile(u"\\出售資料\\出售設定.bat"_qs, "more"); },
+       "\\出售資料\\出售設定.bat", "唯讀"},
+      {"no folder", 0, [] { return replaceFile(u"\\無此資料夾\\y.bat"_qs, "y"); }, "\\無此資料夾", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setWriteFaultHook([&](const QString&) { return c.error; });
+    const Result r = c.act();
+    setWriteFaultHook(nullptr);
+    ASSERT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.shown))) << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.reason))) << r.error.toStdString();
+    EXPECT_FALSE(r.error.contains(dir.path())) << r.error.toStdString();
+    EXPECT_FALSE(r.error.contains(u"tmp~"_qs) || r.error.contains(u"ABC"_qs)) << r.error.toStdString();
+  }
+  EXPECT_EQ(readAll(u"\\出售資料\\出售設定.bat"_qs), QByteArray("old"));
+}
+
+// A replaced file is on the disk only with its folder: a folder that cannot
+// be synced is a failed write, said as such.
+TEST_F(FilesTest, AFailedFolderSyncOfAReplaceIsReported) {
+  ASSERT_TRUE(makeFolder(u"\\出售資料"_qs));
+  const QString folder = path(u"\\出售資料"_qs);
+  setWriteFaultHook([&](const QString& full) { return full == folder ? EIO : 0; });
+  const Result r = replaceFile(u"\\出售資料\\a.bat"_qs, "a");
+  setWriteFaultHook(nullptr);
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.error.contains(u"\\出售資料\\a.bat"_qs)) << r.error.toStdString();
+  EXPECT_TRUE(r.error.contains(u"磁碟讀寫錯誤"_qs)) << r.error.toStdString();
 }
 
 TEST_F(FilesTest, AppendAddsToTheEnd) {
@@ -240,10 +289,67 @@ TEST_F(FileTransactionTest, AFailedWriteChangesNothingAndSaysWhy) {
       EXPECT_FALSE(r.ok);
       EXPECT_FALSE(committed);
       EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.reason))) << r.error.toStdString();
-      EXPECT_TRUE(r.error.contains(failing)) << r.error.toStdString();
+      EXPECT_TRUE(r.error.contains(failing == u"b.bat"_qs ? u"\\other\\b.bat"_qs : u"\\data\\"_qs + failing))
+          << r.error.toStdString();
+      EXPECT_FALSE(r.error.contains(dir.path()) || r.error.contains(u"tmp~"_qs)) << r.error.toStdString();
       EXPECT_FALSE(r.error.contains(u"Unknown"_qs));
       EXPECT_EQ(snapshot(), before);
     }
+  }
+}
+
+// The folders holding the temporary files, the record's own folder among
+// them, are synced after the temporaries are written and before the record
+// is renamed into place.
+TEST_F(FileTransactionTest, FoldersAreSyncedBeforeTheRecordIsPutInPlace) {
+  writeOld();
+  QStringList events;
+  const QString data = path(u"\\data"_qs), other = path(u"\\other"_qs);
+  setWriteFaultHook([&](const QString& full) {
+    if (full == data || full == other) events << u"sync "_qs + QFileInfo(full).fileName();
+    return 0;
+  });
+  setStepHook([&](const char* s) { events << QString::fromUtf8(s); });
+  FileTransaction t(record);
+  stage(t);
+  ASSERT_TRUE(t.commit());
+  const auto at = [&](const QString& e) { return events.indexOf(e); };
+  const qsizetype written = at(u"record written"_qs), committed = at(u"committed"_qs);
+  ASSERT_GE(written, 0);
+  ASSERT_GT(committed, written);
+  EXPECT_EQ(events.lastIndexOf(u"temporary"_qs, committed), written - 1) << events.join(' ').toStdString();
+  for (const QString& folder : {u"sync data"_qs, u"sync other"_qs}) {
+    SCOPED_TRACE(folder.toStdString());
+    const qsizetype sync = at(folder);
+    EXPECT_GT(sync, written) << events.join(' ').toStdString();
+    EXPECT_LT(sync, committed) << events.join(' ').toStdString();
+  }
+}
+
+// A folder that cannot be synced: before the record is in place nothing
+// changes; after it the action stands (completed by the next start) but
+// the failure is said.
+TEST_F(FileTransactionTest, AFailedFolderSyncIsReported) {
+  writeOld();
+  const auto before = snapshot();
+  const QString data = path(u"\\data"_qs);
+  for (const int failingSync : {1, 2}) {
+    SCOPED_TRACE(failingSync);
+    int syncs = 0;
+    setWriteFaultHook([&](const QString& full) { return full == data && ++syncs == failingSync ? EIO : 0; });
+    FileTransaction t(record);
+    stage(t);
+    bool committed = false;
+    const Result r = t.commit(&committed);
+    setWriteFaultHook(nullptr);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(u"\\data"_qs) && r.error.contains(u"磁碟讀寫錯誤"_qs)) << r.error.toStdString();
+    EXPECT_EQ(committed, failingSync == 2);
+    const RecoveryResult rec = recover();
+    EXPECT_EQ(rec.what, failingSync == 2 ? Recovery::Completed : Recovery::Nothing);
+    if (failingSync == 1) EXPECT_EQ(snapshot(), before);
+    writeOld();
+    deleteFile(u"\\data\\new.bat"_qs);
   }
 }
 

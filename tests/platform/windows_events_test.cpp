@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
@@ -165,6 +166,78 @@ TEST_F(Events, EveryPastePathFiltersCharacterByCharacter) {
     EXPECT_EQ(presses, QStringList({"box.KeyPress(22)", "box.KeyPress(49)", "box.KeyPress(50)",
                                     "box.KeyPress(97)", "box.KeyPress(34)", "box.KeyPress(51)",
                                     "box.KeyPress(20013)"}));
+  }
+}
+
+// A control character in pasted or committed text (0x1A from a file made
+// elsewhere, 0x08, 0x18, 0x03) acts as no key: it is dropped and the text
+// before and after it stays.
+TEST_F(Events, ControlCharactersInPastedOrCommittedTextAreDroppedNotObeyed) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> put;
+  };
+  const Case cases[] = {
+      {"Ctrl+V", [&](const QString& t) { Clipboard.SetText(t); shoptest::pasteCtrlV(f.box); }},
+      {"Shift+Insert", [&](const QString& t) { Clipboard.SetText(t); shoptest::pasteShiftInsert(f.box); }},
+      {"context menu", [&](const QString& t) { Clipboard.SetText(t); shoptest::pasteFromMenu(f.box); }},
+      {"input method",
+       [&](const QString& t) {
+         f.box.SetFocus();
+         QInputMethodEvent commit;
+         commit.setCommitString(t);
+         QCoreApplication::sendEvent(f.box.widget(), &commit);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.box.Text = "前";
+    f.box.SelStart = 1;
+    f.log.clear();
+    c.put(QStringLiteral("ab\x1a" "c\x08" "d\x18" "e\x03" "f\x01" "g\x7f" "h\u0085" "i"));
+    EXPECT_EQ(f.box.Text(), "前abcdefghi");
+    EXPECT_TRUE(f.log.filter(QRegularExpression("KeyPress\\((26|8|24|3|1|127|133)\\)")).isEmpty())
+        << f.log.join(' ').toStdString();
+  }
+}
+
+// The key that answers a message box ends there: a KeyUp check that shows
+// a box (a quantity too large) is not run again by the release or the
+// repeats of the key that closed the box; the next press of that key, and
+// every other key, are the control's again.
+TEST_F(Events, TheKeyThatAnswersAMessageBoxEndsThere) {
+  for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+    SCOPED_TRACE(answer);
+    QWidget boxWindow;  // the box: it has the keys while it is open
+    int shown = 0;
+    f.box.onKeyUp = [&](int& k, int) {
+      f.log << QStringLiteral("box.KeyUp(%1)").arg(k);
+      if (f.box.Text() == "11") MsgBox("數量 大於 購買數量", vbInformation, "錯誤提示");
+    };
+    env.onBox = [&](const shoptest::ShownBox&) {
+      ++shown;
+      QTest::keyPress(&boxWindow, answer);  // the box closes on the press
+      return int(vbOK);
+    };
+    f.box.Text = "1";
+    f.box.SelStart = 1;
+    shoptest::typeText(f.box, "1");
+    ASSERT_EQ(shown, 1);
+    // The focus is back in the text box when the key repeats and is let go.
+    f.log.clear();
+    QKeyEvent repeat(QEvent::KeyPress, answer, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(f.box.widget(), &repeat);
+    QTest::keyRelease(f.box.widget(), answer);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(f.log.filter("KeyUp").isEmpty()) << f.log.join(' ').toStdString();
+    // The cashier corrects the quantity; the same key works again.
+    shoptest::typeText(f.box, "\b");
+    EXPECT_EQ(f.box.Text(), "1");
+    f.log.clear();
+    QTest::keyClick(f.box.widget(), answer);
+    EXPECT_EQ(f.log.filter("KeyUp").size(), 1);
+    EXPECT_EQ(shown, 1);
+    env.onBox = nullptr;
   }
 }
 
@@ -764,6 +837,33 @@ TEST_F(Events, FontsFollowEachControlsLastSetting) {
   }
 }
 
+// A sorted list or combo box orders its entries as a Traditional-Chinese
+// system does: characters by their strokes (一 1, 人 2, 三 3, 木 4, 甲 5,
+// 百 6, 李 7, 林 8), not by code point, then letters without case.
+TEST_F(Events, SortedListsAndComboBoxesFollowStrokeOrder) {
+  const QStringList added = {"林", "三", "Banana", "百", "一", "李", "cherry", "甲", "人", "apple", "木", "三"};
+  const QStringList expected = {"一", "人", "三", "三", "木", "甲", "百", "李", "林", "apple", "Banana", "cherry"};
+  ListBox l(&f, "l");
+  ComboBox c(&f, "c");
+  l.Sorted = true;
+  c.Sorted = true;
+  for (const QString& t : added) {
+    l.AddItem(t);
+    c.AddItem(t);
+  }
+  QStringList inList, inCombo;
+  for (int i = 0; i < l.ListCount(); ++i) inList << l.List(i);
+  for (int i = 0; i < c.ListCount(); ++i) inCombo << c.List(i);
+  EXPECT_EQ(inList, expected);
+  EXPECT_EQ(inCombo, expected);
+  // An entry put in by index leaves the list out of order: a sorted entry
+  // still goes before the first entry that sorts after it.
+  l.AddItem("林", 0);
+  l.AddItem("十");  // 2 strokes: before that 林
+  EXPECT_EQ(l.List(0), "十");
+  EXPECT_EQ(l.List(1), "林");
+}
+
 TEST_F(Events, ListEntriesAddRemoveSortFindAndItemData) {
   ListBox l(&f, "l");
   l.Sorted = true;
@@ -858,10 +958,11 @@ TEST_F(Events, ListStepsEndAlikeForTextsAndALineSource) {
       {"added at end", [](ListBox& l) { l.AddItem("y"); }, "x|b|a|甲|B|c|y", 1, 6, 2},
       {"changed", [](ListBox& l) { l.setList(3, "乙"); }, "x|b|a|乙|B|c|y", 1, 6, 2},
       {"removed before", [](ListBox& l) { l.RemoveItem(0); }, "b|a|乙|B|c|y", 0, 6, 2},
-      {"sorted", [](ListBox& l) { l.Sorted = true; l.AddItem("bb"); }, "b|a|bb|乙|B|c|y", 0, 2, 2},
-      {"many", [](ListBox& l) { l.AddItems({"0", "甲"}); }, "b|a|bb|乙|B|c|y|0|甲", 0, 8, 2},
-      {"selected removed", [](ListBox& l) { l.RemoveItem(0); }, "a|bb|乙|B|c|y|0|甲", -1, 8, 2},
-      {"by key", [](ListBox& l) { l.ListIndex = 1; shoptest::pressKey(l, vbKeyDown); }, "a|bb|乙|B|c|y|0|甲", 2, 8, 4},
+      // (Characters sort before letters, as a Traditional-Chinese system sorts.)
+      {"sorted", [](ListBox& l) { l.Sorted = true; l.AddItem("bb"); }, "b|a|乙|B|bb|c|y", 0, 4, 2},
+      {"many", [](ListBox& l) { l.AddItems({"0", "甲"}); }, "b|a|乙|B|bb|c|y|0|甲", 0, 8, 2},
+      {"selected removed", [](ListBox& l) { l.RemoveItem(0); }, "a|乙|B|bb|c|y|0|甲", -1, 8, 2},
+      {"by key", [](ListBox& l) { l.ListIndex = 1; shoptest::pressKey(l, vbKeyDown); }, "a|乙|B|bb|c|y|0|甲", 2, 8, 4},
       {"cleared", [](ListBox& l) { l.Clear(); }, "", -1, -1, 4},
   };
   for (const bool lazy : {false, true}) {

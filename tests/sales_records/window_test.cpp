@@ -299,8 +299,9 @@ TEST_F(記錄視窗, DailyListViewsAndTheClipboard) {
   EXPECT_TRUE(w.日交易窗.visible());
   EXPECT_EQ(w.遮蓋月份.tag(), u"5"_qs);
   ASSERT_EQ(w.交易清單.listCount(), 4);
-  EXPECT_EQ(w.交易清單.List(0), u"條碼  分類  名稱  規格  進貨價  交易價     數量  出售日期       累積金額  "_qs);
-  EXPECT_EQ(w.交易清單.List(2), u"22    飲料  綠茶        5       20 (月結)  2     2024年5月3日   50        "_qs);
+  // Every column but the running total is filled up with blanks.
+  EXPECT_EQ(w.交易清單.List(0), u"條碼  分類  名稱  規格  進貨價  交易價     數量  出售日期       累積金額"_qs);
+  EXPECT_EQ(w.交易清單.List(2), u"22    飲料  綠茶        5       20 (月結)  2     2024年5月3日   50"_qs);
   ASSERT_EQ(w.每日種類查詢.listCount(), 2);
   EXPECT_EQ(w.每日種類查詢.List(0), u"飲料"_qs);
   EXPECT_EQ(w.每日種類查詢.List(1), u"全部種類"_qs);
@@ -309,6 +310,8 @@ TEST_F(記錄視窗, DailyListViewsAndTheClipboard) {
   runHandler(&w, [&] { w.每日查法(2).Value = true; });
   EXPECT_EQ(w.交易清單.listCount(), 2);
   for (int k : {0, 1, 3, 4, 6, 7}) runHandler(&w, [&] { w.清單選項(k).Value = 0; });
+  EXPECT_EQ(w.交易清單.List(0), u"名稱  交易價  累積金額"_qs);
+  EXPECT_EQ(w.交易清單.List(1), u"綠茶  20      20"_qs);
   shoptest::click(w.轉至Excel);
   EXPECT_EQ(Clipboard.GetText(), u"名稱\t交易價\t累積金額\t\r\n綠茶\t20\t20\t\r\n"_qs);
   ASSERT_EQ(env.boxes.size(), 1u);

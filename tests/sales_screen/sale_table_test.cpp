@@ -3,6 +3,7 @@
 #include "sales_screen/sale_fixture.h"
 
 #include "platform/windows/font.h"
+#include "support/captions.h"
 #include "ui_common/picture_store.h"
 
 using namespace sales_test;
@@ -279,29 +280,15 @@ TEST_P(畫面測試, ADozenRowsOnScreen) {
   }
 }
 
-// Every label of the window shows its whole caption (blanks at its end
-// aside) in its design size, in the faces the names map to.
-void 量標籤(platform::Container& 容器, QStringList& 切字) {
-  for (platform::Control* k : 容器.children()) {
-    if (auto* l = dynamic_cast<platform::Label*>(k); l && !l->autoSize()) {
-      QString 字 = l->caption();
-      while (字.endsWith(u' ')) 字.chop(1);
-      if (!字.isEmpty() && ((!l->wordWrap() && platform::textWidthTwips(l->font(), 字) > l->width()) ||
-                            platform::textHeightTwips(l->font(), 字) > l->height()))
-        切字 << l->name() + u' ' + 字;
-    }
-    if (auto* c = dynamic_cast<platform::Container*>(k)) 量標籤(*c, 切字);
-  }
-}
-
+// Every label, combo box, option button and check box of the window shows
+// its whole caption in its design size, in the faces the names map to.
 TEST_P(畫面測試, NoLabelCutsItsCaption) {
   const int 寬 = GetParam();
   env.setScreen(寬, 寬 == 800 ? 600 : 768);
   寫入商品({{"4710001", "飲料", "紅茶", "大杯", "30"}});
   開啟();
   掃描("4710001");
-  QStringList 切字;
-  量標籤(*w, 切字);
+  const QStringList 切字 = shoptest::cutCaptions(*w);
   EXPECT_TRUE(切字.isEmpty()) << 切字.join(u'\n').toStdString();
 }
 

@@ -90,6 +90,26 @@ INSTANTIATE_TEST_SUITE_P(螢幕, 開啟尺寸,
                                            開啟例{1280, 1024, "20000000000", 0, true, true},
                                            開啟例{1280, 1024, "1", 15000, false, true}));
 
+// The list panel's close picture lies clear of the window-button strip at
+// every window size: a click on it closes the panel.
+TEST_P(開啟尺寸, TheListPanelsClosePictureCanBeClicked) {
+  const 開啟例 c = GetParam();
+  env.setScreen(c.寬, c.高);
+  ds::設定值[13] = QString::fromUtf8(c.項13);
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  env.advance(200);
+  ASSERT_TRUE(w.選項框.visible());
+  Image& 關 = w.關閉視窗(0);
+  const QRect 圖(w.選項框.left() + 關.left(), w.選項框.top() + 關.top(), 關.width(), 關.height());
+  const QRect 鈕(w.關閉區域.left(), w.關閉區域.top(), w.關閉區域.width(), w.關閉區域.height());
+  EXPECT_FALSE(圖.intersects(鈕)) << w.width();
+  EXPECT_LE(圖.right(), w.width()) << w.width();
+  shoptest::click(關);
+  EXPECT_FALSE(w.選項框.visible()) << w.width();
+}
+
 TEST_F(庫存視窗測試, MaximiseButtonTogglesAndRewritesEntry13) {
   ds::設定值[13] = u"2012"_qs;
   庫存管理& w = 開啟();
@@ -466,7 +486,7 @@ TEST_F(庫存視窗測試, DatePickerTodayLeadsOnToThePad) {
   EXPECT_TRUE(w.日期選項(1).visible());
   EXPECT_EQ(w.操縱說明1.caption(), u"請輸入 生產日期"_qs);
   EXPECT_EQ(w.年(1).text(), u"2024年"_qs);
-  EXPECT_EQ(w.年(1).List(0), u"2024年"_qs);
+  EXPECT_EQ(w.年(1).List(0), u"2025年"_qs);  // through next year
   EXPECT_EQ(w.年(1).List(w.年(1).listCount() - 1), u"1990年"_qs);
   shoptest::click(w.今天(1));
   EXPECT_EQ(w.生產日期.text(), u"2024年5月15日"_qs);
@@ -866,6 +886,34 @@ TEST_F(庫存變更測試, RestockModesTwoAndThreeHandOverToThePanel) {
   EXPECT_EQ(w.商品名稱.text(), u"紅茶"_qs);
   EXPECT_EQ(w.進貨日期.text(), u"2024年1月2日"_qs);
   EXPECT_TRUE(w.商品修改.visible());
+}
+
+// Each direct-sale field says what it wants as the pad opens on it, also
+// when 確定 leads on from the bundle count to the bundle price.
+TEST_F(庫存變更測試, DirectSaleFieldsGuideThroughThePad) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 新增();
+  填好(w);
+  ASSERT_TRUE(w.出售資料窗.visible());
+  const std::pair<TextBox*, QString> 欄[] = {
+      {&w.定價, u"請輸入 出售價"_qs},
+      {&w.會員價, u"注意! 會員價需要比，定價，優惠價，多件優待價，還要便宜，若無不需要輸入"_qs},
+      {&w.優惠價, u"注意! 商品沒有優惠活動時請勿輸入，若輸入優惠價，結算時將會依照此金額結算"_qs},
+      {&w.稅金, u"若出售商品需要加入稅金計算，請單獨輸入，稅金金額，以便結帳時，選擇加入或不加入，稅金計算"_qs},
+      {&w.多件價, u"請輸入 須購買多少數量才有優惠"_qs},  // the count is asked first
+      {&w.多件數, u"請輸入 須購買多少數量才有優惠"_qs},
+  };
+  for (const auto& [框, 提示] : 欄) {
+    SCOPED_TRACE(框->name().toStdString());
+    w.操縱說明1.Caption = QString();
+    shoptest::click(*框);
+    EXPECT_TRUE(w.數字框.visible());
+    EXPECT_EQ(w.操縱說明1.caption(), 提示);
+  }
+  for (int k : {3, 10}) shoptest::click(w.鍵盤.數字按鈕(k));
+  EXPECT_EQ(w.多件數.text(), u"3"_qs);
+  EXPECT_EQ(w.鍵盤目標, 11);
+  EXPECT_EQ(w.操縱說明1.caption(), u"請輸入 購買 3件 優惠金額"_qs);
 }
 
 TEST_F(庫存變更測試, DirectSaleAppendsBothRecords) {

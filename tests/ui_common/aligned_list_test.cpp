@@ -161,7 +161,8 @@ TEST(自動排列, 排序的清單逐行排入) {
   表.填入(w.清單);
   QStringList 行們;
   for (int i = 0; i < w.清單.listCount(); ++i) 行們 << w.清單.List(i);
-  EXPECT_EQ(行們, QStringList({"a     ", "b     ", "c     ", "名稱  "}));
+  // (Characters sort before letters, as a Traditional-Chinese system sorts.)
+  EXPECT_EQ(行們, QStringList({"名稱  ", "a     ", "b     ", "c     "}));
 }
 
 TEST(轉至Excel, 以TAB分隔且每行以CRLF結束) {

@@ -424,4 +424,28 @@ TEST_F(標籤設計測試, 讀取排列_日期標籤為今天_空白區) {
   EXPECT_EQ(ds::列印記憶[0], "7");
 }
 
+// A load replaces the labels: the choice goes with them (and the delete
+// area the window shows with it), and any label can be chosen and deleted
+// afterwards, the one chosen before the load too.
+TEST_F(標籤設計測試, 讀取排列後沒有選定_每個標籤都可再選定與刪除) {
+  寫(ds::列印記錄檔, 舊檔);
+  ds::讀取列印記錄();
+  auto& d = 開();
+  std::vector<bool> 選擇;
+  d.選擇改變 = [&](bool 選中) { 選擇.push_back(選中); };
+  ASSERT_TRUE(d.讀取排列(7).has_value());
+  d.標籤文字_MouseDown(0, platform::vbLeftButton, 0, 0);
+  ASSERT_EQ(d.點選.text(), "0");
+  選擇.clear();
+  ASSERT_TRUE(d.讀取排列(7).has_value());
+  EXPECT_EQ(d.點選.text(), "");
+  EXPECT_FALSE(d.文字選窗.visible());
+  EXPECT_EQ(選擇, std::vector<bool>({false}));
+  d.標籤文字_MouseDown(0, platform::vbLeftButton, 0, 0);
+  EXPECT_EQ(選擇, std::vector<bool>({false, true}));
+  EXPECT_TRUE(d.文字選窗.visible());
+  d.刪除標籤();
+  EXPECT_FALSE(d.標籤文字(0).visible());
+}
+
 }  // namespace

@@ -45,6 +45,8 @@ int syncFd(int fd) {
 }
 
 int syncFolderOf(const QString& folder) {
+  if (g_faultHook)
+    if (const int err = g_faultHook(folder)) return err;
   if (!g_sync) return 0;
   const int fd = ::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -93,8 +95,29 @@ bool isReadOnly(const QString& full) {
   return fi.exists() && !(QFile::permissions(full) & QFileDevice::WriteOwner);
 }
 
+// A file or folder as the user knows it: in the program's own form
+// (\出售資料\出售設定.bat) when it lies in the program folder, and never a
+// temporary file's name: a temporary stands for the file it becomes.
+QString shownPath(const QString& full) {
+  QString p = full;
+  if (p.endsWith(QLatin1String(".tmp~"))) {
+    p.chop(5);
+    // An action's temporary: <name>.<mark>.tmp~, the mark without dots.
+    const qsizetype dot = p.lastIndexOf(u'.');
+    const qsizetype slash = p.lastIndexOf(u'/');
+    if (dot > slash && p.mid(dot + 1).contains(u'-')) p.truncate(dot);
+  }
+  QString root = programFolder();
+  while (root.endsWith(u'/') && root.size() > 1) root.chop(1);
+  if (p == root) return QStringLiteral("\\");
+  if (!p.startsWith(root + u'/')) return p;
+  p = p.mid(root.size());
+  p.replace(u'/', u'\\');
+  return p;
+}
+
 Result failure(const QString& what, const QString& full, int err) {
-  return Result::failure(what + full + QStringLiteral("\r\n") + writeFailureReason(err));
+  return Result::failure(what + shownPath(full) + QStringLiteral("\r\n") + writeFailureReason(err));
 }
 
 }  // namespace
@@ -152,7 +175,7 @@ bool folderExists(const QString& p) { return QFileInfo(path(p)).isDir(); }
 Result makeFolder(const QString& p) {
   QString full = path(p);
   if (QFileInfo(full).isDir()) return {};
-  if (!QDir().mkpath(full)) return Result::failure(QStringLiteral("無法建立資料夾 ") + full);
+  if (!QDir().mkpath(full)) return Result::failure(QStringLiteral("無法建立資料夾 ") + shownPath(full));
   return {};
 }
 
@@ -167,9 +190,9 @@ Result deleteFile(const QString& p) {
 
 Result renameFile(const QString& from, const QString& to) {
   const QString a = path(from), b = path(to);
-  if (!QFileInfo::exists(a)) return Result::failure(QStringLiteral("找不到檔案 ") + a);
+  if (!QFileInfo::exists(a)) return Result::failure(QStringLiteral("找不到檔案 ") + shownPath(a));
   if (::rename(nativeName(a).constData(), nativeName(b).constData()) != 0)
-    return failure(QStringLiteral("無法更改檔名 ") + a + QStringLiteral(" → "), b, errno);
+    return failure(QStringLiteral("無法更改檔名 ") + shownPath(a) + QStringLiteral(" → "), b, errno);
   syncFolder(QFileInfo(b).absolutePath());
   return {};
 }
@@ -177,7 +200,7 @@ Result renameFile(const QString& from, const QString& to) {
 Result copyFile(const QString& from, const QString& to) {
   bool ok = false;
   QByteArray bytes = readAll(from, &ok);
-  if (!ok) return Result::failure(QStringLiteral("無法讀取檔案 ") + path(from));
+  if (!ok) return Result::failure(QStringLiteral("無法讀取檔案 ") + shownPath(path(from)));
   return replaceFile(to, bytes);
 }
 
@@ -212,19 +235,20 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
   const QString full = path(p);
   const QString folder = QFileInfo(full).absolutePath();
   if (!QFileInfo(folder).isDir())
-    return Result::failure(QStringLiteral("找不到資料夾 ") + folder);
+    return Result::failure(QStringLiteral("找不到資料夾 ") + shownPath(folder));
   if (isReadOnly(full)) return failure(QStringLiteral("無法寫入 "), full, EACCES);
   const QString temp = tempName.isEmpty() ? full + QStringLiteral(".tmp~")
                                           : folder + u'/' + tempName;
   // The data must be on the disk before the rename makes it the file.
   if (const int err = writeNewFile(temp, bytes))
-    return failure(QStringLiteral("寫入失敗 "), temp, err);
+    return failure(QStringLiteral("寫入失敗 "), full, err);
   if (::rename(nativeName(temp).constData(), nativeName(full).constData()) != 0) {
     const int err = errno;
     ::unlink(nativeName(temp).constData());
     return failure(QStringLiteral("無法取代檔案 "), full, err);
   }
-  syncFolder(folder);
+  // Until the folder is on the disk, a power cut may bring the old file back.
+  if (const int err = syncFolderOf(folder)) return failure(QStringLiteral("寫入失敗 "), full, err);
   return {};
 }
 
@@ -578,7 +602,7 @@ Result FileTransaction::commit(bool* committed) {
     const QString folder = folderOf(full);
     if (!QFileInfo(folder).isDir()) {
       undo();
-      return Result::failure(QStringLiteral("找不到資料夾 ") + folder);
+      return Result::failure(QStringLiteral("找不到資料夾 ") + shownPath(folder));
     }
     if (isReadOnly(full)) return fail(QStringLiteral("無法寫入 "), full, EACCES);
     Planned p;
@@ -679,25 +703,31 @@ Result FileTransaction::commit(bool* committed) {
   // once every temporary file is on the disk.
   if (!QFileInfo(recordFolder).isDir()) {
     undo();
-    return Result::failure(QStringLiteral("找不到資料夾 ") + recordFolder);
+    return Result::failure(QStringLiteral("找不到資料夾 ") + shownPath(recordFolder));
   }
   temps.push_back(recordTemp);
   if (const int err = writeNewFile(recordTemp, encodeRecord(plan)))
-    return fail(QStringLiteral("寫入失敗 "), recordTemp, err);
+    return fail(QStringLiteral("寫入失敗 "), recordFull, err);
   step("record written");
+  // Every folder that holds a temporary file, the record's own included, is
+  // on the disk before the rename: a file system that keeps folder changes
+  // in any order could otherwise keep the record without the temporaries.
+  folders.insert(recordFolder);
   for (const QString& folder : folders) {
-    if (folder == recordFolder) continue;  // synced with the record below
     if (const int err = syncFolderOf(folder)) return fail(QStringLiteral("寫入失敗 "), folder, err);
+    step("folder synced");
   }
   if (::rename(nativeName(recordTemp).constData(), nativeName(recordFull).constData()) != 0)
     return fail(QStringLiteral("寫入失敗 "), recordFull, errno);
-  if (const int err = syncFolderOf(recordFolder)) {
-    // Whether the record reached the disk is unknown: it is treated as
-    // committed, as the next start will.
-    (void)err;
-  }
   if (committed) *committed = true;
   step("committed");
+  if (const int err = syncFolderOf(recordFolder)) {
+    // Whether the record reached the disk is unknown. It stays, so that the
+    // next start (or the next commit) completes the action; the caller is
+    // told that the files could not be stored for certain.
+    return failure(QStringLiteral("寫入失敗 "), recordFolder, err);
+  }
+  step("record synced");
 
   // 3, 4. In place, then the record goes. (Its removal need not be synced:
   // a record found again finds its work done.)

@@ -501,14 +501,23 @@ void TextInput::paste() {
   if (code != 0) applyChar(code);
 }
 
+namespace {
+// A control character inside pasted or committed text is no key: as a key
+// code it would act as one (26 undoes, 8 erases, 24 cuts what came before
+// it). It is dropped, the text around it kept; a tab stays text.
+bool controlCharacter(char32_t ch) {
+  return (ch < 0x20 && ch != U'\t') || (ch >= 0x7F && ch <= 0x9F);
+}
+}  // namespace
+
 void TextInput::pasteText(const QString& text) {
   Control* c = owner();
   for (char32_t ch : text.toUcs4()) {
-    if (ch == U'\r') continue;
     if (ch == U'\n') {
       if (multiLine() && !readOnly()) insertText(QStringLiteral("\n"));
       continue;
     }
+    if (controlCharacter(ch)) continue;
     int code = static_cast<int>(ch);
     if (!c->raise(c->onKeyPress, code)) code = 0;
     if (code != 0 && code != 22) applyChar(code);
@@ -518,6 +527,7 @@ void TextInput::pasteText(const QString& text) {
 void TextInput::commit(const QString& text) {
   Control* c = owner();
   for (char32_t ch : text.toUcs4()) {
+    if (controlCharacter(ch)) continue;
     int code = static_cast<int>(ch);
     if (!c->raise(c->onKeyPress, code)) code = 0;
     if (code != 0 && code != 22) applyChar(code);

@@ -1,5 +1,7 @@
 #include "platform/windows/windows_p.h"
 
+#include "platform/core/text_order.h"
+
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -66,7 +68,12 @@ class LineModel : public QAbstractListModel {
     return idx.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
   }
 
-  void insert(int pos, const QStringList& texts) {
+  // True while the entries are known to be in text order: every one was put
+  // in its place by a sorted AddItem (`ordered`) since the list was empty.
+  bool inOrder() const { return count() <= 1 || inOrder_; }
+
+  void insert(int pos, const QStringList& texts, bool ordered = false) {
+    inOrder_ = ordered && inOrder();
     materialise();
     const int n = static_cast<int>(texts.size());
     beginInsertRows(QModelIndex(), pos, pos + n - 1);
@@ -82,6 +89,7 @@ class LineModel : public QAbstractListModel {
     endRemoveRows();
   }
   void setText(int i, const QString& t) {
+    inOrder_ = false;
     materialise();
     texts_[static_cast<size_t>(i)] = t;
     const QModelIndex idx = index(i);
@@ -96,6 +104,7 @@ class LineModel : public QAbstractListModel {
     data_.shrink_to_fit();
     source_ = std::move(source);
     sourceCount_ = source_ ? std::max(0, n) : 0;
+    inOrder_ = false;
     forget();
     endResetModel();
   }
@@ -135,6 +144,7 @@ class LineModel : public QAbstractListModel {
   std::vector<long long> data_;  // empty while no entry has data
   std::function<QString(int)> source_;
   int sourceCount_ = 0;
+  bool inOrder_ = false;
   mutable std::array<Cached, 128> cache_{};
 };
 
@@ -248,9 +258,22 @@ int findExactIn(int count, const std::function<QString(int)>& textAt, const QStr
   return -1;
 }
 
-int sortedPosition(int count, const std::function<QString(int)>& textAt, const QString& text) {
+// A sorted list's place for a new entry: after every entry before the first
+// that sorts after it. Entries in order are halved; others (put in by index
+// or while the list was not sorted) are walked.
+int sortedPosition(const LineModel& m, const QString& text) {
+  const int count = m.count();
+  if (m.inOrder()) {
+    int lo = 0, hi = count;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (compareTexts(m.text(mid), text) <= 0) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo;
+  }
   int i = 0;
-  while (i < count && textAt(i).compare(text, Qt::CaseInsensitive) <= 0) ++i;
+  while (i < count && compareTexts(m.text(i), text) <= 0) ++i;
   return i;
 }
 
@@ -349,11 +372,9 @@ void ListBox::AddItem(const QString& text, int index) {
   LineModel* m = lines_.get();
   if (index > m->count()) badIndex("AddItem index out of range");
   int pos = index;
-  if (pos < 0) {
-    pos = sorted_ ? sortedPosition(m->count(), [m](int i) { return m->text(i); }, text) : m->count();
-  }
+  if (pos < 0) pos = sorted_ ? sortedPosition(*m, text) : m->count();
   muted_ = true;
-  m->insert(pos, QStringList{text});
+  m->insert(pos, QStringList{text}, sorted_ && index < 0);
   muted_ = false;
   lastIndex_ = listIndex();
   newIndex_ = pos;
@@ -674,14 +695,12 @@ void ComboBox::AddItem(const QString& text, int index) {
   ListLines& m = d_->lines;
   if (index > m.count()) badIndex("AddItem index out of range");
   int pos = index;
-  if (pos < 0) {
-    pos = sorted_ ? sortedPosition(m.count(), [&m](int i) { return m.text(i); }, text) : m.count();
-  }
+  if (pos < 0) pos = sorted_ ? sortedPosition(m, text) : m.count();
   if (d_->last >= pos) ++d_->last;
   // A text part would have its text put back, the cursor after it.
   d_->pendingAtEnd = true;
   const QString t = d_->currentText();
-  m.insert(pos, QStringList{text});
+  m.insert(pos, QStringList{text}, sorted_ && index < 0);
   d_->syncCurrent();
   if (d_->madeEdit() && d_->madeEdit()->text() != t) d_->madeEdit()->setText(t);
   newIndex_ = pos;

@@ -1,6 +1,7 @@
 #include "platform/windows/system.h"
 
 #include "platform/core/files.h"
+#include "platform/core/services.h"
 #include "platform/windows/form.h"
 #include "platform/windows/windows_p.h"
 
@@ -38,12 +39,41 @@ QSize realScreen() {
   return QSize(1024, 768);
 }
 
+// Keys pressed while a message box was open and not yet released. The key
+// that answers a box ends there: once the box has closed, its release and
+// its repeats reach no control (a KeyUp check would otherwise show its box
+// again at the release of the very Enter that closed it).
+std::set<quint32> g_boxKeys;
+
+quint32 keyIdentity(const QKeyEvent* k) {
+  // The scan code names the key alike at press and release; events made
+  // without one (tests, tools) are named by their key.
+  return k->nativeScanCode() ? 0x80000000u | k->nativeScanCode() : quint32(k->key()) & 0x7fffffffu;
+}
+
+// True when the event is to be dropped.
+bool answeredKey(const QKeyEvent* k, bool press) {
+  const quint32 id = keyIdentity(k);
+  if (messageBoxOpen()) {
+    if (press && !k->isAutoRepeat()) g_boxKeys.insert(id);
+    return false;
+  }
+  if (!g_boxKeys.count(id)) return false;
+  if (press && !k->isAutoRepeat()) {  // a new press: the key is the user's again
+    g_boxKeys.erase(id);
+    return false;
+  }
+  if (!press && !k->isAutoRepeat()) g_boxKeys.erase(id);
+  return true;
+}
+
 class KeyTracker : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
       auto* k = static_cast<QKeyEvent*>(e);
+      if (answeredKey(k, e->type() == QEvent::KeyPress)) return true;
       if (k->isAutoRepeat()) return false;
       int code = 0;
       if (k->key() == Qt::Key_Shift) code = vbKeyShift;
@@ -52,6 +82,7 @@ class KeyTracker : public QObject {
       if (code) setKeyHeld(code, e->type() == QEvent::KeyPress);
     } else if (e->type() == QEvent::ApplicationDeactivate) {
       releaseAllKeys();
+      g_boxKeys.clear();
     }
     return false;
   }
@@ -108,7 +139,10 @@ void setKeyHeld(int vbKeyCode, bool held) {
   else g_held.erase(vbKeyCode);
 }
 
-void releaseAllKeys() { g_held.clear(); }
+void releaseAllKeys() {
+  g_held.clear();
+  g_boxKeys.clear();
+}
 
 void installKeyTracker() {
   static KeyTracker* tracker = nullptr;
