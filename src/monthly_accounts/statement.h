@@ -64,6 +64,11 @@ class 對帳單頁 {
   platform::TextBox& 上下距離 = 工具.上下距離;
   platform::TextBox& 左右距離 = 工具.左右距離;
   platform::TextBox& 點選 = 標籤.點選;
+  int& 標籤數量 = 標籤.標籤數;
+  std::array<int, ui_common::標籤排列設計::對齊點數>& 對齊左 = 標籤.對齊點X;
+  std::array<int, ui_common::標籤排列設計::對齊點數>& 對齊上 = 標籤.對齊點Y;
+  int& 拖曳起點X = 標籤.拖曳起點X;
+  int& 拖曳起點Y = 標籤.拖曳起點Y;
 
   // ---- The strip of the print page ----
   platform::PictureBox 列印功能窗;

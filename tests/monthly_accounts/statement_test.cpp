@@ -390,3 +390,86 @@ TEST_F(對帳單測試, 面板_每十五毫秒一步) {
 }
 
 }  // namespace
+
+namespace {
+
+// The preview's geometry: cells at the anchor + (90, 45), the row pitch of
+// the text size plus the gaps, the grid's top line and left border on the
+// anchor, the remark heading last, the total line under the last row.
+TEST_F(對帳單測試, 預覽幾何_格線備註總計) {
+  w->填入(2);
+  w->欄.fill(false);
+  w->欄[2] = true;  // 名稱
+  w->欄[6] = true;  // 總計
+  auto& p = w->頁;
+  p.開啟(3);
+  p.列印位置.Move(600, 900);
+  p.標題距離.Text = QStringLiteral("100");
+  p.上下距離.Text = QStringLiteral("40");
+  p.備註狀態.Value = 1;
+  p.總計狀態.Value = 1;  // redraws
+  std::vector<DrawOp> 線;
+  for (const DrawOp& op : p.列印紙張.displayList())
+    if (op.kind == DrawOp::Kind::Line) 線.push_back(op);
+  const auto t = 文字(p.列印紙張);
+  // 名稱, 品0, 品1, then 總計, 100, 200, then the remark heading, the total.
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_EQ(t[0].text, "名稱");
+  EXPECT_EQ(t[0].x1, 690);
+  EXPECT_EQ(t[0].y1, 945);
+  EXPECT_EQ(t[1].y1, 945 + 100 + 255 + 40);
+  EXPECT_EQ(t[2].y1, 945 + 100 + 2 * (255 + 40));
+  EXPECT_EQ(t[6].text, "     備     註       ");
+  EXPECT_EQ(t[7].text, "總計金額 : 300 元");
+  EXPECT_EQ(t[7].x1, 690);
+  EXPECT_EQ(t[7].y1, 945 + 100 + 3 * (255 + 40));
+  EXPECT_TRUE(t[7].font.bold);
+  // The grid: the top line 40 / 2 + 45 above the headings, from the anchor.
+  const int 頂 = 945 - 20 - 45;
+  EXPECT_TRUE(std::any_of(線.begin(), 線.end(), [&](const DrawOp& l) {
+    return l.y1 == 頂 && l.y2 == 頂 && l.x1 == 600;
+  }));
+  EXPECT_TRUE(std::any_of(線.begin(), 線.end(), [&](const DrawOp& l) {
+    return l.x1 == 600 && l.x2 == 600 && l.y1 == 頂;
+  }));
+  for (const DrawOp& l : 線) EXPECT_EQ(l.color, platform::vbBlack);
+}
+
+// Snapping while dragging a label: within 100 twips of a remembered edge
+// it snaps, between 100 and 130 only the guide shows; the last slot (36)
+// is never a target.
+TEST_F(對帳單測試, 標籤拖曳_吸附與導線) {
+  w->填入(1);
+  auto& p = w->頁;
+  p.開啟(2);
+  p.標籤.增加標籤();
+  p.標籤.增加標籤();
+  p.對齊左.fill(5000);
+  p.對齊上.fill(5000);
+  p.對齊左[0] = 2000;
+  p.對齊上[0] = 3000;
+  p.對齊左[36] = 1200;
+  p.對齊上[36] = 1200;
+  auto& l = p.標籤文字(1);
+  struct 例 {
+    int 左, 頂, 期左, 期頂;
+    bool 導線;
+  };
+  const 例 例表[] = {{2090, 600, 2000, 600, true},   {2120, 600, 2120, 600, true},
+                     {2130, 600, 2130, 600, false},  {1500, 2901, 1500, 3000, true},
+                     {1200, 1200, 1200, 1200, false}};
+  for (const 例& e : 例表) {
+    SCOPED_TRACE(e.左);
+    l.Move(120, 120);
+    p.標籤.虛線.Visible = false;
+    p.標籤.標籤文字_MouseDown(1, platform::vbLeftButton, 0, 0);
+    p.標籤.標籤文字_MouseMove(1, platform::vbLeftButton, e.左 - 120, e.頂 - 120);
+    EXPECT_EQ(l.left(), e.期左);
+    EXPECT_EQ(l.top(), e.期頂);
+    EXPECT_EQ(p.標籤.虛線.visible(), e.導線);
+    p.標籤.標籤文字_MouseUp(1);
+    EXPECT_FALSE(p.標籤.虛線.visible());
+  }
+}
+
+}  // namespace
