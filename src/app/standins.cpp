@@ -20,7 +20,7 @@ struct 替身規格 {
 
 const 替身規格 規格表[] = {
     {"會員視窗", "會員管理", false, true, false},  {"維修視窗", "維修管理", false, true, false},
-    {"月結視窗", "月結管理", false, true, false},  {"進貨商窗", "進貨管理", true, true, false},
+    {"進貨商窗", "進貨管理", true, true, false},
     {"E_1", "通訊簿", false, false, false},
     {"SETUP", "系統設定", false, false, false},    {"版本升級", "版本升級", false, false, true},
 };

@@ -2,6 +2,7 @@
 
 #include "app/standins.h"
 #include "goods_catalogue/register.h"
+#include "monthly_accounts/register.h"
 #include "sales_records/register.h"
 #include "sales_screen/register.h"
 #include "stock/register.h"
@@ -18,6 +19,7 @@ void registerAllWindows() {
   stock::registerWindows();           // 庫存管理
   goods_catalogue::registerWindows();  // 出售設定
   sales_records::registerWindows();    // 查詢記錄
+  monthly_accounts::registerWindows();  // 月結視窗
 }
 
 }  // namespace app

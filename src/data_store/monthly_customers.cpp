@@ -1,11 +1,14 @@
 #include "data_store/monthly_customers.h"
 
+#include "data_store/files.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
 namespace data_store {
 
 using platform::RecordReader;
+using platform::RecordWriter;
+using platform::Result;
 
 月結客戶檔內容 讀取月結客戶檔() {
   月結客戶檔內容 out;
@@ -15,7 +18,10 @@ using platform::RecordReader;
   QStringList f;
   for (;;) {
     if (static_cast<int>(out.記錄.size()) >= 月結客戶容量) {
+      // The list is full (exactly the capacity too); what follows stays as
+      // it is in the file and goes back after any rewrite.
       out.已滿 = true;
+      if (!reader.atEnd()) out.其餘位元組 = reader.rest(reader.position());
       break;
     }
     const int line = reader.lineNumber();
@@ -29,6 +35,97 @@ using platform::RecordReader;
     out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5], {f[6], f[7], f[8], f[9], f[10]}});
   }
   return out;
+}
+
+namespace {
+void 寫六欄(RecordWriter& w, const 月結客戶記錄& r) {
+  w.text(r.客戶名稱).text(r.電話一).text(r.電話二).text(r.傳真).text(r.地址).text(r.備註);
+}
+}  // namespace
+
+QByteArray 月結客戶位元組(const 月結客戶記錄& r) {
+  RecordWriter w;
+  寫六欄(w, r);
+  w.bare("0").bare("0").bare("0").bare("0").bare("40").endRecord();
+  return w.take();
+}
+
+Result 追加月結客戶(const 月結客戶記錄& r) {
+  return platform::appendRecords(月結客戶檔, 月結客戶位元組(r));
+}
+
+Result 改寫月結客戶檔(const std::vector<月結客戶記錄>& 記錄, const QByteArray& 其餘位元組, int 略過) {
+  RecordWriter w;
+  for (int i = 0; i < static_cast<int>(記錄.size()); ++i) {
+    if (i == 略過) continue;
+    const 月結客戶記錄& r = 記錄[static_cast<size_t>(i)];
+    寫六欄(w, r);
+    if (略過 >= 0) {
+      for (int k = 0; k < 4; ++k) w.text(r.其餘[static_cast<size_t>(k)]);
+    } else {
+      w.bare("0").bare("0").bare("0").bare("0");
+    }
+    w.bare("40").endRecord();
+  }
+  w.rawBytes(其餘位元組);
+  return platform::replaceFile(月結客戶檔, w.bytes());
+}
+
+Result 修補月結客戶檔(const 月結客戶檔內容& 內容) {
+  const Result kept = platform::copyFile(月結客戶檔, 備份檔名(月結客戶檔));
+  if (!kept) return kept;
+  RecordWriter w;
+  for (const 月結客戶記錄& r : 內容.記錄) {
+    寫六欄(w, r);
+    for (const QString& s : r.其餘) w.bare(s);
+    w.endRecord();
+  }
+  return platform::replaceFile(月結客戶檔, w.bytes());
+}
+
+QString 客戶結算檔(const QString& 客戶名稱) { return QStringLiteral("\\月結資料\\") + 客戶名稱 + QStringLiteral(".zip"); }
+
+結算檔內容 解讀結算檔(const QByteArray& bytes) {
+  結算檔內容 out;
+  out.存在 = true;
+  RecordReader reader(bytes);
+  QStringList f;
+  for (;;) {
+    const int line = reader.lineNumber();
+    const RecordReader::Status st = reader.next(f, 6);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) {
+      out.損壞 = true;
+      out.損壞行 = line;
+      break;
+    }
+    out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
+  }
+  return out;
+}
+
+結算檔內容 讀取結算檔(const QString& 客戶名稱) {
+  bool ok = false;
+  const QString 檔 = 客戶結算檔(客戶名稱);
+  if (!platform::fileExists(檔)) return {};
+  QByteArray bytes = platform::readAll(檔, &ok);
+  if (!ok) {
+    結算檔內容 out;
+    out.存在 = true;
+    out.損壞 = true;
+    return out;
+  }
+  return 解讀結算檔(bytes);
+}
+
+QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄) {
+  RecordWriter w;
+  for (const 結算記錄& r : 記錄) w.text(r.結算年).text(r.結算月).text(r.已收).text(r.已收金額).text(QString()).bare("42").endRecord();
+  return w.take();
+}
+
+Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄) {
+  return platform::replaceFile(客戶結算檔(客戶名稱), 結算檔位元組(記錄));
 }
 
 }  // namespace data_store

@@ -1,9 +1,14 @@
 #pragma once
-// Monthly-settlement customers (月結客戶.bat) as the sales screen's checkout
-// reads them; the monthly-settlement window reads the same file.
+// Monthly-settlement customers (月結客戶.bat), read by the sales screen's
+// checkout and by the monthly-settlement window, which also appends,
+// rewrites and deletes them; and each customer's settlement file
+// (\月結資料\<name>.zip) of received months.
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <vector>
+
+#include "platform/core/files.h"
 
 namespace data_store {
 
@@ -22,10 +27,50 @@ struct 月結客戶檔內容 {
   bool 損壞 = false;  // reading stopped at a record without 11 fields
   int 損壞行 = 0;     // 1-based line of that record
   std::vector<月結客戶記錄> 記錄;  // in file order
+  // The bytes after the records read (those beyond the capacity), kept
+  // verbatim so that a rewrite writes them back unchanged.
+  QByteArray 其餘位元組;
 };
 
 // Reads the customers in file order, at most 月結客戶容量 (the rest stays in
 // the file); at a damaged record it stops and keeps the records read before.
 月結客戶檔內容 讀取月結客戶檔();
+
+// One customer record as the append and the whole rewrite write it: the six
+// texts, four bare 0 and 40.
+QByteArray 月結客戶位元組(const 月結客戶記錄& r);
+// Appends one customer (the file is made when missing); all or nothing.
+platform::Result 追加月結客戶(const 月結客戶記錄& r);
+// Rewrites the file from `記錄` in order, then `其餘位元組` unchanged.
+// 略過 >= 0 leaves that slot out (a deletion): the others then keep their
+// spares as read, quoted; otherwise the spares are written as bare 0.
+platform::Result 改寫月結客戶檔(const std::vector<月結客戶記錄>& 記錄, const QByteArray& 其餘位元組,
+                             int 略過 = -1);
+// Rewrites the file from the records read before its damaged record, after
+// keeping the damaged file beside it (name_修復前備份.bat).
+platform::Result 修補月結客戶檔(const 月結客戶檔內容& 內容);
+
+// ---- Settlement files ------------------------------------------------------
+
+// "\月結資料\" + name + ".zip" (plain text despite the extension).
+QString 客戶結算檔(const QString& 客戶名稱);
+
+// One month's received state: 6 fields, every field read as text.
+struct 結算記錄 {
+  QString 結算年, 結算月, 已收, 已收金額, 備用, 格式碼;
+};
+
+struct 結算檔內容 {
+  bool 存在 = false;
+  bool 損壞 = false;  // a record without 6 fields: reading stopped there
+  int 損壞行 = 0;
+  std::vector<結算記錄> 記錄;
+};
+結算檔內容 讀取結算檔(const QString& 客戶名稱);
+結算檔內容 解讀結算檔(const QByteArray& bytes);
+
+// The file's bytes: every record's four texts quoted, an empty text and 42.
+QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄);
+platform::Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄);
 
 }  // namespace data_store

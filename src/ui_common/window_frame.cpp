@@ -208,7 +208,8 @@ void 視窗框架::載入大小() {
 
 void 視窗框架::最大化設定_Timer() {
   if (螢幕高像素() == 600) {
-    縮小鈕.鈕.Top = 放大鈕.鈕.top();
+    if (橫排) 縮小鈕.鈕.Left = 放大鈕.鈕.left();
+    else 縮小鈕.鈕.Top = 放大鈕.鈕.top();
     放大鈕.鈕.Visible = false;
   }
   視窗.WindowState = 2;

@@ -147,6 +147,9 @@ class 視窗框架 {
   // back, and a close by the window system (its close box, Alt+F4, the task
   // bar) runs it too. Unset: the window system's close unloads the window.
   std::function<void()> 離開;
+  // The buttons stand in a row (else in a column): on a 600-pixel-high
+  // screen the minimise button then takes the maximise button's Left.
+  bool 橫排 = false;
   // After the three buttons got their rest looks from a move over 關閉區域.
   std::function<void()> 區域經過;
 

@@ -4,188 +4,22 @@
 // scanner types its digits and Enter a few milliseconds apart; the member's
 // Chinese name comes through the keys as well. Afterwards the files tell
 // what was stored. Everything started here is stopped by its process id.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
-#include <memory>
 
-#include "platform/core/cp950.h"
-#include "platform/core/records.h"
-
-#ifdef SHOP_E2E_XLIB
-#include <X11/Xlib.h>
-#endif
+#include "e2e/e2e_support.h"
 
 namespace {
 
-// The waits after each action are doubled: the tests run beside the other
-// tests' processes, and a loaded machine takes longer to show a window's
-// answer.
-void pause(int ms) { QThread::msleep(static_cast<unsigned long>(2 * ms)); }
+using e2e::pause;
+using e2e::TestDisplay;
 
-// A display of our own: the first free number from 80 on.
-class TestDisplay {
- public:
-  ~TestDisplay() { stop(); }
-  // An empty text when it runs; else why it could not start.
-  QString start() {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty()) return QStringLiteral("Xvfb is not installed");
-    for (int n = 80; n < 140; ++n) {
-      if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
-          QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-        continue;
-      auto p = std::make_unique<QProcess>();
-      p->setStandardOutputFile(QProcess::nullDevice());
-      p->setStandardErrorFile(QProcess::nullDevice());
-      p->start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-      if (!p->waitForStarted(5000)) return QStringLiteral("Xvfb does not start: ") + p->errorString();
-      QElapsedTimer t;
-      t.start();
-      while (t.elapsed() < 10000 && p->state() == QProcess::Running &&
-             !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-        pause(50);
-      if (p->state() == QProcess::Running && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-        process_ = std::move(p);
-        name_ = QStringLiteral(":%1").arg(n);
-        return QString();
-      }
-      stopProcess(*p);  // the number was taken after all: the next one
-    }
-    return QStringLiteral("no free display number for Xvfb");
-  }
-  QString name() const { return name_; }
-  void stop() {
-    if (process_) stopProcess(*process_);
-    process_.reset();
-  }
-  static void stopProcess(QProcess& p) {
-    if (p.state() == QProcess::NotRunning) return;
-    p.terminate();  // SIGTERM to its process id
-    if (!p.waitForFinished(5000)) {
-      p.kill();
-      p.waitForFinished(5000);
-    }
-  }
-
- private:
-  std::unique_ptr<QProcess> process_;
-  QString name_;
-};
-
-// Gives the character a key of its own on the display's keyboard. xdotool
-// would otherwise lend it a spare key only for the moment of the keystroke,
-// and a program slow to read its input (a busy machine) would find the key
-// gone already and get no character.
-void 給字一個鍵(const QString& 顯示, char32_t 字) {
-#ifdef SHOP_E2E_XLIB
-  ::Display* d = XOpenDisplay(顯示.toLocal8Bit().constData());
-  if (!d) return;
-  int 低 = 0, 高 = 0, 每鍵 = 0;
-  XDisplayKeycodes(d, &低, &高);
-  KeySym* 表 = XGetKeyboardMapping(d, static_cast<KeyCode>(低), 高 - 低 + 1, &每鍵);
-  for (int k = 高; 表 && k >= 低; --k) {
-    bool 空 = true;
-    for (int j = 0; j < 每鍵; ++j) 空 = 空 && 表[(k - 低) * 每鍵 + j] == NoSymbol;
-    if (!空) continue;
-    KeySym 符號 = 0x1000000 + 字;  // the Unicode keysym
-    XChangeKeyboardMapping(d, k, 1, &符號, 1);
-    break;
-  }
-  if (表) XFree(表);
-  XSync(d, False);
-  XCloseDisplay(d);
-#else
-  (void)顯示;
-  (void)字;
-#endif
-}
-
-class 收銀端到端 : public ::testing::Test {
+class 收銀端到端 : public e2e::端到端基底 {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char arg0[] = "cashier_e2e_tests";
-    static char* argv[] = {arg0, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
   void SetUp() override {
-    const QString why = display.start();
-    if (!why.isEmpty()) GTEST_SKIP() << "No X display for the end-to-end test (" << why.toStdString() << ")";
-    給字一個鍵(display.name(), U'李');
-    xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool is not installed (./test installs it)";
-    ASSERT_TRUE(folder.isValid());
-    env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display.name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // As in a session without one (su, ssh): the program makes its own.
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    端到端基底::SetUp();
+    if (IsSkipped()) return;
+    e2e::給字一個鍵(display.name(), U'李');
   }
-  void TearDown() override {
-    if (shop) TestDisplay::stopProcess(*shop);
-    display.stop();
-  }
-
-  void 寫入(const QString& 檔名, const QString& 內容) {
-    const QString p = folder.path() + QStringLiteral("/program/") + 檔名;
-    QDir().mkpath(QFileInfo(p).path());
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(platform::cp950::encode(內容));
-  }
-  QString 讀取(const QString& 檔名) const {
-    QFile f(folder.path() + QStringLiteral("/program/") + 檔名);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return platform::cp950::decode(f.readAll());
-  }
-  QList<QStringList> 記錄(const QString& 檔名) const {
-    QList<QStringList> out;
-    for (const QString& line : 讀取(檔名).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-      out << platform::splitRecord(line);
-    return out;
-  }
-
-  // Runs xdotool with these arguments on the test's display.
-  QString 操作(const QStringList& args) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(xdotool, args);
-    EXPECT_TRUE(p.waitForFinished(10000)) << args.join(' ').toStdString();
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-  }
-  // A click at a point of the main window, in twips from its top-left.
-  void 點(int x, int y) {
-    操作({"mousemove", "--window", 視窗, QString::number(x / 15), QString::number(y / 15), "click", "1"});
-    pause(300);
-  }
-  // A scanner: the digits 3 ms apart, then Enter.
-  void 掃描(const QString& 條碼) {
-    操作({"type", "--delay", "3", 條碼});
-    操作({"key", "Return"});
-    pause(300);
-  }
-  void 按鍵(const QString& 鍵) {
-    操作({"key", 鍵});
-    pause(400);
-  }
-
-  TestDisplay display;
-  QTemporaryDir folder;
-  QString xdotool;
-  QProcessEnvironment env;
-  std::unique_ptr<QProcess> shop;
-  QString 視窗;
 };
 
 QString 商品行(const QString& 條碼, const QString& 品名, const QString& 定價, const QString& 材料) {
@@ -209,11 +43,7 @@ QString 會員行(const QString& 卡號, const QString& 姓名, const QString& �
 TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   // The program in a folder of its own, with two goods, their stock and
   // three members, two of them named 李.
-  const QString 程式 = QStringLiteral(SHOP_EXECUTABLE);
-  ASSERT_TRUE(QFileInfo::exists(程式)) << 程式.toStdString();
   ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("program/出售資料")));
-  const QString 執行檔 = folder.path() + QStringLiteral("/program/shop");
-  ASSERT_TRUE(QFile::copy(程式, 執行檔));
   寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包") +
                                                  商品行("4710002", "綠茶", "40", "茶葉綠茶葉包"));
   寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100") + 庫存行("綠茶葉", "100"));
@@ -221,25 +51,8 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
        會員行("A1", "王一", "10") + 會員行("A2", "李四", "20") + 會員行("A3", "陳五", "30"));
   const QDate 開始日 = QDate::currentDate();
 
-  shop = std::make_unique<QProcess>();
-  shop->setProcessEnvironment(env);
-  shop->setWorkingDirectory(folder.path() + QStringLiteral("/program"));
-  shop->start(執行檔, {});
-  ASSERT_TRUE(shop->waitForStarted(10000));
-  QElapsedTimer t;
-  t.start();
-  while (視窗.isEmpty() && t.elapsed() < 20000) {
-    pause(200);
-    視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
-  }
-  ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
-  // The second start step makes the data folders; the first reload follows
-  // 150 ms later.
-  while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
-  ASSERT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料"))) << "no second start step";
-  pause(1000);
-  操作({"windowfocus", "--sync", 視窗});
-  pause(200);
+  啟動程式();
+  if (HasFatalFailure()) return;
 
   // Scans into the barcode field, which has the focus after the start.
   掃描("4710001");

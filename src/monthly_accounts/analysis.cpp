@@ -1,0 +1,128 @@
+// The year analysis: the unreceived months of every customer and the chart
+// of the year's sales on account.
+#include <QHash>
+
+#include "data_store/repair.h"
+#include "data_store/sales_files.h"
+#include "monthly_accounts/monthly_window.h"
+#include "monthly_accounts/rules.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/values.h"
+#include "ui_common/aligned_list.h"
+
+namespace monthly_accounts {
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace {
+// One collected unreceived month: year text, month text, customer, amount
+// (empty until a line on account adds to it).
+using 未收列 = std::array<QString, 4>;
+}  // namespace
+
+void 月結視窗::讀取整年分析() {
+  const QString 年文 = 年月結表.text();
+  // 1. The unreceived months, customer by customer in table order.
+  std::vector<未收列> 未收表;
+  // Per customer name, the collected rows with their month number.
+  QHash<QString, std::vector<std::pair<int, int>>> 依客戶;
+  for (int i = 0; i < 月結客戶筆數; ++i) {
+    const QString& 名 = 月結客戶表[static_cast<size_t>(i)].客戶名稱;
+    if (名.isEmpty() || !fileExists(ds::客戶結算檔(名))) continue;
+    const ds::結算檔內容 檔 = ds::讀取結算檔(名);
+    if (檔.損壞) {
+      // Skipped whole, and told once while the window is open.
+      const QString 檔名 = ds::客戶結算檔(名);
+      if (std::find(已報告損壞.begin(), 已報告損壞.end(), 檔名) == 已報告損壞.end()) {
+        已報告損壞.push_back(檔名);
+        MsgBox(QStringLiteral("客戶結算檔案 %1 已損壞 (第 %2 行)，年度分析不列入這個客戶").arg(檔名).arg(檔.損壞行),
+               vbExclamation, QStringLiteral("檔案損壞提示"));
+      }
+      continue;
+    }
+    for (const ds::結算記錄& r : 檔.記錄) {
+      if (r.結算年 != 年文 || Val(r.已收) != 0) continue;
+      依客戶[名].push_back({static_cast<int>(未收表.size()), static_cast<int>(Val(r.結算月))});
+      未收表.push_back({r.結算年, r.結算月 + u'月', 名, QString()});
+    }
+  }
+  // 2.-3. The chart's place and the bars' pictures.
+  查詢視窗.Move(360, 1440);
+  for (int k = 1; k <= 12; ++k) {
+    收入劑量(k).Picture = 收入劑量(0).picture();
+    中間(k).Picture = 中間(0).picture();
+    底座(k).Picture = 底座(0).picture();
+  }
+  // 4. The year's month files.
+  std::array<Currency, 13> 月結額{};
+  const int 年 = 年份文字有效(年文) ? static_cast<int>(Val(年文)) : 0;
+  for (int m = 1; 年 && m <= 12; ++m) {
+    const ds::出售記錄檔 檔 = ds::逐欄讀取出售記錄檔(
+        年, m, [](qsizetype) {},
+        [&](const QStringList& 欄, int) {
+          const QString& 客 = 欄[10];
+          if (客 != u"0" && !客.isEmpty()) 月結額[static_cast<size_t>(m)] += Currency::fromText(欄[5]);
+          if (欄[11] != u"未結帳") return;
+          const auto it = 依客戶.constFind(客);
+          if (it == 依客戶.cend()) return;
+          for (const auto& [列, 月] : *it)
+            if (月 == m) {
+              QString& 額 = 未收表[static_cast<size_t>(列)][3];
+              額 = numberText(Val(額) + Val(欄[5]));
+            }
+        });
+    if (檔.損壞) {
+      MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
+             QStringLiteral("檔案需修復提示"));
+      ds::修復出售記錄(年, m);
+      return;
+    }
+  }
+  // 5. The list: the header, then the listed months in the reverse of
+  // their collection; the widths count every collected month.
+  未收表.push_back({QStringLiteral("年份"), QStringLiteral("月份"), QStringLiteral("客戶"), QStringLiteral("月結金額")});
+  std::array<int, 3> 寬{};
+  for (const 未收列& r : 未收表)
+    for (size_t c = 0; c < 3; ++c) 寬[c] = std::max(寬[c], cp950::byteLength(r[c]));
+  QStringList 行們;
+  未結列.clear();
+  for (auto it = 未收表.rbegin(); it != 未收表.rend(); ++it) {
+    const 未收列& r = *it;
+    if (r[3].isEmpty()) continue;
+    未結列.push_back({r[0], r[2]});  // the heading row's (年份, 客戶) included
+    行們.push_back(ui_common::排成一行(4, [&](qsizetype c) {
+      const size_t i = static_cast<size_t>(c);
+      return ui_common::排列格{r[i], {}, c < 3 ? cp950::byteLength(r[i]) : 0, c < 3 ? 寬[i] : 0, c < 3};
+    }));
+  }
+  未結客戶清單.Clear();
+  未結客戶清單.AddItems(行們);
+  // 6. The chart.
+  Currency 最大{};
+  for (int k = 1; k <= 12; ++k) {
+    收入劑量(k).Top = 2235;
+    中間(k).Top = -3000;
+    月收入(k).Caption = 月結額[static_cast<size_t>(k)].text();
+    if (月結額[static_cast<size_t>(k)] > 最大) 最大 = 月結額[static_cast<size_t>(k)];
+  }
+  if (最大.raw() != 0) {
+    for (int k = 1; k <= 12; ++k) {
+      const double 值 = Val(月收入(k).caption());
+      if (值 <= 0) continue;
+      const double 比 = Currency::fromDouble(最大.toDouble() / 值).toDouble();
+      const long long h = roundEven(Currency::fromDouble(1875 / 比).toDouble());
+      收入劑量(k).Top = 2235 - static_cast<int>(h);
+    }
+    for (int k = 1; k <= 12; ++k) {
+      if (收入劑量(k).top() > 2235) continue;
+      中間(k).Top = 收入劑量(k).top() + 收入劑量(k).height();
+      中間(k).Height = 2340 - 中間(k).top();
+    }
+  }
+}
+
+void 月結視窗::年月結表_Click() { 讀取整年分析(); }
+
+}  // namespace monthly_accounts

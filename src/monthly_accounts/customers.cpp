@@ -1,0 +1,252 @@
+// The customer register: loading the customer file into the list, the
+// entry fields with their keys and hints, and adding, modifying and
+// deleting a customer.
+#include "data_store/files.h"
+#include "monthly_accounts/monthly_window.h"
+#include "monthly_accounts/rules.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "ui_common/aligned_list.h"
+
+namespace monthly_accounts {
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace {
+const QString k已滿訊息 = QStringLiteral("非常抱歉! 本軟體最多只能讀取 32500 項客戶資料，現在讀取資料已滿");
+}  // namespace
+
+void 月結視窗::讀取客戶資料_Timer() {
+  讀取客戶資料.Enabled = false;
+  月結客戶表.clear();
+  月結客戶筆數 = 0;
+  清單寬度.Tag = "0";
+  現有客戶清單.Clear();
+  客戶檔狀態 = ds::讀取月結客戶檔();
+  月結客戶表 = std::move(客戶檔狀態.記錄);
+  客戶檔狀態.記錄.clear();
+  // Values are held without trailing blanks.
+  for (ds::月結客戶記錄& r : 月結客戶表)
+    for (QString* s : {&r.客戶名稱, &r.電話一, &r.電話二, &r.傳真, &r.地址, &r.備註}) *s = 去尾空白(*s);
+  月結客戶筆數 = static_cast<int>(月結客戶表.size());
+  選定客戶 = -1;
+  if (客戶檔狀態.已滿) {
+    提示(k已滿訊息);
+    MsgBox(k已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
+  }
+  總項數.Caption = QStringLiteral("現有月結客戶 %1 個").arg(月結客戶筆數);
+  總項數.Left = 說明框.width() - 總項數.width() - 120;
+  總項數2.Left = 總項數.left() + 10;
+  總項數.Visible = true;
+  總項數2.Visible = true;
+  自動排列客戶();
+  讀取整年分析();
+  if (客戶檔狀態.損壞) 報告客戶檔損壞();
+}
+
+bool 月結視窗::報告客戶檔損壞() {
+  const QString 問 =
+      QStringLiteral("月結客戶檔案 %1 的第 %2 行資料已損壞，清單只列出前面讀取的 %3 項客戶資料。\r\n"
+                     "是否要以這些資料重新寫入檔案?(原檔案將另存為備份)")
+          .arg(ds::月結客戶檔)
+          .arg(客戶檔狀態.損壞行)
+          .arg(月結客戶筆數);
+  if (MsgBox(問, vbYesNo + vbExclamation, QStringLiteral("檔案損壞提示")) != vbYes) return false;
+  ds::月結客戶檔內容 內容 = 客戶檔狀態;
+  內容.記錄 = ds::讀取月結客戶檔().記錄;  // as read, spares included
+  if (const Result r = ds::修補月結客戶檔(內容); !r) {
+    ds::報告寫入失敗(ds::月結客戶檔, r.error);
+    return false;
+  }
+  讀取客戶資料.Enabled = true;
+  return true;
+}
+
+void 月結視窗::自動排列客戶() {
+  ui_common::自動排列 表({QStringLiteral("客戶名稱"), QStringLiteral("電話號碼一"), QStringLiteral("電話號碼二"),
+                          QStringLiteral("傳真號碼"), QStringLiteral("地址"), QStringLiteral("備註")});
+  for (const ds::月結客戶記錄& r : 月結客戶表) 表.加入({r.客戶名稱, r.電話一, r.電話二, r.傳真, r.地址, r.備註});
+  表.填入(現有客戶清單);
+  // Every line is as wide as the heading: one measure tells whether the
+  // list needs its horizontal extent.
+  清單寬度.Caption = 表.行(-1);
+  清單寬度.Tag = QString::number(清單寬度.width());
+  if (清單寬度.width() > 現有客戶清單.width()) 現有客戶清單.setHorizontalExtent(1300);
+}
+
+void 月結視窗::客戶名稱_Change() {
+  客戶儲存.Enabled = false;
+  客戶修改.Enabled = false;
+  const QString 名 = 客戶名稱.text();
+  if (名.isEmpty()) return;
+  int f = -1;
+  for (int i = 0; i < 月結客戶筆數; ++i)
+    if (月結客戶表[static_cast<size_t>(i)].客戶名稱 == 名) {
+      f = i;
+      break;
+    }
+  if (f < 0) {
+    客戶儲存.Enabled = true;
+    return;
+  }
+  現有客戶清單.ListIndex = 現有客戶清單.listCount() - 1 - f;
+  客戶儲存.Enabled = false;
+  客戶修改.Enabled = true;
+}
+
+void 月結視窗::現有客戶清單_Click() {
+  const int i = 現有客戶清單.listIndex();
+  if (i >= 1) {
+    選定客戶 = 現有客戶清單.listCount() - 1 - i;
+    客戶儲存.Enabled = false;
+    客戶修改.Enabled = true;
+    刪除.Enabled = true;
+    提示(QStringLiteral("請輸入要修改的 客戶資料"));
+    const ds::月結客戶記錄 r = 月結客戶表[static_cast<size_t>(選定客戶)];
+    客戶名稱.Text = r.客戶名稱;
+    電話一.Text = r.電話一;
+    電話二.Text = r.電話二;
+    傳真.Text = r.傳真;
+    地址.Text = r.地址;
+    備註.Text = r.備註;
+  } else {
+    選定客戶 = -1;
+    客戶修改.Enabled = false;
+    刪除.Enabled = false;
+    提示(QString());
+    清空欄位();
+  }
+}
+
+void 月結視窗::清空欄位() {
+  for (TextBox* t : {&客戶名稱, &電話一, &電話二, &傳真, &地址, &備註}) t->Text = QString();
+}
+
+void 月結視窗::預設清除_Click() {
+  現有客戶清單.ListIndex = -1;
+  客戶名稱.Text = QString();
+  客戶名稱.SetFocus();
+  清空欄位();
+  客戶儲存.Enabled = false;
+  客戶修改.Enabled = false;
+  刪除.Enabled = false;
+}
+
+namespace {
+// A customer file that read with damage is rewritten only through its mend.
+bool 客戶檔可寫(const ds::月結客戶檔內容& 狀態) {
+  if (!狀態.損壞) return true;
+  MsgBox(QStringLiteral("月結客戶檔案已損壞，請先重新開啟月結功能並同意修復後再儲存"), vbCritical,
+         QStringLiteral("錯誤提示"));
+  return false;
+}
+}  // namespace
+
+void 月結視窗::客戶儲存_Click() {
+  if (!客戶檔可寫(客戶檔狀態)) return;
+  // The name names the customer's settlement file: checked and trimmed.
+  const QString 名 = 去尾空白(客戶名稱.text());
+  if (const QString 錯 = 客戶名稱問題(名); !錯.isEmpty()) {
+    MsgBox(錯, vbExclamation, QStringLiteral("錯誤提示"));
+    return;
+  }
+  for (const ds::月結客戶記錄& r : 月結客戶表)
+    if (r.客戶名稱 == 名) {
+      MsgBox(QStringLiteral("客戶名稱 ( %1 ) 已經存在，請使用其他名稱").arg(名), vbExclamation,
+             QStringLiteral("錯誤提示"));
+      return;
+    }
+  if (客戶檔狀態.已滿 || 月結客戶筆數 >= ds::月結客戶容量) {
+    MsgBox(k已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
+    return;
+  }
+  const ds::月結客戶記錄 新{名, 電話一.text(), 電話二.text(), 傳真.text(), 地址.text(), 備註.text(), {}};
+  if (const Result r = ds::追加月結客戶(新); !r) {
+    ds::報告寫入失敗(ds::月結客戶檔, r.error);
+    讀取客戶資料.Enabled = true;
+    return;
+  }
+  MsgBox(QStringLiteral("完成新增月結客戶資料"), vbOKOnly, QStringLiteral("完成提示"));
+  提示(QStringLiteral("新增( ") + 名 + QStringLiteral(" )月結客戶資料，在結帳時可以選擇此客戶進行月結"));
+  客戶儲存.Enabled = false;
+  客戶名稱.Text = QString();
+  客戶名稱.SetFocus();
+  清空欄位();
+  讀取客戶資料.Enabled = true;
+}
+
+void 月結視窗::客戶修改_Click() {
+  if (選定客戶 < 0 || 選定客戶 >= 月結客戶筆數) return;
+  if (!客戶檔可寫(客戶檔狀態)) return;
+  ds::月結客戶記錄& r = 月結客戶表[static_cast<size_t>(選定客戶)];
+  // The name stays: 修改 is offered only while the name field holds it.
+  r.電話一 = 電話一.text();
+  r.電話二 = 電話二.text();
+  r.傳真 = 傳真.text();
+  r.地址 = 地址.text();
+  r.備註 = 備註.text();
+  const Result res = ds::改寫月結客戶檔(月結客戶表, 客戶檔狀態.其餘位元組);
+  if (!res) ds::報告寫入失敗(ds::月結客戶檔, res.error);
+  客戶修改.Enabled = false;
+  客戶名稱.Text = QString();
+  客戶名稱.SetFocus();
+  清空欄位();
+  讀取客戶資料.Enabled = true;
+}
+
+void 月結視窗::刪除_Click() {
+  if (選定客戶 < 0 || 選定客戶 >= 月結客戶筆數) return;
+  const QString 名 = 月結客戶表[static_cast<size_t>(選定客戶)].客戶名稱;
+  if (MsgBox(QStringLiteral("確定刪除 ") + 名 + QStringLiteral(" 的資料嗎?"), vbYesNo + vbQuestion,
+             QStringLiteral("刪除資料")) != vbYes)
+    return;
+  if (!客戶檔可寫(客戶檔狀態)) return;
+  const Result res = ds::改寫月結客戶檔(月結客戶表, 客戶檔狀態.其餘位元組, 選定客戶);
+  if (!res) ds::報告寫入失敗(ds::月結客戶檔, res.error);
+  清空欄位();
+  刪除.Enabled = false;
+  讀取客戶資料.Enabled = true;
+}
+
+void 月結視窗::欄位_KeyPress(TextBox& 欄, int& KeyAscii) {
+  // The file cannot carry a double quote, nor what code page 950 cannot
+  // hold (typed or pasted: a paste arrives here character by character).
+  if (!可存字元(KeyAscii)) {
+    KeyAscii = 0;
+    return;
+  }
+  if (KeyAscii != 13) return;
+  KeyAscii = 0;
+  if (&欄 == &客戶名稱) 電話一.SetFocus();
+  else if (&欄 == &電話一) 電話二.SetFocus();
+  else if (&欄 == &電話二) 傳真.SetFocus();
+  else if (&欄 == &傳真) 地址.SetFocus();
+  else if (&欄 == &地址) {
+    if (客戶儲存.enabled() && 客戶儲存.visible()) 客戶儲存.SetFocus();
+    else if (客戶修改.enabled() && 客戶修改.visible()) 客戶修改.SetFocus();
+  }
+}
+
+void 月結視窗::連接客戶() {
+  讀取客戶資料.onTimer = [this] { 讀取客戶資料_Timer(); };
+  客戶名稱.onChange = [this] { 客戶名稱_Change(); };
+  現有客戶清單.onClick = [this] { 現有客戶清單_Click(); };
+  現有客戶清單.onMouseMove = [this](int, int, int, int) {
+    if (現有客戶清單.listCount() > 0) 提示(QStringLiteral("點擊清單中客戶可進行 修改 或 刪除"));
+  };
+  預設清除.onClick = [this] { 預設清除_Click(); };
+  客戶儲存.onClick = [this] { 客戶儲存_Click(); };
+  客戶修改.onClick = [this] { 客戶修改_Click(); };
+  刪除.onClick = [this] { 刪除_Click(); };
+  const std::pair<TextBox*, const char*> 欄們[] = {
+      {&客戶名稱, "請輸入客戶名稱"},      {&電話一, "請輸入 客戶聯繫電話"}, {&電話二, "請輸入 客戶聯繫電話"},
+      {&傳真, "請輸入 客戶傳真電話"},     {&地址, "請輸入 客戶所在地址"},   {&備註, "請輸入 備註資料"}};
+  for (auto [t, 字] : 欄們) {
+    t->onKeyPress = [this, t](int& k) { 欄位_KeyPress(*t, k); };
+    const QString 說 = QString::fromUtf8(字);
+    t->onClick = [this, 說] { 提示(說); };
+  }
+}
+
+}  // namespace monthly_accounts

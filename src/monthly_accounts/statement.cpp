@@ -1,0 +1,252 @@
+// The year statement of a customer: its grid, the received amounts and
+// ticks, and the save into the customer's settlement file.
+#include "data_store/files.h"
+#include "data_store/repair.h"
+#include "data_store/sales_files.h"
+#include "monthly_accounts/monthly_window.h"
+#include "monthly_accounts/rules.h"
+#include "platform/core/dates.h"
+#include "platform/core/files.h"
+#include "platform/core/values.h"
+
+namespace monthly_accounts {
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace {
+const QString k無客戶 = QStringLiteral("月結客戶");
+constexpr Color k月共計色{0x008080FF};
+
+QString 值文字(const QString& s) { return numberText(Val(s)); }
+}  // namespace
+
+void 月結視窗::結帳設定_Click() {
+  for (Control* c : std::initializer_list<Control*>{&未結帳窗, &列印範圍, &列印功能窗, &紙張設定窗, &捲軸上下,
+                                                    &捲軸左右, &色彩選項, &結帳窗A, &結帳窗B, &取或資料窗,
+                                                    &新增客戶窗})
+    c->Visible = false;
+  結帳窗A.ZOrder(0);
+  結帳窗B.ZOrder(0);
+  ComboBox& 客戶 = 查詢選項(0);
+  ComboBox& 年 = 查詢選項(1);
+  if (客戶.listCount() == 0)
+    for (int i = 0; i < 月結客戶筆數; ++i) 客戶.AddItem(月結客戶表[static_cast<size_t>(i)].客戶名稱);
+  // The statement years run from 2008 through next year.
+  if (年.listCount() == 0)
+    for (int y = 2008; y <= today().year + 1; ++y) 年.AddItem(QString::number(y) + u'年');
+  if (客戶.listCount() > 0) 結帳窗A.Visible = true;
+  if (客戶.text() != k無客戶) 結帳窗B.Visible = true;
+  if (取貨清單.listCount() > 0) 取或資料窗.Visible = true;
+}
+
+void 月結視窗::查詢選項_Click(int) {
+  結算就緒 = false;
+  const QString 客戶 = 查詢選項(0).text();
+  const QString 年 = 查詢選項(1).text();
+  if (客戶 != k無客戶 && 年份文字有效(年)) {
+    // The statement's customer and year, kept for the save, the month
+    // list and the print, whatever is typed into the combos since.
+    結算客戶 = 客戶;
+    結算年份 = 年;
+    結算預設狀態();
+    if (fileExists(ds::客戶結算檔(結算客戶))) 讀取結算記錄();
+    讀取出售記錄();
+    // A received amount stored above what the month has on account counts
+    // as that amount.
+    for (int k = 1; k <= 12; ++k) {
+      const double t = Val(未結表(k).tag());
+      if (Val(已收表(k).text()) > t) 已收表(k).Text = numberText(t);
+    }
+    共計加工();
+    結帳窗B.Visible = true;
+  }
+  結算就緒 = true;
+  儲存結帳.Enabled = false;
+}
+
+void 月結視窗::結算預設狀態() {
+  for (int k = 1; k <= 13; ++k) {
+    取量表(k).Caption = QStringLiteral("0");
+    未結表(k).Caption = QStringLiteral("0");
+    未結表(k).Tag = QStringLiteral("0");
+    已收表(k).Text = QStringLiteral("0");
+    已收表(k).Enabled = false;
+    已收選(k).Value = 0;
+    未收選(k).Value = 1;
+    購買表(k).Caption = QStringLiteral("0");
+    收現表(k).Caption = QStringLiteral("0");
+    月共計(k).Caption = QStringLiteral("0");
+  }
+  for (int k = 1; k <= 12; ++k) {
+    月共計(k).ForeColor = k月共計色;
+    月共計(k).FontBold = true;
+  }
+  取或資料窗.Visible = false;
+}
+
+void 月結視窗::讀取結算記錄() {
+  const ds::結算檔內容 檔 = ds::讀取結算檔(結算客戶);
+  if (檔.損壞) {
+    MsgBox(QStringLiteral("客戶結算檔案 %1 的第 %2 行資料已損壞，只讀取前面的資料；修復前無法儲存這個客戶的結算表格")
+               .arg(ds::客戶結算檔(結算客戶))
+               .arg(檔.損壞行),
+           vbExclamation, QStringLiteral("檔案損壞提示"));
+  }
+  for (const ds::結算記錄& r : 檔.記錄) {
+    if (r.結算年 != 結算年份) continue;
+    const double mv = Val(r.結算月);
+    const int m = static_cast<int>(mv);
+    // Months outside 1 to 12 are no month of the statement.
+    if (m != mv || m < 1 || m > 12) continue;
+    已收選(m).Value = Val(r.已收) != 0 ? 1 : 0;
+    已收表(m).Text = 值文字(r.已收金額);
+  }
+}
+
+bool 月結視窗::讀取出售記錄() {
+  const int 年 = static_cast<int>(Val(結算年份));
+  for (int m = 1; m <= 12; ++m) {
+    double 取量 = 0, 未結 = 0, 購買 = 0, 收現 = 0;
+    const ds::出售記錄檔 檔 = ds::逐欄讀取出售記錄檔(
+        年, m, [](qsizetype) {},
+        [&](const QStringList& 欄, int) {
+          if (欄[10] != 結算客戶) return;
+          if (欄[11] == u"未結帳") {
+            取量 += 1;
+            未結 += Val(欄[5]);
+          } else {
+            購買 += 1;
+            收現 += Val(欄[5]);
+          }
+        });
+    if (取量 > 0) {
+      取量表(m).Caption = numberText(取量);
+      未結表(m).Caption = numberText(未結);
+      未結表(m).Tag = 未結表(m).caption();
+      已收表(m).Enabled = true;
+    }
+    if (購買 > 0) {
+      購買表(m).Caption = numberText(購買);
+      收現表(m).Caption = numberText(收現);
+    }
+    if (檔.損壞) {
+      MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
+             QStringLiteral("檔案需修復提示"));
+      ds::修復出售記錄(年, m);
+      return false;
+    }
+  }
+  return true;
+}
+
+void 月結視窗::共計加工() {
+  double 取量 = 0, 未結 = 0, 已收 = 0, 購買 = 0, 收現 = 0;
+  int 未收數 = 0, 已收數 = 0;
+  for (int k = 1; k <= 12; ++k) {
+    const double r = Val(已收表(k).text()), t = Val(未結表(k).tag());
+    if (r != 0 && r <= t) 未結表(k).Caption = numberText(t - r);
+    取量 += Val(取量表(k).caption());
+    未結 += Val(未結表(k).caption());
+    已收 += r;
+    購買 += Val(購買表(k).caption());
+    收現 += Val(收現表(k).caption());
+    月共計(k).Caption = numberText(Val(未結表(k).caption()) + r + Val(收現表(k).caption()));
+    if (未收選(k).value() == 1) ++未收數;
+    if (已收選(k).value() == 1) ++已收數;
+  }
+  取量表(13).Caption = numberText(取量);
+  未結表(13).Caption = numberText(未結);
+  已收表(13).Text = numberText(已收);
+  購買表(13).Caption = numberText(購買);
+  收現表(13).Caption = numberText(收現);
+  月共計(13).Caption = numberText(未結 + 已收 + 收現);
+  未收次數.Caption = 未收數 ? QString::number(未收數) + u'筆' : QStringLiteral("0");
+  已收次數.Caption = 已收數 ? QString::number(已收數) + u'筆' : QStringLiteral("0");
+}
+
+void 月結視窗::已收表_KeyPress(int, int& KeyAscii) {
+  if (KeyAscii == 8 || KeyAscii == 9 || KeyAscii == 13 || KeyAscii == 27) return;
+  if ((KeyAscii < '0' || KeyAscii > '9') && KeyAscii != '.') KeyAscii = 0;
+}
+
+void 月結視窗::已收表_Change(int k) {
+  if (k < 1 || k > 12 || !結算就緒) return;
+  TextBox& 框 = 已收表(k);
+  const double 上限 = Val(未結表(k).tag());
+  if (上限 < Val(框.text())) {
+    // Never more than the month has on account (the change runs again).
+    框.Text = numberText(上限);
+    return;
+  }
+  if (Val(框.text()) > 0) 已收選(k).Value = 1;
+  else 未收選(k).Value = 1;
+  儲存結帳.Enabled = true;
+  共計加工();
+}
+
+void 月結視窗::已收選_Click(int k) {
+  if (已收選(k).value() != 1) return;
+  未收選(k).Value = 0;
+  if (Val(已收表(k).text()) == 0) {
+    已收表(k).Text = numberText(Val(未結表(k).caption()));
+    未結表(k).Caption = QStringLiteral("0");
+  }
+  儲存結帳.Enabled = true;
+}
+
+void 月結視窗::未收選_Click(int k) {
+  if (未收選(k).value() != 1) return;
+  已收選(k).Value = 0;
+  未結表(k).Caption = numberText(Val(未結表(k).tag()));
+  已收表(k).Text = QStringLiteral("0");
+  儲存結帳.Enabled = true;
+}
+
+void 月結視窗::儲存結帳_Click() {
+  if (結算客戶.isEmpty()) return;
+  if (const QString 錯 = 客戶名稱問題(結算客戶); !錯.isEmpty()) {
+    MsgBox(錯, vbExclamation, QStringLiteral("錯誤提示"));
+    return;
+  }
+  std::vector<ds::結算記錄> 記錄;
+  if (fileExists(ds::客戶結算檔(結算客戶))) {
+    const ds::結算檔內容 舊 = ds::讀取結算檔(結算客戶);
+    if (舊.損壞) {
+      MsgBox(QStringLiteral("客戶結算檔案 %1 已損壞，為了不遺失其他年份的資料，這次不儲存")
+                 .arg(ds::客戶結算檔(結算客戶)),
+             vbCritical, QStringLiteral("錯誤提示"));
+      return;
+    }
+    // The other years first, as they stood, their numbers as plain texts.
+    for (const ds::結算記錄& r : 舊.記錄)
+      if (r.結算年 != 結算年份) 記錄.push_back({r.結算年, r.結算月, 值文字(r.已收), 值文字(r.已收金額), {}, {}});
+  }
+  for (int k = 1; k <= 12; ++k)
+    記錄.push_back({結算年份, QString::number(k), 已收選(k).value() == 1 ? QStringLiteral("1") : QStringLiteral("0"),
+                    值文字(已收表(k).text()), {}, {}});
+  if (const Result r = ds::寫入結算檔(結算客戶, 記錄); !r) {
+    ds::報告寫入失敗(ds::客戶結算檔(結算客戶), r.error);
+    return;
+  }
+  MsgBox(QStringLiteral("完成 結算表格儲存"), vbOKOnly, QStringLiteral("儲存完成"));
+  讀取整年分析();
+  儲存結帳.Enabled = false;
+}
+
+void 月結視窗::連接結帳() {
+  查詢選項.onClick = [this](int i) { 查詢選項_Click(i); };
+  已收表.onKeyPress = [this](int i, int& k) { 已收表_KeyPress(i, k); };
+  已收表.onChange = [this](int i) { 已收表_Change(i); };
+  已收選.onClick = [this](int i) { 已收選_Click(i); };
+  未收選.onClick = [this](int i) { 未收選_Click(i); };
+  儲存結帳.onClick = [this] { 儲存結帳_Click(); };
+  結帳窗B.onMouseMove = [this](int, int, int, int) { 提示(QStringLiteral("滑鼠點擊 [共計金額] 可查詢該月的交易資料")); };
+  預設範圍.onMouseMove = [this](int, int, int, int) {
+    提示(QStringLiteral("滑鼠點擊 [共計金額] 可查詢該月的交易資料"));
+    for (int k = 1; k <= 12; ++k)
+      if (月共計(k).foreColor() == Color(0x000000C0)) 月共計(k).ForeColor = k月共計色;
+  };
+}
+
+}  // namespace monthly_accounts
