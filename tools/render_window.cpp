@@ -11,7 +11,8 @@
 // folder first; --click <control> clicks a control by name ("功能選項(1)";
 // an option is chosen and a check box toggled as from code, since a list
 // may lie over them), --rclick <control> clicks it with the right button,
-// --select <list>=<n> chooses line n of a list or combo box and
+// --move <control> moves the pointer over it, --select <list>=<n> chooses
+// line n of a list or combo box and
 // --text <box>=<text> sets a text box's text, in the order given, each
 // followed by 600 ms of timer time, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
@@ -90,9 +91,10 @@ int main(int argc, char** argv) {
   QString folder;
   int ms = 1000;
   bool sample = false;
-  QStringList steps;  // "click:name", "rclick:name", "select:name=n" or "text:name=t", in order
+  QStringList steps;  // "click:name", "rclick:name", "move:name", "select:name=n" or "text:name=t", in order
   for (int i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select" || args[i] == "--text") &&
+    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select" || args[i] == "--text" ||
+         args[i] == "--move") &&
         i + 1 < args.size()) {
       steps << args[i].mid(2) + u':' + args[i + 1];
       args.remove(i, 2);
@@ -178,7 +180,8 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   for (const QString& step : steps) {
     const QString what = step.section(u':', 1);
-    const QString name = step.startsWith("click:") ? what : what.section(u'=', 0, 0);
+    const QString name =
+        step.startsWith("click:") || step.startsWith("move:") ? what : what.section(u'=', 0, 0);
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));
@@ -200,6 +203,9 @@ int main(int argc, char** argv) {
     } else if (step.startsWith("rclick:")) {
       QApplication::setActiveWindow(form->widget());
       shoptest::rightClick(*c);
+    } else if (step.startsWith("move:")) {
+      QApplication::setActiveWindow(form->widget());
+      shoptest::mouseMove(*c);
     } else {
       const int n = what.section(u'=', 1).toInt();
       platform::runHandler(form, [&] {
