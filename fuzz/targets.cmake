@@ -1,4 +1,4 @@
 # The fuzz targets (see targets.h), shared by the fuzz build and the smoke
 # tests of the main build.
 set(SHOP_FUZZ_TARGETS records goods stock settings month members customers print options
-    address_book)
+    address_book settlement)

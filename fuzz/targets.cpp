@@ -205,6 +205,60 @@ QString 讀選項(const QByteArray& 內容) {
   return QString();
 }
 
+// The customer file: a clean read rewritten keeps every customer and the
+// unread tail; a damaged one mended reads clean.
+QString 讀客戶(const QByteArray& 內容) {
+  寫入(月結客戶檔, 內容);
+  const 月結客戶檔內容 f = 讀取月結客戶檔();
+  auto 六欄 = [](const std::vector<月結客戶記錄>& v) {
+    std::vector<QStringList> out;
+    for (const 月結客戶記錄& r : v)
+      out.push_back({無引號(r.客戶名稱), 無引號(r.電話一), 無引號(r.電話二), 無引號(r.傳真), 無引號(r.地址), 無引號(r.備註)});
+    return out;
+  };
+  if (f.損壞) {
+    if (!修補月結客戶檔(f)) return QString();
+    const 月結客戶檔內容 g = 讀取月結客戶檔();
+    if (g.損壞) return QStringLiteral("the mended customer file does not read clean");
+    if (六欄(g.記錄) != 六欄(f.記錄)) return QStringLiteral("the mend lost customers");
+    return QString();
+  }
+  if (!改寫月結客戶檔(f.記錄, f.其餘位元組)) return QString();
+  const 月結客戶檔內容 g = 讀取月結客戶檔();
+  if (g.損壞 && !f.已滿) return QStringLiteral("the rewritten customer file does not read clean");
+  if (六欄(g.記錄) != 六欄(f.記錄) || g.其餘位元組 != f.其餘位元組)
+    return QStringLiteral("the rewritten customer file does not read as the table");
+  return QString();
+}
+
+// A settlement file: a clean read written back reads as the same months
+// and, written again, gives the same bytes; a damaged one mended reads
+// clean.
+QString 讀結算(const QByteArray& 內容) {
+  const QString 名 = QStringLiteral("甲");
+  寫入(客戶結算檔(名), 內容);
+  const 結算檔內容 f = 讀取結算檔(名);
+  std::vector<結算記錄> 記錄 = f.記錄;
+  if (f.損壞) {
+    if (!修補結算檔(名, f.記錄)) return QString();
+    if (讀取結算檔(名).損壞) return QStringLiteral("the mended settlement file does not read clean");
+    return QString();
+  }
+  if (!寫入結算檔(名, 記錄)) return QString();
+  const QByteArray 一 = platform::readAll(客戶結算檔(名));
+  const 結算檔內容 g = 讀取結算檔(名);
+  if (g.損壞 || g.記錄.size() != 記錄.size()) return QStringLiteral("the written settlement file does not read clean");
+  for (size_t i = 0; i < 記錄.size(); ++i) {
+    const 結算記錄 &a = 記錄[i], &b = g.記錄[i];
+    if (無引號(a.結算年) != b.結算年 || 無引號(a.結算月) != b.結算月 || 無引號(a.已收) != b.已收 ||
+        無引號(a.已收金額) != b.已收金額)
+      return QStringLiteral("the written settlement file does not read as the months");
+  }
+  if (!寫入結算檔(名, g.記錄) || platform::readAll(客戶結算檔(名)) != 一)
+    return QStringLiteral("a clean settlement file written back is not byte-identical");
+  return QString();
+}
+
 struct 目標 {
   QString 檔名;
   std::function<QString(const QByteArray&)> 讀;
@@ -237,13 +291,8 @@ const std::map<QString, 目標>& 目標表() {
           讀取點數折扣檔();
           return QString();
         }}},
-      {u"customers"_qs,
-       {月結客戶檔,
-        [](const QByteArray& b) {
-          寫入(月結客戶檔, b);
-          讀取月結客戶檔();
-          return QString();
-        }}},
+      {u"customers"_qs, {月結客戶檔, 讀客戶}},
+      {u"settlement"_qs, {客戶結算檔(u"甲"_qs), 讀結算}},
       {u"print"_qs,
        {列印記錄檔, [](const QByteArray& b) { return 讀後無修復(列印記錄檔, b, [] { 讀取列印記錄(); }); }}},
       {u"options"_qs, {選項檔, 讀選項}},

@@ -8,12 +8,14 @@
 // timer time pass before the picture is taken (default 1000); --screen WxH sets
 // the screen size in pixels the windows size themselves by; --sample writes a
 // small shop's goods and stock files (two lots low on stock) into the
-// folder first; --click <control> clicks a control by name ("功能選項(1)";
+// folder first (with customers on account, this year's month files and
+// settlement files); --click <control> clicks a control by name ("功能選項(1)";
 // an option is chosen and a check box toggled as from code, since a list
 // may lie over them), --rclick <control> clicks it with the right button,
-// --move <control> moves the pointer over it, --select <list>=<n> chooses
-// line n of a list or combo box and
-// --text <box>=<text> sets a text box's text, in the order given, each
+// --select <list>=<n> chooses line n of a list or combo box and
+// --text <box>=<text> sets a text box's text, --press <control> moves the
+// mouse over a control and presses it (a link that reacts to the pointer
+// first), in the order given, each
 // followed by 600 ms of timer time, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
 //   render_window 出售設定 add.png --sample --click "功能選項(1)" --click 定價
@@ -26,6 +28,7 @@
 #include "data_store/options.h"
 #include "data_store/print_store.h"
 #include "data_store/settings.h"
+#include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
@@ -42,6 +45,62 @@
 #include <optional>
 
 namespace {
+
+// Customers on account: this year's sales of three of them, month by month,
+// and their settlement files (some months received).
+bool writeMonthlySample() {
+  const int year = platform::today().year;
+  const char* customers[] = {"大同行", "林記商店", "王小明", "華新公司"};
+  QString customerText;
+  const char* phones[] = {"02-2345-6789", "03-555-1234", "0912-345-678", "04-2222-8888"};
+  for (int i = 0; i < 4; ++i)
+    customerText += QStringLiteral("\"%1\",\"%2\",\"\",\"\",\"台北市中山路%3號\",\"\",0,0,0,0,40\r\n")
+                        .arg(QString::fromUtf8(customers[i]), QString::fromUtf8(phones[i]))
+                        .arg(10 + i * 7);
+  bool ok = platform::makeFolder(QStringLiteral("\\月結資料")).ok &&
+            platform::replaceFile(QStringLiteral("\\月結資料\\月結客戶.bat"), platform::cp950::encode(customerText)).ok;
+  const char* items[][3] = {{"紅茶", "30", "4710001"}, {"洋芋片", "45", "4710003"}, {"衛生紙", "189", "4710005"}};
+  for (int m = 1; m <= 12 && ok; ++m) {
+    QString lines;
+    for (int c = 0; c < 3; ++c) {
+      for (int k = 0; k < 2 + (m * (c + 2)) % 5; ++k) {
+        const auto& it = items[(k + c + m) % 3];
+        const int qty = 1 + (k + m) % 4;
+        shoptest::出售欄 f;
+        f.條碼編號 = QString::fromUtf8(it[2]);
+        f.物品類別 = QStringLiteral("日用");
+        f.商品名稱 = QString::fromUtf8(it[0]);
+        f.規格名稱 = QStringLiteral("標準");
+        f.進貨價 = QStringLiteral("10");
+        f.出售金額 = QString::number(QString::fromUtf8(it[1]).toInt() * qty);
+        f.數量 = QString::number(qty);
+        f.出售日期 = QStringLiteral("%1年%2月%3日").arg(year).arg(m).arg(1 + (k * 5 + c) % 27);
+        f.月結客戶名稱 = QString::fromUtf8(customers[c]);
+        f.結帳狀況 = k % 3 == 2 ? QString() : QStringLiteral("未結帳");
+        f.交易序號 = QString::number(m * 100 + c * 10 + k);
+        lines += shoptest::出售行(f);
+      }
+    }
+    ok = platform::replaceFile(QStringLiteral("\\出售資料\\%1年%2月出售記錄.bat").arg(year).arg(m),
+                               platform::cp950::encode(lines))
+             .ok;
+  }
+  for (int c = 0; c < 3 && ok; ++c) {
+    QString rec;
+    for (int m = 1; m <= 12; ++m)
+      // A received month stores more than it has on account: it counts as
+      // the month's total.
+      rec += QStringLiteral("\"%1年\",\"%2\",\"%3\",\"%4\",\"\",42\r\n")
+                 .arg(year)
+                 .arg(m)
+                 .arg(m <= 3 + c * 2 ? 1 : 0)
+                 .arg(m <= 3 + c * 2 ? 99999 : 0);
+    ok = platform::replaceFile(QStringLiteral("\\月結資料\\%1.zip").arg(QString::fromUtf8(customers[c])),
+                               platform::cp950::encode(rec))
+             .ok;
+  }
+  return ok;
+}
 
 // A small shop: goods of four categories, each linked to its stock lot.
 bool writeSample() {
@@ -67,7 +126,8 @@ bool writeSample() {
   }
   return platform::makeFolder(QStringLiteral("\\出售資料")).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\出售設定.bat"), platform::cp950::encode(goodsText)).ok &&
-         platform::replaceFile(QStringLiteral("\\出售資料\\庫存商品.bat"), platform::cp950::encode(stockText)).ok;
+         platform::replaceFile(QStringLiteral("\\出售資料\\庫存商品.bat"), platform::cp950::encode(stockText)).ok &&
+         writeMonthlySample();
 }
 
 int usage() {
@@ -91,10 +151,10 @@ int main(int argc, char** argv) {
   QString folder;
   int ms = 1000;
   bool sample = false;
-  QStringList steps;  // "click:name", "rclick:name", "move:name", "select:name=n" or "text:name=t", in order
+  QStringList steps;  // "click:name", "rclick:name", "select:name=n" or "text:name=t", in order
   for (int i = 0; i < args.size(); ++i) {
     if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select" || args[i] == "--text" ||
-         args[i] == "--move") &&
+         args[i] == "--press") &&
         i + 1 < args.size()) {
       steps << args[i].mid(2) + u':' + args[i + 1];
       args.remove(i, 2);
@@ -180,8 +240,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   for (const QString& step : steps) {
     const QString what = step.section(u':', 1);
-    const QString name =
-        step.startsWith("click:") || step.startsWith("move:") ? what : what.section(u'=', 0, 0);
+    const QString name = step.startsWith("click:") || step.startsWith("press:") ? what : what.section(u'=', 0, 0);
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));
@@ -200,12 +259,14 @@ int main(int argc, char** argv) {
       const QString text = what.section(u'=', 1);
       auto* box = dynamic_cast<platform::TextBox*>(c);
       if (box) platform::runHandler(form, [box, text] { box->Text = text; });
+    } else if (step.startsWith("press:")) {
+      QApplication::setActiveWindow(form->widget());
+      shoptest::mouseMove(*c);
+      shoptest::mouseDown(*c);
+      shoptest::mouseUp(*c);
     } else if (step.startsWith("rclick:")) {
       QApplication::setActiveWindow(form->widget());
       shoptest::rightClick(*c);
-    } else if (step.startsWith("move:")) {
-      QApplication::setActiveWindow(form->widget());
-      shoptest::mouseMove(*c);
     } else {
       const int n = what.section(u'=', 1).toInt();
       platform::runHandler(form, [&] {

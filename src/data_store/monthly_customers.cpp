@@ -3,6 +3,7 @@
 #include "data_store/files.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
+#include "platform/core/values.h"
 
 namespace data_store {
 
@@ -77,7 +78,9 @@ Result 修補月結客戶檔(const 月結客戶檔內容& 內容) {
   RecordWriter w;
   for (const 月結客戶記錄& r : 內容.記錄) {
     寫六欄(w, r);
-    for (const QString& s : r.其餘) w.bare(s);
+    for (size_t k = 0; k < 4; ++k) w.text(r.其餘[k]);
+    if (platform::isNumberText(r.其餘[4])) w.bare(r.其餘[4]);
+    else w.text(r.其餘[4]);
     w.endRecord();
   }
   return platform::replaceFile(月結客戶檔, w.bytes());
@@ -126,6 +129,12 @@ QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄) {
 
 Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄) {
   return platform::replaceFile(客戶結算檔(客戶名稱), 結算檔位元組(記錄));
+}
+
+Result 修補結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄) {
+  const QString 檔 = 客戶結算檔(客戶名稱);
+  if (const Result kept = platform::copyFile(檔, 備份檔名(檔)); !kept) return kept;
+  return 寫入結算檔(客戶名稱, 記錄);
 }
 
 }  // namespace data_store

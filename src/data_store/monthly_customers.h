@@ -72,5 +72,8 @@ struct 結算檔內容 {
 // The file's bytes: every record's four texts quoted, an empty text and 42.
 QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄);
 platform::Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄);
+// Rewrites a damaged settlement file from the records read before its
+// damage, after keeping the damaged file beside it (name_修復前備份.zip).
+platform::Result 修補結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄);
 
 }  // namespace data_store

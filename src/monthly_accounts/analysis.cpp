@@ -87,11 +87,11 @@ void 月結視窗::讀取整年分析() {
   for (const 未收列& r : 未收表)
     for (size_t c = 0; c < 3; ++c) 寬[c] = std::max(寬[c], cp950::byteLength(r[c]));
   QStringList 行們;
-  未結列.clear();
+  未收清單列.clear();
   for (auto it = 未收表.rbegin(); it != 未收表.rend(); ++it) {
     const 未收列& r = *it;
     if (r[3].isEmpty()) continue;
-    未結列.push_back({r[0], r[2]});  // the heading row's (年份, 客戶) included
+    未收清單列.emplace_back(it == 未收表.rbegin() ? QString() : r[0], it == 未收表.rbegin() ? QString() : r[2]);
     行們.push_back(ui_common::排成一行(4, [&](qsizetype c) {
       const size_t i = static_cast<size_t>(c);
       return ui_common::排列格{r[i], {}, c < 3 ? cp950::byteLength(r[i]) : 0, c < 3 ? 寬[i] : 0, c < 3};

@@ -30,7 +30,10 @@ void 月結視窗::讀取客戶資料_Timer() {
   for (ds::月結客戶記錄& r : 月結客戶表)
     for (QString* s : {&r.客戶名稱, &r.電話一, &r.電話二, &r.傳真, &r.地址, &r.備註}) *s = 去尾空白(*s);
   月結客戶筆數 = static_cast<int>(月結客戶表.size());
+  // The rebuilt list has no chosen customer: nothing to modify or delete.
   選定客戶 = -1;
+  客戶修改.Enabled = false;
+  刪除.Enabled = false;
   if (客戶檔狀態.已滿) {
     提示(k已滿訊息);
     MsgBox(k已滿訊息, vbCritical, QStringLiteral("錯誤提示"));

@@ -319,7 +319,7 @@ void 月結視窗::建立結帳窗() {
       l.BackStyle = 0;
       if (k == 0) {
         l.Caption = QString::fromUtf8(e.頭);
-        l.Font = 字型規格(12, e.陣 == &月結視窗::月標籤 || e.陣 == &月結視窗::月共計);
+        l.Font = 字型規格(10.5, e.陣 == &月結視窗::月標籤 || e.陣 == &月結視窗::月共計);
         l.ForeColor = e.陣 == &月結視窗::月標籤 ? Color(0x00FF0000)
                       : e.陣 == &月結視窗::月共計 ? Color(0x008080FF)
                                                   : Color(0x00004080);
@@ -340,14 +340,15 @@ void 月結視窗::建立結帳窗() {
   for (int k = 1; k <= 12; ++k) 月共計(k).MousePointer = vbHandPointer;
   // The two tick columns under one heading, and the received boxes.
   Label& 狀況 = 狀晃標籤.add(4);
-  狀況.Move(3450, 210, 1500, 300);
+  狀況.Move(3450, 210, 1440, 300);
   狀況.Caption = QStringLiteral("收  款  狀  況");
-  狀況.Font = 字型規格(12);
+  狀況.Alignment = 2;
+  狀況.Font = 字型規格(10.5);
   狀況.ForeColor = Color(0x00004080);
   狀況.BackStyle = 0;
   已收表籤.Move(5040, 210, 1080, 300);
   已收表籤.Caption = QStringLiteral("已收金額");
-  已收表籤.Font = 字型規格(12);
+  已收表籤.Font = 字型規格(10.5);
   已收表籤.ForeColor = Color(0x00004080);
   已收表籤.BackStyle = 0;
   已收表籤.Alignment = 2;
@@ -367,14 +368,14 @@ void 月結視窗::建立結帳窗() {
     t.BorderStyle = 0;
     t.Font = 字型規格(k == 13 ? 11.25 : 12, k == 13);
     t.ForeColor = k == 13 ? Color(0x008080FF) : Color(0x00808080);
-    t.BackColor = 帶色;
+    t.BackColor = k == 13 ? Color(0x00DEB89A) : 帶色;
     t.Text = QStringLiteral("0000000");
     t.Visible = k != 0;
     t.Enabled = k != 13 ? false : true;
     if (k == 13) t.Locked = true;
   }
   for (Label* l : {&未收次數, &已收次數}) {
-    l->Move(l == &未收次數 ? 3960 - 480 : 4680 - 480, 5220 - 60, 720, 255);
+    l->Move(l == &未收次數 ? 3450 : 4170, 4950, 690, 255);
     l->Font = 字型規格(9.75, true);
     l->ForeColor = Color(0x008080FF);
     l->BackStyle = 0;

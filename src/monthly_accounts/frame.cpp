@@ -15,6 +15,12 @@ namespace ds = data_store;
 
 void 月結視窗::Form_Load() {
   Caption = QStringLiteral("Norvik Tavelo");
+  // The panels' places first: the layout sizes them from their tops.
+  新增客戶窗.Move(240, 960);
+  取或資料窗.Move(240, 6360);
+  列印範圍.Move(120, 960);
+  捲軸上下.Top = 60;
+  捲軸左右.Left = 60;
   // Sized by the screen (15000 x 10500 from 1024 pixels), laid out, and
   // maximised a moment later on a 600-pixel screen or as entry 13 says.
   框架.載入大小();
@@ -22,11 +28,6 @@ void 月結視窗::Form_Load() {
   客戶功能.Picture = 客戶圖暗.picture();
   結帳設定.Picture = 結帳圖暗.picture();
   色階圖.Picture = ui_common::圖庫::圖(QStringLiteral("分析色階圖"));
-  新增客戶窗.Move(240, 960);
-  取或資料窗.Move(240, 6360);
-  列印範圍.Move(120, 960);
-  捲軸上下.Top = 60;
-  捲軸左右.Left = 60;
   // The analysis years run from 2007 through this year.
   const int 今年 = today().year;
   for (int y = 2007; y <= 今年; ++y) 年月結表.AddItem(QString::number(y) + u'年');

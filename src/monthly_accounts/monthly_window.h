@@ -187,13 +187,16 @@ class 月結視窗 : public platform::Form {
   std::vector<data_store::月結客戶記錄> 月結客戶表;
   int 月結客戶筆數 = 0;
   data_store::月結客戶檔內容 客戶檔狀態;  // 記錄 moved into 月結客戶表; the flags and the kept tail
-  // The slot of the customer chosen in the list; -1 while none (D6).
+  // The slot of the customer chosen in the list; -1 while none.
   int 選定客戶 = -1;
 
   // The statement on show: whose and which year, captured when it was
   // computed; the save, the transaction list and the print use them.
   bool 結算就緒 = false;
   QString 結算客戶, 結算年份;
+  // The year and customer of each line of 未結客戶清單 (line 0, the
+  // header, empty), so that a click needs not parse the line's text.
+  std::vector<std::pair<QString, QString>> 未收清單列;
   // The settlement files found unreadable while this window is open (each
   // reported once).
   std::vector<QString> 已報告損壞;
@@ -287,9 +290,6 @@ class 月結視窗 : public platform::Form {
   // file when it was clicked; nothing while none (D6).
   int 選中交易 = -1;
   std::optional<data_store::列出出售記錄> 選中行;
-  // Per line of 未結客戶清單 (the heading line first): the year and the
-  // customer the line was built for.
-  std::vector<std::array<QString, 2>> 未結列;
   void 清除選中交易();
 
  private:

@@ -88,10 +88,17 @@ void 月結視窗::結算預設狀態() {
 void 月結視窗::讀取結算記錄() {
   const ds::結算檔內容 檔 = ds::讀取結算檔(結算客戶);
   if (檔.損壞) {
-    MsgBox(QStringLiteral("客戶結算檔案 %1 的第 %2 行資料已損壞，只讀取前面的資料；修復前無法儲存這個客戶的結算表格")
-               .arg(ds::客戶結算檔(結算客戶))
-               .arg(檔.損壞行),
-           vbExclamation, QStringLiteral("檔案損壞提示"));
+    // Offered a mend from the records before the damage (the damaged file
+    // kept beside it); until then the statement is not saved over it.
+    const QString 檔名 = ds::客戶結算檔(結算客戶);
+    if (MsgBox(QStringLiteral("客戶結算檔案 %1 的第 %2 行資料已損壞，只讀取前面的資料。\r\n"
+                              "是否要以這些資料重新寫入檔案?(原檔案將另存為備份)")
+                   .arg(檔名)
+                   .arg(檔.損壞行),
+               vbYesNo + vbExclamation, QStringLiteral("檔案損壞提示")) == vbYes) {
+      if (const Result r = ds::修補結算檔(結算客戶, 檔.記錄); !r) ds::報告寫入失敗(檔名, r.error);
+      已報告損壞.erase(std::remove(已報告損壞.begin(), 已報告損壞.end(), 檔名), 已報告損壞.end());
+    }
   }
   for (const ds::結算記錄& r : 檔.記錄) {
     if (r.結算年 != 結算年份) continue;

@@ -135,8 +135,8 @@ void 月結視窗::未結客戶清單_Click() {
   // The row keeps the customer and the year it was built for: a name with
   // a blank opens its own statement, in the row's year.
   const int i = 未結客戶清單.listIndex();
-  if (i < 1 || i >= static_cast<int>(未結列.size())) return;
-  const auto [年, 客戶] = 未結列[static_cast<size_t>(i)];
+  if (i < 1 || i >= static_cast<int>(未收清單列.size())) return;
+  const auto [年, 客戶] = 未收清單列[static_cast<size_t>(i)];
   結帳設定_Click();
   查詢選項(1).Text = 年;
   查詢選項(0).Text = 客戶;

@@ -354,7 +354,7 @@ TEST_F(月結測試, SavingWritesOtherYearsFirstThenTheTwelveMonths) {
   寫檔(ds::客戶結算檔(u"甲"_qs), u"\"2023年\",\"5\",\"01\",\"0150.50\",\"\",42\r\n"_qs + 年2024);
   查詢(w, u"甲"_qs, u"2022年"_qs);
   shoptest::click(w.已收選(1));
-  // A combo text typed since does not move the save (D6).
+  // A combo text typed since does not move the save.
   w.查詢選項(0).Text = u"乙"_qs;
   w.查詢選項(1).Text = u"2030年"_qs;
   shoptest::click(w.儲存結帳);
@@ -387,6 +387,32 @@ TEST_F(月結測試, ADamagedSettlementFileIsReportedAndNotRewritten) {
   shoptest::click(w.儲存結帳);
   EXPECT_EQ(env.boxes.back().title, u"錯誤提示"_qs);
   EXPECT_EQ(讀檔(ds::客戶結算檔(u"甲"_qs)), 壞);
+  // Accepting the mend keeps the damaged file beside the rewritten one.
+  env.answers({vbYes});
+  查詢(w, u"甲"_qs, u"2024年"_qs);
+  EXPECT_EQ(讀檔(u"\\月結資料\\甲_修復前備份.zip"_qs), 壞);
+  EXPECT_EQ(讀檔(ds::客戶結算檔(u"甲"_qs)), u"\"2024年\",\"3\",\"1\",\"5\",\"\",42\r\n"_qs);
+}
+
+TEST_F(月結測試, ADamagedCustomerFileCanBeMended) {
+  const QString 壞 = 客戶行(u"甲"_qs) + u"\"乙\",\"1\"\r\n"_qs + 客戶行(u"丙"_qs);
+  寫檔(ds::月結客戶檔, 壞);
+  env.answers({vbNo});
+  月結視窗& w = 開啟();
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(w.月結客戶筆數, 1);
+  shoptest::click(w.客戶功能);
+  w.客戶名稱.Text = u"丁"_qs;
+  shoptest::click(w.客戶儲存);
+  EXPECT_EQ(env.boxes.back().title, u"錯誤提示"_qs) << "nothing appended to a damaged file";
+  EXPECT_EQ(讀檔(ds::月結客戶檔), 壞);
+  env.answers({vbYes});
+  w.讀取客戶資料.Enabled = true;
+  env.advance(200);
+  EXPECT_EQ(讀檔(u"\\月結資料\\月結客戶_修復前備份.bat"_qs), 壞);
+  EXPECT_EQ(讀檔(ds::月結客戶檔), u"\"甲\",\"\",\"\",\"\",\"\",\"\",\"0\",\"0\",\"0\",\"0\",40\r\n"_qs);
+  env.advance(200);
+  EXPECT_EQ(w.月結客戶筆數, 1);
 }
 
 TEST_F(月結測試, ADamagedSalesLineTakesTheRepairPath) {
@@ -422,6 +448,8 @@ TEST_F(月結測試, AnalysisListsUnreceivedMonthsAndDrawsTheBars) {
   EXPECT_EQ(w.未結客戶清單.List(0), u"年份    月份  客戶    月結金額"_qs);
   EXPECT_EQ(w.未結客戶清單.List(1), u"2024年  3月   乙公司  1200.5"_qs);
   EXPECT_EQ(w.未結客戶清單.List(2), u"2024年  3月   甲      800"_qs);
+  ASSERT_EQ(w.未收清單列.size(), 3u);
+  EXPECT_EQ(w.未收清單列[1], std::make_pair(u"2024年"_qs, u"乙公司"_qs));
   // March is the largest month: its head rises 1875 twips; April half of
   // it (ratio 2, h 937.5 -> 938, halves to even); May about a third (ratio
   // 2.9993, h 625.1459 -> 625).
@@ -539,5 +567,18 @@ TEST_F(月結測試, SpacingBoxesTakeDigitsOnly) {
   EXPECT_FALSE(w.文字選窗.visible());
 }
 
+}  // namespace
+}  // namespace monthly_accounts
+
+namespace monthly_accounts {
+namespace {
+TEST_F(月結測試, LayoutFollowsTheWindowSize) {
+  env.setScreen(1280, 1024);
+  月結視窗& w = 開啟();
+  EXPECT_EQ(w.說明框.top(), 10500 - w.說明框.height() - 45);
+  EXPECT_EQ(w.新增客戶窗.top() + w.新增客戶窗.height(), w.說明框.top());
+  EXPECT_LE(w.現有客戶清單.top() + w.現有客戶清單.height(), w.新增客戶窗.height());
+  EXPECT_EQ(w.關閉區域.left() + w.關閉區域.width(), 15000 - 60);
+}
 }  // namespace
 }  // namespace monthly_accounts
