@@ -260,4 +260,19 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
   return out;
 }
 
+退貨結果 退回整筆出售記錄(const 列出出售記錄& 行) {
+  退貨內容 內容;
+  內容.行 = 行;
+  內容.退貨數量 = platform::Val(行.記錄.數量);
+  內容.退款金額 = platform::Currency::fromText(行.記錄.出售金額);
+  const 退貨結果 r = 退回出售記錄(內容);
+  if (r.狀態 == 退貨狀態::數量不符 || r.狀態 == 退貨狀態::金額不符)
+    platform::MsgBox(QStringLiteral("此筆交易記錄的數量或金額不是正數，無法進行退貨"), platform::vbExclamation,
+                     QStringLiteral("問題提示"));
+  else if (r.狀態 == 退貨狀態::完成 && !r.找到商品)
+    platform::MsgBox(QStringLiteral("查無相對印的 出售資料 無法完成 [出售數量] 退回動作"), platform::vbCritical,
+                     QStringLiteral("錯誤提示"));
+  return r;
+}
+
 }  // namespace data_store

@@ -86,4 +86,11 @@ struct 退貨結果 {
 // written, which stock products got nothing back.
 退貨結果 退回出售記錄(const 退貨內容& 內容);
 
+// A whole listed line given back (its decimal quantity and its amount),
+// as the windows that list past lines offer it: a line whose quantity or
+// amount is not positive is refused with a message, and a line whose
+// goods record is missing is told ("查無相對印的 出售資料 ...") after the
+// files are written. The caller says done and reloads its tables.
+退貨結果 退回整筆出售記錄(const 列出出售記錄& 行);
+
 }  // namespace data_store

@@ -45,23 +45,6 @@ platform::Picture 長條圖(int w, int h, QColor c) {
   return platform::Picture(std::move(img));
 }
 
-// The palette of the label colours: hues across, light to dark down, a
-// grey row at the bottom.
-platform::Picture 色盤圖() {
-  QImage img(165, 146, QImage::Format_RGB32);
-  const int 列 = 7, 行 = 11;
-  for (int y = 0; y < 146; ++y) {
-    for (int x = 0; x < 165; ++x) {
-      const int c = x * 行 / 165, r = y * (列 + 1) / 146;
-      QColor col;
-      if (r == 列) col = QColor::fromHsv(0, 0, 255 * c / (行 - 1));
-      else col = QColor::fromHsv(360 * c / 行, r < 3 ? 80 + r * 60 : 255, r < 3 ? 255 : 255 - (r - 2) * 45);
-      img.setPixel(x, y, col.rgb());
-    }
-  }
-  return platform::Picture(std::move(img), QStringLiteral("色彩選項"));
-}
-
 }  // namespace
 
 月結視窗::月結視窗() {
@@ -445,35 +428,10 @@ void 月結視窗::建立交易窗() {
 }
 
 void 月結視窗::建立列印選項() {
-  for (TextBox* t : {&標題距離, &上下距離, &左右距離}) {
-    t->Move(6315, t == &標題距離 ? 145 : t == &上下距離 ? 420 : 685, 315, 180);
-    t->Text = QStringLiteral("0");
-    t->Alignment = 2;
-    t->MaxLength = 3;
-    t->BorderStyle = 0;
-    t->BackColor = RGB(234, 242, 251);
-  }
-  點選.Visible = false;
-  色彩選項.Move(7920, 600, 2475, 2190);
-  色彩選項.BorderStyle = 0;
-  色彩選項.Picture = 色盤圖();
-  色彩選項.Visible = false;
-  文字選窗.Move(7785, 45, 4065, 825);
-  文字選窗.BorderStyle = 0;
-  文字選窗.Visible = false;
-  文字輸入區.BackColor = RGB(234, 242, 251);
-  Image& 刪除工具 = 列印功能區.add(11, &紙張設定窗);
-  刪除工具.Move(6870, 630, 795, 285);
-  刪除工具.Visible = false;
-  for (int i = 12; i <= 15; ++i) 列印功能區.add(i, &文字選窗);
-  Image& 關0 = 關列印窗.add(0, &文字選窗);
-  關0.Move(3810, 60, 210, 210);
-  Image& 關1 = 關列印窗.add(1, &紙張設定窗);
-  關1.Move(11595, 105, 210, 210);
-  for (Image* b : {&關0, &關1}) {
-    b->Stretch = true;
-    b->Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
-  }
+  // The spacing boxes, the label panel, the palette and the hot areas are
+  // the designer toolbar's (statement.h); the column panel is the window's.
+  顯示設定窗.BorderStyle = 0;
+  顯示設定窗.Visible = false;
 }
 
 }  // namespace monthly_accounts

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "data_store/monthly_customers.h"
+#include "data_store/returns.h"
+#include "monthly_accounts/statement.h"
 #include "platform/windows/windows.h"
 #include "ui_common/picture_button.h"
 #include "ui_common/window_frame.h"
@@ -125,51 +127,52 @@ class 月結視窗 : public platform::Form {
   platform::ListBox 取貨清單{&取或資料窗, "取貨清單"};
 
   // ==== Statement print page and designer, delete-or-return box (statement_print*.cpp) ====
-  // The print half's own panels and controls. Its design values and
-  // handlers live in the statement_print sources.
+  // The print area, its bars and the column panel are the window's; the
+  // page with its paper, strip, toolbar, labels and arrangements is the
+  // statement page (statement.h, on the designers' shared page), its
+  // controls reached here by their names.
   platform::PictureBox 列印範圍{this, "列印範圍"};
-  platform::PictureBox 列印紙張{&列印範圍, "列印紙張"};
-  platform::Image 列印位置{&列印紙張, "列印位置"};
-  platform::Image 指標{&列印範圍, "指標"};
-  platform::ControlArray<platform::Label> 標籤文字{&列印紙張, "標籤文字"};
-  platform::PictureBox 色彩選項{&列印範圍, "色彩選項"};
   platform::PictureBox 顯示設定窗{&列印範圍, "顯示設定窗"};
   platform::ControlArray<platform::CheckBox> 列印顯項{&顯示設定窗, "列印顯項"};
   platform::Image 關閉列設{&顯示設定窗, "關閉列設"};
-  platform::PictureBox 列印功能窗{this, "列印功能窗"};
-  platform::ControlArray<platform::Image> 列印功能{&列印功能窗, "列印功能"};
-  platform::Image 列印本頁{&列印功能窗, "列印本頁"};
-  platform::Image 上一頁{&列印功能窗, "上一頁"};
-  platform::Image 下一頁{&列印功能窗, "下一頁"};
-  platform::PictureBox 紙張設定窗{this, "紙張設定窗"};
-  platform::TextBox 標題距離{&紙張設定窗, "標題距離"};
-  platform::TextBox 上下距離{&紙張設定窗, "上下距離"};
-  platform::TextBox 左右距離{&紙張設定窗, "左右距離"};
-  platform::TextBox 點選{&紙張設定窗, "點選"};
-  platform::PictureBox 文字選窗{&紙張設定窗, "文字選窗"};
-  platform::ComboBox 字型{&文字選窗, "字型"};
-  platform::ComboBox 大小{&文字選窗, "大小"};
-  platform::TextBox 文字輸入區{&文字選窗, "文字輸入區"};
-  platform::PictureBox 選色{&文字選窗, "選色"};
   platform::VScrollBar 捲軸上下{this, "捲軸上下"};
   platform::HScrollBar 捲軸左右{this, "捲軸左右"};
+  對帳單頁 對帳單{*this, 列印範圍, 捲軸上下, 捲軸左右, 說明框};
+  platform::PictureBox& 列印紙張 = 對帳單.列印紙張;
+  platform::Image& 列印位置 = 對帳單.列印位置;
+  platform::Line& 列印底線 = 對帳單.列印底線;
+  platform::Image& 指標 = 對帳單.指標;
+  platform::ControlArray<platform::Label>& 標籤文字 = 對帳單.標籤文字;
+  platform::PictureBox& 色彩選項 = 對帳單.標籤.色彩選項;
+  platform::PictureBox& 列印功能窗 = 對帳單.列印功能窗;
+  platform::ControlArray<platform::Image>& 列印功能 = 對帳單.列印功能;
+  platform::Image& 列印本頁 = 對帳單.列印本頁;
+  platform::Image& 上一頁 = 對帳單.上一頁;
+  platform::Image& 下一頁 = 對帳單.下一頁;
+  platform::PictureBox& 紙張設定窗 = 對帳單.紙張設定窗;
+  platform::TextBox& 標題距離 = 對帳單.標題距離;
+  platform::TextBox& 上下距離 = 對帳單.上下距離;
+  platform::TextBox& 左右距離 = 對帳單.左右距離;
+  platform::TextBox& 點選 = 對帳單.點選;
+  platform::PictureBox& 文字選窗 = 對帳單.標籤.文字選窗;
+  platform::ComboBox& 字型 = 對帳單.標籤.字型;
+  platform::ComboBox& 大小 = 對帳單.標籤.大小;
+  platform::TextBox& 文字輸入區 = 對帳單.標籤.文字輸入區;
+  platform::PictureBox& 選色 = 對帳單.標籤.選色;
+  platform::ControlArray<platform::Image>& 列印功能區 = 對帳單.列印功能區;
+  platform::ControlArray<platform::Image>& 關列印窗 = 對帳單.工具.關列印窗;
   // The delete-or-return box of a listed transaction.
   platform::PictureBox 刪除或退貨{&取或資料窗, "刪除或退貨"};
   platform::Image 確定刪除{&刪除或退貨, "確定刪除"};
   platform::Image 確定退貨{&刪除或退貨, "確定退貨"};
   platform::Label 關閉窗{&刪除或退貨, "關閉窗"};
   platform::Label 按鈕說明{&刪除或退貨, "按鈕說明"};
-  // (Further controls of the print half go here.)
 
   // ==== Arrays spanning panels (declared after every container) ==========================
   // 列印鈕(0) on the customer panel, (1) on the transaction frame;
-  // 轉至Excel(0) and (1) likewise; the designer's hot areas 列印功能區 on the
-  // settings bar and the text-style bar; 關列印窗(0) on the text-style bar,
-  // (1) on the settings bar.
+  // 轉至Excel(0) and (1) likewise.
   platform::ControlArray<platform::Image> 列印鈕{this, "列印鈕"};
   platform::ControlArray<platform::Image> 轉至Excel{this, "轉至Excel"};
-  platform::ControlArray<platform::Image> 列印功能區{this, "列印功能區"};
-  platform::ControlArray<platform::Image> 關列印窗{this, "關列印窗"};
   ui_common::圖片按鈕組 Excel組{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
 
   // The frame: window buttons with character 5 of entry 13, the hint strip,
@@ -278,7 +281,16 @@ class 月結視窗 : public platform::Form {
   void 列印鈕_MouseUp(int Index);
   void 未結客戶清單_Click();
   void 取貨清單_Click();
-  // (Further members of the print half go here.)
+  void 取貨清單_MouseMove();
+  void 刪除或退貨_MouseMove();
+  void 確定刪除_Click();
+  void 確定退貨_Click();
+  void 按鈕說明文字(bool 退貨);
+  // The listed transaction chosen in 取貨清單, captured from its month
+  // file when it was clicked; nothing while none (D6).
+  int 選中交易 = -1;
+  std::optional<data_store::列出出售記錄> 選中行;
+  void 清除選中交易();
 
  private:
   void 建立框架();

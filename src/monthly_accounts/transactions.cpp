@@ -111,7 +111,7 @@ void 月結視窗::排列交易資料(int filter) {
     if (顯示[static_cast<size_t>(c)]) 頭[static_cast<size_t>(c)] = QString::fromUtf8(k欄頭[c]);
   交易顯示表.push_back(頭);
   // A listed line is chosen anew after every listing.
-  刪除或退貨.Visible = false;
+  清除選中交易();
   // Columns 0 to 8 padded to their widest cell + 2 bytes; the running
   // total at the end is not.
   std::array<int, 9> 寬{};

@@ -472,22 +472,10 @@ std::vector<QStringList> 交易表格(const 每日交易& 交易, int 編號, st
 
 動作結果 退回記錄(const ds::列出出售記錄& 行) {
   if (行.記錄序號 < 0) return 動作結果::失敗;
-  ds::退貨內容 內容;
-  內容.行 = 行;
   // The whole line comes back, its decimals kept.
-  內容.退貨數量 = Val(行.記錄.數量);
-  內容.退款金額 = platform::Currency::fromText(行.記錄.出售金額);
-  const ds::退貨結果 r = ds::退回出售記錄(內容);
+  const ds::退貨結果 r = ds::退回整筆出售記錄(行);
   if (r.狀態 == ds::退貨狀態::記錄已變更) return 動作結果::記錄已變更;
-  if (r.狀態 == ds::退貨狀態::數量不符 || r.狀態 == ds::退貨狀態::金額不符) {
-    platform::MsgBox(QStringLiteral("此筆交易記錄的數量或金額不是正數，無法進行退貨"), platform::vbExclamation,
-                     QStringLiteral("問題提示"));
-    return 動作結果::失敗;
-  }
   if (r.狀態 != ds::退貨狀態::完成) return 動作結果::失敗;
-  if (!r.找到商品)
-    platform::MsgBox(QStringLiteral("查無相對印的 出售資料 無法完成 [出售數量] 退回動作"), platform::vbCritical,
-                     QStringLiteral("錯誤提示"));
   platform::MsgBox(QStringLiteral("完成出售退貨紀錄"), platform::vbInformation, QStringLiteral("完成提示"));
   ds::讀取出售設定();
   ds::讀取庫存資料();

@@ -21,24 +21,8 @@ namespace {
 
 FontSetting 設定字型(double size = 9.75, bool bold = true) { return ui_common::字型規格(size, bold); }
 
-// A print-bar button with its caption in a look (73 x 25 pixels).
-Picture 列印鈕(const QString& 字, ui_common::外觀 a) {
-  // The page's buttons are set again at every page turn and print: each
-  // look of each button is drawn once.
-  static std::map<std::pair<QString, int>, Picture> 已畫;
-  const auto 鍵 = std::make_pair(字, static_cast<int>(a));
-  if (const auto it = 已畫.find(鍵); it != 已畫.end()) return it->second;
-  QImage img = ui_common::新圖(73, 25);
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    ui_common::畫鈕面(p, QRectF(0.5, 0.5, 72, 24), QColor(90, 140, 210), a, 5);
-    p.setPen(ui_common::符號色(a));
-    p.setFont(ui_common::點字型(9.75, true));
-    p.drawText(QRectF(0, 0, 73, 25).translated(ui_common::按下位移(a)), Qt::AlignCenter, 字);
-  }
-  return 已畫.emplace(鍵, Picture(img, 字)).first->second;
-}
+// The print-bar buttons are the print pages' own.
+Picture 列印鈕(const QString& 字, ui_common::外觀 a) { return ui_common::列印頁鈕圖(字, a); }
 
 // The table anchor: a red corner mark (drawn once).
 Picture 錨點圖() {

@@ -1,6 +1,7 @@
 #include "ui_common/delivery_note_layout.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "data_store/data_store.h"
 #include "platform/core/dates.h"
@@ -120,6 +121,16 @@ std::vector<QStringList> 出貨表欄(const std::array<bool, 8>& 選, int 列數
   return 欄;
 }
 
+int 表格行高(int 文字大小) {
+  // The listed sizes' heights; another size takes the nearest listed one
+  // (the lower on a tie), so rows never fall on one another.
+  static const int 大小[] = {9, 10, 11, 12, 14, 16, 18};
+  int 最近 = 大小[0];
+  for (int s : 大小)
+    if (std::abs(s - 文字大小) < std::abs(最近 - 文字大小)) 最近 = s;
+  return ds::字體行高(最近);
+}
+
 出貨表格式 出貨表格式自(const std::array<QString, 17>& 首) {
   出貨表格式 v;
   v.表格上 = 整數(platform::Val(首[列印項::表格上]));
@@ -137,7 +148,7 @@ std::vector<QStringList> 出貨表欄(const std::array<bool, 8>& 選, int 列數
 int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QStringList>& 欄, int 首列,
               const std::function<bool(int 下一列頂)>& 頁尾) {
   const int T = 整數(v.表格上 + 45.0), L = 整數(v.表格左 + 90.0);
-  const int 行高 = ds::字體行高(v.文字大小);
+  const int 行高 = 表格行高(v.文字大小);
   int 列數 = 0;
   for (const QStringList& c : 欄) 列數 = std::max(列數, static_cast<int>(c.size()) - 1);
   const int 總計欄 = [&] {
@@ -238,7 +249,7 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
   // On paper the page ends where the sheet's printable part does.
   if (紙張高度 > 0) 頁長度 = std::min(頁長度, 紙張高度);
   out.頁長 = 頁長度;
-  const int 行高 = ds::字體行高(v.文字大小);
+  const int 行高 = 表格行高(v.文字大小);
   const std::vector<QStringList> 欄 = 出貨表(d, v.備註);
   const int 列數 = static_cast<int>(d.列.size());
   // A page ends when the next row would come within 420 twips of its end;

@@ -49,6 +49,9 @@ struct 出貨表格式 {
   int 文字大小 = 10;
 };
 出貨表格式 出貨表格式自(const std::array<QString, 17>& 記錄);
+// The row height of the table's text size (the nearest listed size's for
+// a size the list does not hold).
+int 表格行高(int 文字大小);
 
 // The eight columns chosen in settings entry 16.
 std::array<bool, 8> 出貨單欄位選擇();

@@ -340,7 +340,7 @@ void 標籤排列設計::標籤文字_MouseMove(int Index, int Button, int X, in
     return;
   }
   Label& l = 標籤文字(Index);
-  const 吸附結果 r = 吸附(l.left() + X - 拖曳起點X, l.top() + Y - 拖曳起點Y, 對齊點X, 對齊點Y, 參數.標籤上限);
+  const 吸附結果 r = 吸附(l.left() + X - 拖曳起點X, l.top() + Y - 拖曳起點Y, 對齊點X, 對齊點Y, 槽數 - 1);
   l.Move(r.left, r.top);
   if (r.有虛線) {
     虛線.X1 = r.x1;
@@ -378,7 +378,7 @@ void 標籤排列設計::文字輸入區_KeyUp(int KeyCode) {
   const int n = KeyCode - vbKeyF1 + 1;
   if (n < 1 || n > 參數.熱鍵數) return;
   switch (n) {
-    case 1: 文字輸入區.Text = QStringLiteral("客戶標籤"); break;
+    case 1: 文字輸入區.Text = 客戶名稱 ? 客戶名稱() : QStringLiteral("客戶標籤"); break;
     case 2: 文字輸入區.Text = dateText(today()); break;
     case 3: 文字輸入區.Text = QStringLiteral("(會員卡號)"); break;
     default: 文字輸入區.Text = QStringLiteral("(會員姓名)"); break;
@@ -387,8 +387,8 @@ void 標籤排列設計::文字輸入區_KeyUp(int KeyCode) {
 
 void 標籤排列設計::文字輸入區_MouseMove() {
   if (提示)
-    提示(QStringLiteral("熱鍵功能　F1:客戶　F2:日期") +
-         (參數.熱鍵數 >= 4 ? QStringLiteral("　F3:會員卡號　F4:會員姓名") : QString()));
+    提示(參數.熱鍵數 >= 4 ? QStringLiteral("熱鍵功能　F1:客戶　F2:日期　F3:會員卡號　F4:會員姓名")
+                          : QStringLiteral("熱鍵功能   F1:客戶  F2:日期"));
   文字輸入區.BackColor = 亮底;
 }
 
@@ -457,7 +457,10 @@ std::vector<std::array<QString, 17>> 標籤排列設計::排列記錄(int 編號
     f[列印項::列印方向] = 頁.列印方向;
     f[列印項::文字顏色] = QString::number(static_cast<int32_t>(l.foreColor()));
     const QString cap = l.caption();
-    f[列印項::標籤文字] = parseDate(cap) ? QStringLiteral("日期標籤") : cap;
+    // The customer's name and a date are stored as what they stand for,
+    // so the arrangement serves every customer and every day.
+    if (客戶名稱 && cap == 客戶名稱()) f[列印項::標籤文字] = QStringLiteral("客戶標籤");
+    else f[列印項::標籤文字] = parseDate(cap) ? QStringLiteral("日期標籤") : cap;
     f[列印項::標籤上] = QString::number(l.top());
     f[列印項::標籤左] = QString::number(l.left());
     f[列印項::表格上] = 頁.表格上;
@@ -500,13 +503,18 @@ std::optional<std::array<QString, 17>> 標籤排列設計::讀取排列(int 編�
     Label& l = 標籤文字(k);
     FontSetting 字;
     字.name = f[列印項::字型];
-    字.size = std::clamp(整數(Val(f[列印項::字體大小])), 1, 255);
+    // A size that cannot be shown (below 1) takes the labels' own 12.
+    const int 大小 = 整數(Val(f[列印項::字體大小]));
+    字.size = 大小 < 1 ? 12 : std::min(大小, 255);
     字.bold = Val(f[列印項::字體樣式].mid(0, 1)) == 1;
     字.italic = Val(f[列印項::字體樣式].mid(1, 1)) == 1;
     字.underline = Val(f[列印項::字體樣式].mid(2, 1)) == 1;
     l.Font = 字;
     l.ForeColor = static_cast<Color>(static_cast<int32_t>(static_cast<long long>(Val(f[列印項::文字顏色]))));
-    l.Caption = f[列印項::標籤文字] == QStringLiteral("日期標籤") ? dateText(today()) : f[列印項::標籤文字];
+    const QString& 文字 = f[列印項::標籤文字];
+    if (文字 == QStringLiteral("日期標籤")) l.Caption = dateText(today());
+    else if (客戶名稱 && 文字 == QStringLiteral("客戶標籤")) l.Caption = 客戶名稱();
+    else l.Caption = 文字;
     l.Move(整數(Val(f[列印項::標籤左])), 整數(Val(f[列印項::標籤上])));
     對齊點X[static_cast<size_t>(k)] = l.left();
     對齊點Y[static_cast<size_t>(k)] = l.top();

@@ -37,7 +37,8 @@ struct 標籤設計參數 {
 };
 
 inline const 標籤設計參數 出貨單標籤參數{7, 36, 4, 0, QStringLiteral("抱歉_列印標籤最多只能使用36個")};
-inline const 標籤設計參數 對帳單標籤參數{1, 37, 2, 1, QStringLiteral("抱歉_列印標籤最多只能使用37個")};
+// The statement's 37 labels keep the message the shop knows ("36").
+inline const 標籤設計參數 對帳單標籤參數{1, 37, 2, 1, QStringLiteral("抱歉_列印標籤最多只能使用36個")};
 
 // The page settings every record of one arrangement carries (fields 5, 6
 // and 11 to 17 of 列印標籤記錄), as the texts to store.
@@ -89,6 +90,9 @@ class 標籤排列設計 {
   std::function<void(bool 選中)> 選擇改變;               // the delete area follows the choice
   std::function<void()> 已增加;                          // a fresh label: the save area is enabled
   std::function<void(int 樣式, bool 開)> 樣式顯示;       // 0 bold, 1 italic, 2 underline
+  // The customer a label may name (the statement's customer): a label
+  // showing it is stored as "客戶標籤" and shows the customer of the day.
+  std::function<QString()> 客戶名稱;
 
   // The screen fonts without the vertical-writing "@" names, once.
   void 載入字型();
@@ -118,7 +122,8 @@ class 標籤排列設計 {
   int 選定() const;
 
   // Snapping of a label dragged to (left, top) against the remembered
-  // points of slots 0 .. 上限 - 1, in slot order.
+  // points of slots 0 .. 上限 - 1, in slot order (a drag tests slots 0 to
+  // 35: the last slot is never a target).
   static 吸附結果 吸附(int left, int top, const std::array<int, 對齊點數>& X,
                       const std::array<int, 對齊點數>& Y, int 上限);
 

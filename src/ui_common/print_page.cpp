@@ -1,6 +1,8 @@
 #include "ui_common/print_page.h"
 
+#include <QPainter>
 #include <algorithm>
+#include <map>
 #include <type_traits>
 
 #include "platform/core/services.h"
@@ -109,6 +111,24 @@ std::optional<int> 列印份數(const QString& 份數) {
     return std::nullopt;
   }
   return static_cast<int>(platform::roundEven(v));
+}
+
+platform::Picture 列印頁鈕圖(const QString& 字, 外觀 a) {
+  // The page's buttons are set again at every page turn and print: each
+  // look of each button is drawn once.
+  static std::map<std::pair<QString, int>, platform::Picture> 已畫;
+  const auto 鍵 = std::make_pair(字, static_cast<int>(a));
+  if (const auto it = 已畫.find(鍵); it != 已畫.end()) return it->second;
+  QImage img = 新圖(73, 25);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    畫鈕面(p, QRectF(0.5, 0.5, 72, 24), QColor(90, 140, 210), a, 5);
+    p.setPen(符號色(a));
+    p.setFont(點字型(9.75, true));
+    p.drawText(QRectF(0, 0, 73, 25).translated(按下位移(a)), Qt::AlignCenter, 字);
+  }
+  return 已畫.emplace(鍵, platform::Picture(img, 字)).first->second;
 }
 
 }  // namespace ui_common

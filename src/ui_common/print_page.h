@@ -19,6 +19,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/font.h"
 #include "platform/windows/printer.h"
+#include "ui_common/picture_drawing.h"
 
 namespace ui_common {
 
@@ -105,5 +106,9 @@ void 連接份數(platform::TextBox& 份數, platform::ControlArray<platform::Co
 // The copies a print job asks for: 1 to 999, else the refusal is told
 // ("列印份數必須是 1 到 999 份_無法列印") and nothing is to be printed.
 std::optional<int> 列印份數(const QString& 份數);
+
+// A print-page strip button (全部列印, 列印本頁, 下一頁 ...) with its caption
+// in a look, 73 x 25 pixels; each look of each caption is drawn once.
+platform::Picture 列印頁鈕圖(const QString& 字, 外觀 a);
 
 }  // namespace ui_common

@@ -190,12 +190,12 @@ TEST_F(標籤設計測試, 上限訊息_刪除後仍然計算已用的槽) {
   d.增加標籤();
   EXPECT_EQ(env.boxes.size(), 2u);
   EXPECT_FALSE(d.標籤文字(35).visible());
-  // The statement designer's limit is 37.
+  // The statement designer's limit is 37; its message still says 36.
   auto& s = 開(ui_common::對帳單標籤參數);
   for (int i = 0; i < 37; ++i) s.增加標籤();
   EXPECT_TRUE(s.標籤文字(36).visible());
   s.增加標籤();
-  EXPECT_EQ(env.boxes.back().text, "抱歉_列印標籤最多只能使用37個");
+  EXPECT_EQ(env.boxes.back().text, "抱歉_列印標籤最多只能使用36個");
 }
 
 // ---- Text and look -----------------------------------------------------------------

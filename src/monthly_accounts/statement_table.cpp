@@ -1,0 +1,180 @@
+// The statement table built from the listed transactions, its pages laid
+// out with the headings on every page, the preview on the paper picture
+// and the printing in the same layout with the shop's labels.
+#include "data_store/text.h"
+#include "monthly_accounts/statement.h"
+#include "platform/core/values.h"
+#include "ui_common/delivery_note_layout.h"
+
+using namespace platform;
+using namespace monthly_accounts;
+
+namespace {
+
+// The statement's headings of the ten list columns.
+const char* const 標題[] = {"條碼號", "分類", "名稱", "規格", "交易價", "數量", "總計", "交易日期", "結帳狀況", "累積金額"};
+const QString 備註標題 = QStringLiteral("     備     註       ");
+
+int 整數(double v) { return static_cast<int>(roundEven(v)); }
+
+}  // namespace
+
+// ---- The table ------------------------------------------------------------------
+
+void 對帳單頁::寫入對帳資料() {
+  const int n = 交易顯示筆數 ? std::max(0, 交易顯示筆數()) : 0;
+  對帳資料表.assign(static_cast<size_t>(n) + 1, {});
+  int c = 0;
+  for (int i = 0; i <= n; ++i) {
+    c = 0;
+    for (int k = 0; k < 10; ++k) {
+      if (!顯示欄 || !顯示欄(k)) continue;
+      對帳資料表[static_cast<size_t>(i)][static_cast<size_t>(c)] =
+          i == 0 ? QString::fromUtf8(標題[k]) : 交易顯示格(i - 1, k);
+      ++c;
+    }
+  }
+  對帳末列 = n;
+  對帳末欄 = c - 1;
+  頁起始列.assign(2, 0);
+  頁起始列[1] = 1;
+  下一頁.Tag = QStringLiteral("1");
+  列印本頁.Tag = QStringLiteral("0");
+  設上一頁(false, 3);
+}
+
+void 對帳單頁::寫入頁面資料() {
+  if (頁碼() == 1) 下頁起始列 = std::max(0, 下頁起始列 - 1);
+  本頁起始列 = 下頁起始列;
+  if (對帳資料表.size() < static_cast<size_t>(對帳末列) + 1) return;
+  // The page's first row takes the headings; every row after it is the
+  // transaction again (a later page may have written headings over it).
+  int c = 0;
+  for (int i = 下頁起始列; i <= 對帳末列; ++i) {
+    c = 0;
+    for (int k = 0; k < 10; ++k) {
+      if (!顯示欄 || !顯示欄(k)) continue;
+      對帳資料表[static_cast<size_t>(i)][static_cast<size_t>(c)] =
+          i == 下頁起始列 ? QString::fromUtf8(標題[k]) : 交易顯示格(i - 1, k);
+      ++c;
+    }
+  }
+  對帳末欄 = c - 1;
+}
+
+// ---- Page layout ----------------------------------------------------------------
+
+std::vector<QStringList> 對帳單頁::本頁欄(int 首, bool 備註) const {
+  std::vector<QStringList> 欄;
+  for (int c = 0; c <= 對帳末欄 && c < 11; ++c) {
+    QStringList col;
+    col.reserve(對帳末列 - 首 + 1);
+    for (int i = 首; i <= 對帳末列; ++i) col << 對帳資料表[static_cast<size_t>(i)][static_cast<size_t>(c)];
+    欄.push_back(std::move(col));
+  }
+  if (備註 && !欄.empty()) {
+    // The remark column: its heading, blank below it on every page.
+    QStringList col{備註標題};
+    for (int i = 首 + 1; i <= 對帳末列; ++i) col << QString();
+    欄.push_back(std::move(col));
+  }
+  return 欄;
+}
+
+bool 對帳單頁::排列本頁(ui_common::列印頁& 頁面, int 紙張高度) {
+  頁面.首列 = 本頁起始列;
+  // No column ticked: the page shows its labels only.
+  if (對帳末欄 < 0 || 對帳資料表.size() < static_cast<size_t>(對帳末列) + 1) {
+    下頁起始列 = 對帳末列;
+    return false;
+  }
+  ui_common::出貨表格式 v;
+  v.表格上 = 列印位置.top();
+  v.表格左 = 列印位置.left();
+  v.標題距離 = 整數(Val(標題距離.text()));
+  v.上下距離 = 整數(Val(上下距離.text()));
+  v.左右距離 = 整數(Val(左右距離.text()));
+  v.格線 = 表格狀態.value() == 1;
+  v.備註 = 備註狀態.value() == 1;
+  v.總計 = 總計狀態.value() == 1;
+  v.文字大小 = 整數(Val(文字大小.text()));
+  // A row after the headings goes on the page while its top lies at least
+  // 240 above the page's end: the page-end line, or in landscape 600 above
+  // the paper's bottom. Every page takes at least one row.
+  // On paper the page also ends early enough that its last row, its total
+  // line and its bottom rule stay on the sheet's printable part.
+  const int 底 = 頁.頁底() - 240;
+  const int 行 = ui_common::表格行高(v.文字大小) + v.上下距離;
+  const int 尾 = ui_common::排列出貨表(頁面, v, 本頁欄(本頁起始列, v.備註), 0, [&](int Y) {
+    if (Y > 底) return true;
+    return 紙張高度 > 0 && Y + 行 * (v.總計 ? 2 : 1) > 紙張高度;
+  });
+  下頁起始列 = 本頁起始列 + 1 + 尾;
+  return 下頁起始列 < 對帳末列;
+}
+
+void 對帳單頁::排列標籤(ui_common::列印頁& 頁面) const {
+  for (int i = 0; i < 標籤.標籤數 && i < ui_common::標籤排列設計::槽數; ++i) {
+    const Label& l = 標籤.標籤文字(i);
+    FontSetting f;
+    f.name = l.fontName();
+    f.size = l.fontSize();
+    f.bold = l.fontBold();
+    f.italic = l.fontItalic();
+    f.underline = l.fontUnderline();
+    頁面.文字(l.left(), l.top(), l.caption(), f, l.foreColor());
+  }
+}
+
+// ---- Preview and printing ----------------------------------------------------------
+
+void 對帳單頁::列印預覽() {
+  if (頁.載入中()) return;
+  if (!下一頁.enabled()) {
+    寫入對帳資料();
+    本頁起始列 = 0;
+  }
+  列印紙張.Cls();
+  ui_common::列印頁 頁面;
+  const bool 有下頁 = 排列本頁(頁面);
+  ui_common::繪出(列印紙張, 頁面);
+  設下一頁(有下頁);
+}
+
+void 對帳單頁::確定列印() {
+  const bool 只印本頁 = 列印本頁.tag() == QStringLiteral("1");
+  列印本頁.Tag = QStringLiteral("0");
+  // Copies 1 to 999, else nothing is printed and the page stays.
+  const std::optional<int> 份 = ui_common::列印份數(列印份數.text());
+  if (!份) return;
+  const bool 全部 = !只印本頁;
+  if (全部 && !下一頁.enabled()) {
+    寫入對帳資料();
+    本頁起始列 = 0;
+  }
+  Printer.Copies = *份;
+  Printer.Orientation = 列印方向(1).value() ? 2 : 1;
+  Printer.DocName = QStringLiteral("對帳單");
+  const int 紙高 = Printer.ScaleHeight;
+  std::vector<ui_common::列印頁> 頁面;
+  const int 原起始列 = 本頁起始列, 原下頁 = 下頁起始列;
+  for (;;) {
+    ui_common::列印頁 p;
+    排列標籤(p);
+    const bool 有下頁 = 排列本頁(p, 紙高);
+    頁面.push_back(std::move(p));
+    if (只印本頁 || !有下頁 || 下頁起始列 <= 本頁起始列) break;
+    // The next page begins with the headings over the row that ended this
+    // one.
+    本頁起始列 = 下頁起始列;
+    for (int c = 0; c <= 對帳末欄; ++c)
+      對帳資料表[static_cast<size_t>(本頁起始列)][static_cast<size_t>(c)] = 對帳資料表[0][static_cast<size_t>(c)];
+  }
+  if (只印本頁) {
+    本頁起始列 = 原起始列;
+    下頁起始列 = 原下頁;
+  }
+  if (const Result r = ui_common::列印頁面(std::move(頁面)); !r) MsgBox(r.error, vbCritical, QStringLiteral("錯誤提示"));
+  // After all pages the page shows page 1 again, as its buttons say.
+  if (全部) 列印預覽();
+}

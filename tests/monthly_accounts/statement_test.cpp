@@ -1,0 +1,475 @@
+// The statement print page on a small form of its own: the statement
+// table and its pages, the preview's geometry from the display list, the
+// printed pages on the recorder for a table of papers, orientations,
+// spacings, switches and copies, the page buttons, and the arrangements
+// saved and applied with their memory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data_store/print_store.h"
+#include "data_store/settings.h"
+#include "data_store/store.h"
+#include "monthly_accounts/statement.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/values.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+using monthly_accounts::對帳單頁;
+using platform::DrawOp;
+using platform::PrintOp;
+namespace ds = data_store;
+
+// A form with the page's surroundings: the print area, the bars and the
+// hint strip, and a listed month of transactions.
+class 頁窗 : public platform::Form {
+ public:
+  頁窗() {
+    Move(0, 0, 15000, 10500);
+    說明框.Move(0, 10500 - 600, 15000, 300);
+    列印範圍.Move(120, 960, 14760, 9000);
+    捲軸上下.Move(14700, 60, 255, 8000);
+    捲軸左右.Move(60, 9600, 12000, 255);
+    頁.交易顯示筆數 = [this] { return static_cast<int>(列.size()); };
+    頁.交易顯示格 = [this](int r, int k) { return 列[static_cast<size_t>(r)][static_cast<size_t>(k)]; };
+    頁.顯示欄 = [this](int k) { return 欄[static_cast<size_t>(k)]; };
+    頁.客戶 = [this] { return 客戶; };
+    頁.提示 = [this](const QString& s) { 提示文字 = s; };
+  }
+  platform::PictureBox 說明框{this, "說明框"};
+  platform::PictureBox 列印範圍{this, "列印範圍"};
+  platform::VScrollBar 捲軸上下{this, "捲軸上下"};
+  platform::HScrollBar 捲軸左右{this, "捲軸左右"};
+  對帳單頁 頁{*this, 列印範圍, 捲軸上下, 捲軸左右, 說明框};
+
+  std::vector<std::array<QString, 11>> 列;
+  std::array<bool, 10> 欄{true, true, true, true, true, true, true, true, true, true};
+  QString 客戶 = QStringLiteral("大同商行");
+  QString 提示文字;
+
+  // n transactions: line k sells item k for 100 * (k + 1).
+  void 填入(int n) {
+    列.clear();
+    double sum = 0;
+    for (int k = 0; k < n; ++k) {
+      const double amt = 100.0 * (k + 1);
+      sum += amt;
+      列.push_back({QStringLiteral("A%1").arg(k), QStringLiteral("類"), QStringLiteral("品%1").arg(k),
+                   QStringLiteral("規"), platform::numberText(amt), QStringLiteral("1"),
+                   platform::numberText(amt), QStringLiteral("%1日").arg(k % 28 + 1), QStringLiteral("月結"),
+                   platform::numberText(sum), QString::number(k)});
+    }
+  }
+};
+
+class 對帳單測試 : public shoptest::視窗測試基底 {
+ protected:
+  void SetUp() override {
+    視窗測試基底::SetUp();
+    env.setToday(2026, 12, 13);
+    w = std::make_unique<頁窗>();
+  }
+  void TearDown() override {
+    w.reset();
+    視窗測試基底::TearDown();
+  }
+  std::unique_ptr<頁窗> w;
+
+  static std::vector<DrawOp> 文字(const platform::PictureBox& p) {
+    std::vector<DrawOp> v;
+    for (const DrawOp& op : p.displayList())
+      if (op.kind == DrawOp::Kind::Text) v.push_back(op);
+    return v;
+  }
+  static std::vector<QString> 印出文字(const std::vector<PrintOp>& page) {
+    std::vector<QString> v;
+    for (const PrintOp& op : page)
+      if (op.kind == PrintOp::Kind::Text) v.push_back(op.text);
+    return v;
+  }
+  static bool 有(const std::vector<QString>& v, const QString& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+};
+
+TEST_F(對帳單測試, 表格_只收勾選的欄_標題列與交易列) {
+  w->填入(3);
+  w->欄.fill(false);
+  w->欄[2] = true;  // 名稱
+  w->欄[6] = true;  // 總計
+  w->頁.寫入對帳資料();
+  auto& p = w->頁;
+  EXPECT_EQ(p.對帳末列, 3);
+  EXPECT_EQ(p.對帳末欄, 1);
+  EXPECT_EQ(p.對帳資料表[0][0], "名稱");
+  EXPECT_EQ(p.對帳資料表[0][1], "總計");
+  EXPECT_EQ(p.對帳資料表[3][0], "品2");
+  EXPECT_EQ(p.對帳資料表[3][1], "300");
+  EXPECT_TRUE(p.對帳資料表[3][2].isEmpty());
+  // No transaction: the heading row only.
+  w->填入(0);
+  p.寫入對帳資料();
+  EXPECT_EQ(p.對帳末列, 0);
+  EXPECT_EQ(p.對帳資料表[0][0], "名稱");
+}
+
+TEST_F(對帳單測試, 開啟_沒有交易不開_有交易開在第一頁) {
+  w->填入(3);
+  w->頁.開啟(1);
+  EXPECT_FALSE(w->列印範圍.visible());
+  w->頁.開啟(4);
+  auto& p = w->頁;
+  EXPECT_TRUE(w->列印範圍.visible());
+  EXPECT_TRUE(p.列印功能窗.visible());
+  EXPECT_EQ(p.列印紙張.width(), 12000);
+  EXPECT_EQ(p.列印紙張.height(), 16700);
+  // Narrower than the area: centred; higher: at 240 with the bar.
+  EXPECT_EQ(p.列印紙張.left(), (15000 - 240 - 12000) / 2);
+  EXPECT_EQ(p.列印紙張.top(), 240);
+  EXPECT_EQ(p.列印底線.y1(), 16100);
+  EXPECT_TRUE(w->捲軸上下.visible());
+  EXPECT_FALSE(p.下一頁.enabled());
+  EXPECT_FALSE(p.上一頁.enabled());
+  // The preview: the headings in bold at the anchor + (90, 45), the rows
+  // below at the 10-point row height.
+  const auto t = 文字(p.列印紙張);
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t[0].text, "條碼號");
+  EXPECT_EQ(t[0].x1, 240 + 90);
+  EXPECT_EQ(t[0].y1, 240 + 45);
+  EXPECT_TRUE(t[0].font.bold);
+  EXPECT_EQ(t[1].text, "A0");
+  EXPECT_EQ(t[1].y1, 240 + 45 + 255);
+  EXPECT_FALSE(t[1].font.bold);
+  // Hiding the page hides its bars and palette.
+  p.標籤.切換色盤();
+  p.列印功能_MouseUp(3);
+  EXPECT_FALSE(w->列印範圍.visible());
+  EXPECT_FALSE(w->捲軸上下.visible());
+  EXPECT_FALSE(p.標籤.色彩選項.visible());
+}
+
+TEST_F(對帳單測試, 分頁_每頁有標題_前後翻頁回到同一頁) {
+  w->填入(80);
+  auto& p = w->頁;
+  p.開啟(81);
+  ASSERT_TRUE(p.下一頁.enabled());
+  const int 第一頁末 = p.下頁起始列;
+  ASSERT_GT(第一頁末, 1);
+  ASSERT_LT(第一頁末, 80);
+  const auto 頁一 = 文字(p.列印紙張);
+  p.下一頁_MouseUp();
+  EXPECT_EQ(p.頁碼(), 2);
+  EXPECT_EQ(p.本頁起始列, 第一頁末);
+  EXPECT_TRUE(p.上一頁.enabled());
+  const auto 頁二 = 文字(p.列印紙張);
+  // Page 2 starts with the headings and goes on with the next transaction.
+  EXPECT_EQ(頁二[0].text, "條碼號");
+  EXPECT_EQ(頁二[1].text, QStringLiteral("A%1").arg(第一頁末));
+  // Paging on to the last page ends with the last transaction.
+  int guard = 0;
+  while (p.下一頁.enabled() && ++guard < 100) p.下一頁_MouseUp();
+  EXPECT_EQ(p.下頁起始列, 80);
+  // Back to page 1: the same page again.
+  while (p.上一頁.enabled() && ++guard < 200) p.上一頁_MouseUp();
+  EXPECT_EQ(p.頁碼(), 1);
+  const auto again = 文字(p.列印紙張);
+  ASSERT_EQ(again.size(), 頁一.size());
+  for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].text, 頁一[i].text);
+}
+
+TEST_F(對帳單測試, 錨點拖曳_回到第一頁_不出紙邊) {
+  w->填入(80);
+  auto& p = w->頁;
+  p.開啟(81);
+  p.下一頁_MouseUp();
+  ASSERT_EQ(p.頁碼(), 2);
+  p.頁.列印位置_MouseDown(0, 0);
+  p.頁.列印位置_MouseMove(platform::vbLeftButton, -5000, -5000);
+  EXPECT_EQ(p.列印位置.left(), 30);
+  EXPECT_EQ(p.列印位置.top(), 30);
+  EXPECT_FALSE(p.下一頁.enabled());
+  EXPECT_EQ(p.下一頁.tag(), "1");
+  p.頁.列印位置_MouseMove(platform::vbLeftButton, 50000, 50000);
+  EXPECT_EQ(p.列印位置.left(), 12000 - 30 - 240);
+  EXPECT_EQ(p.列印位置.top(), 16700 - 60 - 240);
+  // The table too low for a single row: every page still takes one row,
+  // so printing all pages ends.
+  p.列印功能_MouseUp(1);
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  EXPECT_EQ(env.printer->documents[0].pages.size(), 80u);
+}
+
+// Printed pages for a table of papers, orientations, spacings, switches and
+// copies: each page begins with the labels and the headings, every
+// transaction is printed once, the total line closes each page with the
+// page's own sum, copies and orientation reach the job.
+TEST_F(對帳單測試, 列印_紙張方向間距開關份數) {
+  struct 例 {
+    int 紙;
+    bool 橫;
+    const char* 間距;
+    bool 格線, 備註, 總計;
+    const char* 份數;
+    int 筆;
+  };
+  const 例 例表[] = {
+      {0, false, "0", true, false, false, "1", 60},   {0, true, "0", true, true, true, "2", 60},
+      {1, false, "30", false, false, true, "3", 40},  {2, true, "100", true, false, true, "1", 40},
+      {3, false, "0", true, true, false, "1", 30},    {0, false, "999", true, false, true, "999", 5},
+  };
+  w->頁.標籤.增加標籤();
+  w->頁.標籤.文字輸入區.Text = QStringLiteral("對帳單");
+  for (const 例& e : 例表) {
+    SCOPED_TRACE(QStringLiteral("紙 %1 橫 %2 間距 %3").arg(e.紙).arg(e.橫).arg(e.間距).toStdString());
+    env.printer->documents.clear();
+    w->填入(e.筆);
+    auto& p = w->頁;
+    p.開啟(e.筆 + 1);
+    p.紙張大小(e.紙).Value = true;
+    p.列印方向(e.橫 ? 1 : 0).Value = true;
+    p.上下距離.Text = QString::fromUtf8(e.間距);
+    p.表格狀態.Value = e.格線 ? 1 : 0;
+    p.備註狀態.Value = e.備註 ? 1 : 0;
+    p.總計狀態.Value = e.總計 ? 1 : 0;
+    p.列印份數.Text = QString::fromUtf8(e.份數);
+    p.列印功能_MouseUp(1);
+    ASSERT_EQ(env.printer->documents.size(), 1u);
+    const auto& doc = env.printer->documents[0];
+    EXPECT_TRUE(doc.ended);
+    EXPECT_EQ(doc.job.copies, QString::fromUtf8(e.份數).toInt());
+    EXPECT_EQ(doc.job.orientation, e.紙 != 3 && e.橫 ? 2 : 1);
+    int 筆數 = 0;
+    const int 紙高 = e.橫 && e.紙 != 3 ? 11186 : 16118;
+    for (const auto& page : doc.pages) {
+      const auto t = 印出文字(page);
+      ASSERT_GE(t.size(), 2u);
+      EXPECT_EQ(t[0], "對帳單");
+      EXPECT_EQ(t[1], "條碼號");
+      EXPECT_EQ(有(t, QStringLiteral("     備     註       ")), e.備註);
+      double sum = 0;
+      for (const QString& s : t)
+        if (s.startsWith(u'A')) {
+          ++筆數;
+          sum += 100.0 * (s.mid(1).toInt() + 1);
+        }
+      if (e.總計) EXPECT_TRUE(有(t, QStringLiteral("總計金額 : ") + platform::numberText(sum) + QStringLiteral(" 元")));
+      bool 有線 = false;
+      for (const PrintOp& op : page) {
+        if (op.kind == PrintOp::Kind::Line) 有線 = true;
+        EXPECT_LE(op.y1, 紙高);
+      }
+      EXPECT_EQ(有線, e.格線);
+    }
+    EXPECT_EQ(筆數, e.筆);
+    p.列印功能_MouseUp(3);
+  }
+}
+
+TEST_F(對帳單測試, 列印本頁_只印顯示的頁_份數錯誤不印_印表機失敗告知) {
+  w->填入(80);
+  auto& p = w->頁;
+  p.開啟(81);
+  p.下一頁_MouseUp();
+  const int 起 = p.本頁起始列;
+  p.列印本頁_MouseUp();
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  ASSERT_EQ(env.printer->documents[0].pages.size(), 1u);
+  const auto t = 印出文字(env.printer->documents[0].pages[0]);
+  EXPECT_EQ(t[1], QStringLiteral("A%1").arg(起));
+  EXPECT_EQ(p.列印本頁.tag(), "0");
+  EXPECT_EQ(p.頁碼(), 2);
+  // Copies outside 1 to 999: nothing printed, the page stays.
+  for (const char* 份 : {"", "0", "1000"}) {
+    p.列印份數.Text = QString::fromUtf8(份);
+    p.列印功能_MouseUp(1);
+  }
+  EXPECT_EQ(env.printer->documents.size(), 1u);
+  EXPECT_EQ(env.boxes.size(), 3u);
+  EXPECT_EQ(env.boxes.back().text, "列印份數必須是 1 到 999 份_無法列印");
+  EXPECT_TRUE(w->列印範圍.visible());
+  // A failing printer is told.
+  p.列印份數.Text = QStringLiteral("1");
+  env.printer->noPrinter = true;
+  p.列印功能_MouseUp(1);
+  EXPECT_EQ(env.boxes.size(), 4u);
+  EXPECT_EQ(env.boxes.back().title, "錯誤提示");
+  EXPECT_TRUE(w->列印範圍.visible());
+}
+
+TEST_F(對帳單測試, 沒有勾選欄位_只有標籤) {
+  w->填入(5);
+  w->欄.fill(false);
+  auto& p = w->頁;
+  p.開啟(6);
+  EXPECT_TRUE(文字(p.列印紙張).empty());
+  EXPECT_FALSE(p.下一頁.enabled());
+  p.標籤.增加標籤();
+  p.列印功能_MouseUp(1);
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  ASSERT_EQ(env.printer->documents[0].pages.size(), 1u);
+  EXPECT_EQ(印出文字(env.printer->documents[0].pages[0]), std::vector<QString>{"文字標籤 : 0"});
+}
+
+// Saving arrangement 2 with the customer's name and a date, then applying
+// it for another customer; the delivery-note arrangements stay as they were
+// and entry 17 remembers the statement's number.
+TEST_F(對帳單測試, 排列_儲存與讀取_客戶標籤_出貨單排列不動) {
+  ds::設定值.fill(QString());
+  ds::列印記憶 = {QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("0"),
+                  QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+  const QString 出貨 = QStringLiteral(
+      "8,\"新細明體\",12,\"000\",\"A4\",0,\"-2147483640\",\"出貨單\",120,120,240,240,0,0,0,\"100\",10\r\n");
+  ASSERT_TRUE(platform::replaceFile(ds::列印記錄檔, platform::cp950::encode(出貨)).ok);
+  ds::讀取列印記錄();
+  w->填入(3);
+  auto& p = w->頁;
+  p.開啟(4);
+  p.列印功能_MouseUp(2);
+  EXPECT_TRUE(p.紙張設定窗.visible());
+  EXPECT_EQ(p.列印紙張.top(), 240 + 1005);
+  p.標籤.增加標籤();
+  env.setToday(2026, 12, 13);
+  p.標籤.文字輸入區_KeyUp(platform::vbKeyF1);
+  EXPECT_EQ(p.標籤文字(0).caption(), "大同商行");
+  p.標籤.增加標籤();
+  p.標籤.點選.Text = QStringLiteral("1");
+  p.標籤.文字輸入區_KeyUp(platform::vbKeyF1 + 1);
+  EXPECT_EQ(p.標籤文字(1).caption(), "2026年12月13日");
+  p.紙張大小(2).Value = true;
+  p.儲存選項(2).Value = true;
+  const QByteArray 檔 = platform::readAll(ds::列印記錄檔);
+  EXPECT_EQ(platform::cp950::decode(檔), 出貨 +
+                   "2,\"新細明體\",12,\"000\",\"B5\",0,\"-2147483640\",\"客戶標籤\",120,120,240,240,0,0,0,\"100\",10\r\n"
+                   "2,\"新細明體\",12,\"000\",\"B5\",0,\"-2147483640\",\"日期標籤\",120,120,240,240,0,0,0,\"100\",10\r\n");
+  EXPECT_EQ(ds::設定值[ds::設定項::列印記憶字串], "8 2 0 0 0 0");
+  // Another customer, another day: the arrangement shows them.
+  w->客戶 = QStringLiteral("永和行");
+  env.setToday(2027, 1, 2);
+  p.紙張大小(0).Value = true;
+  p.讀取選項(2).Value = true;
+  EXPECT_EQ(p.標籤文字(0).caption(), "永和行");
+  EXPECT_EQ(p.標籤文字(1).caption(), "2027年1月2日");
+  EXPECT_TRUE(p.紙張大小(2).value());
+  EXPECT_EQ(p.列印紙張.width(), 10300);
+  EXPECT_TRUE(p.點選.text().isEmpty());
+}
+
+TEST_F(對帳單測試, 標籤上限_三十七個_訊息仍是三十六) {
+  w->填入(1);
+  auto& p = w->頁;
+  p.開啟(2);
+  for (int i = 0; i < 37; ++i) p.標籤.增加標籤();
+  EXPECT_EQ(p.標籤.標籤數, 37);
+  EXPECT_TRUE(env.boxes.empty());
+  p.標籤.增加標籤();
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, "抱歉_列印標籤最多只能使用36個");
+}
+
+TEST_F(對帳單測試, 面板_每十五毫秒一步) {
+  w->填入(1);
+  auto& p = w->頁;
+  p.開啟(2);
+  p.列印功能_MouseUp(2);
+  auto& t = p.工具;
+  t.列印功能區_MouseDown(2);
+  const int 起 = t.大小選窗.left();
+  env.advance(15);
+  EXPECT_EQ(t.大小選窗.left(), 起 + 35);
+  env.advance(15 * 17);
+  EXPECT_EQ(t.大小選窗.left(), 起 + 35 * 18);
+  EXPECT_FALSE(t.功能滑出.enabled());
+  t.列印功能區(4).Enabled = true;
+  t.列印功能區_MouseDown(4);
+  EXPECT_EQ(t.儲存選窗.height(), 0);
+  env.advance(15 * 19);
+  EXPECT_EQ(t.儲存選窗.height(), 855);
+  EXPECT_FALSE(t.功能滑出.enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The preview's geometry: cells at the anchor + (90, 45), the row pitch of
+// the text size plus the gaps, the grid's top line and left border on the
+// anchor, the remark heading last, the total line under the last row.
+TEST_F(對帳單測試, 預覽幾何_格線備註總計) {
+  w->填入(2);
+  w->欄.fill(false);
+  w->欄[2] = true;  // 名稱
+  w->欄[6] = true;  // 總計
+  auto& p = w->頁;
+  p.開啟(3);
+  p.列印位置.Move(600, 900);
+  p.標題距離.Text = QStringLiteral("100");
+  p.上下距離.Text = QStringLiteral("40");
+  p.備註狀態.Value = 1;
+  p.總計狀態.Value = 1;  // redraws
+  std::vector<DrawOp> 線;
+  for (const DrawOp& op : p.列印紙張.displayList())
+    if (op.kind == DrawOp::Kind::Line) 線.push_back(op);
+  const auto t = 文字(p.列印紙張);
+  // 名稱, 品0, 品1, then 總計, 100, 200, then the remark heading, the total.
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_EQ(t[0].text, "名稱");
+  EXPECT_EQ(t[0].x1, 690);
+  EXPECT_EQ(t[0].y1, 945);
+  EXPECT_EQ(t[1].y1, 945 + 100 + 255 + 40);
+  EXPECT_EQ(t[2].y1, 945 + 100 + 2 * (255 + 40));
+  EXPECT_EQ(t[6].text, "     備     註       ");
+  EXPECT_EQ(t[7].text, "總計金額 : 300 元");
+  EXPECT_EQ(t[7].x1, 690);
+  EXPECT_EQ(t[7].y1, 945 + 100 + 3 * (255 + 40));
+  EXPECT_TRUE(t[7].font.bold);
+  // The grid: the top line 40 / 2 + 45 above the headings, from the anchor.
+  const int 頂 = 945 - 20 - 45;
+  EXPECT_TRUE(std::any_of(線.begin(), 線.end(), [&](const DrawOp& l) {
+    return l.y1 == 頂 && l.y2 == 頂 && l.x1 == 600;
+  }));
+  EXPECT_TRUE(std::any_of(線.begin(), 線.end(), [&](const DrawOp& l) {
+    return l.x1 == 600 && l.x2 == 600 && l.y1 == 頂;
+  }));
+  for (const DrawOp& l : 線) EXPECT_EQ(l.color, platform::vbBlack);
+}
+
+// Snapping while dragging a label: within 100 twips of a remembered edge
+// it snaps, between 100 and 130 only the guide shows; the last slot (36)
+// is never a target.
+TEST_F(對帳單測試, 標籤拖曳_吸附與導線) {
+  w->填入(1);
+  auto& p = w->頁;
+  p.開啟(2);
+  p.標籤.增加標籤();
+  p.標籤.增加標籤();
+  p.對齊左.fill(5000);
+  p.對齊上.fill(5000);
+  p.對齊左[0] = 2000;
+  p.對齊上[0] = 3000;
+  p.對齊左[36] = 1200;
+  p.對齊上[36] = 1200;
+  auto& l = p.標籤文字(1);
+  struct 例 {
+    int 左, 頂, 期左, 期頂;
+    bool 導線;
+  };
+  const 例 例表[] = {{2090, 600, 2000, 600, true},   {2120, 600, 2120, 600, true},
+                     {2130, 600, 2130, 600, false},  {1500, 2901, 1500, 3000, true},
+                     {1200, 1200, 1200, 1200, false}};
+  for (const 例& e : 例表) {
+    SCOPED_TRACE(e.左);
+    l.Move(120, 120);
+    p.標籤.虛線.Visible = false;
+    p.標籤.標籤文字_MouseDown(1, platform::vbLeftButton, 0, 0);
+    p.標籤.標籤文字_MouseMove(1, platform::vbLeftButton, e.左 - 120, e.頂 - 120);
+    EXPECT_EQ(l.left(), e.期左);
+    EXPECT_EQ(l.top(), e.期頂);
+    EXPECT_EQ(p.標籤.虛線.visible(), e.導線);
+    p.標籤.標籤文字_MouseUp(1);
+    EXPECT_FALSE(p.標籤.虛線.visible());
+  }
+}
+
+}  // namespace
