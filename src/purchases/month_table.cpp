@@ -235,6 +235,7 @@ void 進貨商窗::結款選_Click(int 列, bool 已結) {
   const QString 廠商 = 月表內容[static_cast<size_t>(列)][0];
   std::vector<ds::結款記錄> 表;
   const bool 寫入 = ds::記錄結款狀況(月表年, 月表月份, 廠商, 值, 表);
+  if (月表年 == 年份數字(查詢年份.text())) 結款表 = 表;
   if (!寫入) {
     // Nothing was written: the boxes show what the file holds.
     bool 檔中已結 = false;
@@ -274,6 +275,7 @@ void 進貨商窗::連接月表() {
   月上下捲軸.onChange = [this] { 月進貨表.Top = -(月上下捲軸.value() * 210) - 15; };
   月左右捲軸.onChange = [this] { 月進貨表.Left = -(月左右捲軸.value() * 120) - 15; };
   已結選.onClick = [this](int i) { 結款選_Click(i, true); };
+  建立年表標籤();
   未結選.onClick = [this](int i) { 結款選_Click(i, false); };
 }
 

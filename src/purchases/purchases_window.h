@@ -241,6 +241,25 @@ class 進貨商窗 : public platform::Form {
   void 每月貨窗_MouseMove();
   void 連接月表();
 
+  // ---- Year table and partner suppliers (year_table.cpp) -----------------------------------
+  platform::ControlArray<platform::Label> 月標籤{&年進貨表下, "月標籤"};
+  platform::ControlArray<platform::Label> 進貨數量{&年進貨表下, "進貨數量"};
+  platform::ControlArray<platform::Label> 月結費用{&年進貨表下, "月結費用"};
+  platform::ControlArray<platform::Label> 現金費用{&年進貨表下, "現金費用"};
+  platform::ControlArray<platform::Label> 已結費用{&年進貨表下, "已結費用"};
+  platform::ControlArray<platform::Label> 未結費用{&年進貨表下, "未結費用"};
+  platform::ControlArray<platform::Label> 上下共計{&年進貨表下, "上下共計"};
+  bool 廠商設定中 = false;
+  // A year's texts by row (quantity, on account, cash, paid, unpaid, on
+  // account plus cash) and column (1 to 12 the months, 13 the year), of all
+  // suppliers (廠商 empty: sums as money) or of one (plain number sums).
+  using 年表文字 = std::array<std::array<QString, 14>, 6>;
+  static 年表文字 計算年表(int 年, const std::vector<data_store::結款記錄>& 結款, const QString& 廠商);
+  void 顯示年表(const 年表文字& 表);
+  void 建立年表標籤();
+  void 查詢年份_Click();
+  void 合作廠商_Click();
+
  private:
   static ui_common::按鈕外觀 清除外觀();
   void 建立框架();

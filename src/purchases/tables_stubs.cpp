@@ -5,8 +5,6 @@
 
 namespace purchases {
 
-void 進貨商窗::讀取年資料() {}
-void 進貨商窗::讀取合作廠商() {}
 void 進貨商窗::清單年份_Click() {}
 void 進貨商窗::套用分隔位置() {}
 
