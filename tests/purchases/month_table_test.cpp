@@ -133,6 +133,8 @@ TEST_F(月表測試, TickAppendsUntickRewritesAndAnotherYearShownLaterIsNotWritt
   EXPECT_EQ(讀檔(k結款), u"12,\"甲商\",1,\"\",\"\",35\r\n"_qs);
   EXPECT_EQ(w.未結選(1).value(), 0);
   EXPECT_EQ(w.已結選(1).foreColor(), RGB(0, 0, 192));
+  EXPECT_EQ(w.合作廠商.listCount(), 2);  // the supplier joins the partners
+  EXPECT_EQ(w.已結費用(12).caption(), u"10"_qs);
   // Another year picked: the month table is that year's, and a stale box
   // records nothing anywhere.
   w.查詢年份.Text = u"2025年"_qs;
@@ -171,6 +173,43 @@ TEST_F(月表測試, RefusedWriteLeavesTheFileAndShowsItsState) {
   EXPECT_FALSE(env.boxes.empty());
   EXPECT_EQ(讀檔(k結款), 壞);
   EXPECT_EQ(w.已結選(1).value(), 1);
+}
+
+TEST_F(月表測試, YearTableSplitsPaidByTheMonthsPaidSuppliers) {
+  寫檔(u"\\進貨資料\\2026年3月進貨記錄.bat"_qs,
+       進貨行(u"甲商"_qs, u"2"_qs, u"1.23456"_qs, u"月結"_qs) + 進貨行(u"甲商"_qs, u"1"_qs, u"5"_qs, u"現金"_qs) +
+           進貨行(u"乙商"_qs, u"7"_qs, u"7"_qs, u"其他"_qs) + 進貨行(u"甲商"_qs, u"1"_qs, u"1"_qs, u"現金"_qs));
+  寫檔(u"\\進貨資料\\2026年4月進貨記錄.bat"_qs, 進貨行(u"甲商"_qs, u"1"_qs, u"2"_qs, u"現金"_qs));
+  寫檔(k結款, u"3,\"甲商\",1,\"\",\"\",35\r\n3,\"丙商\",0,\"\",\"\",35\r\n4,\"甲商\",0,\"\",\"\",35\r\n"_qs);
+  進貨商窗& w = 開啟();
+  struct 格 {
+    const char* 名;
+    platform::ControlArray<platform::Label>* 列;
+    int 欄;
+    QString 全部, 甲商;
+  };
+  const std::vector<格> 表{
+      {"quantity march", &w.進貨數量, 3, u"11"_qs, u"4"_qs},
+      {"on account rounded to money", &w.月結費用, 3, u"1.2346"_qs, u"1.23456"_qs},
+      {"cash", &w.現金費用, 3, u"6"_qs, u"6"_qs},
+      {"paid march", &w.已結費用, 3, u"7.2346"_qs, u"7.23456"_qs},
+      {"other method unpaid", &w.未結費用, 3, u"7"_qs, u"0"_qs},
+      {"on account plus cash", &w.上下共計, 3, u"7.2346"_qs, u"7.23456"_qs},
+      {"april unpaid", &w.未結費用, 4, u"2"_qs, u"2"_qs},
+      {"empty month", &w.進貨數量, 5, u"0"_qs, u"0"_qs},
+      {"year paid", &w.已結費用, 13, u"7.2346"_qs, u"7.23456"_qs},
+      {"year unpaid", &w.未結費用, 13, u"9"_qs, u"2"_qs},
+  };
+  for (const 格& c : 表) EXPECT_EQ((*c.列)(c.欄).caption(), c.全部) << c.名;
+  ASSERT_EQ(w.合作廠商.listCount(), 3);
+  EXPECT_EQ(w.合作廠商.text(), u"全部廠商"_qs);
+  EXPECT_EQ(w.合作廠商.List(2), u"丙商"_qs);  // recorded unpaid only, still a partner
+  w.合作廠商.ListIndex = 1;
+  for (const 格& c : 表) EXPECT_EQ((*c.列)(c.欄).caption(), c.甲商) << c.名;
+  // A refresh of every supplier: the box no longer names one.
+  w.讀取年資料();
+  EXPECT_EQ(w.合作廠商.text(), u"全部廠商"_qs);
+  EXPECT_EQ(w.未結費用(13).caption(), u"9"_qs);
 }
 
 }  // namespace
