@@ -12,7 +12,8 @@
 // an option is chosen and a check box toggled as from code, since a list
 // may lie over them), --rclick <control> clicks it with the right button,
 // --select <list>=<n> chooses line n of a list or combo box and
-// --text <box>=<text> sets a text box's text, in the order given, each
+// --text <box>=<text> sets a text box's text, --clickat <control>=x,y clicks
+// a point of a control (twips from its top-left), in the order given, each
 // followed by 600 ms of timer time, e.g.
 //   render_window 主視窗 main.png --screen 1024x768 --sample
 //   render_window 出售設定 add.png --sample --click "功能選項(1)" --click 定價
@@ -61,10 +62,21 @@ bool writeSample() {
     const QString key = QString::fromUtf8(g.category) + g.name + g.variant;
     goodsText += shoptest::商品行({g.code, g.category, g.name, g.variant, g.cost, g.price, g.member, "", g.tax, "", "",
                                   "0", "", "", "", {key}});
+    // The first lots name their supplier; the others have none yet.
+    const bool named = &g - goods < 3;
     stockText += shoptest::庫存行({key, g.category, g.name, g.variant, "2024年5月1日", g.cost, g.stock, g.low, "", "",
-                                  "0"});
+                                  "0", named ? "甲商行" : ""});
   }
-  return platform::makeFolder(QStringLiteral("\\出售資料")).ok &&
+  // The address book: three suppliers and a customer.
+  QString book;
+  for (const char* company : {"甲商行", "乙貿易有限公司", "丙食品行"}) {
+    QStringList f(21);
+    f[0] = QStringLiteral("廠商");
+    f[9] = QString::fromUtf8(company);
+    book += u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+  }
+  return platform::makeFolder(QStringLiteral("\\出售資料")).ok && platform::makeFolder(QStringLiteral("\\會員資料")).ok &&
+         platform::replaceFile(QStringLiteral("\\會員資料\\通訊簿.bat"), platform::cp950::encode(book)).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\出售設定.bat"), platform::cp950::encode(goodsText)).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\庫存商品.bat"), platform::cp950::encode(stockText)).ok;
 }
@@ -92,7 +104,8 @@ int main(int argc, char** argv) {
   bool sample = false;
   QStringList steps;  // "click:name", "rclick:name", "select:name=n" or "text:name=t", in order
   for (int i = 0; i < args.size(); ++i) {
-    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select" || args[i] == "--text") &&
+    if ((args[i] == "--click" || args[i] == "--rclick" || args[i] == "--select" || args[i] == "--text" ||
+         args[i] == "--clickat") &&
         i + 1 < args.size()) {
       steps << args[i].mid(2) + u':' + args[i + 1];
       args.remove(i, 2);
@@ -158,8 +171,9 @@ int main(int argc, char** argv) {
   // The saved print arrangements, as the main window's start reads them.
   if (platform::fileExists(data_store::列印記錄檔)) data_store::讀取列印記錄();
   data_store::讀取選項設定();
-  // So are the goods tables (windows pick goods names from them).
+  // So are the goods and stock tables (windows pick goods names from them).
   if (platform::fileExists(data_store::出售設定檔)) data_store::讀取出售設定();
+  if (platform::fileExists(data_store::庫存商品檔)) data_store::讀取庫存資料();
 
   platform::Form* form = nullptr;
   platform::runHandler([&] { form = platform::openWindow(args[0]); });
@@ -179,6 +193,21 @@ int main(int argc, char** argv) {
   for (const QString& step : steps) {
     const QString what = step.section(u':', 1);
     const QString name = step.startsWith("click:") ? what : what.section(u'=', 0, 0);
+    if (step.startsWith("clickat:")) {
+      // A click at a point of the control, in twips from its top-left.
+      platform::Control* at = form->findControl(name);
+      if (!at) {
+        std::fprintf(stderr, "no control %s\n", qPrintable(name));
+        return 1;
+      }
+      const QStringList xy = what.section(u'=', 1).split(u',');
+      QApplication::setActiveWindow(form->widget());
+      shoptest::click(*at, xy.value(0).toInt(), xy.value(1).toInt());
+      QApplication::processEvents();
+      platform::advanceTime(600);
+      QApplication::processEvents();
+      continue;
+    }
     platform::Control* c = form->findControl(name);
     if (!c) {
       std::fprintf(stderr, "no control %s\n", qPrintable(name));

@@ -162,16 +162,7 @@ void 進貨商窗::出售表格_MouseUp() {
     case 8: return;
     case 6:
     case 7: 開啟數字框(); break;
-    case 9: {
-      const bool 月結 = 格 == u"月結";
-      結算方式(月結 ? 0 : 1).Value = true;
-      結算方式(0).ForeColor = 月結 ? k紅字 : k灰字;
-      結算方式(1).ForeColor = 月結 ? k灰字 : k紅字;
-      結算窗.Move(修改框.left() + 出售表格.left() - 350, 修改框.top() + 出售表格.top());
-      結算窗.ZOrder(0);
-      結算窗.Visible = true;
-      break;
-    }
+    case 9: 開啟選擇窗(結算窗, 結算方式, 格 == u"月結" ? 0 : 1); break;
     case 10:
     case 11: 開啟日期選項(k); break;
     case 12: {
@@ -201,13 +192,7 @@ void 進貨商窗::出售表格_MouseUp() {
         MsgBox(QStringLiteral("保質日期設定成 [無限] 將無法設定 [過期提醒]"), vbExclamation, QStringLiteral("問題提示"));
         return;
       }
-      const bool 提醒 = 格 == u"提醒";
-      提醒方式(提醒 ? 1 : 0).Value = true;
-      提醒方式(1).ForeColor = 提醒 ? k紅字 : k灰字;
-      提醒方式(0).ForeColor = 提醒 ? k灰字 : k紅字;
-      提醒窗.Move(修改框.left() + 出售表格.left() - 350, 修改框.top() + 出售表格.top());
-      提醒窗.ZOrder(0);
-      提醒窗.Visible = true;
+      開啟選擇窗(提醒窗, 提醒方式, 格 == u"提醒" ? 1 : 0);
       break;
     }
     default: break;
@@ -218,6 +203,17 @@ void 進貨商窗::出售表格_MouseUp() {
   修改區.SetFocus();
   修改區.SelStart = 0;
   修改區.SelLength = 修改區.text().size();
+}
+
+void 進貨商窗::開啟選擇窗(PictureBox& 窗, ControlArray<OptionButton>& 選項, int 選) {
+  // The cell's choice marked in red, the other grey; the pop-up beside the
+  // cell. (Marking runs no choice: that acts only while the pop-up shows.)
+  選項(選).Value = true;
+  選項(選).ForeColor = k紅字;
+  選項(1 - 選).ForeColor = k灰字;
+  窗.Move(修改框.left() + 出售表格.left() - 350, 修改框.top() + 出售表格.top());
+  窗.ZOrder(0);
+  窗.Visible = true;
 }
 
 // ---- Cell editor --------------------------------------------------------------------------------

@@ -194,6 +194,7 @@ class 進貨商窗 : public platform::Form {
   void 捲軸上下_Change();
   void 捲軸左右_Change();
   void 刪除列(int r);
+  void 開啟選擇窗(platform::PictureBox& 窗, platform::ControlArray<platform::OptionButton>& 選項, int 選);
   void 寫入標題();
   void 連接進貨窗();
 

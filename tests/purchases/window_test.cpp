@@ -15,6 +15,7 @@
 #include "platform/core/files.h"
 #include "purchases/purchases_window.h"
 #include "support/harness.h"
+#include "support/main_window_stub.h"
 #include "support/window_fixture.h"
 #include "ui_common/main_window_link.h"
 
@@ -149,18 +150,7 @@ TEST_F(進貨視窗測試, MaximiseButtonStoresCharacterSixAndRestoresToThePanel
   EXPECT_EQ(w.height(), 8640);
 }
 
-// The main window as the purchases window sees it.
-class 假主視窗 : public Form, public ui_common::主視窗介面 {
- public:
-  ListBox 分類{this, "分類清單"};
-  Timer 重載{this, "讀取檔案"};
-  TextBox 兌點{this, "兌點金額"};
-  Form& 視窗() override { return *this; }
-  ListBox& 分類清單() override { return 分類; }
-  Timer& 讀取檔案() override { return 重載; }
-  TextBox& 兌點金額() override { return 兌點; }
-  void 讀取點數折扣() override {}
-};
+using shoptest::假主視窗;
 
 TEST_F(進貨視窗測試, ExitAndASystemCloseShowTheSalesScreenAndDropTheGrid) {
   假主視窗 主;

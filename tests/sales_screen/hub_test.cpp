@@ -49,11 +49,13 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
   EXPECT_FALSE(w.Visible);
 
   // A stand-in leaves by its button, a built window by its exit picture
-  // (the records window's is 取消).
+  // (the records window's is 取消, the purchases window's 關閉視窗(0)).
   if (Control* 離開 = 視窗(c.視窗)->findControl(QStringLiteral("離開")))
     shoptest::click(*離開);
   else if (Control* 取消 = 視窗(c.視窗)->findControl(QStringLiteral("取消")))
     shoptest::click(*取消);
+  else if (視窗(c.視窗)->findControl(QStringLiteral("關閉區域")) && !視窗(c.視窗)->findControl(QStringLiteral("離開視窗")))
+    shoptest::click(shoptest::find(*視窗(c.視窗), "關閉視窗(0)"));
   else
     shoptest::click(shoptest::find(*視窗(c.視窗), "離開視窗"));
   shoptest::settle();

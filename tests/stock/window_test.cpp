@@ -12,6 +12,7 @@
 #include "support/harness.h"
 #include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
+#include "support/main_window_stub.h"
 #include "support/window_fixture.h"
 
 #include <QFile>
@@ -105,18 +106,7 @@ TEST_F(庫存視窗測試, MaximiseButtonTogglesAndRewritesEntry13) {
   EXPECT_EQ(ds::設定值[13], u"20120000000"_qs);
 }
 
-// The main window as the stock window sees it.
-class 假主視窗 : public Form, public ui_common::主視窗介面 {
- public:
-  ListBox 分類{this, "分類清單"};
-  Timer 重載{this, "讀取檔案"};
-  TextBox 兌點{this, "兌點金額"};
-  Form& 視窗() override { return *this; }
-  ListBox& 分類清單() override { return 分類; }
-  Timer& 讀取檔案() override { return 重載; }
-  TextBox& 兌點金額() override { return 兌點; }
-  void 讀取點數折扣() override {}
-};
+using shoptest::假主視窗;
 
 TEST_F(庫存視窗測試, ExitAndASystemCloseShowTheSalesScreenTheLockDoesNot) {
   假主視窗 主;
