@@ -169,6 +169,7 @@ void 進貨商窗::連接() {
   日期選項(0).onMouseMove = [this](int, int, int, int) { 關閉組.復原(5); };
   連接進貨窗();
   連接廠商();
+  連接月表();
 }
 
 }  // namespace purchases

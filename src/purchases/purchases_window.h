@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "data_store/purchase_changes.h"
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
 #include "ui_common/calc_pad.h"
@@ -215,6 +216,50 @@ class 進貨商窗 : public platform::Form {
   void 清單年份_Click();
   void 套用分隔位置();
   void 本月出售記錄();
+
+  // ---- Month table and supplier payments (month_table.cpp) ---------------------------------
+  // The paired boxes of each supplier row, made when a table first needs them.
+  platform::ControlArray<platform::CheckBox> 未結選{&月進貨表, "未結選"};
+  platform::ControlArray<platform::CheckBox> 已結選{&月進貨表, "已結選"};
+  // Row 0 the headings; rows 1.. one supplier each (name, quantity, on
+  // account, cash, empty).
+  std::vector<QStringList> 月表內容;
+  int 月表月份 = 0;
+  int 月表年 = 0;  // the year the month table was built for; its payments go there
+  // The payment records of the year in 查詢年份, in file order.
+  std::vector<data_store::結款記錄> 結款表;
+  bool 結款設定中 = false;  // the boxes set by the program, not by a click
+  // The year named by a "2026年" text (four digits and 年), else 0.
+  static int 年份數字(const QString& 文字);
+  // The month table of these purchase lines: suppliers in order of first
+  // appearance (exact names; an empty one is counted nowhere) with their
+  // quantity, on-account and cash totals.
+  static std::vector<QStringList> 建立月表(const std::vector<data_store::進貨記錄>& 記錄);
+  void 讀取結款記錄();
+  void 結款選_Click(int 列, bool 已結);
+  void 顯示結款狀態(int 列, bool 已結);
+  void 查詢月份_MouseMove(int Index);
+  void 每月貨窗_MouseMove();
+  void 連接月表();
+
+  // ---- Year table and partner suppliers (year_table.cpp) -----------------------------------
+  platform::ControlArray<platform::Label> 月標籤{&年進貨表下, "月標籤"};
+  platform::ControlArray<platform::Label> 進貨數量{&年進貨表下, "進貨數量"};
+  platform::ControlArray<platform::Label> 月結費用{&年進貨表下, "月結費用"};
+  platform::ControlArray<platform::Label> 現金費用{&年進貨表下, "現金費用"};
+  platform::ControlArray<platform::Label> 已結費用{&年進貨表下, "已結費用"};
+  platform::ControlArray<platform::Label> 未結費用{&年進貨表下, "未結費用"};
+  platform::ControlArray<platform::Label> 上下共計{&年進貨表下, "上下共計"};
+  bool 廠商設定中 = false;
+  // A year's texts by row (quantity, on account, cash, paid, unpaid, on
+  // account plus cash) and column (1 to 12 the months, 13 the year), of all
+  // suppliers (廠商 empty: sums as money) or of one (plain number sums).
+  using 年表文字 = std::array<std::array<QString, 14>, 6>;
+  static 年表文字 計算年表(int 年, const std::vector<data_store::結款記錄>& 結款, const QString& 廠商);
+  void 顯示年表(const 年表文字& 表);
+  void 建立年表標籤();
+  void 查詢年份_Click();
+  void 合作廠商_Click();
 
  private:
   static ui_common::按鈕外觀 清除外觀();

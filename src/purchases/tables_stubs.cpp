@@ -5,11 +5,7 @@
 
 namespace purchases {
 
-void 進貨商窗::讀取年資料() {}
-void 進貨商窗::讀取合作廠商() {}
-void 進貨商窗::查詢月份_Click(int) {}
 void 進貨商窗::清單年份_Click() {}
 void 進貨商窗::套用分隔位置() {}
-void 進貨商窗::本月出售記錄() {}
 
 }  // namespace purchases

@@ -1,0 +1,176 @@
+#include "data_store/purchase_changes.h"
+
+#include "data_store/internal.h"
+#include "platform/core/records.h"
+#include "platform/core/services.h"
+#include "platform/core/values.h"
+
+namespace data_store {
+
+using platform::RecordReader;
+using platform::RecordWriter;
+
+namespace {
+constexpr int 結款欄數 = 6;
+
+// Keeps the damaged file beside it, then writes the new content.
+bool 備份後寫入(const 檔案改寫& 改寫) {
+  if (platform::fileExists(改寫.檔名)) {
+    const QString backup = 備份檔名(改寫.檔名);
+    const platform::Result copied = platform::copyFile(改寫.檔名, backup);
+    if (!copied) {
+      報告寫入失敗(backup, copied.error);
+      return false;
+    }
+  }
+  return 寫入檔案(改寫);
+}
+}  // namespace
+
+QString 進貨修改暫存名(int 年, int 月) {
+  QString name = 進貨記錄檔名(年, 月);
+  name.chop(QStringLiteral(".bat").size());
+  return name + QStringLiteral("_修改後");
+}
+
+bool 同一進貨記錄(const 進貨記錄& a, const 進貨記錄& b) {
+  return a.進貨廠商 == b.進貨廠商 && a.進貨日期 == b.進貨日期 && a.種類 == b.種類 && a.名稱 == b.名稱 &&
+         a.規格 == b.規格 && a.進貨價 == b.進貨價 && a.進貨量 == b.進貨量 && a.金額 == b.金額 &&
+         a.結算方式 == b.結算方式;
+}
+
+改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
+                       檔案改寫& 改寫) {
+  進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
+  if (!檔.存在) return 改寫結果::找不到記錄;
+  if (檔.損壞) return 改寫結果::檔案損壞;
+  if (行 < 0 || 行 >= static_cast<int>(檔.記錄.size())) return 改寫結果::找不到記錄;
+  if (!同一進貨記錄(檔.記錄[static_cast<size_t>(行)], 原記錄)) return 改寫結果::記錄不符;
+  if (新記錄)
+    檔.記錄[static_cast<size_t>(行)] = *新記錄;
+  else
+    檔.記錄.erase(檔.記錄.begin() + 行);
+  改寫 = {進貨記錄檔名(年, 月), 進貨記錄位元組(檔.記錄), 進貨修改暫存名(年, 月)};
+  return 改寫結果::完成;
+}
+
+void 報告進貨記錄變更(改寫結果 結果, int 年, int 月) {
+  switch (結果) {
+    case 改寫結果::找不到記錄:
+      platform::MsgBox(QStringLiteral("找不到這筆進貨記錄，進貨檔案已經變更，請重新查詢"), platform::vbExclamation,
+                       QStringLiteral("錯誤提示"));
+      break;
+    case 改寫結果::記錄不符:
+      platform::MsgBox(QStringLiteral("這筆進貨記錄與檔案中的記錄不符，進貨檔案已經變更，請重新查詢"),
+                       platform::vbExclamation, QStringLiteral("錯誤提示"));
+      break;
+    case 改寫結果::檔案損壞:
+      detail::拒絕損壞檔(進貨記錄檔名(年, 月));
+      break;
+    default:
+      break;
+  }
+}
+
+改寫結果 刪除進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄) {
+  檔案改寫 w;
+  const 改寫結果 r = 準備改寫進貨記錄(年, 月, 行, 原記錄, nullptr, w);
+  if (r != 改寫結果::完成) {
+    報告進貨記錄變更(r, 年, 月);
+    return r;
+  }
+  return 寫入檔案(w) ? 改寫結果::完成 : 改寫結果::寫入失敗;
+}
+
+QString 結款狀況檔名(int 年) { return 進貨資料夾 + QStringLiteral("\\%1年結款狀況.bat").arg(年); }
+
+結款狀況檔 解讀結款狀況(const QByteArray& bytes) {
+  結款狀況檔 out;
+  out.存在 = true;
+  RecordReader reader(bytes);
+  out.記錄.reserve(static_cast<size_t>(reader.lineCount()));
+  QStringList f;
+  for (;;) {
+    const int 行 = reader.lineNumber();
+    const RecordReader::Status st = reader.next(f, 結款欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) {
+      out.損壞 = true;
+      out.損壞行 = 行;
+      break;
+    }
+    結款記錄& r = out.記錄.emplace_back();
+    detail::取欄(r.結款月, f[0]);
+    detail::取欄(r.結款廠商, f[1]);
+    detail::取欄(r.結款, f[2]);
+  }
+  return out;
+}
+
+結款狀況檔 讀取結款狀況檔(int 年) {
+  bool opened = false;
+  const QByteArray bytes = platform::readAll(結款狀況檔名(年), &opened);
+  if (!opened) return {};
+  return 解讀結款狀況(bytes);
+}
+
+QByteArray 結款狀況位元組(const std::vector<結款記錄>& 記錄) {
+  RecordWriter w;
+  for (const 結款記錄& r : 記錄) {
+    w.text(r.結款月).text(r.結款廠商).text(r.結款).text(QString()).text(QString()).bare(QStringLiteral("35"));
+    w.endRecord();
+  }
+  return w.take();
+}
+
+QByteArray 結款追加位元組(int 月, const QString& 廠商, bool 已結) {
+  RecordWriter w;
+  w.bare(QString::number(月)).text(廠商).bare(已結 ? QStringLiteral("1") : QStringLiteral("0"));
+  w.text(QString()).text(QString()).bare(QStringLiteral("35"));
+  w.endRecord();
+  return w.take();
+}
+
+QString 結款狀況損壞說明(int 年, const 結款狀況檔& 內容) {
+  return QStringLiteral("結款記錄檔案 %1 第 %2 行的資料損壞，只讀取了之前的 %3 筆記錄")
+      .arg(結款狀況檔名(年))
+      .arg(內容.損壞行)
+      .arg(內容.記錄.size());
+}
+
+bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, std::vector<結款記錄>& 表) {
+  結款狀況檔 檔 = 讀取結款狀況檔(年);
+  表 = 檔.記錄;
+  if (檔.損壞) {
+    detail::拒絕損壞檔(結款狀況檔名(年));
+    return false;
+  }
+  for (結款記錄& r : 檔.記錄) {
+    if (platform::Val(r.結款月) == 月 && r.結款廠商 == 廠商) {
+      r.結款 = 已結 ? QStringLiteral("1") : QStringLiteral("0");
+      if (!寫入檔案({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString()})) return false;
+      表 = std::move(檔.記錄);
+      return true;
+    }
+  }
+  if (const platform::Result made = platform::makeFolder(進貨資料夾); !made) {
+    報告寫入失敗(結款狀況檔名(年), made.error);
+    return false;
+  }
+  if (!附加檔案(結款狀況檔名(年), 結款追加位元組(月, 廠商, 已結))) return false;
+  檔.記錄.push_back({QString::number(月), 廠商, 已結 ? QStringLiteral("1") : QStringLiteral("0")});
+  表 = std::move(檔.記錄);
+  return true;
+}
+
+bool 重寫損壞進貨記錄檔(int 年, int 月) {
+  const 進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
+  return 備份後寫入({進貨記錄檔名(年, 月), 進貨記錄位元組(檔.記錄), 進貨修改暫存名(年, 月)});
+}
+
+bool 重寫損壞結款狀況檔(int 年) {
+  const 結款狀況檔 檔 = 讀取結款狀況檔(年);
+  return 備份後寫入({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString()});
+}
+
+}  // namespace data_store

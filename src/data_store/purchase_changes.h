@@ -1,0 +1,72 @@
+#pragma once
+// Changes to stored purchases: a purchase line removed from its month file or
+// replaced there, and the year's supplier payment records
+// ("\進貨資料\<year>年結款狀況.bat", one record per month and supplier).
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "data_store/files.h"
+#include "data_store/purchase_files.h"
+#include "data_store/sales_files.h"
+
+namespace data_store {
+
+// The temporary name a month file is rewritten through:
+// "\進貨資料\2026年3月進貨記錄.bat" -> "\進貨資料\2026年3月進貨記錄_修改後".
+QString 進貨修改暫存名(int 年, int 月);
+
+// Whether two purchase lines are the same line: fields 1 to 9 equal.
+bool 同一進貨記錄(const 進貨記錄& a, const 進貨記錄& b);
+
+// Prepares the month file without its line 行 (0-based), or with that line
+// replaced by 新記錄, once the line there is checked to be still 原記錄. Every
+// line is written again as a purchase writes it (#1 to #11 quoted, #10 and
+// #11 empty, 35 bare). Nothing is written and nothing told; 改寫 is filled
+// only with 完成. A file that does not read cleanly gives 檔案損壞.
+改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
+                       檔案改寫& 改寫);
+// Tells the user why a change of a purchase line did not happen (a line
+// gone or changed, a damaged file); nothing for 完成 and 寫入失敗 (already
+// told).
+void 報告進貨記錄變更(改寫結果 結果, int 年, int 月);
+// Removes the line from its month file (atomically, through the temporary
+// name above). Every result but 完成 is told.
+改寫結果 刪除進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄);
+
+// Supplier payments of a year.
+QString 結款狀況檔名(int 年);
+
+struct 結款記錄 {
+  QString 結款月, 結款廠商, 結款;  // month, supplier, "1" paid / "0" not
+};
+
+struct 結款狀況檔 {
+  bool 存在 = false;
+  bool 損壞 = false;  // reading stopped at a record without 6 fields
+  int 損壞行 = 0;     // 1-based line where that record starts
+  std::vector<結款記錄> 記錄;  // the records before any damage, in file order
+};
+結款狀況檔 讀取結款狀況檔(int 年);
+結款狀況檔 解讀結款狀況(const QByteArray& bytes);
+// The whole file as a rewrite writes it: #1 to #3 quoted, "", "", 35.
+QByteArray 結款狀況位元組(const std::vector<結款記錄>& 記錄);
+// One record as an append writes it: month and state bare.
+QByteArray 結款追加位元組(int 月, const QString& 廠商, bool 已結);
+QString 結款狀況損壞說明(int 年, const 結款狀況檔& 內容);
+
+// Records whether the supplier is paid for the month of that year: the
+// first record of that month (by value) and supplier (exactly) gets the new
+// state and the file is rewritten; with none, one record is appended. The
+// file is read again first, so what the window shows never overwrites what
+// the file holds. Refused (told, nothing written) when the file does not
+// read cleanly. False when nothing was written (the reason told); 表 then
+// holds the file as it stands, else the file after the change.
+bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, std::vector<結款記錄>& 表);
+
+// Rewrites a damaged file from the records read before the damage, after
+// keeping the damaged file beside it as "<name>_修復前備份<ext>".
+bool 重寫損壞進貨記錄檔(int 年, int 月);
+bool 重寫損壞結款狀況檔(int 年);
+
+}  // namespace data_store

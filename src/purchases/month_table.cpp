@@ -1,0 +1,282 @@
+// The month table of the purchases window: one row per supplier of a month
+// with the month's quantity, on-account and cash totals, drawn as the shop's
+// tables are, and per row the pair of boxes that records whether that
+// supplier is paid for the month in the year's payment file.
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "data_store/settings.h"
+#include "data_store/text.h"
+#include "platform/core/values.h"
+#include "purchases/purchases_window.h"
+#include "ui_common/drawn_table.h"
+
+namespace purchases {
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace {
+
+const Color 未結色 = RGB(192, 0, 0);
+const Color 已結色 = RGB(0, 0, 192);
+const Color 未選色 = RGB(192, 192, 192);
+
+// A scroll bar's range for the part of the table beyond its frame.
+int 捲動範圍(int 超出, double 每格) {
+  return 超出 < 1 ? 0 : static_cast<int>(roundEven((超出 + 20) / 每格));
+}
+
+}  // namespace
+
+int 進貨商窗::年份數字(const QString& 文字) {
+  static const QRegularExpression 年式(QStringLiteral("^[0-9]{4}年$"));
+  return 年式.match(文字).hasMatch() ? 文字.left(4).toInt() : 0;
+}
+
+std::vector<QStringList> 進貨商窗::建立月表(const std::vector<ds::進貨記錄>& 記錄) {
+  struct 合計 {
+    double 量 = 0, 月結 = 0, 現金 = 0;
+    bool 有月結 = false, 有現金 = false;
+  };
+  std::vector<QStringList> 表;
+  表.push_back({QStringLiteral("廠商"), QStringLiteral("進貨量"), QStringLiteral("月結"), QStringLiteral("現金"),
+               QStringLiteral(" 結 帳 狀 況")});
+  std::vector<合計> 和;
+  QHash<QString, int> 列號;
+  for (const ds::進貨記錄& r : 記錄) {
+    if (r.進貨廠商.isEmpty()) continue;
+    auto it = 列號.constFind(r.進貨廠商);
+    int i;
+    if (it == 列號.cend()) {
+      i = static_cast<int>(和.size());
+      列號.insert(r.進貨廠商, i);
+      和.push_back({});
+      表.push_back({r.進貨廠商, {}, {}, {}, {}});
+    } else {
+      i = *it;
+    }
+    合計& s = 和[static_cast<size_t>(i)];
+    s.量 += Val(r.進貨量);
+    if (r.結算方式 == QStringLiteral("月結")) {
+      s.月結 += Val(r.金額);
+      s.有月結 = true;
+    } else if (r.結算方式 == QStringLiteral("現金")) {
+      s.現金 += Val(r.金額);
+      s.有現金 = true;
+    }
+  }
+  for (size_t i = 0; i < 和.size(); ++i) {
+    QStringList& 行 = 表[i + 1];
+    行[1] = numberText(和[i].量);
+    行[2] = !和[i].有月結 ? QString() : numberText(和[i].月結);
+    行[3] = !和[i].有現金 ? QString() : numberText(和[i].現金);
+  }
+  return 表;
+}
+
+void 進貨商窗::讀取結款記錄() {
+  結款表.clear();
+  const int 年 = 年份數字(查詢年份.text());
+  if (年 == 0) return;
+  ds::結款狀況檔 檔 = ds::讀取結款狀況檔(年);
+  結款表 = std::move(檔.記錄);
+}
+
+void 進貨商窗::查詢月份_Click(int Index) {
+  if (Index < 1 || Index > 12) return;
+  月表月份 = Index;
+  月表年 = 年份數字(查詢年份.text());
+  std::vector<ds::進貨記錄> 記錄;
+  if (月表年 != 0) {
+    ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(月表年, Index);
+    記錄 = std::move(檔.記錄);
+  }
+  月表內容 = 建立月表(記錄);
+  月表列數 = static_cast<int>(月表內容.size());
+  // Every row of a new query starts as not paid; the drawing marks the paid ones.
+  結款設定中 = true;
+  for (int r = 0; r < 月表列數; ++r) {
+    if (!已結選.exists(r)) {
+      CheckBox& a = 已結選.add(r);
+      a.Caption = QStringLiteral("已結");
+      a.Visible = false;
+      CheckBox& b = 未結選.add(r);
+      b.Caption = QStringLiteral("未結");
+      b.Visible = false;
+      for (CheckBox* c : {&a, &b}) {
+        c->Width = 675;
+        c->Height = 180;
+        c->BackColor = RGB(255, 255, 255);
+      }
+    }
+    已結選(r).Value = 0;
+    已結選(r).ForeColor = 未選色;
+    未結選(r).Value = 1;
+    未結選(r).ForeColor = 未結色;
+  }
+  // Pairs of rows beyond this table are not part of it.
+  for (int r = 月表列數; 已結選.exists(r); ++r) {
+    已結選(r).Visible = false;
+    未結選(r).Visible = false;
+  }
+  結款設定中 = false;
+  月進貨表.Tag = QString::number(Index);
+  // A new table starts at its top-left corner.
+  月進貨表.Top = -15;
+  月進貨表.Left = -15;
+  月上下捲軸.Value = 0;
+  月左右捲軸.Value = 0;
+  月進貨表.Visible = true;
+  本月出售記錄();
+}
+
+void 進貨商窗::本月出售記錄() {
+  if (月表列數 < 1) return;
+  月進貨表.Visible = false;
+  const double 大小 = Val(文字大小.text());
+  const int h = std::max(ds::字體行高(大小), ds::字體行高(10));
+  月進貨表.FontName = QStringLiteral("細明體");
+  月進貨表.FontSize = 大小;
+  長度記錄.FontName = QStringLiteral("細明體");
+  長度記錄.FontSize = 大小;
+  修改區.FontSize = 大小;
+  修改框.Height = h + 15;
+  月限制區.Width = 每月貨窗.width() - 月限制區.left() - 120;
+  月進貨表.Width = 8000;
+  月進貨表.Height = h * 月表列數 + 30;
+
+  ui_common::表格樣式 樣式;
+  樣式.行高 = h;
+  樣式.帶高 = h;
+  樣式.文字上 = 45;
+  樣式.首欄左 = 60;
+  樣式.欄前距 = 120;
+  樣式.欄後距 = 120;
+  樣式.橫線位移 = 0;
+  樣式.格線色 = RGB(192, 192, 192);
+  樣式.帶色 = ui_common::表格顏色(ds::設定值[ds::設定項::表格顏色]);
+  樣式.全寬 = 8000;
+  月進貨表.AutoRedraw = true;
+  const std::vector<ui_common::表格欄> 欄 = ui_common::表格繪製(月進貨表, 長度記錄, 月表內容, 樣式);
+  月進貨表.Width = 欄[4].起 + 欄[4].寬 + 120;
+  for (int r = 1; r < 月表列數; ++r) {
+    CheckBox& a = 已結選(r);
+    CheckBox& b = 未結選(r);
+    const int y = 45 + r * h;
+    a.Move(月進貨表.width() - a.width() - 60, y, a.width(), a.height());
+    b.Move(a.left() - b.width() - 30, y, b.width(), b.height());
+    a.Visible = true;
+    b.Visible = true;
+  }
+  月進貨表.Visible = true;
+
+  if (月進貨表.height() > 月限制區.height()) {
+    月上下捲軸.Move(月限制區.left() + 月限制區.width() - 月上下捲軸.width(), 月限制區.top(), 月上下捲軸.width(),
+                    月限制區.height());
+    月限制區.Width = 月限制區.width() - 月上下捲軸.width();
+    月上下捲軸.Visible = true;
+    月上下捲軸.ZOrder(0);
+    月上下捲軸.Max = 捲動範圍(月進貨表.height() - 月限制區.height(), 210);
+  } else {
+    月上下捲軸.Visible = false;
+  }
+  if (月進貨表.width() > 月限制區.width()) {
+    if (!月左右捲軸.visible()) {
+      月左右捲軸.Move(月限制區.left(), 月限制區.top() + 月限制區.height() - 月左右捲軸.height(), 月限制區.width(),
+                      月左右捲軸.height());
+      月限制區.Height = 月限制區.height() - 月左右捲軸.height();
+      月左右捲軸.Visible = true;
+      if (月上下捲軸.visible()) 月上下捲軸.Max = 捲動範圍(月進貨表.height() - 月限制區.height(), 210);
+    }
+    月左右捲軸.ZOrder(0);
+    月左右捲軸.Max = 捲動範圍(月進貨表.width() - 月限制區.width(), 120);
+  } else {
+    月左右捲軸.Visible = false;
+  }
+
+  // The paid rows, as the year's payment records say.
+  QHash<QString, bool> 已結廠商;
+  for (const ds::結款記錄& k : 結款表)
+    if (static_cast<int>(Val(k.結款月)) == 月表月份 && !已結廠商.contains(k.結款廠商))
+      已結廠商.insert(k.結款廠商, Val(k.結款) == 1);
+  for (int r = 1; r < 月表列數; ++r)
+    if (已結廠商.value(月表內容[static_cast<size_t>(r)][0], false)) 顯示結款狀態(r, true);
+}
+
+// One row's boxes showing a stored state: the ticked box in its colour.
+void 進貨商窗::顯示結款狀態(int 列, bool 已結) {
+  const bool 先前 = 結款設定中;
+  結款設定中 = true;
+  已結選(列).Value = 已結 ? 1 : 0;
+  已結選(列).ForeColor = 已結 ? 已結色 : 未選色;
+  未結選(列).Value = 已結 ? 0 : 1;
+  未結選(列).ForeColor = 已結 ? 未選色 : 未結色;
+  結款設定中 = 先前;
+}
+
+// A box of row 列 was clicked (已結: the "已結" box): the pair's looks, then
+// the row's state recorded at once in the payment file of the year the table
+// was built for.
+void 進貨商窗::結款選_Click(int 列, bool 已結) {
+  if (結款設定中 || 列 < 1 || 列 >= 月表列數 || 月表年 == 0) return;
+  CheckBox& 這 = 已結 ? 已結選(列) : 未結選(列);
+  CheckBox& 另 = 已結 ? 未結選(列) : 已結選(列);
+  結款設定中 = true;
+  這.ForeColor = 未選色;
+  if (這.value() == 1) {
+    這.ForeColor = 已結 ? 已結色 : 未結色;
+    另.Value = 0;
+    另.ForeColor = 未選色;
+  }
+  結款設定中 = false;
+  const bool 值 = 已結選(列).value() == 1;
+  const QString 廠商 = 月表內容[static_cast<size_t>(列)][0];
+  std::vector<ds::結款記錄> 表;
+  const bool 寫入 = ds::記錄結款狀況(月表年, 月表月份, 廠商, 值, 表);
+  if (月表年 == 年份數字(查詢年份.text())) 結款表 = 表;
+  if (!寫入) {
+    // Nothing was written: the boxes show what the file holds.
+    bool 檔中已結 = false;
+    for (const ds::結款記錄& k : 表)
+      if (static_cast<int>(Val(k.結款月)) == 月表月份 && k.結款廠商 == 廠商) {
+        檔中已結 = Val(k.結款) == 1;
+        break;
+      }
+    顯示結款狀態(列, 檔中已結);
+  }
+  讀取年資料();
+  讀取合作廠商();
+}
+
+void 進貨商窗::查詢月份_MouseMove(int Index) {
+  Label& l = 查詢月份(Index);
+  l.ForeColor = RGB(255, 255, 0);
+  l.FontBold = true;
+}
+
+void 進貨商窗::每月貨窗_MouseMove() {
+  for (int m = 1; m <= 12; ++m) {
+    Label& l = 查詢月份(m);
+    if (l.foreColor() == RGB(255, 255, 0)) {
+      l.ForeColor = vbButtonText;
+      l.FontBold = false;
+    }
+  }
+}
+
+void 進貨商窗::連接月表() {
+  for (int m = 1; m <= 12; ++m) {
+    查詢月份(m).onClick = [this, m] { 查詢月份_Click(m); };
+    查詢月份(m).onMouseMove = [this, m](int, int, int, int) { 查詢月份_MouseMove(m); };
+  }
+  每月貨窗.onMouseMove = [this](int, int, int, int) { 每月貨窗_MouseMove(); };
+  月上下捲軸.onChange = [this] { 月進貨表.Top = -(月上下捲軸.value() * 210) - 15; };
+  月左右捲軸.onChange = [this] { 月進貨表.Left = -(月左右捲軸.value() * 120) - 15; };
+  已結選.onClick = [this](int i) { 結款選_Click(i, true); };
+  建立年表標籤();
+  未結選.onClick = [this](int i) { 結款選_Click(i, false); };
+}
+
+}  // namespace purchases

@@ -1,0 +1,188 @@
+// Stored purchases changed: a line removed from or replaced in its month
+// file after it is checked to be the listed one, and the year's supplier
+// payment records appended and rewritten.
+#include "data_store/purchase_changes.h"
+#include "fixture.h"
+
+#include <QDir>
+
+namespace data_store::testing {
+namespace {
+
+// A purchase line as the purchase entry appends it.
+QString 進貨行(const QString& supplier, const QString& name, const QString& qty, const QString& spare = QString()) {
+  return u"\""_qs + supplier + u"\",\"2026年3月5日\",\"飲料\",\""_qs + name + u"\",\"瓶\",\"10\",\""_qs + qty +
+         u"\",\"100\",\"月結\",\""_qs + spare + u"\",\"\",35\r\n"_qs;
+}
+
+進貨記錄 記錄(const QString& supplier, const QString& name, const QString& qty) {
+  進貨記錄 r;
+  r.進貨廠商 = supplier;
+  r.進貨日期 = u"2026年3月5日"_qs;
+  r.種類 = u"飲料"_qs;
+  r.名稱 = name;
+  r.規格 = u"瓶"_qs;
+  r.進貨價 = u"10"_qs;
+  r.進貨量 = qty;
+  r.金額 = u"100"_qs;
+  r.結算方式 = u"月結"_qs;
+  return r;
+}
+
+class 進貨改寫測試 : public 資料夾測試 {
+ protected:
+  void SetUp() override {
+    資料夾測試::SetUp();
+    platform::makeFolder(進貨資料夾);
+  }
+  const QString 月檔 = 進貨記錄檔名(2026, 3);
+  const QString 三行 = 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs, u"舊"_qs) + 進貨行(u"小林"_qs, u"水"_qs, u"2"_qs) +
+                       進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs);
+};
+
+TEST_F(進貨改寫測試, DeleteRewritesTheFileWithoutTheLineThroughItsTemporaryName) {
+  EXPECT_EQ(進貨修改暫存名(2026, 3), u"\\進貨資料\\2026年3月進貨記錄_修改後"_qs);
+  寫入(月檔, 三行);
+  EXPECT_EQ(刪除進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs)), 改寫結果::完成);
+  // Every line is written again in the append's form: the spares empty.
+  檔案應為(月檔, 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs));
+  EXPECT_FALSE(platform::fileExists(進貨修改暫存名(2026, 3)));
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
+TEST_F(進貨改寫測試, ReplacingALineKeepsTheOthersInPlace) {
+  寫入(月檔, 三行);
+  檔案改寫 w;
+  進貨記錄 新 = 記錄(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
+  新.金額 = u"50"_qs;
+  ASSERT_EQ(準備改寫進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs), &新, w), 改寫結果::完成);
+  EXPECT_EQ(w.檔名, 月檔);
+  EXPECT_EQ(w.暫存名, 進貨修改暫存名(2026, 3));
+  ASSERT_TRUE(寫入檔案(w));
+  QString 改 = 進貨行(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
+  改.replace(u"\"100\""_qs, u"\"50\""_qs);
+  檔案應為(月檔, 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 改 + 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs));
+}
+
+// A listed line that is no longer in the file as it was listed changes
+// nothing, and the user is told which way the file changed.
+TEST_F(進貨改寫測試, AMovedOrChangedLineOrADamagedFileChangesNothing) {
+  struct 案例 {
+    const char* 名稱;
+    QString 檔案;  // empty: no file
+    int 行;
+    進貨記錄 原記錄;
+    改寫結果 結果;
+    QString 訊息;
+  };
+  const QString 不見 = u"找不到這筆進貨記錄，進貨檔案已經變更，請重新查詢"_qs;
+  const QString 不符 = u"這筆進貨記錄與檔案中的記錄不符，進貨檔案已經變更，請重新查詢"_qs;
+  const 案例 cases[] = {
+      {"line past the end", 三行, 3, 記錄(u"大華"_qs, u"酒"_qs, u"3"_qs), 改寫結果::找不到記錄, 不見},
+      {"no file", QString(), 0, 記錄(u"大華"_qs, u"茶"_qs, u"1"_qs), 改寫結果::找不到記錄, 不見},
+      {"another line there", 三行, 0, 記錄(u"大華"_qs, u"酒"_qs, u"3"_qs), 改寫結果::記錄不符, 不符},
+      {"quantity changed", 三行, 2, 記錄(u"大華"_qs, u"酒"_qs, u"4"_qs), 改寫結果::記錄不符, 不符},
+      {"supplier in other case", 進貨行(u"abc"_qs, u"茶"_qs, u"1"_qs), 0, 記錄(u"ABC"_qs, u"茶"_qs, u"1"_qs),
+       改寫結果::記錄不符, 不符},
+      {"damaged file", 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + u"\"短\",\"行\"\r\n"_qs, 0,
+       記錄(u"大華"_qs, u"茶"_qs, u"1"_qs), 改寫結果::檔案損壞,
+       u"檔案讀取時發現損壞，尚未修復，為避免資料遺失，暫不寫入：\\進貨資料\\2026年3月進貨記錄.bat"_qs},
+  };
+  for (const 案例& c : cases) {
+    SCOPED_TRACE(c.名稱);
+    訊息記錄.clear();
+    platform::deleteFile(月檔);
+    if (!c.檔案.isEmpty()) 寫入(月檔, c.檔案);
+    const QByteArray before = 位元組(月檔);
+    EXPECT_EQ(刪除進貨記錄(2026, 3, c.行, c.原記錄), c.結果);
+    ASSERT_EQ(訊息記錄.size(), 1u);
+    EXPECT_EQ(訊息記錄[0].文字, c.訊息);
+    EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
+    EXPECT_EQ(位元組(月檔), before);
+    EXPECT_EQ(platform::fileExists(月檔), !c.檔案.isEmpty());
+  }
+}
+
+TEST_F(進貨改寫測試, ADamagedMonthFileIsRewrittenFromTheLinesBeforeTheDamageWithABackup) {
+  const QString damaged = 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + u"\"短\",\"行\"\r\n"_qs + 進貨行(u"小林"_qs, u"水"_qs, u"2"_qs);
+  寫入(月檔, damaged);
+  const 進貨記錄檔 f = 讀取進貨記錄檔(2026, 3);
+  EXPECT_TRUE(f.損壞);
+  EXPECT_EQ(f.損壞行, 2);
+  ASSERT_TRUE(重寫損壞進貨記錄檔(2026, 3));
+  檔案應為(月檔, 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs));
+  檔案應為(u"\\進貨資料\\2026年3月進貨記錄_修復前備份.bat"_qs, damaged);
+}
+
+class 結款測試 : public 進貨改寫測試 {
+ protected:
+  const QString 結款檔 = 結款狀況檔名(2026);
+  std::vector<結款記錄> 表;
+};
+
+TEST_F(結款測試, AFirstTickAppendsBareAndAChangeRewritesEveryRecordQuoted) {
+  EXPECT_EQ(結款檔, u"\\進貨資料\\2026年結款狀況.bat"_qs);
+  ASSERT_TRUE(QDir(platform::path(進貨資料夾)).removeRecursively());
+  ASSERT_TRUE(記錄結款狀況(2026, 3, u"大華"_qs, true, 表));
+  檔案應為(結款檔, u"3,\"大華\",1,\"\",\"\",35\r\n"_qs);
+  ASSERT_TRUE(記錄結款狀況(2026, 10, u"小林"_qs, false, 表));
+  檔案應為(結款檔, u"3,\"大華\",1,\"\",\"\",35\r\n10,\"小林\",0,\"\",\"\",35\r\n"_qs);
+  ASSERT_EQ(表.size(), 2u);
+  EXPECT_EQ(表[1].結款月, u"10"_qs);
+  // The pair is there: its state changes and the whole file is written again.
+  ASSERT_TRUE(記錄結款狀況(2026, 3, u"大華"_qs, false, 表));
+  檔案應為(結款檔, u"\"3\",\"大華\",\"0\",\"\",\"\",35\r\n\"10\",\"小林\",\"0\",\"\",\"\",35\r\n"_qs);
+  EXPECT_EQ(表[0].結款, u"0"_qs);
+  // A name differing in case is another supplier; a month is matched by value.
+  ASSERT_TRUE(記錄結款狀況(2026, 3, u"大華 "_qs, true, 表));
+  ASSERT_TRUE(記錄結款狀況(2026, 10, u"小林"_qs, true, 表));
+  檔案應為(結款檔, u"\"3\",\"大華\",\"0\",\"\",\"\",35\r\n\"10\",\"小林\",\"1\",\"\",\"\",35\r\n"
+                   u"\"3\",\"大華 \",\"1\",\"\",\"\",35\r\n"_qs);
+  // Another year has a file of its own.
+  ASSERT_TRUE(記錄結款狀況(2025, 3, u"大華"_qs, true, 表));
+  ASSERT_EQ(表.size(), 1u);
+  檔案應為(結款狀況檔名(2025), u"3,\"大華\",1,\"\",\"\",35\r\n"_qs);
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
+TEST_F(結款測試, TheFileIsReadToItsEndAndDamageStopsEveryWrite) {
+  QString many;
+  for (int i = 0; i < 6100; ++i) many += u"%1,\"廠商%2\",1,\"\",\"\",35\r\n"_qs.arg(i % 12 + 1).arg(i);
+  寫入(結款檔, many);
+  EXPECT_EQ(讀取結款狀況檔(2026).記錄.size(), 6100u);
+
+  const QString damaged = u"3,\"大華\",1,\"\",\"\",35\r\n3,\"壞\"\r\n4,\"小林\",1,\"\",\"\",35\r\n"_qs;
+  寫入(結款檔, damaged);
+  const 結款狀況檔 f = 讀取結款狀況檔(2026);
+  EXPECT_TRUE(f.損壞);
+  EXPECT_EQ(f.損壞行, 2);
+  EXPECT_EQ(結款狀況損壞說明(2026, f), u"結款記錄檔案 \\進貨資料\\2026年結款狀況.bat 第 2 行的資料損壞，只讀取了之前的 1 筆記錄"_qs);
+  EXPECT_FALSE(記錄結款狀況(2026, 5, u"新"_qs, true, 表));
+  EXPECT_FALSE(記錄結款狀況(2026, 3, u"大華"_qs, false, 表));
+  檔案應為(結款檔, damaged);
+  ASSERT_EQ(訊息記錄.size(), 2u);
+  EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
+  ASSERT_EQ(表.size(), 1u);
+
+  ASSERT_TRUE(重寫損壞結款狀況檔(2026));
+  檔案應為(結款檔, u"\"3\",\"大華\",\"1\",\"\",\"\",35\r\n"_qs);
+  檔案應為(u"\\進貨資料\\2026年結款狀況_修復前備份.bat"_qs, damaged);
+  ASSERT_TRUE(記錄結款狀況(2026, 3, u"大華"_qs, false, 表));
+}
+
+TEST_F(結款測試, AFailedWriteKeepsTheFileAndTellsIt) {
+  寫入(結款檔, u"3,\"大華\",1,\"\",\"\",35\r\n"_qs);
+  設為唯讀(結款檔);
+  const bool rewritten = 記錄結款狀況(2026, 3, u"大華"_qs, false, 表);
+  const bool appended = 記錄結款狀況(2026, 4, u"大華"_qs, true, 表);
+  EXPECT_FALSE(rewritten);
+  EXPECT_FALSE(appended);
+  檔案應為(結款檔, u"3,\"大華\",1,\"\",\"\",35\r\n"_qs);
+  ASSERT_EQ(表.size(), 1u);
+  EXPECT_EQ(表[0].結款, u"1"_qs);
+  ASSERT_EQ(訊息記錄.size(), 2u);
+  EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
+}
+
+}  // namespace
+}  // namespace data_store::testing
