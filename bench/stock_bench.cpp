@@ -129,20 +129,6 @@ void 底線_讀取通訊簿(benchmark::State& state) {
   for (auto _ : state) 讀取解碼(ds::通訊簿檔);
 }
 
-// 3,000 suppliers.
-void 產生通訊簿() {
-  platform::RecordWriter w;
-  for (int i = 0; i < 3000; ++i) {
-    w.text(QStringLiteral("廠商")).text(QString()).text(QStringLiteral("聯絡人%1").arg(i)).text(QString());
-    w.text(QStringLiteral("02-%1").arg(i)).text(QString()).text(QString()).text(QStringLiteral("台北市某路%1號").arg(i));
-    w.text(QString()).text(QStringLiteral("供應商行號%1").arg(i)).text(QString()).text(QStringLiteral("批發"));
-    w.text(QString()).text(QString()).text(QString()).text(QString()).number(2).text(QString()).text(QString());
-    w.text(QStringLiteral("備註")).text(QString()).endRecord();
-  }
-  platform::makeFolder(QStringLiteral("\\會員資料"));
-  platform::replaceFile(ds::通訊簿檔, w.bytes());
-}
-
 // The list's reports over every lot: each sort key, the reminders, the
 // export text and the quick lists of the largest category.
 void 排序(benchmark::State& state) {
@@ -276,7 +262,7 @@ BENCHMARK(價格查詢換列)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(1));
   if (!start) return 1;
-  產生通訊簿();
+  bench::產生通訊簿();
   // 9,999 lots, so that a lot can be saved.
   {
     QByteArray bytes = platform::readAll(ds::庫存商品檔);
