@@ -3,6 +3,7 @@
 #include "members/member_window.h"
 #include "members/pictures.h"
 #include "platform/core/cp950.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/font_setting.h"
 #include "ui_common/picture_store.h"
 
@@ -13,12 +14,7 @@ using ui_common::字型規格;
 
 namespace {
 
-void 面板(PictureBox& p, int l, int t, int w, int h, Color back, bool visible) {
-  p.Move(l, t, w, h);
-  p.BorderStyle = 0;
-  p.BackColor = back;
-  p.Visible = visible;
-}
+using ui_common::面板;
 
 Label& 標籤(ControlArray<Label>& a, int i, int x, int y, const QString& text, const FontSetting& f, Color fore,
             Container* in = nullptr) {

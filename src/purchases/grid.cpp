@@ -48,6 +48,21 @@ void 進貨商窗::隱藏彈出框() {
 
 // ---- Drawing ------------------------------------------------------------------------------
 
+ui_common::表格樣式 進貨商窗::進貨表格樣式(int h, int 全寬) {
+  ui_common::表格樣式 樣式;
+  樣式.行高 = h;
+  樣式.帶高 = h;
+  樣式.文字上 = 45;
+  樣式.首欄左 = 60;
+  樣式.欄前距 = 120;
+  樣式.欄後距 = 120;
+  樣式.橫線位移 = 0;
+  樣式.格線色 = RGB(192, 192, 192);
+  樣式.帶色 = ui_common::表格顏色(ds::設定值[ds::設定項::表格顏色]);
+  樣式.全寬 = 全寬;
+  return 樣式;
+}
+
 void 進貨商窗::今天出售記錄() {
   修改框.Visible = false;
   // 文字大小 takes its three sizes only, so the row height is always known.
@@ -73,17 +88,7 @@ void 進貨商窗::今天出售記錄() {
     for (int k = 0; k < 15; ++k) 行 << r[static_cast<size_t>(k)];
     格.push_back(std::move(行));
   }
-  ui_common::表格樣式 樣式;
-  樣式.行高 = h;
-  樣式.帶高 = h;
-  樣式.文字上 = 45;
-  樣式.首欄左 = 60;
-  樣式.欄前距 = 120;
-  樣式.欄後距 = 120;
-  樣式.橫線位移 = 0;
-  樣式.格線色 = RGB(192, 192, 192);
-  樣式.帶色 = ui_common::表格顏色(ds::設定值[ds::設定項::表格顏色]);
-  樣式.全寬 = 30000;
+  const ui_common::表格樣式 樣式 = 進貨表格樣式(h, 30000);
   出售表格.AutoRedraw = true;
   const std::vector<ui_common::表格欄> 欄 = ui_common::表格繪製(出售表格, 長度記錄, 格, 樣式);
   for (int k = 0; k < 14; ++k) 欄界位置[static_cast<size_t>(k)] = 欄[static_cast<size_t>(k)].線;

@@ -3,6 +3,7 @@
 // pop-ups, the stock-supplier panel, the supplier picker and the pad.
 #include "purchases/artwork.h"
 #include "purchases/purchases_window.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/font_setting.h"
 #include "ui_common/picture_store.h"
 
@@ -17,12 +18,7 @@ constexpr Color k視窗底色 = RGB(212, 255, 212);
 constexpr Color k彈出底色 = RGB(212, 227, 255);
 constexpr Color k灰字 = RGB(128, 128, 128);
 
-void 面板(PictureBox& p, int l, int t, int w, int h, Color 底色, bool 顯示) {
-  p.Move(l, t, w, h);
-  p.BorderStyle = 0;
-  p.BackColor = 底色;
-  p.Visible = 顯示;
-}
+using ui_common::面板;
 
 // A picture button's face in one look.
 Picture 鈕面(const QString& 文字, int w, int h, unsigned 基色, ui_common::外觀 a) {

@@ -18,6 +18,7 @@
 #include "platform/windows/windows.h"
 #include "ui_common/calc_pad.h"
 #include "ui_common/date_picker.h"
+#include "ui_common/drawn_table.h"
 #include "ui_common/picture_button.h"
 #include "ui_common/supplier_picker.h"
 #include "ui_common/window_frame.h"
@@ -181,6 +182,9 @@ class 進貨商窗 : public platform::Form {
 
   // ---- Entry grid (grid.cpp) --------------------------------------------------------------
   void 今天出售記錄();
+  // The look both drawn tables of the window share: rows of height h, the
+  // row bands of settings entry 3, grey rules, `全寬` twips wide.
+  static ui_common::表格樣式 進貨表格樣式(int h, int 全寬);
   void 隱藏彈出框();
   void 出售表格_MouseMove(int X, int Y);
   void 出售表格_MouseUp();

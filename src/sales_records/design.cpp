@@ -2,6 +2,7 @@
 // their events.
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
+#include "ui_common/window_frame.h"
 #include "ui_common/picture_store.h"
 #include "ui_common/font_setting.h"
 
@@ -12,12 +13,7 @@ using ui_common::字型規格;
 
 namespace {
 
-void 面板(PictureBox& p, int l, int t, int w, int h, Color back, bool visible) {
-  p.Move(l, t, w, h);
-  p.BorderStyle = 0;
-  p.BackColor = back;
-  p.Visible = visible;
-}
+using ui_common::面板;
 
 void 標籤(Label& l, int x, int y, const QString& text, const FontSetting& f, Color fore) {
   l.Move(x, y);

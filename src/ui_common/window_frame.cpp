@@ -66,6 +66,13 @@ void 繪製視窗邊框(Form& f) {
   視窗邊框(f, f.width(), f.height());
 }
 
+void 面板(PictureBox& p, int l, int t, int w, int h, Color back, bool visible) {
+  p.Move(l, t, w, h);
+  p.BorderStyle = 0;
+  p.BackColor = back;
+  p.Visible = visible;
+}
+
 void 繪製彈出框線(PictureBox& 框) {
   框.AutoRedraw = true;
   框.Cls();

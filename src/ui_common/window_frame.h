@@ -41,6 +41,9 @@ int 螢幕高像素();
 // Places a window (or a panel, by the screen's size) in the middle of the
 // screen.
 void 置中(platform::Control& c);
+// A borderless panel placed at its design place, in its colour, shown or
+// hidden.
+void 面板(platform::PictureBox& p, int l, int t, int w, int h, platform::Color back, bool visible);
 
 // ---- Frame drawings -------------------------------------------------------------------
 
