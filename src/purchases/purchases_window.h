@@ -11,6 +11,7 @@
 // save.cpp (saving the grid), and the tables' own sources.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data_store/purchase_changes.h"
@@ -212,6 +213,26 @@ class 進貨商窗 : public platform::Form {
 
   // ---- Save (save.cpp) -----------------------------------------------------------------------
   void 進貨儲存_MouseUp();
+
+  // ---- The purchase list's chosen line, shared by the delete and the edit window ----------------
+  // What a click on a line of 進貨清單 captured: the year the list was read
+  // for, the line's month file, its line in that file (0-based) and the
+  // purchase as listed (fields 1 to 9). Every rebuild of the list clears it.
+  struct 選定進貨記錄 {
+    int 年 = 0;
+    int 月 = 0;
+    int 行 = -1;
+    data_store::進貨記錄 記錄;
+  };
+  std::optional<選定進貨記錄> 選定進貨;
+  // Forgets the chosen line: disables 刪除鈕 and 修改鈕 (their grey looks)
+  // and closes 修改窗 with the pad it opened. Run by every rebuild of the list.
+  void 清除選定();
+  // After a purchase line was removed or changed in the month file of 月:
+  // the year table, the list read again, and the month table when it shows 月.
+  void 進貨變更後更新(int 月);
+  // The edit window (edit_window.cpp): fills 修改窗 with the chosen line and shows it.
+  void 修改鈕_MouseUp();
 
   // ---- Purchase tables (their own sources; no-ops until they come) ---------------------------
   void 讀取年資料();
