@@ -247,6 +247,7 @@ void 進貨商窗::查詢月份_MouseMove(int Index) {
 }
 
 void 進貨商窗::每月貨窗_MouseMove() {
+  Excel組.復原(1);
   for (int m = 1; m <= 12; ++m) {
     Label& l = 查詢月份(m);
     if (l.foreColor() == RGB(255, 255, 0)) {

@@ -286,6 +286,50 @@ class 進貨商窗 : public platform::Form {
   void 查詢年份_Click();
   void 合作廠商_Click();
 
+  // ---- Purchase list of a year (purchase_list.cpp, list_actions.cpp, exports.cpp) -----------
+  // A row of the list: fields 1 to 9 of a purchase line, then the month of
+  // its file and its 0-based line in that file, as texts.
+  using 清單列 = std::array<QString, 11>;
+  std::vector<清單列> 進貨記錄表;  // the year read, month 1 to 12, each file in line order
+  std::vector<清單列> 顯示表;      // the rows listed
+  std::vector<清單列> 查詢底表;    // the rows the filter kind applied last starts from
+  // Per row of 顯示表: the running sum of 金額 from row 0, computed once per
+  // fill; the list, its print and its export show these texts.
+  std::vector<QString> 累積金額;
+  QString 查詢標記, 定型標記;  // "★" month, "▓" supplier, "▲" settlement
+  int 清單年 = 0;              // the year 進貨記錄表 was read for (0: none)
+  bool 清單設定中 = false;     // the filter boxes set by the program, not chosen
+  static ui_common::按鈕外觀 刪除外觀();
+  static ui_common::按鈕外觀 修改外觀();
+  ui_common::圖片按鈕 預設外觀鈕{預設鈕, 清除外觀()};
+  ui_common::圖片按鈕 列印外觀鈕{列印鈕, ui_common::按鈕外觀::圖庫(QStringLiteral("列印"))};
+  ui_common::圖片按鈕 刪除外觀鈕{刪除鈕, 刪除外觀()};
+  ui_common::圖片按鈕 修改外觀鈕{修改鈕, 修改外觀()};
+  ui_common::圖片按鈕組 Excel組{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
+  // The running sums of these amounts (the leading number of each text).
+  static std::vector<QString> 計算累積金額(const std::vector<清單列>& 列);
+  void 讀取進貨記錄();
+  void 交易廠商();
+  void 清單月份_Click();
+  void 清單客戶_Click();
+  void 結算選項_Click();
+  // The steps the three filters share: the rows of 查詢底表 whose column 欄
+  // equals the box's text (by numeric value with 按數值) are listed.
+  void 篩選清單(platform::ComboBox& 盒, const QString& 標記, int 欄, bool 按數值);
+  void 查詢定型();
+  void 自動排列();
+  void 進貨清單_Click();
+  void 刪除鈕_MouseUp();
+  void 列印鈕_MouseUp();
+  void 預設鈕_MouseUp();
+  void 查檔案區_MouseMove();
+  // The three exports: 0 the year table, 1 the month table, 2 the list.
+  // The text, or nothing where the guard refuses.
+  std::optional<QString> 匯出文字(int Index) const;
+  void 轉至Excel_MouseUp(int Index);
+  void 建立清單區();
+  void 連接清單();
+
  private:
   static ui_common::按鈕外觀 清除外觀();
   void 建立框架();

@@ -1,0 +1,219 @@
+// The purchase list of a year: the twelve month files read into 進貨記錄表,
+// the rows shown in 進貨清單 as aligned lines with their running amounts,
+// and the three filters (month, supplier, settlement) that narrow them.
+#include <QSet>
+
+#include "data_store/files.h"
+#include "data_store/purchase_files.h"
+#include "data_store/purchase_changes.h"
+#include "platform/core/services.h"
+#include "platform/core/values.h"
+#include "purchases/purchases_window.h"
+#include "ui_common/aligned_list.h"
+
+namespace purchases {
+
+using namespace platform;
+namespace ds = data_store;
+
+namespace {
+
+const QString k月份 = QStringLiteral("月份");
+const QString k查詢廠商 = QStringLiteral("查詢廠商");
+const QString k結算 = QStringLiteral("結算");
+const QString k查無標題 = QStringLiteral("查無檔案提示");
+
+// The idle text of a filter box: shown while its filter is not applied.
+const QString& 閒置文字(const 進貨商窗& w, const ComboBox& 盒) {
+  if (&盒 == &w.清單月份) return k月份;
+  if (&盒 == &w.清單客戶) return k查詢廠商;
+  return k結算;
+}
+
+}  // namespace
+
+std::vector<QString> 進貨商窗::計算累積金額(const std::vector<清單列>& 列) {
+  std::vector<QString> out;
+  out.reserve(列.size());
+  double 和 = 0;
+  for (const 清單列& r : 列) {
+    和 += Val(r[7]);
+    out.push_back(numberText(和));
+  }
+  return out;
+}
+
+void 進貨商窗::讀取進貨記錄() {
+  進貨記錄表.clear();
+  if (清單年 == 0) return;
+  for (int m = 1; m <= 12; ++m) {
+    ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(清單年, m);
+    if (!檔.存在) continue;
+    const QString 月 = QString::number(m);
+    int 行 = 0;
+    for (ds::進貨記錄& r : 檔.記錄) {
+      進貨記錄表.push_back({std::move(r.進貨廠商), std::move(r.進貨日期), std::move(r.種類), std::move(r.名稱),
+                            std::move(r.規格), std::move(r.進貨價), std::move(r.進貨量), std::move(r.金額),
+                            std::move(r.結算方式), 月, QString::number(行)});
+      ++行;
+    }
+    if (檔.損壞) {
+      // The lines before the damage are listed; the file is rewritten from
+      // them only when the user agrees (the damaged file kept beside it).
+      // Until then no delete or change writes it.
+      const QString 名 = ds::進貨記錄檔名(清單年, m);
+      if (MsgBox(ds::進貨記錄損壞說明(名, 檔) +
+                     QStringLiteral("\r\n要用讀到的 %1 筆記錄重寫這個檔案嗎? 原檔將保留為 ").arg(檔.記錄.size()) +
+                     ds::備份檔名(名),
+                 vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes)
+        ds::重寫損壞進貨記錄檔(清單年, m);
+    }
+  }
+}
+
+void 進貨商窗::清單年份_Click() {
+  清單設定中 = true;
+  進貨清單.Clear();
+  清單月份.Text = k月份;
+  清單客戶.Text = k查詢廠商;
+  結算選項.Text = k結算;
+  for (ComboBox* c : {&清單月份, &清單客戶, &結算選項}) c->Enabled = false;
+  定型標記.clear();
+  查詢標記.clear();
+  預設外觀鈕.灰化(true);
+  清除選定();
+  顯示表.clear();
+  查詢底表.clear();
+  累積金額.clear();
+  清單年 = 年份數字(清單年份.text());
+  讀取進貨記錄();
+  清單設定中 = false;
+  if (進貨記錄表.empty()) {
+    MsgBox(QStringLiteral("抱歉查無，進貨記錄資料，無法顯示"), vbExclamation, k查無標題);
+    return;
+  }
+  顯示表 = 進貨記錄表;
+  自動排列();
+  for (ComboBox* c : {&清單月份, &清單客戶, &結算選項}) c->Enabled = true;
+  列印外觀鈕.灰化(false);
+  交易廠商();
+}
+
+void 進貨商窗::交易廠商() {
+  清單設定中 = true;
+  清單客戶.Clear();
+  QSet<QString> 已有;
+  for (const 清單列& r : 顯示表) {
+    if (r[0].isEmpty() || 已有.contains(r[0])) continue;
+    已有.insert(r[0]);
+    清單客戶.AddItem(r[0]);
+  }
+  清單客戶.Text = k查詢廠商;
+  清單設定中 = false;
+}
+
+void 進貨商窗::清單月份_Click() {
+  if (清單設定中) return;
+  篩選清單(清單月份, QStringLiteral("★"), 9, true);
+  // The supplier items follow the rows now shown, whatever the filter did.
+  交易廠商();
+}
+
+void 進貨商窗::清單客戶_Click() {
+  if (清單設定中) return;
+  篩選清單(清單客戶, QStringLiteral("▓"), 0, false);
+}
+
+void 進貨商窗::結算選項_Click() {
+  if (清單設定中) return;
+  篩選清單(結算選項, QStringLiteral("▲"), 8, false);
+}
+
+void 進貨商窗::篩選清單(ComboBox& 盒, const QString& 標記, int 欄, bool 按數值) {
+  const QString 文 = 盒.text();
+  if (文.isEmpty() || 文 == 閒置文字(*this, 盒)) return;
+  // A kind applied earlier stays fixed: the new kind's starting rows carry it.
+  for (ComboBox* c : {&清單月份, &清單客戶, &結算選項})
+    if (c != &盒 && c->text() != 閒置文字(*this, *c)) c->Enabled = false;
+  查詢標記 = 標記;
+  查詢定型();
+  顯示表.clear();
+  const double 值 = 按數值 ? Val(文) : 0;
+  for (const 清單列& r : 查詢底表) {
+    const bool 通過 = 按數值 ? Val(r[static_cast<size_t>(欄)]) == 值 : r[static_cast<size_t>(欄)] == 文;
+    if (通過) 顯示表.push_back(r);
+  }
+  if (顯示表.empty()) {
+    MsgBox(QStringLiteral("查無") + 文 + QStringLiteral(" 的相關 進貨記錄資料"), vbExclamation, k查無標題);
+    進貨清單.Clear();
+    累積金額.clear();
+  } else {
+    自動排列();
+  }
+  清除選定();
+}
+
+void 進貨商窗::查詢定型() {
+  if (查詢標記 == 定型標記) return;
+  預設外觀鈕.灰化(false);
+  查詢底表 = 顯示表;
+  定型標記 = 查詢標記;
+}
+
+void 進貨商窗::自動排列() {
+  累積金額 = 計算累積金額(顯示表);
+  ui_common::自動排列 表({QStringLiteral("廠商"), QStringLiteral("進貨日"), QStringLiteral("分類"),
+                         QStringLiteral("名稱"), QStringLiteral("規格"), QStringLiteral("進貨價"),
+                         QStringLiteral("數量"), QStringLiteral("金額"), QStringLiteral("結算方式"),
+                         QStringLiteral("累積金額")},
+                        true);
+  表.預留(static_cast<qsizetype>(顯示表.size()), static_cast<qsizetype>(顯示表.size()) * 48);
+  std::array<QStringView, 10> 格;
+  for (size_t i = 0; i < 顯示表.size(); ++i) {
+    for (size_t c = 0; c < 9; ++c) 格[c] = 顯示表[i][c];
+    格[9] = 累積金額[i];
+    表.加入(格);
+  }
+  表.填入(進貨清單);
+  進貨清單.setHorizontalExtent(900);
+}
+
+// ---- The chosen line ---------------------------------------------------------------------------
+
+void 進貨商窗::清除選定() {
+  選定進貨.reset();
+  刪除外觀鈕.灰化(true);
+  修改外觀鈕.灰化(true);
+  // The edit window goes, and the pad when it was the edit window's.
+  if (修改窗.visible() && (鍵盤目標 == 2 || 鍵盤目標 == 3)) 數字框.Visible = false;
+  修改窗.Visible = false;
+}
+
+void 進貨商窗::進貨清單_Click() {
+  const int 行號 = 進貨清單.listIndex();
+  const int r = 行號 >= 1 ? 進貨清單.listCount() - 行號 - 1 : -1;
+  if (r < 0 || r >= static_cast<int>(顯示表.size())) {
+    清除選定();
+    return;
+  }
+  if (修改窗.visible() && (鍵盤目標 == 2 || 鍵盤目標 == 3)) 數字框.Visible = false;
+  修改窗.Visible = false;
+  const 清單列& R = 顯示表[static_cast<size_t>(r)];
+  選定進貨記錄 選;
+  選.年 = 清單年;
+  選.月 = static_cast<int>(Val(R[9]));
+  選.行 = static_cast<int>(Val(R[10]));
+  選.記錄 = {R[0], R[1], R[2], R[3], R[4], R[5], R[6], R[7], R[8], {}, {}, {}};
+  選定進貨 = std::move(選);
+  刪除外觀鈕.灰化(false);
+  修改外觀鈕.灰化(false);
+}
+
+void 進貨商窗::進貨變更後更新(int 月) {
+  const int 年 = 清單年;
+  讀取年資料();
+  清單年份_Click();
+  if (月表列數 > 0 && 月表月份 == 月 && 月表年 == 年) 查詢月份_Click(月);
+}
+
+}  // namespace purchases
