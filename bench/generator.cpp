@@ -76,9 +76,33 @@ void 產生資料(const QString& programFolder, int 月數) {
   }
 }
 
+void 產生進貨資料(const QString& programFolder, int 月數, int 每月行數, int 廠商數, int 結款數) {
+  QDir().mkpath(programFolder + QStringLiteral("/進貨資料"));
+  auto 廠商 = [](int k) { return QStringLiteral("供應商%1").arg(k, 3, 10, QChar(u'0')); };
+  for (int m = 1; m <= 月數; ++m) {
+    platform::RecordWriter w;
+    for (int i = 0; i < 每月行數; ++i) {
+      const int 價 = 5 + i % 200, 量 = 1 + i % 48;
+      w.text(廠商(i % 廠商數)).text(QStringLiteral("%1年%2月%3日").arg(年份).arg(m).arg(1 + i % 28));
+      w.text(QStringLiteral("類別%1").arg(i % 40)).text(QStringLiteral("商品%1").arg(i % 2500));
+      w.text(QStringLiteral("規格%1").arg(i % 7)).text(QString::number(價)).text(QString::number(量));
+      w.text(QString::number(價 * 量)).text(i % 3 == 2 ? QStringLiteral("現金") : QStringLiteral("月結"));
+      w.text(QString()).text(QString()).bare(QStringLiteral("35")).endRecord();
+    }
+    存檔(programFolder + QStringLiteral("/進貨資料/%1年%2月進貨記錄.bat").arg(年份).arg(m), w.bytes());
+  }
+  platform::RecordWriter pay;
+  for (int k = 0; k < 結款數; ++k) {
+    pay.bare(QString::number(k % 12 + 1)).text(廠商(k / 12 % 廠商數)).bare(QString::number(k % 2));
+    pay.text(QString()).text(QString()).bare(QStringLiteral("35")).endRecord();
+  }
+  存檔(programFolder + QStringLiteral("/進貨資料/%1年結款狀況.bat").arg(年份), pay.bytes());
+}
+
 void 產生其他資料檔(const QString& programFolder) {
   for (const char* sub : {"出售資料", "月結資料", "會員資料"})
     QDir().mkpath(programFolder + u'/' + QString::fromUtf8(sub));
+  產生進貨資料(programFolder, 1, 12, 5, 12);
   auto file = [&](const char* name) { return programFolder + u'/' + QString::fromUtf8(name); };
   // A name with a character of the user-defined area (U+E001), as shops
   // keep rare characters.

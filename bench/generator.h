@@ -18,6 +18,13 @@ void 產生資料(const QString& programFolder, int 月數 = 12);
 // seeds beside the first lines of the capacity-sized files.
 void 產生其他資料檔(const QString& programFolder);
 
+// A year (年份) of purchases in "進貨資料": 月數 month files of 每月行數
+// lines each from 廠商數 suppliers (every third line paid cash), and the
+// year's payment file of 結款數 records (a month and supplier each, every
+// other one paid), written as the purchase save and the payment append
+// write them.
+void 產生進貨資料(const QString& programFolder, int 月數, int 每月行數, int 廠商數, int 結款數);
+
 // An address book of 3,000 suppliers in the program folder (the most the
 // address book lists), each with a contact, a phone, an address and a
 // company name.

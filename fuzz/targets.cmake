@@ -2,4 +2,4 @@
 # tests of the main build.
 set(SHOP_FUZZ_TARGETS records goods stock settings month members customers print options
     address_book settlement
-    offers purchases repairs receipt_headings)
+    offers purchases payments repairs receipt_headings)

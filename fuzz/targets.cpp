@@ -14,6 +14,7 @@
 #include "data_store/monthly_customers.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
+#include "data_store/purchase_changes.h"
 #include "data_store/purchase_files.h"
 #include "data_store/repair.h"
 #include "data_store/repair_orders.h"
@@ -284,6 +285,33 @@ QString 讀進貨檔(const QByteArray& 內容) {
   return QString();
 }
 
+// A year's supplier payments: a damaged file mended from the records before
+// the damage reads clean as those records; a clean read written as the
+// rewrite writes it reads as the same records, and writing that again gives
+// the same bytes.
+QString 讀結款(const QByteArray& 內容) {
+  寫入(結款狀況檔名(年), 內容);
+  結款狀況檔 檔 = 讀取結款狀況檔(年);
+  if (檔.損壞) {
+    if (!重寫損壞結款狀況檔(年)) return QString();  // told
+    const 結款狀況檔 修 = 讀取結款狀況檔(年);
+    if (修.損壞) return QStringLiteral("a mended payment file does not read clean");
+    if (修.記錄.size() != 檔.記錄.size()) return QStringLiteral("a mended payment file lost records");
+    檔 = 修;
+  }
+  const QByteArray 寫 = 結款狀況位元組(檔.記錄);
+  const 結款狀況檔 再 = 解讀結款狀況(寫);
+  if (再.損壞) return QStringLiteral("the payment records written back do not read clean");
+  if (再.記錄.size() != 檔.記錄.size()) return QStringLiteral("the payment records written back are not as many");
+  for (size_t i = 0; i < 檔.記錄.size(); ++i) {
+    const 結款記錄 &a = 檔.記錄[i], &b = 再.記錄[i];
+    if (無引號(a.結款月) != b.結款月 || 無引號(a.結款廠商) != b.結款廠商 || 無引號(a.結款) != b.結款)
+      return QStringLiteral("a payment record written back reads otherwise");
+  }
+  if (結款狀況位元組(再.記錄) != 寫) return QStringLiteral("a clean payment file written back is not byte-identical");
+  return QString();
+}
+
 // The repair orders: a damaged file mended reads clean; a clean read
 // written back reads as the same orders (and the kept tail), and writing
 // that again gives the same bytes.
@@ -437,6 +465,7 @@ const std::map<QString, 目標>& 目標表() {
        {列印記錄檔, [](const QByteArray& b) { return 讀後無修復(列印記錄檔, b, [] { 讀取列印記錄(); }); }}},
       {u"options"_qs, {選項檔, 讀選項}},
       {u"purchases"_qs, {進貨記錄檔名(年, 月), 讀進貨檔}},
+      {u"payments"_qs, {結款狀況檔名(年), 讀結款}},
       {u"repairs"_qs, {維修記錄檔, 讀維修}},
       {u"receipt_headings"_qs, {簽收單格式檔, 讀簽收單}},
       {u"address_book"_qs, {通訊簿檔, 讀通訊簿}},
