@@ -152,4 +152,74 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
 }
 
+// A year listed, its newest purchase chosen and deleted (the stock lot kept),
+// then the month file checked byte for byte.
+TEST_F(進貨端到端, 列出本年_選最新一筆_刪除_留庫存) {
+  const QDate 今天 = QDate::currentDate();
+  const QString 月檔 = QStringLiteral("進貨資料/%1年%2月進貨記錄.bat").arg(今天.year()).arg(今天.month());
+  const QString 第一筆 = QStringLiteral("\"甲商行\",\"%1年%2月1日\",\"文具\",\"原子筆\",\"\",\"8\",\"3\",\"24\",\"月結\",\"\",\"\",35\r\n")
+                            .arg(今天.year())
+                            .arg(今天.month());
+  寫入(月檔, 第一筆 + QStringLiteral("\"乙商行\",\"%1年%2月2日\",\"茶葉\",\"紅茶\",\"包\",\"5\",\"2\",\"10\",\"現金\",\"\",\"\",35\r\n")
+                           .arg(今天.year())
+                           .arg(今天.month()));
+  const QString 批 = QStringLiteral(
+      "\"S1\",\"茶葉\",\"紅茶\",\"包\",\"2024年1月2日\",\"5\",\"2\",\"1\",\"\",\"\",\"0\",\"乙商行\",\"\",\"\",\"\",42\r\n");
+  寫入(QStringLiteral("出售資料/庫存商品.bat"), 批);
+  // The window opens only with a supplier in the address book.
+  QStringList 通訊(21);
+  通訊[0] = QStringLiteral("廠商");
+  通訊[9] = QStringLiteral("乙商行");
+  寫入(QStringLiteral("會員資料/通訊簿.bat"), u'"' + 通訊.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n"));
+  啟動程式();
+  if (HasFatalFailure()) return;
+  const QString 主視窗 = 視窗;
+  點(3615 + 5 * 1215 + 577, 120 + 217);
+  pause(1500);
+  視窗.clear();
+  QElapsedTimer t;
+  t.start();
+  while ((視窗.isEmpty() || 視窗 == 主視窗) && t.elapsed() < 20000) {
+    pause(200);
+    視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
+  }
+  ASSERT_FALSE(視窗.isEmpty() || 視窗 == 主視窗) << "the purchases window did not appear";
+  操作({"windowfocus", "--sync", 視窗});
+  pause(500);
+
+  // The list panel lies at 5880, 3360: the year box's arrow, the year typed
+  // into its drop-down.
+  const int 左 = 5880, 上 = 3360;
+  點(左 + 120 + 915 - 90, 上 + 120 + 157);
+  pause(500);
+  操作({"type", "--delay", "80", QString::number(今天.year())});
+  pause(300);
+  按鍵("Return");
+  pause(800);
+  // Line 1 (just under the heading) is the month's last purchase.
+  點(左 + 120 + 600, 上 + 540 + 390);
+  pause(300);
+  // 刪除鈕: Yes to the delete (the default button), No to the stock lot.
+  點(左 + 4680 + 157, 上 + 120 + 157);
+  pause(800);
+  按鍵("Return");
+  pause(800);
+  按鍵("Escape");
+  pause(800);
+  // The close picture of the window, then the main window's.
+  點(15000 - 1155 - 60 + 780 + 157, 60 + 60 + 157);
+  pause(1500);
+  視窗 = 主視窗;
+  點(14490 + 60 + 157, 170 + 157);
+  EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
+  e2e::TestDisplay::stopProcess(*shop);
+  const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
+  shop.reset();
+
+  EXPECT_EQ(讀取(月檔), 第一筆);
+  EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/program/進貨資料/%1年%2月進貨記錄_修改後").arg(今天.year()).arg(今天.month())));
+  EXPECT_EQ(讀取(QStringLiteral("出售資料/庫存商品.bat")), 批);
+  EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
+}
+
 }  // namespace
