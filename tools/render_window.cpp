@@ -105,6 +105,37 @@ bool writeMonthlySample() {
   return ok;
 }
 
+// This year's purchases from the address book's suppliers in four months,
+// and the year's payment records (some months paid).
+bool writePurchaseSample() {
+  const int year = platform::today().year;
+  const char* suppliers[] = {"甲商行", "乙貿易有限公司", "丙食品行"};
+  const char* items[][4] = {{"飲料", "紅茶", "大杯", "12"}, {"零食", "洋芋片", "原味", "25"},
+                            {"文具", "原子筆", "藍", "6"}, {"日用", "衛生紙", "12捲", "120"}};
+  bool ok = platform::makeFolder(QStringLiteral("\\進貨資料")).ok;
+  for (int m : {2, 5, 9, 12}) {
+    QString lines;
+    for (int k = 0; k < 3 + m % 4; ++k) {
+      const auto& it = items[(k + m) % 4];
+      const int qty = 10 + 5 * ((k * m) % 5);
+      lines += QStringLiteral("\"%1\",\"%2年%3月%4日\",\"%5\",\"%6\",\"%7\",\"%8\",\"%9\",\"%10\",\"%11\",\"\",\"\",35\r\n")
+                   .arg(QString::fromUtf8(suppliers[(k + m) % 3]))
+                   .arg(year)
+                   .arg(m)
+                   .arg(1 + (k * 7) % 27)
+                   .arg(QString::fromUtf8(it[0]), QString::fromUtf8(it[1]), QString::fromUtf8(it[2]),
+                        QString::fromUtf8(it[3]), QString::number(qty))
+                   .arg(QString::fromUtf8(it[3]).toInt() * qty)
+                   .arg(k % 3 == 2 ? QStringLiteral("現金") : QStringLiteral("月結"));
+    }
+    ok = ok && platform::replaceFile(QStringLiteral("\\進貨資料\\%1年%2月進貨記錄.bat").arg(year).arg(m),
+                                     platform::cp950::encode(lines))
+                   .ok;
+  }
+  const QString paid = QStringLiteral("2,\"甲商行\",1,\"\",\"\",35\r\n12,\"乙貿易有限公司\",1,\"\",\"\",35\r\n");
+  return ok && platform::replaceFile(QStringLiteral("\\進貨資料\\%1年結款狀況.bat").arg(year), platform::cp950::encode(paid)).ok;
+}
+
 // A small shop: goods of four categories, each linked to its stock lot.
 bool writeSample() {
   struct Goods {
@@ -169,7 +200,7 @@ bool writeSample() {
          platform::makeFolder(QStringLiteral("\\出售資料")).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\出售設定.bat"), platform::cp950::encode(goodsText)).ok &&
          platform::replaceFile(QStringLiteral("\\出售資料\\庫存商品.bat"), platform::cp950::encode(stockText)).ok &&
-         writeMonthlySample();
+         writeMonthlySample() && writePurchaseSample();
 }
 
 int usage() {

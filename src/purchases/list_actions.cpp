@@ -21,10 +21,12 @@ ui_common::按鈕外觀 進貨商窗::修改外觀() { return 文字鈕外觀(QS
 void 進貨商窗::建立清單區() {
   using ui_common::字型規格;
   查檔案區.BackColor = RGB(154, 184, 222);
-  清單年份.Move(120, 120, 915, 315);
-  清單月份.Move(1440, 120, 735, 315);
-  清單客戶.Move(2160, 120, 1395, 315);
-  結算選項.Move(3540, 120, 735, 315);
+  // A little wider than the first design: a year or a month text and the
+  // drop-down arrow fit in the box without scrolling.
+  清單年份.Move(120, 120, 1035, 315);
+  清單月份.Move(1560, 120, 795, 315);
+  清單客戶.Move(2400, 120, 1215, 315);
+  結算選項.Move(3660, 120, 795, 315);
   // The boxes show their idle texts ("查詢年", "月份", ...) and offer only
   // their items: nothing typed names a file or a filter.
   for (ComboBox* c : {&清單年份, &清單月份, &清單客戶, &結算選項}) {
@@ -43,7 +45,7 @@ void 進貨商窗::建立清單區() {
     Image* 鈕;
     int 左;
   };
-  for (const 鈕位& b : {鈕位{&預設鈕, 1080}, 鈕位{&列印鈕, 4320}, 鈕位{&刪除鈕, 4680}, 鈕位{&修改鈕, 5040}}) {
+  for (const 鈕位& b : {鈕位{&預設鈕, 1200}, 鈕位{&列印鈕, 4500}, 鈕位{&刪除鈕, 4830}, 鈕位{&修改鈕, 5130}}) {
     b.鈕->Move(b.左, 120, 315, 315);
     b.鈕->Stretch = true;
     b.鈕->Visible = true;
@@ -64,7 +66,7 @@ void 進貨商窗::建立清單區() {
     Container* 面;
     int 左, 上;
   };
-  const Excel位 位[] = {{&年進貨表上, 3180, 150}, {&每月貨窗, 4920, 90}, {&查檔案區, 5390, 120}};
+  const Excel位 位[] = {{&年進貨表上, 3180, 150}, {&每月貨窗, 4920, 90}, {&查檔案區, 5430, 120}};
   for (int i = 0; i < 3; ++i) {
     Image& e = 轉至Excel.add(i, 位[i].面);
     e.Move(位[i].左, 位[i].上, 315, 315);

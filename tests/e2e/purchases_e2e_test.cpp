@@ -190,7 +190,7 @@ TEST_F(進貨端到端, 列出本年_選最新一筆_刪除_留庫存) {
   // The list panel lies at 5880, 3360: the year box's arrow, the year typed
   // into its drop-down.
   const int 左 = 5880, 上 = 3360;
-  點(左 + 120 + 915 - 90, 上 + 120 + 157);
+  點(左 + 120 + 1035 - 90, 上 + 120 + 157);
   pause(500);
   操作({"type", "--delay", "80", QString::number(今天.year())});
   pause(300);
@@ -200,7 +200,7 @@ TEST_F(進貨端到端, 列出本年_選最新一筆_刪除_留庫存) {
   點(左 + 120 + 600, 上 + 540 + 390);
   pause(300);
   // 刪除鈕: Yes to the delete (the default button), No to the stock lot.
-  點(左 + 4680 + 157, 上 + 120 + 157);
+  點(左 + 4830 + 157, 上 + 120 + 157);
   pause(800);
   按鍵("Return");
   pause(800);
