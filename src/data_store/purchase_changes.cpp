@@ -1,5 +1,6 @@
 #include "data_store/purchase_changes.h"
 
+#include "data_store/goods_stock.h"
 #include "data_store/internal.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"
@@ -80,6 +81,15 @@ void 報告進貨記錄變更(改寫結果 結果, int 年, int 月) {
     return r;
   }
   return 寫入檔案(w) ? 改寫結果::完成 : 改寫結果::寫入失敗;
+}
+
+int 找進貨庫存批(const 進貨記錄& 記錄) {
+  const QString 鍵 = 記錄.種類 + 記錄.名稱 + 記錄.規格;
+  for (int s = 0; s < 庫存商品筆數; ++s) {
+    const 庫存批& 批 = std::as_const(庫存商品表)[s];
+    if (批.進貨廠商 == 記錄.進貨廠商 && 批.庫存數量 == 記錄.進貨量 && 庫存鍵(批) == 鍵) return s;
+  }
+  return -1;
 }
 
 QString 結款狀況檔名(int 年) { return 進貨資料夾 + QStringLiteral("\\%1年結款狀況.bat").arg(年); }

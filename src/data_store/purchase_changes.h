@@ -34,6 +34,12 @@ void 報告進貨記錄變更(改寫結果 結果, int 年, int 月);
 // name above). Every result but 完成 is told.
 改寫結果 刪除進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄);
 
+// The stock lot a purchase made: the first slot whose 庫存鍵 is the
+// purchase's category, name and variant, whose supplier is the purchase's,
+// and whose quantity is, as text, the purchased quantity (a lot sold from
+// or changed since no longer matches). -1 when there is none.
+int 找進貨庫存批(const 進貨記錄& 記錄);
+
 // Supplier payments of a year.
 QString 結款狀況檔名(int 年);
 
