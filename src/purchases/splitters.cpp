@@ -98,19 +98,19 @@ void 進貨商窗::套用分隔位置() {
   // Each position applies on its own, only above its design place and only
   // where its strip (and a strip it pushes) lies inside the window at its
   // present size; a position saved on a larger window is left out.
-  if (ui_common::分隔可套用(上A, k高A, 高調整A.height(), H)) {
+  if (ui_common::分隔可套用(上A, k高A, 高調整A.height(), H, true)) {
     高調整A.Top = static_cast<int>(上A);
     每月貨窗.Height = 高調整A.top() - 每月貨窗.top();
     寬調整A.Height = 每月貨窗.height();
     排列月捲軸();
   }
-  if (ui_common::分隔可套用(上B, k高B, 高調整B.height(), H)) {
+  if (ui_common::分隔可套用(上B, k高B, 高調整B.height(), H, true)) {
     高調整B.Top = static_cast<int>(上B);
     查檔案區.Height = 高調整B.top() - 查檔案區.top();
     寬調整B.Height = 查檔案區.height();
     進貨清單.Height = 查檔案區.height() - 清單高差;
   }
-  if (ui_common::分隔可套用(左A, k寬A, 寬調整A.width() + 查檔案區.width() + 寬調整B.width(), W)) {
+  if (ui_common::分隔可套用(左A, k寬A, 寬調整A.width() + 查檔案區.width() + 寬調整B.width(), W, true)) {
     寬調整A.Left = static_cast<int>(左A);
     每月貨窗.Width = 寬調整A.left() - k月表左;
     高調整A.Width = 每月貨窗.width() - 240;
@@ -119,7 +119,7 @@ void 進貨商窗::套用分隔位置() {
     寬調整B.Left = 查檔案區.left() + 查檔案區.width();
     高調整B.Left = 查檔案區.left() + 120;
   }
-  if (ui_common::分隔可套用(左B, k寬B, 寬調整B.width(), W) && 左B > 查檔案區.left() + 240) {
+  if (ui_common::分隔可套用(左B, k寬B, 寬調整B.width(), W, true) && 左B > 查檔案區.left() + 240) {
     寬調整B.Left = static_cast<int>(左B);
     查檔案區.Width = 寬調整B.left() - 查檔案區.left();
     高調整B.Width = 查檔案區.width() - 240;
