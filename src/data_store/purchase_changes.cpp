@@ -92,6 +92,22 @@ int 找進貨庫存批(const 進貨記錄& 記錄) {
   return -1;
 }
 
+bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進貨日期, const QString& 進貨價,
+                const QString& 庫存數量) {
+  if (批 < 0) return 寫入檔案(月檔);
+  const 庫存批 舊批 = std::as_const(庫存商品表)[批];
+  庫存批& 新批 = 庫存商品表[批];
+  新批.進貨日期 = 進貨日期;
+  新批.進貨價 = 進貨價;
+  新批.庫存數量 = 庫存數量;
+  const std::optional<檔案改寫> 庫存 = 庫存資料改寫(-1, 售完設定旗標);
+  if (!庫存 || !依序寫入並還原({*庫存, 月檔})) {
+    庫存商品表[批] = 舊批;
+    return false;
+  }
+  return true;
+}
+
 QString 結款狀況檔名(int 年) { return 進貨資料夾 + QStringLiteral("\\%1年結款狀況.bat").arg(年); }
 
 結款狀況檔 解讀結款狀況(const QByteArray& bytes) {

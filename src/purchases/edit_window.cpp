@@ -3,7 +3,6 @@
 // and, when the user agrees, the stock lot the purchase made corrected with
 // it, both files as one action.
 #include "data_store/files.h"
-#include "data_store/goods_stock.h"
 #include "data_store/purchase_changes.h"
 #include "platform/core/dates.h"
 #include "platform/core/services.h"
@@ -209,21 +208,8 @@ void 進貨商窗::修改確定_MouseUp() {
              vbExclamation, QStringLiteral("提示"));
   }
 
-  bool 成功;
-  if (s >= 0) {
-    // The lot and the record together, the stock file first.
-    ds::選定序號 = s;
-    const ds::庫存批 舊批 = std::as_const(ds::庫存商品表)[s];
-    ds::庫存批& 批 = ds::庫存商品表[s];
-    批.進貨日期 = N;
-    批.進貨價 = 改進價.text();
-    批.庫存數量 = 改數量.text();
-    std::optional<ds::檔案改寫> 庫存 = ds::庫存資料改寫(-1, ds::售完設定旗標);
-    成功 = 庫存 && ds::依序寫入並還原({*庫存, 月檔});
-    if (!成功) ds::庫存商品表[s] = 舊批;
-  } else {
-    成功 = ds::寫入檔案(月檔);
-  }
+  if (s >= 0) ds::選定序號 = s;
+  const bool 成功 = ds::儲存進貨修改(月檔, s, N, 改進價.text(), 改數量.text());
   修改確定.Visible = true;
   if (!成功) return;  // told by the writer; both files as they were, the window open
   修改窗.Visible = false;
