@@ -134,8 +134,12 @@ void 進貨商窗::改數字_GotFocus(TextBox& 框) {
 }
 
 void 進貨商窗::改數字_Click(TextBox& 框) {
+  // Below the edit window, so that the total and the settlement stay in
+  // sight, as far as the window's height allows.
   const int left = 修改窗.left() + 查檔案區.left() + 框.left() - 480;
-  鍵盤.開啟(&框 == &改進價 ? 2 : 3, left, 6120);
+  int top = 查檔案區.top() + 修改窗.top() + 修改窗.height() + 15;
+  if (top + 數字框.height() > Height) top = std::max(0, Height - 數字框.height() - 60);
+  鍵盤.開啟(&框 == &改進價 ? 2 : 3, left, top);
 }
 
 void 進貨商窗::改數字_Change(TextBox& 框) {

@@ -209,7 +209,9 @@ TEST_F(修改窗測試, PadOnPriceAndQuantity) {
   shoptest::click(w.改數量);
   EXPECT_TRUE(w.數字框.visible());
   EXPECT_EQ(w.鍵盤目標, 3);
-  EXPECT_EQ(w.數字框.top(), 6120);
+  // Below the edit window, leaving the total and the settlement in sight.
+  EXPECT_EQ(w.數字框.top(), w.查檔案區.top() + w.修改窗.top() + w.修改窗.height() + 15);
+  EXPECT_LE(w.數字框.top() + w.數字框.height(), w.height());
   EXPECT_EQ(w.數字框.left(), w.修改窗.left() + w.查檔案區.left() + w.改數量.left() - 480);
   // 5 除 2 confirm: a whole number, half to even; the point key does nothing.
   for (int k : {5, 11, 17, 2, 10}) w.鍵盤.數字按鈕_MouseUp(k);
