@@ -256,13 +256,18 @@ void 儲存(benchmark::State& state) {
   ds::讀取庫存資料();
   w.關閉視窗_Click(4);
 }
-// The new month file and the stock file of 9,998 lots encoded and written.
+// The new month file and the stock file of 9,998 lots encoded and written;
+// the files the refreshes after it read (the year's month files, the
+// payments, the stock file) read and decoded.
 void 底線_儲存(benchmark::State& state) {
   const QString 庫存 = 讀取解碼(ds::庫存商品檔);
   const QString 月 = 讀取解碼(ds::進貨記錄檔名(年, 1)).left(998 * 60);
   for (auto _ : state) {
     編碼寫入(ds::庫存商品檔, 庫存);
     編碼寫入(k儲存月檔, 月);
+    benchmark::DoNotOptimize(讀取解碼(ds::庫存商品檔));
+    benchmark::DoNotOptimize(讀取解碼(ds::進貨記錄檔名(年, 1)));
+    benchmark::DoNotOptimize(讀取解碼(ds::結款狀況檔名(年)));
   }
 }
 
