@@ -1,5 +1,6 @@
 #include "data_store/purchase_changes.h"
 
+#include "data_store/goods_stock.h"
 #include "data_store/internal.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"
@@ -80,6 +81,31 @@ void 報告進貨記錄變更(改寫結果 結果, int 年, int 月) {
     return r;
   }
   return 寫入檔案(w) ? 改寫結果::完成 : 改寫結果::寫入失敗;
+}
+
+int 找進貨庫存批(const 進貨記錄& 記錄) {
+  const QString 鍵 = 記錄.種類 + 記錄.名稱 + 記錄.規格;
+  for (int s = 0; s < 庫存商品筆數; ++s) {
+    const 庫存批& 批 = std::as_const(庫存商品表)[s];
+    if (批.進貨廠商 == 記錄.進貨廠商 && 批.庫存數量 == 記錄.進貨量 && 庫存鍵(批) == 鍵) return s;
+  }
+  return -1;
+}
+
+bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進貨日期, const QString& 進貨價,
+                const QString& 庫存數量) {
+  if (批 < 0) return 寫入檔案(月檔);
+  const 庫存批 舊批 = std::as_const(庫存商品表)[批];
+  庫存批& 新批 = 庫存商品表[批];
+  新批.進貨日期 = 進貨日期;
+  新批.進貨價 = 進貨價;
+  新批.庫存數量 = 庫存數量;
+  const std::optional<檔案改寫> 庫存 = 庫存資料改寫(-1, 售完設定旗標);
+  if (!庫存 || !依序寫入並還原({*庫存, 月檔})) {
+    庫存商品表[批] = 舊批;
+    return false;
+  }
+  return true;
 }
 
 QString 結款狀況檔名(int 年) { return 進貨資料夾 + QStringLiteral("\\%1年結款狀況.bat").arg(年); }

@@ -34,6 +34,22 @@ void 報告進貨記錄變更(改寫結果 結果, int 年, int 月);
 // name above). Every result but 完成 is told.
 改寫結果 刪除進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄);
 
+// The stock lot a purchase made: the first slot whose 庫存鍵 is the
+// purchase's category, name and variant, whose supplier is the purchase's,
+// and whose quantity is, as text, the purchased quantity (a lot sold from
+// or changed since no longer matches). -1 when there is none.
+int 找進貨庫存批(const 進貨記錄& 記錄);
+
+// Stores a changed purchase line: the month file's rewrite prepared by
+// 準備改寫進貨記錄 and, with 批 >= 0, that stock lot given the new purchase
+// date, price and quantity. With a lot both files are one action, the stock
+// file first (all or none, also when the program is killed on the way);
+// without, the month file alone is replaced through its temporary name.
+// False when nothing was changed (told); the lot in 庫存商品表 is then as
+// it was.
+bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進貨日期, const QString& 進貨價,
+                const QString& 庫存數量);
+
 // Supplier payments of a year.
 QString 結款狀況檔名(int 年);
 

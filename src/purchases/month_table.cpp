@@ -143,7 +143,6 @@ void 進貨商窗::本月出售記錄() {
   長度記錄.FontSize = 大小;
   修改區.FontSize = 大小;
   修改框.Height = h + 15;
-  月限制區.Width = 每月貨窗.width() - 月限制區.left() - 120;
   月進貨表.Width = 8000;
   月進貨表.Height = h * 月表列數 + 30;
 
@@ -162,29 +161,7 @@ void 進貨商窗::本月出售記錄() {
   }
   月進貨表.Visible = true;
 
-  if (月進貨表.height() > 月限制區.height()) {
-    月上下捲軸.Move(月限制區.left() + 月限制區.width() - 月上下捲軸.width(), 月限制區.top(), 月上下捲軸.width(),
-                    月限制區.height());
-    月限制區.Width = 月限制區.width() - 月上下捲軸.width();
-    月上下捲軸.Visible = true;
-    月上下捲軸.ZOrder(0);
-    月上下捲軸.Max = 捲動範圍(月進貨表.height() - 月限制區.height(), 210);
-  } else {
-    月上下捲軸.Visible = false;
-  }
-  if (月進貨表.width() > 月限制區.width()) {
-    if (!月左右捲軸.visible()) {
-      月左右捲軸.Move(月限制區.left(), 月限制區.top() + 月限制區.height() - 月左右捲軸.height(), 月限制區.width(),
-                      月左右捲軸.height());
-      月限制區.Height = 月限制區.height() - 月左右捲軸.height();
-      月左右捲軸.Visible = true;
-      if (月上下捲軸.visible()) 月上下捲軸.Max = 捲動範圍(月進貨表.height() - 月限制區.height(), 210);
-    }
-    月左右捲軸.ZOrder(0);
-    月左右捲軸.Max = 捲動範圍(月進貨表.width() - 月限制區.width(), 120);
-  } else {
-    月左右捲軸.Visible = false;
-  }
+  排列月捲軸();
 
   // The paid rows, as the year's payment records say.
   QHash<QString, bool> 已結廠商;
@@ -193,6 +170,37 @@ void 進貨商窗::本月出售記錄() {
       已結廠商.insert(k.結款廠商, Val(k.結款) == 1);
   for (int r = 1; r < 月表列數; ++r)
     if (已結廠商.value(月表內容[static_cast<size_t>(r)][0], false)) 顯示結款狀態(r, true);
+}
+
+// The month table's viewport fills its panel (whose size the splitters
+// change); a scroll bar stands at each side the table overhangs, its room
+// taken from the viewport.
+void 進貨商窗::排列月捲軸() {
+  月限制區.Width = 每月貨窗.width() - 月限制區.left() - 120;
+  月限制區.Height = 每月貨窗.height() - 月限制區.top() - 120;
+  if (月表列數 < 1) {
+    月上下捲軸.Visible = false;
+    月左右捲軸.Visible = false;
+    return;
+  }
+  const int 寬 = 月限制區.width(), 高 = 月限制區.height();
+  bool 上下 = 月進貨表.height() > 高;
+  const bool 左右 = 月進貨表.width() > 寬 - (上下 ? 月上下捲軸.width() : 0);
+  if (左右 && !上下) 上下 = 月進貨表.height() > 高 - 月左右捲軸.height();
+  if (上下) 月限制區.Width = 寬 - 月上下捲軸.width();
+  if (左右) 月限制區.Height = 高 - 月左右捲軸.height();
+  if (上下) {
+    月上下捲軸.Move(月限制區.left() + 月限制區.width(), 月限制區.top(), 月上下捲軸.width(), 月限制區.height());
+    月上下捲軸.Max = 捲動範圍(月進貨表.height() - 月限制區.height(), 210);
+    月上下捲軸.ZOrder(0);
+  }
+  月上下捲軸.Visible = 上下;
+  if (左右) {
+    月左右捲軸.Move(月限制區.left(), 月限制區.top() + 月限制區.height(), 月限制區.width(), 月左右捲軸.height());
+    月左右捲軸.Max = 捲動範圍(月進貨表.width() - 月限制區.width(), 120);
+    月左右捲軸.ZOrder(0);
+  }
+  月左右捲軸.Visible = 左右;
 }
 
 // One row's boxes showing a stored state: the ticked box in its colour.

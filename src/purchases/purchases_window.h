@@ -234,12 +234,52 @@ class 進貨商窗 : public platform::Form {
   // The edit window (edit_window.cpp): fills 修改窗 with the chosen line and shows it.
   void 修改鈕_MouseUp();
 
+  // ---- The purchase edit window 修改窗 (edit_window.cpp) --------------------------------------
+  platform::Label 改廠商{&修改窗, "改廠商"};
+  platform::Label 改種類{&修改窗, "改種類"};
+  platform::Label 改名稱{&修改窗, "改名稱"};
+  platform::Label 改規格{&修改窗, "改規格"};
+  platform::ComboBox 改日期{&修改窗, "改日期"};
+  platform::TextBox 改進價{&修改窗, "改進價"};
+  platform::TextBox 改數量{&修改窗, "改數量"};
+  platform::Label 改金額{&修改窗, "改金額"};
+  platform::ControlArray<platform::OptionButton> 改結法{&修改窗, "改結法"};
+  // The confirm place, top to bottom: the cover, the button, its pressed look.
+  platform::Image 可以修改{&修改窗, "可以修改"};
+  platform::Image 修改確定{&修改窗, "修改確定"};
+  platform::Image Image3{&修改窗, "Image3"};
+  // The line the open edit window shows: what 修改鈕 was pressed for.
+  std::optional<選定進貨記錄> 修改對象;
+  void 改日期_KeyDown(int& KeyCode);
+  void 改日期_KeyPress(int& KeyAscii);
+  void 改數字_KeyPress(platform::TextBox& 框, int& KeyAscii);
+  void 改數字_GotFocus(platform::TextBox& 框);
+  void 改數字_Click(platform::TextBox& 框);
+  void 改數字_Change(platform::TextBox& 框);
+  void 修改確定_MouseDown();
+  void 修改確定_MouseUp();
+  void 建立修改窗();
+  void 連接修改窗();
+
+  // ---- Splitters (splitters.cpp) -------------------------------------------------------------
+  float 寬調整起點 = 0;
+  float 高調整起點 = 0;
+  int 清單寬差 = 0, 清單高差 = 0;  // the list's design margins in its panel
+  void 寬調整A_MouseMove(int Button, int X);
+  void 寬調整B_MouseMove(int Button, int X);
+  void 高調整_MouseMove(platform::Image& 條, int Button, int Y);
+  void 調整_MouseUp(platform::Image& 條);
+  // The month table's viewport and scroll bars for the panel's present size
+  // (month_table.cpp).
+  void 排列月捲軸();
+  void 連接分隔();
+
   // ---- Purchase tables (their own sources; no-ops until they come) ---------------------------
   void 讀取年資料();
   void 讀取合作廠商();
   void 查詢月份_Click(int Index);
   void 清單年份_Click();
-  void 套用分隔位置();
+  void 套用分隔位置();  // splitters.cpp
   void 本月出售記錄();
 
   // ---- Month table and supplier payments (month_table.cpp) ---------------------------------

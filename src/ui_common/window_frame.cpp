@@ -270,8 +270,8 @@ QString 分隔位置文字(const std::vector<int>& 位置) {
   return 份.join(u' ');
 }
 
-bool 分隔可套用(double 位置, int 下限, int 條寬, int 容器長) {
-  return 位置 > 下限 && 位置 + 條寬 < 容器長;
+bool 分隔可套用(double 位置, int 下限, int 條寬, int 容器長, bool 可到邊) {
+  return 位置 > 下限 && (可到邊 ? 位置 + 條寬 <= 容器長 : 位置 + 條寬 < 容器長);
 }
 
 int 分隔位移(int 指標, float 起點, bool 到最小, bool 到最大) {

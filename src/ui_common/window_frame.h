@@ -199,8 +199,9 @@ std::optional<std::vector<double>> 讀取分隔位置(const QString& 項, int �
 QString 分隔位置文字(const std::vector<int>& 位置);
 // Whether a stored strip position applies: above the design's lower limit
 // (strictly), the strip (its length across, 條寬) inside its container of
-// 容器長, and the panel beyond it keeping a positive size.
-bool 分隔可套用(double 位置, int 下限, int 條寬, int 容器長);
+// 容器長, and the panel beyond it keeping a positive size. With 可到邊 the
+// strip may end exactly at the container's edge (where a drag can put it).
+bool 分隔可套用(double 位置, int 下限, int 條寬, int 容器長, bool 可到邊 = false);
 // How far a splitter bar follows the pointer: freely, only forward at its
 // minimum, only back at its maximum (both: freely).
 int 分隔位移(int 指標, float 起點, bool 到最小, bool 到最大);

@@ -1,7 +1,8 @@
 // A purchase stored by a child process that is killed with SIGKILL at
 // every file step: after the next start's recovery the two month files and
 // the stock file are all old or all new (no record without its lot, no lot
-// without its record), and no temporary file is left.
+// without its record), and no temporary file is left. The same for a
+// purchase line changed together with its stock lot.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "data_store/data_store.h"
+#include "data_store/purchase_changes.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
@@ -109,6 +111,61 @@ TEST_F(進貨中斷, EveryStepLeavesThePurchaseWholeOrAbsent) {
     }
   }
   EXPECT_TRUE(完成) << "the purchase got through once no step was killed";
+}
+
+}  // namespace
+
+// A purchase line changed with its stock lot, killed at every file step:
+// the month file and the stock file are both old or both new afterwards.
+namespace {
+
+class 修改中斷 : public 進貨中斷 {
+ protected:
+  bool 修改(int 步驟) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      int n = 0;
+      setStepHook([&](const char*) {
+        if (++n == 步驟) ::raise(SIGKILL);
+      });
+      ds::讀取庫存資料();
+      const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(2026, 11);
+      ds::進貨記錄 新 = 檔.記錄[0];
+      新.進貨日期 = u"2026年11月9日"_qs;
+      新.進貨量 = u"7"_qs;
+      新.金額 = u"70"_qs;
+      ds::檔案改寫 月檔;
+      if (ds::準備改寫進貨記錄(2026, 11, 0, 檔.記錄[0], &新, 月檔) != ds::改寫結果::完成) _exit(6);
+      const int 批 = ds::找進貨庫存批(檔.記錄[0]);
+      if (批 != 0) _exit(7);
+      _exit(ds::儲存進貨修改(月檔, 批, 新.進貨日期, 新.進貨價, 新.進貨量) ? 0 : 5);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ds::完成未竟存檔();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+};
+
+TEST_F(修改中斷, EveryStepLeavesTheEditWholeOrAbsent) {
+  ASSERT_TRUE(修改(0));
+  const QStringList 新 = 檔案();
+  ASSERT_EQ(新[0], u"\"1\",\"飲料\",\"茶\",\"\",\"2026年11月9日\",\"10\",\"7\",\"\",\"\",\"\",\"0\",\"乙商\",\"\",\"\",\"\",42\r\n"_qs);
+  ASSERT_EQ(新[1], u"\"乙商\",\"2026年11月9日\",\"飲料\",\"茶\",\"\",\"10\",\"7\",\"70\",\"現金\",\"\",\"\",35\r\n"_qs);
+  bool 完成 = false;
+  for (int 步驟 = 1; 步驟 <= 40 && !完成; ++步驟) {
+    SCOPED_TRACE(步驟);
+    ASSERT_TRUE(replaceFile(ds::庫存商品檔, cp950::encode(舊[0])).ok);
+    ASSERT_TRUE(replaceFile(k十一月, cp950::encode(舊[1])).ok);
+    完成 = 修改(步驟);
+    const QStringList 後 = 檔案();
+    EXPECT_TRUE(後 == 舊 || 後 == 新) << 後.join(u"|").toStdString();
+    for (const char* 夾 : {"出售資料", "進貨資料"}) {
+      const QStringList 留下 = QDir(dir.path() + u"/"_qs + QString::fromUtf8(夾)).entryList(QDir::Files);
+      for (const QString& f : 留下) EXPECT_TRUE(f.endsWith(u".bat"_qs)) << f.toStdString();
+    }
+  }
+  EXPECT_TRUE(完成) << "the edit got through once no step was killed";
 }
 
 }  // namespace

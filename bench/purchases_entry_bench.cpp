@@ -1,0 +1,306 @@
+// Times of the purchases window's entry, tables, payments and edit at
+// capacity (a year of 10,000 purchase lines in one month file from 999
+// suppliers, 6,000 payment records, the generator's 10,000 stock lots, an
+// address book of 3,000 suppliers), each beside its floor in the same run:
+// reading the files the work reads and decoding them from code page 950
+// (for a change also encoding the new content and writing it).
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+#include "data_store/data_store.h"
+#include "data_store/purchase_changes.h"
+#include "data_store/purchase_files.h"
+#include "generator.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/services.h"
+#include "platform/windows/windows.h"
+#include "purchases/purchases_window.h"
+#include "report.h"
+#include "start_up.h"
+
+namespace {
+
+namespace ds = data_store;
+using purchases::進貨商窗;
+
+constexpr int 年 = bench::年份;
+QByteArray 原月檔, 原結款檔, 原庫存檔;
+
+// January holds the year: 10,000 lines from 999 suppliers; 6,000 payment
+// records (the twelve months of 500 suppliers).
+void 產生進貨檔() {
+  std::vector<ds::進貨記錄> 月;
+  月.reserve(10000);
+  for (int i = 0; i < 10000; ++i) {
+    ds::進貨記錄 r;
+    r.進貨廠商 = QStringLiteral("供應廠商%1").arg(i % 999);
+    r.進貨日期 = QStringLiteral("%1年1月%2日").arg(年).arg(i % 28 + 1);
+    r.種類 = QStringLiteral("類別%1").arg(i % 50);
+    r.名稱 = QStringLiteral("商品名稱%1").arg(i);
+    r.規格 = i % 3 ? QStringLiteral("大") : QString();
+    r.進貨價 = QString::number(10 + i % 90) + (i % 4 ? QString() : QStringLiteral(".5"));
+    r.進貨量 = QString::number(1 + i % 20);
+    r.金額 = platform::numberText(platform::Val(r.進貨價) * platform::Val(r.進貨量));
+    r.結算方式 = i % 3 ? QStringLiteral("月結") : QStringLiteral("現金");
+    月.push_back(r);
+  }
+  platform::replaceFile(ds::進貨記錄檔名(年, 1), ds::進貨記錄位元組(月));
+  std::vector<ds::結款記錄> 結款;
+  for (int i = 0; i < 6000; ++i)
+    結款.push_back({QString::number(i % 12 + 1), QStringLiteral("供應廠商%1").arg(i / 12 % 999),
+                    i % 2 ? QStringLiteral("1") : QStringLiteral("0")});
+  platform::replaceFile(ds::結款狀況檔名(年), ds::結款狀況位元組(結款));
+}
+
+進貨商窗& 視窗() {
+  進貨商窗& w = platform::instance<進貨商窗>();
+  if (!w.visible()) {
+    w.Show();
+    bench::啟動::前進(300);
+  }
+  return w;
+}
+
+QString 讀取解碼(const QString& 檔) { return platform::cp950::decode(platform::readAll(檔)); }
+void 編碼寫入(const QString& 檔, const QString& text) {
+  QFile f(platform::path(檔) + QStringLiteral(".floor"));
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(platform::cp950::encode(text));
+}
+
+// ---- The tables and the payments ------------------------------------------------------------------
+
+void 年表(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  for (auto _ : state) w.讀取年資料();
+}
+void 月查詢(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  for (auto _ : state) w.查詢月份_Click(1);
+  state.counters["rows"] = w.月表列數;
+}
+// A tick in the middle row: the payment file read, rewritten (the record is
+// there), the year table and the partner list again.
+void 結款(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  w.查詢月份_Click(1);
+  bool 已結 = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.已結選(500).Value = 已結 ? 0 : 1;  // the other state first, not timed
+    state.ResumeTiming();
+    w.已結選(500).Value = 已結 ? 1 : 0;
+    已結 = !已結;
+  }
+  platform::replaceFile(ds::結款狀況檔名(年), 原結款檔);
+}
+void 底線_年表(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(讀取解碼(ds::進貨記錄檔名(年, 1)));
+    benchmark::DoNotOptimize(讀取解碼(ds::結款狀況檔名(年)));
+  }
+}
+void 底線_月檔(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(讀取解碼(ds::進貨記錄檔名(年, 1)));
+}
+// The payment file read and written, the year table's files read again.
+void 底線_結款(benchmark::State& state) {
+  for (auto _ : state) {
+    編碼寫入(ds::結款狀況檔名(年), 讀取解碼(ds::結款狀況檔名(年)));
+    benchmark::DoNotOptimize(讀取解碼(ds::進貨記錄檔名(年, 1)));
+    benchmark::DoNotOptimize(讀取解碼(ds::結款狀況檔名(年)));
+  }
+}
+
+// ---- The edit in the large month ------------------------------------------------------------------
+
+// Line 5,000 of the month opened in the edit window and confirmed with a
+// new quantity: the line checked, the month file rewritten (No to the lot
+// question), or with the lot corrected too (Yes: the stock file written
+// with it, both as one action).
+void 修改(benchmark::State& state) {
+  const bool 改批 = state.range(0) == 1;
+  進貨商窗& w = 視窗();
+  platform::setMessageBoxHandler([改批](const QString&, int flags, const QString&) {
+    return (flags & 7) == platform::vbYesNo && 改批 ? int(platform::vbYes) : int(platform::vbNo);
+  });
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::replaceFile(ds::進貨記錄檔名(年, 1), 原月檔);
+    const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(年, 1);
+    const ds::進貨記錄& r = 檔.記錄[5000];
+    if (改批) {
+      // The lot the purchase made: the first lot given its texts.
+      ds::庫存批& 批 = ds::庫存商品表[0];
+      批.物品類別 = r.種類;
+      批.商品名稱 = r.名稱;
+      批.規格名稱 = r.規格;
+      批.進貨廠商 = r.進貨廠商;
+      批.庫存數量 = r.進貨量;
+    }
+    w.選定進貨 = 進貨商窗::選定進貨記錄{年, 1, 5000, r};
+    w.修改鈕_MouseUp();
+    w.改數量.Text = QStringLiteral("99");
+    state.ResumeTiming();
+    w.修改確定_MouseUp();
+  }
+  platform::replaceFile(ds::進貨記錄檔名(年, 1), 原月檔);
+  platform::replaceFile(ds::庫存商品檔, 原庫存檔);
+  ds::讀取庫存資料();
+  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
+    return (flags & 7) == platform::vbYesNo ? int(platform::vbNo) : int(platform::vbOK);
+  });
+}
+void 底線_修改(benchmark::State& state) {
+  const bool 改批 = state.range(0) == 1;
+  for (auto _ : state) {
+    編碼寫入(ds::進貨記錄檔名(年, 1), 讀取解碼(ds::進貨記錄檔名(年, 1)));
+    if (改批) 編碼寫入(ds::庫存商品檔, 讀取解碼(ds::庫存商品檔));
+  }
+}
+
+// ---- The entry -------------------------------------------------------------------------------------
+
+// The supplier of every one of the 10,000 lots chosen: its goods listed.
+void 供貨清單(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  w.新增進貨鈕_MouseUp();
+  const QString 廠商 = std::as_const(ds::庫存商品表)[0].進貨廠商;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.進貨廠商2.Text = QString();
+    state.ResumeTiming();
+    w.進貨廠商2.Text = 廠商;
+  }
+  state.counters["lines"] = w.供貨清單.listCount();
+  w.關閉視窗_Click(4);
+}
+// The stock-supplier panel with 10,000 lots without a supplier.
+void 庫存廠商(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  std::vector<QString> 原;
+  for (int i = 0; i < ds::庫存商品筆數; ++i) {
+    原.push_back(std::as_const(ds::庫存商品表)[i].進貨廠商);
+    ds::庫存商品表[i].進貨廠商 = QString();
+  }
+  for (auto _ : state) w.查詢庫存_Click();
+  state.counters["lines"] = w.未確認庫存.listCount();
+  for (int i = 0; i < ds::庫存商品筆數; ++i) ds::庫存商品表[i].進貨廠商 = 原[static_cast<size_t>(i)];
+  w.關閉視窗_Click(2);
+}
+// The supplier picker: the address book of 3,000 read and listed.
+void 廠商選單(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  w.新增進貨鈕_MouseUp();
+  for (auto _ : state) w.讀取通訊簿();
+  state.counters["lines"] = w.廠商清單.listCount();
+  w.關閉視窗_Click(3);
+  w.關閉視窗_Click(4);
+}
+void 底線_庫存(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(讀取解碼(ds::庫存商品檔));
+}
+void 底線_通訊簿(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(讀取解碼(ds::通訊簿檔));
+}
+
+// A grid of 996 rows; the 997th added from the goods list and the grid
+// drawn again.
+void 加入列(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  w.新增進貨鈕_MouseUp();
+  w.進貨廠商2.Text = std::as_const(ds::庫存商品表)[0].進貨廠商;
+  w.供貨清單.ListIndex = 1;
+  while (w.表格列數 < 997) w.供貨清單_MouseUp();
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.表格列數 = 997;
+    state.ResumeTiming();
+    w.供貨清單_MouseUp();
+  }
+  w.清除表格_Click();
+  w.關閉視窗_Click(4);
+}
+
+// 998 grid rows saved: 998 records appended to the month file and 998 new
+// lots beside 9,000, one action.
+const QString k儲存月檔 = ds::進貨記錄檔名(年, 2);
+void 儲存(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  platform::setMessageBoxHandler([](const QString&, int, const QString&) { return int(platform::vbOK); });
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::replaceFile(ds::庫存商品檔, 原庫存檔);
+    platform::deleteFile(k儲存月檔);
+    ds::讀取庫存資料();
+    ds::庫存商品筆數 = 9000;
+    w.新增進貨鈕_MouseUp();
+    w.寫入標題();
+    for (int i = 1; i <= 998; ++i) {
+      purchases::表格列& c = w.表格內容[static_cast<size_t>(i)];
+      c = {QStringLiteral(" ╳"), QStringLiteral("供應廠商%1").arg(i % 999), QStringLiteral("471%1").arg(i),
+           QStringLiteral("類別%1").arg(i % 50), QStringLiteral("新品%1").arg(i), QStringLiteral("大"),
+           QStringLiteral("12.5"), QStringLiteral("4"), QStringLiteral("50"), QStringLiteral("月結"),
+           QStringLiteral("%1年2月3日").arg(年), QString(), QStringLiteral("6個月"), QStringLiteral("提醒"),
+           QString(), QStringLiteral("3")};
+    }
+    w.表格列數 = 999;
+    state.ResumeTiming();
+    w.進貨儲存_MouseUp();
+  }
+  state.counters["lots"] = ds::庫存商品筆數;
+  platform::replaceFile(ds::庫存商品檔, 原庫存檔);
+  platform::deleteFile(k儲存月檔);
+  ds::讀取庫存資料();
+  w.關閉視窗_Click(4);
+}
+// The new month file and the stock file of 9,998 lots encoded and written;
+// the files the refreshes after it read (the year's month files, the
+// payments, the stock file) read and decoded.
+void 底線_儲存(benchmark::State& state) {
+  const QString 庫存 = 讀取解碼(ds::庫存商品檔);
+  const QString 月 = 讀取解碼(ds::進貨記錄檔名(年, 1)).left(998 * 60);
+  for (auto _ : state) {
+    編碼寫入(ds::庫存商品檔, 庫存);
+    編碼寫入(k儲存月檔, 月);
+    benchmark::DoNotOptimize(讀取解碼(ds::庫存商品檔));
+    benchmark::DoNotOptimize(讀取解碼(ds::進貨記錄檔名(年, 1)));
+    benchmark::DoNotOptimize(讀取解碼(ds::結款狀況檔名(年)));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::啟動 start(argc, argv, bench::啟動設定().月份(0));
+  if (!start) return 1;
+  bench::產生通訊簿();
+  platform::makeFolder(ds::進貨資料夾);
+  產生進貨檔();
+  ds::讀取庫存資料();
+  原月檔 = platform::readAll(ds::進貨記錄檔名(年, 1));
+  原結款檔 = platform::readAll(ds::結款狀況檔名(年));
+  原庫存檔 = platform::readAll(ds::庫存商品檔);
+  for (auto [名, f] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
+           {"年表", 年表}, {"月查詢", 月查詢}, {"結款", 結款}, {"底線_年表", 底線_年表}, {"底線_月檔", 底線_月檔},
+           {"底線_結款", 底線_結款}, {"供貨清單", 供貨清單}, {"庫存廠商", 庫存廠商}, {"廠商選單", 廠商選單},
+           {"底線_庫存", 底線_庫存}, {"底線_通訊簿", 底線_通訊簿}, {"加入列", 加入列}, {"儲存", 儲存},
+           {"底線_儲存", 底線_儲存}})
+    benchmark::RegisterBenchmark(名, f)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("修改", 修改)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("底線_修改", 底線_修改)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+  const auto s = bench::執行(argc, argv);
+  bench::印出比較(s, {{"year table (10,000 lines)", "年表", "底線_年表"},
+                      {"month query with drawing", "月查詢", "底線_月檔"},
+                      {"payment recorded", "結款", "底線_結款"},
+                      {"edit in the large month", "修改/0", "底線_修改/0"},
+                      {"edit with the lot", "修改/1", "底線_修改/1"},
+                      {"supplier goods (10,000 lots)", "供貨清單", "底線_庫存"},
+                      {"stock-supplier panel", "庫存廠商", "底線_庫存"},
+                      {"supplier picker (3,000)", "廠商選單", "底線_通訊簿"},
+                      {"row 997 added, redrawn", "加入列", "底線_庫存"},
+                      {"998 rows saved by 9,000 lots", "儲存", "底線_儲存"}});
+  return 0;
+}
