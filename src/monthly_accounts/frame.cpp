@@ -31,13 +31,15 @@ void 月結視窗::Form_Load() {
   // The analysis years run from 2007 through this year.
   const int 今年 = today().year;
   for (int y = 2007; y <= 今年; ++y) 年月結表.AddItem(QString::number(y) + u'年');
-  年月結表.Text = QString::number(今年) + u'年';
+  // With customers to read, their reading builds this year's analysis (the
+  // year chosen here does not build it once more before them).
   if (fileExists(ds::月結客戶檔)) {
     讀取客戶資料.Enabled = true;
   } else {
     新增客戶窗.Visible = true;
     新增客戶窗.ZOrder(0);
   }
+  年月結表.Text = QString::number(今年) + u'年';
   ui_common::繪製彈出框線(顯示設定窗);
 }
 
