@@ -19,6 +19,9 @@ void 月結視窗::Form_Load() {
   新增客戶窗.Move(240, 960);
   取或資料窗.Move(240, 6360);
   列印範圍.Move(120, 960);
+  // The vertical bar of the print page runs beside the print area, below
+  // the window's buttons at the top right.
+  對帳單.頁.上下捲軸頂 = 列印範圍.top();
   捲軸上下.Top = 60;
   捲軸左右.Left = 60;
   // Sized by the screen (15000 x 10500 from 1024 pixels), laid out, and
