@@ -284,22 +284,9 @@ std::optional<ds::列出出售記錄> 中間行(月結視窗& w) {
   return w.選中行;
 }
 
-void 刪除一行(benchmark::State& state) {
-  月結視窗& w = 列出交易的視窗();
-  原檔 f;
-  f.存();
-  const auto 行 = 中間行(w);
-  if (!行) state.SkipWithError("no line captured");
-  for (auto _ : state) {
-    state.PauseTiming();
-    f.還原();
-    state.ResumeTiming();
-    if (!行 || !monthly_accounts::刪除交易(*行)) state.SkipWithError("not deleted");
-  }
-  f.還原();
-}
-
-void 退回一行(benchmark::State& state) {
+// The line deleted (退回 false) or taken back, the files put back and the
+// goods and stock tables read again (untimed) before each run.
+void 一行動作(benchmark::State& state, bool 退回) {
   月結視窗& w = 列出交易的視窗();
   原檔 f;
   f.存();
@@ -311,12 +298,16 @@ void 退回一行(benchmark::State& state) {
     ds::讀取出售設定();
     ds::讀取庫存資料();
     state.ResumeTiming();
-    if (!行 || !monthly_accounts::退回交易(*行)) state.SkipWithError("not returned");
+    if (!行 || !(退回 ? monthly_accounts::退回交易(*行) : monthly_accounts::刪除交易(*行)))
+      state.SkipWithError(退回 ? "not returned" : "not deleted");
   }
   f.還原();
   ds::讀取出售設定();
   ds::讀取庫存資料();
 }
+
+void 刪除一行(benchmark::State& state) { 一行動作(state, false); }
+void 退回一行(benchmark::State& state) { 一行動作(state, true); }
 
 void 底線_刪除(benchmark::State& state) {
   for (auto _ : state) 讀寫(ds::出售記錄檔名(bench::年份, 月));

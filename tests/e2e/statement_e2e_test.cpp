@@ -49,16 +49,8 @@ TEST_F(對帳單端到端, 選客戶_三月_開啟列印頁_加標籤_全部列�
   // The hub button 月結功能 (the fifth, 3615 + 4 x 1215 from the left).
   點(8475 + 577, 120 + 217);
   pause(1500);
-  QString 月結;
-  QElapsedTimer t;
-  t.start();
-  while (月結.isEmpty() && t.elapsed() < 10000) {
-    月結 = 找視窗(QStringLiteral("Norvik Tavelo"));
-    if (月結 == 視窗) 月結.clear();
-    pause(200);
-  }
+  const QString 月結 = 等候新視窗(QStringLiteral("Norvik Tavelo"));
   ASSERT_FALSE(月結.isEmpty()) << "the monthly window did not appear";
-  操作({"windowfocus", "--sync", 月結});
   pause(500);
 
   // The statement tab; the customer combo (結帳窗A at 4800, 240) takes its
@@ -89,7 +81,11 @@ TEST_F(對帳單端到端, 選客戶_三月_開啟列印頁_加標籤_全部列�
   pause(600);
   點(120 + 7785 + 1050 + 1400, 960 + 45 + 570 + 97, 月結);
   按鍵("ctrl+a");
-  操作({"type", "--delay", "80", "三月對帳單"});
+  // One character at a time: a busy program reads its keys late.
+  for (const QChar c : QStringLiteral("三月對帳單")) {
+    操作({"type", "--delay", "100", QString(c)});
+    pause(150);
+  }
   pause(600);
 
   // 全部列印 (the strip's first button); the message naming the PDF is
@@ -97,7 +93,8 @@ TEST_F(對帳單端到端, 選客戶_三月_開啟列印頁_加標籤_全部列�
   const QString 輸出夾 = folder.path() + QStringLiteral("/program/列印輸出");
   點(4800 + 622, 240 + 150, 月結);
   QStringList pdf;
-  t.restart();
+  QElapsedTimer t;
+  t.start();
   while (pdf.isEmpty() && t.elapsed() < 15000) {
     pause(200);
     pdf = QDir(輸出夾).entryList({QStringLiteral("*.pdf")}, QDir::Files);
