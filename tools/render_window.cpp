@@ -66,7 +66,9 @@ bool writeMonthlySample() {
   for (int m = 1; m <= 12 && ok; ++m) {
     QString lines;
     for (int c = 0; c < 3; ++c) {
-      for (int k = 0; k < 2 + (m * (c + 2)) % 5; ++k) {
+      // June of 王小明 is a long month: his statement runs over pages.
+      const int n = m == 6 && c == 2 ? 45 : 2 + (m * (c + 2)) % 5;
+      for (int k = 0; k < n; ++k) {
         const auto& it = items[(k + c + m) % 3];
         const int qty = 1 + (k + m) % 4;
         shoptest::出售欄 f;
@@ -88,6 +90,40 @@ bool writeMonthlySample() {
                                platform::cp950::encode(lines))
              .ok;
   }
+  // Statement arrangements: 1 on A4 with a title, the customer, the date
+  // and the shop's line; 2 on dot-matrix paper 8000 twips long; 3 on A4
+  // landscape.
+  QString arrangements;
+  auto label = [&](const char* no, const char* paper, const char* orientation, const char* text, const char* size,
+                   const char* style, const char* top, const char* left, const char* tableTop, const char* tableLeft,
+                   const char* options, const char* textSize) {
+    shoptest::列印欄 f;
+    f.排列編號 = QString::fromUtf8(no);
+    f.字型 = QStringLiteral("新細明體");
+    f.字體大小 = QString::fromUtf8(size);
+    f.字體樣式 = QString::fromUtf8(style);
+    f.紙張大小 = QString::fromUtf8(paper);
+    f.列印方向 = QString::fromUtf8(orientation);
+    f.文字顏色 = QStringLiteral("8388608");
+    f.標籤文字 = QString::fromUtf8(text);
+    f.標籤上 = QString::fromUtf8(top);
+    f.標籤左 = QString::fromUtf8(left);
+    f.表格上 = QString::fromUtf8(tableTop);
+    f.表格左 = QString::fromUtf8(tableLeft);
+    f.表格選項 = QString::fromUtf8(options);
+    f.文字大小 = QString::fromUtf8(textSize);
+    arrangements += shoptest::列印行(f);
+  };
+  label("1", "A4", "0", "月結對帳單", "20", "100", "300", "4300", "2000", "600", "111", "12");
+  label("1", "A4", "0", "客戶標籤", "14", "000", "1000", "600", "2000", "600", "111", "12");
+  label("1", "A4", "0", "日期標籤", "12", "000", "1050", "8200", "2000", "600", "111", "12");
+  label("1", "A4", "0", "大同百貨  電話 02-2345-6789", "12", "000", "1450", "600", "2000", "600", "111", "12");
+  label("2", "點針", "8000", "月結對帳單", "16", "100", "200", "3600", "1300", "300", "101", "10");
+  label("2", "點針", "8000", "客戶標籤", "12", "000", "750", "300", "1300", "300", "101", "10");
+  label("3", "A4", "1", "月結對帳單", "20", "100", "300", "6800", "1700", "600", "111", "12");
+  label("3", "A4", "1", "客戶標籤", "14", "000", "1000", "600", "1700", "600", "111", "12");
+  label("3", "A4", "1", "日期標籤", "12", "000", "1050", "12500", "1700", "600", "111", "12");
+  ok = ok && platform::replaceFile(QStringLiteral("\\月結資料\\列印記錄.zip"), platform::cp950::encode(arrangements)).ok;
   for (int c = 0; c < 3 && ok; ++c) {
     QString rec;
     for (int m = 1; m <= 12; ++m)

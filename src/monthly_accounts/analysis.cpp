@@ -1,6 +1,7 @@
 // The year analysis: the unreceived months of every customer and the chart
 // of the year's sales on account.
 #include <QHash>
+#include <QSet>
 
 #include "data_store/repair.h"
 #include "data_store/sales_files.h"
@@ -28,9 +29,19 @@ void 月結視窗::讀取整年分析() {
   std::vector<未收列> 未收表;
   // Per customer name, the collected rows with their month number.
   QHash<QString, std::vector<std::pair<int, int>>> 依客戶;
+  // The settlement files there are, from one listing of their folder:
+  // asking the file system about each of up to 32,500 customers costs far
+  // more than reading the files that exist. A name that reaches into
+  // another folder is asked about on its own.
+  const QStringList 結算檔名 = listFolder(QStringLiteral("\\月結資料"), QStringLiteral("*.zip"));
+  const QSet<QString> 有結算檔(結算檔名.cbegin(), 結算檔名.cend());
+  auto 有檔 = [&](const QString& 名) {
+    if (名.contains(u'\\') || 名.contains(u'/')) return fileExists(ds::客戶結算檔(名));
+    return 有結算檔.contains(名 + QStringLiteral(".zip"));
+  };
   for (int i = 0; i < 月結客戶筆數; ++i) {
     const QString& 名 = 月結客戶表[static_cast<size_t>(i)].客戶名稱;
-    if (名.isEmpty() || !fileExists(ds::客戶結算檔(名))) continue;
+    if (名.isEmpty() || !有檔(名)) continue;
     const ds::結算檔內容 檔 = ds::讀取結算檔(名);
     if (檔.損壞) {
       // Skipped whole, and told once while the window is open.
@@ -123,6 +134,13 @@ void 月結視窗::讀取整年分析() {
   }
 }
 
-void 月結視窗::年月結表_Click() { 讀取整年分析(); }
+void 月結視窗::年月結表_Click() {
+  // While the customers are still to be read, their reading builds the
+  // analysis (in the year chosen by then). A hidden window builds none: a
+  // typed year's box losing the focus as the window closes reports a
+  // choice.
+  if (讀取客戶資料.enabled() || !visible()) return;
+  讀取整年分析();
+}
 
 }  // namespace monthly_accounts

@@ -19,6 +19,9 @@ void 月結視窗::Form_Load() {
   新增客戶窗.Move(240, 960);
   取或資料窗.Move(240, 6360);
   列印範圍.Move(120, 960);
+  // The vertical bar of the print page runs beside the print area, below
+  // the window's buttons at the top right.
+  對帳單.頁.上下捲軸頂 = 列印範圍.top();
   捲軸上下.Top = 60;
   捲軸左右.Left = 60;
   // Sized by the screen (15000 x 10500 from 1024 pixels), laid out, and
@@ -31,13 +34,15 @@ void 月結視窗::Form_Load() {
   // The analysis years run from 2007 through this year.
   const int 今年 = today().year;
   for (int y = 2007; y <= 今年; ++y) 年月結表.AddItem(QString::number(y) + u'年');
-  年月結表.Text = QString::number(今年) + u'年';
+  // With customers to read, their reading builds this year's analysis (the
+  // year chosen here does not build it once more before them).
   if (fileExists(ds::月結客戶檔)) {
     讀取客戶資料.Enabled = true;
   } else {
     新增客戶窗.Visible = true;
     新增客戶窗.ZOrder(0);
   }
+  年月結表.Text = QString::number(今年) + u'年';
   ui_common::繪製彈出框線(顯示設定窗);
 }
 

@@ -120,7 +120,15 @@ class 對帳單頁 {
   void 設上一頁(bool 可用, int 圖);  // 圖: 0 normal, 1 greyed after a drag, 3 first page
   // The columns of the page starting at row 首 (headings, then the rows),
   // the remark column added when asked.
-  std::vector<QStringList> 本頁欄(int 首, bool 備註) const;
+  // The columns of rows 首 to 末 (末 capped at 對帳末列).
+  std::vector<QStringList> 本頁欄(int 首, int 末, bool 備註) const;
+  // The list columns ticked now, in order.
+  std::vector<int> 勾選欄() const;
+  // Rows after the first that hold the headings (a page's first row shown
+  // or printed), so that paging puts back those alone, and the ticked
+  // columns the table was built with.
+  std::vector<int> 標題列;
+  std::vector<int> 對帳欄序;
 };
 
 }  // namespace monthly_accounts

@@ -47,7 +47,9 @@ Picture 上一頁圖(int 圖) {
   // The toolbar opens over the paper only when asked for.
   紙張設定窗.Visible = false;
 
-  列印功能窗.Move(4800, 240, 4815, 615);
+  // As wide as the statement bar it opens over, so that none of the bar
+  // (its close picture at the right end) shows past the strip.
+  列印功能窗.Move(4800, 240, 5055, 615);
   列印功能窗.BorderStyle = 0;
   列印功能窗.BackColor = 0xD4FFD4;
   列印功能窗.Visible = false;

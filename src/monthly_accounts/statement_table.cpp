@@ -1,6 +1,8 @@
 // The statement table built from the listed transactions, its pages laid
 // out with the headings on every page, the preview on the paper picture
 // and the printing in the same layout with the shop's labels.
+#include <algorithm>
+
 #include "data_store/text.h"
 #include "monthly_accounts/statement.h"
 #include "platform/core/values.h"
@@ -21,21 +23,24 @@ int 整數(double v) { return static_cast<int>(roundEven(v)); }
 
 // ---- The table ------------------------------------------------------------------
 
+std::vector<int> 對帳單頁::勾選欄() const {
+  std::vector<int> 欄序;
+  for (int k = 0; k < 10; ++k)
+    if (顯示欄 && 顯示欄(k)) 欄序.push_back(k);
+  return 欄序;
+}
+
 void 對帳單頁::寫入對帳資料() {
   const int n = 交易顯示筆數 ? std::max(0, 交易顯示筆數()) : 0;
+  對帳欄序 = 勾選欄();
+  標題列.clear();
   對帳資料表.assign(static_cast<size_t>(n) + 1, {});
-  int c = 0;
-  for (int i = 0; i <= n; ++i) {
-    c = 0;
-    for (int k = 0; k < 10; ++k) {
-      if (!顯示欄 || !顯示欄(k)) continue;
-      對帳資料表[static_cast<size_t>(i)][static_cast<size_t>(c)] =
-          i == 0 ? QString::fromUtf8(標題[k]) : 交易顯示格(i - 1, k);
-      ++c;
-    }
-  }
+  for (int i = 0; i <= n; ++i)
+    for (size_t c = 0; c < 對帳欄序.size(); ++c)
+      對帳資料表[static_cast<size_t>(i)][c] =
+          i == 0 ? QString::fromUtf8(標題[對帳欄序[c]]) : 交易顯示格(i - 1, 對帳欄序[c]);
   對帳末列 = n;
-  對帳末欄 = c - 1;
+  對帳末欄 = static_cast<int>(對帳欄序.size()) - 1;
   頁起始列.assign(2, 0);
   頁起始列[1] = 1;
   下一頁.Tag = QStringLiteral("1");
@@ -47,35 +52,52 @@ void 對帳單頁::寫入頁面資料() {
   if (頁碼() == 1) 下頁起始列 = std::max(0, 下頁起始列 - 1);
   本頁起始列 = 下頁起始列;
   if (對帳資料表.size() < static_cast<size_t>(對帳末列) + 1) return;
-  // The page's first row takes the headings; every row after it is the
-  // transaction again (a later page may have written headings over it).
-  int c = 0;
-  for (int i = 下頁起始列; i <= 對帳末列; ++i) {
-    c = 0;
-    for (int k = 0; k < 10; ++k) {
-      if (!顯示欄 || !顯示欄(k)) continue;
-      對帳資料表[static_cast<size_t>(i)][static_cast<size_t>(c)] =
-          i == 下頁起始列 ? QString::fromUtf8(標題[k]) : 交易顯示格(i - 1, k);
-      ++c;
-    }
+  const int 首 = 下頁起始列;
+  if (首 > 對帳末列) {
+    對帳末欄 = -1;
+    return;
   }
-  對帳末欄 = c - 1;
+  // The page's first row takes the headings; every row after it is the
+  // transaction again. Only rows a page's headings were written over
+  // differ from their transaction, so those alone are put back, unless the
+  // ticked columns differ from the table's (then every row from here on is
+  // written again).
+  const std::vector<int> 欄序 = 勾選欄();
+  auto 寫列 = [&](int i) {
+    for (size_t c = 0; c < 欄序.size(); ++c)
+      對帳資料表[static_cast<size_t>(i)][c] = i == 首 ? QString::fromUtf8(標題[欄序[c]]) : 交易顯示格(i - 1, 欄序[c]);
+  };
+  if (欄序 != 對帳欄序) {
+    for (int i = 首; i <= 對帳末列; ++i) 寫列(i);
+    對帳欄序 = 欄序;
+    std::erase_if(標題列, [&](int r) { return r >= 首; });
+  } else {
+    std::erase_if(標題列, [&](int r) {
+      if (r < 首 || r > 對帳末列) return r > 對帳末列;
+      if (r > 首) 寫列(r);
+      return r > 首;
+    });
+    寫列(首);
+  }
+  if (首 > 0 && std::find(標題列.begin(), 標題列.end(), 首) == 標題列.end()) 標題列.push_back(首);
+  對帳末欄 = static_cast<int>(欄序.size()) - 1;
 }
 
 // ---- Page layout ----------------------------------------------------------------
 
-std::vector<QStringList> 對帳單頁::本頁欄(int 首, bool 備註) const {
+std::vector<QStringList> 對帳單頁::本頁欄(int 首, int 末, bool 備註) const {
+  末 = std::min(末, 對帳末列);
   std::vector<QStringList> 欄;
   for (int c = 0; c <= 對帳末欄 && c < 11; ++c) {
     QStringList col;
-    col.reserve(對帳末列 - 首 + 1);
-    for (int i = 首; i <= 對帳末列; ++i) col << 對帳資料表[static_cast<size_t>(i)][static_cast<size_t>(c)];
+    col.reserve(std::max(0, 末 - 首 + 1));
+    for (int i = 首; i <= 末; ++i) col << 對帳資料表[static_cast<size_t>(i)][static_cast<size_t>(c)];
     欄.push_back(std::move(col));
   }
   if (備註 && !欄.empty()) {
     // The remark column: its heading, blank below it on every page.
     QStringList col{備註標題};
-    for (int i = 首 + 1; i <= 對帳末列; ++i) col << QString();
+    for (int i = 首 + 1; i <= 末; ++i) col << QString();
     欄.push_back(std::move(col));
   }
   return 欄;
@@ -105,7 +127,18 @@ bool 對帳單頁::排列本頁(ui_common::列印頁& 頁面, int 紙張高度) 
   // line and its bottom rule stay on the sheet's printable part.
   const int 底 = 頁.頁底() - 240;
   const int 行 = ui_common::表格行高(v.文字大小) + v.上下距離;
-  const int 尾 = ui_common::排列出貨表(頁面, v, 本頁欄(本頁起始列, v.備註), 0, [&](int Y) {
+  // The page ends at 底 at the latest: rows beyond what can reach it are
+  // not handed to the layout (a long statement would otherwise copy all
+  // its remaining rows for every page). The layout places the headings,
+  // then a row per 行 from 表格上 + 45 + 標題距離 on, and ends after the
+  // first row whose next row's top passes 底; a margin of rows is kept.
+  int 末 = 對帳末列;
+  if (行 > 0) {
+    const long long 可用 = static_cast<long long>(底) - (v.表格上 + 45) - std::min(0, v.標題距離);
+    const long long 列數 = std::max(0LL, 可用 / 行) + 3;
+    末 = static_cast<int>(std::min<long long>(對帳末列, 本頁起始列 + 列數));
+  }
+  const int 尾 = ui_common::排列出貨表(頁面, v, 本頁欄(本頁起始列, 末, v.備註), 0, [&](int Y) {
     if (Y > 底) return true;
     return 紙張高度 > 0 && Y + 行 * (v.總計 ? 2 : 1) > 紙張高度;
   });
@@ -169,6 +202,7 @@ void 對帳單頁::確定列印() {
     本頁起始列 = 下頁起始列;
     for (int c = 0; c <= 對帳末欄; ++c)
       對帳資料表[static_cast<size_t>(本頁起始列)][static_cast<size_t>(c)] = 對帳資料表[0][static_cast<size_t>(c)];
+    if (std::find(標題列.begin(), 標題列.end(), 本頁起始列) == 標題列.end()) 標題列.push_back(本頁起始列);
   }
   if (只印本頁) {
     本頁起始列 = 原起始列;

@@ -1,6 +1,8 @@
 // The designer's page: the paper at full scale with its size and
 // orientation, the scroll bars, the table anchor, the page-end line and its
 // pointer, and whole arrangements saved and applied.
+#include <algorithm>
+
 #include "ui_common/designer_paper.h"
 
 #include <QImage>
@@ -189,7 +191,12 @@ void 設計紙張頁::捲軸狀態() {
   if (列印紙張.top() + 列印紙張.height() > 列印範圍.height()) {
     VScrollBar& v = 捲軸上下;
     v.Left = 窗.width() - v.width() - 45;
-    v.Height = 說明框.top() - 45;
+    if (上下捲軸頂 >= 0) {
+      v.Top = 上下捲軸頂;
+      v.Height = std::max(0, 說明框.top() - 45 - 上下捲軸頂);
+    } else {
+      v.Height = 說明框.top() - 45;
+    }
     if (捲軸讓位) 列印範圍.Width = v.left() - 列印範圍.left();
     v.Max = 捲動最大值(列印紙張.height() + 840 - 列印範圍.height());
     v.Value = 0;

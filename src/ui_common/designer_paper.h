@@ -61,6 +61,10 @@ class 設計紙張頁 {
   // The scroll bars take their room from the area (the area narrows by the
   // vertical bar and shortens by the horizontal one).
   bool 捲軸讓位 = false;
+  // Where the vertical bar begins (twips from the window's top; it then
+  // ends above the hint strip); below 0 it keeps its own top and runs the
+  // hint strip's top less 45 long.
+  int 上下捲軸頂 = -1;
 
   // The chosen paper (0 A4, 1 A5, 2 B5, 3 dot-matrix; -1 none) and its size.
   int 紙張索引() const;

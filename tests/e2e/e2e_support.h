@@ -187,6 +187,21 @@ class 端到端基底 : public ::testing::Test {
   QString 找視窗(const QString& 標題) {
     return 操作({"search", "--onlyvisible", "--name", 標題}).section('\n', 0, 0);
   }
+  // Waits (10 s at most) for a visible window with this title other than
+  // the main window, as a hub button opens one, and gives it the focus;
+  // "" when none came.
+  QString 等候新視窗(const QString& 標題) {
+    QString w;
+    QElapsedTimer t;
+    t.start();
+    while (w.isEmpty() && t.elapsed() < 10000) {
+      w = 找視窗(標題);
+      if (w == 視窗) w.clear();
+      pause(200);
+    }
+    if (!w.isEmpty()) 操作({"windowfocus", "--sync", w});
+    return w;
+  }
   // Runs xdotool with these arguments on the test's display.
   QString 操作(const QStringList& args) {
     QProcess p;

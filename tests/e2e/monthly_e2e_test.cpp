@@ -30,16 +30,8 @@ TEST_F(月結端到端, 新增客戶_查看結算_收款_交易清單_離開) {
   // The hub button 月結功能 (the fifth, 3615 + 4 x 1215 from the left).
   點(8475 + 577, 120 + 217);
   pause(1500);
-  QString 月結;
-  QElapsedTimer t;
-  t.start();
-  while (月結.isEmpty() && t.elapsed() < 10000) {
-    月結 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
-    if (月結 == 視窗) 月結.clear();
-    pause(200);
-  }
+  const QString 月結 = 等候新視窗(QStringLiteral("Norvik Tavelo"));
   ASSERT_FALSE(月結.isEmpty()) << "the monthly window did not appear";
-  操作({"windowfocus", "--sync", 月結});
   pause(300);
 
   // No customer file yet: the register is open. The name box (the panel at

@@ -179,6 +179,57 @@ TEST_F(對帳單測試, 分頁_每頁有標題_前後翻頁回到同一頁) {
   for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].text, 頁一[i].text);
 }
 
+// Every page shown writes the headings over its first row, and so does
+// printing; paging back puts the rows back. Pages of another length
+// (another row spacing after printing, a column switched off on the way)
+// still show every transaction once, in order, under one heading row per
+// page, forward and back.
+TEST_F(對帳單測試, 分頁_列印後改間距與欄位_前後翻頁每筆交易各一次) {
+  w->填入(300);
+  auto& p = w->頁;
+  p.開啟(301);
+  p.列印功能_MouseUp(1);
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  ASSERT_GT(env.printer->documents[0].pages.size(), 2u);
+  p.上下距離.Text = QStringLiteral("100");
+  p.列印預覽();
+  // The transactions a page shows, after checking its single heading row.
+  auto 本頁 = [&] {
+    std::vector<QString> a;
+    const auto t = 文字(p.列印紙張);
+    EXPECT_FALSE(t.empty());
+    if (t.empty()) return a;
+    EXPECT_EQ(t[0].text, "條碼號");
+    int 標題 = 0;
+    for (const DrawOp& op : t) {
+      if (op.text == QStringLiteral("條碼號")) ++標題;
+      if (op.text.startsWith(u'A')) a.push_back(op.text);
+    }
+    EXPECT_EQ(標題, 1);
+    return a;
+  };
+  std::vector<std::vector<QString>> 頁;
+  int 下一筆 = 0;
+  for (;;) {
+    SCOPED_TRACE(頁.size() + 1);
+    頁.push_back(本頁());
+    for (const QString& a : 頁.back()) EXPECT_EQ(a, QStringLiteral("A%1").arg(下一筆++));
+    if (!p.下一頁.enabled() || 頁.size() > 200) break;
+    // From page 3 on the category column is off.
+    if (頁.size() == 2) w->欄[1] = false;
+    p.下一頁_MouseUp();
+  }
+  EXPECT_EQ(下一筆, 300);
+  ASSERT_GT(頁.size(), 4u);
+  // Back to page 2: each page with the transactions it had.
+  for (size_t n = 頁.size() - 1; n >= 2; --n) {
+    SCOPED_TRACE(n);
+    p.上一頁_MouseUp();
+    ASSERT_EQ(p.頁碼(), static_cast<int>(n));
+    EXPECT_EQ(本頁(), 頁[n - 1]);
+  }
+}
+
 TEST_F(對帳單測試, 錨點拖曳_回到第一頁_不出紙邊) {
   w->填入(80);
   auto& p = w->頁;

@@ -480,6 +480,30 @@ TEST_F(月結測試, AnalysisListsUnreceivedMonthsAndDrawsTheBars) {
   EXPECT_EQ(w.中間(3).top(), -3000);
 }
 
+// Settlement files are found by their exact names; the opening builds the
+// analysis from the customers read, and closing the window reads nothing
+// more (a month file damaged meanwhile is not reported at closing).
+TEST_F(月結測試, AnalysisFindsSettlementFilesByExactNameAndClosingReadsNothing) {
+  寫檔(ds::月結客戶檔, 客戶行(u"甲"_qs) + 客戶行(u"Ab"_qs) + 客戶行(u"丙"_qs));
+  QString 未收;
+  for (int m = 1; m <= 12; ++m) 未收 += QStringLiteral("\"2024年\",\"%1\",\"0\",\"0\",\"\",42\r\n").arg(m);
+  寫檔(ds::客戶結算檔(u"甲"_qs), 未收);
+  寫檔(ds::客戶結算檔(u"AB"_qs), 未收);  // not Ab's
+  寫檔(ds::出售記錄檔名(2024, 3), 銷售(u"2024年3月5日"_qs, u"甲"_qs, u"未結帳"_qs, u"800"_qs) +
+                                      銷售(u"2024年3月6日"_qs, u"Ab"_qs, u"未結帳"_qs, u"50"_qs) +
+                                      銷售(u"2024年3月6日"_qs, u"丙"_qs, u"未結帳"_qs, u"70"_qs));
+  月結視窗& w = 開啟();
+  ASSERT_EQ(w.未結客戶清單.listCount(), 2);
+  EXPECT_EQ(w.未結客戶清單.List(1), u"2024年  3月   甲    800"_qs);
+  EXPECT_EQ(w.月收入(3).caption(), u"920"_qs);
+  EXPECT_TRUE(env.boxes.empty());
+  寫檔(ds::出售記錄檔名(2024, 6), u"\"壞\",\"行\"\r\n"_qs);
+  w.離開視窗_MouseUp();
+  env.advance(400);
+  EXPECT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+  EXPECT_EQ(env.endCalls, 0);
+}
+
 // ---- A month's transactions -------------------------------------------------------------------
 
 class 交易測試 : public 月結測試 {

@@ -1,0 +1,372 @@
+// Times of the monthly-settlement window's work at capacity, each beside its
+// floor in the same run. The data: the generator's year, a tenth of whose
+// lines are one customer's (長期客戶公司, 2,000 lines in each 20,000-line
+// month); 32,500 customers on account, settlement files for 1,000 of them.
+//   - the window opened to its built list and the year analysis, beside
+//     reading and decoding the customer file, the 1,000 settlement files and
+//     the year's month files plus the same window opened on empty files
+//     (building its controls is no data work);
+//   - that customer's statement (his settlement file and the year's month
+//     files), a month's transactions and a filter change (the month file);
+//   - the statement print page opened on page 1, paged to the last page and
+//     every page printed to the recorder (the month file);
+//   - a listed line deleted and one taken back, beside reading, decoding,
+//     encoding and writing the files they change (the month; the goods and
+//     stock files too for a return).
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "data_store/data_store.h"
+#include "data_store/monthly_customers.h"
+#include "generator.h"
+#include "monthly_accounts/monthly_window.h"
+#include "monthly_accounts/statement_lines.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/windows/printer.h"
+#include "platform/windows/system.h"
+#include "report.h"
+#include "start_up.h"
+
+namespace {
+
+namespace ds = data_store;
+using monthly_accounts::月結視窗;
+
+const QString 客戶 = QStringLiteral("長期客戶公司");
+const QString 年文 = QStringLiteral("%1年").arg(bench::年份);
+constexpr int 月 = 3;
+constexpr int 有結算檔客戶數 = 1000;
+
+QByteArray 滿客戶檔;
+std::vector<QString> 結算檔名;
+
+QString 客戶名(int i) { return i ? QStringLiteral("月結客戶%1").arg(i, 5, 10, QChar(u'0')) : 客戶; }
+
+// 32,500 customers, the first the one the month files name; settlement
+// files of the first 1,000 for the data's year and the year before, the
+// first four months received.
+void 產生月結資料() {
+  platform::makeFolder(QStringLiteral("\\月結資料"));
+  QByteArray bytes;
+  for (int i = 0; i < ds::月結客戶容量; ++i) {
+    ds::月結客戶記錄 r;
+    r.客戶名稱 = 客戶名(i);
+    r.電話一 = QStringLiteral("02-%1").arg(20000000 + i);
+    r.地址 = QStringLiteral("台北市中山路%1號").arg(i % 300);
+    r.備註 = QStringLiteral("月底結帳");
+    bytes += ds::月結客戶位元組(r);
+  }
+  滿客戶檔 = bytes;
+  platform::replaceFile(ds::月結客戶檔, bytes);
+  for (int i = 0; i < 有結算檔客戶數; ++i) {
+    std::vector<ds::結算記錄> 記錄;
+    for (int y : {bench::年份 - 1, bench::年份})
+      for (int m = 1; m <= 12; ++m) {
+        const bool 收 = y < bench::年份 || m <= 4;
+        記錄.push_back({QStringLiteral("%1年").arg(y), QString::number(m), 收 ? QStringLiteral("1") : QStringLiteral("0"),
+                        收 ? QString::number(1000 + i) : QStringLiteral("0"), QString(), QStringLiteral("42")});
+      }
+    結算檔名.push_back(ds::客戶結算檔(客戶名(i)));
+    platform::replaceFile(結算檔名.back(), ds::結算檔位元組(記錄));
+  }
+}
+
+void 讀取解碼(const QString& file) {
+  QString text = platform::cp950::decode(platform::readAll(file));
+  benchmark::DoNotOptimize(text);
+}
+
+void 讀寫(const QString& file) {
+  const QString text = platform::cp950::decode(platform::readAll(file));
+  QFile f(platform::path(file) + QStringLiteral(".floor"));
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(platform::cp950::encode(text));
+}
+
+void 讀一年() {
+  for (int m = 1; m <= 12; ++m) 讀取解碼(ds::出售記錄檔名(bench::年份, m));
+}
+
+// ---- Opening -------------------------------------------------------------------
+
+// The window opened, its reading timer run (the list and the analysis);
+// then unloaded.
+void 開啟一次() {
+  月結視窗& w = platform::instance<月結視窗>();
+  w.Show();
+  bench::啟動::前進(500);
+  benchmark::DoNotOptimize(w.未結客戶清單.listCount());
+  platform::Unload(w);
+  bench::啟動::處理事件();
+}
+
+void 開啟視窗(benchmark::State& state) {
+  for (auto _ : state) 開啟一次();
+  月結視窗& w = platform::instance<月結視窗>();
+  w.Show();
+  bench::啟動::前進(500);
+  state.counters["customers"] = w.現有客戶清單.listCount();
+  state.counters["unreceived"] = w.未結客戶清單.listCount();
+  platform::Unload(w);
+  bench::啟動::處理事件();
+}
+
+// The same window on empty files: an empty customer file and no month
+// files of the year (moved aside meanwhile).
+void 開啟空視窗(benchmark::State& state) {
+  const QString 出售 = platform::path(QStringLiteral("\\出售資料"));
+  const QString 暫放 = platform::path(QStringLiteral("\\出售資料暫放"));
+  QDir().rename(出售, 暫放);
+  platform::replaceFile(ds::月結客戶檔, QByteArray());
+  for (auto _ : state) 開啟一次();
+  platform::replaceFile(ds::月結客戶檔, 滿客戶檔);
+  QDir().rename(暫放, 出售);
+}
+
+void 底線_開啟資料(benchmark::State& state) {
+  for (auto _ : state) {
+    讀取解碼(ds::月結客戶檔);
+    for (const QString& f : 結算檔名) 讀取解碼(f);
+    讀一年();
+  }
+}
+
+// ---- The open window's statement and transactions --------------------------
+
+月結視窗& 開著的視窗() {
+  月結視窗& w = platform::instance<月結視窗>();
+  if (!w.visible()) {
+    w.Show();
+    bench::啟動::前進(500);
+  }
+  return w;
+}
+
+void 開對帳單(月結視窗& w) {
+  w.結帳設定_Click();
+  w.查詢選項(0).Text = 客戶;
+  w.查詢選項(1).Text = 年文;
+  w.查詢選項_Click(0);
+}
+
+void 客戶對帳單(benchmark::State& state) {
+  月結視窗& w = 開著的視窗();
+  for (auto _ : state) 開對帳單(w);
+  state.counters["March"] = w.月共計(月).caption().toDouble();
+}
+
+void 底線_對帳單(benchmark::State& state) {
+  for (auto _ : state) {
+    讀取解碼(ds::客戶結算檔(客戶));
+    讀一年();
+  }
+}
+
+月結視窗& 對帳單視窗() {
+  月結視窗& w = 開著的視窗();
+  if (w.結算客戶 != 客戶) 開對帳單(w);
+  return w;
+}
+
+void 一月交易(benchmark::State& state) {
+  月結視窗& w = 對帳單視窗();
+  w.交易方式(0).Value = true;
+  for (auto _ : state) w.讀取交易資料(月);
+  state.counters["lines"] = w.取貨清單.listCount();
+}
+
+// The option buttons switched between 全部 and 月結 (both list the 2,000
+// lines on account; 全部 with the header line too).
+void 篩選改變(benchmark::State& state) {
+  月結視窗& w = 對帳單視窗();
+  w.讀取交易資料(月);
+  int i = 0;
+  for (auto _ : state) w.交易方式(++i % 2).Value = true;
+  state.counters["lines"] = w.取貨清單.listCount();
+  w.交易方式(0).Value = true;
+}
+
+void 底線_一個月(benchmark::State& state) {
+  for (auto _ : state) 讀取解碼(ds::出售記錄檔名(bench::年份, 月));
+}
+
+// ---- The statement print page ------------------------------------------------
+
+月結視窗& 列出交易的視窗() {
+  月結視窗& w = 對帳單視窗();
+  w.交易方式(0).Value = true;
+  if (w.交易月份 != 月 || w.取貨清單.listCount() < 2) w.讀取交易資料(月);
+  return w;
+}
+
+void 開列印頁(benchmark::State& state) {
+  月結視窗& w = 列出交易的視窗();
+  for (auto _ : state) {
+    w.列印鈕_MouseUp(1);
+    state.PauseTiming();
+    w.對帳單.關閉();
+    state.ResumeTiming();
+  }
+}
+
+void 翻到末頁(benchmark::State& state) {
+  月結視窗& w = 列出交易的視窗();
+  int 頁 = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.列印鈕_MouseUp(1);
+    state.ResumeTiming();
+    for (頁 = 1; w.下一頁.enabled(); ++頁) w.對帳單.下一頁_MouseUp();
+  }
+  state.counters["pages"] = 頁;
+  w.對帳單.關閉();
+}
+
+// One click on 下一頁, as the owner pages (back to page 1, untimed, after
+// the last page).
+void 下一頁一次(benchmark::State& state) {
+  月結視窗& w = 列出交易的視窗();
+  w.列印鈕_MouseUp(1);
+  for (auto _ : state) {
+    if (!w.下一頁.enabled()) {
+      state.PauseTiming();
+      w.列印鈕_MouseUp(1);
+      state.ResumeTiming();
+    }
+    w.對帳單.下一頁_MouseUp();
+  }
+  w.對帳單.關閉();
+}
+
+void 全部列印(benchmark::State& state) {
+  月結視窗& w = 列出交易的視窗();
+  auto 記錄器 = std::make_shared<platform::RecordingPrinter>();
+  platform::setPrinterBackend(記錄器);
+  w.列印鈕_MouseUp(1);
+  size_t 頁數 = 0;
+  for (auto _ : state) {
+    w.對帳單.列印功能_MouseUp(1);
+    state.PauseTiming();
+    頁數 = 記錄器->documents.empty() ? 0 : 記錄器->documents.back().pages.size();
+    記錄器->documents.clear();
+    state.ResumeTiming();
+  }
+  state.counters["pages"] = static_cast<double>(頁數);
+  w.對帳單.關閉();
+  platform::setPrinterBackend(nullptr);
+}
+
+// ---- A listed line deleted or taken back ---------------------------------------
+
+// The files a return changes, put back (untimed) before each run.
+struct 原檔 {
+  QByteArray 月檔, 商品, 庫存;
+  void 存() {
+    月檔 = platform::readAll(ds::出售記錄檔名(bench::年份, 月));
+    商品 = platform::readAll(ds::出售設定檔);
+    庫存 = platform::readAll(ds::庫存商品檔);
+  }
+  void 還原() const {
+    platform::replaceFile(ds::出售記錄檔名(bench::年份, 月), 月檔);
+    platform::replaceFile(ds::出售設定檔, 商品);
+    platform::replaceFile(ds::庫存商品檔, 庫存);
+  }
+};
+
+// The middle line of the customer's listed lines, captured as a click
+// captures it.
+std::optional<ds::列出出售記錄> 中間行(月結視窗& w) {
+  w.讀取交易資料(月);
+  w.取貨清單.ListIndex = w.取貨清單.listCount() / 2;
+  return w.選中行;
+}
+
+// The line deleted (退回 false) or taken back, the files put back and the
+// goods and stock tables read again (untimed) before each run.
+void 一行動作(benchmark::State& state, bool 退回) {
+  月結視窗& w = 列出交易的視窗();
+  原檔 f;
+  f.存();
+  const auto 行 = 中間行(w);
+  if (!行) state.SkipWithError("no line captured");
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.還原();
+    ds::讀取出售設定();
+    ds::讀取庫存資料();
+    state.ResumeTiming();
+    if (!行 || !(退回 ? monthly_accounts::退回交易(*行) : monthly_accounts::刪除交易(*行)))
+      state.SkipWithError(退回 ? "not returned" : "not deleted");
+  }
+  f.還原();
+  ds::讀取出售設定();
+  ds::讀取庫存資料();
+}
+
+void 刪除一行(benchmark::State& state) { 一行動作(state, false); }
+void 退回一行(benchmark::State& state) { 一行動作(state, true); }
+
+void 底線_刪除(benchmark::State& state) {
+  for (auto _ : state) 讀寫(ds::出售記錄檔名(bench::年份, 月));
+}
+void 底線_退回(benchmark::State& state) {
+  for (auto _ : state) {
+    讀寫(ds::出售記錄檔名(bench::年份, 月));
+    讀寫(ds::出售設定檔);
+    讀寫(ds::庫存商品檔);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(開啟視窗)->Unit(benchmark::kMillisecond);
+BENCHMARK(開啟空視窗)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_開啟資料)->Unit(benchmark::kMillisecond);
+BENCHMARK(客戶對帳單)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_對帳單)->Unit(benchmark::kMillisecond);
+BENCHMARK(一月交易)->Unit(benchmark::kMillisecond);
+BENCHMARK(篩選改變)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_一個月)->Unit(benchmark::kMillisecond);
+BENCHMARK(開列印頁)->Unit(benchmark::kMillisecond);
+BENCHMARK(翻到末頁)->Unit(benchmark::kMillisecond);
+BENCHMARK(下一頁一次)->Unit(benchmark::kMillisecond);
+BENCHMARK(全部列印)->Unit(benchmark::kMillisecond);
+BENCHMARK(刪除一行)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_刪除)->Unit(benchmark::kMillisecond);
+BENCHMARK(退回一行)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_退回)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  bench::啟動 start(argc, argv);
+  if (!start) return 1;
+  產生月結資料();
+  // The delete and the return ask first: Yes to their questions.
+  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
+    return (flags & 7) == platform::vbYesNo ? platform::vbYes : platform::vbOK;
+  });
+
+  const auto s = bench::執行(argc, argv);
+  platform::unloadAll();
+
+  // The window at capacity against reading its files plus the same window
+  // on empty files.
+  std::map<std::string, double> t = s;
+  if (s.count("底線_開啟資料") && s.count("開啟空視窗"))
+    t["底線_開啟"] = s.at("底線_開啟資料") + s.at("開啟空視窗");
+  bench::印出比較(t, {
+      {"window opened, list and analysis", "開啟視窗", "底線_開啟"},
+      {"the customer's statement", "客戶對帳單", "底線_對帳單"},
+      {"a month's transactions", "一月交易", "底線_一個月"},
+      {"a filter change", "篩選改變", "底線_一個月"},
+      {"print page opened on page 1", "開列印頁", "底線_一個月"},
+      {"paged to the last page (33 clicks)", "翻到末頁", "底線_一個月"},
+      {"one page turn", "下一頁一次", "底線_一個月"},
+      {"all pages to the recorder", "全部列印", "底線_一個月"},
+      {"delete a listed line", "刪除一行", "底線_刪除"},
+      {"return a listed line", "退回一行", "底線_退回"},
+  });
+  return 0;
+}
