@@ -105,6 +105,13 @@ void 底線_一年(benchmark::State& state) {
     for (int m = 1; m <= 12; ++m) 讀取解碼(ds::出售記錄檔名(bench::年份, m));
 }
 
+void 讀會員檔(benchmark::State& state) {
+  for (auto _ : state) {
+    auto f = ds::讀取會員客戶檔(ds::會員容量);
+    benchmark::DoNotOptimize(f);
+  }
+}
+BENCHMARK(讀會員檔)->Unit(benchmark::kMillisecond);
 BENCHMARK(開啟視窗)->Unit(benchmark::kMillisecond);
 BENCHMARK(開啟空視窗)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_會員檔)->Unit(benchmark::kMillisecond);
