@@ -1,12 +1,15 @@
 // The member window's start and layout, the member list with its reload
 // and build timers, the quick search, the list's click and double-click,
 // the mode switch of the entry panel, print, export and exit.
+#include <charconv>
+
 #include "data_store/files.h"
 #include "members/member_window.h"
 #include "members/pictures.h"
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 #include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
@@ -28,7 +31,16 @@ std::array<QStringView, 11> 會員清單格(const ds::會員記錄& r, const QSt
   return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, 剩餘, r.電話, r.生日, r.地址, r.備註};
 }
 
-會員視窗::~會員視窗() { ds::放開會員表(會員表); }
+會員視窗::~會員視窗() {
+  ds::放開會員表(會員表);
+  放開積分點();
+}
+
+void 會員視窗::放開積分點() {
+  TextReleases 放開;
+  for (QString& t : 積分點) 放開.release(t);
+  積分點.clear();
+}
 
 double 會員視窗::兌點金額值() const { return Val(已存優惠.兌點金額); }
 
@@ -106,10 +118,25 @@ void 會員視窗::讀取會員資料_Timer() {
   會員已滿 = 檔.已滿;
   會員檔損壞 = false;
   const double m = 兌點金額值();
+  // The points' texts written into one buffer, each text a share of it.
+  放開積分點();
   積分點.assign(會員表.size(), QString());
-  for (size_t k = 0; k < 會員表.size(); ++k) {
-    const long long p = ds::會員點數(Val(會員表[k].消費金額), m);
-    if (p > 0) 積分點[k] = QString::number(p);
+  if (m > 0) {
+    const qsizetype n = 會員筆數();
+    PackedTexts 點文;
+    點文.reserve(n, n * 8);
+    std::vector<qsizetype> 有點;
+    for (size_t k = 0; k < 會員表.size(); ++k) {
+      const long long p = ds::會員點數(Val(會員表[k].消費金額), m);
+      if (p <= 0) continue;
+      char 字[24];
+      const auto 尾 = std::to_chars(字, 字 + sizeof 字, p).ptr;
+      點文.add(字, 尾 - 字);
+      有點.push_back(static_cast<qsizetype>(k));
+    }
+    點文.finish();
+    TextShares 份(點文.count());
+    for (qsizetype i = 0; i < 點文.count(); ++i) 積分點[static_cast<size_t>(有點[static_cast<size_t>(i)])] = 點文.text(i, 份);
   }
   if (會員已滿) {
     提示(ds::會員已滿訊息);

@@ -191,6 +191,8 @@ class 會員視窗 : public platform::Form {
   bool 會員檔可寫入();
   // Whether any member row (not the heading, not none) is chosen in the list.
   bool 選了會員列() const { return 現有客戶清單.listIndex() > 0; }
+  // Lets go of the points' texts together (they share one buffer).
+  void 放開積分點();
 
   // ---- entry.cpp ---------------------------------------------------------------------------------
   void 新增會員_Click();
