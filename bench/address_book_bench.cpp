@@ -113,9 +113,13 @@ int main(int argc, char** argv) {
   // book.
   if (s.count("讀取解碼") && s.count("開啟到清單/0")) s["底線_開啟"] = s["讀取解碼"] + s["開啟到清單/0"];
   if (s.count("篩選") && s.count("寫入設定")) s["篩選_不含設定"] = s["篩選"] - s["寫入設定"];
+  // A filter change writes the settings file too: its floor is the reading
+  // plus that same write.
+  if (s.count("讀取解碼") && s.count("寫入設定")) s["底線_篩選"] = s["讀取解碼"] + s["寫入設定"];
   bench::印出比較(s, {
       {"open to the list, 3,000", "開啟到清單/1", "底線_開啟"},
       {"filter 廠商 / 全部", "篩選", "讀取解碼"},
+      {"  the same, floor with the write", "篩選", "底線_篩選"},
       {"  the same, its settings write off", "篩選_不含設定", "讀取解碼"},
       {"name search, per keystroke", "搜尋每鍵", "讀取解碼"},
   });

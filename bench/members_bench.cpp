@@ -36,6 +36,10 @@ void 產生會員() {
   滿檔 = w.take();
   platform::makeFolder(QStringLiteral("\\會員資料"));
   platform::replaceFile(ds::會員客戶檔, 滿檔);
+  // A programme of 100 per point: the list shows its three points columns.
+  std::vector<ds::積分優惠列> 列(ds::積分優惠列數);
+  列[0] = {QStringLiteral("10"), QStringLiteral("打折優惠"), QStringLiteral("9"), QString(), QString()};
+  platform::replaceFile(ds::積分優惠檔, ds::積分優惠改寫(列, QStringLiteral("100")).內容);
 }
 
 void 讀取解碼(const QString& file) {
@@ -105,9 +109,19 @@ void 底線_一年(benchmark::State& state) {
     for (int m = 1; m <= 12; ++m) 讀取解碼(ds::出售記錄檔名(bench::年份, m));
 }
 
+// The store's reader of the member file alone (what the window's open
+// spends reading).
+void 讀會員檔(benchmark::State& state) {
+  for (auto _ : state) {
+    auto f = ds::讀取會員客戶檔(ds::會員容量);
+    benchmark::DoNotOptimize(f);
+    ds::放開會員表(f.記錄);
+  }
+}
 BENCHMARK(開啟視窗)->Unit(benchmark::kMillisecond);
 BENCHMARK(開啟空視窗)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_會員檔)->Unit(benchmark::kMillisecond);
+BENCHMARK(讀會員檔)->Unit(benchmark::kMillisecond);
 BENCHMARK(搜尋一鍵)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_搜尋)->Unit(benchmark::kMillisecond);
 BENCHMARK(會員消費)->Unit(benchmark::kMillisecond);
@@ -132,6 +146,7 @@ int main(int argc, char** argv) {
   if (s.count("底線_搜尋") && s.count("底線_一年")) t["底線_搜尋"] = s.at("底線_搜尋") + s.at("底線_一年");
   bench::印出比較(t, {
       {"member window opened", "開啟視窗", "底線_開啟"},
+      {"  the member file's reader", "讀會員檔", "底線_會員檔"},
       {"a search keystroke", "搜尋一鍵", "底線_搜尋"},
       {"a member's purchases", "會員消費", "底線_一年"},
   });

@@ -112,11 +112,13 @@ void E_1::自動排列_Timer() {
     }
     清單表 = ui_common::自動排列(表頭);
     清單表.預留(n, static_cast<qsizetype>(n) * 60);
-    std::array<QString, 10> 格;
+    // The cells as views of the book's texts (the table copies them).
+    std::array<QStringView, 10> 格;
+    std::array<QString, 10> 換;
     for (int r : 顯示表) {
       const ds::通訊記錄& rec = 通訊簿表.記錄[static_cast<size_t>(r)];
-      for (int k = 0; k <= 9; ++k)
-        格[static_cast<size_t>(k)] = 勾[static_cast<size_t>(k)] ? 清單格(欄位文字(rec, k)) : QString();
+      for (size_t k = 0; k < 10; ++k)
+        格[k] = 勾[k] ? 清單格(欄位文字(rec, static_cast<int>(k)), 換[k]) : QStringView();
       清單表.加入(格);
     }
     清單列 = 顯示表;

@@ -1,5 +1,7 @@
 #include "address_book/logic.h"
 
+#include <algorithm>
+
 #include "ui_common/aligned_list.h"
 
 namespace address_book {
@@ -71,12 +73,17 @@ QString 匯出格(const QString& 文字) {
   return n == 文字.size() ? 文字 : 文字.left(n);
 }
 
-QString 清單格(const QString& 文字) {
-  QString s = 匯出格(文字);
-  if (!s.contains(u'\r') && !s.contains(u'\n')) return s;
-  for (QChar& c : s)
+QStringView 清單格(const QString& 文字, QString& 換) {
+  qsizetype n = 文字.size();
+  while (n > 0 && 文字[n - 1] == u' ') --n;
+  const QStringView v = QStringView(文字).left(n);
+  // One pass over the cell (a search per character is many times slower
+  // over thousands of short cells).
+  if (std::none_of(v.begin(), v.end(), [](QChar c) { return c == u'\r' || c == u'\n'; })) return v;
+  換 = v.toString();
+  for (QChar& c : 換)
     if (c == u'\r' || c == u'\n') c = u' ';
-  return s;
+  return 換;
 }
 
 QString 匯出內容(const std::vector<通訊記錄>& 書, const std::vector<int>& 顯示表,

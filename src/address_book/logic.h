@@ -46,9 +46,10 @@ std::vector<int> 查詢篩選(const std::vector<data_store::通訊記錄>& 書, 
                           int 框, const QString& 文字);
 
 // A cell as the list and the export show it: trailing blanks dropped.
-// In the list a line break shows as blanks of its width.
+// In the list a line break shows as blanks of its width: the list's cell
+// is a view of the text, or of `換` where a line break was replaced.
 QString 匯出格(const QString& 文字);
-QString 清單格(const QString& 文字);
+QStringView 清單格(const QString& 文字, QString& 換);
 
 // The export: the heading line, then the rows from the last to the first
 // (the list's order), each ticked column's cell followed by a TAB, every

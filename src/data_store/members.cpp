@@ -1,9 +1,11 @@
 #include "data_store/members.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/files.h"
 #include "platform/core/records.h"
+#include "platform/core/shared_text.h"
 
 namespace data_store {
 
@@ -20,7 +22,14 @@ constexpr int 積分欄數 = 9;
   QByteArray bytes = platform::readAll(會員客戶檔, &out.存在);
   if (!out.存在) return out;
   RecordReader reader(std::move(bytes));
+  // Room for every line (a multi-line remark only leaves some unused); the
+  // members' texts are shares of the reader's decoded file, counted in one
+  // step rather than one atomic count per field.
+  qsizetype 行數 = reader.lineCount();
+  if (上限 > 0) 行數 = std::min<qsizetype>(行數, 上限);
+  out.記錄.reserve(static_cast<size_t>(行數));
   QStringList f;
+  platform::TextShares 份(行數 * 會員欄數);
   for (;;) {
     if (上限 > 0 && static_cast<int>(out.記錄.size()) >= 上限) {
       if (!reader.atEnd()) out.餘下 = reader.rest(reader.position());
@@ -36,9 +45,21 @@ constexpr int 積分欄數 = 9;
       out.損壞行 = line;
       break;
     }
-    out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]});
+    會員記錄& r = out.記錄.emplace_back();
+    QString* 欄[會員欄數] = {&r.會員卡號, &r.登記日期, &r.消費金額, &r.會員姓名, &r.電話, &r.生日,
+                            &r.地址,     &r.已兌點數, &r.備用1,    &r.備用2,    &r.備註};
+    for (int i = 0; i < 會員欄數; ++i) *欄[i] = 份.share(f[i]);
   }
   return out;
+}
+
+void 放開會員表(std::vector<會員記錄>& 記錄) {
+  platform::TextReleases 放開;
+  for (會員記錄& r : 記錄)
+    for (QString* t : {&r.會員卡號, &r.登記日期, &r.消費金額, &r.會員姓名, &r.電話, &r.生日, &r.地址, &r.已兌點數,
+                       &r.備用1, &r.備用2, &r.備註})
+      放開.release(*t);
+  記錄.clear();
 }
 
 QString 會員檔損壞說明(const 會員檔& 檔) {

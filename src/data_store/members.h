@@ -45,6 +45,11 @@ inline const QString 會員已滿訊息 =
 // of the file in 餘下.
 會員檔 讀取會員客戶檔(int 上限 = 0);
 
+// Lets go of a table of members as read (their texts are shares of the
+// file's decoded text): the shares are counted off together, not one
+// atomic count per field. The table is left empty.
+void 放開會員表(std::vector<會員記錄>& 記錄);
+
 // The message telling which line of the member file is damaged and that only
 // what came before it was read.
 QString 會員檔損壞說明(const 會員檔& 檔);

@@ -8,6 +8,7 @@
 #include "members/member_window.h"
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 
 namespace members {
@@ -19,18 +20,6 @@ namespace {
 const QStringList k購買史表頭{u"出售日期"_qs, u"商品名稱"_qs, u"購買數量"_qs, u"收入金額"_qs, u"累積金額"_qs};
 constexpr int k首年預設 = 2007;
 
-// A line kept from a month file with texts of its own: the reader's texts
-// share the decoded file, which a kept line would otherwise hold (and make
-// the reader decode anew for the next line).
-ds::出售記錄 自有副本(const ds::出售記錄& r) {
-  ds::出售記錄 c;
-  auto 抄 = [](const QString& s) { return QString(s.constData(), s.size()); };
-  c.條碼編號 = 抄(r.條碼編號), c.物品類別 = 抄(r.物品類別), c.商品名稱 = 抄(r.商品名稱), c.規格名稱 = 抄(r.規格名稱);
-  c.進貨價 = 抄(r.進貨價), c.出售金額 = 抄(r.出售金額), c.數量 = 抄(r.數量), c.圖檔名稱 = 抄(r.圖檔名稱);
-  c.備用 = 抄(r.備用), c.出售日期 = 抄(r.出售日期), c.月結客戶名稱 = 抄(r.月結客戶名稱), c.結帳狀況 = 抄(r.結帳狀況);
-  c.會員鍵 = 抄(r.會員鍵), c.交易序號 = 抄(r.交易序號), c.格式碼 = 抄(r.格式碼);
-  return c;
-}
 }  // namespace
 
 void 會員視窗::讀取購買史() {
@@ -45,17 +34,30 @@ void 會員視窗::讀取購買史() {
   const int 首年 = 登記 ? 登記->year : k首年預設;
   const int 今年 = today().year;
   double 累積 = 0;
+  // A month's lines kept are copied into one text of their own (the reader's
+  // texts share the whole decoded file), then listed as shares of it.
+  constexpr int 欄數 = 19;  // the line's 15 fields, then name, quantity, amount, running total
+  struct 待列 {
+    int 序號;
+    qsizetype 首;
+  };
+  std::vector<待列> 待;
   for (int 年 = 首年; 年 <= 今年; ++年) {
     for (int 月 = 1; 月 <= 12; ++月) {
+      platform::TextCopies 副本;
+      待.clear();
       const ds::出售記錄檔 檔 = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int 序號) {
         if (r.會員鍵 != 鍵) return;
         累積 += Val(r.出售金額);
-        // Built in a text of its own size (a read text's room is the file's).
-        QString 名稱;
-        名稱.reserve(r.商品名稱.size() + 1 + r.規格名稱.size());
-        名稱.append(r.商品名稱).append(u' ').append(r.規格名稱);
-        購買史表.push_back({{年, 月, 序號, 自有副本(r)}, std::move(名稱), numberText(Val(r.數量)),
-                          numberText(Val(r.出售金額)), numberText(累積)});
+        const qsizetype 首 = 副本.add(r.條碼編號);
+        for (const QString* t : {&r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨價, &r.出售金額, &r.數量, &r.圖檔名稱,
+                                 &r.備用, &r.出售日期, &r.月結客戶名稱, &r.結帳狀況, &r.會員鍵, &r.交易序號, &r.格式碼})
+          副本.add(*t);
+        副本.add({r.商品名稱, u" ", r.規格名稱});
+        副本.add(numberText(Val(r.數量)));
+        副本.add(numberText(Val(r.出售金額)));
+        副本.add(numberText(累積));
+        待.push_back({序號, 首});
       });
       if (檔.損壞) {
         MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"),
@@ -66,6 +68,21 @@ void 會員視窗::讀取購買史() {
         購買史排列.reset();
         消費清單.Clear();
         return;
+      }
+      if (待.empty()) continue;
+      副本.finish();
+      platform::TextShares 份(副本.count());
+      if (購買史表.size() + 待.size() > 購買史表.capacity())
+        購買史表.reserve(std::max(購買史表.size() + 待.size(), 2 * 購買史表.capacity()));
+      for (const 待列& p : 待) {
+        auto 文 = [&](int k) { return 副本.text(p.首 + k, 份); };
+        購買史列& x = 購買史表.emplace_back();
+        x.行.年 = 年, x.行.月 = 月, x.行.記錄序號 = p.序號;
+        ds::出售記錄& c = x.行.記錄;
+        QString* 欄[欄數] = {&c.條碼編號, &c.物品類別, &c.商品名稱, &c.規格名稱, &c.進貨價, &c.出售金額, &c.數量,
+                            &c.圖檔名稱, &c.備用, &c.出售日期, &c.月結客戶名稱, &c.結帳狀況, &c.會員鍵, &c.交易序號,
+                            &c.格式碼, &x.商品名稱, &x.購買數量, &x.收入金額, &x.累積金額};
+        for (int k = 0; k < 欄數; ++k) *欄[k] = 文(k);
       }
     }
   }

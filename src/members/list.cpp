@@ -1,12 +1,15 @@
 // The member window's start and layout, the member list with its reload
 // and build timers, the quick search, the list's click and double-click,
 // the mode switch of the entry panel, print, export and exit.
+#include <charconv>
+
 #include "data_store/files.h"
 #include "members/member_window.h"
 #include "members/pictures.h"
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 #include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
@@ -23,9 +26,20 @@ const QStringList k表頭{u"建檔日期"_qs, u"會員卡號"_qs, u"姓名"_qs, 
                        u"剩餘點"_qs, u"電話號碼"_qs, u"生日"_qs, u"地址"_qs, u"備註"_qs};
 }  // namespace
 
-std::array<QString, 11> 會員清單格(const ds::會員記錄& r, const QString& 積分點) {
-  return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數,
-          numberText(Val(積分點) - Val(r.已兌點數)), r.電話, r.生日, r.地址, r.備註};
+std::array<QStringView, 11> 會員清單格(const ds::會員記錄& r, const QString& 積分點, QString& 剩餘) {
+  剩餘 = numberText(Val(積分點) - Val(r.已兌點數));
+  return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, 剩餘, r.電話, r.生日, r.地址, r.備註};
+}
+
+會員視窗::~會員視窗() {
+  ds::放開會員表(會員表);
+  放開積分點();
+}
+
+void 會員視窗::放開積分點() {
+  TextReleases 放開;
+  for (QString& t : 積分點) 放開.release(t);
+  積分點.clear();
 }
 
 double 會員視窗::兌點金額值() const { return Val(已存優惠.兌點金額); }
@@ -98,15 +112,31 @@ void 會員視窗::讀取會員資料_Timer() {
 
   ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量);
   const QString 損壞說明 = 檔.損壞 ? ds::會員檔損壞說明(檔) : QString();
+  ds::放開會員表(會員表);
   會員表 = std::move(檔.記錄);
   會員餘下 = std::move(檔.餘下);
   會員已滿 = 檔.已滿;
   會員檔損壞 = false;
   const double m = 兌點金額值();
+  // The points' texts written into one buffer, each text a share of it.
+  放開積分點();
   積分點.assign(會員表.size(), QString());
-  for (size_t k = 0; k < 會員表.size(); ++k) {
-    const long long p = ds::會員點數(Val(會員表[k].消費金額), m);
-    if (p > 0) 積分點[k] = QString::number(p);
+  if (m > 0) {
+    const qsizetype n = 會員筆數();
+    PackedTexts 點文;
+    點文.reserve(n, n * 8);
+    std::vector<qsizetype> 有點;
+    for (size_t k = 0; k < 會員表.size(); ++k) {
+      const long long p = ds::會員點數(Val(會員表[k].消費金額), m);
+      if (p <= 0) continue;
+      char 字[24];
+      const auto 尾 = std::to_chars(字, 字 + sizeof 字, p).ptr;
+      點文.add(字, 尾 - 字);
+      有點.push_back(static_cast<qsizetype>(k));
+    }
+    點文.finish();
+    TextShares 份(點文.count());
+    for (qsizetype i = 0; i < 點文.count(); ++i) 積分點[static_cast<size_t>(有點[static_cast<size_t>(i)])] = 點文.text(i, 份);
   }
   if (會員已滿) {
     提示(ds::會員已滿訊息);
@@ -141,33 +171,20 @@ void 會員視窗::自動排列_Timer() {
   QStringList 表頭 = k表頭;
   if (!有點數) 表頭[4] = 表頭[5] = QString();
   ui_common::自動排列 表(表頭);
-  表.預留(會員筆數(), 0);
+  // Room for every cell's characters at once (the remaining points take
+  // a few).
+  qsizetype 字數 = 0;
   for (size_t k = 0; k < 會員表.size(); ++k) {
     ds::會員記錄& r = 會員表[k];
     // A redeemed "0" shows (and is kept) as nothing.
     if (r.已兌點數 == u"0") r.已兌點數.clear();
-    表.加入(會員清單格(r, 積分點[k]));
+    字數 += r.登記日期.size() + r.會員卡號.size() + r.會員姓名.size() + r.消費金額.size() + 積分點[k].size() +
+            r.已兌點數.size() + r.電話.size() + r.生日.size() + r.地址.size() + r.備註.size() + 4;
   }
+  表.預留(會員筆數(), 字數);
+  QString 剩餘;
+  for (size_t k = 0; k < 會員表.size(); ++k) 表.加入(會員清單格(會員表[k], 積分點[k], 剩餘));
   表.填入(現有客戶清單);
-  // The export: the eleven headings, then every member newest first, each
-  // cell as the list pads it.
-  const std::vector<int>& 寬 = 表.欄寬();
-  std::vector<QStringList> 列;
-  列.reserve(會員表.size());
-  for (int k = 會員筆數() - 1; k >= 0; --k) {
-    QStringList 格 = 表.列(k);
-    for (int c = 0; c < 格.size(); ++c) {
-      if (表頭[c].isEmpty()) continue;
-      // A text of its own size: a cell shares the table's room.
-      const qsizetype 空 = std::max(寬[static_cast<size_t>(c)] + 2 - cp950::byteLength(格[c]), 0);
-      QString t;
-      t.reserve(格[c].size() + 空);
-      t.append(格[c]).append(QString(空, u' '));
-      格[c] = std::move(t);
-    }
-    列.push_back(std::move(格));
-  }
-  轉換區 = ui_common::轉至Excel文字(k表頭, 列);
   會員排列 = std::move(表);
   // A line wider than the list scrolls across.
   const int 字寬 = 現有客戶清單.width() / 15;
@@ -296,7 +313,29 @@ void 會員視窗::轉至Excel_MouseUp() {
     MsgBox(QStringLiteral("清單中查無顯示資料無法將記憶載入 Excel 中"), vbExclamation, QStringLiteral("載入完成 提示"));
     return;
   }
-  ui_common::轉至Excel(轉換區);
+  ui_common::轉至Excel(匯出文字());
+}
+
+QString 會員視窗::匯出文字() const {
+  if (!會員排列) return QString();
+  // The eleven headings, then every member newest first, each shown cell
+  // padded as the list pads it (a column switched off: its cells as they
+  // are). Built when asked for: a list of thousands is shown far more
+  // often than exported.
+  const ui_common::自動排列& 表 = *會員排列;
+  const QStringList& 表頭 = 表.表頭();
+  const std::vector<int>& 寬 = 表.欄寬();
+  std::vector<QStringList> 列;
+  列.reserve(static_cast<size_t>(表.筆數()));
+  for (int k = 表.筆數() - 1; k >= 0; --k) {
+    QStringList 格 = 表.列(k);
+    for (int c = 0; c < 格.size(); ++c) {
+      if (表頭[c].isEmpty()) continue;
+      格[c].append(QString(std::max(寬[static_cast<size_t>(c)] + 2 - cp950::byteLength(格[c]), 0), u' '));
+    }
+    列.push_back(std::move(格));
+  }
+  return ui_common::轉至Excel文字(k表頭, 列);
 }
 
 void 會員視窗::離開_Click() {

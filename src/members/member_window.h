@@ -32,6 +32,7 @@ struct 購買史列 {
 class 會員視窗 : public platform::Form {
  public:
   會員視窗();
+  ~會員視窗() override;
 
   // ---- Frame and member list (list.cpp) ------------------------------------------------
   platform::ListBox 現有客戶清單{this, "現有客戶清單"};
@@ -155,9 +156,8 @@ class 會員視窗 : public platform::Form {
   // money per point the points are counted with, the offers a member
   // redeems). Edits on the screen count only once saved.
   data_store::積分優惠內容 已存優惠;
-  // The list as last built (its export uses it), and the export text.
+  // The list as last built (its export uses it).
   std::optional<ui_common::自動排列> 會員排列;
-  QString 轉換區;
   // The chosen member's purchases in scan order, the list built from them,
   // and the chosen line (-1: none).
   std::vector<購買史列> 購買史表;
@@ -177,6 +177,9 @@ class 會員視窗 : public platform::Form {
   void 功能選項_Click(int Index);
   void 列印_Click();
   void 轉至Excel_MouseUp();
+  // The export of the list as last built: headings, then the members
+  // newest first, TAB-separated.
+  QString 匯出文字() const;
   void 離開_Click();
   void Form_MouseMove();
   void 提示(const QString& t) { 操縱說明1.Caption = t; }
@@ -188,6 +191,8 @@ class 會員視窗 : public platform::Form {
   bool 會員檔可寫入();
   // Whether any member row (not the heading, not none) is chosen in the list.
   bool 選了會員列() const { return 現有客戶清單.listIndex() > 0; }
+  // Lets go of the points' texts together (they share one buffer).
+  void 放開積分點();
 
   // ---- entry.cpp ---------------------------------------------------------------------------------
   void 新增會員_Click();
@@ -260,7 +265,8 @@ class 會員視窗 : public platform::Form {
 // The member list's cells of one member: registration date, card, name,
 // spending, earned, redeemed and remaining points, phone, birthday,
 // address, remark.
-std::array<QString, 11> 會員清單格(const data_store::會員記錄& r, const QString& 積分點);
+// 剩餘 holds the remaining points' text the cells show.
+std::array<QStringView, 11> 會員清單格(const data_store::會員記錄& r, const QString& 積分點, QString& 剩餘);
 // Whether a key may go into a box whose text is stored: no double quote, no
 // Ctrl+V, nothing code page 950 cannot hold.
 bool 可存字元(int KeyAscii);

@@ -130,6 +130,13 @@ TEST_F(會員視窗測試, ListNewestFirstPointsColumnsOnlyWithMoneyPerPointAndQ
   EXPECT_TRUE(l[0].startsWith(u"建檔日期      會員卡號  姓名  消費金額  積分點  已兌點  剩餘點"_qs));
   EXPECT_TRUE(l[1].startsWith(u"2024年3月1日  X3        林三  100       1       2       -1"_qs));
   EXPECT_TRUE(l[2].startsWith(u"2024年2月1日  C2        陳二  250       2               2 "_qs)) << "a redeemed 0 shows empty";
+  // The export pads the points columns as the list does.
+  w.轉至Excel_MouseUp();
+  EXPECT_EQ(Clipboard.GetText(),
+            u"建檔日期\t會員卡號\t姓名\t消費金額\t積分點\t已兌點\t剩餘點\t電話號碼\t生日\t地址\t備註\r\n"_qs
+            u"2024年3月1日  \tX3        \t林三  \t100       \t1       \t2       \t-1      \t          \t      \t      \t      \r\n"_qs
+            u"2024年2月1日  \tC2        \t陳二  \t250       \t2       \t        \t2       \t          \t      \t      \t      \r\n"_qs
+            u"2024年1月1日  \tC1        \t陳一  \t0         \t        \t        \t0       \t0911      \t      \t      \t      \r\n"_qs);
 }
 
 TEST_F(會員視窗測試, ModifyKeepsTheKeyAndDeleteKeepsSpares) {

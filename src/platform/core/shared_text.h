@@ -5,6 +5,7 @@
 // costs as much as the rest of building a table of thousands of rows.
 #include <QString>
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,38 @@ class PackedTexts {
   std::string chars_;
   std::vector<std::pair<qsizetype, qsizetype>> spans_;  // start and length
   QString buffer_;
+};
+
+// Copies of texts of any characters, written one after another into one
+// buffer, each ended by a 0: a table that keeps a few texts of a large
+// decoded file keeps one allocation of its own for them, not one per text
+// (nor the whole file). Texts are added first; after finish() each is a
+// share of the buffer, taken through TextShares.
+class TextCopies {
+ public:
+  // Adds the text made of `parts` one after another; returns its number.
+  qsizetype add(std::initializer_list<QStringView> parts) {
+    qsizetype length = 0;
+    for (QStringView p : parts) length += p.size();
+    spans_.emplace_back(chars_.size(), length);
+    for (QStringView p : parts) chars_.append(p);
+    chars_.append(QChar(0));
+    return static_cast<qsizetype>(spans_.size()) - 1;
+  }
+  qsizetype add(QStringView s) { return add({s}); }
+  qsizetype count() const { return static_cast<qsizetype>(spans_.size()); }
+  // Nothing is added after this.
+  void finish() { chars_.squeeze(); }
+  // Text i (after finish()), a share of the buffer; an empty text holds no
+  // share.
+  QString text(qsizetype i, TextShares& shares) const {
+    const auto& [from, length] = spans_[static_cast<size_t>(i)];
+    return length ? shares.share(chars_, from, length) : QString();
+  }
+
+ private:
+  QString chars_;
+  std::vector<std::pair<qsizetype, qsizetype>> spans_;  // start and length
 };
 
 // Texts let go, those of one buffer (the first buffer met) counted off

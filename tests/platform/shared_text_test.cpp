@@ -1,0 +1,47 @@
+// Texts kept as shares of one buffer: copies of any characters made into
+// one buffer of their own stay whole after the texts copied from, and
+// their shares, go; letting go of a table of shares together frees the
+// buffer once the last text goes.
+#include "platform/core/shared_text.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+TEST(TextCopies, KeptTextsOutliveTheSourceAndShareOneBuffer) {
+  std::vector<QString> kept;
+  {
+    QString source = u"王小明,毛巾 大,,12.5"_qs;  // a decoded line, let go below
+    TextCopies copies;
+    const qsizetype first = copies.add(QStringView(source).mid(0, 3));
+    copies.add(QStringView(source).mid(4, 2));
+    copies.add(QStringView());
+    copies.add({QStringView(source).mid(4, 2), u" ", QStringView(source).mid(7, 1)});
+    copies.add(QStringView(source).mid(10));
+    EXPECT_EQ(first, 0);
+    ASSERT_EQ(copies.count(), 5);
+    copies.finish();
+    TextShares shares(copies.count());
+    for (qsizetype i = 0; i < copies.count(); ++i) kept.push_back(copies.text(i, shares));
+    source = QString();
+  }
+  const std::vector<QString> expected{u"王小明"_qs, u"毛巾"_qs, QString(), u"毛巾 大"_qs, u"12.5"_qs};
+  EXPECT_EQ(kept, expected);
+  // Every text is 0-ended, as every text's characters are.
+  for (const QString& t : kept) EXPECT_EQ(t.utf16()[t.size()], 0);
+  EXPECT_EQ(kept[0].constData() + 4, kept[1].constData()) << "one buffer, one text after another";
+  // A change gives a text a buffer of its own; the others stay.
+  kept[1].append(u'!');
+  EXPECT_EQ(kept[1], u"毛巾!"_qs);
+  EXPECT_EQ(kept[3], u"毛巾 大"_qs);
+  TextReleases releases;
+  for (QString& t : kept) releases.release(t);
+  releases.flush();
+  for (const QString& t : kept) EXPECT_TRUE(t.isEmpty());
+}
+
+}  // namespace
+}  // namespace platform
