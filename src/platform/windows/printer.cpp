@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +31,10 @@
 
 #include <cups/cups.h>
 #include <cups/pwg.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
@@ -357,9 +366,83 @@ QByteArray printerUri(const Destination& d) {
   return u;
 }
 
+// The print system is asked and handed documents on one thread of its own
+// that lives as long as the program: the library keeps its connection to
+// the print system (and what it read of its settings) for each thread, so
+// that a new thread for every request would connect and read them anew,
+// which takes longer than the request itself. Tasks run one after another.
+class PrintSystemThread {
+ public:
+  PrintSystemThread() : thread_([this] { loop(); }) {}
+  ~PrintSystemThread() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  template <class F>
+  auto run(F f) -> std::future<decltype(f())> {
+    auto task = std::make_shared<std::packaged_task<decltype(f())()>>(std::move(f));
+    std::future<decltype(f())> result = task->get_future();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      tasks_.push_back([task] { (*task)(); });
+    }
+    wake_.notify_one();
+    return result;
+  }
+
+ private:
+  void loop() {
+    for (;;) {
+      std::function<void()> task;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return stop_ || !tasks_.empty(); });
+        if (tasks_.empty()) return;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> tasks_;
+  bool stop_ = false;
+  std::thread thread_;  // last: starts when the rest is ready
+};
+
+PrintSystemThread& printSystemThread() {
+  static PrintSystemThread t;
+  return t;
+}
+
+// The PDF writer compresses every page and every font through two buffers
+// of 16 MB it takes and gives back each time. With the C library's own
+// setting (large blocks mapped apart, the heap given back once 32 MB are
+// free at its top) those blocks are mapped, faulted in and unmapped again
+// for every page: most of the time a long list takes. Blocks up to 32 MB
+// come from the heap and up to 64 MB of its free top are kept, so that the
+// next page reuses the same memory (only the part written is ever touched).
+void keepPdfBuffers() {
+#if defined(__GLIBC__)
+  static const bool once = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    return true;
+  }();
+  (void)once;
+#endif
+}
+
 class SystemPrinter : public PrinterBackend {
  public:
-  explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) {}
+  explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) { keepPdfBuffers(); }
 
   Result begin(const PrintJob& job) override {
     // What the layout of this document was asked on, when just now; the
@@ -537,7 +620,7 @@ class SystemPrinter : public PrinterBackend {
   Result sendAside() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return send();
-    std::future<Result> sending = std::async(std::launch::async, [this] { return send(); });
+    std::future<Result> sending = printSystemThread().run([this] { return send(); });
     const int pointer = Screen.MousePointer;
     if (pointer == vbHourglass) Screen.MousePointer = vbDefault;
     while (sending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
@@ -619,7 +702,7 @@ class SystemPrinter : public PrinterBackend {
       if (!pdfOnly_ && paper_ && paper_->age.elapsed() <= kQueryKeptMs) {
         query_->expected = paper_->printer;
         query_->media = paper_->media;
-        query_->asking = std::async(std::launch::async, chosenDestination);
+        query_->asking = printSystemThread().run(chosenDestination);
       } else if (!pdfOnly_) {
         query_->printer = chosenDestination();
         if (query_->printer) query_->media = paper(query_->printer);
