@@ -9,7 +9,9 @@
 // after a sale. Through the print system the program waits only until the
 // job is taken: a note is due within 0.3 s, and a list within three times
 // the recorder's time plus one round trip to the print system (timed as
-// the question which printer is the default). On a queue driven by a
+// the question which printer is the default), both when the printer was
+// asked just before and as the first print after a pause (the printer's
+// state and paper asked before the pages are laid out). On a queue driven by a
 // printer's PPD, with its filters (one command line):
 //   tests/print_system/run.sh sh -c
 //     'lpadmin -d ppd_a4 && SHOP_BENCH_PRINT_SYSTEM=1 build/release/bench/print_bench'
