@@ -9,15 +9,19 @@
 // after a sale. Through the print system the program waits only until the
 // job is taken: a note is due within 0.3 s, and a list within three times
 // the recorder's time plus one round trip to the print system (timed as
-// the question which printer is the default). On a queue driven by a
+// the question which printer is the default), both when the printer was
+// asked just before and as the first print after a pause (the printer's
+// state and paper asked before the pages are laid out). On a queue driven by a
 // printer's PPD, with its filters (one command line):
 //   tests/print_system/run.sh sh -c
 //     'lpadmin -d ppd_a4 && SHOP_BENCH_PRINT_SYSTEM=1 build/release/bench/print_bench'
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "data_store/data_store.h"
 #include "platform/windows/printer.h"
@@ -80,7 +84,10 @@ bool 列印系統開啟(benchmark::State& state) {
 // A new list each time (its filling not timed): every row measured and
 // shaped afresh, as when a list is printed once.
 enum class 方式 { 記錄器, PDF, 列印系統 };
-void 新清單列印(benchmark::State& state, 方式 m) {
+// 初次: every print as the first after a pause, what the printer answered
+// for the last print forgotten (its paper and state asked again before the
+// pages are laid out).
+void 新清單列印(benchmark::State& state, 方式 m, bool 初次 = false) {
   if (m == 方式::列印系統 && !列印系統開啟(state)) return;
   auto 記錄器 = std::make_shared<RecordingPrinter>();
   if (m == 方式::記錄器) setPrinterBackend(記錄器);
@@ -89,6 +96,7 @@ void 新清單列印(benchmark::State& state, 方式 m) {
   for (auto _ : state) {
     state.PauseTiming();
     填入(static_cast<int>(state.range(0)), ++批);
+    if (初次) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     state.ResumeTiming();
     印一次();
     記錄器->documents.clear();
@@ -97,6 +105,7 @@ void 新清單列印(benchmark::State& state, 方式 m) {
 void 新清單列印_記錄器(benchmark::State& state) { 新清單列印(state, 方式::記錄器); }
 void 新清單列印_PDF(benchmark::State& state) { 新清單列印(state, 方式::PDF); }
 void 新清單列印_列印系統(benchmark::State& state) { 新清單列印(state, 方式::列印系統); }
+void 新清單初次列印_列印系統(benchmark::State& state) { 新清單列印(state, 方式::列印系統, true); }
 
 void 清單列印_PDF(benchmark::State& state) {
   setPrinterBackend(makeSystemPrinter(true));
@@ -155,6 +164,7 @@ BENCHMARK(清單列印_列印系統)->Arg(60)->Arg(600)->Unit(benchmark::kMillis
 BENCHMARK(新清單列印_記錄器)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(新清單列印_PDF)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(新清單列印_列印系統)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(新清單初次列印_列印系統)->Arg(600)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().不產生資料());
@@ -182,12 +192,12 @@ int main(int argc, char** argv) {
     std::printf("\n%-36s %12s %12s %8s\n", "through the print system", "time ms", "limit ms", "within");
     const double 單 = s.at("出貨單列印_列印系統");
     std::printf("%-36s %12.3f %12.3f %8s\n", "delivery note, 3 rows", 單 * 1e3, 300.0, 單 <= 0.3 ? "yes" : "NO");
-    for (const char* n : {"600"}) {
-      const std::string 名 = std::string("新清單列印_列印系統/") + n, 記錄 = std::string("新清單列印_記錄器/") + n;
+    const std::string 記錄 = "新清單列印_記錄器/600";
+    for (const auto& [名, 說明] : {std::pair<std::string, const char*>{"新清單列印_列印系統/600", "list of 600 rows, new"},
+                                   {"新清單初次列印_列印系統/600/iterations:6", "the same, first print"}}) {
       if (!s.count(名) || !s.count(記錄)) continue;
       const double 限 = 3 * (s.at(記錄) + 往返);
-      std::printf("%-36s %12.3f %12.3f %8s\n", ("list of " + std::string(n) + " rows, new").c_str(), s.at(名) * 1e3,
-                  限 * 1e3, s.at(名) <= 限 ? "yes" : "NO");
+      std::printf("%-36s %12.3f %12.3f %8s\n", 說明, s.at(名) * 1e3, 限 * 1e3, s.at(名) <= 限 ? "yes" : "NO");
     }
   }
   // A list printed once: every row new.

@@ -301,6 +301,14 @@ struct 文件 {
 
 class PPD列印測試 : public 列印系統測試 {
  protected:
+  // The jobs of the tests before are no jobs of this one.
+  void SetUp() override {
+    列印系統測試::SetUp();
+    for (const PPD佇列& q : PPD佇列表()) {
+      const QDir dir(QDir(輸出資料夾()).filePath(q.資料夾));
+      for (const QString& f : dir.entryList({QStringLiteral("job-*.pdf")})) 已見.insert(dir.filePath(f));
+    }
+  }
   // The next job's PDF in a PPD queue's folder (its filters and backend
   // take a while on a busy machine).
   QString 下一個檔案(const QString& 資料夾) {
@@ -445,6 +453,56 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     unloadAll();
     shoptest::settle();
   }
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+}
+
+// The queue's driver changed by its administrator (its PPD, and with it
+// the default paper and the margins: A4 within margins to Letter without,
+// and back): the next print after the pause is laid out on the new paper
+// and reaches the backend on it; a print at once after it as well.
+TEST_F(PPD列印測試, 佇列換了驅動程式_下一份文件就印在新的紙上) {
+  const std::vector<PPD佇列> 佇列 = PPD佇列表();
+  ASSERT_EQ(佇列.size(), 3u) << "run.sh names the PPD queues";
+  const PPD佇列& q = 佇列[2];
+  ASSERT_EQ(q.左邊界, 18);
+  登記視窗();
+  預設佇列(q.名稱);
+  auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+  視窗->進貨清單.Clear();
+  視窗->進貨清單.AddItem(QStringLiteral("4710001000011  紅茶葉  包  10"));
+  auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+  頁->Tag = QStringLiteral("10");
+  shoptest::show(*頁);
+  // run.sh keeps the PPDs beside the output folder.
+  const QDir ppd(QDir(輸出資料夾()).filePath(QStringLiteral("../ppd")));
+  struct 紙 {
+    const char* ppd;
+    double 寬, 高;
+    int 邊界;
+  };
+  for (const 紙& 紙張 : {紙{"letter.ppd", 612, 792, 0}, 紙{"margins.ppd", 595.28, 841.89, 18}}) {
+    SCOPED_TRACE(紙張.ppd);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-p"), q.名稱, QStringLiteral("-P"),
+                                                            ppd.filePath(QString::fromLatin1(紙張.ppd))}),
+              0);
+    QThread::msleep(2100);
+    Printer.Orientation = 1;
+    EXPECT_NEAR(Printer.ScaleWidth, (紙張.寬 - 2 * 紙張.邊界) * 20, 20);
+    for (int 次 = 0; 次 < 2; ++次) {
+      SCOPED_TRACE(次);
+      shoptest::click(頁->確定列印);
+      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+      const 文件 d = 讀取文件(下一個檔案(q.資料夾));
+      EXPECT_NEAR(d.寬, 紙張.寬, 1.5);
+      EXPECT_NEAR(d.高, 紙張.高, 1.5);
+      ASSERT_EQ(d.頁.size(), 1);
+      EXPECT_TRUE(d.頁[0].contains(QStringLiteral("4710001000011"))) << d.頁[0].toStdString();
+      EXPECT_GE(d.字範圍.left(), 紙張.邊界 - 0.5);
+      shoptest::show(*頁);
+    }
+  }
+  unloadAll();
+  shoptest::settle();
   預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
 }
 

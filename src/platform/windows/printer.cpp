@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +31,10 @@
 
 #include <cups/cups.h>
 #include <cups/pwg.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
@@ -268,8 +277,8 @@ std::optional<cups_size_t> mediaFromCollection(ipp_t* col) {
 // else the queue's default paper, looked up by name for its size and
 // margins (else the queue's default paper as a size with margins); none
 // when the print system does not say.
-std::optional<cups_size_t> defaultMedia(const Destination& d) {
-  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);
+// (info: the printer's description, as cupsCopyDestInfo gives it).
+std::optional<cups_size_t> defaultMedia(const Destination& d, cups_dinfo_t* info) {
   if (!info) return std::nullopt;
   const cups_dest_t* dest = d.dest;
   std::optional<cups_size_t> size = mediaByName(d, info, cupsGetOption("media", dest->num_options, dest->options));
@@ -281,7 +290,6 @@ std::optional<cups_size_t> defaultMedia(const Destination& d) {
     if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d.dest, info, "media-col");
         a && ippGetValueTag(a) == IPP_TAG_BEGIN_COLLECTION)
       size = mediaFromCollection(ippGetCollection(a, 0));
-  cupsFreeDestInfo(info);
   if (size && (size->width <= 0 || size->length <= 0 || size->left + size->right >= size->width ||
                size->top + size->bottom >= size->length))
     return std::nullopt;
@@ -357,9 +365,143 @@ QByteArray printerUri(const Destination& d) {
   return u;
 }
 
+// A printer's description (every paper it knows with its margins, its
+// defaults) as the print system gives it, kept with what tells whether it
+// still holds: when the printer's setup last changed and its default paper.
+// The whole description is a long answer the library reads in small
+// pieces (a printer driven by a PPD knows many papers), far longer than a
+// print's other questions; whether it changed is a short one.
+struct PrinterDescription {
+  QByteArray printer;  // the queue
+  struct Stamp {
+    bool known = false;
+    int changed = 0;          // printer-config-change-time
+    QByteArray media;         // media-default
+    std::optional<cups_size_t> mediaCol;  // media-col-default
+    bool operator==(const Stamp& o) const {
+      const auto same = [](const std::optional<cups_size_t>& a, const std::optional<cups_size_t>& b) {
+        if (!a || !b) return !a && !b;
+        return a->width == b->width && a->length == b->length && a->left == b->left && a->right == b->right &&
+               a->top == b->top && a->bottom == b->bottom;
+      };
+      return known && o.known && changed == o.changed && media == o.media && same(mediaCol, o.mediaCol);
+    }
+  } stamp;
+  cups_dinfo_t* info = nullptr;
+
+  PrinterDescription() = default;
+  PrinterDescription(const PrinterDescription&) = delete;
+  PrinterDescription& operator=(const PrinterDescription&) = delete;
+  ~PrinterDescription() {
+    if (info) cupsFreeDestInfo(info);
+  }
+
+  // The printer's stamp now (not known when the print system does not
+  // answer or the printer has no address).
+  static Stamp ask(const Destination& d) {
+    Stamp s;
+    const QByteArray uri = printerUri(d);
+    if (uri.isEmpty()) return s;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const wanted[] = {"printer-config-change-time", "media-default", "media-col-default"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
+      ipp_attribute_t* changed = ippFindAttribute(response, "printer-config-change-time", IPP_TAG_INTEGER);
+      // Without the time of the last change nothing tells that it holds.
+      if (changed) {
+        s.known = true;
+        s.changed = ippGetInteger(changed, 0);
+        if (ipp_attribute_t* a = ippFindAttribute(response, "media-default", IPP_TAG_ZERO))
+          if (const char* m = ippGetString(a, 0, nullptr)) s.media = m;
+        if (ipp_attribute_t* a = ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION))
+          s.mediaCol = mediaFromCollection(ippGetCollection(a, 0));
+      }
+    }
+    ippDelete(response);
+    return s;
+  }
+};
+
+// The print system is asked and handed documents on one thread of its own
+// that lives as long as the program: the library keeps its connection to
+// the print system (and what it read of its settings) for each thread, so
+// that a new thread for every request would connect and read them anew,
+// which takes longer than the request itself. Tasks run one after another.
+class PrintSystemThread {
+ public:
+  PrintSystemThread() : thread_([this] { loop(); }) {}
+  ~PrintSystemThread() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  template <class F>
+  auto run(F f) -> std::future<decltype(f())> {
+    auto task = std::make_shared<std::packaged_task<decltype(f())()>>(std::move(f));
+    std::future<decltype(f())> result = task->get_future();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      tasks_.push_back([task] { (*task)(); });
+    }
+    wake_.notify_one();
+    return result;
+  }
+
+ private:
+  void loop() {
+    for (;;) {
+      std::function<void()> task;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return stop_ || !tasks_.empty(); });
+        if (tasks_.empty()) return;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> tasks_;
+  bool stop_ = false;
+  std::thread thread_;  // last: starts when the rest is ready
+};
+
+PrintSystemThread& printSystemThread() {
+  static PrintSystemThread t;
+  return t;
+}
+
+// The PDF writer compresses every page and every font through two buffers
+// of 16 MB it takes and gives back each time. With the C library's own
+// setting (large blocks mapped apart, the heap given back once 32 MB are
+// free at its top) those blocks are mapped, faulted in and unmapped again
+// for every page: most of the time a long list takes. Blocks up to 32 MB
+// come from the heap and up to 64 MB of its free top are kept, so that the
+// next page reuses the same memory (only the part written is ever touched).
+void keepPdfBuffers() {
+#if defined(__GLIBC__)
+  static const bool once = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    return true;
+  }();
+  (void)once;
+#endif
+}
+
 class SystemPrinter : public PrinterBackend {
  public:
-  explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) {}
+  explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) { keepPdfBuffers(); }
 
   Result begin(const PrintJob& job) override {
     // What the layout of this document was asked on, when just now; the
@@ -537,7 +679,7 @@ class SystemPrinter : public PrinterBackend {
   Result sendAside() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return send();
-    std::future<Result> sending = std::async(std::launch::async, [this] { return send(); });
+    std::future<Result> sending = printSystemThread().run([this] { return send(); });
     const int pointer = Screen.MousePointer;
     if (pointer == vbHourglass) Screen.MousePointer = vbDefault;
     while (sending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
@@ -619,7 +761,7 @@ class SystemPrinter : public PrinterBackend {
       if (!pdfOnly_ && paper_ && paper_->age.elapsed() <= kQueryKeptMs) {
         query_->expected = paper_->printer;
         query_->media = paper_->media;
-        query_->asking = std::async(std::launch::async, chosenDestination);
+        query_->asking = printSystemThread().run(chosenDestination);
       } else if (!pdfOnly_) {
         query_->printer = chosenDestination();
         if (query_->printer) query_->media = paper(query_->printer);
@@ -664,10 +806,24 @@ class SystemPrinter : public PrinterBackend {
   std::optional<cups_size_t> paper(const Destination& d) const {
     const QString name = d.name();
     if (!paper_ || paper_->printer != name || paper_->age.elapsed() > kQueryKeptMs) {
-      paper_.emplace(Paper{name, defaultMedia(d), {}});
+      paper_.emplace(Paper{name, defaultMedia(d, description(d)), {}});
       paper_->age.start();
     }
     return paper_->media;
+  }
+
+  // The printer's description: the one kept while its stamp is the same
+  // (else asked anew).
+  cups_dinfo_t* description(const Destination& d) const {
+    PrinterDescription::Stamp now = PrinterDescription::ask(d);
+    if (!description_ || !description_->info || description_->printer != d.dest->name ||
+        !(description_->stamp == now)) {
+      description_ = std::make_unique<PrinterDescription>();
+      description_->printer = d.dest->name;
+      description_->stamp = std::move(now);
+      description_->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);
+    }
+    return description_->info;
   }
 
   Query takeQuery() {
@@ -840,6 +996,7 @@ class SystemPrinter : public PrinterBackend {
   std::optional<QPageLayout> openLayout_;
   mutable std::optional<Query> query_;
   mutable std::optional<Paper> paper_;
+  mutable std::unique_ptr<PrinterDescription> description_;
   // The printer being asked while a document is made, and the one and its
   // paper it was laid out for.
   std::future<Destination> asking_;
