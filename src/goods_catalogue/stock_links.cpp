@@ -63,7 +63,9 @@ void 出售設定::建立連結列() {
   for (int k = 0; k < 15; ++k) {
     const int top = 360 + 285 * k;
     Label& x = 移除商品.add(k);
-    x.Move(30, top, 225, 195);
+    // One pixel taller than a 9.75-point line of the original face: the
+    // Ming face here keeps even pixel sizes (14) for its 2:1 widths.
+    x.Move(30, top, 225, 210);
     x.Caption = QStringLiteral("╳");
     x.Font = FontSetting{.name = QStringLiteral("細明體"), .size = 9.75, .bold = true};
     x.ForeColor = k叉暗;

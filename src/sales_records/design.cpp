@@ -175,7 +175,9 @@ void 查詢記錄::建立每筆() {
 
   // The ╳ of the first line; the others are loaded as a transaction needs them.
   Label& 叉 = 移除商品.add(0);
-  叉.Move(380, 300, 225, 195);
+  // 14 pixels high: the Ming face's 9.75-point line (kept at an even pixel
+  // size for its 2:1 widths).
+  叉.Move(380, 300, 225, 210);
   叉.BackStyle = 0;
   叉.Font = 字型規格(9.75, true, "細明體");
   叉.ForeColor = Color(0x00C0C0C0);

@@ -81,7 +81,9 @@ void 庫存管理::建立查詢() {
     for (int 段 : {10, 20}) {
       for (int j = 0; j < 3; ++j) {
         ComboBox& c = a->add(段 + j);
-        c.Move(120 + (j == 0 ? 0 : j == 1 ? 840 : 1560), 上 + (段 == 20 ? 360 : 0), j == 0 ? 795 : 675, 315);
+        // The year box holds "2026年" whole beside its arrow; month and day
+        // follow it with a small gap.
+        c.Move(j == 0 ? 120 : j == 1 ? 1065 : 1815, 上 + (段 == 20 ? 360 : 0), j == 0 ? 900 : 705, 315);
         if (j == 0)
           for (int y = k首年; y <= 本年; ++y) c.AddItem(QString::number(y) + u'年');
         if (j == 1)

@@ -113,7 +113,7 @@ void 庫存管理::建立盤點頁() {
                                                       {6, 3480, 2280, "修改 盤點表格 排列方式"}};
   for (const auto& [i, x, y, t] : 標) {
     Label& l = 設定標籤.add(i);
-    l.Move(x, y, i >= 5 ? 2040 : 1500, 240);
+    l.Move(x, y, i >= 5 ? 2160 : 1500, 240);
     l.Caption = QString::fromUtf8(t);
     l.Font = 設定字型();
     l.BackStyle = 0;

@@ -158,6 +158,7 @@ Picture 色盤圖() {
   CheckBox* 樣式框[] = {&粗體, &斜體, &底線};
   for (int k = 0; k < 3; ++k) {
     樣式框[k]->Move(7560 + 360 * k, 1440, 315, 315);
+    樣式框[k]->Style = 1;
     樣式框[k]->Caption = QString::fromUtf8(樣式字[k]);
     樣式框[k]->ToolTipText = QString::fromUtf8(樣式名[k]);
   }

@@ -407,6 +407,37 @@ TEST(Render, GraphicalButtonsLookTheSameDrawnAfreshOrKept) {
   EXPECT_EQ(draw(RGB(128, 0, 0), true), other);
 }
 
+// A graphical check box is a button that stays down while ticked: it looks
+// as a graphical option button of the same caption chosen or not, with no
+// mark beside its caption.
+TEST(Render, AGraphicalCheckBoxIsAButtonDownWhileTicked) {
+  TestEnv env;
+  auto draw = [](bool check, bool on) {
+    Form f;
+    f.BorderStyle = 0;
+    f.Width = 1500;
+    f.Height = 900;
+    CheckBox c(&f, "c");
+    OptionButton o(&f, "o");
+    c.Move(0, 0, 315, 315);
+    o.Move(0, 0, 315, 315);
+    c.Style = 1;
+    o.Style = 1;
+    c.Caption = "B";
+    o.Caption = "B";
+    c.Visible = check;
+    o.Visible = !check;
+    c.Value = on ? 1 : 0;
+    o.Value = on;
+    shoptest::show(f);
+    return f.widget()->grab().toImage();
+  };
+  const QImage down = draw(false, true), up = draw(false, false);
+  EXPECT_NE(down, up);
+  EXPECT_EQ(draw(true, true), down);
+  EXPECT_EQ(draw(true, false), up);
+}
+
 TEST(Render, DemoFormRendersLegibleChineseText) {
   TestEnv env;
   auto& f = instance<示範視窗>();

@@ -56,7 +56,7 @@ void measure(Container& container, QStringList& cut) {
     } else if (auto* o = dynamic_cast<OptionButton*>(k); o && o->style() == 0) {
       const QString t = shown(o->caption());
       if (!t.isEmpty() && textPixels(o->widget(), t) > captionRoom(o->widget(), true)) cut << name + u' ' + t;
-    } else if (auto* b = dynamic_cast<CheckBox*>(k)) {
+    } else if (auto* b = dynamic_cast<CheckBox*>(k); b && b->style() == 0) {
       const QString t = shown(b->caption());
       if (!t.isEmpty() && textPixels(b->widget(), t) > captionRoom(b->widget(), false)) cut << name + u' ' + t;
     }

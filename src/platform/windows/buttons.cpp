@@ -62,8 +62,17 @@ void paintGraphical(QWidget* w, const QString& caption, const Picture& pic, bool
 
 // The whole control answers the mouse, not only its indicator and text.
 class CheckWidget : public QCheckBox {
+ public:
+  CheckBox* owner = nullptr;
+
  protected:
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  // Graphical: a push button that stays down while ticked.
+  void paintEvent(QPaintEvent* e) override {
+    if (owner && owner->style() == 1)
+      runPainter([&] { paintGraphical(this, owner->caption(), owner->picture(), checkState() != Qt::Unchecked); });
+    else QCheckBox::paintEvent(e);
+  }
 };
 
 class OptionWidget : public QRadioButton {
@@ -104,6 +113,8 @@ static void showCheck(QCheckBox* w, int value) {
 
 void CheckBox::makeWidget() {
   auto* w = new CheckWidget;
+  w->owner = this;
+  w->setStyle(controlLook());
   w->setAutoFillBackground(true);
   w->setText(caption_);
   if (value_ != 0) showCheck(w, value_);
@@ -125,10 +136,22 @@ void CheckBox::setValue(const int& v) {
   raise(onClick);
 }
 
+void CheckBox::setStyle(const int& v) {
+  style_ = v;
+  redraw();
+}
+
+void CheckBox::setPicture(const platform::Picture& p) {
+  picture_ = p;
+  redraw();
+}
+
 void CheckBox::copyDesign(const Control& from) {
   Control::copyDesign(from);
   if (auto* o = dynamic_cast<const CheckBox*>(&from)) {
     setCaption(o->caption_);
+    style_ = o->style_;
+    picture_ = o->picture_;
     value_ = o->value_;
     if (auto* w = static_cast<QCheckBox*>(made())) showCheck(w, value_);
   }
@@ -141,6 +164,7 @@ OptionButton::OptionButton(Container* parent, const char* name) : Control(parent
 void OptionButton::makeWidget() {
   auto* w = new OptionWidget;
   w->owner = this;
+  w->setStyle(controlLook());
   w->setAutoExclusive(false);
   w->setAutoFillBackground(true);
   w->setText(caption_);

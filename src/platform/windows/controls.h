@@ -263,9 +263,15 @@ class CheckBox : public Control {
   void setCaption(const QString& v);
   int value() const { return value_; }  // 0 unchecked, 1 checked, 2 grey
   void setValue(const int& v);
+  int style() const { return style_; }  // 0 standard, 1 graphical (a button down while ticked)
+  void setStyle(const int& v);
+  platform::Picture picture() const { return picture_; }
+  void setPicture(const platform::Picture& p);
 
   Prop<CheckBox, QString, &CheckBox::caption, &CheckBox::setCaption> Caption{this};
   Prop<CheckBox, int, &CheckBox::value, &CheckBox::setValue> Value{this};
+  Prop<CheckBox, int, &CheckBox::style, &CheckBox::setStyle> Style{this};
+  Prop<CheckBox, platform::Picture, &CheckBox::picture, &CheckBox::setPicture> Picture{this};
 
   void copyDesign(const Control& from) override;
 
@@ -275,6 +281,8 @@ class CheckBox : public Control {
  private:
   QString caption_;
   int value_ = 0;
+  int style_ = 0;
+  platform::Picture picture_;
 };
 
 // ---- OptionButton ----------------------------------------------------------

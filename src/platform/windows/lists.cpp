@@ -590,6 +590,7 @@ ComboBox::~ComboBox() { delete made(); }
 
 void ComboBox::makeWidget() {
   auto* w = new ComboWidget;
+  w->setStyle(controlLook());
   w->setModel(&d_->lines);
   w->setInsertPolicy(QComboBox::NoInsert);
   w->setMaxVisibleItems(8);

@@ -13,6 +13,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QTextLayout;
 class QMenu;
+class QStyle;
 
 namespace platform {
 
@@ -162,6 +163,10 @@ TextInput* comboInput(ComboBox& b);
 
 // Paints a Picture into a rectangle (stretched) or at a point.
 void paintPicture(QPainter& p, const Picture& pic, const QRect& target);
+
+// The look of the check boxes, option buttons and combo boxes (their marks
+// and drop-down button at the original platform's sizes).
+QStyle* controlLook();
 
 // The application-wide key state tracker (Shift, Esc, Ctrl held).
 void installKeyTracker();
