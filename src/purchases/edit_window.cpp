@@ -69,7 +69,7 @@ void 進貨商窗::建立修改窗() {
   const char* 結法[] = {"月結", "現金"};
   for (int i = 0; i < 2; ++i) {
     OptionButton& o = 改結法.add(i);
-    o.Move(i == 0 ? 840 : 1560, 2295, 690, 240);
+    o.Move(i == 0 ? 840 : 1560, 2295, i == 0 ? 720 : 780, 240);
     o.Caption = QString::fromUtf8(結法[i]);
     o.ForeColor = RGB(255, 255, 0);
     o.BackColor = k底色;
