@@ -15,6 +15,12 @@ namespace purchases {
 using namespace platform;
 namespace ds = data_store;
 
+namespace {
+// The list's place in its panel: these margins hold whatever size the
+// splitters give the panel.
+constexpr int k清單左 = 120, k清單上 = 540, k清單右邊 = 120, k清單下邊 = 195;
+}  // namespace
+
 ui_common::按鈕外觀 進貨商窗::刪除外觀() { return 文字鈕外觀(QStringLiteral("刪"), 21, 21, 0x004040C0); }
 ui_common::按鈕外觀 進貨商窗::修改外觀() { return 文字鈕外觀(QStringLiteral("修"), 21, 21, 0x00A06020); }
 
@@ -55,7 +61,7 @@ void 進貨商窗::建立清單區() {
   刪除鈕.ToolTipText = QStringLiteral("刪除進貨資料");
   修改鈕.ToolTipText = QStringLiteral("修改進貨資料");
   for (ui_common::圖片按鈕* b : {&預設外觀鈕, &列印外觀鈕, &刪除外觀鈕, &修改外觀鈕}) b->灰化(true);
-  進貨清單.Move(120, 540, 5535, 4320);
+  排列清單();
   進貨清單.FontName = QStringLiteral("細明體");
   進貨清單.FontSize = 9.75;
   進貨清單.BackColor = RGB(212, 227, 255);
@@ -74,6 +80,10 @@ void 進貨商窗::建立清單區() {
     e.ToolTipText = QStringLiteral("資料轉入Excel");
     Excel組.設外觀(i, ui_common::外觀::凸);
   }
+}
+
+void 進貨商窗::排列清單() {
+  進貨清單.Move(k清單左, k清單上, 查檔案區.width() - k清單左 - k清單右邊, 查檔案區.height() - k清單上 - k清單下邊);
 }
 
 void 進貨商窗::連接清單() {

@@ -67,9 +67,16 @@ class 修改窗測試 : public shoptest::視窗測試基底 {
     env.advance(200);
     return w;
   }
-  // Line 行 of the month file chosen in the list, as a click captures it,
-  // and the edit window opened for it.
+  // Line 行 of the month file chosen in the list of its year, as a click
+  // captures it, and the edit window opened for it. The year is listed
+  // first, as a user must before choosing a line.
   void 選定(進貨商窗& w, int 年, int 月, int 行) {
+    if (w.清單年 != 年) {
+      const int i = w.清單年份.findExact(QString::number(年) + u"年"_qs);
+      ASSERT_GE(i, 0);
+      w.清單年份.ListIndex = i;
+      ASSERT_EQ(w.清單年, 年);
+    }
     const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(年, 月);
     ASSERT_LT(行, static_cast<int>(檔.記錄.size()));
     w.選定進貨 = 進貨商窗::選定進貨記錄{年, 月, 行, 檔.記錄[static_cast<size_t>(行)]};
@@ -387,8 +394,14 @@ TEST_P(記錄已變, ChangedFileRefusedBothFilesUntouched) {
   env.answers({vbYes});
   env.boxes.clear();
   確定(w);
-  ASSERT_EQ(env.boxes.size(), 1u) << "no stock question for a record that is gone";
+  // The refusal, then the list read again: a year left without lines says
+  // so, a damaged month offers its rewrite (answered No: the file stays).
+  // No stock question for a record that is gone.
+  ASSERT_EQ(env.boxes.size(), c.變更 == 0 || c.變更 == 4 ? 2u : 1u);
+  for (const auto& b : env.boxes) EXPECT_NE(b.title, u"修改庫存提示"_qs);
   EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+  if (c.變更 == 0) EXPECT_EQ(env.boxes[1].text, u"抱歉查無，進貨記錄資料，無法顯示"_qs);
+  if (c.變更 == 4) EXPECT_EQ(env.boxes[1].flags, vbYesNo | vbExclamation);
   if (c.變更 != 4) {
     EXPECT_EQ(env.boxes[0].text, QString::fromUtf8(c.訊息));
     EXPECT_EQ(env.boxes[0].icon(), vbExclamation);
