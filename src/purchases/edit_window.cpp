@@ -91,7 +91,7 @@ void 進貨商窗::建立修改窗() {
 // ---- Opening ---------------------------------------------------------------------------------
 
 void 進貨商窗::修改鈕_MouseUp() {
-  if (!選定進貨) return;
+  if (!修改鈕.enabled() || !選定進貨) return;
   修改對象 = 選定進貨;
   const ds::進貨記錄& R = 修改對象->記錄;
   改日期.Clear();
@@ -235,7 +235,6 @@ void 進貨商窗::連接修改窗() {
   }
   修改確定.onMouseDown = [this](int, int, int, int) { 修改確定_MouseDown(); };
   修改確定.onMouseUp = [this](int, int, int, int) { 修改確定_MouseUp(); };
-  修改鈕.onMouseUp = [this](int, int, int, int) { 修改鈕_MouseUp(); };
 }
 
 }  // namespace purchases

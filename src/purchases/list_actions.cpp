@@ -145,14 +145,7 @@ void 進貨商窗::刪除鈕_MouseUp() {
   const QString 鍵 = R.種類 + R.名稱 + R.規格;
   if (MsgBox(QStringLiteral("進貨記錄已經刪除，是否一併刪除 ") + 鍵 + QStringLiteral(" 庫存數量 ?"),
              vbYesNo + vbQuestion, QStringLiteral("刪除庫存提示")) == vbYes) {
-    int 槽 = -1;
-    for (int s = 0; s < ds::庫存商品筆數; ++s) {
-      const ds::庫存批& 批 = std::as_const(ds::庫存商品表)[s];
-      if (ds::庫存鍵(批) == 鍵 && 批.進貨廠商 == R.進貨廠商 && 批.庫存數量 == R.進貨量) {
-        槽 = s;
-        break;
-      }
-    }
+    const int 槽 = ds::找進貨庫存批(R);
     if (槽 >= 0) {
       ds::選定序號 = 槽;
       // A failed write is told by the store; the lot then stays.

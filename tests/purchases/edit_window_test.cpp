@@ -160,6 +160,26 @@ INSTANTIATE_TEST_SUITE_P(二月, 日數,
                                            // The month of the date, in the year of the list.
                                            日數例{2024, 2, "2023年2月28日", 29, "28日"}));
 
+// The change button is one picture button: a release opens the edit window
+// once and leaves the pressed look; greyed, it opens nothing.
+TEST_F(修改窗測試, TheChangeButtonOpensTheWindowWithItsLook) {
+  進貨商窗& w = 開啟();
+  選定(w, 2026, 3, 1);
+  w.修改窗.Visible = false;
+  w.修改外觀鈕.灰化(false);
+  shoptest::mouseDown(w.修改鈕, vbLeftButton, 10, 10);
+  shoptest::mouseUp(w.修改鈕, vbLeftButton, 10, 10);
+  EXPECT_TRUE(w.修改窗.visible());
+  EXPECT_EQ(w.修改外觀鈕.目前外觀(), ui_common::外觀::凹);
+  // A rebuild clears the choice and greys the button: a release does nothing.
+  w.清單年份_Click();
+  EXPECT_FALSE(w.修改窗.visible());
+  shoptest::mouseDown(w.修改鈕, vbLeftButton, 10, 10);
+  shoptest::mouseUp(w.修改鈕, vbLeftButton, 10, 10);
+  EXPECT_FALSE(w.修改窗.visible());
+  EXPECT_EQ(w.修改外觀鈕.目前外觀(), ui_common::外觀::灰);
+}
+
 // ---- Keys, the pad and the total ------------------------------------------------------------------
 
 TEST_F(修改窗測試, BoxesTakeDigitsAndThePriceAPointTypedOrPasted) {
