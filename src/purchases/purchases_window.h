@@ -93,6 +93,7 @@ class 進貨商窗 : public platform::Form {
   platform::Image 進貨儲存{&新進貨窗, "進貨儲存"};
   platform::Image Image4{&新進貨窗, "Image4"};
   platform::Picture 進貨儲存面;
+  platform::Picture 修改確定面;  // the confirm's resting look
   // Pop-ups of the grid, in front of it inside the viewport.
   platform::PictureBox 結算窗{&限制範圍, "結算窗"};
   platform::ControlArray<platform::OptionButton> 結算方式{&結算窗, "結算方式"};

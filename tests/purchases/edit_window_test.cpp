@@ -171,6 +171,16 @@ TEST_F(修改窗測試, TheChangeButtonOpensTheWindowWithItsLook) {
   shoptest::mouseUp(w.修改鈕, vbLeftButton, 10, 10);
   EXPECT_TRUE(w.修改窗.visible());
   EXPECT_EQ(w.修改外觀鈕.目前外觀(), ui_common::外觀::凹);
+  // The confirm stays shown while pressed (showing its pressed look), so the
+  // release reaches it.
+  w.改數量.Text = u"6"_qs;
+  env.answers({vbNo});
+  shoptest::mouseDown(w.修改確定, vbLeftButton, 10, 10);
+  EXPECT_TRUE(w.修改確定.visible());
+  EXPECT_EQ(w.修改確定.picture(), w.Image3.picture());
+  shoptest::mouseUp(w.修改確定, vbLeftButton, 10, 10);
+  EXPECT_FALSE(w.修改窗.visible()) << "the change was made";
+  EXPECT_FALSE(w.修改確定.picture() == w.Image3.picture());
   // A rebuild clears the choice and greys the button: a release does nothing.
   w.清單年份_Click();
   EXPECT_FALSE(w.修改窗.visible());
