@@ -28,32 +28,6 @@ using purchases::進貨商窗;
 constexpr int 年 = bench::年份;
 QByteArray 原月檔, 原結款檔, 原庫存檔;
 
-// January holds the year: 10,000 lines from 999 suppliers; 6,000 payment
-// records (the twelve months of 500 suppliers).
-void 產生進貨檔() {
-  std::vector<ds::進貨記錄> 月;
-  月.reserve(10000);
-  for (int i = 0; i < 10000; ++i) {
-    ds::進貨記錄 r;
-    r.進貨廠商 = QStringLiteral("供應廠商%1").arg(i % 999);
-    r.進貨日期 = QStringLiteral("%1年1月%2日").arg(年).arg(i % 28 + 1);
-    r.種類 = QStringLiteral("類別%1").arg(i % 50);
-    r.名稱 = QStringLiteral("商品名稱%1").arg(i);
-    r.規格 = i % 3 ? QStringLiteral("大") : QString();
-    r.進貨價 = QString::number(10 + i % 90) + (i % 4 ? QString() : QStringLiteral(".5"));
-    r.進貨量 = QString::number(1 + i % 20);
-    r.金額 = platform::numberText(platform::Val(r.進貨價) * platform::Val(r.進貨量));
-    r.結算方式 = i % 3 ? QStringLiteral("月結") : QStringLiteral("現金");
-    月.push_back(r);
-  }
-  platform::replaceFile(ds::進貨記錄檔名(年, 1), ds::進貨記錄位元組(月));
-  std::vector<ds::結款記錄> 結款;
-  for (int i = 0; i < 6000; ++i)
-    結款.push_back({QString::number(i % 12 + 1), QStringLiteral("供應廠商%1").arg(i / 12 % 999),
-                    i % 2 ? QStringLiteral("1") : QStringLiteral("0")});
-  platform::replaceFile(ds::結款狀況檔名(年), ds::結款狀況位元組(結款));
-}
-
 進貨商窗& 視窗() {
   進貨商窗& w = platform::instance<進貨商窗>();
   if (!w.visible()) {
@@ -141,11 +115,15 @@ void 修改(benchmark::State& state) {
       批.庫存數量 = r.進貨量;
     }
     w.選定進貨 = 進貨商窗::選定進貨記錄{年, 1, 5000, r};
+    w.修改外觀鈕.灰化(false);  // as the click on the line leaves it
     w.修改鈕_MouseUp();
     w.改數量.Text = QStringLiteral("99");
     state.ResumeTiming();
     w.修改確定_MouseUp();
   }
+  // 1 when the last confirm rewrote the month file (a refused edit would
+  // time nothing).
+  state.counters["written"] = platform::readAll(ds::進貨記錄檔名(年, 1)) != 原月檔;
   platform::replaceFile(ds::進貨記錄檔名(年, 1), 原月檔);
   platform::replaceFile(ds::庫存商品檔, 原庫存檔);
   ds::讀取庫存資料();
@@ -277,8 +255,9 @@ int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(0));
   if (!start) return 1;
   bench::產生通訊簿();
-  platform::makeFolder(ds::進貨資料夾);
-  產生進貨檔();
+  // January holds the year: 10,000 lines from 999 suppliers; 6,000 payment
+  // records (the twelve months of 500 suppliers).
+  bench::產生進貨資料(start.資料夾(), 1, 10000, 999, 6000);
   ds::讀取庫存資料();
   原月檔 = platform::readAll(ds::進貨記錄檔名(年, 1));
   原結款檔 = platform::readAll(ds::結款狀況檔名(年));

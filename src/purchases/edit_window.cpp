@@ -84,14 +84,15 @@ void 進貨商窗::建立修改窗() {
     i->ZOrder(0);
   }
   Image3.Picture = 面.圖(ui_common::外觀::凹);
-  修改確定.Picture = 面.圖(ui_common::外觀::凸);
+  修改確定面 = 面.圖(ui_common::外觀::凸);
+  修改確定.Picture = 修改確定面;
   可以修改.Picture = 面.圖(ui_common::外觀::灰);
 }
 
 // ---- Opening ---------------------------------------------------------------------------------
 
 void 進貨商窗::修改鈕_MouseUp() {
-  if (!選定進貨) return;
+  if (!修改鈕.enabled() || !選定進貨) return;
   修改對象 = 選定進貨;
   const ds::進貨記錄& R = 修改對象->記錄;
   改日期.Clear();
@@ -154,23 +155,21 @@ void 進貨商窗::改數字_Change(TextBox& 框) {
 
 // ---- Confirming --------------------------------------------------------------------------------
 
-void 進貨商窗::修改確定_MouseDown() { 修改確定.Visible = false; }
+// Pressed, the button shows the pressed look itself: it stays shown, so it
+// is the control that gets the release.
+void 進貨商窗::修改確定_MouseDown() { 修改確定.Picture = Image3.picture(); }
 
 void 進貨商窗::修改確定_MouseUp() {
-  if (!修改對象) {
-    修改確定.Visible = true;
-    return;
-  }
+  修改確定.Picture = 修改確定面;
+  if (!修改對象) return;
   if (Val(改進價.text()) == 0) {
     MsgBox(QStringLiteral("進價金額 不能等於 0"), vbInformation, QStringLiteral("提示"));
     改進價.Text = QStringLiteral("0");
-    修改確定.Visible = true;
     return;
   }
   if (Val(改數量.text()) == 0) {
     MsgBox(QStringLiteral("進貨數量 不能等於 0"), vbInformation, QStringLiteral("提示"));
     改數量.Text = QStringLiteral("0");
-    修改確定.Visible = true;
     return;
   }
   // Tidied: the price to four decimals (half to even), the quantity as its number.
@@ -195,7 +194,6 @@ void 進貨商窗::修改確定_MouseUp() {
   const ds::改寫結果 查 = ds::準備改寫進貨記錄(選.年, m, 選.行, 選.記錄, &新, 月檔);
   if (查 != ds::改寫結果::完成) {
     ds::報告進貨記錄變更(查, 選.年, m);
-    修改確定.Visible = true;
     清除選定();
     清單年份_Click();
     return;
@@ -214,7 +212,6 @@ void 進貨商窗::修改確定_MouseUp() {
 
   if (s >= 0) ds::選定序號 = s;
   const bool 成功 = ds::儲存進貨修改(月檔, s, N, 改進價.text(), 改數量.text());
-  修改確定.Visible = true;
   if (!成功) return;  // told by the writer; both files as they were, the window open
   修改窗.Visible = false;
   鍵盤.隱藏();
@@ -235,7 +232,6 @@ void 進貨商窗::連接修改窗() {
   }
   修改確定.onMouseDown = [this](int, int, int, int) { 修改確定_MouseDown(); };
   修改確定.onMouseUp = [this](int, int, int, int) { 修改確定_MouseUp(); };
-  修改鈕.onMouseUp = [this](int, int, int, int) { 修改鈕_MouseUp(); };
 }
 
 }  // namespace purchases

@@ -95,7 +95,7 @@ void 進貨商窗::文字大小_Click() {
   }
   進貨清單.FontName = QStringLiteral("細明體");
   進貨清單.FontSize = Val(文字大小.text());
-  進貨清單.Height = 查檔案區.height() - 600;
+  排列清單();
 }
 
 void 進貨商窗::關閉區域_MouseMove() { 關閉組.復原(0); }

@@ -15,6 +15,12 @@ namespace purchases {
 using namespace platform;
 namespace ds = data_store;
 
+namespace {
+// The list's place in its panel: these margins hold whatever size the
+// splitters give the panel.
+constexpr int k清單左 = 120, k清單上 = 540, k清單右邊 = 120, k清單下邊 = 195;
+}  // namespace
+
 ui_common::按鈕外觀 進貨商窗::刪除外觀() { return 文字鈕外觀(QStringLiteral("刪"), 21, 21, 0x004040C0); }
 ui_common::按鈕外觀 進貨商窗::修改外觀() { return 文字鈕外觀(QStringLiteral("修"), 21, 21, 0x00A06020); }
 
@@ -55,7 +61,7 @@ void 進貨商窗::建立清單區() {
   刪除鈕.ToolTipText = QStringLiteral("刪除進貨資料");
   修改鈕.ToolTipText = QStringLiteral("修改進貨資料");
   for (ui_common::圖片按鈕* b : {&預設外觀鈕, &列印外觀鈕, &刪除外觀鈕, &修改外觀鈕}) b->灰化(true);
-  進貨清單.Move(120, 540, 5535, 4320);
+  排列清單();
   進貨清單.FontName = QStringLiteral("細明體");
   進貨清單.FontSize = 9.75;
   進貨清單.BackColor = RGB(212, 227, 255);
@@ -74,6 +80,10 @@ void 進貨商窗::建立清單區() {
     e.ToolTipText = QStringLiteral("資料轉入Excel");
     Excel組.設外觀(i, ui_common::外觀::凸);
   }
+}
+
+void 進貨商窗::排列清單() {
+  進貨清單.Move(k清單左, k清單上, 查檔案區.width() - k清單左 - k清單右邊, 查檔案區.height() - k清單上 - k清單下邊);
 }
 
 void 進貨商窗::連接清單() {
@@ -135,14 +145,7 @@ void 進貨商窗::刪除鈕_MouseUp() {
   const QString 鍵 = R.種類 + R.名稱 + R.規格;
   if (MsgBox(QStringLiteral("進貨記錄已經刪除，是否一併刪除 ") + 鍵 + QStringLiteral(" 庫存數量 ?"),
              vbYesNo + vbQuestion, QStringLiteral("刪除庫存提示")) == vbYes) {
-    int 槽 = -1;
-    for (int s = 0; s < ds::庫存商品筆數; ++s) {
-      const ds::庫存批& 批 = std::as_const(ds::庫存商品表)[s];
-      if (ds::庫存鍵(批) == 鍵 && 批.進貨廠商 == R.進貨廠商 && 批.庫存數量 == R.進貨量) {
-        槽 = s;
-        break;
-      }
-    }
+    const int 槽 = ds::找進貨庫存批(R);
     if (槽 >= 0) {
       ds::選定序號 = 槽;
       // A failed write is told by the store; the lot then stays.

@@ -93,6 +93,7 @@ class 進貨商窗 : public platform::Form {
   platform::Image 進貨儲存{&新進貨窗, "進貨儲存"};
   platform::Image Image4{&新進貨窗, "Image4"};
   platform::Picture 進貨儲存面;
+  platform::Picture 修改確定面;  // the confirm's resting look
   // Pop-ups of the grid, in front of it inside the viewport.
   platform::PictureBox 結算窗{&限制範圍, "結算窗"};
   platform::ControlArray<platform::OptionButton> 結算方式{&結算窗, "結算方式"};
@@ -264,7 +265,6 @@ class 進貨商窗 : public platform::Form {
   // ---- Splitters (splitters.cpp) -------------------------------------------------------------
   float 寬調整起點 = 0;
   float 高調整起點 = 0;
-  int 清單寬差 = 0, 清單高差 = 0;  // the list's design margins in its panel
   void 寬調整A_MouseMove(int Button, int X);
   void 寬調整B_MouseMove(int Button, int X);
   void 高調整_MouseMove(platform::Image& 條, int Button, int Y);
@@ -368,6 +368,8 @@ class 進貨商窗 : public platform::Form {
   std::optional<QString> 匯出文字(int Index) const;
   void 轉至Excel_MouseUp(int Index);
   void 建立清單區();
+  // The list laid in its panel at its margins (after the panel changes size).
+  void 排列清單();
   void 連接清單();
 
  private:

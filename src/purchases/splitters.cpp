@@ -56,7 +56,7 @@ void 進貨商窗::寬調整B_MouseMove(int Button, int X) {
   }
   // The lower strip spans the panel as it ends up.
   高調整B.Width = 查檔案區.width() - 240;
-  進貨清單.Width = 查檔案區.width() - 清單寬差;
+  排列清單();
 }
 
 void 進貨商窗::高調整_MouseMove(Image& 條, int Button, int Y) {
@@ -79,7 +79,7 @@ void 進貨商窗::高調整_MouseMove(Image& 條, int Button, int Y) {
 }
 
 void 進貨商窗::調整_MouseUp(Image& 條) {
-  if (&條 == &高調整B) 進貨清單.Height = 查檔案區.height() - 清單高差;
+  if (&條 == &高調整B) 排列清單();
   QString& 項 = ds::設定值[ds::設定項::進貨分隔位置];
   const QString 原 = 項;
   項 = ui_common::分隔位置文字({高調整A.top(), 高調整B.top(), 寬調整A.left(), 寬調整B.left()});
@@ -108,7 +108,7 @@ void 進貨商窗::套用分隔位置() {
     高調整B.Top = static_cast<int>(上B);
     查檔案區.Height = 高調整B.top() - 查檔案區.top();
     寬調整B.Height = 查檔案區.height();
-    進貨清單.Height = 查檔案區.height() - 清單高差;
+    排列清單();
   }
   if (ui_common::分隔可套用(左A, k寬A, 寬調整A.width() + 查檔案區.width() + 寬調整B.width(), W, true)) {
     寬調整A.Left = static_cast<int>(左A);
@@ -123,14 +123,11 @@ void 進貨商窗::套用分隔位置() {
     寬調整B.Left = static_cast<int>(左B);
     查檔案區.Width = 寬調整B.left() - 查檔案區.left();
     高調整B.Width = 查檔案區.width() - 240;
-    進貨清單.Width = 查檔案區.width() - 清單寬差;
+    排列清單();
   }
 }
 
 void 進貨商窗::連接分隔() {
-  // The list keeps the margins of its design inside its panel.
-  清單寬差 = 查檔案區.width() - 進貨清單.width();
-  清單高差 = 查檔案區.height() - 進貨清單.height();
   for (Image* p : {&寬調整A, &寬調整B}) {
     p->MousePointer = 9;  // left-right arrows
     p->onMouseDown = [this](int, int, int x, int) { 寬調整起點 = static_cast<float>(x); };

@@ -16,6 +16,9 @@ namespace ds = data_store;
 
 namespace {
 const QString k全部廠商 = QStringLiteral("全部廠商");
+// The year column's design left, and the margin its figures keep from the
+// table's right edge.
+constexpr int k年欄左 = 11025, k年欄右邊 = 60;
 }
 
 進貨商窗::年表文字 進貨商窗::計算年表(int 年, const std::vector<ds::結款記錄>& 結款, const QString& 廠商) {
@@ -60,6 +63,12 @@ void 進貨商窗::顯示年表(const 年表文字& 表) {
   ControlArray<Label>* 列[6] = {&進貨數量, &月結費用, &現金費用, &已結費用, &未結費用, &上下共計};
   for (size_t i = 0; i < 6; ++i)
     for (int c = 1; c <= 13; ++c) (*列[i])(c).Caption = 表[i][static_cast<size_t>(c)];
+  // The year's figures stand near the table's right edge: a long total moves
+  // left into the room after December rather than being cut at the edge.
+  for (ControlArray<Label>* a : 列) {
+    Label& 年 = (*a)(13);
+    年.Left = std::min(k年欄左, 年進貨表下.width() - k年欄右邊 - 年.width());
+  }
   每月貨窗.ZOrder(0);
   每月貨窗.Visible = true;
 }
@@ -104,7 +113,7 @@ void 進貨商窗::建立年表標籤() {
       }
       int 左;
       if (m == 13)
-        左 = i == 0 ? 10320 : 11025;
+        左 = i == 0 ? 10320 : k年欄左;
       else if (i == 6)
         左 = 1890 + 720 * (m - 1);
       else if (i == 0 && m >= 10)

@@ -33,6 +33,39 @@ class 進貨端到端 : public e2e::端到端基底 {
     if (IsSkipped()) return;
     for (char32_t 字 : std::u32string(U"文具原子筆")) 給字一個鍵(display.name(), 字);
   }
+  // The hub's purchases button, the sixth of the row after the sign; waits
+  // for the purchases window and focuses it. The main window is kept.
+  void 開啟進貨窗() {
+    主視窗 = 視窗;
+    點(3615 + 5 * 1215 + 577, 120 + 217);
+    pause(1500);
+    視窗.clear();
+    QElapsedTimer t;
+    t.start();
+    while ((視窗.isEmpty() || 視窗 == 主視窗) && t.elapsed() < 20000) {
+      pause(200);
+      視窗 = 可見視窗();
+    }
+    ASSERT_FALSE(視窗.isEmpty() || 視窗 == 主視窗) << "the purchases window did not appear";
+    操作({"windowfocus", "--sync", 視窗});
+    pause(500);
+  }
+  QString 可見視窗() { return 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0); }
+  // The window's close picture (back to the sales screen), then the main
+  // window's, which ends the program; what it wrote to its error output.
+  QString 離開() {
+    點(15000 - 1155 - 60 + 780 + 157, 60 + 60 + 157);
+    pause(1500);
+    EXPECT_EQ(可見視窗(), 主視窗) << "the sales screen is shown again";
+    視窗 = 主視窗;
+    點(14490 + 60 + 157, 170 + 157);
+    EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
+    e2e::TestDisplay::stopProcess(*shop);
+    const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
+    shop.reset();
+    return 錯誤輸出;
+  }
+  QString 主視窗;
   // Types text into the focused box, then Enter.
   void 輸入(const QString& 文字) {
     操作({"type", "--delay", "60", 文字});
@@ -69,23 +102,10 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   寫入(QStringLiteral("會員資料/通訊簿.bat"), u'"' + 通訊.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n"));
   啟動程式();
   if (HasFatalFailure()) return;
-  const QString 主視窗 = 視窗;
   const QDate 今天 = QDate::currentDate();
   const QString 日期 = QStringLiteral("%1年%2月%3日").arg(今天.year()).arg(今天.month()).arg(今天.day());
-
-  // The hub's purchases button, the sixth of the row after the sign.
-  點(3615 + 5 * 1215 + 577, 120 + 217);
-  pause(1500);
-  視窗.clear();
-  QElapsedTimer t;
-  t.start();
-  while ((視窗.isEmpty() || 視窗 == 主視窗) && t.elapsed() < 20000) {
-    pause(200);
-    視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
-  }
-  ASSERT_FALSE(視窗.isEmpty() || 視窗 == 主視窗) << "the purchases window did not appear";
-  操作({"windowfocus", "--sync", 視窗});
-  pause(500);
+  開啟進貨窗();
+  if (HasFatalFailure()) return;
 
   // 新增進貨, then the supplier box and the picker's first company.
   點(4080 + 1080, 150 + 307);
@@ -131,19 +151,8 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   pause(800);
   按鍵("Return");
   pause(500);
-  // The close picture of the window: back to the sales screen.
-  點(15000 - 1155 - 60 + 780 + 157, 60 + 60 + 157);
-  pause(1500);
-  const QString 可見 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
-  EXPECT_EQ(可見, 主視窗) << "the sales screen is shown again";
-
-  // Ended by the main window's close picture.
-  視窗 = 主視窗;
-  點(14490 + 60 + 157, 170 + 157);
-  EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
-  e2e::TestDisplay::stopProcess(*shop);
-  const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
-  shop.reset();
+  // Back to the sales screen, then the program ended.
+  const QString 錯誤輸出 = 離開();
 
   const QString 月檔 = QStringLiteral("進貨資料/%1年%2月進貨記錄.bat").arg(今天.year()).arg(今天.month());
   EXPECT_EQ(讀取(月檔), QStringLiteral("\"甲商行\",\"%1\",\"文具\",\"原子筆\",\"\",\"8\",\"3\",\"24\",\"月結\",\"\",\"\",35\r\n").arg(日期));
@@ -152,53 +161,68 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
 }
 
-// A year listed, its newest purchase chosen and deleted (the stock lot kept),
-// then the month file checked byte for byte.
-TEST_F(進貨端到端, 列出本年_選最新一筆_刪除_留庫存) {
-  const QDate 今天 = QDate::currentDate();
-  const QString 月檔 = QStringLiteral("進貨資料/%1年%2月進貨記錄.bat").arg(今天.year()).arg(今天.month());
-  const QString 第一筆 = QStringLiteral("\"甲商行\",\"%1年%2月1日\",\"文具\",\"原子筆\",\"\",\"8\",\"3\",\"24\",\"月結\",\"\",\"\",35\r\n")
-                            .arg(今天.year())
-                            .arg(今天.month());
-  寫入(月檔, 第一筆 + QStringLiteral("\"乙商行\",\"%1年%2月2日\",\"茶葉\",\"紅茶\",\"包\",\"5\",\"2\",\"10\",\"現金\",\"\",\"\",35\r\n")
-                           .arg(今天.year())
-                           .arg(今天.month()));
-  const QString 批 = QStringLiteral(
-      "\"S1\",\"茶葉\",\"紅茶\",\"包\",\"2024年1月2日\",\"5\",\"2\",\"1\",\"\",\"\",\"0\",\"乙商行\",\"\",\"\",\"\",42\r\n");
-  寫入(QStringLiteral("出售資料/庫存商品.bat"), 批);
-  // The window opens only with a supplier in the address book.
-  QStringList 通訊(21);
-  通訊[0] = QStringLiteral("廠商");
-  通訊[9] = QStringLiteral("乙商行");
-  寫入(QStringLiteral("會員資料/通訊簿.bat"), u'"' + 通訊.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n"));
-  啟動程式();
-  if (HasFatalFailure()) return;
-  const QString 主視窗 = 視窗;
-  點(3615 + 5 * 1215 + 577, 120 + 217);
-  pause(1500);
-  視窗.clear();
-  QElapsedTimer t;
-  t.start();
-  while ((視窗.isEmpty() || 視窗 == 主視窗) && t.elapsed() < 20000) {
-    pause(200);
-    視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
+// Two purchases of this month (the newest a tea lot still whole in stock),
+// the program started, the purchases window opened by its hub button, this
+// year listed and the newest line chosen.
+class 進貨清單端到端 : public 進貨端到端 {
+ protected:
+  void SetUp() override {
+    進貨端到端::SetUp();
+    if (IsSkipped()) return;
+    const QDate 今天 = QDate::currentDate();
+    年 = 今天.year();
+    月 = 今天.month();
+    月檔 = QStringLiteral("進貨資料/%1年%2月進貨記錄.bat").arg(年).arg(月);
+    第一筆 = 行(QStringLiteral("甲商行"), 1, QStringLiteral("文具"), QStringLiteral("原子筆"), QString(),
+                QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("24"), QStringLiteral("月結"));
+    寫入(月檔, 第一筆 + 行(QStringLiteral("乙商行"), 2, QStringLiteral("茶葉"), QStringLiteral("紅茶"),
+                            QStringLiteral("包"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("10"),
+                            QStringLiteral("現金")));
+    寫入(QStringLiteral("出售資料/庫存商品.bat"), 批(QStringLiteral("2024年1月2日"), QStringLiteral("2")));
+    // The window opens only with a supplier in the address book.
+    QStringList 通訊(21);
+    通訊[0] = QStringLiteral("廠商");
+    通訊[9] = QStringLiteral("乙商行");
+    寫入(QStringLiteral("會員資料/通訊簿.bat"), u'"' + 通訊.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n"));
+    啟動程式();
+    if (HasFatalFailure()) return;
+    開啟進貨窗();
+    if (HasFatalFailure()) return;
+    // The year box's arrow, the year typed into its drop-down.
+    點(左 + 120 + 1035 - 90, 上 + 120 + 157);
+    pause(500);
+    操作({"type", "--delay", "80", QString::number(年)});
+    pause(300);
+    按鍵("Return");
+    pause(800);
+    // Line 1 (just under the heading) is the month's last purchase.
+    點(左 + 120 + 600, 上 + 540 + 390);
+    pause(300);
   }
-  ASSERT_FALSE(視窗.isEmpty() || 視窗 == 主視窗) << "the purchases window did not appear";
-  操作({"windowfocus", "--sync", 視窗});
-  pause(500);
+  QString 行(const QString& 廠商, int 日, const QString& 類, const QString& 名, const QString& 規, const QString& 價,
+            const QString& 量, const QString& 金額, const QString& 結法) const {
+    return QStringLiteral("\"%1\",\"%2年%3月%4日\",\"%5\",\"%6\",\"%7\",\"%8\",\"%9\",")
+               .arg(廠商)
+               .arg(年)
+               .arg(月)
+               .arg(日)
+               .arg(類, 名, 規, 價, 量) +
+           QStringLiteral("\"%1\",\"%2\",\"\",\"\",35\r\n").arg(金額, 結法);
+  }
+  static QString 批(const QString& 日期, const QString& 量) {
+    return QStringLiteral("\"S1\",\"茶葉\",\"紅茶\",\"包\",\"%1\",\"5\",\"%2\",\"1\",\"\",\"\",\"0\",\"乙商行\",\"\",\"\",\"\",42\r\n")
+        .arg(日期, 量);
+  }
+  bool 無暫存檔() const {
+    return !QFile::exists(folder.path() + QStringLiteral("/program/進貨資料/%1年%2月進貨記錄_修改後").arg(年).arg(月));
+  }
+  // The list panel's place in the window.
+  static constexpr int 左 = 5880, 上 = 3360;
+  int 年 = 0, 月 = 0;
+  QString 月檔, 第一筆;
+};
 
-  // The list panel lies at 5880, 3360: the year box's arrow, the year typed
-  // into its drop-down.
-  const int 左 = 5880, 上 = 3360;
-  點(左 + 120 + 1035 - 90, 上 + 120 + 157);
-  pause(500);
-  操作({"type", "--delay", "80", QString::number(今天.year())});
-  pause(300);
-  按鍵("Return");
-  pause(800);
-  // Line 1 (just under the heading) is the month's last purchase.
-  點(左 + 120 + 600, 上 + 540 + 390);
-  pause(300);
+TEST_F(進貨清單端到端, 列出本年_選最新一筆_刪除_留庫存) {
   // 刪除鈕: Yes to the delete (the default button), No to the stock lot.
   點(左 + 4830 + 157, 上 + 120 + 157);
   pause(800);
@@ -206,19 +230,38 @@ TEST_F(進貨端到端, 列出本年_選最新一筆_刪除_留庫存) {
   pause(800);
   按鍵("Escape");
   pause(800);
-  // The close picture of the window, then the main window's.
-  點(15000 - 1155 - 60 + 780 + 157, 60 + 60 + 157);
-  pause(1500);
-  視窗 = 主視窗;
-  點(14490 + 60 + 157, 170 + 157);
-  EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
-  e2e::TestDisplay::stopProcess(*shop);
-  const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
-  shop.reset();
-
+  const QString 錯誤輸出 = 離開();
   EXPECT_EQ(讀取(月檔), 第一筆);
-  EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/program/進貨資料/%1年%2月進貨記錄_修改後").arg(今天.year()).arg(今天.month())));
-  EXPECT_EQ(讀取(QStringLiteral("出售資料/庫存商品.bat")), 批);
+  EXPECT_TRUE(無暫存檔());
+  EXPECT_EQ(讀取(QStringLiteral("出售資料/庫存商品.bat")), 批(QStringLiteral("2024年1月2日"), QStringLiteral("2")));
+  EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
+}
+
+TEST_F(進貨清單端到端, 列出本年_選最新一筆_修改數量_一併修改庫存) {
+  // 修改鈕 opens the edit window (at 1440, 720 in the panel); the quantity
+  // box is clicked, its "2" erased and 7 typed; 確定修改; Yes (the default
+  // button) to correcting the lot too.
+  點(左 + 5130 + 157, 上 + 120 + 157);
+  pause(800);
+  const int 窗左 = 左 + 1440, 窗上 = 上 + 720;
+  點(窗左 + 2400 + 600, 窗上 + 1680 + 120);
+  pause(500);
+  按鍵("End");
+  按鍵("BackSpace");
+  操作({"type", "--delay", "80", "7"});
+  pause(500);
+  點(窗左 + 2400 + 720, 窗上 + 2070 + 217);
+  pause(800);
+  按鍵("Return");
+  pause(1000);
+  const QString 錯誤輸出 = 離開();
+  EXPECT_EQ(讀取(月檔).toStdString(),
+            (第一筆 + 行(QStringLiteral("乙商行"), 2, QStringLiteral("茶葉"), QStringLiteral("紅茶"), QStringLiteral("包"),
+                          QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("35"), QStringLiteral("現金")))
+                .toStdString());
+  EXPECT_TRUE(無暫存檔());
+  EXPECT_EQ(讀取(QStringLiteral("出售資料/庫存商品.bat")).toStdString(),
+            批(QStringLiteral("%1年%2月2日").arg(年).arg(月), QStringLiteral("7")).toStdString());
   EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
 }
 

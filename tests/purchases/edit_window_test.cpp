@@ -67,9 +67,16 @@ class 修改窗測試 : public shoptest::視窗測試基底 {
     env.advance(200);
     return w;
   }
-  // Line 行 of the month file chosen in the list, as a click captures it,
-  // and the edit window opened for it.
+  // Line 行 of the month file chosen in the list of its year, as a click
+  // captures it, and the edit window opened for it. The year is listed
+  // first, as a user must before choosing a line.
   void 選定(進貨商窗& w, int 年, int 月, int 行) {
+    if (w.清單年 != 年) {
+      const int i = w.清單年份.findExact(QString::number(年) + u"年"_qs);
+      ASSERT_GE(i, 0);
+      w.清單年份.ListIndex = i;
+      ASSERT_EQ(w.清單年, 年);
+    }
     const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(年, 月);
     ASSERT_LT(行, static_cast<int>(檔.記錄.size()));
     w.選定進貨 = 進貨商窗::選定進貨記錄{年, 月, 行, 檔.記錄[static_cast<size_t>(行)]};
@@ -152,6 +159,36 @@ INSTANTIATE_TEST_SUITE_P(二月, 日數,
                                            日數例{2023, 2, "", 28, "1日"},
                                            // The month of the date, in the year of the list.
                                            日數例{2024, 2, "2023年2月28日", 29, "28日"}));
+
+// The change button is one picture button: a release opens the edit window
+// once and leaves the pressed look; greyed, it opens nothing.
+TEST_F(修改窗測試, TheChangeButtonOpensTheWindowWithItsLook) {
+  進貨商窗& w = 開啟();
+  選定(w, 2026, 3, 1);
+  w.修改窗.Visible = false;
+  w.修改外觀鈕.灰化(false);
+  shoptest::mouseDown(w.修改鈕, vbLeftButton, 10, 10);
+  shoptest::mouseUp(w.修改鈕, vbLeftButton, 10, 10);
+  EXPECT_TRUE(w.修改窗.visible());
+  EXPECT_EQ(w.修改外觀鈕.目前外觀(), ui_common::外觀::凹);
+  // The confirm stays shown while pressed (showing its pressed look), so the
+  // release reaches it.
+  w.改數量.Text = u"6"_qs;
+  env.answers({vbNo});
+  shoptest::mouseDown(w.修改確定, vbLeftButton, 10, 10);
+  EXPECT_TRUE(w.修改確定.visible());
+  EXPECT_EQ(w.修改確定.picture(), w.Image3.picture());
+  shoptest::mouseUp(w.修改確定, vbLeftButton, 10, 10);
+  EXPECT_FALSE(w.修改窗.visible()) << "the change was made";
+  EXPECT_FALSE(w.修改確定.picture() == w.Image3.picture());
+  // A rebuild clears the choice and greys the button: a release does nothing.
+  w.清單年份_Click();
+  EXPECT_FALSE(w.修改窗.visible());
+  shoptest::mouseDown(w.修改鈕, vbLeftButton, 10, 10);
+  shoptest::mouseUp(w.修改鈕, vbLeftButton, 10, 10);
+  EXPECT_FALSE(w.修改窗.visible());
+  EXPECT_EQ(w.修改外觀鈕.目前外觀(), ui_common::外觀::灰);
+}
 
 // ---- Keys, the pad and the total ------------------------------------------------------------------
 
@@ -387,8 +424,14 @@ TEST_P(記錄已變, ChangedFileRefusedBothFilesUntouched) {
   env.answers({vbYes});
   env.boxes.clear();
   確定(w);
-  ASSERT_EQ(env.boxes.size(), 1u) << "no stock question for a record that is gone";
+  // The refusal, then the list read again: a year left without lines says
+  // so, a damaged month offers its rewrite (answered No: the file stays).
+  // No stock question for a record that is gone.
+  ASSERT_EQ(env.boxes.size(), c.變更 == 0 || c.變更 == 4 ? 2u : 1u);
+  for (const auto& b : env.boxes) EXPECT_NE(b.title, u"修改庫存提示"_qs);
   EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+  if (c.變更 == 0) EXPECT_EQ(env.boxes[1].text, u"抱歉查無，進貨記錄資料，無法顯示"_qs);
+  if (c.變更 == 4) EXPECT_EQ(env.boxes[1].flags, vbYesNo | vbExclamation);
   if (c.變更 != 4) {
     EXPECT_EQ(env.boxes[0].text, QString::fromUtf8(c.訊息));
     EXPECT_EQ(env.boxes[0].icon(), vbExclamation);

@@ -212,5 +212,25 @@ TEST_F(月表測試, YearTableSplitsPaidByTheMonthsPaidSuppliers) {
   EXPECT_EQ(w.未結費用(13).caption(), u"9"_qs);
 }
 
+// The year's figures are read whole: a short one keeps the design place, a
+// long one moves left to end inside the table, never over December's.
+TEST_F(月表測試, YearFiguresOfAnyLengthShowWholeInsideTheTable) {
+  for (const char* 金額 : {"1", "1500", "1234567.5"}) {
+    寫檔(u"\\進貨資料\\2026年3月進貨記錄.bat"_qs, 進貨行(u"甲商"_qs, u"1"_qs, QString::fromUtf8(金額), u"月結"_qs));
+    進貨商窗& w = 開啟();
+    for (auto* 列 : {&w.進貨數量, &w.月結費用, &w.現金費用, &w.已結費用, &w.未結費用, &w.上下共計}) {
+      const Label& 年 = (*列)(13);
+      SCOPED_TRACE(年.caption().toStdString());
+      EXPECT_LE(年.left(), 11025);
+      EXPECT_LE(年.left() + 年.width(), w.年進貨表下.width());
+      EXPECT_GT(年.left(), (*列)(12).left() + (*列)(12).width());
+      if (年.caption().size() == 1) EXPECT_EQ(年.left(), 11025);
+    }
+    EXPECT_EQ(w.月結費用(13).caption(), QString::fromUtf8(金額));
+    Unload(w);
+    shoptest::settle();
+  }
+}
+
 }  // namespace
 }  // namespace purchases

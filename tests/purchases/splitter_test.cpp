@@ -66,6 +66,7 @@ TEST_P(拖曳, LimitsAndFollowers) {
   Image& 條 = 條名 == u"寬調整A" ? w.寬調整A : 條名 == u"寬調整B" ? w.寬調整B : 條名 == u"高調整A" ? w.高調整A : w.高調整B;
   const bool 橫向 = 條名.startsWith(u"寬");
   const int 清單寬差 = w.查檔案區.width() - w.進貨清單.width();
+  const int 清單高差 = w.查檔案區.height() - w.進貨清單.height();
   拖(條, 橫向, c.d);
   if (橫向) {
     EXPECT_EQ(條.left(), c.位置);
@@ -91,7 +92,7 @@ TEST_P(拖曳, LimitsAndFollowers) {
   } else {
     EXPECT_EQ(w.查檔案區.height(), c.面板);
     EXPECT_EQ(w.寬調整B.height(), c.面板);
-    EXPECT_EQ(w.進貨清單.height(), c.面板 - 600) << "the list follows at the release";
+    EXPECT_EQ(w.進貨清單.height(), c.面板 - 清單高差) << "the list follows at the release";
   }
   EXPECT_LE(橫向 ? 條.left() + 條.width() : 條.top() + 條.height(), 橫向 ? w.width() : w.height());
 }
@@ -112,6 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
         拖曳例{"HB_tall_some", true, "高調整B", 600, 9000, 5640},
         拖曳例{"HB_short_down", false, "高調整B", 3000, 8760, 5400}),
     [](const ::testing::TestParamInfo<拖曳例>& i) { return std::string(i.param.名); });
+
+// A font size picked after the panel was made taller and wider keeps the
+// list inside the panel at its margins, where the splitters put it.
+TEST_F(分隔測試, AFontPickKeepsTheListWhereTheSplittersPutIt) {
+  進貨商窗& w = 開啟(true);
+  const int 寬差 = w.查檔案區.width() - w.進貨清單.width();
+  const int 高差 = w.查檔案區.height() - w.進貨清單.height();
+  拖(w.高調整B, false, 900);
+  拖(w.寬調整B, true, 600);
+  for (int i : {2, 0}) {
+    w.文字大小.ListIndex = i;
+    EXPECT_EQ(w.進貨清單.top(), 540);
+    EXPECT_EQ(w.進貨清單.height(), w.查檔案區.height() - 高差);
+    EXPECT_EQ(w.進貨清單.width(), w.查檔案區.width() - 寬差);
+  }
+}
 
 TEST_F(分隔測試, OnlyTheLeftButtonDrags) {
   進貨商窗& w = 開啟(true);
@@ -174,7 +191,8 @@ TEST_P(套用, StoredPositionsApplyWhereTheyFit) {
   if (c.上B != 8400) {
     EXPECT_EQ(w.查檔案區.height(), c.上B - 3360);
     EXPECT_EQ(w.寬調整B.height(), w.查檔案區.height());
-    EXPECT_EQ(w.進貨清單.height(), w.查檔案區.height() - 600);
+    // The list keeps its design margins: 4320 high in the 5055-high panel.
+    EXPECT_EQ(w.進貨清單.height(), w.查檔案區.height() - (5055 - 4320));
   }
   if (c.左A != 5640) {
     EXPECT_EQ(w.每月貨窗.width(), c.左A - 240);
@@ -182,6 +200,7 @@ TEST_P(套用, StoredPositionsApplyWhereTheyFit) {
   }
   if (c.左B != 11640) {
     EXPECT_EQ(w.查檔案區.left() + w.查檔案區.width(), c.左B);
+    EXPECT_EQ(w.進貨清單.width(), w.查檔案區.width() - (5775 - 5535));
   }
   for (Image* s : {&w.高調整A, &w.高調整B, &w.寬調整A, &w.寬調整B}) {
     EXPECT_LE(s->left() + s->width(), w.width());
