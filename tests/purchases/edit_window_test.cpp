@@ -13,9 +13,9 @@
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/windows/windows.h"
+#include "purchases/fixture.h"
 #include "purchases/purchases_window.h"
 #include "support/harness.h"
-#include "support/window_fixture.h"
 
 namespace purchases {
 namespace {
@@ -49,23 +49,13 @@ const QString k批0 = 批行(u"零食"_qs, u"糖"_qs, u"小"_qs, u"2026年3月5�
 const QString k批1 = 批行(u"零食"_qs, u"糖"_qs, u"小"_qs, u"2026年3月5日"_qs, u"12.5"_qs, u"3"_qs, u"乙商"_qs);
 const QString k批2 = 批行(u"零食"_qs, u"糖"_qs, u"小"_qs, u"2026年3月5日"_qs, u"12.5"_qs, u"4"_qs, u"乙商"_qs);
 
-class 修改窗測試 : public shoptest::視窗測試基底 {
+class 修改窗測試 : public 進貨測試基底 {
  protected:
   void SetUp() override {
-    視窗測試基底::SetUp();
-    env.setToday(2026, 12, 13);
-    makeFolder(ds::進貨資料夾);
+    進貨測試基底::SetUp();
     寫檔(k三月, k行0 + k行1 + k行2);
     寫檔(ds::庫存商品檔, k批0 + k批1 + k批2);
     ASSERT_TRUE(ds::讀取庫存資料());
-  }
-  void 寫檔(const QString& 檔, const QString& 內容) { ASSERT_TRUE(replaceFile(檔, cp950::encode(內容)).ok); }
-  QString 讀檔(const QString& 檔) { return cp950::decode(readAll(檔)); }
-  進貨商窗& 開啟() {
-    進貨商窗& w = instance<進貨商窗>();
-    shoptest::show(w);
-    env.advance(200);
-    return w;
   }
   // Line 行 of the month file chosen in the list of its year, as a click
   // captures it, and the edit window opened for it. The year is listed

@@ -13,9 +13,9 @@
 #include "platform/core/files.h"
 #include "platform/windows/system.h"
 #include "platform/windows/window_catalog.h"
+#include "purchases/fixture.h"
 #include "purchases/purchases_window.h"
 #include "support/harness.h"
-#include "support/window_fixture.h"
 
 namespace purchases {
 namespace {
@@ -46,22 +46,22 @@ QString 空白(int n) { return QString(n, u' '); }
 
 QString 月檔(int m) { return u"\\進貨資料\\2026年"_qs + QString::number(m) + u"月進貨記錄.bat"_qs; }
 
-class 進貨清單測試 : public shoptest::視窗測試基底 {
+class 進貨清單測試 : public 進貨測試基底 {
  protected:
   void SetUp() override {
-    視窗測試基底::SetUp();
+    進貨測試基底::SetUp();
     app::registerAllWindows();
-    env.setToday(2026, 12, 13);
-    makeFolder(ds::進貨資料夾);
   }
-  void 寫檔(const QString& 檔, const QString& 內容) { ASSERT_TRUE(replaceFile(檔, cp950::encode(內容)).ok); }
-  QString 讀檔(const QString& 檔) { return cp950::decode(readAll(檔)); }
   進貨商窗& 開啟() {
-    進貨商窗& w = instance<進貨商窗>();
-    shoptest::show(w);
-    env.advance(200);
+    進貨商窗& w = 進貨測試基底::開啟();
     env.boxes.clear();
     return w;
+  }
+  // The window closed and the boxes forgotten between the cases of a table.
+  void 下一例() {
+    platform::unloadAll();
+    shoptest::settle();
+    env.boxes.clear();
   }
   // The user picks an item of a box.
   static void 選(ComboBox& 盒, const QString& 文字) {
@@ -291,9 +291,7 @@ TEST_F(進貨清單測試, FilterSequences) {
     for (ComboBox* b : {&w.清單月份, &w.清單客戶, &w.結算選項}) EXPECT_TRUE(b->enabled());
     EXPECT_EQ(w.清單月份.text(), u"月份"_qs);
     EXPECT_EQ(w.結算選項.text(), u"結算"_qs);
-    platform::unloadAll();
-    shoptest::settle();
-    env.boxes.clear();
+    下一例();
   }
 }
 
@@ -364,9 +362,7 @@ TEST_F(進貨清單測試, ALineCapturesItsFileAndLineAndEveryRebuildClearsIt) {
     EXPECT_FALSE(w.刪除鈕.enabled());
     EXPECT_FALSE(w.修改鈕.enabled());
     EXPECT_FALSE(w.修改窗.visible());
-    platform::unloadAll();
-    shoptest::settle();
-    env.boxes.clear();
+    下一例();
   }
 }
 
@@ -384,6 +380,13 @@ class 進貨刪除測試 : public 進貨清單測試 {
   }
   // The listed line of March's line n (lines: 5月 first, then 3月 2, 1, 0).
   static int 三月行(int n) { return 4 - n; }
+  // March written afresh, the year listed and March's line n chosen.
+  進貨商窗& 選三月(int n) {
+    寫檔(月檔(3), k三月);
+    進貨商窗& w = 列出();
+    w.進貨清單.ListIndex = 三月行(n);
+    return w;
+  }
   const QString k三月 =
       行(u"甲商"_qs, u"2026年3月1日"_qs, u"零食"_qs, u"餅"_qs, u"大"_qs, u"5"_qs, u"2"_qs, u"10"_qs, u"月結"_qs, u"舊"_qs) +
       行(u"甲商"_qs, u"2026年3月2日"_qs, u"飲料"_qs, u"茶"_qs, u""_qs, u"3"_qs, u"10"_qs, u"30"_qs, u"現金"_qs) +
@@ -442,13 +445,11 @@ TEST_F(進貨刪除測試, TheStockQuestionAnsweredNoOrNoLotFoundKeepsTheStock) 
   };
   for (const 情況& c : 表) {
     SCOPED_TRACE(c.名);
-    寫檔(月檔(3), k三月);
     QString 庫存 = k庫存;
     if (c.名[0] == 'q') 庫存.replace(u"\"10\",\"3\""_qs, u"\"10.0\",\"3\""_qs);
     寫檔(ds::庫存商品檔, 庫存);
     ASSERT_TRUE(ds::讀取庫存資料());
-    進貨商窗& w = 列出();
-    w.進貨清單.ListIndex = 三月行(c.三月行);
+    進貨商窗& w = 選三月(c.三月行);
     env.answers({vbYes, c.答});
     w.刪除鈕_MouseUp();
     EXPECT_EQ(w.顯示表.size(), 3u) << "the purchase is gone all the same";
@@ -463,9 +464,7 @@ TEST_F(進貨刪除測試, TheStockQuestionAnsweredNoOrNoLotFoundKeepsTheStock) 
       EXPECT_EQ(env.boxes[2].title, u"提示"_qs);
       EXPECT_EQ(env.boxes[2].icon(), vbExclamation);
     }
-    platform::unloadAll();
-    shoptest::settle();
-    env.boxes.clear();
+    下一例();
   }
 }
 
@@ -495,9 +494,7 @@ TEST_F(進貨刪除測試, AFileChangedSinceTheListingIsRefusedByteForByte) {
   };
   for (const 情況& c : 表) {
     SCOPED_TRACE(c.名);
-    寫檔(月檔(3), k三月);
-    進貨商窗& w = 列出();
-    w.進貨清單.ListIndex = 三月行(1);
+    進貨商窗& w = 選三月(1);
     if (c.檔.isEmpty())
       ASSERT_TRUE(deleteFile(月檔(3)).ok);
     else
@@ -516,9 +513,7 @@ TEST_F(進貨刪除測試, AFileChangedSinceTheListingIsRefusedByteForByte) {
     // The list is read again and nothing stays chosen.
     EXPECT_FALSE(w.選定進貨.has_value());
     EXPECT_EQ(w.顯示表.size(), 1u + static_cast<size_t>(c.檔.count(u"\r\n"_qs)));
-    platform::unloadAll();
-    shoptest::settle();
-    env.boxes.clear();
+    下一例();
   }
 }
 

@@ -6,9 +6,9 @@
 #include "data_store/purchase_files.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "purchases/fixture.h"
 #include "purchases/purchases_window.h"
 #include "support/harness.h"
-#include "support/window_fixture.h"
 
 namespace purchases {
 namespace {
@@ -72,21 +72,8 @@ TEST(月表合計, YearNamedOnlyByFourDigitsAndNian) {
     EXPECT_EQ(進貨商窗::年份數字(t), 0) << t.toStdString();
 }
 
-class 月表測試 : public shoptest::視窗測試基底 {
+class 月表測試 : public 進貨測試基底 {
  protected:
-  void SetUp() override {
-    視窗測試基底::SetUp();
-    env.setToday(2026, 12, 13);
-    makeFolder(ds::進貨資料夾);
-  }
-  void 寫檔(const QString& 檔, const QString& 內容) { ASSERT_TRUE(replaceFile(檔, cp950::encode(內容)).ok); }
-  QString 讀檔(const QString& 檔) { return cp950::decode(readAll(檔)); }
-  進貨商窗& 開啟() {
-    進貨商窗& w = instance<進貨商窗>();
-    shoptest::show(w);
-    env.advance(200);
-    return w;
-  }
   const QString k十二月 = u"\\進貨資料\\2026年12月進貨記錄.bat"_qs;
   const QString k結款 = u"\\進貨資料\\2026年結款狀況.bat"_qs;
 };

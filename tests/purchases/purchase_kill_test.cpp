@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +89,26 @@ class 進貨中斷 : public ::testing::Test {
     ds::完成未竟存檔();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
+  // `動作` killed at step 1, 2, ... until a run gets through, the files put
+  // back as they were before each run: afterwards they are all old or all
+  // `新`, and no temporary file is left.
+  void 每步中斷(const std::function<bool(int)>& 動作, const QStringList& 新) {
+    bool 完成 = false;
+    for (int 步驟 = 1; 步驟 <= 40 && !完成; ++步驟) {
+      SCOPED_TRACE(步驟);
+      ASSERT_TRUE(replaceFile(ds::庫存商品檔, cp950::encode(舊[0])).ok);
+      ASSERT_TRUE(replaceFile(k十一月, cp950::encode(舊[1])).ok);
+      deleteFile(k十二月);
+      完成 = 動作(步驟);
+      const QStringList 後 = 檔案();
+      EXPECT_TRUE(後 == 舊 || 後 == 新) << 後.join(u"|").toStdString();
+      for (const char* 夾 : {"出售資料", "進貨資料"}) {
+        const QStringList 留下 = QDir(dir.path() + u"/"_qs + QString::fromUtf8(夾)).entryList(QDir::Files);
+        for (const QString& f : 留下) EXPECT_TRUE(f.endsWith(u".bat"_qs)) << f.toStdString();
+      }
+    }
+    EXPECT_TRUE(完成) << "the action got through once no step was killed";
+  }
   QTemporaryDir dir;
   QStringList 舊;
 };
@@ -96,21 +117,7 @@ TEST_F(進貨中斷, EveryStepLeavesThePurchaseWholeOrAbsent) {
   ASSERT_TRUE(執行(0));
   const QStringList 新 = 檔案();
   ASSERT_NE(新, 舊);
-  bool 完成 = false;
-  for (int 步驟 = 1; 步驟 <= 40 && !完成; ++步驟) {
-    SCOPED_TRACE(步驟);
-    ASSERT_TRUE(replaceFile(ds::庫存商品檔, cp950::encode(舊[0])).ok);
-    ASSERT_TRUE(replaceFile(k十一月, cp950::encode(舊[1])).ok);
-    deleteFile(k十二月);
-    完成 = 執行(步驟);
-    const QStringList 後 = 檔案();
-    EXPECT_TRUE(後 == 舊 || 後 == 新) << 後.join(u"|").toStdString();
-    for (const char* 夾 : {"出售資料", "進貨資料"}) {
-      const QStringList 留下 = QDir(dir.path() + u"/"_qs + QString::fromUtf8(夾)).entryList(QDir::Files);
-      for (const QString& f : 留下) EXPECT_TRUE(f.endsWith(u".bat"_qs)) << f.toStdString();
-    }
-  }
-  EXPECT_TRUE(完成) << "the purchase got through once no step was killed";
+  每步中斷([this](int 步驟) { return 執行(步驟); }, 新);
 }
 
 }  // namespace
@@ -152,20 +159,7 @@ TEST_F(修改中斷, EveryStepLeavesTheEditWholeOrAbsent) {
   const QStringList 新 = 檔案();
   ASSERT_EQ(新[0], u"\"1\",\"飲料\",\"茶\",\"\",\"2026年11月9日\",\"10\",\"7\",\"\",\"\",\"\",\"0\",\"乙商\",\"\",\"\",\"\",42\r\n"_qs);
   ASSERT_EQ(新[1], u"\"乙商\",\"2026年11月9日\",\"飲料\",\"茶\",\"\",\"10\",\"7\",\"70\",\"現金\",\"\",\"\",35\r\n"_qs);
-  bool 完成 = false;
-  for (int 步驟 = 1; 步驟 <= 40 && !完成; ++步驟) {
-    SCOPED_TRACE(步驟);
-    ASSERT_TRUE(replaceFile(ds::庫存商品檔, cp950::encode(舊[0])).ok);
-    ASSERT_TRUE(replaceFile(k十一月, cp950::encode(舊[1])).ok);
-    完成 = 修改(步驟);
-    const QStringList 後 = 檔案();
-    EXPECT_TRUE(後 == 舊 || 後 == 新) << 後.join(u"|").toStdString();
-    for (const char* 夾 : {"出售資料", "進貨資料"}) {
-      const QStringList 留下 = QDir(dir.path() + u"/"_qs + QString::fromUtf8(夾)).entryList(QDir::Files);
-      for (const QString& f : 留下) EXPECT_TRUE(f.endsWith(u".bat"_qs)) << f.toStdString();
-    }
-  }
-  EXPECT_TRUE(完成) << "the edit got through once no step was killed";
+  每步中斷([this](int 步驟) { return 修改(步驟); }, 新);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "data_store/settings.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "purchases/fixture.h"
 #include "purchases/purchases_window.h"
 #include "support/harness.h"
-#include "support/window_fixture.h"
 
 namespace purchases {
 namespace {
@@ -17,20 +17,12 @@ namespace {
 using namespace platform;
 namespace ds = data_store;
 
-class 分隔測試 : public shoptest::視窗測試基底 {
+class 分隔測試 : public 進貨測試基底 {
  protected:
-  void SetUp() override {
-    視窗測試基底::SetUp();
-    env.setToday(2026, 12, 13);
-    makeFolder(ds::進貨資料夾);
-  }
   // 1024 pixels wide: 15000 x 10500; narrower: 12000 x 9000.
   進貨商窗& 開啟(bool 大) {
     env.setScreen(大 ? 1024 : 1000, 768);
-    進貨商窗& w = instance<進貨商窗>();
-    shoptest::show(w);
-    env.advance(200);
-    return w;
+    return 進貨測試基底::開啟();
   }
   // Pressed at 100 across the strip, moved by d with the button, released.
   void 拖(Image& 條, bool 橫向, int d, int 按鈕 = vbLeftButton) {

@@ -13,10 +13,10 @@
 #include "data_store/settings.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "purchases/fixture.h"
 #include "purchases/purchases_window.h"
 #include "support/harness.h"
 #include "support/main_window_stub.h"
-#include "support/window_fixture.h"
 #include "ui_common/main_window_link.h"
 
 namespace purchases {
@@ -36,21 +36,8 @@ QString 批行(const QString& 類別, const QString& 名稱, const QString& 廠�
 const QString k通訊行 =
     u"\"%1\",\"\",\"王\",\"\",\"\",\"\",\"\",\"\",\"\",\"%2\",\"\",\"\",\"\",\"\",\"\",\"\",2,\"\",\"\",\"\",\"\"\r\n"_qs;
 
-class 進貨視窗測試 : public shoptest::視窗測試基底 {
+class 進貨視窗測試 : public 進貨測試基底 {
  protected:
-  void SetUp() override {
-    視窗測試基底::SetUp();
-    env.setToday(2026, 12, 13);
-    makeFolder(ds::進貨資料夾);
-  }
-  void 寫檔(const QString& 檔, const QString& 內容) { ASSERT_TRUE(replaceFile(檔, cp950::encode(內容)).ok); }
-  QString 讀檔(const QString& 檔) { return cp950::decode(readAll(檔)); }
-  進貨商窗& 開啟() {
-    進貨商窗& w = instance<進貨商窗>();
-    shoptest::show(w);
-    env.advance(200);
-    return w;
-  }
   // The entry panel open with a supplier chosen.
   進貨商窗& 進貨(const QString& 廠商 = u"甲商"_qs) {
     進貨商窗& w = 開啟();
