@@ -37,17 +37,11 @@ QString 記錄行(const QString& 分類, const QString& 姓名, const QString& �
   return 欄.join(u',') + u"\r\n"_qs;
 }
 
-class 通訊簿視窗 : public shoptest::視窗測試基底 {
+class 通訊簿視窗 : public shoptest::單窗測試基底<E_1, 500> {
  protected:
   void SetUp() override {
-    視窗測試基底::SetUp();
+    單窗測試基底::SetUp();
     app::registerAllWindows();
-  }
-  E_1& 開啟() {
-    E_1& w = instance<E_1>();
-    shoptest::show(w);
-    env.advance(500);
-    return w;
   }
   // Three entries, oldest first.
   void 三筆() {

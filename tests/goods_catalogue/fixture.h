@@ -41,7 +41,7 @@ inline QString 庫存行(const QString& 類別, const QString& 名稱, const QSt
       .arg(條碼, 類別, 名稱, 規格, 價, 量);
 }
 
-class 視窗測試 : public shoptest::視窗測試基底 {
+class 視窗測試 : public shoptest::單窗測試基底<出售設定> {
  protected:
   static void 寫(const QString& 檔名, const QString& 內容) {
     ASSERT_TRUE(platform::replaceFile(檔名, platform::cp950::encode(內容)).ok);
@@ -51,13 +51,6 @@ class 視窗測試 : public shoptest::視窗測試基底 {
     QFile::setPermissions(platform::path(檔名), QFileDevice::ReadOwner | QFileDevice::ReadUser);
   }
 
-  // Opens the window and lets its goods load run.
-  出售設定& 開啟() {
-    出售設定& w = platform::instance<出售設定>();
-    shoptest::show(w);
-    env.advance(200);
-    return w;
-  }
   // A tab, as the user presses it.
   void 頁(出售設定& w, int i) {
     shoptest::click(w.功能選項(i));

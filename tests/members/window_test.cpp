@@ -18,6 +18,7 @@
 #include "support/data_files.h"
 #include "support/harness.h"
 #include "support/records.h"
+#include "support/window_fixture.h"
 #include "ui_common/main_window_link.h"
 
 namespace members {
@@ -52,24 +53,17 @@ QStringList 清單行(const ListBox& l) {
   return out;
 }
 
-class 會員視窗測試 : public ::testing::Test {
+class 會員視窗測試 : public shoptest::單窗測試基底<會員視窗, 500> {
  protected:
   void SetUp() override {
+    單窗測試基底::SetUp();
     env.setToday(2024, 5, 15);
     app::registerAllWindows();
-    for (const char* 夾 : {"\\出售資料", "\\會員資料"}) makeFolder(QString::fromUtf8(夾));
-  }
-  會員視窗& 開啟() {
-    會員視窗& w = instance<會員視窗>();
-    shoptest::show(w);
-    env.advance(500);
-    return w;
   }
   void 選(ListBox& l, int i) {
     runHandler(l.form(), [&] { l.ListIndex = i; });
     env.advance(50);
   }
-  shoptest::TestEnv env;
 };
 
 TEST_F(會員視窗測試, WithoutMembersItOpensToANewMemberAndAppendsOne) {

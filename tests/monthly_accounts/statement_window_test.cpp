@@ -30,15 +30,9 @@ QString 出售(const QString& 品名, const QString& 客, const QString& 金額,
                           改寫 ? u"50"_qs : u"43"_qs});
 }
 
-class 列印半部測試 : public shoptest::視窗測試基底 {
+class 列印半部測試 : public shoptest::單窗測試基底<月結視窗, 400> {
  protected:
   const QString 三月 = ds::出售記錄檔名(2024, 3);
-  月結視窗& 開啟() {
-    月結視窗& w = instance<月結視窗>();
-    shoptest::show(w);
-    env.advance(400);
-    return w;
-  }
   // The statement of 林 記 for 2024 with March's lines listed.
   月結視窗& 三月清單() {
     shoptest::寫入(ds::月結客戶檔, 客戶(u"林 記"_qs));

@@ -45,16 +45,8 @@ QString 銷售(const QString& 日期, const QString& 客戶, const QString& 狀�
   return shoptest::出售行(f);
 }
 
-class 月結測試 : public shoptest::視窗測試基底 {
+class 月結測試 : public shoptest::單窗測試基底<月結視窗, 400> {
  protected:
-  void 寫檔(const QString& 檔, const QString& 內容) { ASSERT_TRUE(replaceFile(檔, cp950::encode(內容)).ok); }
-  QString 讀檔(const QString& 檔) { return cp950::decode(readAll(檔)); }
-  月結視窗& 開啟() {
-    月結視窗& w = instance<月結視窗>();
-    shoptest::show(w);
-    env.advance(400);
-    return w;
-  }
   // The statement of a customer and year, as picked in the combos.
   void 查詢(月結視窗& w, const QString& 客戶, const QString& 年) {
     shoptest::click(w.結帳設定);
@@ -64,7 +56,7 @@ class 月結測試 : public shoptest::視窗測試基底 {
   }
   void TearDown() override {
     setWriteFaultHook(nullptr);
-    視窗測試基底::TearDown();
+    單窗測試基底::TearDown();
   }
 };
 

@@ -15,6 +15,7 @@
 #include "repairs/repair_texts.h"
 #include "support/data_files.h"
 #include "support/harness.h"
+#include "support/window_fixture.h"
 #include "ui_common/main_window_link.h"
 
 namespace repairs {
@@ -41,17 +42,12 @@ QStringList 清單行(const ListBox& l) {
   return out;
 }
 
-class 維修測試 : public ::testing::Test {
+class 維修測試 : public shoptest::視窗測試基底 {
  protected:
   void SetUp() override {
+    視窗測試基底::SetUp();
     env.setToday(2024, 5, 15);
     app::registerAllWindows();
-    makeFolder(u"\\出售資料"_qs);
-  }
-  void TearDown() override {
-    unloadAll();
-    shoptest::settle();
-    ds::重設共用資料();
   }
   維修視窗& 開啟() {
     ui_common::主視窗().視窗().Visible = false;
@@ -71,7 +67,6 @@ class 維修測試 : public ::testing::Test {
     for (const auto& b : env.boxes) t << b.title;
     return t;
   }
-  shoptest::TestEnv env;
 };
 
 TEST(維修文字, FeesDaysAndStates) {

@@ -10,6 +10,7 @@
 #include "support/data_files.h"
 #include "support/harness.h"
 #include "support/records.h"
+#include "support/window_fixture.h"
 #include "ui_common/main_window_link.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +48,10 @@ QStringList 清單行(const ListBox& l) {
   return out;
 }
 
-class 記錄視窗 : public ::testing::Test {
+class 記錄視窗 : public shoptest::單窗測試基底<查詢記錄> {
  protected:
   void SetUp() override {
+    單窗測試基底::SetUp();
     env.setToday(2024, 5, 15);
     app::registerAllWindows();
     第一 = 行("11", "紅茶", "30", "1", "2024年5月3日", "E1");
@@ -57,12 +59,6 @@ class 記錄視窗 : public ::testing::Test {
     第三 = 行("33", "奶茶", "45", "1", "2024年5月15日", "E2");
     寫入(ds::出售記錄檔名(2024, 5), 第一 + 第二 + 第三);
     寫入(ds::出售記錄檔名(2024, 3), 行("44", "咖啡", "60", "1", "2024年3月1日"));
-  }
-  查詢記錄& 開啟() {
-    查詢記錄& w = instance<查詢記錄>();
-    shoptest::show(w);
-    env.advance(200);
-    return w;
   }
   void 模式(查詢記錄& w, const char* 名) {
     for (int i = 0; i < w.查詢功能.listCount(); ++i)
@@ -74,7 +70,6 @@ class 記錄視窗 : public ::testing::Test {
     env.advance(400);
   }
 
-  shoptest::TestEnv env;
   QString 第一, 第二, 第三;
 };
 

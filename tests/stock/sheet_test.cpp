@@ -183,16 +183,13 @@ QString 批行(int i, const QString& 類別) {
          u"\",\"規\",\"2024年1月2日\",\"10\",\""_qs + QString::number(i) + u"\",\"3\",\"\",\"\",\"1\",\"甲商\",\"\",\"\",\"備\",42\r\n"_qs;
 }
 
-class 盤點視窗 : public shoptest::視窗測試基底 {
+class 盤點視窗 : public shoptest::單窗測試基底<庫存管理> {
  protected:
   庫存管理& 開啟(int 筆數) {
     QString s;
     for (int i = 0; i < 筆數; ++i) s += 批行(i, i % 3 == 0 ? u"零食"_qs : u"飲料"_qs);
-    EXPECT_TRUE(replaceFile(ds::庫存商品檔, cp950::encode(s)).ok);
-    庫存管理& w = instance<庫存管理>();
-    shoptest::show(w);
-    env.advance(200);
-    return w;
+    寫檔(ds::庫存商品檔, s);
+    return 單窗測試基底::開啟();
   }
   static QStringList 預覽(庫存管理& w) {
     QStringList r;

@@ -30,16 +30,8 @@ QString 批行(const QString& 條碼, const QString& 類別, const QString& 名�
          u"\",\"1\",\"甲商\",\"\",\"\",\"備\",42\r\n"_qs;
 }
 
-class 庫存視窗測試 : public shoptest::視窗測試基底 {
+class 庫存視窗測試 : public shoptest::單窗測試基底<庫存管理> {
  protected:
-  void 寫檔(const QString& 檔, const QString& 內容) { ASSERT_TRUE(replaceFile(檔, cp950::encode(內容)).ok); }
-  QString 讀檔(const QString& 檔) { return cp950::decode(readAll(檔)); }
-  庫存管理& 開啟() {
-    庫存管理& w = instance<庫存管理>();
-    shoptest::show(w);
-    env.advance(200);
-    return w;
-  }
   // The entry mode with an empty form.
   庫存管理& 新增() {
     庫存管理& w = 開啟();
