@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data_store/members.h"
+#include "floors.h"
 #include "data_store/sales_files.h"
 #include "generator.h"
 #include "members/member_window.h"
@@ -42,19 +43,11 @@ void 產生會員() {
   platform::replaceFile(ds::積分優惠檔, ds::積分優惠改寫(列, QStringLiteral("100")).內容);
 }
 
-void 讀取解碼(const QString& file) {
-  QString text = platform::cp950::decode(platform::readAll(file));
-  benchmark::DoNotOptimize(text);
-}
+using bench::讀取解碼;
 
 // The window opened and its two start-up timers run; then unloaded.
 void 開啟一次() {
-  會員視窗& w = platform::instance<會員視窗>();
-  w.Show();
-  bench::啟動::前進(500);
-  benchmark::DoNotOptimize(w.現有客戶清單.listCount());
-  platform::Unload(w);
-  bench::啟動::處理事件();
+  bench::開啟一次<會員視窗>(500, [](會員視窗& w) { benchmark::DoNotOptimize(w.現有客戶清單.listCount()); });
 }
 
 void 開啟視窗(benchmark::State& state) {
@@ -74,14 +67,7 @@ void 底線_會員檔(benchmark::State& state) {
   }
 }
 
-會員視窗& 開著的視窗() {
-  會員視窗& w = platform::instance<會員視窗>();
-  if (!w.visible()) {
-    w.Show();
-    bench::啟動::前進(500);
-  }
-  return w;
-}
+會員視窗& 開著的視窗() { return bench::顯示視窗<會員視窗>(500); }
 
 // A keystroke in the name search: the box's text changes, the first
 // member beginning with it is chosen (his purchases are listed too).

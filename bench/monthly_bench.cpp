@@ -20,6 +20,7 @@
 
 #include "data_store/data_store.h"
 #include "data_store/monthly_customers.h"
+#include "floors.h"
 #include "generator.h"
 #include "monthly_accounts/monthly_window.h"
 #include "monthly_accounts/statement_lines.h"
@@ -74,17 +75,8 @@ void 產生月結資料() {
   }
 }
 
-void 讀取解碼(const QString& file) {
-  QString text = platform::cp950::decode(platform::readAll(file));
-  benchmark::DoNotOptimize(text);
-}
-
-void 讀寫(const QString& file) {
-  const QString text = platform::cp950::decode(platform::readAll(file));
-  QFile f(platform::path(file) + QStringLiteral(".floor"));
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  f.write(platform::cp950::encode(text));
-}
+using bench::讀取解碼;
+using bench::讀寫;
 
 void 讀一年() {
   for (int m = 1; m <= 12; ++m) 讀取解碼(ds::出售記錄檔名(bench::年份, m));
@@ -95,23 +87,15 @@ void 讀一年() {
 // The window opened, its reading timer run (the list and the analysis);
 // then unloaded.
 void 開啟一次() {
-  月結視窗& w = platform::instance<月結視窗>();
-  w.Show();
-  bench::啟動::前進(500);
-  benchmark::DoNotOptimize(w.未結客戶清單.listCount());
-  platform::Unload(w);
-  bench::啟動::處理事件();
+  bench::開啟一次<月結視窗>(500, [](月結視窗& w) { benchmark::DoNotOptimize(w.未結客戶清單.listCount()); });
 }
 
 void 開啟視窗(benchmark::State& state) {
   for (auto _ : state) 開啟一次();
-  月結視窗& w = platform::instance<月結視窗>();
-  w.Show();
-  bench::啟動::前進(500);
-  state.counters["customers"] = w.現有客戶清單.listCount();
-  state.counters["unreceived"] = w.未結客戶清單.listCount();
-  platform::Unload(w);
-  bench::啟動::處理事件();
+  bench::開啟一次<月結視窗>(500, [&](月結視窗& w) {
+    state.counters["customers"] = w.現有客戶清單.listCount();
+    state.counters["unreceived"] = w.未結客戶清單.listCount();
+  });
 }
 
 // The same window on empty files: an empty customer file and no month
@@ -136,14 +120,7 @@ void 底線_開啟資料(benchmark::State& state) {
 
 // ---- The open window's statement and transactions --------------------------
 
-月結視窗& 開著的視窗() {
-  月結視窗& w = platform::instance<月結視窗>();
-  if (!w.visible()) {
-    w.Show();
-    bench::啟動::前進(500);
-  }
-  return w;
-}
+月結視窗& 開著的視窗() { return bench::顯示視窗<月結視窗>(500); }
 
 void 開對帳單(月結視窗& w) {
   w.結帳設定_Click();
@@ -261,21 +238,6 @@ void 全部列印(benchmark::State& state) {
 
 // ---- A listed line deleted or taken back ---------------------------------------
 
-// The files a return changes, put back (untimed) before each run.
-struct 原檔 {
-  QByteArray 月檔, 商品, 庫存;
-  void 存() {
-    月檔 = platform::readAll(ds::出售記錄檔名(bench::年份, 月));
-    商品 = platform::readAll(ds::出售設定檔);
-    庫存 = platform::readAll(ds::庫存商品檔);
-  }
-  void 還原() const {
-    platform::replaceFile(ds::出售記錄檔名(bench::年份, 月), 月檔);
-    platform::replaceFile(ds::出售設定檔, 商品);
-    platform::replaceFile(ds::庫存商品檔, 庫存);
-  }
-};
-
 // The middle line of the customer's listed lines, captured as a click
 // captures it.
 std::optional<ds::列出出售記錄> 中間行(月結視窗& w) {
@@ -288,8 +250,7 @@ std::optional<ds::列出出售記錄> 中間行(月結視窗& w) {
 // goods and stock tables read again (untimed) before each run.
 void 一行動作(benchmark::State& state, bool 退回) {
   月結視窗& w = 列出交易的視窗();
-  原檔 f;
-  f.存();
+  const bench::原檔 f{ds::出售記錄檔名(bench::年份, 月), ds::出售設定檔, ds::庫存商品檔};
   const auto 行 = 中間行(w);
   if (!行) state.SkipWithError("no line captured");
   for (auto _ : state) {

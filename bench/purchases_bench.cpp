@@ -10,6 +10,7 @@
 #include "data_store/data_store.h"
 #include "data_store/purchase_changes.h"
 #include "data_store/purchase_files.h"
+#include "floors.h"
 #include "generator.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -28,14 +29,7 @@ constexpr int 年 = bench::年份;
 const QString k年 = QString::number(年) + QStringLiteral("年");
 QByteArray 原月檔;
 
-進貨商窗& 視窗() {
-  進貨商窗& w = platform::instance<進貨商窗>();
-  if (!w.visible()) {
-    w.Show();
-    bench::啟動::前進(300);
-  }
-  return w;
-}
+進貨商窗& 視窗() { return bench::顯示視窗<進貨商窗>(300); }
 
 void 選年(進貨商窗& w) {
   const int i = w.清單年份.findExact(k年);
@@ -126,17 +120,13 @@ void 匯出_清單(benchmark::State& state) { 匯出(state, 2); }
 void 匯出_月表(benchmark::State& state) { 匯出(state, 1); }
 
 // Floors.
-QString 讀取解碼(const QString& 檔) { return platform::cp950::decode(platform::readAll(檔)); }
+using bench::讀取解碼;
+using bench::讀寫;
 void 底線_讀取月檔(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(讀取解碼(進貨記錄檔名(年, 1)));
 }
 void 底線_讀寫月檔(benchmark::State& state) {
-  for (auto _ : state) {
-    const QString text = 讀取解碼(進貨記錄檔名(年, 1));
-    QFile f(platform::path(進貨記錄檔名(年, 1)) + QStringLiteral(".floor"));
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(platform::cp950::encode(text));
-  }
+  for (auto _ : state) 讀寫(進貨記錄檔名(年, 1));
 }
 // What the whole delete reads and writes: the month file read to check the
 // line, written, read again by the list, the year table and the month
@@ -144,10 +134,7 @@ void 底線_讀寫月檔(benchmark::State& state) {
 // when the lot goes (not here: the lot question is answered No).
 void 底線_刪除全部(benchmark::State& state) {
   for (auto _ : state) {
-    const QString text = 讀取解碼(進貨記錄檔名(年, 1));
-    QFile f(platform::path(進貨記錄檔名(年, 1)) + QStringLiteral(".floor"));
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(platform::cp950::encode(text));
+    讀寫(進貨記錄檔名(年, 1));
     for (int k = 0; k < 3; ++k) benchmark::DoNotOptimize(讀取解碼(進貨記錄檔名(年, 1)));
     benchmark::DoNotOptimize(讀取解碼(結款狀況檔名(年)));
   }
@@ -162,12 +149,11 @@ int main(int argc, char** argv) {
   // One month of 10,000 lines from 999 suppliers is the whole year.
   bench::產生進貨資料(start.資料夾(), 1, 10000, 999, 6000);
   原月檔 = platform::readAll(進貨記錄檔名(年, 1));
-  for (auto [名, f] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
+  bench::登記({
            {"年清單", 年清單}, {"部分_讀取月檔", 部分_讀取月檔}, {"部分_排列", 部分_排列}, {"部分_廠商項", 部分_廠商項}, {"部分_累積金額", 部分_累積金額},
            {"篩選_月份", 篩選_月份}, {"篩選_廠商", 篩選_廠商}, {"篩選_結算", 篩選_結算},
            {"刪除_改寫", 刪除_改寫}, {"刪除_全部", 刪除_全部}, {"匯出_清單", 匯出_清單}, {"匯出_月表", 匯出_月表},
-           {"底線_讀取月檔", 底線_讀取月檔}, {"底線_讀寫月檔", 底線_讀寫月檔}, {"底線_刪除全部", 底線_刪除全部}})
-    benchmark::RegisterBenchmark(名, f)->Unit(benchmark::kMillisecond);
+           {"底線_讀取月檔", 底線_讀取月檔}, {"底線_讀寫月檔", 底線_讀寫月檔}, {"底線_刪除全部", 底線_刪除全部}});
   auto s = bench::執行(argc, argv);
   bench::印出比較(s, {{"year list (10,000 lines)", "年清單", "底線_讀取月檔"},
                       {"month filter (all lines)", "篩選_月份", "底線_讀取月檔"},

@@ -11,6 +11,7 @@
 #include "data_store/data_store.h"
 #include "data_store/purchase_changes.h"
 #include "data_store/purchase_files.h"
+#include "floors.h"
 #include "generator.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -28,21 +29,10 @@ using purchases::進貨商窗;
 constexpr int 年 = bench::年份;
 QByteArray 原月檔, 原結款檔, 原庫存檔;
 
-進貨商窗& 視窗() {
-  進貨商窗& w = platform::instance<進貨商窗>();
-  if (!w.visible()) {
-    w.Show();
-    bench::啟動::前進(300);
-  }
-  return w;
-}
+進貨商窗& 視窗() { return bench::顯示視窗<進貨商窗>(300); }
 
-QString 讀取解碼(const QString& 檔) { return platform::cp950::decode(platform::readAll(檔)); }
-void 編碼寫入(const QString& 檔, const QString& text) {
-  QFile f(platform::path(檔) + QStringLiteral(".floor"));
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  f.write(platform::cp950::encode(text));
-}
+using bench::編碼寫入;
+using bench::讀取解碼;
 
 // ---- The tables and the payments ------------------------------------------------------------------
 
@@ -262,12 +252,11 @@ int main(int argc, char** argv) {
   原月檔 = platform::readAll(ds::進貨記錄檔名(年, 1));
   原結款檔 = platform::readAll(ds::結款狀況檔名(年));
   原庫存檔 = platform::readAll(ds::庫存商品檔);
-  for (auto [名, f] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
+  bench::登記({
            {"年表", 年表}, {"月查詢", 月查詢}, {"結款", 結款}, {"底線_年表", 底線_年表}, {"底線_月檔", 底線_月檔},
            {"底線_結款", 底線_結款}, {"供貨清單", 供貨清單}, {"庫存廠商", 庫存廠商}, {"廠商選單", 廠商選單},
            {"底線_庫存", 底線_庫存}, {"底線_通訊簿", 底線_通訊簿}, {"加入列", 加入列}, {"儲存", 儲存},
-           {"底線_儲存", 底線_儲存}})
-    benchmark::RegisterBenchmark(名, f)->Unit(benchmark::kMillisecond);
+           {"底線_儲存", 底線_儲存}});
   benchmark::RegisterBenchmark("修改", 修改)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("底線_修改", 底線_修改)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
   const auto s = bench::執行(argc, argv);

@@ -5,12 +5,11 @@
 // a return rewrites).
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <cstdio>
 
 #include "data_store/data_store.h"
+#include "floors.h"
 #include "generator.h"
-#include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "report.h"
@@ -25,28 +24,13 @@ using namespace sales_records;
 
 const QString 一月 = 出售記錄檔名(bench::年份, 1);
 
-QByteArray 讀(const QString& file) { return platform::readAll(file); }
-
-void 讀取解碼(const QString& file) {
-  QString text = platform::cp950::decode(讀(file));
-  benchmark::DoNotOptimize(text);
-}
-
-void 讀寫(const QString& file) {
-  const QString text = platform::cp950::decode(讀(file));
-  QFile f(platform::path(file) + QStringLiteral(".floor"));
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  f.write(platform::cp950::encode(text));
-}
+using bench::讀取解碼;
+using bench::讀寫;
 
 // The window itself, as the user has it: its lists are filled by its own
 // code (the read, the column boxes ticked, the aligned lines put into the
 // list box).
-查詢記錄& 視窗() {
-  查詢記錄& w = platform::instance<查詢記錄>();
-  if (!w.visible()) w.Show();
-  return w;
-}
+查詢記錄& 視窗() { return bench::顯示視窗<查詢記錄>(); }
 
 // The daily window's month, as a click on a month reads it.
 void 每日一個月(benchmark::State& state) {
@@ -99,20 +83,8 @@ void 底線_一年(benchmark::State& state) {
 }
 
 // A deletion and a return of a line in the middle of the month; the files
-// are put back (untimed) before each.
-struct 原檔 {
-  QByteArray 月, 商品, 庫存;
-  void 存() {
-    月 = 讀(一月);
-    商品 = 讀(出售設定檔);
-    庫存 = 讀(庫存商品檔);
-  }
-  void 還原() const {
-    platform::replaceFile(一月, 月);
-    platform::replaceFile(出售設定檔, 商品);
-    platform::replaceFile(庫存商品檔, 庫存);
-  }
-};
+// a return changes are put back (untimed) before each.
+bench::原檔 三檔() { return bench::原檔{一月, 出售設定檔, 庫存商品檔}; }
 
 列出出售記錄 中間行() {
   查詢表 t;
@@ -121,8 +93,7 @@ struct 原檔 {
 }
 
 void 刪除一行(benchmark::State& state) {
-  原檔 f;
-  f.存();
+  const bench::原檔 f = 三檔();
   const 列出出售記錄 行 = 中間行();
   for (auto _ : state) {
     state.PauseTiming();
@@ -134,8 +105,7 @@ void 刪除一行(benchmark::State& state) {
 }
 
 void 退回一行(benchmark::State& state) {
-  原檔 f;
-  f.存();
+  const bench::原檔 f = 三檔();
   const 列出出售記錄 行 = 中間行();
   for (auto _ : state) {
     state.PauseTiming();

@@ -5,10 +5,9 @@
 // writing it).
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 
 #include "data_store/data_store.h"
-#include "platform/core/cp950.h"
+#include "floors.h"
 #include "platform/core/files.h"
 #include "platform/windows/windows.h"
 #include "report.h"
@@ -44,16 +43,7 @@ void 寫入維修檔(int 筆數, int 狀態) {
   platform::replaceFile(維修記錄檔, 維修記錄內容(表, QByteArray()));
 }
 
-void 讀取解碼() {
-  QString text = platform::cp950::decode(platform::readAll(維修記錄檔));
-  benchmark::DoNotOptimize(text);
-}
-
-維修視窗& 視窗() {
-  維修視窗& w = platform::instance<維修視窗>();
-  if (!w.visible()) w.Show();
-  return w;
-}
+維修視窗& 視窗() { return bench::顯示視窗<維修視窗>(); }
 
 void 載入與看板(benchmark::State& state) {
   維修視窗& w = 視窗();
@@ -115,21 +105,13 @@ void 開啟視窗_空檔(benchmark::State& state) {
 }
 
 void 底線_讀取(benchmark::State& state) {
-  for (auto _ : state) 讀取解碼();
+  for (auto _ : state) bench::讀取解碼(維修記錄檔);
 }
 void 底線_讀寫(benchmark::State& state) {
-  for (auto _ : state) {
-    const QString text = platform::cp950::decode(platform::readAll(維修記錄檔));
-    QFile f(platform::path(維修記錄檔) + QStringLiteral(".floor"));
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(platform::cp950::encode(text));
-  }
+  for (auto _ : state) bench::讀寫(維修記錄檔);
 }
 void 底線_讀取庫存(benchmark::State& state) {
-  for (auto _ : state) {
-    QString text = platform::cp950::decode(platform::readAll(庫存商品檔));
-    benchmark::DoNotOptimize(text);
-  }
+  for (auto _ : state) bench::讀取解碼(庫存商品檔);
 }
 
 }  // namespace
@@ -140,22 +122,18 @@ int main(int argc, char** argv) {
   讀取庫存資料();
   // At capacity: 999 loaded (a third of them collected), 1,000 beyond.
   寫入維修檔(1999, -1);
-  for (auto [名, f] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
-           {"載入與看板", 載入與看板}, {"改寫_標記修好", 改寫}, {"歷史清單", 歷史清單}, {"匯出", 匯出},
-           {"揀選第一層", 揀選第一層}, {"開啟視窗", 開啟視窗}, {"開啟視窗_空檔", 開啟視窗_空檔},
-           {"底線_讀取", 底線_讀取}, {"底線_讀寫", 底線_讀寫}, {"底線_讀取庫存", 底線_讀取庫存}})
-    benchmark::RegisterBenchmark(名, f)->Unit(benchmark::kMillisecond);
+  bench::登記({{"載入與看板", 載入與看板}, {"改寫_標記修好", 改寫}, {"歷史清單", 歷史清單}, {"匯出", 匯出},
+               {"揀選第一層", 揀選第一層}, {"開啟視窗", 開啟視窗}, {"開啟視窗_空檔", 開啟視窗_空檔},
+               {"底線_讀取", 底線_讀取}, {"底線_讀寫", 底線_讀寫}, {"底線_讀取庫存", 底線_讀取庫存}});
   auto s = bench::執行(argc, argv);
+  // The window at capacity against reading its file plus the same window
+  // on an empty file.
   bench::印出比較(s, {{"load and boards", "載入與看板", "底線_讀取"},
                       {"rewrite (mark repaired)", "改寫_標記修好", "底線_讀寫"},
                       {"history of the collected", "歷史清單", "底線_讀取"},
                       {"export", "匯出", "底線_讀取"},
-                      {"picker first level", "揀選第一層", "底線_讀取庫存"}});
-  if (s.count("開啟視窗_空檔") && s.count("開啟視窗") && s.count("底線_讀取")) {
-    const double 底 = s["底線_讀取"] + s["開啟視窗_空檔"];
-    std::printf("%-32s %12.3f %12.3f %8.2f\n", "window opened at capacity", s["開啟視窗"] * 1e3, 底 * 1e3,
-                s["開啟視窗"] / 底);
-  }
+                      {"picker first level", "揀選第一層", "底線_讀取庫存"},
+                      {"window opened at capacity", "開啟視窗", "底線_讀取", "開啟視窗_空檔"}});
   std::printf("message boxes: %d\n", start.訊息數());
   return 0;
 }

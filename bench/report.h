@@ -37,11 +37,12 @@ inline std::map<std::string, double> 執行(int& argc, char** argv) {
 }
 
 // One row of the ratio table: an operation beside its floor, both by the
-// benchmark's name.
+// benchmark's name; with `加上` the floor is the two runs together.
 struct 比較 {
   const char* 名稱;
   const char* 操作;
   const char* 底線;
+  const char* 加上 = nullptr;
 };
 
 // The table of operation, time, floor and ratio; a row whose two runs were
@@ -50,9 +51,10 @@ inline void 印出比較(const std::map<std::string, double>& s, std::initialize
   std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
   for (const 比較& r : rows) {
     const auto 操作 = s.find(r.操作), 底線 = s.find(r.底線);
-    if (操作 == s.end() || 底線 == s.end()) continue;
-    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, 操作->second * 1e3, 底線->second * 1e3,
-                操作->second / 底線->second);
+    const auto 加上 = r.加上 ? s.find(r.加上) : s.end();
+    if (操作 == s.end() || 底線 == s.end() || (r.加上 && 加上 == s.end())) continue;
+    const double 底 = 底線->second + (r.加上 ? 加上->second : 0.0);
+    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, 操作->second * 1e3, 底 * 1e3, 操作->second / 底);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "data_store/data_store.h"
+#include "floors.h"
 #include "generator.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -24,14 +25,7 @@ using stock::庫存管理;
 
 std::shared_ptr<platform::RecordingPrinter> 記錄器;
 
-庫存管理& 視窗() {
-  庫存管理& w = platform::instance<庫存管理>();
-  if (!w.visible()) {
-    w.Show();
-    bench::啟動::前進(200);
-  }
-  return w;
-}
+庫存管理& 視窗() { return bench::顯示視窗<庫存管理>(200); }
 
 void 底線_讀取庫存(benchmark::State& state) {
   for (auto _ : state) {

@@ -97,22 +97,17 @@ void 維修視窗::寫入表格() {
   if (!維修資料清單.visible()) 顯示看板();
 }
 
-void 維修視窗::續查維修資料() {
-  清空送修列();
-  B窗上選.Visible = false;
-  B窗下選.Visible = false;
-  const int 跳過 = 修選窗B.tag().toInt();
-  填入看板(true, 跳過);
-  B窗上選.Visible = 跳過 > 0;
-}
-
-void 維修視窗::續查修好資料() {
-  清空修好列();
-  A窗上選.Visible = false;
-  A窗下選.Visible = false;
-  const int 跳過 = 修選窗A.tag().toInt();
-  填入看板(false, 跳過);
-  A窗上選.Visible = 跳過 > 0;
+// A board's page again from the offset its arrow strip holds: the up
+// arrow shown past the first page, the down arrow on a full page.
+void 維修視窗::續查看板(bool 送修) {
+  if (送修) 清空送修列();
+  else 清空修好列();
+  Image& 上選 = 送修 ? B窗上選 : A窗上選;
+  上選.Visible = false;
+  (送修 ? B窗下選 : A窗下選).Visible = false;
+  const int 跳過 = (送修 ? 修選窗B : 修選窗A).tag().toInt();
+  填入看板(送修, 跳過);
+  上選.Visible = 跳過 > 0;
 }
 
 void 維修視窗::送修區_MouseMove(int Y) {
@@ -145,20 +140,17 @@ void 維修視窗::已修區_MouseMove(int Y) {
   操縱說明1.Caption = QStringLiteral("指向送修商敏、顯示維修資料");
 }
 
-void 維修視窗::離開看板A() {
-  A下鈕.復原();
-  A上鈕.復原();
-  已修區.Tag = "99";
-  亮起框.Visible = false;
-  文字說明(1).Caption = QStringLiteral("修理位置");
+void 維修視窗::復原箭頭(bool 送修) {
+  (送修 ? B下鈕 : A下鈕).復原();
+  (送修 ? B上鈕 : A上鈕).復原();
 }
 
-void 維修視窗::離開看板B() {
-  B下鈕.復原();
-  B上鈕.復原();
-  送修區.Tag = "99";
-  位置框.Visible = false;
-  文字說明(1).Caption = QStringLiteral("故障現象");
+// The pointer on a board's frame, off its rows: no row highlighted.
+void 維修視窗::離開看板(bool 送修) {
+  復原箭頭(送修);
+  (送修 ? 送修區 : 已修區).Tag = "99";
+  (送修 ? 位置框 : 亮起框).Visible = false;
+  文字說明(1).Caption = 送修 ? QStringLiteral("故障現象") : QStringLiteral("修理位置");
 }
 
 void 維修視窗::送修字B_Click(int Index) {
@@ -180,12 +172,7 @@ void 維修視窗::送修字B_Click(int Index) {
   修好儲存.Enabled = false;
   修好儲存.Visible = true;
   修好儲存.ZOrder(0);
-  修改.Tag = "1";
-  修改.Visible = true;
-  新增維修窗.ZOrder(0);
-  新增維修窗.Height = 5370;
-  繪製資料表();
-  設刪除(true);
+  顯示訂單窗(1);
 }
 
 void 維修視窗::兌換字_Click(int Index) {

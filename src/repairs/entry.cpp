@@ -216,6 +216,13 @@ void 維修視窗::取接修欄(data_store::維修記錄& o) const {
   o.備註 = 備註.text();
 }
 
+void 維修視窗::取修好欄(data_store::維修記錄& o) const {
+  o.修好日期 = 修好日期.text();
+  o.維修費 = 費用文字(維修費.text());
+  o.手續費 = 費用文字(手續費.text());
+  o.修理位置 = 修理位置.text();
+}
+
 void 維修視窗::新增儲存_Click() {
   關閉彈出(true, true, true);
   if (新單已存) return;
@@ -262,7 +269,13 @@ void 維修視窗::修好商品資料() {
   新增儲存.Visible = false;
   修好儲存.Visible = false;
   儲存修改.Visible = false;
-  修改.Tag = "2";
+  顯示訂單窗(2);
+}
+
+// The entry window over the boards showing the chosen order, its modify
+// button set for what a modify opens (1: the reception fields, 2: all).
+void 維修視窗::顯示訂單窗(int 修改方式) {
+  修改.Tag = QString::number(修改方式);
   修改.Visible = true;
   新增維修窗.ZOrder(0);
   新增維修窗.Height = 5370;
@@ -291,10 +304,7 @@ void 維修視窗::修好儲存_Click() {
   }
   data_store::維修記錄& o = 維修表.記錄[static_cast<size_t>(選定維修)];
   o.維修狀態 = QStringLiteral("1");
-  o.修好日期 = 修好日期.text();
-  o.維修費 = 費用文字(維修費.text());
-  o.手續費 = 費用文字(手續費.text());
-  o.修理位置 = 修理位置.text();
+  取修好欄(o);
   const bool 成 = data_store::改寫維修記錄檔(維修表);
   覆蓋檔案完成(成, QStringLiteral("完成商品維修完成記錄"), QStringLiteral("完成提示"), vbInformation);
   設刪除(false);
@@ -332,10 +342,7 @@ void 維修視窗::儲存修改_Click() {
     取接修欄(o);
     if (tag >= 2) {
       o.登記日期 = 登記日期.text();
-      o.修好日期 = 修好日期.text();
-      o.維修費 = 費用文字(維修費.text());
-      o.手續費 = 費用文字(手續費.text());
-      o.修理位置 = 修理位置.text();
+      取修好欄(o);
     }
   }
   const bool 成 = data_store::改寫維修記錄檔(維修表);

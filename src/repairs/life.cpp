@@ -55,20 +55,13 @@ void 維修視窗::連接事件() {
   送修字B.onClick = [this](int i) { 送修字B_Click(i); };
   確定取走.onClick = [this](int i) { 確定取走_Click(i); };
   確定取走.onMouseMove = [this](int i, int, int, int, int) { 確定取走_MouseMove(i); };
-  維修窗A.onMouseMove = [this](int, int, int, int) { 離開看板A(); };
-  維修窗B.onMouseMove = [this](int, int, int, int) { 離開看板B(); };
-  修選窗A.onMouseMove = [this](int, int, int, int) {
-    A下鈕.復原();
-    A上鈕.復原();
-  };
-  修選窗B.onMouseMove = [this](int, int, int, int) {
-    B下鈕.復原();
-    B上鈕.復原();
-  };
+  維修窗A.onMouseMove = [this](int, int, int, int) { 離開看板(false); };
+  維修窗B.onMouseMove = [this](int, int, int, int) { 離開看板(true); };
+  修選窗A.onMouseMove = [this](int, int, int, int) { 復原箭頭(false); };
+  修選窗B.onMouseMove = [this](int, int, int, int) { 復原箭頭(true); };
   auto 翻頁 = [this](PictureBox& 窗, int 步, bool 送修) {
     窗.Tag = QString::number(窗.tag().toInt() + 步);
-    if (送修) 續查維修資料();
-    else 續查修好資料();
+    續查看板(送修);
   };
   A下鈕.放開 = [this, 翻頁] { 翻頁(修選窗A, 20, false); };
   A上鈕.放開 = [this, 翻頁] { 翻頁(修選窗A, -20, false); };

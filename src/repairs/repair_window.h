@@ -152,10 +152,10 @@ class 維修視窗 : public platform::Form {
   void 清空修好列();
   void 顯示訂單欄(int 欄數);
   void 取接修欄(data_store::維修記錄& o) const;
+  void 取修好欄(data_store::維修記錄& o) const;
   int 取走列(int Index) const;
   void 顯示修好資訊(int r);
-  void 續查維修資料();
-  void 續查修好資料();
+  void 續查看板(bool 送修);
   void 清空看板();
   void 顯示看板();
   void 送修區_MouseMove(int Y);
@@ -173,6 +173,7 @@ class 維修視窗 : public platform::Form {
   void 新增儲存_Click();
   void 關閉新增_MouseUp();
   void 修好商品資料();
+  void 顯示訂單窗(int 修改方式);
   void 修好儲存_Click();
   void 修改_MouseUp();
   void 儲存修改_Click();
@@ -204,8 +205,8 @@ class 維修視窗 : public platform::Form {
   void 連接事件();
   void 設刪除(bool 可用);
   void 載入損壞處理();
-  void 離開看板A();
-  void 離開看板B();
+  void 離開看板(bool 送修);
+  void 復原箭頭(bool 送修);
   void 設定鍵規則();
 };
 

@@ -19,6 +19,7 @@
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "support/data_files.h"
+#include "support/kill_fixture.h"
 #include "support/records.h"
 
 namespace {
@@ -51,18 +52,8 @@ std::map<QString, QByteArray> 快照() {
   return m;
 }
 
-class 會員中斷測試 : public ::testing::Test {
+class 會員中斷測試 : public shoptest::中斷測試基底 {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    setProgramFolder(dir.path());
-    setSyncEnabled(false);
-    setMessageBoxHandler([](const QString&, int, const QString&) { return int(vbOK); });
-  }
-  void TearDown() override {
-    setMessageBoxHandler(nullptr);
-    ds::重設共用資料();
-  }
   void 產生() {
     ds::重設共用資料();
     for (const char* 夾 : {"\\出售資料", "\\會員資料"}) makeFolder(QString::fromUtf8(夾));
@@ -75,40 +66,23 @@ class 會員中斷測試 : public ::testing::Test {
     ASSERT_TRUE(ds::讀取出售設定());
     ASSERT_TRUE(ds::讀取庫存資料());
   }
-  // Runs the action in a child killed at `step` (0: not killed); true when
-  // the child got through it.
-  bool 執行(const std::function<bool()>& 動作, int step) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      int n = 0;
-      setStepHook([&](const char*) {
-        if (++n == step) ::raise(SIGKILL);
-      });
-      _exit(動作() ? 0 : 2);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ds::完成未竟存檔();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
   // Every step of the action: each kill leaves the old or the new files.
   void 每步中斷(const std::function<bool()>& 動作) {
     產生();
     const auto 前 = 快照();
-    ASSERT_TRUE(執行(動作, 0));
+    ASSERT_TRUE(子程序中斷於(0, 動作));
     const auto 後 = 快照();
     ASSERT_NE(前, 後);
     bool 完成 = false;
     for (int step = 1; step <= 60 && !完成; ++step) {
       產生();
-      完成 = 執行(動作, step);
+      完成 = 子程序中斷於(step, 動作);
       const auto 現 = 快照();
       EXPECT_TRUE(現 == 前 || 現 == 後) << "step " << step;
       if (完成) EXPECT_EQ(現, 後);
     }
     EXPECT_TRUE(完成) << "the action ends within 60 steps";
   }
-  QTemporaryDir dir;
 };
 
 // The files as the member window changes them in each action.

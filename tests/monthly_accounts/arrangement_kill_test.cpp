@@ -16,6 +16,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
+#include "support/kill_fixture.h"
 
 namespace {
 
@@ -26,18 +27,8 @@ const QString 舊排列 = QStringLiteral(
     "2,\"新細明體\",12,\"000\",\"B5\",0,\"0\",\"舊的\",120,120,240,240,0,0,0,\"100\",10\r\n"
     "9,\"新細明體\",12,\"000\",\"A5\",1,\"0\",\"另一張\",120,120,240,240,0,0,0,\"100\",10\r\n");
 
-class 排列中斷測試 : public ::testing::Test {
+class 排列中斷測試 : public shoptest::中斷測試基底 {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    platform::setProgramFolder(dir.path());
-    platform::setSyncEnabled(false);
-    platform::setMessageBoxHandler([](const QString&, int, const QString&) { return int(platform::vbOK); });
-  }
-  void TearDown() override {
-    platform::setMessageBoxHandler(nullptr);
-    ds::重設共用資料();
-  }
   void 寫舊檔() {
     platform::makeFolder(QStringLiteral("\\出售資料"));
     platform::makeFolder(QStringLiteral("\\月結資料"));
@@ -70,7 +61,6 @@ class 排列中斷測試 : public ::testing::Test {
     ds::完成未竟存檔();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
-  QTemporaryDir dir;
 };
 
 TEST_F(排列中斷測試, 每個檔案步驟中斷後兩個檔案同為舊或同為新) {

@@ -62,26 +62,15 @@ class 月結測試 : public shoptest::單窗測試基底<月結視窗, 400> {
 
 // ---- Opening and the frame -------------------------------------------------------------
 
-struct 開啟例 {
-  int 寬, 高;
-  const char* 項13;
-  int 視窗寬;
-  bool 最大化, 放大鈕;
-};
+using shoptest::開啟例;
 
 class 開啟尺寸 : public 月結測試, public ::testing::WithParamInterface<開啟例> {};
 
 TEST_P(開啟尺寸, ScreenAndEntry13DecideSizeAndState) {
-  const 開啟例 c = GetParam();
-  env.setScreen(c.寬, c.高);
-  ds::設定值[13] = QString::fromUtf8(c.項13);
-  月結視窗& w = 開啟();
-  EXPECT_EQ(w.Caption, u"Norvik Tavelo"_qs);
-  EXPECT_EQ(w.windowState() == 2, c.最大化);
-  if (!c.最大化) EXPECT_EQ(w.width(), c.視窗寬);
-  EXPECT_EQ(w.放大視窗.visible(), c.放大鈕);
-  if (!c.放大鈕) EXPECT_EQ(w.縮小視窗.left(), w.放大視窗.left());
-  EXPECT_EQ(ds::設定值[13], QString::fromUtf8(c.項13)) << "opening never rewrites entry 13";
+  月結視窗& w = 依例開啟(GetParam());
+  if (!GetParam().放大鈕) {
+    EXPECT_EQ(w.縮小視窗.left(), w.放大視窗.left());
+  }
   // The analysis years run from 2007 through this year.
   EXPECT_EQ(w.年月結表.List(0), u"2007年"_qs);
   EXPECT_EQ(w.年月結表.List(w.年月結表.listCount() - 1), u"2024年"_qs);
@@ -105,9 +94,7 @@ TEST_F(月結測試, MaximiseButtonRebuildsEntry13AndSavesIt) {
   shoptest::click(w.放大視窗);
   EXPECT_EQ(w.windowState(), 2);
   EXPECT_EQ(ds::設定值[13], u"12002000000"_qs);
-  QString 記錄;
-  for (int i = 0; i < 19; ++i) 記錄 += i == 13 ? u"\"12002000000\","_qs : u"\"\","_qs;
-  EXPECT_EQ(讀檔(ds::設定資料檔), 記錄 + u"\"\",\"\",\"47\"\r\n"_qs);
+  EXPECT_EQ(讀檔(ds::設定資料檔), shoptest::只有項13的設定檔(u"12002000000"_qs));
   shoptest::click(w.放大視窗);
   EXPECT_EQ(ds::設定值[13], u"12000000000"_qs);
 }

@@ -6,17 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
-#include <csignal>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "data_store/data_store.h"
 #include "data_store/purchase_changes.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
+#include "support/kill_fixture.h"
 
 namespace {
 
@@ -51,43 +48,26 @@ ds::庫存批 批(const QString& 日期, const QString& 名稱) {
   return b;
 }
 
-class 進貨中斷 : public ::testing::Test {
+class 進貨中斷 : public shoptest::中斷測試基底 {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    setProgramFolder(dir.path());
-    setSyncEnabled(false);
-    setMessageBoxHandler([](const QString&, int, const QString&) { return int(vbOK); });
+    中斷測試基底::SetUp();
     makeFolder(u"\\出售資料"_qs);
     makeFolder(u"\\進貨資料"_qs);
     ASSERT_TRUE(replaceFile(ds::庫存商品檔, cp950::encode(u"\"1\",\"飲料\",\"茶\",\"\",\"2026年1月1日\",\"10\",\"5\",\"\",\"\",\"\",\"0\",\"乙商\",\"\",\"\",\"\",42\r\n"_qs)).ok);
     ASSERT_TRUE(replaceFile(k十一月, cp950::encode(u"\"乙商\",\"2026年11月1日\",\"飲料\",\"茶\",\"\",\"10\",\"5\",\"50\",\"現金\",\"\",\"\",35\r\n"_qs)).ok);
     舊 = 檔案();
   }
-  void TearDown() override {
-    setMessageBoxHandler(nullptr);
-    ds::重設共用資料();
-  }
   QStringList 檔案() { return {cp950::decode(readAll(ds::庫存商品檔)), cp950::decode(readAll(k十一月)), cp950::decode(readAll(k十二月))}; }
   // One purchase in the child, killed at file step `步驟` (0: not killed).
   bool 執行(int 步驟) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      int n = 0;
-      setStepHook([&](const char*) {
-        if (++n == 步驟) ::raise(SIGKILL);
-      });
+    return 子程序中斷於(步驟, [] {
       ds::讀取庫存資料();
       ds::各月進貨 各月;
       各月[{2026, 11}].push_back(記錄(u"2026年11月30日"_qs, u"筆"_qs));
       各月[{2026, 12}].push_back(記錄(u"2026年12月13日"_qs, u"尺"_qs));
-      const bool ok = ds::新增進貨(各月, {批(u"2026年11月30日"_qs, u"筆"_qs), 批(u"2026年12月13日"_qs, u"尺"_qs)});
-      _exit(ok ? 0 : 5);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ds::完成未竟存檔();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      return ds::新增進貨(各月, {批(u"2026年11月30日"_qs, u"筆"_qs), 批(u"2026年12月13日"_qs, u"尺"_qs)});
+    });
   }
   // `動作` killed at step 1, 2, ... until a run gets through, the files put
   // back as they were before each run: afterwards they are all old or all
@@ -109,7 +89,6 @@ class 進貨中斷 : public ::testing::Test {
     }
     EXPECT_TRUE(完成) << "the action got through once no step was killed";
   }
-  QTemporaryDir dir;
   QStringList 舊;
 };
 
@@ -129,12 +108,7 @@ namespace {
 class 修改中斷 : public 進貨中斷 {
  protected:
   bool 修改(int 步驟) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      int n = 0;
-      setStepHook([&](const char*) {
-        if (++n == 步驟) ::raise(SIGKILL);
-      });
+    return 子程序中斷於(步驟, [] {
       ds::讀取庫存資料();
       const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(2026, 11);
       ds::進貨記錄 新 = 檔.記錄[0];
@@ -142,15 +116,10 @@ class 修改中斷 : public 進貨中斷 {
       新.進貨量 = u"7"_qs;
       新.金額 = u"70"_qs;
       ds::檔案改寫 月檔;
-      if (ds::準備改寫進貨記錄(2026, 11, 0, 檔.記錄[0], &新, 月檔) != ds::改寫結果::完成) _exit(6);
+      if (ds::準備改寫進貨記錄(2026, 11, 0, 檔.記錄[0], &新, 月檔) != ds::改寫結果::完成) return false;
       const int 批 = ds::找進貨庫存批(檔.記錄[0]);
-      if (批 != 0) _exit(7);
-      _exit(ds::儲存進貨修改(月檔, 批, 新.進貨日期, 新.進貨價, 新.進貨量) ? 0 : 5);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ds::完成未竟存檔();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      return 批 == 0 && ds::儲存進貨修改(月檔, 批, 新.進貨日期, 新.進貨價, 新.進貨量);
+    });
   }
 };
 

@@ -84,29 +84,14 @@ class 進貨視窗測試 : public 進貨測試基底 {
 
 // ---- Opening and the window buttons ---------------------------------------------------
 
-struct 開啟例 {
-  int 寬, 高;
-  const char* 項13;
-  int 視窗寬;
-  bool 最大化, 放大鈕;
-};
+using shoptest::開啟例;
 
 class 開啟尺寸 : public 進貨視窗測試, public ::testing::WithParamInterface<開啟例> {};
 
 TEST_P(開啟尺寸, ScreenAndEntry13DecideSizeAndState) {
-  const 開啟例 c = GetParam();
-  env.setScreen(c.寬, c.高);
-  ds::設定值[13] = QString::fromUtf8(c.項13);
   ASSERT_TRUE(QDir(env.folder() + u"/進貨資料"_qs).removeRecursively());
-  進貨商窗& w = 開啟();
-  EXPECT_EQ(w.Caption, u"Norvik Tavelo"_qs);
+  進貨商窗& w = 依例開啟(GetParam());
   EXPECT_TRUE(folderExists(u"\\進貨資料"_qs));
-  EXPECT_EQ(w.windowState() == 2, c.最大化);
-  if (!c.最大化) {
-    EXPECT_EQ(w.width(), c.視窗寬);
-  }
-  EXPECT_EQ(w.放大視窗.visible(), c.放大鈕);
-  EXPECT_EQ(ds::設定值[13], QString::fromUtf8(c.項13)) << "opening never rewrites entry 13";
   EXPECT_EQ(w.表格列數, 1);
   EXPECT_FALSE(w.新進貨窗.visible());
 }
@@ -127,9 +112,7 @@ TEST_F(進貨視窗測試, MaximiseButtonStoresCharacterSixAndRestoresToThePanel
   shoptest::click(w.放大視窗);
   EXPECT_EQ(w.windowState(), 2);
   EXPECT_EQ(ds::設定值[13], u"12040200000"_qs);
-  QString 記錄;
-  for (int i = 0; i < 19; ++i) 記錄 += i == 13 ? u"\"12040200000\","_qs : u"\"\","_qs;
-  EXPECT_EQ(讀檔(ds::設定資料檔), 記錄 + u"\"\",\"\",\"47\"\r\n"_qs);
+  EXPECT_EQ(讀檔(ds::設定資料檔), shoptest::只有項13的設定檔(u"12040200000"_qs));
   shoptest::click(w.放大視窗);
   EXPECT_EQ(w.windowState(), 0);
   EXPECT_EQ(ds::設定值[13], u"12040000000"_qs);

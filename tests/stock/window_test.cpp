@@ -46,30 +46,15 @@ class 庫存視窗測試 : public shoptest::單窗測試基底<庫存管理> {
 
 // ---- Opening ---------------------------------------------------------------------
 
-struct 開啟例 {
-  int 寬, 高;
-  const char* 項13;
-  int 視窗寬;
-  bool 最大化, 放大鈕;
-};
+using shoptest::開啟例;
 
 class 開啟尺寸 : public 庫存視窗測試, public ::testing::WithParamInterface<開啟例> {};
 
 TEST_P(開啟尺寸, ScreenAndEntry13DecideSizeAndState) {
-  const 開啟例 c = GetParam();
-  env.setScreen(c.寬, c.高);
-  ds::設定值[13] = QString::fromUtf8(c.項13);
-  庫存管理& w = 開啟();
-  EXPECT_EQ(w.Caption, u"Norvik Tavelo"_qs);
-  EXPECT_EQ(w.windowState() == 2, c.最大化);
-  if (!c.最大化) {
-    EXPECT_EQ(w.width(), c.視窗寬);
-  }
-  EXPECT_EQ(w.放大視窗.visible(), c.放大鈕);
-  if (!c.放大鈕) {
+  庫存管理& w = 依例開啟(GetParam());
+  if (!GetParam().放大鈕) {
     EXPECT_EQ(w.縮小視窗.top(), 0 + 360);
   }
-  EXPECT_EQ(ds::設定值[13], QString::fromUtf8(c.項13)) << "opening never rewrites entry 13";
   EXPECT_EQ(w.操縱說明1.caption(), u"請選擇 [增加庫存] 建立庫存資料"_qs);
   EXPECT_FALSE(w.功能選項(0).enabled());
   EXPECT_FALSE(w.盤點列印.enabled());
@@ -109,10 +94,7 @@ TEST_F(庫存視窗測試, MaximiseButtonTogglesAndRewritesEntry13) {
   shoptest::click(w.放大視窗);
   EXPECT_EQ(w.windowState(), 0);
   EXPECT_EQ(ds::設定值[13], u"00120000000"_qs);
-  // The settings file is one record: the 19 entries, two spares, "47".
-  QString 記錄;
-  for (int i = 0; i < 19; ++i) 記錄 += i == 13 ? u"\"00120000000\","_qs : u"\"\","_qs;
-  EXPECT_EQ(讀檔(ds::設定資料檔), 記錄 + u"\"\",\"\",\"47\"\r\n"_qs);
+  EXPECT_EQ(讀檔(ds::設定資料檔), shoptest::只有項13的設定檔(u"00120000000"_qs));
   shoptest::click(w.放大視窗);
   EXPECT_EQ(w.windowState(), 2);
   EXPECT_EQ(ds::設定值[13], u"20120000000"_qs);
