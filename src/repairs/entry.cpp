@@ -272,8 +272,9 @@ void 維修視窗::修好商品資料() {
   顯示訂單窗(2);
 }
 
-// The entry window over the boards showing the chosen order, its modify
-// button set for what a modify opens (1: the reception fields, 2: all).
+// The entry window over the boards showing the chosen order; the modify
+// button keeps the order's state plus one (1 in repair: a modify opens the
+// reception fields; 2 repaired: all of them).
 void 維修視窗::顯示訂單窗(int 修改方式) {
   修改.Tag = QString::number(修改方式);
   修改.Visible = true;
