@@ -12,28 +12,24 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
+#include "support/kill_fixture.h"
 #include "support/store_workload.h"
 
 namespace {
 
 using namespace store_workload;
 
-class 中斷測試 : public ::testing::Test {
+class 中斷測試 : public shoptest::中斷測試基底 {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    platform::setProgramFolder(dir.path());
-    platform::setSyncEnabled(false);
-    platform::setMessageBoxHandler([](const QString&, int, const QString&) { return int(platform::vbOK); });
+    中斷測試基底::SetUp();
     產生資料(規模{});
     ASSERT_EQ(檢查(規模{}), QString());
   }
   void TearDown() override {
-    platform::setMessageBoxHandler(nullptr);
     platform::setClock(nullptr);
-    data_store::重設共用資料();
+    中斷測試基底::TearDown();
   }
-  QTemporaryDir dir;
 };
 
 TEST_F(中斷測試, 每個檔案步驟中斷後檔案一致) {
