@@ -16,6 +16,7 @@
 #include "report.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/logic.h"
+#include "floors.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "start_up.h"
@@ -25,13 +26,7 @@ namespace {
 using namespace data_store;
 using goods_catalogue::出售設定;
 
-void 讀取解碼(const QString& programPath) {
-  QFile f(platform::path(programPath));
-  f.open(QIODevice::ReadOnly);
-  QByteArray bytes = f.readAll();
-  QString text = platform::cp950::decode(bytes);
-  benchmark::DoNotOptimize(text);
-}
+using bench::讀取解碼;
 
 出售設定& 視窗() {
   出售設定& w = platform::instance<出售設定>();

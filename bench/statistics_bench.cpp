@@ -9,6 +9,7 @@
 
 #include "data_store/sales_files.h"
 #include "generator.h"
+#include "floors.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "report.h"
@@ -19,12 +20,7 @@ namespace {
 
 using namespace sales_records;
 
-void 讀取解碼(int m) {
-  QFile f(platform::path(data_store::出售記錄檔名(bench::年份, m)));
-  f.open(QIODevice::ReadOnly);
-  QString text = platform::cp950::decode(f.readAll());
-  benchmark::DoNotOptimize(text);
-}
+void 讀取解碼(int m) { bench::讀取解碼(data_store::出售記錄檔名(bench::年份, m)); }
 
 void 底線_一年(benchmark::State& state) {
   for (auto _ : state)

@@ -14,6 +14,7 @@
 #include "generator.h"
 #include "report.h"
 #include "start_up.h"
+#include "floors.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -25,12 +26,7 @@ namespace {
 namespace ds = data_store;
 using stock::庫存管理;
 
-void 讀取解碼(const QString& programPath) {
-  QFile f(platform::path(programPath));
-  f.open(QIODevice::ReadOnly);
-  QString text = platform::cp950::decode(f.readAll());
-  benchmark::DoNotOptimize(text);
-}
+using bench::讀取解碼;
 
 庫存管理& 視窗() {
   庫存管理& w = platform::instance<庫存管理>();

@@ -15,6 +15,7 @@
 #include "generator.h"
 #include "report.h"
 #include "start_up.h"
+#include "floors.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "sales_screen/finished_sale.h"
@@ -30,13 +31,7 @@ QString 全路徑(const QString& programPath) { return platform::path(programPat
 
 QString 月檔(int month, int year = bench::年份) { return 出售記錄檔名(year, month); }
 
-void 讀取解碼(const QString& programPath) {
-  QFile f(全路徑(programPath));
-  f.open(QIODevice::ReadOnly);
-  QByteArray bytes = f.readAll();
-  QString text = platform::cp950::decode(bytes);
-  benchmark::DoNotOptimize(text);
-}
+using bench::讀取解碼;
 
 void 編碼寫入(const QString& text, const QString& file, bool append = false) {
   QByteArray bytes = platform::cp950::encode(text);
