@@ -55,19 +55,23 @@ void 月查詢(benchmark::State& state) {
   for (auto _ : state) w.查詢月份_Click(1);
   state.counters["rows"] = w.月表列數;
 }
-// A tick in the middle row: the payment file read, rewritten (the record is
-// there), the year table and the partner list again.
+// A tick in a middle row (the table scrolled to it): the payment file read,
+// rewritten (the record is there), the year table and the partner list again.
 void 結款(benchmark::State& state) {
   進貨商窗& w = 視窗();
   w.查詢月份_Click(1);
+  w.月上下捲軸.Value = w.月上下捲軸.max() / 2;
+  const std::vector<int> 見 = w.已結選.indices();
+  const int 列 = 見.empty() ? 0 : 見[見.size() / 2];
   bool 已結 = true;
   for (auto _ : state) {
     state.PauseTiming();
-    w.已結選(500).Value = 已結 ? 0 : 1;  // the other state first, not timed
+    w.已結選(列).Value = 已結 ? 0 : 1;  // the other state first, not timed
     state.ResumeTiming();
-    w.已結選(500).Value = 已結 ? 1 : 0;
+    w.已結選(列).Value = 已結 ? 1 : 0;
     已結 = !已結;
   }
+  state.counters["row"] = 列;
   platform::replaceFile(ds::結款狀況檔名(年), 原結款檔);
 }
 void 底線_年表(benchmark::State& state) {
