@@ -98,10 +98,6 @@ void 進貨商窗::查詢月份_Click(int Index) {
   // Every row of a new query starts as not paid; the drawing marks the paid ones.
   已結勾.assign(static_cast<size_t>(月表列數), 0);
   未結勾.assign(static_cast<size_t>(月表列數), 1);
-  // The boxes of the table before are not part of this one; the drawing
-  // makes those of the rows in view.
-  月表行高 = 0;
-  排列結款框();
   月進貨表.Tag = QString::number(Index);
   // A new table starts at its top-left corner.
   月進貨表.Top = -15;
@@ -141,11 +137,12 @@ void 進貨商窗::本月出售記錄() {
       已結勾[static_cast<size_t>(r)] = 1;
       未結勾[static_cast<size_t>(r)] = 0;
     }
-  // Boxes made before this drawing may stand at another row height or
-  // table width: made again for the rows in view.
+  // Boxes made before this drawing (of this table or the one before) show
+  // their row's ticks at this row height and table width.
   for (const int r : 已結選.indices()) {
-    已結選.Unload(r);
-    未結選.Unload(r);
+    if (r >= 月表列數) continue;  // unloaded by the arrangement below
+    放置結款框(r);
+    套用結款框(r);
   }
   月進貨表.Visible = true;
   排列月捲軸();
@@ -176,11 +173,18 @@ void 進貨商窗::排列結款框() {
       c->Height = 180;
       c->BackColor = RGB(255, 255, 255);
     }
-    const int y = 45 + r * 月表行高;
-    a.Move(月進貨表.width() - a.width() - 60, y, a.width(), a.height());
-    b.Move(a.left() - b.width() - 30, y, b.width(), b.height());
+    放置結款框(r);
     套用結款框(r);
   }
+}
+
+// Row r's boxes at the right end of its line, 已結 last.
+void 進貨商窗::放置結款框(int 列) {
+  CheckBox& a = 已結選(列);
+  CheckBox& b = 未結選(列);
+  const int y = 45 + 列 * 月表行高;
+  a.Move(月進貨表.width() - a.width() - 60, y, a.width(), a.height());
+  b.Move(a.left() - b.width() - 30, y, b.width(), b.height());
 }
 
 void 進貨商窗::套用結款框(int 列) {

@@ -299,6 +299,7 @@ class 進貨商窗 : public platform::Form {
   void 排列結款框();
   // The row's boxes, when made, showing its ticks in their colours.
   void 套用結款框(int 列);
+  void 放置結款框(int 列);
   int 月表月份 = 0;
   int 月表年 = 0;  // the year the month table was built for; its payments go there
   // The payment records of the year in 查詢年份, in file order.
