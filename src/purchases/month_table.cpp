@@ -251,18 +251,24 @@ void 進貨商窗::結款選_Click(int 列, bool 已結) {
   const QString 廠商 = 月表內容[static_cast<size_t>(列)][0];
   std::vector<ds::結款記錄> 表;
   const bool 寫入 = ds::記錄結款狀況(月表年, 月表月份, 廠商, 已付, 表);
-  if (月表年 == 年份數字(查詢年份.text())) 結款表 = 表;
+  // The store hands back the file as it now stands: the year table of the
+  // same year needs no second reading of it.
+  const bool 同年 = 月表年 == 年份數字(查詢年份.text());
+  if (同年) 結款表 = std::move(表);
   if (!寫入) {
     // Nothing was written: the boxes show what the file holds.
     bool 檔中已結 = false;
-    for (const ds::結款記錄& k : 表)
+    for (const ds::結款記錄& k : 同年 ? 結款表 : 表)
       if (static_cast<int>(Val(k.結款月)) == 月表月份 && k.結款廠商 == 廠商) {
         檔中已結 = Val(k.結款) == 1;
         break;
       }
     顯示結款狀態(列, 檔中已結);
   }
-  讀取年資料();
+  if (同年)
+    顯示全部廠商年表();
+  else
+    讀取年資料();
   讀取合作廠商();
 }
 

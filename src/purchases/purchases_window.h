@@ -333,6 +333,9 @@ class 進貨商窗 : public platform::Form {
   using 年表文字 = std::array<std::array<QString, 14>, 6>;
   static 年表文字 計算年表(int 年, const std::vector<data_store::結款記錄>& 結款, const QString& 廠商);
   void 顯示年表(const 年表文字& 表);
+  // The year table of every supplier from 結款表 as it stands (讀取年資料
+  // reads the payment file first).
+  void 顯示全部廠商年表();
   void 建立年表標籤();
   void 查詢年份_Click();
   void 合作廠商_Click();

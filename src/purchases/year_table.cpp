@@ -142,9 +142,13 @@ void 進貨商窗::建立年表標籤() {
 }
 
 void 進貨商窗::讀取年資料() {
+  讀取結款記錄();
+  顯示全部廠商年表();
+}
+
+void 進貨商窗::顯示全部廠商年表() {
   新進貨窗.Visible = false;
   年進貨表上.Visible = true;
-  讀取結款記錄();
   顯示年表(計算年表(年份數字(查詢年份.text()), 結款表, QString()));
   // The table now shows every supplier: so does the partner box.
   if (合作廠商.listCount() > 0 && 合作廠商.text() != k全部廠商) {
