@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QWidget>
 
 #include "data_store/data_store.h"
 #include "data_store/purchase_changes.h"
@@ -45,19 +46,34 @@ void 月查詢(benchmark::State& state) {
   for (auto _ : state) w.查詢月份_Click(1);
   state.counters["rows"] = w.月表列數;
 }
-// A tick in the middle row: the payment file read, rewritten (the record is
-// there), the year table and the partner list again.
+// The month table of 999 suppliers painted again as a scroll step shows it
+// (its frame's part of it).
+void 月表重繪(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  w.查詢月份_Click(1);
+  w.月上下捲軸.Value = w.月上下捲軸.max() / 2;
+  QWidget* 表 = w.月進貨表.widget();
+  for (auto _ : state) {
+    if (表) 表->repaint();
+  }
+}
+// A tick in a middle row (the table scrolled to it): the payment file read,
+// rewritten (the record is there), the year table and the partner list again.
 void 結款(benchmark::State& state) {
   進貨商窗& w = 視窗();
   w.查詢月份_Click(1);
+  w.月上下捲軸.Value = w.月上下捲軸.max() / 2;
+  const std::vector<int> 見 = w.已結選.indices();
+  const int 列 = 見.empty() ? 0 : 見[見.size() / 2];
   bool 已結 = true;
   for (auto _ : state) {
     state.PauseTiming();
-    w.已結選(500).Value = 已結 ? 0 : 1;  // the other state first, not timed
+    w.已結選(列).Value = 已結 ? 0 : 1;  // the other state first, not timed
     state.ResumeTiming();
-    w.已結選(500).Value = 已結 ? 1 : 0;
+    w.已結選(列).Value = 已結 ? 1 : 0;
     已結 = !已結;
   }
+  state.counters["row"] = 列;
   platform::replaceFile(ds::結款狀況檔名(年), 原結款檔);
 }
 void 底線_年表(benchmark::State& state) {
@@ -253,7 +269,7 @@ int main(int argc, char** argv) {
   原結款檔 = platform::readAll(ds::結款狀況檔名(年));
   原庫存檔 = platform::readAll(ds::庫存商品檔);
   bench::登記({
-           {"年表", 年表}, {"月查詢", 月查詢}, {"結款", 結款}, {"底線_年表", 底線_年表}, {"底線_月檔", 底線_月檔},
+           {"年表", 年表}, {"月查詢", 月查詢}, {"月表重繪", 月表重繪}, {"結款", 結款}, {"底線_年表", 底線_年表}, {"底線_月檔", 底線_月檔},
            {"底線_結款", 底線_結款}, {"供貨清單", 供貨清單}, {"庫存廠商", 庫存廠商}, {"廠商選單", 廠商選單},
            {"底線_庫存", 底線_庫存}, {"底線_通訊簿", 底線_通訊簿}, {"加入列", 加入列}, {"儲存", 儲存},
            {"底線_儲存", 底線_儲存}});

@@ -28,7 +28,7 @@ std::optional<QString> 進貨商窗::匯出文字(int Index) const {
       if (月表列數 < 2) return std::nullopt;
       for (int i = 1; i < 月表列數 && i < static_cast<int>(月表內容.size()); ++i) {
         const QStringList& r = 月表內容[static_cast<size_t>(i)];
-        const bool 已結 = 已結選.exists(i) && 已結選(i).value() == 1;
+        const bool 已結 = i < static_cast<int>(已結勾.size()) && 已結勾[static_cast<size_t>(i)] == 1;
         列.push_back({r.value(0), r.value(1), r.value(2), r.value(3),
                      已結 ? QStringLiteral("已結") : QStringLiteral("╳未結")});
       }

@@ -96,32 +96,8 @@ void 進貨商窗::查詢月份_Click(int Index) {
   月表內容 = 建立月表(記錄);
   月表列數 = static_cast<int>(月表內容.size());
   // Every row of a new query starts as not paid; the drawing marks the paid ones.
-  結款設定中 = true;
-  for (int r = 0; r < 月表列數; ++r) {
-    if (!已結選.exists(r)) {
-      CheckBox& a = 已結選.add(r);
-      a.Caption = QStringLiteral("已結");
-      a.Visible = false;
-      CheckBox& b = 未結選.add(r);
-      b.Caption = QStringLiteral("未結");
-      b.Visible = false;
-      for (CheckBox* c : {&a, &b}) {
-        c->Width = 675;
-        c->Height = 180;
-        c->BackColor = RGB(255, 255, 255);
-      }
-    }
-    已結選(r).Value = 0;
-    已結選(r).ForeColor = 未選色;
-    未結選(r).Value = 1;
-    未結選(r).ForeColor = 未結色;
-  }
-  // Pairs of rows beyond this table are not part of it.
-  for (int r = 月表列數; 已結選.exists(r); ++r) {
-    已結選(r).Visible = false;
-    未結選(r).Visible = false;
-  }
-  結款設定中 = false;
+  已結勾.assign(static_cast<size_t>(月表列數), 0);
+  未結勾.assign(static_cast<size_t>(月表列數), 1);
   月進貨表.Tag = QString::number(Index);
   // A new table starts at its top-left corner.
   月進貨表.Top = -15;
@@ -150,26 +126,77 @@ void 進貨商窗::本月出售記錄() {
   月進貨表.AutoRedraw = true;
   const std::vector<ui_common::表格欄> 欄 = ui_common::表格繪製(月進貨表, 長度記錄, 月表內容, 樣式);
   月進貨表.Width = 欄[4].起 + 欄[4].寬 + 120;
-  for (int r = 1; r < 月表列數; ++r) {
-    CheckBox& a = 已結選(r);
-    CheckBox& b = 未結選(r);
-    const int y = 45 + r * h;
-    a.Move(月進貨表.width() - a.width() - 60, y, a.width(), a.height());
-    b.Move(a.left() - b.width() - 30, y, b.width(), b.height());
-    a.Visible = true;
-    b.Visible = true;
-  }
-  月進貨表.Visible = true;
-
-  排列月捲軸();
-
+  月表行高 = h;
   // The paid rows, as the year's payment records say.
   QHash<QString, bool> 已結廠商;
   for (const ds::結款記錄& k : 結款表)
     if (static_cast<int>(Val(k.結款月)) == 月表月份 && !已結廠商.contains(k.結款廠商))
       已結廠商.insert(k.結款廠商, Val(k.結款) == 1);
   for (int r = 1; r < 月表列數; ++r)
-    if (已結廠商.value(月表內容[static_cast<size_t>(r)][0], false)) 顯示結款狀態(r, true);
+    if (已結廠商.value(月表內容[static_cast<size_t>(r)][0], false)) {
+      已結勾[static_cast<size_t>(r)] = 1;
+      未結勾[static_cast<size_t>(r)] = 0;
+    }
+  // Boxes made before this drawing (of this table or the one before) show
+  // their row's ticks at this row height and table width.
+  for (const int r : 已結選.indices()) {
+    if (r >= 月表列數) continue;  // unloaded by the arrangement below
+    放置結款框(r);
+    套用結款框(r);
+  }
+  月進貨表.Visible = true;
+  排列月捲軸();
+}
+
+void 進貨商窗::排列結款框() {
+  int 首 = 1, 末 = 0;  // the rows in view, 首 to 末
+  if (月表行高 > 0 && 月表列數 > 1) {
+    const int 頂 = -月進貨表.top();
+    const int 底 = 頂 + 月限制區.height();
+    // Row r's boxes stand from 45 + r * h, 180 high.
+    首 = std::max(1, (頂 - 225) / 月表行高);
+    末 = std::min(月表列數 - 1, (底 - 45) / 月表行高 + 1);
+  }
+  for (const int r : 已結選.indices())
+    if (r < 首 || r > 末) {
+      已結選.Unload(r);
+      未結選.Unload(r);
+    }
+  for (int r = 首; r <= 末; ++r) {
+    if (已結選.exists(r)) continue;
+    CheckBox& a = 已結選.add(r);
+    a.Caption = QStringLiteral("已結");
+    CheckBox& b = 未結選.add(r);
+    b.Caption = QStringLiteral("未結");
+    for (CheckBox* c : {&a, &b}) {
+      c->Width = 675;
+      c->Height = 180;
+      c->BackColor = RGB(255, 255, 255);
+    }
+    放置結款框(r);
+    套用結款框(r);
+  }
+}
+
+// Row r's boxes at the right end of its line, 已結 last.
+void 進貨商窗::放置結款框(int 列) {
+  CheckBox& a = 已結選(列);
+  CheckBox& b = 未結選(列);
+  const int y = 45 + 列 * 月表行高;
+  a.Move(月進貨表.width() - a.width() - 60, y, a.width(), a.height());
+  b.Move(a.left() - b.width() - 30, y, b.width(), b.height());
+}
+
+void 進貨商窗::套用結款框(int 列) {
+  if (!已結選.exists(列)) return;
+  const bool 先前 = 結款設定中;
+  結款設定中 = true;
+  const int 已 = 已結勾[static_cast<size_t>(列)], 未 = 未結勾[static_cast<size_t>(列)];
+  已結選(列).Value = 已;
+  已結選(列).ForeColor = 已 == 1 ? 已結色 : 未選色;
+  未結選(列).Value = 未;
+  未結選(列).ForeColor = 未 == 1 ? 未結色 : 未選色;
+  結款設定中 = 先前;
 }
 
 // The month table's viewport fills its panel (whose size the splitters
@@ -201,50 +228,47 @@ void 進貨商窗::排列月捲軸() {
     月左右捲軸.ZOrder(0);
   }
   月左右捲軸.Visible = 左右;
+  排列結款框();
 }
 
 // One row's boxes showing a stored state: the ticked box in its colour.
 void 進貨商窗::顯示結款狀態(int 列, bool 已結) {
-  const bool 先前 = 結款設定中;
-  結款設定中 = true;
-  已結選(列).Value = 已結 ? 1 : 0;
-  已結選(列).ForeColor = 已結 ? 已結色 : 未選色;
-  未結選(列).Value = 已結 ? 0 : 1;
-  未結選(列).ForeColor = 已結 ? 未選色 : 未結色;
-  結款設定中 = 先前;
+  已結勾[static_cast<size_t>(列)] = 已結 ? 1 : 0;
+  未結勾[static_cast<size_t>(列)] = 已結 ? 0 : 1;
+  套用結款框(列);
 }
 
-// A box of row 列 was clicked (已結: the "已結" box): the pair's looks, then
+// A box of row 列 was clicked (已結: the "已結" box): the pair's ticks, then
 // the row's state recorded at once in the payment file of the year the table
 // was built for.
 void 進貨商窗::結款選_Click(int 列, bool 已結) {
-  if (結款設定中 || 列 < 1 || 列 >= 月表列數 || 月表年 == 0) return;
-  CheckBox& 這 = 已結 ? 已結選(列) : 未結選(列);
-  CheckBox& 另 = 已結 ? 未結選(列) : 已結選(列);
-  結款設定中 = true;
-  這.ForeColor = 未選色;
-  if (這.value() == 1) {
-    這.ForeColor = 已結 ? 已結色 : 未結色;
-    另.Value = 0;
-    另.ForeColor = 未選色;
-  }
-  結款設定中 = false;
-  const bool 值 = 已結選(列).value() == 1;
+  if (結款設定中 || 列 < 1 || 列 >= 月表列數 || 月表年 == 0 || !已結選.exists(列)) return;
+  const char 值 = (已結 ? 已結選(列) : 未結選(列)).value() == 1 ? 1 : 0;
+  (已結 ? 已結勾 : 未結勾)[static_cast<size_t>(列)] = 值;
+  if (值 == 1) (已結 ? 未結勾 : 已結勾)[static_cast<size_t>(列)] = 0;
+  套用結款框(列);
+  const bool 已付 = 已結勾[static_cast<size_t>(列)] == 1;
   const QString 廠商 = 月表內容[static_cast<size_t>(列)][0];
   std::vector<ds::結款記錄> 表;
-  const bool 寫入 = ds::記錄結款狀況(月表年, 月表月份, 廠商, 值, 表);
-  if (月表年 == 年份數字(查詢年份.text())) 結款表 = 表;
+  const bool 寫入 = ds::記錄結款狀況(月表年, 月表月份, 廠商, 已付, 表);
+  // The store hands back the file as it now stands: the year table of the
+  // same year needs no second reading of it.
+  const bool 同年 = 月表年 == 年份數字(查詢年份.text());
+  if (同年) 結款表 = std::move(表);
   if (!寫入) {
     // Nothing was written: the boxes show what the file holds.
     bool 檔中已結 = false;
-    for (const ds::結款記錄& k : 表)
+    for (const ds::結款記錄& k : 同年 ? 結款表 : 表)
       if (static_cast<int>(Val(k.結款月)) == 月表月份 && k.結款廠商 == 廠商) {
         檔中已結 = Val(k.結款) == 1;
         break;
       }
     顯示結款狀態(列, 檔中已結);
   }
-  讀取年資料();
+  if (同年)
+    顯示全部廠商年表();
+  else
+    讀取年資料();
   讀取合作廠商();
 }
 
@@ -271,7 +295,10 @@ void 進貨商窗::連接月表() {
     查詢月份(m).onMouseMove = [this, m](int, int, int, int) { 查詢月份_MouseMove(m); };
   }
   每月貨窗.onMouseMove = [this](int, int, int, int) { 每月貨窗_MouseMove(); };
-  月上下捲軸.onChange = [this] { 月進貨表.Top = -(月上下捲軸.value() * 210) - 15; };
+  月上下捲軸.onChange = [this] {
+    月進貨表.Top = -(月上下捲軸.value() * 210) - 15;
+    排列結款框();
+  };
   月左右捲軸.onChange = [this] { 月進貨表.Left = -(月左右捲軸.value() * 120) - 15; };
   已結選.onClick = [this](int i) { 結款選_Click(i, true); };
   建立年表標籤();

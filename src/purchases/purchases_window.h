@@ -283,12 +283,23 @@ class 進貨商窗 : public platform::Form {
   void 本月出售記錄();
 
   // ---- Month table and supplier payments (month_table.cpp) ---------------------------------
-  // The paired boxes of each supplier row, made when a table first needs them.
+  // The paired boxes of a supplier row, by row: only the rows in the
+  // viewport have theirs (made as a row scrolls into view, unloaded as it
+  // leaves); the ticks of every row are kept in 已結勾 and 未結勾.
   platform::ControlArray<platform::CheckBox> 未結選{&月進貨表, "未結選"};
   platform::ControlArray<platform::CheckBox> 已結選{&月進貨表, "已結選"};
   // Row 0 the headings; rows 1.. one supplier each (name, quantity, on
   // account, cash, empty).
   std::vector<QStringList> 月表內容;
+  // Per row of 月表內容 (row 0 unused): the 已結 and 未結 ticks (0 or 1).
+  std::vector<char> 已結勾, 未結勾;
+  int 月表行高 = 0;  // the drawn month table's row height (twips; 0 before a drawing)
+  // The boxes of the rows in the viewport made (and shown with their
+  // row's ticks), those of every other row unloaded.
+  void 排列結款框();
+  // The row's boxes, when made, showing its ticks in their colours.
+  void 套用結款框(int 列);
+  void 放置結款框(int 列);
   int 月表月份 = 0;
   int 月表年 = 0;  // the year the month table was built for; its payments go there
   // The payment records of the year in 查詢年份, in file order.
@@ -322,6 +333,9 @@ class 進貨商窗 : public platform::Form {
   using 年表文字 = std::array<std::array<QString, 14>, 6>;
   static 年表文字 計算年表(int 年, const std::vector<data_store::結款記錄>& 結款, const QString& 廠商);
   void 顯示年表(const 年表文字& 表);
+  // The year table of every supplier from 結款表 as it stands (讀取年資料
+  // reads the payment file first).
+  void 顯示全部廠商年表();
   void 建立年表標籤();
   void 查詢年份_Click();
   void 合作廠商_Click();

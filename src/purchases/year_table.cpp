@@ -19,44 +19,56 @@ const QString k全部廠商 = QStringLiteral("全部廠商");
 // The year column's design left, and the margin its figures keep from the
 // table's right edge.
 constexpr int k年欄左 = 11025, k年欄右邊 = 60;
+
+// The table's texts of its sums: as money of every supplier, as plain
+// numbers of one.
+進貨商窗::年表文字 表文字(const std::array<std::array<Currency, 14>, 5>& 錢,
+                        const std::array<std::array<double, 14>, 5>& 數, bool 全部) {
+  進貨商窗::年表文字 表;
+  for (size_t c = 1; c <= 13; ++c) {
+    for (size_t 列 = 0; 列 < 5; ++列) 表[列][c] = 全部 ? 錢[列][c].text() : numberText(數[列][c]);
+    表[5][c] = 全部 ? numberText(錢[2][c].toDouble() + 錢[1][c].toDouble()) : numberText(數[2][c] + 數[1][c]);
+  }
+  return 表;
 }
+}  // namespace
 
 進貨商窗::年表文字 進貨商窗::計算年表(int 年, const std::vector<ds::結款記錄>& 結款, const QString& 廠商) {
   const bool 全部 = 廠商.isEmpty();
   // Rows: quantity, on account, cash, paid, unpaid; columns 1..12, 13 the year.
   std::array<std::array<Currency, 14>, 5> 錢{};
   std::array<std::array<double, 14>, 5> 數{};
-  auto 加 = [&](int 列, int m, const QString& 值) {
+  auto 加 = [&](int 列, int m, double 值) {
     for (int c : {m, 13}) {
       if (全部)
         錢[static_cast<size_t>(列)][static_cast<size_t>(c)] =
-            Currency::fromDouble(錢[static_cast<size_t>(列)][static_cast<size_t>(c)].toDouble() + Val(值));
+            Currency::fromDouble(錢[static_cast<size_t>(列)][static_cast<size_t>(c)].toDouble() + 值);
       else
-        數[static_cast<size_t>(列)][static_cast<size_t>(c)] += Val(值);
+        數[static_cast<size_t>(列)][static_cast<size_t>(c)] += 值;
     }
   };
+  // Each month's paid suppliers, from one pass over the payment records.
+  std::array<QSet<QString>, 13> 已結廠商;
+  for (const ds::結款記錄& k : 結款) {
+    const double 月 = Val(k.結款月);
+    if (月 >= 1 && 月 < 13 && Val(k.結款) == 1) 已結廠商[static_cast<size_t>(月)].insert(k.結款廠商);
+  }
+  if (年 == 0) return 表文字(錢, 數, 全部);
   for (int m = 1; m <= 12; ++m) {
-    QSet<QString> 已結廠商;
-    for (const ds::結款記錄& k : 結款)
-      if (static_cast<int>(Val(k.結款月)) == m && Val(k.結款) == 1) 已結廠商.insert(k.結款廠商);
-    if (年 == 0) continue;
+    const QSet<QString>& 已結 = 已結廠商[static_cast<size_t>(m)];
     const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(年, m);
     for (const ds::進貨記錄& r : 檔.記錄) {
       if (!全部 && r.進貨廠商 != 廠商) continue;
-      加(0, m, r.進貨量);
+      const double 金額 = Val(r.金額);
+      加(0, m, Val(r.進貨量));
       if (r.結算方式 == QStringLiteral("月結"))
-        加(1, m, r.金額);
+        加(1, m, 金額);
       else if (r.結算方式 == QStringLiteral("現金"))
-        加(2, m, r.金額);
-      加(已結廠商.contains(r.進貨廠商) ? 3 : 4, m, r.金額);
+        加(2, m, 金額);
+      加(已結.contains(r.進貨廠商) ? 3 : 4, m, 金額);
     }
   }
-  年表文字 表;
-  for (size_t c = 1; c <= 13; ++c) {
-    for (size_t 列 = 0; 列 < 5; ++列) 表[列][c] = 全部 ? 錢[列][c].text() : numberText(數[列][c]);
-    表[5][c] = 全部 ? numberText(錢[2][c].toDouble() + 錢[1][c].toDouble()) : numberText(數[2][c] + 數[1][c]);
-  }
-  return 表;
+  return 表文字(錢, 數, 全部);
 }
 
 void 進貨商窗::顯示年表(const 年表文字& 表) {
@@ -130,9 +142,13 @@ void 進貨商窗::建立年表標籤() {
 }
 
 void 進貨商窗::讀取年資料() {
+  讀取結款記錄();
+  顯示全部廠商年表();
+}
+
+void 進貨商窗::顯示全部廠商年表() {
   新進貨窗.Visible = false;
   年進貨表上.Visible = true;
-  讀取結款記錄();
   顯示年表(計算年表(年份數字(查詢年份.text()), 結款表, QString()));
   // The table now shows every supplier: so does the partner box.
   if (合作廠商.listCount() > 0 && 合作廠商.text() != k全部廠商) {

@@ -6,6 +6,7 @@
 #include "data_store/purchase_files.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "platform/windows/system.h"
 #include "purchases/fixture.h"
 #include "purchases/purchases_window.h"
 #include "support/harness.h"
@@ -89,12 +90,12 @@ TEST_F(月表測試, OpensOnTheCurrentMonthWithPaidRowsFromThePaymentFile) {
   EXPECT_EQ(w.已結選(2).value(), 1);
   EXPECT_EQ(w.未結選(2).value(), 0);
   EXPECT_EQ(w.已結選(2).foreColor(), RGB(0, 0, 192));
-  EXPECT_FALSE(w.已結選(0).visible());
+  EXPECT_FALSE(w.已結選.exists(0));  // the heading row has none
   EXPECT_TRUE(w.已結選(1).visible());
-  // A month without a file: the heading row only; earlier pairs hidden.
+  // A month without a file: the heading row only; earlier pairs gone.
   w.查詢月份_Click(3);
   EXPECT_EQ(w.月表列數, 1);
-  EXPECT_FALSE(w.已結選(1).visible());
+  EXPECT_FALSE(w.已結選.exists(1));
 }
 
 TEST_F(月表測試, ManySuppliersGetTheirBoxesAndAQueryStartsAtTheTopLeft) {
@@ -103,8 +104,14 @@ TEST_F(月表測試, ManySuppliersGetTheirBoxesAndAQueryStartsAtTheTopLeft) {
   寫檔(k十二月, 內容);
   進貨商窗& w = 開啟();
   ASSERT_EQ(w.月表列數, 1201);
-  EXPECT_TRUE(w.已結選.exists(1200));
   EXPECT_TRUE(w.月上下捲軸.visible());
+  // The boxes of the rows in view only; the last row's once scrolled to.
+  EXPECT_TRUE(w.已結選.exists(1));
+  EXPECT_FALSE(w.已結選.exists(1200));
+  w.月上下捲軸.Value = w.月上下捲軸.max();
+  EXPECT_TRUE(w.已結選.exists(1200));
+  EXPECT_FALSE(w.已結選.exists(1));
+  w.月上下捲軸.Value = 0;
   w.月上下捲軸.Value = 5;
   EXPECT_EQ(w.月進貨表.top(), -(5 * 210) - 15);
   w.查詢月份_Click(12);
@@ -126,7 +133,8 @@ TEST_F(月表測試, TickAppendsUntickRewritesAndAnotherYearShownLaterIsNotWritt
   // records nothing anywhere.
   w.查詢年份.Text = u"2025年"_qs;
   EXPECT_EQ(w.月表列數, 1);
-  w.已結選(1).Value = 0;
+  EXPECT_FALSE(w.已結選.exists(1));
+  w.結款選_Click(1, true);  // a late event of a box of the table before
   EXPECT_EQ(讀檔(k結款), u"12,\"甲商\",1,\"\",\"\",35\r\n"_qs);
   EXPECT_FALSE(fileExists(u"\\進貨資料\\2025年結款狀況.bat"_qs));
   w.查詢年份.Text = u"2026年"_qs;
@@ -136,6 +144,62 @@ TEST_F(月表測試, TickAppendsUntickRewritesAndAnotherYearShownLaterIsNotWritt
   EXPECT_EQ(讀檔(k結款), u"\"12\",\"甲商\",\"0\",\"\",\"\",35\r\n"_qs);
   // Unticked: both boxes may stay unticked.
   EXPECT_EQ(w.未結選(1).value(), 0);
+}
+
+// A tick given to a row scrolled into view is recorded for that row's
+// supplier and kept while the row is out of view: scrolled back, redrawn at
+// another font size, exported.
+TEST_F(月表測試, ATickOnARowScrolledIntoViewIsItsSuppliers) {
+  QString 內容;
+  for (int i = 1; i <= 400; ++i) 內容 += 進貨行(u"廠"_qs + QString::number(i), u"1"_qs, QString::number(i), u"月結"_qs);
+  寫檔(k十二月, 內容);
+  寫檔(k結款, u"12,\"廠2\",1,\"\",\"\",35\r\n"_qs);
+  進貨商窗& w = 開啟();
+  ASSERT_EQ(w.月表列數, 401);
+  const int 已見 = w.已結選.Count();
+  ASSERT_GT(已見, 1);
+  EXPECT_LT(已見, 100);
+  EXPECT_EQ(w.未結選.Count(), 已見);
+  // The rows in view lie at the middle of the table.
+  w.月上下捲軸.Value = w.月上下捲軸.max() / 2;
+  const std::vector<int> 列 = w.已結選.indices();
+  ASSERT_FALSE(列.empty());
+  const int r = 列[列.size() / 2];
+  ASSERT_GT(r, 100);
+  EXPECT_EQ(w.未結選(r).value(), 1);
+  EXPECT_EQ(w.已結選(r).top(), 45 + r * (w.月進貨表.height() - 30) / 401);
+  w.已結選(r).Value = 1;
+  const QString 廠 = u"廠"_qs + QString::number(r);
+  EXPECT_EQ(讀檔(k結款), u"12,\"廠2\",1,\"\",\"\",35\r\n12,\""_qs + 廠 + u"\",1,\"\",\"\",35\r\n"_qs);
+  EXPECT_EQ(w.已結費用(12).caption(), QString::number(2 + r));
+  // Back at the top the row has no boxes; its tick is kept.
+  w.月上下捲軸.Value = 0;
+  EXPECT_FALSE(w.已結選.exists(r));
+  EXPECT_EQ(w.已結選(2).value(), 1);
+  EXPECT_EQ(w.已結選(2).foreColor(), RGB(0, 0, 192));
+  EXPECT_EQ(w.未結選(3).value(), 1);
+  EXPECT_EQ(w.未結選(3).foreColor(), RGB(192, 0, 0));
+  w.轉至Excel_MouseUp(1);
+  const QStringList 行們 = Clipboard.GetText().split(u"\r\n"_qs);
+  ASSERT_EQ(行們.size(), 402);
+  EXPECT_EQ(行們[r], 廠 + u"\t1\t"_qs + QString::number(r) + u"\t\t已結"_qs);
+  EXPECT_TRUE(行們[r + 1].endsWith(u"╳未結"_qs));
+  // A redraw at another font size: the same ticks, boxes at the new rows.
+  w.文字大小.ListIndex = 2;
+  w.月上下捲軸.Value = w.月上下捲軸.max();
+  w.月上下捲軸.Value = w.月上下捲軸.max() / 2;
+  ASSERT_FALSE(w.已結選.indices().empty());
+  for (const int i : w.已結選.indices()) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(w.已結選(i).value(), i == r ? 1 : 0);
+    EXPECT_EQ(w.未結選(i).value(), i == r ? 0 : 1);
+    EXPECT_EQ(w.已結選(i).top(), 45 + i * (w.月進貨表.height() - 30) / 401);
+  }
+  // A new query shows the file's state.
+  w.查詢月份_Click(12);
+  EXPECT_EQ(w.已結選(2).value(), 1);
+  EXPECT_EQ(w.已結選(3).value(), 0);
+  EXPECT_EQ(w.已結勾[static_cast<size_t>(r)], 1);
 }
 
 TEST_F(月表測試, RefusedWriteLeavesTheFileAndShowsItsState) {
