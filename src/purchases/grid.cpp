@@ -32,10 +32,9 @@ bool 可存字(int k) {
   return k <= 0xFFFF && cp950::canEncode(QChar(k));
 }
 
-// A scroll bar's maximum for an overhang: whole 360-twip steps.
-int 捲動上限(int 超出) { return 超出 < 1 ? 0 : static_cast<int>(roundEven((超出 + 20) / 360.0)); }
-
 }  // namespace
+
+int 捲動範圍(int 超出, double 每格) { return 超出 < 1 ? 0 : static_cast<int>(roundEven((超出 + 20) / 每格)); }
 
 void 進貨商窗::隱藏彈出框() {
   修改框.Visible = false;
@@ -104,7 +103,7 @@ void 進貨商窗::今天出售記錄() {
     限制範圍.Width = 限制範圍.width() - 捲軸上下.width();
     捲軸上下.Visible = true;
     捲軸上下.ZOrder(0);
-    捲軸上下.Max = 捲動上限(出售表格.height() - 限制範圍.height());
+    捲軸上下.Max = 捲動範圍(出售表格.height() - 限制範圍.height(), 360);
   } else {
     捲軸上下.Visible = false;
   }
@@ -114,10 +113,10 @@ void 進貨商窗::今天出售記錄() {
                     捲軸左右.height());
       限制範圍.Height = 限制範圍.height() - 捲軸左右.height();
       捲軸左右.Visible = true;
-      if (捲軸上下.visible()) 捲軸上下.Max = 捲動上限(出售表格.height() - 限制範圍.height());
+      if (捲軸上下.visible()) 捲軸上下.Max = 捲動範圍(出售表格.height() - 限制範圍.height(), 360);
     }
     捲軸左右.ZOrder(0);
-    捲軸左右.Max = 捲動上限(出售表格.width() - 限制範圍.width());
+    捲軸左右.Max = 捲動範圍(出售表格.width() - 限制範圍.width(), 360);
   } else {
     捲軸左右.Visible = false;
   }
