@@ -70,6 +70,9 @@ void 進貨商窗::排列功能位置() {
   關閉區域.Left = W - 關閉區域.width() - 60;
   關閉區域.Top = 60;
   關閉區域.ZOrder(0);
+  // At the design width the size choice reaches under the close area's
+  // blank foot: it stays whole in front of it.
+  文字大小.ZOrder(0);
   AutoRedraw = true;
   Cls();
   ui_common::視窗邊框(*this, W, H);
