@@ -20,9 +20,6 @@ namespace ds = data_store;
 
 namespace {
 
-constexpr Color k紅字 = RGB(255, 0, 0);
-constexpr Color k灰字 = RGB(128, 128, 128);
-
 // A character a stored text may hold: no double quote, no comma (the file
 // format cannot carry them), no Ctrl+V as a character, and only what code
 // page 950 can store (pasted text arrives here character by character too).
@@ -213,8 +210,8 @@ void 進貨商窗::開啟選擇窗(PictureBox& 窗, ControlArray<OptionButton>& 
   // The cell's choice marked in red, the other grey; the pop-up beside the
   // cell. (Marking runs no choice: that acts only while the pop-up shows.)
   選項(選).Value = true;
-  選項(選).ForeColor = k紅字;
-  選項(1 - 選).ForeColor = k灰字;
+  選項(選).ForeColor = k選中字色;
+  選項(1 - 選).ForeColor = k未選字色;
   窗.Move(修改框.left() + 出售表格.left() - 350, 修改框.top() + 出售表格.top());
   窗.ZOrder(0);
   窗.Visible = true;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Color k視窗底色 = RGB(212, 255, 212);
 constexpr Color k彈出底色 = RGB(212, 227, 255);
-constexpr Color k灰字 = RGB(128, 128, 128);
 
 using ui_common::面板;
 
@@ -174,7 +173,7 @@ void 進貨商窗::建立彈出框() {
     OptionButton& o = 結算方式.add(i);
     o.Move(i == 0 ? 120 : 840, 75, 735, 180);
     o.Caption = QString::fromUtf8(結算[i]);
-    o.ForeColor = k灰字;
+    o.ForeColor = k未選字色;
     o.BackColor = k彈出底色;
   }
   面板(提醒窗, 3840, 5520, 1935, 315, k彈出底色, false);
@@ -183,7 +182,7 @@ void 進貨商窗::建立彈出框() {
     OptionButton& o = 提醒方式.add(i);
     o.Move(i == 0 ? 120 : 1080, 75, i == 0 ? 855 : 735, 180);
     o.Caption = QString::fromUtf8(提醒[i]);
-    o.ForeColor = k灰字;
+    o.ForeColor = k未選字色;
     o.BackColor = k彈出底色;
   }
   面板(保質期限框, 360, 5040, 3375, 1155, k彈出底色, false);
