@@ -1,11 +1,14 @@
-// Times of the purchases window's entry, tables, payments and edit at
-// capacity (a year of 10,000 purchase lines in one month file from 999
+// Times of the purchases window's opening, entry, tables, payments and edit
+// at capacity (a year of 10,000 purchase lines in one month file from 999
 // suppliers, 6,000 payment records, the generator's 10,000 stock lots, an
 // address book of 3,000 suppliers), each beside its floor in the same run:
 // reading the files the work reads and decoding them from code page 950
-// (for a change also encoding the new content and writing it).
+// (for a change also encoding the new content and writing it). The opening
+// counts against its data floor plus the same window opened on empty files
+// (building its controls is no data work).
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QWidget>
 
@@ -34,6 +37,60 @@ QByteArray 原月檔, 原結款檔, 原庫存檔;
 
 using bench::編碼寫入;
 using bench::讀取解碼;
+
+// ---- Opening -------------------------------------------------------------------------------------
+
+// This month (the start-up's today is in May) holds the same 10,000 lines
+// as January while the opening is timed, so the window opens on a year
+// table of two full months and a month table of 999 suppliers.
+constexpr int 本月 = 5;
+
+// The window opened and its load run (the year table, the partner list,
+// this month's table), then unloaded.
+void 開啟一次() {
+  進貨商窗& w = platform::instance<進貨商窗>();
+  w.Show();
+  bench::啟動::前進(300);
+  benchmark::DoNotOptimize(w.月表列數);
+  platform::Unload(w);
+  bench::啟動::處理事件();
+}
+
+void 開啟視窗(benchmark::State& state) {
+  platform::replaceFile(ds::進貨記錄檔名(年, 本月), 原月檔);
+  開啟一次();  // the first opening also loads fonts and pictures: not timed
+  for (auto _ : state) 開啟一次();
+  進貨商窗& w = platform::instance<進貨商窗>();
+  w.Show();
+  bench::啟動::前進(300);
+  state.counters["month rows"] = w.月表列數;
+  platform::Unload(w);
+  bench::啟動::處理事件();
+  platform::deleteFile(ds::進貨記錄檔名(年, 本月));
+}
+
+// The same window with no purchase files at all (the folder moved aside
+// meanwhile; the load makes an empty one).
+void 開啟空視窗(benchmark::State& state) {
+  const QString 進貨 = platform::path(QStringLiteral("\\進貨資料"));
+  const QString 暫放 = platform::path(QStringLiteral("\\進貨資料暫放"));
+  QDir().rename(進貨, 暫放);
+  for (auto _ : state) 開啟一次();
+  QDir(進貨).removeRecursively();
+  QDir().rename(暫放, 進貨);
+}
+
+// The files the opening reads: the year's month files that exist (January
+// and this month) and the payment file.
+void 底線_開啟資料(benchmark::State& state) {
+  platform::replaceFile(ds::進貨記錄檔名(年, 本月), 原月檔);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(讀取解碼(ds::進貨記錄檔名(年, 1)));
+    benchmark::DoNotOptimize(讀取解碼(ds::進貨記錄檔名(年, 本月)));
+    benchmark::DoNotOptimize(讀取解碼(ds::結款狀況檔名(年)));
+  }
+  platform::deleteFile(ds::進貨記錄檔名(年, 本月));
+}
 
 // ---- The tables and the payments ------------------------------------------------------------------
 
@@ -183,6 +240,28 @@ void 廠商選單(benchmark::State& state) {
   w.關閉視窗_Click(3);
   w.關閉視窗_Click(4);
 }
+// The same after each change of the address book (a digit of the last
+// phone number another, written untimed): the book decoded anew.
+void 廠商選單_改過(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  w.新增進貨鈕_MouseUp();
+  const QByteArray 原 = platform::readAll(ds::通訊簿檔);
+  QByteArray 改 = 原;
+  const qsizetype 末 = 改.lastIndexOf("02-");
+  if (末 >= 0) 改[末 + 3] = static_cast<char>(改[末 + 3] ^ 1);
+  bool 換 = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::replaceFile(ds::通訊簿檔, 換 ? 改 : 原);
+    換 = !換;
+    state.ResumeTiming();
+    w.讀取通訊簿();
+  }
+  state.counters["lines"] = w.廠商清單.listCount();
+  platform::replaceFile(ds::通訊簿檔, 原);
+  w.關閉視窗_Click(3);
+  w.關閉視窗_Click(4);
+}
 void 底線_庫存(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(讀取解碼(ds::庫存商品檔));
 }
@@ -269,14 +348,16 @@ int main(int argc, char** argv) {
   原結款檔 = platform::readAll(ds::結款狀況檔名(年));
   原庫存檔 = platform::readAll(ds::庫存商品檔);
   bench::登記({
-           {"年表", 年表}, {"月查詢", 月查詢}, {"月表重繪", 月表重繪}, {"結款", 結款}, {"底線_年表", 底線_年表}, {"底線_月檔", 底線_月檔},
-           {"底線_結款", 底線_結款}, {"供貨清單", 供貨清單}, {"庫存廠商", 庫存廠商}, {"廠商選單", 廠商選單},
+           {"開啟視窗", 開啟視窗}, {"開啟空視窗", 開啟空視窗}, {"底線_開啟資料", 底線_開啟資料}, {"年表", 年表},
+           {"月查詢", 月查詢}, {"月表重繪", 月表重繪}, {"結款", 結款}, {"底線_年表", 底線_年表}, {"底線_月檔", 底線_月檔},
+           {"底線_結款", 底線_結款}, {"供貨清單", 供貨清單}, {"庫存廠商", 庫存廠商}, {"廠商選單", 廠商選單}, {"廠商選單_改過", 廠商選單_改過},
            {"底線_庫存", 底線_庫存}, {"底線_通訊簿", 底線_通訊簿}, {"加入列", 加入列}, {"儲存", 儲存},
            {"底線_儲存", 底線_儲存}});
   benchmark::RegisterBenchmark("修改", 修改)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("底線_修改", 底線_修改)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
   const auto s = bench::執行(argc, argv);
-  bench::印出比較(s, {{"year table (10,000 lines)", "年表", "底線_年表"},
+  bench::印出比較(s, {{"window opened at capacity", "開啟視窗", "底線_開啟資料", "開啟空視窗"},
+                      {"year table (10,000 lines)", "年表", "底線_年表"},
                       {"month query with drawing", "月查詢", "底線_月檔"},
                       {"payment recorded", "結款", "底線_結款"},
                       {"edit in the large month", "修改/0", "底線_修改/0"},
@@ -284,6 +365,7 @@ int main(int argc, char** argv) {
                       {"supplier goods (10,000 lots)", "供貨清單", "底線_庫存"},
                       {"stock-supplier panel", "庫存廠商", "底線_庫存"},
                       {"supplier picker (3,000)", "廠商選單", "底線_通訊簿"},
+                      {"picker, book changed", "廠商選單_改過", "底線_通訊簿"},
                       {"row 997 added, redrawn", "加入列", "底線_庫存"},
                       {"998 rows saved by 9,000 lots", "儲存", "底線_儲存"}});
   return 0;

@@ -18,10 +18,9 @@ constexpr int 通訊欄數 = 21;
 
 // Reads the book; `容量` records at most become entries, the rest of the
 // file (up to a damaged record) is kept verbatim.
-通訊簿內容 讀取(const std::array<bool, 通訊欄數>& 留, int 容量) {
+通訊簿內容 解讀(QByteArray bytes, const std::array<bool, 通訊欄數>& 留, int 容量) {
   通訊簿內容 out;
-  QByteArray bytes = platform::readAll(通訊簿檔, &out.存在);
-  if (!out.存在) return out;
+  out.存在 = true;
   RecordReader reader(std::move(bytes));
   // Room for a record a line, within reason (a huge damaged file reserves
   // no more than a large book needs).
@@ -56,6 +55,20 @@ constexpr int 通訊欄數 = 21;
   return out;
 }
 
+通訊簿內容 讀取(const std::array<bool, 通訊欄數>& 留, int 容量) {
+  bool 存在 = false;
+  QByteArray bytes = platform::readAll(通訊簿檔, &存在);
+  if (!存在) return {};
+  return 解讀(std::move(bytes), 留, 容量);
+}
+
+std::array<bool, 通訊欄數> 留下(std::initializer_list<int> 只留欄) {
+  std::array<bool, 通訊欄數> 留{};
+  for (int k : 只留欄)
+    if (k >= 0 && k < 通訊欄數) 留[static_cast<size_t>(k)] = true;
+  return 留;
+}
+
 std::array<bool, 通訊欄數> 全部欄() {
   std::array<bool, 通訊欄數> 留;
   留.fill(true);
@@ -67,10 +80,11 @@ std::array<bool, 通訊欄數> 全部欄() {
 通訊簿內容 讀取通訊簿() { return 讀取(全部欄(), std::numeric_limits<int>::max()); }
 
 通訊簿內容 讀取通訊簿(std::initializer_list<int> 只留欄) {
-  std::array<bool, 通訊欄數> 留{};
-  for (int k : 只留欄)
-    if (k >= 0 && k < 通訊欄數) 留[static_cast<size_t>(k)] = true;
-  return 讀取(留, std::numeric_limits<int>::max());
+  return 讀取(留下(只留欄), std::numeric_limits<int>::max());
+}
+
+通訊簿內容 解讀通訊簿(QByteArray bytes, std::initializer_list<int> 只留欄) {
+  return 解讀(std::move(bytes), 留下(只留欄), std::numeric_limits<int>::max());
 }
 
 通訊簿內容 讀取通訊簿清單() { return 讀取(全部欄(), 通訊簿容量); }

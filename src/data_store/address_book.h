@@ -56,6 +56,8 @@ struct 通訊簿內容 {
 // fields listed (0-based); the others are left empty. A picker that shows
 // one field of each entry keeps no more than it needs.
 通訊簿內容 讀取通訊簿(std::initializer_list<int> 只留欄);
+// That reading of the book's bytes already read from 通訊簿檔.
+通訊簿內容 解讀通訊簿(QByteArray bytes, std::initializer_list<int> 只留欄);
 // The address-book window's reading: the first 通訊簿容量 records as
 // entries, the rest of the file checked and kept verbatim in 尾段.
 通訊簿內容 讀取通訊簿清單();

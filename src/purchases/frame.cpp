@@ -1,5 +1,7 @@
 // The window's start, its layout for its present size, the font-size
 // choice, the close pictures of the window and its panels, and the exit.
+#include <utility>
+
 #include "data_store/files.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
@@ -49,7 +51,13 @@ void 進貨商窗::Form_Load() {
     查詢年份.AddItem(QString::number(y) + QStringLiteral("年"));
     清單年份.AddItem(QString::number(y) + QStringLiteral("年"));
   }
-  查詢年份.Text = QString::number(今.year) + QStringLiteral("年");
+  {
+    // The year shown without its pick's own reading: the load reads the
+    // year right after, and reading a full year twice doubles the wait.
+    auto 年份點選 = std::exchange(查詢年份.onClick, nullptr);
+    查詢年份.Text = QString::number(今.year) + QStringLiteral("年");
+    查詢年份.onClick = std::move(年份點選);
+  }
   清單年份.Text = QStringLiteral("查詢年");
   讀取年資料();
   讀取合作廠商();
@@ -62,6 +70,9 @@ void 進貨商窗::排列功能位置() {
   關閉區域.Left = W - 關閉區域.width() - 60;
   關閉區域.Top = 60;
   關閉區域.ZOrder(0);
+  // At the design width the size choice reaches under the close area's
+  // blank foot: it stays whole in front of it.
+  文字大小.ZOrder(0);
   AutoRedraw = true;
   Cls();
   ui_common::視窗邊框(*this, W, H);

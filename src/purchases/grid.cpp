@@ -20,9 +20,6 @@ namespace ds = data_store;
 
 namespace {
 
-constexpr Color k紅字 = RGB(255, 0, 0);
-constexpr Color k灰字 = RGB(128, 128, 128);
-
 // A character a stored text may hold: no double quote, no comma (the file
 // format cannot carry them), no Ctrl+V as a character, and only what code
 // page 950 can store (pasted text arrives here character by character too).
@@ -32,10 +29,9 @@ bool 可存字(int k) {
   return k <= 0xFFFF && cp950::canEncode(QChar(k));
 }
 
-// A scroll bar's maximum for an overhang: whole 360-twip steps.
-int 捲動上限(int 超出) { return 超出 < 1 ? 0 : static_cast<int>(roundEven((超出 + 20) / 360.0)); }
-
 }  // namespace
+
+int 捲動範圍(int 超出, double 每格) { return 超出 < 1 ? 0 : static_cast<int>(roundEven((超出 + 20) / 每格)); }
 
 void 進貨商窗::隱藏彈出框() {
   修改框.Visible = false;
@@ -104,7 +100,7 @@ void 進貨商窗::今天出售記錄() {
     限制範圍.Width = 限制範圍.width() - 捲軸上下.width();
     捲軸上下.Visible = true;
     捲軸上下.ZOrder(0);
-    捲軸上下.Max = 捲動上限(出售表格.height() - 限制範圍.height());
+    捲軸上下.Max = 捲動範圍(出售表格.height() - 限制範圍.height(), 360);
   } else {
     捲軸上下.Visible = false;
   }
@@ -114,10 +110,10 @@ void 進貨商窗::今天出售記錄() {
                     捲軸左右.height());
       限制範圍.Height = 限制範圍.height() - 捲軸左右.height();
       捲軸左右.Visible = true;
-      if (捲軸上下.visible()) 捲軸上下.Max = 捲動上限(出售表格.height() - 限制範圍.height());
+      if (捲軸上下.visible()) 捲軸上下.Max = 捲動範圍(出售表格.height() - 限制範圍.height(), 360);
     }
     捲軸左右.ZOrder(0);
-    捲軸左右.Max = 捲動上限(出售表格.width() - 限制範圍.width());
+    捲軸左右.Max = 捲動範圍(出售表格.width() - 限制範圍.width(), 360);
   } else {
     捲軸左右.Visible = false;
   }
@@ -214,8 +210,8 @@ void 進貨商窗::開啟選擇窗(PictureBox& 窗, ControlArray<OptionButton>& 
   // The cell's choice marked in red, the other grey; the pop-up beside the
   // cell. (Marking runs no choice: that acts only while the pop-up shows.)
   選項(選).Value = true;
-  選項(選).ForeColor = k紅字;
-  選項(1 - 選).ForeColor = k灰字;
+  選項(選).ForeColor = k選中字色;
+  選項(1 - 選).ForeColor = k未選字色;
   窗.Move(修改框.left() + 出售表格.left() - 350, 修改框.top() + 出售表格.top());
   窗.ZOrder(0);
   窗.Visible = true;

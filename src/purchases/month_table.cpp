@@ -23,11 +23,6 @@ const Color 未結色 = RGB(192, 0, 0);
 const Color 已結色 = RGB(0, 0, 192);
 const Color 未選色 = RGB(192, 192, 192);
 
-// A scroll bar's range for the part of the table beyond its frame.
-int 捲動範圍(int 超出, double 每格) {
-  return 超出 < 1 ? 0 : static_cast<int>(roundEven((超出 + 20) / 每格));
-}
-
 }  // namespace
 
 int 進貨商窗::年份數字(const QString& 文字) {

@@ -16,13 +16,31 @@ namespace {
 
 constexpr Color k視窗底色 = RGB(212, 255, 212);
 constexpr Color k彈出底色 = RGB(212, 227, 255);
-constexpr Color k灰字 = RGB(128, 128, 128);
 
 using ui_common::面板;
 
 // A picture button's face in one look.
 Picture 鈕面(const QString& 文字, int w, int h, unsigned 基色, ui_common::外觀 a) {
   return 文字鈕外觀(文字, w, h, 基色).圖(a);
+}
+
+// A save button: its pressed look beneath it (shown by the button while
+// pressed), the button with its raised face, and the grey cover laid over
+// it while there is nothing to save; all at one place.
+struct 儲存鈕 {
+  Image& 凹圖;
+  Image& 鈕;
+  Picture& 面;
+  Image& 遮;
+};
+void 儲存鈕組(儲存鈕 b, const QString& 文字, int left, int top, int w, int h) {
+  const int 圖寬 = w / 15, 圖高 = h / 15;
+  for (Image* i : {&b.凹圖, &b.鈕, &b.遮}) i->Move(left, top, w, h);
+  b.凹圖.Picture = 鈕面(文字, 圖寬, 圖高, 0x0080D080, ui_common::外觀::凹);
+  b.凹圖.Visible = false;
+  b.面 = 鈕面(文字, 圖寬, 圖高, 0x0080D080, ui_common::外觀::凸);
+  b.鈕.Picture = b.面;
+  b.遮.Picture = 鈕面(文字, 圖寬, 圖高, 0x0080D080, ui_common::外觀::灰);
 }
 
 }  // namespace
@@ -77,11 +95,16 @@ void 進貨商窗::建立表格區() {
   合作廠商.Style = 2;
   面板(年進貨表下, 240, 840, 11415, 2355, RGB(255, 255, 255), true);
   面板(每月貨窗, 240, 3360, 5415, 5055, RGB(255, 255, 255), true);
+  // The month labels end before the export button at 4920; each is a pixel
+  // or two wider than its caption in this face (the two-digit months are
+  // wider), so that no caption is cut.
+  const int 月左[] = {240, 600, 960, 1320, 1680, 2040, 2400, 2775, 3120, 3480, 3960, 4440};
   for (int m = 1; m <= 12; ++m) {
     Label& l = 查詢月份.add(m);
-    l.Move(120 + (m - 1) * 420, 120, 405, 255);
+    l.Move(月左[m - 1], 150, m < 10 ? 330 : 420, 195);
     l.Caption = QString::number(m) + QStringLiteral("月");
-    l.Font = 字型規格(9);
+    l.Font = 字型規格(9.75);
+    l.Alignment = 2;
   }
   面板(月限制區, 120, 480, 5175, 4455, RGB(255, 255, 255), true);
   面板(月進貨表, -15, -15, 5175, 4455, RGB(255, 255, 255), true);
@@ -138,15 +161,7 @@ void 進貨商窗::建立進貨窗() {
   清除表格.ToolTipText = QStringLiteral("清除記錄表");
   // The save button over its pressed look; the grey cover in front while
   // the grid holds no row, so that an empty grid cannot be saved.
-  const QString 存 = QStringLiteral("進貨儲存");
-  Image4.Move(9120, 90, 1500, 435);
-  Image4.Picture = 鈕面(存, 100, 29, 0x0080D080, ui_common::外觀::凹);
-  Image4.Visible = false;  // its picture is shown by the button while pressed
-  進貨儲存.Move(9120, 90, 1500, 435);
-  進貨儲存面 = 鈕面(存, 100, 29, 0x0080D080, ui_common::外觀::凸);
-  進貨儲存.Picture = 進貨儲存面;
-  進貨儲存_遮.Move(9120, 90, 1500, 435);
-  進貨儲存_遮.Picture = 鈕面(存, 100, 29, 0x0080D080, ui_common::外觀::灰);
+  儲存鈕組({Image4, 進貨儲存, 進貨儲存面, 進貨儲存_遮}, QStringLiteral("進貨儲存"), 9120, 90, 1500, 435);
   Image& 關4 = 關閉視窗.add(4, &新進貨窗);
   關4.Move(11040, 150, 315, 315);
 }
@@ -158,7 +173,7 @@ void 進貨商窗::建立彈出框() {
     OptionButton& o = 結算方式.add(i);
     o.Move(i == 0 ? 120 : 840, 75, 735, 180);
     o.Caption = QString::fromUtf8(結算[i]);
-    o.ForeColor = k灰字;
+    o.ForeColor = k未選字色;
     o.BackColor = k彈出底色;
   }
   面板(提醒窗, 3840, 5520, 1935, 315, k彈出底色, false);
@@ -167,7 +182,7 @@ void 進貨商窗::建立彈出框() {
     OptionButton& o = 提醒方式.add(i);
     o.Move(i == 0 ? 120 : 1080, 75, i == 0 ? 855 : 735, 180);
     o.Caption = QString::fromUtf8(提醒[i]);
-    o.ForeColor = k灰字;
+    o.ForeColor = k未選字色;
     o.BackColor = k彈出底色;
   }
   面板(保質期限框, 360, 5040, 3375, 1155, k彈出底色, false);
@@ -261,15 +276,7 @@ void 進貨商窗::建立排列窗() {
   標2.BackStyle = 0;
   重新排列.Move(2520, 360, 315, 315);
   重新排列.ToolTipText = QStringLiteral("重新排列");
-  const QString 存 = QStringLiteral("儲存");
-  Image6.Move(3000, 0, 915, 615);
-  Image6.Picture = 鈕面(存, 61, 41, 0x0080D080, ui_common::外觀::凹);
-  Image6.Visible = false;  // its picture is shown by the button while pressed
-  儲存庫存廠商.Move(3000, 0, 915, 615);
-  儲存庫存廠商面 = 鈕面(存, 61, 41, 0x0080D080, ui_common::外觀::凸);
-  儲存庫存廠商.Picture = 儲存庫存廠商面;
-  儲存灰.Move(3000, 0, 915, 615);
-  儲存灰.Picture = 鈕面(存, 61, 41, 0x0080D080, ui_common::外觀::灰);
+  儲存鈕組({Image6, 儲存庫存廠商, 儲存庫存廠商面, 儲存灰}, QStringLiteral("儲存"), 3000, 0, 915, 615);
   Image& 關2 = 關閉視窗.add(2, &修改排列窗);
   關2.Move(10950, 120, 315, 315);
 }

@@ -31,6 +31,15 @@ inline constexpr int 表格欄數 = 16;
 inline constexpr int 表格最多列 = 999;  // the heading row counted
 using 表格列 = std::array<QString, 表格欄數>;
 
+// The pop-up choices' captions (settlement, reminder): the chosen one red,
+// the other grey.
+inline constexpr platform::Color k選中字色 = platform::RGB(255, 0, 0);
+inline constexpr platform::Color k未選字色 = platform::RGB(128, 128, 128);
+
+// A scroll bar's maximum for the part of a drawn table beyond its frame:
+// whole steps of 每格 twips (rounded half to even), 0 when nothing overhangs.
+int 捲動範圍(int 超出, double 每格);
+
 class 進貨商窗 : public platform::Form {
  public:
   進貨商窗();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/core/files.h"
 #include "platform/core/values.h"
 #include "platform/windows/font.h"
 #include "platform/core/services.h"
@@ -40,27 +41,46 @@ QString 廠商選單::種類() const {
   return QString();
 }
 
-ds::通訊簿內容 廠商選單::填入(bool 排序) {
+const ds::通訊簿內容& 廠商選單::填入(bool 排序) {
   const QString 類 = 種類();
   廠商清單.Clear();
   寬度.Tag = "0";
-  // The kind (#1) and the company name (#10) are all the picker shows.
-  ds::通訊簿內容 書 = ds::讀取通訊簿({0, 9});
-  if (!書.存在) return 書;
-  auto 名單 = std::make_shared<QStringList>();
-  for (const ds::通訊記錄& r : 書.記錄)
-    if (r.記錄分類() == 類) *名單 << r.公司名稱();
-  // A sorted list is sorted here once with its own comparison and given in
-  // that order; the list builds the lines it draws from the names kept here.
-  if (排序) 不分大小寫排序(*名單);
-  寬度.Tag = QString::number(widestTextTwips(寬度.font(), *名單));
-  const int 筆數 = static_cast<int>(名單->size());
-  廠商清單.setLines(筆數, [名單 = std::shared_ptr<const QStringList>(std::move(名單))](int i) { return (*名單)[i]; });
+  bool 存在 = false;
+  QByteArray bytes = readAll(ds::通訊簿檔, &存在);
+  if (!存在) {
+    上次內容_.clear();
+    書_ = {};
+    名單_.reset();
+    return 書_;
+  }
+  // The same bytes read the same: the book, and the names of a kind, are
+  // decoded again only when the file changed.
+  if (!書_.存在 || bytes != 上次內容_) {
+    上次內容_ = bytes;
+    // The kind (#1) and the company name (#10) are all the picker shows.
+    書_ = ds::解讀通訊簿(std::move(bytes), {0, 9});
+    名單_.reset();
+  }
+  if (!名單_ || 名單種類_ != 類 || 名單排序_ != 排序) {
+    auto 名單 = std::make_shared<QStringList>();
+    for (const ds::通訊記錄& r : 書_.記錄)
+      if (r.記錄分類() == 類) *名單 << r.公司名稱();
+    // A sorted list is sorted here once with its own comparison and given
+    // in that order; the list builds the lines it draws from the names kept
+    // here.
+    if (排序) 不分大小寫排序(*名單);
+    名單寬_ = widestTextTwips(寬度.font(), *名單);
+    名單_ = std::move(名單);
+    名單種類_ = 類;
+    名單排序_ = 排序;
+  }
+  寬度.Tag = QString::number(名單寬_);
+  廠商清單.setLines(static_cast<int>(名單_->size()), [名單 = 名單_](int i) { return (*名單)[i]; });
   if (廠商清單.listCount() == 0) {
     廠商清單.AddItem(k查無廠商);
     廠商清單.AddItem(k請增加);
   }
-  return 書;
+  return 書_;
 }
 
 void 廠商選單::加寬(PictureBox& 框) {

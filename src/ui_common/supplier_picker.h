@@ -12,10 +12,13 @@
 //   platform::Label 歷史寬度{&廠商框, "歷史寬度"};
 //   ui_common::廠商選單 廠商選擇{挑選廠商, 廠商清單, 歷史寬度};
 //   ...
-//   const auto 書 = 廠商選擇.填入(false);   // then place and show 廠商框
+//   const auto& 書 = 廠商選擇.填入(false);  // then place and show 廠商框
 //   廠商選擇.加寬(廠商框);
 //   廠商選擇.報告損壞(書);
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 #include "data_store/address_book.h"
 #include "platform/windows/controls.h"
@@ -40,8 +43,9 @@ class 廠商選單 {
   // name into the width label's Tag. An address book without a company of
   // that kind gives the two hint lines; no address book leaves the list
   // empty. Returns what was read (a damaged book: the records before the
-  // damage, listed).
-  data_store::通訊簿內容 填入(bool 排序);
+  // damage, listed), kept until the next filling. The book is read whole
+  // each time; bytes the same as the last time's are not decoded again.
+  const data_store::通訊簿內容& 填入(bool 排序);
   // The list and the panel widened for the widest name (past the design
   // width 2520); they never narrow again.
   void 加寬(platform::PictureBox& 框);
@@ -53,6 +57,16 @@ class 廠商選單 {
   platform::ControlArray<platform::OptionButton>& 挑選廠商;
   platform::ListBox& 廠商清單;
   platform::Label& 寬度;
+
+ private:
+  // The last book read, and the names listed from it for one kind and
+  // order with the widest one's width.
+  QByteArray 上次內容_;
+  data_store::通訊簿內容 書_;
+  QString 名單種類_;
+  bool 名單排序_ = false;
+  std::shared_ptr<const QStringList> 名單_;
+  int 名單寬_ = 0;
 };
 
 }  // namespace ui_common

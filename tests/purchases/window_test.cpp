@@ -120,6 +120,19 @@ TEST_F(進貨視窗測試, MaximiseButtonStoresCharacterSixAndRestoresToThePanel
   EXPECT_EQ(w.height(), 8640);
 }
 
+// Each month caption fits between its neighbours and the last ends before
+// the month table's export button.
+TEST_F(進貨視窗測試, MonthCaptionsStayClearOfEachOtherAndTheExportButton) {
+  進貨商窗& w = 開啟();
+  for (int m = 1; m <= 12; ++m) {
+    const Label& l = w.查詢月份(m);
+    SCOPED_TRACE(l.caption().toStdString());
+    EXPECT_GE(l.width(), textWidthTwips(l.font(), l.caption()));
+    const int 右 = l.left() + l.width();
+    EXPECT_LE(右, m < 12 ? w.查詢月份(m + 1).left() : w.轉至Excel(1).left());
+  }
+}
+
 using shoptest::假主視窗;
 
 TEST_F(進貨視窗測試, ExitAndASystemCloseShowTheSalesScreenAndDropTheGrid) {
@@ -223,6 +236,41 @@ TEST_F(進貨視窗測試, PickerListsTheKindInFileOrderAndWidensOnly) {
   EXPECT_EQ(w.廠商清單.listCount(), 1);
   ASSERT_EQ(env.boxes.size(), 1u);
   EXPECT_TRUE(env.boxes[0].text.contains(u"第 2 行"_qs));
+}
+
+// The book is read at every opening: a change of the same length shows, a
+// removed book leaves the list empty, and damage is told again each time.
+TEST_F(進貨視窗測試, PickerFollowsTheBookAtEveryOpening) {
+  進貨商窗& w = 進貨(QString());
+  auto 開 = [&] {
+    env.boxes.clear();
+    shoptest::click(w.進貨廠商2);
+  };
+  auto 名單 = [&] {
+    QStringList l;
+    for (int i = 0; i < w.廠商清單.listCount(); ++i) l << w.廠商清單.List(i);
+    return l;
+  };
+  寫檔(ds::通訊簿檔, k通訊行.arg(u"廠商"_qs, u"甲行"_qs) + k通訊行.arg(u"客戶"_qs, u"乙行"_qs));
+  開();
+  EXPECT_EQ(名單(), QStringList{u"甲行"_qs});
+  寫檔(ds::通訊簿檔, k通訊行.arg(u"廠商"_qs, u"丙行"_qs) + k通訊行.arg(u"客戶"_qs, u"乙行"_qs));
+  開();
+  EXPECT_EQ(名單(), QStringList{u"丙行"_qs}) << "same size, other bytes";
+  w.挑選廠商(1).Value = true;
+  EXPECT_EQ(名單(), QStringList{u"乙行"_qs});
+  w.挑選廠商(0).Value = true;
+  EXPECT_EQ(名單(), QStringList{u"丙行"_qs});
+  ASSERT_TRUE(deleteFile(ds::通訊簿檔).ok);
+  開();
+  EXPECT_EQ(w.廠商清單.listCount(), 0);
+  寫檔(ds::通訊簿檔, k通訊行.arg(u"廠商"_qs, u"甲行"_qs) + u"\"廠商\"\r\n"_qs);
+  for (int 次 = 0; 次 < 2; ++次) {
+    開();
+    EXPECT_EQ(名單(), QStringList{u"甲行"_qs});
+    ASSERT_EQ(env.boxes.size(), 1u) << 次;
+    EXPECT_TRUE(env.boxes[0].text.contains(u"第 2 行"_qs));
+  }
 }
 
 TEST_F(進貨視窗測試, SupplierGoodsListEachGoodsOnceAfterTheNewGoodsLine) {
