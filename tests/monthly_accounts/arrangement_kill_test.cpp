@@ -4,8 +4,6 @@
 // are new, and the other arrangements are as they were.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "data_store/files.h"
 #include "data_store/print_store.h"
 #include "data_store/settings.h"
@@ -14,6 +12,7 @@
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "support/kill_steps.h"
+#include "support/window_fixture.h"
 
 namespace {
 
@@ -24,21 +23,9 @@ const QString 舊排列 = QStringLiteral(
     "2,\"新細明體\",12,\"000\",\"B5\",0,\"0\",\"舊的\",120,120,240,240,0,0,0,\"100\",10\r\n"
     "9,\"新細明體\",12,\"000\",\"A5\",1,\"0\",\"另一張\",120,120,240,240,0,0,0,\"100\",10\r\n");
 
-class 排列中斷測試 : public ::testing::Test {
+class 排列中斷測試 : public shoptest::視窗測試基底 {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    platform::setProgramFolder(dir.path());
-    platform::setSyncEnabled(false);
-    platform::setMessageBoxHandler([](const QString&, int, const QString&) { return int(platform::vbOK); });
-  }
-  void TearDown() override {
-    platform::setMessageBoxHandler(nullptr);
-    ds::重設共用資料();
-  }
   void 寫舊檔() {
-    platform::makeFolder(QStringLiteral("\\出售資料"));
-    platform::makeFolder(QStringLiteral("\\月結資料"));
     QString 設定;
     for (int i = 0; i < 19; ++i) 設定 += i == 17 ? QStringLiteral("\"8 0 0 0 0 0\",") : QStringLiteral("\"\",");
     ASSERT_TRUE(platform::replaceFile(ds::設定資料檔, platform::cp950::encode(設定 + "\"\",\"\",\"47\"\r\n")).ok);
@@ -55,7 +42,6 @@ class 排列中斷測試 : public ::testing::Test {
     for (int i = 0; i < 17; ++i) r[static_cast<size_t>(i)] = QString::fromUtf8(f[i]);
     return ds::儲存列印排列及記憶(2, {r, r}, 1);
   }
-  QTemporaryDir dir;
 };
 
 TEST_F(排列中斷測試, 每個檔案步驟中斷後兩個檔案同為舊或同為新) {
