@@ -1,5 +1,7 @@
 #include "data_store/monthly_customers.h"
 
+#include <algorithm>
+
 #include "data_store/files.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -16,6 +18,9 @@ using platform::Result;
   QByteArray bytes = platform::readAll(月結客戶檔, &out.存在);
   if (!out.存在) return out;
   RecordReader reader(std::move(bytes));
+  // Room for every record at once: moving 32,500 records while the table
+  // grows costs more than reading them.
+  out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 月結客戶容量)));
   QStringList f;
   for (;;) {
     if (static_cast<int>(out.記錄.size()) >= 月結客戶容量) {

@@ -285,6 +285,8 @@ class 月結視窗 : public platform::Form {
   void 刪除或退貨_MouseMove();
   void 確定刪除_Click();
   void 確定退貨_Click();
+  // The chosen line deleted (退貨 false) or taken back, after its question.
+  void 確定刪退(bool 退貨);
   void 按鈕說明文字(bool 退貨);
   // The listed transaction chosen in 取貨清單, captured from its month
   // file when it was clicked; nothing while none (D6).

@@ -35,29 +35,22 @@ Picture 刪退圖() {
   return 圖;
 }
 
+// A button of the box: a raised face of its colour with its caption.
+Picture 刪退貨鈕(const QColor& 色, const QString& 字, const QString& 名) {
+  QImage img = ui_common::新圖(100, 37);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  ui_common::畫鈕面(p, QRectF(0.5, 0.5, 99, 36), 色, ui_common::外觀::凸, 6);
+  p.setPen(ui_common::符號色(ui_common::外觀::凸));
+  p.setFont(ui_common::點字型(11, true));
+  p.drawText(QRectF(0, 0, 100, 37), Qt::AlignCenter, 字);
+  return Picture(img, 名);
+}
+
 Picture 刪退貨圖(int i) {
-  static const Picture 圖[2] = {[] {
-                                  QImage img = ui_common::新圖(100, 37);
-                                  QPainter p(&img);
-                                  p.setRenderHint(QPainter::Antialiasing);
-                                  ui_common::畫鈕面(p, QRectF(0.5, 0.5, 99, 36), QColor(220, 80, 80),
-                                                    ui_common::外觀::凸, 6);
-                                  p.setPen(ui_common::符號色(ui_common::外觀::凸));
-                                  p.setFont(ui_common::點字型(11, true));
-                                  p.drawText(QRectF(0, 0, 100, 37), Qt::AlignCenter, QStringLiteral("刪除交易"));
-                                  return Picture(img, QStringLiteral("刪退貨圖0"));
-                                }(),
-                                [] {
-                                  QImage img = ui_common::新圖(100, 37);
-                                  QPainter p(&img);
-                                  p.setRenderHint(QPainter::Antialiasing);
-                                  ui_common::畫鈕面(p, QRectF(0.5, 0.5, 99, 36), QColor(70, 140, 90),
-                                                    ui_common::外觀::凸, 6);
-                                  p.setPen(ui_common::符號色(ui_common::外觀::凸));
-                                  p.setFont(ui_common::點字型(11, true));
-                                  p.drawText(QRectF(0, 0, 100, 37), Qt::AlignCenter, QStringLiteral("商品退貨"));
-                                  return Picture(img, QStringLiteral("刪退貨圖1"));
-                                }()};
+  static const Picture 圖[2] = {
+      刪退貨鈕(QColor(220, 80, 80), QStringLiteral("刪除交易"), QStringLiteral("刪退貨圖0")),
+      刪退貨鈕(QColor(70, 140, 90), QStringLiteral("商品退貨"), QStringLiteral("刪退貨圖1"))};
   return 圖[i ? 1 : 0];
 }
 
@@ -206,33 +199,22 @@ void 月結視窗::按鈕說明文字(bool 退貨) {
                        QStringLiteral("\r\n退回庫存數量 : ") + r.數量;
 }
 
-void 月結視窗::確定刪除_Click() {
+void 月結視窗::確定刪除_Click() { 確定刪退(false); }
+
+void 月結視窗::確定退貨_Click() { 確定刪退(true); }
+
+void 月結視窗::確定刪退(bool 退貨) {
   if (!選中行) return;
   const ds::列出出售記錄 行 = *選中行;
-  if (MsgBox(QStringLiteral("確定要將 [") + 行.記錄.商品名稱 +
-                 QStringLiteral("] 的交易資料進行刪除動作嗎 ?\r\n刪除後，此交易記錄將會取消，庫存量不會增加回數量"),
-             vbYesNo | vbQuestion, QStringLiteral("刪除資料")) != vbYes)
+  const QString 問 = 退貨 ? QStringLiteral("] 的交易資料進行退貨動作嗎 ?\r\n退貨後，此交易記錄將會刪除，庫存量將會增加回數量")
+                          : QStringLiteral("] 的交易資料進行刪除動作嗎 ?\r\n刪除後，此交易記錄將會取消，庫存量不會增加回數量");
+  if (MsgBox(QStringLiteral("確定要將 [") + 行.記錄.商品名稱 + 問, vbYesNo | vbQuestion, QStringLiteral("刪除資料")) != vbYes)
     return;
-  if (刪除交易(行)) {
+  if (退貨 ? 退回交易(行) : 刪除交易(行)) {
     查詢選項_Click(0);
   } else {
     // Refused (the line moved or changed) or not written: the month is
     // read again.
-    讀取交易資料(交易月份);
-  }
-  清除選中交易();
-}
-
-void 月結視窗::確定退貨_Click() {
-  if (!選中行) return;
-  const ds::列出出售記錄 行 = *選中行;
-  if (MsgBox(QStringLiteral("確定要將 [") + 行.記錄.商品名稱 +
-                 QStringLiteral("] 的交易資料進行退貨動作嗎 ?\r\n退貨後，此交易記錄將會刪除，庫存量將會增加回數量"),
-             vbYesNo | vbQuestion, QStringLiteral("刪除資料")) != vbYes)
-    return;
-  if (退回交易(行)) {
-    查詢選項_Click(0);
-  } else {
     讀取交易資料(交易月份);
   }
   清除選中交易();

@@ -1,10 +1,10 @@
 #pragma once
 // The print page 列印設定頁: what a window prints is laid out first, as
 // pages of printer operations, and then either shown on a surface (the
-// preview on the paper picture) or sent to the printer. Both replay the same
-// operations through the same members (Font, ForeColor, CurrentX, CurrentY,
-// Print, Line), so the preview and the paper agree, and one page can be
-// printed again on its own.
+// preview on the paper picture) or sent to the printer. Both draw the same
+// operations (texts in their fonts and colours at their places, lines), so
+// the preview and the paper agree, and one page can be printed again on its
+// own.
 //
 //   ui_common::分頁排列 排(Printer.ScaleHeight);
 //   for (...) { const int y = 排.放列(高, 列號); 排.頁面().文字(300, y, 列, 字型); }
@@ -12,6 +12,7 @@
 //   if (auto r = ui_common::列印頁面(排.頁); !r) ...        // paper
 #include <QString>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,21 +59,25 @@ class 分頁排列 {
 };
 
 // Draws a page on a target that has the printer's members: the printer
-// itself or a picture box (the preview).
+// itself or a picture box or form (the preview, drawn in one go).
 template <class Target>
 void 繪出(Target& t, const 列印頁& 頁) {
-  for (const platform::PrintOp& op : 頁.內容) {
-    if (op.kind == platform::PrintOp::Kind::Line) {
-      t.Line(op.x1, op.y1, op.x2, op.y2, op.color);
-      continue;
+  if constexpr (std::is_base_of_v<platform::Canvas, Target>) {
+    t.PrintOps(頁.內容);
+  } else {
+    for (const platform::PrintOp& op : 頁.內容) {
+      if (op.kind == platform::PrintOp::Kind::Line) {
+        t.Line(op.x1, op.y1, op.x2, op.y2, op.color);
+        continue;
+      }
+      // The setters themselves: a page is thousands of texts, and a
+      // property assignment would copy the font each time.
+      t.setFont(op.font);
+      t.setForeColor(op.color);
+      t.setCurrentX(op.x1);
+      t.setCurrentY(op.y1);
+      t.Print(op.text);
     }
-    // The setters themselves: a page is thousands of texts, and a property
-    // assignment would copy the font each time.
-    t.setFont(op.font);
-    t.setForeColor(op.color);
-    t.setCurrentX(op.x1);
-    t.setCurrentY(op.y1);
-    t.Print(op.text);
   }
 }
 

@@ -1,6 +1,7 @@
 // Drawing surfaces, fonts and text measuring, pictures, and the rendering of
 // a whole form.
 #include "platform/windows/windows_p.h"
+#include "platform/windows/printer.h"
 #include "support/demo_form.h"
 #include "support/harness.h"
 
@@ -71,6 +72,56 @@ TEST_F(Surface, LinesBoxesAndFilledBoxesAreKeptAsGivenAndPainted) {
   EXPECT_EQ(pic.Point(3000, 1500), vbRed);
   EXPECT_EQ(pic.Point(1500, 600), resolveColor(vbButtonText));
   EXPECT_EQ(pic.Point(99999, 0), 0xFFFFFFFFu);
+}
+
+// A print page's preview: the page's operations drawn in one go make the
+// same drawing as drawing them one by one in their fonts and colours, and
+// the surface keeps its own font, colour and place.
+TEST_F(Surface, APageOfPrinterOperationsDrawsAsDrawnOneByOne) {
+  const FontSetting 粗{.name = QStringLiteral("新細明體"), .size = 10, .bold = true};
+  const FontSetting 細{.name = QStringLiteral("細明體"), .size = 9};
+  const std::vector<PrintOp> page = {
+      {PrintOp::Kind::Text, 300, 120, 0, 0, QStringLiteral("品名"), 粗, vbBlack},
+      {PrintOp::Kind::Line, 210, 400, 3000, 400, QString(), {}, RGB(0, 0, 255)},
+      {PrintOp::Kind::Text, 300, 450, 0, 0, QStringLiteral("第一行\r\n第二行"), 細, vbRed},
+      {PrintOp::Kind::Text, 900, 900, 0, 0, QString(), 細, vbRed},
+  };
+  PictureBox one{&f, "one"};
+  one.Move(0, 0, 4560, 3060);
+  for (const PrintOp& op : page) {
+    if (op.kind == PrintOp::Kind::Line) {
+      one.Line(op.x1, op.y1, op.x2, op.y2, op.color);
+      continue;
+    }
+    one.Font = op.font;
+    one.ForeColor = op.color;
+    one.CurrentX = op.x1;
+    one.CurrentY = op.y1;
+    one.Print(op.text);
+  }
+  pic.ForeColor = RGB(0, 128, 0);
+  pic.CurrentX = 15;
+  pic.CurrentY = 30;
+  pic.PrintOps(page);
+  const auto want = one.displayList(), got = pic.displayList();
+  ASSERT_EQ(got.size(), 4u);  // the two lines of the second text apart; no empty text
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i].kind, want[i].kind);
+    EXPECT_EQ(std::tie(got[i].x1, got[i].y1, got[i].x2, got[i].y2), std::tie(want[i].x1, want[i].y1, want[i].x2, want[i].y2));
+    EXPECT_EQ(got[i].color, want[i].color);
+    EXPECT_EQ(got[i].width, want[i].width);
+    EXPECT_EQ(got[i].text, want[i].text);
+    EXPECT_EQ(got[i].font, want[i].font);
+  }
+  EXPECT_EQ(got[3].text, "第二行");
+  EXPECT_GT(got[3].y1, got[2].y1);
+  EXPECT_EQ(pic.fontName(), "細明體");
+  EXPECT_EQ(pic.fontSize(), 12);
+  EXPECT_EQ(pic.foreColor(), RGB(0, 128, 0));
+  EXPECT_EQ(pic.CurrentX(), 15);
+  EXPECT_EQ(pic.CurrentY(), 30);
 }
 
 TEST_F(Surface, ClsClearsTheTransientLayerOrBothWithAutoRedraw) {

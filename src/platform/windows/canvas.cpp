@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/windows/printer.h"
+
 namespace platform {
 
 void PaintWidget::paintEvent(QPaintEvent*) {
@@ -47,6 +49,39 @@ void Canvas::Print(const QString& text, bool newLine) {
         op.font = font;
         add(std::move(op));
       });
+}
+
+void Canvas::PrintOps(const std::vector<PrintOp>& ops) {
+  std::vector<DrawOp>& layer = autoRedraw_ ? persistent_ : transient_;
+  layer.reserve(layer.size() + ops.size());
+  for (const PrintOp& p : ops) {
+    if (p.kind == PrintOp::Kind::Text) {
+      int x = p.x1, y = p.y1;
+      printLines(
+          p.text, true, x, y, [&](const QString& l) { return textWidthTwips(p.font, l); },
+          [&](const QString& l) { return textHeightTwips(p.font, l); },
+          [&](const QString& line, int lx, int ly, int w, int h) {
+            if (line.isEmpty()) return;
+            DrawOp op;
+            op.kind = DrawOp::Kind::Text;
+            op.x1 = lx, op.y1 = ly, op.x2 = lx + w, op.y2 = ly + h;
+            op.color = p.color;
+            op.text = line;
+            op.font = p.font;
+            layer.push_back(std::move(op));
+          });
+      continue;
+    }
+    DrawOp op;
+    op.kind = p.kind == PrintOp::Kind::Line  ? DrawOp::Kind::Line
+              : p.kind == PrintOp::Kind::Box ? DrawOp::Kind::Box
+                                             : DrawOp::Kind::FilledBox;
+    op.x1 = p.x1, op.y1 = p.y1, op.x2 = p.x2, op.y2 = p.y2;
+    op.color = p.color;
+    op.width = drawWidth_;
+    layer.push_back(std::move(op));
+  }
+  canvasChanged();
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, canvasForeColor()); }

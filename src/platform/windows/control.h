@@ -358,6 +358,8 @@ class ControlArray : public EventSet<int> {
 // ---- Drawing surfaces ------------------------------------------------------
 // One drawing operation, in twips. Text: (x1, y1) is the text's top-left
 // corner, (x2, y2) its bottom-right; Picture: the target rectangle.
+struct PrintOp;
+
 struct DrawOp {
   enum class Kind { Line, Box, FilledBox, Text, Picture };
   Kind kind = Kind::Line;
@@ -428,6 +430,12 @@ class Canvas {
   void FilledBox(int x1, int y1, int x2, int y2, Color color);
   // A picture at (x, y), in its own size or stretched to width x height.
   void PaintPicture(const platform::Picture& p, int x, int y, int width = -1, int height = -1);
+  // A page of printer operations (a print page's preview) drawn in one go:
+  // each text at its place in its own font and colour and each line in its
+  // colour, as Print and Line would draw them one by one at the surface's
+  // DrawWidth, but the surface is redrawn once and its own font, ForeColor
+  // and current position stay as they were.
+  void PrintOps(const std::vector<PrintOp>& ops);
   // The colour shown at (x, y) twips (as RGB); 0xFFFFFFFF outside.
   Color Point(int x, int y) const;
   // Text size in twips in the current font.
