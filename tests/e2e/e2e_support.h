@@ -243,6 +243,13 @@ class 端到端基底 : public ::testing::Test {
     return out;
   }
 
+  // Field k of every record of the file.
+  QStringList 欄(const QString& 檔名, int k) const {
+    QStringList out;
+    for (const QStringList& r : 記錄(檔名)) out << r.value(k);
+    return out;
+  }
+
   // Starts a copy of the built program in the test's folder (its files
   // written there first) and waits for its main window, the end of its
   // start steps and its first reload; the window gets the focus.
@@ -330,6 +337,31 @@ class 端到端基底 : public ::testing::Test {
   QString 開啟功能(int 第幾, const QString& 標題) {
     點(3615 + (第幾 - 1) * 1215 + 577, 120 + 217);
     return 等候新視窗(標題);
+  }
+  // The monthly window by the hub's fifth button (it bears the main
+  // window's title); "" when it did not come.
+  QString 開啟月結() { return 開啟功能(5, 主標題); }
+  // In the monthly window: the statement tab, then the customer combo
+  // (結帳窗A at 4800, 240) takes its first customer by the Down key.
+  void 選第一位客戶(const QString& 月結) {
+    點(2520 + 1087, 150 + 352, 月結);
+    點(4800 + 1000, 240 + 120 + 170, 月結);
+    按鍵("Down");
+    等候靜止(月結);
+  }
+  // March's total (結帳窗B at 240, 960) lists the month's lines.
+  void 列出三月(const QString& 月結) {
+    操作({"mousemove", "--window", 月結, QString::number((240 + 8400 + 480) / 15), QString::number((960 + 1320 + 150) / 15)});
+    pause(100);
+    點(240 + 8400 + 480, 960 + 1320 + 150, 月結);
+    等候靜止(月結);
+  }
+  // Leaves the monthly window by its close picture (關閉區域 at 15000 -
+  // 1170 - 60, 60; the picture at 780, 30): the main window shows again.
+  void 離開月結(const QString& 月結) {
+    點(13770 + 780 + 157, 60 + 30 + 157, 月結);
+    EXPECT_TRUE(等到([&] { return !可見(月結) && 找視窗(主標題) == 視窗; }))
+        << "the main window is back, the monthly window gone";
   }
   // Until no visible window has this title.
   bool 等候消失(const QString& 標題, int 毫秒 = 10000) {
