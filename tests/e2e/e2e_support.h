@@ -32,7 +32,10 @@ namespace e2e {
 // answer.
 inline void pause(int ms) { QThread::msleep(static_cast<unsigned long>(2 * ms)); }
 
-// A display of our own: the first free number from 80 on.
+// A display of our own. Xvfb picks the number itself (-displayfd) and
+// writes it once it takes connections: numbers chosen here could be taken
+// by another test's server started in the same moment, and two tests would
+// then share one screen and one keyboard.
 class TestDisplay {
  public:
   ~TestDisplay() { stop(); }
@@ -40,33 +43,31 @@ class TestDisplay {
   QString start() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) return QStringLiteral("Xvfb is not installed");
-    for (int n = 80; n < 140; ++n) {
-      if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
-          QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-        continue;
-      auto p = std::make_unique<QProcess>();
-      p->setStandardOutputFile(QProcess::nullDevice());
-      p->setStandardErrorFile(QProcess::nullDevice());
-      // -noreset: without it the server starts afresh whenever its last
-      // client leaves, and the keys given to the Chinese characters before
-      // the program connects (給字一個鍵) would be gone again.
-      p->start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                      QStringLiteral("-noreset")});
-      if (!p->waitForStarted(5000)) return QStringLiteral("Xvfb does not start: ") + p->errorString();
-      QElapsedTimer t;
-      t.start();
-      while (t.elapsed() < 10000 && p->state() == QProcess::Running &&
-             !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-        pause(50);
-      if (p->state() == QProcess::Running && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-        process_ = std::move(p);
-        name_ = QStringLiteral(":%1").arg(n);
-        return QString();
-      }
-      stopProcess(*p);  // the number was taken after all: the next one
+    auto p = std::make_unique<QProcess>();
+    p->setStandardErrorFile(QProcess::nullDevice());
+    // -noreset: without it the server starts afresh whenever its last
+    // client leaves, and the keys given to the Chinese characters before
+    // the program connects (給字一個鍵) would be gone again.
+    p->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    QStringLiteral("-noreset")});
+    if (!p->waitForStarted(5000)) return QStringLiteral("Xvfb does not start: ") + p->errorString();
+    QByteArray 號;
+    QElapsedTimer t;
+    t.start();
+    while (!號.endsWith('\n') && t.elapsed() < 20000 && p->state() == QProcess::Running) {
+      p->waitForReadyRead(200);
+      號 += p->readAllStandardOutput();
     }
-    return QStringLiteral("no free display number for Xvfb");
+    bool ok = false;
+    const int n = 號.trimmed().toInt(&ok);
+    if (!ok || p->state() != QProcess::Running) {
+      stopProcess(*p);
+      return QStringLiteral("Xvfb gave no display number");
+    }
+    process_ = std::move(p);
+    name_ = QStringLiteral(":%1").arg(n);
+    return QString();
   }
   QString name() const { return name_; }
   void stop() {
@@ -161,7 +162,7 @@ class 畫面 {
 #endif
   }
   // Whether two pictures differ by more than a blinking text caret: changed
-  // bytes in more than four byte columns (a caret is one pixel wide).
+  // pixels in more than four columns (a caret is one pixel wide).
   bool 不同(const QByteArray& a, const QByteArray& b) const {
     if (a.size() != b.size() || 寬_ <= 0) return true;
     int 欄[5];
