@@ -10,18 +10,12 @@
 
 namespace {
 
-using e2e::pause;
-using e2e::TestDisplay;
 using e2e::商品行;
 using e2e::庫存行;
 
 class 收銀端到端 : public e2e::端到端基底 {
  protected:
-  void SetUp() override {
-    端到端基底::SetUp();
-    if (IsSkipped()) return;
-    e2e::給字一個鍵(display.name(), U'李');
-  }
+  收銀端到端() { 中文字 = U"李"; }
 };
 
 QString 會員行(const QString& 卡號, const QString& 姓名, const QString& 消費) {
@@ -58,27 +52,23 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   // price opens the member row; 李 typed into the name box leaves the 李
   // members in the name list, whose first entry is then 李四.
   按鍵("Return");
+  等候靜止(視窗);
   點(5115 + 2200 + 975, 720 + 600 + 195);
   點(5115 + 3240 + 630, 720 + 6000 + 165);
-  操作({"type", "--delay", "30", "李"});
-  pause(400);
+  打字(QStringLiteral("李"));
+  等候靜止(視窗);
   // The lookup panel left of the box: Left 5115 - 1935 + 45, its list at
   // 120, 180; the first entry.
   點(3225 + 120 + 600, 720 + 180 + 120);
-  操作({"type", "--delay", "10", "1000"});
+  打字(QStringLiteral("1000"));
   按鍵("Return");  // stores the sale
-  pause(600);
-  按鍵("Return");  // closes "完成交易資料記錄"
-  pause(600);
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "the sale was not stored";
   按鍵("Return");  // a stray Enter stores nothing again
+  等候靜止(視窗);
 
   // The close picture at the top right (關閉區域 at 15000 - 450 - 60, 170)
   // ends the program.
-  點(14490 + 60 + 157, 170 + 157);
-  EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
-  TestDisplay::stopProcess(*shop);
-  const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
-  shop.reset();
+  const QString 錯誤輸出 = 結束程式();
 
   // Four lines in the month file, all for 李四 (registered 2023年1月2日).
   QString 月檔;
@@ -100,10 +90,7 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   EXPECT_EQ(金額, QStringList({"50", "50", "40", "40"}));
 
   // The stock is deducted and 李四's spending raised by the sale.
-  const QList<QStringList> 庫存 = 記錄(QStringLiteral("出售資料/庫存商品.bat"));
-  ASSERT_EQ(庫存.size(), 2);
-  EXPECT_EQ(庫存[0].value(6), "98");
-  EXPECT_EQ(庫存[1].value(6), "98");
+  EXPECT_EQ(欄(QStringLiteral("出售資料/庫存商品.bat"), 6), QStringList({"98", "98"}));
   const QList<QStringList> 會員 = 記錄(QStringLiteral("會員資料/會員客戶.bat"));
   ASSERT_EQ(會員.size(), 3);
   EXPECT_EQ(會員[1].value(3), "李四");

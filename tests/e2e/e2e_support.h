@@ -15,12 +15,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <memory>
+#include <string>
 
 #include "platform/core/cp950.h"
 #include "platform/core/records.h"
 
 #ifdef SHOP_E2E_XLIB
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace e2e {
@@ -30,7 +32,10 @@ namespace e2e {
 // answer.
 inline void pause(int ms) { QThread::msleep(static_cast<unsigned long>(2 * ms)); }
 
-// A display of our own: the first free number from 80 on.
+// A display of our own. Xvfb picks the number itself (-displayfd) and
+// writes it once it takes connections: numbers chosen here could be taken
+// by another test's server started in the same moment, and two tests would
+// then share one screen and one keyboard.
 class TestDisplay {
  public:
   ~TestDisplay() { stop(); }
@@ -38,29 +43,31 @@ class TestDisplay {
   QString start() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) return QStringLiteral("Xvfb is not installed");
-    for (int n = 80; n < 140; ++n) {
-      if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
-          QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-        continue;
-      auto p = std::make_unique<QProcess>();
-      p->setStandardOutputFile(QProcess::nullDevice());
-      p->setStandardErrorFile(QProcess::nullDevice());
-      p->start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-      if (!p->waitForStarted(5000)) return QStringLiteral("Xvfb does not start: ") + p->errorString();
-      QElapsedTimer t;
-      t.start();
-      while (t.elapsed() < 10000 && p->state() == QProcess::Running &&
-             !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-        pause(50);
-      if (p->state() == QProcess::Running && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-        process_ = std::move(p);
-        name_ = QStringLiteral(":%1").arg(n);
-        return QString();
-      }
-      stopProcess(*p);  // the number was taken after all: the next one
+    auto p = std::make_unique<QProcess>();
+    p->setStandardErrorFile(QProcess::nullDevice());
+    // -noreset: without it the server starts afresh whenever its last
+    // client leaves, and the keys given to the Chinese characters before
+    // the program connects (給字一個鍵) would be gone again.
+    p->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    QStringLiteral("-noreset")});
+    if (!p->waitForStarted(5000)) return QStringLiteral("Xvfb does not start: ") + p->errorString();
+    QByteArray 號;
+    QElapsedTimer t;
+    t.start();
+    while (!號.endsWith('\n') && t.elapsed() < 20000 && p->state() == QProcess::Running) {
+      p->waitForReadyRead(200);
+      號 += p->readAllStandardOutput();
     }
-    return QStringLiteral("no free display number for Xvfb");
+    bool ok = false;
+    const int n = 號.trimmed().toInt(&ok);
+    if (!ok || p->state() != QProcess::Running) {
+      stopProcess(*p);
+      return QStringLiteral("Xvfb gave no display number");
+    }
+    process_ = std::move(p);
+    name_ = QStringLiteral(":%1").arg(n);
+    return QString();
   }
   QString name() const { return name_; }
   void stop() {
@@ -81,32 +88,114 @@ class TestDisplay {
   QString name_;
 };
 
-// Gives the character a key of its own on the display's keyboard. xdotool
-// would otherwise lend it a spare key only for the moment of the keystroke,
-// and a program slow to read its input (a busy machine) would find the key
-// gone already and get no character.
-inline void 給字一個鍵(const QString& 顯示, char32_t 字) {
+// Gives the character a key of its own on the display's keyboard; true when
+// a key carries it afterwards. xdotool would otherwise lend it a spare key
+// only for the moment of the keystroke, and a program that reads the changed
+// keyboard map after xdotool has taken the key back gets a key without a
+// character: the character is lost.
+inline bool 給字一個鍵(const QString& 顯示, char32_t 字) {
 #ifdef SHOP_E2E_XLIB
-  ::Display* d = XOpenDisplay(顯示.toLocal8Bit().constData());
-  if (!d) return;
+  const QByteArray 名 = 顯示.toLocal8Bit();
+  const KeySym 符號 = 0x1000000 + 字;  // the Unicode keysym
+  ::Display* d = XOpenDisplay(名.constData());
+  if (!d) return false;
   int 低 = 0, 高 = 0, 每鍵 = 0;
   XDisplayKeycodes(d, &低, &高);
   KeySym* 表 = XGetKeyboardMapping(d, static_cast<KeyCode>(低), 高 - 低 + 1, &每鍵);
-  for (int k = 高; 表 && k >= 低; --k) {
+  for (int k = 高; 表 && k >= 低 && XKeysymToKeycode(d, 符號) == 0; --k) {
     bool 空 = true;
     for (int j = 0; j < 每鍵; ++j) 空 = 空 && 表[(k - 低) * 每鍵 + j] == NoSymbol;
     if (!空) continue;
-    KeySym 符號 = 0x1000000 + 字;  // the Unicode keysym
-    XChangeKeyboardMapping(d, k, 1, &符號, 1);
+    KeySym 一 = 符號;
+    XChangeKeyboardMapping(d, k, 1, &一, 1);
     break;
   }
   if (表) XFree(表);
   XSync(d, False);
   XCloseDisplay(d);
+  // Checked on a connection of its own: the map the program will get.
+  d = XOpenDisplay(名.constData());
+  if (!d) return false;
+  const bool 有 = XKeysymToKeycode(d, 符號) != 0;
+  XCloseDisplay(d);
+  return 有;
 #else
   (void)顯示;
   (void)字;
+  return true;
 #endif
+}
+
+// The picture of a window on the display, to see when it has settled.
+class 畫面 {
+ public:
+  explicit 畫面(const QString& 顯示) {
+#ifdef SHOP_E2E_XLIB
+    d_ = XOpenDisplay(顯示.toLocal8Bit().constData());
+#else
+    (void)顯示;
+#endif
+  }
+  ~畫面() {
+#ifdef SHOP_E2E_XLIB
+    if (d_) XCloseDisplay(d_);
+#endif
+  }
+  畫面(const 畫面&) = delete;
+  畫面& operator=(const 畫面&) = delete;
+  // The window's pixels now, row by row (empty when they cannot be read).
+  QByteArray 讀(const QString& 視窗) {
+#ifdef SHOP_E2E_XLIB
+    if (!d_) return QByteArray();
+    const Window w = static_cast<Window>(視窗.toULong());
+    XWindowAttributes a;
+    if (!w || !XGetWindowAttributes(d_, w, &a) || a.map_state != IsViewable) return QByteArray();
+    XImage* im = XGetImage(d_, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+    if (!im) return QByteArray();
+    寬_ = im->bytes_per_line;
+    QByteArray out(im->data, im->bytes_per_line * im->height);
+    XDestroyImage(im);
+    return out;
+#else
+    (void)視窗;
+    return QByteArray();
+#endif
+  }
+  // Whether two pictures differ by more than a blinking text caret: changed
+  // pixels in more than four columns (a caret is one pixel wide).
+  bool 不同(const QByteArray& a, const QByteArray& b) const {
+    if (a.size() != b.size() || 寬_ <= 0) return true;
+    int 欄[5];
+    int n = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+      if (a[i] == b[i]) continue;
+      const int x = static_cast<int>(i % 寬_) / 4;
+      bool 有 = false;
+      for (int k = 0; k < n; ++k) 有 = 有 || 欄[k] == x;
+      if (有) continue;
+      if (n == 4) return true;
+      欄[n++] = x;
+    }
+    return false;
+  }
+
+ private:
+#ifdef SHOP_E2E_XLIB
+  ::Display* d_ = nullptr;
+#endif
+  qsizetype 寬_ = 0;
+};
+
+// Polls the condition every 50 ms until it holds (true) or the time is up.
+template <class 條件>
+bool 等到(條件 c, int 毫秒 = 10000) {
+  QElapsedTimer t;
+  t.start();
+  for (;;) {
+    if (c()) return true;
+    if (t.elapsed() >= 毫秒) return false;
+    QThread::msleep(50);
+  }
 }
 
 class 端到端基底 : public ::testing::Test {
@@ -128,6 +217,8 @@ class 端到端基底 : public ::testing::Test {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // As in a session without one (su, ssh): the program makes its own.
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const char32_t 字 : 中文字)
+      ASSERT_TRUE(給字一個鍵(display.name(), 字)) << "no key for " << QString::fromUcs4(&字, 1).toStdString();
   }
   void TearDown() override {
     if (shop) TestDisplay::stopProcess(*shop);
@@ -153,6 +244,13 @@ class 端到端基底 : public ::testing::Test {
     return out;
   }
 
+  // Field k of every record of the file.
+  QStringList 欄(const QString& 檔名, int k) const {
+    QStringList out;
+    for (const QStringList& r : 記錄(檔名)) out << r.value(k);
+    return out;
+  }
+
   // Starts a copy of the built program in the test's folder (its files
   // written there first) and waits for its main window, the end of its
   // start steps and its first reload; the window gets the focus.
@@ -167,40 +265,141 @@ class 端到端基底 : public ::testing::Test {
     shop->setWorkingDirectory(folder.path() + QStringLiteral("/program"));
     shop->start(執行檔, {});
     ASSERT_TRUE(shop->waitForStarted(10000));
-    QElapsedTimer t;
-    t.start();
-    while (視窗.isEmpty() && t.elapsed() < 20000) {
-      pause(200);
-      視窗 = 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0);
-    }
-    ASSERT_FALSE(視窗.isEmpty()) << "the main window did not appear";
+    ASSERT_TRUE(等到([&] { return !(視窗 = 找視窗(主標題)).isEmpty(); }, 20000)) << "the main window did not appear";
     // The second start step makes the data folders; the first reload
     // follows 150 ms later.
-    while (!QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")) && t.elapsed() < 30000) pause(100);
-    ASSERT_TRUE(QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料"))) << "no second start step";
-    pause(1000);
-    操作({"windowfocus", "--sync", 視窗});
-    pause(200);
+    ASSERT_TRUE(等到([&] { return QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")); }, 20000))
+        << "no second start step";
+    pause(300);
+    ASSERT_TRUE(聚焦(視窗)) << "the main window does not take the focus";
+    作業視窗 = 視窗;
   }
 
   // The first visible window with this title ("" when there is none).
   QString 找視窗(const QString& 標題) {
     return 操作({"search", "--onlyvisible", "--name", 標題}).section('\n', 0, 0);
   }
-  // Waits (10 s at most) for a visible window with this title other than
+  // Whether this window is shown.
+  bool 可見(const QString& w) {
+    return !w.isEmpty() && 操作({"search", "--onlyvisible", "--name", ""}).split(u'\n').contains(w);
+  }
+  // How many visible windows have this title.
+  int 開著的(const QString& 標題) {
+    const QString ids = 操作({"search", "--onlyvisible", "--name", 標題});
+    return ids.isEmpty() ? 0 : static_cast<int>(ids.split(u'\n').size());
+  }
+  // The window with the keyboard focus.
+  QString 焦點() { return 操作({"getwindowfocus"}); }
+  // Gives the window the keyboard focus; true once it has it.
+  bool 聚焦(const QString& w) {
+    if (w.isEmpty()) return false;
+    操作({"windowfocus", "--sync", w});
+    return 等到([&] { return 焦點() == w; }, 5000);
+  }
+  // Until the window's picture has stayed the same for a while: what its
+  // timers do after a click or a closed message (a reload 250 ms later,
+  // a layout after it is shown) is on the screen by then.
+  bool 等候靜止(const QString& w, int 靜止毫秒 = 600, int 毫秒 = 10000) {
+#ifdef SHOP_E2E_XLIB
+    畫面 看(display.name());
+    QByteArray 前 = 看.讀(w);
+    QElapsedTimer 總, 未變;
+    總.start();
+    未變.start();
+    while (總.elapsed() < 毫秒) {
+      QThread::msleep(50);
+      const QByteArray 今 = 看.讀(w);
+      if (看.不同(前, 今)) 未變.restart();
+      else if (未變.elapsed() >= 靜止毫秒) return true;
+      前 = 今;
+    }
+    return false;
+#else
+    (void)w;
+    (void)毫秒;
+    QThread::msleep(static_cast<unsigned long>(2 * 靜止毫秒));
+    return true;
+#endif
+  }
+  // Waits (20 s at most) for a visible window with this title other than
   // the main window, as a hub button opens one, and gives it the focus;
   // "" when none came.
   QString 等候新視窗(const QString& 標題) {
     QString w;
-    QElapsedTimer t;
-    t.start();
-    while (w.isEmpty() && t.elapsed() < 10000) {
-      w = 找視窗(標題);
-      if (w == 視窗) w.clear();
-      pause(200);
-    }
-    if (!w.isEmpty()) 操作({"windowfocus", "--sync", w});
+    if (!等到([&] { return !(w = 找視窗(標題)).isEmpty() && w != 視窗; }, 20000)) return QString();
+    // The window lays itself out as it is shown.
+    if (!等候靜止(w) || !聚焦(w)) return QString();
+    作業視窗 = w;
     return w;
+  }
+  // The hub button (1 for the first of the row right of the sign, each
+  // 1155 wide and 60 apart, at 120 from the top of a 1024-pixel screen)
+  // opens the window titled so; it is focused, or "" when none came.
+  QString 開啟功能(int 第幾, const QString& 標題) {
+    點(3615 + (第幾 - 1) * 1215 + 577, 120 + 217);
+    return 等候新視窗(標題);
+  }
+  // The monthly window by the hub's fifth button (it bears the main
+  // window's title); "" when it did not come.
+  QString 開啟月結() { return 開啟功能(5, 主標題); }
+  // In the monthly window: the statement tab, then the customer combo
+  // (結帳窗A at 4800, 240) takes its first customer by the Down key.
+  void 選第一位客戶(const QString& 月結) {
+    點(2520 + 1087, 150 + 352, 月結);
+    點(4800 + 1000, 240 + 120 + 170, 月結);
+    按鍵("Down");
+    等候靜止(月結);
+  }
+  // March's total (結帳窗B at 240, 960) lists the month's lines.
+  void 列出三月(const QString& 月結) {
+    操作({"mousemove", "--window", 月結, QString::number((240 + 8400 + 480) / 15), QString::number((960 + 1320 + 150) / 15)});
+    pause(100);
+    點(240 + 8400 + 480, 960 + 1320 + 150, 月結);
+    等候靜止(月結);
+  }
+  // Leaves the monthly window by its close picture (關閉區域 at 15000 -
+  // 1170 - 60, 60; the picture at 780, 30): the main window shows again.
+  void 離開月結(const QString& 月結) {
+    點(13770 + 780 + 157, 60 + 30 + 157, 月結);
+    EXPECT_TRUE(等到([&] { return !可見(月結) && 找視窗(主標題) == 視窗; }))
+        << "the main window is back, the monthly window gone";
+  }
+  // Until no visible window has this title.
+  bool 等候消失(const QString& 標題, int 毫秒 = 10000) {
+    return 等到([&] { return 找視窗(標題).isEmpty(); }, 毫秒);
+  }
+  // A message box titled so comes, is answered by the key (its focus
+  // given first: a key sent before would reach the window below) and goes;
+  // the window the test works in gets the focus back, as a window manager
+  // gives it (the test's display has none).
+  ::testing::AssertionResult 應答(const QString& 標題, const QString& 鍵 = QStringLiteral("Return")) {
+    QString w;
+    if (!等到([&] { return !(w = 找視窗(標題)).isEmpty(); }))
+      return ::testing::AssertionFailure() << "no message box \"" << 標題.toStdString() << "\"";
+    if (!聚焦(w)) return ::testing::AssertionFailure() << "the box \"" << 標題.toStdString() << "\" takes no focus";
+    操作({"key", 鍵});
+    if (!等到([&] { return !操作({"search", "--onlyvisible", "--name", 標題}).split(u'\n').contains(w); }))
+      return ::testing::AssertionFailure() << "the box \"" << 標題.toStdString() << "\" stays after " << 鍵.toStdString();
+    if (可見(作業視窗) && !(聚焦(作業視窗) && 等候靜止(作業視窗)))
+      return ::testing::AssertionFailure() << "the window below does not settle after \"" << 標題.toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+  }
+  // Until the file holds something other than it held.
+  ::testing::AssertionResult 等候改變(const QString& 檔名, const QString& 原有, int 毫秒 = 10000) {
+    if (等到([&] { return 讀取(檔名) != 原有; }, 毫秒)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << 檔名.toStdString() << " was not written";
+  }
+  // The main window focused again; its close picture ends the program.
+  // What the program wrote to its error output.
+  QString 結束程式() {
+    EXPECT_TRUE(聚焦(視窗)) << "the main window does not take the focus back";
+    作業視窗 = 視窗;
+    點(14490 + 60 + 157, 170 + 157);
+    EXPECT_TRUE(shop->waitForFinished(10000)) << "the close picture did not end the program";
+    TestDisplay::stopProcess(*shop);
+    const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
+    shop.reset();
+    return 錯誤輸出;
   }
   // Runs xdotool with these arguments on the test's display.
   QString 操作(const QStringList& args) {
@@ -211,23 +410,34 @@ class 端到端基底 : public ::testing::Test {
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
   }
   // A click at a point of the main window (or of another window), in twips
-  // from its top-left.
+  // from its top-left. The program takes its input in order, so the keys
+  // that follow reach what the click chose.
   void 點(int x, int y, const QString& 於 = QString()) {
     操作({"mousemove", "--window", 於.isEmpty() ? 視窗 : 於, QString::number(x / 15), QString::number(y / 15), "click",
           "1"});
-    pause(300);
+    pause(100);
   }
   // A scanner: the digits 3 ms apart, then Enter.
   void 掃描(const QString& 條碼) {
     操作({"type", "--delay", "3", 條碼});
     操作({"key", "Return"});
-    pause(300);
+    pause(150);
   }
   void 按鍵(const QString& 鍵) {
     操作({"key", 鍵});
-    pause(400);
+    pause(150);
+  }
+  // Types the text into the focused box, each character by its own key.
+  void 打字(const QString& 文字) {
+    操作({"type", "--delay", "30", 文字});
+    pause(100);
   }
 
+  // The window the test works in: it gets the focus back after a message.
+  QString 作業視窗;
+  // The Chinese characters the test types: each gets a key of its own.
+  std::u32string 中文字;
+  const QString 主標題 = QStringLiteral("Norvik Tavelo");
   TestDisplay display;
   QTemporaryDir folder;
   QString xdotool;

@@ -15,8 +15,6 @@
 
 namespace {
 
-using e2e::pause;
-using e2e::給字一個鍵;
 
 class 進貨端到端 : public e2e::端到端基底 {
  protected:
@@ -28,51 +26,47 @@ class 進貨端到端 : public e2e::端到端基底 {
     static char* argv[] = {arg0, nullptr};
     if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
   }
-  void SetUp() override {
-    端到端基底::SetUp();
-    if (IsSkipped()) return;
-    for (char32_t 字 : std::u32string(U"文具原子筆")) 給字一個鍵(display.name(), 字);
-  }
+  進貨端到端() { 中文字 = U"文具原子筆"; }
   // The hub's purchases button, the sixth of the row after the sign; waits
   // for the purchases window and focuses it. The main window is kept.
   void 開啟進貨窗() {
     主視窗 = 視窗;
-    點(3615 + 5 * 1215 + 577, 120 + 217);
-    pause(1500);
-    視窗.clear();
-    QElapsedTimer t;
-    t.start();
-    while ((視窗.isEmpty() || 視窗 == 主視窗) && t.elapsed() < 20000) {
-      pause(200);
-      視窗 = 可見視窗();
-    }
-    ASSERT_FALSE(視窗.isEmpty() || 視窗 == 主視窗) << "the purchases window did not appear";
-    操作({"windowfocus", "--sync", 視窗});
-    pause(500);
+    const QString w = 開啟功能(6, 主標題);
+    ASSERT_FALSE(w.isEmpty()) << "the purchases window did not appear";
+    視窗 = w;
   }
-  QString 可見視窗() { return 操作({"search", "--onlyvisible", "--name", "Norvik Tavelo"}).section('\n', 0, 0); }
   // The window's close picture (back to the sales screen), then the main
   // window's, which ends the program; what it wrote to its error output.
   QString 離開() {
+    const QString 進貨窗 = 視窗;
     點(15000 - 1155 - 60 + 780 + 157, 60 + 60 + 157);
-    pause(1500);
-    EXPECT_EQ(可見視窗(), 主視窗) << "the sales screen is shown again";
+    EXPECT_TRUE(e2e::等到([&] { return !可見(進貨窗) && 找視窗(主標題) == 主視窗; })) << "the sales screen is shown again";
     視窗 = 主視窗;
-    點(14490 + 60 + 157, 170 + 157);
-    EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
-    e2e::TestDisplay::stopProcess(*shop);
-    const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
-    shop.reset();
-    return 錯誤輸出;
+    return 結束程式();
+  }
+  // Until a window not shown before (a drop-down list) is shown.
+  bool 等候彈出(const QStringList& 之前) {
+    return e2e::等到([&] {
+      for (const QString& w : 操作({"search", "--onlyvisible", "--name", ""}).split(u'\n'))
+        if (!之前.contains(w)) return true;
+      return false;
+    });
   }
   QString 主視窗;
   // Types text into the focused box, then Enter.
   void 輸入(const QString& 文字) {
-    操作({"type", "--delay", "60", 文字});
-    pause(300);
+    打字(文字);
     按鍵("Return");
   }
 };
+
+// An address book holding one supplier.
+QString 廠商通訊(const QString& 名) {
+  QStringList 通訊(21);
+  通訊[0] = QStringLiteral("廠商");
+  通訊[9] = 名;
+  return u'"' + 通訊.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+}
 
 // The grid's column lines for its rows (in the grid, twips): each column as
 // wide as its widest text, 120 twips either side.
@@ -96,10 +90,7 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   const QString 舊批 = QStringLiteral(
       "\"S1\",\"茶葉\",\"紅茶葉\",\"包\",\"2024年1月2日\",\"8\",\"100\",\"1\",\"\",\"\",\"0\",\"甲商行\",\"\",\"\",\"\",42\r\n");
   寫入(QStringLiteral("出售資料/庫存商品.bat"), 舊批);
-  QStringList 通訊(21);
-  通訊[0] = QStringLiteral("廠商");
-  通訊[9] = QStringLiteral("甲商行");
-  寫入(QStringLiteral("會員資料/通訊簿.bat"), u'"' + 通訊.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n"));
+  寫入(QStringLiteral("會員資料/通訊簿.bat"), 廠商通訊(QStringLiteral("甲商行")));
   啟動程式();
   if (HasFatalFailure()) return;
   const QDate 今天 = QDate::currentDate();
@@ -109,11 +100,14 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
 
   // 新增進貨, then the supplier box and the picker's first company.
   點(4080 + 1080, 150 + 307);
+  等候靜止(視窗);
   點(240 + 1440 + 1020, 840 + 195 + 120);
+  等候靜止(視窗);
   點(240 + 1440 + 120 + 800, 840 + 195 + 360 + 360 + 120);
+  等候靜止(視窗);
   // The supplier's goods: "【新增】進貨商品" heads the list.
   點(240 + 3600 + 600, 840 + 120 + 105);
-  pause(500);
+  等候靜止(視窗);
 
   // The grid lies at 480, 1440 in the window (less 15 either way); row 1
   // spans 300 to 555 in it at text size 10.
@@ -135,6 +129,7 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   auto 鍵盤 = [&](int k, int 數字x, int 數字y) {
     const std::vector<int> 線 = 欄線({標題, 列});
     點(中(k), 表上 + 列中);
+    等候靜止(視窗);
     const int 左 = 表左 + 線[static_cast<size_t>(k)] + 15 + 60 + 15, 上 = 1440 - 15 + 255 - 800;
     點(左 + 數字x + 187, 上 + 數字y + 182);
     點(左 + 1365 + 202, 上 + 90 + 570);
@@ -148,9 +143,7 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   // 進貨儲存 keeps 2400 twips from the panel's right edge (the panel 14520
   // wide at 240); its done message closes with Enter.
   點(240 + 14520 - 2400 + 750, 840 + 90 + 217);
-  pause(800);
-  按鍵("Return");
-  pause(500);
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "進貨儲存 stored nothing";
   // Back to the sales screen, then the program ended.
   const QString 錯誤輸出 = 離開();
 
@@ -180,24 +173,21 @@ class 進貨清單端到端 : public 進貨端到端 {
                             QStringLiteral("現金")));
     寫入(QStringLiteral("出售資料/庫存商品.bat"), 批(QStringLiteral("2024年1月2日"), QStringLiteral("2")));
     // The window opens only with a supplier in the address book.
-    QStringList 通訊(21);
-    通訊[0] = QStringLiteral("廠商");
-    通訊[9] = QStringLiteral("乙商行");
-    寫入(QStringLiteral("會員資料/通訊簿.bat"), u'"' + 通訊.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n"));
+    寫入(QStringLiteral("會員資料/通訊簿.bat"), 廠商通訊(QStringLiteral("乙商行")));
     啟動程式();
     if (HasFatalFailure()) return;
     開啟進貨窗();
     if (HasFatalFailure()) return;
     // The year box's arrow, the year typed into its drop-down.
+    const QStringList 之前 = 操作({"search", "--onlyvisible", "--name", ""}).split(u'\n');
     點(左 + 120 + 1035 - 90, 上 + 120 + 157);
-    pause(500);
-    操作({"type", "--delay", "80", QString::number(年)});
-    pause(300);
+    ASSERT_TRUE(等候彈出(之前)) << "the year box's list did not drop down";
+    打字(QString::number(年));
     按鍵("Return");
-    pause(800);
+    等候靜止(視窗);
     // Line 1 (just under the heading) is the month's last purchase.
     點(左 + 120 + 600, 上 + 540 + 390);
-    pause(300);
+    等候靜止(視窗);
   }
   QString 行(const QString& 廠商, int 日, const QString& 類, const QString& 名, const QString& 規, const QString& 價,
             const QString& 量, const QString& 金額, const QString& 結法) const {
@@ -225,11 +215,8 @@ class 進貨清單端到端 : public 進貨端到端 {
 TEST_F(進貨清單端到端, 列出本年_選最新一筆_刪除_留庫存) {
   // 刪除鈕: Yes to the delete (the default button), No to the stock lot.
   點(左 + 4830 + 157, 上 + 120 + 157);
-  pause(800);
-  按鍵("Return");
-  pause(800);
-  按鍵("Escape");
-  pause(800);
+  ASSERT_TRUE(應答(QStringLiteral("刪除資料"))) << "no question before the delete";
+  ASSERT_TRUE(應答(QStringLiteral("刪除庫存提示"), QStringLiteral("Escape"))) << "no question on the stock lot";
   const QString 錯誤輸出 = 離開();
   EXPECT_EQ(讀取(月檔), 第一筆);
   EXPECT_TRUE(無暫存檔());
@@ -242,18 +229,14 @@ TEST_F(進貨清單端到端, 列出本年_選最新一筆_修改數量_一併�
   // box is clicked, its "2" erased and 7 typed; 確定修改; Yes (the default
   // button) to correcting the lot too.
   點(左 + 5130 + 157, 上 + 120 + 157);
-  pause(800);
+  等候靜止(視窗);
   const int 窗左 = 左 + 1440, 窗上 = 上 + 720;
   點(窗左 + 2400 + 600, 窗上 + 1680 + 120);
-  pause(500);
   按鍵("End");
   按鍵("BackSpace");
-  操作({"type", "--delay", "80", "7"});
-  pause(500);
+  打字(QStringLiteral("7"));
   點(窗左 + 2400 + 720, 窗上 + 2070 + 217);
-  pause(800);
-  按鍵("Return");
-  pause(1000);
+  ASSERT_TRUE(應答(QStringLiteral("修改庫存提示"))) << "確定修改 asked nothing";
   const QString 錯誤輸出 = 離開();
   EXPECT_EQ(讀取(月檔).toStdString(),
             (第一筆 + 行(QStringLiteral("乙商行"), 2, QStringLiteral("茶葉"), QStringLiteral("紅茶"), QStringLiteral("包"),

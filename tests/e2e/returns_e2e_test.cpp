@@ -10,8 +10,6 @@
 
 namespace {
 
-using e2e::pause;
-
 // Where the controls lie in the main window on a 1024 x 768 screen (twips
 // from the window's top-left): the table's return button at its top right,
 // the returns box's list (header line, then the lines, 16 pixels each) and
@@ -20,14 +18,7 @@ constexpr int 退換貨鈕X = 12930 + 510, 退換貨鈕Y = 4620 + 157;
 constexpr int 清單X = 480 + 1500, 清單第一行Y = 1200 + 15 * (2 + 16 + 8);
 constexpr int 數量X = 4350 + 660, 數量Y = 5115 + 165;
 
-class 退貨端到端 : public e2e::端到端基底 {
- protected:
-  // The message boxes titled so that are open now.
-  int 開著的(const QString& 標題) {
-    const QString ids = 操作({"search", "--onlyvisible", "--name", 標題});
-    return ids.isEmpty() ? 0 : static_cast<int>(ids.split(u'\n').size());
-  }
-};
+class 退貨端到端 : public e2e::端到端基底 {};
 
 // A sales line as the store writes it: texts quoted, numbers bare.
 QString 出售行(const QString& 條碼, const QString& 品名, const QString& 金額, const QString& 數量, const QString& 日期,
@@ -52,24 +43,21 @@ TEST_F(退貨端到端, 數量過大_Enter關閉訊息一次_改正後以鍵盤�
   // line of today is picked in its list.
   掃描("4710001");
   點(退換貨鈕X, 退換貨鈕Y);
-  pause(600);
+  等候靜止(視窗);
   點(清單X, 清單第一行Y);
-  pause(400);
   // The quantity shows "1"; the cashier clicks behind it and types 1.
   點(數量X, 數量Y);
   按鍵("End");
-  操作({"type", "--delay", "30", "1"});
-  pause(800);
-  ASSERT_EQ(開著的("錯誤提示"), 1) << "no message for a quantity of 11";
+  打字(QStringLiteral("1"));
+  ASSERT_TRUE(e2e::等到([&] { return 開著的(QStringLiteral("錯誤提示")) == 1; })) << "no message for a quantity of 11";
   // Enter closes it; its release reaches no control, so the message does
   // not come back.
-  按鍵("Return");
-  pause(800);
-  EXPECT_EQ(開著的("錯誤提示"), 0) << "the message came back after the Enter that closed it";
+  ASSERT_TRUE(應答(QStringLiteral("錯誤提示")));
+  EXPECT_EQ(開著的(QStringLiteral("錯誤提示")), 0) << "the message came back after the Enter that closed it";
   // The quantity corrected by the keyboard: no message for 1.
   按鍵("BackSpace");
-  pause(600);
-  EXPECT_EQ(開著的("錯誤提示"), 0) << "a message for a quantity of 1";
+  等候靜止(視窗);
+  EXPECT_EQ(開著的(QStringLiteral("錯誤提示")), 0) << "a message for a quantity of 1";
 
   // 確定退貨 by the keyboard: Tab to the refund, to the price option (the
   // member and promotion prices are off: 紅茶 has none), to the button;
@@ -77,26 +65,14 @@ TEST_F(退貨端到端, 數量過大_Enter關閉訊息一次_改正後以鍵盤�
   // message.
   for (int i = 0; i < 3; ++i) 按鍵("Tab");
   按鍵("space");
-  pause(800);
-  ASSERT_EQ(開著的("刪除資料"), 1) << "no question before the return";
-  按鍵("Return");
-  pause(1000);
-  ASSERT_EQ(開著的("完成提示"), 1) << "the return was not stored";
-  按鍵("Return");
-  pause(600);
-  EXPECT_EQ(開著的("完成提示"), 0);
+  ASSERT_TRUE(應答(QStringLiteral("刪除資料"))) << "no question before the return";
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "the return was not stored";
 
   // The 紅茶 line is gone, the other line is written back as the store
   // writes it; one 紅茶葉 is back in stock and 紅茶 counts one sold less.
   EXPECT_EQ(讀取(月檔), 出售行("4710002", "綠茶", "40", "1", 日期, "50"));
-  const QList<QStringList> 庫存 = 記錄(QStringLiteral("出售資料/庫存商品.bat"));
-  ASSERT_EQ(庫存.size(), 2);
-  EXPECT_EQ(庫存[0].value(6), "101");
-  EXPECT_EQ(庫存[1].value(6), "100");
-  const QList<QStringList> 商品 = 記錄(QStringLiteral("出售資料/出售設定.bat"));
-  ASSERT_EQ(商品.size(), 2);
-  EXPECT_EQ(商品[0].value(11), "-1");
-  EXPECT_EQ(商品[1].value(11), "0");
+  EXPECT_EQ(欄(QStringLiteral("出售資料/庫存商品.bat"), 6), QStringList({"101", "100"}));
+  EXPECT_EQ(欄(QStringLiteral("出售資料/出售設定.bat"), 11), QStringList({"-1", "0"}));
 
   e2e::TestDisplay::stopProcess(*shop);
   const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());

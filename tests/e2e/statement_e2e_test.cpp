@@ -11,14 +11,11 @@
 
 namespace {
 
-using e2e::pause;
-
 class 對帳單端到端 : public e2e::端到端基底 {
  protected:
+  對帳單端到端() { 中文字 = U"三月對帳單"; }
   void SetUp() override {
     端到端基底::SetUp();
-    if (IsSkipped()) return;
-    for (char32_t c : {U'三', U'月', U'對', U'帳', U'單'}) e2e::給字一個鍵(display.name(), c);
     // No print system: the program's printer writes a PDF file.
     env.insert(QStringLiteral("CUPS_SERVER"), folder.path() + QStringLiteral("/no-print-system"));
   }
@@ -46,76 +43,41 @@ TEST_F(對帳單端到端, 選客戶_三月_開啟列印頁_加標籤_全部列�
   啟動程式();
   if (HasFatalFailure()) return;
 
-  // The hub button 月結功能 (the fifth, 3615 + 4 x 1215 from the left).
-  點(8475 + 577, 120 + 217);
-  pause(1500);
-  const QString 月結 = 等候新視窗(QStringLiteral("Norvik Tavelo"));
+  const QString 月結 = 開啟月結();
   ASSERT_FALSE(月結.isEmpty()) << "the monthly window did not appear";
-  pause(500);
-
-  // The statement tab; the customer combo (結帳窗A at 4800, 240) takes its
-  // first customer by the Down key: 王小明's statement of 2008.
-  點(2520 + 1087, 150 + 352, 月結);
-  點(4800 + 1000, 240 + 120 + 170, 月結);
-  按鍵("Down");
-  pause(600);
-  // March's total (結帳窗B at 240, 960) lists the month's lines.
-  操作({"mousemove", "--window", 月結, QString::number((240 + 8400 + 480) / 15),
-        QString::number((960 + 1320 + 150) / 15)});
-  pause(300);
-  點(240 + 8400 + 480, 960 + 1320 + 150, 月結);
-  pause(800);
+  // 王小明's statement of 2008, March's lines listed.
+  選第一位客戶(月結);
+  列出三月(月結);
 
   // The print picture of the transaction frame (取或資料窗 at 240, 6360,
   // 14520 wide on this screen; the picture 855 from its right edge).
   點(240 + 14520 - 855 + 157, 6360 + 180 + 157, 月結);
-  pause(1000);
+  等候靜止(月結);
   // 列印設定 on the page's strip (at 4800, 240; the second button) opens
   // the designer's toolbar over the paper (the print area at 120, 960).
   點(4800 + 1290 + 622, 240 + 150, 月結);
-  pause(600);
+  等候靜止(月結);
   // 增加 文字標籤 (its hot area at 6870, 375 of the toolbar), then the
   // caption box of the text panel (7785, 45; the box at 1050, 570) gets
   // the label's Chinese caption in place of its default one.
   點(120 + 6870 + 397, 960 + 375 + 142, 月結);
-  pause(600);
+  等候靜止(月結);
   點(120 + 7785 + 1050 + 1400, 960 + 45 + 570 + 97, 月結);
   按鍵("ctrl+a");
-  // One character at a time: a busy program reads its keys late.
-  for (const QChar c : QStringLiteral("三月對帳單")) {
-    操作({"type", "--delay", "100", QString(c)});
-    pause(150);
-  }
-  pause(600);
+  打字(QStringLiteral("三月對帳單"));
 
   // 全部列印 (the strip's first button); the message naming the PDF is
   // closed by Enter.
   const QString 輸出夾 = folder.path() + QStringLiteral("/program/列印輸出");
   點(4800 + 622, 240 + 150, 月結);
-  QStringList pdf;
-  QElapsedTimer t;
-  t.start();
-  while (pdf.isEmpty() && t.elapsed() < 15000) {
-    pause(200);
-    pdf = QDir(輸出夾).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-  }
-  pause(800);
-  按鍵("Return");
-  pause(400);
+  ASSERT_TRUE(應答(QStringLiteral("列印提示"))) << "全部列印 printed nothing";
+  const QStringList pdf = QDir(輸出夾).entryList({QStringLiteral("*.pdf")}, QDir::Files);
   // 取消列印 (the third button) closes the page.
   點(4800 + 2580 + 622, 240 + 150, 月結);
-  pause(400);
-
-  // Leave by the close picture (關閉區域 at 15000 - 1170 - 60, 60; the
-  // picture at 780, 30): the main window shows again.
-  點(13770 + 780 + 157, 60 + 30 + 157, 月結);
-  pause(1000);
-  EXPECT_EQ(找視窗(QStringLiteral("Norvik Tavelo")), 視窗) << "the main window is back, the monthly window gone";
-  操作({"windowfocus", "--sync", 視窗});
-  點(14490 + 60 + 157, 170 + 157);
-  EXPECT_TRUE(shop->waitForFinished(5000)) << "the close picture did not end the program";
-  e2e::TestDisplay::stopProcess(*shop);
-  shop.reset();
+  等候靜止(月結);
+  離開月結(月結);
+  const QString 錯誤輸出 = 結束程式();
+  EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
 
   // Printing changes no data file.
   EXPECT_EQ(讀取(QStringLiteral("月結資料/月結客戶.bat")), 客戶檔);
