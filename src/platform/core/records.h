@@ -48,6 +48,14 @@ class RecordReader {
   // texts does.
   Status next(QStringList& fields, int expected = 0, bool multiLine = false);
 
+  // The same (quoted fields on one line) for a reader that wants only the
+  // records whose field `field` (0-based) reads as `text`: any other sound
+  // record is passed over undecoded, its fields only counted, and `matched`
+  // is false (`fields` is then left as it was). A record that is damaged,
+  // has another field count or lacks that field is read by next(), so its
+  // status is the same as there.
+  Status nextWhere(QStringList& fields, int expected, int field, QStringView text, bool* matched);
+
   // Lines of the file (line feeds, and an unfinished last line): room for
   // the records before reading them.
   qsizetype lineCount() const;
