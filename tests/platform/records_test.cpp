@@ -361,7 +361,9 @@ TEST(RecordReader, PassingOverOtherValuesKeepsEveryRecordsPlaceAndStatus) {
           ASSERT_EQ(got, want) << bytes.toHex().constData();
           const bool passedOver = want == S::Ok && g.size() > field && g[field] != wanted;
           ASSERT_EQ(matched, !passedOver) << bytes.toHex().constData();
-          if (matched) ASSERT_EQ(f, g) << bytes.toHex().constData();
+          if (matched) {
+            ASSERT_EQ(f, g) << bytes.toHex().constData();
+          }
           ASSERT_EQ(r.lineNumber(), plain.lineNumber());
           ASSERT_EQ(r.position(), plain.position()) << bytes.toHex().constData() << " " << field << " " << wanted.toStdString();
           ASSERT_EQ(r.recordStart(), plain.recordStart());

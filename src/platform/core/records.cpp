@@ -160,6 +160,24 @@ bool RecordReader::atEnd() const {
 
 QByteArray RecordReader::lastRaw() const { return bytes_.mid(recordStart_, recordEnd_ - recordStart_); }
 
+qsizetype RecordReader::nextRecordStart(qsizetype from, int* line) const {
+  // Blank lines and an end-of-file mark at a line's start are passed over.
+  const char* p = bytes_.constData();
+  const qsizetype n = end_;
+  for (;;) {
+    qsizetype i = from;
+    while (i < n && p[i] == endMark) ++i;
+    while (i < n && isBlank(p[i])) ++i;
+    if (i < n && (p[i] == '\r' || p[i] == '\n')) {
+      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+      from = i + 1;
+      ++*line;
+      continue;
+    }
+    return std::min(i, n);
+  }
+}
+
 RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool multiLine) {
   qsizetype used = 0;
   qsizetype have = fields.size();
@@ -226,25 +244,12 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   const char* p = bytes_.constData();
   const qsizetype n = end_;
   const cp950::ReadTable& table = cp950::readTable();
-  // Skip blank lines and an end-of-file mark at a line's start.
-  for (;;) {
-    qsizetype i = pos_;
-    while (i < n && p[i] == endMark) ++i;
-    while (i < n && isBlank(p[i])) ++i;
-    if (i < n && (p[i] == '\r' || p[i] == '\n')) {
-      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-      pos_ = i + 1;
-      ++line_;
-      continue;
-    }
-    if (i >= n) {
-      pos_ = bytes_.size();
-      recordStart_ = recordEnd_ = pos_;
-      fields.clear();
-      return Status::End;
-    }
-    pos_ = i;
-    break;
+  pos_ = nextRecordStart(pos_, &line_);
+  if (pos_ >= n) {
+    pos_ = bytes_.size();
+    recordStart_ = recordEnd_ = pos_;
+    fields.clear();
+    return Status::End;
   }
   recordStart_ = pos_;
   bool damaged = false;
@@ -330,24 +335,10 @@ RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, 
   *matched = true;
   const char* p = bytes_.constData();
   const qsizetype n = end_;
-  // Blank lines and end-of-file marks before the record, as next() skips
-  // them; nothing of the reader changes until the record is passed over.
-  qsizetype start = pos_;
+  // Nothing of the reader changes until the record is passed over.
   int line = line_;
-  for (;;) {
-    qsizetype i = start;
-    while (i < n && p[i] == endMark) ++i;
-    while (i < n && isBlank(p[i])) ++i;
-    if (i < n && (p[i] == '\r' || p[i] == '\n')) {
-      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-      start = i + 1;
-      ++line;
-      continue;
-    }
-    if (i >= n) return next(fields, expected);
-    start = i;
-    break;
-  }
+  const qsizetype start = nextRecordStart(pos_, &line);
+  if (start >= n) return next(fields, expected);
   // The record's fields found by their separators alone; the wanted one's
   // bytes noted.
   StopBits stops(p, n);

@@ -72,6 +72,10 @@ class RecordReader {
   int lineNumber() const { return line_; }  // 1-based line of the next record
 
  private:
+  // Where the next record starts at or after `from` (end_ when none);
+  // `line` counts the lines passed over.
+  qsizetype nextRecordStart(qsizetype from, int* line) const;
+
   QByteArray bytes_;
   qsizetype end_ = 0;  // where the data ends: before a trailing end-of-file mark
   QString text_;       // the decoded fields, one after another, each ended by a 0
