@@ -54,21 +54,7 @@ QImage 畫按鈕(const 樣式& s) {
   p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
   if (s.標 != 標誌::筆) p.drawLine(QPointF(46, 19), QPointF(60, 19));
   if (s.標 == 標誌::加) p.drawLine(QPointF(53, 12), QPointF(53, 26));
-  if (s.標 == 標誌::筆) {
-    p.save();
-    p.translate(53, 19);
-    p.rotate(45);
-    p.setPen(QPen(QColor(90, 60, 20), 1));
-    p.setBrush(QColor(255, 240, 200));
-    p.drawRect(QRectF(-2.5, -9, 5, 13));
-    QPainterPath 尖;
-    尖.moveTo(-2.5, 4);
-    尖.lineTo(2.5, 4);
-    尖.lineTo(0, 8);
-    尖.closeSubpath();
-    p.drawPath(尖);
-    p.restore();
-  }
+  if (s.標 == 標誌::筆) ui_common::畫鉛筆(p, QPointF(53, 19), 5, -9, 13, 4, QColor(255, 240, 200), QColor(255, 240, 200));
   // The word.
   p.setPen(ui_common::符號色(s.觀));
   p.setFont(ui_common::字型(15, true, QStringLiteral("新細明體")));

@@ -77,9 +77,12 @@ QStringView 清單格(const QString& 文字, QString& 換) {
   qsizetype n = 文字.size();
   while (n > 0 && 文字[n - 1] == u' ') --n;
   const QStringView v = QStringView(文字).left(n);
-  // One pass over the cell (a search per character is many times slower
-  // over thousands of short cells).
-  if (std::none_of(v.begin(), v.end(), [](QChar c) { return c == u'\r' || c == u'\n'; })) return v;
+  // One pass over the cell without a branch a character (a search per
+  // character is many times slower over thousands of short cells).
+  const char16_t* c = v.utf16();
+  bool 換行 = false;
+  for (qsizetype i = 0; i < n; ++i) 換行 |= (c[i] == u'\r') | (c[i] == u'\n');
+  if (!換行) return v;
   換 = v.toString();
   for (QChar& c : 換)
     if (c == u'\r' || c == u'\n') c = u' ';

@@ -117,10 +117,17 @@ QString 出售記錄檔名(int 年, int 月) {
 
 namespace {
 
-// Calls `take(fields, n)` for every sound record of the month file; sets
-// 存在 and 損壞 of `結果`. Returns the number of records taken.
+// Only the records whose field 欄 reads as 值.
+struct 篩選欄 {
+  int 欄;
+  const QString& 值;
+};
+
+// Calls `take(fields, n)` for every sound record of the month file (with a
+// 篩選欄, for those it names); sets 存在 and 損壞 of `結果`. Returns the
+// number of records read.
 template <class Take, class Prepare>
-size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Take&& take, Prepare&& prepare) {
+size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Take&& take, Prepare&& prepare, const 篩選欄* 篩選 = nullptr) {
   結果.損壞 = false;
   QByteArray bytes = platform::readAll(出售記錄檔名(年, 月), &結果.存在);
   if (!結果.存在) return 0;
@@ -128,14 +135,16 @@ size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Take&& take, Prepare&& 
   prepare(reader.lineCount());
   QStringList f;
   size_t n = 0;
+  bool matched = true;
   for (;; ++n) {
-    RecordReader::Status st = reader.next(f, 出售記錄欄數);
+    RecordReader::Status st = 篩選 ? reader.nextWhere(f, 出售記錄欄數, 篩選->欄, 篩選->值, &matched)
+                                   : reader.next(f, 出售記錄欄數);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
       結果.損壞 = true;
       break;
     }
-    take(f, n);
+    if (matched) take(f, n);
   }
   return n;
 }
@@ -154,8 +163,10 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
   rows.resize(n);
 }
 
-出售記錄檔 逐筆讀取出售記錄檔(int 年, int 月,
-                            const std::function<void(const 出售記錄&, int 記錄序號)>& 每行) {
+namespace {
+
+出售記錄檔 逐筆讀取(int 年, int 月, const 篩選欄* 篩選,
+                   const std::function<void(const 出售記錄&, int 記錄序號)>& 每行) {
   出售記錄檔 out;
   出售記錄 line;
   逐行(
@@ -165,8 +176,21 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
         每行(line, static_cast<int>(i));
         取記錄(line, f);
       },
-      [](qsizetype) {});
+      [](qsizetype) {}, 篩選);
   return out;
+}
+
+}  // namespace
+
+出售記錄檔 逐筆讀取出售記錄檔(int 年, int 月,
+                            const std::function<void(const 出售記錄&, int 記錄序號)>& 每行) {
+  return 逐筆讀取(年, 月, nullptr, 每行);
+}
+
+出售記錄檔 逐筆讀取出售記錄檔(int 年, int 月, int 欄, const QString& 值,
+                            const std::function<void(const 出售記錄&, int 記錄序號)>& 每行) {
+  const 篩選欄 篩選{欄, 值};
+  return 逐筆讀取(年, 月, &篩選, 每行);
 }
 
 出售記錄檔 逐欄讀取出售記錄檔(int 年, int 月, const std::function<void(qsizetype 行數)>& 行數,

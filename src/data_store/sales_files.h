@@ -37,6 +37,13 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果);
 出售記錄檔 逐筆讀取出售記錄檔(int 年, int 月,
                             const std::function<void(const 出售記錄&, int 記錄序號)>& 每行);
 
+// The same for the lines whose field `欄` (0-based, in the order of
+// 出售記錄) reads as `值`, such as a member's lines by his 會員鍵 (12): the
+// other lines are only checked, not decoded (their fields are counted, so
+// damage stops the reading as above), and keep their record numbers.
+出售記錄檔 逐筆讀取出售記錄檔(int 年, int 月, int 欄, const QString& 值,
+                            const std::function<void(const 出售記錄&, int 記錄序號)>& 每行);
+
 // The same with each line's 15 fields as read (in the order of 出售記錄),
 // without making an 出售記錄 of them; `行數` first gets the file's line
 // count (room for the lines), when the file is there.

@@ -24,6 +24,7 @@ constexpr int k首年預設 = 2007;
 
 void 會員視窗::讀取購買史() {
   購買史表.clear();
+  購買史文字.clear();
   購買史選定 = -1;
   刪除或退貨.Visible = false;
   if (選定會員 < 0 || 選定會員 >= 會員筆數()) return;
@@ -34,30 +35,27 @@ void 會員視窗::讀取購買史() {
   const int 首年 = 登記 ? 登記->year : k首年預設;
   const int 今年 = today().year;
   double 累積 = 0;
-  // A month's lines kept are copied into one text of their own (the reader's
-  // texts share the whole decoded file), then listed as shares of it.
-  constexpr int 欄數 = 19;  // the line's 15 fields, then name, quantity, amount, running total
-  struct 待列 {
-    int 序號;
-    qsizetype 首;
+  // Each line kept is copied into one buffer of texts (the reader's texts
+  // share the whole decoded file): its fields, then the shown ones.
+  auto 加數 = [this](double v) {
+    char 字[40];
+    return 購買史文字.add(字, numberChars(v, 字));
   };
-  std::vector<待列> 待;
   for (int 年 = 首年; 年 <= 今年; ++年) {
     for (int 月 = 1; 月 <= 12; ++月) {
-      platform::TextCopies 副本;
-      待.clear();
-      const ds::出售記錄檔 檔 = ds::逐筆讀取出售記錄檔(年, 月, [&](const ds::出售記錄& r, int 序號) {
-        if (r.會員鍵 != 鍵) return;
-        累積 += Val(r.出售金額);
-        const qsizetype 首 = 副本.add(r.條碼編號);
+      // Only his lines are decoded (#13, the member's key).
+      const ds::出售記錄檔 檔 = ds::逐筆讀取出售記錄檔(年, 月, 12, 鍵, [&](const ds::出售記錄& r, int 序號) {
+        const double 金額 = Val(r.出售金額);
+        累積 += 金額;
+        const qsizetype 首 = 購買史文字.add(r.條碼編號);
         for (const QString* t : {&r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨價, &r.出售金額, &r.數量, &r.圖檔名稱,
                                  &r.備用, &r.出售日期, &r.月結客戶名稱, &r.結帳狀況, &r.會員鍵, &r.交易序號, &r.格式碼})
-          副本.add(*t);
-        副本.add({r.商品名稱, u" ", r.規格名稱});
-        副本.add(numberText(Val(r.數量)));
-        副本.add(numberText(Val(r.出售金額)));
-        副本.add(numberText(累積));
-        待.push_back({序號, 首});
+          購買史文字.add(*t);
+        購買史文字.add({r.商品名稱, u" ", r.規格名稱});
+        加數(Val(r.數量));
+        加數(金額);
+        加數(累積);
+        購買史表.push_back({年, 月, 序號, 首});
       });
       if (檔.損壞) {
         MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"),
@@ -65,36 +63,36 @@ void 會員視窗::讀取購買史() {
         ds::修復出售記錄(年, 月);
         // Nothing could be kept: the scan stops with nothing listed.
         購買史表.clear();
+        購買史文字.clear();
         購買史排列.reset();
         消費清單.Clear();
         return;
       }
-      if (待.empty()) continue;
-      副本.finish();
-      platform::TextShares 份(副本.count());
-      if (購買史表.size() + 待.size() > 購買史表.capacity())
-        購買史表.reserve(std::max(購買史表.size() + 待.size(), 2 * 購買史表.capacity()));
-      for (const 待列& p : 待) {
-        auto 文 = [&](int k) { return 副本.text(p.首 + k, 份); };
-        購買史列& x = 購買史表.emplace_back();
-        x.行.年 = 年, x.行.月 = 月, x.行.記錄序號 = p.序號;
-        ds::出售記錄& c = x.行.記錄;
-        QString* 欄[欄數] = {&c.條碼編號, &c.物品類別, &c.商品名稱, &c.規格名稱, &c.進貨價, &c.出售金額, &c.數量,
-                            &c.圖檔名稱, &c.備用, &c.出售日期, &c.月結客戶名稱, &c.結帳狀況, &c.會員鍵, &c.交易序號,
-                            &c.格式碼, &x.商品名稱, &x.購買數量, &x.收入金額, &x.累積金額};
-        for (int k = 0; k < 欄數; ++k) *欄[k] = 文(k);
-      }
     }
   }
   ui_common::自動排列 表(k購買史表頭);
-  for (const 購買史列& r : 購買史表)
-    表.加入({r.行.記錄.出售日期, r.商品名稱, r.購買數量, r.收入金額, r.累積金額});
+  const int n = static_cast<int>(購買史表.size());
+  表.預留(n, static_cast<qsizetype>(n) * 40);
+  for (int k = 0; k < n; ++k)
+    表.加入(std::array<QStringView, 5>{購買史文(k, 購買史_出售日期), 購買史文(k, 購買史_商品名稱),
+                                       購買史文(k, 購買史_購買數量), 購買史文(k, 購買史_收入金額),
+                                       購買史文(k, 購買史_累積金額)});
   表.填入(消費清單);
   購買史排列 = std::move(表);
   消費清單.Visible = true;
   消費歷史資料.Visible = true;
   if (消費清單.listCount() > 0 && cp950::byteLength(消費清單.List(消費清單.listCount() - 1)) * 8 > 消費清單.width() / 15)
     消費清單.setHorizontalExtent(1300);
+}
+
+ds::列出出售記錄 會員視窗::購買史行(int k) const {
+  const 購買史列& p = 購買史表[static_cast<size_t>(k)];
+  ds::列出出售記錄 行{p.年, p.月, p.記錄序號, {}};
+  ds::出售記錄& c = 行.記錄;
+  QString* 欄[15] = {&c.條碼編號, &c.物品類別, &c.商品名稱, &c.規格名稱, &c.進貨價, &c.出售金額, &c.數量, &c.圖檔名稱,
+                    &c.備用,     &c.出售日期, &c.月結客戶名稱, &c.結帳狀況, &c.會員鍵, &c.交易序號, &c.格式碼};
+  for (int i = 0; i < 15; ++i) *欄[i] = 購買史文(k, i).toString();
+  return 行;
 }
 
 void 會員視窗::消費清單_Click() {
@@ -118,10 +116,10 @@ void 會員視窗::消費清單_MouseDown() {
 
 void 會員視窗::按鈕說明文字(bool 退貨) {
   if (!選定列有效()) return;
-  const 購買史列& r = 購買史表[static_cast<size_t>(購買史選定)];
-  按鈕說明.Caption = 退貨 ? QStringLiteral("進行退貨\r\n\r\n會將 ") + r.商品名稱 + QStringLiteral("\r\n購買數量 ") +
-                               r.購買數量 + QStringLiteral(" 將退回庫存數量中")
-                         : QStringLiteral("刪除記錄\r\n\r\n會將 ") + r.商品名稱;
+  const QString 名稱 = 購買史文(購買史選定, 購買史_商品名稱).toString();
+  按鈕說明.Caption = 退貨 ? QStringLiteral("進行退貨\r\n\r\n會將 ") + 名稱 + QStringLiteral("\r\n購買數量 ") +
+                               購買史文(購買史選定, 購買史_購買數量).toString() + QStringLiteral(" 將退回庫存數量中")
+                         : QStringLiteral("刪除記錄\r\n\r\n會將 ") + 名稱;
 }
 
 void 會員視窗::確定刪除_Click() {
@@ -129,28 +127,28 @@ void 會員視窗::確定刪除_Click() {
     刪除或退貨.Visible = false;
     return;
   }
-  const 購買史列 r = 購買史表[static_cast<size_t>(購買史選定)];
-  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + r.商品名稱 +
+  const ds::列出出售記錄 行 = 購買史行(購買史選定);
+  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + 購買史文(購買史選定, 購買史_商品名稱).toString() +
                              QStringLiteral(" 的交易資料進行刪除動作嗎 ?\r\n刪除後，此交易記錄將會取消，庫存量不會增加回數量"),
                          vbYesNo + vbQuestion, QStringLiteral("刪除資料")) == vbYes;
   刪除或退貨.Visible = false;
   if (!是 || !會員檔可寫入()) return;
   ds::檔案改寫 月檔;
-  const ds::改寫結果 結果 = ds::準備刪除出售記錄(r.行.年, r.行.月, r.行.記錄序號, &r.行.記錄, 月檔);
+  const ds::改寫結果 結果 = ds::準備刪除出售記錄(行.年, 行.月, 行.記錄序號, &行.記錄, 月檔);
   if (結果 == ds::改寫結果::找不到記錄 || 結果 == ds::改寫結果::記錄不符) {
     ds::報告記錄變更(結果);
     讀取購買史();
     return;
   }
   if (結果 != ds::改寫結果::完成) {
-    MsgBox(QStringLiteral("交易記錄檔案有損壞的資料，無法刪除：") + ds::出售記錄檔名(r.行.年, r.行.月), vbCritical,
+    MsgBox(QStringLiteral("交易記錄檔案有損壞的資料，無法刪除：") + ds::出售記錄檔名(行.年, 行.月), vbCritical,
            QStringLiteral("錯誤提示"));
     return;
   }
   // The member's spending drops by the line's amount, in the table itself.
   std::vector<ds::會員記錄> 新會員表 = 會員表;
   ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
-  m.消費金額 = (Currency::fromText(m.消費金額) - Currency::fromText(r.行.記錄.出售金額)).text();
+  m.消費金額 = (Currency::fromText(m.消費金額) - Currency::fromText(行.記錄.出售金額)).text();
   if (!ds::依序寫入並還原({月檔, ds::會員表改寫(新會員表, 會員餘下)})) {
     讀取會員資料.Enabled = true;
     return;
@@ -166,20 +164,20 @@ void 會員視窗::確定退貨_Click() {
     刪除或退貨.Visible = false;
     return;
   }
-  const 購買史列 r = 購買史表[static_cast<size_t>(購買史選定)];
-  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + r.商品名稱 +
+  const ds::列出出售記錄 行 = 購買史行(購買史選定);
+  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + 購買史文(購買史選定, 購買史_商品名稱).toString() +
                              QStringLiteral(" 的交易資料進行退貨動作嗎 ?\r\n退貨後，此交易記錄將會刪除，庫存量將會增加回數量"),
                          vbYesNo + vbQuestion, QStringLiteral("刪除資料")) == vbYes;
   刪除或退貨.Visible = false;
   if (!是 || !會員檔可寫入()) return;
   std::vector<ds::會員記錄> 新會員表 = 會員表;
   ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
-  const Currency 金額 = Currency::fromText(r.行.記錄.出售金額);
+  const Currency 金額 = Currency::fromText(行.記錄.出售金額);
   m.消費金額 = (Currency::fromText(m.消費金額) - 金額).text();
   ds::退貨內容 內容;
-  內容.行 = r.行;
+  內容.行 = 行;
   // The whole line comes back, its decimals kept.
-  內容.退貨數量 = Val(r.行.記錄.數量);
+  內容.退貨數量 = Val(行.記錄.數量);
   內容.退款金額 = 金額;
   內容.附帶改寫.push_back(ds::會員表改寫(新會員表, 會員餘下));
   const ds::退貨結果 結果 = ds::退回出售記錄(內容);

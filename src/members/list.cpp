@@ -27,7 +27,12 @@ const QStringList k表頭{u"建檔日期"_qs, u"會員卡號"_qs, u"姓名"_qs, 
 }  // namespace
 
 std::array<QStringView, 11> 會員清單格(const ds::會員記錄& r, const QString& 積分點, QString& 剩餘) {
-  剩餘 = numberText(Val(積分點) - Val(r.已兌點數));
+  // Written into the same text row after row (the list copies the cells
+  // at once): no text made per member.
+  char 字[40];
+  const int n = numberChars(Val(積分點) - Val(r.已兌點數), 字);
+  剩餘.resize(n);
+  for (int i = 0; i < n; ++i) 剩餘[i] = QChar(static_cast<char16_t>(字[i]));
   return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, 剩餘, r.電話, r.生日, r.地址, r.備註};
 }
 
@@ -177,7 +182,7 @@ void 會員視窗::自動排列_Timer() {
   for (size_t k = 0; k < 會員表.size(); ++k) {
     ds::會員記錄& r = 會員表[k];
     // A redeemed "0" shows (and is kept) as nothing.
-    if (r.已兌點數 == u"0") r.已兌點數.clear();
+    if (r.已兌點數.size() == 1 && r.已兌點數[0] == u'0') r.已兌點數.clear();
     字數 += r.登記日期.size() + r.會員卡號.size() + r.會員姓名.size() + r.消費金額.size() + 積分點[k].size() +
             r.已兌點數.size() + r.電話.size() + r.生日.size() + r.地址.size() + r.備註.size() + 4;
   }

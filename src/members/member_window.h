@@ -12,6 +12,7 @@
 
 #include "data_store/members.h"
 #include "data_store/returns.h"
+#include "platform/core/shared_text.h"
 #include "platform/windows/windows.h"
 #include "ui_common/aligned_list.h"
 #include "ui_common/date_picker.h"
@@ -21,13 +22,14 @@
 
 namespace members {
 
-// One line of a member's purchases: where it was read from and the line as
-// read.
+// One line of a member's purchases: where it was read from, and where its
+// texts lie in the window's 購買史文字 (from 首 on: the line's 15 fields as
+// read, then the shown name and variant, quantity, amount, running total).
 struct 購買史列 {
-  data_store::列出出售記錄 行;
-  QString 商品名稱;  // name, one blank, variant
-  QString 購買數量, 收入金額, 累積金額;
+  int 年 = 0, 月 = 0, 記錄序號 = -1;
+  qsizetype 首 = 0;
 };
+enum 購買史欄 { 購買史_出售日期 = 9, 購買史_商品名稱 = 15, 購買史_購買數量, 購買史_收入金額, 購買史_累積金額 };
 
 class 會員視窗 : public platform::Form {
  public:
@@ -161,6 +163,13 @@ class 會員視窗 : public platform::Form {
   // The chosen member's purchases in scan order, the list built from them,
   // and the chosen line (-1: none).
   std::vector<購買史列> 購買史表;
+  platform::TextCopies 購買史文字;
+  // Listed line k as read (what its delete or return acts on), and one of
+  // its texts (購買史欄, or a field 0 to 14).
+  data_store::列出出售記錄 購買史行(int k) const;
+  QStringView 購買史文(int k, int 欄) const {
+    return 購買史文字.view(購買史表[static_cast<size_t>(k)].首 + 欄);
+  }
   std::optional<ui_common::自動排列> 購買史排列;
   int 購買史選定 = -1;
 

@@ -1,7 +1,6 @@
 #include "stock/artwork.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -43,20 +42,7 @@ void 修改圖(QPainter& p) {
   p.setPen(QPen(QColor(60, 70, 110), 1.5));
   p.setBrush(QColor(255, 255, 250));
   p.drawRect(QRectF(4, 4, 18, 24));
-  p.save();
-  p.translate(20, 14);
-  p.rotate(45);
-  p.setPen(QPen(QColor(90, 60, 20), 1));
-  p.setBrush(QColor(240, 190, 40));
-  p.drawRect(QRectF(-3, -14, 6, 20));
-  p.setBrush(QColor(250, 220, 170));
-  QPainterPath tip;
-  tip.moveTo(-3, 6);
-  tip.lineTo(3, 6);
-  tip.lineTo(0, 11);
-  tip.closeSubpath();
-  p.drawPath(tip);
-  p.restore();
+  ui_common::畫鉛筆(p, QPointF(20, 14), 6, -14, 20, 5, QColor(240, 190, 40), QColor(250, 220, 170));
 }
 
 // A disk: storing.

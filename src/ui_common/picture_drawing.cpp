@@ -1,6 +1,7 @@
 #include "ui_common/picture_drawing.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "platform/windows/font.h"
@@ -96,6 +97,25 @@ void 畫斜邊(QPainter& p, const QRect& r, bool 凹, const QColor& 亮邊, cons
   p.setPen(凹 ? 亮邊 : 暗邊);
   p.drawLine(r.bottomLeft(), r.bottomRight());
   p.drawLine(r.topRight(), r.bottomRight());
+}
+
+void 畫鉛筆(QPainter& p, QPointF 中心, qreal 寬, qreal 頂, qreal 長, qreal 尖長, const QColor& 筆身,
+           const QColor& 筆尖) {
+  p.save();
+  p.translate(中心);
+  p.rotate(45);
+  p.setPen(QPen(QColor(90, 60, 20), 1));
+  p.setBrush(筆身);
+  p.drawRect(QRectF(-寬 / 2, 頂, 寬, 長));
+  p.setBrush(筆尖);
+  const qreal 底 = 頂 + 長;
+  QPainterPath 尖;
+  尖.moveTo(-寬 / 2, 底);
+  尖.lineTo(寬 / 2, 底);
+  尖.lineTo(0, 底 + 尖長);
+  尖.closeSubpath();
+  p.drawPath(尖);
+  p.restore();
 }
 
 }  // namespace ui_common

@@ -40,4 +40,10 @@ QPointF 按下位移(外觀 a);
 void 畫斜邊(QPainter& p, const QRect& r, bool 凹, const QColor& 亮邊 = QColor(255, 255, 255),
             const QColor& 暗邊 = QColor(110, 110, 110));
 
+// A pencil leaning 45 degrees to the right about `中心`: a body 寬 wide
+// from 頂 down for 長 pixels (before the turn), then a tip 尖長 long, all
+// outlined in brown.
+void 畫鉛筆(QPainter& p, QPointF 中心, qreal 寬, qreal 頂, qreal 長, qreal 尖長, const QColor& 筆身,
+           const QColor& 筆尖);
+
 }  // namespace ui_common

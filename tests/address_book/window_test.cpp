@@ -258,15 +258,11 @@ TEST_F(通訊簿視窗, PrintsTheListThroughTheListPrintingPage) {
   EXPECT_FALSE(w.列印.enabled()) << "the heading line is no entry to print from";
   點選(w, 1);
   shoptest::click(w.列印);
-  Form* p = findWindow(u"P_列印"_qs);
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->tag(), u"9"_qs);
-  shoptest::click(shoptest::find(*p, u"確定列印"_qs));
-  ASSERT_EQ(env.printer->documents.size(), 1u);
-  QStringList texts;
-  for (const auto& op : env.printer->documents[0].pages.at(0)) texts << op.text;
-  EXPECT_TRUE(texts.contains(w.話簿清單2.List(0)));
-  EXPECT_TRUE(texts.contains(w.話簿清單2.List(3)));
+  const shoptest::PrintedList printed = shoptest::printFromListPage(env);
+  EXPECT_EQ(printed.subject, u"9"_qs);
+  ASSERT_EQ(printed.documents, 1);
+  EXPECT_TRUE(printed.texts.contains(w.話簿清單2.List(0)));
+  EXPECT_TRUE(printed.texts.contains(w.話簿清單2.List(3)));
 }
 
 // ---- Adding, changing, deleting -------------------------------------------------------------

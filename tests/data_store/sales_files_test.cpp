@@ -89,6 +89,28 @@ TEST_F(出售記錄測試, ReadingGivesEveryLineUntilDamage) {
   EXPECT_EQ(f.記錄[0].條碼編號, u"B"_qs);
 }
 
+// Only the lines whose field holds the value come back, with their record
+// numbers; a broken line among the others still stops the reading.
+TEST_F(出售記錄測試, LinesOfOneValueComeWithTheirNumbersAndDamageStillStops) {
+  QStringList seen;
+  auto 讀 = [&] {
+    seen.clear();
+    return 逐筆讀取出售記錄檔(2024, 3, 13, u"S1"_qs, [&](const 出售記錄& r, int n) {
+      seen << QString::number(n) + r.條碼編號 + r.出售金額;
+    });
+  };
+  寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs, u"S2"_qs) + 出售行(u"B"_qs, u"200"_qs, u"2"_qs, u"S1"_qs) +
+                 出售行(u"C"_qs, u"300"_qs, u"3"_qs, u"S11"_qs) + 出售行(u"D"_qs, u"400"_qs, u"4"_qs, u"S1"_qs));
+  出售記錄檔 g = 讀();
+  EXPECT_FALSE(g.損壞);
+  EXPECT_EQ(seen, (QStringList{u"1B200"_qs, u"3D400"_qs}));
+  寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs, u"S1"_qs) + u"\"X\",\"飲料\",\"S2\"\r\n"_qs +
+                 出售行(u"B"_qs, u"200"_qs, u"2"_qs, u"S1"_qs));
+  g = 讀();
+  EXPECT_TRUE(g.損壞);
+  EXPECT_EQ(seen, QStringList{u"0A100"_qs});
+}
+
 TEST_F(出售記錄測試, RemovingRecordZeroMovesTheOthersUp) {
   寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + 出售行(u"B"_qs, u"\"200\""_qs, u"2"_qs) +
                  出售行(u"C"_qs, u"300"_qs, u"3"_qs));

@@ -432,7 +432,7 @@ TEST_F(會員消費測試, HistoryNewestFirstWithRunningTotal) {
                                              u"2023年7月2日  綠茶      2         100       100       "_qs}));
   選(w.消費清單, 2);
   ASSERT_TRUE(w.刪除或退貨.visible());
-  EXPECT_EQ(w.購買史表[static_cast<size_t>(w.購買史選定)].行.記錄序號, 0);
+  EXPECT_EQ(w.購買史表[static_cast<size_t>(w.購買史選定)].記錄序號, 0);
   shoptest::mouseDown(w.消費清單);
   EXPECT_EQ(w.列印.tag(), u"7"_qs);
 }
@@ -461,7 +461,7 @@ TEST_F(會員消費測試, AStaleLineIsRefusedAndTheListRefreshed) {
   shoptest::click(w.確定刪除);
   檔案應為(ds::出售記錄檔名(2023, 7), 他人 + 線一);
   檔案應為(ds::會員客戶檔, 結帳行(u"C1"_qs, u"2023年6月1日"_qs, u"350"_qs, u"王五"_qs));
-  EXPECT_EQ(w.購買史表[0].行.記錄序號, 1) << "listed again from the file";
+  EXPECT_EQ(w.購買史表[0].記錄序號, 1) << "listed again from the file";
 }
 
 TEST_F(會員消費測試, ReturnGivesStockBackAndLowersTheSpending) {

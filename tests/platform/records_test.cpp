@@ -318,3 +318,57 @@ TEST(RecordReader, ReadsAnyBytesAsTheByteByByteReaderDid) {
         }
       }
 }
+
+// A reader that wants one field's value passes over the other records
+// without decoding them, yet ends, counts and reports each record exactly
+// as reading it would.
+TEST(RecordReader, PassingOverOtherValuesKeepsEveryRecordsPlaceAndStatus) {
+  std::mt19937 rng(7351);
+  QList<QByteArray> inputs;
+  for (int k = 0; k < 2000; ++k) inputs << randomRecords(rng, static_cast<int>(rng() % 400));
+  // Sales-like lines longer than a block of 64 bytes, the wanted field on
+  // either side of a block's edge; then damaged copies.
+  RecordWriter w;
+  for (int k = 0; k < 60; ++k)
+    w.text(u"4710000000%1"_qs.arg(k)).text(u"飲料類別，長名稱一二三四五六七八九十"_qs.left(k % 19))
+        .number(k * 1.5).text(k % 3 ? u"2023年5月1日王小明"_qs : u"2024年1月2日會員%1"_qs.arg(k))
+        .bare(u"  7 "_qs).endRecord();
+  inputs << w.bytes();
+  for (int k = 0; k < 400; ++k) {
+    QByteArray b = w.bytes();
+    b[static_cast<qsizetype>(rng() % b.size())] = "\"\r\n,\x1a\xa4\x40"[rng() % 7];
+    inputs << b.left(static_cast<qsizetype>(rng() % (b.size() + 1)));
+  }
+  for (const QByteArray& bytes : inputs)
+    for (int expected : {0, 5})
+      for (int field : {0, 3, 4}) {
+        // The value wanted: that of some record of the file (so that some
+        // match), or one no record holds.
+        QStringList values{u"2023年5月1日王小明"_qs};
+        {
+          RecordReader all(bytes);
+          QStringList f;
+          while (all.next(f) != S::End)
+            if (f.size() > field) values << f[field];
+        }
+        const QString wanted = values[static_cast<qsizetype>(rng() % values.size())];
+        RecordReader r(bytes), plain(bytes);
+        QStringList f, g;
+        for (int guard = 0; guard < 10000; ++guard) {
+          bool matched = false;
+          const S got = r.nextWhere(f, expected, field, wanted, &matched);
+          const S want = plain.next(g, expected);
+          ASSERT_EQ(got, want) << bytes.toHex().constData();
+          const bool passedOver = want == S::Ok && g.size() > field && g[field] != wanted;
+          ASSERT_EQ(matched, !passedOver) << bytes.toHex().constData();
+          if (matched) {
+            ASSERT_EQ(f, g) << bytes.toHex().constData();
+          }
+          ASSERT_EQ(r.lineNumber(), plain.lineNumber());
+          ASSERT_EQ(r.position(), plain.position()) << bytes.toHex().constData() << " " << field << " " << wanted.toStdString();
+          ASSERT_EQ(r.recordStart(), plain.recordStart());
+          ASSERT_EQ(r.lastRaw(), plain.lastRaw());
+          if (got == S::End) break;
+        }
+      }
+}

@@ -21,14 +21,22 @@ TEST(TextCopies, KeptTextsOutliveTheSourceAndShareOneBuffer) {
     copies.add(QStringView());
     copies.add({QStringView(source).mid(4, 2), u" ", QStringView(source).mid(7, 1)});
     copies.add(QStringView(source).mid(10));
+    copies.add("-12.5", 5);  // a number's text
     EXPECT_EQ(first, 0);
-    ASSERT_EQ(copies.count(), 5);
-    copies.finish();
+    ASSERT_EQ(copies.count(), 6);
+    // Read in place while being added to, the same after finish().
+    for (const bool finished : {false, true}) {
+      EXPECT_EQ(copies.view(1), u"毛巾"_qs);
+      EXPECT_EQ(copies.view(3), u"毛巾 大"_qs);
+      EXPECT_EQ(copies.view(5), u"-12.5"_qs);
+      EXPECT_TRUE(copies.view(2).isEmpty());
+      if (!finished) copies.finish();
+    }
     TextShares shares(copies.count());
     for (qsizetype i = 0; i < copies.count(); ++i) kept.push_back(copies.text(i, shares));
     source = QString();
   }
-  const std::vector<QString> expected{u"王小明"_qs, u"毛巾"_qs, QString(), u"毛巾 大"_qs, u"12.5"_qs};
+  const std::vector<QString> expected{u"王小明"_qs, u"毛巾"_qs, QString(), u"毛巾 大"_qs, u"12.5"_qs, u"-12.5"_qs};
   EXPECT_EQ(kept, expected);
   // Every text is 0-ended, as every text's characters are.
   for (const QString& t : kept) EXPECT_EQ(t.utf16()[t.size()], 0);

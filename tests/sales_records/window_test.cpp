@@ -277,15 +277,11 @@ TEST_F(記錄視窗, ListPrintedThroughTheListPrintingPage) {
   查詢記錄& w = 開啟();
   模式(w, "檔案查詢");
   shoptest::click(w.列印清單);
-  Form* p = findWindow(u"P_列印"_qs);
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->tag(), u"4"_qs);
-  shoptest::click(shoptest::find(*p, u"確定列印"_qs));
-  ASSERT_EQ(env.printer->documents.size(), 1u);
-  QStringList texts;
-  for (const auto& op : env.printer->documents[0].pages.at(0)) texts << op.text;
-  EXPECT_TRUE(texts.contains(w.紀錄清單.List(0)));
-  EXPECT_TRUE(texts.contains(w.紀錄清單.List(3)));
+  const shoptest::PrintedList printed = shoptest::printFromListPage(env);
+  EXPECT_EQ(printed.subject, u"4"_qs);
+  ASSERT_EQ(printed.documents, 1);
+  EXPECT_TRUE(printed.texts.contains(w.紀錄清單.List(0)));
+  EXPECT_TRUE(printed.texts.contains(w.紀錄清單.List(3)));
 }
 
 TEST_F(記錄視窗, DailyListViewsAndTheClipboard) {

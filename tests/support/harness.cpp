@@ -122,6 +122,20 @@ void settle() {
   }
 }
 
+PrintedList printFromListPage(TestEnv& env) {
+  Form* page = findWindow(QStringLiteral("P_列印"));
+  if (!page) throw std::runtime_error("the list-printing page is not open");
+  PrintedList out;
+  out.subject = page->tag();
+  const size_t before = env.printer->documents.size();
+  click(find(*page, QStringLiteral("確定列印")));
+  out.documents = static_cast<int>(env.printer->documents.size() - before);
+  for (size_t d = before; d < env.printer->documents.size(); ++d)
+    for (const auto& ops : env.printer->documents[d].pages)
+      for (const auto& op : ops) out.texts << op.text;
+  return out;
+}
+
 Control& find(Form& f, const QString& name) {
   Control* c = f.findControl(name);
   if (!c) throw std::runtime_error("no control named " + name.toStdString());

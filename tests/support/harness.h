@@ -17,6 +17,7 @@
 #include "platform/windows/windows.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
@@ -117,5 +118,17 @@ void pressKey(platform::Control& c, int vbKeyCode, int shift = 0);
 void pasteCtrlV(platform::Control& c);
 void pasteShiftInsert(platform::Control& c);
 void pasteFromMenu(platform::Control& c);
+
+// ---- Printing a list ------------------------------------------------------------
+// What the list-printing page P_列印 printed once a window's print button
+// had opened it: the subject it was given (its Tag), and after its print
+// was confirmed, the documents that reached the printer and their texts
+// (every page). The page must be open.
+struct PrintedList {
+  QString subject;
+  int documents = 0;
+  QStringList texts;
+};
+PrintedList printFromListPage(TestEnv& env);
 
 }  // namespace shoptest

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 #include <cstring>
+#include <QVarLengthArray>
 
 
 namespace platform {
@@ -48,6 +49,62 @@ void keepFreedMemoryForTheNextRead() {
   (void)once;
 #endif
 }
+
+// Where the stop bytes lie in 64 bytes of a file from `base` on, one bit a
+// byte: a record's fields are found by jumping from stop to stop, not by
+// reading every byte. Stop bytes are below 0x40, so never the second byte
+// of a pair: the bytes between need no reading.
+class StopBits {
+ public:
+  StopBits(const char* p, qsizetype n) : p_(p), n_(n) {}
+  // The first double quote or line end at or after i; n when none.
+  qsizetype quoteOrEnd(qsizetype i) { return find<true, false>(i); }
+  // The first comma or line end at or after i; n when none.
+  qsizetype commaOrEnd(qsizetype i) { return find<false, true>(i); }
+
+ private:
+  template <bool Quote, bool Comma>
+  qsizetype find(qsizetype i) {
+    for (;;) {
+      if (i >= n_) return n_;
+      if (i < base_ || i >= base_ + 64) load(i);
+      const quint64 m = ((Quote ? quote_ : 0) | (Comma ? comma_ : 0) | end_) & (~quint64(0) << (i - base_));
+      if (m) return base_ + __builtin_ctzll(m);
+      i = base_ + 64;
+    }
+  }
+  void load(qsizetype b) {
+    base_ = b;
+    quote_ = comma_ = end_ = 0;
+    const char* q = p_ + b;
+#ifdef __SSE2__
+    if (b + 64 <= n_) {
+      for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * k));
+        auto bits = [&](char c) {
+          return quint64(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))))) << (16 * k);
+        };
+        quote_ |= bits('"');
+        comma_ |= bits(',');
+        end_ |= bits('\r') | bits('\n');
+      }
+      return;
+    }
+#endif
+    const qsizetype e = std::min<qsizetype>(n_ - b, 64);
+    for (qsizetype j = 0; j < e; ++j) {
+      const quint64 bit = quint64(1) << j;
+      if (q[j] == '"') quote_ |= bit;
+      else if (q[j] == ',') comma_ |= bit;
+      else if (q[j] == '\r' || q[j] == '\n') end_ |= bit;
+    }
+  }
+
+  const char* p_;
+  qsizetype n_;
+  qsizetype base_ = -64;  // nothing loaded yet
+  quint64 quote_ = 0, comma_ = 0, end_ = 0;
+};
 
 }  // namespace
 
@@ -102,6 +159,24 @@ bool RecordReader::atEnd() const {
 }
 
 QByteArray RecordReader::lastRaw() const { return bytes_.mid(recordStart_, recordEnd_ - recordStart_); }
+
+qsizetype RecordReader::nextRecordStart(qsizetype from, int* line) const {
+  // Blank lines and an end-of-file mark at a line's start are passed over.
+  const char* p = bytes_.constData();
+  const qsizetype n = end_;
+  for (;;) {
+    qsizetype i = from;
+    while (i < n && p[i] == endMark) ++i;
+    while (i < n && isBlank(p[i])) ++i;
+    if (i < n && (p[i] == '\r' || p[i] == '\n')) {
+      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+      from = i + 1;
+      ++*line;
+      continue;
+    }
+    return std::min(i, n);
+  }
+}
 
 RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool multiLine) {
   qsizetype used = 0;
@@ -169,25 +244,12 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   const char* p = bytes_.constData();
   const qsizetype n = end_;
   const cp950::ReadTable& table = cp950::readTable();
-  // Skip blank lines and an end-of-file mark at a line's start.
-  for (;;) {
-    qsizetype i = pos_;
-    while (i < n && p[i] == endMark) ++i;
-    while (i < n && isBlank(p[i])) ++i;
-    if (i < n && (p[i] == '\r' || p[i] == '\n')) {
-      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-      pos_ = i + 1;
-      ++line_;
-      continue;
-    }
-    if (i >= n) {
-      pos_ = bytes_.size();
-      recordStart_ = recordEnd_ = pos_;
-      fields.clear();
-      return Status::End;
-    }
-    pos_ = i;
-    break;
+  pos_ = nextRecordStart(pos_, &line_);
+  if (pos_ >= n) {
+    pos_ = bytes_.size();
+    recordStart_ = recordEnd_ = pos_;
+    fields.clear();
+    return Status::End;
   }
   recordStart_ = pos_;
   bool damaged = false;
@@ -265,6 +327,67 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   pos_ = i;
   if (damaged) return Status::WrongCount;
   if (expected > 0 && fields.size() != expected) return Status::WrongCount;
+  return Status::Ok;
+}
+
+RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, int field, QStringView text,
+                                             bool* matched) {
+  *matched = true;
+  const char* p = bytes_.constData();
+  const qsizetype n = end_;
+  // Nothing of the reader changes until the record is passed over.
+  int line = line_;
+  const qsizetype start = nextRecordStart(pos_, &line);
+  if (start >= n) return next(fields, expected);
+  // The record's fields found by their separators alone; the wanted one's
+  // bytes noted.
+  StopBits stops(p, n);
+  qsizetype i = start, from = -1, to = -1;
+  bool quoted = false;
+  int count = 0;
+  for (;; ++count) {
+    while (i < n && isBlank(p[i])) ++i;
+    if (i < n && p[i] == '"') {
+      const qsizetype close = stops.quoteOrEnd(i + 1);
+      // An open quote: damage, told as next() tells it.
+      if (close >= n || p[close] != '"') return next(fields, expected);
+      if (count == field) from = i + 1, to = close, quoted = true;
+      i = stops.commaOrEnd(close + 1);
+    } else {
+      const qsizetype e = stops.commaOrEnd(i);
+      if (count == field) from = i, to = e, quoted = false;
+      i = e;
+    }
+    if (i < n && p[i] == ',') {
+      ++i;
+      continue;
+    }
+    ++count;
+    break;
+  }
+  if ((expected > 0 && count != expected) || from < 0) return next(fields, expected);
+  // The field decoded as next() would decode it (a byte gives at most one
+  // character: a field of fewer bytes than the text cannot read as it).
+  if (text.size() <= to - from) {
+    QVarLengthArray<char16_t, 256> out(to - from + 1);
+    const cp950::ReadTable& table = cp950::readTable();
+    qsizetype used = 0;
+    qsizetype chars = quoted ? cp950::decodeUntilAny<'"', '\r', '\n'>(table, out.data(), p + from, to - from, &used)
+                             : cp950::decodeUntilAny<',', '\r', '\n'>(table, out.data(), p + from, to - from, &used);
+    if (!quoted)
+      while (chars > 0 && (out[chars - 1] == u' ' || out[chars - 1] == u'\t')) --chars;
+    if (QStringView(out.data(), chars) == text) return next(fields, expected);
+  }
+  *matched = false;
+  recordStart_ = start;
+  recordEnd_ = i;
+  if (i < n) {
+    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+    ++i;
+    ++line;
+  }
+  pos_ = i;
+  line_ = line;
   return Status::Ok;
 }
 

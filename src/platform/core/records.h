@@ -48,6 +48,14 @@ class RecordReader {
   // texts does.
   Status next(QStringList& fields, int expected = 0, bool multiLine = false);
 
+  // The same (quoted fields on one line) for a reader that wants only the
+  // records whose field `field` (0-based) reads as `text`: any other sound
+  // record is passed over undecoded, its fields only counted, and `matched`
+  // is false (`fields` is then left as it was). A record that is damaged,
+  // has another field count or lacks that field is read by next(), so its
+  // status is the same as there.
+  Status nextWhere(QStringList& fields, int expected, int field, QStringView text, bool* matched);
+
   // Lines of the file (line feeds, and an unfinished last line): room for
   // the records before reading them.
   qsizetype lineCount() const;
@@ -64,6 +72,10 @@ class RecordReader {
   int lineNumber() const { return line_; }  // 1-based line of the next record
 
  private:
+  // Where the next record starts at or after `from` (end_ when none);
+  // `line` counts the lines passed over.
+  qsizetype nextRecordStart(qsizetype from, int* line) const;
+
   QByteArray bytes_;
   qsizetype end_ = 0;  // where the data ends: before a trailing end-of-file mark
   QString text_;       // the decoded fields, one after another, each ended by a 0

@@ -107,26 +107,60 @@ class TextCopies {
  public:
   // Adds the text made of `parts` one after another; returns its number.
   qsizetype add(std::initializer_list<QStringView> parts) {
-    qsizetype length = 0;
-    for (QStringView p : parts) length += p.size();
-    spans_.emplace_back(chars_.size(), length);
-    for (QStringView p : parts) chars_.append(p);
-    chars_.append(QChar(0));
-    return static_cast<qsizetype>(spans_.size()) - 1;
+    const qsizetype from = static_cast<qsizetype>(chars_.size());
+    for (QStringView p : parts) chars_.append(reinterpret_cast<const char16_t*>(p.data()), static_cast<size_t>(p.size()));
+    return ended(from);
   }
-  qsizetype add(QStringView s) { return add({s}); }
+  qsizetype add(QStringView s) {
+    const qsizetype from = static_cast<qsizetype>(chars_.size());
+    chars_.append(reinterpret_cast<const char16_t*>(s.data()), static_cast<size_t>(s.size()));
+    return ended(from);
+  }
+  // A text of characters below 0x80 (a number's text).
+  qsizetype add(const char* s, qsizetype n) {
+    const qsizetype from = static_cast<qsizetype>(chars_.size());
+    for (qsizetype i = 0; i < n; ++i) chars_ += static_cast<char16_t>(static_cast<unsigned char>(s[i]));
+    return ended(from);
+  }
   qsizetype count() const { return static_cast<qsizetype>(spans_.size()); }
-  // Nothing is added after this.
-  void finish() { chars_.squeeze(); }
+  // Empties it for texts to be added again, keeping the room taken so far
+  // (a list read again and again, such as one after another customer's,
+  // needs no fresh memory each time).
+  void clear() {
+    chars_.clear();
+    spans_.clear();
+    buffer_ = QString();
+    finished_ = false;
+  }
+  // Text i as it lies in the buffer, valid until the next add().
+  QStringView view(qsizetype i) const {
+    const auto& [from, length] = spans_[static_cast<size_t>(i)];
+    return finished_ ? QStringView(buffer_).sliced(from, length) : QStringView(chars_.data() + from, length);
+  }
+  // Nothing is added after this: the texts move into one QString.
+  void finish() {
+    buffer_ = QString(reinterpret_cast<const QChar*>(chars_.data()), static_cast<qsizetype>(chars_.size()));
+    std::u16string().swap(chars_);
+    finished_ = true;
+  }
   // Text i (after finish()), a share of the buffer; an empty text holds no
   // share.
   QString text(qsizetype i, TextShares& shares) const {
     const auto& [from, length] = spans_[static_cast<size_t>(i)];
-    return length ? shares.share(chars_, from, length) : QString();
+    return length ? shares.share(buffer_, from, length) : QString();
   }
 
  private:
-  QString chars_;
+  qsizetype ended(qsizetype from) {
+    spans_.emplace_back(from, static_cast<qsizetype>(chars_.size()) - from);
+    chars_ += u'\0';
+    return static_cast<qsizetype>(spans_.size()) - 1;
+  }
+  // Added to as a plain string (far cheaper per text than a QString's
+  // append), made a QString once by finish().
+  std::u16string chars_;
+  QString buffer_;
+  bool finished_ = false;
   std::vector<std::pair<qsizetype, qsizetype>> spans_;  // start and length
 };
 
