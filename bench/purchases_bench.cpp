@@ -5,37 +5,25 @@
 // page 950 (for a change also encoding the new content and writing it).
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-
 #include "data_store/data_store.h"
 #include "data_store/purchase_changes.h"
 #include "data_store/purchase_files.h"
-#include "generator.h"
-#include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "purchases/purchases_window.h"
+#include "purchases_common.h"
 #include "report.h"
-#include "start_up.h"
 
 namespace {
 
 using namespace data_store;
 using purchases::進貨商窗;
+using namespace bench::進貨;
 
 constexpr int 年 = bench::年份;
 const QString k年 = QString::number(年) + QStringLiteral("年");
 QByteArray 原月檔;
-
-進貨商窗& 視窗() {
-  進貨商窗& w = platform::instance<進貨商窗>();
-  if (!w.visible()) {
-    w.Show();
-    bench::啟動::前進(300);
-  }
-  return w;
-}
 
 void 選年(進貨商窗& w) {
   const int i = w.清單年份.findExact(k年);
@@ -126,31 +114,18 @@ void 匯出_清單(benchmark::State& state) { 匯出(state, 2); }
 void 匯出_月表(benchmark::State& state) { 匯出(state, 1); }
 
 // Floors.
-QString 讀取解碼(const QString& 檔) { return platform::cp950::decode(platform::readAll(檔)); }
 void 底線_讀取月檔(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(讀取解碼(進貨記錄檔名(年, 1)));
 }
 void 底線_讀寫月檔(benchmark::State& state) {
   for (auto _ : state) {
-    const QString text = 讀取解碼(進貨記錄檔名(年, 1));
-    QFile f(platform::path(進貨記錄檔名(年, 1)) + QStringLiteral(".floor"));
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(platform::cp950::encode(text));
+    編碼寫入(進貨記錄檔名(年, 1), 讀取解碼(進貨記錄檔名(年, 1)));
   }
 }
-// What the whole delete reads and writes: the month file read to check the
-// line, written, read again by the list, the year table and the month
-// table, the payment file read by the year table, the stock file written
-// when the lot goes (not here: the lot question is answered No).
+// What the whole delete reads and writes (the lot question is answered No:
+// the stock file stays).
 void 底線_刪除全部(benchmark::State& state) {
-  for (auto _ : state) {
-    const QString text = 讀取解碼(進貨記錄檔名(年, 1));
-    QFile f(platform::path(進貨記錄檔名(年, 1)) + QStringLiteral(".floor"));
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(platform::cp950::encode(text));
-    for (int k = 0; k < 3; ++k) benchmark::DoNotOptimize(讀取解碼(進貨記錄檔名(年, 1)));
-    benchmark::DoNotOptimize(讀取解碼(結款狀況檔名(年)));
-  }
+  for (auto _ : state) 變更底線(false);
 }
 
 }  // namespace
@@ -158,10 +133,7 @@ void 底線_刪除全部(benchmark::State& state) {
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(0));
   if (!start) return 1;
-  讀取庫存資料();
-  // One month of 10,000 lines from 999 suppliers is the whole year.
-  bench::產生進貨資料(start.資料夾(), 1, 10000, 999, 6000);
-  原月檔 = platform::readAll(進貨記錄檔名(年, 1));
+  原月檔 = bench::進貨::產生年資料(start);
   for (auto [名, f] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
            {"年清單", 年清單}, {"部分_讀取月檔", 部分_讀取月檔}, {"部分_排列", 部分_排列}, {"部分_廠商項", 部分_廠商項}, {"部分_累積金額", 部分_累積金額},
            {"篩選_月份", 篩選_月份}, {"篩選_廠商", 篩選_廠商}, {"篩選_結算", 篩選_結算},

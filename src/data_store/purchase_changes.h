@@ -62,6 +62,13 @@ struct 結款狀況檔 {
   bool 損壞 = false;  // reading stopped at a record without 6 fields
   int 損壞行 = 0;     // 1-based line where that record starts
   std::vector<結款記錄> 記錄;  // the records before any damage, in file order
+
+  結款狀況檔() = default;
+  結款狀況檔(const 結款狀況檔&) = default;
+  結款狀況檔(結款狀況檔&&) = default;
+  結款狀況檔& operator=(const 結款狀況檔&) = default;
+  結款狀況檔& operator=(結款狀況檔&&) = default;
+  ~結款狀況檔();  // as 進貨記錄檔's
 };
 結款狀況檔 讀取結款狀況檔(int 年);
 結款狀況檔 解讀結款狀況(const QByteArray& bytes);

@@ -27,6 +27,15 @@ struct 進貨記錄檔 {
   bool 損壞 = false;  // reading stopped at a record without 12 fields
   int 損壞行 = 0;     // 1-based line where that record starts
   std::vector<進貨記錄> 記錄;  // the records before any damage, in file order
+
+  進貨記錄檔() = default;
+  進貨記錄檔(const 進貨記錄檔&) = default;
+  進貨記錄檔(進貨記錄檔&&) = default;
+  進貨記錄檔& operator=(const 進貨記錄檔&) = default;
+  進貨記錄檔& operator=(進貨記錄檔&&) = default;
+  // The texts read share the file's decoded text: they are let go with a
+  // count per buffer, not one per text.
+  ~進貨記錄檔();
 };
 // Reads the whole month file strictly: a record of another field count is
 // damage (the records before it are kept).
