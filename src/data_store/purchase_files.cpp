@@ -46,6 +46,7 @@ QString 進貨記錄檔名(int 年, int 月) {
 
 QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {
   RecordWriter w;
+  w.reserve(static_cast<qsizetype>(記錄.size()) * 96);  // a line's usual length
   for (const 進貨記錄& r : 記錄) {
     w.text(r.進貨廠商).text(r.進貨日期).text(r.種類).text(r.名稱).text(r.規格);
     w.text(r.進貨價).text(r.進貨量).text(r.金額).text(r.結算方式);

@@ -155,11 +155,13 @@ void 進貨商窗::交易廠商() {
   清單設定中 = true;
   清單客戶.Clear();
   QSet<QStringView> 已有;
+  QStringList 項;
   for (const 列參照& r : 顯示表) {
     if (r[0].isEmpty() || 已有.contains(r[0])) continue;
     已有.insert(r[0]);
-    清單客戶.AddItem(r[0]);
+    項.append(r[0]);
   }
+  清單客戶.AddItems(項);
   清單客戶.Text = k查詢廠商;
   清單設定中 = false;
 }
