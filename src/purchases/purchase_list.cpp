@@ -3,7 +3,6 @@
 // and the three filters (month, supplier, settlement) that narrow them.
 #include <QSet>
 #include <charconv>
-#include <tuple>
 
 #include "data_store/files.h"
 #include "data_store/purchase_files.h"
@@ -72,10 +71,14 @@ std::vector<QString> 進貨商窗::計算累積金額(const std::vector<列參�
 void 進貨商窗::清空進貨記錄表() {
   顯示表.clear();
   查詢底表.clear();
-  // Column by column: the texts of a column come file after file.
-  RunReleases 放;
-  for (size_t c = 0; c < std::tuple_size_v<清單列>; ++c)
-    for (清單列& r : 進貨記錄表) 放.release(r[c]);
+  // Fields 1 to 9 come file after file, the month and line texts from one
+  // buffer of their own: each kind in runs of its own.
+  RunReleases 欄, 位置;
+  for (清單列& r : 進貨記錄表) {
+    for (size_t c = 0; c < 9; ++c) 欄.release(r[c]);
+    位置.release(r[9]);
+    位置.release(r[10]);
+  }
   進貨記錄表.clear();
 }
 
