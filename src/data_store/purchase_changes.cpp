@@ -109,7 +109,8 @@ bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進�
 
 QString 結款狀況檔名(int 年) { return 進貨資料夾 + QStringLiteral("\\%1年結款狀況.bat").arg(年); }
 
-結款狀況檔::~結款狀況檔() {
+template <>
+讀取內容<結款記錄>::~讀取內容() {
   platform::RunReleases 放;
   for (結款記錄& r : 記錄)
     for (QString* t : {&r.結款月, &r.結款廠商, &r.結款}) 放.release(*t);

@@ -17,7 +17,8 @@ QString 進貨記錄檔名(int 年, int 月) {
   return 進貨資料夾 + QStringLiteral("\\%1年%2月進貨記錄.bat").arg(年).arg(月);
 }
 
-進貨記錄檔::~進貨記錄檔() {
+template <>
+讀取內容<進貨記錄>::~讀取內容() {
   platform::RunReleases 放;
   for (進貨記錄& r : 記錄)
     for (QString* t : {&r.進貨廠商, &r.進貨日期, &r.種類, &r.名稱, &r.規格, &r.進貨價, &r.進貨量, &r.金額, &r.結算方式,
