@@ -5,8 +5,6 @@
 // page 950 (for a change also encoding the new content and writing it).
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-
 #include "data_store/data_store.h"
 #include "data_store/purchase_changes.h"
 #include "data_store/purchase_files.h"
@@ -17,19 +15,21 @@
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "purchases/purchases_window.h"
+#include "purchases_common.h"
 #include "report.h"
-#include "start_up.h"
 
 namespace {
 
 using namespace data_store;
 using purchases::進貨商窗;
+using namespace bench::進貨;
+using bench::編碼寫入;
+using bench::讀取解碼;
+using bench::讀寫;
 
 constexpr int 年 = bench::年份;
 const QString k年 = QString::number(年) + QStringLiteral("年");
 QByteArray 原月檔;
-
-進貨商窗& 視窗() { return bench::顯示視窗<進貨商窗>(300); }
 
 void 選年(進貨商窗& w) {
   const int i = w.清單年份.findExact(k年);
@@ -120,24 +120,16 @@ void 匯出_清單(benchmark::State& state) { 匯出(state, 2); }
 void 匯出_月表(benchmark::State& state) { 匯出(state, 1); }
 
 // Floors.
-using bench::讀取解碼;
-using bench::讀寫;
 void 底線_讀取月檔(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(讀取解碼(進貨記錄檔名(年, 1)));
 }
 void 底線_讀寫月檔(benchmark::State& state) {
   for (auto _ : state) 讀寫(進貨記錄檔名(年, 1));
 }
-// What the whole delete reads and writes: the month file read to check the
-// line, written, read again by the list, the year table and the month
-// table, the payment file read by the year table, the stock file written
-// when the lot goes (not here: the lot question is answered No).
+// What the whole delete reads and writes (the lot question is answered No:
+// the stock file stays).
 void 底線_刪除全部(benchmark::State& state) {
-  for (auto _ : state) {
-    讀寫(進貨記錄檔名(年, 1));
-    for (int k = 0; k < 3; ++k) benchmark::DoNotOptimize(讀取解碼(進貨記錄檔名(年, 1)));
-    benchmark::DoNotOptimize(讀取解碼(結款狀況檔名(年)));
-  }
+  for (auto _ : state) 變更底線(false);
 }
 
 }  // namespace
@@ -145,10 +137,7 @@ void 底線_刪除全部(benchmark::State& state) {
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(0));
   if (!start) return 1;
-  讀取庫存資料();
-  // One month of 10,000 lines from 999 suppliers is the whole year.
-  bench::產生進貨資料(start.資料夾(), 1, 10000, 999, 6000);
-  原月檔 = platform::readAll(進貨記錄檔名(年, 1));
+  原月檔 = bench::進貨::產生年資料(start);
   bench::登記({
            {"年清單", 年清單}, {"部分_讀取月檔", 部分_讀取月檔}, {"部分_排列", 部分_排列}, {"部分_廠商項", 部分_廠商項}, {"部分_累積金額", 部分_累積金額},
            {"篩選_月份", 篩選_月份}, {"篩選_廠商", 篩選_廠商}, {"篩選_結算", 篩選_結算},

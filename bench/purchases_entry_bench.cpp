@@ -22,21 +22,20 @@
 #include "platform/core/services.h"
 #include "platform/windows/windows.h"
 #include "purchases/purchases_window.h"
+#include "purchases_common.h"
 #include "report.h"
-#include "start_up.h"
 
 namespace {
 
 namespace ds = data_store;
 using purchases::進貨商窗;
+using namespace bench::進貨;
+using bench::編碼寫入;
+using bench::讀取解碼;
+using bench::讀寫;
 
 constexpr int 年 = bench::年份;
 QByteArray 原月檔, 原結款檔, 原庫存檔;
-
-進貨商窗& 視窗() { return bench::顯示視窗<進貨商窗>(300); }
-
-using bench::編碼寫入;
-using bench::讀取解碼;
 
 // ---- Opening -------------------------------------------------------------------------------------
 
@@ -160,6 +159,7 @@ void 底線_結款(benchmark::State& state) {
 void 修改(benchmark::State& state) {
   const bool 改批 = state.range(0) == 1;
   進貨商窗& w = 視窗();
+  w.查詢月份_Click(1);  // the month table shows the month, as the refresh finds it
   platform::setMessageBoxHandler([改批](const QString&, int flags, const QString&) {
     return (flags & 7) == platform::vbYesNo && 改批 ? int(platform::vbYes) : int(platform::vbNo);
   });
@@ -194,12 +194,11 @@ void 修改(benchmark::State& state) {
     return (flags & 7) == platform::vbYesNo ? int(platform::vbNo) : int(platform::vbOK);
   });
 }
+// All the edit reads and writes: the month file checked and written (with
+// the lot, the stock file too) and the refreshes' reading after it.
 void 底線_修改(benchmark::State& state) {
   const bool 改批 = state.range(0) == 1;
-  for (auto _ : state) {
-    編碼寫入(ds::進貨記錄檔名(年, 1), 讀取解碼(ds::進貨記錄檔名(年, 1)));
-    if (改批) 編碼寫入(ds::庫存商品檔, 讀取解碼(ds::庫存商品檔));
-  }
+  for (auto _ : state) 變更底線(改批);
 }
 
 // ---- The entry -------------------------------------------------------------------------------------
@@ -340,11 +339,7 @@ int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(0));
   if (!start) return 1;
   bench::產生通訊簿();
-  // January holds the year: 10,000 lines from 999 suppliers; 6,000 payment
-  // records (the twelve months of 500 suppliers).
-  bench::產生進貨資料(start.資料夾(), 1, 10000, 999, 6000);
-  ds::讀取庫存資料();
-  原月檔 = platform::readAll(ds::進貨記錄檔名(年, 1));
+  原月檔 = bench::進貨::產生年資料(start);
   原結款檔 = platform::readAll(ds::結款狀況檔名(年));
   原庫存檔 = platform::readAll(ds::庫存商品檔);
   bench::登記({

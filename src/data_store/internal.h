@@ -47,4 +47,23 @@ void 寫入材料鍵(platform::RecordWriter& w, const QString& key);
 // Appends without telling the user (the caller reports).
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄);
 
+// Reads a file's records of 欄數 fields strictly into 表 (room made for its
+// lines first), each new record given its fields by 填(record, fields).
+// Reading stops at the first record of another field count or with a quote
+// left open: the 1-based line it starts on is returned (the records before
+// it are kept); 0 when the whole file read cleanly.
+template <class 記錄表, class 填記錄>
+int 嚴格讀取(const QByteArray& bytes, int 欄數, 記錄表& 表, 填記錄&& 填) {
+  platform::RecordReader reader(bytes);
+  表.reserve(static_cast<size_t>(reader.lineCount()));
+  QStringList f;
+  for (;;) {
+    const int 行 = reader.lineNumber();
+    const platform::RecordReader::Status st = reader.next(f, 欄數);
+    if (st == platform::RecordReader::Status::End) return 0;
+    if (st != platform::RecordReader::Status::Ok) return 行;
+    填(表.emplace_back(), f);
+  }
+}
+
 }  // namespace data_store::detail

@@ -8,7 +8,6 @@
 
 namespace data_store {
 
-using platform::RecordReader;
 using platform::RecordWriter;
 
 namespace {
@@ -110,26 +109,22 @@ bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進�
 
 QString 結款狀況檔名(int 年) { return 進貨資料夾 + QStringLiteral("\\%1年結款狀況.bat").arg(年); }
 
+template <>
+讀取內容<結款記錄>::~讀取內容() {
+  platform::RunReleases 放;
+  for (結款記錄& r : 記錄)
+    for (QString* t : {&r.結款月, &r.結款廠商, &r.結款}) 放.release(*t);
+}
+
 結款狀況檔 解讀結款狀況(const QByteArray& bytes) {
   結款狀況檔 out;
   out.存在 = true;
-  RecordReader reader(bytes);
-  out.記錄.reserve(static_cast<size_t>(reader.lineCount()));
-  QStringList f;
-  for (;;) {
-    const int 行 = reader.lineNumber();
-    const RecordReader::Status st = reader.next(f, 結款欄數);
-    if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      out.損壞 = true;
-      out.損壞行 = 行;
-      break;
-    }
-    結款記錄& r = out.記錄.emplace_back();
+  out.損壞行 = detail::嚴格讀取(bytes, 結款欄數, out.記錄, [](結款記錄& r, QStringList& f) {
     detail::取欄(r.結款月, f[0]);
     detail::取欄(r.結款廠商, f[1]);
     detail::取欄(r.結款, f[2]);
-  }
+  });
+  out.損壞 = out.損壞行 > 0;
   return out;
 }
 

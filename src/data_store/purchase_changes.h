@@ -57,12 +57,10 @@ struct 結款記錄 {
   QString 結款月, 結款廠商, 結款;  // month, supplier, "1" paid / "0" not
 };
 
-struct 結款狀況檔 {
-  bool 存在 = false;
-  bool 損壞 = false;  // reading stopped at a record without 6 fields
-  int 損壞行 = 0;     // 1-based line where that record starts
-  std::vector<結款記錄> 記錄;  // the records before any damage, in file order
-};
+// The payment file: records of 6 fields.
+template <>
+讀取內容<結款記錄>::~讀取內容();
+using 結款狀況檔 = 讀取內容<結款記錄>;
 結款狀況檔 讀取結款狀況檔(int 年);
 結款狀況檔 解讀結款狀況(const QByteArray& bytes);
 // The whole file as a rewrite writes it: #1 to #3 quoted, "", "", 35.

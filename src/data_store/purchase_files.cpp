@@ -7,7 +7,6 @@
 
 namespace data_store {
 
-using platform::RecordReader;
 using platform::RecordWriter;
 
 namespace {
@@ -18,26 +17,24 @@ QString 進貨記錄檔名(int 年, int 月) {
   return 進貨資料夾 + QStringLiteral("\\%1年%2月進貨記錄.bat").arg(年).arg(月);
 }
 
+template <>
+讀取內容<進貨記錄>::~讀取內容() {
+  platform::RunReleases 放;
+  for (進貨記錄& r : 記錄)
+    for (QString* t : {&r.進貨廠商, &r.進貨日期, &r.種類, &r.名稱, &r.規格, &r.進貨價, &r.進貨量, &r.金額, &r.結算方式,
+                       &r.備用1, &r.備用2, &r.格式碼})
+      放.release(*t);
+}
+
 進貨記錄檔 解讀進貨記錄(const QByteArray& bytes) {
   進貨記錄檔 out;
   out.存在 = true;
-  RecordReader reader(bytes);
-  out.記錄.reserve(static_cast<size_t>(reader.lineCount()));
-  QStringList f;
-  for (;;) {
-    const int 行 = reader.lineNumber();
-    const RecordReader::Status st = reader.next(f, 進貨記錄欄數);
-    if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      out.損壞 = true;
-      out.損壞行 = 行;
-      break;
-    }
-    進貨記錄& r = out.記錄.emplace_back();
+  out.損壞行 = detail::嚴格讀取(bytes, 進貨記錄欄數, out.記錄, [](進貨記錄& r, QStringList& f) {
     QString* cells[進貨記錄欄數] = {&r.進貨廠商, &r.進貨日期, &r.種類,   &r.名稱,  &r.規格,  &r.進貨價,
                                    &r.進貨量,   &r.金額,     &r.結算方式, &r.備用1, &r.備用2, &r.格式碼};
     for (int i = 0; i < 進貨記錄欄數; ++i) detail::取欄(*cells[i], f[i]);
-  }
+  });
+  out.損壞 = out.損壞行 > 0;
   return out;
 }
 
@@ -50,6 +47,7 @@ QString 進貨記錄檔名(int 年, int 月) {
 
 QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {
   RecordWriter w;
+  w.reserve(static_cast<qsizetype>(記錄.size()) * 96);  // a line's usual length
   for (const 進貨記錄& r : 記錄) {
     w.text(r.進貨廠商).text(r.進貨日期).text(r.種類).text(r.名稱).text(r.規格);
     w.text(r.進貨價).text(r.進貨量).text(r.金額).text(r.結算方式);

@@ -22,12 +22,27 @@ struct 進貨記錄 {
 
 QString 進貨記錄檔名(int 年, int 月);
 
-struct 進貨記錄檔 {
+// What a reader of a purchases file found.
+template <class 記錄型>
+struct 讀取內容 {
   bool 存在 = false;  // the file was there and could be read
-  bool 損壞 = false;  // reading stopped at a record without 12 fields
+  bool 損壞 = false;  // reading stopped at a record of another field count
   int 損壞行 = 0;     // 1-based line where that record starts
-  std::vector<進貨記錄> 記錄;  // the records before any damage, in file order
+  std::vector<記錄型> 記錄;  // the records before any damage, in file order
+
+  讀取內容() = default;
+  讀取內容(const 讀取內容&) = default;
+  讀取內容(讀取內容&&) = default;
+  讀取內容& operator=(const 讀取內容&) = default;
+  讀取內容& operator=(讀取內容&&) = default;
+  // The texts read share the file's decoded text: they are let go with a
+  // count per buffer, not one per text (each record type's own fields).
+  ~讀取內容();
 };
+template <>
+讀取內容<進貨記錄>::~讀取內容();
+// A month file: records of 12 fields.
+using 進貨記錄檔 = 讀取內容<進貨記錄>;
 // Reads the whole month file strictly: a record of another field count is
 // damage (the records before it are kept).
 進貨記錄檔 讀取進貨記錄檔(int 年, int 月);

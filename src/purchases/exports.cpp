@@ -39,16 +39,16 @@ std::optional<QString> 進貨商窗::匯出文字(int Index) const {
     case 2: {
       if (進貨清單.listCount() == 0 || 顯示表.empty()) return std::nullopt;
       // The list's order: the last row first.
-      列.reserve(顯示表.size());
-      for (size_t k = 顯示表.size(); k-- > 0;) {
-        const 清單列& r = 顯示表[k];
-        列.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], 累積金額[k]});
-      }
-      return ui_common::轉至Excel文字({QStringLiteral("廠商"), QStringLiteral("進貨日"), QStringLiteral("分類"),
-                                       QStringLiteral("名稱"), QStringLiteral("規格"), QStringLiteral("進貨價"),
-                                       QStringLiteral("數量"), QStringLiteral("金額"), QStringLiteral("結算方式"),
-                                       QStringLiteral("累積金額")},
-                                      列);
+      const qsizetype n = static_cast<qsizetype>(顯示表.size());
+      return ui_common::轉至Excel文字(
+          {QStringLiteral("廠商"), QStringLiteral("進貨日"), QStringLiteral("分類"), QStringLiteral("名稱"),
+           QStringLiteral("規格"), QStringLiteral("進貨價"), QStringLiteral("數量"), QStringLiteral("金額"),
+           QStringLiteral("結算方式"), QStringLiteral("累積金額")},
+          n, [](qsizetype) { return qsizetype(10); },
+          [&](qsizetype r, qsizetype c) -> const QString& {
+            const size_t k = static_cast<size_t>(n - 1 - r);
+            return c < 9 ? 顯示表[k][static_cast<size_t>(c)] : 累積金額[k];
+          });
     }
     default:
       return std::nullopt;

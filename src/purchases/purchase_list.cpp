@@ -2,11 +2,13 @@
 // the rows shown in 進貨清單 as aligned lines with their running amounts,
 // and the three filters (month, supplier, settlement) that narrow them.
 #include <QSet>
+#include <charconv>
 
 #include "data_store/files.h"
 #include "data_store/purchase_files.h"
 #include "data_store/purchase_changes.h"
 #include "platform/core/services.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 #include "purchases/purchases_window.h"
 #include "ui_common/aligned_list.h"
@@ -32,38 +34,92 @@ const QString& 閒置文字(const 進貨商窗& w, const ComboBox& 盒) {
 
 }  // namespace
 
-std::vector<QString> 進貨商窗::計算累積金額(const std::vector<清單列>& 列) {
+namespace {
+
+// The running sums of the rows' amounts (column 7, its leading number, as a
+// double), texts of one buffer.
+template <class 列們>
+std::vector<QString> 累積(const 列們& 列) {
+  PackedTexts 字;
+  字.reserve(static_cast<qsizetype>(列.size()), static_cast<qsizetype>(列.size()) * 8);
+  char buf[40];
+  double 和 = 0;
+  for (const auto& r : 列) {
+    和 += Val(r[7]);
+    字.add(buf, numberChars(和, buf));
+  }
+  字.finish();
   std::vector<QString> out;
   out.reserve(列.size());
-  double 和 = 0;
-  for (const 清單列& r : 列) {
-    和 += Val(r[7]);
-    out.push_back(numberText(和));
-  }
+  TextShares 份(字.count());
+  for (qsizetype i = 0; i < 字.count(); ++i) out.push_back(字.text(i, 份));
   return out;
 }
 
-void 進貨商窗::讀取進貨記錄() {
+// Lets the texts go with a count per buffer, not one per text.
+void 放開(std::vector<QString>& 文) {
+  RunReleases 放;
+  for (QString& t : 文) 放.release(t);
+  文.clear();
+}
+
+}  // namespace
+
+std::vector<QString> 進貨商窗::計算累積金額(const std::vector<清單列>& 列) { return 累積(列); }
+std::vector<QString> 進貨商窗::計算累積金額(const std::vector<列參照>& 列) { return 累積(列); }
+
+void 進貨商窗::清空進貨記錄表() {
+  顯示表.clear();
+  查詢底表.clear();
+  // Fields 1 to 9 come file after file, the month and line texts from one
+  // buffer of their own: each kind in runs of its own.
+  RunReleases 欄, 位置;
+  for (清單列& r : 進貨記錄表) {
+    for (size_t c = 0; c < 9; ++c) 欄.release(r[c]);
+    位置.release(r[9]);
+    位置.release(r[10]);
+  }
   進貨記錄表.clear();
+}
+
+void 進貨商窗::讀取進貨記錄() {
+  清空進貨記錄表();
   if (清單年 == 0) return;
+  std::array<ds::進貨記錄檔, 13> 檔;
+  size_t 筆數 = 0;
   for (int m = 1; m <= 12; ++m) {
-    ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(清單年, m);
-    if (!檔.存在) continue;
-    const QString 月 = QString::number(m);
-    int 行 = 0;
-    for (ds::進貨記錄& r : 檔.記錄) {
+    檔[m] = ds::讀取進貨記錄檔(清單年, m);
+    筆數 += 檔[m].記錄.size();
+  }
+  // The month and line texts of every row in one buffer: months 1 to 12
+  // first, then each row's line.
+  PackedTexts 位置;
+  位置.reserve(static_cast<qsizetype>(筆數) + 12, static_cast<qsizetype>(筆數) * 5 + 24);
+  char buf[16];
+  for (int m = 1; m <= 12; ++m) 位置.add(buf, std::to_chars(buf, buf + sizeof buf, m).ptr - buf);
+  for (int m = 1; m <= 12; ++m)
+    for (size_t k = 0; k < 檔[m].記錄.size(); ++k)
+      位置.add(buf, std::to_chars(buf, buf + sizeof buf, k).ptr - buf);
+  位置.finish();
+  TextShares 位置份(2 * static_cast<qsizetype>(筆數));
+  RunReleases 不用;  // the fields the list does not show
+  進貨記錄表.reserve(筆數);
+  qsizetype 行文 = 12;
+  for (int m = 1; m <= 12; ++m) {
+    if (!檔[m].存在) continue;
+    for (ds::進貨記錄& r : 檔[m].記錄) {
       進貨記錄表.push_back({std::move(r.進貨廠商), std::move(r.進貨日期), std::move(r.種類), std::move(r.名稱),
                             std::move(r.規格), std::move(r.進貨價), std::move(r.進貨量), std::move(r.金額),
-                            std::move(r.結算方式), 月, QString::number(行)});
-      ++行;
+                            std::move(r.結算方式), 位置.text(m - 1, 位置份), 位置.text(行文++, 位置份)});
+      for (QString* t : {&r.備用1, &r.備用2, &r.格式碼}) 不用.release(*t);
     }
-    if (檔.損壞) {
+    if (檔[m].損壞) {
       // The lines before the damage are listed; the file is rewritten from
       // them only when the user agrees (the damaged file kept beside it).
       // Until then no delete or change writes it.
       const QString 名 = ds::進貨記錄檔名(清單年, m);
-      if (MsgBox(ds::進貨記錄損壞說明(名, 檔) +
-                     QStringLiteral("\r\n要用讀到的 %1 筆記錄重寫這個檔案嗎? 原檔將保留為 ").arg(檔.記錄.size()) +
+      if (MsgBox(ds::進貨記錄損壞說明(名, 檔[m]) +
+                     QStringLiteral("\r\n要用讀到的 %1 筆記錄重寫這個檔案嗎? 原檔將保留為 ").arg(檔[m].記錄.size()) +
                      ds::備份檔名(名),
                  vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes)
         ds::重寫損壞進貨記錄檔(清單年, m);
@@ -82,9 +138,7 @@ void 進貨商窗::清單年份_Click() {
   查詢標記.clear();
   預設外觀鈕.灰化(true);
   清除選定();
-  顯示表.clear();
-  查詢底表.clear();
-  累積金額.clear();
+  放開(累積金額);
   清單年 = 年份數字(清單年份.text());
   讀取進貨記錄();
   清單設定中 = false;
@@ -92,7 +146,8 @@ void 進貨商窗::清單年份_Click() {
     MsgBox(QStringLiteral("抱歉查無，進貨記錄資料，無法顯示"), vbExclamation, k查無標題);
     return;
   }
-  顯示表 = 進貨記錄表;
+  顯示表.reserve(進貨記錄表.size());
+  for (const 清單列& r : 進貨記錄表) 顯示表.push_back({&r});
   自動排列();
   for (ComboBox* c : {&清單月份, &清單客戶, &結算選項}) c->Enabled = true;
   列印外觀鈕.灰化(false);
@@ -102,12 +157,14 @@ void 進貨商窗::清單年份_Click() {
 void 進貨商窗::交易廠商() {
   清單設定中 = true;
   清單客戶.Clear();
-  QSet<QString> 已有;
-  for (const 清單列& r : 顯示表) {
+  QSet<QStringView> 已有;
+  QStringList 項;
+  for (const 列參照& r : 顯示表) {
     if (r[0].isEmpty() || 已有.contains(r[0])) continue;
     已有.insert(r[0]);
-    清單客戶.AddItem(r[0]);
+    項.append(r[0]);
   }
+  清單客戶.AddItems(項);
   清單客戶.Text = k查詢廠商;
   清單設定中 = false;
 }
@@ -139,14 +196,14 @@ void 進貨商窗::篩選清單(ComboBox& 盒, const QString& 標記, int 欄, b
   查詢定型();
   顯示表.clear();
   const double 值 = 按數值 ? Val(文) : 0;
-  for (const 清單列& r : 查詢底表) {
+  for (const 列參照& r : 查詢底表) {
     const bool 通過 = 按數值 ? Val(r[static_cast<size_t>(欄)]) == 值 : r[static_cast<size_t>(欄)] == 文;
     if (通過) 顯示表.push_back(r);
   }
   if (顯示表.empty()) {
     MsgBox(QStringLiteral("查無") + 文 + QStringLiteral(" 的相關 進貨記錄資料"), vbExclamation, k查無標題);
     進貨清單.Clear();
-    累積金額.clear();
+    放開(累積金額);
   } else {
     自動排列();
   }
@@ -161,6 +218,7 @@ void 進貨商窗::查詢定型() {
 }
 
 void 進貨商窗::自動排列() {
+  放開(累積金額);
   累積金額 = 計算累積金額(顯示表);
   ui_common::自動排列 表({QStringLiteral("廠商"), QStringLiteral("進貨日"), QStringLiteral("分類"),
                          QStringLiteral("名稱"), QStringLiteral("規格"), QStringLiteral("進貨價"),
@@ -198,7 +256,7 @@ void 進貨商窗::進貨清單_Click() {
   }
   if (修改窗.visible() && (鍵盤目標 == 2 || 鍵盤目標 == 3)) 數字框.Visible = false;
   修改窗.Visible = false;
-  const 清單列& R = 顯示表[static_cast<size_t>(r)];
+  const 列參照& R = 顯示表[static_cast<size_t>(r)];
   選定進貨記錄 選;
   選.年 = 清單年;
   選.月 = static_cast<int>(Val(R[9]));

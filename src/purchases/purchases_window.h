@@ -353,9 +353,16 @@ class 進貨商窗 : public platform::Form {
   // A row of the list: fields 1 to 9 of a purchase line, then the month of
   // its file and its 0-based line in that file, as texts.
   using 清單列 = std::array<QString, 11>;
+  // A row of 進貨記錄表 as the list and the filters hold it: a filter picks
+  // rows, it copies no text. Valid until 進貨記錄表 is read again, which
+  // empties 顯示表 and 查詢底表 first.
+  struct 列參照 {
+    const 清單列* 列 = nullptr;
+    const QString& operator[](size_t i) const { return (*列)[i]; }
+  };
   std::vector<清單列> 進貨記錄表;  // the year read, month 1 to 12, each file in line order
-  std::vector<清單列> 顯示表;      // the rows listed
-  std::vector<清單列> 查詢底表;    // the rows the filter kind applied last starts from
+  std::vector<列參照> 顯示表;      // the rows listed
+  std::vector<列參照> 查詢底表;    // the rows the filter kind applied last starts from
   // Per row of 顯示表: the running sum of 金額 from row 0, computed once per
   // fill; the list, its print and its export show these texts.
   std::vector<QString> 累積金額;
@@ -371,6 +378,9 @@ class 進貨商窗 : public platform::Form {
   ui_common::圖片按鈕組 Excel組{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
   // The running sums of these amounts (the leading number of each text).
   static std::vector<QString> 計算累積金額(const std::vector<清單列>& 列);
+  static std::vector<QString> 計算累積金額(const std::vector<列參照>& 列);
+  // Empties 進貨記錄表 (and the rows listed from it).
+  void 清空進貨記錄表();
   void 讀取進貨記錄();
   void 交易廠商();
   void 清單月份_Click();

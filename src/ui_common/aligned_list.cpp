@@ -127,15 +127,9 @@ int 自動排列::列號(const platform::ListBox& 清單, int 行號) const {
 }
 
 QString 轉至Excel文字(const QStringList& 表頭, const std::vector<QStringList>& 列, bool 每格後TAB) {
-  QString s;
-  auto 行 = [&](const QStringList& r) {
-    s += r.join(u'\t');
-    if (每格後TAB && !r.isEmpty()) s += u'\t';
-    s += QStringLiteral("\r\n");
-  };
-  行(表頭);
-  for (const QStringList& r : 列) 行(r);
-  return s;
+  return 轉至Excel文字(
+      表頭, static_cast<qsizetype>(列.size()), [&](qsizetype r) { return 列[static_cast<size_t>(r)].size(); },
+      [&](qsizetype r, qsizetype c) -> const QString& { return 列[static_cast<size_t>(r)][c]; }, 每格後TAB);
 }
 
 bool 轉至Excel(const QString& 文字, const QString& 完成訊息, const QString& 完成標題) {

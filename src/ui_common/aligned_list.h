@@ -134,6 +134,36 @@ class 自動排列 {
 // With 每格後TAB every cell (the last of a line too) is followed by a TAB
 // (the records window's daily list).
 QString 轉至Excel文字(const QStringList& 表頭, const std::vector<QStringList>& 列, bool 每格後TAB = false);
+// The same text from cells given one by one: 列數 data lines, line r of
+// 格數(r) cells, cell c given by 格(r, c) (a text or a view); built in one
+// piece, no list per line.
+template <class 數, class 取格>
+QString 轉至Excel文字(const QStringList& 表頭, qsizetype 列數, 數&& 格數, 取格&& 格, bool 每格後TAB = false) {
+  // Line -1 is the heading.
+  auto 列格數 = [&](qsizetype r) -> qsizetype { return r < 0 ? 表頭.size() : 格數(r); };
+  auto 列格 = [&](qsizetype r, qsizetype c) -> QStringView {
+    return r < 0 ? QStringView(表頭[c]) : QStringView(格(r, c));
+  };
+  qsizetype 長 = 0;
+  for (qsizetype r = -1; r < 列數; ++r) {
+    const qsizetype n = 列格數(r);
+    for (qsizetype c = 0; c < n; ++c) 長 += 列格(r, c).size();
+    長 += (n > 0 ? n - 1 : 0) + (每格後TAB && n > 0 ? 1 : 0) + 2;
+  }
+  QString s(長, Qt::Uninitialized);
+  QChar* p = s.data();
+  for (qsizetype r = -1; r < 列數; ++r) {
+    const qsizetype n = 列格數(r);
+    for (qsizetype c = 0; c < n; ++c) {
+      if (c > 0) *p++ = u'\t';
+      p = 抄入(p, 列格(r, c));
+    }
+    if (每格後TAB && n > 0) *p++ = u'\t';
+    *p++ = u'\r';
+    *p++ = u'\n';
+  }
+  return s;
+}
 // Puts the text on the clipboard and reads it back: only when the clipboard
 // holds exactly that text is the done message shown ("完成記憶載入..." in
 // the title "載入完成 提示", exclamation icon); otherwise the user is told

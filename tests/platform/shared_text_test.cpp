@@ -51,5 +51,32 @@ TEST(TextCopies, KeptTextsOutliveTheSourceAndShareOneBuffer) {
   for (const QString& t : kept) EXPECT_TRUE(t.isEmpty());
 }
 
+// A table read from several files, let go in its order: every text's share
+// is given back (no buffer kept alive, none freed early), whatever the runs.
+QString each_copy(const QString& s) { return s; }
+
+TEST(RunReleases, GivesBackEveryShareOfEachRun) {
+  QString a = QString::fromUtf8("甲乙丙"), b = QString::number(12.5);  // buffers of their own
+  auto count = [](const QString& s) { return s.data_ptr().d->ref_.loadRelaxed(); };
+  std::vector<QString> cells;
+  {
+    TextShares each(0);  // a count of its own for every text
+    for (const QString* s : {&a, &a, &b, &b, &b, &a}) cells.push_back(each.share(*s));
+  }
+  cells.push_back(QString());
+  cells.push_back(u"字"_qs);
+  cells.push_back(each_copy(a));
+  ASSERT_EQ(count(a), 5);
+  ASSERT_EQ(count(b), 4);
+  {
+    RunReleases releases;
+    for (QString& t : cells) releases.release(t);
+    for (const QString& t : cells) EXPECT_TRUE(t.isEmpty());
+  }
+  EXPECT_EQ(count(a), 1);
+  EXPECT_EQ(count(b), 1);
+  EXPECT_EQ(a, u"甲乙丙"_qs);
+}
+
 }  // namespace
 }  // namespace platform

@@ -680,6 +680,49 @@ TEST_F(Events, ComboBoxEditableKeepsAPromptAndListOnlyChoosesEntries) {
   EXPECT_EQ(seen, QStringList({"edit.Change"}));
 }
 
+// Texts added together leave a box as adding them one by one does: the
+// entries, the text (a prompt too), the chosen entry, NewIndex, the events
+// and the shown text part.
+TEST_F(Events, ComboBoxItemsAddedTogetherAsOneByOne) {
+  using Steps = std::function<void(ComboBox&)>;
+  const struct {
+    const char* name;
+    Steps before;
+    QStringList texts;
+  } cases[] = {
+      {"prompt", [](ComboBox& b) { b.Text = "查詢廠商"; }, {"甲商", "乙商", "AB"}},
+      {"entry chosen", [](ComboBox& b) { b.AddItem("一"); b.ListIndex = 0; }, {"二", "三"}},
+      {"list-only", [](ComboBox& b) { b.Style = 2; b.AddItem("一"); b.Text = "一"; }, {"二"}},
+      {"sorted", [](ComboBox& b) { b.Sorted = true; b.AddItem("乙"); }, {"丙", "甲"}},
+      {"nothing", [](ComboBox& b) { b.Text = "x"; }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComboBox together(&f, "together"), single(&f, "single");
+    QStringList seen[2];
+    int i = 0;
+    for (ComboBox* b : {&together, &single}) {
+      b->Move(120, 120 + 400 * i, 1500, 300);
+      c.before(*b);
+      b->onChange = [&seen, i] { seen[i] << "Change"; };
+      b->onClick = [&seen, i] { seen[i] << "Click"; };
+      ++i;
+    }
+    together.AddItems(c.texts);
+    for (const QString& t : c.texts) single.AddItem(t);
+    ASSERT_EQ(together.ListCount(), single.ListCount());
+    for (int k = 0; k < single.ListCount(); ++k) EXPECT_EQ(together.List(k), single.List(k));
+    EXPECT_EQ(together.Text(), single.Text());
+    EXPECT_EQ(together.ListIndex(), single.ListIndex());
+    EXPECT_EQ(together.NewIndex(), single.NewIndex());
+    EXPECT_EQ(seen[0], seen[1]);
+    const auto* a = static_cast<QComboBox*>(together.widget())->lineEdit();
+    const auto* b = static_cast<QComboBox*>(single.widget())->lineEdit();
+    ASSERT_EQ(a == nullptr, b == nullptr);
+    if (a) EXPECT_EQ(a->text(), b->text());
+  }
+}
+
 // A box that has never been shown behaves as one that has, and once shown
 // its text part is the same.
 TEST_F(Events, ComboBoxNeverShownBehavesAsAShownOne) {

@@ -219,16 +219,18 @@ namespace {
 // The one loop behind every encoding: grows `out` once by the most the text
 // can take, writes through a raw pointer and trims to what was written.
 template <bool DropQuotes>
-void appendThroughTable(QByteArray& out, QStringView text, bool* ok) {
+void appendThroughTable(QByteArray& out, QStringView text, bool* ok, char lead = 0, char quote = 0) {
   const qsizetype old = out.size();
   const qsizetype n = text.size();
-  if (n == 0) {
+  if (n == 0 && !lead && !quote) {
     if (ok) *ok = true;
     return;
   }
-  out.resize(old + 2 * n);
+  out.resize(old + 2 * n + 3);
   auto* o = reinterpret_cast<unsigned char*>(out.data()) + old;
   unsigned char* const begin = o;
+  if (lead) *o++ = static_cast<unsigned char>(lead);
+  if (quote) *o++ = static_cast<unsigned char>(quote);
   const char16_t* s = text.utf16();
   const uint16_t* table = nullptr;
   bool all = true;
@@ -251,6 +253,7 @@ void appendThroughTable(QByteArray& out, QStringView text, bool* ok) {
       all = false;
     }
   }
+  if (quote) *o++ = static_cast<unsigned char>(quote);
   out.resize(old + (o - begin));
   if (ok) *ok = all;
 }
@@ -263,6 +266,10 @@ void appendEncoded(QByteArray& out, QStringView text, bool* ok) {
 
 void appendEncodedWithoutQuotes(QByteArray& out, QStringView text, bool* ok) {
   appendThroughTable<true>(out, text, ok);
+}
+
+void appendQuotedField(QByteArray& out, char lead, QStringView text, bool* ok) {
+  appendThroughTable<true>(out, text, ok, lead, '"');
 }
 
 QByteArray encode(const QString& text, bool* ok) {

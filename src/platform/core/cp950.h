@@ -38,6 +38,9 @@ QByteArray encode(const QString& text, bool* ok = nullptr);
 void appendEncoded(QByteArray& out, QStringView text, bool* ok = nullptr);
 // The same leaving out every double quote (a quoted field cannot hold one).
 void appendEncodedWithoutQuotes(QByteArray& out, QStringView text, bool* ok = nullptr);
+// A quoted field of a record: `lead` (a comma, or 0 for none), '"', the
+// text encoded without its double quotes, '"'; in one step.
+void appendQuotedField(QByteArray& out, char lead, QStringView text, bool* ok = nullptr);
 
 // Whether every character of the text can be stored.
 bool canEncode(const QString& text);

@@ -431,11 +431,9 @@ void RecordWriter::sep() {
 }
 
 RecordWriter& RecordWriter::text(const QString& s) {
-  sep();
   bool ok = true;
-  out_.append('"');
-  cp950::appendEncodedWithoutQuotes(out_, s, &ok);
-  out_.append('"');
+  cp950::appendQuotedField(out_, first_ ? 0 : ',', s, &ok);
+  first_ = false;
   lossless_ = lossless_ && ok;
   return *this;
 }

@@ -208,4 +208,24 @@ class TextReleases {
   qsizetype count_ = 0;
 };
 
+// Texts let go, each run of texts of one buffer counted off together: a
+// table whose rows came from several files, file after file, let go in its
+// rows' order costs a count per file, not one per text.
+class RunReleases {
+ public:
+  // Empties `s`.
+  void release(QString& s) {
+    const QTypedArrayData<char16_t>* d = s.data_ptr().d;
+    if (d && d != d_) {
+      run_.flush();
+      d_ = d;
+    }
+    run_.release(s);
+  }
+
+ private:
+  const QTypedArrayData<char16_t>* d_ = nullptr;
+  TextReleases run_;
+};
+
 }  // namespace platform

@@ -115,6 +115,25 @@ int numberChars(double v, char* buf) {
   // takes the exponent form only from 16 digits on.
   if (std::fabs(v) < 1e15 && v == std::trunc(v))
     return static_cast<int>(std::to_chars(buf, buf + 40, static_cast<long long>(v)).ptr - buf);
+  // The shortest text that reads back as v, when it has at most 15
+  // significant digits and "%.15G" writes no exponent for it, is what
+  // "%.15G" writes: v lies within half a unit of its last place of that
+  // text, far nearer than half a step of 15 digits. It costs a fraction of
+  // the rounding to 15 digits below.
+  if (const double a = std::fabs(v); a >= 1e-4 && a < 1e15) {
+    const auto r = std::to_chars(buf, buf + 40, v, std::chars_format::fixed);
+    if (r.ec == std::errc()) {
+      int digits = 0;
+      bool leading = true;
+      for (const char* p = buf; p != r.ptr; ++p) {
+        if (*p < '0' || *p > '9') continue;
+        if (leading && *p == '0') continue;
+        leading = false;
+        ++digits;
+      }
+      if (digits <= 15) return static_cast<int>(r.ptr - buf);
+    }
+  }
   // "%.15G" through the standard library's general form (printf's own, much
   // cheaper than printf), with the upper-case exponent letter.
   const auto r = std::to_chars(buf, buf + 40, v, std::chars_format::general, 15);

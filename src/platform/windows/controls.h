@@ -203,6 +203,9 @@ class ComboBox : public Control {
   explicit ComboBox(Container* parent, const char* name = nullptr);
   ~ComboBox() override;
   void AddItem(const QString& text, int index = -1);
+  // The texts added at the end (a sorted box: each at its place) as AddItem
+  // adds them one by one, the list told once.
+  void AddItems(const QStringList& texts);
   void RemoveItem(int index);
   void Clear();  // entries gone; an editable box also loses its text
   QString List(int index) const;

@@ -707,6 +707,22 @@ void ComboBox::AddItem(const QString& text, int index) {
   newIndex_ = pos;
 }
 
+void ComboBox::AddItems(const QStringList& texts) {
+  if (texts.isEmpty()) return;
+  if (sorted_) {
+    for (const QString& t : texts) AddItem(t);
+    return;
+  }
+  ListLines& m = d_->lines;
+  const int pos = m.count();
+  d_->pendingAtEnd = true;  // as in AddItem
+  const QString t = d_->currentText();
+  m.insert(pos, texts, false);
+  d_->syncCurrent();
+  if (d_->madeEdit() && d_->madeEdit()->text() != t) d_->madeEdit()->setText(t);
+  newIndex_ = pos + static_cast<int>(texts.size()) - 1;
+}
+
 void ComboBox::RemoveItem(int index) {
   ListLines& m = d_->lines;
   if (index < 0 || index >= m.count()) badIndex("RemoveItem index out of range");
