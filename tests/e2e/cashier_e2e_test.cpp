@@ -62,9 +62,22 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   點(3225 + 120 + 600, 720 + 180 + 120);
   打字(QStringLiteral("1000"));
   按鍵("Return");  // stores the sale
-  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "the sale was not stored";
+  // The box is answered by Enter and the test gives the window no focus:
+  // the program hands the keys back to it itself.
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
   按鍵("Return");  // a stray Enter stores nothing again
   等候靜止(視窗);
+  // The next customer's scan reaches the barcode field: a row shows in the
+  // table (it is not stored; the program is closed with it).
+  {
+    e2e::畫面 看(display.name());
+    const QByteArray 前 = 看.讀(視窗);
+    掃描("4710001");
+    等候靜止(視窗);
+#ifdef SHOP_E2E_XLIB
+    EXPECT_TRUE(看.不同(前, 看.讀(視窗))) << "the scan after the box did not reach the window";
+#endif
+  }
 
   // The close picture at the top right (關閉區域 at 15000 - 450 - 60, 170)
   // ends the program.

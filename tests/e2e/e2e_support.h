@@ -370,9 +370,11 @@ class 端到端基底 : public ::testing::Test {
   }
   // A message box titled so comes, is answered by the key (its focus
   // given first: a key sent before would reach the window below) and goes;
-  // the window the test works in gets the focus back, as a window manager
-  // gives it (the test's display has none).
-  ::testing::AssertionResult 應答(const QString& 標題, const QString& 鍵 = QStringLiteral("Return")) {
+  // the window the test works in gets the focus back. With 由程式還焦點
+  // the test gives it none: the program must hand the keys back itself (the
+  // test's display has no window manager to do it).
+  ::testing::AssertionResult 應答(const QString& 標題, const QString& 鍵 = QStringLiteral("Return"),
+                                  bool 由程式還焦點 = false) {
     QString w;
     if (!等到([&] { return !(w = 找視窗(標題)).isEmpty(); }))
       return ::testing::AssertionFailure() << "no message box \"" << 標題.toStdString() << "\"";
@@ -380,7 +382,10 @@ class 端到端基底 : public ::testing::Test {
     操作({"key", 鍵});
     if (!等到([&] { return !操作({"search", "--onlyvisible", "--name", 標題}).split(u'\n').contains(w); }))
       return ::testing::AssertionFailure() << "the box \"" << 標題.toStdString() << "\" stays after " << 鍵.toStdString();
-    if (可見(作業視窗) && !(聚焦(作業視窗) && 等候靜止(作業視窗)))
+    if (由程式還焦點 && !等到([&] { return 焦點() == 作業視窗; }, 5000))
+      return ::testing::AssertionFailure() << "the keys are not back in the window after \"" << 標題.toStdString()
+                                           << "\" (focus on " << 焦點().toStdString() << ")";
+    if (可見(作業視窗) && !((由程式還焦點 || 聚焦(作業視窗)) && 等候靜止(作業視窗)))
       return ::testing::AssertionFailure() << "the window below does not settle after \"" << 標題.toStdString() << "\"";
     return ::testing::AssertionSuccess();
   }

@@ -224,6 +224,36 @@ TEST(MessageBoxes, ARealBoxIsAsWideAsItsTitle) {
   EXPECT_GT(寬, QFontMetrics(QApplication::font()).horizontalAdvance(標題) + 100);
 }
 
+// When a box closes, the window that was active before it is active again
+// and its text box has the keys: a scan that follows reaches the window.
+TEST(MessageBoxes, ClosingABoxGivesTheKeysBackToTheWindowBelow) {
+  TestEnv env;
+  Form f;
+  f.Width = 6000;
+  f.Height = 3000;
+  TextBox first{&f, "first"};
+  TextBox scan{&f, "scan"};
+  first.Move(120, 120, 3000, 360);
+  scan.Move(120, 600, 3000, 360);
+  shoptest::show(f);
+  scan.SetFocus();
+  ASSERT_EQ(QApplication::focusWidget(), scan.widget());
+  ASSERT_EQ(QApplication::activeWindow(), f.widget());
+  for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(answer);
+    QTimer::singleShot(0, [answer] {
+      if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, answer);
+    });
+    showMessageBox("沒有這個條碼", vbInformation, "錯誤提示");
+    QCoreApplication::processEvents();  // the activation arrives as an event
+    EXPECT_EQ(QApplication::activeWindow(), f.widget());
+    EXPECT_EQ(QApplication::focusWidget(), scan.widget());
+    scan.Text = "";
+    QTest::keyClicks(scan.widget(), "4710001");
+    EXPECT_EQ(scan.Text(), "4710001");
+  }
+}
+
 // ---- Printer ---------------------------------------------------------------------
 
 class Printing : public ::testing::Test {

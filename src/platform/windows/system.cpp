@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -176,6 +177,21 @@ bool acquireSingleInstance() {
 
 void releaseSingleInstance() { g_lock.reset(); }
 
+// Runs a modal box and hands the keyboard back to the window that was
+// active before it. Without a window manager (a till run kiosk-style) the
+// X input focus falls to the root window when a box closes, and the next
+// scan would be lost until the cashier clicks the window.
+void execGivingFocusBack(QDialog& box) {
+  QPointer<QWidget> owner = QApplication::activeWindow();
+  QPointer<QWidget> focus = owner ? owner->focusWidget() : nullptr;
+  box.exec();
+  if (!owner || !owner->isVisible() || g_ended) return;
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) owner->raise();
+  owner->activateWindow();
+  if (focus && focus->isVisible() && focus->isEnabled() && focus->window() == owner && !owner->focusWidget())
+    focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 int showMessageBox(const QString& text, int flags, const QString& title) {
   QString body = text;
   body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -206,13 +222,13 @@ int showMessageBox(const QString& text, int flags, const QString& title) {
     QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
+    execGivingFocusBack(box);
     return box.clickedButton() == yes ? vbYes : vbNo;
   }
   QPushButton* ok = box.addButton(QStringLiteral("確定"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  box.exec();
+  execGivingFocusBack(box);
   return vbOK;
 }
 
