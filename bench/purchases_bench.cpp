@@ -23,9 +23,6 @@ namespace {
 using namespace data_store;
 using purchases::進貨商窗;
 using namespace bench::進貨;
-using bench::編碼寫入;
-using bench::讀取解碼;
-using bench::讀寫;
 
 constexpr int 年 = bench::年份;
 const QString k年 = QString::number(年) + QStringLiteral("年");

@@ -19,6 +19,11 @@
 
 namespace bench::進貨 {
 
+// The floors' file work, for the programs that use this namespace.
+using bench::編碼寫入;
+using bench::讀取解碼;
+using bench::讀寫;
+
 // The window, shown (and its start-up timers run) the first time.
 inline purchases::進貨商窗& 視窗() { return 顯示視窗<purchases::進貨商窗>(300); }
 

@@ -30,9 +30,6 @@ namespace {
 namespace ds = data_store;
 using purchases::進貨商窗;
 using namespace bench::進貨;
-using bench::編碼寫入;
-using bench::讀取解碼;
-using bench::讀寫;
 
 constexpr int 年 = bench::年份;
 QByteArray 原月檔, 原結款檔, 原庫存檔;

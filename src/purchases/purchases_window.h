@@ -278,6 +278,10 @@ class 進貨商窗 : public platform::Form {
   void 寬調整B_MouseMove(int Button, int X);
   void 高調整_MouseMove(platform::Image& 條, int Button, int Y);
   void 調整_MouseUp(platform::Image& 條);
+  // What follows the month table's strips, dragged or set from a stored
+  // position.
+  void 跟隨寬調整A();
+  void 跟隨高調整A();
   // The month table's viewport and scroll bars for the panel's present size
   // (month_table.cpp).
   void 排列月捲軸();

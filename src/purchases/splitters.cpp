@@ -33,13 +33,25 @@ void 進貨商窗::寬調整A_MouseMove(int Button, int X) {
   if (寬調整A.left() + 寬調整A.width() + 查檔案區.width() + 255 > W)
     寬調整A.Left = W - (查檔案區.width() + 寬調整A.width() + 255);
   if (寬調整A.left() < k月表最窄 + k月表左) 寬調整A.Left = k月表最窄 + k月表左;
+  跟隨寬調整A();
+}
+
+// The month table and its height strip end at the width strip; the list
+// panel keeps its width and is pushed along.
+void 進貨商窗::跟隨寬調整A() {
   每月貨窗.Width = 寬調整A.left() - k月表左;
   高調整A.Width = 每月貨窗.width() - 240;
   排列月捲軸();
-  // The list panel keeps its width and is pushed along.
   查檔案區.Left = 寬調整A.left() + 寬調整A.width();
   寬調整B.Left = 查檔案區.left() + 查檔案區.width();
   高調整B.Left = 查檔案區.left() + 120;
+}
+
+// The month table and the width strip end at the height strip.
+void 進貨商窗::跟隨高調整A() {
+  每月貨窗.Height = 高調整A.top() - 每月貨窗.top();
+  寬調整A.Height = 每月貨窗.height();
+  排列月捲軸();
 }
 
 void 進貨商窗::寬調整B_MouseMove(int Button, int X) {
@@ -68,9 +80,7 @@ void 進貨商窗::高調整_MouseMove(Image& 條, int Button, int Y) {
   if (條.top() < k高A) 條.Top = k高A;
   if (條.top() + 條.height() > H) 條.Top = H - 條.height();
   if (&條 == &高調整A) {
-    每月貨窗.Height = 條.top() - 每月貨窗.top();
-    寬調整A.Height = 每月貨窗.height();
-    排列月捲軸();
+    跟隨高調整A();
   } else {
     // The list follows at the release.
     查檔案區.Height = 條.top() - 查檔案區.top();
@@ -100,9 +110,7 @@ void 進貨商窗::套用分隔位置() {
   // present size; a position saved on a larger window is left out.
   if (ui_common::分隔可套用(上A, k高A, 高調整A.height(), H, true)) {
     高調整A.Top = static_cast<int>(上A);
-    每月貨窗.Height = 高調整A.top() - 每月貨窗.top();
-    寬調整A.Height = 每月貨窗.height();
-    排列月捲軸();
+    跟隨高調整A();
   }
   if (ui_common::分隔可套用(上B, k高B, 高調整B.height(), H, true)) {
     高調整B.Top = static_cast<int>(上B);
@@ -112,12 +120,7 @@ void 進貨商窗::套用分隔位置() {
   }
   if (ui_common::分隔可套用(左A, k寬A, 寬調整A.width() + 查檔案區.width() + 寬調整B.width(), W, true)) {
     寬調整A.Left = static_cast<int>(左A);
-    每月貨窗.Width = 寬調整A.left() - k月表左;
-    高調整A.Width = 每月貨窗.width() - 240;
-    排列月捲軸();
-    查檔案區.Left = 寬調整A.left() + 寬調整A.width();
-    寬調整B.Left = 查檔案區.left() + 查檔案區.width();
-    高調整B.Left = 查檔案區.left() + 120;
+    跟隨寬調整A();
   }
   if (ui_common::分隔可套用(左B, k寬B, 寬調整B.width(), W, true) && 左B > 查檔案區.left() + 240) {
     寬調整B.Left = static_cast<int>(左B);
