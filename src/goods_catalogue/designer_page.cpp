@@ -33,8 +33,6 @@ Picture 關閉圖() {
   return Picture(img, QStringLiteral("關列印窗"));
 }
 
-int 整數(double v) { return static_cast<int>(roundEven(v)); }
-
 const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額"};
 
 }  // namespace

@@ -305,7 +305,9 @@ TEST_F(對帳單測試, 列印_紙張方向間距開關份數) {
           ++筆數;
           sum += 100.0 * (s.mid(1).toInt() + 1);
         }
-      if (e.總計) EXPECT_TRUE(有(t, QStringLiteral("總計金額 : ") + platform::numberText(sum) + QStringLiteral(" 元")));
+      if (e.總計) {
+        EXPECT_TRUE(有(t, QStringLiteral("總計金額 : ") + platform::numberText(sum) + QStringLiteral(" 元")));
+      }
       bool 有線 = false;
       for (const PrintOp& op : page) {
         if (op.kind == PrintOp::Kind::Line) 有線 = true;

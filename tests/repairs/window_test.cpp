@@ -155,7 +155,9 @@ TEST_F(維修測試, BoardsPageTwentyOneRowsSteppingByTwenty) {
         const int 單 = 首 + r;
         const QString 期望 = 單 <= 末 ? (送修 ? QStringLiteral("品%1").arg(單) : QStringLiteral("人%1").arg(單)) : QString();
         EXPECT_EQ(送修 ? w.送修字B(r).text() : w.兌換字B(r).caption(), 期望) << c.筆 << " page " << p << " row " << r;
-        if (!送修) EXPECT_EQ(w.確定取走(r).visible(), 單 <= 末);
+        if (!送修) {
+          EXPECT_EQ(w.確定取走(r).visible(), 單 <= 末);
+        }
       }
       EXPECT_EQ(下.visible(), 末 - 首 + 1 == 21) << c.筆 << " page " << p;
       EXPECT_EQ(上.visible(), p > 0);
@@ -530,7 +532,9 @@ TEST_F(維修測試, PadKeysPerTarget) {
     w.手續費.Text = 欄 == &w.手續費 ? 欄->text() : u"3"_qs;
     欄->SelStart = 0;
     for (int k : c.鍵) w.鍵盤.數字按鈕_MouseUp(k);
-    if (*c.目標) EXPECT_EQ(欄->text(), QString::fromUtf8(c.結果)) << c.目標;
+    if (*c.目標) {
+      EXPECT_EQ(欄->text(), QString::fromUtf8(c.結果)) << c.目標;
+    }
   }
   // Clear on the repair fee leaves the handling fee as the total.
   w.鍵盤目標 = u"3"_qs;

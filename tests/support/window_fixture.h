@@ -69,7 +69,9 @@ class 單窗測試基底 : public 視窗測試基底 {
     視窗& w = 開啟();
     EXPECT_EQ(w.Caption, QStringLiteral("Norvik Tavelo"));
     EXPECT_EQ(w.windowState() == 2, c.最大化);
-    if (!c.最大化) EXPECT_EQ(w.width(), c.視窗寬);
+    if (!c.最大化) {
+      EXPECT_EQ(w.width(), c.視窗寬);
+    }
     EXPECT_EQ(w.放大視窗.visible(), c.放大鈕);
     EXPECT_EQ(data_store::設定值[13], QString::fromUtf8(c.項13)) << "opening never rewrites entry 13";
     return w;
