@@ -195,7 +195,8 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
     text_.data_ptr().d->ref_.fetchAndAddRelaxed(static_cast<int>(sharesLeft_));
   }
   char16_t* const base = reinterpret_cast<char16_t*>(text_.data_ptr().data());
-  QArrayData* const shared = text_.data_ptr().d;
+  auto* const shared = text_.data_ptr().d;
+  qsizetype left = sharesLeft_;  // kept at hand while the record is read
   // Takes the n characters decoded at base + written_ as the next field.
   auto take = [&](qsizetype n) __attribute__((always_inline)) {
     if (used == have) {
@@ -205,32 +206,33 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
     }
     QString& cell = cells[used++];
     QString::DataPointer& dp = cell.data_ptr();
-    // A share of this buffer already (a list read into line after line)
-    // moves on to the new text: no count changes hands.
-    const bool ours = dp.d == shared;
     if (n == 0) {
-      if (ours) {
+      if (dp.d == shared) {
         dp.d = nullptr;  // its share goes back to the reader's count
-        dp.ptr = nullptr;
-        dp.size = 0;
-        ++sharesLeft_;
-      } else {
+        ++left;
+      } else if (dp.d) {
         released_.release(cell);
       }
+      dp.ptr = nullptr;
+      dp.size = 0;
       return;
     }
     char16_t* out = base + written_;
     out[n] = 0;  // a text's utf16() is 0-terminated, as every QString's
     written_ += n + 1;
-    if (ours) {
+    // A share of this buffer already (a list read into line after line)
+    // moves on to the new text: no count changes hands.
+    if (dp.d == shared) {
       dp.ptr = out;
       dp.size = n;
-    } else if (sharesLeft_ > 0) {
-      --sharesLeft_;  // counted in advance
+    } else if (left > 0) {
+      --left;  // counted in advance
       // The old text (of a table read before, given back into the list)
       // is let go with the others of its buffer, in one step.
-      released_.release(cell);
-      dp = QString::DataPointer(text_.data_ptr().d, out, n);
+      if (dp.d) released_.release(cell);
+      dp.d = shared;
+      dp.ptr = out;
+      dp.size = n;
     } else {
       QString::DataPointer share = text_.data_ptr();  // counts one more share
       share.ptr = out;
@@ -240,6 +242,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   };
   auto finish = [&] {
     if (fields.size() > used) fields.resize(used);
+    sharesLeft_ = left;
   };
   const char* p = bytes_.constData();
   const qsizetype n = end_;
@@ -254,27 +257,22 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   recordStart_ = pos_;
   bool damaged = false;
   qsizetype i = pos_;
+  StopBits stops(p, n);
   for (;;) {
     while (i < n && isBlank(p[i])) ++i;
     if (i < n && p[i] == '"' && !multiLine) {
-      // The common field: its end found while it is decoded.
-      qsizetype len = 0;
-      const qsizetype chars =
-          cp950::decodeUntilAny<'"', '\r', '\n'>(table, base + written_, p + i + 1, n - i - 1, &len);
-      take(chars);
-      i += 1 + len;
+      // The common field: its end found by the stop bits, then decoded.
+      const qsizetype from = i + 1;
+      i = stops.quoteOrEnd(from);
+      take(cp950::decodeSpan(table, base + written_, p + from, i - from, n - from));
       if (i >= n) {
         finish();
         pos_ = n;
         recordEnd_ = n;
         return Status::Unterminated;
       }
-      if (p[i] == '"') {
-        ++i;
-        while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
-      } else {
-        damaged = true;  // a line end inside a quote where no field may hold one
-      }
+      if (p[i] == '"') i = stops.commaOrEnd(i + 1);
+      else damaged = true;  // a line end inside a quote where no field may hold one
     } else if (i < n && p[i] == '"') {
       // A field that may hold line breaks: decoded on through each line
       // feed (counted), up to its closing quote.
@@ -303,10 +301,9 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       ++i;
       while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
     } else {
-      qsizetype len = 0;
-      qsizetype chars =
-          cp950::decodeUntilAny<',', '\r', '\n'>(table, base + written_, p + i, n - i, &len);
-      i += len;
+      const qsizetype from = i;
+      i = stops.commaOrEnd(from);
+      qsizetype chars = cp950::decodeSpan(table, base + written_, p + from, i - from, n - from);
       const char16_t* out = base + written_;
       while (chars > 0 && (out[chars - 1] == u' ' || out[chars - 1] == u'\t')) --chars;
       take(chars);
