@@ -81,40 +81,4 @@ inline __attribute__((always_inline)) qsizetype decodeUntilAny(const ReadTable& 
   return n;
 }
 
-// Decodes the `size` bytes at `data`, a field whose end was found before
-// (no stop byte among them), into `o` (room for `size` characters).
-// `room` (at least `size`) bytes may be read from `data` and characters
-// written to `o`: an ASCII run is widened sixteen bytes at a time, also
-// where the field ends within them.
-inline __attribute__((always_inline)) qsizetype decodeSpan(const ReadTable& t, char16_t* o, const char* data,
-                                                           qsizetype size, qsizetype room) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data);
-  qsizetype i = 0, n = 0;
-  while (i < size) {
-    const unsigned char x = p[i];
-    if (x >= 0x80) {
-      i += decodeHigh(t, p, i, size, o + n++);
-      continue;
-    }
-#ifdef __SSE2__
-    // n <= i always: the sixteen characters stored at o + n stay within
-    // the room.
-    if (i + 16 <= room) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      const __m128i zero = _mm_setzero_si128();
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n), _mm_unpacklo_epi8(v, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n + 8), _mm_unpackhi_epi8(v, zero));
-      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(v)) | 0x10000u;
-      const qsizetype k = std::min<qsizetype>(__builtin_ctz(mask), size - i);
-      i += k;
-      n += k;
-      continue;
-    }
-#endif
-    o[n++] = x;
-    ++i;
-  }
-  return n;
-}
-
 }  // namespace platform::cp950

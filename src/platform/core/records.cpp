@@ -110,6 +110,10 @@ class StopBits {
 
 RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)), end_(dataEnd(bytes_)) {
   keepFreedMemoryForTheNextRead();
+  // The byte at end_ is read without a test of the position: a 0 or the
+  // end-of-file mark, never a blank, quote, comma or line end. Bytes the
+  // array does not own have no 0 after them: they are copied.
+  if (!bytes_.data_ptr().d && !bytes_.isEmpty()) bytes_ = QByteArray(bytes_.constData(), bytes_.size());
 }
 
 QList<QByteArrayView> RecordReader::lines(const QByteArray& bytes) {
@@ -140,13 +144,22 @@ RecordReader::~RecordReader() {
 qsizetype RecordReader::lineCount() const {
   qsizetype lf = 0;
   const char* p = bytes_.constData();
-  const char* const e = p + end_;
-  while (p < e) {
-    const void* hit = std::memchr(p, '\n', static_cast<size_t>(e - p));
-    if (!hit) break;
-    ++lf;
-    p = static_cast<const char*>(hit) + 1;
+  qsizetype i = 0;
+#ifdef __SSE2__
+  // Sixteen bytes at a time, each byte lane counting its line feeds (up to
+  // 255 blocks), the lanes then added up.
+  const __m128i feed = _mm_set1_epi8('\n');
+  while (i + 16 <= end_) {
+    __m128i counts = _mm_setzero_si128();
+    for (int k = 0; k < 255 && i + 16 <= end_; ++k, i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(v, feed));
+    }
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    lf += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
   }
+#endif
+  for (; i < end_; ++i) lf += p[i] == '\n';
   return lf + (end_ > 0 && bytes_[end_ - 1] != '\n' ? 1 : 0);
 }
 
@@ -195,8 +208,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
     text_.data_ptr().d->ref_.fetchAndAddRelaxed(static_cast<int>(sharesLeft_));
   }
   char16_t* const base = reinterpret_cast<char16_t*>(text_.data_ptr().data());
-  auto* const shared = text_.data_ptr().d;
-  qsizetype left = sharesLeft_;  // kept at hand while the record is read
+  QArrayData* const shared = text_.data_ptr().d;
   // Takes the n characters decoded at base + written_ as the next field.
   auto take = [&](qsizetype n) __attribute__((always_inline)) {
     if (used == have) {
@@ -206,33 +218,32 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
     }
     QString& cell = cells[used++];
     QString::DataPointer& dp = cell.data_ptr();
+    // A share of this buffer already (a list read into line after line)
+    // moves on to the new text: no count changes hands.
+    const bool ours = dp.d == shared;
     if (n == 0) {
-      if (dp.d == shared) {
+      if (ours) {
         dp.d = nullptr;  // its share goes back to the reader's count
-        ++left;
-      } else if (dp.d) {
+        dp.ptr = nullptr;
+        dp.size = 0;
+        ++sharesLeft_;
+      } else {
         released_.release(cell);
       }
-      dp.ptr = nullptr;
-      dp.size = 0;
       return;
     }
     char16_t* out = base + written_;
     out[n] = 0;  // a text's utf16() is 0-terminated, as every QString's
     written_ += n + 1;
-    // A share of this buffer already (a list read into line after line)
-    // moves on to the new text: no count changes hands.
-    if (dp.d == shared) {
+    if (ours) {
       dp.ptr = out;
       dp.size = n;
-    } else if (left > 0) {
-      --left;  // counted in advance
+    } else if (sharesLeft_ > 0) {
+      --sharesLeft_;  // counted in advance
       // The old text (of a table read before, given back into the list)
       // is let go with the others of its buffer, in one step.
-      if (dp.d) released_.release(cell);
-      dp.d = shared;
-      dp.ptr = out;
-      dp.size = n;
+      released_.release(cell);
+      dp = QString::DataPointer(text_.data_ptr().d, out, n);
     } else {
       QString::DataPointer share = text_.data_ptr();  // counts one more share
       share.ptr = out;
@@ -242,7 +253,6 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   };
   auto finish = [&] {
     if (fields.size() > used) fields.resize(used);
-    sharesLeft_ = left;
   };
   const char* p = bytes_.constData();
   const qsizetype n = end_;
@@ -257,23 +267,28 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   recordStart_ = pos_;
   bool damaged = false;
   qsizetype i = pos_;
-  StopBits stops(p, n);
   for (;;) {
-    while (i < n && isBlank(p[i])) ++i;
-    if (i < n && p[i] == '"' && !multiLine) {
-      // The common field: its end found by the stop bits, then decoded.
-      const qsizetype from = i + 1;
-      i = stops.quoteOrEnd(from);
-      take(cp950::decodeSpan(table, base + written_, p + from, i - from, n - from));
+    while (isBlank(p[i])) ++i;  // p[n] is no blank
+    if (p[i] == '"' && !multiLine) {
+      // The common field: its end found while it is decoded.
+      qsizetype len = 0;
+      const qsizetype chars =
+          cp950::decodeUntilAny<'"', '\r', '\n'>(table, base + written_, p + i + 1, n - i - 1, &len);
+      take(chars);
+      i += 1 + len;
       if (i >= n) {
         finish();
         pos_ = n;
         recordEnd_ = n;
         return Status::Unterminated;
       }
-      if (p[i] == '"') i = stops.commaOrEnd(i + 1);
-      else damaged = true;  // a line end inside a quote where no field may hold one
-    } else if (i < n && p[i] == '"') {
+      if (p[i] == '"') {
+        ++i;
+        while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
+      } else {
+        damaged = true;  // a line end inside a quote where no field may hold one
+      }
+    } else if (p[i] == '"') {
       // A field that may hold line breaks: decoded on through each line
       // feed (counted), up to its closing quote.
       ++i;
@@ -301,14 +316,15 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       ++i;
       while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
     } else {
-      const qsizetype from = i;
-      i = stops.commaOrEnd(from);
-      qsizetype chars = cp950::decodeSpan(table, base + written_, p + from, i - from, n - from);
+      qsizetype len = 0;
+      qsizetype chars =
+          cp950::decodeUntilAny<',', '\r', '\n'>(table, base + written_, p + i, n - i, &len);
+      i += len;
       const char16_t* out = base + written_;
       while (chars > 0 && (out[chars - 1] == u' ' || out[chars - 1] == u'\t')) --chars;
       take(chars);
     }
-    if (i < n && p[i] == ',') {
+    if (p[i] == ',') {  // p[n] is no comma
       ++i;
       continue;
     }
