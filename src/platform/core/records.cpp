@@ -110,10 +110,6 @@ class StopBits {
 
 RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)), end_(dataEnd(bytes_)) {
   keepFreedMemoryForTheNextRead();
-  // The byte at end_ is read without a test of the position: a 0 or the
-  // end-of-file mark, never a blank, quote, comma or line end. Bytes the
-  // array does not own have no 0 after them: they are copied.
-  if (!bytes_.data_ptr().d && !bytes_.isEmpty()) bytes_ = QByteArray(bytes_.constData(), bytes_.size());
 }
 
 QList<QByteArrayView> RecordReader::lines(const QByteArray& bytes) {
@@ -268,8 +264,8 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   bool damaged = false;
   qsizetype i = pos_;
   for (;;) {
-    while (isBlank(p[i])) ++i;  // p[n] is no blank
-    if (p[i] == '"' && !multiLine) {
+    while (i < n && isBlank(p[i])) ++i;
+    if (i < n && p[i] == '"' && !multiLine) {
       // The common field: its end found while it is decoded.
       qsizetype len = 0;
       const qsizetype chars =
@@ -288,7 +284,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       } else {
         damaged = true;  // a line end inside a quote where no field may hold one
       }
-    } else if (p[i] == '"') {
+    } else if (i < n && p[i] == '"') {
       // A field that may hold line breaks: decoded on through each line
       // feed (counted), up to its closing quote.
       ++i;
@@ -324,7 +320,7 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
       while (chars > 0 && (out[chars - 1] == u' ' || out[chars - 1] == u'\t')) --chars;
       take(chars);
     }
-    if (p[i] == ',') {  // p[n] is no comma
+    if (i < n && p[i] == ',') {
       ++i;
       continue;
     }
