@@ -372,3 +372,96 @@ TEST(RecordReader, PassingOverOtherValuesKeepsEveryRecordsPlaceAndStatus) {
         }
       }
 }
+
+// Fields around the edges of the blocks the reader works in (sixteen bytes
+// decoded at a time, stops found sixteen and sixty-four bytes at a time):
+// fields of 15 to 65 bytes, ASCII or with a pair split across a block's
+// edge or a lead byte left last, quoted or bare, ended by each separator,
+// line end, the end of the data or an end-of-file mark. Each is read as
+// the byte-by-byte reader reads it, and the quoted field's text is the
+// decoding of its bytes.
+TEST(RecordReader, FieldsAtTheEdgesOfBlocksReadAsByteByByte) {
+  QList<QByteArray> contents;
+  for (int size : {15, 16, 17, 63, 64, 65}) {
+    contents << QByteArray(size, 'x');
+    for (int before : {size - 2, size - 1, 14, 15, 62, 63}) {
+      if (before < 0 || before >= size) continue;
+      QByteArray c(before, '7');
+      while (c.size() < size) c += "\xa4\x40";  // pairs from `before` on (一)
+      contents << c.left(size);                  // the last pair may lose its trail
+    }
+  }
+  const char* const ends[] = {",\"z\"\r\n", "\r\n", "\n", "\r", "", "\x1a", "\r\n\x1a", " ,1\r\n", "\r\n\x1a\"n\"\r\n"};
+  int checked = 0;
+  for (const QByteArray& content : contents)
+    for (bool quoted : {true, false})
+      for (const char* end : ends)
+        for (const QByteArray& lead : {QByteArray(), QByteArray("\"a\","), QByteArray(49, 'p') + ','}) {
+          const QByteArray field = quoted ? '"' + content + '"' : content;
+          const QByteArray bytes = lead + field + end + "\"next\",2";
+          for (bool multiLine : {false, true}) {
+            RecordReader r(bytes);
+            PlainReader plain(bytes);
+            QStringList f, g;
+            for (int guard = 0; guard < 10; ++guard) {
+              const S got = r.next(f, 0, multiLine);
+              ASSERT_EQ(got, plain.next(g, 0, multiLine)) << bytes.toHex().constData();
+              ASSERT_EQ(f, g) << bytes.toHex().constData();
+              for (const QString& s : f) ASSERT_EQ(s.utf16()[s.size()], 0);
+              ASSERT_EQ(r.lineNumber(), plain.line);
+              ASSERT_EQ(r.position(), plain.pos);
+              ASSERT_EQ(r.lastRaw(), bytes.mid(plain.recordStart, plain.recordEnd - plain.recordStart));
+              if (got == S::End) break;
+            }
+          }
+          RecordReader r(bytes);
+          QStringList f;
+          ASSERT_EQ(r.next(f), S::Ok) << bytes.toHex().constData();
+          if (quoted) {
+            ASSERT_EQ(f[lead.isEmpty() ? 0 : 1], cp950::decode(content)) << bytes.toHex().constData();
+          }
+          ++checked;
+        }
+  EXPECT_GT(checked, 1000);
+}
+
+// Room for the records: the line feeds counted (a last line without one
+// counts too), across the runs of blocks the count is made in.
+TEST(RecordReader, LineCountCountsEveryLineFeed) {
+  struct Case {
+    QByteArray bytes;
+    qsizetype lines;
+  };
+  const QByteArray many = QByteArray("\"a\",1\r\n").repeated(5000);  // more than 255 blocks of 16
+  const Case cases[] = {
+      {"", 0},
+      {"a", 1},
+      {"a\n", 1},
+      {"a\r\nb", 2},
+      {"a\rb\r", 1},  // CR alone: no line feed, one unfinished line
+      {"\n\n\n", 3},
+      {"a\r\n\x1a", 1},  // the end-of-file mark is no line
+      {many, 5000},
+      {many + "tail", 5001},
+      {many.left(many.size() - 1), 5000},  // the last line feed cut off
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecordReader(c.bytes).lineCount(), c.lines) << c.bytes.left(20).toHex().constData();
+}
+
+// Bytes the array does not own (no 0 after them) end where their size
+// says, whatever follows them in memory.
+TEST(RecordReader, BorrowedBytesEndAtTheirSize) {
+  static const char memory[] = "x,\"y\", , z";
+  struct Case {
+    qsizetype size;
+    QStringList fields;
+  };
+  const Case cases[] = {{2, {u"x"_qs, u""_qs}}, {6, {u"x"_qs, u"y"_qs, u""_qs}}, {1, {u"x"_qs}}};
+  for (const Case& c : cases) {
+    RecordReader r(QByteArray::fromRawData(memory, c.size));
+    QStringList f;
+    EXPECT_EQ(r.next(f), S::Ok) << c.size;
+    EXPECT_EQ(f, c.fields) << c.size;
+    EXPECT_EQ(r.next(f), S::End) << c.size;
+  }
+}

@@ -140,13 +140,22 @@ RecordReader::~RecordReader() {
 qsizetype RecordReader::lineCount() const {
   qsizetype lf = 0;
   const char* p = bytes_.constData();
-  const char* const e = p + end_;
-  while (p < e) {
-    const void* hit = std::memchr(p, '\n', static_cast<size_t>(e - p));
-    if (!hit) break;
-    ++lf;
-    p = static_cast<const char*>(hit) + 1;
+  qsizetype i = 0;
+#ifdef __SSE2__
+  // Sixteen bytes at a time, each byte lane counting its line feeds (up to
+  // 255 blocks), the lanes then added up.
+  const __m128i feed = _mm_set1_epi8('\n');
+  while (i + 16 <= end_) {
+    __m128i counts = _mm_setzero_si128();
+    for (int k = 0; k < 255 && i + 16 <= end_; ++k, i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(v, feed));
+    }
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    lf += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
   }
+#endif
+  for (; i < end_; ++i) lf += p[i] == '\n';
   return lf + (end_ > 0 && bytes_[end_ - 1] != '\n' ? 1 : 0);
 }
 
