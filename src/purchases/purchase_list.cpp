@@ -85,12 +85,14 @@ void 進貨商窗::清空進貨記錄表() {
 void 進貨商窗::讀取進貨記錄() {
   清空進貨記錄表();
   if (清單年 == 0) return;
-  std::array<ds::進貨記錄檔, 13> 檔;
-  size_t 筆數 = 0;
-  for (int m = 1; m <= 12; ++m) {
-    檔[m] = ds::讀取進貨記錄檔(清單年, m);
-    筆數 += 檔[m].記錄.size();
-  }
+  // Fields 1 to 9 of each record go straight into its row as it is read.
+  std::array<ds::進貨記錄讀取概要, 13> 檔;
+  for (int m = 1; m <= 12; ++m)
+    檔[m] = ds::逐筆讀取進貨記錄檔(清單年, m, [this](QStringList& f) {
+      清單列& r = 進貨記錄表.emplace_back();
+      for (size_t c = 0; c < 9; ++c) r[c].swap(f[static_cast<qsizetype>(c)]);
+    });
+  const size_t 筆數 = 進貨記錄表.size();
   // The month and line texts of every row in one buffer: months 1 to 12
   // first, then each row's line.
   PackedTexts 位置;
@@ -98,32 +100,27 @@ void 進貨商窗::讀取進貨記錄() {
   char buf[16];
   for (int m = 1; m <= 12; ++m) 位置.add(buf, std::to_chars(buf, buf + sizeof buf, m).ptr - buf);
   for (int m = 1; m <= 12; ++m)
-    for (size_t k = 0; k < 檔[m].記錄.size(); ++k)
-      位置.add(buf, std::to_chars(buf, buf + sizeof buf, k).ptr - buf);
+    for (size_t k = 0; k < 檔[m].筆數; ++k) 位置.add(buf, std::to_chars(buf, buf + sizeof buf, k).ptr - buf);
   位置.finish();
   TextShares 位置份(2 * static_cast<qsizetype>(筆數));
-  RunReleases 不用;  // the fields the list does not show
-  進貨記錄表.reserve(筆數);
+  size_t i = 0;
   qsizetype 行文 = 12;
+  for (int m = 1; m <= 12; ++m)
+    for (size_t k = 0; k < 檔[m].筆數; ++k, ++i) {
+      進貨記錄表[i][9] = 位置.text(m - 1, 位置份);
+      進貨記錄表[i][10] = 位置.text(行文++, 位置份);
+    }
   for (int m = 1; m <= 12; ++m) {
-    if (!檔[m].存在) continue;
-    for (ds::進貨記錄& r : 檔[m].記錄) {
-      進貨記錄表.push_back({std::move(r.進貨廠商), std::move(r.進貨日期), std::move(r.種類), std::move(r.名稱),
-                            std::move(r.規格), std::move(r.進貨價), std::move(r.進貨量), std::move(r.金額),
-                            std::move(r.結算方式), 位置.text(m - 1, 位置份), 位置.text(行文++, 位置份)});
-      for (QString* t : {&r.備用1, &r.備用2, &r.格式碼}) 不用.release(*t);
-    }
-    if (檔[m].損壞) {
-      // The lines before the damage are listed; the file is rewritten from
-      // them only when the user agrees (the damaged file kept beside it).
-      // Until then no delete or change writes it.
-      const QString 名 = ds::進貨記錄檔名(清單年, m);
-      if (MsgBox(ds::進貨記錄損壞說明(名, 檔[m]) +
-                     QStringLiteral("\r\n要用讀到的 %1 筆記錄重寫這個檔案嗎? 原檔將保留為 ").arg(檔[m].記錄.size()) +
-                     ds::備份檔名(名),
-                 vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes)
-        ds::重寫損壞進貨記錄檔(清單年, m);
-    }
+    if (!檔[m].損壞) continue;
+    // The lines before the damage are listed; the file is rewritten from
+    // them only when the user agrees (the damaged file kept beside it).
+    // Until then no delete or change writes it.
+    const QString 名 = ds::進貨記錄檔名(清單年, m);
+    if (MsgBox(ds::進貨記錄損壞說明(名, 檔[m]) +
+                   QStringLiteral("\r\n要用讀到的 %1 筆記錄重寫這個檔案嗎? 原檔將保留為 ").arg(檔[m].筆數) +
+                   ds::備份檔名(名),
+               vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes)
+      ds::重寫損壞進貨記錄檔(清單年, m);
   }
 }
 
@@ -269,6 +266,9 @@ void 進貨商窗::進貨清單_Click() {
 
 void 進貨商窗::進貨變更後更新(int 月) {
   const int 年 = 清單年;
+  // The year table, the list and the month table read the changed file
+  // once between them.
+  const ds::進貨記錄共讀 共讀;
   讀取年資料();
   清單年份_Click();
   if (月表列數 > 0 && 月表月份 == 月 && 月表年 == 年) 查詢月份_Click(月);
