@@ -86,20 +86,69 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
 
 }  // namespace
 
+進貨記錄共讀::進貨記錄共讀() {
+  if (共讀表) return;
+  共讀表 = new std::map<std::pair<int, int>, 共讀項>;
+  開啟_ = true;
+}
+
+進貨記錄共讀::~進貨記錄共讀() {
+  if (!開啟_) return;
+  delete 共讀表;
+  共讀表 = nullptr;
+}
+
+void 進貨記錄已變更() {
+  if (共讀表) 共讀表->clear();
+}
+
+namespace {
+
+// What a 進貨記錄共讀 keeps of the file, read again when it is not the file
+// read (null when the file is not there).
+const 進貨記錄檔* 共讀取得(int 年, int 月) {
+  const QString 檔 = 進貨記錄檔名(年, 月);
+  // Identified before it is read: a file changed in between is told by
+  // its next identity, and read again then.
+  platform::FileStamp 現在;
+  if (!platform::fileStamp(檔, &現在)) {
+    共讀表->erase({年, 月});
+    return nullptr;
+  }
+  const auto it = 共讀表->find({年, 月});
+  if (it != 共讀表->end() && it->second.身分 == 現在) return &it->second.內容;
+  共讀項& 項 = (*共讀表)[{年, 月}];
+  項.身分 = 現在;
+  項.內容 = 讀取(檔);
+  return &項.內容;
+}
+
+}  // namespace
+
+進貨記錄檔 讀取進貨記錄檔(int 年, int 月) {
+  if (!共讀表) return 讀取(進貨記錄檔名(年, 月));
+  const 進貨記錄檔* 檔 = 共讀取得(年, 月);
+  return 檔 ? 複製(*檔) : 讀取(進貨記錄檔名(年, 月));
+}
+
 進貨記錄讀取概要 逐筆讀取進貨記錄檔(int 年, int 月, const std::function<void(QStringList& 欄)>& 取) {
   進貨記錄讀取概要 概要;
   QStringList f;
+  // 取 writes no month file: the kept texts stay while they are shared.
   if (共讀表) {
-    // The kept read's copy, record by record.
-    進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
-    f.resize(進貨記錄欄數);
-    for (進貨記錄& r : 檔.記錄) {
-      QString* cells[進貨記錄欄數] = {&r.進貨廠商, &r.進貨日期, &r.種類,   &r.名稱,  &r.規格,  &r.進貨價,
-                                     &r.進貨量,   &r.金額,     &r.結算方式, &r.備用1, &r.備用2, &r.格式碼};
-      for (int i = 0; i < 進貨記錄欄數; ++i) cells[i]->swap(f[i]);
-      取(f);
+    if (const 進貨記錄檔* 檔 = 共讀取得(年, 月)) {
+      // The kept read's texts, shared record by record.
+      f.resize(進貨記錄欄數);
+      platform::TextShares 份(static_cast<qsizetype>(檔->記錄.size()) * 進貨記錄欄數);
+      platform::TextReleases 舊;
+      for (const 進貨記錄& r : 檔->記錄) {
+        const QString* cells[進貨記錄欄數] = {&r.進貨廠商, &r.進貨日期, &r.種類,   &r.名稱,  &r.規格,  &r.進貨價,
+                                             &r.進貨量,   &r.金額,     &r.結算方式, &r.備用1, &r.備用2, &r.格式碼};
+        for (int i = 0; i < 進貨記錄欄數; ++i) 份.assign(f[i], *cells[i], 舊);
+        取(f);
+      }
+      return {檔->存在, 檔->損壞, 檔->損壞行, 檔->記錄.size()};
     }
-    return {檔.存在, 檔.損壞, 檔.損壞行, 檔.記錄.size()};
   }
   bool opened = false;
   QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
@@ -119,40 +168,6 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
     ++概要.筆數;
   }
   return 概要;
-}
-
-進貨記錄共讀::進貨記錄共讀() {
-  if (共讀表) return;
-  共讀表 = new std::map<std::pair<int, int>, 共讀項>;
-  開啟_ = true;
-}
-
-進貨記錄共讀::~進貨記錄共讀() {
-  if (!開啟_) return;
-  delete 共讀表;
-  共讀表 = nullptr;
-}
-
-void 進貨記錄已變更() {
-  if (共讀表) 共讀表->clear();
-}
-
-進貨記錄檔 讀取進貨記錄檔(int 年, int 月) {
-  const QString 檔 = 進貨記錄檔名(年, 月);
-  if (!共讀表) return 讀取(檔);
-  // Identified before it is read: a file changed in between is told by
-  // its next identity, and read again then.
-  platform::FileStamp 現在;
-  if (!platform::fileStamp(檔, &現在)) {
-    共讀表->erase({年, 月});
-    return 讀取(檔);
-  }
-  const auto it = 共讀表->find({年, 月});
-  if (it != 共讀表->end() && it->second.身分 == 現在) return 複製(it->second.內容);
-  共讀項& 項 = (*共讀表)[{年, 月}];
-  項.身分 = 現在;
-  項.內容 = 讀取(檔);
-  return 複製(項.內容);
 }
 
 QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {

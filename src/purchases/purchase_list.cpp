@@ -7,6 +7,7 @@
 #include "data_store/files.h"
 #include "data_store/purchase_files.h"
 #include "data_store/purchase_changes.h"
+#include "platform/core/cp950.h"
 #include "platform/core/services.h"
 #include "platform/core/shared_text.h"
 #include "platform/core/values.h"
@@ -73,13 +74,18 @@ void 進貨商窗::清空進貨記錄表() {
   查詢底表.clear();
   // Fields 1 to 9 come file after file, the month and line texts from one
   // buffer of their own: each kind in runs of its own.
+  if (進貨記錄表.use_count() > 1) {
+    // Lines drawn from it still hold it: they keep it, a new one is read.
+    進貨記錄表 = std::make_shared<std::vector<清單列>>();
+    return;
+  }
   RunReleases 欄, 位置;
-  for (清單列& r : 進貨記錄表) {
+  for (清單列& r : *進貨記錄表) {
     for (size_t c = 0; c < 9; ++c) 欄.release(r[c]);
     位置.release(r[9]);
     位置.release(r[10]);
   }
-  進貨記錄表.clear();
+  進貨記錄表->clear();
 }
 
 void 進貨商窗::讀取進貨記錄() {
@@ -87,12 +93,13 @@ void 進貨商窗::讀取進貨記錄() {
   if (清單年 == 0) return;
   // Fields 1 to 9 of each record go straight into its row as it is read.
   std::array<ds::進貨記錄讀取概要, 13> 檔;
+  std::vector<清單列>& 表 = *進貨記錄表;
   for (int m = 1; m <= 12; ++m)
-    檔[m] = ds::逐筆讀取進貨記錄檔(清單年, m, [this](QStringList& f) {
-      清單列& r = 進貨記錄表.emplace_back();
+    檔[m] = ds::逐筆讀取進貨記錄檔(清單年, m, [&表](QStringList& f) {
+      清單列& r = 表.emplace_back();
       for (size_t c = 0; c < 9; ++c) r[c].swap(f[static_cast<qsizetype>(c)]);
     });
-  const size_t 筆數 = 進貨記錄表.size();
+  const size_t 筆數 = 表.size();
   // The month and line texts of every row in one buffer: months 1 to 12
   // first, then each row's line.
   PackedTexts 位置;
@@ -107,8 +114,8 @@ void 進貨商窗::讀取進貨記錄() {
   qsizetype 行文 = 12;
   for (int m = 1; m <= 12; ++m)
     for (size_t k = 0; k < 檔[m].筆數; ++k, ++i) {
-      進貨記錄表[i][9] = 位置.text(m - 1, 位置份);
-      進貨記錄表[i][10] = 位置.text(行文++, 位置份);
+      表[i][9] = 位置.text(m - 1, 位置份);
+      表[i][10] = 位置.text(行文++, 位置份);
     }
   for (int m = 1; m <= 12; ++m) {
     if (!檔[m].損壞) continue;
@@ -139,12 +146,12 @@ void 進貨商窗::清單年份_Click() {
   清單年 = 年份數字(清單年份.text());
   讀取進貨記錄();
   清單設定中 = false;
-  if (進貨記錄表.empty()) {
+  if (進貨記錄表->empty()) {
     MsgBox(QStringLiteral("抱歉查無，進貨記錄資料，無法顯示"), vbExclamation, k查無標題);
     return;
   }
-  顯示表.reserve(進貨記錄表.size());
-  for (const 清單列& r : 進貨記錄表) 顯示表.push_back({&r});
+  顯示表.reserve(進貨記錄表->size());
+  for (const 清單列& r : *進貨記錄表) 顯示表.push_back({&r});
   自動排列();
   for (ComboBox* c : {&清單月份, &清單客戶, &結算選項}) c->Enabled = true;
   列印外觀鈕.灰化(false);
@@ -217,19 +224,50 @@ void 進貨商窗::查詢定型() {
 void 進貨商窗::自動排列() {
   放開(累積金額);
   累積金額 = 計算累積金額(顯示表);
-  ui_common::自動排列 表({QStringLiteral("廠商"), QStringLiteral("進貨日"), QStringLiteral("分類"),
-                         QStringLiteral("名稱"), QStringLiteral("規格"), QStringLiteral("進貨價"),
-                         QStringLiteral("數量"), QStringLiteral("金額"), QStringLiteral("結算方式"),
-                         QStringLiteral("累積金額")},
-                        true);
-  表.預留(static_cast<qsizetype>(顯示表.size()), static_cast<qsizetype>(顯示表.size()) * 48);
-  std::array<QStringView, 10> 格;
-  for (size_t i = 0; i < 顯示表.size(); ++i) {
-    for (size_t c = 0; c < 9; ++c) 格[c] = 顯示表[i][c];
-    格[9] = 累積金額[i];
-    表.加入(格);
+  // The lines are built as the list draws them, from the rows read (shared
+  // with the list, not copied) and the running sums; each column's width
+  // is measured once here. Every cell is filled up with blanks to its
+  // column's widest code-page-950 byte length + 2, the running sum last
+  // and not filled.
+  struct 快照 {
+    std::shared_ptr<const std::vector<清單列>> 表;
+    std::vector<列參照> 列;
+    std::vector<QString> 累積;
+    std::array<QString, 10> 頭{QStringLiteral("廠商"), QStringLiteral("進貨日"), QStringLiteral("分類"),
+                              QStringLiteral("名稱"), QStringLiteral("規格"),   QStringLiteral("進貨價"),
+                              QStringLiteral("數量"), QStringLiteral("金額"),   QStringLiteral("結算方式"),
+                              QStringLiteral("累積金額")};
+    std::array<int, 10> 寬{};
+    ~快照() { 放開(累積); }
+    QStringView 格(int j, size_t c) const {
+      if (j == 0) return 頭[c];
+      const size_t r = 列.size() - static_cast<size_t>(j);
+      return c < 9 ? QStringView(列[r][c]) : QStringView(累積[r]);
+    }
+  };
+  auto d = std::make_shared<快照>();
+  d->表 = 進貨記錄表;
+  d->列 = 顯示表;
+  {
+    TextShares 份(static_cast<qsizetype>(累積金額.size()));
+    d->累積.reserve(累積金額.size());
+    for (const QString& t : 累積金額) d->累積.push_back(份.share(t));
   }
-  表.填入(進貨清單);
+  for (size_t c = 0; c < 10; ++c) d->寬[c] = platform::cp950::byteLength(d->頭[c]);
+  for (const 列參照& r : 顯示表)
+    for (size_t c = 0; c < 9; ++c) platform::cp950::widenTo(d->寬[c], r[c]);
+  for (const QString& t : 累積金額) platform::cp950::widenTo(d->寬[9], t);
+  const int 行數 = static_cast<int>(顯示表.size()) + 1;
+  ui_common::填入行(進貨清單, 行數, [d = std::shared_ptr<const 快照>(std::move(d))](int j) {
+    return ui_common::排成一行(10, [&](qsizetype c) {
+      ui_common::排列格 x;
+      x.文 = d->格(j, static_cast<size_t>(c));
+      x.位元組 = platform::cp950::byteLength(x.文);
+      x.欄寬 = d->寬[static_cast<size_t>(c)];
+      x.填 = c != 9;
+      return x;
+    });
+  });
   進貨清單.setHorizontalExtent(900);
 }
 
