@@ -1,7 +1,11 @@
 #include "data_store/purchase_changes.h"
 
+#include <cstring>
+#include <optional>
+
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "platform/core/cp950.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"
 #include "platform/core/values.h"
@@ -39,8 +43,88 @@ bool 同一進貨記錄(const 進貨記錄& a, const 進貨記錄& b) {
          a.結算方式 == b.結算方式;
 }
 
+namespace {
+
+// Whether a record's bytes (without line end) are those a rewrite writes
+// for it: nine quoted fields whose bytes read back as they are, then "",
+// "", 35. Such a record is kept as it stands.
+bool 已是寫入格式(const char* p, qsizetype n) {
+  static constexpr char 尾[] = "\"\",\"\",35";
+  constexpr qsizetype 尾長 = sizeof 尾 - 1;
+  qsizetype i = 0;
+  for (int f = 0; f < 9; ++f) {
+    if (i >= n || p[i] != '"') return false;
+    const qsizetype 起 = ++i;
+    const void* 閉 = std::memchr(p + i, '"', static_cast<size_t>(n - i));
+    if (!閉) return false;
+    i = static_cast<const char*>(閉) - p;
+    if (!platform::cp950::roundTrips(p + 起, i - 起)) return false;
+    if (++i >= n || p[i] != ',') return false;
+    ++i;
+  }
+  return n - i == 尾長 && std::memcmp(p + i, 尾, 尾長) == 0;
+}
+
+// The month file's bytes without line 行 (or with 新記錄 there), when every
+// other line already stands as a rewrite writes it: those lines are copied,
+// not read and written again. Nothing (std::nullopt) when a line is not in
+// that form, so that the whole file is read and written again.
+std::optional<改寫結果> 接合改寫(const QByteArray& bytes, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
+                             QByteArray& 內容) {
+  platform::RecordReader reader(bytes);
+  const char* const p = bytes.constData();
+  // Only the lines of the purchase's supplier are decoded; the others are
+  // checked by their separators and their bytes.
+  QStringList f;
+  QByteArray out;
+  out.reserve(bytes.size() + 256);
+  bool 有 = false, 相符 = false;
+  for (int k = 0;; ++k) {
+    bool 同廠商 = false;
+    const platform::RecordReader::Status st = reader.nextWhere(f, 12, 0, 原記錄.進貨廠商, &同廠商);
+    if (st == platform::RecordReader::Status::End) break;
+    if (st != platform::RecordReader::Status::Ok) return 改寫結果::檔案損壞;
+    // The record's bytes: from its start to the next record's, less its line end.
+    const qsizetype 起 = reader.recordStart();
+    qsizetype 止 = reader.position();
+    if (止 > 起 && p[止 - 1] == '\n') --止;
+    if (止 > 起 && p[止 - 1] == '\r') --止;
+    const qsizetype 長 = 止 - 起;
+    if (k == 行) {
+      有 = true;
+      if (同廠商) {
+        進貨記錄 r;
+        QString* cells[9] = {&r.進貨廠商, &r.進貨日期, &r.種類, &r.名稱, &r.規格, &r.進貨價, &r.進貨量, &r.金額, &r.結算方式};
+        for (int c = 0; c < 9; ++c) *cells[c] = f[c];
+        相符 = 同一進貨記錄(r, 原記錄);
+      }
+      if (新記錄) out += 進貨記錄位元組({*新記錄});
+      continue;
+    }
+    if (!已是寫入格式(p + 起, 長)) return std::nullopt;
+    out.append(p + 起, 長);
+    out.append("\r\n", 2);
+  }
+  if (!有) return 改寫結果::找不到記錄;
+  if (!相符) return 改寫結果::記錄不符;
+  內容 = std::move(out);
+  return 改寫結果::完成;
+}
+
+}  // namespace
+
 改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
                        檔案改寫& 改寫) {
+  {
+    bool opened = false;
+    const QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
+    if (!opened) return 改寫結果::找不到記錄;
+    QByteArray 內容;
+    if (const std::optional<改寫結果> r = 接合改寫(bytes, 行, 原記錄, 新記錄, 內容)) {
+      if (*r == 改寫結果::完成) 改寫 = {進貨記錄檔名(年, 月), std::move(內容), 進貨修改暫存名(年, 月)};
+      return *r;
+    }
+  }
   進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
   if (!檔.存在) return 改寫結果::找不到記錄;
   if (檔.損壞) return 改寫結果::檔案損壞;
@@ -79,6 +163,7 @@ void 報告進貨記錄變更(改寫結果 結果, int 年, int 月) {
     報告進貨記錄變更(r, 年, 月);
     return r;
   }
+  進貨記錄已變更();
   return 寫入檔案(w) ? 改寫結果::完成 : 改寫結果::寫入失敗;
 }
 
@@ -93,6 +178,7 @@ int 找進貨庫存批(const 進貨記錄& 記錄) {
 
 bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進貨日期, const QString& 進貨價,
                 const QString& 庫存數量) {
+  進貨記錄已變更();
   if (批 < 0) return 寫入檔案(月檔);
   const 庫存批 舊批 = std::as_const(庫存商品表)[批];
   庫存批& 新批 = 庫存商品表[批];
@@ -186,6 +272,7 @@ bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, st
 
 bool 重寫損壞進貨記錄檔(int 年, int 月) {
   const 進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
+  進貨記錄已變更();
   return 備份後寫入({進貨記錄檔名(年, 月), 進貨記錄位元組(檔.記錄), 進貨修改暫存名(年, 月)});
 }
 

@@ -1,8 +1,10 @@
 #include "data_store/purchase_files.h"
 
+
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "platform/core/files.h"
 #include "platform/core/records.h"
 
 namespace data_store {
@@ -38,11 +40,134 @@ template <>
   return out;
 }
 
-進貨記錄檔 讀取進貨記錄檔(int 年, int 月) {
+namespace {
+
+struct 共讀項 {
+  platform::FileStamp 身分;
+  進貨記錄檔 內容;
+};
+// The files kept while a 進貨記錄共讀 lives (null: none lives).
+std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
+
+// A copy of what was read: the texts share the kept ones' buffer, counted
+// on it in one step (not once per text).
+進貨記錄檔 複製(const 進貨記錄檔& 來源) {
+  進貨記錄檔 out;
+  out.存在 = 來源.存在;
+  out.損壞 = 來源.損壞;
+  out.損壞行 = 來源.損壞行;
+  out.記錄.resize(來源.記錄.size());
+  platform::TextShares 份(static_cast<qsizetype>(來源.記錄.size()) * 12);
+  for (size_t i = 0; i < 來源.記錄.size(); ++i) {
+    const 進貨記錄& a = 來源.記錄[i];
+    進貨記錄& b = out.記錄[i];
+    b.進貨廠商 = 份.share(a.進貨廠商);
+    b.進貨日期 = 份.share(a.進貨日期);
+    b.種類 = 份.share(a.種類);
+    b.名稱 = 份.share(a.名稱);
+    b.規格 = 份.share(a.規格);
+    b.進貨價 = 份.share(a.進貨價);
+    b.進貨量 = 份.share(a.進貨量);
+    b.金額 = 份.share(a.金額);
+    b.結算方式 = 份.share(a.結算方式);
+    b.備用1 = 份.share(a.備用1);
+    b.備用2 = 份.share(a.備用2);
+    b.格式碼 = 份.share(a.格式碼);
+  }
+  return out;
+}
+
+進貨記錄檔 讀取(const QString& 檔) {
   bool opened = false;
-  QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
+  QByteArray bytes = platform::readAll(檔, &opened);
   if (!opened) return {};
   return 解讀進貨記錄(bytes);
+}
+
+}  // namespace
+
+進貨記錄共讀::進貨記錄共讀() {
+  if (共讀表) return;
+  共讀表 = new std::map<std::pair<int, int>, 共讀項>;
+  開啟_ = true;
+}
+
+進貨記錄共讀::~進貨記錄共讀() {
+  if (!開啟_) return;
+  delete 共讀表;
+  共讀表 = nullptr;
+}
+
+void 進貨記錄已變更() {
+  if (共讀表) 共讀表->clear();
+}
+
+namespace {
+
+// What a 進貨記錄共讀 keeps of the file, read again when it is not the file
+// read (null when the file is not there).
+const 進貨記錄檔* 共讀取得(int 年, int 月) {
+  const QString 檔 = 進貨記錄檔名(年, 月);
+  // Identified before it is read: a file changed in between is told by
+  // its next identity, and read again then.
+  platform::FileStamp 現在;
+  if (!platform::fileStamp(檔, &現在)) {
+    共讀表->erase({年, 月});
+    return nullptr;
+  }
+  const auto it = 共讀表->find({年, 月});
+  if (it != 共讀表->end() && it->second.身分 == 現在) return &it->second.內容;
+  共讀項& 項 = (*共讀表)[{年, 月}];
+  項.身分 = 現在;
+  項.內容 = 讀取(檔);
+  return &項.內容;
+}
+
+}  // namespace
+
+進貨記錄檔 讀取進貨記錄檔(int 年, int 月) {
+  if (!共讀表) return 讀取(進貨記錄檔名(年, 月));
+  const 進貨記錄檔* 檔 = 共讀取得(年, 月);
+  return 檔 ? 複製(*檔) : 讀取(進貨記錄檔名(年, 月));
+}
+
+進貨記錄讀取概要 逐筆讀取進貨記錄檔(int 年, int 月, const std::function<void(QStringList& 欄)>& 取) {
+  進貨記錄讀取概要 概要;
+  QStringList f;
+  // 取 writes no month file: the kept texts stay while they are shared.
+  if (共讀表) {
+    if (const 進貨記錄檔* 檔 = 共讀取得(年, 月)) {
+      // The kept read's texts, shared record by record.
+      f.resize(進貨記錄欄數);
+      platform::TextShares 份(static_cast<qsizetype>(檔->記錄.size()) * 進貨記錄欄數);
+      platform::TextReleases 舊;
+      for (const 進貨記錄& r : 檔->記錄) {
+        const QString* cells[進貨記錄欄數] = {&r.進貨廠商, &r.進貨日期, &r.種類,   &r.名稱,  &r.規格,  &r.進貨價,
+                                             &r.進貨量,   &r.金額,     &r.結算方式, &r.備用1, &r.備用2, &r.格式碼};
+        for (int i = 0; i < 進貨記錄欄數; ++i) 份.assign(f[i], *cells[i], 舊);
+        取(f);
+      }
+      return {檔->存在, 檔->損壞, 檔->損壞行, 檔->記錄.size()};
+    }
+  }
+  bool opened = false;
+  QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
+  if (!opened) return 概要;
+  概要.存在 = true;
+  platform::RecordReader reader(std::move(bytes));
+  for (;;) {
+    const int 行 = reader.lineNumber();
+    const platform::RecordReader::Status st = reader.next(f, 進貨記錄欄數);
+    if (st == platform::RecordReader::Status::End) break;
+    if (st != platform::RecordReader::Status::Ok) {
+      概要.損壞 = true;
+      概要.損壞行 = 行;
+      break;
+    }
+    取(f);
+    ++概要.筆數;
+  }
+  return 概要;
 }
 
 QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {
@@ -58,10 +183,14 @@ QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {
 }
 
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄檔& 內容) {
+  return 進貨記錄損壞說明(檔名, 進貨記錄讀取概要{內容.存在, 內容.損壞, 內容.損壞行, 內容.記錄.size()});
+}
+
+QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取概要& 概要) {
   return QStringLiteral("進貨記錄檔案 %1 第 %2 行的資料損壞，只讀取了之前的 %3 筆記錄")
       .arg(檔名)
-      .arg(內容.損壞行)
-      .arg(內容.記錄.size());
+      .arg(概要.損壞行)
+      .arg(概要.筆數);
 }
 
 bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批) {
@@ -94,6 +223,7 @@ bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新�
   }
   檔案交易 交易;
   for (const auto& [月份, 行們] : 各月) 交易.附加(進貨記錄檔名(月份.first, 月份.second), 進貨記錄位元組(行們));
+  進貨記錄已變更();
   交易.改寫(*庫存);
   if (!交易.提交()) {
     庫存商品筆數 = n;

@@ -4,6 +4,8 @@
 // bare). A purchase appends its lines to the files of their months and adds
 // a new stock lot for each line, as one action.
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -46,6 +48,37 @@ using 進貨記錄檔 = 讀取內容<進貨記錄>;
 // Reads the whole month file strictly: a record of another field count is
 // damage (the records before it are kept).
 進貨記錄檔 讀取進貨記錄檔(int 年, int 月);
+
+// The month file read as 讀取進貨記錄檔 reads it, each record's twelve
+// fields handed to 取 as they are read, in file order, instead of being
+// kept (取 may take the texts: swap them out). What the reader found comes
+// back, with the count of records handed.
+struct 進貨記錄讀取概要 {
+  bool 存在 = false;
+  bool 損壞 = false;
+  int 損壞行 = 0;
+  size_t 筆數 = 0;
+};
+進貨記錄讀取概要 逐筆讀取進貨記錄檔(int 年, int 月, const std::function<void(QStringList& 欄)>& 取);
+
+// While one lives, a month file read more than once is read and decoded
+// once: the refreshes after a change of a purchase line (year table, list,
+// month table) each read the same files. A later read gets a copy of what
+// was read as long as the file is still the one read (its file number, size
+// and modification time); a write of a month file by the store drops what
+// was kept. One at a time (a second one inside the first adds nothing).
+class 進貨記錄共讀 {
+ public:
+  進貨記錄共讀();
+  ~進貨記錄共讀();
+  進貨記錄共讀(const 進貨記錄共讀&) = delete;
+  進貨記錄共讀& operator=(const 進貨記錄共讀&) = delete;
+
+ private:
+  bool 開啟_ = false;
+};
+// What 進貨記錄共讀 keeps is dropped (a month file is being written).
+void 進貨記錄已變更();
 // The same from the file's bytes.
 進貨記錄檔 解讀進貨記錄(const QByteArray& bytes);
 // The lines as an append writes them: #1 to #11 quoted (#10 and #11 empty),
@@ -53,6 +86,7 @@ using 進貨記錄檔 = 讀取內容<進貨記錄>;
 QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄);
 // The message telling which line of a month file is damaged.
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄檔& 內容);
+QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取概要& 概要);
 
 // (year, month) -> the lines of that month's file.
 using 各月進貨 = std::map<std::pair<int, int>, std::vector<進貨記錄>>;

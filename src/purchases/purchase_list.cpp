@@ -7,6 +7,7 @@
 #include "data_store/files.h"
 #include "data_store/purchase_files.h"
 #include "data_store/purchase_changes.h"
+#include "platform/core/cp950.h"
 #include "platform/core/services.h"
 #include "platform/core/shared_text.h"
 #include "platform/core/values.h"
@@ -73,24 +74,32 @@ void 進貨商窗::清空進貨記錄表() {
   查詢底表.clear();
   // Fields 1 to 9 come file after file, the month and line texts from one
   // buffer of their own: each kind in runs of its own.
+  if (進貨記錄表.use_count() > 1) {
+    // Lines drawn from it still hold it: they keep it, a new one is read.
+    進貨記錄表 = std::make_shared<std::vector<清單列>>();
+    return;
+  }
   RunReleases 欄, 位置;
-  for (清單列& r : 進貨記錄表) {
+  for (清單列& r : *進貨記錄表) {
     for (size_t c = 0; c < 9; ++c) 欄.release(r[c]);
     位置.release(r[9]);
     位置.release(r[10]);
   }
-  進貨記錄表.clear();
+  進貨記錄表->clear();
 }
 
 void 進貨商窗::讀取進貨記錄() {
   清空進貨記錄表();
   if (清單年 == 0) return;
-  std::array<ds::進貨記錄檔, 13> 檔;
-  size_t 筆數 = 0;
-  for (int m = 1; m <= 12; ++m) {
-    檔[m] = ds::讀取進貨記錄檔(清單年, m);
-    筆數 += 檔[m].記錄.size();
-  }
+  // Fields 1 to 9 of each record go straight into its row as it is read.
+  std::array<ds::進貨記錄讀取概要, 13> 檔;
+  std::vector<清單列>& 表 = *進貨記錄表;
+  for (int m = 1; m <= 12; ++m)
+    檔[m] = ds::逐筆讀取進貨記錄檔(清單年, m, [&表](QStringList& f) {
+      清單列& r = 表.emplace_back();
+      for (size_t c = 0; c < 9; ++c) r[c].swap(f[static_cast<qsizetype>(c)]);
+    });
+  const size_t 筆數 = 表.size();
   // The month and line texts of every row in one buffer: months 1 to 12
   // first, then each row's line.
   PackedTexts 位置;
@@ -98,32 +107,27 @@ void 進貨商窗::讀取進貨記錄() {
   char buf[16];
   for (int m = 1; m <= 12; ++m) 位置.add(buf, std::to_chars(buf, buf + sizeof buf, m).ptr - buf);
   for (int m = 1; m <= 12; ++m)
-    for (size_t k = 0; k < 檔[m].記錄.size(); ++k)
-      位置.add(buf, std::to_chars(buf, buf + sizeof buf, k).ptr - buf);
+    for (size_t k = 0; k < 檔[m].筆數; ++k) 位置.add(buf, std::to_chars(buf, buf + sizeof buf, k).ptr - buf);
   位置.finish();
   TextShares 位置份(2 * static_cast<qsizetype>(筆數));
-  RunReleases 不用;  // the fields the list does not show
-  進貨記錄表.reserve(筆數);
+  size_t i = 0;
   qsizetype 行文 = 12;
+  for (int m = 1; m <= 12; ++m)
+    for (size_t k = 0; k < 檔[m].筆數; ++k, ++i) {
+      表[i][9] = 位置.text(m - 1, 位置份);
+      表[i][10] = 位置.text(行文++, 位置份);
+    }
   for (int m = 1; m <= 12; ++m) {
-    if (!檔[m].存在) continue;
-    for (ds::進貨記錄& r : 檔[m].記錄) {
-      進貨記錄表.push_back({std::move(r.進貨廠商), std::move(r.進貨日期), std::move(r.種類), std::move(r.名稱),
-                            std::move(r.規格), std::move(r.進貨價), std::move(r.進貨量), std::move(r.金額),
-                            std::move(r.結算方式), 位置.text(m - 1, 位置份), 位置.text(行文++, 位置份)});
-      for (QString* t : {&r.備用1, &r.備用2, &r.格式碼}) 不用.release(*t);
-    }
-    if (檔[m].損壞) {
-      // The lines before the damage are listed; the file is rewritten from
-      // them only when the user agrees (the damaged file kept beside it).
-      // Until then no delete or change writes it.
-      const QString 名 = ds::進貨記錄檔名(清單年, m);
-      if (MsgBox(ds::進貨記錄損壞說明(名, 檔[m]) +
-                     QStringLiteral("\r\n要用讀到的 %1 筆記錄重寫這個檔案嗎? 原檔將保留為 ").arg(檔[m].記錄.size()) +
-                     ds::備份檔名(名),
-                 vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes)
-        ds::重寫損壞進貨記錄檔(清單年, m);
-    }
+    if (!檔[m].損壞) continue;
+    // The lines before the damage are listed; the file is rewritten from
+    // them only when the user agrees (the damaged file kept beside it).
+    // Until then no delete or change writes it.
+    const QString 名 = ds::進貨記錄檔名(清單年, m);
+    if (MsgBox(ds::進貨記錄損壞說明(名, 檔[m]) +
+                   QStringLiteral("\r\n要用讀到的 %1 筆記錄重寫這個檔案嗎? 原檔將保留為 ").arg(檔[m].筆數) +
+                   ds::備份檔名(名),
+               vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes)
+      ds::重寫損壞進貨記錄檔(清單年, m);
   }
 }
 
@@ -142,12 +146,12 @@ void 進貨商窗::清單年份_Click() {
   清單年 = 年份數字(清單年份.text());
   讀取進貨記錄();
   清單設定中 = false;
-  if (進貨記錄表.empty()) {
+  if (進貨記錄表->empty()) {
     MsgBox(QStringLiteral("抱歉查無，進貨記錄資料，無法顯示"), vbExclamation, k查無標題);
     return;
   }
-  顯示表.reserve(進貨記錄表.size());
-  for (const 清單列& r : 進貨記錄表) 顯示表.push_back({&r});
+  顯示表.reserve(進貨記錄表->size());
+  for (const 清單列& r : *進貨記錄表) 顯示表.push_back({&r});
   自動排列();
   for (ComboBox* c : {&清單月份, &清單客戶, &結算選項}) c->Enabled = true;
   列印外觀鈕.灰化(false);
@@ -220,19 +224,50 @@ void 進貨商窗::查詢定型() {
 void 進貨商窗::自動排列() {
   放開(累積金額);
   累積金額 = 計算累積金額(顯示表);
-  ui_common::自動排列 表({QStringLiteral("廠商"), QStringLiteral("進貨日"), QStringLiteral("分類"),
-                         QStringLiteral("名稱"), QStringLiteral("規格"), QStringLiteral("進貨價"),
-                         QStringLiteral("數量"), QStringLiteral("金額"), QStringLiteral("結算方式"),
-                         QStringLiteral("累積金額")},
-                        true);
-  表.預留(static_cast<qsizetype>(顯示表.size()), static_cast<qsizetype>(顯示表.size()) * 48);
-  std::array<QStringView, 10> 格;
-  for (size_t i = 0; i < 顯示表.size(); ++i) {
-    for (size_t c = 0; c < 9; ++c) 格[c] = 顯示表[i][c];
-    格[9] = 累積金額[i];
-    表.加入(格);
+  // The lines are built as the list draws them, from the rows read (shared
+  // with the list, not copied) and the running sums; each column's width
+  // is measured once here. Every cell is filled up with blanks to its
+  // column's widest code-page-950 byte length + 2, the running sum last
+  // and not filled.
+  struct 快照 {
+    std::shared_ptr<const std::vector<清單列>> 表;
+    std::vector<列參照> 列;
+    std::vector<QString> 累積;
+    std::array<QString, 10> 頭{QStringLiteral("廠商"), QStringLiteral("進貨日"), QStringLiteral("分類"),
+                              QStringLiteral("名稱"), QStringLiteral("規格"),   QStringLiteral("進貨價"),
+                              QStringLiteral("數量"), QStringLiteral("金額"),   QStringLiteral("結算方式"),
+                              QStringLiteral("累積金額")};
+    std::array<int, 10> 寬{};
+    ~快照() { 放開(累積); }
+    QStringView 格(int j, size_t c) const {
+      if (j == 0) return 頭[c];
+      const size_t r = 列.size() - static_cast<size_t>(j);
+      return c < 9 ? QStringView(列[r][c]) : QStringView(累積[r]);
+    }
+  };
+  auto d = std::make_shared<快照>();
+  d->表 = 進貨記錄表;
+  d->列 = 顯示表;
+  {
+    TextShares 份(static_cast<qsizetype>(累積金額.size()));
+    d->累積.reserve(累積金額.size());
+    for (const QString& t : 累積金額) d->累積.push_back(份.share(t));
   }
-  表.填入(進貨清單);
+  for (size_t c = 0; c < 10; ++c) d->寬[c] = platform::cp950::byteLength(d->頭[c]);
+  for (const 列參照& r : 顯示表)
+    for (size_t c = 0; c < 9; ++c) platform::cp950::widenTo(d->寬[c], r[c]);
+  for (const QString& t : 累積金額) platform::cp950::widenTo(d->寬[9], t);
+  const int 行數 = static_cast<int>(顯示表.size()) + 1;
+  ui_common::填入行(進貨清單, 行數, [d = std::shared_ptr<const 快照>(std::move(d))](int j) {
+    return ui_common::排成一行(10, [&](qsizetype c) {
+      ui_common::排列格 x;
+      x.文 = d->格(j, static_cast<size_t>(c));
+      x.位元組 = platform::cp950::byteLength(x.文);
+      x.欄寬 = d->寬[static_cast<size_t>(c)];
+      x.填 = c != 9;
+      return x;
+    });
+  });
   進貨清單.setHorizontalExtent(900);
 }
 
@@ -269,6 +304,9 @@ void 進貨商窗::進貨清單_Click() {
 
 void 進貨商窗::進貨變更後更新(int 月) {
   const int 年 = 清單年;
+  // The year table, the list and the month table read the changed file
+  // once between them.
+  const ds::進貨記錄共讀 共讀;
   讀取年資料();
   清單年份_Click();
   if (月表列數 > 0 && 月表月份 == 月 && 月表年 == 年) 查詢月份_Click(月);

@@ -364,7 +364,9 @@ class 進貨商窗 : public platform::Form {
     const 清單列* 列 = nullptr;
     const QString& operator[](size_t i) const { return (*列)[i]; }
   };
-  std::vector<清單列> 進貨記錄表;  // the year read, month 1 to 12, each file in line order
+  // The year read, month 1 to 12, each file in line order; the list's lines
+  // share it while they are shown.
+  std::shared_ptr<std::vector<清單列>> 進貨記錄表 = std::make_shared<std::vector<清單列>>();
   std::vector<列參照> 顯示表;      // the rows listed
   std::vector<列參照> 查詢底表;    // the rows the filter kind applied last starts from
   // Per row of 顯示表: the running sum of 金額 from row 0, computed once per

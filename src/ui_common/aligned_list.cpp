@@ -104,20 +104,22 @@ QString 自動排列::資料::行(int r) const {
   });
 }
 
-void 自動排列::填入(platform::ListBox& 清單) const {
+void 填入行(platform::ListBox& 清單, int 行數, std::function<QString(int)> 行) {
   const bool 原可見 = 清單.visible();
   清單.Visible = false;
   清單.Clear();
-  const int n = 筆數();
   if (清單.sorted()) {  // each line finds its own place
-    清單.AddItem(行(-1));
-    for (int r = n - 1; r >= 0; --r) 清單.AddItem(行(r));
-    清單.Visible = 原可見;
-    return;
+    for (int j = 0; j < 行數; ++j) 清單.AddItem(行(j));
+  } else {
+    清單.setLines(行數, std::move(行));
   }
-  // Line 0 is the heading, line j data row n - j.
-  清單.setLines(n + 1, [d = std::shared_ptr<const 資料>(d_), n](int j) { return d->行(j == 0 ? -1 : n - j); });
   清單.Visible = 原可見;
+}
+
+void 自動排列::填入(platform::ListBox& 清單) const {
+  // Line 0 is the heading, line j data row n - j.
+  const int n = 筆數();
+  填入行(清單, n + 1, [d = std::shared_ptr<const 資料>(d_), n](int j) { return d->行(j == 0 ? -1 : n - j); });
 }
 
 int 自動排列::列號(const platform::ListBox& 清單, int 行號) const {

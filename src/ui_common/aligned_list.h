@@ -14,6 +14,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -61,6 +62,12 @@ QString 排成一行(qsizetype n, 取格&& 格) {
   }
   return s;
 }
+
+// Fills the list with 行數 lines, line j built by 行(j) (line 0 the
+// heading): a list that builds the lines it draws is given the source (行
+// keeps alive what it needs), a sorted list every line. The list is hidden
+// while it is filled, and shown again when it was.
+void 填入行(platform::ListBox& 清單, int 行數, std::function<QString(int)> 行);
 
 class 自動排列 {
  public:

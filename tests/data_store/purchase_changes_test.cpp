@@ -103,6 +103,97 @@ TEST_F(進貨改寫測試, AMovedOrChangedLineOrADamagedFileChangesNothing) {
   }
 }
 
+// Whatever form the lines are in, a change writes the file the same: every
+// line left as a purchase writes it (a line already in that form is copied,
+// any other read and written again), blank lines and the end mark dropped.
+TEST_F(進貨改寫測試, AChangeWritesEveryOtherLineAsReadingAndWritingItAgainWould) {
+  auto b = [](const QString& t) { return platform::cp950::encode(t); };
+  const QByteArray 甲 = b(進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs)), 乙 = b(進貨行(u"小林"_qs, u"水"_qs, u"2"_qs)),
+                   丙 = b(進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs));
+  auto 無行尾 = [](QByteArray l) { return l.chopped(2); };
+  // A pair that reads as a character the code page writes with another pair
+  // (where the tables have one).
+  QByteArray 別碼;
+  for (int lead = 0x81; lead <= 0xFE && 別碼.isEmpty(); ++lead)
+    for (int trail = 0x40; trail <= 0xFE && 別碼.isEmpty(); ++trail) {
+      const QByteArray pair{static_cast<char>(lead), static_cast<char>(trail)};
+      const QString t = platform::cp950::decode(pair);
+      if (t != u"?"_qs && platform::cp950::encode(t) != pair) 別碼 = pair;
+    }
+  struct 案例 {
+    const char* 名稱;
+    QByteArray 檔案;
+  };
+  std::vector<案例> cases = {
+      {"every line as written", 甲 + 乙 + 丙},
+      {"line feeds, a blank line, the end mark", 無行尾(甲) + "\n\r\n" + 無行尾(乙) + "\r" + 丙 + "\x1a"},
+      {"last line without its end", 甲 + 乙 + 無行尾(丙)},
+      {"spares filled", b(進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs, u"舊"_qs)) + 乙 + 丙},
+      {"bare fields and blanks", 甲 + "小林, 2026年3月5日 ,\"飲料\"  ,水,瓶,10,2,100,月結,,,35\r\n" + 丙},
+      {"a byte that reads as ?", 甲 + 乙 + 丙.left(5) + "\x80" + 丙.mid(5)},
+      {"quote text after a field", 甲 + 乙.left(6) + "x" + 乙.mid(6) + 丙},
+  };
+  if (!別碼.isEmpty()) cases.push_back({"a pair written back as another", 甲 + 乙 + 丙.left(5) + 別碼 + 丙.mid(5)});
+  進貨記錄 新 = 記錄(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
+  for (const 案例& c : cases) {
+    SCOPED_TRACE(c.名稱);
+    const std::vector<進貨記錄> 原 = 解讀進貨記錄(c.檔案).記錄;
+    ASSERT_EQ(原.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      for (const bool 取代 : {false, true}) {
+        std::vector<進貨記錄> 後 = 原;
+        if (取代)
+          後[static_cast<size_t>(k)] = 新;
+        else
+          後.erase(後.begin() + k);
+        寫入位元組(月檔, c.檔案);
+        檔案改寫 w;
+        ASSERT_EQ(準備改寫進貨記錄(2026, 3, k, 原[static_cast<size_t>(k)], 取代 ? &新 : nullptr, w), 改寫結果::完成);
+        EXPECT_EQ(w.內容.toHex(' ').toStdString(), 進貨記錄位元組(後).toHex(' ').toStdString());
+      }
+      // The line checked in either form: another line's record there is refused.
+      寫入位元組(月檔, c.檔案);
+      檔案改寫 w;
+      EXPECT_EQ(準備改寫進貨記錄(2026, 3, k, 原[static_cast<size_t>((k + 1) % 3)], nullptr, w), 改寫結果::記錄不符);
+    }
+    檔案改寫 w;
+    EXPECT_EQ(準備改寫進貨記錄(2026, 3, 3, 原[0], nullptr, w), 改寫結果::找不到記錄);
+  }
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
+// Reads shared for a while give what the file holds: the same records
+// again, and what was appended, replaced, removed or written by the store
+// since.
+TEST_F(進貨改寫測試, SharedReadsFollowEveryChangeOfTheFile) {
+  auto 名稱們 = [] {
+    QStringList out;
+    const 進貨記錄檔 f = 讀取進貨記錄檔(2026, 3);
+    for (const 進貨記錄& r : f.記錄) out << r.進貨廠商 + r.名稱 + r.備用1;
+    return out.join(u'|');
+  };
+  寫入(月檔, 三行);
+  const 進貨記錄共讀 共讀;
+  EXPECT_EQ(名稱們(), u"大華茶舊|小林水|大華酒"_qs);
+  EXPECT_EQ(名稱們(), u"大華茶舊|小林水|大華酒"_qs);
+  {
+    const 進貨記錄共讀 內層;  // adds nothing, takes nothing away when it goes
+  }
+  EXPECT_EQ(名稱們(), u"大華茶舊|小林水|大華酒"_qs);
+  ASSERT_TRUE(platform::appendFile(月檔, platform::cp950::encode(進貨行(u"阿明"_qs, u"糖"_qs, u"4"_qs))));
+  EXPECT_EQ(名稱們(), u"大華茶舊|小林水|大華酒|阿明糖"_qs);
+  // Another file of the same size put in its place.
+  QString 換 = 三行;
+  換.replace(u"小林"_qs, u"老王"_qs);
+  ASSERT_TRUE(platform::replaceFile(月檔, platform::cp950::encode(換)));
+  EXPECT_EQ(名稱們(), u"大華茶舊|老王水|大華酒"_qs);
+  EXPECT_EQ(刪除進貨記錄(2026, 3, 0, 記錄(u"大華"_qs, u"茶"_qs, u"1"_qs)), 改寫結果::完成);
+  EXPECT_EQ(名稱們(), u"老王水|大華酒"_qs);
+  platform::deleteFile(月檔);
+  EXPECT_FALSE(讀取進貨記錄檔(2026, 3).存在);
+}
+
 TEST_F(進貨改寫測試, ADamagedMonthFileIsRewrittenFromTheLinesBeforeTheDamageWithABackup) {
   const QString damaged = 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + u"\"短\",\"行\"\r\n"_qs + 進貨行(u"小林"_qs, u"水"_qs, u"2"_qs);
   寫入(月檔, damaged);

@@ -201,3 +201,33 @@ TEST(Cp950, ByteLengthIsTheEncodedLength) {
     ASSERT_EQ(cp950::byteLength(s), cp950::encode(s).size()) << s.toStdString();
   }
 }
+
+// Bytes pass as written back unchanged exactly when reading and writing
+// them again gives them back: every single byte and every byte pair, alone
+// and behind a run of plain characters (the eight-at-a-time path).
+TEST(Cp950, RoundTripsAgreesWithReadingAndWritingAgain) {
+  auto 來回 = [](const QByteArray& b) {
+    for (const char c : b)
+      if (static_cast<unsigned char>(c) < 0x20) return false;
+    return cp950::encode(cp950::decode(b)) == b;
+  };
+  int 不回 = 0;
+  for (int x = 0; x < 0x100; ++x) {
+    const QByteArray one(1, static_cast<char>(x));
+    EXPECT_EQ(cp950::roundTrips(one.constData(), 1), 來回(one)) << x;
+    for (int y = 0; y < 0x100; ++y) {
+      QByteArray two(1, static_cast<char>(x));
+      two += static_cast<char>(y);
+      const bool expected = 來回(two);
+      不回 += !expected;
+      ASSERT_EQ(cp950::roundTrips(two.constData(), 2), expected) << x << " " << y;
+      const QByteArray longer = QByteArray("abcdefgh1") + two + QByteArray("ijklmnopq");
+      ASSERT_EQ(cp950::roundTrips(longer.constData(), longer.size()), 來回(longer)) << x << " " << y;
+    }
+  }
+  // Some do not: control bytes, bytes that read as "?", pairs that read as a
+  // character written with another pair.
+  EXPECT_GT(不回, 0);
+  EXPECT_TRUE(cp950::roundTrips("", 0));
+  EXPECT_FALSE(cp950::roundTrips("abcdefgh\tij", 11));
+}

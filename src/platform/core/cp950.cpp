@@ -278,6 +278,41 @@ QByteArray encode(const QString& text, bool* ok) {
   return out;
 }
 
+bool roundTrips(const char* data, qsizetype size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  const Tables& t = tables();
+  qsizetype i = 0;
+  while (i < size) {
+    // Runs of plain characters eight bytes at a time.
+    if (i + 8 <= size) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      // No byte with its high bit set, and none below 0x20 (each byte + 0x60
+      // keeps its high bit clear only when it was below 0x20).
+      if (!(w & 0x8080808080808080ULL) && !(~(w + 0x6060606060606060ULL) & 0x8080808080808080ULL)) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char b = p[i];
+    if (b < 0x20) return false;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) {
+      const char16_t c = t.pair[(b - 0x80) * 256 + p[i + 1]];
+      if (!c || t.encode[c] != (b << 8 | p[i + 1])) return false;
+      i += 2;
+      continue;
+    }
+    const char16_t c = t.single[b];
+    if (!c || t.encode[c] != b) return false;
+    ++i;
+  }
+  return true;
+}
+
 bool canEncode(QChar c) {
   char16_t u = c.unicode();
   return u < 0x80 || tables().encode[u] != 0;

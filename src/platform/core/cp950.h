@@ -42,6 +42,12 @@ void appendEncodedWithoutQuotes(QByteArray& out, QStringView text, bool* ok = nu
 // text encoded without its double quotes, '"'; in one step.
 void appendQuotedField(QByteArray& out, char lead, QStringView text, bool* ok = nullptr);
 
+// Whether the bytes, read as text and written again, are the same bytes
+// (no "?" for what does not decode, and no pair that reads as a character
+// the code page writes with another pair). Control characters below 0x20
+// answer false, so a caller may splice what passes into a record file.
+bool roundTrips(const char* data, qsizetype size);
+
 // Whether every character of the text can be stored.
 bool canEncode(const QString& text);
 bool canEncode(QChar c);

@@ -220,6 +220,14 @@ qint64 fileSize(const QString& p) {
   return fi.exists() ? fi.size() : -1;
 }
 
+bool fileStamp(const QString& p, FileStamp* stamp) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path(p)).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  *stamp = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
+            static_cast<qint64>(st.st_mtim.tv_sec), static_cast<qint64>(st.st_mtim.tv_nsec)};
+  return true;
+}
+
 QByteArray readAll(const QString& p, bool* ok) {
   QFile f(path(p));
   if (!f.open(QIODevice::ReadOnly)) {

@@ -38,6 +38,16 @@ Result copyFile(const QString& from, const QString& to);    // replaces `to`
 // with * and ? filters them ("*.bat").
 QStringList listFolder(const QString& programPath, const QString& pattern = QString());
 qint64 fileSize(const QString& programPath);  // -1 when missing
+// What tells one state of a file from another without reading it: its
+// device and file number (a replace through a temporary name makes a new
+// file), size (an append) and modification time (any other write).
+struct FileStamp {
+  quint64 device = 0, number = 0;
+  qint64 size = -1, seconds = 0, nanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The file's stamp; false when it is missing or not a file.
+bool fileStamp(const QString& programPath, FileStamp* stamp);
 
 // Whole-file read; `ok` false when the file cannot be opened.
 QByteArray readAll(const QString& programPath, bool* ok = nullptr);
