@@ -24,7 +24,7 @@ const QString k新增 = QStringLiteral("【新增】進貨商品");
 
 void 進貨商窗::讀取通訊簿() {
   廠商框.Visible = false;
-  const ds::通訊簿內容& 書 = 廠商選擇.填入(false);
+  const ds::通訊簿名單& 書 = 廠商選擇.填入(false);
   廠商選擇.加寬(廠商框);
   ui_common::繪製彈出框線(廠商框);
   if (修改排列窗.visible()) {
