@@ -23,40 +23,6 @@ const QStringList k標題 = {"刪除", "進貨廠商", "條碼", "種類", "名�
                            "金額", "結算方式", "進貨日期", "生產日期", "保質日期", "過期提醒", "備註"};
 }  // namespace
 
-namespace {
-// The month file a 一次解讀 keeps: its bytes and what they decoded to.
-struct 留存月檔 {
-  bool 有效 = false;
-  int 年 = 0, 月 = 0;
-  bool 已讀 = false;
-  QByteArray 位元組;
-  ds::進貨記錄檔 檔;
-};
-留存月檔 留存;
-}  // namespace
-
-一次解讀::一次解讀(int 年, int 月) { 留存 = {true, 年, 月, false, {}, {}}; }
-一次解讀::~一次解讀() { 留存 = {}; }
-
-ds::進貨記錄檔 讀取月檔(int 年, int 月) {
-  const bool 留月 = 留存.有效 && 留存.年 == 年 && 留存.月 == 月;
-  if (!留月) return ds::讀取進貨記錄檔(年, 月);
-  bool opened = false;
-  QByteArray bytes = readAll(ds::進貨記錄檔名(年, 月), &opened);
-  if (!opened) return {};
-  if (留存.已讀 && bytes == 留存.位元組) {
-    // The second reading of the same bytes: the records decoded the first
-    // time, handed over.
-    留存.已讀 = false;
-    留存.位元組.clear();
-    return std::exchange(留存.檔, {});
-  }
-  留存.檔 = ds::解讀進貨記錄(bytes);
-  留存.位元組 = std::move(bytes);
-  留存.已讀 = true;
-  return 留存.檔;
-}
-
 void 進貨商窗::Form_Load() {
   // The purchase files' folder; without it no purchase could be stored.
   if (!folderExists(k進貨資料夾)) {
@@ -93,9 +59,6 @@ void 進貨商窗::Form_Load() {
     查詢年份.onClick = std::move(年份點選);
   }
   清單年份.Text = QStringLiteral("查詢年");
-  // The year table and the month table both read this month's file: it is
-  // decoded once.
-  const 一次解讀 本月一次(今.year, 今.month);
   讀取年資料();
   讀取合作廠商();
   查詢月份_Click(今.month);

@@ -40,20 +40,6 @@ inline constexpr platform::Color k未選字色 = platform::RGB(128, 128, 128);
 // whole steps of 每格 twips (rounded half to even), 0 when nothing overhangs.
 int 捲動範圍(int 超出, double 每格);
 
-// A purchase month file read as the store reads it. While a 一次解讀 lives
-// (the window's load: the year table and then the month table read the
-// month shown), the file of the month it names is decoded once: the second
-// reading reads its bytes again and takes the records decoded the first
-// time only when the bytes are the same.
-data_store::進貨記錄檔 讀取月檔(int 年, int 月);
-class 一次解讀 {
- public:
-  一次解讀(int 年, int 月);
-  ~一次解讀();
-  一次解讀(const 一次解讀&) = delete;
-  一次解讀& operator=(const 一次解讀&) = delete;
-};
-
 class 進貨商窗 : public platform::Form {
  public:
   進貨商窗();

@@ -56,7 +56,7 @@ constexpr int k年欄左 = 11025, k年欄右邊 = 60;
   if (年 == 0) return 表文字(錢, 數, 全部);
   for (int m = 1; m <= 12; ++m) {
     const QSet<QString>& 已結 = 已結廠商[static_cast<size_t>(m)];
-    const ds::進貨記錄檔 檔 = 讀取月檔(年, m);
+    const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(年, m);
     for (const ds::進貨記錄& r : 檔.記錄) {
       if (!全部 && r.進貨廠商 != 廠商) continue;
       const double 金額 = Val(r.金額);

@@ -4,8 +4,6 @@
 // the save of purchases as new lots, and the stock-supplier panel.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QDir>
 #include <QFile>
 
@@ -769,51 +767,6 @@ TEST_F(進貨視窗測試, StockSuppliersGoOnlyToLotsWithoutOne) {
   ASSERT_EQ(env.boxes.size(), 1u);
   EXPECT_EQ(env.boxes[0].title, u"無需設定 提示"_qs);
   EXPECT_FALSE(w.修改排列窗.visible());
-}
-
-// The month the load shows is decoded once for the year table and the
-// month table; whatever happens to the file between the two readings, each
-// reading gives what the file holds then, as the store's own reading does.
-TEST_F(進貨測試基底, TheMonthReadTwiceDuringTheLoadReadsAsTheFileStands) {
-  const QString 檔 = ds::進貨記錄檔名(2026, 12);
-  const QString 一行 = u"\"甲商\",\"2026年12月1日\",\"零食\",\"餅\",\"\",\"5\",\"2\",\"10\",\"月結\",\"\",\"\",35\r\n"_qs;
-  const QString 另一行 = u"\"乙商\",\"2026年12月2日\",\"零食\",\"糖\",\"\",\"3\",\"1\",\"3\",\"現金\",\"\",\"\",35\r\n"_qs;
-  auto 廠商們 = [](const ds::進貨記錄檔& f) {
-    QStringList s;
-    for (const ds::進貨記錄& r : f.記錄) s << r.進貨廠商;
-    return s.join(u'/');
-  };
-  struct 情形 {
-    const char* 說明;
-    std::function<void()> 其間;  // done between the two readings
-    QString 第二次;
-    bool 存在;
-  };
-  const 情形 情形們[] = {
-      {"unchanged", [] {}, u"甲商"_qs, true},
-      {"appended to", [&] { 寫檔(檔, 一行 + 另一行); }, u"甲商/乙商"_qs, true},
-      {"same length, other text", [&] { 寫檔(檔, QString(一行).replace(u"甲商"_qs, u"丙商"_qs)); }, u"丙商"_qs, true},
-      {"removed", [&] { platform::deleteFile(檔); }, QString(), false},
-  };
-  for (const 情形& c : 情形們) {
-    SCOPED_TRACE(c.說明);
-    寫檔(檔, 一行);
-    const 一次解讀 一次(2026, 12);
-    EXPECT_EQ(廠商們(讀取月檔(2026, 12)), u"甲商"_qs);
-    c.其間();
-    const ds::進貨記錄檔 第二 = 讀取月檔(2026, 12);
-    EXPECT_EQ(第二.存在, c.存在);
-    EXPECT_EQ(廠商們(第二), c.第二次);
-    // A third reading, and any other month, read the file as the store does.
-    寫檔(檔, 另一行);
-    EXPECT_EQ(廠商們(讀取月檔(2026, 12)), u"乙商"_qs);
-    EXPECT_FALSE(讀取月檔(2026, 11).存在);
-  }
-  // Outside the load every reading is the store's own.
-  寫檔(檔, 一行);
-  EXPECT_EQ(廠商們(讀取月檔(2026, 12)), u"甲商"_qs);
-  寫檔(檔, 另一行);
-  EXPECT_EQ(廠商們(讀取月檔(2026, 12)), u"乙商"_qs);
 }
 
 }  // namespace
