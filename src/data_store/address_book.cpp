@@ -16,40 +16,61 @@ namespace {
 
 constexpr int 通訊欄數 = 21;
 
+// Room for a record a line, within reason (a huge damaged file reserves
+// no more than a large book needs).
+size_t 預留筆數(const RecordReader& reader, int 容量) {
+  return static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), std::min(容量, 20000)));
+}
+
+// Where reading stopped at a damaged record: its line (0: none, the end
+// reached) and the byte it starts at.
+struct 停止處 {
+  int 行 = 0;
+  qsizetype 起 = 0;
+};
+
+// Reads record after record (the remark may hold line breaks inside its
+// quotes), handing each sound one's fields and start to `每筆`, up to the
+// end or the first damaged record.
+template <class F>
+停止處 逐筆讀(RecordReader& reader, F&& 每筆) {
+  QStringList f;
+  for (;;) {
+    const int line = reader.lineNumber();
+    const qsizetype start = reader.position();
+    const RecordReader::Status st = reader.next(f, 通訊欄數, true);
+    if (st == RecordReader::Status::End) return {};
+    if (st != RecordReader::Status::Ok) return {line, start};
+    每筆(f, start);
+  }
+}
+
 // Reads the book; `容量` records at most become entries, the rest of the
 // file (up to a damaged record) is kept verbatim.
 通訊簿內容 解讀(QByteArray bytes, const std::array<bool, 通訊欄數>& 留, int 容量) {
   通訊簿內容 out;
   out.存在 = true;
   RecordReader reader(std::move(bytes));
-  // Room for a record a line, within reason (a huge damaged file reserves
-  // no more than a large book needs).
-  out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), std::min(容量, 20000))));
-  QStringList f;
+  out.記錄.reserve(預留筆數(reader, 容量));
   qsizetype 尾段起 = -1;
-  for (;;) {
-    const int line = reader.lineNumber();
-    const qsizetype start = reader.position();
-    // The remark may hold line breaks inside its quotes.
-    const RecordReader::Status st = reader.next(f, 通訊欄數, true);
-    if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      out.損壞 = true;
-      out.損壞行 = line;
-      if (尾段起 >= 0) out.尾段 = reader.bytes().mid(尾段起, start - 尾段起);
-      return out;
-    }
+  const 停止處 停 = 逐筆讀(reader, [&](QStringList& f, qsizetype start) {
     if (static_cast<int>(out.記錄.size()) >= 容量) {
       // Beyond the capacity every record is still checked, but kept as it
       // stands in the file.
       if (尾段起 < 0) 尾段起 = start;
-      continue;
+      return;
     }
     通訊記錄& r = out.記錄.emplace_back();
     // The fields move into the entry: the reader fills the list anew.
     for (int k = 0; k < 通訊欄數; ++k)
       if (留[static_cast<size_t>(k)]) r.欄[static_cast<size_t>(k)] = std::move(f[k]);
     if (static_cast<int>(out.記錄.size()) == 容量) out.已滿 = true;
+  });
+  if (停.行 > 0) {
+    out.損壞 = true;
+    out.損壞行 = 停.行;
+    if (尾段起 >= 0) out.尾段 = reader.bytes().mid(尾段起, 停.起 - 尾段起);
+    return out;
   }
   if (尾段起 >= 0) out.尾段 = reader.rest(尾段起);
   return out;
@@ -89,12 +110,24 @@ std::array<bool, 通訊欄數> 全部欄() {
 
 通訊簿內容 讀取通訊簿清單() { return 讀取(全部欄(), 通訊簿容量); }
 
-QString 通訊簿損壞說明(const 通訊簿內容& 內容) {
-  return QStringLiteral("通訊簿檔案第 %1 行損壞，只讀取到前 %2 筆資料：")
-             .arg(內容.損壞行)
-             .arg(內容.記錄.size()) +
-         通訊簿檔;
+通訊簿名單 解讀通訊簿名單(QByteArray bytes) {
+  通訊簿名單 out;
+  out.存在 = true;
+  RecordReader reader(std::move(bytes));
+  out.記錄.reserve(預留筆數(reader, std::numeric_limits<int>::max()));
+  out.損壞行 = 逐筆讀(reader, [&](QStringList& f, qsizetype) { out.記錄.emplace_back(std::move(f[0]), std::move(f[9])); }).行;
+  out.損壞 = out.損壞行 > 0;
+  return out;
 }
+
+namespace {
+QString 損壞說明(int 行, size_t 筆數) {
+  return QStringLiteral("通訊簿檔案第 %1 行損壞，只讀取到前 %2 筆資料：").arg(行).arg(筆數) + 通訊簿檔;
+}
+}  // namespace
+
+QString 通訊簿損壞說明(const 通訊簿內容& 內容) { return 損壞說明(內容.損壞行, 內容.記錄.size()); }
+QString 通訊簿損壞說明(const 通訊簿名單& 名單) { return 損壞說明(名單.損壞行, 名單.記錄.size()); }
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "data_store/files.h"
@@ -58,6 +59,16 @@ struct 通訊簿內容 {
 通訊簿內容 讀取通訊簿(std::initializer_list<int> 只留欄);
 // That reading of the book's bytes already read from 通訊簿檔.
 通訊簿內容 解讀通訊簿(QByteArray bytes, std::initializer_list<int> 只留欄);
+// The supplier pickers' reading of the book's bytes: every record checked
+// and counted as 讀取通訊簿 does, only each entry's kind (#1) and company
+// name (#10) kept, side by side.
+struct 通訊簿名單 {
+  bool 存在 = false;
+  bool 損壞 = false;
+  int 損壞行 = 0;
+  std::vector<std::pair<QString, QString>> 記錄;  // (記錄分類, 公司名稱) in file order
+};
+通訊簿名單 解讀通訊簿名單(QByteArray bytes);
 // The address-book window's reading: the first 通訊簿容量 records as
 // entries, the rest of the file checked and kept verbatim in 尾段.
 通訊簿內容 讀取通訊簿清單();
@@ -65,6 +76,7 @@ struct 通訊簿內容 {
 // The message telling which line of the address book is damaged and that
 // only what came before it was read.
 QString 通訊簿損壞說明(const 通訊簿內容& 內容);
+QString 通訊簿損壞說明(const 通訊簿名單& 名單);
 
 // A new entry as the window appends it: fields 1, 3, 5, 6, 8, 9, 10, 12, 13
 // and 20 from `記錄`, field 17 the bare number 2, every other field empty.

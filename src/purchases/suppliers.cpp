@@ -23,8 +23,9 @@ const QString k新增 = QStringLiteral("【新增】進貨商品");
 // ---- Supplier picker ----------------------------------------------------------------------
 
 void 進貨商窗::讀取通訊簿() {
-  廠商框.Visible = false;
-  const ds::通訊簿內容& 書 = 廠商選擇.填入(false);
+  // Filled where it stands: an open picker chosen again (another kind, the
+  // book changed) is refilled without being hidden and shown anew.
+  const ds::通訊簿名單& 書 = 廠商選擇.填入(false);
   廠商選擇.加寬(廠商框);
   ui_common::繪製彈出框線(廠商框);
   if (修改排列窗.visible()) {

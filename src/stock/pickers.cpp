@@ -103,7 +103,7 @@ void 庫存管理::進貨廠商_Click() {
 
 void 庫存管理::讀取通訊簿() {
   // The names sorted, as the list shows them.
-  const ds::通訊簿內容& 書 = 廠商選擇.填入(true);
+  const ds::通訊簿名單& 書 = 廠商選擇.填入(true);
   廠商選擇.加寬(廠商框);
   框起(廠商框);
   廠商框.ZOrder(0);

@@ -41,7 +41,7 @@ QString 廠商選單::種類() const {
   return QString();
 }
 
-const ds::通訊簿內容& 廠商選單::填入(bool 排序) {
+const ds::通訊簿名單& 廠商選單::填入(bool 排序) {
   const QString 類 = 種類();
   廠商清單.Clear();
   寬度.Tag = "0";
@@ -58,13 +58,13 @@ const ds::通訊簿內容& 廠商選單::填入(bool 排序) {
   if (!書_.存在 || bytes != 上次內容_) {
     上次內容_ = bytes;
     // The kind (#1) and the company name (#10) are all the picker shows.
-    書_ = ds::解讀通訊簿(std::move(bytes), {0, 9});
+    書_ = ds::解讀通訊簿名單(std::move(bytes));
     名單_.reset();
   }
   if (!名單_ || 名單種類_ != 類 || 名單排序_ != 排序) {
     auto 名單 = std::make_shared<QStringList>();
-    for (const ds::通訊記錄& r : 書_.記錄)
-      if (r.記錄分類() == 類) *名單 << r.公司名稱();
+    for (const auto& [分類, 名稱] : 書_.記錄)
+      if (分類 == 類) *名單 << 名稱;
     // A sorted list is sorted here once with its own comparison and given
     // in that order; the list builds the lines it draws from the names kept
     // here.
@@ -91,7 +91,7 @@ void 廠商選單::加寬(PictureBox& 框) {
   }
 }
 
-void 廠商選單::報告損壞(const ds::通訊簿內容& 書) {
+void 廠商選單::報告損壞(const ds::通訊簿名單& 書) {
   if (書.損壞) MsgBox(ds::通訊簿損壞說明(書), vbExclamation, QStringLiteral("錯誤提示"));
 }
 

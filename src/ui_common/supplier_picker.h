@@ -43,14 +43,15 @@ class 廠商選單 {
   // name into the width label's Tag. An address book without a company of
   // that kind gives the two hint lines; no address book leaves the list
   // empty. Returns what was read (a damaged book: the records before the
-  // damage, listed), kept until the next filling. The book is read whole
-  // each time; bytes the same as the last time's are not decoded again.
-  const data_store::通訊簿內容& 填入(bool 排序);
+  // damage, listed), kept until the next filling: each entry's kind and
+  // name. The book is read whole each time; bytes the same as the last
+  // time's are not decoded again.
+  const data_store::通訊簿名單& 填入(bool 排序);
   // The list and the panel widened for the widest name (past the design
   // width 2520); they never narrow again.
   void 加寬(platform::PictureBox& 框);
   // A damaged address book told with its file and line.
-  static void 報告損壞(const data_store::通訊簿內容& 書);
+  static void 報告損壞(const data_store::通訊簿名單& 書);
   // The two hint lines, which a pick ignores.
   static bool 是提示行(const QString& 行);
 
@@ -62,7 +63,7 @@ class 廠商選單 {
   // The last book read, and the names listed from it for one kind and
   // order with the widest one's width.
   QByteArray 上次內容_;
-  data_store::通訊簿內容 書_;
+  data_store::通訊簿名單 書_;
   QString 名單種類_;
   bool 名單排序_ = false;
   std::shared_ptr<const QStringList> 名單_;

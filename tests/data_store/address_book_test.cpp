@@ -99,6 +99,17 @@ TEST_F(通訊簿測試, KeepingSomeFieldsReadsTheSameRecordsAndDamage) {
     for (size_t i = 0; i < 全.記錄.size(); ++i)
       for (size_t k = 0; k < 21; ++k)
         EXPECT_EQ(部分.記錄[i].欄[k], k == 0 || k == 9 ? 全.記錄[i].欄[k] : QString()) << i << ' ' << k;
+    // The pickers' reading: each entry's kind and name, the same damage.
+    const 通訊簿名單 名單 = 解讀通訊簿名單(platform::readAll(通訊簿檔));
+    EXPECT_TRUE(名單.存在);
+    EXPECT_EQ(名單.損壞, 全.損壞);
+    EXPECT_EQ(名單.損壞行, 全.損壞行);
+    EXPECT_EQ(通訊簿損壞說明(名單), 通訊簿損壞說明(全));
+    ASSERT_EQ(名單.記錄.size(), 全.記錄.size());
+    for (size_t i = 0; i < 全.記錄.size(); ++i) {
+      EXPECT_EQ(名單.記錄[i].first, 全.記錄[i].記錄分類()) << i;
+      EXPECT_EQ(名單.記錄[i].second, 全.記錄[i].公司名稱()) << i;
+    }
   }
 }
 

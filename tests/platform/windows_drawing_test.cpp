@@ -489,6 +489,53 @@ TEST(Render, AGraphicalCheckBoxIsAButtonDownWhileTicked) {
   EXPECT_EQ(draw(true, false), up);
 }
 
+// A surface far taller than its frame (a long table scrolled in it) shows
+// in view exactly what it draws there, operations reaching in from above
+// and below included, as the whole surface rendered at once has it.
+TEST(Render, ASurfaceScrolledInItsFrameShowsWhatItDrawsThere) {
+  TestEnv env;
+  Form f;
+  f.BorderStyle = 0;
+  f.Width = 6000;
+  f.Height = 4500;
+  PictureBox frame(&f, "frame");
+  frame.BorderStyle = 0;
+  frame.Move(0, 0, 4500, 3000);  // 300 x 200 pixels
+  PictureBox table(&frame, "table");
+  table.BorderStyle = 0;
+  table.BackColor = vbWhite;
+  table.FontName = "細明體";
+  table.FontSize = 12;
+  table.Move(0, -30000, 4500, 60000);  // pixels 2000 to 2200 of 4000 in view
+  table.AutoRedraw = true;
+  for (int r = 0; r < 250; ++r) {
+    table.Line(0, r * 240, 4500, r * 240, RGB(0, 0, 255));
+    table.CurrentX = 60;
+    table.CurrentY = r * 240 + 15;
+    table.Print(QStringLiteral("第%1列 進貨").arg(r));
+  }
+  // Texts whose line starts just above the view and just below it.
+  table.CurrentX = 1500;
+  table.CurrentY = 29880;
+  table.Print(QStringLiteral("上緣"));
+  table.CurrentX = 1500;
+  table.CurrentY = 32990;
+  table.Print(QStringLiteral("下緣"));
+  table.FilledBox(3000, 29000, 3600, 30300, RGB(255, 0, 0));
+  table.DrawWidth = 3;
+  table.Line(3900, 29500, 3900, 33500, RGB(0, 128, 0));
+  table.DrawWidth = 1;
+  table.Box(150, 28000, 2900, 34000, RGB(128, 0, 128));
+  shoptest::show(f);
+  const QImage shown = f.widget()->grab(QRect(0, 0, 300, 200)).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage whole = table.render().copy(0, 2000, 300, 200).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, whole);
+  // Scrolled on: the new part in view is drawn as well.
+  table.Top = -45000;
+  const QImage later = f.widget()->grab(QRect(0, 0, 300, 200)).toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(later, table.render().copy(0, 3000, 300, 200).convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(Render, DemoFormRendersLegibleChineseText) {
   TestEnv env;
   auto& f = instance<示範視窗>();

@@ -1,14 +1,41 @@
 #include "platform/windows/windows_p.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/windows/printer.h"
 
 namespace platform {
 
-void PaintWidget::paintEvent(QPaintEvent*) {
+namespace {
+
+// The part of a widget a paint event exposes, for the painter of that event:
+// a surface's drawing skips what lies wholly outside it (a table drawn a
+// thousand rows long shows a screenful at a time). Other painters (an
+// image rendered whole, a print) paint everything.
+struct Exposed {
+  const QPainter* painter = nullptr;
+  QRect rect;  // widget pixels
+};
+thread_local Exposed exposed;
+
+class ExposedScope {
+ public:
+  ExposedScope(const QPainter* p, const QRect& r) : before_(exposed) { exposed = {p, r}; }
+  ~ExposedScope() { exposed = before_; }
+  ExposedScope(const ExposedScope&) = delete;
+  ExposedScope& operator=(const ExposedScope&) = delete;
+
+ private:
+  Exposed before_;
+};
+
+}  // namespace
+
+void PaintWidget::paintEvent(QPaintEvent* e) {
   if (!paint_) return;
   QPainter p(this);
+  const ExposedScope scope(&p, e->rect());
   runPainter([&] { paint_(p); });
 }
 
@@ -168,15 +195,38 @@ static void paintOp(QPainter& p, const DrawOp& op) {
   }
 }
 
+// The pixels an operation may touch, generously: a line's pen and a text's
+// overhang (italic, a glyph reaching past its advance) included.
+static QRect opReach(const DrawOp& op) {
+  const int l = toPixels(std::min(op.x1, op.x2)), r = toPixels(std::max(op.x1, op.x2));
+  const int t = toPixels(std::min(op.y1, op.y2)), b = toPixels(std::max(op.y1, op.y2));
+  int m = 2;
+  if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Box) m += op.width;
+  if (op.kind == DrawOp::Kind::Text) m += std::max(8, b - t);
+  return QRect(QPoint(l, t), QPoint(r, b)).adjusted(-m, -m, m, m);
+}
+
 static void paintLayers(QPainter& p, int w, int h, Color back, const platform::Picture& pic,
                         const std::vector<DrawOp>& a, const std::vector<DrawOp>* b) {
   p.fillRect(QRect(0, 0, w, h), qcolor(back));
   if (!pic.isNull()) p.drawImage(QPoint(0, 0), pic.image());
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  for (const DrawOp& op : a) paintOp(p, op);
-  if (b)
-    for (const DrawOp& op : *b) paintOp(p, op);
+  // In a widget's paint event only what reaches the exposed part is drawn
+  // (in this surface's coordinates; a transform that is more than a shift
+  // draws everything).
+  QRect area;
+  bool limited = false;
+  if (exposed.painter == &p && p.worldTransform().type() <= QTransform::TxTranslate) {
+    area = p.worldTransform().inverted().mapRect(exposed.rect);
+    limited = true;
+  }
+  auto paint = [&](const std::vector<DrawOp>& ops) {
+    for (const DrawOp& op : ops)
+      if (!limited || opReach(op).intersects(area)) paintOp(p, op);
+  };
+  paint(a);
+  if (b) paint(*b);
 }
 
 void Canvas::paintCanvas(QPainter& p) const {
