@@ -119,6 +119,10 @@ int main(int argc, char** argv) {
   bench::啟動 start(argc, argv);
   if (!start) return 1;
   產生會員();
+  // The process's first window loads fonts and pictures once; a run of the
+  // first open alone would time that, not the window (one iteration when
+  // it passes the minimum time).
+  開啟一次();
 
   const auto s = bench::執行(argc, argv);
   platform::unloadAll();
