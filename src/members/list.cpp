@@ -26,17 +26,35 @@ const QStringList k表頭{u"建檔日期"_qs, u"會員卡號"_qs, u"姓名"_qs, 
                        u"剩餘點"_qs, u"電話號碼"_qs, u"生日"_qs, u"地址"_qs, u"備註"_qs};
 }  // namespace
 
+namespace {
+// The value of a text of 1 to 15 plain digits (what the points texts and
+// most redeemed counts are); false for any other text.
+bool 純數字(QStringView t, long long& v) {
+  if (t.isEmpty() || t.size() > 15) return false;
+  v = 0;
+  for (const QChar c : t) {
+    const char16_t u = c.unicode();
+    if (u < u'0' || u > u'9') return false;
+    v = v * 10 + (u - u'0');
+  }
+  return true;
+}
+}  // namespace
+
 std::array<ui_common::自動排列::來源格, 11> 會員清單格(const ds::會員記錄& r, const QString& 積分點, QString& 剩餘) {
   // Written into the same text row after row (the list copies this cell
   // at once): no text made per member.
-  const double 已兌 = r.已兌點數.isEmpty() ? 0.0 : Val(r.已兌點數);
+  long long 得 = 0, 兌 = 0;
+  const bool 整數 = (積分點.isEmpty() || 純數字(積分點, 得)) && (r.已兌點數.isEmpty() || 純數字(r.已兌點數, 兌));
   // Nothing redeemed: what remains is the earned points, written as they
-  // are (a whole number of at most 15 digits is written the same either
-  // way).
-  if (已兌 == 0 && !積分點.isEmpty() && 積分點.size() <= 15)
+  // are.
+  if (整數 && 兌 == 0 && 得 > 0)
     return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, 積分點, r.電話, r.生日, r.地址, r.備註};
   char 字[40];
-  const int n = numberChars(Val(積分點) - 已兌, 字);
+  // Whole numbers below 10^15 either side: their difference is written
+  // with all its digits, as the number text of any value writes it.
+  const int n = 整數 ? static_cast<int>(std::to_chars(字, 字 + sizeof 字, 得 - 兌).ptr - 字)
+                     : numberChars(Val(積分點) - Val(r.已兌點數), 字);
   剩餘.resize(n);
   for (int i = 0; i < n; ++i) 剩餘[i] = QChar(static_cast<char16_t>(字[i]));
   return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, QStringView(剩餘), r.電話, r.生日, r.地址, r.備註};
