@@ -50,19 +50,19 @@ QStringView 自動排列::資料::抄(QStringView t) {
   return QStringView(p, n);
 }
 
-QStringView 自動排列::資料::借入(const QString& t) {
-  const void* const d = t.data_ptr().d;
+QStringView 自動排列::資料::借入(const QString& 原, QStringView 文) {
+  const void* const d = 原.data_ptr().d;
   // A text without a buffer of its own (a literal, raw data) is copied.
-  if (!d || t.isEmpty()) return 抄(t);
+  if (!d || 文.isEmpty()) return 抄(文);
   auto 在 = std::find(近持有.begin(), 近持有.end(), d);
   if (在 == 近持有.end()) {
-    持有.push_back(t);
+    持有.push_back(原);
     在 = 近持有.end() - 1;
   }
   // Moved to the front.
   std::move_backward(近持有.begin(), 在, 在 + 1);
   近持有[0] = d;
-  return t;
+  return 文;
 }
 
 void 自動排列::加入(const QStringList& 列) { 加入(列.constData(), 列.size()); }
@@ -104,7 +104,7 @@ void 自動排列::加入(const QStringView* 格, qsizetype 格數) {
 
 void 自動排列::加入(const 來源格* 格, qsizetype 格數) {
   資料& d = 改();
-  加入格(d, 格數, [&d, 格](qsizetype c) { return 格[c].原 ? d.借(*格[c].原) : d.抄(格[c].文); });
+  加入格(d, 格數, [&d, 格](qsizetype c) { return 格[c].原 ? d.借(*格[c].原, 格[c].文) : d.抄(格[c].文); });
 }
 
 void 自動排列::清除() {

@@ -90,8 +90,12 @@ class 自動排列 {
   // copied at once. A text's characters never change under a share (a
   // change to a shared text gives it a buffer of its own).
   struct 來源格 {
+    來源格() = default;
     來源格(const QString& t) : 文(t), 原(&t) {}
     來源格(QStringView t) : 文(t) {}
+    // A part of a text's characters (a view that lies within `所在`), kept
+    // through a share of that text's buffer.
+    來源格(QStringView 部分, const QString& 所在) : 文(部分), 原(&所在) {}
     QStringView 文;
     const QString* 原 = nullptr;
   };
@@ -144,14 +148,14 @@ class 自動排列 {
     QString 行(int r) const;
     // The characters of `t` copied into a block; a view of them.
     QStringView 抄(QStringView t);
-    // A view of `t`'s characters, kept through a share of its buffer (a
+    // `文`, characters of `原`, kept through a share of `原`'s buffer (a
     // text without a buffer of its own is copied).
-    QStringView 借(const QString& t) {
-      const void* const d = t.data_ptr().d;
+    QStringView 借(const QString& 原, QStringView 文) {
+      const void* const d = 原.data_ptr().d;
       // Most often the same buffer as the cell before.
-      return d && d == 近持有[0] && !t.isEmpty() ? QStringView(t) : 借入(t);
+      return d && d == 近持有[0] && !文.isEmpty() ? 文 : 借入(原, 文);
     }
-    QStringView 借入(const QString& t);
+    QStringView 借入(const QString& 原, QStringView 文);
     // Room for at least n characters copied in a fresh block.
     void 新塊(qsizetype n);
   };

@@ -196,6 +196,13 @@ TEST(自動排列, 以文字加入的格共用其緩衝而不受原文字改變�
   for (int i = 0; i < w.清單.listCount(); ++i) 行們 << w.清單.List(i);
   EXPECT_EQ(行們, QStringList({"名稱    數量  備註  ", "水      2           ", "糖包                ",
                                "茶      45    乙乙  ", "咖啡豆  12    甲    "}));
+  // A part of a text (its trailing blanks cut off) kept the same way.
+  QString 地址 = QStringLiteral("台北市") + QStringLiteral("   ");
+  ui_common::自動排列 表({"地址"});
+  表.加入(std::array<格, 1>{格(QStringView(地址).left(3), 地址)});
+  地址[0] = u'新';
+  EXPECT_EQ(表.欄寬(), std::vector<int>{6});
+  EXPECT_EQ(表.行(0), "台北市  ");
 }
 
 // A sorted list puts every line in its own place, the heading too.
