@@ -86,6 +86,9 @@ void 底線_搜尋(benchmark::State& state) {
 void 會員消費(benchmark::State& state) {
   會員視窗& w = 開著的視窗();
   w.選定會員 = 0;
+  // The list's first lines drawn in the process load their font once; a
+  // run of that first call alone would time the font.
+  w.讀取購買史();
   for (auto _ : state) w.讀取購買史();
   state.counters["lines"] = w.消費清單.listCount();
 }
