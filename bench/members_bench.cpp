@@ -86,6 +86,9 @@ void 底線_搜尋(benchmark::State& state) {
 void 會員消費(benchmark::State& state) {
   會員視窗& w = 開著的視窗();
   w.選定會員 = 0;
+  // The list's first lines drawn in the process load their font once; a
+  // run of that first call alone would time the font.
+  w.讀取購買史();
   for (auto _ : state) w.讀取購買史();
   state.counters["lines"] = w.消費清單.listCount();
 }
@@ -119,6 +122,10 @@ int main(int argc, char** argv) {
   bench::啟動 start(argc, argv);
   if (!start) return 1;
   產生會員();
+  // The process's first window loads fonts and pictures once; a run of the
+  // first open alone would time that, not the window (one iteration when
+  // it passes the minimum time).
+  開啟一次();
 
   const auto s = bench::執行(argc, argv);
   platform::unloadAll();

@@ -112,13 +112,22 @@ void E_1::自動排列_Timer() {
     }
     清單表 = ui_common::自動排列(表頭);
     清單表.預留(n, static_cast<qsizetype>(n) * 60);
-    // The cells as views of the book's texts (the table copies them).
-    std::array<QStringView, 10> 格;
+    // The cells as the book's texts (the table keeps a share of the
+    // book's decoded file, not a copy), or a cell's line breaks blanked in
+    // a scratch text (copied).
+    std::array<ui_common::自動排列::來源格, 10> 格;
     std::array<QString, 10> 換;
     for (int r : 顯示表) {
       const ds::通訊記錄& rec = 通訊簿表.記錄[static_cast<size_t>(r)];
-      for (size_t k = 0; k < 10; ++k)
-        格[k] = 勾[k] ? 清單格(欄位文字(rec, static_cast<int>(k)), 換[k]) : QStringView();
+      for (size_t k = 0; k < 10; ++k) {
+        if (!勾[k]) {
+          格[k] = QStringView();
+          continue;
+        }
+        const QString& t = 欄位文字(rec, static_cast<int>(k));
+        const QStringView v = 清單格(t, 換[k]);
+        格[k] = v.data() == t.constData() ? ui_common::自動排列::來源格(v, t) : ui_common::自動排列::來源格(v);
+      }
       清單表.加入(格);
     }
     清單列 = 顯示表;

@@ -22,14 +22,11 @@ constexpr int 積分欄數 = 9;
   QByteArray bytes = platform::readAll(會員客戶檔, &out.存在);
   if (!out.存在) return out;
   RecordReader reader(std::move(bytes));
-  // Room for every line (a multi-line remark only leaves some unused); the
-  // members' texts are shares of the reader's decoded file, counted in one
-  // step rather than one atomic count per field.
+  // Room for every line (a multi-line remark only leaves some unused).
   qsizetype 行數 = reader.lineCount();
   if (上限 > 0) 行數 = std::min<qsizetype>(行數, 上限);
   out.記錄.reserve(static_cast<size_t>(行數));
   QStringList f;
-  platform::TextShares 份(行數 * 會員欄數);
   for (;;) {
     if (上限 > 0 && static_cast<int>(out.記錄.size()) >= 上限) {
       if (!reader.atEnd()) out.餘下 = reader.rest(reader.position());
@@ -45,10 +42,14 @@ constexpr int 積分欄數 = 9;
       out.損壞行 = line;
       break;
     }
-    會員記錄& r = out.記錄.emplace_back();
-    QString* 欄[會員欄數] = {&r.會員卡號, &r.登記日期, &r.消費金額, &r.會員姓名, &r.電話, &r.生日,
-                            &r.地址,     &r.已兌點數, &r.備用1,    &r.備用2,    &r.備註};
-    for (int i = 0; i < 會員欄數; ++i) *欄[i] = 份.share(f[i]);
+    // The fields move into the member as they are, in file order: each a
+    // share of the reader's decoded file, whose shares the reader counted
+    // in advance (the next record's fields take fresh ones without a count
+    // of their own).
+    QString* x = f.data();
+    out.記錄.emplace_back(std::move(x[0]), std::move(x[1]), std::move(x[2]), std::move(x[3]), std::move(x[4]),
+                          std::move(x[5]), std::move(x[6]), std::move(x[7]), std::move(x[8]), std::move(x[9]),
+                          std::move(x[10]));
   }
   return out;
 }

@@ -26,14 +26,38 @@ const QStringList k表頭{u"建檔日期"_qs, u"會員卡號"_qs, u"姓名"_qs, 
                        u"剩餘點"_qs, u"電話號碼"_qs, u"生日"_qs, u"地址"_qs, u"備註"_qs};
 }  // namespace
 
-std::array<QStringView, 11> 會員清單格(const ds::會員記錄& r, const QString& 積分點, QString& 剩餘) {
-  // Written into the same text row after row (the list copies the cells
+namespace {
+// The value of a text of 1 to 15 plain digits (what the points texts and
+// most redeemed counts are); false for any other text.
+bool 純數字(QStringView t, long long& v) {
+  if (t.isEmpty() || t.size() > 15) return false;
+  v = 0;
+  for (const QChar c : t) {
+    const char16_t u = c.unicode();
+    if (u < u'0' || u > u'9') return false;
+    v = v * 10 + (u - u'0');
+  }
+  return true;
+}
+}  // namespace
+
+std::array<ui_common::自動排列::來源格, 11> 會員清單格(const ds::會員記錄& r, const QString& 積分點, QString& 剩餘) {
+  // Written into the same text row after row (the list copies this cell
   // at once): no text made per member.
+  long long 得 = 0, 兌 = 0;
+  const bool 整數 = (積分點.isEmpty() || 純數字(積分點, 得)) && (r.已兌點數.isEmpty() || 純數字(r.已兌點數, 兌));
+  // Nothing redeemed: what remains is the earned points, written as they
+  // are.
+  if (整數 && 兌 == 0 && 得 > 0)
+    return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, 積分點, r.電話, r.生日, r.地址, r.備註};
   char 字[40];
-  const int n = numberChars(Val(積分點) - Val(r.已兌點數), 字);
+  // Whole numbers below 10^15 either side: their difference is written
+  // with all its digits, as the number text of any value writes it.
+  const int n = 整數 ? static_cast<int>(std::to_chars(字, 字 + sizeof 字, 得 - 兌).ptr - 字)
+                     : numberChars(Val(積分點) - Val(r.已兌點數), 字);
   剩餘.resize(n);
   for (int i = 0; i < n; ++i) 剩餘[i] = QChar(static_cast<char16_t>(字[i]));
-  return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, 剩餘, r.電話, r.生日, r.地址, r.備註};
+  return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, QStringView(剩餘), r.電話, r.生日, r.地址, r.備註};
 }
 
 會員視窗::~會員視窗() {
@@ -176,19 +200,17 @@ void 會員視窗::自動排列_Timer() {
   QStringList 表頭 = k表頭;
   if (!有點數) 表頭[4] = 表頭[5] = QString();
   ui_common::自動排列 表(表頭);
-  // Room for every cell's characters at once (the remaining points take
-  // a few).
-  qsizetype 字數 = 0;
+  // The members' texts are kept by the list as they are (shares of the
+  // file's decoded text); only the remaining points are written out.
+  表.預留(會員筆數(), static_cast<qsizetype>(會員筆數()) * 4);
+  QString 剩餘;
   for (size_t k = 0; k < 會員表.size(); ++k) {
     ds::會員記錄& r = 會員表[k];
-    // A redeemed "0" shows (and is kept) as nothing.
-    if (r.已兌點數.size() == 1 && r.已兌點數[0] == u'0') r.已兌點數.clear();
-    字數 += r.登記日期.size() + r.會員卡號.size() + r.會員姓名.size() + r.消費金額.size() + 積分點[k].size() +
-            r.已兌點數.size() + r.電話.size() + r.生日.size() + r.地址.size() + r.備註.size() + 4;
+    // A redeemed "0" shows (and is kept) as nothing. (Read through a view:
+    // a QString's own [] would copy a shared text.)
+    if (QStringView(r.已兌點數) == u"0") r.已兌點數.clear();
+    表.加入(會員清單格(r, 積分點[k], 剩餘));
   }
-  表.預留(會員筆數(), 字數);
-  QString 剩餘;
-  for (size_t k = 0; k < 會員表.size(); ++k) 表.加入(會員清單格(會員表[k], 積分點[k], 剩餘));
   表.填入(現有客戶清單);
   會員排列 = std::move(表);
   // A line wider than the list scrolls across.

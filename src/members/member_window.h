@@ -274,8 +274,9 @@ class 會員視窗 : public platform::Form {
 // The member list's cells of one member: registration date, card, name,
 // spending, earned, redeemed and remaining points, phone, birthday,
 // address, remark.
-// 剩餘 holds the remaining points' text the cells show.
-std::array<QStringView, 11> 會員清單格(const data_store::會員記錄& r, const QString& 積分點, QString& 剩餘);
+// 剩餘 holds the remaining points' text the cells show (copied by the
+// list; the others are kept as shares of their texts).
+std::array<ui_common::自動排列::來源格, 11> 會員清單格(const data_store::會員記錄& r, const QString& 積分點, QString& 剩餘);
 // Whether a key may go into a box whose text is stored: no double quote, no
 // Ctrl+V, nothing code page 950 cannot hold.
 bool 可存字元(int KeyAscii);

@@ -21,38 +21,71 @@ namespace ui_common {
 }
 
 自動排列::資料& 自動排列::改() {
-  if (d_.use_count() > 1) d_ = std::make_shared<資料>(*d_);
+  if (d_.use_count() > 1) {
+    d_ = std::make_shared<資料>(*d_);
+    // The blocks are shared with the table copied: what this one copies
+    // from now on goes into blocks of its own.
+    d_->塊頭 = nullptr;
+    d_->塊餘 = 0;
+  }
   return *d_;
+}
+
+void 自動排列::資料::新塊(qsizetype n) {
+  constexpr qsizetype 塊長 = 16384;
+  const qsizetype 長 = std::max(n, 塊長);
+  塊.emplace_back(new char16_t[static_cast<size_t>(長)]);
+  塊頭 = 塊.back().get();
+  塊餘 = 長;
+}
+
+QStringView 自動排列::資料::抄(QStringView t) {
+  const qsizetype n = t.size();
+  if (n == 0) return {};
+  if (n > 塊餘) 新塊(n);
+  char16_t* const p = 塊頭;
+  抄入(reinterpret_cast<QChar*>(p), t);
+  塊頭 += n;
+  塊餘 -= n;
+  return QStringView(p, n);
+}
+
+QStringView 自動排列::資料::借入(const QString& 原, QStringView 文) {
+  const void* const d = 原.data_ptr().d;
+  // A text without a buffer of its own (a literal, raw data) is copied.
+  if (!d || 文.isEmpty()) return 抄(文);
+  auto 在 = std::find(近持有.begin(), 近持有.end(), d);
+  if (在 == 近持有.end()) {
+    持有.push_back(原);
+    在 = 近持有.end() - 1;
+  }
+  // Moved to the front.
+  std::move_backward(近持有.begin(), 在, 在 + 1);
+  近持有[0] = d;
+  return 文;
 }
 
 void 自動排列::加入(const QStringList& 列) { 加入(列.constData(), 列.size()); }
 
 namespace {
 
-// A row's cells, given by 格(c) as views, put at the end of the table.
+// A row's cells, given by 格(c) as views held by the table, put at the end
+// of the table.
 template <class 資料, class 取格>
 void 加入格(資料& d, qsizetype 格數, 取格&& 格) {
   const QStringList& 表頭 = d.表頭;
   const qsizetype 欄數 = 表頭.size();
   const qsizetype 有 = std::min(欄數, 格數);
-  // The row's characters go in one piece at the end of 字 (room made for
-  // many rows at a time).
-  const qsizetype 原長 = d.字.size();
-  qsizetype 新長 = 原長;
-  for (qsizetype c = 0; c < 有; ++c) 新長 += 格(c).size();
-  if (新長 > d.字.capacity()) d.字.reserve(std::max(新長, 2 * d.字.capacity()));
-  d.字.resize(新長);
-  QChar* const 頭 = d.字.data();
-  QChar* p = 頭 + 原長;
-  for (qsizetype c = 0; c < 欄數; ++c) {
-    if (c < 有) {
-      const QStringView t = 格(c);
-      // A cell of a column switched off is not measured (nor is one that
-      // cannot widen its column: its line measures it when it is drawn).
-      if (!表頭[c].isEmpty()) platform::cp950::widenTo(d.欄寬[static_cast<size_t>(c)], t);
-      p = 抄入(p, t);
-    }
-    d.起.push_back(p - 頭);
+  const size_t 首 = d.格們.size();
+  d.格們.resize(首 + static_cast<size_t>(欄數));
+  QStringView* const 列 = d.格們.data() + 首;
+  int* const 寬 = d.欄寬.data();
+  for (qsizetype c = 0; c < 有; ++c) {
+    const QStringView t = 格(c);
+    // A cell of a column switched off is not measured (nor is one that
+    // cannot widen its column: its line measures it when it is drawn).
+    if (!表頭[c].isEmpty()) platform::cp950::widenTo(寬[c], t);
+    列[c] = t;
   }
   ++d.筆數;
 }
@@ -60,17 +93,28 @@ void 加入格(資料& d, qsizetype 格數, 取格&& 格) {
 }  // namespace
 
 void 自動排列::加入(const QString* 格, qsizetype 格數) {
-  加入格(改(), 格數, [格](qsizetype c) { return QStringView(格[c]); });
+  資料& d = 改();
+  加入格(d, 格數, [&d, 格](qsizetype c) { return d.抄(格[c]); });
 }
 
 void 自動排列::加入(const QStringView* 格, qsizetype 格數) {
-  加入格(改(), 格數, [格](qsizetype c) { return 格[c]; });
+  資料& d = 改();
+  加入格(d, 格數, [&d, 格](qsizetype c) { return d.抄(格[c]); });
+}
+
+void 自動排列::加入(const 來源格* 格, qsizetype 格數) {
+  資料& d = 改();
+  加入格(d, 格數, [&d, 格](qsizetype c) { return 格[c].原 ? d.借(*格[c].原, 格[c].文) : d.抄(格[c].文); });
 }
 
 void 自動排列::清除() {
   資料& d = 改();
-  d.字.clear();
-  d.起.assign(1, 0);
+  d.格們.clear();
+  d.塊.clear();
+  d.塊頭 = nullptr;
+  d.塊餘 = 0;
+  d.持有.clear();
+  d.近持有 = {};
   d.筆數 = 0;
   for (int c = 0; c < d.表頭.size(); ++c)
     d.欄寬[static_cast<size_t>(c)] = platform::cp950::byteLength(d.表頭[c]);
@@ -79,8 +123,8 @@ void 自動排列::清除() {
 void 自動排列::預留(qsizetype 列數, qsizetype 字數) {
   資料& d = 改();
   const size_t 格數 = static_cast<size_t>(std::max<qsizetype>(列數, 0)) * static_cast<size_t>(d.表頭.size());
-  d.字.reserve(d.字.size() + std::max<qsizetype>(字數, 0));
-  d.起.reserve(d.起.size() + 格數);
+  d.格們.reserve(d.格們.size() + 格數);
+  if (字數 > d.塊餘) d.新塊(字數);
 }
 
 QStringList 自動排列::列(int r) const {

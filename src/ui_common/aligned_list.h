@@ -91,6 +91,24 @@ class 自動排列 {
   template <size_t N>
   void 加入(const std::array<QStringView, N>& 列) { 加入(列.data(), static_cast<qsizetype>(N)); }
   void 加入(const QStringView* 格, qsizetype 格數);
+  // Cells given as texts the table keeps (a share of each text's buffer,
+  // taken once per buffer, its characters not copied: a table of thousands
+  // of rows read from one file holds the file's text once) or as views
+  // copied at once. A text's characters never change under a share (a
+  // change to a shared text gives it a buffer of its own).
+  struct 來源格 {
+    來源格() = default;
+    來源格(const QString& t) : 文(t), 原(&t) {}
+    來源格(QStringView t) : 文(t) {}
+    // A part of a text's characters (a view that lies within `所在`), kept
+    // through a share of that text's buffer.
+    來源格(QStringView 部分, const QString& 所在) : 文(部分), 原(&所在) {}
+    QStringView 文;
+    const QString* 原 = nullptr;
+  };
+  template <size_t N>
+  void 加入(const std::array<來源格, N>& 列) { 加入(列.data(), static_cast<qsizetype>(N)); }
+  void 加入(const 來源格* 格, qsizetype 格數);
   void 清除();
   // Room for 列數 more rows holding 字數 characters in all, for a table
   // filled in one go.
@@ -121,13 +139,32 @@ class 自動排列 {
     int 末欄 = -1;  // the last column with a heading
     std::vector<int> 顯示欄;  // the columns with a heading
     int 筆數 = 0;
-    // The data cells, row by row (as many a row as the heading has), their
-    // characters one after another in 字: cell i is 字[起[i], 起[i + 1]).
-    QString 字;
-    std::vector<qsizetype> 起{0};
+    // The data cells, row by row (as many a row as the heading has), each a
+    // view of characters the table holds: copied into one of its blocks
+    // (a block never moves nor grows once a cell lies in it), or in the
+    // buffer of a text it keeps a share of.
+    std::vector<QStringView> 格們;
+    std::vector<std::shared_ptr<char16_t[]>> 塊;
+    char16_t* 塊頭 = nullptr;  // free room of the last block: [塊頭, 塊頭 + 塊餘)
+    qsizetype 塊餘 = 0;
+    std::vector<QString> 持有;
+    // The buffers last met among 持有 (a row's texts mostly share a few).
+    std::array<const void*, 4> 近持有{};
     std::vector<int> 欄寬;
-    QStringView 格(size_t i) const { return QStringView(字).mid(起[i], 起[i + 1] - 起[i]); }
+    QStringView 格(size_t i) const { return 格們[i]; }
     QString 行(int r) const;
+    // The characters of `t` copied into a block; a view of them.
+    QStringView 抄(QStringView t);
+    // `文`, characters of `原`, kept through a share of `原`'s buffer (a
+    // text without a buffer of its own is copied).
+    QStringView 借(const QString& 原, QStringView 文) {
+      const void* const d = 原.data_ptr().d;
+      // Most often the same buffer as the cell before.
+      return d && d == 近持有[0] && !文.isEmpty() ? 文 : 借入(原, 文);
+    }
+    QStringView 借入(const QString& 原, QStringView 文);
+    // Room for at least n characters copied in a fresh block.
+    void 新塊(qsizetype n);
   };
   // The cells are shared with the lists filled from them; a change after a
   // fill works on its own copy.

@@ -133,6 +133,35 @@ TEST_F(會員視窗測試, ListNewestFirstPointsColumnsOnlyWithMoneyPerPointAndQ
             u"2024年1月1日  \tC1        \t陳一  \t0         \t        \t        \t0       \t0911      \t      \t      \t      \r\n"_qs);
 }
 
+// The remaining points cell: the number text of the earned points' value
+// less the redeemed ones', whatever the redeemed text holds (plain digits
+// as the window writes them, or what another writer left).
+TEST(會員清單格, RemainingPointsAreEarnedLessRedeemed) {
+  struct 例 {
+    const char16_t *積分點, *已兌, *剩餘;
+  };
+  const 例 表[] = {
+      {u"12", u"", u"12"},   {u"12", u"3", u"9"},     {u"", u"", u"0"},       {u"", u"2", u"-2"},
+      {u"3", u"5", u"-2"},   {u"5", u"5", u"0"},      {u"10", u"2.5", u"7.5"}, {u"10", u" 4", u"6"},
+      {u"10", u"1e1", u"0"}, {u"10", u"abc", u"10"}, {u"10", u"-3", u"13"},
+      {u"999999999999999", u"1", u"999999999999998"}, {u"1", u"999999999999999", u"-999999999999998"},
+  };
+  QString 暫存;
+  for (const 例& x : 表) {
+    ds::會員記錄 r;
+    r.已兌點數 = QString::fromUtf16(x.已兌);
+    const auto 格 = 會員清單格(r, QString::fromUtf16(x.積分點), 暫存);
+    EXPECT_EQ(格[6].文.toString(), QString::fromUtf16(x.剩餘)) << QString::fromUtf16(x.積分點).toStdString() << " - "
+                                                              << r.已兌點數.toStdString();
+    EXPECT_EQ(格[4].文, QString::fromUtf16(x.積分點));
+    EXPECT_EQ(格[5].文, r.已兌點數);
+  }
+  // Beyond 15 digits the number text takes its exponent form.
+  ds::會員記錄 r;
+  const QString 大 = u"1000000000000000"_qs;
+  EXPECT_EQ(會員清單格(r, 大, 暫存)[6].文.toString(), numberText(1e15));
+}
+
 TEST_F(會員視窗測試, ModifyKeepsTheKeyAndDeleteKeepsSpares) {
   寫入(ds::會員客戶檔, 新增行(u"C1"_qs, u"2024年1月1日"_qs, u"陳一"_qs) +
                            u"\"C2\",\"2024年2月1日\",\"250\",\"陳二\",\"\",\"\",\"\",\"1\",\"s1\",\"s2\",\"多\r\n行\"\r\n"_qs);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/cp950.h"
+#include "platform/core/records.h"
 #include "support/harness.h"
 
 namespace {
@@ -149,6 +151,58 @@ TEST(自動排列, 清單保留填入時的內容) {
   EXPECT_EQ(w.清單.findExact("水    2     "), 1);
   w.清單.ListIndex = 1;
   EXPECT_EQ(w.清單.Text(), "水    2     ");
+}
+
+// Cells given as texts are kept as shares of their buffers, not copied:
+// the list shows them as they were when added, whatever happens to the
+// texts after (changed in place, let go), and a text without a buffer of
+// its own (raw data that its owner may reuse) is copied at once. Rows
+// copied from views sit beside them; a copy of the table added to on both
+// sides keeps both whole.
+TEST(自動排列, 以文字加入的格共用其緩衝而不受原文字改變影響) {
+  shoptest::TestEnv env;
+  清單視窗 w;
+  w.Show();
+  using 格 = ui_common::自動排列::來源格;
+  QChar 原始[] = {u'糖', u'包'};
+  {
+    // Texts of one buffer (as a file's decoded fields are), one of another,
+    // raw data and a view of a scratch text that is written over.
+    platform::RecordReader 讀(platform::cp950::encode(QStringLiteral("\"咖啡豆\",\"12\",\"茶\",\"1\"\r\n")));
+    QStringList 欄;
+    ASSERT_EQ(讀.next(欄, 4), platform::RecordReader::Status::Ok);
+    QString 另 = QString::number(45);
+    QString 暫存 = QStringLiteral("甲");
+    const QString 外借 = QString::fromRawData(原始, 2);
+    ui_common::自動排列 表({"名稱", "數量", "備註"});
+    表.加入(std::array<格, 3>{欄[0], 欄[1], QStringView(暫存)});
+    暫存 = QStringLiteral("乙乙");
+    表.加入(std::array<格, 3>{欄[2], 另, QStringView(暫存)});
+    表.加入(std::array<格, 3>{外借, QString(), QStringView()});
+    原始[0] = u'鹽';
+    ui_common::自動排列 複本 = 表;
+    複本.加入(std::array<格, 3>{欄[3], QStringView(u"9"), 另});
+    表.加入({"水", "2"});
+    表.填入(w.清單);
+    欄[0][0] = u'X';  // a change to a shared text gives it a buffer of its own
+    欄.clear();
+    另 = QStringLiteral("0");
+    EXPECT_EQ(表.欄寬(), (std::vector<int>{6, 4, 4}));
+    EXPECT_EQ(複本.行(3), "1       9     45    ");
+    EXPECT_EQ(複本.列(2), QStringList({"糖包", "", ""}));
+    EXPECT_EQ(複本.筆數(), 4);
+  }
+  QStringList 行們;
+  for (int i = 0; i < w.清單.listCount(); ++i) 行們 << w.清單.List(i);
+  EXPECT_EQ(行們, QStringList({"名稱    數量  備註  ", "水      2           ", "糖包                ",
+                               "茶      45    乙乙  ", "咖啡豆  12    甲    "}));
+  // A part of a text (its trailing blanks cut off) kept the same way.
+  QString 地址 = QStringLiteral("台北市") + QStringLiteral("   ");
+  ui_common::自動排列 表({"地址"});
+  表.加入(std::array<格, 1>{格(QStringView(地址).left(3), 地址)});
+  地址[0] = u'新';
+  EXPECT_EQ(表.欄寬(), std::vector<int>{6});
+  EXPECT_EQ(表.行(0), "台北市  ");
 }
 
 // A sorted list puts every line in its own place, the heading too.

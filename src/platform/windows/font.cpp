@@ -362,10 +362,11 @@ void drawTextBlock(QPainter& p, const QRect& box, const QString& text, const QFo
   p.setFont(font);
   int y = box.top();
   auto drawLine = [&](const QString& line) {
-    const double w = fm.horizontalAdvance(line);
+    // Only a line set right or centred is measured (laying a line out costs
+    // as much as drawing it: a list draws many a line on every paint).
     double x = box.left();
-    if (alignment == 1) x = box.right() + 1 - w;
-    else if (alignment == 2) x = box.left() + (box.width() - w) / 2.0;
+    if (alignment == 1) x = box.right() + 1 - fm.horizontalAdvance(line);
+    else if (alignment == 2) x = box.left() + (box.width() - fm.horizontalAdvance(line)) / 2.0;
     p.drawText(QPointF(x, y + baselineOffset(em)), line);
     y += em;
   };
