@@ -1,0 +1,358 @@
+#include "data_store/purchase_sums.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/core/cp950.h"
+#include "platform/core/cp950_fields.h"
+#include "platform/core/files.h"
+#include "platform/core/values.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace data_store {
+
+namespace {
+
+constexpr int 欄數 = 12;
+constexpr char 檔尾符 = '\x1a';
+constexpr int 廠商欄 = 0, 數量欄 = 6, 金額欄 = 7, 結算欄 = 8;
+
+bool 空白(char c) { return c == ' ' || c == '\t'; }
+bool 行尾(char c) { return c == '\r' || c == '\n'; }
+
+// Where the records end: before the run of end-of-file marks, blanks and
+// line ends a file may close with (from its first mark on).
+qsizetype 資料尾(const QByteArray& bytes) {
+  const char* p = bytes.constData();
+  qsizetype i = bytes.size(), end = i;
+  while (i > 0) {
+    const char c = p[i - 1];
+    if (c == 檔尾符)
+      end = i - 1;
+    else if (!空白(c) && !行尾(c))
+      break;
+    --i;
+  }
+  return end;
+}
+
+// The double quotes, commas and line ends among the 64 bytes from b (bits
+// beyond n clear), one bit a byte. All are below 0x40, never the second
+// byte of a character pair.
+struct 塊位 {
+  quint64 引號 = 0, 逗號 = 0, 行尾 = 0;
+};
+塊位 塊位之(const char* p, qsizetype b, qsizetype n) {
+  塊位 m;
+  const char* q = p + b;
+  qsizetype k = 0;
+#ifdef __SSE2__
+  for (; k < 64 && b + k + 16 <= n; k += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + k));
+    auto 位 = [&](char c) {
+      return quint64(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))))) << k;
+    };
+    m.引號 |= 位('"');
+    m.逗號 |= 位(',');
+    m.行尾 |= 位('\r') | 位('\n');
+  }
+#endif
+  for (; k < 64 && b + k < n; ++k) {
+    const quint64 bit = quint64(1) << k;
+    if (q[k] == '"')
+      m.引號 |= bit;
+    else if (q[k] == ',')
+      m.逗號 |= bit;
+    else if (行尾(q[k]))
+      m.行尾 |= bit;
+  }
+  return m;
+}
+
+// Each bit the parity of the bits up to and including it.
+quint64 前綴奇偶(quint64 x) {
+  for (int s = 1; s < 64; s *= 2) x ^= x << s;
+  return x;
+}
+
+// Supplier fields by their bytes (views into the file) -> supplier number:
+// an open-addressed table with a cheap hash of the few bytes a name has.
+class 原樣表 {
+ public:
+  // The number of the bytes at p, n long; -1 and its slot noted when new.
+  int 找(const char* p, qsizetype n) {
+    const quint64 h = 雜湊(p, n);
+    for (size_t i = h & 遮罩_;; i = (i + 1) & 遮罩_) {
+      格& g = 格_[i];
+      if (!g.p) {
+        空格_ = i;
+        雜_ = h;
+        return -1;
+      }
+      if (g.雜 == h && g.n == n && std::memcmp(g.p, p, static_cast<size_t>(n)) == 0) return g.號;
+    }
+  }
+  // Numbers the bytes 找 did not find (called right after it).
+  void 加(const char* p, qsizetype n, int 號) {
+    格_[空格_] = {p, n, 雜_, 號};
+    if (++數_ * 2 > 格_.size()) 加大();
+  }
+
+ private:
+  struct 格 {
+    const char* p = nullptr;
+    qsizetype n = 0;
+    quint64 雜 = 0;
+    int 號 = 0;
+  };
+  static quint64 雜湊(const char* p, qsizetype n) {
+    quint64 h = static_cast<quint64>(n) * 0x9E3779B97F4A7C15ull;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+      quint64 w;
+      std::memcpy(&w, p + i, 8);
+      h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+    }
+    quint64 w = 0;
+    std::memcpy(&w, p + i, static_cast<size_t>(n - i));
+    h = (h ^ w) * 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+  }
+  void 加大() {
+    std::vector<格> 舊(格_.size() * 2);
+    舊.swap(格_);
+    遮罩_ = 格_.size() - 1;
+    for (const 格& g : 舊)
+      if (g.p) {
+        size_t i = g.雜 & 遮罩_;
+        while (格_[i].p) i = (i + 1) & 遮罩_;
+        格_[i] = g;
+      }
+  }
+
+  std::vector<格> 格_ = std::vector<格>(256);
+  size_t 遮罩_ = 255, 數_ = 0, 空格_ = 0;
+  quint64 雜_ = 0;
+};
+
+struct 欄位 {
+  qsizetype 起 = 0, 止 = 0;  // the field's bytes (inside its quotes)
+  bool 引號 = false;
+};
+
+// The record of the line from s when it has the plain shape every writer of
+// the file gives it: fields side by side with a comma between, each quoted
+// whole ("..." with no quote inside) or bare with no quote in it, no line
+// end inside. Its 12 fields go to f and where the line ends to *e. False
+// for any other line (the record reader then reads the file) and for
+// another field count.
+bool 平常行(const char* p, qsizetype s, qsizetype n, std::array<欄位, 欄數>& f, qsizetype* e) {
+  auto 欄之 = [p](qsizetype 起, qsizetype 止) {
+    if (起 < 止 && p[起] == '"') return 欄位{起 + 1, 止 - 1, true};
+    while (起 < 止 && 空白(p[起])) ++起;
+    return 欄位{起, 止, false};
+  };
+  bool 在引號中 = false;  // at the block's start
+  bool 欄首 = true;       // the block's first byte starts a field
+  bool 待閉 = false;      // the block before ended on a closing quote
+  int c = 0;
+  qsizetype 起 = s;
+  for (qsizetype b = s;; b += 64) {
+    const 塊位 m = 塊位之(p, b, n);
+    const qsizetype 餘 = n - b;
+    const quint64 有效 = 餘 >= 64 ? ~quint64(0) : (quint64(1) << 餘) - 1;
+    // The line's bytes in this block: those before its first line end.
+    const quint64 行 = m.行尾 ? (m.行尾 & (0 - m.行尾)) - 1 : 有效;
+    const bool 末 = m.行尾 != 0 || 餘 <= 64;
+    const quint64 引 = m.引號 & 行;
+    const quint64 內 = 前綴奇偶(引) ^ (在引號中 ? ~quint64(0) : 0);  // the bytes inside quotes, opening ones too
+    const quint64 分 = m.逗號 & 行 & ~內;
+    const quint64 開 = 引 & 內, 閉 = 引 & ~內;
+    // A quote opens only where a field starts, and closes only before a
+    // comma or the line's end.
+    if (開 & ~((分 << 1) | (欄首 ? 1 : 0))) return false;
+    if ((閉 << 1) & ~(分 | (行 + 1))) return false;
+    if (待閉 && !(分 & 1) && (行 & 1)) return false;
+    for (quint64 x = 分; x; x &= x - 1) {
+      const qsizetype at = b + __builtin_ctzll(x);
+      if (c == 欄數 - 1) return false;
+      f[static_cast<size_t>(c++)] = 欄之(起, at);
+      起 = at + 1;
+    }
+    if (末) {
+      // A quote left open at the line's end: no plain line.
+      if (在引號中 ^ (__builtin_popcountll(引) & 1)) return false;
+      const qsizetype 終 = m.行尾 ? b + __builtin_ctzll(m.行尾) : n;
+      if (c != 欄數 - 1) return false;
+      f[static_cast<size_t>(c)] = 欄之(起, 終);
+      *e = 終;
+      return true;
+    }
+    在引號中 = (內 >> 63) & 1;
+    欄首 = (分 >> 63) & 1;
+    待閉 = (閉 >> 63) & 1;
+  }
+}
+
+// A field's text as the record reader gives it: a quoted field's bytes
+// decoded, an unquoted one's without its trailing blanks. `out` has room
+// for the field's bytes and one more.
+qsizetype 解碼(const platform::cp950::ReadTable& t, const char* p, const 欄位& f, char16_t* out) {
+  qsizetype used = 0;
+  const qsizetype len = f.止 - f.起;
+  qsizetype n = f.引號 ? platform::cp950::decodeUntilAny<'"', '\r', '\n'>(t, out, p + f.起, len, &used)
+                       : platform::cp950::decodeUntilAny<',', '\r', '\n'>(t, out, p + f.起, len, &used);
+  if (!f.引號)
+    while (n > 0 && (out[n - 1] == u' ' || out[n - 1] == u'\t')) --n;
+  return n;
+}
+
+// A field of digits only, up to 15 of them (a whole number a double holds
+// exactly): the number they spell, as Val reads it.
+bool 整數欄(const char* p, const 欄位& g, double& v) {
+  const qsizetype 長 = g.止 - g.起;
+  if (長 < 1 || 長 > 15) return false;
+  quint64 x = 0;
+  for (qsizetype k = g.起; k < g.止; ++k) {
+    const unsigned d = static_cast<unsigned char>(p[k]) - unsigned('0');
+    if (d > 9) return false;
+    x = x * 10 + d;
+  }
+  v = static_cast<double>(x);
+  return true;
+}
+
+// The summary being built: suppliers numbered by their text.
+struct 彙整 {
+  進貨摘要& out;
+  QHash<QString, int> 名號;
+  int 廠商號(const QString& 名) {
+    const auto it = 名號.constFind(名);
+    if (it != 名號.cend()) return *it;
+    const int k = static_cast<int>(out.廠商們.size());
+    out.廠商們.push_back(名);
+    名號.insert(名, k);
+    return k;
+  }
+  static 進貨摘要::結算 方式(QStringView s) {
+    if (s == u"月結") return 進貨摘要::月結;
+    if (s == u"現金") return 進貨摘要::現金;
+    return 進貨摘要::其他;
+  }
+};
+
+// The common file, every record of 12 sound one-line fields, read straight
+// from its bytes. False at anything else (damage, another field count, a
+// field that runs over its line): the caller then reads the file through
+// the record reader, which tells damage as every reader of the file does.
+bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
+  const char* p = bytes.constData();
+  const qsizetype n = 資料尾(bytes);
+  const platform::cp950::ReadTable& t = platform::cp950::readTable();
+  彙整 彙{out, {}};
+  // The supplier fields' bytes as they stand (a quoted one with its opening
+  // quote): each distinct one decoded once. The views point into `bytes`.
+  原樣表 原樣;
+  out.記錄.reserve(static_cast<size_t>(n / 64 + 1));
+  QVarLengthArray<char16_t, 128> 字;
+  static const QByteArray 月結位 = platform::cp950::encode(QStringLiteral("月結"));
+  static const QByteArray 現金位 = platform::cp950::encode(QStringLiteral("現金"));
+  std::array<欄位, 欄數> f;
+  qsizetype i = 0;
+  for (;;) {
+    // Blank lines, and end-of-file marks at a line's start, are no records.
+    for (;;) {
+      while (i < n && p[i] == 檔尾符) ++i;
+      while (i < n && 空白(p[i])) ++i;
+      if (i < n && 行尾(p[i])) {
+        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+        ++i;
+        continue;
+      }
+      break;
+    }
+    if (i >= n) return true;
+    qsizetype e = 0;
+    if (!平常行(p, i, n, f, &e)) return false;
+    i = e;
+    if (i < n) {
+      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+      ++i;
+    }
+
+    進貨摘要::筆 r;
+    const 欄位& 廠 = f[廠商欄];
+    const char* 鍵 = p + 廠.起 - (廠.引號 ? 1 : 0);
+    const qsizetype 鍵長 = 廠.止 - 廠.起 + (廠.引號 ? 1 : 0);
+    r.廠商 = 原樣.找(鍵, 鍵長);
+    if (r.廠商 < 0) {
+      字.resize(廠.止 - 廠.起 + 1);
+      const qsizetype k = 解碼(t, p, 廠, 字.data());
+      r.廠商 = 彙.廠商號(QString(reinterpret_cast<const QChar*>(字.constData()), k));
+      原樣.加(鍵, 鍵長, r.廠商);
+    }
+    auto 文字 = [&](int 欄) {
+      const 欄位& g = f[static_cast<size_t>(欄)];
+      字.resize(g.止 - g.起 + 1);
+      return QStringView(字.constData(), 解碼(t, p, g, 字.data()));
+    };
+    auto 數 = [&](int 欄) {
+      double v;
+      return 整數欄(p, f[static_cast<size_t>(欄)], v) ? v : platform::Val(文字(欄));
+    };
+    r.進貨量 = 數(數量欄);
+    r.金額 = 數(金額欄);
+    // The two ways as written read as them; other bytes are read as text.
+    const 欄位& 結 = f[結算欄];
+    const QByteArrayView 結位(p + 結.起, 結.止 - 結.起);
+    r.方式 = 結位 == 月結位 ? 進貨摘要::月結 : 結位 == 現金位 ? 進貨摘要::現金 : 彙整::方式(文字(結算欄));
+    out.記錄.push_back(r);
+  }
+}
+
+}  // namespace
+
+進貨摘要 進貨摘要之(const std::vector<進貨記錄>& 記錄) {
+  進貨摘要 out;
+  out.存在 = true;
+  彙整 彙{out, {}};
+  out.記錄.reserve(記錄.size());
+  for (const 進貨記錄& r : 記錄)
+    out.記錄.push_back({彙.廠商號(r.進貨廠商), platform::Val(r.進貨量), platform::Val(r.金額), 彙整::方式(r.結算方式)});
+  return out;
+}
+
+進貨摘要 解讀進貨摘要(const QByteArray& bytes) {
+  進貨摘要 out;
+  out.存在 = true;
+  if (快讀(bytes, out)) return out;
+  const 進貨記錄檔 檔 = 解讀進貨記錄(bytes);
+  out = 進貨摘要之(檔.記錄);
+  out.損壞 = 檔.損壞;
+  out.損壞行 = 檔.損壞行;
+  return out;
+}
+
+bool 仍是(const 進貨摘要& 摘要, int 年, int 月) {
+  bool opened = false;
+  const QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
+  return opened == 摘要.存在 && bytes == 摘要.位元組;
+}
+
+進貨摘要 讀取進貨摘要(int 年, int 月) {
+  bool opened = false;
+  QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
+  if (!opened) return {};
+  進貨摘要 out = 解讀進貨摘要(bytes);
+  out.位元組 = std::move(bytes);
+  return out;
+}
+
+}  // namespace data_store
