@@ -2,6 +2,7 @@
 // bought, on account and in cash, and how much of it is paid to the
 // suppliers by the year's payment records; the partner suppliers, and one
 // supplier's own table.
+#include <QHash>
 #include <QSet>
 #include <cmath>
 #include <cstdlib>
@@ -47,6 +48,15 @@ void 累加(Currency& 和, double 值, qint64 萬分) {
     和 = Currency::fromDouble(和.toDouble() + 值);
 }
 
+// Val of a payment record's month or state: the one or two digits they
+// are written as read straight.
+double 欄值(const QString& t) {
+  auto 位 = [&](qsizetype i) { return static_cast<unsigned>(t[i].unicode()) - unsigned('0'); };
+  if (t.size() == 1 && 位(0) <= 9) return 位(0);
+  if (t.size() == 2 && 位(0) <= 9 && 位(1) <= 9) return 10 * 位(0) + 位(1);
+  return Val(t);
+}
+
 // The table's texts of its sums: as money of every supplier, as plain
 // numbers of one.
 進貨商窗::年表文字 表文字(const std::array<std::array<Currency, 14>, 5>& 錢,
@@ -85,20 +95,28 @@ void 累加(Currency& 和, double 值, qint64 萬分) {
         數[列][c] += 值;
     }
   };
-  // Each month's paid suppliers, from one pass over the payment records.
-  std::array<QSet<QString>, 13> 已結廠商;
+  // Per month and supplier of the month, whether it is paid: one pass over
+  // the payment records, each paid one looked up among its month's suppliers.
+  std::array<std::vector<char>, 13> 已付;
+  std::array<QHash<QString, int>, 13> 廠商號;
+  for (size_t m = 1; m <= 12; ++m) {
+    const std::vector<QString>& 名 = 各月[m].廠商們;
+    已付[m].assign(名.size(), 0);
+    廠商號[m].reserve(static_cast<qsizetype>(名.size()));
+    for (size_t k = 0; k < 名.size(); ++k) 廠商號[m].insert(名[k], static_cast<int>(k));
+  }
   for (const ds::結款記錄& k : 結款) {
-    const double 月 = Val(k.結款月);
-    if (月 >= 1 && 月 < 13 && Val(k.結款) == 1) 已結廠商[static_cast<size_t>(月)].insert(k.結款廠商);
+    const double 月 = 欄值(k.結款月);
+    if (!(月 >= 1 && 月 < 13) || 欄值(k.結款) != 1) continue;
+    const size_t m = static_cast<size_t>(月);
+    const auto it = 廠商號[m].constFind(k.結款廠商);
+    if (it != 廠商號[m].cend()) 已付[m][static_cast<size_t>(*it)] = 1;
   }
   for (size_t m = 1; m <= 12; ++m) {
     const ds::進貨摘要& 檔 = 各月[m];
-    // Per supplier of the month: counted here, and paid for the month.
-    std::vector<char> 計入(檔.廠商們.size()), 已付(檔.廠商們.size());
-    for (size_t k = 0; k < 檔.廠商們.size(); ++k) {
-      計入[k] = 全部 || 檔.廠商們[k] == 廠商;
-      已付[k] = 已結廠商[m].contains(檔.廠商們[k]);
-    }
+    // Per supplier of the month: counted here.
+    std::vector<char> 計入(檔.廠商們.size());
+    for (size_t k = 0; k < 檔.廠商們.size(); ++k) 計入[k] = 全部 || 檔.廠商們[k] == 廠商;
     for (const ds::進貨摘要::筆& r : 檔.記錄) {
       const size_t k = static_cast<size_t>(r.廠商);
       if (!計入[k]) continue;
@@ -108,7 +126,7 @@ void 累加(Currency& 和, double 值, qint64 萬分) {
         加(1, m, r.金額, 額);
       else if (r.方式 == ds::進貨摘要::現金)
         加(2, m, r.金額, 額);
-      加(已付[k] ? 3 : 4, m, r.金額, 額);
+      加(已付[m][k] ? 3 : 4, m, r.金額, 額);
     }
   }
   return 表文字(錢, 數, 全部);
