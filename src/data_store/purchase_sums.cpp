@@ -76,62 +76,98 @@ struct 塊位 {
   return m;
 }
 
+// The masks of the 64 bytes from any place, put together from the data's
+// aligned 64-byte blocks: as the lines move on, each block's masks are made
+// once.
+class 位窗 {
+ public:
+  位窗(const char* p, qsizetype n) : p_(p), n_(n) {}
+  塊位 operator()(qsizetype i) {
+    const qsizetype k = i >> 6;
+    const int o = static_cast<int>(i & 63);
+    const 塊位& a = 塊(k);
+    if (o == 0) return a;
+    const 塊位& b = 塊(k + 1);  // the other slot: a stays as it is
+    return {(a.引號 >> o) | (b.引號 << (64 - o)), (a.逗號 >> o) | (b.逗號 << (64 - o)),
+            (a.行尾 >> o) | (b.行尾 << (64 - o))};
+  }
+
+ private:
+  const 塊位& 塊(qsizetype k) {
+    const size_t j = static_cast<size_t>(k & 1);
+    if (鍵_[j] != k) {
+      位_[j] = 塊位之(p_, k * 64, n_);
+      鍵_[j] = k;
+    }
+    return 位_[j];
+  }
+  const char* p_;
+  qsizetype n_;
+  std::array<qsizetype, 2> 鍵_{-1, -1};
+  std::array<塊位, 2> 位_;
+};
+
 // Each bit the parity of the bits up to and including it.
 quint64 前綴奇偶(quint64 x) {
   for (int s = 1; s < 64; s *= 2) x ^= x << s;
   return x;
 }
 
-// Supplier fields by their bytes (views into the file) -> supplier number:
-// an open-addressed table with a cheap hash of the few bytes a name has.
+// Supplier fields by their bytes (in the file's data) -> supplier number:
+// an open-addressed table of the few bytes a name has, read eight at a
+// time. The other fields of a record follow its name on the line, so the
+// eight bytes from any place inside a name are in the data.
 class 原樣表 {
  public:
-  // The number of the bytes at p, n long; -1 and its slot noted when new.
+  // The number of the n bytes at p; -1, and its slot noted, when new.
   int 找(const char* p, qsizetype n) {
     const quint64 h = 雜湊(p, n);
-    for (size_t i = h & 遮罩_;; i = (i + 1) & 遮罩_) {
-      格& g = 格_[i];
+    for (size_t i = h >> 移_;; i = (i + 1) & 遮罩_) {
+      const 格& g = 格_[i];
       if (!g.p) {
         空格_ = i;
-        雜_ = h;
         return -1;
       }
-      if (g.雜 == h && g.n == n && std::memcmp(g.p, p, static_cast<size_t>(n)) == 0) return g.號;
+      if (g.n == n && 相同(g.p, p, n)) return g.號;
     }
   }
   // Numbers the bytes 找 did not find (called right after it).
   void 加(const char* p, qsizetype n, int 號) {
-    格_[空格_] = {p, n, 雜_, 號};
+    格_[空格_] = {p, 號, static_cast<int>(n)};
     if (++數_ * 2 > 格_.size()) 加大();
   }
 
  private:
   struct 格 {
     const char* p = nullptr;
-    qsizetype n = 0;
-    quint64 雜 = 0;
-    int 號 = 0;
+    int 號 = 0, n = 0;
   };
+  // Bytes i.. of the n at p, at most eight, as one number.
+  static quint64 字(const char* p, qsizetype i, qsizetype n) {
+    quint64 w;
+    std::memcpy(&w, p + i, 8);
+    return n - i >= 8 ? w : w & ((quint64(1) << (8 * (n - i))) - 1);
+  }
+  static bool 相同(const char* a, const char* b, qsizetype n) {
+    for (qsizetype i = 0; i < n; i += 8)
+      if (字(a, i, n) != 字(b, i, n)) return false;
+    return true;
+  }
+  // Multiplied through: the top bits, which choose the slot, depend on
+  // every byte.
   static quint64 雜湊(const char* p, qsizetype n) {
-    quint64 h = static_cast<quint64>(n) * 0x9E3779B97F4A7C15ull;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-      quint64 w;
-      std::memcpy(&w, p + i, 8);
-      h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-    }
-    quint64 w = 0;
-    std::memcpy(&w, p + i, static_cast<size_t>(n - i));
-    h = (h ^ w) * 0x94D049BB133111EBull;
-    return h ^ (h >> 31);
+    quint64 h = static_cast<quint64>(n + 1) * 0x9E3779B97F4A7C15ull;
+    for (qsizetype i = 0; i < n; i += 8) h = (h ^ 字(p, i, n)) * 0xBF58476D1CE4E5B9ull;
+    return h;
   }
   void 加大() {
     std::vector<格> 舊(格_.size() * 2);
     舊.swap(格_);
     遮罩_ = 格_.size() - 1;
+    --移_;
     for (const 格& g : 舊)
       if (g.p) {
-        size_t i = g.雜 & 遮罩_;
+        size_t i = 雜湊(g.p, g.n) >> 移_;
         while (格_[i].p) i = (i + 1) & 遮罩_;
         格_[i] = g;
       }
@@ -139,7 +175,7 @@ class 原樣表 {
 
   std::vector<格> 格_ = std::vector<格>(256);
   size_t 遮罩_ = 255, 數_ = 0, 空格_ = 0;
-  quint64 雜_ = 0;
+  int 移_ = 64 - 8;  // 64 less the bits of a slot's index
 };
 
 struct 欄位 {
@@ -153,7 +189,7 @@ struct 欄位 {
 // end inside. Its 12 fields go to f and where the line ends to *e. False
 // for any other line (the record reader then reads the file) and for
 // another field count.
-bool 平常行(const char* p, qsizetype s, qsizetype n, std::array<欄位, 欄數>& f, qsizetype* e) {
+bool 平常行(const char* p, qsizetype s, qsizetype n, 位窗& 窗, std::array<欄位, 欄數>& f, qsizetype* e) {
   auto 欄之 = [p](qsizetype 起, qsizetype 止) {
     if (起 < 止 && p[起] == '"') return 欄位{起 + 1, 止 - 1, true};
     while (起 < 止 && 空白(p[起])) ++起;
@@ -165,7 +201,7 @@ bool 平常行(const char* p, qsizetype s, qsizetype n, std::array<欄位, 欄�
   int c = 0;
   qsizetype 起 = s;
   for (qsizetype b = s;; b += 64) {
-    const 塊位 m = 塊位之(p, b, n);
+    const 塊位 m = 窗(b);
     const qsizetype 餘 = n - b;
     const quint64 有效 = 餘 >= 64 ? ~quint64(0) : (quint64(1) << 餘) - 1;
     // The line's bytes in this block: those before its first line end.
@@ -265,6 +301,7 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
   static const QByteArray 月結位 = platform::cp950::encode(QStringLiteral("月結"));
   static const QByteArray 現金位 = platform::cp950::encode(QStringLiteral("現金"));
   std::array<欄位, 欄數> f;
+  位窗 窗(p, n);
   qsizetype i = 0;
   for (;;) {
     // Blank lines, and end-of-file marks at a line's start, are no records.
@@ -280,7 +317,7 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
     }
     if (i >= n) return true;
     qsizetype e = 0;
-    if (!平常行(p, i, n, f, &e)) return false;
+    if (!平常行(p, i, n, 窗, f, &e)) return false;
     i = e;
     if (i < n) {
       if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
