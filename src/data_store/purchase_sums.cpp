@@ -76,37 +76,6 @@ struct 塊位 {
   return m;
 }
 
-// The masks of the 64 bytes from any place, put together from the data's
-// aligned 64-byte blocks: as the lines move on, each block's masks are made
-// once.
-class 位窗 {
- public:
-  位窗(const char* p, qsizetype n) : p_(p), n_(n) {}
-  塊位 operator()(qsizetype i) {
-    const qsizetype k = i >> 6;
-    const int o = static_cast<int>(i & 63);
-    const 塊位& a = 塊(k);
-    if (o == 0) return a;
-    const 塊位& b = 塊(k + 1);  // the other slot: a stays as it is
-    return {(a.引號 >> o) | (b.引號 << (64 - o)), (a.逗號 >> o) | (b.逗號 << (64 - o)),
-            (a.行尾 >> o) | (b.行尾 << (64 - o))};
-  }
-
- private:
-  const 塊位& 塊(qsizetype k) {
-    const size_t j = static_cast<size_t>(k & 1);
-    if (鍵_[j] != k) {
-      位_[j] = 塊位之(p_, k * 64, n_);
-      鍵_[j] = k;
-    }
-    return 位_[j];
-  }
-  const char* p_;
-  qsizetype n_;
-  std::array<qsizetype, 2> 鍵_{-1, -1};
-  std::array<塊位, 2> 位_;
-};
-
 // Each bit the parity of the bits up to and including it.
 quint64 前綴奇偶(quint64 x) {
   for (int s = 1; s < 64; s *= 2) x ^= x << s;
@@ -183,60 +152,6 @@ struct 欄位 {
   bool 引號 = false;
 };
 
-// The record of the line from s when it has the plain shape every writer of
-// the file gives it: fields side by side with a comma between, each quoted
-// whole ("..." with no quote inside) or bare with no quote in it, no line
-// end inside. Its 12 fields go to f and where the line ends to *e. False
-// for any other line (the record reader then reads the file) and for
-// another field count.
-bool 平常行(const char* p, qsizetype s, qsizetype n, 位窗& 窗, std::array<欄位, 欄數>& f, qsizetype* e) {
-  auto 欄之 = [p](qsizetype 起, qsizetype 止) {
-    if (起 < 止 && p[起] == '"') return 欄位{起 + 1, 止 - 1, true};
-    while (起 < 止 && 空白(p[起])) ++起;
-    return 欄位{起, 止, false};
-  };
-  bool 在引號中 = false;  // at the block's start
-  bool 欄首 = true;       // the block's first byte starts a field
-  bool 待閉 = false;      // the block before ended on a closing quote
-  int c = 0;
-  qsizetype 起 = s;
-  for (qsizetype b = s;; b += 64) {
-    const 塊位 m = 窗(b);
-    const qsizetype 餘 = n - b;
-    const quint64 有效 = 餘 >= 64 ? ~quint64(0) : (quint64(1) << 餘) - 1;
-    // The line's bytes in this block: those before its first line end.
-    const quint64 行 = m.行尾 ? (m.行尾 & (0 - m.行尾)) - 1 : 有效;
-    const bool 末 = m.行尾 != 0 || 餘 <= 64;
-    const quint64 引 = m.引號 & 行;
-    const quint64 內 = 前綴奇偶(引) ^ (在引號中 ? ~quint64(0) : 0);  // the bytes inside quotes, opening ones too
-    const quint64 分 = m.逗號 & 行 & ~內;
-    const quint64 開 = 引 & 內, 閉 = 引 & ~內;
-    // A quote opens only where a field starts, and closes only before a
-    // comma or the line's end.
-    if (開 & ~((分 << 1) | (欄首 ? 1 : 0))) return false;
-    if ((閉 << 1) & ~(分 | (行 + 1))) return false;
-    if (待閉 && !(分 & 1) && (行 & 1)) return false;
-    for (quint64 x = 分; x; x &= x - 1) {
-      const qsizetype at = b + __builtin_ctzll(x);
-      if (c == 欄數 - 1) return false;
-      f[static_cast<size_t>(c++)] = 欄之(起, at);
-      起 = at + 1;
-    }
-    if (末) {
-      // A quote left open at the line's end: no plain line.
-      if (在引號中 ^ (__builtin_popcountll(引) & 1)) return false;
-      const qsizetype 終 = m.行尾 ? b + __builtin_ctzll(m.行尾) : n;
-      if (c != 欄數 - 1) return false;
-      f[static_cast<size_t>(c)] = 欄之(起, 終);
-      *e = 終;
-      return true;
-    }
-    在引號中 = (內 >> 63) & 1;
-    欄首 = (分 >> 63) & 1;
-    待閉 = (閉 >> 63) & 1;
-  }
-}
-
 // A field's text as the record reader gives it: a quoted field's bytes
 // decoded, an unquoted one's without its trailing blanks. `out` has room
 // for the field's bytes and one more.
@@ -284,46 +199,39 @@ struct 彙整 {
   }
 };
 
-// The common file, every record of 12 sound one-line fields, read straight
-// from its bytes. False at anything else (damage, another field count, a
-// field that runs over its line): the caller then reads the file through
-// the record reader, which tells damage as every reader of the file does.
+// A field's bytes from 起 to 止 (a comma or line end): inside its quotes,
+// or without the blanks before it, as the record reader takes them.
+欄位 欄之(const char* p, qsizetype 起, qsizetype 止) {
+  if (起 < 止 && p[起] == '"') return {起 + 1, 止 - 1, true};
+  while (起 < 止 && 空白(p[起])) ++起;
+  return {起, 止, false};
+}
+
+// The common file read straight from its bytes: every line a record of 12
+// fields side by side with a comma between, each quoted whole ("..." with
+// no quote inside) or bare with no quote in it, as every writer of the file
+// writes them; empty lines between. The data is gone through once, 64 bytes
+// at a time: its quotes, commas and line ends found as bit masks, the bytes
+// inside quotes by the parity of the quotes before them. False at anything
+// else (another field count, a quote anywhere else, a line end inside
+// quotes, a line starting with a blank or an end-of-file mark): the caller
+// then reads the file through the record reader, which tells damage as
+// every reader of the file does.
 bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
   const char* p = bytes.constData();
   const qsizetype n = 資料尾(bytes);
   const platform::cp950::ReadTable& t = platform::cp950::readTable();
   彙整 彙{out, {}};
   // The supplier fields' bytes as they stand (a quoted one with its opening
-  // quote): each distinct one decoded once. The views point into `bytes`.
+  // quote): each distinct one decoded once.
   原樣表 原樣;
   out.記錄.reserve(static_cast<size_t>(n / 64 + 1));
   QVarLengthArray<char16_t, 128> 字;
   static const QByteArray 月結位 = platform::cp950::encode(QStringLiteral("月結"));
   static const QByteArray 現金位 = platform::cp950::encode(QStringLiteral("現金"));
   std::array<欄位, 欄數> f;
-  位窗 窗(p, n);
-  qsizetype i = 0;
-  for (;;) {
-    // Blank lines, and end-of-file marks at a line's start, are no records.
-    for (;;) {
-      while (i < n && p[i] == 檔尾符) ++i;
-      while (i < n && 空白(p[i])) ++i;
-      if (i < n && 行尾(p[i])) {
-        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-        ++i;
-        continue;
-      }
-      break;
-    }
-    if (i >= n) return true;
-    qsizetype e = 0;
-    if (!平常行(p, i, n, 窗, f, &e)) return false;
-    i = e;
-    if (i < n) {
-      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-      ++i;
-    }
 
+  auto 記下 = [&] {
     進貨摘要::筆 r;
     const 欄位& 廠 = f[廠商欄];
     const char* 鍵 = p + 廠.起 - (廠.引號 ? 1 : 0);
@@ -351,7 +259,59 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
     const QByteArrayView 結位(p + 結.起, 結.止 - 結.起);
     r.方式 = 結位 == 月結位 ? 進貨摘要::月結 : 結位 == 現金位 ? 進貨摘要::現金 : 彙整::方式(文字(結算欄));
     out.記錄.push_back(r);
+  };
+  // A line's first byte: a blank or a mark there is the record reader's.
+  auto 行首可讀 = [&](qsizetype i) { return i >= n || (!空白(p[i]) && p[i] != 檔尾符); };
+
+  if (!行首可讀(0)) return false;
+  int c = 0;                        // the line's fields so far
+  qsizetype 行起 = 0, 欄起 = 0;
+  bool 在引號中 = false;            // at the block's start
+  bool 前為界 = true;               // the byte before the block: a comma or line end
+  bool 前為閉 = false;              // the byte before the block: a closing quote
+  for (qsizetype b = 0; b < n; b += 64) {
+    const 塊位 m = 塊位之(p, b, n);
+    const quint64 內 = 前綴奇偶(m.引號) ^ (在引號中 ? ~quint64(0) : 0);  // inside quotes, opening ones too
+    if (m.行尾 & 內) return false;
+    const quint64 分 = m.逗號 & ~內;
+    const quint64 界 = 分 | m.行尾;
+    const quint64 開 = m.引號 & 內, 閉 = m.引號 & ~內;
+    // A quote opens only where a field starts, and closes only before a
+    // comma, a line end or the end of the data.
+    const quint64 尾位 = n - b < 64 ? quint64(1) << (n - b) : 0;
+    if (開 & ~((界 << 1) | (前為界 ? 1 : 0))) return false;
+    if ((閉 << 1) & ~(界 | 尾位)) return false;
+    if (前為閉 && !(界 & 1)) return false;
+    for (quint64 x = 界; x; x &= x - 1) {
+      const int k = __builtin_ctzll(x);
+      const qsizetype at = b + k;
+      if ((分 >> k) & 1) {
+        if (c == 欄數 - 1) return false;
+        f[static_cast<size_t>(c++)] = 欄之(p, 欄起, at);
+      } else if (at > 行起) {
+        if (c != 欄數 - 1) return false;
+        f[static_cast<size_t>(c)] = 欄之(p, 欄起, at);
+        記下();
+        c = 0;
+        行起 = at + 1;
+        if (!行首可讀(行起)) return false;
+      } else {
+        行起 = at + 1;  // an empty line, or the line feed after a carriage return
+        if (!行首可讀(行起)) return false;
+      }
+      欄起 = at + 1;
+    }
+    在引號中 = (內 >> 63) & 1;
+    前為界 = (界 >> 63) & 1;
+    前為閉 = (閉 >> 63) & 1;
   }
+  if (在引號中) return false;
+  if (行起 < n) {  // the last line, without its line end
+    if (c != 欄數 - 1) return false;
+    f[static_cast<size_t>(c)] = 欄之(p, 欄起, n);
+    記下();
+  }
+  return true;
 }
 
 }  // namespace
