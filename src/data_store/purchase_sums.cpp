@@ -97,22 +97,27 @@ class 原樣表 {
         空格_ = i;
         return -1;
       }
-      if (g.n == n && 相同(g.p, p, n)) return g.號;
+      if (g.n == n && g.字0 == 字(p, 0, n) && (n <= 8 || g.字1 == 字(p, 8, n)) && (n <= 16 || 相同(g.p + 16, p + 16, n - 16)))
+        return g.號;
     }
   }
   // Numbers the bytes 找 did not find (called right after it).
   void 加(const char* p, qsizetype n, int 號) {
-    格_[空格_] = {p, 號, static_cast<int>(n)};
+    格_[空格_] = {字(p, 0, n), n > 8 ? 字(p, 8, n) : 0, p, 號, static_cast<int>(n)};
     if (++數_ * 2 > 格_.size()) 加大();
   }
 
  private:
+  // A name's first sixteen bytes are kept in its slot: compared there, not
+  // where the name stands in the file (far back, out of the cache).
   struct 格 {
+    quint64 字0 = 0, 字1 = 0;
     const char* p = nullptr;
     int 號 = 0, n = 0;
   };
-  // Bytes i.. of the n at p, at most eight, as one number.
+  // Bytes i.. of the n at p, at most eight, as one number (0 past the end).
   static quint64 字(const char* p, qsizetype i, qsizetype n) {
+    if (i >= n) return 0;
     quint64 w;
     std::memcpy(&w, p + i, 8);
     return n - i >= 8 ? w : w & ((quint64(1) << (8 * (n - i))) - 1);
@@ -229,9 +234,15 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
   QVarLengthArray<char16_t, 128> 字;
   static const QByteArray 月結位 = platform::cp950::encode(QStringLiteral("月結"));
   static const QByteArray 現金位 = platform::cp950::encode(QStringLiteral("現金"));
+  // The line's commas; its fields lie between them.
+  std::array<qsizetype, 欄數> 逗號位;
   std::array<欄位, 欄數> f;
 
-  auto 記下 = [&] {
+  // The record of the line from 起 to its end 終, its commas noted.
+  auto 記下 = [&](qsizetype 起, qsizetype 終) {
+    for (int k : {廠商欄, 數量欄, 金額欄, 結算欄})
+      f[static_cast<size_t>(k)] = 欄之(p, k == 0 ? 起 : 逗號位[static_cast<size_t>(k - 1)] + 1,
+                                       k == 欄數 - 1 ? 終 : 逗號位[static_cast<size_t>(k)]);
     進貨摘要::筆 r;
     const 欄位& 廠 = f[廠商欄];
     const char* 鍵 = p + 廠.起 - (廠.引號 ? 1 : 0);
@@ -264,8 +275,8 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
   auto 行首可讀 = [&](qsizetype i) { return i >= n || (!空白(p[i]) && p[i] != 檔尾符); };
 
   if (!行首可讀(0)) return false;
-  int c = 0;                        // the line's fields so far
-  qsizetype 行起 = 0, 欄起 = 0;
+  int c = 0;                        // the line's commas so far
+  qsizetype 行起 = 0;
   bool 在引號中 = false;            // at the block's start
   bool 前為界 = true;               // the byte before the block: a comma or line end
   bool 前為閉 = false;              // the byte before the block: a closing quote
@@ -287,19 +298,16 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
       const qsizetype at = b + k;
       if ((分 >> k) & 1) {
         if (c == 欄數 - 1) return false;
-        f[static_cast<size_t>(c++)] = 欄之(p, 欄起, at);
-      } else if (at > 行起) {
-        if (c != 欄數 - 1) return false;
-        f[static_cast<size_t>(c)] = 欄之(p, 欄起, at);
-        記下();
-        c = 0;
-        行起 = at + 1;
-        if (!行首可讀(行起)) return false;
-      } else {
-        行起 = at + 1;  // an empty line, or the line feed after a carriage return
-        if (!行首可讀(行起)) return false;
+        逗號位[static_cast<size_t>(c++)] = at;
+        continue;
       }
-      欄起 = at + 1;
+      if (at > 行起) {
+        if (c != 欄數 - 1) return false;
+        記下(行起, at);
+        c = 0;
+      }  // else an empty line, or the line feed after a carriage return
+      行起 = at + 1;
+      if (!行首可讀(行起)) return false;
     }
     在引號中 = (內 >> 63) & 1;
     前為界 = (界 >> 63) & 1;
@@ -308,8 +316,7 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
   if (在引號中) return false;
   if (行起 < n) {  // the last line, without its line end
     if (c != 欄數 - 1) return false;
-    f[static_cast<size_t>(c)] = 欄之(p, 欄起, n);
-    記下();
+    記下(行起, n);
   }
   return true;
 }

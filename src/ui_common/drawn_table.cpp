@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/values.h"
+#include "platform/windows/font.h"
 
 namespace ui_common {
 
@@ -23,9 +24,26 @@ std::vector<表格欄> 表格繪製(PictureBox& 表, Label& 量尺, const std::v
   const int 欄數 = 行數 ? static_cast<int>(格[0].size()) : 0;
   const int 高 = 樣式.行高;
   const int 全寬 = 樣式.全寬 >= 0 ? 樣式.全寬 : 表.ScaleWidth;
-  auto 格文字 = [&](int L, int c) -> QString {
+  static const QString 空;
+  auto 格文字 = [&](int L, int c) -> const QString& {
     const QStringList& 行 = 格[static_cast<size_t>(L)];
-    return c < 行.size() ? 行[c] : QString();
+    return c < 行.size() ? 行[c] : 空;
+  };
+  // A self-sizing label without wrapping is as wide as its caption's text
+  // plus its border: measured so, each text is not made its caption (with
+  // the relayout that brings) first. The caption ends at the last text
+  // measured, as when it measured them one by one.
+  const bool 自量 = 量尺.autoSize() && !量尺.wordWrap();
+  const FontSetting 量字 = 量尺.font();
+  int 邊 = 0;
+  if (自量 && 行數 > 0 && 欄數 > 0) {
+    量尺.Caption = QString();
+    邊 = 量尺.width();
+  }
+  auto 量 = [&](const QString& t) {
+    if (自量) return textWidthTwips(量字, t) + 邊;
+    量尺.Caption = t;
+    return 量尺.width();
   };
 
   // Bands on the header and every second line.
@@ -38,10 +56,7 @@ std::vector<表格欄> 表格繪製(PictureBox& 表, Label& 量尺, const std::v
   int 線 = 0;
   for (int c = 0; c < 欄數; ++c) {
     int 寬 = 0;
-    for (int L = 0; L < 行數; ++L) {
-      量尺.Caption = 格文字(L, c);
-      寬 = std::max(寬, 量尺.width());
-    }
+    for (int L = 0; L < 行數; ++L) 寬 = std::max(寬, 量(格文字(L, c)));
     const int 起 = c == 0 ? 樣式.首欄左 : 線 + 樣式.欄前距;
     for (int L = 0; L < 行數; ++L) {
       表.CurrentX = 起;
@@ -56,6 +71,7 @@ std::vector<表格欄> 表格繪製(PictureBox& 表, Label& 量尺, const std::v
       欄[static_cast<size_t>(c)].線 = 線;
     }
   }
+  if (自量 && 行數 > 0 && 欄數 > 0) 量尺.Caption = 格文字(行數 - 1, 欄數 - 1);
   const int 右 = 樣式.外框 ? 線 : 全寬;
   if (樣式.外框) {
     表.Line(0, 0, 0, 表底, 樣式.格線色);

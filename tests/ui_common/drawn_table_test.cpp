@@ -92,6 +92,27 @@ TEST(表格繪製, 依視窗的行高間距與格線色繪製) {
   EXPECT_EQ(寬欄[1].起, 5120);
 }
 
+// Columns measured as the measuring label sizes itself: with a border, the
+// border counts; a label that does not size itself measures by its own
+// width. Either way its caption ends at the last text measured.
+TEST(表格繪製, 欄寬如量尺自身大小) {
+  shoptest::TestEnv env;
+  表格視窗 w;
+  const std::vector<QStringList> 格 = {{"廠商", "金額"}, {"大華行", "1200"}};
+  auto 寬 = [&](const QString& s) { return platform::textWidthTwips(w.量尺.font(), s); };
+  w.量尺.BorderStyle = 1;
+  auto 欄 = ui_common::表格繪製(w.表, w.量尺, 格, {});
+  EXPECT_EQ(欄[0].寬, 寬("大華行") + 2 * platform::kTwipsPerPixel);
+  EXPECT_EQ(欄[1].寬, 寬("1200") + 2 * platform::kTwipsPerPixel);
+  EXPECT_EQ(w.量尺.caption(), "1200");
+  w.量尺.BorderStyle = 0;
+  w.量尺.AutoSize = false;
+  w.量尺.Width = 777;
+  欄 = ui_common::表格繪製(w.表, w.量尺, 格, {});
+  EXPECT_EQ(欄[0].寬, 777);
+  EXPECT_EQ(w.量尺.caption(), "1200");
+}
+
 TEST(表格繪製, 外框的表格四邊都有線) {
   shoptest::TestEnv env;
   表格視窗 w;
