@@ -1,6 +1,5 @@
 #include "data_store/purchase_sums.h"
 
-#include <QByteArrayView>
 #include <QHash>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -232,8 +231,11 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
   原樣表 原樣;
   out.記錄.reserve(static_cast<size_t>(n / 64 + 1));
   QVarLengthArray<char16_t, 128> 字;
-  static const QByteArray 月結位 = platform::cp950::encode(QStringLiteral("月結"));
-  static const QByteArray 現金位 = platform::cp950::encode(QStringLiteral("現金"));
+  // The two ways' bytes (two characters, four bytes each).
+  static const QByteArray 月結碼 = platform::cp950::encode(QStringLiteral("月結"));
+  static const QByteArray 現金碼 = platform::cp950::encode(QStringLiteral("現金"));
+  const char* const 月結位 = 月結碼.constData();
+  const char* const 現金位 = 現金碼.constData();
   // The line's commas; its fields lie between them.
   std::array<qsizetype, 欄數> 逗號位;
   std::array<欄位, 欄數> f;
@@ -267,8 +269,9 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
     r.金額 = 數(金額欄);
     // The two ways as written read as them; other bytes are read as text.
     const 欄位& 結 = f[結算欄];
-    const QByteArrayView 結位(p + 結.起, 結.止 - 結.起);
-    r.方式 = 結位 == 月結位 ? 進貨摘要::月結 : 結位 == 現金位 ? 進貨摘要::現金 : 彙整::方式(文字(結算欄));
+    r.方式 = 結.止 - 結.起 == 4 && std::memcmp(p + 結.起, 月結位, 4) == 0   ? 進貨摘要::月結
+             : 結.止 - 結.起 == 4 && std::memcmp(p + 結.起, 現金位, 4) == 0 ? 進貨摘要::現金
+                                                                             : 彙整::方式(文字(結算欄));
     out.記錄.push_back(r);
   };
   // A line's first byte: a blank or a mark there is the record reader's.

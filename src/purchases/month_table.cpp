@@ -122,8 +122,8 @@ void 進貨商窗::本月出售記錄() {
   // The paid rows, as the year's payment records say.
   QHash<QString, bool> 已結廠商;
   for (const ds::結款記錄& k : 結款表)
-    if (static_cast<int>(Val(k.結款月)) == 月表月份 && !已結廠商.contains(k.結款廠商))
-      已結廠商.insert(k.結款廠商, Val(k.結款) == 1);
+    if (static_cast<int>(結款數值(k.結款月)) == 月表月份 && !已結廠商.contains(k.結款廠商))
+      已結廠商.insert(k.結款廠商, 結款數值(k.結款) == 1);
   for (int r = 1; r < 月表列數; ++r)
     if (已結廠商.value(月表內容[static_cast<size_t>(r)][0], false)) {
       已結勾[static_cast<size_t>(r)] = 1;

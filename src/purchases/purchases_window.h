@@ -321,6 +321,9 @@ class 進貨商窗 : public platform::Form {
   bool 結款設定中 = false;  // the boxes set by the program, not by a click
   // The year named by a "2026年" text (four digits and 年), else 0.
   static int 年份數字(const QString& 文字);
+  // Val of a payment record's month or state (the one or two digits they
+  // are written as read straight).
+  static double 結款數值(const QString& 文字);
   // The month table of these purchase lines: suppliers in order of first
   // appearance (exact names; an empty one is counted nowhere) with their
   // quantity, on-account and cash totals.

@@ -48,14 +48,16 @@ void 累加(Currency& 和, double 值, qint64 萬分) {
     和 = Currency::fromDouble(和.toDouble() + 值);
 }
 
-// Val of a payment record's month or state: the one or two digits they
-// are written as read straight.
-double 欄值(const QString& t) {
+}  // namespace
+
+double 進貨商窗::結款數值(const QString& t) {
   auto 位 = [&](qsizetype i) { return static_cast<unsigned>(t[i].unicode()) - unsigned('0'); };
   if (t.size() == 1 && 位(0) <= 9) return 位(0);
   if (t.size() == 2 && 位(0) <= 9 && 位(1) <= 9) return 10 * 位(0) + 位(1);
   return Val(t);
 }
+
+namespace {
 
 // The table's texts of its sums: as money of every supplier, as plain
 // numbers of one.
@@ -106,8 +108,8 @@ double 欄值(const QString& t) {
     for (size_t k = 0; k < 名.size(); ++k) 廠商號[m].insert(名[k], static_cast<int>(k));
   }
   for (const ds::結款記錄& k : 結款) {
-    const double 月 = 欄值(k.結款月);
-    if (!(月 >= 1 && 月 < 13) || 欄值(k.結款) != 1) continue;
+    const double 月 = 結款數值(k.結款月);
+    if (!(月 >= 1 && 月 < 13) || 結款數值(k.結款) != 1) continue;
     const size_t m = static_cast<size_t>(月);
     const auto it = 廠商號[m].constFind(k.結款廠商);
     if (it != 廠商號[m].cend()) 已付[m][static_cast<size_t>(*it)] = 1;
