@@ -102,7 +102,9 @@ void 進貨商窗::查詢月份_Click(int Index) {
 
 void 進貨商窗::本月出售記錄() {
   if (月表列數 < 1) return;
-  月進貨表.Visible = false;
+  // The table is drawn as a whole before anything is painted: it is not
+  // hidden meanwhile (showing it again costs as much as a tenth of the
+  // drawing, and a box of it with the focus would lose the focus).
   const double 大小 = Val(文字大小.text());
   const int h = std::max(ds::字體行高(大小), ds::字體行高(10));
   月進貨表.FontName = QStringLiteral("細明體");
