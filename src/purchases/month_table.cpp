@@ -40,9 +40,11 @@ std::vector<QStringList> 進貨商窗::建立月表(const ds::進貨摘要& 月)
     bool 有月結 = false, 有現金 = false;
   };
   std::vector<QStringList> 表;
+  表.reserve(月.廠商們.size() + 1);
   表.push_back({QStringLiteral("廠商"), QStringLiteral("進貨量"), QStringLiteral("月結"), QStringLiteral("現金"),
                QStringLiteral(" 結 帳 狀 況")});
   std::vector<合計> 和;
+  和.reserve(月.廠商們.size());
   // The table's row of each supplier of the month (-1: none yet).
   std::vector<int> 列號(月.廠商們.size(), -1);
   for (const ds::進貨摘要::筆& r : 月.記錄) {

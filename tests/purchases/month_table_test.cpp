@@ -301,6 +301,34 @@ TEST_F(月表測試, YearTableSplitsPaidByTheMonthsPaidSuppliers) {
   EXPECT_EQ(w.未結費用(13).caption(), u"9"_qs);
 }
 
+// Money sums of every supplier as money adds them: each amount added and
+// the sum rounded to four decimals, however many lines and whatever their
+// size.
+TEST_F(月表測試, YearMoneySumsAddAsMoney) {
+  const struct {
+    const char* 名;
+    std::vector<const char*> 金額;
+    QString 和;
+  } 表[] = {
+      {"tenths", {"0.1", "0.2", "0.3"}, u"0.6"_qs},
+      {"four decimals to a whole", {"99999999.9999", "0.0001"}, u"100000000"_qs},
+      {"signs", {"-5", "2.5", "0.0003"}, u"-2.4997"_qs},
+      {"more decimals rounded at each step", {"0.00006", "0.00006", "1"}, u"1.0002"_qs},
+      {"large", {"123456789012", "1"}, u"123456789013"_qs},
+  };
+  for (const auto& c : 表) {
+    SCOPED_TRACE(c.名);
+    QString 檔;
+    for (const char* a : c.金額) 檔 += 進貨行(u"甲商"_qs, u"1"_qs, QString::fromUtf8(a), u"月結"_qs);
+    寫檔(u"\\進貨資料\\2026年3月進貨記錄.bat"_qs, 檔);
+    進貨商窗& w = 開啟();
+    EXPECT_EQ(w.月結費用(3).caption(), c.和);
+    EXPECT_EQ(w.未結費用(13).caption(), c.和);
+    Unload(w);
+    shoptest::settle();
+  }
+}
+
 // The year's figures are read whole: a short one keeps the design place, a
 // long one moves left to end inside the table, never over December's.
 TEST_F(月表測試, YearFiguresOfAnyLengthShowWholeInsideTheTable) {
