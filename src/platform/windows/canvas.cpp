@@ -1,5 +1,6 @@
 #include "platform/windows/windows_p.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "platform/windows/printer.h"
@@ -174,9 +175,27 @@ static void paintLayers(QPainter& p, int w, int h, Color back, const platform::P
   if (!pic.isNull()) p.drawImage(QPoint(0, 0), pic.image());
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  for (const DrawOp& op : a) paintOp(p, op);
+  // A widget repaints only what is exposed (a tall table scrolled in its
+  // frame shows a few of its lines): what lies wholly outside that area,
+  // with room for a text's overhang or a wide line, is not drawn. Painting
+  // elsewhere (an image, a page, a scaled view) draws everything.
+  QRect 可見;
+  if (QPaintEngine* e = p.paintEngine(); e && p.deviceTransform().type() <= QTransform::TxTranslate) {
+    const QRegion 區 = e->systemClip();  // device pixels
+    if (!區.isEmpty()) 可見 = p.deviceTransform().inverted().mapRect(區.boundingRect());
+  }
+  auto 畫 = [&](const DrawOp& op) {
+    if (!可見.isNull()) {
+      const int l = toPixels(std::min(op.x1, op.x2)), r = toPixels(std::max(op.x1, op.x2));
+      const int t = toPixels(std::min(op.y1, op.y2)), b = toPixels(std::max(op.y1, op.y2));
+      const int m = op.kind == DrawOp::Kind::Text ? std::max(8, b - t) : op.width + 8;
+      if (r + m < 可見.left() || l - m > 可見.right() || b + m < 可見.top() || t - m > 可見.bottom()) return;
+    }
+    paintOp(p, op);
+  };
+  for (const DrawOp& op : a) 畫(op);
   if (b)
-    for (const DrawOp& op : *b) paintOp(p, op);
+    for (const DrawOp& op : *b) 畫(op);
 }
 
 void Canvas::paintCanvas(QPainter& p) const {
