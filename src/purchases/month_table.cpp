@@ -76,6 +76,12 @@ std::vector<QStringList> 進貨商窗::建立月表(const ds::進貨摘要& 月)
 }
 
 void 進貨商窗::讀取結款記錄() {
+  {
+    // The records read before let go as a file's are: a count per buffer
+    // of texts, not one per text.
+    ds::結款狀況檔 舊;
+    舊.記錄 = std::move(結款表);
+  }
   結款表.clear();
   const int 年 = 年份數字(查詢年份.text());
   if (年 == 0) return;
