@@ -16,6 +16,7 @@
 #include "data_store/print_store.h"
 #include "data_store/purchase_changes.h"
 #include "data_store/purchase_files.h"
+#include "data_store/purchase_sums.h"
 #include "data_store/repair.h"
 #include "data_store/repair_orders.h"
 #include "data_store/sales_files.h"
@@ -282,6 +283,18 @@ QString 讀進貨檔(const QByteArray& 內容) {
     if (a != 九欄(再.記錄[i])) return QStringLiteral("a purchase record written back reads otherwise");
   }
   if (進貨記錄位元組(再.記錄) != 寫) return QStringLiteral("a clean purchase file written back is not byte-identical");
+  // The tables' summary of the file: the same records, damage at the same
+  // line, each with its supplier, numbers and way of settling as read.
+  const 進貨摘要 摘要 = 讀取進貨摘要(年, 月);
+  if (摘要.損壞 != 檔.損壞 || 摘要.損壞行 != 檔.損壞行 || 摘要.記錄.size() != 檔.記錄.size())
+    return QStringLiteral("the purchase summary reads other records than the record reader");
+  const 進貨摘要 應 = 進貨摘要之(檔.記錄);
+  if (摘要.廠商們 != 應.廠商們) return QStringLiteral("the purchase summary names other suppliers");
+  for (size_t i = 0; i < 應.記錄.size(); ++i) {
+    const 進貨摘要::筆 &a = 摘要.記錄[i], &b = 應.記錄[i];
+    if (a.廠商 != b.廠商 || a.進貨量 != b.進貨量 || a.金額 != b.金額 || a.方式 != b.方式)
+      return QStringLiteral("a purchase summary record reads otherwise");
+  }
   return QString();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
@@ -222,11 +223,11 @@ template <>
 }
 
 QByteArray 結款狀況位元組(const std::vector<結款記錄>& 記錄) {
+  // Fields #4 to #6 are the same in every record: "", "" and the bare 35.
+  static const QByteArray 尾 = QByteArrayLiteral(",\"\",\"\",35\r\n");
   RecordWriter w;
-  for (const 結款記錄& r : 記錄) {
-    w.text(r.結款月).text(r.結款廠商).text(r.結款).text(QString()).text(QString()).bare(QStringLiteral("35"));
-    w.endRecord();
-  }
+  w.reserve(static_cast<qsizetype>(記錄.size()) * 32);  // a record's usual length
+  for (const 結款記錄& r : 記錄) w.text(r.結款月).text(r.結款廠商).text(r.結款).rawBytes(尾);
   return w.take();
 }
 
@@ -247,27 +248,32 @@ QString 結款狀況損壞說明(int 年, const 結款狀況檔& 內容) {
 
 bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, std::vector<結款記錄>& 表) {
   結款狀況檔 檔 = 讀取結款狀況檔(年);
-  表 = 檔.記錄;
+  // 表 gets the records as the file holds them when this returns.
+  auto 交回 = [&](bool 結果) {
+    表 = std::move(檔.記錄);
+    return 結果;
+  };
   if (檔.損壞) {
     detail::拒絕損壞檔(結款狀況檔名(年));
-    return false;
+    return 交回(false);
   }
   for (結款記錄& r : 檔.記錄) {
     if (platform::Val(r.結款月) == 月 && r.結款廠商 == 廠商) {
-      r.結款 = 已結 ? QStringLiteral("1") : QStringLiteral("0");
-      if (!寫入檔案({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString()})) return false;
-      表 = std::move(檔.記錄);
-      return true;
+      QString 舊 = std::exchange(r.結款, 已結 ? QStringLiteral("1") : QStringLiteral("0"));
+      if (!寫入檔案({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString()})) {
+        r.結款 = std::move(舊);
+        return 交回(false);
+      }
+      return 交回(true);
     }
   }
   if (const platform::Result made = platform::makeFolder(進貨資料夾); !made) {
     報告寫入失敗(結款狀況檔名(年), made.error);
-    return false;
+    return 交回(false);
   }
-  if (!附加檔案(結款狀況檔名(年), 結款追加位元組(月, 廠商, 已結))) return false;
+  if (!附加檔案(結款狀況檔名(年), 結款追加位元組(月, 廠商, 已結))) return 交回(false);
   檔.記錄.push_back({QString::number(月), 廠商, 已結 ? QStringLiteral("1") : QStringLiteral("0")});
-  表 = std::move(檔.記錄);
-  return true;
+  return 交回(true);
 }
 
 bool 重寫損壞進貨記錄檔(int 年, int 月) {

@@ -31,34 +31,38 @@ int 進貨商窗::年份數字(const QString& 文字) {
 }
 
 std::vector<QStringList> 進貨商窗::建立月表(const std::vector<ds::進貨記錄>& 記錄) {
+  return 建立月表(ds::進貨摘要之(記錄));
+}
+
+std::vector<QStringList> 進貨商窗::建立月表(const ds::進貨摘要& 月) {
   struct 合計 {
     double 量 = 0, 月結 = 0, 現金 = 0;
     bool 有月結 = false, 有現金 = false;
   };
   std::vector<QStringList> 表;
+  表.reserve(月.廠商們.size() + 1);
   表.push_back({QStringLiteral("廠商"), QStringLiteral("進貨量"), QStringLiteral("月結"), QStringLiteral("現金"),
                QStringLiteral(" 結 帳 狀 況")});
   std::vector<合計> 和;
-  QHash<QString, int> 列號;
-  for (const ds::進貨記錄& r : 記錄) {
-    if (r.進貨廠商.isEmpty()) continue;
-    auto it = 列號.constFind(r.進貨廠商);
-    int i;
-    if (it == 列號.cend()) {
+  和.reserve(月.廠商們.size());
+  // The table's row of each supplier of the month (-1: none yet).
+  std::vector<int> 列號(月.廠商們.size(), -1);
+  for (const ds::進貨摘要::筆& r : 月.記錄) {
+    int& i = 列號[static_cast<size_t>(r.廠商)];
+    if (i < 0) {
+      const QString& 名 = 月.廠商們[static_cast<size_t>(r.廠商)];
+      if (名.isEmpty()) continue;
       i = static_cast<int>(和.size());
-      列號.insert(r.進貨廠商, i);
       和.push_back({});
-      表.push_back({r.進貨廠商, {}, {}, {}, {}});
-    } else {
-      i = *it;
+      表.push_back({名, {}, {}, {}, {}});
     }
     合計& s = 和[static_cast<size_t>(i)];
-    s.量 += Val(r.進貨量);
-    if (r.結算方式 == QStringLiteral("月結")) {
-      s.月結 += Val(r.金額);
+    s.量 += r.進貨量;
+    if (r.方式 == ds::進貨摘要::月結) {
+      s.月結 += r.金額;
       s.有月結 = true;
-    } else if (r.結算方式 == QStringLiteral("現金")) {
-      s.現金 += Val(r.金額);
+    } else if (r.方式 == ds::進貨摘要::現金) {
+      s.現金 += r.金額;
       s.有現金 = true;
     }
   }
@@ -72,6 +76,12 @@ std::vector<QStringList> 進貨商窗::建立月表(const std::vector<ds::進貨
 }
 
 void 進貨商窗::讀取結款記錄() {
+  {
+    // The records read before let go as a file's are: a count per buffer
+    // of texts, not one per text.
+    ds::結款狀況檔 舊;
+    舊.記錄 = std::move(結款表);
+  }
   結款表.clear();
   const int 年 = 年份數字(查詢年份.text());
   if (年 == 0) return;
@@ -83,12 +93,7 @@ void 進貨商窗::查詢月份_Click(int Index) {
   if (Index < 1 || Index > 12) return;
   月表月份 = Index;
   月表年 = 年份數字(查詢年份.text());
-  std::vector<ds::進貨記錄> 記錄;
-  if (月表年 != 0) {
-    ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(月表年, Index);
-    記錄 = std::move(檔.記錄);
-  }
-  月表內容 = 建立月表(記錄);
+  月表內容 = 建立月表(月表年 != 0 ? ds::讀取進貨摘要(月表年, Index) : ds::進貨摘要{});
   月表列數 = static_cast<int>(月表內容.size());
   // Every row of a new query starts as not paid; the drawing marks the paid ones.
   已結勾.assign(static_cast<size_t>(月表列數), 0);
@@ -105,7 +110,9 @@ void 進貨商窗::查詢月份_Click(int Index) {
 
 void 進貨商窗::本月出售記錄() {
   if (月表列數 < 1) return;
-  月進貨表.Visible = false;
+  // The table is drawn as a whole before anything is painted: it is not
+  // hidden meanwhile (showing it again costs as much as a tenth of the
+  // drawing, and a box of it with the focus would lose the focus).
   const double 大小 = Val(文字大小.text());
   const int h = std::max(ds::字體行高(大小), ds::字體行高(10));
   月進貨表.FontName = QStringLiteral("細明體");
@@ -125,8 +132,8 @@ void 進貨商窗::本月出售記錄() {
   // The paid rows, as the year's payment records say.
   QHash<QString, bool> 已結廠商;
   for (const ds::結款記錄& k : 結款表)
-    if (static_cast<int>(Val(k.結款月)) == 月表月份 && !已結廠商.contains(k.結款廠商))
-      已結廠商.insert(k.結款廠商, Val(k.結款) == 1);
+    if (static_cast<int>(結款數值(k.結款月)) == 月表月份 && !已結廠商.contains(k.結款廠商))
+      已結廠商.insert(k.結款廠商, 結款數值(k.結款) == 1);
   for (int r = 1; r < 月表列數; ++r)
     if (已結廠商.value(月表內容[static_cast<size_t>(r)][0], false)) {
       已結勾[static_cast<size_t>(r)] = 1;
@@ -260,8 +267,10 @@ void 進貨商窗::結款選_Click(int 列, bool 已結) {
       }
     顯示結款狀態(列, 檔中已結);
   }
+  // A payment changes no month file: the year table takes the months it
+  // was summed from again, those files unchanged, with the new paid split.
   if (同年)
-    顯示全部廠商年表();
+    顯示全部廠商年表(true);
   else
     讀取年資料();
   讀取合作廠商();

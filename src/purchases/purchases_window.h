@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data_store/purchase_changes.h"
+#include "data_store/purchase_sums.h"
 #include "platform/core/values.h"
 #include "platform/windows/windows.h"
 #include "ui_common/calc_pad.h"
@@ -320,10 +321,14 @@ class 進貨商窗 : public platform::Form {
   bool 結款設定中 = false;  // the boxes set by the program, not by a click
   // The year named by a "2026年" text (four digits and 年), else 0.
   static int 年份數字(const QString& 文字);
+  // Val of a payment record's month or state (the one or two digits they
+  // are written as read straight).
+  static double 結款數值(const QString& 文字);
   // The month table of these purchase lines: suppliers in order of first
   // appearance (exact names; an empty one is counted nowhere) with their
   // quantity, on-account and cash totals.
   static std::vector<QStringList> 建立月表(const std::vector<data_store::進貨記錄>& 記錄);
+  static std::vector<QStringList> 建立月表(const data_store::進貨摘要& 月);
   void 讀取結款記錄();
   void 結款選_Click(int 列, bool 已結);
   void 顯示結款狀態(int 列, bool 已結);
@@ -345,10 +350,18 @@ class 進貨商窗 : public platform::Form {
   // suppliers (廠商 empty: sums as money) or of one (plain number sums).
   using 年表文字 = std::array<std::array<QString, 14>, 6>;
   static 年表文字 計算年表(int 年, const std::vector<data_store::結款記錄>& 結款, const QString& 廠商);
+  // The same from the year's month files as read (index 1 to 12).
+  using 各月摘要 = std::array<data_store::進貨摘要, 13>;
+  static 年表文字 計算年表(const 各月摘要& 各月, const std::vector<data_store::結款記錄>& 結款, const QString& 廠商);
+  static 各月摘要 讀取各月摘要(int 年);
   void 顯示年表(const 年表文字& 表);
   // The year table of every supplier from 結款表 as it stands (讀取年資料
-  // reads the payment file first).
-  void 顯示全部廠商年表();
+  // reads the payment file first). `沿用各月`: the month files the table
+  // was last summed from are taken again where they are still the same
+  // files (a payment changes none of them); the others are read.
+  void 顯示全部廠商年表(bool 沿用各月 = false);
+  int 年表年 = 0;  // the year 年表各月 was read for (0: none)
+  各月摘要 年表各月;
   void 建立年表標籤();
   void 查詢年份_Click();
   void 合作廠商_Click();

@@ -2,9 +2,14 @@
 // bought, on account and in cash, and how much of it is paid to the
 // suppliers by the year's payment records; the partner suppliers, and one
 // supplier's own table.
+#include <QHash>
 #include <QSet>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "data_store/purchase_files.h"
+#include "data_store/purchase_sums.h"
 #include "platform/core/values.h"
 #include "purchases/purchases_window.h"
 #include "ui_common/font_setting.h"
@@ -20,6 +25,40 @@ const QString k全部廠商 = QStringLiteral("全部廠商");
 // table's right edge.
 constexpr int k年欄左 = 11025, k年欄右邊 = 60;
 
+// Money sums are made as `sum = sum + amount` makes them: the amount added
+// and the sum rounded to four decimals, a half to the even neighbour. An
+// amount that is a whole number of ten-thousandths (nearly every stored
+// one) is added as that integer: with both far inside the range where a
+// double holds money to much better than a ten-thousandth, the rounding
+// gives exactly that sum. Another amount takes the rounding itself.
+constexpr qint64 k非萬分 = std::numeric_limits<qint64>::min();
+constexpr double k整數界 = 1e12;  // ten-thousandths: below 2^40
+
+qint64 萬分之(double 值) {
+  const double x = 值 * 10000.0;
+  if (!(std::fabs(x) < k整數界)) return k非萬分;
+  const double r = std::nearbyint(x);
+  return std::fabs(x - r) < 1e-3 ? static_cast<qint64>(r) : k非萬分;
+}
+
+void 累加(Currency& 和, double 值, qint64 萬分) {
+  if (萬分 != k非萬分 && std::llabs(和.raw()) < static_cast<qint64>(k整數界))
+    和 += Currency::fromRaw(萬分);
+  else
+    和 = Currency::fromDouble(和.toDouble() + 值);
+}
+
+}  // namespace
+
+double 進貨商窗::結款數值(const QString& t) {
+  auto 位 = [&](qsizetype i) { return static_cast<unsigned>(t[i].unicode()) - unsigned('0'); };
+  if (t.size() == 1 && 位(0) <= 9) return 位(0);
+  if (t.size() == 2 && 位(0) <= 9 && 位(1) <= 9) return 10 * 位(0) + 位(1);
+  return Val(t);
+}
+
+namespace {
+
 // The table's texts of its sums: as money of every supplier, as plain
 // numbers of one.
 進貨商窗::年表文字 表文字(const std::array<std::array<Currency, 14>, 5>& 錢,
@@ -33,39 +72,63 @@ constexpr int k年欄左 = 11025, k年欄右邊 = 60;
 }
 }  // namespace
 
+進貨商窗::各月摘要 進貨商窗::讀取各月摘要(int 年) {
+  各月摘要 各月;
+  if (年 != 0)
+    for (int m = 1; m <= 12; ++m) 各月[static_cast<size_t>(m)] = ds::讀取進貨摘要(年, m);
+  return 各月;
+}
+
 進貨商窗::年表文字 進貨商窗::計算年表(int 年, const std::vector<ds::結款記錄>& 結款, const QString& 廠商) {
+  return 計算年表(讀取各月摘要(年), 結款, 廠商);
+}
+
+進貨商窗::年表文字 進貨商窗::計算年表(const 各月摘要& 各月, const std::vector<ds::結款記錄>& 結款,
+                                      const QString& 廠商) {
   const bool 全部 = 廠商.isEmpty();
   // Rows: quantity, on account, cash, paid, unpaid; columns 1..12, 13 the year.
   std::array<std::array<Currency, 14>, 5> 錢{};
   std::array<std::array<double, 14>, 5> 數{};
-  auto 加 = [&](int 列, int m, double 值) {
-    for (int c : {m, 13}) {
+  auto 加 = [&](size_t 列, size_t m, double 值, qint64 萬分) {
+    for (size_t c : {m, size_t{13}}) {
       if (全部)
-        錢[static_cast<size_t>(列)][static_cast<size_t>(c)] =
-            Currency::fromDouble(錢[static_cast<size_t>(列)][static_cast<size_t>(c)].toDouble() + 值);
+        累加(錢[列][c], 值, 萬分);
       else
-        數[static_cast<size_t>(列)][static_cast<size_t>(c)] += 值;
+        數[列][c] += 值;
     }
   };
-  // Each month's paid suppliers, from one pass over the payment records.
-  std::array<QSet<QString>, 13> 已結廠商;
-  for (const ds::結款記錄& k : 結款) {
-    const double 月 = Val(k.結款月);
-    if (月 >= 1 && 月 < 13 && Val(k.結款) == 1) 已結廠商[static_cast<size_t>(月)].insert(k.結款廠商);
+  // Per month and supplier of the month, whether it is paid: one pass over
+  // the payment records, each paid one looked up among its month's suppliers.
+  std::array<std::vector<char>, 13> 已付;
+  std::array<QHash<QString, int>, 13> 廠商號;
+  for (size_t m = 1; m <= 12; ++m) {
+    const std::vector<QString>& 名 = 各月[m].廠商們;
+    已付[m].assign(名.size(), 0);
+    廠商號[m].reserve(static_cast<qsizetype>(名.size()));
+    for (size_t k = 0; k < 名.size(); ++k) 廠商號[m].insert(名[k], static_cast<int>(k));
   }
-  if (年 == 0) return 表文字(錢, 數, 全部);
-  for (int m = 1; m <= 12; ++m) {
-    const QSet<QString>& 已結 = 已結廠商[static_cast<size_t>(m)];
-    const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(年, m);
-    for (const ds::進貨記錄& r : 檔.記錄) {
-      if (!全部 && r.進貨廠商 != 廠商) continue;
-      const double 金額 = Val(r.金額);
-      加(0, m, Val(r.進貨量));
-      if (r.結算方式 == QStringLiteral("月結"))
-        加(1, m, 金額);
-      else if (r.結算方式 == QStringLiteral("現金"))
-        加(2, m, 金額);
-      加(已結.contains(r.進貨廠商) ? 3 : 4, m, 金額);
+  for (const ds::結款記錄& k : 結款) {
+    const double 月 = 結款數值(k.結款月);
+    if (!(月 >= 1 && 月 < 13) || 結款數值(k.結款) != 1) continue;
+    const size_t m = static_cast<size_t>(月);
+    const auto it = 廠商號[m].constFind(k.結款廠商);
+    if (it != 廠商號[m].cend()) 已付[m][static_cast<size_t>(*it)] = 1;
+  }
+  for (size_t m = 1; m <= 12; ++m) {
+    const ds::進貨摘要& 檔 = 各月[m];
+    // Per supplier of the month: counted here.
+    std::vector<char> 計入(檔.廠商們.size());
+    for (size_t k = 0; k < 檔.廠商們.size(); ++k) 計入[k] = 全部 || 檔.廠商們[k] == 廠商;
+    for (const ds::進貨摘要::筆& r : 檔.記錄) {
+      const size_t k = static_cast<size_t>(r.廠商);
+      if (!計入[k]) continue;
+      const qint64 量 = 全部 ? 萬分之(r.進貨量) : k非萬分, 額 = 全部 ? 萬分之(r.金額) : k非萬分;
+      加(0, m, r.進貨量, 量);
+      if (r.方式 == ds::進貨摘要::月結)
+        加(1, m, r.金額, 額);
+      else if (r.方式 == ds::進貨摘要::現金)
+        加(2, m, r.金額, 額);
+      加(已付[m][k] ? 3 : 4, m, r.金額, 額);
     }
   }
   return 表文字(錢, 數, 全部);
@@ -146,10 +209,18 @@ void 進貨商窗::讀取年資料() {
   顯示全部廠商年表();
 }
 
-void 進貨商窗::顯示全部廠商年表() {
+void 進貨商窗::顯示全部廠商年表(bool 沿用各月) {
   新進貨窗.Visible = false;
   年進貨表上.Visible = true;
-  顯示年表(計算年表(年份數字(查詢年份.text()), 結款表, QString()));
+  const int 年 = 年份數字(查詢年份.text());
+  if (!沿用各月 || 年 != 年表年 || 年 == 0) {
+    年表各月 = 讀取各月摘要(年);
+  } else {
+    for (int m = 1; m <= 12; ++m)
+      if (!ds::仍是(年表各月[static_cast<size_t>(m)], 年, m)) 年表各月[static_cast<size_t>(m)] = ds::讀取進貨摘要(年, m);
+  }
+  年表年 = 年;
+  顯示年表(計算年表(年表各月, 結款表, QString()));
   // The table now shows every supplier: so does the partner box.
   if (合作廠商.listCount() > 0 && 合作廠商.text() != k全部廠商) {
     廠商設定中 = true;

@@ -124,6 +124,29 @@ TEST_F(Surface, APageOfPrinterOperationsDrawsAsDrawnOneByOne) {
   EXPECT_EQ(pic.CurrentY(), 30);
 }
 
+// A repaint of part of a surface (what a scroll exposes) paints there what
+// the whole painting does: texts, lines and boxes crossing its edges too.
+TEST_F(Surface, APartRepaintedLooksAsInTheWholePainting) {
+  pic.AutoRedraw = true;
+  pic.FontSize = 12;
+  pic.FontItalic = true;
+  for (int L = 0; L < 20; ++L) {
+    pic.CurrentX = 30 + 97 * L;
+    pic.CurrentY = 150 * L;
+    pic.Print(QStringLiteral("第%1行 Wfy").arg(L));
+    pic.Line(0, 150 * L + 140, 4500, 150 * L + 140, RGB(10 * L, 0, 0));
+    if (L % 3 == 0) pic.FilledBox(2000, 150 * L, 2600, 150 * L + 100, RGB(0, 200, 0));
+  }
+  pic.DrawWidth = 4;
+  pic.Line(4000, 0, 4000, 3000, vbBlue);
+  const QImage 全 = pic.widget()->grab().toImage();
+  for (const QRect& r : {QRect(0, 0, 300, 30), QRect(10, 33, 100, 17), QRect(130, 60, 50, 90), QRect(262, 150, 38, 50),
+                         QRect(0, 199, 300, 1)}) {
+    SCOPED_TRACE(r.y());
+    EXPECT_EQ(pic.widget()->grab(r).toImage(), 全.copy(r));
+  }
+}
+
 TEST_F(Surface, ClsClearsTheTransientLayerOrBothWithAutoRedraw) {
   pic.AutoRedraw = true;
   pic.Line(0, 0, 100, 100);  // persistent

@@ -146,6 +146,44 @@ TEST_F(月表測試, TickAppendsUntickRewritesAndAnotherYearShownLaterIsNotWritt
   EXPECT_EQ(w.未結選(1).value(), 0);
 }
 
+// A tick refreshes the year table from the month files as they are now:
+// one changed since the table was read (by whatever writer) is read again,
+// never shown as it was.
+TEST_F(月表測試, ATickShowsMonthFilesChangedSinceTheYearTableWasRead) {
+  const QString 三月 = u"\\進貨資料\\2026年3月進貨記錄.bat"_qs;
+  const QString 原三月 = 進貨行(u"甲商"_qs, u"1"_qs, u"30"_qs, u"月結"_qs);
+  const struct {
+    const char* 名;
+    QString 新三月;  // empty: the file removed
+    QString 三月已結, 年已結;
+  } 表[] = {
+      {"a line appended", 原三月 + 進貨行(u"甲商"_qs, u"1"_qs, u"4"_qs, u"現金"_qs), u"0"_qs, u"44"_qs},
+      {"rewritten to the same size", 進貨行(u"甲商"_qs, u"1"_qs, u"70"_qs, u"月結"_qs), u"0"_qs, u"80"_qs},
+      {"removed", QString(), u"0"_qs, u"10"_qs},
+  };
+  for (const auto& c : 表) {
+    SCOPED_TRACE(c.名);
+    寫檔(k十二月, 進貨行(u"甲商"_qs, u"2"_qs, u"10"_qs, u"月結"_qs));
+    寫檔(三月, 原三月);
+    寫檔(k結款, u"3,\"甲商\",1,\"\",\"\",35\r\n"_qs);
+    進貨商窗& w = 開啟();
+    ASSERT_EQ(w.已結費用(3).caption(), u"30"_qs);
+    ASSERT_EQ(w.未結費用(12).caption(), u"10"_qs);
+    if (c.新三月.isEmpty())
+      deleteFile(三月);
+    else
+      寫檔(三月, c.新三月);
+    w.已結選(1).Value = 1;  // December's 甲商 paid
+    EXPECT_EQ(w.已結費用(12).caption(), u"10"_qs);
+    EXPECT_EQ(w.未結費用(12).caption(), u"0"_qs);
+    EXPECT_EQ(w.未結費用(3).caption(), c.三月已結);
+    EXPECT_EQ(w.已結費用(13).caption(), c.年已結);
+    Unload(w);
+    shoptest::settle();
+    deleteFile(k結款);
+  }
+}
+
 // A tick given to a row scrolled into view is recorded for that row's
 // supplier and kept while the row is out of view: scrolled back, redrawn at
 // another font size, exported.
@@ -261,6 +299,34 @@ TEST_F(月表測試, YearTableSplitsPaidByTheMonthsPaidSuppliers) {
   w.讀取年資料();
   EXPECT_EQ(w.合作廠商.text(), u"全部廠商"_qs);
   EXPECT_EQ(w.未結費用(13).caption(), u"9"_qs);
+}
+
+// Money sums of every supplier as money adds them: each amount added and
+// the sum rounded to four decimals, however many lines and whatever their
+// size.
+TEST_F(月表測試, YearMoneySumsAddAsMoney) {
+  const struct {
+    const char* 名;
+    std::vector<const char*> 金額;
+    QString 和;
+  } 表[] = {
+      {"tenths", {"0.1", "0.2", "0.3"}, u"0.6"_qs},
+      {"four decimals to a whole", {"99999999.9999", "0.0001"}, u"100000000"_qs},
+      {"signs", {"-5", "2.5", "0.0003"}, u"-2.4997"_qs},
+      {"more decimals rounded at each step", {"0.00006", "0.00006", "1"}, u"1.0002"_qs},
+      {"large", {"123456789012", "1"}, u"123456789013"_qs},
+  };
+  for (const auto& c : 表) {
+    SCOPED_TRACE(c.名);
+    QString 檔;
+    for (const char* a : c.金額) 檔 += 進貨行(u"甲商"_qs, u"1"_qs, QString::fromUtf8(a), u"月結"_qs);
+    寫檔(u"\\進貨資料\\2026年3月進貨記錄.bat"_qs, 檔);
+    進貨商窗& w = 開啟();
+    EXPECT_EQ(w.月結費用(3).caption(), c.和);
+    EXPECT_EQ(w.未結費用(13).caption(), c.和);
+    Unload(w);
+    shoptest::settle();
+  }
 }
 
 // The year's figures are read whole: a short one keeps the design place, a

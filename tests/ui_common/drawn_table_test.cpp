@@ -92,6 +92,82 @@ TEST(表格繪製, 依視窗的行高間距與格線色繪製) {
   EXPECT_EQ(寬欄[1].起, 5120);
 }
 
+// Columns measured as the measuring label sizes itself: with a border, the
+// border counts; a label that does not size itself measures by its own
+// width. Either way its caption ends at the last text measured.
+TEST(表格繪製, 欄寬如量尺自身大小) {
+  shoptest::TestEnv env;
+  表格視窗 w;
+  const std::vector<QStringList> 格 = {{"廠商", "金額"}, {"大華行", "1200"}};
+  auto 寬 = [&](const QString& s) { return platform::textWidthTwips(w.量尺.font(), s); };
+  w.量尺.BorderStyle = 1;
+  auto 欄 = ui_common::表格繪製(w.表, w.量尺, 格, {});
+  EXPECT_EQ(欄[0].寬, 寬("大華行") + 2 * platform::kTwipsPerPixel);
+  EXPECT_EQ(欄[1].寬, 寬("1200") + 2 * platform::kTwipsPerPixel);
+  EXPECT_EQ(w.量尺.caption(), "1200");
+  w.量尺.BorderStyle = 0;
+  w.量尺.AutoSize = false;
+  w.量尺.Width = 777;
+  欄 = ui_common::表格繪製(w.表, w.量尺, 格, {});
+  EXPECT_EQ(欄[0].寬, 777);
+  EXPECT_EQ(w.量尺.caption(), "1200");
+}
+
+// The table handed over in one go is the drawing Print, Line and FilledBox
+// make one by one: the same operations in the same order, and the current
+// position where the last one leaves it.
+TEST(表格繪製, 一次交付與逐一繪製相同) {
+  shoptest::TestEnv env;
+  表格視窗 w;
+  w.表.ForeColor = RGB(10, 20, 30);
+  w.表.DrawWidth = 2;
+  const std::vector<QStringList> 格 = {{"廠商", "金額", "狀況"}, {"大華行", "1200"}, {"A", "", "已結\n次行"}};
+  for (const bool 外框 : {false, true}) {
+    SCOPED_TRACE(外框);
+    ui_common::表格樣式 樣式;
+    樣式.帶色 = RGB(255, 255, 142);
+    樣式.外框 = 外框;
+    樣式.全寬 = 8000;
+    const auto 欄 = ui_common::表格繪製(w.表, w.量尺, 格, 樣式);
+    // The same drawn one by one on a second box.
+    platform::PictureBox 對照{&w, "對照"};
+    對照.Move(0, 0, 8000, 3000);
+    對照.AutoRedraw = true;
+    對照.ForeColor = RGB(10, 20, 30);
+    對照.DrawWidth = 2;
+    for (int L = 0; L < 3; L += 2) 對照.FilledBox(0, 370 * L, 8000, 370 * L + 355, RGB(255, 255, 142));
+    for (size_t c = 0; c < 3; ++c) {
+      for (int L = 0; L < 3; ++L) {
+        對照.CurrentX = 欄[c].起;
+        對照.CurrentY = 45 + 370 * L;
+        對照.Print(c < static_cast<size_t>(格[static_cast<size_t>(L)].size()) ? 格[static_cast<size_t>(L)][static_cast<int>(c)] : QString());
+      }
+      if (c < 2 || 外框) 對照.Line(欄[c].線, 0, 欄[c].線, 370 * 3 - 15, platform::vbBlack);
+    }
+    const int 右 = 外框 ? 欄[2].線 : 8000;
+    if (外框) {
+      對照.Line(0, 0, 0, 370 * 3 - 15, platform::vbBlack);
+      對照.Line(0, 0, 右, 0, platform::vbBlack);
+    }
+    for (int L = 1; L <= 3; ++L) 對照.Line(0, 370 * L - 15, 右, 370 * L - 15, platform::vbBlack);
+    const std::vector<DrawOp>& 得 = w.表.persistentLayer();
+    const std::vector<DrawOp>& 應 = 對照.persistentLayer();
+    ASSERT_EQ(得.size(), 應.size());
+    for (size_t i = 0; i < 得.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(得[i].kind, 應[i].kind);
+      EXPECT_EQ(std::tie(得[i].x1, 得[i].y1, 得[i].x2, 得[i].y2), std::tie(應[i].x1, 應[i].y1, 應[i].x2, 應[i].y2));
+      EXPECT_EQ(得[i].color, 應[i].color);
+      EXPECT_EQ(得[i].width, 應[i].width);
+      EXPECT_EQ(得[i].text, 應[i].text);
+      EXPECT_EQ(得[i].font.name, 應[i].font.name);
+      EXPECT_EQ(得[i].font.size, 應[i].font.size);
+    }
+    EXPECT_EQ(w.表.currentX(), 對照.currentX());
+    EXPECT_EQ(w.表.currentY(), 對照.currentY());
+  }
+}
+
 TEST(表格繪製, 外框的表格四邊都有線) {
   shoptest::TestEnv env;
   表格視窗 w;

@@ -293,6 +293,9 @@ MeasuringFont& measuringFont(const FontSetting& f, bool printer) {
   std::vector<std::unique_ptr<MeasuringFont>>& fonts = measuringFonts();
   for (size_t i = 0; i < fonts.size(); ++i) {
     if (fonts[i]->printer != printer || !sameFont(fonts[i]->setting, f)) continue;
+    // The same name in the caller's storage from now on: a control asking
+    // again with its font is then found without comparing characters.
+    if (fonts[i]->setting.name.constData() != f.name.constData()) fonts[i]->setting.name = f.name;
     if (i > 0) std::swap(fonts[i], fonts[0]);
     return *fonts[0];
   }
