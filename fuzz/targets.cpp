@@ -128,14 +128,24 @@ QString 讀表(const QString& 檔名, const QByteArray& 內容, bool (*讀取)()
 }
 
 // The bare records: every call makes progress; the lines the repair splits
-// a file into are the records the reader reads.
+// a file into are the records the reader reads; a read of a few fields
+// finds every record as the full read does, the asked fields the same.
 QString 讀記錄(const QByteArray& 內容) {
   for (bool multiLine : {false, true}) {
-    platform::RecordReader r(內容);
-    QStringList f;
+    platform::RecordReader r(內容), 部分(內容);
+    constexpr quint64 要 = 1 | quint64(1) << 9;
+    QStringList f, g;
     QList<QByteArray> raws;
     qsizetype last = -1;
-    while (r.next(f, 0, multiLine) != platform::RecordReader::Status::End) {
+    for (;;) {
+      const platform::RecordReader::Status st = r.next(f, 21, multiLine);
+      if (部分.nextFields(g, 要, 21, multiLine) != st || 部分.position() != r.position() ||
+          部分.lineNumber() != r.lineNumber() || 部分.lastRaw() != r.lastRaw() || g.size() != f.size())
+        return QStringLiteral("a read of a few fields ended another record than the full read");
+      for (qsizetype k = 0; k < f.size(); ++k)
+        if (g[k] != ((要 >> std::min<qsizetype>(k, 63)) & 1 ? f[k] : QString()))
+          return QStringLiteral("field %1 of a read of a few fields differs").arg(k);
+      if (st == platform::RecordReader::Status::End) break;
       if (r.position() <= last) return QStringLiteral("the reader made no progress");
       last = r.position();
       raws << r.lastRaw();

@@ -31,14 +31,15 @@ struct 停止處 {
 
 // Reads record after record (the remark may hold line breaks inside its
 // quotes), handing each sound one's fields and start to `每筆`, up to the
-// end or the first damaged record.
+// end or the first damaged record. Only the fields in `要` (bit k for field
+// k) are decoded; the others are left empty.
 template <class F>
-停止處 逐筆讀(RecordReader& reader, F&& 每筆) {
+停止處 逐筆讀(RecordReader& reader, quint64 要, F&& 每筆) {
   QStringList f;
   for (;;) {
     const int line = reader.lineNumber();
     const qsizetype start = reader.position();
-    const RecordReader::Status st = reader.next(f, 通訊欄數, true);
+    const RecordReader::Status st = reader.nextFields(f, 要, 通訊欄數, true);
     if (st == RecordReader::Status::End) return {};
     if (st != RecordReader::Status::Ok) return {line, start};
     每筆(f, start);
@@ -53,7 +54,10 @@ template <class F>
   RecordReader reader(std::move(bytes));
   out.記錄.reserve(預留筆數(reader, 容量));
   qsizetype 尾段起 = -1;
-  const 停止處 停 = 逐筆讀(reader, [&](QStringList& f, qsizetype start) {
+  quint64 要 = 0;
+  for (int k = 0; k < 通訊欄數; ++k)
+    if (留[static_cast<size_t>(k)]) 要 |= quint64(1) << k;
+  const 停止處 停 = 逐筆讀(reader, 要, [&](QStringList& f, qsizetype start) {
     if (static_cast<int>(out.記錄.size()) >= 容量) {
       // Beyond the capacity every record is still checked, but kept as it
       // stands in the file.
@@ -115,7 +119,8 @@ std::array<bool, 通訊欄數> 全部欄() {
   out.存在 = true;
   RecordReader reader(std::move(bytes));
   out.記錄.reserve(預留筆數(reader, std::numeric_limits<int>::max()));
-  out.損壞行 = 逐筆讀(reader, [&](QStringList& f, qsizetype) { out.記錄.emplace_back(std::move(f[0]), std::move(f[9])); }).行;
+  out.損壞行 = 逐筆讀(reader, quint64(1) << 0 | quint64(1) << 9,
+                      [&](QStringList& f, qsizetype) { out.記錄.emplace_back(std::move(f[0]), std::move(f[9])); }).行;
   out.損壞 = out.損壞行 > 0;
   return out;
 }

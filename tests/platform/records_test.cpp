@@ -380,7 +380,16 @@ TEST(RecordReader, PassingOverOtherValuesKeepsEveryRecordsPlaceAndStatus) {
 // line end, the end of the data or an end-of-file mark. Each is read as
 // the byte-by-byte reader reads it, and the quoted field's text is the
 // decoding of its bytes.
-TEST(RecordReader, FieldsAtTheEdgesOfBlocksReadAsByteByByte) {
+namespace {
+
+struct BlockEdgeCase {
+  QByteArray content;  // the field's bytes, without its quotes
+  bool quoted;
+  QByteArray lead;     // the fields before it
+  QByteArray bytes;    // the whole file
+};
+
+QList<BlockEdgeCase> blockEdgeCases() {
   QList<QByteArray> contents;
   for (int size : {15, 16, 17, 63, 64, 65}) {
     contents << QByteArray(size, 'x');
@@ -392,37 +401,99 @@ TEST(RecordReader, FieldsAtTheEdgesOfBlocksReadAsByteByByte) {
     }
   }
   const char* const ends[] = {",\"z\"\r\n", "\r\n", "\n", "\r", "", "\x1a", "\r\n\x1a", " ,1\r\n", "\r\n\x1a\"n\"\r\n"};
-  int checked = 0;
+  QList<BlockEdgeCase> cases;
   for (const QByteArray& content : contents)
     for (bool quoted : {true, false})
       for (const char* end : ends)
         for (const QByteArray& lead : {QByteArray(), QByteArray("\"a\","), QByteArray(49, 'p') + ','}) {
           const QByteArray field = quoted ? '"' + content + '"' : content;
-          const QByteArray bytes = lead + field + end + "\"next\",2";
-          for (bool multiLine : {false, true}) {
-            RecordReader r(bytes);
-            PlainReader plain(bytes);
-            QStringList f, g;
-            for (int guard = 0; guard < 10; ++guard) {
-              const S got = r.next(f, 0, multiLine);
-              ASSERT_EQ(got, plain.next(g, 0, multiLine)) << bytes.toHex().constData();
-              ASSERT_EQ(f, g) << bytes.toHex().constData();
-              for (const QString& s : f) ASSERT_EQ(s.utf16()[s.size()], 0);
-              ASSERT_EQ(r.lineNumber(), plain.line);
-              ASSERT_EQ(r.position(), plain.pos);
-              ASSERT_EQ(r.lastRaw(), bytes.mid(plain.recordStart, plain.recordEnd - plain.recordStart));
-              if (got == S::End) break;
-            }
-          }
-          RecordReader r(bytes);
-          QStringList f;
-          ASSERT_EQ(r.next(f), S::Ok) << bytes.toHex().constData();
-          if (quoted) {
-            ASSERT_EQ(f[lead.isEmpty() ? 0 : 1], cp950::decode(content)) << bytes.toHex().constData();
-          }
-          ++checked;
+          cases.append({content, quoted, lead, lead + field + end + "\"next\",2"});
         }
+  return cases;
+}
+
+}  // namespace
+
+TEST(RecordReader, FieldsAtTheEdgesOfBlocksReadAsByteByByte) {
+  int checked = 0;
+  for (const auto& [content, quoted, lead, bytes] : blockEdgeCases()) {
+    for (bool multiLine : {false, true}) {
+      RecordReader r(bytes);
+      PlainReader plain(bytes);
+      QStringList f, g;
+      for (int guard = 0; guard < 10; ++guard) {
+        const S got = r.next(f, 0, multiLine);
+        ASSERT_EQ(got, plain.next(g, 0, multiLine)) << bytes.toHex().constData();
+        ASSERT_EQ(f, g) << bytes.toHex().constData();
+        for (const QString& s : f) ASSERT_EQ(s.utf16()[s.size()], 0);
+        ASSERT_EQ(r.lineNumber(), plain.line);
+        ASSERT_EQ(r.position(), plain.pos);
+        ASSERT_EQ(r.lastRaw(), bytes.mid(plain.recordStart, plain.recordEnd - plain.recordStart));
+        if (got == S::End) break;
+      }
+    }
+    RecordReader r(bytes);
+    QStringList f;
+    ASSERT_EQ(r.next(f), S::Ok) << bytes.toHex().constData();
+    if (quoted) {
+      ASSERT_EQ(f[lead.isEmpty() ? 0 : 1], cp950::decode(content)) << bytes.toHex().constData();
+    }
+    ++checked;
+  }
   EXPECT_GT(checked, 1000);
+}
+
+namespace {
+
+// Reads `bytes` with next() and, side by side, with nextFields() for a set
+// of asked fields: the same statuses, places, line numbers and raw records;
+// the asked fields the same texts, every other one empty (also where the
+// list held texts of its own before).
+void expectAskedFieldsReadAsNext(const QByteArray& bytes) {
+  const quint64 masks[] = {0, 1, 1 | quint64(1) << 9, 0b110, 0x5555555555555555ULL, quint64(1) << 63, ~quint64(0)};
+  for (quint64 mask : masks)
+    for (bool multiLine : {false, true})
+      for (int expected : {0, 5}) {
+        RecordReader r(bytes), full(bytes);
+        QStringList f{u"left"_qs, u"over"_qs}, g;
+        for (int guard = 0; guard < 10000; ++guard) {
+          const S got = r.nextFields(f, mask, expected, multiLine);
+          const S want = full.next(g, expected, multiLine);
+          const std::string where = bytes.toHex().toStdString() + " mask " + std::to_string(mask);
+          ASSERT_EQ(got, want) << where;
+          ASSERT_EQ(f.size(), g.size()) << where;
+          for (qsizetype k = 0; k < f.size(); ++k) {
+            ASSERT_EQ(f[k], (mask >> std::min<qsizetype>(k, 63)) & 1 ? g[k] : QString()) << where << " field " << k;
+            ASSERT_EQ(f[k].utf16()[f[k].size()], 0);
+          }
+          ASSERT_EQ(r.lineNumber(), full.lineNumber()) << where;
+          ASSERT_EQ(r.position(), full.position()) << where;
+          ASSERT_EQ(r.recordStart(), full.recordStart()) << where;
+          ASSERT_EQ(r.lastRaw(), full.lastRaw()) << where;
+          if (got == S::End) break;
+        }
+      }
+}
+
+}  // namespace
+
+// A caller that needs a few fields of each record has only those decoded;
+// every record is still found, counted and judged as a full read does it:
+// random bytes and damage, fields across the edges of the reader's blocks,
+// quoted fields over several lines, and records of more than 64 fields.
+TEST(RecordReader, AskedFieldsReadAsAFullReadReadsThem) {
+  std::mt19937 rng(5309);
+  QList<QByteArray> inputs;
+  for (int k = 0; k < 1500; ++k) inputs << randomRecords(rng, static_cast<int>(rng() % 400));
+  for (const BlockEdgeCase& c : blockEdgeCases()) inputs << c.bytes;
+  QByteArray wide;
+  for (int k = 0; k < 70; ++k) wide += (k ? "," : "") + QByteArray(k % 2 ? "\"q" : " b") + QByteArray::number(k) + (k % 2 ? "\"" : " ");
+  inputs << wide + "\r\n" + wide;
+  inputs << big5(u"\"廠商\",\"a\nb\r\nc\",\"\",\"供應商\"\r\n\"x\r\",\"\",\"\"\"\",y\n\"open\n,"_qs);
+  for (const QByteArray& bytes : inputs) {
+    expectAskedFieldsReadAsNext(bytes);
+    if (HasFatalFailure()) return;
+  }
 }
 
 // Room for the records: the line feeds counted (a last line without one

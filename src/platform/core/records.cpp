@@ -188,6 +188,15 @@ qsizetype RecordReader::nextRecordStart(qsizetype from, int* line) const {
 }
 
 RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool multiLine) {
+  return read<true>(fields, expected, multiLine, ~quint64(0));
+}
+
+RecordReader::Status RecordReader::nextFields(QStringList& fields, quint64 wanted, int expected, bool multiLine) {
+  return read<false>(fields, expected, multiLine, wanted);
+}
+
+template <bool All>
+RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool multiLine, quint64 wanted) {
   qsizetype used = 0;
   qsizetype have = fields.size();
   QString* cells = have ? fields.data() : nullptr;
@@ -263,9 +272,42 @@ RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool 
   recordStart_ = pos_;
   bool damaged = false;
   qsizetype i = pos_;
+  // A field not wanted is passed over by its stop bytes (below 0x40, never
+  // the second byte of a pair: it ends where decoding it would end).
+  [[maybe_unused]] StopBits stops(p, n);
   for (;;) {
     while (i < n && isBlank(p[i])) ++i;
-    if (i < n && p[i] == '"' && !multiLine) {
+    if (!All && !((wanted >> std::min<qsizetype>(used, 63)) & 1)) {
+      if (i < n && p[i] == '"') {
+        ++i;
+        // Most such fields are empty: their closing quote is the next byte.
+        for (;;) {
+          if (i >= n || p[i] != '"') i = stops.quoteOrEnd(i);
+          if (i >= n || p[i] == '"') break;
+          if (!multiLine) {
+            damaged = true;  // a line end inside a quote where no field may hold one
+            break;
+          }
+          // Within a field that may hold line breaks: a line feed is counted.
+          if (p[i] == '\n') ++line_;
+          ++i;
+        }
+        take(0);
+        if (i >= n) {
+          finish();
+          pos_ = n;
+          recordEnd_ = n;
+          return Status::Unterminated;
+        }
+        if (p[i] == '"') {
+          ++i;
+          if (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') i = stops.commaOrEnd(i);
+        }
+      } else {
+        i = stops.commaOrEnd(i);
+        take(0);
+      }
+    } else if (i < n && p[i] == '"' && !multiLine) {
       // The common field: its end found while it is decoded.
       qsizetype len = 0;
       const qsizetype chars =

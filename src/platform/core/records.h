@@ -48,6 +48,12 @@ class RecordReader {
   // texts does.
   Status next(QStringList& fields, int expected = 0, bool multiLine = false);
 
+  // The same, decoding only the fields whose bit is set in `wanted` (bit k
+  // for field k; bit 63 stands for field 63 and every one after it): the
+  // others are found and counted, but left empty. The record's status, its
+  // place, the line count and the damage told are those of next().
+  Status nextFields(QStringList& fields, quint64 wanted, int expected = 0, bool multiLine = false);
+
   // The same (quoted fields on one line) for a reader that wants only the
   // records whose field `field` (0-based) reads as `text`: any other sound
   // record is passed over undecoded, its fields only counted, and `matched`
@@ -75,6 +81,9 @@ class RecordReader {
   // Where the next record starts at or after `from` (end_ when none);
   // `line` counts the lines passed over.
   qsizetype nextRecordStart(qsizetype from, int* line) const;
+  // next() and nextFields(): with All, every field decoded.
+  template <bool All>
+  Status read(QStringList& fields, int expected, bool multiLine, quint64 wanted);
 
   QByteArray bytes_;
   qsizetype end_ = 0;  // where the data ends: before a trailing end-of-file mark
