@@ -47,9 +47,9 @@ constexpr int 積分欄數 = 9;
     // in advance (the next record's fields take fresh ones without a count
     // of their own).
     QString* x = f.data();
-    out.記錄.emplace_back(std::move(x[0]), std::move(x[1]), std::move(x[2]), std::move(x[3]), std::move(x[4]),
-                          std::move(x[5]), std::move(x[6]), std::move(x[7]), std::move(x[8]), std::move(x[9]),
-                          std::move(x[10]));
+    out.記錄.push_back(會員記錄{std::move(x[0]), std::move(x[1]), std::move(x[2]), std::move(x[3]), std::move(x[4]),
+                               std::move(x[5]), std::move(x[6]), std::move(x[7]), std::move(x[8]), std::move(x[9]),
+                               std::move(x[10])});
   }
   return out;
 }

@@ -420,14 +420,20 @@ TEST_P(記錄已變, ChangedFileRefusedBothFilesUntouched) {
   ASSERT_EQ(env.boxes.size(), c.變更 == 0 || c.變更 == 4 ? 2u : 1u);
   for (const auto& b : env.boxes) EXPECT_NE(b.title, u"修改庫存提示"_qs);
   EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
-  if (c.變更 == 0) EXPECT_EQ(env.boxes[1].text, u"抱歉查無，進貨記錄資料，無法顯示"_qs);
-  if (c.變更 == 4) EXPECT_EQ(env.boxes[1].flags, vbYesNo | vbExclamation);
+  if (c.變更 == 0) {
+    EXPECT_EQ(env.boxes[1].text, u"抱歉查無，進貨記錄資料，無法顯示"_qs);
+  }
+  if (c.變更 == 4) {
+    EXPECT_EQ(env.boxes[1].flags, vbYesNo | vbExclamation);
+  }
   if (c.變更 != 4) {
     EXPECT_EQ(env.boxes[0].text, QString::fromUtf8(c.訊息));
     EXPECT_EQ(env.boxes[0].icon(), vbExclamation);
   }
   EXPECT_EQ(fileExists(k三月), c.變更 != 0);
-  if (c.變更 != 0) EXPECT_EQ(讀檔(k三月), 月檔);
+  if (c.變更 != 0) {
+    EXPECT_EQ(讀檔(k三月), 月檔);
+  }
   EXPECT_EQ(讀檔(ds::庫存商品檔), k批0 + k批1 + k批2);
   EXPECT_EQ(std::as_const(ds::庫存商品表)[2].庫存數量, u"4"_qs);
   EXPECT_FALSE(w.修改窗.visible());

@@ -341,7 +341,9 @@ TEST_F(月表測試, YearFiguresOfAnyLengthShowWholeInsideTheTable) {
       EXPECT_LE(年.left(), 11025);
       EXPECT_LE(年.left() + 年.width(), w.年進貨表下.width());
       EXPECT_GT(年.left(), (*列)(12).left() + (*列)(12).width());
-      if (年.caption().size() == 1) EXPECT_EQ(年.left(), 11025);
+      if (年.caption().size() == 1) {
+        EXPECT_EQ(年.left(), 11025);
+      }
     }
     EXPECT_EQ(w.月結費用(13).caption(), QString::fromUtf8(金額));
     Unload(w);
