@@ -79,7 +79,9 @@ class 會員中斷測試 : public shoptest::中斷測試基底 {
       完成 = 子程序中斷於(step, 動作);
       const auto 現 = 快照();
       EXPECT_TRUE(現 == 前 || 現 == 後) << "step " << step;
-      if (完成) EXPECT_EQ(現, 後);
+      if (完成) {
+        EXPECT_EQ(現, 後);
+      }
     }
     EXPECT_TRUE(完成) << "the action ends within 60 steps";
   }

@@ -347,7 +347,9 @@ TEST_F(FileTransactionTest, AFailedFolderSyncIsReported) {
     EXPECT_EQ(committed, failingSync == 2);
     const RecoveryResult rec = recover();
     EXPECT_EQ(rec.what, failingSync == 2 ? Recovery::Completed : Recovery::Nothing);
-    if (failingSync == 1) EXPECT_EQ(snapshot(), before);
+    if (failingSync == 1) {
+      EXPECT_EQ(snapshot(), before);
+    }
     writeOld();
     deleteFile(u"\\data\\new.bat"_qs);
   }

@@ -719,7 +719,9 @@ TEST_F(Events, ComboBoxItemsAddedTogetherAsOneByOne) {
     const auto* a = static_cast<QComboBox*>(together.widget())->lineEdit();
     const auto* b = static_cast<QComboBox*>(single.widget())->lineEdit();
     ASSERT_EQ(a == nullptr, b == nullptr);
-    if (a) EXPECT_EQ(a->text(), b->text());
+    if (a) {
+      EXPECT_EQ(a->text(), b->text());
+    }
   }
 }
 
