@@ -259,6 +259,13 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
   auto finish = [&] {
     if (fields.size() > used) fields.resize(used);
   };
+  // A quote still open where the data ends: the fields read so far are
+  // given, and the reader stands at the end.
+  auto unterminated = [&] {
+    finish();
+    pos_ = recordEnd_ = end_;
+    return Status::Unterminated;
+  };
   const char* p = bytes_.constData();
   const qsizetype n = end_;
   const cp950::ReadTable& table = cp950::readTable();
@@ -293,12 +300,7 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
           ++i;
         }
         take(0);
-        if (i >= n) {
-          finish();
-          pos_ = n;
-          recordEnd_ = n;
-          return Status::Unterminated;
-        }
+        if (i >= n) return unterminated();
         if (p[i] == '"') {
           ++i;
           if (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') i = stops.commaOrEnd(i);
@@ -314,12 +316,7 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
           cp950::decodeUntilAny<'"', '\r', '\n'>(table, base + written_, p + i + 1, n - i - 1, &len);
       take(chars);
       i += 1 + len;
-      if (i >= n) {
-        finish();
-        pos_ = n;
-        recordEnd_ = n;
-        return Status::Unterminated;
-      }
+      if (i >= n) return unterminated();
       if (p[i] == '"') {
         ++i;
         while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
@@ -345,12 +342,7 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
         break;
       }
       take(chars);
-      if (i >= n) {
-        finish();
-        pos_ = n;
-        recordEnd_ = n;
-        return Status::Unterminated;
-      }
+      if (i >= n) return unterminated();
       ++i;
       while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
     } else {
