@@ -33,9 +33,7 @@ bool 備份後寫入(const 檔案改寫& 改寫) {
 }  // namespace
 
 QString 進貨修改暫存名(int 年, int 月) {
-  QString name = 進貨記錄檔名(年, 月);
-  name.chop(QStringLiteral(".bat").size());
-  return name + QStringLiteral("_修改後");
+  return QString::number(年) + u'年' + QString::number(月) + QStringLiteral("月進貨記錄_修改後");
 }
 
 bool 同一進貨記錄(const 進貨記錄& a, const 進貨記錄& b) {

@@ -12,8 +12,9 @@
 
 namespace data_store {
 
-// The temporary name a month file is rewritten through:
-// "\進貨資料\2026年3月進貨記錄.bat" -> "\進貨資料\2026年3月進貨記錄_修改後".
+// The temporary file a month file is rewritten through, by its name in the
+// month file's folder (as 檔案改寫.暫存名 takes it):
+// "\進貨資料\2026年3月進貨記錄.bat" is written through "2026年3月進貨記錄_修改後".
 QString 進貨修改暫存名(int 年, int 月);
 
 // Whether two purchase lines are the same line: fields 1 to 9 equal.

@@ -59,6 +59,9 @@ struct 退貨內容 {
   std::optional<換出商品> 換貨;  // set for an exchange
   // Written after the stock file as part of the same action.
   std::vector<檔案改寫> 附帶改寫;
+  // The form of the month file's kept lines when the line is removed (a
+  // whole line given back, no exchange); see 準備刪除出售記錄.
+  出售改寫格式 刪除格式 = 出售改寫格式::一般;
 };
 
 enum class 退貨狀態 {

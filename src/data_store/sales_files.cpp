@@ -32,16 +32,18 @@ void 寫入數值(RecordWriter& w, const QString& s) {
     w.number(detail::數值(s));
 }
 
-// A line as every rewrite writes it: numbers bare, #8 and #9 empty, mark 50.
-void 寫入改寫列(RecordWriter& w, const QStringList& f, const QString* amount = nullptr,
+// A line as a rewrite writes it: numbers bare, then #8 and #9 empty and the
+// mark 50, or, in the member window's form, #8 and #9 as read and the mark 42.
+void 寫入改寫列(RecordWriter& w, 出售改寫格式 格式, const QStringList& f, const QString* amount = nullptr,
                 const QString* quantity = nullptr) {
   w.text(f[0]).text(f[1]).text(f[2]).text(f[3]);
   寫入數值(w, f[4]);
   寫入數值(w, amount ? *amount : f[5]);
   寫入數值(w, quantity ? *quantity : f[6]);
-  w.text(QString()).text(QString());
+  const bool 會員 = 格式 == 出售改寫格式::會員視窗;
+  w.text(會員 ? f[7] : QString()).text(會員 ? f[8] : QString());
   for (int i = 9; i < 14; ++i) w.text(f[i]);
-  w.bare(QStringLiteral("50")).endRecord();
+  w.bare(會員 ? QStringLiteral("42") : QStringLiteral("50")).endRecord();
 }
 
 bool 相同(const QStringList& f, const 出售記錄& r) {
@@ -63,7 +65,7 @@ struct 變更 {
   std::optional<platform::Currency> 進貨價;  // the changed line's new unit cost
 };
 
-改寫結果 改寫月檔(int 年, int 月, int n, const 出售記錄* 原記錄, const 變更* change,
+改寫結果 改寫月檔(int 年, int 月, int n, const 出售記錄* 原記錄, const 變更* change, 出售改寫格式 格式,
                   檔案改寫& 改寫) {
   const QString name = 出售記錄檔名(年, 月);
   bool opened = false;
@@ -79,7 +81,7 @@ struct 變更 {
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) return 改寫結果::檔案損壞;
     if (i != n) {
-      寫入改寫列(w, f);
+      寫入改寫列(w, 格式, f);
       continue;
     }
     found = true;
@@ -87,7 +89,7 @@ struct 變更 {
     if (!change) continue;  // removed
     if (change->旗標 == QStringLiteral("YES")) {
       const QString a = change->分割金額.text(), q = platform::numberText(change->分割數量);
-      寫入改寫列(w, f, &a, &q);
+      寫入改寫列(w, 格式, f, &a, &q);
     }
     f[0] = change->條碼編號;
     f[1] = change->物品類別;
@@ -95,7 +97,7 @@ struct 變更 {
     f[3] = change->規格名稱;
     if (change->進貨價) f[4] = change->進貨價->text();
     const QString a = change->金額.text(), q = platform::numberText(change->數量);
-    寫入改寫列(w, f, &a, &q);
+    寫入改寫列(w, 格式, f, &a, &q);
   }
   if (!found) return 改寫結果::找不到記錄;
   改寫 = {name, w.take(), QStringLiteral("ABC.txt")};
@@ -232,11 +234,12 @@ bool 同一出售記錄(const 出售記錄& a, const 出售記錄& b) {
                        檔案改寫& 改寫, std::optional<platform::Currency> 進貨價) {
   const 變更 change{分割旗標, 條碼編號, 物品類別, 商品名稱, 規格名稱, 金額, 數量, 分割金額, 分割數量,
                    進貨價};
-  return 改寫月檔(年, 月, 記錄序號, 原記錄, &change, 改寫);
+  return 改寫月檔(年, 月, 記錄序號, 原記錄, &change, 出售改寫格式::一般, 改寫);
 }
 
-改寫結果 準備刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄, 檔案改寫& 改寫) {
-  return 改寫月檔(年, 月, 記錄序號, 原記錄, nullptr, 改寫);
+改寫結果 準備刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄, 檔案改寫& 改寫,
+                       出售改寫格式 格式) {
+  return 改寫月檔(年, 月, 記錄序號, 原記錄, nullptr, 格式, 改寫);
 }
 
 void 報告記錄變更(改寫結果 結果) {

@@ -93,7 +93,13 @@ enum class 改寫結果 {
                        platform::Currency 分割金額, double 分割數量, const 出售記錄* 原記錄,
                        檔案改寫& 改寫,
                        std::optional<platform::Currency> 進貨價 = std::nullopt);
-改寫結果 準備刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄, 檔案改寫& 改寫);
+// How a removal writes the lines it keeps. 一般: as every rewrite above
+// (#8 and #9 empty, mark 50). 會員視窗: the member window's own form, #8
+// (the picture name) and #9 as read and the mark 42; the numbers are bare
+// in both.
+enum class 出售改寫格式 { 一般, 會員視窗 };
+改寫結果 準備刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄, 檔案改寫& 改寫,
+                       出售改寫格式 格式 = 出售改寫格式::一般);
 // The message for 找不到記錄 and 記錄不符.
 void 報告記錄變更(改寫結果 結果);
 

@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include <QDir>
+#include <functional>
 
 namespace data_store::testing {
 namespace {
@@ -41,13 +42,52 @@ class 進貨改寫測試 : public 資料夾測試 {
 };
 
 TEST_F(進貨改寫測試, DeleteRewritesTheFileWithoutTheLineThroughItsTemporaryName) {
-  EXPECT_EQ(進貨修改暫存名(2026, 3), u"\\進貨資料\\2026年3月進貨記錄_修改後"_qs);
   寫入(月檔, 三行);
   EXPECT_EQ(刪除進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs)), 改寫結果::完成);
   // Every line is written again in the append's form: the spares empty.
   檔案應為(月檔, 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs));
-  EXPECT_FALSE(platform::fileExists(進貨修改暫存名(2026, 3)));
   EXPECT_TRUE(訊息記錄.empty());
+}
+
+// The new content goes to "<year>年<month>月進貨記錄_修改後" beside the month
+// file, which then takes the month file's name: seen in the folder while the
+// bytes are written, and nothing but the month file is left there after, for
+// a delete and for an edit of a line whose stock lot is gone.
+TEST_F(進貨改寫測試, ARewriteGoesThroughTheTemporaryFileBesideTheMonthFileAndLeavesNothingElse) {
+  struct 案例 {
+    const char* 名稱;
+    std::function<bool()> 改寫;
+  };
+  const 案例 cases[] = {
+      {"delete",
+       [] { return 刪除進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs)) == 改寫結果::完成; }},
+      {"edit without its lot",
+       [] {
+         檔案改寫 w;
+         const 進貨記錄 新 = 記錄(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
+         return 準備改寫進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs), &新, w) == 改寫結果::完成 &&
+                儲存進貨修改(w, -1, QString(), QString(), QString());
+       }},
+  };
+  const QString 資料夾 = platform::path(進貨資料夾);
+  auto 檔名們 = [&] { return QDir(資料夾).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name); };
+  for (const 案例& c : cases) {
+    SCOPED_TRACE(c.名稱);
+    寫入(月檔, 三行);
+    QStringList 寫入中, 寫入時所見;
+    platform::setWriteFaultHook([&](const QString& full) {
+      寫入中 << QDir(資料夾).relativeFilePath(full);
+      寫入時所見 = 檔名們();
+      return 0;
+    });
+    const bool 完成 = c.改寫();
+    platform::setWriteFaultHook(nullptr);
+    EXPECT_TRUE(完成);
+    EXPECT_EQ(寫入中, QStringList{u"2026年3月進貨記錄_修改後"_qs});
+    EXPECT_EQ(寫入時所見, (QStringList{u"2026年3月進貨記錄.bat"_qs, u"2026年3月進貨記錄_修改後"_qs}));
+    EXPECT_EQ(檔名們(), QStringList{u"2026年3月進貨記錄.bat"_qs});
+    EXPECT_TRUE(訊息記錄.empty());
+  }
 }
 
 TEST_F(進貨改寫測試, ReplacingALineKeepsTheOthersInPlace) {
@@ -57,7 +97,6 @@ TEST_F(進貨改寫測試, ReplacingALineKeepsTheOthersInPlace) {
   新.金額 = u"50"_qs;
   ASSERT_EQ(準備改寫進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs), &新, w), 改寫結果::完成);
   EXPECT_EQ(w.檔名, 月檔);
-  EXPECT_EQ(w.暫存名, 進貨修改暫存名(2026, 3));
   ASSERT_TRUE(寫入檔案(w));
   QString 改 = 進貨行(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
   改.replace(u"\"100\""_qs, u"\"50\""_qs);

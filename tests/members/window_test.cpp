@@ -430,13 +430,18 @@ class 會員消費測試 : public 會員視窗測試 {
     ASSERT_TRUE(ds::讀取出售設定());
     ASSERT_TRUE(ds::讀取庫存資料());
     線一 = 行(u"綠茶"_qs, u"100"_qs, u"2"_qs, u"2023年7月2日"_qs, u"2023年6月1日王五"_qs);
-    他人 = 行(u"綠茶"_qs, u"30"_qs, u"1"_qs, u"2023年7月3日"_qs, u"2023年6月1日別人"_qs);
+    // Another member's line with a picture name and a spare, its amount
+    // quoted as a repair writes it.
+    他人 = 行(u"綠茶"_qs, u"\"30\""_qs, u"1"_qs, u"2023年7月3日"_qs, u"2023年6月1日別人"_qs, u"綠茶.bmp"_qs, u"x1"_qs);
     線二 = 行(u"綠茶"_qs, u"250"_qs, u"1"_qs, u"2024年5月1日"_qs, u"2023年6月1日王五"_qs);
     寫入(ds::出售記錄檔名(2023, 7), 線一 + 他人);
     寫入(ds::出售記錄檔名(2024, 5), 線二);
   }
-  static QString 行(const QString& 名, const QString& 額, const QString& 量, const QString& 日, const QString& 鍵) {
+  static QString 行(const QString& 名, const QString& 額, const QString& 量, const QString& 日, const QString& 鍵,
+                   const QString& 圖檔 = {}, const QString& 備用 = {}) {
     shoptest::出售欄 f;
+    f.圖檔名稱 = 圖檔;
+    f.備用 = 備用;
     f.條碼編號 = u"22"_qs;
     f.物品類別 = u"飲料"_qs;
     f.商品名稱 = 名;
@@ -448,7 +453,6 @@ class 會員消費測試 : public 會員視窗測試 {
     f.交易序號 = u"A1"_qs;
     return shoptest::出售行(f);
   }
-  static QString 改寫(const QString& line) { return line.chopped(4) + u"50\r\n"_qs; }
   QString 線一, 他人, 線二;
 };
 
@@ -472,7 +476,10 @@ TEST_F(會員消費測試, DeleteLowersTheSpendingWithTheMonthFileTogether) {
   選(w.消費清單, 2);  // the line of 2023年7月
   env.answers({vbYes});
   shoptest::click(w.確定刪除);
-  檔案應為(ds::出售記錄檔名(2023, 7), 改寫(他人));
+  // The kept line in the member window's own form: numbers bare, the
+  // picture name and the spare as read, the mark 42.
+  檔案應為(ds::出售記錄檔名(2023, 7),
+           u"\"22\",\"飲料\",\"綠茶\",\"\",5,30,1,\"綠茶.bmp\",\"x1\",\"2023年7月3日\",\"\",\"\",\"2023年6月1日別人\",\"A1\",42\r\n"_qs);
   // The list shows a redeemed 0 as nothing and keeps it so.
   檔案應為(ds::會員客戶檔, 表行(u"C1"_qs, u"2023年6月1日"_qs, u"250"_qs, u"王五"_qs));
   ASSERT_EQ(env.boxes.size(), 3u);
@@ -494,12 +501,16 @@ TEST_F(會員消費測試, AStaleLineIsRefusedAndTheListRefreshed) {
 }
 
 TEST_F(會員消費測試, ReturnGivesStockBackAndLowersTheSpending) {
+  寫入(ds::出售記錄檔名(2024, 5),
+       線二 + 行(u"紅茶"_qs, u"\"40\""_qs, u"1"_qs, u"2024年5月2日"_qs, u"別人"_qs, u"紅茶.jpg"_qs, u"備"_qs));
   會員視窗& w = 開啟();
   選(w.現有客戶清單, 1);
   選(w.消費清單, 1);  // the line of 2024年5月
   env.answers({vbYes});
   shoptest::click(w.確定退貨);
-  檔案應為(ds::出售記錄檔名(2024, 5), QString());
+  // The other line kept in the member window's own form.
+  檔案應為(ds::出售記錄檔名(2024, 5),
+           u"\"22\",\"飲料\",\"紅茶\",\"\",5,40,1,\"紅茶.jpg\",\"備\",\"2024年5月2日\",\"\",\"\",\"別人\",\"A1\",42\r\n"_qs);
   檔案應為(ds::出售設定檔, shoptest::商品行({u"22"_qs, u"飲料"_qs, u"綠茶"_qs, {}, u"5"_qs, u"10"_qs, {}, {}, {}, {}, {},
                                             u"8"_qs, {}, {}, {}, {u"茶葉綠茶"_qs}}));
   檔案應為(ds::庫存商品檔, shoptest::庫存行({u"T"_qs, u"茶葉"_qs, u"綠茶"_qs, {}, {}, {}, u"2"_qs}));
