@@ -127,9 +127,51 @@ QString 讀表(const QString& 檔名, const QByteArray& 內容, bool (*讀取)()
   return QString();
 }
 
+// Text after a field's closing quote (a quote inside the field, as a hand
+// edit leaves it) is never dropped without a word: the record read from
+// `raw` is told as damage and that field's text ends with that text (its
+// quotes and trailing blanks dropped). Found from the raw bytes alone.
+QString 引號後文字(const QByteArray& raw, const QStringList& f, platform::RecordReader::Status st) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const char* p = raw.constData();
+  const qsizetype n = raw.size();
+  qsizetype i = 0;
+  for (qsizetype k = 0;; ++k) {
+    while (i < n && blank(p[i])) ++i;
+    if (i < n && p[i] == '"') {
+      qsizetype close = i + 1;
+      while (close < n && p[close] != '"') ++close;
+      if (close >= n) return QString();  // the record ended inside the quotes
+      qsizetype e = close + 1;
+      bool text = false;
+      for (; e < n && p[e] != ','; ++e) text = text || !blank(p[e]);
+      if (text) {
+        if (st == platform::RecordReader::Status::Ok)
+          return QStringLiteral("text after a closing quote was dropped without a word");
+        QString tail;
+        for (qsizetype j = close + 1; j < e;) {
+          qsizetype q = j;
+          while (q < e && p[q] != '"') ++q;
+          tail += platform::cp950::decode(p + j, q - j);
+          j = q + 1;
+        }
+        while (!tail.isEmpty() && blank(static_cast<char>(tail.back().unicode()))) tail.chop(1);
+        if (k >= f.size() || !f[k].endsWith(tail))
+          return QStringLiteral("text after a closing quote was left out of field %1").arg(k);
+      }
+      i = e;
+    } else {
+      while (i < n && p[i] != ',') ++i;
+    }
+    if (i >= n) return QString();
+    ++i;
+  }
+}
+
 // The bare records: every call makes progress; the lines the repair splits
 // a file into are the records the reader reads; a read of a few fields
-// finds every record as the full read does, the asked fields the same.
+// finds every record as the full read does, the asked fields the same; no
+// text after a closing quote is dropped without a word.
 QString 讀記錄(const QByteArray& 內容) {
   for (bool multiLine : {false, true}) {
     platform::RecordReader r(內容), 部分(內容);
@@ -149,6 +191,8 @@ QString 讀記錄(const QByteArray& 內容) {
       if (r.position() <= last) return QStringLiteral("the reader made no progress");
       last = r.position();
       raws << r.lastRaw();
+      if (st != platform::RecordReader::Status::Unterminated)
+        if (const QString e = 引號後文字(r.lastRaw(), f, st); !e.isEmpty()) return e;
     }
     if (multiLine) continue;
     QList<QByteArray> lines;

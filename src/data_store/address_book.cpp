@@ -23,25 +23,34 @@ size_t 預留筆數(const RecordReader& reader, int 容量) {
 }
 
 // Where reading stopped at a damaged record: its line (0: none, the end
-// reached) and the byte it starts at.
+// reached) and the byte it starts at; and the first line of a record with a
+// quote inside a field (0: none), which was read and kept.
 struct 停止處 {
   int 行 = 0;
   qsizetype 起 = 0;
+  int 引號行 = 0;
 };
 
 // Reads record after record (the remark may hold line breaks inside its
 // quotes), handing each sound one's fields and start to `每筆`, up to the
-// end or the first damaged record. Only the fields in `要` (bit k for field
-// k) are decoded; the others are left empty.
+// end or the first damaged record; a record with a quote inside a field is
+// handed on too (see detail::保留記錄). Only the fields in `要` (bit k for
+// field k) are decoded; the others are left empty.
 template <class F>
 停止處 逐筆讀(RecordReader& reader, quint64 要, F&& 每筆) {
   QStringList f;
+  停止處 out;
+  bool 損壞 = false;
   for (;;) {
     const int line = reader.lineNumber();
     const qsizetype start = reader.position();
     const RecordReader::Status st = reader.nextFields(f, 要, 通訊欄數, true);
-    if (st == RecordReader::Status::End) return {};
-    if (st != RecordReader::Status::Ok) return {line, start};
+    if (st == RecordReader::Status::End) return out;
+    if (!detail::保留記錄(st, line, 損壞, out.引號行)) {
+      out.行 = line;
+      out.起 = start;
+      return out;
+    }
     每筆(f, start);
   }
 }
@@ -75,6 +84,10 @@ template <class F>
     out.損壞行 = 停.行;
     if (尾段起 >= 0) out.尾段 = reader.bytes().mid(尾段起, 停.起 - 尾段起);
     return out;
+  }
+  if (停.引號行 > 0) {  // read whole, yet damaged: told, mended before any rewrite
+    out.損壞 = true;
+    out.損壞行 = 停.引號行;
   }
   if (尾段起 >= 0) out.尾段 = reader.rest(尾段起);
   return out;
@@ -119,8 +132,10 @@ std::array<bool, 通訊欄數> 全部欄() {
   out.存在 = true;
   RecordReader reader(std::move(bytes));
   out.記錄.reserve(預留筆數(reader, std::numeric_limits<int>::max()));
-  out.損壞行 = 逐筆讀(reader, quint64(1) << 0 | quint64(1) << 9,
-                      [&](QStringList& f, qsizetype) { out.記錄.emplace_back(std::move(f[0]), std::move(f[9])); }).行;
+  const 停止處 停 = 逐筆讀(reader, quint64(1) << 0 | quint64(1) << 9, [&](QStringList& f, qsizetype) {
+    out.記錄.emplace_back(std::move(f[0]), std::move(f[9]));
+  });
+  out.損壞行 = 停.行 > 0 ? 停.行 : 停.引號行;
   out.損壞 = out.損壞行 > 0;
   return out;
 }

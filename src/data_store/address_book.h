@@ -40,7 +40,8 @@ struct 通訊記錄 {
 
 struct 通訊簿內容 {
   bool 存在 = false;  // the file was there and could be opened
-  bool 損壞 = false;  // reading stopped at a record without 21 fields
+  bool 損壞 = false;  // reading stopped at a record without 21 fields, or
+                      // a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line where that record starts
   std::vector<通訊記錄> 記錄;  // in file order: index = record number
   // Read up to a capacity only: the capacity was reached (the last record

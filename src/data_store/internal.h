@@ -47,21 +47,43 @@ void 寫入材料鍵(platform::RecordWriter& w, const QString& key);
 // Appends without telling the user (the caller reports).
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄);
 
+// Whether a record a reader of a file without a repair of its own read
+// (status `st`, starting on line 行) is kept. A sound record is; so is one
+// with a quote inside a field (its text read whole), but the file counts as
+// damaged from that line (told, and not rewritten until mended) while the
+// reading goes on: the mend then keeps that record and every one after it.
+// Any other damage stops the reading there, and its line is the one told.
+inline bool 保留記錄(platform::RecordReader::Status st, int 行, bool& 損壞, int& 損壞行) {
+  using S = platform::RecordReader::Status;
+  if (st == S::Ok) return true;
+  if (st == S::QuoteInField) {
+    if (!損壞) 損壞行 = 行;
+    損壞 = true;
+    return true;
+  }
+  損壞 = true;
+  損壞行 = 行;
+  return false;
+}
+
 // Reads a file's records of 欄數 fields strictly into 表 (room made for its
 // lines first), each new record given its fields by 填(record, fields).
 // Reading stops at the first record of another field count or with a quote
 // left open: the 1-based line it starts on is returned (the records before
-// it are kept); 0 when the whole file read cleanly.
+// it are kept); 0 when the whole file read cleanly. A record with a quote
+// inside a field is kept and the reading goes on (保留記錄).
 template <class 記錄表, class 填記錄>
 int 嚴格讀取(const QByteArray& bytes, int 欄數, 記錄表& 表, 填記錄&& 填) {
   platform::RecordReader reader(bytes);
   表.reserve(static_cast<size_t>(reader.lineCount()));
   QStringList f;
+  bool 損壞 = false;
+  int 損壞行 = 0;
   for (;;) {
     const int 行 = reader.lineNumber();
     const platform::RecordReader::Status st = reader.next(f, 欄數);
-    if (st == platform::RecordReader::Status::End) return 0;
-    if (st != platform::RecordReader::Status::Ok) return 行;
+    if (st == platform::RecordReader::Status::End) return 損壞行;
+    if (!保留記錄(st, 行, 損壞, 損壞行)) return 損壞行;
     填(表.emplace_back(), f);
   }
 }

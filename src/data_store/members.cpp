@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data_store/internal.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/shared_text.h"
@@ -37,11 +38,7 @@ constexpr int 積分欄數 = 9;
     // The remark may hold line breaks; no other field is written with one.
     const RecordReader::Status st = reader.next(f, 會員欄數, true);
     if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      out.損壞 = true;
-      out.損壞行 = line;
-      break;
-    }
+    if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     // The fields move into the member as they are, in file order: each a
     // share of the reader's decoded file, whose shares the reader counted
     // in advance (the next record's fields take fresh ones without a count
@@ -156,7 +153,8 @@ std::optional<double> 折扣率(const QString& 折數) {
   for (;;) {
     const RecordReader::Status st = reader.next(f, 積分欄數);
     if (st == RecordReader::Status::End || st == RecordReader::Status::Unterminated) break;
-    if (st != RecordReader::Status::Ok) continue;
+    // A quote inside a field leaves the record whole (its text read on).
+    if (st != RecordReader::Status::Ok && st != RecordReader::Status::QuoteInField) continue;
     out.兌點金額 = platform::numberText(platform::Val(f[7]));
     if (f[1] == QStringLiteral("打折優惠") && static_cast<int>(out.打折列.size()) < 打折列容量)
       out.打折列.emplace_back(platform::numberText(platform::Val(f[0])),
@@ -178,9 +176,11 @@ std::optional<double> 折扣率(const QString& 折數) {
     if (st == RecordReader::Status::End) break;
     if (行 >= 積分優惠列數) {
       ++out.多餘行數;
-    } else if (st != RecordReader::Status::Ok) {
+    } else if (st != RecordReader::Status::Ok && st != RecordReader::Status::QuoteInField) {
       out.損壞行.push_back(line);
     } else {
+      // A quote inside a field is damage, told, yet the row is whole.
+      if (st == RecordReader::Status::QuoteInField) out.引號行.push_back(line);
       out.兌點金額 = f[7];
       積分優惠列 r{f[0], f[1], f[2], f[3], f[6]};
       if (積分優惠使用中(r)) out.列[static_cast<size_t>(行)] = r;

@@ -25,7 +25,8 @@ struct 會員記錄 {
 
 struct 會員檔 {
   bool 存在 = false;  // the file was there and could be opened
-  bool 損壞 = false;  // reading stopped at a record without 11 fields
+  bool 損壞 = false;  // reading stopped at a record without 11 fields, or
+                      // a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line of that record
   std::vector<會員記錄> 記錄;  // in file order: index = record number
   // Reading stopped at the limit it was given: 餘下 holds the rest of the
@@ -117,6 +118,8 @@ struct 積分優惠內容 {
   std::vector<積分優惠列> 列 = std::vector<積分優惠列>(積分優惠列數);
   QString 兌點金額;  // field 8 of the last whole line among the rows
   std::vector<int> 損壞行;  // 1-based lines among the rows that were no whole record
+  std::vector<int> 引號行;  // 1-based lines among the rows read whole, a field of
+                           // which had a quote inside (the row kept)
   int 多餘行數 = 0;          // lines after the 17th, not read as rows
 };
 

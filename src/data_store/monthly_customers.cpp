@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data_store/files.h"
+#include "data_store/internal.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/values.h"
@@ -33,11 +34,7 @@ using platform::Result;
     const int line = reader.lineNumber();
     const RecordReader::Status st = reader.next(f, 11);
     if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      out.損壞 = true;
-      out.損壞行 = line;
-      break;
-    }
+    if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5], {f[6], f[7], f[8], f[9], f[10]}});
   }
   return out;
@@ -102,11 +99,7 @@ QString 客戶結算檔(const QString& 客戶名稱) { return QStringLiteral("\\
     const int line = reader.lineNumber();
     const RecordReader::Status st = reader.next(f, 6);
     if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      out.損壞 = true;
-      out.損壞行 = line;
-      break;
-    }
+    if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
   }
   return out;

@@ -24,7 +24,8 @@ struct 月結客戶記錄 {
 struct 月結客戶檔內容 {
   bool 存在 = false;  // the file was there and could be opened
   bool 已滿 = false;  // the reader stopped at 月結客戶容量 records
-  bool 損壞 = false;  // reading stopped at a record without 11 fields
+  bool 損壞 = false;  // reading stopped at a record without 11 fields, or
+                      // a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line of that record
   std::vector<月結客戶記錄> 記錄;  // in file order
   // The bytes after the records read (those beyond the capacity), kept

@@ -30,7 +30,8 @@ void 讀取選項設定() {
     if (st != RecordReader::Status::Ok) {
       選項狀態.損壞 = true;
       if (st == RecordReader::Status::Unterminated) break;
-      continue;
+      // A quote inside a field: the pair is whole (its text read on).
+      if (st != RecordReader::Status::QuoteInField) continue;
     }
     選項& o = 選項表[選項筆數];
     detail::取欄(o.選項名稱, f[0]);

@@ -159,11 +159,7 @@ const 進貨記錄檔* 共讀取得(int 年, int 月) {
     const int 行 = reader.lineNumber();
     const platform::RecordReader::Status st = reader.next(f, 進貨記錄欄數);
     if (st == platform::RecordReader::Status::End) break;
-    if (st != platform::RecordReader::Status::Ok) {
-      概要.損壞 = true;
-      概要.損壞行 = 行;
-      break;
-    }
+    if (!detail::保留記錄(st, 行, 概要.損壞, 概要.損壞行)) break;
     取(f);
     ++概要.筆數;
   }

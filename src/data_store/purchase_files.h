@@ -28,7 +28,8 @@ QString 進貨記錄檔名(int 年, int 月);
 template <class 記錄型>
 struct 讀取內容 {
   bool 存在 = false;  // the file was there and could be read
-  bool 損壞 = false;  // reading stopped at a record of another field count
+  bool 損壞 = false;  // reading stopped at a record of another field count,
+                      // or a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line where that record starts
   std::vector<記錄型> 記錄;  // the records before any damage, in file order
 

@@ -19,12 +19,14 @@ struct 進貨摘要 {
     結算 方式 = 其他;
   };
   bool 存在 = false;  // the file was there and could be read
-  bool 損壞 = false;  // reading stopped at a record of another field count
+  bool 損壞 = false;  // reading stopped at a record of another field count,
+                      // or a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line where that record starts
   // The records' suppliers, each text once, in order of first appearance
   // (an empty supplier too).
   std::vector<QString> 廠商們;
-  std::vector<筆> 記錄;  // the records before any damage, in file order
+  std::vector<筆> 記錄;  // the records before any damage that stopped the
+                        // reading, in file order
   // The bytes read (讀取進貨摘要 only): whether the file still holds them
   // tells whether the summary still is the file's.
   QByteArray 位元組;

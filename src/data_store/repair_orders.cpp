@@ -37,11 +37,7 @@ void 寫入欄(RecordWriter& w, const 維修記錄& r, bool 狀態加引號) {
     // The remark may hold line breaks inside its quotes.
     const RecordReader::Status st = reader.next(f, 維修欄數, true);
     if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      out.損壞 = true;
-      out.損壞行 = line;
-      break;
-    }
+    if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     // The fields move into the order: the reader fills the list anew.
     out.記錄.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]),
                         std::move(f[5]), std::move(f[6]), std::move(f[7]), std::move(f[8]), std::move(f[9]),
@@ -134,11 +130,7 @@ QString 維修檔損壞說明(const 維修檔& 檔) {
     // The terms may span several lines inside their quotes.
     const RecordReader::Status st = reader.next(f, 格式欄數, true);
     if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      out.損壞 = true;
-      out.損壞行 = line;
-      break;
-    }
+    if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     簽收單格式 g;
     for (int k = 0; k < 5; ++k) g.標題[static_cast<size_t>(k)] = f[k];
     g.規定說明 = f[5];

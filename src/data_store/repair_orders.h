@@ -28,7 +28,8 @@ struct 維修記錄 {
 
 struct 維修檔 {
   bool 存在 = false;
-  bool 損壞 = false;   // reading stopped at a record without 15 fields
+  bool 損壞 = false;   // reading stopped at a record without 15 fields, or
+                       // a record had a quote inside a field (read on)
   int 損壞行 = 0;      // 1-based line of that record
   bool 已滿 = false;   // 999 orders were read (the limit is reached)
   std::vector<維修記錄> 記錄;  // in file order, at most 999

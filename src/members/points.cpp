@@ -34,6 +34,7 @@ void 會員視窗::讀取積分() {
   已存優惠 = c;
   QStringList 說明;
   for (int line : c.損壞行) 說明 << QStringLiteral("第 %1 行資料不完整，以空白列顯示").arg(line);
+  for (int line : c.引號行) 說明 << QStringLiteral("第 %1 行的資料中有引號，已去除引號讀取").arg(line);
   if (c.多餘行數 > 0) 說明 << QStringLiteral("第 17 行之後的 %1 行不是優惠資料，沒有讀取").arg(c.多餘行數);
   if (!說明.isEmpty())
     MsgBox(QStringLiteral("積分優惠檔案：") + ds::積分優惠檔 + QStringLiteral("\r\n") + 說明.join(QStringLiteral("\r\n")),

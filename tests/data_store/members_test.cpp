@@ -2,8 +2,15 @@
 // several lines, both number forms, the capacity with the rest kept, each
 // writer's form byte for byte), and the points offers file (17 rows, broken
 // and surplus lines, the save's tidying of a row, the writer's form).
+#include "data_store/address_book.h"
 #include "data_store/members.h"
+#include "data_store/monthly_customers.h"
+#include "data_store/purchase_changes.h"
+#include "data_store/purchase_files.h"
+#include "data_store/repair_orders.h"
 #include "fixture.h"
+
+#include <functional>
 
 namespace data_store::testing {
 namespace {
@@ -84,6 +91,79 @@ TEST_F(會員檔測試, ADamagedRecordStopsTheReadingAndIsNamed) {
   EXPECT_EQ(檔.損壞行, 2);
   EXPECT_EQ(檔.記錄.size(), 1u);
   EXPECT_TRUE(會員檔損壞說明(檔).contains(u"第 2 行"_qs));
+}
+
+// A hand-edited quote inside a field (`"王"小明"`) in any file without a
+// repair of its own: the file is damaged from that line (told, and not
+// rewritten until mended), yet the record is read whole, its text 王小明,
+// and so is every record after it, so that the mend loses nothing. Damage
+// that ends the reading later on is the line told.
+TEST_F(會員檔測試, AQuoteInsideAFieldIsDamageYetEveryRecordIsReadWhole) {
+  struct 讀出 {
+    bool 損壞;
+    int 損壞行;
+    size_t 筆數;
+    QString 第二筆首欄;
+  };
+  struct 檔案 {
+    const char* 名稱;
+    int 欄數;
+    std::function<讀出(const QByteArray&)> 讀;
+  };
+  auto 讀出之 = [](const auto& r, auto 首欄) {
+    return 讀出{r.損壞, r.損壞行, r.記錄.size(), r.記錄.size() > 1 ? 首欄(r.記錄[1]) : QString()};
+  };
+  const 檔案 檔案們[] = {
+      {"members", 11,
+       [&](const QByteArray& b) {
+         寫入位元組(會員客戶檔, b);
+         return 讀出之(讀取會員客戶檔(會員容量), [](const 會員記錄& r) { return r.會員卡號; });
+       }},
+      {"monthly customers", 11,
+       [&](const QByteArray& b) {
+         寫入位元組(月結客戶檔, b);
+         return 讀出之(讀取月結客戶檔(), [](const 月結客戶記錄& r) { return r.客戶名稱; });
+       }},
+      {"settlement", 6,
+       [&](const QByteArray& b) { return 讀出之(解讀結算檔(b), [](const 結算記錄& r) { return r.結算年; }); }},
+      {"repair orders", 15,
+       [&](const QByteArray& b) { return 讀出之(解析維修記錄(b), [](const 維修記錄& r) { return r.維修狀態; }); }},
+      {"address book", 21,
+       [&](const QByteArray& b) {
+         return 讀出之(解讀通訊簿(b, {0}), [](const 通訊記錄& r) { return r.記錄分類(); });
+       }},
+      {"address book names", 21,
+       [&](const QByteArray& b) {
+         return 讀出之(解讀通訊簿名單(b), [](const std::pair<QString, QString>& r) { return r.first; });
+       }},
+      {"purchases", 12,
+       [&](const QByteArray& b) { return 讀出之(解讀進貨記錄(b), [](const 進貨記錄& r) { return r.進貨廠商; }); }},
+      {"payments", 6,
+       [&](const QByteArray& b) { return 讀出之(解讀結款狀況(b), [](const 結款記錄& r) { return r.結款月; }); }},
+  };
+  auto 行 = [](const QString& 首欄, int 欄數) {
+    QString t = 首欄;
+    for (int k = 1; k < 欄數; ++k) t += u",\"x\""_qs;
+    return t + u"\r\n"_qs;
+  };
+  for (const 檔案& f : 檔案們) {
+    SCOPED_TRACE(f.名稱);
+    const QString 好 = 行(u"\"甲\""_qs, f.欄數), 壞 = 行(u"\"王\"小明\""_qs, f.欄數);
+    讀出 r = f.讀(platform::cp950::encode(好 + 壞 + 好));
+    EXPECT_TRUE(r.損壞);
+    EXPECT_EQ(r.損壞行, 2);
+    EXPECT_EQ(r.筆數, 3u);
+    EXPECT_EQ(r.第二筆首欄, u"王小明"_qs);
+    // A record of another field count after it stops the reading there.
+    r = f.讀(platform::cp950::encode(好 + 壞 + u"\"短\"\r\n"_qs + 好));
+    EXPECT_TRUE(r.損壞);
+    EXPECT_EQ(r.損壞行, 3);
+    EXPECT_EQ(r.筆數, 2u);
+    // The same file without the quote reads clean.
+    r = f.讀(platform::cp950::encode(好 + 行(u"\"王小明\""_qs, f.欄數) + 好));
+    EXPECT_FALSE(r.損壞);
+    EXPECT_EQ(r.筆數, 3u);
+  }
 }
 
 // ---- Points offers ------------------------------------------------------------------

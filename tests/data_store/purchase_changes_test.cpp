@@ -76,7 +76,9 @@ TEST_F(進貨改寫測試, ARewriteGoesThroughTheTemporaryFileBesideTheMonthFile
     寫入(月檔, 三行);
     QStringList 寫入中, 寫入時所見;
     platform::setWriteFaultHook([&](const QString& full) {
-      寫入中 << QDir(資料夾).relativeFilePath(full);
+      const QString 名 = QDir(資料夾).relativeFilePath(full);
+      if (名 == u"."_qs) return 0;  // the folder synced after the rename
+      寫入中 << 名;
       寫入時所見 = 檔名們();
       return 0;
     });
@@ -126,6 +128,11 @@ TEST_F(進貨改寫測試, AMovedOrChangedLineOrADamagedFileChangesNothing) {
       {"damaged file", 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + u"\"短\",\"行\"\r\n"_qs, 0,
        記錄(u"大華"_qs, u"茶"_qs, u"1"_qs), 改寫結果::檔案損壞,
        u"檔案讀取時發現損壞，尚未修復，為避免資料遺失，暫不寫入：\\進貨資料\\2026年3月進貨記錄.bat"_qs},
+      // A quote inside a field of another line: the rewrite would keep the
+      // text, but the file is damage until it is mended.
+      {"quote inside a field", 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"小\"林"_qs, u"水"_qs, u"2"_qs), 0,
+       記錄(u"大華"_qs, u"茶"_qs, u"1"_qs), 改寫結果::檔案損壞,
+       u"檔案讀取時發現損壞，尚未修復，為避免資料遺失，暫不寫入：\\進貨資料\\2026年3月進貨記錄.bat"_qs},
   };
   for (const 案例& c : cases) {
     SCOPED_TRACE(c.名稱);
@@ -170,7 +177,6 @@ TEST_F(進貨改寫測試, AChangeWritesEveryOtherLineAsReadingAndWritingItAgain
       {"spares filled", b(進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs, u"舊"_qs)) + 乙 + 丙},
       {"bare fields and blanks", 甲 + "小林, 2026年3月5日 ,\"飲料\"  ,水,瓶,10,2,100,月結,,,35\r\n" + 丙},
       {"a byte that reads as ?", 甲 + 乙 + 丙.left(5) + "\x80" + 丙.mid(5)},
-      {"quote text after a field", 甲 + 乙.left(6) + "x" + 乙.mid(6) + 丙},
   };
   if (!別碼.isEmpty()) cases.push_back({"a pair written back as another", 甲 + 乙 + 丙.left(5) + 別碼 + 丙.mid(5)});
   進貨記錄 新 = 記錄(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);

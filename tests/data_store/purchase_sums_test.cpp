@@ -35,6 +35,7 @@ TEST(進貨摘要, PlainAndOddFilesReadAsTheRecordReaderReadsThem) {
       {"same supplier quoted and bare", 甲 + 位元組("甲商,x,y,z,w,10,1,1,其他,,,35\r\n")},
       {"comma inside quotes, text after a closing quote", 位元組("\"甲,商\",x,y,z,w,10,1,1,\"月結\"x,,,35\r\n")},
       {"quote inside a bare field", 位元組("甲\"商,x,y,z,w,10,1,1,月結,,,35\r\n")},
+      {"quote inside a quoted field, records after it", 甲 + 位元組("\"王\"小明\",x,y,z,w,10,1,1,\"月\"結\",,,35\r\n") + 乙},
       {"blanks before quotes", 位元組(" \"甲商\", \"x\",y,z,w,10, \"2\",\t\"20\", \"月結\",,,35\r\n")},
       {"numbers Val reads its own way", 位元組("甲,x,y,z,w,1,-5,\"1 234\",現金,,,35\r\n甲,x,y,z,w,1,1234567890123456789,&H10,現金,,,35\r\n")},
       {"ways that are not quite the two", 位元組("甲,x,y,z,w,1,1,1,\"月結 \",,,35\r\n甲,x,y,z,w,1,1,1,月結  ,,,35\r\n甲,x,y,z,w,1,1,1,,,,35\r\n")},
@@ -80,6 +81,21 @@ TEST(進貨摘要, SuppliersOnceInOrderOfFirstAppearanceWithTheirNumbers) {
   EXPECT_EQ(s.記錄[0].方式, 進貨摘要::月結);
   EXPECT_EQ(s.記錄[1].方式, 進貨摘要::現金);
   EXPECT_EQ(s.記錄[2].方式, 進貨摘要::其他);
+}
+
+// A hand-edited quote inside a field: the summary tells the damage at its
+// line, as the month file's reader does, yet reads the record whole and
+// every record after it.
+TEST(進貨摘要, AQuoteInsideAFieldIsDamageYetTheRecordIsWhole) {
+  const 進貨摘要 s = 解讀進貨摘要(行(u"甲商"_qs, u"a"_qs, u"2"_qs, u"10"_qs, u"月結"_qs) +
+                                  位元組("\"王\"小明\",x,y,z,w,1,4,0.25,\"月\"結\",,,35\r\n") +
+                                  行(u"乙商"_qs, u"b"_qs, u"1"_qs, u"3.5"_qs, u"現金"_qs));
+  EXPECT_TRUE(s.損壞);
+  EXPECT_EQ(s.損壞行, 2);
+  EXPECT_EQ(s.廠商們, (std::vector<QString>{u"甲商"_qs, u"王小明"_qs, u"乙商"_qs}));
+  ASSERT_EQ(s.記錄.size(), 3u);
+  EXPECT_EQ(s.記錄[1].方式, 進貨摘要::月結);
+  EXPECT_EQ(s.記錄[1].進貨量, 4);
 }
 
 class 進貨摘要檔 : public 資料夾測試 {

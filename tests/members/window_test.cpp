@@ -229,6 +229,33 @@ TEST_F(會員視窗測試, ADamagedFileIsReportedNotWrittenUntilMended) {
   EXPECT_FALSE(w.會員檔損壞);
 }
 
+// A quote typed into a name by hand: the member file is told damaged at
+// that line, with its name, and nothing writes it; the mend keeps the name
+// whole (the quotes the format cannot carry dropped) and every member after.
+TEST_F(會員視窗測試, AQuoteInsideANameIsToldAndTheMendKeepsTheNameWhole) {
+  const QString 原 = u"\"C1\",\"2024年1月1日\",0,\"王\"小明\",\"\",\"\",\"\",0,\"\",\"\",\"\"\r\n"_qs +
+                     新增行(u"C2"_qs, u"2024年2月1日"_qs, u"陳二"_qs);
+  寫入(ds::會員客戶檔, 原);
+  env.answers({vbNo});
+  會員視窗& w = 開啟();
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(u"第 1 行"_qs));
+  EXPECT_TRUE(env.boxes[0].text.contains(ds::會員客戶檔));
+  EXPECT_EQ(w.現有客戶清單.listCount(), 3);
+  EXPECT_TRUE(清單行(w.現有客戶清單).join(u'|').contains(u"王小明"_qs));
+  shoptest::click(w.新增會員);
+  shoptest::typeText(w.會員姓名, u"新人"_qs);
+  shoptest::click(w.客戶儲存);
+  檔案應為(ds::會員客戶檔, 原);
+  env.answers({vbYes});
+  w.讀取會員資料.Enabled = true;
+  env.advance(500);
+  檔案應為(ds::會員客戶檔, 表行(u"C1"_qs, u"2024年1月1日"_qs, u"0"_qs, u"王小明"_qs, u"0"_qs) +
+                           表行(u"C2"_qs, u"2024年2月1日"_qs, u"0"_qs, u"陳二"_qs, u"0"_qs));
+  檔案應為(u"\\會員資料\\會員客戶_修復前備份.bat"_qs, 原);
+  EXPECT_FALSE(w.會員檔損壞);
+}
+
 TEST_F(會員視窗測試, AFailedWriteKeepsTheOldFileAndClaimsNoSuccess) {
   const QString 原 = 新增行(u"C1"_qs, u"2024年1月1日"_qs, u"陳一"_qs);
   寫入(ds::會員客戶檔, 原);

@@ -15,7 +15,7 @@ TEST(RecordReader, FieldRules) {
   struct Case { const char16_t* line; QStringList fields; };
   const Case cases[] = {
       {u"\"a,b\",12, x y ,\"\"", {u"a,b"_qs, u"12"_qs, u"x y"_qs, u""_qs}},
-      {u"\"名稱\"  junk ,3", {u"名稱"_qs, u"3"_qs}},
+      {u"\"名稱\"  ,3", {u"名稱"_qs, u"3"_qs}},  // blanks after the closing quote
       {u"1,,2,", {u"1"_qs, u""_qs, u"2"_qs, u""_qs}},
       {u"  \"q\"", {u"q"_qs}},
       {u"\t42\t", {u"42"_qs}},
@@ -27,6 +27,65 @@ TEST(RecordReader, FieldRules) {
     EXPECT_EQ(f, c.fields) << QString::fromUtf16(c.line).toStdString();
     EXPECT_EQ(r.next(f), S::End);
     EXPECT_EQ(splitRecord(QString::fromUtf16(c.line)), c.fields);
+  }
+}
+
+// A quote inside a quoted field (a hand edit of `王"小明`) ends the field
+// early; what follows the closing quote up to the comma or line end is never
+// dropped: the record is damage, and the field's text is read whole without
+// its quotes and trailing blanks. Whichever way the record is read (all
+// fields, some, by one field's value, one line split alone), the same.
+TEST(RecordReader, TextAfterAClosingQuoteIsDamageNeverCut) {
+  struct Case {
+    const char16_t* line;
+    int expected;
+    bool multiLine;
+    S status;
+    QStringList fields;
+  };
+  const Case cases[] = {
+      {u"\"王\"小明\",1", 2, false, S::QuoteInField, {u"王小明"_qs, u"1"_qs}},  // text, then a comma
+      {u"1,\"王\"小明\"", 2, false, S::QuoteInField, {u"1"_qs, u"王小明"_qs}},  // text, then the line end
+      {u"\"王\"小明,1", 2, false, S::QuoteInField, {u"王小明"_qs, u"1"_qs}},     // no quote after the text
+      {u"\"名稱\"  junk ,3", 2, false, S::QuoteInField, {u"名稱  junk"_qs, u"3"_qs}},
+      {u"\"a\"\"b\",1", 2, false, S::QuoteInField, {u"ab"_qs, u"1"_qs}},       // a doubled quote
+      {u"\"a\" \"b\" \"c\" ,1", 2, false, S::QuoteInField, {u"a b c"_qs, u"1"_qs}},
+      {u"\"\"\"\",1", 2, false, S::QuoteInField, {u""_qs, u"1"_qs}},           // quotes only after it
+      {u"\"地址\r\n二\"樓\",1", 2, true, S::QuoteInField, {u"地址\r\n二樓"_qs, u"1"_qs}},  // several lines
+      {u"\"地址\"\r\n二樓\",1", 2, true, S::WrongCount, {u"地址"_qs}},  // the line end ends the record
+      {u"\"王\"小明\",1", 3, false, S::WrongCount, {u"王小明"_qs, u"1"_qs}},  // and another field count
+      // What the reader always read cleanly stays so.
+      {u"\"\",1", 2, false, S::Ok, {u""_qs, u"1"_qs}},
+      {u"\"\" ,\"\"\t", 2, false, S::Ok, {u""_qs, u""_qs}},
+      {u"\"a\" ,b\"c", 2, false, S::Ok, {u"a"_qs, u"b\"c"_qs}},  // a quote inside a bare field is its text
+  };
+  for (const Case& c : cases) {
+    const QString line = QString::fromUtf16(c.line);
+    SCOPED_TRACE(line.toStdString());
+    const QByteArray bytes = big5(line) + "\r\n\"next\",2\r\n";
+    {
+      RecordReader r(bytes);
+      QStringList f;
+      EXPECT_EQ(r.next(f, c.expected, c.multiLine), c.status);
+      EXPECT_EQ(f, c.fields);
+      if (c.status != S::WrongCount || c.expected == 3) {
+        EXPECT_EQ(r.next(f, 2, c.multiLine), S::Ok);  // the next record is where it was
+        EXPECT_EQ(f, (QStringList{u"next"_qs, u"2"_qs}));
+      }
+    }
+    for (quint64 wanted : {quint64(0), quint64(1), ~quint64(0)}) {
+      RecordReader r(bytes);
+      QStringList f;
+      EXPECT_EQ(r.nextFields(f, wanted, c.expected, c.multiLine), c.status) << wanted;
+    }
+    if (!c.multiLine) {
+      RecordReader r(bytes);
+      QStringList f;
+      bool matched = false;
+      EXPECT_EQ(r.nextWhere(f, c.expected, 1, u"other"_qs, &matched), c.status);
+      EXPECT_EQ(matched, c.status != S::Ok);
+      if (!line.contains(u'\n')) EXPECT_EQ(splitRecord(line), c.fields);
+    }
   }
 }
 
@@ -215,7 +274,7 @@ struct PlainReader {
       break;
     }
     recordStart = pos;
-    bool damaged = false;
+    bool damaged = false, quoteInField = false;
     qsizetype i = pos;
     for (;;) {
       while (i < n && blank(p[i])) ++i;
@@ -226,13 +285,33 @@ struct PlainReader {
           if (!multiLine) break;
           if (p[i] == '\n') ++line;
         }
-        fields << cp950::decode(p + start, i - start);
+        QString field = cp950::decode(p + start, i - start);
         if (i >= n) {
+          fields << field;
           pos = recordEnd = n;
           return S::Unterminated;
         }
-        if (p[i] == '"') i = until(i + 1, ",\r\n");
-        else damaged = true;
+        if (p[i] == '"') {
+          // Text after the closing quote: damage, its pieces between
+          // quotes kept after the field's text, trailing blanks dropped.
+          const qsizetype after = i + 1;
+          i = until(after, ",\r\n");
+          QString rest;
+          bool text = false;
+          for (qsizetype k = after; k < i; ++k) text = text || !blank(p[k]);
+          for (qsizetype k = after; text && k < i;) {
+            qsizetype e = k;
+            while (e < i && p[e] != '"') ++e;
+            rest += cp950::decode(p + k, e - k);
+            k = e + 1;
+          }
+          while (!rest.isEmpty() && (rest.back() == u' ' || rest.back() == u'\t')) rest.chop(1);
+          field += rest;
+          quoteInField = quoteInField || text;
+        } else {
+          damaged = true;
+        }
+        fields << field;
       } else {
         const qsizetype start = i;
         i = until(i, ",\r\n");
@@ -254,7 +333,7 @@ struct PlainReader {
     }
     pos = i;
     if (damaged || (expected > 0 && fields.size() != expected)) return S::WrongCount;
-    return S::Ok;
+    return quoteInField ? S::QuoteInField : S::Ok;
   }
 };
 
@@ -434,9 +513,18 @@ TEST(RecordReader, FieldsAtTheEdgesOfBlocksReadAsByteByByte) {
     }
     RecordReader r(bytes);
     QStringList f;
-    ASSERT_EQ(r.next(f), S::Ok) << bytes.toHex().constData();
+    // With no separator after it, the next record's text follows the
+    // closing quote: damage, that text kept in the field.
+    const bool after = quoted && (bytes[lead.size() + content.size() + 2] == '"' ||
+                                  bytes[lead.size() + content.size() + 2] == '\x1a');
+    ASSERT_EQ(r.next(f), after ? S::QuoteInField : S::Ok) << bytes.toHex().constData();
     if (quoted) {
-      ASSERT_EQ(f[lead.isEmpty() ? 0 : 1], cp950::decode(content)) << bytes.toHex().constData();
+      const QString& text = f[lead.isEmpty() ? 0 : 1];
+      if (after) {
+        ASSERT_TRUE(text.startsWith(cp950::decode(content)) && text.endsWith(u"next"_qs)) << bytes.toHex().constData();
+      } else {
+        ASSERT_EQ(text, cp950::decode(content)) << bytes.toHex().constData();
+      }
     }
     ++checked;
   }

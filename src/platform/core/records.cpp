@@ -269,6 +269,34 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
   const char* p = bytes_.constData();
   const qsizetype n = end_;
   const cp950::ReadTable& table = cp950::readTable();
+  bool quoteInField = false;
+  // From i, just after a field's closing quote, to its comma or line end:
+  // blanks there are nothing; any other text is a quote inside the field,
+  // damage, and its text (without quotes and trailing blanks) is decoded
+  // at `out`, after the field's own. Gives the characters added.
+  auto afterQuote = [&](qsizetype& i, char16_t* out) -> qsizetype {
+    qsizetype e = i;
+    bool text = false;
+    for (; e < n && p[e] != ',' && p[e] != '\r' && p[e] != '\n'; ++e) text = text || !isBlank(p[e]);
+    if (!text) {
+      i = e;
+      return 0;
+    }
+    quoteInField = true;
+    qsizetype chars = 0;
+    for (qsizetype j = i; j < e;) {
+      if (p[j] == '"') {
+        ++j;
+        continue;
+      }
+      qsizetype len = 0;
+      chars += cp950::decodeUntilAny<'"', '"', '"'>(table, out + chars, p + j, e - j, &len);
+      j += len;
+    }
+    while (chars > 0 && (out[chars - 1] == u' ' || out[chars - 1] == u'\t')) --chars;
+    i = e;
+    return chars;
+  };
   pos_ = nextRecordStart(pos_, &line_);
   if (pos_ >= n) {
     pos_ = bytes_.size();
@@ -303,7 +331,10 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
         if (i >= n) return unterminated();
         if (p[i] == '"') {
           ++i;
-          if (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') i = stops.commaOrEnd(i);
+          if (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') {
+            const qsizetype e = stops.commaOrEnd(i);
+            for (; i < e; ++i) quoteInField = quoteInField || !isBlank(p[i]);
+          }
         }
       } else {
         i = stops.commaOrEnd(i);
@@ -312,17 +343,20 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
     } else if (i < n && p[i] == '"' && !multiLine) {
       // The common field: its end found while it is decoded.
       qsizetype len = 0;
-      const qsizetype chars =
+      qsizetype chars =
           cp950::decodeUntilAny<'"', '\r', '\n'>(table, base + written_, p + i + 1, n - i - 1, &len);
-      take(chars);
       i += 1 + len;
-      if (i >= n) return unterminated();
+      if (i >= n) {
+        take(chars);
+        return unterminated();
+      }
       if (p[i] == '"') {
         ++i;
-        while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
+        if (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') chars += afterQuote(i, base + written_ + chars);
       } else {
         damaged = true;  // a line end inside a quote where no field may hold one
       }
+      take(chars);
     } else if (i < n && p[i] == '"') {
       // A field that may hold line breaks: decoded on through each line
       // feed (counted), up to its closing quote.
@@ -341,10 +375,13 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
         }
         break;
       }
-      take(chars);
-      if (i >= n) return unterminated();
+      if (i >= n) {
+        take(chars);
+        return unterminated();
+      }
       ++i;
-      while (i < n && p[i] != ',' && p[i] != '\r' && p[i] != '\n') ++i;
+      chars += afterQuote(i, base + written_ + chars);
+      take(chars);
     } else {
       qsizetype len = 0;
       qsizetype chars =
@@ -370,7 +407,7 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
   pos_ = i;
   if (damaged) return Status::WrongCount;
   if (expected > 0 && fields.size() != expected) return Status::WrongCount;
-  return Status::Ok;
+  return quoteInField ? Status::QuoteInField : Status::Ok;
 }
 
 RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, int field, QStringView text,
@@ -396,6 +433,9 @@ RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, 
       if (close >= n || p[close] != '"') return next(fields, expected);
       if (count == field) from = i + 1, to = close, quoted = true;
       i = stops.commaOrEnd(close + 1);
+      // Text after the closing quote: damage, told as next() tells it.
+      for (qsizetype k = close + 1; k < i; ++k)
+        if (!isBlank(p[k])) return next(fields, expected);
     } else {
       const qsizetype e = stops.commaOrEnd(i);
       if (count == field) from = i, to = e, quoted = false;
@@ -444,8 +484,18 @@ QStringList splitRecord(const QString& line) {
     if (i < n && line[i] == u'"') {
       const qsizetype start = ++i;
       while (i < n && line[i] != u'"') ++i;
-      fields.append(line.mid(start, i - start));
+      QString field = line.mid(start, i - start);
+      // Text after the closing quote is kept, as the reader keeps it.
+      const qsizetype after = i < n ? i + 1 : n;
       while (i < n && line[i] != u',') ++i;
+      if (after < i) {
+        QString rest = line.mid(after, i - after);
+        rest.remove(u'"');
+        qsizetype e = rest.size();
+        while (e > 0 && blank(rest[e - 1])) --e;
+        field += rest.left(e);
+      }
+      fields.append(field);
     } else {
       const qsizetype start = i;
       while (i < n && line[i] != u',') ++i;

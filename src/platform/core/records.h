@@ -2,8 +2,11 @@
 // Sequential data files: comma separated records, one per line.
 // Reading follows the field rules of the files the shop has always written:
 //   - a quoted field runs to its closing quote and may hold commas (and,
-//     where a file allows it, line breaks); anything after the closing quote
-//     up to the comma or line end is ignored;
+//     where a file allows it, line breaks); blanks after the closing quote
+//     up to the comma or line end are passed over. Any other text there (a
+//     quote inside the field, `"王"小明"`, left by a hand edit) is damage,
+//     never dropped: it is read on to the comma or line end and added to
+//     the field's text without its quotes and trailing blanks (王小明);
 //   - a bare field is trimmed of blanks and tabs;
 //   - every field is read as text;
 //   - a record ends at an unquoted line end (CR LF, LF or a lone CR);
@@ -26,6 +29,9 @@ class RecordReader {
     Ok,          // a complete record with the expected number of fields
     WrongCount,  // a record with another number of fields: damage
     Unterminated,// a quote still open at the end of the file: damage
+    QuoteInField,// a record with the expected number of fields, one of them
+                 // with text after its closing quote: damage, that field's
+                 // text read whole (see above); the record itself is sound
     End,         // nothing left
   };
 
@@ -39,7 +45,8 @@ class RecordReader {
   static QList<QByteArrayView> lines(const QByteArray& bytes);
 
   // Reads the next record. With expected > 0, a record with another field
-  // count is reported as WrongCount (its fields are still given).
+  // count is reported as WrongCount (its fields are still given); a record
+  // of a damaged field count and a quote inside a field is WrongCount too.
   // `multiLine`: quoted fields may hold line breaks (kept as CR LF).
   // The fields' texts share one buffer, the file decoded once (each text
   // holds a share of it, like a copy of a QString; a change to one text
