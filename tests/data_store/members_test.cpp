@@ -177,8 +177,9 @@ QString 優惠行(const char* 點, const char* 方式, const char* 項目, const
 TEST_F(會員檔測試, OffersFileRowsBrokenAndSurplusLines) {
   QString 內容 = 優惠行("5", "打折優惠", "9", "0", "", "100") + 優惠行("10", "兌換商品", "毛巾", "3", "限一", "100") +
                  u"1,\"兌換商品\"\r\n"_qs +  // broken: an empty row
-                 優惠行("0", "兌換商品", "杯子", "2", "", "100");  // no points: an empty row
-  for (int i = 4; i < 17; ++i) 內容 += 優惠行("0", "優惠方式", "", "0", "", "100");
+                 優惠行("0", "兌換商品", "杯子", "2", "", "100") +  // no points: an empty row
+                 優惠行("6", "兌換商品", "大\"毛巾", "1", "", "100");  // a quote inside: told, the row whole
+  for (int i = 5; i < 17; ++i) 內容 += 優惠行("0", "優惠方式", "", "0", "", "100");
   內容 += 優惠行("7", "打折優惠", "8", "0", "", "50");  // the 18th line: not a row
   寫入(積分優惠檔, 內容);
   const 積分優惠內容 c = 讀取積分優惠檔();
@@ -187,8 +188,10 @@ TEST_F(會員檔測試, OffersFileRowsBrokenAndSurplusLines) {
   EXPECT_EQ(c.列[1], (積分優惠列{u"10"_qs, u"兌換商品"_qs, u"毛巾"_qs, u"3"_qs, u"限一"_qs}));
   EXPECT_EQ(c.列[2], 積分優惠列{});
   EXPECT_EQ(c.列[3], 積分優惠列{});
+  EXPECT_EQ(c.列[4], (積分優惠列{u"6"_qs, u"兌換商品"_qs, u"大毛巾"_qs, u"1"_qs, u""_qs}));
   EXPECT_EQ(c.兌點金額, u"100"_qs) << "the money per point of the rows, not of the surplus line";
   EXPECT_EQ(c.損壞行, std::vector<int>{3});
+  EXPECT_EQ(c.引號行, std::vector<int>{5});
   EXPECT_EQ(c.多餘行數, 1);
 }
 

@@ -101,7 +101,8 @@ TEST_F(會員中斷測試, RedemptionDeleteAndReturnAreWholeAtEveryStep) {
   每步中斷([] {
     const ds::出售記錄檔 月 = ds::讀取出售記錄檔(2024, 5);
     ds::檔案改寫 月檔;
-    if (ds::準備刪除出售記錄(2024, 5, 0, &月.記錄[0], 月檔) != ds::改寫結果::完成) return false;
+    if (ds::準備刪除出售記錄(2024, 5, 0, &月.記錄[0], 月檔, ds::出售改寫格式::會員視窗) != ds::改寫結果::完成)
+      return false;
     ds::會員記錄 m = 讀會員();
     m.消費金額 = u"250"_qs;
     return ds::依序寫入並還原({月檔, ds::會員表改寫({m}, {})});
@@ -115,6 +116,7 @@ TEST_F(會員中斷測試, RedemptionDeleteAndReturnAreWholeAtEveryStep) {
     內容.退貨數量 = 1;
     內容.退款金額 = Currency::fromText(u"250"_qs);
     內容.附帶改寫.push_back(ds::會員表改寫({m}, {}));
+    內容.刪除格式 = ds::出售改寫格式::會員視窗;
     return ds::退回出售記錄(內容).狀態 == ds::退貨狀態::完成;
   });
 }
