@@ -4,7 +4,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "repairs/repair_window.h"
-#include "ui_common/print_page.h"
+#include "ui_common/print_fit.h"
 
 #include <algorithm>
 

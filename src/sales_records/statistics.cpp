@@ -18,6 +18,7 @@
 #include "platform/core/text_hash.h"
 #include "platform/core/text_order.h"
 #include "platform/core/values.h"
+#include "ui_common/print_fit.h"
 #include "ui_common/print_page.h"
 
 namespace sales_records {

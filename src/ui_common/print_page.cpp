@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <type_traits>
 
@@ -54,23 +53,6 @@ platform::Result 印出(Pages&& 頁, int 頁碼) {
 }
 
 }  // namespace
-
-void 縮入可印範圍(std::vector<PrintOp>& 內容, int 左, int 頂, int 右, int 下, int 可寬, int 可高) {
-  double 比 = 1;
-  if (可寬 > 左 && 右 > 可寬) 比 = std::min(比, double(可寬 - 左) / (右 - 左));
-  if (可高 > 頂 && 下 > 可高) 比 = std::min(比, double(可高 - 頂) / (下 - 頂));
-  if (比 >= 1) return;
-  const auto 縮X = [&](int v) { return 左 + static_cast<int>(std::floor((v - 左) * 比)); };
-  const auto 縮Y = [&](int v) { return 頂 + static_cast<int>(std::floor((v - 頂) * 比)); };
-  for (PrintOp& op : 內容) {
-    op.x1 = 縮X(op.x1), op.y1 = 縮Y(op.y1);
-    if (op.kind == PrintOp::Kind::Text) {
-      op.font.size *= 比;
-    } else {
-      op.x2 = 縮X(op.x2), op.y2 = 縮Y(op.y2);
-    }
-  }
-}
 
 platform::Result 列印頁面(const std::vector<列印頁>& 頁, int 頁碼) { return 印出(頁, 頁碼); }
 platform::Result 列印頁面(std::vector<列印頁>&& 頁, int 頁碼) { return 印出(頁, 頁碼); }
