@@ -124,6 +124,15 @@ class 列印系統測試 : public checkout_test::結帳測試 {
     shoptest::settle();
   }
 
+  // The PNG of a job's pages beside it (SHOP_PRINT_PNG names a folder), to
+  // look at.
+  static void 存圖(const QString& 檔, const QString& 名) {
+    const QString 夾 = qEnvironmentVariable("SHOP_PRINT_PNG");
+    if (夾.isEmpty() || 檔.isEmpty()) return;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                                   檔, QDir(夾).filePath(名)});
+  }
+
   QSet<QString> 已見;
 };
 
@@ -377,14 +386,6 @@ class PPD列印測試 : public 列印系統測試 {
     ADD_FAILURE() << "no job came out of the queue's backend";
     return {};
   }
-  // The PNG of a job's first page beside it (SHOP_PRINT_PNG names a folder),
-  // to look at.
-  static void 存圖(const QString& 檔, const QString& 名) {
-    const QString 夾 = qEnvironmentVariable("SHOP_PRINT_PNG");
-    if (夾.isEmpty() || 檔.isEmpty()) return;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                                                   檔, QDir(夾).filePath(名)});
-  }
 };
 
 // Every document on each PPD queue's own default paper: the page size the
@@ -431,7 +432,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     };
     // Every page of a job on the portrait sheet (a landscape page turned
     // onto it) and all its ink within the printable area (a dot's rounding
-    // aside); how many pages it has.
+    // aside).
     const auto 墨跡在可印範圍內 = [&](const QString& 檔) {
       const std::vector<墨跡頁> 各頁 = 讀取墨跡(檔);
       const QRectF 可印 = q.可印().adjusted(-1, -1, 1, 1);
@@ -446,7 +447,16 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
                                       << q.可印().top() << ") to (" << q.可印().right() << ", "
                                       << q.可印().bottom() << ")";
       }
-      return 各頁.size();
+    };
+    // The queue's next job (its pages kept as PNGs named 名), checked as
+    // above.
+    const auto 收到 = [&](const QString& 名, bool 橫) {
+      const QString 檔 = 下一個檔案(q.資料夾);
+      存圖(檔, q.資料夾 + u'-' + 名);
+      文件 d = 讀取文件(檔);
+      紙張(d, 橫);
+      墨跡在可印範圍內(檔);
+      return d;
     };
 
     // A list: its title and rows of barcodes, from the page's left.
@@ -464,11 +474,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     shoptest::click(頁->確定列印);
     std::printf("list printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-    const QString 清單檔 = 下一個檔案(q.資料夾);
-    存圖(清單檔, q.資料夾 + QStringLiteral("-list"));
-    const 文件 清單 = 讀取文件(清單檔);
-    紙張(清單, false);
-    墨跡在可印範圍內(清單檔);
+    const 文件 清單 = 收到(QStringLiteral("list"), false);
     ASSERT_EQ(清單.頁.size(), 1);
     EXPECT_TRUE(清單.頁[0].contains(QStringLiteral("商品清單"))) << 清單.頁[0].toStdString();
     for (int i = 1; i <= 3; ++i)
@@ -497,11 +503,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     std::printf("sale stored and note printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
     ASSERT_EQ(env.boxes.size(), 1u) << env.boxes.back().text.toStdString();
     env.boxes.clear();
-    const QString 出貨檔 = 下一個檔案(q.資料夾);
-    存圖(出貨檔, q.資料夾 + QStringLiteral("-note"));
-    const 文件 出貨 = 讀取文件(出貨檔);
-    紙張(出貨, false);
-    墨跡在可印範圍內(出貨檔);
+    const 文件 出貨 = 收到(QStringLiteral("note"), false);
     ASSERT_EQ(出貨.頁.size(), 1);
     const QString 出貨字 = QString(出貨.頁[0]).normalized(QString::NormalizationForm_KC);
     EXPECT_TRUE(出貨字.contains(QStringLiteral("出貨單"))) << 出貨字.toStdString();
@@ -517,11 +519,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     庫存.列印方向(1).Value = true;
     庫存.列印功能_MouseUp(1);
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-    const QString 盤點檔 = 下一個檔案(q.資料夾);
-    存圖(盤點檔, q.資料夾 + QStringLiteral("-sheet"));
-    const 文件 盤點 = 讀取文件(盤點檔);
-    紙張(盤點, true);
-    墨跡在可印範圍內(盤點檔);
+    const 文件 盤點 = 收到(QStringLiteral("sheet"), true);
     ASSERT_GE(盤點.頁.size(), 1);
     const QString 盤點字 = 盤點.頁.join(u'\f').normalized(QString::NormalizationForm_KC);
     for (const char* t : {"種類", "庫存數量", "不足數量", "烏龍茶1 ", "烏龍茶40"})
@@ -540,11 +538,8 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     頁->列印方向(1).Value = true;
     shoptest::click(頁->確定列印);
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-    const QString 橫清單檔 = 下一個檔案(q.資料夾);
-    存圖(橫清單檔, q.資料夾 + QStringLiteral("-landscape-list"));
-    const 文件 橫清單 = 讀取文件(橫清單檔);
-    紙張(橫清單, true);
-    EXPECT_GT(墨跡在可印範圍內(橫清單檔), 1u);
+    const 文件 橫清單 = 收到(QStringLiteral("landscape-list"), true);
+    EXPECT_GT(橫清單.頁.size(), 1);
     EXPECT_TRUE(橫清單.頁.back().contains(QStringLiteral("第80列"))) << 橫清單.頁.back().toStdString();
     unloadAll();
     shoptest::settle();
@@ -563,12 +558,12 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
       對帳.總計狀態.Value = 1;
       對帳.列印功能_MouseUp(1);
       ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-      const QString 對帳檔 = 下一個檔案(q.資料夾);
-      存圖(對帳檔, q.資料夾 + QStringLiteral("-statement"));
-      const 文件 對帳單 = 讀取文件(對帳檔);
-      紙張(對帳單, true);
-      EXPECT_GT(墨跡在可印範圍內(對帳檔), 1u);
-      for (const QString& t : 對帳單.頁) EXPECT_TRUE(t.contains(QStringLiteral("總計金額"))) << t.toStdString();
+      const 文件 對帳單 = 收到(QStringLiteral("statement"), true);
+      EXPECT_GT(對帳單.頁.size(), 1);
+      for (const QString& t : 對帳單.頁) {
+        const QString 字 = QString(t).normalized(QString::NormalizationForm_KC);
+        EXPECT_TRUE(字.contains(QStringLiteral("總計金額"))) << 字.toStdString();
+      }
     }
 
     // The repair receipt, laid out 12000 twips wide: on the printable width.
@@ -583,11 +578,8 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
       env.boxes.clear();
       shoptest::click(維修.列印簽收單);
       ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-      const QString 簽收檔 = 下一個檔案(q.資料夾);
-      存圖(簽收檔, q.資料夾 + QStringLiteral("-receipt"));
-      const 文件 簽收單 = 讀取文件(簽收檔);
-      紙張(簽收單, false);
-      EXPECT_EQ(墨跡在可印範圍內(簽收檔), 1u);
+      const 文件 簽收單 = 收到(QStringLiteral("receipt"), false);
+      EXPECT_EQ(簽收單.頁.size(), 1);
       const QString 字 = 簽收單.頁.join(u'\f').normalized(QString::NormalizationForm_KC);
       for (const char* t : {"傳真", "商品金額", "12000", "王小明"})
         EXPECT_TRUE(字.contains(QString::fromUtf8(t))) << t << "\n" << 字.toStdString();
@@ -696,7 +688,10 @@ TEST_F(移除佇列測試, 沒有預設印表機時用第一台) {
     ASSERT_EQ(env.boxes.size(), 1u);
   }
   EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("列印輸出"))) << env.boxes[0].text.toStdString();
-  EXPECT_EQ(listFolder(QStringLiteral("列印輸出"), QStringLiteral("*.pdf")).size(), 1);
+  const QStringList 檔案 = listFolder(QStringLiteral("列印輸出"), QStringLiteral("*.pdf"));
+  EXPECT_EQ(檔案.size(), 1);
+  if (!檔案.isEmpty())
+    存圖(path(QStringLiteral("列印輸出\\") + 檔案[0]), QStringLiteral("file-list"));
 }
 
 }  // namespace
