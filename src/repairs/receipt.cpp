@@ -1,8 +1,12 @@
 // The repair receipt: the page with the shop's headings, the order's data
-// and the terms, the headings file, and printing the page as laid out.
+// and the terms, the headings file, and printing the page as laid out,
+// fitted to the printable width of the printer's paper.
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "repairs/repair_window.h"
+#include "ui_common/print_fit.h"
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -58,36 +62,57 @@ void 維修視窗::列印簽收單_Click() {
   Printer.FontSize = 14;
   Printer.Copies = 1;
   Printer.Orientation = 1;
-  auto 字型 = [](const Control& c) {
-    Printer.FontName = c.fontName();
-    Printer.FontSize = c.fontSize();
-    Printer.FontItalic = c.fontItalic();
-    Printer.FontBold = false;
-    Printer.FontUnderline = false;
+  // The receipt as the paper picture lays it out (12000 twips wide from the
+  // page's origin), fitted to the printable area of the printer's paper.
+  std::vector<PrintOp> 內容;
+  int 右 = 0, 下 = 0;
+  const auto 字 = [&](const Control& c, int x, int y, const QString& s) {
+    FontSetting f;
+    f.name = c.fontName();
+    f.size = c.fontSize();
+    f.italic = c.fontItalic();
+    PrintOp op;
+    op.kind = PrintOp::Kind::Text;
+    op.x1 = x;
+    op.y1 = y;
+    op.text = s;
+    op.font = f;
+    內容.push_back(op);
+    if (s.isEmpty()) return;
+    右 = std::max(右, x + printerTextWidth(f, s));
+    下 = std::max(下, y + printerTextHeight(f, s));
+  };
+  const auto 圖 = [&](PrintOp::Kind k, int x1, int y1, int x2, int y2, int 寬) {
+    PrintOp op;
+    op.kind = k;
+    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    op.width = 寬;
+    內容.push_back(op);
+    右 = std::max({右, x1, x2});
+    下 = std::max({下, y1, y2});
   };
   for (int i = 0; i <= 14; ++i) {
     const Label& l = 格式標籤(i);
-    字型(l);
-    Printer.CurrentX = l.left();
-    Printer.CurrentY = l.top();
-    Printer.Print(l.caption());
+    字(l, l.left(), l.top(), l.caption());
   }
   for (const TextBox* t : {&列印備註, &規定說明}) {
-    字型(*t);
     const QStringList 行 = t->text().split(QStringLiteral("\r\n"));
-    for (int k = 0; k < 行.size(); ++k) {
-      Printer.CurrentX = t->left();
-      Printer.CurrentY = t->top() + 240 * k;
-      Printer.Print(行[k]);
-    }
+    for (int k = 0; k < 行.size(); ++k) 字(*t, t->left(), t->top() + 240 * k, 行[k]);
   }
-  Printer.DrawWidth = 2;
-  Printer.Box(框架.left(), 框架.top(), 框架.left() + 框架.width(), 框架.top() + 框架.height());
-  Printer.DrawWidth = 1;
+  圖(PrintOp::Kind::Box, 框架.left(), 框架.top(), 框架.left() + 框架.width(), 框架.top() + 框架.height(), 2);
   for (int i = 0; i <= 10; ++i) {
     const platform::Line& l = 框線(i);
-    Printer.Line(l.X1, l.Y1, l.X2, l.Y2, RGB(0, 0, 0));
-    if (i > 7) Printer.DrawWidth = 2;
+    圖(PrintOp::Kind::Line, l.X1, l.Y1, l.X2, l.Y2, i > 8 ? 2 : 1);
+  }
+  ui_common::縮入可印範圍(內容, 0, 0, 右, 下, Printer.ScaleWidth, Printer.ScaleHeight);
+  // Drawn in order, each run of one line width at that width.
+  for (size_t i = 0; i < 內容.size();) {
+    size_t j = i;
+    while (j < 內容.size() && 內容[j].width == 內容[i].width) ++j;
+    Printer.DrawWidth = 內容[i].width;
+    Printer.Draw(std::vector<PrintOp>(內容.begin() + static_cast<std::ptrdiff_t>(i),
+                                      內容.begin() + static_cast<std::ptrdiff_t>(j)));
+    i = j;
   }
   if (Result r = Printer.EndDoc(); !r)
     MsgBox(QStringLiteral("簽收單無法列印：") + r.error, vbCritical, QStringLiteral("錯誤提示"));

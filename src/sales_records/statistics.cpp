@@ -18,6 +18,7 @@
 #include "platform/core/text_hash.h"
 #include "platform/core/text_order.h"
 #include "platform/core/values.h"
+#include "ui_common/print_fit.h"
 #include "ui_common/print_page.h"
 
 namespace sales_records {
@@ -511,26 +512,8 @@ std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版,
   }
   for (int i = 0; i <= 列數 + 1; ++i) 線(x0 - 90, y0 + i * h - 45, x, y0 + i * h - 45);
 
-  // Past the printable area: everything drawn smaller about the anchor, the
-  // texts at the font size of that scale.
-  double 比 = 1;
-  const int 右 = x, 下 = 底 - 45, 錨左 = x0 - 90, 錨頂 = y0 - 45;
-  if (版.可寬 > 錨左 && 右 > 版.可寬) 比 = std::min(比, double(版.可寬 - 錨左) / (右 - 錨左));
-  if (版.可高 > 錨頂 && 下 > 版.可高) 比 = std::min(比, double(版.可高 - 錨頂) / (下 - 錨頂));
-  if (比 < 1) {
-    // Rounded down to whole twips, so the right and bottom rules stay
-    // inside the area.
-    const auto 縮X = [&](int v) { return 錨左 + static_cast<int>(std::floor((v - 錨左) * 比)); };
-    const auto 縮Y = [&](int v) { return 錨頂 + static_cast<int>(std::floor((v - 錨頂) * 比)); };
-    for (platform::PrintOp& op : ops) {
-      op.x1 = 縮X(op.x1), op.y1 = 縮Y(op.y1);
-      if (op.kind == platform::PrintOp::Kind::Text) {
-        op.font.size = 版.字級 * 比;
-      } else {
-        op.x2 = 縮X(op.x2), op.y2 = 縮Y(op.y2);
-      }
-    }
-  }
+  // Past the printable area: everything drawn smaller about the anchor.
+  ui_common::縮入可印範圍(ops, x0 - 90, y0 - 45, x, 底 - 45, 版.可寬, 版.可高);
   return ops;
 }
 

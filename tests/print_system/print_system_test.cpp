@@ -4,21 +4,29 @@
 // under their titles, and their PDFs hold both pages' totals and the list's
 // last row; a queue that rejects jobs makes the program say so; on the PPD
 // queues every document comes out on the queue's paper with all its text on
-// the sheet, a landscape sheet as landscape pages.
+// the sheet, a landscape sheet as landscape pages, and every page's ink
+// within what the queue's printer prints (its four margins all different
+// on one queue, so that a landscape page turned onto the sheet the wrong
+// way prints into them).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <cups/cups.h>
 
 #include "data_store/data_store.h"
+#include "monthly_accounts/statement_fixture.h"
 #include "platform/windows/printer.h"
+#include "repairs/register.h"
+#include "repairs/repair_window.h"
 #include "sales_screen/checkout_fixture.h"
 #include "sales_screen/main_window.h"
 #include "stock/stock_window.h"
@@ -45,6 +53,7 @@ void 登記視窗() {
   if (done) return;
   done = true;
   system_windows::registerWindows();
+  repairs::registerWindows();
   addWindow<進貨商窗>("進貨商窗");
 }
 
@@ -113,6 +122,15 @@ class 列印系統測試 : public checkout_test::結帳測試 {
     QTest::keyClicks(w, keys);
     QTest::keyClick(w, Qt::Key_Return);
     shoptest::settle();
+  }
+
+  // The PNG of a job's pages beside it (SHOP_PRINT_PNG names a folder), to
+  // look at.
+  static void 存圖(const QString& 檔, const QString& 名) {
+    const QString 夾 = qEnvironmentVariable("SHOP_PRINT_PNG");
+    if (夾.isEmpty() || 檔.isEmpty()) return;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                                   檔, QDir(夾).filePath(名)});
   }
 
   QSet<QString> 已見;
@@ -231,7 +249,11 @@ struct PPD佇列 {
   QString 名稱;     // the queue
   QString 資料夾;   // where its backend writes (below SHOP_PRINT_OUT)
   double 紙寬, 紙高;  // the paper in points, portrait
-  int 左邊界;       // the printable area's left margin in points
+  // The printer's margins (what it cannot print on) in points, on the
+  // portrait sheet.
+  double 左 = 0, 下 = 0, 右 = 0, 上 = 0;
+  // The printable area on the sheet, in points from its top-left.
+  QRectF 可印() const { return QRectF(QPointF(左, 上), QPointF(紙寬 - 右, 紙高 - 下)); }
 };
 
 // The PPD queues run.sh made ("queue:folder" pairs).
@@ -239,10 +261,47 @@ std::vector<PPD佇列> PPD佇列表() {
   std::vector<PPD佇列> out;
   for (const QString& q : qEnvironmentVariable("SHOP_PRINT_PPD_QUEUES").split(u' ', Qt::SkipEmptyParts)) {
     const QStringList f = q.split(u':');
-    PPD佇列 p{f.value(0), f.value(1), 595.28, 841.89, 0};
+    PPD佇列 p{f.value(0), f.value(1), 595.28, 841.89};
     if (p.資料夾 == u"letter") p.紙寬 = 612, p.紙高 = 792;
-    if (p.資料夾 == u"margins") p.左邊界 = 18;
+    if (p.資料夾 == u"margins") p.左 = 18, p.下 = 36, p.右 = 18, p.上 = 36;
+    if (p.資料夾 == u"uneven") p.左 = 12, p.下 = 24, p.右 = 30, p.上 = 40;
     out.push_back(p);
+  }
+  return out;
+}
+
+// Where each page of a job's PDF leaves ink: the page rendered as the
+// printer gets it (72 dots an inch: a dot a point), and the box of the dots
+// at least half dark, in points from the sheet's top-left.
+struct 墨跡頁 {
+  QSizeF 紙;
+  QRectF 墨;
+};
+std::vector<墨跡頁> 讀取墨跡(const QString& 檔) {
+  std::vector<墨跡頁> out;
+  QTemporaryDir dir;
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), 檔,
+                                       dir.filePath(QStringLiteral("頁"))});
+  if (!dir.isValid() || !p.waitForFinished(60000) || p.exitCode() != 0) {
+    ADD_FAILURE() << "pdftoppm cannot render " << 檔.toStdString();
+    return out;
+  }
+  // Named 頁-1.pgm ... (padded to the number of pages), in page order.
+  for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("*.pgm")}, QDir::Files, QDir::Name)) {
+    const QImage img = QImage(dir.filePath(f)).convertToFormat(QImage::Format_Grayscale8);
+    墨跡頁 page{QSizeF(img.width(), img.height()), QRectF()};
+    int 左 = img.width(), 上 = img.height(), 右 = -1, 下 = -1;
+    for (int y = 0; y < img.height(); ++y) {
+      const uchar* row = img.constScanLine(y);
+      for (int x = 0; x < img.width(); ++x)
+        if (row[x] < 128) {
+          左 = std::min(左, x), 右 = std::max(右, x);
+          上 = std::min(上, y), 下 = std::max(下, y);
+        }
+    }
+    if (右 >= 0) page.墨 = QRectF(QPointF(左, 上), QPointF(右 + 1, 下 + 1));
+    out.push_back(page);
   }
   return out;
 }
@@ -327,14 +386,6 @@ class PPD列印測試 : public 列印系統測試 {
     ADD_FAILURE() << "no job came out of the queue's backend";
     return {};
   }
-  // The PNG of a job's first page beside it (SHOP_PRINT_PNG names a folder),
-  // to look at.
-  static void 存圖(const QString& 檔, const QString& 名) {
-    const QString 夾 = qEnvironmentVariable("SHOP_PRINT_PNG");
-    if (夾.isEmpty() || 檔.isEmpty()) return;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                                                   檔, QDir(夾).filePath(名)});
-  }
 };
 
 // Every document on each PPD queue's own default paper: the page size the
@@ -343,7 +394,7 @@ class PPD列印測試 : public 列印系統測試 {
 // stocktaking sheet's first column) are on the sheet.
 TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個字都在紙上) {
   const std::vector<PPD佇列> 佇列 = PPD佇列表();
-  ASSERT_EQ(佇列.size(), 3u) << "run.sh names the PPD queues";
+  ASSERT_EQ(佇列.size(), 4u) << "run.sh names the PPD queues";
   登記視窗();
   寫入(ds::出售設定檔, 商品行("4710002", "飲料", "綠茶", "600ml", "10", "40", "0", {"茶葉綠茶葉包"}));
   QString 批 = 庫存行("茶葉", "綠茶葉", "包", "100");
@@ -356,9 +407,14 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     // Another default printer asked for at once would be told to print
     // again (the last document's printer is taken while it is asked).
     QThread::msleep(2100);
-    // The printable area is the paper's less the queue's own margins.
+    // The printable area is the paper's less the queue's own margins, a
+    // landscape page's turned with it.
     Printer.Orientation = 1;
-    EXPECT_NEAR(Printer.ScaleWidth, (q.紙寬 - 2 * q.左邊界) * 20, 20);
+    EXPECT_NEAR(Printer.ScaleWidth, (q.紙寬 - q.左 - q.右) * 20, 20);
+    EXPECT_NEAR(Printer.ScaleHeight, (q.紙高 - q.上 - q.下) * 20, 20);
+    Printer.Orientation = 2;
+    EXPECT_NEAR(Printer.ScaleWidth, (q.紙高 - q.上 - q.下) * 20, 20);
+    EXPECT_NEAR(Printer.ScaleHeight, (q.紙寬 - q.左 - q.右) * 20, 20);
     // The queue's sheet; a landscape page on it shown turned, or its text
     // running down the sheet (the page turned onto it).
     const auto 紙張 = [&](const 文件& d, bool 橫) {
@@ -369,10 +425,38 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
       // little taller than its letters).
       if (橫) return;
       EXPECT_FALSE(d.字範圍.isEmpty());
-      EXPECT_GE(d.字範圍.left(), q.左邊界 - 0.5);
-      EXPECT_LE(d.字範圍.right(), q.紙寬 - q.左邊界 + 0.5);
-      EXPECT_GE(d.字範圍.top(), 2 * q.左邊界 - 3);
-      EXPECT_LE(d.字範圍.bottom(), q.紙高 - 2 * q.左邊界 + 0.5);
+      EXPECT_GE(d.字範圍.left(), q.左 - 0.5);
+      EXPECT_LE(d.字範圍.right(), q.紙寬 - q.右 + 0.5);
+      EXPECT_GE(d.字範圍.top(), q.上 - 3);
+      EXPECT_LE(d.字範圍.bottom(), q.紙高 - q.下 + 0.5);
+    };
+    // Every page of a job on the portrait sheet (a landscape page turned
+    // onto it) and all its ink within the printable area (a dot's rounding
+    // aside).
+    const auto 墨跡在可印範圍內 = [&](const QString& 檔) {
+      const std::vector<墨跡頁> 各頁 = 讀取墨跡(檔);
+      const QRectF 可印 = q.可印().adjusted(-1, -1, 1, 1);
+      for (size_t i = 0; i < 各頁.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        EXPECT_NEAR(各頁[i].紙.width(), q.紙寬, 1.5);
+        EXPECT_NEAR(各頁[i].紙.height(), q.紙高, 1.5);
+        EXPECT_FALSE(各頁[i].墨.isEmpty());
+        const QRectF& m = 各頁[i].墨;
+        EXPECT_TRUE(可印.contains(m)) << "ink from (" << m.left() << ", " << m.top() << ") to (" << m.right()
+                                      << ", " << m.bottom() << "), printable (" << q.可印().left() << ", "
+                                      << q.可印().top() << ") to (" << q.可印().right() << ", "
+                                      << q.可印().bottom() << ")";
+      }
+    };
+    // The queue's next job (its pages kept as PNGs named 名), checked as
+    // above.
+    const auto 收到 = [&](const QString& 名, bool 橫) {
+      const QString 檔 = 下一個檔案(q.資料夾);
+      存圖(檔, q.資料夾 + u'-' + 名);
+      文件 d = 讀取文件(檔);
+      紙張(d, 橫);
+      墨跡在可印範圍內(檔);
+      return d;
     };
 
     // A list: its title and rows of barcodes, from the page's left.
@@ -390,10 +474,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     shoptest::click(頁->確定列印);
     std::printf("list printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-    const QString 清單檔 = 下一個檔案(q.資料夾);
-    存圖(清單檔, q.資料夾 + QStringLiteral("-list"));
-    const 文件 清單 = 讀取文件(清單檔);
-    紙張(清單, false);
+    const 文件 清單 = 收到(QStringLiteral("list"), false);
     ASSERT_EQ(清單.頁.size(), 1);
     EXPECT_TRUE(清單.頁[0].contains(QStringLiteral("商品清單"))) << 清單.頁[0].toStdString();
     for (int i = 1; i <= 3; ++i)
@@ -422,10 +503,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     std::printf("sale stored and note printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
     ASSERT_EQ(env.boxes.size(), 1u) << env.boxes.back().text.toStdString();
     env.boxes.clear();
-    const QString 出貨檔 = 下一個檔案(q.資料夾);
-    存圖(出貨檔, q.資料夾 + QStringLiteral("-note"));
-    const 文件 出貨 = 讀取文件(出貨檔);
-    紙張(出貨, false);
+    const 文件 出貨 = 收到(QStringLiteral("note"), false);
     ASSERT_EQ(出貨.頁.size(), 1);
     const QString 出貨字 = QString(出貨.頁[0]).normalized(QString::NormalizationForm_KC);
     EXPECT_TRUE(出貨字.contains(QStringLiteral("出貨單"))) << 出貨字.toStdString();
@@ -441,10 +519,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     庫存.列印方向(1).Value = true;
     庫存.列印功能_MouseUp(1);
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-    const QString 盤點檔 = 下一個檔案(q.資料夾);
-    存圖(盤點檔, q.資料夾 + QStringLiteral("-sheet"));
-    const 文件 盤點 = 讀取文件(盤點檔);
-    紙張(盤點, true);
+    const 文件 盤點 = 收到(QStringLiteral("sheet"), true);
     ASSERT_GE(盤點.頁.size(), 1);
     const QString 盤點字 = 盤點.頁.join(u'\f').normalized(QString::NormalizationForm_KC);
     for (const char* t : {"種類", "庫存數量", "不足數量", "烏龍茶1 ", "烏龍茶40"})
@@ -452,6 +527,65 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     EXPECT_EQ(盤點字.count(QStringLiteral("烏龍茶")), 40) << 盤點字.toStdString();
     unloadAll();
     shoptest::settle();
+
+    // A long list in landscape: its pages full to their printable end.
+    視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+    視窗->進貨清單.Clear();
+    for (int i = 1; i <= 80; ++i) 視窗->進貨清單.AddItem(QStringLiteral("第%1列  紅茶葉  包  %2").arg(i).arg(i * 10));
+    頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+    頁->Tag = QStringLiteral("10");
+    shoptest::show(*頁);
+    頁->列印方向(1).Value = true;
+    shoptest::click(頁->確定列印);
+    ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    const 文件 橫清單 = 收到(QStringLiteral("landscape-list"), true);
+    EXPECT_GT(橫清單.頁.size(), 1);
+    EXPECT_TRUE(橫清單.頁.back().contains(QStringLiteral("第80列"))) << 橫清單.頁.back().toStdString();
+    unloadAll();
+    shoptest::settle();
+
+    // A month statement in landscape: its rows and each page's total.
+    {
+      monthly_accounts_test::頁窗 月結;
+      月結.填入(60);
+      auto& 對帳 = 月結.頁;
+      對帳.標籤.增加標籤();
+      對帳.標籤.文字輸入區.Text = QStringLiteral("對帳單");
+      對帳.開啟(61);
+      對帳.紙張大小(0).Value = true;
+      對帳.列印方向(1).Value = true;
+      對帳.表格狀態.Value = 1;
+      對帳.總計狀態.Value = 1;
+      對帳.列印功能_MouseUp(1);
+      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+      const 文件 對帳單 = 收到(QStringLiteral("statement"), true);
+      EXPECT_GT(對帳單.頁.size(), 1);
+      for (const QString& t : 對帳單.頁) {
+        const QString 字 = QString(t).normalized(QString::NormalizationForm_KC);
+        EXPECT_TRUE(字.contains(QStringLiteral("總計金額"))) << 字.toStdString();
+      }
+    }
+
+    // The repair receipt, laid out 12000 twips wide: on the printable width.
+    {
+      auto& 維修 = *static_cast<repairs::維修視窗*>(openWindow(QStringLiteral("維修視窗")));
+      shoptest::show(維修);
+      env.advance(300);
+      shoptest::click(維修.新增維修);
+      維修.送修人.Text = QStringLiteral("王小明");
+      維修.商品金額.Text = QStringLiteral("12000");
+      shoptest::click(維修.列印鈕);
+      env.boxes.clear();
+      shoptest::click(維修.列印簽收單);
+      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+      const 文件 簽收單 = 收到(QStringLiteral("receipt"), false);
+      EXPECT_EQ(簽收單.頁.size(), 1);
+      const QString 字 = 簽收單.頁.join(u'\f').normalized(QString::NormalizationForm_KC);
+      for (const char* t : {"傳真", "商品金額", "12000", "王小明"})
+        EXPECT_TRUE(字.contains(QString::fromUtf8(t))) << t << "\n" << 字.toStdString();
+      unloadAll();
+      shoptest::settle();
+    }
   }
   預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
 }
@@ -462,9 +596,9 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
 // and reaches the backend on it; a print at once after it as well.
 TEST_F(PPD列印測試, 佇列換了驅動程式_下一份文件就印在新的紙上) {
   const std::vector<PPD佇列> 佇列 = PPD佇列表();
-  ASSERT_EQ(佇列.size(), 3u) << "run.sh names the PPD queues";
+  ASSERT_EQ(佇列.size(), 4u) << "run.sh names the PPD queues";
   const PPD佇列& q = 佇列[2];
-  ASSERT_EQ(q.左邊界, 18);
+  ASSERT_EQ(q.左, 18);
   登記視窗();
   預設佇列(q.名稱);
   auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
@@ -554,7 +688,10 @@ TEST_F(移除佇列測試, 沒有預設印表機時用第一台) {
     ASSERT_EQ(env.boxes.size(), 1u);
   }
   EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("列印輸出"))) << env.boxes[0].text.toStdString();
-  EXPECT_EQ(listFolder(QStringLiteral("列印輸出"), QStringLiteral("*.pdf")).size(), 1);
+  const QStringList 檔案 = listFolder(QStringLiteral("列印輸出"), QStringLiteral("*.pdf"));
+  EXPECT_EQ(檔案.size(), 1);
+  if (!檔案.isEmpty())
+    存圖(path(QStringLiteral("列印輸出\\") + 檔案[0]), QStringLiteral("file-list"));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 # into that folder) as the default and a second queue that rejects jobs,
 # and three queues driven by a PostScript printer's PPD (cups-pdf's, as a
 # driver installs it, taking the filters' PDF) with their filters: A4 as the
-# default paper, Letter as the default, and A4 with non-zero hardware
-# margins; their backend writes into a folder of its own (out/<queue>). It runs the print tests against it through CUPS_SERVER, and
+# default paper, Letter as the default, A4 with non-zero hardware margins,
+# and A4 whose four margins all differ; their backend writes into a folder
+# of its own (out/<queue>). It runs the print tests against it through
+# CUPS_SERVER, and
 # stops the cupsd it started by its process id. Exits 77 (skipped) with a message when
 # cupsd or the tools are missing or cupsd cannot run here.
 #   run.sh <print_system_tests executable> [its arguments]
@@ -43,7 +45,7 @@ trap cleanup EXIT
 # cupsd runs backends as the user lp when started by root: the folders on
 # the way to the output must be open to it.
 chmod 755 "$dir"
-mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,ppd,bin/backend} "$dir"/out/{a4,letter,margins}
+mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,ppd,bin/backend} "$dir"/out/{a4,letter,margins,uneven}
 chmod 1777 "$dir/out" "$dir"/out/* "$dir/tmp"
 for d in cgi-bin daemon filter notifier monitor driver; do
   [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$dir/bin/$d"
@@ -115,9 +117,12 @@ if ! lpadmin -p shoppdf -E -v "shopfile:$dir/out" -D "PDF" 2>"$dir/log/lpadmin" 
   cat "$dir/log/lpadmin"
   skip "the private cupsd does not take queues"
 fi
-# The driver's PPD as it is (A4), with Letter as its default, and with A4
+# The driver's PPD as it is (A4), with Letter as its default, with A4
 # printable only within margins of 18 points left and right, 36 top and
-# bottom (as a laser printer's).
+# bottom (as a laser printer's), and with A4 printable within margins of 12
+# points left, 24 bottom, 30 right and 40 top (a landscape page turned the
+# wrong way onto that sheet leaves its own margins where the printer's are
+# not).
 # The printer takes the PDF the filters make of a job (placed on its paper
 # by pdftopdf), so that the text that reaches it can be read back; as a
 # PostScript printer its fonts would reach the backend as bare outlines.
@@ -126,15 +131,18 @@ sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4/
   "$dir/ppd/a4.ppd" >"$dir/ppd/letter.ppd"
 sed -e 's/^\*ImageableArea A4\/A4: .*/*ImageableArea A4\/A4: "18 36 577 806"/' \
   -e 's/^\*HWMargins: .*/*HWMargins: 18 36 18 36/' "$dir/ppd/a4.ppd" >"$dir/ppd/margins.ppd"
+sed -e 's/^\*ImageableArea A4\/A4: .*/*ImageableArea A4\/A4: "12 24 565 802"/' \
+  -e 's/^\*HWMargins: .*/*HWMargins: 12 24 30 40/' "$dir/ppd/a4.ppd" >"$dir/ppd/uneven.ppd"
 if ! lpadmin -p ppd_a4 -E -v "shopfile:$dir/out/a4" -P "$dir/ppd/a4.ppd" -D "A4" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_letter -E -v "shopfile:$dir/out/letter" -P "$dir/ppd/letter.ppd" -D "Letter" 2>>"$dir/log/lpadmin" ||
-   ! lpadmin -p ppd_margins -E -v "shopfile:$dir/out/margins" -P "$dir/ppd/margins.ppd" -D "Margins" 2>>"$dir/log/lpadmin"; then
+   ! lpadmin -p ppd_margins -E -v "shopfile:$dir/out/margins" -P "$dir/ppd/margins.ppd" -D "Margins" 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p ppd_uneven -E -v "shopfile:$dir/out/uneven" -P "$dir/ppd/uneven.ppd" -D "Uneven margins" 2>>"$dir/log/lpadmin"; then
   cat "$dir/log/lpadmin"
   skip "the private cupsd does not take queues"
 fi
 
 SHOP_PRINT_OUT=$dir/out SHOP_PRINT_CLOSED=closed SHOP_PRINT_DEFAULT=shoppdf \
-  SHOP_PRINT_PPD_QUEUES="ppd_a4:a4 ppd_letter:letter ppd_margins:margins" \
+  SHOP_PRINT_PPD_QUEUES="ppd_a4:a4 ppd_letter:letter ppd_margins:margins ppd_uneven:uneven" \
   QT_QPA_PLATFORM=offscreen "$tests" "$@"
 status=$?
 if [ $status -ne 0 ]; then

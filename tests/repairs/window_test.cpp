@@ -7,6 +7,7 @@
 #include "repairs/repair_window.h"
 
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "app/windows.h"
@@ -670,6 +671,8 @@ TEST_F(維修測試, ReceiptPageFillsFromTheEntryAndPrintsAsLaidOut) {
   w.修改區.Text = u"x"_qs;
   EXPECT_EQ(w.格式標籤(6).caption(), u"姓名 : 李四"_qs);
 
+  // A paper as wide as the page's 12000 twips: printed as laid out.
+  env.printer->width = 12240;
   shoptest::click(w.列印簽收單);
   ASSERT_EQ(env.printer->documents.size(), 1u);
   const auto& d = env.printer->documents[0];
@@ -696,6 +699,31 @@ TEST_F(維修測試, ReceiptPageFillsFromTheEntryAndPrintsAsLaidOut) {
   EXPECT_EQ(線[0].x2, 480 + 11055);
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(線[1 + i].width, i <= 8 ? 1 : 2) << i;
   EXPECT_EQ(線[8].y1, 8160) << "the cut line prints solid";
+
+  // A narrower printable width (553 points): the whole page drawn smaller
+  // about the origin, the cut line ending at the printable edge, every
+  // text, rule and the box inside it.
+  const std::vector<PrintOp> 原 = ops;
+  for (const int 寬 : {11060, 9000}) {
+    SCOPED_TRACE(寬);
+    env.printer->documents.clear();
+    env.printer->width = 寬;
+    shoptest::click(w.列印簽收單);
+    ASSERT_EQ(env.printer->documents.size(), 1u);
+    ASSERT_EQ(env.printer->documents[0].pages.size(), 1u);
+    const std::vector<PrintOp>& 縮 = env.printer->documents[0].pages[0];
+    ASSERT_EQ(縮.size(), 原.size());
+    const double 比 = 寬 / 12000.0;
+    for (size_t i = 0; i < 縮.size(); ++i) {
+      EXPECT_EQ(縮[i].kind, 原[i].kind);
+      EXPECT_EQ(縮[i].width, 原[i].width);
+      EXPECT_EQ(縮[i].x1, static_cast<int>(std::floor(原[i].x1 * 比))) << i;
+      EXPECT_EQ(縮[i].y1, static_cast<int>(std::floor(原[i].y1 * 比))) << i;
+      EXPECT_LE(std::max(縮[i].x1, 縮[i].x2), 寬) << i;
+      if (縮[i].kind == PrintOp::Kind::Text) EXPECT_DOUBLE_EQ(縮[i].font.size, 原[i].font.size * 比) << i;
+    }
+  }
+  env.printer->width = 12240;
   // A failing printer is told and the page stays open.
   env.printer->noPrinter = true;
   env.boxes.clear();

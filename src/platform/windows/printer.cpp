@@ -313,9 +313,12 @@ QPageLayout printerLayout(const std::optional<cups_size_t>& media, int orientati
   const QPageSize paper(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
                         QPageSize::FuzzyOrientationMatch);
   const QMarginsF portrait(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
-  // Turned a quarter to the left, the paper's left margin comes to the bottom.
+  // The print system lays a landscape page on the sheet turned a quarter to
+  // the left: the page's top along the sheet's left edge, its left along
+  // the sheet's bottom, its right along the top and its bottom along the
+  // right edge.
   const QMarginsF margins = o == QPageLayout::Landscape
-                                ? QMarginsF(portrait.top(), portrait.right(), portrait.bottom(), portrait.left())
+                                ? QMarginsF(portrait.bottom(), portrait.left(), portrait.top(), portrait.right())
                                 : portrait;
   return QPageLayout(paper, o, margins, QPageLayout::Millimeter);
 }
