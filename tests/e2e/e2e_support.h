@@ -49,7 +49,7 @@ class TestDisplay {
     // client leaves, and the keys given to the Chinese characters before
     // the program connects (給字一個鍵) would be gone again.
     p->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    螢幕 + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                     QStringLiteral("-noreset")});
     if (!p->waitForStarted(5000)) return QStringLiteral("Xvfb does not start: ") + p->errorString();
     QByteArray 號;
@@ -70,6 +70,8 @@ class TestDisplay {
     return QString();
   }
   QString name() const { return name_; }
+  // The screen's size in pixels, set before start().
+  QString 螢幕 = QStringLiteral("1024x768");
   void stop() {
     if (process_) stopProcess(*process_);
     process_.reset();
