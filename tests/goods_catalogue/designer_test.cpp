@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <QWidget>
 
 #include "goods_catalogue/fixture.h"
 #include "ui_common/delivery_note_layout.h"
@@ -72,19 +71,6 @@ TEST_F(設計頁測試, 開啟_沒有排列檔時讀取鈕不能用並有提示)
   EXPECT_FALSE(w.捲軸上下.visible());
 }
 
-// Whether a press anywhere on the control reaches it: at its four corners
-// nothing lies over it.
-bool 整個點得到(platform::Control& c) {
-  QWidget* cw = c.widget();
-  QWidget* top = cw->window();
-  for (const QPoint p : {QPoint(0, 0), QPoint(cw->width() - 1, 0), QPoint(0, cw->height() - 1),
-                         QPoint(cw->width() - 1, cw->height() - 1)}) {
-    QWidget* hit = top->childAt(cw->mapTo(top, p));
-    if (!hit || !(hit == cw || cw->isAncestorOf(hit))) return false;
-  }
-  return true;
-}
-
 // The page covers the window: at both screen sizes and after every layout
 // of the paper the window's buttons stay in front and the scroll bar keeps
 // clear of them, the designer's close pictures are whole, and the strip's
@@ -97,29 +83,29 @@ TEST_F(設計頁測試, 視窗按鈕在前_捲軸讓開_關閉圖完整) {
     auto& d = w.設計;
     ASSERT_EQ(w.windowState() == 2, 螢幕.height() == 600) << "maximised on the small screen";
     const auto 按鈕可用 = [&] {
-      EXPECT_TRUE(整個點得到(w.離開視窗));
-      EXPECT_TRUE(整個點得到(w.縮小視窗));
-      if (w.放大視窗.visible()) EXPECT_TRUE(整個點得到(w.放大視窗));
+      EXPECT_TRUE(shoptest::wholeUnderPointer(w.離開視窗));
+      EXPECT_TRUE(shoptest::wholeUnderPointer(w.縮小視窗));
+      if (w.放大視窗.visible()) EXPECT_TRUE(shoptest::wholeUnderPointer(w.放大視窗));
       if (w.捲軸上下.visible())
         EXPECT_GT(w.捲軸上下.top(), w.關閉區域.top() + w.關閉區域.height()) << "the bar begins below the buttons";
     };
     按鈕可用();
-    EXPECT_TRUE(整個點得到(d.關列印窗(1)));
+    EXPECT_TRUE(shoptest::wholeUnderPointer(d.工具.關列印窗(1)));
     // A5 landscape, dot-matrix paper, A4: each laid out anew.
     d.列印方向(1).Value = true;
     for (int 紙 : {1, 3, 0}) {
       SCOPED_TRACE(紙);
       d.紙張大小(紙).Value = true;
       按鈕可用();
-      EXPECT_TRUE(整個點得到(d.關列印窗(1)));
+      EXPECT_TRUE(shoptest::wholeUnderPointer(d.工具.關列印窗(1)));
     }
     ASSERT_TRUE(w.捲軸上下.visible());
     // A label chosen: its panel lies over the toolbar's close picture and
     // shows its own, whole, the panel's right edge clear of the buttons.
     d.標籤.增加標籤();
     ASSERT_TRUE(d.標籤.文字選窗.visible());
-    EXPECT_TRUE(整個點得到(d.關列印窗(0)));
-    EXPECT_TRUE(整個點得到(d.標籤.文字選窗));
+    EXPECT_TRUE(shoptest::wholeUnderPointer(d.工具.關列印窗(0)));
+    EXPECT_TRUE(shoptest::wholeUnderPointer(d.標籤.文字選窗));
     shoptest::click(w.離開視窗);
     shoptest::settle();
     EXPECT_FALSE(platform::isLoaded<出售設定>());
