@@ -25,8 +25,10 @@ TEST_F(出貨單設計端到端, 小螢幕_開啟設計頁_由視窗的關閉鈕
   寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
   啟動程式();
   if (HasFatalFailure()) return;
-  // 出售功能 is the second hub button.
-  const QString 商品窗 = 開啟功能(2, 主標題);
+  // 出售功能 is the second hub button; on this screen the row begins at
+  // the left (120 from the left and the top, 1215 apart).
+  點(120 + 1215 + 577, 120 + 217);
+  const QString 商品窗 = 等候新視窗(主標題);
   ASSERT_FALSE(商品窗.isEmpty()) << "the goods window did not open";
   const int W = 寬度(商品窗);
   ASSERT_GT(W, 0);
