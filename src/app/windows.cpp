@@ -1,7 +1,6 @@
 #include "app/windows.h"
 
 #include "address_book/register.h"
-#include "app/standins.h"
 #include "goods_catalogue/register.h"
 #include "monthly_accounts/register.h"
 #include "members/register.h"
@@ -15,9 +14,7 @@
 namespace app {
 
 void registerAllWindows() {
-  // The stand-ins come first: a window folder registered below replaces the
-  // stand-in of the same name. A new window folder adds its line here.
-  registerStandIns();
+  // A new window folder adds its line here.
   system_windows::registerWindows();  // SETUP, P_列印, 版本升級
   sales_screen::registerWindows();    // 主視窗
   stock::registerWindows();           // 庫存管理

@@ -181,10 +181,6 @@ bool 儲存列印排列及記憶(int 排列編號, const std::vector<std::array<
   if (!列印排列改寫(排列編號, 記錄, 排列)) return false;
   const std::array<QString, 6> 舊記憶 = 列印記憶;
   const QString 舊設定 = 設定值[設定項::列印記憶字串];
-  // 列印記憶 is "" until the settings are read; a save gives every slot a
-  // number, as the start-up does.
-  for (QString& m : 列印記憶)
-    if (m.isEmpty()) m = QStringLiteral("0");
   列印記憶[static_cast<size_t>(記憶槽)] = QString::number(排列編號);
   設定值[設定項::列印記憶字串] = 列印記憶字串();
   檔案交易 交易;

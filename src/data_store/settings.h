@@ -20,7 +20,8 @@ bool 儲存設定資料();
 // (1), the rest "0"; any other number of parts gives six "0"; an empty entry
 // leaves all six empty.
 void 還原列印記憶();
-// The six values of 列印記憶 joined by one blank (the form of entry 17).
+// The six values of 列印記憶 joined by one blank (the form of entry 17); a
+// slot never set stays empty between its blanks.
 QString 列印記憶字串();
 
 }  // namespace data_store

@@ -48,6 +48,8 @@ const char* 顯項名[] = {"序號", "條碼編號", "品名", "規格", "數量
   頁.錨點按下 = [this] { 窗.顯示設定窗.Visible = false; };
   頁.錨點放開 = [this](int b) { 列印位置_MouseUp(b); };
   頁.錨點提示 = QStringLiteral("按住滑鼠左鍵，托拉表格位置  :  點擊滑鼠右鍵 設定列印項目");
+  // The page covers the window, its buttons included: they stay usable.
+  頁.視窗按鈕 = &w.關閉區域;
   關閉列設.onClick = [this] { 窗.顯示設定窗.Visible = false; };
   工具.關列印窗.onClick = [this](int) { 關列印窗_Click(); };
 }

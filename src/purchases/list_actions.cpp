@@ -15,12 +15,6 @@ namespace purchases {
 using namespace platform;
 namespace ds = data_store;
 
-namespace {
-// The list's place in its panel: these margins hold whatever size the
-// splitters give the panel.
-constexpr int k清單左 = 120, k清單上 = 540, k清單右邊 = 120, k清單下邊 = 195;
-}  // namespace
-
 ui_common::按鈕外觀 進貨商窗::刪除外觀() { return 文字鈕外觀(QStringLiteral("刪"), 21, 21, 0x004040C0); }
 ui_common::按鈕外觀 進貨商窗::修改外觀() { return 文字鈕外觀(QStringLiteral("修"), 21, 21, 0x00A06020); }
 
@@ -61,7 +55,7 @@ void 進貨商窗::建立清單區() {
   刪除鈕.ToolTipText = QStringLiteral("刪除進貨資料");
   修改鈕.ToolTipText = QStringLiteral("修改進貨資料");
   for (ui_common::圖片按鈕* b : {&預設外觀鈕, &列印外觀鈕, &刪除外觀鈕, &修改外觀鈕}) b->灰化(true);
-  排列清單();
+  進貨清單.Move(120, 540, 5535, 4320);
   進貨清單.FontName = QStringLiteral("細明體");
   進貨清單.FontSize = 9.75;
   進貨清單.BackColor = RGB(212, 227, 255);
@@ -82,9 +76,7 @@ void 進貨商窗::建立清單區() {
   }
 }
 
-void 進貨商窗::排列清單() {
-  進貨清單.Move(k清單左, k清單上, 查檔案區.width() - k清單左 - k清單右邊, 查檔案區.height() - k清單上 - k清單下邊);
-}
+void 進貨商窗::排列清單() { 進貨清單.Height = 查檔案區.height() - 600; }
 
 void 進貨商窗::連接清單() {
   清單年份.onClick = [this] { 清單年份_Click(); };

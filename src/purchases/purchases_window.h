@@ -420,7 +420,8 @@ class 進貨商窗 : public platform::Form {
   std::optional<QString> 匯出文字(int Index) const;
   void 轉至Excel_MouseUp(int Index);
   void 建立清單區();
-  // The list laid in its panel at its margins (after the panel changes size).
+  // The list's height follows its panel's (600 less): at the release of the
+  // panel's height strip, at a stored position applied, at a font size.
   void 排列清單();
   void 連接清單();
 

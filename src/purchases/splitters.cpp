@@ -66,9 +66,9 @@ void 進貨商窗::寬調整B_MouseMove(int Button, int X) {
     查檔案區.Width = k清單最窄;
     寬調整B.Left = 查檔案區.left() + k清單最窄;
   }
-  // The lower strip spans the panel as it ends up.
+  // The lower strip and the list span the panel as it ends up.
   高調整B.Width = 查檔案區.width() - 240;
-  排列清單();
+  進貨清單.Width = 查檔案區.width() - 240;
 }
 
 void 進貨商窗::高調整_MouseMove(Image& 條, int Button, int Y) {
@@ -126,7 +126,7 @@ void 進貨商窗::套用分隔位置() {
     寬調整B.Left = static_cast<int>(左B);
     查檔案區.Width = 寬調整B.left() - 查檔案區.left();
     高調整B.Width = 查檔案區.width() - 240;
-    排列清單();
+    進貨清單.Width = 查檔案區.width() - 240;
   }
 }
 

@@ -188,12 +188,14 @@ void 設計紙張頁::捲軸狀態() {
   // The bars are set back without moving the paper from where the layout
   // put it: a new layout starts unscrolled, the bars and the paper agree.
   捲動中_ = true;
+  const bool 有視窗按鈕 = 視窗按鈕 && 視窗按鈕->visible();
   if (列印紙張.top() + 列印紙張.height() > 列印範圍.height()) {
     VScrollBar& v = 捲軸上下;
     v.Left = 窗.width() - v.width() - 45;
-    if (上下捲軸頂 >= 0) {
-      v.Top = 上下捲軸頂;
-      v.Height = std::max(0, 說明框.top() - 45 - 上下捲軸頂);
+    const int 頂 = 有視窗按鈕 ? std::max(上下捲軸頂, 視窗按鈕->top() + 視窗按鈕->height() + 45) : 上下捲軸頂;
+    if (頂 >= 0) {
+      v.Top = 頂;
+      v.Height = std::max(0, 說明框.top() - 45 - 頂);
     } else {
       v.Height = 說明框.top() - 45;
     }
@@ -218,6 +220,15 @@ void 設計紙張頁::捲軸狀態() {
     捲軸左右.Visible = false;
   }
   捲動中_ = false;
+  // The toolbar's right end keeps clear of the page's edge, of the bar
+  // beside it and of the window's buttons over it.
+  const int 工具列頂 = 列印範圍.top(), 工具列底 = 工具列頂 + 紙張設定窗.height();
+  const auto 擋住 = [&](const Control& c) { return c.top() < 工具列底 && c.top() + c.height() > 工具列頂; };
+  int 右界 = 列印範圍.width();
+  if (捲軸上下.visible() && 擋住(捲軸上下)) 右界 = std::min(右界, 捲軸上下.left() - 列印範圍.left());
+  if (有視窗按鈕 && 擋住(*視窗按鈕)) 右界 = std::min(右界, 視窗按鈕->left() - 列印範圍.left());
+  工具.右端至(右界 - 45);
+  if (有視窗按鈕) 視窗按鈕->ZOrder(0);
 }
 
 void 設計紙張頁::捲軸上下_Change() {
@@ -342,8 +353,6 @@ void 設計紙張頁::讀取選項_Click(int Index) {
   工具.列印功能區(4).Enabled = true;
   工具.選項顏色(Index);
   ds::列印記憶[static_cast<size_t>(標籤.參數.記憶槽)] = QString::number(Index);
-  for (QString& m : ds::列印記憶)
-    if (m.isEmpty()) m = QStringLiteral("0");
   ds::儲存列印記憶();
   工具.讀取選窗.Visible = false;
   if (已載入) 已載入(Index);

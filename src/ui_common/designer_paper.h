@@ -65,6 +65,11 @@ class 設計紙張頁 {
   // ends above the hint strip); below 0 it keeps its own top and runs the
   // hint strip's top less 45 long.
   int 上下捲軸頂 = -1;
+  // The window's own minimise / maximise / close buttons where the page
+  // lies under them: they stay in front after every layout, the vertical
+  // bar begins below them and the toolbar's right end stops short of them,
+  // so the window can always be left.
+  platform::Control* 視窗按鈕 = nullptr;
 
   // The chosen paper (0 A4, 1 A5, 2 B5, 3 dot-matrix; -1 none) and its size.
   int 紙張索引() const;

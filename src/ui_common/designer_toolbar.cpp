@@ -7,6 +7,7 @@
 
 #include "ui_common/designer_toolbar.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/values.h"
@@ -19,6 +20,8 @@ using namespace platform;
 namespace {
 
 constexpr Color 淺底 = 0xFBF2EA;
+// The toolbar's close picture, at the label panel's close picture's place.
+constexpr int k關列印窗左 = 11595;
 
 QFont 字(int px, bool bold = false) {
   QFont f = screenFont(FontSetting{.name = QStringLiteral("新細明體"), .size = 9, .bold = bold});
@@ -197,6 +200,13 @@ std::array<Picture, 16>& 亮圖表() {
 
 }  // namespace
 
+void 設計工具列::右端至(int 右界) {
+  constexpr int 左 = 標籤排列設計::文字選窗左;
+  const int 移 = std::max(0, 左 + 標籤.文字選窗.width() - 右界);
+  標籤.文字選窗.Left = 左 - 移;
+  關列印窗(1).Left = k關列印窗左 - 移;
+}
+
 void 設計工具列::建立工具列() {
   紙張設定窗.Move(0, 0, 11895, 1005);
   紙張設定窗.BorderStyle = 0;
@@ -222,7 +232,7 @@ void 設計工具列::建立工具列() {
   Image& 關0 = 關列印窗.add(0, &標籤.文字選窗);
   關0.Move(3810, 60, 210, 210);
   Image& 關1 = 關列印窗.add(1);
-  關1.Move(11595, 105, 210, 210);
+  關1.Move(k關列印窗左, 105, 210, 210);
   for (Image* c : {&關0, &關1}) {
     c->Stretch = true;
     QImage img(14, 14, QImage::Format_ARGB32);

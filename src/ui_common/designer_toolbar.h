@@ -78,6 +78,10 @@ class 設計工具列 {
 
   // Marks the arrangement last saved or loaded in both slot panels.
   void 選項顏色(int Index);
+  // The toolbar's right end (the label panel and the close picture at its
+  // place) in the room the page leaves it: at the design places where they
+  // fit, else moved left just enough to end at 右界 (toolbar twips).
+  void 右端至(int 右界);
 
  private:
   void 建立工具列();

@@ -163,7 +163,7 @@ Picture 色盤圖() {
     樣式框[k]->ToolTipText = QString::fromUtf8(樣式名[k]);
   }
 
-  文字選窗.Move(7785, 45, 4065, 825);
+  文字選窗.Move(文字選窗左, 45, 4065, 825);
   文字選窗.BorderStyle = 0;
   文字選窗.Picture = 文字選窗圖();
   文字選窗.Visible = false;

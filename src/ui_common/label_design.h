@@ -61,6 +61,7 @@ class 標籤排列設計 {
  public:
   static constexpr int 槽數 = 37;      // label slots 0 .. 36
   static constexpr int 對齊點數 = 100;
+  static constexpr int 文字選窗左 = 7785;  // the label panel's place on the toolbar
 
   標籤排列設計(platform::PictureBox& 紙張, platform::PictureBox& 工具列, platform::PictureBox& 頁面,
                const 標籤設計參數& 參數);

@@ -3,6 +3,7 @@
 // the Chinese characters they type, and a fixture that runs the built
 // program in a folder of its own and drives it by xdotool. Everything
 // started here is stopped by its process id.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ class TestDisplay {
     // client leaves, and the keys given to the Chinese characters before
     // the program connects (給字一個鍵) would be gone again.
     p->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    螢幕 + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                     QStringLiteral("-noreset")});
     if (!p->waitForStarted(5000)) return QStringLiteral("Xvfb does not start: ") + p->errorString();
     QByteArray 號;
@@ -70,6 +71,8 @@ class TestDisplay {
     return QString();
   }
   QString name() const { return name_; }
+  // The screen's size in pixels, set before start().
+  QString 螢幕 = QStringLiteral("1024x768");
   void stop() {
     if (process_) stopProcess(*process_);
     process_.reset();
@@ -150,7 +153,17 @@ class 畫面 {
     const Window w = static_cast<Window>(視窗.toULong());
     XWindowAttributes a;
     if (!w || !XGetWindowAttributes(d_, w, &a) || a.map_state != IsViewable) return QByteArray();
-    XImage* im = XGetImage(d_, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+    // Only the part on the screen can be read (a window larger than the
+    // screen, before it is maximised, would fail the whole request).
+    Window 子;
+    int rx = 0, ry = 0;
+    XTranslateCoordinates(d_, w, DefaultRootWindow(d_), 0, 0, &rx, &ry, &子);
+    const int x0 = std::max(0, -rx), y0 = std::max(0, -ry);
+    const int x1 = std::min(a.width, DisplayWidth(d_, DefaultScreen(d_)) - rx);
+    const int y1 = std::min(a.height, DisplayHeight(d_, DefaultScreen(d_)) - ry);
+    if (x1 <= x0 || y1 <= y0) return QByteArray();
+    XImage* im = XGetImage(d_, w, x0, y0, static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0), AllPlanes,
+                           ZPixmap);
     if (!im) return QByteArray();
     寬_ = im->bytes_per_line;
     QByteArray out(im->data, im->bytes_per_line * im->height);

@@ -71,6 +71,47 @@ TEST_F(設計頁測試, 開啟_沒有排列檔時讀取鈕不能用並有提示)
   EXPECT_FALSE(w.捲軸上下.visible());
 }
 
+// The page covers the window: at both screen sizes and after every layout
+// of the paper the window's buttons stay in front and the scroll bar keeps
+// clear of them, the designer's close pictures are whole, and the strip's
+// close leaves the window.
+TEST_F(設計頁測試, 視窗按鈕在前_捲軸讓開_關閉圖完整) {
+  for (const QSize 螢幕 : {QSize(1024, 768), QSize(800, 600)}) {
+    SCOPED_TRACE(螢幕.width());
+    env.setScreen(螢幕.width(), 螢幕.height());
+    出售設定& w = 開設計頁();
+    auto& d = w.設計;
+    ASSERT_EQ(w.windowState() == 2, 螢幕.height() == 600) << "maximised on the small screen";
+    const auto 按鈕可用 = [&] {
+      EXPECT_TRUE(shoptest::wholeUnderPointer(w.離開視窗));
+      EXPECT_TRUE(shoptest::wholeUnderPointer(w.縮小視窗));
+      if (w.放大視窗.visible()) EXPECT_TRUE(shoptest::wholeUnderPointer(w.放大視窗));
+      if (w.捲軸上下.visible())
+        EXPECT_GT(w.捲軸上下.top(), w.關閉區域.top() + w.關閉區域.height()) << "the bar begins below the buttons";
+    };
+    按鈕可用();
+    EXPECT_TRUE(shoptest::wholeUnderPointer(d.工具.關列印窗(1)));
+    // A5 landscape, dot-matrix paper, A4: each laid out anew.
+    d.列印方向(1).Value = true;
+    for (int 紙 : {1, 3, 0}) {
+      SCOPED_TRACE(紙);
+      d.紙張大小(紙).Value = true;
+      按鈕可用();
+      EXPECT_TRUE(shoptest::wholeUnderPointer(d.工具.關列印窗(1)));
+    }
+    ASSERT_TRUE(w.捲軸上下.visible());
+    // A label chosen: its panel lies over the toolbar's close picture and
+    // shows its own, whole, the panel's right edge clear of the buttons.
+    d.標籤.增加標籤();
+    ASSERT_TRUE(d.標籤.文字選窗.visible());
+    EXPECT_TRUE(shoptest::wholeUnderPointer(d.工具.關列印窗(0)));
+    EXPECT_TRUE(shoptest::wholeUnderPointer(d.標籤.文字選窗));
+    shoptest::click(w.離開視窗);
+    shoptest::settle();
+    EXPECT_FALSE(platform::isLoaded<出售設定>());
+  }
+}
+
 TEST_F(設計頁測試, 紙張大小方向_置中_底線與指標_捲軸) {
   出售設定& w = 開設計頁();
   auto& d = w.設計;
@@ -388,6 +429,37 @@ TEST_F(設計頁測試, 儲存與讀取排列_重開時載入記憶的排列) {
   d.儲存選項(10).Value = true;
   EXPECT_EQ(讀(ds::列印記錄檔), 檔);
   EXPECT_EQ(ds::列印記憶[0], "9");
+}
+
+// On a new install nothing is remembered yet: a save or a load of the
+// delivery note writes its number and leaves the statement's slot and the
+// spare ones empty, so the next start still finds no statement arrangement.
+TEST_F(設計頁測試, 新安裝_儲存與讀取只記下出貨單的排列) {
+  ASSERT_FALSE(platform::fileExists(ds::設定資料檔));
+  ds::列印記憶 = {};
+  出售設定& w = 開設計頁();
+  auto& d = w.設計;
+  d.標籤.增加標籤();
+  d.工具.列印功能區_MouseDown(4);
+  d.儲存選項(9).Value = true;
+  ASSERT_EQ(env.boxes.back().text, "完成 列印標籤記錄");
+  QString 設定;
+  for (int i = 0; i < 19; ++i) 設定 += QStringLiteral("\"%1\",").arg(i == 17 ? "9     " : "");
+  設定 += "\"\",\"\",\"47\"\r\n";
+  EXPECT_EQ(讀(ds::設定資料檔), 設定);
+  // Reopened, the page loads arrangement 9 and writes the same entry.
+  d.關列印窗_Click();
+  platform::deleteFile(ds::設定資料檔);
+  shoptest::click(w.出貨設定);
+  shoptest::click(w.設定出貨單);
+  ASSERT_EQ(d.標籤.標籤數, 1);
+  EXPECT_EQ(讀(ds::設定資料檔), 設定);
+  // The next start reads the delivery note's number and no statement one.
+  ds::重設共用資料();
+  ASSERT_TRUE(ds::讀取設定資料());
+  ds::還原列印記憶();
+  const std::array<QString, 6> 記憶 = {"9", "", "0", "0", "0", "0"};
+  EXPECT_EQ(ds::列印記憶, 記憶);
 }
 
 TEST_F(設計頁測試, 讀取_已選的紙張也重新排版一次) {

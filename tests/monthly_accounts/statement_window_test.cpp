@@ -131,5 +131,28 @@ TEST_F(列印半部測試, 列印鈕_開啟列印頁並讀取記憶的排列) {
   EXPECT_FALSE(w.捲軸上下.visible());
 }
 
+// On either screen the designer's toolbar keeps inside the page beside its
+// scroll bar: its close picture, the label panel and the panel's close
+// picture are whole, and the window's buttons above the page stay usable.
+TEST_F(列印半部測試, 設計工具列_兩種螢幕_關閉圖完整) {
+  for (const QSize 螢幕 : {QSize(1024, 768), QSize(800, 600)}) {
+    SCOPED_TRACE(螢幕.width());
+    env.setScreen(螢幕.width(), 螢幕.height());
+    月結視窗& w = 三月清單();
+    w.列印鈕_MouseUp(1);
+    w.對帳單.列印功能_MouseUp(2);  // the designer's toolbar over the paper
+    ASSERT_TRUE(w.對帳單.紙張設定窗.visible());
+    ASSERT_TRUE(w.捲軸上下.visible());
+    EXPECT_TRUE(shoptest::wholeUnderPointer(w.對帳單.工具.關列印窗(1)));
+    w.對帳單.標籤.增加標籤();
+    ASSERT_TRUE(w.對帳單.標籤.文字選窗.visible());
+    EXPECT_TRUE(shoptest::wholeUnderPointer(w.對帳單.工具.關列印窗(0)));
+    EXPECT_TRUE(shoptest::wholeUnderPointer(w.對帳單.標籤.文字選窗));
+    EXPECT_TRUE(shoptest::wholeUnderPointer(w.離開視窗));
+    platform::Unload(w);
+    shoptest::settle();
+  }
+}
+
 }  // namespace
 }  // namespace monthly_accounts

@@ -58,7 +58,7 @@ TEST_P(拖曳, LimitsAndFollowers) {
   Image& 條 = 條名 == u"寬調整A" ? w.寬調整A : 條名 == u"寬調整B" ? w.寬調整B : 條名 == u"高調整A" ? w.高調整A : w.高調整B;
   const bool 橫向 = 條名.startsWith(u"寬");
   const int 清單寬差 = w.查檔案區.width() - w.進貨清單.width();
-  const int 清單高差 = w.查檔案區.height() - w.進貨清單.height();
+  ASSERT_EQ(w.進貨清單.height(), 4320) << "the design height";
   拖(條, 橫向, c.d);
   if (橫向) {
     EXPECT_EQ(條.left(), c.位置);
@@ -77,6 +77,7 @@ TEST_P(拖曳, LimitsAndFollowers) {
     EXPECT_EQ(w.查檔案區.width(), c.面板);
     EXPECT_EQ(w.高調整B.width(), c.面板 - 240);
     EXPECT_EQ(w.進貨清單.width(), c.面板 - 清單寬差);
+    EXPECT_EQ(w.進貨清單.height(), 4320) << "a width drag leaves the height";
   } else if (條名 == u"高調整A") {
     EXPECT_EQ(w.每月貨窗.height(), c.面板);
     EXPECT_EQ(w.寬調整A.height(), c.面板);
@@ -84,7 +85,7 @@ TEST_P(拖曳, LimitsAndFollowers) {
   } else {
     EXPECT_EQ(w.查檔案區.height(), c.面板);
     EXPECT_EQ(w.寬調整B.height(), c.面板);
-    EXPECT_EQ(w.進貨清單.height(), c.面板 - 清單高差) << "the list follows at the release";
+    EXPECT_EQ(w.進貨清單.height(), c.面板 - 600) << "the list follows at the release";
   }
   EXPECT_LE(橫向 ? 條.left() + 條.width() : 條.top() + 條.height(), 橫向 ? w.width() : w.height());
 }
@@ -107,17 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<拖曳例>& i) { return std::string(i.param.名); });
 
 // A font size picked after the panel was made taller and wider keeps the
-// list inside the panel at its margins, where the splitters put it.
+// list inside the panel, 600 shorter than it, where the splitters put it.
 TEST_F(分隔測試, AFontPickKeepsTheListWhereTheSplittersPutIt) {
   進貨商窗& w = 開啟(true);
   const int 寬差 = w.查檔案區.width() - w.進貨清單.width();
-  const int 高差 = w.查檔案區.height() - w.進貨清單.height();
   拖(w.高調整B, false, 900);
   拖(w.寬調整B, true, 600);
   for (int i : {2, 0}) {
     w.文字大小.ListIndex = i;
     EXPECT_EQ(w.進貨清單.top(), 540);
-    EXPECT_EQ(w.進貨清單.height(), w.查檔案區.height() - 高差);
+    EXPECT_EQ(w.進貨清單.height(), w.查檔案區.height() - 600);
     EXPECT_EQ(w.進貨清單.width(), w.查檔案區.width() - 寬差);
   }
 }
@@ -183,8 +183,7 @@ TEST_P(套用, StoredPositionsApplyWhereTheyFit) {
   if (c.上B != 8400) {
     EXPECT_EQ(w.查檔案區.height(), c.上B - 3360);
     EXPECT_EQ(w.寬調整B.height(), w.查檔案區.height());
-    // The list keeps its design margins: 4320 high in the 5055-high panel.
-    EXPECT_EQ(w.進貨清單.height(), w.查檔案區.height() - (5055 - 4320));
+    EXPECT_EQ(w.進貨清單.height(), w.查檔案區.height() - 600);
   }
   if (c.左A != 5640) {
     EXPECT_EQ(w.每月貨窗.width(), c.左A - 240);

@@ -48,8 +48,8 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
   env.advance(1000);
   EXPECT_FALSE(w.Visible);
 
-  // A stand-in leaves by its button, a built window by its exit picture
-  // (the records window's is 取消, the purchases window's 關閉視窗(0)).
+  // A window leaves by its exit: a button 離開, or a picture (the records
+  // window's is 取消, the purchases window's 關閉視窗(0)).
   if (Control* 離開 = 視窗(c.視窗)->findControl(QStringLiteral("離開")))
     shoptest::click(*離開);
   else if (Control* 取消 = 視窗(c.視窗)->findControl(QStringLiteral("取消")))
@@ -69,21 +69,28 @@ TEST_P(功能按鈕出口, 開啟視窗與回到主視窗) {
 }
 
 // Closed by the window system (Alt+F4, the task bar), a window opened from
-// the hub leaves as its own exit does: the main window comes back.
+// the hub leaves as its own exit does: the main window comes back, its
+// category list emptied and reloaded where that exit says so.
 TEST_P(功能按鈕出口, 視窗系統關閉也走離開) {
   const 出口例 c = GetParam();
   寫檔(QStringLiteral("\\會員資料\\通訊簿.bat"), QString());
   寫庫存({庫存行(QStringLiteral("可樂"), QStringLiteral("罐"), QStringLiteral("10"), QString())});
+  寫商品({商品行(QStringLiteral("471"), QStringLiteral("飲料"), QStringLiteral("可樂"))});
   主視窗& w = 啟動完成();
+  ASSERT_EQ(w.分類清單.ListCount, 1);
   按(w.功能按鈕(c.k));
   Form* f = 視窗(c.視窗);
   ASSERT_NE(f, nullptr);
-  if (!f->findControl(QStringLiteral("離開"))) GTEST_SKIP() << "a built window: its own tests";
+  env.advance(1000);  // the window's delayed start-up steps have run
   f->hostWidget()->close();
   shoptest::settle();
   EXPECT_EQ(視窗(c.視窗), nullptr);
   EXPECT_TRUE(w.Visible);
+  EXPECT_EQ(w.分類清單.ListCount, c.清分類 ? 0 : 1);
   EXPECT_EQ(w.讀取檔案.Enabled, c.重載);
+  env.advance(150);
+  EXPECT_EQ(w.分類清單.ListCount, 1);
+  EXPECT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
 }
 
 INSTANTIATE_TEST_SUITE_P(九鈕, 功能按鈕出口,

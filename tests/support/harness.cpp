@@ -251,6 +251,17 @@ void dblClick(Control& c, int x, int y) {
 }
 
 void click(Form& f, const QString& name) { click(find(f, name)); }
+
+bool wholeUnderPointer(Control& c) {
+  QWidget* w = c.widget();
+  QWidget* top = w->window();
+  for (const QPoint p : {QPoint(0, 0), QPoint(w->width() - 1, 0), QPoint(0, w->height() - 1),
+                         QPoint(w->width() - 1, w->height() - 1)}) {
+    QWidget* hit = top->childAt(w->mapTo(top, p));
+    if (!hit || !(hit == w || w->isAncestorOf(hit))) return false;
+  }
+  return true;
+}
 void dblClick(Form& f, const QString& name) { dblClick(find(f, name)); }
 
 void typeText(Control& c, const QString& text) {

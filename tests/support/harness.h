@@ -106,6 +106,9 @@ void mouseUp(platform::Control& c, int button = platform::vbLeftButton, int x = 
 void mouseMove(platform::Control& c, int x = -1, int y = -1);
 void click(platform::Form& f, const QString& name);
 void dblClick(platform::Form& f, const QString& name);
+// Whether a press anywhere on the control reaches it: at none of its four
+// corners does anything lie over it (a shown control).
+bool wholeUnderPointer(platform::Control& c);
 
 // Keys, to the control (focused first when it can take the focus).
 // typeText: each character as a key press and release ("\r" is Enter,
