@@ -601,6 +601,9 @@ TEST_F(交易測試, ExportOfTheMonthCarriesTheRunningTotal) {
 
 TEST_F(月結測試, SpacingBoxesTakeDigitsOnly) {
   月結視窗& w = 開啟();
+  // The toolbar on the page panel, both on screen (a box out of sight takes
+  // no key).
+  w.列印範圍.Visible = true;
   w.紙張設定窗.Visible = true;
   struct 例 {
     TextBox* 框;
