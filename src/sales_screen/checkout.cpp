@@ -72,7 +72,16 @@ void 主視窗::結算方式() {
   // A picked member keeps the discount: applied again to the new prices,
   // once.
   if (會員模式 && 選定會員 >= 0 && Val(兌點金額.text()) != 0) 打折計算();
-  實收金額.SetFocus();
+  結帳輸入焦點();
+}
+
+// The checkout's keys go to what the chosen payment takes: the cash
+// received, or on an account the customer list, which covers the cash box
+// (keys typed into a box out of sight would wait there for the next cash
+// sale).
+void 主視窗::結帳輸入焦點() {
+  if (收費方式(1).value()) 月結客戶.SetFocus();
+  else 實收金額.SetFocus();
 }
 
 // The box's frame: four outlines inside its edge, drawn over its picture.
@@ -86,6 +95,8 @@ void 主視窗::繪製結算框框線(PictureBox& 框) {
 
 void 主視窗::收費選擇_Click(int Index) {
   if (Index == 0) {
+    // The keys come back to the cash box before the list is hidden.
+    if (結算框.visible()) 實收金額.SetFocus();
     收費選擇(0).Picture = 結帳圖::選中圖(QStringLiteral("現金交易"));
     收費選擇(1).Picture = Picture();
     結算框.Picture = ui_common::圖庫::圖("現金圖示");
@@ -112,6 +123,7 @@ void 主視窗::收費選擇_Click(int Index) {
     客戶結帳(0).Visible = true;
     客戶結帳(1).Visible = true;
   }
+  if (結算框.visible()) 結帳輸入焦點();
 }
 
 void 主視窗::收費選擇_MouseMove(int Index) {
@@ -294,7 +306,7 @@ void 主視窗::月結客戶_KeyPress(int& KeyAscii) {
   if (KeyAscii == 13 && 月結客戶.ListIndex != -1) 儲存交易資料();
 }
 
-void 主視窗::結算框_Click() { 實收金額.SetFocus(); }
+void 主視窗::結算框_Click() { 結帳輸入焦點(); }
 
 // After the drag by the box's surface (結算框拖曳).
 void 主視窗::結算框_MouseDown(int Button, int, int, int) {

@@ -27,7 +27,9 @@ void 主視窗::顯示密碼窗() {
 }
 
 void 主視窗::安全保護_Timer() {
-  if (!(keyHeld(vbKeyShift) && keyHeld(vbKeyEscape))) return;
+  // Shift and Esc down together since the last tick, even when a quick
+  // press came and went between two ticks.
+  if (!keysPressedTogether(vbKeyShift, vbKeyEscape)) return;
   // Nothing acts while a modal box waits for an answer.
   if (messageBoxOpen() || QApplication::activeModalWidget()) return;
   // The settings, records and stock windows close (their changes were saved

@@ -429,6 +429,7 @@ class 主視窗 : public platform::Form {
   void 實收金額_Change();
   void 實收金額_KeyPress(int& KeyAscii);
   void 結算框_Click();
+  void 結帳輸入焦點();
   void 結算框_MouseDown(int Button, int Shift, int X, int Y);
   void 結算框_MouseMove(int Button, int Shift, int X, int Y);
   void 客戶結帳_Click(int Index);

@@ -32,6 +32,7 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100") + 庫存行("綠茶葉", "100"));
   寫入(QStringLiteral("會員資料/會員客戶.bat"),
        會員行("A1", "王一", "10") + 會員行("A2", "李四", "20") + 會員行("A3", "陳五", "30"));
+  寫入(QStringLiteral("月結資料/月結客戶.bat"), QStringLiteral("\"大同行\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"));
   const QDate 開始日 = QDate::currentDate();
 
   啟動程式();
@@ -79,6 +80,40 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
 #endif
   }
 
+  // The cash box and the change (in the checkout box at 5115, 720: from
+  // 實收金額 at 4320, 2520 down to 找零金額, 945 high at 4320) as the cashier
+  // sees them, once 80 is typed in cash.
+  {
+    e2e::畫面 看(display.name());
+    const QRect 金額區((5115 + 4320) / 15, (720 + 2520) / 15, 3855 / 15, (4320 + 945 - 2520) / 15);
+    按鍵("Return");  // the checkout for the scanned row
+    等候靜止(視窗);
+    打字(QStringLiteral("80"));
+    等候靜止(視窗);
+    const QByteArray 現金80 = 看.讀(視窗, 金額區);
+    按鍵("Escape");
+    按鍵("Return");  // opened again: an empty cash box
+    等候靜止(視窗);
+    // On a monthly account (收費選擇(1) at 120, 600, 1950 x 390 in the box)
+    // the keys go to the customer list over the cash box: an amount and
+    // Enter store nothing and leave nothing behind.
+    點(5115 + 120 + 975, 720 + 600 + 195);
+    等候靜止(視窗);
+    打字(QStringLiteral("50"));
+    按鍵("Return");
+    // Back to cash (收費選擇(0) at 120, 120): 80 typed shows 80 and its
+    // change, not 5080.
+    點(5115 + 120 + 975, 720 + 120 + 195);
+    等候靜止(視窗);
+    打字(QStringLiteral("80"));
+    等候靜止(視窗);
+#ifdef SHOP_E2E_XLIB
+    EXPECT_FALSE(看.不同(現金80, 看.讀(視窗, 金額區))) << "the cash box or the change is not what 80 shows";
+#endif
+    按鍵("Escape");
+    等候靜止(視窗);
+  }
+
   // The close picture at the top right (關閉區域 at 15000 - 450 - 60, 170)
   // ends the program.
   const QString 錯誤輸出 = 結束程式();
@@ -118,6 +153,25 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
 
   // Nothing written to the terminal in normal use.
   EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
+}
+
+// With a start-up password, Shift+Esc locks the till, however quick the
+// press: the window shrinks to the password box (4605 x 1260 twips).
+TEST_F(收銀端到端, 有密碼時一按ShiftEsc就鎖定) {
+  // Settings entry 1: the password 12 under the key 65 (41), each byte plus
+  // the key, in hexadecimal.
+  QStringList 設定(22);
+  設定[1] = QStringLiteral("417273");
+  設定[21] = QStringLiteral("47");
+  寫入(QStringLiteral("出售資料/設定資料.bat"), u'"' + 設定.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n"));
+  啟動程式(QStringLiteral("12"));
+  if (HasFatalFailure()) return;
+  等候靜止(視窗);
+  const QString 工作大小 = 大小(視窗);
+  ASSERT_NE(工作大小, QStringLiteral("307x84")) << "not unlocked";
+  按鍵("shift+Escape");
+  EXPECT_TRUE(e2e::等到([&] { return 大小(視窗) == QStringLiteral("307x84"); }, 5000))
+      << "not locked: the window is " << 大小(視窗).toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -174,6 +175,16 @@ class 畫面 {
     return QByteArray();
 #endif
   }
+  // The pixels of a part of the window (in pixels from its top-left), row by
+  // row; the pictures of one part compare by 不同 as whole ones do.
+  QByteArray 讀(const QString& 視窗, const QRect& 區) {
+    const QByteArray 全 = 讀(視窗);
+    if (全.isEmpty() || 寬_ <= 0) return QByteArray();
+    QByteArray out;
+    for (int y = 區.top(); y <= 區.bottom(); ++y) out += 全.mid(y * 寬_ + 區.left() * 4, 區.width() * 4);
+    寬_ = 區.width() * 4;
+    return out;
+  }
   // Whether two pictures differ by more than a blinking text caret: changed
   // pixels in more than four columns (a caret is one pixel wide).
   bool 不同(const QByteArray& a, const QByteArray& b) const {
@@ -266,8 +277,9 @@ class 端到端基底 : public ::testing::Test {
 
   // Starts a copy of the built program in the test's folder (its files
   // written there first) and waits for its main window, the end of its
-  // start steps and its first reload; the window gets the focus.
-  void 啟動程式() {
+  // start steps and its first reload; the window gets the focus. With a
+  // start-up password stored, the window first asks for it: 密碼 is typed.
+  void 啟動程式(const QString& 密碼 = QString()) {
     const QString 程式 = QStringLiteral(SHOP_EXECUTABLE);
     ASSERT_TRUE(QFileInfo::exists(程式)) << 程式.toStdString();
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("program")));
@@ -279,6 +291,10 @@ class 端到端基底 : public ::testing::Test {
     shop->start(執行檔, {});
     ASSERT_TRUE(shop->waitForStarted(10000));
     ASSERT_TRUE(等到([&] { return !(視窗 = 找視窗(主標題)).isEmpty(); }, 20000)) << "the main window did not appear";
+    if (!密碼.isEmpty()) {
+      ASSERT_TRUE(聚焦(視窗)) << "the password box does not take the focus";
+      打字(密碼);
+    }
     // The second start step makes the data folders; the first reload
     // follows 150 ms later.
     ASSERT_TRUE(等到([&] { return QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")); }, 20000))
@@ -418,6 +434,12 @@ class 端到端基底 : public ::testing::Test {
     const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
     shop.reset();
     return 錯誤輸出;
+  }
+  // The window's size in pixels ("1000x700"; "" when it cannot be read).
+  QString 大小(const QString& w) {
+    const QString g = 操作({"getwindowgeometry", w});
+    const qsizetype at = g.indexOf(QStringLiteral("Geometry: "));
+    return at < 0 ? QString() : g.mid(at + 10).section(u'\n', 0, 0).trimmed();
   }
   // Runs xdotool with these arguments on the test's display.
   QString 操作(const QStringList& args) {

@@ -360,6 +360,42 @@ TEST_F(月結測試, SavingWritesOtherYearsFirstThenTheTwelveMonths) {
   EXPECT_EQ(讀檔(ds::客戶結算檔(u"甲"_qs)), u"\"2023年\",\"5\",\"1\",\"150.5\",\"\",42\r\n"_qs + 年2022 + 年2024b);
 }
 
+// A year typed into a combo computes nothing until one is picked from its
+// list: leaving the analysis's year box keeps the analysis, and the tick and
+// the save of the statement stay on the year on show.
+TEST_F(月結測試, ATypedYearComputesNothingUntilOneIsPicked) {
+  寫檔(ds::月結客戶檔, 客戶行(u"甲"_qs));
+  QString 未收;
+  for (int m = 1; m <= 12; ++m) 未收 += QStringLiteral("\"2024年\",\"%1\",\"0\",\"0\",\"\",42\r\n").arg(m);
+  寫檔(ds::客戶結算檔(u"甲"_qs), 未收);
+  寫檔(ds::出售記錄檔名(2024, 3), 銷售(u"2024年3月5日"_qs, u"甲"_qs, u"未結帳"_qs, u"1500"_qs));
+  月結視窗& w = 開啟();
+  ASSERT_EQ(w.未結客戶清單.listCount(), 2);
+  w.年月結表.Text = QString();
+  shoptest::typeText(w.年月結表, u"2011年"_qs);
+  shoptest::click(w.結帳設定);
+  // The customer box takes the keys: the year box is left.
+  w.查詢選項(0).Text = QString();
+  shoptest::typeText(w.查詢選項(0), u"甲"_qs);
+  EXPECT_EQ(w.未結客戶清單.listCount(), 2);
+  EXPECT_EQ(w.月收入(3).caption(), u"1500"_qs);
+  EXPECT_EQ(w.年月結表.text(), u"2011年"_qs);
+
+  w.查詢選項(1).Text = u"2024年"_qs;
+  w.查詢選項_Click(1);
+  w.查詢選項(1).Text = QString();
+  shoptest::typeText(w.查詢選項(1), u"2011年"_qs);
+  shoptest::click(w.已收選(3));
+  EXPECT_EQ(w.已收表(3).text(), u"1500"_qs);
+  EXPECT_EQ(w.未結表(3).caption(), u"0"_qs);
+  shoptest::click(w.儲存結帳);
+  QString 年2024;
+  for (int m = 1; m <= 12; ++m)
+    年2024 += QStringLiteral("\"2024年\",\"%1\",\"%2\",\"%3\",\"\",42\r\n").arg(m).arg(m == 3 ? 1 : 0).arg(m == 3 ? 1500 : 0);
+  EXPECT_EQ(讀檔(ds::客戶結算檔(u"甲"_qs)), 年2024);
+  EXPECT_EQ(w.查詢選項(1).text(), u"2011年"_qs);
+}
+
 TEST_F(月結測試, ADamagedSettlementFileIsReportedAndNotRewritten) {
   寫檔(ds::月結客戶檔, 客戶行(u"甲"_qs));
   const QString 壞 = u"\"2024年\",\"3\",\"1\",\"5\",\"\",42\r\n\"2024年\",\"4\"\r\n"_qs;
@@ -565,6 +601,9 @@ TEST_F(交易測試, ExportOfTheMonthCarriesTheRunningTotal) {
 
 TEST_F(月結測試, SpacingBoxesTakeDigitsOnly) {
   月結視窗& w = 開啟();
+  // The toolbar on the page panel, both on screen (a box out of sight takes
+  // no key).
+  w.列印範圍.Visible = true;
   w.紙張設定窗.Visible = true;
   struct 例 {
     TextBox* 框;

@@ -680,6 +680,130 @@ TEST_F(Events, ComboBoxEditableKeepsAPromptAndListOnlyChoosesEntries) {
   EXPECT_EQ(seen, QStringList({"edit.Change"}));
 }
 
+// A combo box whose text can be typed is clicked only by a pick from its
+// list: the mouse in the dropped list, an arrow key, the code setting
+// ListIndex. A typed text equal to an entry picks nothing, neither when the
+// box is left nor at Enter.
+TEST_F(Events, ComboBoxIsClickedOnlyByAPick) {
+  const struct {
+    const char* name;
+    std::function<void(ComboBox&)> act;
+    int clicks;
+    int index;
+    const char* text;
+  } cases[] = {
+      {"mouse in the list",
+       [](ComboBox& b) {
+         auto* w = static_cast<QComboBox*>(b.widget());
+         w->showPopup();
+         QAbstractItemView* v = w->view();
+         const QPoint at = v->visualRect(v->model()->index(2, 0)).center();
+         QTest::mouseMove(v->viewport(), at);
+         QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+       },
+       1, 2, "三月"},
+      {"arrow key", [](ComboBox& b) { shoptest::pressKey(b, vbKeyDown); }, 1, 1, "二月"},
+      {"ListIndex from code", [](ComboBox& b) { b.ListIndex = 2; }, 1, 2, "三月"},
+      {"typed, then the box left",
+       [this](ComboBox& b) {
+         b.Text = "";
+         shoptest::typeText(b, "二月");
+         f.other.SetFocus();
+       },
+       0, -1, "二月"},
+      {"typed, then Enter",
+       [](ComboBox& b) {
+         b.Text = "";
+         shoptest::typeText(b, "二月\r");
+       },
+       0, -1, "二月"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComboBox b(&f, "b");
+    b.Move(120, 4200, 1500, 300);
+    for (const char* s : {"一月", "二月", "三月"}) b.AddItem(s);
+    b.ListIndex = 0;  // 一月 on show
+    int clicks = 0;
+    b.onClick = [&] { ++clicks; };
+    b.SetFocus();
+    c.act(b);
+    shoptest::settle();
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(b.ListIndex(), c.index);
+    EXPECT_EQ(b.Text(), c.text);
+  }
+}
+
+// The focus leaves a control that is hidden or disabled (or whose container
+// is) for the next control in the keyboard order that can take it, a tab
+// stop first; keys typed afterwards reach that control, never the one out of
+// sight. With none left the form takes the keys.
+TEST_F(Events, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
+  const struct {
+    const char* name;
+    std::function<Control&(LogForm&)> focused;
+    std::function<void(LogForm&)> act;
+    const char* next;  // the control that has the focus afterwards
+  } cases[] = {
+      {"hidden", [](LogForm& g) -> Control& { return g.box; }, [](LogForm& g) { g.box.Visible = false; }, "other"},
+      {"disabled", [](LogForm& g) -> Control& { return g.box; }, [](LogForm& g) { g.box.Enabled = false; }, "other"},
+      {"in TabIndex order",
+       [](LogForm& g) -> Control& {
+         g.box.TabIndex = 0;
+         g.list.TabIndex = 1;
+         g.other.TabIndex = 2;
+         return g.box;
+       },
+       [](LogForm& g) { g.box.Visible = false; }, "list"},
+      {"past a control out of the Tab order",
+       [](LogForm& g) -> Control& {
+         g.other.TabStop = false;
+         return g.box;
+       },
+       [](LogForm& g) { g.box.Visible = false; }, "list"},
+      {"its container hidden", [](LogForm& g) -> Control& { return g.picOpt; },
+       [](LogForm& g) { g.pic.Visible = false; }, "button"},
+      {"its container disabled", [](LogForm& g) -> Control& { return g.picOpt; },
+       [](LogForm& g) { g.pic.Enabled = false; }, "button"},
+      {"wrapping round", [](LogForm& g) -> Control& { return g.opt2; },
+       [](LogForm& g) { g.opt2.Visible = false; }, "box"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogForm g;
+    shoptest::show(g);
+    Control& from = c.focused(g);
+    from.SetFocus();
+    ASSERT_TRUE(from.hasFocus());
+    g.log.clear();
+    c.act(g);
+    shoptest::settle();
+    Control& next = shoptest::find(g, c.next);
+    EXPECT_TRUE(next.hasFocus());
+    EXPECT_FALSE(from.hasFocus());
+    EXPECT_EQ(g.log.filter("GotFocus"), QStringList{QString::fromUtf8(c.next) + ".GotFocus"});
+  }
+  // Keys typed by the window system after the box was hidden reach the
+  // next box, and with no control left they reach the form.
+  Form one;
+  TextBox a(&one, "a"), b(&one, "b");
+  a.Move(120, 120, 2000, 360);
+  b.Move(120, 600, 2000, 360);
+  QStringList formKeys;
+  one.onKeyDown = [&](int& k, int) { formKeys << QString::number(k); };
+  shoptest::show(one);
+  a.SetFocus();
+  a.Visible = false;
+  QTest::keyClick(one.widget()->windowHandle(), Qt::Key_5, Qt::NoModifier);
+  b.Enabled = false;
+  QTest::keyClick(one.widget()->windowHandle(), Qt::Key_6, Qt::NoModifier);
+  shoptest::settle();
+  EXPECT_EQ(a.Text(), "");
+  EXPECT_EQ(b.Text(), "5");
+  EXPECT_EQ(formKeys, QStringList{"54"});
+}
+
 // Texts added together leave a box as adding them one by one does: the
 // entries, the text (a prompt too), the chosen entry, NewIndex, the events
 // and the shown text part.

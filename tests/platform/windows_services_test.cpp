@@ -845,6 +845,51 @@ TEST(System, KeysHeldAsOurWindowsSawThem) {
   EXPECT_FALSE(keyHeld(vbKeyShift));
 }
 
+// A combination pressed and let go between two looks of a timer is seen at
+// the next look, once; the same keys pressed one after the other are none.
+TEST(System, KeysPressedTogetherAreSeenAtTheNextLook) {
+  TestEnv env;
+  Form f;
+  TextBox box(&f);
+  shoptest::show(f);
+  box.SetFocus();
+  auto key = [&](QTest::KeyAction a, Qt::Key k) {
+    QTest::sendKeyEvent(a, box.widget(), k, k == Qt::Key_Escape ? QStringLiteral("\x1b") : QString(),
+                        Qt::NoModifier);
+  };
+  // Shift+Esc, quick: every key let go before the look.
+  key(QTest::Press, Qt::Key_Shift);
+  key(QTest::Press, Qt::Key_Escape);
+  key(QTest::Release, Qt::Key_Escape);
+  key(QTest::Release, Qt::Key_Shift);
+  EXPECT_FALSE(keyHeld(vbKeyShift));
+  EXPECT_TRUE(keysPressedTogether(vbKeyEscape, vbKeyShift));
+  EXPECT_FALSE(keysPressedTogether(vbKeyShift, vbKeyEscape));  // seen once
+  // One after the other.
+  key(QTest::Press, Qt::Key_Shift);
+  key(QTest::Release, Qt::Key_Shift);
+  key(QTest::Press, Qt::Key_Escape);
+  key(QTest::Release, Qt::Key_Escape);
+  EXPECT_FALSE(keysPressedTogether(vbKeyShift, vbKeyEscape));
+  // Held: seen at every look while held.
+  key(QTest::Press, Qt::Key_Escape);
+  key(QTest::Press, Qt::Key_Shift);
+  EXPECT_TRUE(keysPressedTogether(vbKeyShift, vbKeyEscape));
+  EXPECT_TRUE(keysPressedTogether(vbKeyShift, vbKeyEscape));
+  key(QTest::Release, Qt::Key_Shift);
+  EXPECT_FALSE(keysPressedTogether(vbKeyShift, vbKeyEscape));
+  key(QTest::Release, Qt::Key_Escape);
+  // Another program took the keys in between: a combination pressed before
+  // is still seen, nothing counts as held.
+  key(QTest::Press, Qt::Key_Shift);
+  key(QTest::Press, Qt::Key_Escape);
+  QEvent away(QEvent::ApplicationDeactivate);
+  QCoreApplication::sendEvent(qApp, &away);
+  EXPECT_FALSE(keyHeld(vbKeyShift));
+  EXPECT_TRUE(keysPressedTogether(vbKeyShift, vbKeyEscape));
+  EXPECT_FALSE(keysPressedTogether(vbKeyShift, vbKeyEscape));
+}
+
 TEST(System, WebAddressBeepAndSingleInstance) {
   TestEnv env;
   EXPECT_TRUE(openWebAddress("https://example.com/shop"));

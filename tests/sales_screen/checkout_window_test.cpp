@@ -201,6 +201,45 @@ TEST_F(結帳視窗測試, 月結客戶才能完成月結交易) {
   EXPECT_EQ(欄(14), (QStringList{"E1", "E2"}));
 }
 
+// On a monthly account the keys go to the customer list, which covers the
+// cash box; back in cash they go to the cash box, which holds nothing of
+// what was typed meanwhile.
+TEST_F(結帳視窗測試, 月結時按鍵到客戶清單_回到現金時實收金額不留前面打的數字) {
+  標準資料();
+  寫入(ds::月結客戶檔, "\"大同行\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n");
+  開啟();
+  掃描("4710001");
+  結帳();
+  // Keys as the window system gives them: to whatever has the focus.
+  auto 鍵入 = [&](const char* 字) {
+    for (const char* c = 字; *c; ++c) {
+      if (*c == '\r') QTest::keyClick(w->widget()->windowHandle(), Qt::Key_Return);
+      else QTest::keyClick(w->widget()->windowHandle(), *c);
+    }
+    shoptest::settle();
+  };
+  shoptest::click(w->收費選擇(1));
+  EXPECT_TRUE(w->月結客戶.hasFocus());
+  鍵入("50\r");
+  EXPECT_FALSE(platform::fileExists(月檔));
+  EXPECT_EQ(w->實收金額.text(), "");
+  shoptest::click(w->收費選擇(0));
+  EXPECT_TRUE(w->實收金額.hasFocus());
+  鍵入("80");
+  EXPECT_EQ(w->實收金額.text(), "80");
+  EXPECT_EQ(w->找零金額.text(), "30");
+  // A click on the box's surface gives the keys to what the payment takes.
+  shoptest::click(w->收費選擇(1));
+  w->實收金額.SetFocus();
+  shoptest::click(w->結算框, 600, 5000);
+  EXPECT_TRUE(w->月結客戶.hasFocus());
+  shoptest::click(w->收費選擇(0));
+  鍵入("80\r");
+  ASSERT_TRUE(platform::fileExists(月檔));
+  EXPECT_EQ(欄(11), QStringList{""});
+  EXPECT_EQ(欄(12), QStringList{""});
+}
+
 TEST_F(結帳視窗測試, 會員折扣只打一次_存入的金額加起來等於收取的總額) {
   標準資料();
   QString 優惠;

@@ -173,6 +173,26 @@ TEST_F(密碼, ShiftEsc鎖定並關閉設定查詢庫存視窗其他視窗隱藏
   EXPECT_FALSE(顯示中("SETUP"));
 }
 
+// A quick Shift+Esc that comes and goes between two ticks of the lock's
+// timer locks at the next tick; with no press the window stays unlocked.
+TEST_F(密碼, 兩次檢查之間按下又放開的ShiftEsc在下一次檢查鎖定) {
+  設密碼(QStringLiteral("12"));
+  主視窗& w = 開啟();
+  shoptest::typeText(w.輸入密碼, QStringLiteral("12"));
+  env.advance(400);
+  ASSERT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
+  env.advance(1400);  // four ticks without a press
+  EXPECT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
+  // Shift down, Esc down, Esc up, Shift up: all of it between two ticks.
+  按住(true, false);
+  按住(true, true);
+  按住(true, false);
+  按住(false, false);
+  EXPECT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
+  env.advance(350);
+  EXPECT_EQ(w.目前狀態(), 主視窗::狀態::密碼鎖定);
+}
+
 TEST_F(密碼, 訊息框開著時不鎖定) {
   設密碼(QStringLiteral("12"));
   主視窗& w = 開啟();

@@ -194,13 +194,35 @@ void Control::Move(int left, int top, int width, int height) {
   setHeight(height);
 }
 
+void Control::passFocusOn() {
+  QWidget* w = widget_;
+  Form* f = form();
+  if (!w || !f || f == this) return;
+  // The window's focus, whether or not it is the active window (it gets
+  // that focus back when it is activated again).
+  QWidget* focused = w->window()->focusWidget();
+  if (!focused || !(focused == w || w->isAncestorOf(focused))) return;
+  // From the control that holds it (the deepest whose widget holds it).
+  const Control* holder = this;
+  for (const Control* c : f->allControls())
+    if (c->widget_ && (c->widget_ == focused || c->widget_->isAncestorOf(focused))) holder = c;
+  if (Control* next = f->nextFocusAfter(holder, this)) {
+    QWidget* target = next->widget_->focusProxy() ? next->widget_->focusProxy() : next->widget_.data();
+    target->setFocus(Qt::TabFocusReason);
+  }
+  // Nowhere to go: the form itself takes the keys.
+  if (focused == w->window()->focusWidget()) focused->clearFocus();
+}
+
 void Control::setVisible(const bool& v) {
+  if (!v && visible_) passFocusOn();
   visible_ = v;
   makeIfSeen();
   applyVisibility();
 }
 
 void Control::setEnabled(const bool& v) {
+  if (!v && enabled_) passFocusOn();
   enabled_ = v;
   if (!widget_) return;
   widget_->setEnabled(v);
@@ -362,7 +384,8 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       if (!routeKeys) return false;
-      if (!c_->enabled()) return true;  // a disabled control receives nothing
+      // A disabled or hidden control receives nothing.
+      if (!c_->enabled() || !w->isVisible()) return true;
       auto* k = static_cast<QKeyEvent*>(e);
       if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

@@ -273,6 +273,11 @@ class Control : public EventSet<> {
   // Where this control goes in its container's order when it is made or
   // brought to the front (ZOrder 0) or the back (ZOrder 1).
   void stackAt(bool front);
+  // Before this control (or the container holding the focus) is hidden or
+  // disabled: the focus moves on to the next control in the form's keyboard
+  // order that can take it, so that no key reaches a control out of sight
+  // or out of use.
+  void passFocusOn();
 
   Container* parent_ = nullptr;
   QPointer<QWidget> widget_;

@@ -242,22 +242,50 @@ Control* Form::findControl(const QString& name) const {
   return nullptr;
 }
 
-void Form::applyTabOrder() {
-  if (!tabOrderDirty_) return;
-  tabOrderDirty_ = false;
+std::vector<Control*> Form::keyboardOrder() const {
   const std::vector<Control*> all = allControls();
-  std::vector<std::pair<long long, QWidget*>> order;
+  std::vector<std::pair<long long, Control*>> order;
   for (size_t i = 0; i < all.size(); ++i) {
     Control* c = all[i];
     // A control not made yet was never seen: it takes its place when made.
     QWidget* w = c->widget_;
     if (!w || c->isLightweight() || w->focusPolicy() == Qt::NoFocus) continue;
     const long long key = c->tabIndex() >= 0 ? c->tabIndex() : (1LL << 40) + static_cast<long long>(i);
-    order.emplace_back(key, w);
+    order.emplace_back(key, c);
   }
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+  std::vector<Control*> out;
+  out.reserve(order.size());
+  for (const auto& o : order) out.push_back(o.second);
+  return out;
+}
+
+void Form::applyTabOrder() {
+  if (!tabOrderDirty_) return;
+  tabOrderDirty_ = false;
+  const std::vector<Control*> order = keyboardOrder();
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget_, order[i]->widget_);
+}
+
+Control* Form::nextFocusAfter(const Control* from, const Control* leaving) const {
+  const std::vector<Control*> order = keyboardOrder();
+  const QWidget* host = widget();
+  const QWidget* gone = leaving ? leaving->widget_.data() : nullptr;
+  auto takes = [&](const Control* c, bool tabStopOnly) {
+    const QWidget* w = c->widget_;
+    if (gone && (w == gone || gone->isAncestorOf(w))) return false;
+    if (!w->isVisibleTo(host) || !w->isEnabled()) return false;
+    return !tabStopOnly || (w->focusPolicy() & Qt::TabFocus);
+  };
+  const auto at = std::find(order.begin(), order.end(), from);
+  const size_t start = at == order.end() ? 0 : static_cast<size_t>(at - order.begin()) + 1;
+  for (const bool tabStopOnly : {true, false})
+    for (size_t k = 0; k < order.size(); ++k) {
+      Control* c = order[(start + k) % order.size()];
+      if (takes(c, tabStopOnly)) return c;
+    }
+  return nullptr;
 }
 
 // ---- Default instances -------------------------------------------------------

@@ -63,6 +63,10 @@ class Form : public Control, public Container, public Canvas {
   // when the form is shown or the next Tab key arrives.
   void tabOrderChanged() { tabOrderDirty_ = true; }
   void applyTabOrder();
+  // The control after `from` in the keyboard order that can take the focus
+  // (shown and enabled, none of `leaving`'s), a tab stop first; null when
+  // there is none.
+  Control* nextFocusAfter(const Control* from, const Control* leaving) const;
 
   // Form events (besides those of EventSet).
   std::function<void()> onLoad;    // once, when loaded
@@ -107,6 +111,8 @@ class Form : public Control, public Container, public Canvas {
  private:
   friend void Unload(Form& f);
   friend void destroyUnloaded();
+  // The controls that can hold the keyboard focus, in keyboard order.
+  std::vector<Control*> keyboardOrder() const;
   void applyWindowFlags();
   void applyWindowGeometry();
   int extraWidth() const;

@@ -191,12 +191,22 @@ class ListView : public QListView {
   bool updating_ = false;
 };
 
+bool enterKey(const QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  const int k = static_cast<const QKeyEvent*>(e)->key();
+  return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
 class ComboWidget : public QComboBox {
  public:
   std::function<void()> onPopup;
   // Makes the text part of an editable box that has none yet (it is made
   // when the box is first shown or its text is first used).
   std::function<void()> needEdit;
+  // True while the text part finishes an edit (the focus leaves the box, or
+  // Enter): Qt then chooses the entry equal to the typed text and calls it
+  // activated, though nothing was picked from the list.
+  bool finishingEdit = false;
   void showPopup() override {
     makeEditOwed();
     if (onPopup) onPopup();
@@ -222,6 +232,13 @@ class ComboWidget : public QComboBox {
  protected:
   bool event(QEvent* e) override {
     if (e->type() == QEvent::Show) makeEditOwed();
+    if (lineEdit() && (e->type() == QEvent::FocusOut || enterKey(e))) {
+      const bool was = finishingEdit;
+      finishingEdit = true;
+      const bool taken = QComboBox::event(e);
+      finishingEdit = was;
+      return taken;
+    }
     return QComboBox::event(e);
   }
   void changeEvent(QEvent* e) override {
@@ -611,7 +628,13 @@ void ComboBox::makeWidget() {
   };
   w->installEventFilter(router);
   w->installEventFilter(makeTextExtras(w, this, d_.get()));
-  QObject::connect(w, &QComboBox::activated, w, [this](int i) {
+  QObject::connect(w, &QComboBox::activated, w, [this, w](int i) {
+    // A typed text that equals an entry picks nothing: the chosen entry
+    // stays, and Qt's follows it again.
+    if (w->finishingEdit) {
+      d_->syncCurrent();
+      return;
+    }
     if (i == d_->last) return;
     d_->last = i;
     raise(onClick);

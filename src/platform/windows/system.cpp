@@ -18,7 +18,9 @@
 #include <QScreen>
 #include <QUrl>
 #include <memory>
+#include <algorithm>
 #include <set>
+#include <utility>
 
 namespace platform {
 
@@ -30,6 +32,9 @@ int g_screenW = 0, g_screenH = 0;
 bool g_privateClipboard = false;
 QString g_clipboard;
 std::set<int> g_held;
+// Pairs of keys (smaller code first) that were down together at some moment
+// since the pair was last looked at.
+std::set<std::pair<int, int>> g_together;
 std::function<void()> g_beep;
 std::function<bool(const QString&)> g_web;
 std::unique_ptr<QLockFile> g_lock;
@@ -82,7 +87,9 @@ class KeyTracker : public QObject {
       else if (k->key() == Qt::Key_Control) code = vbKeyControl;
       if (code) setKeyHeld(code, e->type() == QEvent::KeyPress);
     } else if (e->type() == QEvent::ApplicationDeactivate) {
-      releaseAllKeys();
+      // Their releases go to another program: nothing counts as held any
+      // more. A combination pressed before stays remembered until looked at.
+      g_held.clear();
       g_boxKeys.clear();
     }
     return false;
@@ -136,12 +143,23 @@ void usePrivateClipboard(bool on) {
 bool keyHeld(int vbKeyCode) { return g_held.count(vbKeyCode) != 0; }
 
 void setKeyHeld(int vbKeyCode, bool held) {
-  if (held) g_held.insert(vbKeyCode);
-  else g_held.erase(vbKeyCode);
+  if (!held) {
+    g_held.erase(vbKeyCode);
+    return;
+  }
+  for (int other : g_held)
+    if (other != vbKeyCode) g_together.insert(std::minmax(other, vbKeyCode));
+  g_held.insert(vbKeyCode);
+}
+
+bool keysPressedTogether(int vbKeyCodeA, int vbKeyCodeB) {
+  const bool seen = g_together.erase(std::minmax(vbKeyCodeA, vbKeyCodeB)) != 0;
+  return seen || (keyHeld(vbKeyCodeA) && keyHeld(vbKeyCodeB));
 }
 
 void releaseAllKeys() {
   g_held.clear();
+  g_together.clear();
   g_boxKeys.clear();
 }
 

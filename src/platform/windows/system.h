@@ -57,8 +57,14 @@ void usePrivateClipboard(bool on);
 // Whether a key (vbKeyShift, vbKeyEscape, vbKeyControl) is held down now, as
 // our own windows saw it (key events of other programs are not seen).
 bool keyHeld(int vbKeyCode);
+// Whether the two keys were held down together at some moment since this
+// pair was last asked about (or are held together now). Asking forgets the
+// past: a combination pressed and let go between two looks of a timer is
+// seen at the next look, once.
+bool keysPressedTogether(int vbKeyCodeA, int vbKeyCodeB);
 // Tests (and the key tracker): set the state of a key.
 void setKeyHeld(int vbKeyCode, bool held);
+// Nothing held and nothing remembered.
 void releaseAllKeys();
 
 // ---- Beep, web pages -------------------------------------------------------
