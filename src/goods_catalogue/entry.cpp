@@ -161,6 +161,8 @@ void 出售設定::建立輸入表() {
   多件數.ZOrder(0);
   多件價.ZOrder(0);
   單件價格.onChange = [this] { 單件價格_Change(); };
+  // The row starts laid out after the design caption, as after any other.
+  單件價格_Change();
 
   // The sold quantity, in its own small panel (shown with a stored good).
   賣出改窗.Move(9600, 1920, 1035, 510);

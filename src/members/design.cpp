@@ -257,7 +257,12 @@ void 會員視窗::建立積分窗() {
     TextBox& d = 兌備註.add(i);
     文字框(d, 6840, y + 30, 2535, 195, 9.75, 0, false);
     d.Enabled = false;
-    for (TextBox* t : {&a, &b, &c, &d}) t->BackColor = Color(0x00C0FFFF);
+    // The table's cells keep the standard box border: on the table's own
+    // colour they would otherwise not be seen until one takes the focus.
+    for (TextBox* t : {&a, &b, &c, &d}) {
+      t->BackColor = Color(0x00C0FFFF);
+      t->BorderStyle = 1;
+    }
   }
   位置框.Move(270, 555, 915, 315);
   位置框.BorderColor = Color(0x000000FF);

@@ -22,11 +22,13 @@ void 進貨商窗::建立清單區() {
   using ui_common::字型規格;
   查檔案區.BackColor = RGB(154, 184, 222);
   // A little wider than the first design: a year or a month text and the
-  // drop-down arrow fit in the box without scrolling.
+  // drop-down arrow fit in the box without scrolling. The buttons after
+  // them close up so that the last one ends where the export button
+  // begins.
   清單年份.Move(120, 120, 1035, 315);
   清單月份.Move(1560, 120, 795, 315);
   清單客戶.Move(2400, 120, 1215, 315);
-  結算選項.Move(3660, 120, 795, 315);
+  結算選項.Move(3660, 120, 780, 315);
   // The boxes show their idle texts ("查詢年", "月份", ...) and offer only
   // their items: nothing typed names a file or a filter.
   for (ComboBox* c : {&清單年份, &清單月份, &清單客戶, &結算選項}) {
@@ -45,7 +47,7 @@ void 進貨商窗::建立清單區() {
     Image* 鈕;
     int 左;
   };
-  for (const 鈕位& b : {鈕位{&預設鈕, 1200}, 鈕位{&列印鈕, 4500}, 鈕位{&刪除鈕, 4830}, 鈕位{&修改鈕, 5130}}) {
+  for (const 鈕位& b : {鈕位{&預設鈕, 1200}, 鈕位{&列印鈕, 4445}, 鈕位{&刪除鈕, 4760}, 鈕位{&修改鈕, 5075}}) {
     b.鈕->Move(b.左, 120, 315, 315);
     b.鈕->Stretch = true;
     b.鈕->Visible = true;

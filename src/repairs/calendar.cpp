@@ -82,7 +82,9 @@ int 年份(const QString& caption) { return static_cast<int>(Val(caption)); }
   今天.BackStyle = 0;
   for (int i = 1; i <= 12; ++i) {
     Label& y = 年字.add(i);
-    y.Move(2160, 90 + 210 * (i - 1), 540, 180);
+    // The year list begins where the folded calendar ends: folded, no
+    // sliver of a year shows at its edge.
+    y.Move(收起寬, 90 + 210 * (i - 1), 540, 180);
     y.Caption = i <= 11 ? QStringLiteral("%1年").arg(2004 + i) : 翻頁;
     y.Tag = "0";
     y.ForeColor = 深藍;

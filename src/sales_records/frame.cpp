@@ -19,6 +19,13 @@ void 查詢記錄::Form_Load() {
   // Design size, centred; a smaller screen gets the screen's size.
   Width = std::min(12090, Screen.Width());
   Height = std::min(9375, Screen.Height());
+  // On a screen lower than the window's design the analysis panel starts
+  // under the mode bar and its expense area right under the income area,
+  // so that its last row (the balance) is still on the window.
+  if (Height < 9375) {
+    統計分析窗.Top = 480;
+    扣支區.Top = Picture1.top() + Picture1.height();
+  }
   ui_common::置中(*this);
   視窗調整.Enabled = true;
 }

@@ -160,7 +160,8 @@ void 查詢記錄::建立統計() {
   分析內容說明.ForeColor = Color(0x00FF0000);
   分析內容說明.Visible = false;
   // The profit chart.
-  走勢圖.Move(4080, 3360, 7245, 2700);
+  // Its right edge at the work area's, so that the last month is whole.
+  走勢圖.Move(3810, 3360, 7245, 2700);
   走勢圖.BorderStyle = 0;
   走勢圖.BackColor = Color(0x00D4FFFF);
   走勢圖.Visible = false;

@@ -385,9 +385,11 @@ void 主視窗::建立結帳控制項() {
   }
   交易數量.ForeColor = 0x00008000;
   交易數量2.ForeColor = vbWhite;
-  累積金額.Move(4320, 1320, 3855, 945);
-  實收金額.Move(4320, 2520, 3855, 945);
-  找零金額.Move(4320, 4320, 3855, 945);
+  // One pixel higher than the first design: a line of the 48-point font
+  // (64 pixels) fits.
+  累積金額.Move(4320, 1320, 3855, 960);
+  實收金額.Move(4320, 2520, 3855, 960);
+  找零金額.Move(4320, 4320, 3855, 960);
   for (TextBox* t : {&累積金額, &實收金額, &找零金額}) {
     t->Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 48, .bold = true};
     t->Alignment = 1;

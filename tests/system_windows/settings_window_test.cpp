@@ -359,6 +359,26 @@ TEST(說明網頁, 三頁隨程式提供_繁體中文) {
   EXPECT_EQ(system_windows::網頁表[0].路徑, "\\說明\\guide.html");
 }
 
+// The guide has a section for each window of the hub, headed by its button,
+// and its first steps go supplier, purchase, goods, as a new shop starts.
+TEST(說明網頁, 使用說明_每個功能一節_開始步驟依序) {
+  QFile f(QStringLiteral(HELP_SOURCE_DIR "/guide.html"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(f.readAll());
+  for (const char* 功能 : {"會員功能", "月結功能", "進貨功能", "維修功能", "通訊功能"}) {
+    const QString 標題 = QString::fromUtf8("（") + QString::fromUtf8(功能) + QString::fromUtf8("）</h2>");
+    EXPECT_TRUE(html.contains(標題)) << 功能;
+  }
+  const qsizetype 起 = html.indexOf(QStringLiteral("<h2>開始使用</h2>"));
+  ASSERT_GE(起, 0);
+  const QString 步驟 = html.mid(起, html.indexOf(QStringLiteral("</ol>"), 起) - 起);
+  const qsizetype 廠商 = 步驟.indexOf(QStringLiteral("【通訊功能】")), 進貨 = 步驟.indexOf(QStringLiteral("【進貨功能】")),
+                  商品 = 步驟.indexOf(QStringLiteral("【出售功能】"));
+  EXPECT_GE(廠商, 0);
+  EXPECT_LT(廠商, 進貨);
+  EXPECT_LT(進貨, 商品);
+}
+
 TEST_F(設定視窗, 說明列與離開) {
   SETUP& w = 開啟();
   shoptest::mouseMove(w, 120, 4000);

@@ -149,7 +149,9 @@ class LineModel : public QAbstractListModel {
 };
 
 // A list whose horizontal scroll width can be set (the original's
-// horizontal extent), independent of its entries.
+// horizontal extent), independent of its entries. It shows whole lines
+// only, as the original's lists do: the rows' area ends at the last line
+// that fits, the rest of the box stays empty, so no line is seen cut.
 class ListView : public QListView {
  public:
   LineModel* lines = nullptr;
@@ -158,6 +160,7 @@ class ListView : public QListView {
 
  protected:
   void updateGeometries() override {
+    wholeLines();
     if (extent <= 0) {
       QListView::updateGeometries();
       return;
@@ -188,6 +191,18 @@ class ListView : public QListView {
   }
 
  private:
+  // The viewport's bottom margin: what is left below the whole rows that
+  // fit (a box lower than one row keeps all its height).
+  void wholeLines() {
+    const int row = emPixels(font()) + 2;  // RowDelegate's row
+    const QMargins m = viewportMargins();
+    const QScrollBar* h = horizontalScrollBar();
+    const bool bar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                     (horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && h->isVisible());
+    const int room = contentsRect().height() - (bar ? h->sizeHint().height() : 0);
+    const int rest = room >= row ? room % row : 0;
+    if (m.bottom() != rest) setViewportMargins(m.left(), m.top(), m.right(), rest);
+  }
   bool updating_ = false;
 };
 
@@ -569,6 +584,7 @@ void ComboBox::Impl::makeEdit() {
   combo->payFontOwed();
   combo->setCompleter(nullptr);
   QLineEdit* e = combo->lineEdit();
+  e->setStyle(controlLook());
   e->setMouseTracking(true);
   e->setContextMenuPolicy(Qt::CustomContextMenu);
   ComboBox* b = box;

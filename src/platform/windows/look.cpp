@@ -1,6 +1,8 @@
 #include "platform/windows/windows_p.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
@@ -8,6 +10,28 @@
 namespace platform {
 
 namespace {
+
+// A line of a text box (or of a combo box's text part) stands where a label
+// puts it: its em centred in the box, the baseline at 0.88 em, as the
+// original platform's boxes show a line of their font; a box lower than
+// its frame and one em shows the line over its frame rather than cut in
+// half. Qt centres the font's ascent and descent instead, which for the
+// Chinese faces (1.45 em together) cuts the line in a box of the original's
+// sizes.
+// The line edit lays its line out in the rect returned here (its contents
+// rect): the font's em centred in `contents`, or in `whole` (the box with
+// its frame) when `contents` is lower than the em. A combo box's text part
+// takes the whole field beside the arrow: the line edit keeps 2 pixels of
+// its own on each side, which the original's box does not.
+QRect lineTextRect(const QRect& contents, const QRect& whole, const QFont& font) {
+  const int em = emPixels(font);
+  const QFontMetrics fm(font);
+  const QRect& area = contents.height() >= em ? contents : whole;
+  const int baseline = area.top() + (area.height() - em) / 2 + baselineOffset(em);
+  // The line edit centres the font's height in this rect: the rect is that
+  // height, from the ascent above the baseline.
+  return QRect(contents.left(), baseline - fm.ascent(), contents.width(), fm.height());
+}
 
 // The standard controls at the small sizes the windows give them: a check
 // or option mark of 13 pixels with 4 pixels to its caption, and a combo
@@ -31,6 +55,23 @@ class ControlLook : public QProxyStyle {
       case PM_RadioButtonLabelSpacing: return kMarkGap;
       default: return QProxyStyle::pixelMetric(m, o, w);
     }
+  }
+
+  // A masked text box shows its own PasswordChar (the widget property
+  // "maskChar"), not the style's bullet.
+  int styleHint(StyleHint hint, const QStyleOption* o, const QWidget* w, QStyleHintReturn* ret) const override {
+    if (hint == SH_LineEdit_PasswordCharacter && w) {
+      const QString c = w->property("maskChar").toString();
+      if (!c.isEmpty()) return c.at(0).unicode();
+    }
+    return QProxyStyle::styleHint(hint, o, w, ret);
+  }
+
+  QRect subElementRect(SubElement se, const QStyleOption* o, const QWidget* w) const override {
+    const QRect r = QProxyStyle::subElementRect(se, o, w);
+    if (se != SE_LineEditContents || !w || !o) return r;
+    const bool inCombo = qobject_cast<const QComboBox*>(w->parentWidget()) != nullptr;
+    return lineTextRect(inCombo ? r.adjusted(-2, 0, 2, 0) : r, o->rect, w->font());
   }
 
   QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,

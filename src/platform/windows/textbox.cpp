@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QTextBlock>
 
 namespace platform {
@@ -246,6 +245,7 @@ void TextBox::makeEditor() {
     mouseTarget = e->viewport();
   } else {
     auto* e = new QLineEdit;
+    e->setStyle(controlLook());
     if (!old.isEmpty()) {  // a new editor is empty with its cursor at 0 already
       e->setText(old);
       e->setCursorPosition(0);
@@ -302,23 +302,6 @@ void TextBox::setLocked(const bool& v) {
   if (d_->plain) d_->plain->setReadOnly(v);
 }
 
-namespace {
-
-// A masked box shows its own PasswordChar (the widget property below), not
-// the style's bullet.
-class MaskCharStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* ret) const override {
-    if (hint == SH_LineEdit_PasswordCharacter && widget) {
-      const QString c = widget->property("maskChar").toString();
-      if (!c.isEmpty()) return c.at(0).unicode();
-    }
-    return QProxyStyle::styleHint(hint, option, widget, ret);
-  }
-};
-
-}  // namespace
 
 void TextBox::setPasswordChar(const QString& v) {
   passwordChar_ = v.left(1);
@@ -326,9 +309,8 @@ void TextBox::setPasswordChar(const QString& v) {
   if (!passwordChar_.isEmpty() && d_->line->property("maskChar").toString() != passwordChar_) {
     d_->line->setProperty("maskChar", passwordChar_);
     // The box reads the character from its style when the style changes.
-    auto* style = new MaskCharStyle;
-    style->setParent(d_->line);
-    d_->line->setStyle(style);
+    QEvent changed(QEvent::StyleChange);
+    QCoreApplication::sendEvent(d_->line, &changed);
   }
   d_->line->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
 }
