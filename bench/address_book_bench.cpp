@@ -111,11 +111,11 @@ int main(int argc, char** argv) {
   auto s = bench::執行(argc, argv);
   // Opening counts against the reading plus the window opened on an empty
   // book.
-  if (s.count("讀取解碼") && s.count("開啟到清單/0")) s["底線_開啟"] = s["讀取解碼"] + s["開啟到清單/0"];
-  if (s.count("篩選") && s.count("寫入設定")) s["篩選_不含設定"] = s["篩選"] - s["寫入設定"];
+  s.算出("底線_開啟", {{"讀取解碼", 1}, {"開啟到清單/0", 1}});
+  s.算出("篩選_不含設定", {{"篩選", 1}, {"寫入設定", -1}});
   // A filter change writes the settings file too: its floor is the reading
   // plus that same write.
-  if (s.count("讀取解碼") && s.count("寫入設定")) s["底線_篩選"] = s["讀取解碼"] + s["寫入設定"];
+  s.算出("底線_篩選", {{"讀取解碼", 1}, {"寫入設定", 1}});
   bench::印出比較(s, {
       {"open to the list, 3,000", "開啟到清單/1", "底線_開啟"},
       {"filter 廠商 / 全部", "篩選", "讀取解碼"},

@@ -132,11 +132,10 @@ int main(int argc, char** argv) {
 
   // The window at capacity against reading its files plus the same window
   // on an empty file.
-  std::map<std::string, double> t = s;
-  if (s.count("底線_會員檔") && s.count("開啟空視窗"))
-    t["底線_開啟"] = s.at("底線_會員檔") + s.at("開啟空視窗");
+  bench::結果 t = s;
+  t.算出("底線_開啟", {{"底線_會員檔", 1}, {"開啟空視窗", 1}});
   // A keystroke that chooses a member lists his purchases: the year's files.
-  if (s.count("底線_搜尋") && s.count("底線_一年")) t["底線_搜尋"] = s.at("底線_搜尋") + s.at("底線_一年");
+  t.算出("底線_搜尋", {{"底線_搜尋", 1}, {"底線_一年", 1}});
   bench::印出比較(t, {
       {"member window opened", "開啟視窗", "底線_開啟"},
       {"  the member file's reader", "讀會員檔", "底線_會員檔"},

@@ -314,9 +314,8 @@ int main(int argc, char** argv) {
 
   // The window at capacity against reading its files plus the same window
   // on empty files.
-  std::map<std::string, double> t = s;
-  if (s.count("底線_開啟資料") && s.count("開啟空視窗"))
-    t["底線_開啟"] = s.at("底線_開啟資料") + s.at("開啟空視窗");
+  bench::結果 t = s;
+  t.算出("底線_開啟", {{"底線_開啟資料", 1}, {"開啟空視窗", 1}});
   bench::印出比較(t, {
       {"window opened, list and analysis", "開啟視窗", "底線_開啟"},
       {"the customer's statement", "客戶對帳單", "底線_對帳單"},

@@ -176,34 +176,39 @@ int main(int argc, char** argv) {
 
   const auto s = bench::執行(argc, argv);
 
+  // A row for a run that did not (no print system asked for, or a print
+  // that failed) gives the reason and no figures.
   std::printf("\n%-36s %12s %12s %8s\n", "list of n rows", "time ms", "recorder ms", "ratio");
   for (const char* n : {"60", "600"}) {
     const std::string 記錄 = std::string("清單列印_記錄器/") + n;
     for (const char* 方式 : {"清單列印_PDF/", "清單列印_列印系統/"}) {
       const std::string 名 = std::string(方式) + n;
-      if (!s.count(名) || !s.count(記錄)) continue;
+      if (s.印出未執行(名.c_str(), {名, 記錄}, 36) || !s.count(名) || !s.count(記錄)) continue;
       std::printf("%-36s %12.3f %12.3f %8.2f\n", 名.c_str(), s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
     }
   }
   // Through the print system: the note within 0.3 s, the list within three
   // times the recorder plus one round trip.
-  if (s.count("出貨單列印_列印系統") && s.count("列印系統往返")) {
-    const double 往返 = s.at("列印系統往返");
+  if (s.選了("出貨單列印_列印系統") && s.選了("列印系統往返")) {
     std::printf("\n%-36s %12s %12s %8s\n", "through the print system", "time ms", "limit ms", "within");
-    const double 單 = s.at("出貨單列印_列印系統");
-    std::printf("%-36s %12.3f %12.3f %8s\n", "delivery note, 3 rows", 單 * 1e3, 300.0, 單 <= 0.3 ? "yes" : "NO");
+    if (!s.印出未執行("delivery note, 3 rows", {"出貨單列印_列印系統", "列印系統往返"}, 36)) {
+      const double 單 = s.at("出貨單列印_列印系統");
+      std::printf("%-36s %12.3f %12.3f %8s\n", "delivery note, 3 rows", 單 * 1e3, 300.0, 單 <= 0.3 ? "yes" : "NO");
+    }
     const std::string 記錄 = "新清單列印_記錄器/600";
     for (const auto& [名, 說明] : {std::pair<std::string, const char*>{"新清單列印_列印系統/600", "list of 600 rows, new"},
                                    {"新清單初次列印_列印系統/600/iterations:6", "the same, first print"}}) {
-      if (!s.count(名) || !s.count(記錄)) continue;
-      const double 限 = 3 * (s.at(記錄) + 往返);
+      if (s.印出未執行(說明, {名, 記錄, "列印系統往返"}, 36) || !s.count(名) || !s.count(記錄) ||
+          !s.count("列印系統往返"))
+        continue;
+      const double 限 = 3 * (s.at(記錄) + s.at("列印系統往返"));
       std::printf("%-36s %12.3f %12.3f %8s\n", 說明, s.at(名) * 1e3, 限 * 1e3, s.at(名) <= 限 ? "yes" : "NO");
     }
   }
   // A list printed once: every row new.
   for (const char* 名 : {"新清單列印_PDF/600", "新清單列印_列印系統/600"}) {
     const std::string 記錄 = "新清單列印_記錄器/600";
-    if (!s.count(名) || !s.count(記錄)) continue;
+    if (s.印出未執行(名, {名, 記錄}, 36) || !s.count(名) || !s.count(記錄)) continue;
     std::printf("%-36s %12.3f %12.3f %8.2f\n", 名, s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
   }
   return 0;

@@ -2,11 +2,14 @@
 // the same run: reading the same bytes and decoding them from code page 950
 // (lists and reads), and for a deletion or a return also encoding the
 // same text again and writing it (the month, and the goods and stock files
-// a return rewrites).
+// a return rewrites). The year's file query and its floor also count their
+// page faults and instructions; `records_bench --busy=4` measures beside
+// four spinning processes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
+#include "busy.h"
 #include "data_store/data_store.h"
 #include "floors.h"
 #include "generator.h"
@@ -60,6 +63,7 @@ void 讀取查詢一個月(benchmark::State& state) {
 
 void 查詢一年(benchmark::State& state) {
   查詢記錄& w = 視窗();
+  const bench::成本計數 成本;
   for (auto _ : state) {
     w.讀取年 = bench::年份;
     w.讀取月 = 0;
@@ -67,6 +71,7 @@ void 查詢一年(benchmark::State& state) {
     w.自動並排.Enabled = false;
     w.排列清單();
   }
+  成本.記入(state);
   state.counters["lines"] = w.紀錄清單.listCount();
 }
 
@@ -78,8 +83,10 @@ void 底線_一個月(benchmark::State& state) {
   for (auto _ : state) 讀取解碼(一月);
 }
 void 底線_一年(benchmark::State& state) {
+  const bench::成本計數 成本;
   for (auto _ : state)
     for (int m = 1; m <= 12; ++m) 讀取解碼(出售記錄檔名(bench::年份, m));
+  成本.記入(state);
 }
 
 // A deletion and a return of a line in the middle of the month; the files
@@ -143,9 +150,12 @@ BENCHMARK(底線_刪除)->Unit(benchmark::kMillisecond);
 BENCHMARK(退回一行)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_退回)->Unit(benchmark::kMillisecond);
 
+// With --busy=N, N spinning processes run beside the measurements.
 int main(int argc, char** argv) {
+  bench::忙碌程序 busy(argc, argv);
   bench::啟動 start(argc, argv);
   if (!start) return 1;
+  busy.開始();
 
   const auto s = bench::執行(argc, argv);
   platform::unloadAll();

@@ -301,8 +301,10 @@ int main(int argc, char** argv) {
       {"first read of a month", "首次讀取一個月", "底線_讀取一個月"},
       {"first read of a year, kept", "首次讀取一年", "底線_讀取一年"},
   });
-  if (const auto 同步 = s.find("儲存商品與庫存/1"); 同步 != s.end())
-    std::printf("%-32s %12.3f   (fsync of file and folder included)\n", "save goods + stock (fsync)",
-                同步->second * 1e3);
+  if (!s.印出未執行("save goods + stock (fsync)", {"儲存商品與庫存/1"})) {
+    if (const auto 同步 = s.find("儲存商品與庫存/1"); 同步 != s.end())
+      std::printf("%-32s %12.3f   (fsync of file and folder included)\n", "save goods + stock (fsync)",
+                  同步->second * 1e3);
+  }
   return 0;
 }

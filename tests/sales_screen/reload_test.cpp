@@ -142,6 +142,20 @@ TEST_F(測試, 庫存不足的批次輪流顯示並閃爍) {
   EXPECT_EQ(w.操縱說明1.Caption, QStringLiteral("可樂 罐 庫存量不足"));
 }
 
+// Each hint holds a text of its own size, not a copy of the stock file's
+// decoded text grown to make room for the rest of that file.
+TEST_F(測試, 每筆不足提示只佔自己的長度) {
+  寫商品({商品行("1", "飲料", "可樂")});
+  QStringList 批;
+  for (int i = 0; i < 200; ++i) 批 << 庫存行(QStringLiteral("商品%1").arg(i), "個", "1", "2");
+  寫庫存(批);
+  主視窗& w = 啟動完成();
+  env.advance(250);
+  ASSERT_EQ(w.不足提示筆數, 200);
+  EXPECT_EQ(w.不足提示表[0], QStringLiteral("商品0 個 庫存量不足"));
+  for (int i = 0; i < w.不足提示筆數; ++i) EXPECT_LE(w.不足提示表[static_cast<size_t>(i)].capacity(), 32) << i;
+}
+
 TEST_F(測試, 不足清單縮短時從第一筆重來) {
   寫商品({商品行("1", "飲料", "可樂")});
   QStringList 五筆;
