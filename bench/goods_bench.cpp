@@ -51,14 +51,25 @@ void 開啟清單(benchmark::State& state) {
 }
 // The window opened afresh: its controls built, the stock read and the
 // pick list filled, the goods loaded and the list built.
+void 開啟一次() {
+  platform::Unload(platform::instance<出售設定>());
+  bench::啟動::處理事件();
+  出售設定& w = 視窗();
+  bench::啟動::前進(400);
+  benchmark::DoNotOptimize(w.查詢清單.listCount());
+}
 void 開啟視窗(benchmark::State& state) {
-  for (auto _ : state) {
-    platform::Unload(platform::instance<出售設定>());
-    bench::啟動::處理事件();
-    出售設定& w = 視窗();
-    bench::啟動::前進(400);
-    benchmark::DoNotOptimize(w.查詢清單.listCount());
-  }
+  for (auto _ : state) 開啟一次();
+}
+// The same window opened afresh on empty goods and stock files (building
+// its controls is no data work); the files and the tables put back after.
+void 開啟空視窗(benchmark::State& state) {
+  const bench::原檔 原({出售設定檔, 庫存商品檔});
+  platform::replaceFile(出售設定檔, QByteArray());
+  platform::replaceFile(庫存商品檔, QByteArray());
+  for (auto _ : state) 開啟一次();
+  原.還原();
+  開啟一次();
 }
 void 底線_讀取商品與庫存(benchmark::State& state) {
   for (auto _ : state) {
@@ -119,6 +130,7 @@ void 底線_讀取一年(benchmark::State& state) {
 
 BENCHMARK(開啟清單)->Unit(benchmark::kMillisecond);
 BENCHMARK(開啟視窗)->Unit(benchmark::kMillisecond);
+BENCHMARK(開啟空視窗)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取商品與庫存)->Unit(benchmark::kMillisecond);
 BENCHMARK(庫存挑選清單)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取庫存)->Unit(benchmark::kMillisecond);
@@ -139,9 +151,11 @@ int main(int argc, char** argv) {
 
   const auto s = bench::執行(argc, argv);
 
+  // Opening afresh counts against reading its files plus the same window
+  // opened on empty files.
   bench::印出比較(s, {
       {"goods window on its list", "開啟清單", "底線_讀取商品與庫存"},
-      {"goods window opened afresh", "開啟視窗", "底線_讀取商品與庫存"},
+      {"goods window opened afresh", "開啟視窗", "底線_讀取商品與庫存", "開啟空視窗"},
       {"stock pick list (10,000 lots)", "庫存挑選清單", "底線_讀取庫存"},
       {"data check, goods vs lots", "資料檢測", "底線_讀取商品與庫存"},
       {"history drop-down, two levels", "歷史清單", "底線_讀取商品"},

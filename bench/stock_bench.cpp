@@ -49,6 +49,13 @@ void 開啟到清單(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+// The same on an empty stock file (building the window is no data work).
+void 開啟空到清單(benchmark::State& state) {
+  const bench::原檔 原({ds::庫存商品檔});
+  platform::replaceFile(ds::庫存商品檔, QByteArray());
+  開啟到清單(state);
+  原.還原();
+}
 void 底線_讀取庫存(benchmark::State& state) {
   for (auto _ : state) 讀取解碼(ds::庫存商品檔);
 }
@@ -236,6 +243,7 @@ void 價格查詢換列(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(開啟到清單)->Unit(benchmark::kMillisecond);
+BENCHMARK(開啟空到清單)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取庫存)->Unit(benchmark::kMillisecond);
 BENCHMARK(儲存一批)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_寫入庫存)->Unit(benchmark::kMillisecond);
@@ -270,7 +278,7 @@ int main(int argc, char** argv) {
   const auto s = bench::執行(argc, argv);
 
   bench::印出比較(s, {
-      {"open to the list, all columns", "開啟到清單", "底線_讀取庫存"},
+      {"open to the list, all columns", "開啟到清單", "底線_讀取庫存", "開啟空到清單"},
       {"save one lot (no fsync)", "儲存一批", "底線_寫入庫存"},
       {"barcode lookup (last lot)", "條碼查詢", "底線_讀取庫存"},
       {"new-product test", "新商品查詢", "底線_讀取庫存"},

@@ -153,6 +153,15 @@ namespace {
 // their address without reading their characters. Each text is kept: while
 // its storage is shared nothing can change it in place. The table holds
 // plain slots (a look-up touches one), the texts are kept beside it.
+// A text that is a part of a much larger text's storage (a field of a
+// whole decoded file) would keep all of that storage alive if it were kept
+// as it is: kept as a copy of its own characters instead.
+bool partOfLarger(const QString& s) {
+  QArrayData* d = const_cast<QString&>(s).data_ptr().d_ptr();
+  return d && d->allocatedCapacity() > 2 * s.size() + 64;
+}
+QString keyOf(const QString& s) { return partOfLarger(s) ? QString(s.constData(), s.size()) : s; }
+
 class StorageWidths {
  public:
   // The text's storage block (null for a literal or raw data, which no copy
@@ -188,6 +197,7 @@ class StorageWidths {
     if (text.size() > std::numeric_limits<qint32>::max()) return;
     if (kept_.size() >= 50000) {
       kept_.clear();
+      large_.clear();
       slots_.clear();
       trail_.clear();
       next_ = 0;
@@ -196,7 +206,10 @@ class StorageWidths {
     const void* chars = text.constData();
     size_t i = slotOf(chars);
     while (slots_[i].chars && slots_[i].chars != chars) i = (i + 1) & (slots_.size() - 1);
-    if (!slots_[i].chars) kept_.push_back(text);
+    if (!slots_[i].chars) {
+      if (partOfLarger(text)) keepLarge(text);
+      kept_.push_back(text);
+    }
     slots_[i] = Slot{chars, static_cast<qint32>(text.size()), width};
     follow(slots_[i]);
   }
@@ -207,6 +220,58 @@ class StorageWidths {
     qint32 size = 0;
     qint32 width = 0;
   };
+  // The large storages whose parts are kept, with how many parts each. A
+  // text kept holds its whole storage: once a table is read again, the
+  // storage of the old one is held by nothing but the parts kept here.
+  struct Large {
+    const QArrayData* d;
+    qsizetype parts;
+  };
+  std::vector<Large> large_;
+  void keepLarge(const QString& text) {
+    const QArrayData* d = const_cast<QString&>(text).data_ptr().d_ptr();
+    for (Large& l : large_)
+      if (l.d == d) {
+        ++l.parts;
+        return;
+      }
+    // A storage not kept before: the storages no one else holds any more
+    // are let go first, so that they do not pile up over the reads.
+    dropUnheld();
+    large_.push_back({d, 1});
+  }
+  void dropUnheld() {
+    auto unheld = [](const Large& l) { return l.d->ref_.loadRelaxed() == l.parts; };
+    if (std::none_of(large_.begin(), large_.end(), unheld)) return;
+    std::vector<const QArrayData*> gone;
+    for (const Large& l : large_)
+      if (unheld(l)) gone.push_back(l.d);
+    large_.erase(std::remove_if(large_.begin(), large_.end(), unheld), large_.end());
+    auto isGone = [&](const QString& t) {
+      return std::find(gone.begin(), gone.end(), const_cast<QString&>(t).data_ptr().d_ptr()) != gone.end();
+    };
+    // The slots of the texts let go are emptied (the table is laid anew).
+    std::vector<Slot> keep;
+    for (const Slot& s : slots_)
+      if (s.chars) keep.push_back(s);
+    std::vector<QString> texts;
+    std::vector<const void*> goneChars;
+    for (QString& t : kept_) {
+      if (isGone(t)) goneChars.push_back(t.constData());
+      else texts.push_back(std::move(t));
+    }
+    std::sort(goneChars.begin(), goneChars.end());
+    kept_ = std::move(texts);
+    trail_.clear();
+    next_ = 0;
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    for (const Slot& s : keep) {
+      if (std::binary_search(goneChars.begin(), goneChars.end(), s.chars)) continue;
+      size_t i = slotOf(s.chars);
+      while (slots_[i].chars) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = s;
+    }
+  }
   size_t slotOf(const void* chars) const {
     return static_cast<size_t>((reinterpret_cast<quintptr>(chars) >> 4) * 0x9E3779B97F4A7C15ull >> 20) &
            (slots_.size() - 1);
@@ -260,7 +325,7 @@ struct MeasuringFont {
     auto it = widths.constFind(text);
     if (it == widths.cend()) {
       if (widths.size() >= 100000) widths.clear();
-      it = widths.insert(text, widestLine(metrics, text));
+      it = widths.insert(keyOf(text), widestLine(metrics, text));
     }
     if (owned) byStorage.insert(text, *it);
     return *it;
@@ -334,7 +399,7 @@ int widestTextTwips(const FontSetting& f, const QStringList& texts, int* which) 
   int widest = 0, at = -1;
   for (int i = 0; i < texts.size(); ++i) {
     auto it = widths.constFind(texts[i]);
-    if (it == widths.cend()) it = widths.insert(texts[i], widestLine(fm, texts[i]));
+    if (it == widths.cend()) it = widths.insert(keyOf(texts[i]), widestLine(fm, texts[i]));
     const int w = *it;
     if (w > widest) {
       widest = w;
