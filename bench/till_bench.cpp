@@ -1,7 +1,9 @@
 // The till as a shop meets it, at capacity. Each run is a fresh process of
-// this program that starts the program's own way (app::開始程式, as main()
-// does, on the offscreen platform with real timers and files synced) in a
-// folder of capacity-sized data, with today in the data's year:
+// this program that starts the program's own way (sales_screen::開始程式, as
+// main() does, on the offscreen platform with real timers and files synced;
+// of the window catalog only the main window is listed, the others being
+// entries the start never opens) in a folder of capacity-sized data, with
+// today in the data's year:
 //   - start: from the process's start to the window taking a barcode (the
 //     first reload done, the barcode box shown and enabled, the event loop
 //     idle), set against the start-up's timers (250 ms second start step +
@@ -28,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "app/start.h"
 #include "data_store/data_store.h"
 #include "generator.h"
 #include "platform/core/dates.h"
@@ -37,6 +38,7 @@
 #include "platform/windows/system.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/register.h"
 #include "start_up.h"
 
 #include <spawn.h>
@@ -127,14 +129,16 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
   platform::setScreenSize(1024, 768);
   const QDateTime today(QDate(bench::年份, 5, 15), QTime(10, 0));
   platform::setClock([today] { return today; });
-  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
-    return (flags & 7) == platform::vbYesNo ? platform::vbNo : platform::vbOK;
-  });
   const double 應用 = 現在毫秒();
-  if (!app::開始程式()) {
+  if (!sales_screen::開始程式(sales_screen::registerWindows)) {
     std::fprintf(stderr, "the program ended at its start\n");
     return 1;
   }
+  // Message boxes answer themselves (No to a question, OK to the rest): the
+  // sale's "done" box among them. (The start put the real boxes in place.)
+  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
+    return (flags & 7) == platform::vbYesNo ? platform::vbNo : platform::vbOK;
+  });
   const double 載入 = 現在毫秒();
   主視窗& w = platform::instance<主視窗>();
 

@@ -4,8 +4,9 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/start.h"
+#include "app/windows.h"
 #include "platform/windows/windows.h"
+#include "sales_screen/register.h"
 
 int main(int argc, char** argv) {
   // A session without a runtime folder (su, ssh, a container): a private one
@@ -15,6 +16,6 @@ int main(int argc, char** argv) {
       runtime.emplace(QDir::tempPath() + QStringLiteral("/shop-runtime-XXXXXX")).isValid())
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
   QApplication application(argc, argv);
-  app::開始程式();
+  sales_screen::開始程式(app::registerAllWindows);
   return platform::runEventLoop();
 }

@@ -60,10 +60,8 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
   }
   QByteArray& out = detail::輸出緩衝(出售輸出,
                                     static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
-  detail::記錄串 records(static_cast<qsizetype>(槽序.size()) + 1);
-  for (int i : 槽序) records.加(出售位元組(i));
-  records.加(出售設定狀態.尾段);
-  records.寫入(out);
+  for (int i : 槽序) out.append(出售位元組(i));
+  out.append(出售設定狀態.尾段);
   return 檔案改寫{出售設定檔, out, QString()};
 }
 

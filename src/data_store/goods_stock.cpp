@@ -200,7 +200,6 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
     return std::nullopt;
   }
   QByteArray& out = detail::輸出緩衝(庫存輸出, 庫存商品筆數 * 庫存記錄估計 + 庫存資料狀態.尾段.size());
-  detail::記錄串 records(庫存商品筆數 + 1);
   int written = 0;
   for (int i = 0; i < 庫存商品筆數; ++i) {
     if (i == 略過序號) continue;
@@ -210,10 +209,9 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
       detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
       return std::nullopt;
     }
-    records.加(庫存位元組(i));
+    out.append(庫存位元組(i));
   }
-  records.加(庫存資料狀態.尾段);
-  records.寫入(out);
+  out.append(庫存資料狀態.尾段);
   return 檔案改寫{庫存商品檔, out, QString()};
 }
 

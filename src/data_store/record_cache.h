@@ -8,9 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <cstdint>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 namespace data_store::detail {
@@ -60,34 +58,13 @@ class 編碼快取 {
     }
   }
 
-  // Every save looks at every field of every record (300,000 texts for the
-  // goods at capacity), most of them a few characters long: the lengths are
-  // compared first, then the characters eight bytes at a time in place, with
-  // no call per field.
   static bool 相同(const Entry& e, const 欄位& 欄) {
-    for (size_t k = 0; k < N; ++k)
-      if (欄[k]->size() != e.長[k]) return false;
-    const char* p = reinterpret_cast<const char*>(e.文字.constData());
+    const QChar* p = e.文字.constData();
     for (size_t k = 0; k < N; ++k) {
-      const size_t bytes = size_t(e.長[k]) * sizeof(QChar);
-      if (!相同位元組(p, reinterpret_cast<const char*>(欄[k]->constData()), bytes)) return false;
-      p += bytes;
-    }
-    return true;
-  }
-  static bool 相同位元組(const char* a, const char* b, size_t n) {
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-      std::uint64_t x, y;
-      std::memcpy(&x, a + i, 8);
-      std::memcpy(&y, b + i, 8);
-      if (x != y) return false;
-    }
-    for (; i < n; i += 2) {
-      std::uint16_t x, y;
-      std::memcpy(&x, a + i, 2);
-      std::memcpy(&y, b + i, 2);
-      if (x != y) return false;
+      const qsizetype n = 欄[k]->size();
+      if (n != e.長[k]) return false;
+      if (n && std::memcmp(p, 欄[k]->constData(), size_t(n) * sizeof(QChar)) != 0) return false;
+      p += n;
     }
     return true;
   }
@@ -104,31 +81,5 @@ inline QByteArray& 輸出緩衝(QByteArray& buffer, qsizetype room) {
   buffer.reserve(room);
   return buffer;
 }
-
-// The records of a whole-file rewrite, gathered from the cache and copied
-// into its buffer in one go (one append a record cost more than the copy).
-// The bytes are held by where they lie, which a later record's encoding
-// does not move.
-class 記錄串 {
- public:
-  explicit 記錄串(qsizetype 筆數) { parts_.reserve(size_t(筆數) + 1); }
-  void 加(const QByteArray& bytes) {
-    parts_.push_back({bytes.constData(), bytes.size()});
-    size_ += bytes.size();
-  }
-  void 寫入(QByteArray& out) const {
-    qsizetype at = out.size();
-    out.resize(at + size_);
-    char* p = out.data();
-    for (const auto& [data, n] : parts_) {
-      if (n) std::memcpy(p + at, data, size_t(n));
-      at += n;
-    }
-  }
-
- private:
-  std::vector<std::pair<const char*, qsizetype>> parts_;
-  qsizetype size_ = 0;
-};
 
 }  // namespace data_store::detail
