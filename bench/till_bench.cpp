@@ -17,6 +17,7 @@
 //
 //   till_bench [--runs=N]          runs N children, prints the table
 //   till_bench --child <folder>    one run in that folder (for a profiler)
+// TILL_IDLE_MS=<ms> sets the idle time before each later sale.
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
@@ -173,9 +174,12 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
     std::fprintf(stderr, "no five goods with barcodes of their own\n");
     return 1;
   }
+  // The idle time before each later sale: 1 s, or TILL_IDLE_MS (to see
+  // a later sale after a longer pause).
+  const int 穩定閒置 = qEnvironmentVariableIsSet("TILL_IDLE_MS") ? qEnvironmentVariableIntValue("TILL_IDLE_MS") : 1000;
   std::vector<double> 出售;
   for (int i = 0; i <= 穩定筆數; ++i) {
-    閒置(i == 0 ? 2000 : 1000);
+    閒置(i == 0 ? 2000 : 穩定閒置);
     const double t = 一筆出售(w, 條碼);
     if (t < 0) {
       std::fprintf(stderr, "sale %d was not stored (%g)\n", i + 1, t);
