@@ -1,15 +1,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QIcon>
-#include <QPixmap>
 #include <QTemporaryDir>
 #include <optional>
 
 #include "app/windows.h"
 #include "platform/windows/windows.h"
-#include "sales_screen/main_window_art.h"
-#include "ui_common/main_window_link.h"
+#include "sales_screen/register.h"
 
 int main(int argc, char** argv) {
   // A session without a runtime folder (su, ssh, a container): a private one
@@ -19,17 +16,6 @@ int main(int argc, char** argv) {
       runtime.emplace(QDir::tempPath() + QStringLiteral("/shop-runtime-XXXXXX")).isValid())
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
   QApplication application(argc, argv);
-  platform::initWindows();
-  // The task bar shows this beside the windows' caption.
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(sales_screen::主視窗圖::程式圖示())));
-
-  // Every window by name.
-  app::registerAllWindows();
-
-  // The start window: its load step may end the program (a second copy, an
-  // older settings file), lock it behind the password box, or let the second
-  // start step lay it out a moment later.
-  platform::Form& 主 = ui_common::主視窗().視窗();
-  if (!platform::programEnded()) 主.Show();
+  sales_screen::開始程式(app::registerAllWindows);
   return platform::runEventLoop();
 }

@@ -1,7 +1,13 @@
 // The main window in the window catalog, and the link other windows use.
 #include "sales_screen/register.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
 #include "platform/windows/window_catalog.h"
+#include "platform/windows/windows.h"
+#include "sales_screen/main_window_art.h"
 #include "sales_screen/main_window.h"
 #include "ui_common/main_window_link.h"
 
@@ -31,6 +37,23 @@ void registerWindows() {
     static 主視窗連結 連結;
     return 連結;
   });
+}
+
+bool 開始程式(void (*登記所有視窗)()) {
+  platform::initWindows();
+  // The task bar shows this beside the windows' caption.
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(主視窗圖::程式圖示())));
+
+  // Every window by name.
+  登記所有視窗();
+
+  // The start window: its load step may end the program (a second copy, an
+  // older settings file), lock it behind the password box, or let the second
+  // start step lay it out a moment later.
+  platform::Form& 主 = ui_common::主視窗().視窗();
+  if (platform::programEnded()) return false;
+  主.Show();
+  return true;
 }
 
 }  // namespace sales_screen
