@@ -84,7 +84,9 @@ TEST(RecordReader, TextAfterAClosingQuoteIsDamageNeverCut) {
       bool matched = false;
       EXPECT_EQ(r.nextWhere(f, c.expected, 1, u"other"_qs, &matched), c.status);
       EXPECT_EQ(matched, c.status != S::Ok);
-      if (!line.contains(u'\n')) EXPECT_EQ(splitRecord(line), c.fields);
+      if (!line.contains(u'\n')) {
+        EXPECT_EQ(splitRecord(line), c.fields);
+      }
     }
   }
 }
