@@ -1,6 +1,7 @@
 // Drawing surfaces, fonts and text measuring, pictures, and the rendering of
 // a whole form.
 #include "platform/windows/windows_p.h"
+#include "platform/core/shared_text.h"
 #include "platform/windows/printer.h"
 #include "support/demo_form.h"
 #include "support/harness.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <malloc.h>
 #include <QImage>
 #include <QPixmapCache>
 
@@ -320,6 +322,31 @@ TEST(Fonts, ManyTextsComingAndGoingAreEachMeasuredAsThemselves) {
         if (printerTextWidth(f, texts[i]) != asText(texts[i])) ++wrong;
     EXPECT_EQ(wrong, 0) << "round " << round;
   }
+}
+
+// A measured text that is a part of a whole file's text (a field read from
+// it) keeps none of that text once nothing else holds it: a table read
+// again and again, its fields measured each time, does not pile up.
+TEST(Fonts, AMeasuredPartOfALargeTextKeepsNoneOfItOnceLetGo) {
+  shoptest::ensureApplication();
+  const FontSetting f{"新細明體", 11.25};
+  auto inUse = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+  };
+  const size_t before = inUse();
+  for (int round = 0; round < 40; ++round) {
+    QString file(4 << 20, u'x');  // 8 MB
+    const QString name = QStringLiteral("商品%1").arg(round);
+    std::copy(name.begin(), name.end(), file.begin());
+    file[name.size()] = u'\0';
+    TextShares shares(1);
+    const QString field = shares.share(file, 0, name.size());
+    EXPECT_EQ(textWidthTwips(f, field), textWidthTwips(f, name));
+    EXPECT_EQ(printerTextWidth(f, field), printerTextWidth(f, name));
+    EXPECT_EQ(widestTextTwips(f, QStringList{field, name}), textWidthTwips(f, name));
+  }
+  EXPECT_LT(inUse() - before, size_t{64} << 20);
 }
 
 // The widest of many texts is what measuring each would give, the first of

@@ -162,8 +162,19 @@ bool partOfLarger(const QString& s) {
 }
 QString keyOf(const QString& s) { return partOfLarger(s) ? QString(s.constData(), s.size()) : s; }
 
+void keepPart(const QString& text);
+void forgetPart(const QString& text);
+
 class StorageWidths {
  public:
+  StorageWidths() = default;
+  StorageWidths(const StorageWidths&) = delete;
+  StorageWidths& operator=(const StorageWidths&) = delete;
+  ~StorageWidths() {
+    for (const QString& t : kept_) forgetPart(t);
+  }
+  // Lets go of the texts kept that lie in the storages given.
+  void dropIn(const std::vector<const QArrayData*>& gone);
   // The text's storage block (null for a literal or raw data, which no copy
   // holds; reading it changes nothing).
   static const void* block(const QString& s) { return const_cast<QString&>(s).data_ptr().d_ptr(); }
@@ -196,18 +207,25 @@ class StorageWidths {
   void insert(const QString& text, int width) {
     if (text.size() > std::numeric_limits<qint32>::max()) return;
     if (kept_.size() >= 50000) {
+      for (const QString& t : kept_) forgetPart(t);
       kept_.clear();
-      large_.clear();
       slots_.clear();
       trail_.clear();
       next_ = 0;
     }
     if ((kept_.size() + 1) * 2 > slots_.size()) grow();
     const void* chars = text.constData();
-    size_t i = slotOf(chars);
-    while (slots_[i].chars && slots_[i].chars != chars) i = (i + 1) & (slots_.size() - 1);
+    auto slotFor = [&] {
+      size_t i = slotOf(chars);
+      while (slots_[i].chars && slots_[i].chars != chars) i = (i + 1) & (slots_.size() - 1);
+      return i;
+    };
+    size_t i = slotFor();
     if (!slots_[i].chars) {
-      if (partOfLarger(text)) keepLarge(text);
+      // Keeping a part of a new storage may let old ones go (the table is
+      // laid anew): the slot is looked for again.
+      keepPart(text);
+      i = slotFor();
       kept_.push_back(text);
     }
     slots_[i] = Slot{chars, static_cast<qint32>(text.size()), width};
@@ -220,58 +238,6 @@ class StorageWidths {
     qint32 size = 0;
     qint32 width = 0;
   };
-  // The large storages whose parts are kept, with how many parts each. A
-  // text kept holds its whole storage: once a table is read again, the
-  // storage of the old one is held by nothing but the parts kept here.
-  struct Large {
-    const QArrayData* d;
-    qsizetype parts;
-  };
-  std::vector<Large> large_;
-  void keepLarge(const QString& text) {
-    const QArrayData* d = const_cast<QString&>(text).data_ptr().d_ptr();
-    for (Large& l : large_)
-      if (l.d == d) {
-        ++l.parts;
-        return;
-      }
-    // A storage not kept before: the storages no one else holds any more
-    // are let go first, so that they do not pile up over the reads.
-    dropUnheld();
-    large_.push_back({d, 1});
-  }
-  void dropUnheld() {
-    auto unheld = [](const Large& l) { return l.d->ref_.loadRelaxed() == l.parts; };
-    if (std::none_of(large_.begin(), large_.end(), unheld)) return;
-    std::vector<const QArrayData*> gone;
-    for (const Large& l : large_)
-      if (unheld(l)) gone.push_back(l.d);
-    large_.erase(std::remove_if(large_.begin(), large_.end(), unheld), large_.end());
-    auto isGone = [&](const QString& t) {
-      return std::find(gone.begin(), gone.end(), const_cast<QString&>(t).data_ptr().d_ptr()) != gone.end();
-    };
-    // The slots of the texts let go are emptied (the table is laid anew).
-    std::vector<Slot> keep;
-    for (const Slot& s : slots_)
-      if (s.chars) keep.push_back(s);
-    std::vector<QString> texts;
-    std::vector<const void*> goneChars;
-    for (QString& t : kept_) {
-      if (isGone(t)) goneChars.push_back(t.constData());
-      else texts.push_back(std::move(t));
-    }
-    std::sort(goneChars.begin(), goneChars.end());
-    kept_ = std::move(texts);
-    trail_.clear();
-    next_ = 0;
-    std::fill(slots_.begin(), slots_.end(), Slot{});
-    for (const Slot& s : keep) {
-      if (std::binary_search(goneChars.begin(), goneChars.end(), s.chars)) continue;
-      size_t i = slotOf(s.chars);
-      while (slots_[i].chars) i = (i + 1) & (slots_.size() - 1);
-      slots_[i] = s;
-    }
-  }
   size_t slotOf(const void* chars) const {
     return static_cast<size_t>((reinterpret_cast<quintptr>(chars) >> 4) * 0x9E3779B97F4A7C15ull >> 20) &
            (slots_.size() - 1);
@@ -367,6 +333,82 @@ MeasuringFont& measuringFont(const FontSetting& f, bool printer) {
   if (fonts.size() >= 16) fonts.pop_back();
   fonts.insert(fonts.begin(), std::make_unique<MeasuringFont>(f, printer));
   return *fonts[0];
+}
+
+// The large storages whose parts the measuring fonts keep, with how many
+// parts they keep of each. A kept part holds its whole storage: once a
+// table is read again, the old table's storage is held by nothing but the
+// parts kept, and is let go when a part of a new storage comes.
+struct LargeStorage {
+  const QArrayData* d;
+  qsizetype parts;
+};
+std::vector<LargeStorage>& largeStorages() {
+  static auto& v = *new std::vector<LargeStorage>;  // outlives the fonts
+  return v;
+}
+
+void StorageWidths::dropIn(const std::vector<const QArrayData*>& gone) {
+  auto isGone = [&](const QString& t) {
+    return std::find(gone.begin(), gone.end(), const_cast<QString&>(t).data_ptr().d_ptr()) != gone.end();
+  };
+  std::vector<const void*> goneChars;
+  std::vector<QString> texts;
+  for (QString& t : kept_) {
+    if (isGone(t)) goneChars.push_back(t.constData());
+    else texts.push_back(std::move(t));
+  }
+  if (goneChars.empty()) return;
+  std::sort(goneChars.begin(), goneChars.end());
+  kept_ = std::move(texts);
+  trail_.clear();
+  next_ = 0;
+  // The table laid anew without the slots of the texts let go.
+  std::vector<Slot> keep;
+  for (const Slot& x : slots_)
+    if (x.chars && !std::binary_search(goneChars.begin(), goneChars.end(), x.chars)) keep.push_back(x);
+  std::fill(slots_.begin(), slots_.end(), Slot{});
+  for (const Slot& x : keep) {
+    size_t i = slotOf(x.chars);
+    while (slots_[i].chars) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = x;
+  }
+}
+
+void keepPart(const QString& text) {
+  if (!partOfLarger(text)) return;
+  const QArrayData* d = const_cast<QString&>(text).data_ptr().d_ptr();
+  std::vector<LargeStorage>& large = largeStorages();
+  for (LargeStorage& l : large)
+    if (l.d == d) {
+      ++l.parts;
+      return;
+    }
+  // A storage not kept before: those that nothing else holds any more are
+  // let go first, so that they do not pile up over the reads.
+  std::vector<const QArrayData*> gone;
+  for (const LargeStorage& l : large)
+    if (l.d->ref_.loadRelaxed() <= l.parts) gone.push_back(l.d);
+  if (!gone.empty()) {
+    for (auto& f : measuringFonts()) f->byStorage.dropIn(gone);
+    large.erase(std::remove_if(large.begin(), large.end(),
+                               [&](const LargeStorage& l) {
+                                 return std::find(gone.begin(), gone.end(), l.d) != gone.end();
+                               }),
+                large.end());
+  }
+  large.push_back({d, 1});
+}
+
+void forgetPart(const QString& text) {
+  if (!partOfLarger(text)) return;
+  const QArrayData* d = const_cast<QString&>(text).data_ptr().d_ptr();
+  std::vector<LargeStorage>& large = largeStorages();
+  for (size_t i = 0; i < large.size(); ++i)
+    if (large[i].d == d) {
+      if (--large[i].parts == 0) large.erase(large.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
 }
 
 }  // namespace
