@@ -85,9 +85,12 @@ TEST_F(設計頁測試, 視窗按鈕在前_捲軸讓開_關閉圖完整) {
     const auto 按鈕可用 = [&] {
       EXPECT_TRUE(shoptest::wholeUnderPointer(w.離開視窗));
       EXPECT_TRUE(shoptest::wholeUnderPointer(w.縮小視窗));
-      if (w.放大視窗.visible()) EXPECT_TRUE(shoptest::wholeUnderPointer(w.放大視窗));
-      if (w.捲軸上下.visible())
+      if (w.放大視窗.visible()) {
+        EXPECT_TRUE(shoptest::wholeUnderPointer(w.放大視窗));
+      }
+      if (w.捲軸上下.visible()) {
         EXPECT_GT(w.捲軸上下.top(), w.關閉區域.top() + w.關閉區域.height()) << "the bar begins below the buttons";
+      }
     };
     按鈕可用();
     EXPECT_TRUE(shoptest::wholeUnderPointer(d.工具.關列印窗(1)));

@@ -720,7 +720,9 @@ TEST_F(維修測試, ReceiptPageFillsFromTheEntryAndPrintsAsLaidOut) {
       EXPECT_EQ(縮[i].x1, static_cast<int>(std::floor(原[i].x1 * 比))) << i;
       EXPECT_EQ(縮[i].y1, static_cast<int>(std::floor(原[i].y1 * 比))) << i;
       EXPECT_LE(std::max(縮[i].x1, 縮[i].x2), 寬) << i;
-      if (縮[i].kind == PrintOp::Kind::Text) EXPECT_DOUBLE_EQ(縮[i].font.size, 原[i].font.size * 比) << i;
+      if (縮[i].kind == PrintOp::Kind::Text) {
+        EXPECT_DOUBLE_EQ(縮[i].font.size, 原[i].font.size * 比) << i;
+      }
     }
   }
   env.printer->width = 12240;

@@ -362,6 +362,8 @@ TEST_F(庫存視窗測試, TypedKeysAndArrows) {
   EXPECT_EQ(w.進貨日期.text(), QString());
   shoptest::typeText(w.進貨廠商, u"x"_qs);
   EXPECT_EQ(w.進貨廠商.text(), QString());
+  // The own period is typed in the shelf-life panel, open while its box is.
+  shoptest::click(w.保質期);
   shoptest::typeText(w.保期自訂, u"4\"5x"_qs);
   EXPECT_EQ(w.保期自訂.text(), u"45"_qs);
   EXPECT_EQ(w.保質期.text(), u"45天"_qs);
