@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTime>
 #include <cstdio>
+#include <unistd.h>
 
 #include "generator.h"
 #include "platform/core/dates.h"
@@ -28,9 +29,23 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& ctx, const QString
   if (g_original) g_original(type, ctx, msg);
   else std::fprintf(stderr, "%s\n", qPrintable(msg));
 }
+// The program runs with glibc's allocator putting large blocks in huge
+// pages (./run sets it), and is measured so: a bench started without that
+// setting starts itself again with it, before anything is timed. A setting
+// of one's own is kept (glibc.malloc.hugetlb=0 measures without).
+void 程式的記憶體設定(char** argv) {
+  const QByteArray 現有 = qgetenv("GLIBC_TUNABLES");
+  if ((":" + 現有).contains(":glibc.malloc.hugetlb=")) return;
+  const QByteArray 設定 = "glibc.malloc.hugetlb=1";
+  qputenv("GLIBC_TUNABLES", 現有.isEmpty() ? 設定 : 現有 + ':' + 設定);
+  execv("/proc/self/exe", argv);
+  // Not started again: measured as it is.
+  std::fprintf(stderr, "running without huge pages for large blocks\n");
+}
 }  // namespace
 
 啟動::啟動(int& argc, char** argv, 啟動設定 設定) {
+  程式的記憶體設定(argv);
   if (設定.應用程式) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     g_original = qInstallMessageHandler(quietOffscreen);

@@ -2,8 +2,9 @@
 // this program that starts the program's own way (sales_screen::開始程式, as
 // main() does, on the offscreen platform with real timers and files synced;
 // of the window catalog only the main window is listed, the others being
-// entries the start never opens) in a folder of capacity-sized data, with
-// today in the data's year:
+// entries the start never opens, and with the memory setting ./run gives
+// the program) in a folder of capacity-sized data, with today in the data's
+// year:
 //   - start: from the process's start to the window taking a barcode (the
 //     first reload done, the barcode box shown and enabled, the event loop
 //     idle), set against the start-up's timers (250 ms second start step +
@@ -17,7 +18,9 @@
 //
 //   till_bench [--runs=N]          runs N children, prints the table
 //   till_bench --child <folder>    one run in that folder (for a profiler)
-// TILL_IDLE_MS=<ms> sets the idle time before each later sale.
+// TILL_IDLE_MS=<ms> sets the idle time before each later sale; TILL_TRACE=1
+// prints the start and end of each sale's Enter on the monotonic clock in s
+// (to cut a profile taken with perf record -k mono).
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
@@ -115,6 +118,7 @@ double 一筆出售(主視窗& w, const std::vector<QString>& 條碼) {
   const double t0 = 現在毫秒();
   輸入(w.實收金額, QStringLiteral("\r"));
   const double t = 現在毫秒() - t0;
+  if (qEnvironmentVariableIsSet("TILL_TRACE")) std::fprintf(stderr, "SALE %.6f %.6f\n", t0 / 1e3, (t0 + t) / 1e3);
   return w.帳目筆數 == 0 ? t : -3;
 }
 
