@@ -5,7 +5,12 @@
 #include "data_store/internal.h"
 #include "data_store/record_cache.h"
 
+#include <cstdlib>
+#include <future>
+#include <memory>
 #include <unordered_map>
+#include <utility>
+
 #include "data_store/repair.h"
 #include "platform/core/text_hash.h"
 #include "platform/core/files.h"
@@ -55,7 +60,192 @@ bool 預備完成 = true;
 
 // Goods ----------------------------------------------------------------------
 
+namespace {
+
+// A goods record just read (its fields in f) into a goods row and its pick
+// row; whether the item counts. An item without any stock link does not
+// (the next record takes its slot), nor does one whose four identity texts
+// are all empty: that is how a deleted item looks, and the writer leaves it
+// out.
+bool 填入出售商品(QStringList& f, 出售商品& r, 品名& p, detail::品名複製& 複製) {
+  detail::取欄(r.條碼編號, f[0]);
+  detail::取欄(r.物品類別, f[1]);
+  detail::取欄(r.商品名稱, f[2]);
+  detail::取欄(r.規格名稱, f[3]);
+  detail::取欄(r.出售成本, f[4]);
+  detail::取欄(r.定價, f[5]);
+  detail::取欄(r.會員價, f[6]);
+  detail::取欄(r.優惠價, f[7]);
+  detail::取欄(r.稅金, f[8]);
+  detail::取欄(r.多件數, f[9]);
+  detail::取欄(r.多件價, f[10]);
+  detail::取欄(r.賣出數量, f[11]);
+  detail::取欄(r.出售期限, f[12]);
+  detail::取欄(r.備註, f[13]);
+  detail::取欄(r.圖檔名稱, f[14]);
+  bool linked = false;
+  for (int k = 0; k < 15; ++k) {
+    QString& key = r.材料鍵[k];
+    detail::取欄(key, f[15 + k]);
+    if (key.size() == 1 && key[0] == u'0') key.resize(0);  // "0" means no link
+    if (!key.isEmpty()) linked = true;
+  }
+  複製(p.物品類別, r.物品類別);
+  複製(p.商品名稱, r.商品名稱);
+  複製(p.規格名稱, r.規格名稱);
+  const bool deleted = r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() && r.規格名稱.isEmpty();
+  return linked && !deleted;
+}
+
+// What a stock read finds beside the lots.
+struct 庫存旁記 {
+  QString 格式碼;       // the layout mark of the last record
+  bool 舊版 = false;    // a lot of the older layout was read
+  bool 售完 = false;    // sold-out lots are left out
+};
+
+// A stock record just read into a lot and its pick row; whether it counts.
+bool 填入庫存批(QStringList& f, 庫存批& r, 品名& p, detail::品名複製& 複製, 庫存旁記& 旁) {
+  // The record's fields through one pointer: the list is detached once,
+  // not at every field.
+  QString* const 欄 = f.data();
+  detail::取欄(r.條碼編號, 欄[0]);
+  detail::取欄(r.物品類別, 欄[1]);
+  detail::取欄(r.商品名稱, 欄[2]);
+  detail::取欄(r.規格名稱, 欄[3]);
+  detail::取欄(r.進貨日期, 欄[4]);
+  detail::取欄(r.進貨價, 欄[5]);
+  detail::取欄(r.庫存數量, 欄[6]);
+  detail::取欄(r.不足提示量, 欄[7]);
+  detail::取欄(r.生產日期, 欄[8]);
+  detail::取欄(r.保質期, 欄[9]);
+  detail::取欄(r.過期提醒, 欄[10]);
+  detail::取欄(r.進貨廠商, 欄[11]);
+  detail::取欄(r.商品代號, 欄[13]);
+  detail::取欄(r.備註, 欄[14]);
+  detail::取欄(旁.格式碼, 欄[15]);
+  // Only a mark that is a number below 34 is the older layout. A mark
+  // that is no number is content, not damage: the lot loads as one of
+  // the current layout and the writers give it 42.
+  // The writers' own mark 42 (nearly every lot) needs no test.
+  const QStringView 格式碼(旁.格式碼);
+  const bool 現行格式 = 格式碼.size() == 2 && 格式碼[0] == u'4' && 格式碼[1] == u'2';
+  if (!現行格式 && platform::isNumeric(旁.格式碼) && platform::Val(旁.格式碼) < 34) 旁.舊版 = true;
+  複製(p.物品類別, r.物品類別);
+  複製(p.商品名稱, r.商品名稱);
+  複製(p.規格名稱, r.規格名稱);
+  // A sold-out lot is not loaded while the sold-out option is on.
+  return !(旁.售完 && platform::Val(r.庫存數量) <= 0);
+}
+
+// A read of the goods or the stock file made ahead on a thread of its own,
+// into tables beside the shared ones, while the start waits on its timers.
+// The load takes it when the file is still the one that was read; a file
+// with damage or beyond the capacity is left to the load, with its repair
+// and its messages.
+template <class Row>
+struct 預讀表 {
+  platform::FileStamp 身分;
+  bool 可用 = false;
+  槽表<Row> 表{商品容量 + 1};
+  槽表<品名> 品名表{商品容量 + 1};
+  int 筆數 = 0;
+  庫存旁記 旁;
+};
+
+template <class Row, class 填入>
+std::unique_ptr<預讀表<Row>> 預讀(const QString& 檔, int 欄數, 庫存旁記 旁, 填入 fill) {
+  auto t = std::make_unique<預讀表<Row>>();
+  t->旁 = std::move(旁);
+  platform::FileStamp 前, 後;
+  bool opened = false;
+  if (!platform::fileStamp(檔, &前)) return t;
+  QByteArray bytes = platform::readAll(檔, &opened);
+  // Written meanwhile: what was read may be neither the old file nor the new.
+  if (!opened || !platform::fileStamp(檔, &後) || !(前 == 後) || bytes.size() != 前.size) return t;
+  RecordReader reader(std::move(bytes));
+  QStringList f;
+  detail::品名複製 複製(商品容量);
+  for (;;) {
+    if (t->筆數 >= 商品容量 && !reader.atEnd()) return t;
+    const RecordReader::Status st = reader.next(f, 欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) return t;
+    if (fill(f, t->表[t->筆數], t->品名表[t->筆數], 複製, t->旁)) ++t->筆數;
+  }
+  t->身分 = 前;
+  t->可用 = true;
+  return t;
+}
+
+std::future<std::unique_ptr<預讀表<出售商品>>> g_出售預讀;
+std::future<std::unique_ptr<預讀表<庫存批>>> g_庫存預讀;
+int g_預讀採用 = 0;
+
+// The read made ahead of `檔`, when there is one and the file is still the
+// one it read (waits for it to end). Taken once: a later load reads the file.
+template <class Row>
+std::unique_ptr<預讀表<Row>> 取預讀(std::future<std::unique_ptr<預讀表<Row>>>& 預讀中, const QString& 檔) {
+  if (!預讀中.valid()) return nullptr;
+  std::unique_ptr<預讀表<Row>> t = 預讀中.get();
+  platform::FileStamp 現在;
+  if (!t->可用 || !platform::fileStamp(檔, &現在) || !(現在 == t->身分)) return nullptr;
+  return t;
+}
+
+// The rows read ahead into the shared tables, slot by slot (a slot's place
+// stays where it is); slots beyond them keep what they held, as after a
+// load.
+template <class Row>
+void 換入(預讀表<Row>& t, 槽表<Row>& 表, 槽表<品名>& 品名表) {
+  using std::swap;
+  for (int i = 0; i < t.表.槽數(); ++i) {
+    swap(表[i], t.表[i]);
+    swap(品名表[i], t.品名表[i]);
+  }
+  ++g_預讀採用;
+}
+
+}  // namespace
+
+void 預讀出售與庫存() {
+  放棄預讀();
+  static const bool 登記 = [] { return std::atexit(放棄預讀) == 0; }();
+  (void)登記;
+  const QString 出售檔 = 出售設定檔, 庫存檔 = 庫存商品檔;
+  if (platform::fileExists(出售檔))
+    g_出售預讀 = std::async(std::launch::async, [出售檔] {
+      return 預讀<出售商品>(出售檔, 出售欄數, {}, [](QStringList& f, 出售商品& r, 品名& p, detail::品名複製& 複製,
+                                                   庫存旁記&) { return 填入出售商品(f, r, p, 複製); });
+    });
+  庫存旁記 旁;
+  旁.售完 = 售完設定旗標;
+  if (platform::fileExists(庫存檔))
+    g_庫存預讀 = std::async(std::launch::async, [庫存檔, 旁] {
+      return 預讀<庫存批>(庫存檔, 庫存欄數, 旁, 填入庫存批);
+    });
+}
+
+void 放棄預讀() {
+  if (g_出售預讀.valid()) g_出售預讀.get();
+  if (g_庫存預讀.valid()) g_庫存預讀.get();
+}
+
+void 等候預讀() {
+  if (g_出售預讀.valid()) g_出售預讀.wait();
+  if (g_庫存預讀.valid()) g_庫存預讀.wait();
+}
+
+int 預讀採用次數() { return g_預讀採用; }
+
 bool 讀取出售設定() {
+  if (auto t = 取預讀(g_出售預讀, 出售設定檔)) {
+    換入(*t, 出售商品表, 出售品名表);
+    出售商品筆數 = t->筆數;
+    出售設定狀態.尾段.clear();
+    出售設定狀態.損壞 = false;
+    return true;
+  }
   bool opened = false;
   QByteArray bytes = platform::readAll(出售設定檔, &opened);
   if (!opened) return false;
@@ -78,38 +268,7 @@ bool 讀取出售設定() {
       return false;
     }
     const int s = 出售商品筆數;
-    出售商品& r = 出售商品表[s];
-    detail::取欄(r.條碼編號, f[0]);
-    detail::取欄(r.物品類別, f[1]);
-    detail::取欄(r.商品名稱, f[2]);
-    detail::取欄(r.規格名稱, f[3]);
-    detail::取欄(r.出售成本, f[4]);
-    detail::取欄(r.定價, f[5]);
-    detail::取欄(r.會員價, f[6]);
-    detail::取欄(r.優惠價, f[7]);
-    detail::取欄(r.稅金, f[8]);
-    detail::取欄(r.多件數, f[9]);
-    detail::取欄(r.多件價, f[10]);
-    detail::取欄(r.賣出數量, f[11]);
-    detail::取欄(r.出售期限, f[12]);
-    detail::取欄(r.備註, f[13]);
-    detail::取欄(r.圖檔名稱, f[14]);
-    bool linked = false;
-    for (int k = 0; k < 15; ++k) {
-      QString& key = r.材料鍵[k];
-      detail::取欄(key, f[15 + k]);
-      if (key.size() == 1 && key[0] == u'0') key.resize(0);  // "0" means no link
-      if (!key.isEmpty()) linked = true;
-    }
-    品名& p = 出售品名表[s];
-    複製(p.物品類別, r.物品類別);
-    複製(p.商品名稱, r.商品名稱);
-    複製(p.規格名稱, r.規格名稱);
-    // An item without any stock link is not loaded: the next record
-    // takes its slot. Nor is one whose four identity texts are all empty:
-    // that is how a deleted item looks, and the writer leaves it out.
-    const bool deleted = r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() && r.規格名稱.isEmpty();
-    if (linked && !deleted) ++出售商品筆數;
+    if (填入出售商品(f, 出售商品表[s], 出售品名表[s], 複製)) ++出售商品筆數;
   }
   return true;
 }
@@ -137,6 +296,15 @@ bool 儲存出售設定() {
 bool 讀取庫存資料() {
   舊版庫存旗標 = false;
   庫存商品筆數 = 0;
+  if (auto t = 取預讀(g_庫存預讀, 庫存商品檔); t && t->旁.售完 == 售完設定旗標) {
+    換入(*t, 庫存商品表, 庫存品名表);
+    庫存商品筆數 = t->筆數;
+    庫存格式碼 = std::move(t->旁.格式碼);
+    舊版庫存旗標 = t->旁.舊版;
+    庫存資料狀態.尾段.clear();
+    庫存資料狀態.損壞 = false;
+    return true;
+  }
   bool opened = false;
   QByteArray bytes = platform::readAll(庫存商品檔, &opened);
   if (!opened) return false;
@@ -146,6 +314,9 @@ bool 讀取庫存資料() {
   庫存資料狀態.損壞 = false;
   QStringList f;
   detail::品名複製 複製(商品容量);
+  庫存旁記 旁;
+  旁.格式碼 = std::move(庫存格式碼);
+  旁.售完 = 售完設定旗標;
   for (;;) {
     RecordReader::Status st =
         detail::下一筆(reader, f, 庫存欄數, 庫存商品筆數, 商品容量, 庫存資料狀態,
@@ -153,44 +324,17 @@ bool 讀取庫存資料() {
                                       "其餘的資料保留在檔案中"));
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
+      庫存格式碼 = std::move(旁.格式碼);
+      舊版庫存旗標 = 旁.舊版;
       自動修復(修復實例::庫存資料, 庫存商品檔);
       庫存資料狀態.損壞 = true;
       return false;
     }
     const int s = 庫存商品筆數;
-    庫存批& r = 庫存商品表[s];
-    // The record's fields through one pointer: the list is detached once,
-    // not at every field.
-    QString* const 欄 = f.data();
-    detail::取欄(r.條碼編號, 欄[0]);
-    detail::取欄(r.物品類別, 欄[1]);
-    detail::取欄(r.商品名稱, 欄[2]);
-    detail::取欄(r.規格名稱, 欄[3]);
-    detail::取欄(r.進貨日期, 欄[4]);
-    detail::取欄(r.進貨價, 欄[5]);
-    detail::取欄(r.庫存數量, 欄[6]);
-    detail::取欄(r.不足提示量, 欄[7]);
-    detail::取欄(r.生產日期, 欄[8]);
-    detail::取欄(r.保質期, 欄[9]);
-    detail::取欄(r.過期提醒, 欄[10]);
-    detail::取欄(r.進貨廠商, 欄[11]);
-    detail::取欄(r.商品代號, 欄[13]);
-    detail::取欄(r.備註, 欄[14]);
-    detail::取欄(庫存格式碼, 欄[15]);
-    // Only a mark that is a number below 34 is the older layout. A mark
-    // that is no number is content, not damage: the lot loads as one of
-    // the current layout and the writers give it 42.
-    // The writers' own mark 42 (nearly every lot) needs no test.
-    const QStringView 格式碼(庫存格式碼);
-    const bool 現行格式 = 格式碼.size() == 2 && 格式碼[0] == u'4' && 格式碼[1] == u'2';
-    if (!現行格式 && platform::isNumeric(庫存格式碼) && platform::Val(庫存格式碼) < 34) 舊版庫存旗標 = true;
-    品名& p = 庫存品名表[s];
-    複製(p.物品類別, r.物品類別);
-    複製(p.商品名稱, r.商品名稱);
-    複製(p.規格名稱, r.規格名稱);
-    // A sold-out lot is not loaded while the sold-out option is on.
-    if (!(售完設定旗標 && platform::Val(r.庫存數量) <= 0)) ++庫存商品筆數;
+    if (填入庫存批(f, 庫存商品表[s], 庫存品名表[s], 複製, 旁)) ++庫存商品筆數;
   }
+  庫存格式碼 = std::move(旁.格式碼);
+  舊版庫存旗標 = 旁.舊版;
   return true;
 }
 

@@ -26,6 +26,20 @@ bool 儲存出售設定();
 // empty, with a message, when it may not be written.
 std::optional<檔案改寫> 出售設定改寫();
 
+// Starts reading the goods and stock files ahead, each on a thread of its
+// own, into tables beside the shared ones (the start calls it before its
+// timers). The next 讀取出售設定 / 讀取庫存資料 takes what was read when the
+// file is still the one read (and, for the stock, the sold-out option is
+// unchanged), else reads the file itself; a damaged file, or one beyond the
+// capacity, is always left to them. 放棄預讀 waits for a read still going
+// and drops what was read.
+void 預讀出售與庫存();
+void 放棄預讀();
+// Waits for reads still going, keeping what they read; and how many loads
+// of this run took a read made ahead (for the tests and the bench).
+void 等候預讀();
+int 預讀採用次數();
+
 // Loads 庫存商品.bat into 庫存商品表, 庫存品名表 and 庫存商品筆數, sets
 // 舊版庫存旗標 and 庫存格式碼. While 售完設定旗標 is set, a lot whose
 // quantity is 0 or less is not loaded. True when read cleanly.

@@ -1,8 +1,11 @@
 #include "data_store/store.h"
 
+#include "data_store/goods_stock.h"
+
 namespace data_store {
 
 void 重設共用資料() {
+  放棄預讀();
   出售商品表.清空();
   出售商品筆數 = 0;
   出售品名表.清空();

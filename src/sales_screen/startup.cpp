@@ -52,6 +52,9 @@ void 主視窗::Form_Load() {
   // 7. Options and their two flags.
   ds::讀取選項設定();
   ds::依選項設定旗標();
+  // The goods and stock files are read on threads of their own while the
+  // start waits on its two timers; the first reload takes what they read.
+  ds::預讀出售與庫存();
   // 8. Settings, print arrangements, password.
   const bool 有設定檔 = fileExists(ds::設定資料檔);
   if (有設定檔) {
