@@ -193,15 +193,20 @@ std::unique_ptr<預讀表<Row>> 取預讀(std::future<std::unique_ptr<預讀表<
   return t;
 }
 
-// The rows read ahead into the shared tables, slot by slot (a slot's place
-// stays where it is); slots beyond them keep what they held, as after a
-// load.
+// The rows read ahead into the shared tables: whole into tables that never
+// had a slot (the start's), else slot by slot (a slot's place stays where
+// it is); slots beyond them keep what they held, as after a load.
 template <class Row>
 void 換入(預讀表<Row>& t, 槽表<Row>& 表, 槽表<品名>& 品名表) {
   using std::swap;
-  for (int i = 0; i < t.表.槽數(); ++i) {
-    swap(表[i], t.表[i]);
-    swap(品名表[i], t.品名表[i]);
+  if (表.槽數() == 0 && 品名表.槽數() == 0) {
+    表.換入全部(t.表);
+    品名表.換入全部(t.品名表);
+  } else {
+    for (int i = 0; i < t.表.槽數(); ++i) {
+      swap(表[i], t.表[i]);
+      swap(品名表[i], t.品名表[i]);
+    }
   }
   ++g_預讀採用;
 }

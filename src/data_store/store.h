@@ -32,6 +32,12 @@ class 槽表 {
   }
   int 槽數() const { return static_cast<int>(rows_.size()); }
   void 清空() { rows_.clear(); }  // keeps the room
+  // Trades every slot with `other`. The slots' places change with it, so
+  // only while no slot of this table was ever made (nobody can hold one).
+  void 換入全部(槽表& other) {
+    if (!rows_.empty()) throw std::logic_error("slots in use");
+    rows_.swap(other.rows_);
+  }
 
  private:
   std::vector<Row> rows_;

@@ -103,6 +103,13 @@ TEST_F(預讀測試, TakenReadsLoadWhatTheFilesLoad) {
     EXPECT_EQ(預讀採用次數(), 採用 + 2);
     EXPECT_EQ(表況(), 直讀);
     EXPECT_EQ(讀取結果, 直讀結果);
+
+    // Again over the tables just loaded (their slots in use).
+    預讀出售與庫存();
+    等候預讀();
+    載入();
+    EXPECT_EQ(預讀採用次數(), 採用 + 4);
+    EXPECT_EQ(表況(), 直讀);
     EXPECT_TRUE(訊息記錄.empty());
   }
 }
