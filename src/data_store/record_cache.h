@@ -59,11 +59,20 @@ class 編碼快取 {
   }
 
   static bool 相同(const Entry& e, const 欄位& 欄) {
-    const QChar* p = e.文字.constData();
+    for (size_t k = 0; k < N; ++k)
+      if (欄[k]->size() != e.長[k]) return false;
+    const char16_t* p = reinterpret_cast<const char16_t*>(e.文字.constData());
     for (size_t k = 0; k < N; ++k) {
-      const qsizetype n = 欄[k]->size();
-      if (n != e.長[k]) return false;
-      if (n && std::memcmp(p, 欄[k]->constData(), size_t(n) * sizeof(QChar)) != 0) return false;
+      const qsizetype n = e.長[k];
+      const char16_t* q = reinterpret_cast<const char16_t*>(欄[k]->constData());
+      // Most fields are a few characters: compared here, not through a call
+      // per field (10,000 records of 30 fields every sale).
+      if (n <= 16) {
+        for (qsizetype i = 0; i < n; ++i)
+          if (p[i] != q[i]) return false;
+      } else if (std::memcmp(p, q, size_t(n) * sizeof(char16_t)) != 0) {
+        return false;
+      }
       p += n;
     }
     return true;
