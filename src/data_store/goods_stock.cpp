@@ -18,6 +18,7 @@
 #include "platform/core/text_hash.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
+#include "platform/core/shared_text.h"
 
 namespace data_store {
 
@@ -386,13 +387,8 @@ bool 刪除庫存資料() {
 }
 
 QString 庫存鍵(const 庫存批& 批) {
-  // Built in a buffer of its own size: the texts are shares of the whole
-  // decoded file, and appending to a copy of one would allocate room for
-  // the rest of that file every time.
-  QString 鍵;
-  鍵.reserve(批.物品類別.size() + 批.商品名稱.size() + 批.規格名稱.size());
-  鍵.append(批.物品類別).append(批.商品名稱).append(批.規格名稱);
-  return 鍵;
+  // The texts are shares of the whole decoded file.
+  return platform::joinedOwn({批.物品類別, 批.商品名稱, 批.規格名稱});
 }
 
 int 找出售商品(const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,

@@ -2,6 +2,7 @@
 // warning level are shown one after the other on the hint line, which
 // pulses in shades of red, until the cashier starts entering goods.
 #include "data_store/store.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 #include "sales_screen/main_window.h"
 
@@ -34,13 +35,9 @@ void 主視窗::庫存不足提示_Timer() {
     const ds::庫存批& 批 = ds::庫存商品表[i];
     if (批.庫存數量.isEmpty() || 批.不足提示量.isEmpty()) continue;
     if (Val(批.不足提示量) < Val(批.庫存數量)) continue;
-    // Built in a buffer of its own size: the names are shares of the whole
-    // decoded stock file, and a copy of one appended to would take room for
-    // the rest of that file (a megabyte a hint at capacity).
-    const QString 尾 = QStringLiteral(" 庫存量不足");
-    QString 項;
-    項.reserve(批.商品名稱.size() + 1 + 批.規格名稱.size() + 尾.size());
-    項.append(批.商品名稱).append(u' ').append(批.規格名稱).append(尾);
+    // The names are shares of the whole decoded stock file (a copy of one
+    // appended to would take a megabyte a hint at capacity).
+    const QString 項 = platform::joinedOwn({批.商品名稱, u" ", 批.規格名稱, u" 庫存量不足"});
     if (不足提示筆數 < static_cast<int>(不足提示表.size())) 不足提示表[不足提示筆數] = 項;
     else 不足提示表.push_back(項);
     ++不足提示筆數;

@@ -12,6 +12,18 @@
 
 namespace platform {
 
+// The parts joined in a buffer of exactly their size. A part that is a
+// share of a whole decoded file would, copied and appended to, take room
+// for the rest of that file.
+inline QString joinedOwn(std::initializer_list<QStringView> parts) {
+  qsizetype size = 0;
+  for (const QStringView p : parts) size += p.size();
+  QString s;
+  s.reserve(size);
+  for (const QStringView p : parts) s.append(p);
+  return s;
+}
+
 // Copies of texts, those of one buffer (the first buffer met) made without
 // a count of their own: the shares the copies may take, at most `limit`,
 // are counted in advance in one step, and those not taken are given back

@@ -12,17 +12,15 @@ namespace platform {
 namespace {
 
 // A line of a text box (or of a combo box's text part) stands where a label
-// puts it: its em centred in the box, the baseline at 0.88 em, as the
-// original platform's boxes show a line of their font; a box lower than
-// its frame and one em shows the line over its frame rather than cut in
-// half. Qt centres the font's ascent and descent instead, which for the
-// Chinese faces (1.45 em together) cuts the line in a box of the original's
-// sizes.
-// The line edit lays its line out in the rect returned here (its contents
-// rect): the font's em centred in `contents`, or in `whole` (the box with
-// its frame) when `contents` is lower than the em. A combo box's text part
-// takes the whole field beside the arrow: the line edit keeps 2 pixels of
-// its own on each side, which the original's box does not.
+// puts it, as the original platform's boxes show a line of their font: the
+// font's em centred in `contents` (the line edit's contents rect, where it
+// lays its line out), the baseline at 0.88 em; a box lower than one em
+// centres it in `whole` (the box with its frame), showing the line over its
+// frame rather than cut in half. Qt centres the font's ascent and descent
+// instead, which for the Chinese faces (1.45 em together) cuts the line in
+// a box of the original's sizes. A combo box's text part takes the whole
+// field beside the arrow: the line edit keeps 2 pixels of its own on each
+// side, which the original's box does not.
 QRect lineTextRect(const QRect& contents, const QRect& whole, const QFont& font) {
   const int em = emPixels(font);
   const QFontMetrics fm(font);
