@@ -155,8 +155,12 @@ QString 引號後文字(const QByteArray& raw, const QStringList& f, platform::R
           tail += platform::cp950::decode(p + j, q - j);
           j = q + 1;
         }
-        while (!tail.isEmpty() && blank(static_cast<char>(tail.back().unicode()))) tail.chop(1);
-        if (k >= f.size() || !f[k].endsWith(tail))
+        // Blank characters, not characters whose code merely ends in a
+        // blank's byte (三 is U+4E09).
+        while (tail.endsWith(u' ') || tail.endsWith(u'\t')) tail.chop(1);
+        // (A tail of quotes and blanks only leaves nothing to look for; the
+        // field may then be a null text, which ends with no empty one.)
+        if (!tail.isEmpty() && (k >= f.size() || !f[k].endsWith(tail)))
           return QStringLiteral("text after a closing quote was left out of field %1").arg(k);
       }
       i = e;

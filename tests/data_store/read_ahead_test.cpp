@@ -4,6 +4,11 @@
 #include "data_store/goods_stock.h"
 #include "fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
 namespace data_store::testing {
 namespace {
 
@@ -149,6 +154,54 @@ TEST_F(預讀測試, FilesChangedMeanwhileAreReadAgain) {
   載入();
   EXPECT_EQ(預讀採用次數(), 採用 + 2);
   EXPECT_EQ(出售商品筆數, 2);
+}
+
+// A rewrite in place of the same size whose modification time is put back
+// (a restore, a copy that keeps times) leaves the file number, the size and
+// the modification time as they were: the load still reads the file.
+TEST_F(預讀測試, ASameSizeRewriteWithItsTimePutBackIsReadAgain) {
+  struct 檔案 {
+    QString 檔名, 舊, 新;
+  };
+  const 檔案 files[] = {
+      {出售設定檔, 商品行(u"A1"_qs, u"舊"_qs, {u"k"_qs}), 商品行(u"A1"_qs, u"新"_qs, {u"k"_qs})},
+      {庫存商品檔, 庫存行(u"舊"_qs, u"1"_qs), 庫存行(u"新"_qs, u"1"_qs)},
+  };
+  for (const 檔案& f : files) 寫入(f.檔名, f.舊);
+  const int 採用 = 預讀採用次數();
+  預讀出售與庫存();
+  等候預讀();
+  for (const 檔案& f : files) {
+    SCOPED_TRACE(f.檔名.toStdString());
+    const QByteArray name = QFile::encodeName(platform::path(f.檔名));
+    struct stat before {};
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    // The system's clock past the file's last change first, so that the
+    // rewrite's change time differs however coarse the clock.
+    for (int i = 0; i < 2000; ++i) {
+      timespec now{};
+      ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+      if (now.tv_sec > before.st_ctim.tv_sec ||
+          (now.tv_sec == before.st_ctim.tv_sec && now.tv_nsec > before.st_ctim.tv_nsec))
+        break;
+      ::usleep(1000);
+    }
+    寫入(f.檔名, f.新);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  }
+  載入();
+  EXPECT_EQ(預讀採用次數(), 採用);
+  ASSERT_EQ(出售商品筆數, 1);
+  EXPECT_EQ(出售商品表[0].商品名稱, u"新"_qs);
+  ASSERT_EQ(庫存商品筆數, 1);
+  EXPECT_EQ(庫存商品表[0].商品名稱, u"新"_qs);
 }
 
 // The sold-out option changed after the stock was read ahead: the load

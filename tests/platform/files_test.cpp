@@ -417,6 +417,40 @@ TEST_F(FileTransactionTest, AnAppendDoneAgainIsNotDoubledAndLaterLinesStay) {
   EXPECT_EQ(readAll(u"\\data\\m.bat"_qs), QByteArray("M1\r\nM2\r\nM3\r\n"));
 }
 
+// A program folder given relative to the working folder (as tools and tests
+// give it): a committed action is completed by the next start's recovery,
+// and the paths the program gives name the same files when given again.
+TEST_F(FileTransactionTest, ACommittedActionIsCompletedUnderARelativeFolder) {
+  // Run from the folder above it (and back where it was afterwards).
+  struct WorkingFolder {
+    const QString before = QDir::currentPath();
+    ~WorkingFolder() { QDir::setCurrent(before); }
+  } working;
+  const QFileInfo folder(dir.path());
+  ASSERT_TRUE(QDir::setCurrent(folder.absolutePath()));
+  setProgramFolder(folder.fileName());
+  const QString full = path(u"\\data\\a.bat"_qs);
+  EXPECT_EQ(full.toStdString(), (QDir::currentPath() + u'/' + folder.fileName() + u"/data/a.bat"_qs).toStdString());
+  EXPECT_EQ(path(full).toStdString(), full.toStdString());
+  writeOld();
+  FileTransaction done(record);
+  stage(done);
+  ASSERT_TRUE(done.commit());
+  const auto after = snapshot();
+  writeOld();
+  deleteFile(u"\\data\\new.bat"_qs);
+  // Killed at the commit point: only the record says what is to be done.
+  setStepHook([](const char* s) {
+    if (std::string(s) == "committed") throw 1;
+  });
+  FileTransaction t(record);
+  stage(t);
+  EXPECT_THROW(t.commit(), int);
+  setStepHook(nullptr);
+  EXPECT_EQ(recover().what, Recovery::Completed);
+  EXPECT_EQ(snapshot(), after);
+}
+
 // A file that ends in an end-of-file mark (0x1A): the records go where the
 // mark stood, so that a reader, which stops at the mark, finds them.
 TEST_F(FilesTest, AppendedRecordsGoBeforeATrailingEndOfFileMark) {

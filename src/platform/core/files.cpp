@@ -153,7 +153,13 @@ QString programFolder() {
   return g_folder;
 }
 
-void setProgramFolder(const QString& folder) { g_folder = folder; }
+// Made absolute here, once: a path that `path` gives must name the same file
+// when it is given again (it is returned unchanged only when it starts at
+// the root), and a later change of the working folder must not move the
+// program's files.
+void setProgramFolder(const QString& folder) {
+  g_folder = folder.isEmpty() || folder.startsWith(u'/') ? folder : QDir::currentPath() + u'/' + folder;
+}
 
 QString path(const QString& programPath) {
   if (programPath.startsWith(u'/')) return programPath;
@@ -224,7 +230,8 @@ bool fileStamp(const QString& p, FileStamp* stamp) {
   struct stat st {};
   if (::stat(QFile::encodeName(path(p)).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   *stamp = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
-            static_cast<qint64>(st.st_mtim.tv_sec), static_cast<qint64>(st.st_mtim.tv_nsec)};
+            static_cast<qint64>(st.st_mtim.tv_sec), static_cast<qint64>(st.st_mtim.tv_nsec),
+            static_cast<qint64>(st.st_ctim.tv_sec), static_cast<qint64>(st.st_ctim.tv_nsec)};
   return true;
 }
 

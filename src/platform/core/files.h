@@ -20,7 +20,8 @@ struct Result {
 };
 
 // The folder the data sub-folders live in: the executable's folder unless
-// set (tests point it at a temporary folder).
+// set (tests point it at a temporary folder). A relative folder is taken
+// from the working folder when it is set; an empty one is unset.
 QString programFolder();
 void setProgramFolder(const QString& folder);
 
@@ -40,10 +41,15 @@ QStringList listFolder(const QString& programPath, const QString& pattern = QStr
 qint64 fileSize(const QString& programPath);  // -1 when missing
 // What tells one state of a file from another without reading it: its
 // device and file number (a replace through a temporary name makes a new
-// file), size (an append) and modification time (any other write).
+// file), size (an append), modification time (any other write) and change
+// time. The modification time alone misses a rewrite in place of the same
+// size whose time was put back (a restore, a copy that keeps times) or that
+// fell in the same tick of a coarse clock; the change time is set by every
+// write and no program can set it back.
 struct FileStamp {
   quint64 device = 0, number = 0;
   qint64 size = -1, seconds = 0, nanoseconds = 0;
+  qint64 changeSeconds = 0, changeNanoseconds = 0;
   bool operator==(const FileStamp&) const = default;
 };
 // The file's stamp; false when it is missing or not a file.
