@@ -8,7 +8,9 @@
 // within what the queue's printer prints (its four margins all different
 // on one queue, so that a landscape page turned onto the sheet the wrong
 // way prints into them); on queues whose default paper is a size of its own
-// the first document after the queue's details are read is on that paper.
+// the first document after the queue's details are read is on that paper;
+// a print after the default printer changed since a preview is laid out on
+// the new printer's paper.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,6 +30,7 @@
 #include "platform/windows/printer.h"
 #include "repairs/register.h"
 #include "repairs/repair_window.h"
+#include "sales_records/records_window.h"
 #include "sales_screen/checkout_fixture.h"
 #include "sales_screen/main_window.h"
 #include "stock/stock_window.h"
@@ -654,6 +657,76 @@ TEST_F(PPD列印測試, 自有尺寸的紙_讀取佇列設定後的第一份文�
     unloadAll();
     shoptest::settle();
   }
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+}
+
+// The default printer changed between a preview and the print (an A4
+// queue, then one on the driver's A5): the print is laid out on the A5
+// sheet it comes out on, every column of the income statistics (1月 to
+// 數量) drawn smaller to fit its width; the same for the repair receipt
+// printed after a preview on Letter.
+TEST_F(PPD列印測試, 預覽之後換了預設印表機_列印排在新印表機的紙上) {
+  const std::vector<PPD佇列> 標準 = PPD佇列表();
+  const std::vector<PPD佇列> 自有 = PPD佇列表("SHOP_PRINT_OWN_SIZE_QUEUES");
+  ASSERT_EQ(標準.size(), 4u) << "run.sh names the PPD queues";
+  ASSERT_EQ(自有.size(), 3u) << "run.sh names the queues on papers of their own size";
+  const PPD佇列 &a4 = 標準[0], &letter = 標準[1], &a5 = 自有[2];
+  ASSERT_EQ(a5.資料夾, u"a5");
+  登記視窗();
+  // A year of sales in two categories.
+  寫入(ds::出售設定檔, 商品行("4710002", "飲料", "綠茶", "600ml", "10", "40", "0", {}));
+  ds::出售商品筆數 = 2;
+  ds::出售品名表[0] = {QStringLiteral("飲料"), QStringLiteral("綠茶"), {}};
+  ds::出售品名表[1] = {QStringLiteral("零食"), QStringLiteral("洋芋片"), {}};
+  const auto 銷售 = [](const char* 類, const char* 名, int 月) {
+    shoptest::出售欄 f;
+    f.條碼編號 = QStringLiteral("1");
+    f.物品類別 = QString::fromUtf8(類);
+    f.商品名稱 = QString::fromUtf8(名);
+    f.進貨價 = QStringLiteral("10");
+    f.出售金額 = QStringLiteral("123456");
+    f.數量 = QStringLiteral("2");
+    f.出售日期 = QStringLiteral("2024年%1月2日").arg(月);
+    f.交易序號 = QStringLiteral("A1");
+    return shoptest::出售行(f);
+  };
+  for (int 月 = 1; 月 <= 12; ++月) 寫入(ds::出售記錄檔名(2024, 月), 銷售("飲料", "綠茶", 月) + 銷售("零食", "洋芋片", 月));
+
+  // The income table across the months, previewed while the A4 queue is
+  // the default.
+  預設佇列(a4.名稱);
+  setPrinterBackend(makeSystemPrinter());
+  sales_records::查詢記錄 w;
+  shoptest::show(w);
+  w.查詢功能.ListIndex = 3;
+  env.advance(100);
+  w.每天年份.ListIndex = 2024 - 2007;
+  env.advance(100);
+  ASSERT_TRUE(w.每月直表.visible());
+  w.列印.onClick();
+  ASSERT_TRUE(w.列印紙張.visible());
+  // The A5 queue chosen: printed once the last answer of the print system
+  // is no longer taken (a print at once goes to the printer just asked).
+  預設佇列(a5.名稱);
+  QThread::msleep(2100);
+  w.列印功能_MouseUp(2);
+  ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+  const 文件 統計 = 收到(a5, QStringLiteral("statistics-after-a4-preview"), false);
+  ASSERT_EQ(統計.頁.size(), 1);
+  const QString 字 = QString(統計.頁[0]).remove(u' ');
+  for (const char* t : {"出售種類", "1月", "11月", "12月", "收入", "利潤", "數量", "收入共計"})
+    EXPECT_TRUE(字.contains(QString::fromUtf8(t))) << t << "\n" << 字.toStdString();
+
+  // The receipt after a preview on Letter.
+  預設佇列(letter.名稱);
+  QThread::msleep(2100);
+  w.統計預覽();
+  預設佇列(a5.名稱);
+  QThread::msleep(2100);
+  印簽收單();
+  簽收單完整(收到(a5, QStringLiteral("receipt-after-letter-preview"), false));
+  unloadAll();
+  shoptest::settle();
   預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
 }
 

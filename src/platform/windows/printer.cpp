@@ -1092,6 +1092,11 @@ void PrinterObject::setOrientation(const int& v) {
 
 PageGeometry PrinterObject::pageGeometry() const {
   const std::shared_ptr<PrinterBackend>& backend = printerBackend();
+  // Outside a document the printer is asked every time: the default printer
+  // or its paper may change between a preview and the print, and what a
+  // page is laid out on must be the paper it is printed on (the back end
+  // keeps its answer only as long as that holds).
+  if (!open_) return backend->geometry(orientation_);
   if (!geometry_ || geometry_->orientation != orientation_ || geometry_->backend != backendNumber())
     geometry_ = AskedGeometry{backendNumber(), orientation_, backend->geometry(orientation_)};
   return geometry_->size;
