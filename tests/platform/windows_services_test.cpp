@@ -764,21 +764,39 @@ TEST_F(Printing, TheJobCarriesItsTitleAndThePageSizeIsAskedOncePerDocument) {
   ASSERT_TRUE(Printer.EndDoc().ok);
   EXPECT_EQ(env.printer->documents.at(1).job.title, "");
 
-  // Asked before the document for its layout, then not again while it prints.
+  // Asked of the printer each time before the document (for its layout),
+  // then once while it prints.
   env.printer->geometryQueries = 0;
   EXPECT_EQ(Printer.PageLength(16700), env.printer->height);  // the paper ends first
   EXPECT_EQ(Printer.PageLength(12000), 12000);
   EXPECT_EQ(Printer.PageLength(0), env.printer->height);
-  EXPECT_EQ(env.printer->geometryQueries, 1);
+  EXPECT_EQ(env.printer->geometryQueries, 3);
   Printer.Orientation = 2;  // another orientation is another size
   EXPECT_EQ(Printer.PageLength(16700), env.printer->width);
-  EXPECT_EQ(env.printer->geometryQueries, 2);
+  EXPECT_EQ(env.printer->geometryQueries, 4);
   Printer.Print("三");
   Printer.NewPage();
   EXPECT_EQ(Printer.ScaleHeight(), env.printer->width);
   EXPECT_EQ(Printer.ScaleHeight(), env.printer->width);
   EXPECT_TRUE(Printer.EndDoc().ok);
-  EXPECT_EQ(env.printer->geometryQueries, 3);
+  EXPECT_EQ(env.printer->geometryQueries, 5);
+}
+
+// The printer's paper changed between a preview and the print (another
+// default printer chosen, an A4 queue then an A5 one): the print is laid
+// out on the paper it is printed on, in either orientation.
+TEST_F(Printing, APrintIsLaidOutOnThePaperThePrinterHoldsWhenItPrints) {
+  for (const int orientation : {1, 2}) {
+    SCOPED_TRACE(orientation);
+    env.printer->width = 11186, env.printer->height = 16118;  // A4 less 1/4 inch
+    Printer.Orientation = orientation;
+    const int a4Width = Printer.ScaleWidth;  // the preview
+    env.printer->width = 7699, env.printer->height = 11186;  // A5 less 1/4 inch
+    // The print's layout, before its first output.
+    EXPECT_EQ(Printer.ScaleWidth(), orientation == 1 ? 7699 : 11186);
+    EXPECT_NE(Printer.ScaleWidth(), a4Width);
+    EXPECT_EQ(Printer.ScaleHeight(), orientation == 1 ? 11186 : 7699);
+  }
 }
 
 // The printable size belongs to the printer in use: another printer put in
@@ -793,7 +811,7 @@ TEST_F(Printing, ThePrintableSizeFollowsThePrinterInUse) {
   EXPECT_EQ(Printer.ScaleHeight(), 4000);
   EXPECT_EQ(Printer.ScaleWidth(), 8000);
   EXPECT_EQ(Printer.PageLength(16700), 4000);
-  EXPECT_EQ(small->geometryQueries, 1);
+  EXPECT_EQ(small->geometryQueries, 3);  // outside a document, every time
   Printer.Print("一");
   EXPECT_EQ(Printer.PageLength(16700), 4000);
   ASSERT_TRUE(Printer.EndDoc().ok);

@@ -7,7 +7,10 @@
 // the sheet, a landscape sheet as landscape pages, and every page's ink
 // within what the queue's printer prints (its four margins all different
 // on one queue, so that a landscape page turned onto the sheet the wrong
-// way prints into them).
+// way prints into them); on queues whose default paper is a size of its own
+// the first document after the queue's details are read is on that paper;
+// a print after the default printer changed since a preview is laid out on
+// the new printer's paper.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +30,7 @@
 #include "platform/windows/printer.h"
 #include "repairs/register.h"
 #include "repairs/repair_window.h"
+#include "sales_records/records_window.h"
 #include "sales_screen/checkout_fixture.h"
 #include "sales_screen/main_window.h"
 #include "stock/stock_window.h"
@@ -256,16 +260,26 @@ struct PPD佇列 {
   QRectF 可印() const { return QRectF(QPointF(左, 上), QPointF(紙寬 - 右, 紙高 - 下)); }
 };
 
-// The PPD queues run.sh made ("queue:folder" pairs).
-std::vector<PPD佇列> PPD佇列表() {
+// The PPD queues run.sh made ("queue:folder" pairs), as a variable of the
+// environment names them: the ones on standard papers, or the ones whose
+// default paper is a size of its own.
+std::vector<PPD佇列> PPD佇列表(const char* 變數 = "SHOP_PRINT_PPD_QUEUES") {
+  // Each folder's paper and margins (left, bottom, right, top).
+  struct 紙 {
+    const char* 資料夾;
+    double 寬, 高, 左, 下, 右, 上;
+  };
+  static const 紙 各紙[] = {
+      {"a4", 595.28, 841.89, 0, 0, 0, 0},         {"letter", 612, 792, 0, 0, 0, 0},
+      {"margins", 595.28, 841.89, 18, 36, 18, 36}, {"uneven", 595.28, 841.89, 12, 24, 30, 40},
+      {"form", 684, 792, 18, 36, 18, 36},          {"form_mm", 683.15, 793.7, 18, 36, 18, 36},
+      {"a5", 421, 595, 0, 0, 0, 0},
+  };
   std::vector<PPD佇列> out;
-  for (const QString& q : qEnvironmentVariable("SHOP_PRINT_PPD_QUEUES").split(u' ', Qt::SkipEmptyParts)) {
+  for (const QString& q : qEnvironmentVariable(變數).split(u' ', Qt::SkipEmptyParts)) {
     const QStringList f = q.split(u':');
-    PPD佇列 p{f.value(0), f.value(1), 595.28, 841.89};
-    if (p.資料夾 == u"letter") p.紙寬 = 612, p.紙高 = 792;
-    if (p.資料夾 == u"margins") p.左 = 18, p.下 = 36, p.右 = 18, p.上 = 36;
-    if (p.資料夾 == u"uneven") p.左 = 12, p.下 = 24, p.右 = 30, p.上 = 40;
-    out.push_back(p);
+    for (const 紙& z : 各紙)
+      if (f.value(1) == QLatin1String(z.資料夾)) out.push_back(PPD佇列{f.value(0), f.value(1), z.寬, z.高, z.左, z.下, z.右, z.上});
   }
   return out;
 }
@@ -363,10 +377,11 @@ class PPD列印測試 : public 列印系統測試 {
   // The jobs of the tests before are no jobs of this one.
   void SetUp() override {
     列印系統測試::SetUp();
-    for (const PPD佇列& q : PPD佇列表()) {
-      const QDir dir(QDir(輸出資料夾()).filePath(q.資料夾));
-      for (const QString& f : dir.entryList({QStringLiteral("job-*.pdf")})) 已見.insert(dir.filePath(f));
-    }
+    for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES"})
+      for (const PPD佇列& q : PPD佇列表(表)) {
+        const QDir dir(QDir(輸出資料夾()).filePath(q.資料夾));
+        for (const QString& f : dir.entryList({QStringLiteral("job-*.pdf")})) 已見.insert(dir.filePath(f));
+      }
   }
   // The next job's PDF in a PPD queue's folder (its filters and backend
   // take a while on a busy machine).
@@ -385,6 +400,70 @@ class PPD列印測試 : public 列印系統測試 {
     }
     ADD_FAILURE() << "no job came out of the queue's backend";
     return {};
+  }
+
+  // The queue's sheet; a landscape page on it shown turned, or its text
+  // running down the sheet (the page turned onto it).
+  static void 紙張(const PPD佇列& q, const 文件& d, bool 橫) {
+    EXPECT_NEAR(std::min(d.寬, d.高), q.紙寬, 1.5);
+    EXPECT_NEAR(std::max(d.寬, d.高), q.紙高, 1.5);
+    EXPECT_EQ(橫, d.寬 > d.高 || d.字高 > d.字寬) << d.寬 << " x " << d.高;
+    // A portrait page's text within what the printer prints (a box a
+    // little taller than its letters).
+    if (橫) return;
+    EXPECT_FALSE(d.字範圍.isEmpty());
+    EXPECT_GE(d.字範圍.left(), q.左 - 0.5);
+    EXPECT_LE(d.字範圍.right(), q.紙寬 - q.右 + 0.5);
+    EXPECT_GE(d.字範圍.top(), q.上 - 3);
+    EXPECT_LE(d.字範圍.bottom(), q.紙高 - q.下 + 0.5);
+  }
+  // Every page of a job on the portrait sheet (a landscape page turned
+  // onto it) and all its ink within the printable area (a dot's rounding
+  // aside).
+  static void 墨跡在可印範圍內(const PPD佇列& q, const QString& 檔) {
+    const std::vector<墨跡頁> 各頁 = 讀取墨跡(檔);
+    const QRectF 可印 = q.可印().adjusted(-1, -1, 1, 1);
+    for (size_t i = 0; i < 各頁.size(); ++i) {
+      SCOPED_TRACE("page " + std::to_string(i + 1));
+      EXPECT_NEAR(各頁[i].紙.width(), q.紙寬, 1.5);
+      EXPECT_NEAR(各頁[i].紙.height(), q.紙高, 1.5);
+      EXPECT_FALSE(各頁[i].墨.isEmpty());
+      const QRectF& m = 各頁[i].墨;
+      EXPECT_TRUE(可印.contains(m)) << "ink from (" << m.left() << ", " << m.top() << ") to (" << m.right() << ", "
+                                    << m.bottom() << "), printable (" << q.可印().left() << ", " << q.可印().top()
+                                    << ") to (" << q.可印().right() << ", " << q.可印().bottom() << ")";
+    }
+  }
+  // The repair receipt of a new order (王小明, 12000) printed: laid out
+  // 12000 twips wide, drawn smaller where the printable width is less.
+  void 印簽收單() {
+    auto& 維修 = *static_cast<repairs::維修視窗*>(openWindow(QStringLiteral("維修視窗")));
+    shoptest::show(維修);
+    env.advance(300);
+    shoptest::click(維修.新增維修);
+    維修.送修人.Text = QStringLiteral("王小明");
+    維修.商品金額.Text = QStringLiteral("12000");
+    shoptest::click(維修.列印鈕);
+    env.boxes.clear();
+    shoptest::click(維修.列印簽收單);
+    EXPECT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+  }
+  // A receipt's one page with every heading and the order's data.
+  static void 簽收單完整(const 文件& d) {
+    EXPECT_EQ(d.頁.size(), 1);
+    const QString 字 = d.頁.join(u'\f').normalized(QString::NormalizationForm_KC);
+    for (const char* t : {"傳真", "商品金額", "12000", "王小明", "維修日期"})
+      EXPECT_TRUE(字.contains(QString::fromUtf8(t))) << t << "\n" << 字.toStdString();
+  }
+  // The queue's next job (its pages kept as PNGs named 名), checked as
+  // above.
+  文件 收到(const PPD佇列& q, const QString& 名, bool 橫) {
+    const QString 檔 = 下一個檔案(q.資料夾);
+    存圖(檔, q.資料夾 + u'-' + 名);
+    文件 d = 讀取文件(檔);
+    紙張(q, d, 橫);
+    墨跡在可印範圍內(q, 檔);
+    return d;
   }
 };
 
@@ -415,50 +494,6 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     Printer.Orientation = 2;
     EXPECT_NEAR(Printer.ScaleWidth, (q.紙高 - q.上 - q.下) * 20, 20);
     EXPECT_NEAR(Printer.ScaleHeight, (q.紙寬 - q.左 - q.右) * 20, 20);
-    // The queue's sheet; a landscape page on it shown turned, or its text
-    // running down the sheet (the page turned onto it).
-    const auto 紙張 = [&](const 文件& d, bool 橫) {
-      EXPECT_NEAR(std::min(d.寬, d.高), q.紙寬, 1.5);
-      EXPECT_NEAR(std::max(d.寬, d.高), q.紙高, 1.5);
-      EXPECT_EQ(橫, d.寬 > d.高 || d.字高 > d.字寬) << d.寬 << " x " << d.高;
-      // A portrait page's text within what the printer prints (a box a
-      // little taller than its letters).
-      if (橫) return;
-      EXPECT_FALSE(d.字範圍.isEmpty());
-      EXPECT_GE(d.字範圍.left(), q.左 - 0.5);
-      EXPECT_LE(d.字範圍.right(), q.紙寬 - q.右 + 0.5);
-      EXPECT_GE(d.字範圍.top(), q.上 - 3);
-      EXPECT_LE(d.字範圍.bottom(), q.紙高 - q.下 + 0.5);
-    };
-    // Every page of a job on the portrait sheet (a landscape page turned
-    // onto it) and all its ink within the printable area (a dot's rounding
-    // aside).
-    const auto 墨跡在可印範圍內 = [&](const QString& 檔) {
-      const std::vector<墨跡頁> 各頁 = 讀取墨跡(檔);
-      const QRectF 可印 = q.可印().adjusted(-1, -1, 1, 1);
-      for (size_t i = 0; i < 各頁.size(); ++i) {
-        SCOPED_TRACE("page " + std::to_string(i + 1));
-        EXPECT_NEAR(各頁[i].紙.width(), q.紙寬, 1.5);
-        EXPECT_NEAR(各頁[i].紙.height(), q.紙高, 1.5);
-        EXPECT_FALSE(各頁[i].墨.isEmpty());
-        const QRectF& m = 各頁[i].墨;
-        EXPECT_TRUE(可印.contains(m)) << "ink from (" << m.left() << ", " << m.top() << ") to (" << m.right()
-                                      << ", " << m.bottom() << "), printable (" << q.可印().left() << ", "
-                                      << q.可印().top() << ") to (" << q.可印().right() << ", "
-                                      << q.可印().bottom() << ")";
-      }
-    };
-    // The queue's next job (its pages kept as PNGs named 名), checked as
-    // above.
-    const auto 收到 = [&](const QString& 名, bool 橫) {
-      const QString 檔 = 下一個檔案(q.資料夾);
-      存圖(檔, q.資料夾 + u'-' + 名);
-      文件 d = 讀取文件(檔);
-      紙張(d, 橫);
-      墨跡在可印範圍內(檔);
-      return d;
-    };
-
     // A list: its title and rows of barcodes, from the page's left.
     auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
     視窗->進貨清單.Clear();
@@ -474,7 +509,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     shoptest::click(頁->確定列印);
     std::printf("list printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-    const 文件 清單 = 收到(QStringLiteral("list"), false);
+    const 文件 清單 = 收到(q, QStringLiteral("list"), false);
     ASSERT_EQ(清單.頁.size(), 1);
     EXPECT_TRUE(清單.頁[0].contains(QStringLiteral("商品清單"))) << 清單.頁[0].toStdString();
     for (int i = 1; i <= 3; ++i)
@@ -503,7 +538,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     std::printf("sale stored and note printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
     ASSERT_EQ(env.boxes.size(), 1u) << env.boxes.back().text.toStdString();
     env.boxes.clear();
-    const 文件 出貨 = 收到(QStringLiteral("note"), false);
+    const 文件 出貨 = 收到(q, QStringLiteral("note"), false);
     ASSERT_EQ(出貨.頁.size(), 1);
     const QString 出貨字 = QString(出貨.頁[0]).normalized(QString::NormalizationForm_KC);
     EXPECT_TRUE(出貨字.contains(QStringLiteral("出貨單"))) << 出貨字.toStdString();
@@ -519,7 +554,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     庫存.列印方向(1).Value = true;
     庫存.列印功能_MouseUp(1);
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-    const 文件 盤點 = 收到(QStringLiteral("sheet"), true);
+    const 文件 盤點 = 收到(q, QStringLiteral("sheet"), true);
     ASSERT_GE(盤點.頁.size(), 1);
     const QString 盤點字 = 盤點.頁.join(u'\f').normalized(QString::NormalizationForm_KC);
     for (const char* t : {"種類", "庫存數量", "不足數量", "烏龍茶1 ", "烏龍茶40"})
@@ -538,7 +573,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     頁->列印方向(1).Value = true;
     shoptest::click(頁->確定列印);
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-    const 文件 橫清單 = 收到(QStringLiteral("landscape-list"), true);
+    const 文件 橫清單 = 收到(q, QStringLiteral("landscape-list"), true);
     EXPECT_GT(橫清單.頁.size(), 1);
     EXPECT_TRUE(橫清單.頁.back().contains(QStringLiteral("第80列"))) << 橫清單.頁.back().toStdString();
     unloadAll();
@@ -558,7 +593,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
       對帳.總計狀態.Value = 1;
       對帳.列印功能_MouseUp(1);
       ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-      const 文件 對帳單 = 收到(QStringLiteral("statement"), true);
+      const 文件 對帳單 = 收到(q, QStringLiteral("statement"), true);
       EXPECT_GT(對帳單.頁.size(), 1);
       for (const QString& t : 對帳單.頁) {
         const QString 字 = QString(t).normalized(QString::NormalizationForm_KC);
@@ -567,26 +602,131 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     }
 
     // The repair receipt, laid out 12000 twips wide: on the printable width.
-    {
-      auto& 維修 = *static_cast<repairs::維修視窗*>(openWindow(QStringLiteral("維修視窗")));
-      shoptest::show(維修);
-      env.advance(300);
-      shoptest::click(維修.新增維修);
-      維修.送修人.Text = QStringLiteral("王小明");
-      維修.商品金額.Text = QStringLiteral("12000");
-      shoptest::click(維修.列印鈕);
-      env.boxes.clear();
-      shoptest::click(維修.列印簽收單);
+    印簽收單();
+    簽收單完整(收到(q, QStringLiteral("receipt"), false));
+    unloadAll();
+    shoptest::settle();
+  }
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+}
+
+// A queue whose default paper is a size of its own (continuous forms of a
+// dot-matrix printer, 9.5 x 11 in and 241 x 280 mm, within margins; the
+// driver's own A5, 421 points wide): the first document after the queue's
+// details are read (at a start, after another printer or setup) is laid
+// out on that paper and comes out on it, its ink within what the printer
+// prints, in either orientation; the repair receipt fits its width.
+TEST_F(PPD列印測試, 自有尺寸的紙_讀取佇列設定後的第一份文件就印在那張紙上) {
+  const std::vector<PPD佇列> 佇列 = PPD佇列表("SHOP_PRINT_OWN_SIZE_QUEUES");
+  ASSERT_EQ(佇列.size(), 3u) << "run.sh names the queues on papers of their own size";
+  登記視窗();
+  for (const PPD佇列& q : 佇列) {
+    SCOPED_TRACE(q.名稱.toStdString());
+    預設佇列(q.名稱);
+    for (const bool 橫 : {false, true}) {
+      SCOPED_TRACE(橫 ? "landscape" : "portrait");
+      setPrinterBackend(makeSystemPrinter());  // the queue's details read afresh
+      auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+      視窗->進貨清單.Clear();
+      for (int i = 1; i <= 3; ++i)
+        視窗->進貨清單.AddItem(QStringLiteral("471000100001%1  紅茶葉  包  %2").arg(i).arg(i * 10));
+      auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+      頁->Tag = QStringLiteral("10");
+      shoptest::show(*頁);
+      頁->列印方向(橫 ? 1 : 0).Value = true;
+      頁->標題.Text = QString();
+      shoptest::typeText(頁->標題, QStringLiteral("商品清單"));
+      shoptest::click(頁->確定列印);
       ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-      const 文件 簽收單 = 收到(QStringLiteral("receipt"), false);
-      EXPECT_EQ(簽收單.頁.size(), 1);
-      const QString 字 = 簽收單.頁.join(u'\f').normalized(QString::NormalizationForm_KC);
-      for (const char* t : {"傳真", "商品金額", "12000", "王小明"})
-        EXPECT_TRUE(字.contains(QString::fromUtf8(t))) << t << "\n" << 字.toStdString();
+      const 文件 d = 收到(q, 橫 ? QStringLiteral("first-landscape") : QStringLiteral("first-portrait"), 橫);
+      ASSERT_EQ(d.頁.size(), 1);
+      EXPECT_TRUE(d.頁[0].contains(QStringLiteral("商品清單"))) << d.頁[0].toStdString();
+      for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(d.頁[0].contains(QStringLiteral("471000100001%1").arg(i))) << d.頁[0].toStdString();
+      // The printable area the pages are laid out on.
+      Printer.Orientation = 橫 ? 2 : 1;
+      const double 寬 = q.紙寬 - q.左 - q.右, 高 = q.紙高 - q.上 - q.下;
+      EXPECT_NEAR(Printer.ScaleWidth, (橫 ? 高 : 寬) * 20, 20);
+      EXPECT_NEAR(Printer.ScaleHeight, (橫 ? 寬 : 高) * 20, 20);
       unloadAll();
       shoptest::settle();
     }
+    setPrinterBackend(makeSystemPrinter());
+    印簽收單();
+    簽收單完整(收到(q, QStringLiteral("first-receipt"), false));
+    unloadAll();
+    shoptest::settle();
   }
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+}
+
+// The default printer changed between a preview and the print (an A4
+// queue, then one on the driver's A5): the print is laid out on the A5
+// sheet it comes out on, every column of the income statistics (1月 to
+// 數量) drawn smaller to fit its width; the same for the repair receipt
+// printed after a preview on Letter.
+TEST_F(PPD列印測試, 預覽之後換了預設印表機_列印排在新印表機的紙上) {
+  const std::vector<PPD佇列> 標準 = PPD佇列表();
+  const std::vector<PPD佇列> 自有 = PPD佇列表("SHOP_PRINT_OWN_SIZE_QUEUES");
+  ASSERT_EQ(標準.size(), 4u) << "run.sh names the PPD queues";
+  ASSERT_EQ(自有.size(), 3u) << "run.sh names the queues on papers of their own size";
+  const PPD佇列 &a4 = 標準[0], &letter = 標準[1], &a5 = 自有[2];
+  ASSERT_EQ(a5.資料夾, u"a5");
+  登記視窗();
+  // A year of sales in two categories.
+  寫入(ds::出售設定檔, 商品行("4710002", "飲料", "綠茶", "600ml", "10", "40", "0", {}));
+  ds::出售商品筆數 = 2;
+  ds::出售品名表[0] = {QStringLiteral("飲料"), QStringLiteral("綠茶"), {}};
+  ds::出售品名表[1] = {QStringLiteral("零食"), QStringLiteral("洋芋片"), {}};
+  const auto 銷售 = [](const char* 類, const char* 名, int 月) {
+    shoptest::出售欄 f;
+    f.條碼編號 = QStringLiteral("1");
+    f.物品類別 = QString::fromUtf8(類);
+    f.商品名稱 = QString::fromUtf8(名);
+    f.進貨價 = QStringLiteral("10");
+    f.出售金額 = QStringLiteral("123456");
+    f.數量 = QStringLiteral("2");
+    f.出售日期 = QStringLiteral("2024年%1月2日").arg(月);
+    f.交易序號 = QStringLiteral("A1");
+    return shoptest::出售行(f);
+  };
+  for (int 月 = 1; 月 <= 12; ++月) 寫入(ds::出售記錄檔名(2024, 月), 銷售("飲料", "綠茶", 月) + 銷售("零食", "洋芋片", 月));
+
+  // The income table across the months, previewed while the A4 queue is
+  // the default.
+  預設佇列(a4.名稱);
+  setPrinterBackend(makeSystemPrinter());
+  sales_records::查詢記錄 w;
+  shoptest::show(w);
+  w.查詢功能.ListIndex = 3;
+  env.advance(100);
+  w.每天年份.ListIndex = 2024 - 2007;
+  env.advance(100);
+  ASSERT_TRUE(w.每月直表.visible());
+  w.列印.onClick();
+  ASSERT_TRUE(w.列印紙張.visible());
+  // The A5 queue chosen: printed once the last answer of the print system
+  // is no longer taken (a print at once goes to the printer just asked).
+  預設佇列(a5.名稱);
+  QThread::msleep(2100);
+  w.列印功能_MouseUp(2);
+  ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+  const 文件 統計 = 收到(a5, QStringLiteral("statistics-after-a4-preview"), false);
+  ASSERT_EQ(統計.頁.size(), 1);
+  const QString 字 = QString(統計.頁[0]).remove(u' ');
+  for (const char* t : {"出售種類", "1月", "11月", "12月", "收入", "利潤", "數量", "收入共計"})
+    EXPECT_TRUE(字.contains(QString::fromUtf8(t))) << t << "\n" << 字.toStdString();
+
+  // The receipt after a preview on Letter.
+  預設佇列(letter.名稱);
+  QThread::msleep(2100);
+  w.統計預覽();
+  預設佇列(a5.名稱);
+  QThread::msleep(2100);
+  印簽收單();
+  簽收單完整(收到(a5, QStringLiteral("receipt-after-letter-preview"), false));
+  unloadAll();
+  shoptest::settle();
   預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
 }
 
@@ -673,8 +813,9 @@ TEST_F(移除佇列測試, 沒有預設印表機時用第一台) {
   // The last printer removed just after a print: the next print says so
   // and sends nothing (when it comes within the time a printer's answer is
   // kept; later it asks at once), and then the pages become a file.
-  for (const PPD佇列& q : PPD佇列表())
-    ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q.名稱}), 0);
+  for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES"})
+    for (const PPD佇列& q : PPD佇列表(表))
+      ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q.名稱}), 0);
   ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), 關閉}), 0);
   env.boxes.clear();
   shoptest::show(*頁);

@@ -45,7 +45,8 @@ trap cleanup EXIT
 # cupsd runs backends as the user lp when started by root: the folders on
 # the way to the output must be open to it.
 chmod 755 "$dir"
-mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,ppd,bin/backend} "$dir"/out/{a4,letter,margins,uneven}
+mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,ppd,bin/backend} \
+  "$dir"/out/{a4,letter,margins,uneven,form,form_mm,a5}
 chmod 1777 "$dir/out" "$dir"/out/* "$dir/tmp"
 for d in cgi-bin daemon filter notifier monitor driver; do
   [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$dir/bin/$d"
@@ -133,16 +134,42 @@ sed -e 's/^\*ImageableArea A4\/A4: .*/*ImageableArea A4\/A4: "18 36 577 806"/' \
   -e 's/^\*HWMargins: .*/*HWMargins: 18 36 18 36/' "$dir/ppd/a4.ppd" >"$dir/ppd/margins.ppd"
 sed -e 's/^\*ImageableArea A4\/A4: .*/*ImageableArea A4\/A4: "12 24 565 802"/' \
   -e 's/^\*HWMargins: .*/*HWMargins: 12 24 30 40/' "$dir/ppd/a4.ppd" >"$dir/ppd/uneven.ppd"
+# Papers of their own size as the queue's default: continuous forms for a
+# dot-matrix printer, 9.5 x 11 in (684 x 792 points) and 241 x 280 mm, both
+# printable within margins of 18 points left and right and 36 top and
+# bottom; and the driver's own A5 entry, whose 421 points are wider than
+# the standard A5 (so that it is a size of its own too).
+form() { # form <name> <text> <width> <length> <file>
+  local w=$3 l=$4
+  local r t
+  r=$(awk -v w="$w" 'BEGIN { print w - 18 }')
+  t=$(awk -v l="$l" 'BEGIN { print l - 36 }')
+  sed -e "s/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4/*Default\1: $1/" \
+    -e "s/^\*HWMargins: .*/*HWMargins: 18 36 18 36/" \
+    -e "/^\*PageSize A4\/A4: /a *PageSize $1/$2: \"<</PageSize[$w $l]/ImagingBBox null>>setpagedevice\"" \
+    -e "/^\*PageRegion A4\/A4: /a *PageRegion $1/$2: \"<</PageSize[$w $l]/ImagingBBox null>>setpagedevice\"" \
+    -e "/^\*ImageableArea A4\/A4: /a *ImageableArea $1/$2: \"18 36 $r $t\"" \
+    -e "/^\*PaperDimension A4\/A4: /a *PaperDimension $1/$2: \"$w $l\"" \
+    "$dir/ppd/a4.ppd" >"$5"
+}
+form Form95x11 "Continuous 9.5 x 11 in" 684 792 "$dir/ppd/form.ppd"
+form Form241x280 "Continuous 241 x 280 mm" 683.15 793.7 "$dir/ppd/form_mm.ppd"
+sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4/*Default\1: A5/' \
+  "$dir/ppd/a4.ppd" >"$dir/ppd/a5.ppd"
 if ! lpadmin -p ppd_a4 -E -v "shopfile:$dir/out/a4" -P "$dir/ppd/a4.ppd" -D "A4" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_letter -E -v "shopfile:$dir/out/letter" -P "$dir/ppd/letter.ppd" -D "Letter" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_margins -E -v "shopfile:$dir/out/margins" -P "$dir/ppd/margins.ppd" -D "Margins" 2>>"$dir/log/lpadmin" ||
-   ! lpadmin -p ppd_uneven -E -v "shopfile:$dir/out/uneven" -P "$dir/ppd/uneven.ppd" -D "Uneven margins" 2>>"$dir/log/lpadmin"; then
+   ! lpadmin -p ppd_uneven -E -v "shopfile:$dir/out/uneven" -P "$dir/ppd/uneven.ppd" -D "Uneven margins" 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p ppd_form -E -v "shopfile:$dir/out/form" -P "$dir/ppd/form.ppd" -D "Continuous form" 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p ppd_form_mm -E -v "shopfile:$dir/out/form_mm" -P "$dir/ppd/form_mm.ppd" -D "Continuous form (mm)" 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p ppd_a5 -E -v "shopfile:$dir/out/a5" -P "$dir/ppd/a5.ppd" -D "A5" 2>>"$dir/log/lpadmin"; then
   cat "$dir/log/lpadmin"
   skip "the private cupsd does not take queues"
 fi
 
 SHOP_PRINT_OUT=$dir/out SHOP_PRINT_CLOSED=closed SHOP_PRINT_DEFAULT=shoppdf \
   SHOP_PRINT_PPD_QUEUES="ppd_a4:a4 ppd_letter:letter ppd_margins:margins ppd_uneven:uneven" \
+  SHOP_PRINT_OWN_SIZE_QUEUES="ppd_form:form ppd_form_mm:form_mm ppd_a5:a5" \
   QT_QPA_PLATFORM=offscreen "$tests" "$@"
 status=$?
 if [ $status -ne 0 ]; then

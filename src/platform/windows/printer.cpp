@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <future>
@@ -234,17 +235,38 @@ QPageLayout fileLayout(int orientation) {
                      QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
 
+// Two paper sizes closer than this (hundredths of a millimetre: 5 points)
+// are one, as the print system matches them.
+constexpr int kSameSize = 176;
+
 // A paper the printer knows, by any of the names a user or a PPD gives it
-// (a PWG name, a legacy or a PPD name), with its margins for that printer.
+// (a PWG name, a legacy or a PPD name), with its margins for that printer;
+// an answer of another size than the name gives is none. The library keeps
+// the size of a name outside its table (a paper of its own size) in one
+// buffer that every such lookup overwrites, its own ones too, so the name's
+// size is copied before the printer is asked. (A printer's paper list not
+// yet built is built during the lookup, and its last paper of its own size
+// took the place of the one asked for: the list is built when the printer's
+// description is read.)
 std::optional<cups_size_t> mediaByName(const Destination& d, cups_dinfo_t* info, const char* name) {
   if (!name || !*name || qstrcmp(name, "auto") == 0) return std::nullopt;
-  pwg_media_t* pwg = pwgMediaForPWG(name);
+  const pwg_media_t* pwg = pwgMediaForPWG(name);
   if (!pwg) pwg = pwgMediaForLegacy(name);
   if (!pwg) pwg = pwgMediaForPPD(name);
+  // Copied before the printer is asked (pwg is not read after).
+  const bool sized = pwg;
+  const QByteArray pwgName = pwg && pwg->pwg ? QByteArray(pwg->pwg) : QByteArray();
+  const int width = pwg ? pwg->width : 0, length = pwg ? pwg->length : 0;
+  const auto named = [&](const cups_size_t& size) {
+    return !sized || (std::abs(size.width - width) <= kSameSize && std::abs(size.length - length) <= kSameSize);
+  };
   cups_size_t size;
-  if (pwg && pwg->pwg && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, d.dest, info, pwg->pwg, 0, &size)) return size;
-  if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, d.dest, info, name, 0, &size)) return size;
-  if (pwg && cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, d.dest, info, pwg->width, pwg->length, 0, &size)) return size;
+  if (!pwgName.isEmpty() && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, d.dest, info, pwgName.constData(), 0, &size) &&
+      named(size))
+    return size;
+  if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, d.dest, info, name, 0, &size) && named(size)) return size;
+  if (sized && cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, d.dest, info, width, length, 0, &size) && named(size))
+    return size;
   return std::nullopt;
 }
 
@@ -825,6 +847,10 @@ class SystemPrinter : public PrinterBackend {
       description_->printer = d.dest->name;
       description_->stamp = std::move(now);
       description_->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);
+      // The printer's paper list is built now, before the first paper is
+      // looked up in it (see mediaByName).
+      if (description_->info)
+        cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, d.dest, description_->info, CUPS_MEDIA_FLAGS_DEFAULT);
     }
     return description_->info;
   }
@@ -1066,6 +1092,11 @@ void PrinterObject::setOrientation(const int& v) {
 
 PageGeometry PrinterObject::pageGeometry() const {
   const std::shared_ptr<PrinterBackend>& backend = printerBackend();
+  // Outside a document the printer is asked every time: the default printer
+  // or its paper may change between a preview and the print, and what a
+  // page is laid out on must be the paper it is printed on (the back end
+  // keeps its answer only as long as that holds).
+  if (!open_) return backend->geometry(orientation_);
   if (!geometry_ || geometry_->orientation != orientation_ || geometry_->backend != backendNumber())
     geometry_ = AskedGeometry{backendNumber(), orientation_, backend->geometry(orientation_)};
   return geometry_->size;

@@ -14,8 +14,11 @@
 // failure of the document (then cleared), status() reads it any time.
 //
 // The printable size (ScaleWidth, ScaleHeight, PageLength) is asked of the
-// printer once per document and orientation: asking a print system is slow,
-// and a page loop may ask before every row. It follows the printer: another
+// printer once per document and orientation while a document is open (a
+// page loop may ask before every row); outside a document (a preview, the
+// layout before the first output) every ask goes to the printer, whose
+// default or paper may have changed since the last one (the system's printer
+// keeps its answer for a moment itself). It follows the printer: another
 // back end put in is asked anew.
 //
 // Back ends: the system's default printer (else the first installed one)
@@ -233,8 +236,8 @@ class PrinterObject {
   QString docName_;
   bool open_ = false;
   Result error_;
-  // The printable size, asked of the printer in use once per document and
-  // orientation.
+  // The printable size, asked of the printer in use once per open document
+  // and orientation.
   struct AskedGeometry {
     quint64 backend;  // which back end was asked (they are counted)
     int orientation;
