@@ -434,6 +434,28 @@ class PPD列印測試 : public 列印系統測試 {
                                     << ") to (" << q.可印().right() << ", " << q.可印().bottom() << ")";
     }
   }
+  // The list page over a purchases list of three barcodes, titled
+  // 商品清單, in an orientation, ready to print.
+  static system_windows::P_列印* 條碼清單頁(bool 橫) {
+    auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+    視窗->進貨清單.Clear();
+    for (int i = 1; i <= 3; ++i)
+      視窗->進貨清單.AddItem(QStringLiteral("471000100001%1  紅茶葉  包  %2").arg(i).arg(i * 10));
+    auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+    頁->Tag = QStringLiteral("10");
+    shoptest::show(*頁);
+    頁->列印方向(橫 ? 1 : 0).Value = true;
+    頁->標題.Text = QString();
+    shoptest::typeText(頁->標題, QStringLiteral("商品清單"));
+    return 頁;
+  }
+  // That list's one page with its title and every barcode.
+  static void 條碼清單完整(const 文件& d) {
+    ASSERT_EQ(d.頁.size(), 1);
+    EXPECT_TRUE(d.頁[0].contains(QStringLiteral("商品清單"))) << d.頁[0].toStdString();
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_TRUE(d.頁[0].contains(QStringLiteral("471000100001%1").arg(i))) << d.頁[0].toStdString();
+  }
   // The repair receipt of a new order (王小明, 12000) printed: laid out
   // 12000 twips wide, drawn smaller where the printable width is less.
   void 印簽收單() {
@@ -495,25 +517,13 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     EXPECT_NEAR(Printer.ScaleWidth, (q.紙高 - q.上 - q.下) * 20, 20);
     EXPECT_NEAR(Printer.ScaleHeight, (q.紙寬 - q.左 - q.右) * 20, 20);
     // A list: its title and rows of barcodes, from the page's left.
-    auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
-    視窗->進貨清單.Clear();
-    for (int i = 1; i <= 3; ++i)
-      視窗->進貨清單.AddItem(QStringLiteral("471000100001%1  紅茶葉  包  %2").arg(i).arg(i * 10));
-    auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
-    頁->Tag = QStringLiteral("10");
-    shoptest::show(*頁);
-    頁->標題.Text = QString();
-    shoptest::typeText(頁->標題, QStringLiteral("商品清單"));
+    auto* 頁 = 條碼清單頁(false);
     QElapsedTimer 計時;
     計時.start();
     shoptest::click(頁->確定列印);
     std::printf("list printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-    const 文件 清單 = 收到(q, QStringLiteral("list"), false);
-    ASSERT_EQ(清單.頁.size(), 1);
-    EXPECT_TRUE(清單.頁[0].contains(QStringLiteral("商品清單"))) << 清單.頁[0].toStdString();
-    for (int i = 1; i <= 3; ++i)
-      EXPECT_TRUE(清單.頁[0].contains(QStringLiteral("471000100001%1").arg(i))) << 清單.頁[0].toStdString();
+    條碼清單完整(收到(q, QStringLiteral("list"), false));
     unloadAll();
     shoptest::settle();
 
@@ -564,7 +574,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     shoptest::settle();
 
     // A long list in landscape: its pages full to their printable end.
-    視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+    auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
     視窗->進貨清單.Clear();
     for (int i = 1; i <= 80; ++i) 視窗->進貨清單.AddItem(QStringLiteral("第%1列  紅茶葉  包  %2").arg(i).arg(i * 10));
     頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
@@ -626,23 +636,9 @@ TEST_F(PPD列印測試, 自有尺寸的紙_讀取佇列設定後的第一份文�
     for (const bool 橫 : {false, true}) {
       SCOPED_TRACE(橫 ? "landscape" : "portrait");
       setPrinterBackend(makeSystemPrinter());  // the queue's details read afresh
-      auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
-      視窗->進貨清單.Clear();
-      for (int i = 1; i <= 3; ++i)
-        視窗->進貨清單.AddItem(QStringLiteral("471000100001%1  紅茶葉  包  %2").arg(i).arg(i * 10));
-      auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
-      頁->Tag = QStringLiteral("10");
-      shoptest::show(*頁);
-      頁->列印方向(橫 ? 1 : 0).Value = true;
-      頁->標題.Text = QString();
-      shoptest::typeText(頁->標題, QStringLiteral("商品清單"));
-      shoptest::click(頁->確定列印);
+      shoptest::click(條碼清單頁(橫)->確定列印);
       ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-      const 文件 d = 收到(q, 橫 ? QStringLiteral("first-landscape") : QStringLiteral("first-portrait"), 橫);
-      ASSERT_EQ(d.頁.size(), 1);
-      EXPECT_TRUE(d.頁[0].contains(QStringLiteral("商品清單"))) << d.頁[0].toStdString();
-      for (int i = 1; i <= 3; ++i)
-        EXPECT_TRUE(d.頁[0].contains(QStringLiteral("471000100001%1").arg(i))) << d.頁[0].toStdString();
+      條碼清單完整(收到(q, 橫 ? QStringLiteral("first-landscape") : QStringLiteral("first-portrait"), 橫));
       // The printable area the pages are laid out on.
       Printer.Orientation = 橫 ? 2 : 1;
       const double 寬 = q.紙寬 - q.左 - q.右, 高 = q.紙高 - q.上 - q.下;
