@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "app/windows.h"
+#include "platform/core/memory_policy.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/register.h"
 
 int main(int argc, char** argv) {
+  platform::setMemoryPolicy();
   // A session without a runtime folder (su, ssh, a container): a private one
   // for this run, so that the window system's libraries have theirs.
   std::optional<QTemporaryDir> runtime;

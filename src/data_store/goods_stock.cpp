@@ -7,9 +7,6 @@
 
 #include <cstdlib>
 #include <future>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -219,15 +216,7 @@ void 換入(預讀表<Row>& t, 槽表<Row>& 表, 槽表<品名>& 品名表) {
 
 void 預讀出售與庫存() {
   放棄預讀();
-  static const bool 登記 = [] {
-#ifdef __GLIBC__
-    // The threads allocate the tables' texts from the program's own arena:
-    // one of their own each would keep its partly used pages beside the
-    // tables for the whole run (about 6 MB at capacity).
-    mallopt(M_ARENA_MAX, 1);
-#endif
-    return std::atexit(放棄預讀) == 0;
-  }();
+  static const bool 登記 = [] { return std::atexit(放棄預讀) == 0; }();
   (void)登記;
   const QString 出售檔 = 出售設定檔, 庫存檔 = 庫存商品檔;
   if (platform::fileExists(出售檔))

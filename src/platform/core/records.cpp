@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <cstring>
 #include <QVarLengthArray>
 
@@ -32,22 +29,6 @@ qsizetype dataEnd(const QByteArray& bytes) {
     --i;
   }
   return end;
-}
-
-// Tables of tens of megabytes are read again and again (the goods and stock
-// after every sale, a year of month files for statistics). By default the
-// C library hands a freed block of that size back to the system at once and
-// every next read pays for fresh pages again, several times the cost of the
-// read itself; kept, the memory serves the next read.
-void keepFreedMemoryForTheNextRead() {
-#ifdef __GLIBC__
-  static const bool once = [] {
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    return true;
-  }();
-  (void)once;
-#endif
 }
 
 // Where the stop bytes lie in 64 bytes of a file from `base` on, one bit a
@@ -108,9 +89,7 @@ class StopBits {
 
 }  // namespace
 
-RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)), end_(dataEnd(bytes_)) {
-  keepFreedMemoryForTheNextRead();
-}
+RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)), end_(dataEnd(bytes_)) {}
 
 QList<QByteArrayView> RecordReader::lines(const QByteArray& bytes) {
   QList<QByteArrayView> out;

@@ -33,10 +33,6 @@
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace platform {
 
 PrinterObject Printer;
@@ -506,27 +502,9 @@ PrintSystemThread& printSystemThread() {
   return t;
 }
 
-// The PDF writer compresses every page and every font through two buffers
-// of 16 MB it takes and gives back each time. With the C library's own
-// setting (large blocks mapped apart, the heap given back once 32 MB are
-// free at its top) those blocks are mapped, faulted in and unmapped again
-// for every page: most of the time a long list takes. Blocks up to 32 MB
-// come from the heap and up to 64 MB of its free top are kept, so that the
-// next page reuses the same memory (only the part written is ever touched).
-void keepPdfBuffers() {
-#if defined(__GLIBC__)
-  static const bool once = [] {
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    return true;
-  }();
-  (void)once;
-#endif
-}
-
 class SystemPrinter : public PrinterBackend {
  public:
-  explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) { keepPdfBuffers(); }
+  explicit SystemPrinter(bool pdfOnly) : pdfOnly_(pdfOnly) {}
 
   Result begin(const PrintJob& job) override {
     // What the layout of this document was asked on, when just now; the

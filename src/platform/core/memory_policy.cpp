@@ -1,0 +1,55 @@
+#include "platform/core/memory_policy.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace platform {
+
+bool startedWithHugePageSetting() {
+  const char* t = std::getenv("GLIBC_TUNABLES");
+  if (!t) return false;
+  for (const char* p = t; (p = std::strstr(p, "glibc.malloc.hugetlb=")); ++p)
+    if (p == t || p[-1] == ':') return true;
+  return false;
+}
+
+// The program reads files of megabytes again and again (the goods and stock
+// after every sale, a year of month files for a query or the statistics),
+// and a page of fresh memory costs a page fault (15 to 20 us on a virtual
+// machine) besides its zeroing: fresh memory, not the reading, was most of
+// the time such a read took. Hence:
+//   - Large blocks come from huge pages (kHugePageTunable): a year's read
+//     takes a few dozen faults instead of tens of thousands. glibc reads
+//     that setting only as a process starts, so ./run starts the program
+//     with it (and a bench program starts itself again with it). main()
+//     does not start itself again: loading the program's libraries a second
+//     time would add about 1,000 page faults to every start.
+//   - Blocks up to 32 MiB come from the heap (glibc maps larger ones apart
+//     from 128 KiB on, raising that bound only after such a block is freed),
+//     so that a freed one serves the next read: a fresh process's first
+//     year query takes about 800 faults beyond reading its files instead
+//     of 3,200, and the PDF writer's two 16 MiB buffers are taken again
+//     page after page.
+//   - Up to 48 MiB free at the heap's top is kept, the least above those
+//     two buffers: at 32 MiB a long list's PDF faults them in again every
+//     page (twice its time). More would hold freed memory for nothing:
+//     repeated reads, sales and statistics reuse memory in the heap (no
+//     new faults a run at 48 MiB as at 256), and a read larger than that
+//     is given back when it is freed.
+//   - One arena: the start's read-ahead threads allocate the tables' texts
+//     from the program's own, where an arena each would keep its partly
+//     used pages beside the tables for the whole run (about 6 MiB more at
+//     capacity).
+void setMemoryPolicy() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 48 << 20);
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+}  // namespace platform
