@@ -93,6 +93,13 @@ TEST_F(會員檔測試, ADamagedRecordStopsTheReadingAndIsNamed) {
   EXPECT_TRUE(會員檔損壞說明(檔).contains(u"第 2 行"_qs));
 }
 
+// A record of 欄數 fields: 首欄 as written, then quoted x's.
+QString 行(const QString& 首欄, int 欄數) {
+  QString t = 首欄;
+  for (int k = 1; k < 欄數; ++k) t += u",\"x\""_qs;
+  return t + u"\r\n"_qs;
+}
+
 // A hand-edited quote inside a field (`"王"小明"`) in any file without a
 // repair of its own: the file is damaged from that line (told, and not
 // rewritten until mended), yet the record is read whole, its text 王小明,
@@ -140,11 +147,6 @@ TEST_F(會員檔測試, AQuoteInsideAFieldIsDamageYetEveryRecordIsReadWhole) {
        [&](const QByteArray& b) { return 讀出之(解讀進貨記錄(b), [](const 進貨記錄& r) { return r.進貨廠商; }); }},
       {"payments", 6,
        [&](const QByteArray& b) { return 讀出之(解讀結款狀況(b), [](const 結款記錄& r) { return r.結款月; }); }},
-  };
-  auto 行 = [](const QString& 首欄, int 欄數) {
-    QString t = 首欄;
-    for (int k = 1; k < 欄數; ++k) t += u",\"x\""_qs;
-    return t + u"\r\n"_qs;
   };
   for (const 檔案& f : 檔案們) {
     SCOPED_TRACE(f.名稱);
@@ -216,11 +218,6 @@ TEST_F(會員檔測試, TheDamageMessageSaysWhetherEveryRecordWasRead) {
       {"payments", 6, u"結款記錄檔案"_qs, 結款狀況檔名(2026),
        u"結款記錄檔案 \\進貨資料\\2026年結款狀況.bat 第 3 行的資料損壞，只讀取了之前的 2 筆記錄"_qs,
        [&](const QByteArray& b) { return 結款狀況損壞說明(2026, 解讀結款狀況(b)); }},
-  };
-  auto 行 = [](const QString& 首欄, int 欄數) {
-    QString t = 首欄;
-    for (int k = 1; k < 欄數; ++k) t += u",\"x\""_qs;
-    return t + u"\r\n"_qs;
   };
   for (const 檔案& f : 檔案們) {
     SCOPED_TRACE(f.名稱);
