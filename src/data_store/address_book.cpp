@@ -90,6 +90,7 @@ template <class F>
     out.損壞行 = 停.引號行;
   }
   if (尾段起 >= 0) out.尾段 = reader.rest(尾段起);
+  out.讀完 = 尾段起 < 0;  // every record an entry
   return out;
 }
 
@@ -137,17 +138,19 @@ std::array<bool, 通訊欄數> 全部欄() {
   });
   out.損壞行 = 停.行 > 0 ? 停.行 : 停.引號行;
   out.損壞 = out.損壞行 > 0;
+  out.讀完 = 停.行 == 0;
   return out;
 }
 
 namespace {
-QString 損壞說明(int 行, size_t 筆數) {
+QString 損壞說明(int 行, size_t 筆數, bool 讀完) {
+  if (讀完) return 讀完損壞說明(QStringLiteral("通訊簿檔案"), 行, 筆數, 通訊簿檔);
   return QStringLiteral("通訊簿檔案第 %1 行損壞，只讀取到前 %2 筆資料：").arg(行).arg(筆數) + 通訊簿檔;
 }
 }  // namespace
 
-QString 通訊簿損壞說明(const 通訊簿內容& 內容) { return 損壞說明(內容.損壞行, 內容.記錄.size()); }
-QString 通訊簿損壞說明(const 通訊簿名單& 名單) { return 損壞說明(名單.損壞行, 名單.記錄.size()); }
+QString 通訊簿損壞說明(const 通訊簿內容& 內容) { return 損壞說明(內容.損壞行, 內容.記錄.size(), 內容.讀完); }
+QString 通訊簿損壞說明(const 通訊簿名單& 名單) { return 損壞說明(名單.損壞行, 名單.記錄.size(), 名單.讀完); }
 
 namespace {
 

@@ -49,6 +49,8 @@ struct 通訊簿內容 {
   // they stand in the file (up to a damaged record, where there is one).
   bool 已滿 = false;
   QByteArray 尾段;
+  bool 讀完 = false;  // the reading reached the file's end: every record
+                      // was read (damage, if any, a quote inside a field)
 };
 
 // Reads every record in file order. At a damaged record the reading stops
@@ -68,6 +70,8 @@ struct 通訊簿名單 {
   bool 損壞 = false;
   int 損壞行 = 0;
   std::vector<std::pair<QString, QString>> 記錄;  // (記錄分類, 公司名稱) in file order
+  bool 讀完 = false;  // the reading reached the file's end: every record
+                      // was read (damage, if any, a quote inside a field)
 };
 通訊簿名單 解讀通訊簿名單(QByteArray bytes);
 // The address-book window's reading: the first 通訊簿容量 records as
@@ -75,7 +79,8 @@ struct 通訊簿名單 {
 通訊簿內容 讀取通訊簿清單();
 
 // The message telling which line of the address book is damaged and that
-// only what came before it was read.
+// only what came before it was read, or, when the reading went on to the end
+// (讀完), that every record was read.
 QString 通訊簿損壞說明(const 通訊簿內容& 內容);
 QString 通訊簿損壞說明(const 通訊簿名單& 名單);
 

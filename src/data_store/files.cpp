@@ -108,6 +108,10 @@ QString 備份檔名(const QString& 檔名) {
   return 檔名.left(dot) + QStringLiteral("_修復前備份") + 檔名.mid(dot);
 }
 
+QString 讀完損壞說明(const QString& 檔案, int 行, size_t 筆數, const QString& 檔名) {
+  return 檔案 + QStringLiteral("第 %1 行損壞，已讀取全部 %2 筆資料：").arg(行).arg(筆數) + 檔名;
+}
+
 }  // namespace data_store
 
 namespace data_store::detail {

@@ -100,4 +100,11 @@ void 報告寫入失敗(const QString& 檔名, const QString& 原因);
 // damaged file kept beside it before a repair rewrites it.
 QString 備份檔名(const QString& 檔名);
 
+// The message of a damaged file that was read to its end all the same (the
+// damage a quote inside a field, each record read whole): the line told,
+// and that every record, 筆數 of them, was read. 檔案 names the file's kind
+// as the reading window's own message does ("會員資料檔案"):
+// "會員資料檔案第 3 行損壞，已讀取全部 5 筆資料：\會員資料\會員客戶.bat".
+QString 讀完損壞說明(const QString& 檔案, int 行, size_t 筆數, const QString& 檔名);
+
 }  // namespace data_store

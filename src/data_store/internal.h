@@ -66,25 +66,27 @@ inline bool 保留記錄(platform::RecordReader::Status st, int 行, bool& 損�
   return false;
 }
 
-// Reads a file's records of 欄數 fields strictly into 表 (room made for its
-// lines first), each new record given its fields by 填(record, fields).
-// Reading stops at the first record of another field count or with a quote
-// left open: the 1-based line it starts on is returned (the records before
-// it are kept); 0 when the whole file read cleanly. A record with a quote
-// inside a field is kept and the reading goes on (保留記錄).
-template <class 記錄表, class 填記錄>
-int 嚴格讀取(const QByteArray& bytes, int 欄數, 記錄表& 表, 填記錄&& 填) {
+// Reads a file's records of 欄數 fields strictly into 內容.記錄 (room made
+// for its lines first), each new record given its fields by
+// 填(record, fields). Reading stops at the first record of another field
+// count or with a quote left open: 內容.損壞行 is then the 1-based line it
+// starts on (the records before it are kept). A record with a quote inside a
+// field is kept and the reading goes on (保留記錄). 內容.讀完 tells that the
+// reading reached the file's end.
+template <class 內容型, class 填記錄>
+void 嚴格讀取(const QByteArray& bytes, int 欄數, 內容型& 內容, 填記錄&& 填) {
   platform::RecordReader reader(bytes);
-  表.reserve(static_cast<size_t>(reader.lineCount()));
+  內容.記錄.reserve(static_cast<size_t>(reader.lineCount()));
   QStringList f;
-  bool 損壞 = false;
-  int 損壞行 = 0;
   for (;;) {
     const int 行 = reader.lineNumber();
     const platform::RecordReader::Status st = reader.next(f, 欄數);
-    if (st == platform::RecordReader::Status::End) return 損壞行;
-    if (!保留記錄(st, 行, 損壞, 損壞行)) return 損壞行;
-    填(表.emplace_back(), f);
+    if (st == platform::RecordReader::Status::End) {
+      內容.讀完 = true;
+      return;
+    }
+    if (!保留記錄(st, 行, 內容.損壞, 內容.損壞行)) return;
+    填(內容.記錄.emplace_back(), f);
   }
 }
 

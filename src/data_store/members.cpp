@@ -32,12 +32,16 @@ constexpr int 積分欄數 = 9;
     if (上限 > 0 && static_cast<int>(out.記錄.size()) >= 上限) {
       if (!reader.atEnd()) out.餘下 = reader.rest(reader.position());
       out.已滿 = true;
+      out.讀完 = out.餘下.isEmpty();
       break;
     }
     const int line = reader.lineNumber();
     // The remark may hold line breaks; no other field is written with one.
     const RecordReader::Status st = reader.next(f, 會員欄數, true);
-    if (st == RecordReader::Status::End) break;
+    if (st == RecordReader::Status::End) {
+      out.讀完 = true;
+      break;
+    }
     if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     // The fields move into the member as they are, in file order: each a
     // share of the reader's decoded file, whose shares the reader counted
@@ -61,6 +65,7 @@ void 放開會員表(std::vector<會員記錄>& 記錄) {
 }
 
 QString 會員檔損壞說明(const 會員檔& 檔) {
+  if (檔.讀完) return 讀完損壞說明(QStringLiteral("會員資料檔案"), 檔.損壞行, 檔.記錄.size(), 會員客戶檔);
   return QStringLiteral("會員資料檔案第 %1 行損壞，只讀取前 %2 位會員：").arg(檔.損壞行).arg(檔.記錄.size()) +
          會員客戶檔;
 }

@@ -29,6 +29,8 @@ struct 會員檔 {
                       // a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line of that record
   std::vector<會員記錄> 記錄;  // in file order: index = record number
+  bool 讀完 = false;  // the reading reached the file's end: every record
+                      // was read (damage, if any, a quote inside a field)
   // Reading stopped at the limit it was given: 餘下 holds the rest of the
   // file verbatim, which every rewrite writes back after the records.
   bool 已滿 = false;
@@ -52,7 +54,8 @@ inline const QString 會員已滿訊息 =
 void 放開會員表(std::vector<會員記錄>& 記錄);
 
 // The message telling which line of the member file is damaged and that only
-// what came before it was read.
+// what came before it was read, or, when the reading went on to the end
+// (讀完), that every member was read.
 QString 會員檔損壞說明(const 會員檔& 檔);
 
 // The member window's own forms of the member file:

@@ -29,11 +29,15 @@ using platform::Result;
       // it is in the file and goes back after any rewrite.
       out.已滿 = true;
       if (!reader.atEnd()) out.其餘位元組 = reader.rest(reader.position());
+      out.讀完 = out.其餘位元組.isEmpty();
       break;
     }
     const int line = reader.lineNumber();
     const RecordReader::Status st = reader.next(f, 11);
-    if (st == RecordReader::Status::End) break;
+    if (st == RecordReader::Status::End) {
+      out.讀完 = true;
+      break;
+    }
     if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5], {f[6], f[7], f[8], f[9], f[10]}});
   }
@@ -98,7 +102,10 @@ QString 客戶結算檔(const QString& 客戶名稱) { return QStringLiteral("\\
   for (;;) {
     const int line = reader.lineNumber();
     const RecordReader::Status st = reader.next(f, 6);
-    if (st == RecordReader::Status::End) break;
+    if (st == RecordReader::Status::End) {
+      out.讀完 = true;
+      break;
+    }
     if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
   }

@@ -28,6 +28,8 @@ struct 月結客戶檔內容 {
                       // a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line of that record
   std::vector<月結客戶記錄> 記錄;  // in file order
+  bool 讀完 = false;  // the reading reached the file's end: every record
+                      // was read (damage, if any, a quote inside a field)
   // The bytes after the records read (those beyond the capacity), kept
   // verbatim so that a rewrite writes them back unchanged.
   QByteArray 其餘位元組;
@@ -63,9 +65,12 @@ struct 結算記錄 {
 
 struct 結算檔內容 {
   bool 存在 = false;
-  bool 損壞 = false;  // a record without 6 fields: reading stopped there
+  bool 損壞 = false;  // a record without 6 fields: reading stopped there;
+                      // or a record had a quote inside a field (read on)
   int 損壞行 = 0;
   std::vector<結算記錄> 記錄;
+  bool 讀完 = false;  // the reading reached the file's end: every record
+                      // was read (damage, if any, a quote inside a field)
 };
 結算檔內容 讀取結算檔(const QString& 客戶名稱);
 結算檔內容 解讀結算檔(const QByteArray& bytes);

@@ -204,12 +204,11 @@ template <>
 結款狀況檔 解讀結款狀況(const QByteArray& bytes) {
   結款狀況檔 out;
   out.存在 = true;
-  out.損壞行 = detail::嚴格讀取(bytes, 結款欄數, out.記錄, [](結款記錄& r, QStringList& f) {
+  detail::嚴格讀取(bytes, 結款欄數, out, [](結款記錄& r, QStringList& f) {
     detail::取欄(r.結款月, f[0]);
     detail::取欄(r.結款廠商, f[1]);
     detail::取欄(r.結款, f[2]);
   });
-  out.損壞 = out.損壞行 > 0;
   return out;
 }
 
@@ -238,6 +237,7 @@ QByteArray 結款追加位元組(int 月, const QString& 廠商, bool 已結) {
 }
 
 QString 結款狀況損壞說明(int 年, const 結款狀況檔& 內容) {
+  if (內容.讀完) return 讀完損壞說明(QStringLiteral("結款記錄檔案"), 內容.損壞行, 內容.記錄.size(), 結款狀況檔名(年));
   return QStringLiteral("結款記錄檔案 %1 第 %2 行的資料損壞，只讀取了之前的 %3 筆記錄")
       .arg(結款狀況檔名(年))
       .arg(內容.損壞行)

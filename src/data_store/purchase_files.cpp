@@ -31,12 +31,11 @@ template <>
 進貨記錄檔 解讀進貨記錄(const QByteArray& bytes) {
   進貨記錄檔 out;
   out.存在 = true;
-  out.損壞行 = detail::嚴格讀取(bytes, 進貨記錄欄數, out.記錄, [](進貨記錄& r, QStringList& f) {
+  detail::嚴格讀取(bytes, 進貨記錄欄數, out, [](進貨記錄& r, QStringList& f) {
     QString* cells[進貨記錄欄數] = {&r.進貨廠商, &r.進貨日期, &r.種類,   &r.名稱,  &r.規格,  &r.進貨價,
                                    &r.進貨量,   &r.金額,     &r.結算方式, &r.備用1, &r.備用2, &r.格式碼};
     for (int i = 0; i < 進貨記錄欄數; ++i) detail::取欄(*cells[i], f[i]);
   });
-  out.損壞 = out.損壞行 > 0;
   return out;
 }
 
@@ -56,6 +55,7 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
   out.存在 = 來源.存在;
   out.損壞 = 來源.損壞;
   out.損壞行 = 來源.損壞行;
+  out.讀完 = 來源.讀完;
   out.記錄.resize(來源.記錄.size());
   platform::TextShares 份(static_cast<qsizetype>(來源.記錄.size()) * 12);
   for (size_t i = 0; i < 來源.記錄.size(); ++i) {
@@ -147,7 +147,7 @@ const 進貨記錄檔* 共讀取得(int 年, int 月) {
         for (int i = 0; i < 進貨記錄欄數; ++i) 份.assign(f[i], *cells[i], 舊);
         取(f);
       }
-      return {檔->存在, 檔->損壞, 檔->損壞行, 檔->記錄.size()};
+      return {檔->存在, 檔->損壞, 檔->損壞行, 檔->記錄.size(), 檔->讀完};
     }
   }
   bool opened = false;
@@ -158,7 +158,10 @@ const 進貨記錄檔* 共讀取得(int 年, int 月) {
   for (;;) {
     const int 行 = reader.lineNumber();
     const platform::RecordReader::Status st = reader.next(f, 進貨記錄欄數);
-    if (st == platform::RecordReader::Status::End) break;
+    if (st == platform::RecordReader::Status::End) {
+      概要.讀完 = true;
+      break;
+    }
     if (!detail::保留記錄(st, 行, 概要.損壞, 概要.損壞行)) break;
     取(f);
     ++概要.筆數;
@@ -179,10 +182,11 @@ QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {
 }
 
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄檔& 內容) {
-  return 進貨記錄損壞說明(檔名, 進貨記錄讀取概要{內容.存在, 內容.損壞, 內容.損壞行, 內容.記錄.size()});
+  return 進貨記錄損壞說明(檔名, 進貨記錄讀取概要{內容.存在, 內容.損壞, 內容.損壞行, 內容.記錄.size(), 內容.讀完});
 }
 
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取概要& 概要) {
+  if (概要.讀完) return 讀完損壞說明(QStringLiteral("進貨記錄檔案"), 概要.損壞行, 概要.筆數, 檔名);
   return QStringLiteral("進貨記錄檔案 %1 第 %2 行的資料損壞，只讀取了之前的 %3 筆記錄")
       .arg(檔名)
       .arg(概要.損壞行)

@@ -32,6 +32,8 @@ struct 讀取內容 {
                       // or a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line where that record starts
   std::vector<記錄型> 記錄;  // the records before any damage, in file order
+  bool 讀完 = false;  // the reading reached the file's end: every record
+                      // was read (damage, if any, a quote inside a field)
 
   讀取內容() = default;
   讀取內容(const 讀取內容&) = default;
@@ -59,6 +61,7 @@ struct 進貨記錄讀取概要 {
   bool 損壞 = false;
   int 損壞行 = 0;
   size_t 筆數 = 0;
+  bool 讀完 = false;
 };
 進貨記錄讀取概要 逐筆讀取進貨記錄檔(int 年, int 月, const std::function<void(QStringList& 欄)>& 取);
 
@@ -85,7 +88,9 @@ void 進貨記錄已變更();
 // The lines as an append writes them: #1 to #11 quoted (#10 and #11 empty),
 // 35 bare, CR LF.
 QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄);
-// The message telling which line of a month file is damaged.
+// The message telling which line of a month file is damaged, and how many
+// records were read: those before it, or every one when the reading went on
+// to the end.
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄檔& 內容);
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取概要& 概要);
 

@@ -28,15 +28,19 @@ void 寫入欄(RecordWriter& w, const 維修記錄& r, bool 狀態加引號) {
   RecordReader reader(std::move(bytes));
   out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 維修容量)));
   QStringList f;
-  while (!reader.atEnd()) {
+  for (;;) {
     if (static_cast<int>(out.記錄.size()) >= 維修容量) {
+      out.讀完 = reader.atEnd();
       out.尾段 = reader.rest(reader.position());
       break;
     }
     const int line = reader.lineNumber();
     // The remark may hold line breaks inside its quotes.
     const RecordReader::Status st = reader.next(f, 維修欄數, true);
-    if (st == RecordReader::Status::End) break;
+    if (st == RecordReader::Status::End) {
+      out.讀完 = true;
+      break;
+    }
     if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     // The fields move into the order: the reader fills the list anew.
     out.記錄.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]),
@@ -116,6 +120,7 @@ bool 修復維修記錄檔(const 維修檔& 檔) {
 }
 
 QString 維修檔損壞說明(const 維修檔& 檔) {
+  if (檔.讀完) return 讀完損壞說明(QStringLiteral("維修記錄檔案"), 檔.損壞行, 檔.記錄.size(), 維修記錄檔);
   return QStringLiteral("維修記錄檔案第 %1 行損壞，只讀取到前 %2 筆資料：").arg(檔.損壞行).arg(檔.記錄.size()) +
          維修記錄檔;
 }
@@ -129,12 +134,16 @@ QString 維修檔損壞說明(const 維修檔& 檔) {
     const int line = reader.lineNumber();
     // The terms may span several lines inside their quotes.
     const RecordReader::Status st = reader.next(f, 格式欄數, true);
-    if (st == RecordReader::Status::End) break;
+    if (st == RecordReader::Status::End) {
+      out.讀完 = true;
+      break;
+    }
     if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     簽收單格式 g;
     for (int k = 0; k < 5; ++k) g.標題[static_cast<size_t>(k)] = f[k];
     g.規定說明 = f[5];
     out.格式 = std::move(g);  // the last record wins
+    ++out.筆數;
   }
   return out;
 }

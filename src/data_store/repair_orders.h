@@ -34,6 +34,8 @@ struct 維修檔 {
   bool 已滿 = false;   // 999 orders were read (the limit is reached)
   std::vector<維修記錄> 記錄;  // in file order, at most 999
   QByteArray 尾段;     // the file after the 999th order, verbatim
+  bool 讀完 = false;  // the reading reached the file's end: every record
+                      // was read (damage, if any, a quote inside a field)
 };
 
 // Reads the file; silent (the window tells the user).
@@ -60,7 +62,8 @@ bool 附加維修記錄(const 維修記錄& r, const QString& 容量訊息);
 // then rewrites it from the orders read before the damage. False when
 // either step failed (reported).
 bool 修復維修記錄檔(const 維修檔& 檔);
-// "維修記錄檔案第 N 行損壞，只讀取到前 M 筆資料：\維修資料\維修記錄.bat"
+// "維修記錄檔案第 N 行損壞，只讀取到前 M 筆資料：\維修資料\維修記錄.bat", or
+// when the reading went on to the end (讀完) that every order was read.
 QString 維修檔損壞說明(const 維修檔& 檔);
 
 // The receipt's headings: the five shop lines and the terms.
@@ -74,6 +77,9 @@ struct 簽收單格式讀取 {
   bool 損壞 = false;
   int 損壞行 = 0;
   std::optional<簽收單格式> 格式;  // the last whole record read
+  size_t 筆數 = 0;                 // the records read
+  bool 讀完 = false;  // the reading reached the file's end: every record
+                      // was read (damage, if any, a quote inside a field)
 };
 簽收單格式讀取 讀取簽收單格式檔();
 簽收單格式讀取 解析簽收單格式(QByteArray bytes);

@@ -50,11 +50,15 @@ void 月結視窗::讀取客戶資料_Timer() {
 
 bool 月結視窗::報告客戶檔損壞() {
   const QString 問 =
-      QStringLiteral("月結客戶檔案 %1 的第 %2 行資料已損壞，清單只列出前面讀取的 %3 項客戶資料。\r\n"
-                     "是否要以這些資料重新寫入檔案?(原檔案將另存為備份)")
-          .arg(ds::月結客戶檔)
-          .arg(客戶檔狀態.損壞行)
-          .arg(月結客戶筆數);
+      客戶檔狀態.讀完
+          ? ds::讀完損壞說明(QStringLiteral("月結客戶檔案"), 客戶檔狀態.損壞行, static_cast<size_t>(月結客戶筆數),
+                             ds::月結客戶檔) +
+                QStringLiteral("\r\n是否要以這些資料重新寫入檔案?(原檔案將另存為備份)")
+          : QStringLiteral("月結客戶檔案 %1 的第 %2 行資料已損壞，清單只列出前面讀取的 %3 項客戶資料。\r\n"
+                           "是否要以這些資料重新寫入檔案?(原檔案將另存為備份)")
+                .arg(ds::月結客戶檔)
+                .arg(客戶檔狀態.損壞行)
+                .arg(月結客戶筆數);
   if (MsgBox(問, vbYesNo + vbExclamation, QStringLiteral("檔案損壞提示")) != vbYes) return false;
   ds::月結客戶檔內容 內容 = 客戶檔狀態;
   內容.記錄 = ds::讀取月結客戶檔().記錄;  // as read, spares included

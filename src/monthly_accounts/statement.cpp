@@ -91,11 +91,14 @@ void 月結視窗::讀取結算記錄() {
     // Offered a mend from the records before the damage (the damaged file
     // kept beside it); until then the statement is not saved over it.
     const QString 檔名 = ds::客戶結算檔(結算客戶);
-    if (MsgBox(QStringLiteral("客戶結算檔案 %1 的第 %2 行資料已損壞，只讀取前面的資料。\r\n"
-                              "是否要以這些資料重新寫入檔案?(原檔案將另存為備份)")
-                   .arg(檔名)
-                   .arg(檔.損壞行),
-               vbYesNo + vbExclamation, QStringLiteral("檔案損壞提示")) == vbYes) {
+    const QString 說明 =
+        檔.讀完 ? ds::讀完損壞說明(QStringLiteral("客戶結算檔案"), 檔.損壞行, 檔.記錄.size(), 檔名) +
+                      QStringLiteral("\r\n是否要以這些資料重新寫入檔案?(原檔案將另存為備份)")
+                : QStringLiteral("客戶結算檔案 %1 的第 %2 行資料已損壞，只讀取前面的資料。\r\n"
+                                 "是否要以這些資料重新寫入檔案?(原檔案將另存為備份)")
+                      .arg(檔名)
+                      .arg(檔.損壞行);
+    if (MsgBox(說明, vbYesNo + vbExclamation, QStringLiteral("檔案損壞提示")) == vbYes) {
       if (const Result r = ds::修補結算檔(結算客戶, 檔.記錄); !r) ds::報告寫入失敗(檔名, r.error);
       已報告損壞.erase(std::remove(已報告損壞.begin(), 已報告損壞.end(), 檔名), 已報告損壞.end());
     }

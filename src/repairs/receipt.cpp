@@ -15,7 +15,9 @@ namespace repairs {
 void 維修視窗::列印鈕_MouseUp() {
   const data_store::簽收單格式讀取 讀 = data_store::讀取簽收單格式檔();
   if (讀.損壞)
-    MsgBox(QStringLiteral("簽收單格式檔案第 %1 行損壞，只讀取到損壞之前的資料：").arg(讀.損壞行) + data_store::簽收單格式檔,
+    MsgBox(讀.讀完 ? data_store::讀完損壞說明(QStringLiteral("簽收單格式檔案"), 讀.損壞行, 讀.筆數, data_store::簽收單格式檔)
+                   : QStringLiteral("簽收單格式檔案第 %1 行損壞，只讀取到損壞之前的資料：").arg(讀.損壞行) +
+                         data_store::簽收單格式檔,
            vbExclamation, QStringLiteral("錯誤提示"));
   if (讀.格式) {
     for (int i = 0; i < 5; ++i) 格式標籤(i).Caption = 讀.格式->標題[static_cast<size_t>(i)];

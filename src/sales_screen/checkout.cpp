@@ -157,10 +157,11 @@ void 主視窗::收費方式_Click(int Index) {
     MsgBox(訊息, vbCritical, QStringLiteral("錯誤提示"));
   }
   if (客戶.損壞)
-    MsgBox(QStringLiteral("月結客戶資料檔案第 %1 行損壞，只列出前 %2 項客戶資料：")
-                   .arg(客戶.損壞行)
-                   .arg(客戶.記錄.size()) +
-               ds::月結客戶檔,
+    MsgBox(客戶.讀完 ? ds::讀完損壞說明(QStringLiteral("月結客戶檔案"), 客戶.損壞行, 客戶.記錄.size(), ds::月結客戶檔)
+                     : QStringLiteral("月結客戶資料檔案第 %1 行損壞，只列出前 %2 項客戶資料：")
+                               .arg(客戶.損壞行)
+                               .arg(客戶.記錄.size()) +
+                           ds::月結客戶檔,
            vbExclamation, QStringLiteral("錯誤提示"));
 }
 

@@ -49,8 +49,9 @@ void 主視窗::讀取會員() {
   }
   查詢窗.Visible = true;
   if (檔.損壞)
-    MsgBox(QStringLiteral("會員資料檔案第 %1 行損壞，只列出前 %2 位會員：").arg(檔.損壞行).arg(檔.記錄.size()) +
-               ds::會員客戶檔,
+    MsgBox(檔.讀完 ? ds::會員檔損壞說明(檔)
+                   : QStringLiteral("會員資料檔案第 %1 行損壞，只列出前 %2 位會員：").arg(檔.損壞行).arg(檔.記錄.size()) +
+                         ds::會員客戶檔,
            vbExclamation, QStringLiteral("錯誤提示"));
 }
 

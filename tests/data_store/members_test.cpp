@@ -93,6 +93,13 @@ TEST_F(會員檔測試, ADamagedRecordStopsTheReadingAndIsNamed) {
   EXPECT_TRUE(會員檔損壞說明(檔).contains(u"第 2 行"_qs));
 }
 
+// A record of 欄數 fields: 首欄 as written, then quoted x's.
+QString 行(const QString& 首欄, int 欄數) {
+  QString t = 首欄;
+  for (int k = 1; k < 欄數; ++k) t += u",\"x\""_qs;
+  return t + u"\r\n"_qs;
+}
+
 // A hand-edited quote inside a field (`"王"小明"`) in any file without a
 // repair of its own: the file is damaged from that line (told, and not
 // rewritten until mended), yet the record is read whole, its text 王小明,
@@ -141,11 +148,6 @@ TEST_F(會員檔測試, AQuoteInsideAFieldIsDamageYetEveryRecordIsReadWhole) {
       {"payments", 6,
        [&](const QByteArray& b) { return 讀出之(解讀結款狀況(b), [](const 結款記錄& r) { return r.結款月; }); }},
   };
-  auto 行 = [](const QString& 首欄, int 欄數) {
-    QString t = 首欄;
-    for (int k = 1; k < 欄數; ++k) t += u",\"x\""_qs;
-    return t + u"\r\n"_qs;
-  };
   for (const 檔案& f : 檔案們) {
     SCOPED_TRACE(f.名稱);
     const QString 好 = 行(u"\"甲\""_qs, f.欄數), 壞 = 行(u"\"王\"小明\""_qs, f.欄數);
@@ -164,6 +166,70 @@ TEST_F(會員檔測試, AQuoteInsideAFieldIsDamageYetEveryRecordIsReadWhole) {
     EXPECT_FALSE(r.損壞);
     EXPECT_EQ(r.筆數, 3u);
   }
+}
+
+// The message of such damage: the reading went on to the end, so it tells
+// the damaged line and that every record was read; damage that stops the
+// reading keeps the message of what was read before it.
+TEST_F(會員檔測試, TheDamageMessageSaysWhetherEveryRecordWasRead) {
+  platform::makeFolder(進貨資料夾);
+  const QString 進貨檔 = 進貨記錄檔名(2026, 1);
+  struct 檔案 {
+    const char* 名稱;
+    int 欄數;
+    QString 檔案稱呼, 檔名;
+    QString 停止說明;  // line 3 stops the reading after 2 records
+    std::function<QString(const QByteArray&)> 說明;
+  };
+  const 檔案 檔案們[] = {
+      {"members", 11, u"會員資料檔案"_qs, 會員客戶檔,
+       u"會員資料檔案第 3 行損壞，只讀取前 2 位會員：\\會員資料\\會員客戶.bat"_qs,
+       [&](const QByteArray& b) {
+         寫入位元組(會員客戶檔, b);
+         return 會員檔損壞說明(讀取會員客戶檔(會員容量));
+       }},
+      {"address book", 21, u"通訊簿檔案"_qs, 通訊簿檔,
+       u"通訊簿檔案第 3 行損壞，只讀取到前 2 筆資料：\\會員資料\\通訊簿.bat"_qs,
+       [&](const QByteArray& b) { return 通訊簿損壞說明(解讀通訊簿(b, {0})); }},
+      {"address book names", 21, u"通訊簿檔案"_qs, 通訊簿檔,
+       u"通訊簿檔案第 3 行損壞，只讀取到前 2 筆資料：\\會員資料\\通訊簿.bat"_qs,
+       [&](const QByteArray& b) { return 通訊簿損壞說明(解讀通訊簿名單(b)); }},
+      {"address book window", 21, u"通訊簿檔案"_qs, 通訊簿檔,
+       u"通訊簿檔案第 3 行損壞，只讀取到前 2 筆資料：\\會員資料\\通訊簿.bat"_qs,
+       [&](const QByteArray& b) {
+         寫入位元組(通訊簿檔, b);
+         return 通訊簿損壞說明(讀取通訊簿清單());
+       }},
+      {"repair orders", 15, u"維修記錄檔案"_qs, 維修記錄檔,
+       u"維修記錄檔案第 3 行損壞，只讀取到前 2 筆資料：\\維修資料\\維修記錄.bat"_qs,
+       [&](const QByteArray& b) { return 維修檔損壞說明(解析維修記錄(b)); }},
+      {"purchases", 12, u"進貨記錄檔案"_qs, 進貨檔,
+       u"進貨記錄檔案 \\進貨資料\\2026年1月進貨記錄.bat 第 3 行的資料損壞，只讀取了之前的 2 筆記錄"_qs,
+       [&](const QByteArray& b) {
+         寫入位元組(進貨檔, b);
+         return 進貨記錄損壞說明(進貨檔, 讀取進貨記錄檔(2026, 1));
+       }},
+      {"purchases record by record", 12, u"進貨記錄檔案"_qs, 進貨檔,
+       u"進貨記錄檔案 \\進貨資料\\2026年1月進貨記錄.bat 第 3 行的資料損壞，只讀取了之前的 2 筆記錄"_qs,
+       [&](const QByteArray& b) {
+         寫入位元組(進貨檔, b);
+         return 進貨記錄損壞說明(進貨檔, 逐筆讀取進貨記錄檔(2026, 1, [](QStringList&) {}));
+       }},
+      {"payments", 6, u"結款記錄檔案"_qs, 結款狀況檔名(2026),
+       u"結款記錄檔案 \\進貨資料\\2026年結款狀況.bat 第 3 行的資料損壞，只讀取了之前的 2 筆記錄"_qs,
+       [&](const QByteArray& b) { return 結款狀況損壞說明(2026, 解讀結款狀況(b)); }},
+  };
+  for (const 檔案& f : 檔案們) {
+    SCOPED_TRACE(f.名稱);
+    const QString 好 = 行(u"\"甲\""_qs, f.欄數), 壞 = 行(u"\"王\"小明\""_qs, f.欄數);
+    EXPECT_EQ(f.說明(platform::cp950::encode(好 + 壞 + 好 + 好)),
+              f.檔案稱呼 + u"第 2 行損壞，已讀取全部 4 筆資料："_qs + f.檔名);
+    EXPECT_EQ(f.說明(platform::cp950::encode(好 + 壞 + u"\"短\"\r\n"_qs + 好)), f.停止說明);
+    EXPECT_EQ(f.說明(platform::cp950::encode(好 + 好 + u"\"短\"\r\n"_qs + 壞)), f.停止說明);
+  }
+  // A read cut at its limit has not read every record.
+  寫入(會員客戶檔, 行(u"\"甲\""_qs, 11) + 行(u"\"王\"小明\""_qs, 11) + 行(u"\"乙\""_qs, 11));
+  EXPECT_EQ(會員檔損壞說明(讀取會員客戶檔(2)), u"會員資料檔案第 2 行損壞，只讀取前 2 位會員：\\會員資料\\會員客戶.bat"_qs);
 }
 
 // ---- Points offers ------------------------------------------------------------------

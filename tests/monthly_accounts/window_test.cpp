@@ -439,6 +439,45 @@ TEST_F(月結測試, ADamagedCustomerFileCanBeMended) {
   EXPECT_EQ(w.月結客戶筆數, 1);
 }
 
+// A quote inside a field is damage the reading goes on past: the message
+// tells the line and that every record was read. Damage that stops the
+// reading keeps the message of what was read before it. Both offer the mend.
+TEST_F(月結測試, TheDamageMessageSaysWhetherEveryRecordWasRead) {
+  const QString 問 = u"\r\n是否要以這些資料重新寫入檔案?(原檔案將另存為備份)"_qs;
+  const QString 結算 = u"\"2024年\",\"3\",\"1\",\"5\",\"\",42\r\n"_qs;
+  struct 例 {
+    const char* 名稱;
+    QString 客戶檔, 結算檔;  // the settlement file of 甲 (none when empty)
+    bool 查詢;               // the message of the statement, not of the list
+    QString 訊息;
+  };
+  const 例 例們[] = {
+      {"customers, a quote inside a field", 客戶行(u"甲"_qs) + 客戶行(u"王\"小明"_qs) + 客戶行(u"丙"_qs), {}, false,
+       u"月結客戶檔案第 2 行損壞，已讀取全部 3 筆資料：\\月結資料\\月結客戶.bat"_qs + 問},
+      {"customers, reading stopped", 客戶行(u"甲"_qs) + u"\"乙\",\"1\"\r\n"_qs + 客戶行(u"丙"_qs), {}, false,
+       u"月結客戶檔案 \\月結資料\\月結客戶.bat 的第 2 行資料已損壞，清單只列出前面讀取的 1 項客戶資料。"_qs + 問},
+      {"settlement, a quote inside a field", 客戶行(u"甲"_qs),
+       結算 + u"\"2024年\",\"4\",\"1\",\"5\",\"x\"y\",42\r\n"_qs + 結算, true,
+       u"客戶結算檔案第 2 行損壞，已讀取全部 3 筆資料：\\月結資料\\甲.zip"_qs + 問},
+      {"settlement, reading stopped", 客戶行(u"甲"_qs), 結算 + u"\"2024年\",\"4\"\r\n"_qs + 結算, true,
+       u"客戶結算檔案 \\月結資料\\甲.zip 的第 2 行資料已損壞，只讀取前面的資料。"_qs + 問},
+  };
+  for (const 例& c : 例們) {
+    SCOPED_TRACE(c.名稱);
+    寫檔(ds::月結客戶檔, c.客戶檔);
+    if (!c.結算檔.isEmpty()) 寫檔(ds::客戶結算檔(u"甲"_qs), c.結算檔);
+    env.boxes.clear();
+    月結視窗& w = 開啟();
+    if (c.查詢) 查詢(w, u"甲"_qs, u"2024年"_qs);
+    ASSERT_FALSE(env.boxes.empty());
+    EXPECT_EQ(env.boxes.back().text, c.訊息);
+    EXPECT_EQ(env.boxes.back().title, u"檔案損壞提示"_qs);
+    EXPECT_EQ(env.boxes.back().flags, vbYesNo + vbExclamation);
+    Unload(w);
+    deleteFile(ds::客戶結算檔(u"甲"_qs));
+  }
+}
+
 TEST_F(月結測試, ADamagedSalesLineTakesTheRepairPath) {
   寫檔(ds::月結客戶檔, 客戶行(u"甲"_qs));
   寫檔(ds::出售記錄檔名(2024, 2), 銷售(u"2024年2月5日"_qs, u"甲"_qs, u"未結帳"_qs, u"100"_qs) + u"\"壞\",\"行\"\r\n"_qs);

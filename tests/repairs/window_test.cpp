@@ -644,6 +644,47 @@ TEST_F(維修測試, GoodsPickerLevelsJoinPicksAtTheCaret) {
   EXPECT_EQ(w.送修商品.text(), u"電腦_B牌"_qs);
 }
 
+// A quote inside a field is damage the reading goes on past: the message
+// tells the line and that every record was read. Damage that stops the
+// reading keeps the message of what was read before it.
+TEST_F(維修測試, TheDamageMessageSaysWhetherEveryRecordWasRead) {
+  const QString 格式 = u"\"本店\",\"電話1\",\"手機2\",\"傳真3\",\"地址\",\"一、\",\"\",\"\",\"\"\r\n"_qs;
+  struct 例 {
+    const char* 名稱;
+    QString 檔, 內容;
+    bool 收據;  // the receipt's headings, read when the receipt page opens
+    QString 訊息;  // the message's first line
+  };
+  const 例 例們[] = {
+      {"orders, a quote inside a field", ds::維修記錄檔, 行(u"0"_qs, u"電視"_qs) + 行(u"0"_qs, u"冰\"箱"_qs) + 行(u"0"_qs, u"音響"_qs),
+       false, u"維修記錄檔案第 2 行損壞，已讀取全部 3 筆資料：\\維修資料\\維修記錄.bat"_qs},
+      {"orders, reading stopped", ds::維修記錄檔, 行(u"0"_qs, u"電視"_qs) + u"\"0\",\"短\"\r\n"_qs + 行(u"0"_qs, u"音響"_qs),
+       false, u"維修記錄檔案第 2 行損壞，只讀取到前 1 筆資料：\\維修資料\\維修記錄.bat"_qs},
+      {"receipt, a quote inside a field", ds::簽收單格式檔,
+       u"\"本\"店\",\"電話1\",\"手機2\",\"傳真3\",\"地址\",\"一、\",\"\",\"\",\"\"\r\n"_qs + 格式, true,
+       u"簽收單格式檔案第 1 行損壞，已讀取全部 2 筆資料：\\維修資料\\標籤.zip"_qs},
+      {"receipt, reading stopped", ds::簽收單格式檔, 格式 + u"\"短\"\r\n"_qs + 格式, true,
+       u"簽收單格式檔案第 2 行損壞，只讀取到損壞之前的資料：\\維修資料\\標籤.zip"_qs},
+  };
+  for (const 例& c : 例們) {
+    SCOPED_TRACE(c.名稱);
+    寫入(c.檔, c.內容);
+    env.boxes.clear();
+    維修視窗& w = 開啟();
+    if (c.收據) {
+      shoptest::click(w.新增維修);
+      shoptest::click(w.列印鈕);
+    }
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text.section(u"\r\n"_qs, 0, 0), c.訊息);
+    EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+    EXPECT_EQ(env.boxes[0].icon(), c.收據 ? vbExclamation : vbCritical);
+    unloadAll();
+    shoptest::settle();
+    deleteFile(c.檔);
+  }
+}
+
 TEST_F(維修測試, ReceiptPageFillsFromTheEntryAndPrintsAsLaidOut) {
   寫入(ds::簽收單格式檔, u"\"甲\",\"b\",\"c\",\"d\",\"e\",\"f\",\"\",\"\",\"\"\r\n\"本店\",\"電話1\",\"手機2\",\"傳真3\",\"地址:台北\",\"一、\r\n二、\",\"\",\"\",\"\"\r\n"_qs);
   維修視窗& w = 開啟();

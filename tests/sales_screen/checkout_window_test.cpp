@@ -201,6 +201,48 @@ TEST_F(結帳視窗測試, 月結客戶才能完成月結交易) {
   EXPECT_EQ(欄(14), (QStringList{"E1", "E2"}));
 }
 
+// The customer and member lists of the checkout tell a damaged file: when
+// the reading went on past a quote inside a field, the line and that every
+// record was read; when damage stopped it, what was listed.
+TEST_F(結帳視窗測試, 損壞訊息說明是否讀取了全部記錄) {
+  const QString 客戶 = u"\"大同行\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"_qs;
+  const QString 會員 = u"\"A1\",\"2023年1月2日\",\"1000\",\"王小明\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"_qs;
+  struct 例 {
+    const char* 名稱;
+    QString 檔, 內容;
+    bool 會員清單;  // the member lookup, not the monthly customers
+    QString 訊息;
+  };
+  const 例 例們[] = {
+      {"customers, a quote inside a field", ds::月結客戶檔, 客戶 + u"\"小\"林\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"_qs + 客戶,
+       false, u"月結客戶檔案第 2 行損壞，已讀取全部 3 筆資料：\\月結資料\\月結客戶.bat"_qs},
+      {"customers, reading stopped", ds::月結客戶檔, 客戶 + u"\"小林\",\"\"\r\n"_qs + 客戶, false,
+       u"月結客戶資料檔案第 2 行損壞，只列出前 1 項客戶資料：\\月結資料\\月結客戶.bat"_qs},
+      {"members, a quote inside a field", ds::會員客戶檔,
+       會員 + u"\"B7\",\"2023年3月4日\",\"0\",\"李\"大華\",\"\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"_qs + 會員, true,
+       u"會員資料檔案第 2 行損壞，已讀取全部 3 筆資料：\\會員資料\\會員客戶.bat"_qs},
+      {"members, reading stopped", ds::會員客戶檔, 會員 + u"\"B7\",\"x\"\r\n"_qs + 會員, true,
+       u"會員資料檔案第 2 行損壞，只列出前 1 位會員：\\會員資料\\會員客戶.bat"_qs},
+  };
+  標準資料();
+  for (const 例& c : 例們) {
+    SCOPED_TRACE(c.名稱);
+    寫入(c.檔, c.內容);
+    開啟();
+    掃描("4710001");
+    結帳();
+    env.boxes.clear();
+    shoptest::click(c.會員清單 ? w->結算選擇(1) : w->收費選擇(1));
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, c.訊息);
+    EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+    EXPECT_EQ(env.boxes[0].icon(), platform::vbExclamation);
+    platform::unloadAll();
+    shoptest::settle();
+    platform::deleteFile(c.檔);
+  }
+}
+
 // On a monthly account the keys go to the customer list, which covers the
 // cash box; back in cash they go to the cash box, which holds nothing of
 // what was typed meanwhile.

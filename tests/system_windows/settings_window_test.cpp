@@ -360,15 +360,21 @@ TEST(說明網頁, 三頁隨程式提供_繁體中文) {
 }
 
 // The guide has a section for each window of the hub, headed by its button,
-// and its first steps go supplier, purchase, goods, as a new shop starts.
+// and one for returns and exchanges at the till; its first steps go
+// supplier, purchase, goods, as a new shop starts.
 TEST(說明網頁, 使用說明_每個功能一節_開始步驟依序) {
   QFile f(QStringLiteral(HELP_SOURCE_DIR "/guide.html"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString html = QString::fromUtf8(f.readAll());
-  for (const char* 功能 : {"會員功能", "月結功能", "進貨功能", "維修功能", "通訊功能"}) {
+  // The nine hub buttons, as their pictures name them.
+  for (const char* 功能 : {"庫存功能", "出售功能", "會員功能", "維修功能", "月結功能", "進貨功能", "通訊功能", "記錄查詢",
+                           "系統功能"}) {
     const QString 標題 = QString::fromUtf8("（") + QString::fromUtf8(功能) + QString::fromUtf8("）</h2>");
     EXPECT_TRUE(html.contains(標題)) << 功能;
   }
+  EXPECT_TRUE(html.contains(QStringLiteral("<h2>退貨與換貨</h2>")));
+  // The goods window's section tells how the delivery note's columns are chosen.
+  EXPECT_TRUE(html.contains(QStringLiteral("表格 內容顯示選項")));
   const qsizetype 起 = html.indexOf(QStringLiteral("<h2>開始使用</h2>"));
   ASSERT_GE(起, 0);
   const QString 步驟 = html.mid(起, html.indexOf(QStringLiteral("</ol>"), 起) - 起);
