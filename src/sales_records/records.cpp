@@ -161,11 +161,14 @@ ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int �
 class 日期快取 {
  public:
   const std::optional<platform::Date>& 日期(const platform::RecordSlices& f, qsizetype k) {
-    if (!有_ || !f.equals(k, 文字_)) {
-      文字_ = f.text(k);
+    f.withText(k, [&](QStringView t) {
+      if (有_ && t == 文字_) return;
+      // Written over the last text: its room serves every line.
+      文字_.resize(t.size());
+      std::copy(t.begin(), t.end(), 文字_.begin());
       日期_ = platform::parseDate(文字_);
       有_ = true;
-    }
+    });
     return 日期_;
   }
 

@@ -50,14 +50,17 @@ struct 日期讀法 {
   QString 上次;
   int 月 = 0, 日 = 0;
   bool 讀(const platform::RecordSlices& f, qsizetype k) {
-    if (日 == 0 || !f.equals(k, 上次)) {
-      上次 = f.text(k);
+    f.withText(k, [&](QStringView t) {
+      if (日 != 0 && t == 上次) return;
+      // Written over the last text: its room serves every line.
+      上次.resize(t.size());
+      std::copy(t.begin(), t.end(), 上次.begin());
       if (!快讀(上次)) {
         const auto d = platform::parseDate(上次);
         月 = d ? d->month : 0;
         日 = d ? d->day : 0;
       }
-    }
+    });
     return 日 != 0;
   }
   // "2024年5月9日" read by hand (the files' own form); false sends any
