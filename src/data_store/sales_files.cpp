@@ -125,22 +125,22 @@ struct 篩選欄 {
   const QString& 值;
 };
 
-// Calls `take(fields, n)` for every sound record of the month file (with a
-// 篩選欄, for those it names); sets 存在 and 損壞 of `結果`. Returns the
-// number of records read.
-template <class Take, class Prepare>
-size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Take&& take, Prepare&& prepare, const 篩選欄* 篩選 = nullptr) {
+// Calls `take(fields, n)` for every sound record of the month file, read
+// into `Fields` by `read(reader, fields, &matched)` (a record not matched is
+// passed over); sets 存在 and 損壞 of `結果`. `prepare` first gets the
+// reader. Returns the number of records read.
+template <class Fields, class Read, class Take, class Prepare>
+size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Read&& read, Take&& take, Prepare&& prepare) {
   結果.損壞 = false;
   QByteArray bytes = platform::readAll(出售記錄檔名(年, 月), &結果.存在);
   if (!結果.存在) return 0;
   RecordReader reader(std::move(bytes));
-  prepare(reader.lineCount());
-  QStringList f;
+  prepare(reader);
+  Fields f;
   size_t n = 0;
   bool matched = true;
   for (;; ++n) {
-    RecordReader::Status st = 篩選 ? reader.nextWhere(f, 出售記錄欄數, 篩選->欄, 篩選->值, &matched)
-                                   : reader.next(f, 出售記錄欄數);
+    const RecordReader::Status st = read(reader, f, &matched);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
       結果.損壞 = true;
@@ -151,17 +151,24 @@ size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Take&& take, Prepare&& 
   return n;
 }
 
+// Every record read whole (with a 篩選欄, only those it names).
+auto 讀欄(const 篩選欄* 篩選 = nullptr) {
+  return [篩選](RecordReader& reader, QStringList& f, bool* matched) {
+    return 篩選 ? reader.nextWhere(f, 出售記錄欄數, 篩選->欄, 篩選->值, matched) : reader.next(f, 出售記錄欄數);
+  };
+}
+
 }  // namespace
 
 void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果) {
   std::vector<出售記錄>& rows = 結果.記錄;
-  const size_t n = 逐行(
-      年, 月, 結果,
+  const size_t n = 逐行<QStringList>(
+      年, 月, 結果, 讀欄(),
       [&rows](QStringList& f, size_t i) {
         if (i == rows.size()) rows.emplace_back();
         取記錄(rows[i], f);
       },
-      [&rows](qsizetype lines) { rows.reserve(static_cast<size_t>(lines)); });
+      [&rows](const RecordReader& r) { rows.reserve(static_cast<size_t>(r.lineCount())); });
   rows.resize(n);
 }
 
@@ -171,14 +178,14 @@ namespace {
                    const std::function<void(const 出售記錄&, int 記錄序號)>& 每行) {
   出售記錄檔 out;
   出售記錄 line;
-  逐行(
-      年, 月, out,
+  逐行<QStringList>(
+      年, 月, out, 讀欄(篩選),
       [&](QStringList& f, size_t i) {
         取記錄(line, f);
         每行(line, static_cast<int>(i));
         取記錄(line, f);
       },
-      [](qsizetype) {}, 篩選);
+      [](const RecordReader&) {});
   return out;
 }
 
@@ -195,12 +202,16 @@ namespace {
   return 逐筆讀取(年, 月, &篩選, 每行);
 }
 
-出售記錄檔 逐欄讀取出售記錄檔(int 年, int 月, const std::function<void(qsizetype 行數)>& 行數,
-                            const std::function<void(const QStringList& 欄, int 記錄序號)>& 每行) {
+出售記錄檔 切片讀取出售記錄檔(int 年, int 月, const std::function<void(const RecordReader&)>& 開始,
+                            const std::function<void(const platform::RecordSlices& 欄, int 記錄序號)>& 每行) {
   出售記錄檔 out;
-  逐行(
-      年, 月, out, [&](QStringList& f, size_t i) { 每行(f, static_cast<int>(i)); },
-      [&](qsizetype lines) { 行數(lines); });
+  逐行<platform::RecordSlices>(
+      年, 月, out,
+      [](RecordReader& reader, platform::RecordSlices& f, bool*) { return reader.nextSlices(f, 出售記錄欄數); },
+      [&](const platform::RecordSlices& f, size_t i) { 每行(f, static_cast<int>(i)); },
+      [&](const RecordReader& r) {
+        if (開始) 開始(r);
+      });
   return out;
 }
 

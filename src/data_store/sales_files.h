@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data_store/files.h"
+#include "platform/core/records.h"
 #include "platform/core/values.h"
 
 namespace data_store {
@@ -44,11 +45,13 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果);
 出售記錄檔 逐筆讀取出售記錄檔(int 年, int 月, int 欄, const QString& 值,
                             const std::function<void(const 出售記錄&, int 記錄序號)>& 每行);
 
-// The same with each line's 15 fields as read (in the order of 出售記錄),
-// without making an 出售記錄 of them; `行數` first gets the file's line
-// count (room for the lines), when the file is there.
-出售記錄檔 逐欄讀取出售記錄檔(int 年, int 月, const std::function<void(qsizetype 行數)>& 行數,
-                            const std::function<void(const QStringList& 欄, int 記錄序號)>& 每行);
+// The same with each line's fields found in the file's bytes but not made
+// into texts (each made only when asked for, see platform::RecordSlices; in
+// the order of 出售記錄): `開始` first gets the reader, when the file is
+// there, for what it tells of the whole file (its bytes, the part of them
+// the lines lie in, the line count); it may be empty.
+出售記錄檔 切片讀取出售記錄檔(int 年, int 月, const std::function<void(const platform::RecordReader&)>& 開始,
+                            const std::function<void(const platform::RecordSlices& 欄, int 記錄序號)>& 每行);
 
 // Appends the lines of one sale as the checkout writes them (layout mark 43),
 // creating the file when missing. All lines or none.

@@ -8,7 +8,7 @@
 #include "members/member_window.h"
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
-#include "platform/core/shared_text.h"
+#include "platform/core/records.h"
 #include "platform/core/values.h"
 
 namespace members {
@@ -24,7 +24,7 @@ constexpr int k首年預設 = 2007;
 
 void 會員視窗::讀取購買史() {
   購買史表.clear();
-  購買史文字.clear();
+  購買史位元組.clear();
   購買史選定 = -1;
   刪除或退貨.Visible = false;
   if (選定會員 < 0 || 選定會員 >= 會員筆數()) return;
@@ -35,27 +35,43 @@ void 會員視窗::讀取購買史() {
   const int 首年 = 登記 ? 登記->year : k首年預設;
   const int 今年 = today().year;
   double 累積 = 0;
-  // Each line kept is copied into one buffer of texts (the reader's texts
-  // share the whole decoded file): its fields, then the shown ones.
-  auto 加數 = [this](double v) {
-    char 字[40];
-    return 購買史文字.add(字, numberChars(v, 字));
-  };
+  ui_common::自動排列 表(k購買史表頭);
   for (int 年 = 首年; 年 <= 今年; ++年) {
     for (int 月 = 1; 月 <= 12; ++月) {
-      // Only his lines are decoded (#13, the member's key).
-      const ds::出售記錄檔 檔 = ds::逐筆讀取出售記錄檔(年, 月, 12, 鍵, [&](const ds::出售記錄& r, int 序號) {
-        const double 金額 = Val(r.出售金額);
-        累積 += 金額;
-        const qsizetype 首 = 購買史文字.add(r.條碼編號);
-        for (const QString* t : {&r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨價, &r.出售金額, &r.數量, &r.圖檔名稱,
-                                 &r.備用, &r.出售日期, &r.月結客戶名稱, &r.結帳狀況, &r.會員鍵, &r.交易序號, &r.格式碼})
-          購買史文字.add(*t);
-        購買史文字.add({r.商品名稱, u" ", r.規格名稱});
-        加數(Val(r.數量));
-        加數(金額);
-        加數(累積);
-        購買史表.push_back({年, 月, 序號, 首});
+      // Only his lines (#13, the member's key) are kept: their bytes, and
+      // the cells the list shows.
+      const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, 月, nullptr, [&](const RecordSlices& f, int 序號) {
+        if (!f.equals(12, 鍵)) return;
+        累積 += f.number(5);
+        購買史表.push_back({年, 月, 序號, 購買史位元組.size(), 累積});
+        購買史位元組.append(f.record());
+        購買史位元組.append("\r\n", 2);
+        // The shown cells, made in one buffer for the list to copy.
+        QVarLengthArray<char16_t, 256> 字(f.byteSize(9) + f.byteSize(2) + 1 + f.byteSize(3) + 120);
+        char16_t* p = 字.data();
+        auto 欄 = [&](qsizetype k) {
+          const qsizetype n = f.decode(k, p);
+          const QStringView t(p, n);
+          p += n;
+          return t;
+        };
+        auto 數 = [&](double v) {
+          char buf[40];
+          const int n = numberChars(v, buf);
+          std::copy(buf, buf + n, p);
+          const QStringView t(p, n);
+          p += n;
+          return t;
+        };
+        const QStringView 日期 = 欄(9);
+        char16_t* 名首 = p;
+        欄(2);
+        *p++ = u' ';
+        欄(3);
+        const QStringView 名稱(名首, p - 名首);
+        const QStringView 數量 = 數(f.number(6));
+        const QStringView 金額 = 數(f.number(5));
+        表.加入(std::array<QStringView, 5>{日期, 名稱, 數量, 金額, 數(累積)});
       });
       if (檔.損壞) {
         MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"),
@@ -63,20 +79,13 @@ void 會員視窗::讀取購買史() {
         ds::修復出售記錄(年, 月);
         // Nothing could be kept: the scan stops with nothing listed.
         購買史表.clear();
-        購買史文字.clear();
+        購買史位元組.clear();
         購買史排列.reset();
         消費清單.Clear();
         return;
       }
     }
   }
-  ui_common::自動排列 表(k購買史表頭);
-  const int n = static_cast<int>(購買史表.size());
-  表.預留(n, static_cast<qsizetype>(n) * 40);
-  for (int k = 0; k < n; ++k)
-    表.加入(std::array<QStringView, 5>{購買史文(k, 購買史_出售日期), 購買史文(k, 購買史_商品名稱),
-                                       購買史文(k, 購買史_購買數量), 購買史文(k, 購買史_收入金額),
-                                       購買史文(k, 購買史_累積金額)});
   表.填入(消費清單);
   購買史排列 = std::move(表);
   消費清單.Visible = true;
@@ -85,13 +94,26 @@ void 會員視窗::讀取購買史() {
     消費清單.setHorizontalExtent(1300);
 }
 
+QString 會員視窗::購買史文(int k, int 欄) const {
+  const 購買史列& p = 購買史表[static_cast<size_t>(k)];
+  RecordSlices f;
+  f.find(購買史位元組, p.起);
+  switch (欄) {
+    case 購買史_商品名稱: return f.text(2) + u' ' + f.text(3);
+    case 購買史_購買數量: return numberText(f.number(6));
+    case 購買史_收入金額: return numberText(f.number(5));
+    case 購買史_累積金額: return numberText(p.累積);
+    default: return 欄 >= 0 && 欄 < f.size() ? f.text(欄) : QString();
+  }
+}
+
 ds::列出出售記錄 會員視窗::購買史行(int k) const {
   const 購買史列& p = 購買史表[static_cast<size_t>(k)];
   ds::列出出售記錄 行{p.年, p.月, p.記錄序號, {}};
   ds::出售記錄& c = 行.記錄;
   QString* 欄[15] = {&c.條碼編號, &c.物品類別, &c.商品名稱, &c.規格名稱, &c.進貨價, &c.出售金額, &c.數量, &c.圖檔名稱,
                     &c.備用,     &c.出售日期, &c.月結客戶名稱, &c.結帳狀況, &c.會員鍵, &c.交易序號, &c.格式碼};
-  for (int i = 0; i < 15; ++i) *欄[i] = 購買史文(k, i).toString();
+  for (int i = 0; i < 15; ++i) *欄[i] = 購買史文(k, i);
   return 行;
 }
 
@@ -116,9 +138,9 @@ void 會員視窗::消費清單_MouseDown() {
 
 void 會員視窗::按鈕說明文字(bool 退貨) {
   if (!選定列有效()) return;
-  const QString 名稱 = 購買史文(購買史選定, 購買史_商品名稱).toString();
+  const QString 名稱 = 購買史文(購買史選定, 購買史_商品名稱);
   按鈕說明.Caption = 退貨 ? QStringLiteral("進行退貨\r\n\r\n會將 ") + 名稱 + QStringLiteral("\r\n購買數量 ") +
-                               購買史文(購買史選定, 購買史_購買數量).toString() + QStringLiteral(" 將退回庫存數量中")
+                               購買史文(購買史選定, 購買史_購買數量) + QStringLiteral(" 將退回庫存數量中")
                          : QStringLiteral("刪除記錄\r\n\r\n會將 ") + 名稱;
 }
 
@@ -128,7 +150,7 @@ void 會員視窗::確定刪除_Click() {
     return;
   }
   const ds::列出出售記錄 行 = 購買史行(購買史選定);
-  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + 購買史文(購買史選定, 購買史_商品名稱).toString() +
+  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + 購買史文(購買史選定, 購買史_商品名稱) +
                              QStringLiteral(" 的交易資料進行刪除動作嗎 ?\r\n刪除後，此交易記錄將會取消，庫存量不會增加回數量"),
                          vbYesNo + vbQuestion, QStringLiteral("刪除資料")) == vbYes;
   刪除或退貨.Visible = false;
@@ -166,7 +188,7 @@ void 會員視窗::確定退貨_Click() {
     return;
   }
   const ds::列出出售記錄 行 = 購買史行(購買史選定);
-  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + 購買史文(購買史選定, 購買史_商品名稱).toString() +
+  const bool 是 = MsgBox(QStringLiteral("確定要將 ") + 購買史文(購買史選定, 購買史_商品名稱) +
                              QStringLiteral(" 的交易資料進行退貨動作嗎 ?\r\n退貨後，此交易記錄將會刪除，庫存量將會增加回數量"),
                          vbYesNo + vbQuestion, QStringLiteral("刪除資料")) == vbYes;
   刪除或退貨.Visible = false;

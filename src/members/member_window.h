@@ -22,12 +22,14 @@
 
 namespace members {
 
-// One line of a member's purchases: where it was read from, and where its
-// texts lie in the window's 購買史文字 (from 首 on: the line's 15 fields as
-// read, then the shown name and variant, quantity, amount, running total).
+// One line of a member's purchases: where it was read from, where its
+// record's bytes lie in the window's 購買史位元組 (the member's lines copied
+// one after another, each with a line end), and the running total up to it.
+// Its texts are made from the bytes when they are asked for.
 struct 購買史列 {
   int 年 = 0, 月 = 0, 記錄序號 = -1;
-  qsizetype 首 = 0;
+  qsizetype 起 = 0;
+  double 累積 = 0;
 };
 enum 購買史欄 { 購買史_出售日期 = 9, 購買史_商品名稱 = 15, 購買史_購買數量, 購買史_收入金額, 購買史_累積金額 };
 
@@ -163,13 +165,11 @@ class 會員視窗 : public platform::Form {
   // The chosen member's purchases in scan order, the list built from them,
   // and the chosen line (-1: none).
   std::vector<購買史列> 購買史表;
-  platform::TextCopies 購買史文字;
+  QByteArray 購買史位元組;
   // Listed line k as read (what its delete or return acts on), and one of
   // its texts (購買史欄, or a field 0 to 14).
   data_store::列出出售記錄 購買史行(int k) const;
-  QStringView 購買史文(int k, int 欄) const {
-    return 購買史文字.view(購買史表[static_cast<size_t>(k)].首 + 欄);
-  }
+  QString 購買史文(int k, int 欄) const;
   std::optional<ui_common::自動排列> 購買史排列;
   int 購買史選定 = -1;
 

@@ -70,20 +70,17 @@ void 月結視窗::讀取整年分析() {
   std::array<Currency, 13> 月結額{};
   const int 年 = 年份文字有效(年文) ? static_cast<int>(Val(年文)) : 0;
   for (int m = 1; 年 && m <= 12; ++m) {
-    const ds::出售記錄檔 檔 = ds::逐欄讀取出售記錄檔(
-        年, m, [](qsizetype) {},
-        [&](const QStringList& 欄, int) {
-          const QString& 客 = 欄[10];
-          if (客 != u"0" && !客.isEmpty()) 月結額[static_cast<size_t>(m)] += Currency::fromText(欄[5]);
-          if (欄[11] != u"未結帳") return;
-          const auto it = 依客戶.constFind(客);
-          if (it == 依客戶.cend()) return;
-          for (const auto& [列, 月] : *it)
-            if (月 == m) {
-              QString& 額 = 未收表[static_cast<size_t>(列)][3];
-              額 = numberText(Val(額) + Val(欄[5]));
-            }
-        });
+    const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const RecordSlices& 欄, int) {
+      if (!欄.isEmpty(10) && !欄.equals(10, u"0")) 月結額[static_cast<size_t>(m)] += Currency::fromDouble(欄.number(5));
+      if (依客戶.isEmpty() || !欄.equals(11, u"未結帳")) return;
+      const auto it = 欄.withText(10, [&](QStringView 客) { return 依客戶.constFind(客.toString()); });
+      if (it == 依客戶.cend()) return;
+      for (const auto& [列, 月] : *it)
+        if (月 == m) {
+          QString& 額 = 未收表[static_cast<size_t>(列)][3];
+          額 = numberText(Val(額) + 欄.number(5));
+        }
+    });
     if (檔.損壞) {
       MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
              QStringLiteral("檔案需修復提示"));

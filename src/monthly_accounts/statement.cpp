@@ -118,18 +118,16 @@ bool 月結視窗::讀取出售記錄() {
   const int 年 = static_cast<int>(Val(結算年份));
   for (int m = 1; m <= 12; ++m) {
     double 取量 = 0, 未結 = 0, 購買 = 0, 收現 = 0;
-    const ds::出售記錄檔 檔 = ds::逐欄讀取出售記錄檔(
-        年, m, [](qsizetype) {},
-        [&](const QStringList& 欄, int) {
-          if (欄[10] != 結算客戶) return;
-          if (欄[11] == u"未結帳") {
-            取量 += 1;
-            未結 += Val(欄[5]);
-          } else {
-            購買 += 1;
-            收現 += Val(欄[5]);
-          }
-        });
+    const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const RecordSlices& 欄, int) {
+      if (!欄.equals(10, 結算客戶)) return;
+      if (欄.equals(11, u"未結帳")) {
+        取量 += 1;
+        未結 += 欄.number(5);
+      } else {
+        購買 += 1;
+        收現 += 欄.number(5);
+      }
+    });
     if (取量 > 0) {
       取量表(m).Caption = numberText(取量);
       未結表(m).Caption = numberText(未結);

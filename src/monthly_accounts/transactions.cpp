@@ -49,14 +49,13 @@ void 月結視窗::讀取交易資料(int month) {
   // The statement on show names the customer and the year.
   const int 年 = static_cast<int>(Val(結算年份));
   if (!fileExists(ds::出售記錄檔名(年, month))) return;
-  const ds::出售記錄檔 檔 = ds::逐欄讀取出售記錄檔(
-      年, month, [this](qsizetype 行數) { 交易表.reserve(static_cast<size_t>(std::min<qsizetype>(行數, 100000))); },
-      [&](const QStringList& 欄, int 序號) {
-        if (欄[10] != 結算客戶) return;
-        const std::optional<Date> d = parseDate(欄[9]);
-        交易表.push_back({欄[0], 欄[1], 欄[2], 欄[3], 欄[5], 欄[6],
-                          d ? QString::number(d->day) + u'日' : QString(), 欄[11], QString::number(序號)});
-      });
+  // Only the customer's lines are made into texts.
+  const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, month, nullptr, [&](const RecordSlices& 欄, int 序號) {
+    if (!欄.equals(10, 結算客戶)) return;
+    const std::optional<Date> d = parseDate(欄.text(9));
+    交易表.push_back({欄.text(0), 欄.text(1), 欄.text(2), 欄.text(3), 欄.text(5), 欄.text(6),
+                      d ? QString::number(d->day) + u'日' : QString(), 欄.text(11), QString::number(序號)});
+  });
   交易筆數 = static_cast<int>(交易表.size());
   if (檔.損壞) {
     MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,

@@ -76,7 +76,8 @@ void 查詢記錄::讀取本月出售資料(int 年, int 月) {
   for (int k = 0; k < 每日欄數; ++k)
     if (清單選項(k).value() != 1) 頭[k].clear();
   // The running total ends the line: it gets no blanks after it.
-  填入對齊清單(交易清單, 對齊清單(頭, std::shared_ptr<const std::vector<查詢列>>(日清單, &日清單->列), 每日格文, 日累計));
+  填入對齊清單(交易清單, 對齊清單(頭, std::shared_ptr<const std::vector<查詢列>>(日清單, &日清單->列), 每日格文, 日累計,
+                              日清單->寬.data()));
   交易清單.setHorizontalExtent(1300);
   if (日清單->損壞) {
     MsgBox(k修復訊息, vbExclamation, QStringLiteral("檔案需修復提示"));

@@ -87,15 +87,7 @@ void 查詢記錄::報告讀取損壞(const 讀取狀態& st) {
 // purchase date column stays as it is); no layout runs meanwhile.
 void 查詢記錄::勾選有資料欄() {
   查詢中 = true;
-  for (int k : 清單欄) {
-    bool 有 = false;
-    for (const 查詢列& r : 顯示表->列)
-      if (!r.格視(k).isEmpty()) {
-        有 = true;
-        break;
-      }
-    顯示選項(k).Value = 有 ? 1 : 0;
-  }
+  for (int k : 清單欄) 顯示選項(k).Value = (顯示表->有資料欄 >> k) & 1 ? 1 : 0;
   查詢中 = false;
 }
 
@@ -188,7 +180,7 @@ void 查詢記錄::紀錄清單_Click() {
   const int r = 紀錄清單.listCount() - 行號 - 1;
   if (r < 0 || r >= static_cast<int>(顯示表->列.size())) return;
   const 查詢列& row = 顯示表->列[static_cast<size_t>(r)];
-  const QString 品名 = row.商品名稱.toString();
+  const QString 品名 = row.格(欄品名);
   退貨按鈕.Caption = 品名 + QStringLiteral(" (退貨)");
   退貨按鈕.ToolTipText = QStringLiteral("將此 (") + 品名 + QStringLiteral(") 商品進行退貨");
   for (int k = 0; k < 9; ++k) {
@@ -236,7 +228,8 @@ void 查詢記錄::排列清單() {
   for (int k = 0; k < 10; ++k) 頭 << QString();
   for (int k : 清單欄)
     if (顯示選項(k).value() == 1) 頭[k] = 顯示表->表頭.value(k);
-  填入對齊清單(紀錄清單, 對齊清單(頭, std::shared_ptr<const std::vector<查詢列>>(顯示表, &顯示表->列), 查詢格文));
+  填入對齊清單(紀錄清單, 對齊清單(頭, std::shared_ptr<const std::vector<查詢列>>(顯示表, &顯示表->列), 查詢格文, -1,
+                              顯示表->寬.data()));
   紀錄清單.setHorizontalExtent(1300);
 }
 

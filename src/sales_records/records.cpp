@@ -2,9 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <numeric>
 #include <optional>
 
@@ -40,66 +38,76 @@ QStringList 表頭(const char* 成本, const char* 累積) {
   return h;
 }
 
-// A running total as the lists show it (numberText of the sum so far), with
-// its value kept beside the text so that the text is not read back per
-// line: a whole number below 15 digits is written and read back exactly.
-// The text is written into the line itself (at most 22 characters).
+// A running total as the lists show it (numberText of the sum so far). The
+// sum goes on from the value of the text shown, as the text would be read
+// back; a line keeps the sum its text is made of, and the text is made
+// when the line is shown.
 struct 累計 {
-  double 值 = 0;
-  quint8 長 = 1;
-  char16_t 文[23] = {u'0'};
+  double 值 = 0;  // the sum the next amount is added to
+  double 末 = 0;  // the last sum, as the last line keeps it
   void 加(double 金額) {
-    const double 新 = 值 + 金額;
-    if (新 == std::trunc(新) && std::fabs(新) < 1e15) {
-      char buf[24];
-      const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<qint64>(新));
-      長 = static_cast<quint8>(r.ptr - buf);
-      std::copy(buf, r.ptr, 文);
-      值 = 新;
-    } else {
-      const QString t = numberText(新);
-      長 = static_cast<quint8>(std::min<qsizetype>(t.size(), std::size(文)));
-      std::copy_n(t.utf16(), 長, 文);
-      值 = Val(t);
+    末 = 值 + 金額;
+    // A whole number below 15 digits is written and read back exactly.
+    if (末 == std::trunc(末) && std::fabs(末) < 1e15) {
+      值 = 末;
+      return;
     }
+    char buf[40];
+    const int n = platform::numberChars(末, buf);
+    char16_t text[40];
+    std::copy(buf, buf + n, text);
+    值 = Val(QStringView(text, n));
   }
-  void 記入(查詢列& row) const {
-    row.累積長 = 長;
-    static_assert(sizeof row.累積 == sizeof 文);
-    std::memcpy(row.累積, 文, sizeof 文);  // whole: a copy of fixed size
-  }
-  QString 文字() const { return QStringView(文, 長).toString(); }
+  void 記入(查詢列& row) const { row.累積 = 末; }
+  QString 文字() const { return numberText(末); }
 };
 
-
-// Keeps the text a field is a piece of. The fields of one file share its
-// decoded text: one share kept serves every line of the file.
-void 保留文字(std::vector<QString>& 文字, const QString& s) {
-  if (s.isEmpty() || (!文字.empty() && s.isSharedWith(文字.back()))) return;
-  文字.push_back(s);
+// Which fields of a line hold a text (bit k for field k).
+quint32 非空欄(const platform::RecordSlices& f) {
+  quint32 m = 0;
+  for (qsizetype k = 0; k < f.size(); ++k) m |= quint32(!f.isEmpty(k)) << k;
+  return m;
 }
 
-// Reads a month file line by line into 查詢列 whose texts are views of the
-// file's text (kept in 文字): `行數` gets the file's line count first, then
-// `每行` each sound line and its fields as read.
+// The file-query columns up to 欄累積金額 that hold a text in a line of
+// these fields (see 非空欄).
+quint32 有資料(quint32 欄位, bool 未結款) {
+  static constexpr int 欄位之欄[][2] = {{0, 欄條碼}, {1, 欄分類}, {2, 欄品名}, {3, 欄規格}, {4, 欄成本價},
+                                       {5, 欄交易價}, {6, 欄數量}, {9, 欄出售日期}};
+  quint32 m = quint32(1) << 欄累積金額;
+  for (const auto& [f, k] : 欄位之欄)
+    if ((欄位 >> f) & 1) m |= quint32(1) << k;
+  if (未結款) m |= quint32(1) << 欄交易價;
+  return m;
+}
+
+// Reads a month file line by line: `開始` gets the file's bytes, kept for
+// the lines (a table's 文字), and the reader first, then `每行` each sound
+// line (its place in the bytes set) with its fields as found.
 template <class N, class F>
-ds::出售記錄檔 逐行讀取(int 年, int 月, std::vector<QString>& 文字, N&& 行數, F&& 每行) {
-  return ds::逐欄讀取出售記錄檔(年, 月, 行數, [&](const QStringList& f, int i) {
-    查詢列 row;
-    // The fields in the file's order (see data_store::出售記錄).
-    static constexpr int 欄[] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 13};
-    QStringView* 到[] = {&row.條碼編號, &row.物品類別, &row.商品名稱, &row.規格名稱, &row.進貨價, &row.出售金額,
-                         &row.數量, &row.出售日期, &row.月結客戶名稱, &row.結帳狀況, &row.交易序號};
-    for (size_t k = 0; k < std::size(欄); ++k) {
-      const QString& t = f[欄[k]];
-      保留文字(文字, t);
-      *到[k] = t;
-    }
-    row.年 = 年;
-    row.月 = 月;
-    row.記錄序號 = i;
-    每行(std::move(row), f);
-  });
+ds::出售記錄檔 逐行讀取(int 年, int 月, N&& 開始, F&& 每行) {
+  const 月份位元組* 檔 = nullptr;
+  return ds::切片讀取出售記錄檔(
+      年, 月,
+      [&](const platform::RecordReader& r) {
+        // Kept in a buffer of their own size: a whole-file read leaves room
+        // of up to as much again after them, which a year of months would
+        // keep too.
+        const QByteArray& b = r.bytes();
+        auto kept = std::make_shared<const 月份位元組>(月份位元組{
+            b.capacity() > b.size() + b.size() / 16 ? QByteArray(b.constData(), b.size()) : b, r.data().size()});
+        檔 = kept.get();
+        開始(std::move(kept), r);
+      },
+      [&](const platform::RecordSlices& f, int i) {
+        查詢列 row;
+        row.檔 = 檔;
+        row.起 = f.recordStart();
+        row.年 = 年;
+        row.月 = 月;
+        row.記錄序號 = i;
+        每行(row, f);
+      });
 }
 
 // A month file's lines added to the table with their running total (the
@@ -109,26 +117,40 @@ ds::出售記錄檔 逐行讀取(int 年, int 月, std::vector<QString>& 文字,
 // month's lines a byte.
 ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int 月, bool 保留序號, bool 不列入計算,
                       qint64 其後位元組 = 0) {
+  quint32 欄位 = 0;
+  bool 有未結款 = false;
   const ds::出售記錄檔 f = 逐行讀取(
-      年, 月, 表.文字,
-      [&](qsizetype 行數) {
+      年, 月,
+      [&](std::shared_ptr<const 月份位元組> 檔, const platform::RecordReader& r) {
+        // This month's lines: counted in the first month read, guessed from
+        // the lines a byte of those read before in a later one.
+        qint64 已讀 = 0;
+        for (const auto& t : 表.文字) 已讀 += t->位元組.size();
+        const qint64 本月 = 檔->位元組.size();
+        表.文字.push_back(std::move(檔));
+        const qint64 行數 = 表.列.empty() || 已讀 == 0
+                                ? r.lineCount()
+                                : static_cast<qint64>(表.列.size()) * 本月 / 已讀 + 1;
         const size_t 需 = 表.列.size() + static_cast<size_t>(行數);
         if (需 <= 表.列.capacity()) return;
         size_t 估 = 表.列.capacity() * 2;
-        const qint64 本月 = platform::fileSize(ds::出售記錄檔名(年, 月));
         if (其後位元組 > 0 && 本月 > 0) {
           const qint64 其後行 = 行數 * 其後位元組 / 本月;
           估 = std::max(估, 表.列.size() + static_cast<size_t>(其後行 + 其後行 / 16));
         }
         表.列.reserve(std::max(需, 估));
       },
-      [&](查詢列&& row, const QStringList&) {
+      [&](查詢列& row, const platform::RecordSlices& 欄) {
         if (!保留序號) row.記錄序號 = -1;
-        row.未結款 = 不列入計算 && row.結帳狀況 == k未結帳;
-        合計.加(row.未結款 ? 0 : Val(row.出售金額));
+        row.未結款 = 不列入計算 && 欄.equals(11, k未結帳);
+        合計.加(row.未結款 ? 0 : 欄.number(5));
         合計.記入(row);
+        欄位 |= 非空欄(欄);
+        有未結款 = 有未結款 || row.未結款;
+        量列寬(表.寬.data(), 查詢欄數, row, 欄, 查詢格文);
         表.列.push_back(row);
       });
+  if (!表.列.empty()) 表.有資料欄 |= 有資料(欄位, 有未結款);
   表.合計 = 合計.文字();
   return f;
 }
@@ -138,12 +160,15 @@ ds::出售記錄檔 讀入月份(查詢表& 表, 累計& 合計, int 年, int �
 // not parsed again.
 class 日期快取 {
  public:
-  const std::optional<platform::Date>& 日期(const QString& t) {
-    if (!有_ || t != 文字_) {
-      文字_ = t;
+  const std::optional<platform::Date>& 日期(const platform::RecordSlices& f, qsizetype k) {
+    f.withText(k, [&](QStringView t) {
+      if (有_ && t == 文字_) return;
+      // Written over the last text: its room serves every line.
+      文字_.resize(t.size());
+      std::copy(t.begin(), t.end(), 文字_.begin());
       日期_ = platform::parseDate(文字_);
       有_ = true;
-    }
+    });
     return 日期_;
   }
 
@@ -155,52 +180,97 @@ class 日期快取 {
 
 }  // namespace
 
-QStringView 查詢列::格視(int k) const {
-  switch (k) {
-    case 欄條碼: return 條碼編號;
-    case 欄分類: return 物品類別;
-    case 欄品名: return 商品名稱;
-    case 欄規格: return 規格名稱;
-    case 欄成本價: return 進貨價;
-    case 欄交易價: return 未結款 ? QStringView(u"未結款") : 出售金額;
-    case 欄數量: return 數量;
-    case 欄出售日期: return 出售日期;
-    case 欄累積金額: return 累積金額();
+platform::RecordSlices 查詢列::欄位() const {
+  platform::RecordSlices f;
+  f.find(檔->資料(), 起);
+  return f;
+}
+
+QString 查詢列::累積金額() const { return numberText(累積); }
+
+格文 查詢格文(const 查詢列& r, int 欄) {
+  switch (欄) {
+    case 欄條碼: return {0};
+    case 欄分類: return {1};
+    case 欄品名: return {2};
+    case 欄規格: return {3};
+    case 欄成本價: return {4};
+    case 欄交易價: return r.未結款 ? 格文{-1, false, u"未結款"} : 格文{5};
+    case 欄數量: return {6};
+    case 欄出售日期: return {9};
+    case 欄累積金額: return {-1, true};
     default: return {};
   }
+}
+
+格文 每日格文(const 查詢列& r, int 欄) {
+  switch (欄) {
+    case 日條碼: return {0};
+    case 日分類: return {1};
+    case 日品名: return {2};
+    case 日規格: return {3};
+    case 日進貨價: return {4};
+    case 日交易價: return {5, false, {}, r.標示月結 ? QStringView(u" (月結)") : QStringView()};
+    case 日數量: return {6};
+    case 日出售日期: return {9};
+    case 日累計: return {-1, true};
+    default: return {};
+  }
+}
+
+列文字::列文字(const 查詢列& r) : 列_(r), 找到_(r.欄位()), 欄_(找到_) {
+  預留();
+}
+
+列文字::列文字(const 查詢列& r, const platform::RecordSlices& f) : 列_(r), 欄_(f) { 預留(); }
+
+void 列文字::預留() {
+  // Every field's text and a running total fit in the room of the record's
+  // bytes and 40 more: the texts made never move.
+  qsizetype room = 40;
+  for (qsizetype k = 0; k < 欄_.size(); ++k) room += 欄_.byteSize(k);
+  字_.reserve(room);
+  在_.resize(欄_.size() + 1, {-1, 0});
+}
+
+QStringView 列文字::文(const 格文& c) {
+  if (c.欄位 < 0 && !c.累積) return c.文;
+  if (c.欄位 >= 欄_.size()) return {};
+  auto& [at, n] = 在_[c.欄位 >= 0 ? c.欄位 : 欄_.size()];
+  if (at < 0) {
+    at = 字_.size();
+    if (c.欄位 >= 0) {
+      字_.resize(at + 欄_.byteSize(c.欄位));
+      n = 欄_.decode(c.欄位, 字_.data() + at);
+    } else {
+      char buf[40];
+      n = platform::numberChars(列_.累積, buf);
+      字_.resize(at + n);
+      std::copy(buf, buf + n, 字_.data() + at);
+    }
+    字_.resize(at + n);
+  }
+  return QStringView(字_.data() + at, n);
 }
 
 QString 查詢列::格(int k) const {
   switch (k) {
     // The customer, the payment state and the line number belong to a
     // month read only.
-    case 欄月結客戶名稱: return 記錄序號 >= 0 ? 月結客戶名稱.toString() : QString();
-    case 欄結帳狀況: return 記錄序號 >= 0 ? 結帳狀況.toString() : QString();
+    case 欄月結客戶名稱: return 記錄序號 >= 0 ? 欄位().text(10) : QString();
+    case 欄結帳狀況: return 記錄序號 >= 0 ? 欄位().text(11) : QString();
     case 欄記錄序號: return 記錄序號 >= 0 ? QString::number(記錄序號) : QString();
-    default: return 格視(k).toString();
-  }
-}
-
-格文 查詢格文(const 查詢列& r, int 欄) { return {r.格視(欄), {}}; }
-
-格文 每日格文(const 查詢列& r, int 欄) {
-  switch (欄) {
-    case 日條碼: return {r.條碼編號, {}};
-    case 日分類: return {r.物品類別, {}};
-    case 日品名: return {r.商品名稱, {}};
-    case 日規格: return {r.規格名稱, {}};
-    case 日進貨價: return {r.進貨價, {}};
-    case 日交易價: return {r.出售金額, r.標示月結 ? QStringView(u" (月結)") : QStringView()};
-    case 日數量: return {r.數量, {}};
-    case 日出售日期: return {r.出售日期, {}};
-    case 日累計: return {r.累積金額(), {}};
-    default: return {};
+    default: {
+      列文字 t(*this);
+      return t.文(查詢格文(*this, k)).toString();
+    }
   }
 }
 
 QString 查詢列::每日格(int k) const {
   const 格文 c = 每日格文(*this, k);
-  QString s = c.文.toString();
+  列文字 t(*this);
+  QString s = t.文(c).toString();
   s.append(c.後);
   return s;
 }
@@ -208,49 +278,74 @@ QString 查詢列::每日格(int k) const {
 ds::列出出售記錄 查詢列::列出() const {
   ds::列出出售記錄 out{年, 月, 記錄序號, {}};
   ds::出售記錄& r = out.記錄;
-  r.條碼編號 = 條碼編號.toString();
-  r.物品類別 = 物品類別.toString();
-  r.商品名稱 = 商品名稱.toString();
-  r.規格名稱 = 規格名稱.toString();
-  r.進貨價 = 進貨價.toString();
-  r.出售金額 = 出售金額.toString();
-  r.數量 = 數量.toString();
-  r.出售日期 = 出售日期.toString();
-  r.月結客戶名稱 = 月結客戶名稱.toString();
-  r.結帳狀況 = 結帳狀況.toString();
-  r.交易序號 = 交易序號.toString();
+  const platform::RecordSlices f = 欄位();
+  r.條碼編號 = f.text(0);
+  r.物品類別 = f.text(1);
+  r.商品名稱 = f.text(2);
+  r.規格名稱 = f.text(3);
+  r.進貨價 = f.text(4);
+  r.出售金額 = f.text(5);
+  r.數量 = f.text(6);
+  r.出售日期 = f.text(9);
+  r.月結客戶名稱 = f.text(10);
+  r.結帳狀況 = f.text(11);
+  r.交易序號 = f.text(13);
   return out;
 }
 
-對齊清單::對齊清單(QStringList 表頭, std::shared_ptr<const std::vector<查詢列>> 列, 取格 格, int 不補欄)
+void 量列寬(int* 寬, int 欄數, const 查詢列& r, const platform::RecordSlices& f, 取格 格) {
+  std::optional<列文字> t;
+  for (int k = 0; k < 欄數; ++k) {
+    const 格文 x = 格(r, k);
+    // At most a byte a byte of the field, two a character of a text; the
+    // running total's digits exactly.
+    qsizetype 上限 = 2 * x.文.size();
+    if (x.欄位 >= 0) {
+      上限 = x.欄位 < f.size() ? f.byteSize(x.欄位) : 0;
+    } else if (x.累積) {
+      char buf[40];
+      上限 = platform::numberChars(r.累積, buf);
+    }
+    if (上限 + 2 * x.後.size() <= 寬[k]) continue;
+    if (!t) t.emplace(r, f);
+    int b = platform::cp950::byteLength(t->文(x));
+    if (!x.後.isEmpty()) b += platform::cp950::byteLength(x.後);
+    寬[k] = std::max(寬[k], b);
+  }
+}
+
+對齊清單::對齊清單(QStringList 表頭, std::shared_ptr<const std::vector<查詢列>> 列, 取格 格, int 不補欄, const int* 寬)
     : 表頭_(std::move(表頭)), 列_(std::move(列)), 格_(格), 不補欄_(不補欄) {
-  for (int k = 0; k < std::min<int>(表頭_.size(), 查詢欄數); ++k)
+  const int 欄數 = std::min<int>(表頭_.size(), 查詢欄數);
+  std::array<int, 查詢欄數> 量{};
+  if (寬) {
+    std::copy(寬, 寬 + 欄數, 量.begin());
+  } else {
+    platform::RecordSlices f;
+    for (const 查詢列& r : *列_) {
+      f.find(r.檔->資料(), r.起);
+      量列寬(量.data(), 欄數, r, f, 格_);
+    }
+  }
+  for (int k = 0; k < 欄數; ++k)
     if (!表頭_[k].isEmpty()) {
       欄_.push_back(k);
-      寬_.push_back(platform::cp950::byteLength(表頭_[k]));
-    }
-  // A cell takes at most two bytes a character: one that cannot be wider
-  // than its column so far is not measured.
-  for (const 查詢列& r : *列_)
-    for (size_t c = 0; c < 欄_.size(); ++c) {
-      const 格文 t = 格_(r, 欄_[c]);
-      if (2 * (t.文.size() + t.後.size()) <= 寬_[c]) continue;
-      int b = platform::cp950::byteLength(t.文);
-      if (!t.後.isEmpty()) b += platform::cp950::byteLength(t.後);
-      寬_[c] = std::max(寬_[c], b);
+      寬_.push_back(std::max(platform::cp950::byteLength(表頭_[k]), 量[static_cast<size_t>(k)]));
     }
 }
 
 QString 對齊清單::行(int i) const {
   const int n = static_cast<int>(列_->size());
   if (i < 0 || i > n) return QString();
+  std::optional<列文字> 文字;
+  if (i > 0) 文字.emplace((*列_)[static_cast<size_t>(n - i)]);
   return ui_common::排成一行(static_cast<qsizetype>(欄_.size()), [&](qsizetype c) {
     const int k = 欄_[static_cast<size_t>(c)];
-    const 格文 t = i == 0 ? 格文{表頭_[k], {}} : 格_((*列_)[static_cast<size_t>(n - i)], k);
+    const 格文 t = i == 0 ? 格文{-1, false, 表頭_[k]} : 格_((*列_)[static_cast<size_t>(n - i)], k);
     ui_common::排列格 x;
-    x.文 = t.文;
+    x.文 = 文字 ? 文字->文(t) : t.文;
     x.後 = t.後;
-    x.位元組 = platform::cp950::byteLength(t.文) + platform::cp950::byteLength(t.後);
+    x.位元組 = platform::cp950::byteLength(x.文) + platform::cp950::byteLength(t.後);
     x.欄寬 = 寬_[static_cast<size_t>(c)];
     x.填 = k != 不補欄_;
     return x;
@@ -317,13 +412,25 @@ bool 有出售記錄(int 年) {
   out.表頭 = 篩選表頭();
   out.文字 = 表.文字;
   累計 合計;
+  quint32 欄位 = 0;
+  bool 有未結款 = false;
   const bool 視 = 欄 >= 0 && 欄 <= 欄累積金額;
   for (const 查詢列& r : 表.列) {
-    if (視 ? r.格視(欄) != 值 : r.格(欄) != 值) continue;
+    const platform::RecordSlices f = r.欄位();
+    if (視) {
+      const 格文 c = 查詢格文(r, 欄);
+      if (c.欄位 >= 0 ? !f.equals(c.欄位, 值) : (c.累積 ? r.累積金額() != 值 : c.文 != 值)) continue;
+    } else if (r.格(欄) != 值) {
+      continue;
+    }
     查詢列& row = out.列.emplace_back(r);
-    合計.加(r.未結款 ? 0 : Val(r.出售金額));
+    合計.加(r.未結款 ? 0 : f.number(5));
     合計.記入(row);
+    量列寬(out.寬.data(), 查詢欄數, row, f, 查詢格文);
+    欄位 |= 非空欄(f);
+    有未結款 = 有未結款 || r.未結款;
   }
+  if (!out.列.empty()) out.有資料欄 = 有資料(欄位, 有未結款);
   out.合計 = 合計.文字();
   return out;
 }
@@ -368,27 +475,33 @@ QStringList 每日表頭() {
   const bool 全部種類 = 條件.種類.isEmpty() || 條件.種類 == QStringLiteral("全部種類");
   累計 合計;
   日期快取 日期;
-  QStringView 前種類;  // lines of one category come in runs
-  const auto 行數 = [&](qsizetype n) { out.列.reserve(static_cast<size_t>(n)); };
-  const ds::出售記錄檔 f = 逐行讀取(年, 月, out.文字, 行數, [&](查詢列&& row, const QStringList& 欄) {
-    if (條件.收集種類 && !row.物品類別.isEmpty() && row.物品類別 != 前種類) {
-      out.種類.insert(欄[1]);
-      前種類 = row.物品類別;
-    }
-    if (!全部種類 && row.物品類別 != 條件.種類) return;
-    if (條件.日 > 0) {
-      // A date text that is no date is on no day.
-      const auto& d = 日期.日期(欄[9]);
-      if (!d || d->day != 條件.日) return;
-    }
-    const bool 月結 = row.結帳狀況 == k未結帳;
-    if (條件.查法 == 1 && 月結) return;
-    if (條件.查法 == 2 && !月結) return;
-    合計.加(Val(row.出售金額));
-    合計.記入(row);
-    row.標示月結 = 條件.查法 == 0 && 月結;
-    out.列.push_back(row);
-  });
+  QString 前種類;  // lines of one category come in runs
+  const ds::出售記錄檔 f = 逐行讀取(
+      年, 月,
+      [&](std::shared_ptr<const 月份位元組> 檔, const platform::RecordReader& r) {
+        out.文字 = std::move(檔);
+        out.列.reserve(static_cast<size_t>(r.lineCount()));
+      },
+      [&](查詢列& row, const platform::RecordSlices& 欄) {
+        if (條件.收集種類 && !欄.isEmpty(1) && !欄.equals(1, 前種類)) {
+          前種類 = 欄.text(1);
+          out.種類.insert(前種類);
+        }
+        if (!全部種類 && !欄.equals(1, 條件.種類)) return;
+        if (條件.日 > 0) {
+          // A date text that is no date is on no day.
+          const auto& d = 日期.日期(欄, 9);
+          if (!d || d->day != 條件.日) return;
+        }
+        const bool 月結 = 欄.equals(11, k未結帳);
+        if (條件.查法 == 1 && 月結) return;
+        if (條件.查法 == 2 && !月結) return;
+        合計.加(欄.number(5));
+        合計.記入(row);
+        row.標示月結 = 條件.查法 == 0 && 月結;
+        量列寬(out.寬.data(), 每日欄數, row, 欄, 每日格文);
+        out.列.push_back(row);
+      });
   out.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
   out.損壞 = f.損壞;
   return out;
@@ -422,12 +535,12 @@ QString 每日匯出文字(const 每日清單& 清單, const std::array<bool, �
   日期快取 日期;
   // Only the day's lines become sales records; the others are passed over
   // on their date.
-  const ds::出售記錄檔 f = ds::逐欄讀取出售記錄檔(年, 月, [](qsizetype) {}, [&](const QStringList& 欄, int i) {
-    const auto& d = 日期.日期(欄[9]);
+  const ds::出售記錄檔 f = ds::切片讀取出售記錄檔(年, 月, nullptr, [&](const platform::RecordSlices& 欄, int i) {
+    const auto& d = 日期.日期(欄, 9);
     if (!d || d->year != 年 || d->month != 月 || d->day != 日) return;
     交易行 line;
-    line.記錄 = {欄[0], 欄[1], 欄[2],  欄[3],  欄[4],  欄[5],  欄[6], 欄[7],
-                 欄[8], 欄[9], 欄[10], 欄[11], 欄[12], 欄[13], 欄[14]};
+    line.記錄 = {欄.text(0), 欄.text(1), 欄.text(2),  欄.text(3),  欄.text(4),  欄.text(5),  欄.text(6), 欄.text(7),
+                 欄.text(8), 欄.text(9), 欄.text(10), 欄.text(11), 欄.text(12), 欄.text(13), 欄.text(14)};
     const ds::出售記錄& r = line.記錄;
     line.記錄序號 = i;
     line.金額 = 不列入計算 && r.結帳狀況 == k未結帳 ? QStringLiteral("月結") : r.出售金額;

@@ -8,8 +8,10 @@
 // record number there) and its fields as read, so that a deletion or return
 // acts on that line and nothing else: the store compares the record at that
 // number with the listed one before it changes the file.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <array>
 #include <memory>
 #include <set>
@@ -18,6 +20,7 @@
 #include "data_store/returns.h"
 #include "data_store/sales_files.h"
 #include "platform/core/dates.h"
+#include "platform/core/records.h"
 
 namespace sales_records {
 
@@ -41,25 +44,36 @@ enum 查詢欄 {
   查詢欄數
 };
 
-// One listed sales line. Its texts are pieces of its month file's text as
-// read, which the table holding the line keeps (文字): a month or a year of
-// lines holds no copy of their texts and no text of its own per line.
+// A month file's bytes as read, kept for the lines listed from it: a line's
+// texts are made from them when it is shown.
+struct 月份位元組 {
+  QByteArray 位元組;
+  qsizetype 資料長 = 0;  // the part the records lie in
+  QByteArrayView 資料() const { return QByteArrayView(位元組.constData(), 資料長); }
+};
+
+// One listed sales line: where its record lies in its month file's bytes,
+// which the table holding the line keeps (文字). A month or a year of lines
+// holds the files' bytes once and a few numbers a line; a field becomes a
+// text only when it is shown, compared or handed on.
 struct 查詢列 {
-  QStringView 條碼編號, 物品類別, 商品名稱, 規格名稱, 進貨價, 出售金額, 數量, 出售日期, 月結客戶名稱, 結帳狀況,
-      交易序號;
+  const 月份位元組* 檔 = nullptr;
+  qsizetype 起 = 0;           // where its record starts in 檔
+  // The running total up to this line; its text (as numberText writes it)
+  // is made when it is shown.
+  double 累積 = 0;
   int 年 = 0, 月 = 0;         // the month file it was read from
   int 記錄序號 = -1;          // its line there; -1 from a year read (no deletion)
   bool 未結款 = false;        // file query: its amount is shown as "未結款" and counts 0
   bool 標示月結 = false;      // daily list: its amount is shown with " (月結)"
-  // The running total up to this line, as the list shows it.
-  quint8 累積長 = 1;
-  char16_t 累積[23] = {u'0'};
-  QStringView 累積金額() const { return QStringView(累積, 累積長); }
+
+  // The fields of its record (in the order of data_store::出售記錄), found
+  // again in the kept bytes.
+  platform::RecordSlices 欄位() const;
+  QString 累積金額() const;
 
   // The cell of file-query column k as the list shows it.
   QString 格(int k) const;
-  // The same without a copy, for the columns up to 欄累積金額.
-  QStringView 格視(int k) const;
   // The cell of daily-list column k (每日欄).
   QString 每日格(int k) const;
   // The line as the store's deletion and return take it: its file, its
@@ -72,9 +86,14 @@ enum class 讀取種類 { 無, 月份, 整年 };
 struct 查詢表 {
   讀取種類 種類 = 讀取種類::無;
   std::vector<查詢列> 列;  // in file order (a year: month by month)
-  std::vector<QString> 文字;  // the month files' texts the lines are pieces of
+  std::vector<std::shared_ptr<const 月份位元組>> 文字;  // the month files the lines lie in
   QStringList 表頭;         // the column heads (查詢欄數 cells)
   QString 合計 = QStringLiteral("0");
+  // The columns up to 欄累積金額 that hold a text in some line (bit k for
+  // column k), and each column's widest cell in code-page-950 bytes (as
+  // 查詢格文 gives it), found while the lines are read.
+  quint32 有資料欄 = 0;
+  std::array<int, 查詢欄數> 寬{};
 };
 
 // The heads after a month read, after a year read, and over a narrowed list.
@@ -125,7 +144,8 @@ struct 每日條件 {
 struct 每日清單 {
   bool 存在 = false, 損壞 = false;
   std::vector<查詢列> 列;      // accepted lines in file order (cells by 每日格)
-  std::vector<QString> 文字;  // the month file's text the lines are pieces of
+  std::shared_ptr<const 月份位元組> 文字;  // the month file the lines lie in
+  std::array<int, 每日欄數> 寬{};  // each column's widest cell (每日格文), in bytes
   std::set<QString> 種類;  // the month's non-empty categories (unsorted)
 };
 每日清單 讀取本月出售資料(int 年, int 月, const 每日條件& 條件);
@@ -159,13 +179,37 @@ std::vector<QStringList> 交易表格(const 每日交易& 交易, int 編號, st
 
 // ---- Column-aligned lines of listed lines ------------------------------------------------
 
-// A cell as a list line shows it: its text, then a text written after it.
+// A cell as a list line shows it: field 欄位 of the line's record (in the
+// order of data_store::出售記錄), the line's running total, or the text 文;
+// then 後 written after it.
 struct 格文 {
+  int 欄位 = -1;
+  bool 累積 = false;
   QStringView 文, 後;
 };
 // The cells of the file query's and of the daily window's lists.
 格文 查詢格文(const 查詢列& r, int 欄);
 格文 每日格文(const 查詢列& r, int 欄);
+
+// The texts of one listed line's cells, made from its record when asked for.
+class 列文字 {
+ public:
+  explicit 列文字(const 查詢列& r);
+  // With the fields of its record as found already (which must outlive this).
+  列文字(const 查詢列& r, const platform::RecordSlices& f);
+  // The cell's text (without 後), valid while this object lives.
+  QStringView 文(const 格文& c);
+ private:
+  void 預留();
+
+  const 查詢列& 列_;
+  platform::RecordSlices 找到_;  // the fields found again, when not given
+  const platform::RecordSlices& 欄_;
+  QVarLengthArray<char16_t, 256> 字_;  // the texts made so far, room taken once
+  // Where each field's text (and last the running total's) lies in 字_,
+  // once made: start and length, -1 before.
+  QVarLengthArray<std::pair<qsizetype, qsizetype>, 16> 在_;
+};
 
 // Listed lines as the column-aligned lines of a list, as ui_common::自動排列
 // aligns them: every shown cell filled up with blanks to its column's
@@ -174,12 +218,22 @@ struct 格文 {
 // whose heading is empty is not shown. The widths are measured once; a
 // line is built when it is asked for, from the rows shared with the table
 // (kept alive by `列`, also for a list that draws its lines later).
+using 取格 = 格文 (*)(const 查詢列&, int 欄);
+
+// Widens 寬[k] (the widest cell of column k so far, in code-page-950 bytes)
+// to the cells of line `r`, whose record's fields are `f`, as `格` gives
+// them, for the columns k below 欄數. A cell that cannot be wider is not
+// made into a text.
+void 量列寬(int* 寬, int 欄數, const 查詢列& r, const platform::RecordSlices& f, 取格 格);
+
 class 對齊清單 {
  public:
-  using 取格 = 格文 (*)(const 查詢列&, int 欄);
   // `不補欄`: a column whose cells get no blanks after them (the daily
-  // window's running total), -1 for none.
-  對齊清單(QStringList 表頭, std::shared_ptr<const std::vector<查詢列>> 列, 取格 格, int 不補欄 = -1);
+  // window's running total), -1 for none. `寬`: each column's widest cell
+  // (by column, as 量列寬 finds it) when it is known already, else null:
+  // every line is measured.
+  對齊清單(QStringList 表頭, std::shared_ptr<const std::vector<查詢列>> 列, 取格 格, int 不補欄 = -1,
+           const int* 寬 = nullptr);
   int 行數() const { return static_cast<int>(列_->size()) + 1; }
   // List line i: 0 the heading, i >= 1 row n - i of n.
   QString 行(int i) const;

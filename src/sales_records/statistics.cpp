@@ -44,25 +44,28 @@ struct 格 {
 };
 
 
-// The day of a date text, remembering the last text read: the lines of one
-// day stand together in a month file. 0 when it is not a date.
+// The day of a line's date field, remembering the last text read: the
+// lines of one day stand together in a month file. 0 when it is not a date.
 struct 日期讀法 {
   QString 上次;
   int 月 = 0, 日 = 0;
-  bool 讀(const QString& t) {
-    if (t != 上次 || 日 == 0) {
-      上次 = t;
-      if (!快讀(t)) {
-        const auto d = platform::parseDate(t);
+  bool 讀(const platform::RecordSlices& f, qsizetype k) {
+    f.withText(k, [&](QStringView t) {
+      if (日 != 0 && t == 上次) return;
+      // Written over the last text: its room serves every line.
+      上次.resize(t.size());
+      std::copy(t.begin(), t.end(), 上次.begin());
+      if (!快讀(上次)) {
+        const auto d = platform::parseDate(上次);
         月 = d ? d->month : 0;
         日 = d ? d->day : 0;
       }
-    }
+    });
     return 日 != 0;
   }
   // "2024年5月9日" read by hand (the files' own form); false sends any
   // other text to the strict reader.
-  bool 快讀(const QString& t) {
+  bool 快讀(QStringView t) {
     int v[3] = {0, 0, 0};
     const char16_t 記[3] = {u'年', u'月', u'日'};
     int k = 0, 位 = 0;
@@ -83,6 +86,12 @@ struct 日期讀法 {
     日 = v[2];
     return true;
   }
+};
+
+// The categories' hash, asked with a category's text as it lies in a line
+// (no text made for it).
+struct 文字雜湊 : platform::TextHash {
+  using is_transparent = void;
 };
 
 // Profit as stored: rounded to four decimals (ties to even), no trailing zeros.
@@ -137,25 +146,26 @@ QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆�
   日期讀法 日期;
   for (int m = 1; m <= 12; ++m) {
     bool 有行 = false;
-    const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(條件.年, m, [&](const ds::出售記錄& r, int) {
+    // The fields a line is counted by (in the order of 出售記錄).
+    const ds::出售記錄檔 f = ds::切片讀取出售記錄檔(條件.年, m, nullptr, [&](const platform::RecordSlices& r, int) {
       有行 = true;
       int 期 = m;
       if (按日) {
         // A date that is not a date is on no day; the line is still a line
         // of the year.
-        if (!日期.讀(r.出售日期) || 日期.月 != 條件.月) return;
+        if (!日期.讀(r, 9) || 日期.月 != 條件.月) return;
         期 = 日期.日;
       }
       if (單品) {
-        if (r.商品名稱 != 條件.品名 || r.物品類別 != 條件.分類) return;
-      } else if (!全部 && r.物品類別 != 條件.分類) {
+        if (!r.equals(2, 條件.品名) || !r.equals(1, 條件.分類)) return;
+      } else if (!全部 && !r.equals(1, 條件.分類)) {
         return;
       }
-      const double 量 = platform::Val(r.數量);
-      const bool 不計 = 條件.不列入計算 && r.結帳狀況 == k未結帳;
+      const double 量 = r.number(6);
+      const bool 不計 = 條件.不列入計算 && r.equals(11, k未結帳);
       和[期][0].加(量);
-      和[期][1].加(platform::Val(r.進貨價) * 量);
-      和[期][2].加(不計 ? 0 : platform::Val(r.出售金額));
+      和[期][1].加(r.number(4) * 量);
+      和[期][2].加(不計 ? 0 : r.number(5));
     });
     if (f.損壞) {
       out.狀態 = 統計狀態::損壞;
@@ -232,7 +242,7 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
   };
   // Categories are short texts: a plain hash of their characters is quicker
   // than the general one, and this map is asked once per line.
-  std::unordered_map<QString, int, platform::TextHash> 索引;
+  std::unordered_map<QString, int, 文字雜湊, std::equal_to<>> 索引;
   std::vector<分類和> 和;
   std::vector<格> 期成本(32);
   int P = 0;
@@ -240,26 +250,31 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
   int 上類 = -1;
   QString 上類名;
   auto 讀 = [&](int m, bool 按日) {
-    return ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
+    return ds::切片讀取出售記錄檔(年, m, nullptr, [&](const platform::RecordSlices& r, int) {
       int 期 = m;
       if (按日) {
-        if (!日期.讀(r.出售日期)) return;  // on no day: in no cell
+        if (!日期.讀(r, 9)) return;  // on no day: in no cell
         期 = 日期.日;
       }
       P = std::max(P, 期);
-      if (r.物品類別.isEmpty()) return;
+      if (r.isEmpty(1)) return;
       // Lines of one category often follow each other.
       int i = 上類;
-      if (i < 0 || r.物品類別 != 上類名) {
-        const auto [it, 新] = 索引.try_emplace(r.物品類別, static_cast<int>(和.size()));
-        if (新) 和.emplace_back();
-        i = it->second;
+      if (i < 0 || !r.equals(1, 上類名)) {
+        r.withText(1, [&](QStringView 類) {
+          auto it = 索引.find(類);
+          if (it == 索引.end()) {
+            it = 索引.emplace(類.toString(), static_cast<int>(和.size())).first;
+            和.emplace_back();
+          }
+          i = it->second;
+          上類名 = it->first;
+        });
         上類 = i;
-        上類名 = r.物品類別;
       }
-      const double 量 = platform::Val(r.數量);
-      const double 成本 = platform::Val(r.進貨價) * 量;
-      和[i].收入[期].加(不列入計算 && r.結帳狀況 == k未結帳 ? 0 : platform::Val(r.出售金額));
+      const double 量 = r.number(6);
+      const double 成本 = r.number(4) * 量;
+      和[i].收入[期].加(不列入計算 && r.equals(11, k未結帳) ? 0 : r.number(5));
       和[i].成本 += 成本;
       和[i].數量 += 量;
       期成本[期].加(成本);
@@ -349,9 +364,9 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
   年度收入 out;
   for (int m = 1; m <= 12 && !out.損壞; ++m) {
     Currency 收入, 成本;
-    const ds::出售記錄檔 f = ds::逐筆讀取出售記錄檔(年, m, [&](const ds::出售記錄& r, int) {
-      成本 += Currency::fromDouble(platform::Val(r.數量) * platform::Val(r.進貨價));
-      收入 += Currency::fromDouble(platform::Val(r.出售金額));
+    const ds::出售記錄檔 f = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const platform::RecordSlices& r, int) {
+      成本 += Currency::fromDouble(r.number(6) * r.number(4));
+      收入 += Currency::fromDouble(r.number(5));
     });
     out.收入[m] = 收入;
     out.成本[m] = 成本;

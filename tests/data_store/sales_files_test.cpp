@@ -89,6 +89,36 @@ TEST_F(出售記錄測試, ReadingGivesEveryLineUntilDamage) {
   EXPECT_EQ(f.記錄[0].條碼編號, u"B"_qs);
 }
 
+// Lines read with their fields found but not decoded: each field reads as
+// the full read reads it, with the same record numbers, damage and line
+// count; the reader first tells of the whole file, when it is there.
+TEST_F(出售記錄測試, SlicedLinesReadAsTheFullReadReadsThem) {
+  EXPECT_FALSE(切片讀取出售記錄檔(2024, 3, [](const platform::RecordReader&) { ADD_FAILURE(); },
+                                 [](const platform::RecordSlices&, int) { ADD_FAILURE(); }).存在);
+  寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + 出售行(u"B"_qs, u"200"_qs, u"2"_qs, QString()) +
+                 u"\"C\",\"飲料\",\"品\"C\",\"瓶\",12.5,300,3,\"\",\"\",\"2024年3月5日\",\"\",\"\",\"\",\"C12\",43\r\n"_qs +
+                 出售行(u"D"_qs, u"400"_qs, u"4"_qs));
+  const 出售記錄檔 full = 讀取出售記錄檔(2024, 3);
+  ASSERT_EQ(full.記錄.size(), 2u);
+  qsizetype 行數 = -1;
+  std::vector<int> 序號;
+  const 出售記錄檔 f = 切片讀取出售記錄檔(
+      2024, 3, [&](const platform::RecordReader& r) { 行數 = r.lineCount(); },
+      [&](const platform::RecordSlices& 欄, int n) {
+        序號.push_back(n);
+        const 出售記錄& r = full.記錄.at(static_cast<size_t>(n));
+        const QString* 應為[] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨價,
+                                 &r.出售金額, &r.數量,     &r.圖檔名稱, &r.備用,     &r.出售日期,
+                                 &r.月結客戶名稱, &r.結帳狀況, &r.會員鍵, &r.交易序號, &r.格式碼};
+        ASSERT_EQ(欄.size(), 15);
+        for (int k = 0; k < 15; ++k) EXPECT_EQ(欄.text(k), *應為[k]) << n << " field " << k;
+      });
+  EXPECT_TRUE(f.存在);
+  EXPECT_TRUE(f.損壞) << "a quote inside a field is damage";
+  EXPECT_EQ(行數, 4);
+  EXPECT_EQ(序號, (std::vector<int>{0, 1}));
+}
+
 // Only the lines whose field holds the value come back, with their record
 // numbers; a broken line among the others still stops the reading.
 TEST_F(出售記錄測試, LinesOfOneValueComeWithTheirNumbersAndDamageStillStops) {

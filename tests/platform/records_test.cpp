@@ -5,6 +5,7 @@
 
 #include "platform/core/cp950.h"
 #include "platform/core/records.h"
+#include "platform/core/values.h"
 
 using namespace platform;
 using S = RecordReader::Status;
@@ -77,6 +78,20 @@ TEST(RecordReader, TextAfterAClosingQuoteIsDamageNeverCut) {
       RecordReader r(bytes);
       QStringList f;
       EXPECT_EQ(r.nextFields(f, wanted, c.expected, c.multiLine), c.status) << wanted;
+    }
+    if (!c.multiLine) {
+      // Fields found but not decoded: the same verdict, and the next record
+      // where it was.
+      RecordReader r(bytes);
+      RecordSlices s;
+      EXPECT_EQ(r.nextSlices(s, c.expected), c.status);
+      EXPECT_EQ(s.size(), c.status == S::Ok ? c.fields.size() : 0);
+      if (c.status != S::WrongCount || c.expected == 3) {
+        EXPECT_EQ(r.nextSlices(s, 2), S::Ok);
+        ASSERT_EQ(s.size(), 2);
+        EXPECT_EQ(s.text(0), u"next"_qs);
+        EXPECT_EQ(s.number(1), 2);
+      }
     }
     if (!c.multiLine) {
       RecordReader r(bytes);
@@ -624,5 +639,83 @@ TEST(RecordReader, BorrowedBytesEndAtTheirSize) {
     EXPECT_EQ(r.next(f), S::Ok) << c.size;
     EXPECT_EQ(f, c.fields) << c.size;
     EXPECT_EQ(r.next(f), S::End) << c.size;
+  }
+}
+
+namespace {
+
+// Reads `bytes` with nextSlices() and, side by side, with next(): the same
+// statuses, places, line numbers and raw records; a sound record's fields
+// the same texts (made, compared, read as numbers, found again from where
+// the record starts), their bytes no fewer than the text's characters or
+// code-page-950 bytes; any other record no fields.
+void expectSlicesReadAsNext(const QByteArray& bytes) {
+  const std::string where = bytes.left(2000).toHex().toStdString();
+  for (int expected : {0, 5}) {
+    RecordReader r(bytes), full(bytes);
+    RecordSlices s, again;
+    QStringList g;
+    for (int guard = 0; guard < 10000; ++guard) {
+      const S got = r.nextSlices(s, expected);
+      const S want = full.next(g, expected);
+      ASSERT_EQ(got, want) << where;
+      ASSERT_EQ(s.size(), got == S::Ok ? g.size() : 0) << where;
+      if (got == S::Ok) {
+        ASSERT_EQ(s.record(), full.lastRaw()) << where;
+        again.find(r.data(), s.recordStart());
+        ASSERT_EQ(again.size(), g.size()) << where;
+        const QByteArray own = s.record().toByteArray() + "\r\n";
+        RecordSlices copied;
+        copied.find(own, 0);
+        ASSERT_EQ(copied.size(), g.size()) << where;
+        for (qsizetype k = 0; k < s.size(); ++k) {
+          ASSERT_EQ(s.text(k), g[k]) << where << " field " << k;
+          ASSERT_EQ(again.text(k), g[k]) << where << " field " << k;
+          ASSERT_EQ(copied.text(k), g[k]) << where << " field " << k;
+          ASSERT_TRUE(s.equals(k, g[k])) << where << " field " << k;
+          ASSERT_FALSE(s.equals(k, g[k] + u'x')) << where << " field " << k;
+          ASSERT_EQ(s.isEmpty(k), g[k].isEmpty()) << where << " field " << k;
+          ASSERT_GE(s.byteSize(k), std::max<qsizetype>(g[k].size(), cp950::byteLength(g[k]))) << where;
+          const double v = s.number(k), w = Val(g[k]);
+          ASSERT_TRUE(v == w || (v != v && w != w)) << where << " field " << k;
+        }
+      }
+      ASSERT_EQ(s.recordStart(), full.recordStart()) << where;
+      ASSERT_EQ(r.lineNumber(), full.lineNumber()) << where;
+      ASSERT_EQ(r.position(), full.position()) << where;
+      ASSERT_EQ(r.recordStart(), full.recordStart()) << where;
+      ASSERT_EQ(r.lastRaw(), full.lastRaw()) << where;
+      if (got == S::End) break;
+    }
+  }
+}
+
+}  // namespace
+
+// A caller that keeps where fields lie and makes texts of them only when
+// it shows them reads every record, its fields and its damage as a full read
+// does: random bytes and damage, fields across the edges of the reader's
+// blocks, every pair of bytes a field may hold, sales lines.
+TEST(RecordReader, SlicedFieldsReadAsAFullReadReadsThem) {
+  std::mt19937 rng(4127);
+  QList<QByteArray> inputs;
+  for (int k = 0; k < 1500; ++k) inputs << randomRecords(rng, static_cast<int>(rng() % 400));
+  for (const BlockEdgeCase& c : blockEdgeCases()) inputs << c.bytes;
+  QByteArray pairs;
+  for (int lead = 0x80; lead <= 0xFF; ++lead)
+    for (int trail = 0; trail <= 0xFF; ++trail) {
+      if (trail == '"' || trail == '\r' || trail == '\n') continue;
+      pairs += '"' + QByteArray(1, static_cast<char>(lead)) + static_cast<char>(trail) + "\",";
+      pairs += QByteArray(1, static_cast<char>(lead)) + static_cast<char>(trail == ',' ? 'x' : trail) + "\r\n";
+    }
+  inputs << pairs;
+  RecordWriter w;
+  for (int k = 0; k < 30; ++k)
+    w.text(u"4710000000%1"_qs.arg(k)).text(u"飲料類別"_qs).text(k % 2 ? u"洋芋片"_qs : QString()).number(k * 1.5)
+        .bare(u" 7 "_qs).text(u"2024年1月%1日"_qs.arg(k % 28 + 1)).bare(u"43"_qs).endRecord();
+  inputs << w.bytes() << w.bytes() + "\x1a" << w.bytes().chopped(2) + "\x1a\x1a";
+  for (const QByteArray& bytes : inputs) {
+    expectSlicesReadAsNext(bytes);
+    if (HasFatalFailure()) return;
   }
 }

@@ -6,12 +6,15 @@
 
 #include "data_store/fixture.h"
 #include "data_store/goods_stock.h"
+#include "platform/core/values.h"
 
 namespace sales_records {
 namespace {
 
 namespace ds = data_store;
 using ds::testing::資料夾測試;
+using platform::numberText;
+using platform::Val;
 using shoptest::出售欄;
 using shoptest::出售行;
 using shoptest::寫入;
@@ -175,6 +178,150 @@ TEST_F(記錄測試, ListedLinesOutliveTheirFileAndTheirRead) {
   ASSERT_EQ(d.列.size(), 2u);
   EXPECT_EQ(d.列[0].每日格(日規格), u"大"_qs);
   EXPECT_EQ(欄(other, 欄品名), QStringList{u"筆"_qs});
+}
+
+// Lines keep only where their records lie; every text a list shows, a
+// narrowing compares or a deletion hands on is made from the file's bytes
+// as the store's own reader reads the record: fields of several bytes a
+// character, empty ones, bare fields with blanks around them, quoted ones
+// with commas, a last line without a line end before an end-of-file mark.
+TEST_F(記錄測試, CellsReadAsTheStoreReadsTheirRecords) {
+  const QString 檔 = ds::出售記錄檔名(2009, 7);
+  寫入(檔, 行("4710001", "飲料類別甲", "紅茶，大杯", "", "35", "1", "2009年7月1日", "", "A1", "12.5") +
+               u"\"9\",\"零食\",\"洋芋片, 原味\",\"大包\", 5 ,\t12.25 , 2 ,\"P9.jpg\",\"\",\"2009年7月2日\","
+               u"\"長期客戶公司\",\"未結帳\",\"2023年5月1日王小明\",\"A2\",43\r\n"_qs +
+               u"\"\",\"\",\"\",\"\",,,,\"\",\"\",\"\",\"\",\"\",\"\",\"\",43\r\n"_qs +
+               u"\"3\",\"文具\",\"筆\",\"藍\",1,-7.5,1,\"\",\"\",\"2009年7月3日\",\"\",\"\",\"\",\"A3\",43\x1a"_qs);
+  const ds::出售記錄檔 store = ds::讀取出售記錄檔(2009, 7);
+  ASSERT_EQ(store.記錄.size(), 4u);
+  auto 應為 = [&](const ds::出售記錄& r, int k) -> QString {
+    switch (k) {
+      case 欄條碼: return r.條碼編號;
+      case 欄分類: return r.物品類別;
+      case 欄品名: return r.商品名稱;
+      case 欄規格: return r.規格名稱;
+      case 欄成本價: return r.進貨價;
+      case 欄交易價: return r.出售金額;
+      case 欄數量: return r.數量;
+      case 欄出售日期: return r.出售日期;
+      case 欄月結客戶名稱: return r.月結客戶名稱;
+      case 欄結帳狀況: return r.結帳狀況;
+      default: return QString();
+    }
+  };
+  查詢表 t;
+  讀取月份(2009, 7, false, t);
+  ASSERT_EQ(t.列.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    const ds::出售記錄& r = store.記錄[i];
+    for (int k : {欄條碼, 欄分類, 欄品名, 欄規格, 欄成本價, 欄交易價, 欄數量, 欄出售日期, 欄月結客戶名稱, 欄結帳狀況})
+      EXPECT_EQ(t.列[i].格(k), 應為(r, k)) << i << " column " << k;
+    const ds::出售記錄 listed = t.列[i].列出().記錄;
+    EXPECT_TRUE(ds::同一出售記錄(listed, r)) << i;
+    EXPECT_EQ(listed.月結客戶名稱, r.月結客戶名稱);
+    EXPECT_EQ(listed.結帳狀況, r.結帳狀況);
+  }
+  EXPECT_EQ(t.列[1].格(欄品名), u"洋芋片, 原味"_qs);
+  EXPECT_EQ(t.列[1].格(欄交易價), u"12.25"_qs) << "a bare field without its blanks";
+  EXPECT_EQ(t.列[3].格(欄交易價), u"-7.5"_qs) << "the last line, before the end-of-file mark";
+  EXPECT_EQ(欄(t, 欄累積金額), (QStringList{u"35"_qs, u"47.25"_qs, u"47.25"_qs, u"39.75"_qs}));
+  // Narrowed by a text of several bytes a character, and by an empty cell.
+  EXPECT_EQ(欄(查詢篩選(t, 欄品名, u"洋芋片, 原味"_qs), 欄條碼), QStringList{u"9"_qs});
+  EXPECT_EQ(欄(查詢篩選(t, 欄規格, QString()), 欄條碼), (QStringList{u"4710001"_qs, QString()}));
+  // The daily list's cells and its clipboard text.
+  const 每日清單 d = 讀取本月出售資料(2009, 7, {});
+  ASSERT_EQ(d.列.size(), 4u);
+  EXPECT_EQ(d.列[1].每日格(日交易價), u"12.25 (月結)"_qs);
+  EXPECT_EQ(d.列[0].每日格(日品名), u"紅茶，大杯"_qs);
+  EXPECT_EQ(d.種類, (std::set<QString>{u"飲料類別甲"_qs, u"零食"_qs, u"文具"_qs}));
+}
+
+// The widths of the aligned lines are found while the lines are read (and
+// narrowed): the lines are those of every cell measured afresh, with cells
+// wider in bytes than in characters, an "未結款" amount and the daily
+// list's " (月結)" after one.
+TEST_F(記錄測試, AlignedLinesOfWidthsFoundWhileReadingAreThoseMeasuredAfresh) {
+  寫入(ds::出售記錄檔名(2009, 7), 行("1", "飲料", "紅茶", "", "5", "1", "2009年7月1日") +
+                                   行("22", "零食類別", "洋芋片", "大包裝", "1234.5", "12", "2009年7月1日", "未結帳") +
+                                   行("333", "a", "b", "c", "-1", "1", "2009年7月2日"));
+  auto 行們 = [](const 對齊清單& l) {
+    QStringList out;
+    for (int i = 0; i < l.行數(); ++i) out << l.行(i);
+    return out;
+  };
+  for (bool 不列入 : {false, true}) {
+    auto t = std::make_shared<查詢表>();
+    讀取月份(2009, 7, 不列入, *t);
+    for (const 查詢表& x : {*t, 查詢篩選(*t, 欄出售日期, u"2009年7月1日"_qs)}) {
+      auto rows = std::make_shared<const std::vector<查詢列>>(x.列);
+      const QStringList 頭 = x.表頭.mid(0, 10);
+      EXPECT_EQ(行們(對齊清單(頭, rows, 查詢格文, -1, x.寬.data())), 行們(對齊清單(頭, rows, 查詢格文)));
+    }
+    EXPECT_EQ(對齊清單(t->表頭.mid(0, 10), std::make_shared<const std::vector<查詢列>>(t->列), 查詢格文, -1, t->寬.data()).行(2),
+              不列入 ? u"22    零食類別  洋芋片  大包裝  5       未結款  12    2009年7月1日  5         "_qs
+                     : u"22    零食類別  洋芋片  大包裝  5       1234.5  12    2009年7月1日  1239.5    "_qs);
+  }
+  const auto d = std::make_shared<const 每日清單>(讀取本月出售資料(2009, 7, {}));
+  const auto rows = std::shared_ptr<const std::vector<查詢列>>(d, &d->列);
+  EXPECT_EQ(行們(對齊清單(每日表頭(), rows, 每日格文, 日累計, d->寬.data())), 行們(對齊清單(每日表頭(), rows, 每日格文, 日累計)));
+}
+
+// The column boxes follow the columns that hold a text in some listed line.
+TEST_F(記錄測試, ColumnsWithDataAreThoseOfTheListedLines) {
+  寫入(ds::出售記錄檔名(2009, 7), 行("1", "飲料", "紅茶", "", "5", "1", "2009年7月1日", "", "A1", "") +
+                                   行("2", "飲料", "綠茶", "大", "", "", "2009年7月1日", "未結帳", "A1", ""));
+  auto 有 = [](const 查詢表& t, int k) { return ((t.有資料欄 >> k) & 1) != 0; };
+  查詢表 t;
+  讀取月份(2009, 7, false, t);
+  EXPECT_TRUE(有(t, 欄規格));
+  EXPECT_FALSE(有(t, 欄成本價));
+  EXPECT_TRUE(有(t, 欄交易價));
+  EXPECT_TRUE(有(t, 欄累積金額));
+  const 查詢表 n = 查詢篩選(t, 欄品名, u"綠茶"_qs);
+  EXPECT_TRUE(有(n, 欄規格));
+  EXPECT_FALSE(有(n, 欄交易價));
+  讀取月份(2009, 7, true, t);
+  EXPECT_TRUE(有(查詢篩選(t, 欄品名, u"綠茶"_qs), 欄交易價)) << "未結款 is a text";
+  EXPECT_FALSE(有(查詢篩選(t, 欄品名, u"紅茶"_qs), 欄規格));
+  EXPECT_EQ(查詢篩選(t, 欄品名, u"咖啡"_qs).有資料欄, 0u) << "no line: no column";
+}
+
+// A year's running total goes on from month to month as the list shows it
+// line by line: each sum from the text shown before it.
+TEST_F(記錄測試, RunningTotalOverAYear) {
+  QStringList 應為;
+  double 值 = 0;
+  for (int m = 1; m <= 12; ++m) {
+    QString text;
+    for (int i = 0; i < 3; ++i) {
+      const QString 金額 = QString::number(m) + u'.' + QString::number(i * 3 + 1);
+      text += 行("1", "飲料", "茶", "", 金額.toUtf8().constData(), "1", "2010年1月1日");
+      應為 << numberText(值 + Val(金額));
+      值 = Val(應為.back());
+    }
+    寫入(ds::出售記錄檔名(2010, m), text);
+  }
+  查詢表 t;
+  ASSERT_FALSE(讀取整年(2010, false, t).損壞);
+  EXPECT_EQ(欄(t, 欄累積金額), 應為);
+  EXPECT_EQ(t.合計, 應為.back());
+  EXPECT_EQ(t.合計, u"248.4"_qs);
+}
+
+// A quote inside a quoted field is damage: the lines before it are listed
+// with their texts, the damaged line and the rest are not.
+TEST_F(記錄測試, QuoteInsideAFieldEndsTheListBeforeIt) {
+  寫入(ds::出售記錄檔名(2009, 7), 行("1", "飲料", "紅茶", "", "10", "1", "2009年7月1日") +
+                                   u"\"2\",\"飲料\",\"王\"小明\",\"\",1,5,1,\"\",\"\",\"2009年7月1日\",\"\",\"\",\"\",\"A1\",43\r\n"_qs +
+                                   行("3", "飲料", "綠茶", "", "20", "1", "2009年7月3日"));
+  查詢表 t;
+  const 讀取狀態 st = 讀取月份(2009, 7, false, t);
+  EXPECT_TRUE(st.損壞);
+  EXPECT_EQ(st.損壞行, 1);
+  EXPECT_EQ(欄(t, 欄品名), QStringList{u"紅茶"_qs});
+  const 每日清單 d = 讀取本月出售資料(2009, 7, {});
+  EXPECT_TRUE(d.損壞);
+  EXPECT_EQ(d.列.size(), 1u);
 }
 
 TEST_F(記錄測試, FileListNewestFirstAndYearAndEntryTexts) {

@@ -87,6 +87,53 @@ class StopBits {
   quint64 quote_ = 0, comma_ = 0, end_ = 0;
 };
 
+// Finds the fields of the record from `i` on by their separators alone,
+// quoted fields on one line: field(from, to, quoted) gets each one's text
+// bytes (a quoted field's without its quotes, a bare field's without the
+// blanks before it). False where the record is not a plain one, which only
+// next() reads as it must: a quote still open at the line end or the end of
+// the data, or text after a closing quote. `*end` gets where the record
+// ends (its line end, or the end of the data) and `*count` its fields.
+template <class Field>
+bool plainFields(const char* p, qsizetype n, qsizetype i, Field&& field, qsizetype* end, int* count) {
+  StopBits stops(p, n);
+  for (int k = 0;; ++k) {
+    while (i < n && isBlank(p[i])) ++i;
+    if (i < n && p[i] == '"') {
+      const qsizetype close = stops.quoteOrEnd(i + 1);
+      if (close >= n || p[close] != '"') return false;
+      field(i + 1, close, true);
+      i = stops.commaOrEnd(close + 1);
+      for (qsizetype b = close + 1; b < i; ++b)
+        if (!isBlank(p[b])) return false;
+    } else {
+      const qsizetype e = stops.commaOrEnd(i);
+      field(i, e, false);
+      i = e;
+    }
+    if (i < n && p[i] == ',') {
+      ++i;
+      continue;
+    }
+    *end = i;
+    *count = k + 1;
+    return true;
+  }
+}
+
+// The text of a field plainFields() found, decoded as the reader decodes it
+// (into room for to - from characters): a quoted field up to its closing
+// quote, a bare one up to its comma or line end, less the blanks it ends
+// with. Gives its length.
+qsizetype decodePlain(const cp950::ReadTable& table, char16_t* out, const char* p, qsizetype from, qsizetype to,
+                      bool quoted) {
+  qsizetype used = 0;
+  if (quoted) return cp950::decodeUntilAny<'"', '\r', '\n'>(table, out, p + from, to - from, &used);
+  qsizetype chars = cp950::decodeUntilAny<',', '\r', '\n'>(table, out, p + from, to - from, &used);
+  while (chars > 0 && (out[chars - 1] == u' ' || out[chars - 1] == u'\t')) --chars;
+  return chars;
+}
+
 }  // namespace
 
 RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)), end_(dataEnd(bytes_)) {}
@@ -176,6 +223,15 @@ RecordReader::Status RecordReader::nextFields(QStringList& fields, quint64 wante
 
 template <bool All>
 RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool multiLine, quint64 wanted) {
+  const char* p = bytes_.constData();
+  const qsizetype n = end_;
+  pos_ = nextRecordStart(pos_, &line_);
+  if (pos_ >= n) {
+    pos_ = bytes_.size();
+    recordStart_ = recordEnd_ = pos_;
+    fields.clear();
+    return Status::End;
+  }
   qsizetype used = 0;
   qsizetype have = fields.size();
   QString* cells = have ? fields.data() : nullptr;
@@ -245,8 +301,6 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
     pos_ = recordEnd_ = end_;
     return Status::Unterminated;
   };
-  const char* p = bytes_.constData();
-  const qsizetype n = end_;
   const cp950::ReadTable& table = cp950::readTable();
   bool quoteInField = false;
   // From i, just after a field's closing quote, to its comma or line end:
@@ -276,13 +330,6 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
     i = e;
     return chars;
   };
-  pos_ = nextRecordStart(pos_, &line_);
-  if (pos_ >= n) {
-    pos_ = bytes_.size();
-    recordStart_ = recordEnd_ = pos_;
-    fields.clear();
-    return Status::End;
-  }
   recordStart_ = pos_;
   bool damaged = false;
   qsizetype i = pos_;
@@ -399,45 +446,22 @@ RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, 
   const qsizetype start = nextRecordStart(pos_, &line);
   if (start >= n) return next(fields, expected);
   // The record's fields found by their separators alone; the wanted one's
-  // bytes noted.
-  StopBits stops(p, n);
-  qsizetype i = start, from = -1, to = -1;
+  // bytes noted. Any other record is read by next(), damage told as there.
+  qsizetype from = -1, to = -1, i = start;
   bool quoted = false;
-  int count = 0;
-  for (;; ++count) {
-    while (i < n && isBlank(p[i])) ++i;
-    if (i < n && p[i] == '"') {
-      const qsizetype close = stops.quoteOrEnd(i + 1);
-      // An open quote: damage, told as next() tells it.
-      if (close >= n || p[close] != '"') return next(fields, expected);
-      if (count == field) from = i + 1, to = close, quoted = true;
-      i = stops.commaOrEnd(close + 1);
-      // Text after the closing quote: damage, told as next() tells it.
-      for (qsizetype k = close + 1; k < i; ++k)
-        if (!isBlank(p[k])) return next(fields, expected);
-    } else {
-      const qsizetype e = stops.commaOrEnd(i);
-      if (count == field) from = i, to = e, quoted = false;
-      i = e;
-    }
-    if (i < n && p[i] == ',') {
-      ++i;
-      continue;
-    }
-    ++count;
-    break;
-  }
-  if ((expected > 0 && count != expected) || from < 0) return next(fields, expected);
+  int count = 0, k = 0;
+  const bool plain = plainFields(
+      p, n, start,
+      [&](qsizetype f, qsizetype t, bool q) {
+        if (k++ == field) from = f, to = t, quoted = q;
+      },
+      &i, &count);
+  if (!plain || (expected > 0 && count != expected) || from < 0) return next(fields, expected);
   // The field decoded as next() would decode it (a byte gives at most one
   // character: a field of fewer bytes than the text cannot read as it).
   if (text.size() <= to - from) {
-    QVarLengthArray<char16_t, 256> out(to - from + 1);
-    const cp950::ReadTable& table = cp950::readTable();
-    qsizetype used = 0;
-    qsizetype chars = quoted ? cp950::decodeUntilAny<'"', '\r', '\n'>(table, out.data(), p + from, to - from, &used)
-                             : cp950::decodeUntilAny<',', '\r', '\n'>(table, out.data(), p + from, to - from, &used);
-    if (!quoted)
-      while (chars > 0 && (out[chars - 1] == u' ' || out[chars - 1] == u'\t')) --chars;
+    QVarLengthArray<char16_t, 256> out(to - from);
+    const qsizetype chars = decodePlain(cp950::readTable(), out.data(), p, from, to, quoted);
     if (QStringView(out.data(), chars) == text) return next(fields, expected);
   }
   *matched = false;
@@ -451,6 +475,74 @@ RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, 
   pos_ = i;
   line_ = line;
   return Status::Ok;
+}
+
+RecordReader::Status RecordReader::nextSlices(RecordSlices& fields, int expected) {
+  fields.slices_.clear();
+  fields.data_ = bytes_.constData();
+  const char* p = bytes_.constData();
+  const qsizetype n = end_;
+  int line = line_;
+  const qsizetype start = nextRecordStart(pos_, &line);
+  qsizetype i = start;
+  int count = 0;
+  if (start >= n ||
+      !plainFields(
+          p, n, start, [&](qsizetype f, qsizetype t, bool q) { fields.slices_.append({f, t, q}); }, &i, &count) ||
+      (expected > 0 && count != expected)) {
+    // The end, or a record that is no plain one: as next() reads it (any
+    // status but Ok), without its fields.
+    fields.slices_.clear();
+    QStringList texts;
+    const Status st = next(texts, expected);
+    fields.start_ = recordStart_;
+    fields.end_ = recordEnd_;
+    return st;
+  }
+  fields.start_ = start;
+  fields.end_ = i;
+  recordStart_ = start;
+  recordEnd_ = i;
+  if (i < n) {
+    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+    ++i;
+    ++line;
+  }
+  pos_ = i;
+  line_ = line;
+  return Status::Ok;
+}
+
+qsizetype RecordSlices::decode(qsizetype k, char16_t* out) const {
+  const Slice& s = slices_[k];
+  return decodePlain(cp950::readTable(), out, data_, s.from, s.to, s.quoted);
+}
+
+QString RecordSlices::text(qsizetype k) const {
+  if (isEmpty(k)) return QString();
+  QString s(byteSize(k), Qt::Uninitialized);
+  s.truncate(decode(k, reinterpret_cast<char16_t*>(s.data())));
+  return s;
+}
+
+bool RecordSlices::equals(qsizetype k, QStringView text) const {
+  // A byte gives at most one character.
+  if (text.size() > byteSize(k)) return false;
+  return withText(k, [&](QStringView t) { return t == text; });
+}
+
+double RecordSlices::number(qsizetype k) const {
+  return withText(k, [](QStringView t) { return Val(t); });
+}
+
+void RecordSlices::find(QByteArrayView data, qsizetype start) {
+  slices_.clear();
+  data_ = data.data();
+  start_ = end_ = start;
+  int count = 0;
+  plainFields(
+      data.data(), data.size(), start, [&](qsizetype f, qsizetype t, bool q) { slices_.append({f, t, q}); }, &end_,
+      &count);
 }
 
 QStringList splitRecord(const QString& line) {

@@ -18,10 +18,60 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include "platform/core/shared_text.h"
 
 namespace platform {
+
+// The fields of one record as they lie in a file's bytes, none of them
+// decoded: each becomes a text only when it is asked for, and then reads
+// exactly as RecordReader::next() reads it. A table that keeps the file's
+// bytes and where its records start holds its texts at one byte a byte (a
+// character of a pair is two bytes, where a text takes two bytes for every
+// character), and what it never shows is never decoded. Fields of one line
+// only (no line breaks inside quotes). The bytes must outlive the slices.
+class RecordSlices {
+ public:
+  qsizetype size() const { return slices_.size(); }
+  bool isEmpty(qsizetype k) const { return slices_[k].from == slices_[k].to; }
+  // The bytes of field k's text: no fewer than its characters, nor than the
+  // code-page-950 bytes they are written back as.
+  qsizetype byteSize(qsizetype k) const { return slices_[k].to - slices_[k].from; }
+  // Decodes field k into `out` (room for byteSize(k) characters); returns
+  // its length.
+  qsizetype decode(qsizetype k, char16_t* out) const;
+  QString text(qsizetype k) const;
+  // Whether field k reads as `text` (nothing made of it).
+  bool equals(qsizetype k, QStringView text) const;
+  // The number field k's text begins with, as Val reads it.
+  double number(qsizetype k) const;
+  // f(text) with field k's text, made in a buffer of its own for the call.
+  template <class F>
+  decltype(auto) withText(qsizetype k, F&& f) const {
+    QVarLengthArray<char16_t, 256> buffer(byteSize(k));
+    return f(QStringView(buffer.data(), decode(k, buffer.data())));
+  }
+  // Where the record starts in the bytes, and its bytes (without its line
+  // end): copied with a line end after them, they are a record of their own
+  // whose fields find() finds again.
+  qsizetype recordStart() const { return start_; }
+  QByteArrayView record() const { return QByteArrayView(data_ + start_, end_ - start_); }
+  // The fields of the record at `start` of `data` found again: a record
+  // RecordReader::nextSlices() read as Ok there, from the same bytes (its
+  // data()).
+  void find(QByteArrayView data, qsizetype start);
+
+ private:
+  friend class RecordReader;
+  struct Slice {
+    qsizetype from, to;  // its text's bytes, without quotes or the blanks before it
+    bool quoted;         // a bare field's blanks at its end are no text
+  };
+  const char* data_ = nullptr;
+  qsizetype start_ = 0, end_ = 0;
+  QVarLengthArray<Slice, 16> slices_;
+};
 
 class RecordReader {
  public:
@@ -68,6 +118,17 @@ class RecordReader {
   // has another field count or lacks that field is read by next(), so its
   // status is the same as there.
   Status nextWhere(QStringList& fields, int expected, int field, QStringView text, bool* matched);
+
+  // The same for quoted fields on one line, the fields found but not
+  // decoded (see RecordSlices): a sound record (Ok) gives its fields, any
+  // other gives its status, and stands where next() leaves it, with no
+  // fields. The record's place, the line count and the damage told are those
+  // of next(); no text of the whole file is made.
+  Status nextSlices(RecordSlices& fields, int expected);
+
+  // The bytes the records lie in: the file's, without the end-of-file mark
+  // after them (what RecordSlices::find() finds a record's fields in).
+  QByteArrayView data() const { return QByteArrayView(bytes_.constData(), end_); }
 
   // Lines of the file (line feeds, and an unfinished last line): room for
   // the records before reading them.
