@@ -11,7 +11,6 @@ namespace data_store {
 
 namespace {
 
-constexpr qsizetype 出售記錄估計 = 200;
 const QString k容量訊息 = QStringLiteral("出售商品資料已達 10000 筆上限，無法再增加，資料沒有儲存");
 
 void 寫出售記錄(platform::RecordWriter& w, const 出售商品& r, bool 成本為數字) {
@@ -26,7 +25,6 @@ void 寫出售記錄(platform::RecordWriter& w, const 出售商品& r, bool 成�
 
 // The bytes of each goods slot as the whole-file rewrite last wrote them.
 detail::編碼快取<30> 出售快取;
-QByteArray 出售輸出;
 
 detail::編碼快取<30>::欄位 欄位(const 出售商品& r) {
   return {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.出售成本, &r.定價, &r.會員價, &r.優惠價,
@@ -36,16 +34,15 @@ detail::編碼快取<30>::欄位 欄位(const 出售商品& r) {
           &r.材料鍵[12], &r.材料鍵[13], &r.材料鍵[14]};
 }
 
-// Slot i's record as a save writes it, made when its texts changed.
-const QByteArray& 出售位元組(int i) {
-  const 出售商品& r = std::as_const(出售商品表)[i];
-  return 出售快取.記錄(i, 欄位(r), [&r](QByteArray& bytes) {
-    platform::RecordWriter one;
-    one.reuse(std::move(bytes));
-    寫出售記錄(one, r, false);
-    bytes = one.take();
-  });
+// Slot i's record as a save writes it, into `bytes`.
+void 編碼出售(int i, QByteArray& bytes) {
+  platform::RecordWriter one;
+  one.reuse(std::move(bytes));
+  寫出售記錄(one, std::as_const(出售商品表)[i], false);
+  bytes = one.take();
 }
+
+const 出售商品& 槽(int i) { return std::as_const(出售商品表)[i]; }
 
 }  // namespace
 
@@ -58,20 +55,26 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
     detail::拒絕容量(k容量訊息);
     return std::nullopt;
   }
-  QByteArray& out = detail::輸出緩衝(出售輸出,
-                                    static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
-  for (int i : 槽序) out.append(出售位元組(i));
-  out.append(出售設定狀態.尾段);
-  return 檔案改寫{出售設定檔, out, QString()};
+  return 檔案改寫{出售設定檔,
+                  出售快取.寫出(槽序, [](int i) { return 欄位(槽(i)); }, 編碼出售, 出售設定狀態.尾段),
+                  QString()};
 }
 
 int 預備出售位元組(int 從, int 筆數) {
   const int n = std::min(出售商品筆數, 從 + 筆數);
-  for (int i = std::max(0, 從); i < n; ++i) 出售位元組(i);
+  if (從 <= 0) 出售快取.預留(出售商品筆數);
+  for (int i = std::max(0, 從); i < n; ++i)
+    出售快取.備妥(i, 欄位(槽(i)), [i](QByteArray& bytes) { 編碼出售(i, bytes); });
   return n;
 }
 
-void 忘記出售位元組() { 出售快取 = {}; 出售輸出 = QByteArray(); }
+void 忘記出售位元組() { 出售快取 = {}; }
+
+namespace detail {
+void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<qsizetype, qsizetype>>& 範圍) {
+  出售快取.採用(bytes, 範圍);
+}
+}  // namespace detail
 
 bool 改寫出售設定(const std::vector<int>& 槽序) {
   std::optional<檔案改寫> w = 出售設定改寫(槽序);

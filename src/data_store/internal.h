@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "data_store/store.h"
 #include "platform/core/files.h"
@@ -26,6 +28,11 @@ struct 品名複製 {
   platform::TextReleases 舊;
   platform::TextShares 份;
 };
+
+// The goods file's bytes as a load read them, slot i's record at 範圍[i]
+// (start, length): the bytes its saves keep, when none are kept yet
+// (see 編碼快取::採用).
+void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<qsizetype, qsizetype>>& 範圍);
 
 // A field written as a bare number: the number the text begins with.
 inline double 數值(const QString& s) { return platform::Val(s); }
