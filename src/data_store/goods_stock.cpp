@@ -35,8 +35,8 @@ detail::編碼快取<13> 庫存快取;
 
 detail::編碼快取<13>::欄位 庫存欄位(int i) {
   const 庫存批& r = std::as_const(庫存商品表)[i];
-  return {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期, &r.進貨價, &r.庫存數量,
-          &r.不足提示量, &r.生產日期, &r.保質期, &r.過期提醒, &r.進貨廠商, &r.備註};
+  return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
+          r.不足提示量, r.生產日期, r.保質期, r.過期提醒, r.進貨廠商, r.備註};
 }
 
 // Slot i's record as a save writes it, into `bytes`.
@@ -84,12 +84,15 @@ bool 填入出售商品(QStringList& f, 出售商品& r, 品名& p, detail::品�
   detail::取欄(r.備註, f[13]);
   detail::取欄(r.圖檔名稱, f[14]);
   bool linked = false;
-  for (int k = 0; k < 15; ++k) {
-    QString& key = r.材料鍵[k];
-    detail::取欄(key, f[15 + k]);
-    if (key.size() == 1 && key[0] == u'0') key.resize(0);  // "0" means no link
+  QString* const 鍵們 = f.data() + 15;
+  for (size_t k = 0; k < 材料鍵組::個數; ++k) {
+    QString& key = 鍵們[k];
+    if (key.size() == 1 && key[0] == u'0') key = QString();  // "0" means no link
     if (!key.isEmpty()) linked = true;
   }
+  // The keys stay in the list (the reader moves them on to the next
+  // record's texts); the row holds them as one share.
+  r.材料鍵.設全部(鍵們);
   複製(p.物品類別, r.物品類別);
   複製(p.商品名稱, r.商品名稱);
   複製(p.規格名稱, r.規格名稱);

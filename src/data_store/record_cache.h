@@ -29,12 +29,14 @@
 #include <utility>
 #include <vector>
 
+#include "data_store/internal.h"
+
 namespace data_store::detail {
 
 template <size_t N>
 class 編碼快取 {
  public:
-  using 欄位 = std::array<const QString*, N>;
+  using 欄位 = std::array<文段, N>;
 
   // Makes sure slot i has its record made for these texts (ahead of a
   // rewrite, where nobody waits). `編碼(QByteArray&)` writes the record
@@ -134,72 +136,26 @@ class 編碼快取 {
     bool 自有 = false;  // 文字 is a copy of its own
   };
 
-  // Where the nonempty texts lie one after another in one counted buffer,
-  // each followed by one character: the span from the first one's start
-  // to the last one's end as a share of that buffer (a null text when
-  // every field is empty). False when they do not.
-  static bool 連續(const 欄位& 欄, QString& span) {
-    const QString* first = nullptr;
-    const char16_t* cursor = nullptr;
-    const char16_t* end = nullptr;
-    for (const QString* s : 欄) {
-      if (s->isEmpty()) continue;
-      const QString::DataPointer& p = s->data_ptr();
-      if (!p.d) return false;  // raw data or a literal: nothing holds it
-      if (!first) {
-        first = s;
-      } else if (p.d != first->data_ptr().d || p.ptr != cursor) {
-        return false;
-      }
-      end = p.ptr + p.size;
-      cursor = end + 1;
-    }
-    if (!first) {
-      span = QString();
-      return true;
-    }
-    QString::DataPointer share = first->data_ptr();  // counts one share
-    share.size = end - share.ptr;
-    span = QString(std::move(share));
-    return true;
-  }
-
   // The texts of 欄 become the entry's: a share of their buffer when they
   // lie there as a read leaves them, else a copy of its own. False when a
   // field is too long to be kept (the record is then made at every
   // rewrite).
   static bool 記住(Entry& e, const 欄位& 欄) {
     for (size_t k = 0; k < N; ++k) {
-      if (欄[k]->size() > std::numeric_limits<quint16>::max()) {
+      if (欄[k].長 > std::numeric_limits<quint16>::max()) {
         e.文字 = QString();
         e.自有 = false;
         return false;
       }
-      e.長[k] = static_cast<quint16>(欄[k]->size());
+      e.長[k] = static_cast<quint16>(欄[k].長);
     }
-    if (連續(欄, e.文字)) {
+    if (連續(欄.data(), N, e.文字)) {
       e.自有 = false;
       return true;
     }
-    e.文字 = 複製(欄);
+    e.文字 = 連續複製(欄.data(), N);
     e.自有 = true;
     return true;
-  }
-
-  static QString 複製(const 欄位& 欄) {
-    qsizetype total = 0;
-    for (const QString* s : 欄)
-      if (!s->isEmpty()) total += s->size() + 1;
-    QString copy(total, Qt::Uninitialized);
-    char16_t* p = reinterpret_cast<char16_t*>(copy.data());
-    for (const QString* s : 欄) {
-      const qsizetype n = s->size();
-      if (n == 0) continue;
-      std::memcpy(p, s->constData(), size_t(n) * sizeof(char16_t));
-      p[n] = 0;
-      p += n + 1;
-    }
-    return copy;
   }
 
   // Whether the texts are those of the entry's bytes. Fields at the very
@@ -210,15 +166,14 @@ class 編碼快取 {
   static bool 相同(Entry& e, const 欄位& 欄) {
     if (!e.有效) return false;
     for (size_t k = 0; k < N; ++k)
-      if (欄[k]->size() != e.長[k]) return false;
+      if (欄[k].長 != e.長[k]) return false;
     const QArrayData* const d = e.文字.data_ptr().d;
     const char16_t* p = e.文字.data_ptr().ptr;
     bool 原處 = !e.自有;
     for (size_t k = 0; k < N && 原處; ++k) {
       const qsizetype n = e.長[k];
       if (n == 0) continue;
-      const QString::DataPointer& q = 欄[k]->data_ptr();
-      原處 = q.d == d && q.ptr == p;
+      原處 = 欄[k].塊() == d && 欄[k].字() == p;
       p += n + 1;
     }
     if (原處) return true;
@@ -226,7 +181,7 @@ class 編碼快取 {
     for (size_t k = 0; k < N; ++k) {
       const qsizetype n = e.長[k];
       if (n == 0) continue;
-      const char16_t* q = reinterpret_cast<const char16_t*>(欄[k]->constData());
+      const char16_t* q = 欄[k].字();
       // Most fields are a few characters: compared here, not through a call
       // per field.
       if (n <= 16) {
@@ -238,12 +193,12 @@ class 編碼快取 {
       p += n + 1;
     }
     QString span;
-    if (連續(欄, span)) {
+    if (連續(欄.data(), N, span)) {
       e.文字 = std::move(span);
       e.自有 = false;
     } else if (!e.自有) {
       // Held as a share of a buffer the table no longer uses here.
-      e.文字 = 複製(欄);
+      e.文字 = 連續複製(欄.data(), N);
       e.自有 = true;
     }
     return true;

@@ -142,8 +142,9 @@ TEST_F(存檔快取測試, 隨機改變之後的每次儲存都寫出表格) {
       case 1:
       case 2: {  // a text of another length
         出售商品& g = 出售商品表[int(rng() % unsigned(出售商品筆數))];
-        QString* 欄[] = {&g.賣出數量, &g.定價, &g.備註, &g.材料鍵[int(rng() % 15)]};
-        *欄[rng() % 4] = 隨機文字(rng);
+        QString* 欄[] = {&g.賣出數量, &g.定價, &g.備註};
+        if (const unsigned k = rng() % 4; k < 3) *欄[k] = 隨機文字(rng);
+        else g.材料鍵.設(rng() % 材料鍵組::個數, 隨機文字(rng));
         // A quantity of 1 to 3 characters, now and then 0 or less (sold
         // out: a load with the option on drops the lot).
         if (庫存商品筆數 > 0)
