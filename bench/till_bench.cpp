@@ -43,6 +43,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
+#include "platform/core/shared_text.h"
 #include "platform/windows/system.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
@@ -116,7 +117,7 @@ std::vector<QString> 條碼們() {
   for (int i = 0; i < ds::出售商品筆數; ++i) ++次數[std::as_const(ds::出售商品表)[i].條碼編號];
   for (int i = 7; i < ds::出售商品筆數 && int(out.size()) < 每筆列數; i += 1999) {
     const QString& c = std::as_const(ds::出售商品表)[i].條碼編號;
-    if (!c.isEmpty() && 次數.value(c) == 1) out.push_back(c);
+    if (!c.isEmpty() && 次數.value(c) == 1) out.push_back(platform::joinedOwn({c}));
   }
   return out;
 }
