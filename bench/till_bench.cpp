@@ -13,7 +13,10 @@
 //     checkout as a cashier makes it: five items scanned into the barcode
 //     box, Enter, the amount typed and Enter; the time of that last Enter
 //     (the sale stored and the screen reset) is set beside the same Enter of
-//     the steady sales that follow in the same process, each after 1 s idle.
+//     the steady sales that follow in the same process, each after 1 s idle;
+//   - the process's peak memory (VmHWM) once started (after the idle time
+//     that makes the bytes of the next save, before the first sale) and at
+//     the end of the sales.
 // Prints each run's figures and the medians over the runs (5, or --runs=N).
 //
 //   till_bench [--runs=N]          runs N children, prints the table
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QKeyEvent>
 #include <QTime>
@@ -39,6 +43,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
+#include "platform/core/shared_text.h"
 #include "platform/windows/system.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
@@ -87,6 +92,16 @@ void 輸入(platform::Control& c, const QString& text) {
   }
 }
 
+// The process's peak resident memory so far (VmHWM) in MiB; 0 where the
+// system does not tell it.
+double 峰值記憶體() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+  return 0;
+}
+
 // The event loop runs for `ms` of real time.
 void 閒置(int ms) {
   QEventLoop loop;
@@ -102,7 +117,7 @@ std::vector<QString> 條碼們() {
   for (int i = 0; i < ds::出售商品筆數; ++i) ++次數[std::as_const(ds::出售商品表)[i].條碼編號];
   for (int i = 7; i < ds::出售商品筆數 && int(out.size()) < 每筆列數; i += 1999) {
     const QString& c = std::as_const(ds::出售商品表)[i].條碼編號;
-    if (!c.isEmpty() && 次數.value(c) == 1) out.push_back(c);
+    if (!c.isEmpty() && 次數.value(c) == 1) out.push_back(platform::joinedOwn({c}));
   }
   return out;
 }
@@ -182,8 +197,10 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
   // a later sale after a longer pause).
   const int 穩定閒置 = qEnvironmentVariableIsSet("TILL_IDLE_MS") ? qEnvironmentVariableIntValue("TILL_IDLE_MS") : 1000;
   std::vector<double> 出售;
+  double 啟動後峰值 = 0;
   for (int i = 0; i <= 穩定筆數; ++i) {
     閒置(i == 0 ? 2000 : 穩定閒置);
+    if (i == 0) 啟動後峰值 = 峰值記憶體();
     const double t = 一筆出售(w, 條碼);
     if (t < 0) {
       std::fprintf(stderr, "sale %d was not stored (%g)\n", i + 1, t);
@@ -193,7 +210,7 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
   }
   std::printf("%.3f %.3f %.3f %.3f %.3f", 就緒 - 起點, 進入 - 起點, 應用 - 起點, 載入 - 起點, 就緒 - 載入);
   for (double t : 出售) std::printf(" %.3f", t);
-  std::printf("\n");
+  std::printf(" %.1f %.1f\n", 啟動後峰值, 峰值記憶體());
   std::fflush(stdout);
   platform::unloadAll();
   return 0;
@@ -253,18 +270,18 @@ int main(int argc, char** argv) {
   // disk before the first run, as a shop's files are.
   ::sync();
 
-  std::printf("%8s %10s %10s %10s %10s %10s %10s %10s\n", "run", "start ms", "to main", "app made",
-              "window", "to ready", "first ms", "steady ms");
+  std::printf("%8s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n", "run", "start ms", "to main", "app made",
+              "window", "to ready", "first ms", "steady ms", "peak MiB", "end MiB");
   std::vector<std::vector<double>> runs;
   for (int r = 0; r < 次數; ++r) {
     std::vector<double> v = 執行一次("/proc/self/exe", start.資料夾());
-    if (v.size() != 5 + 1 + 穩定筆數) {
+    if (v.size() != 5 + 1 + 穩定筆數 + 2) {
       std::printf("%8d  not run (see the reason above)\n", r + 1);
       continue;
     }
-    const double steady = 中位數({v.begin() + 6, v.end()});
-    std::printf("%8d %10.1f %10.1f %10.1f %10.1f %10.1f %10.2f %10.2f\n", r + 1, v[0], v[1], v[2], v[3], v[4],
-                v[5], steady);
+    const double steady = 中位數({v.begin() + 6, v.begin() + 6 + 穩定筆數});
+    std::printf("%8d %10.1f %10.1f %10.1f %10.1f %10.1f %10.2f %10.2f %10.1f %10.1f\n", r + 1, v[0], v[1], v[2],
+                v[3], v[4], v[5], steady, v[6 + 穩定筆數], v[7 + 穩定筆數]);
     runs.push_back(std::move(v));
   }
   std::printf("\n%-44s %10s %10s %8s\n", "operation (median of the runs)", "time ms", "against ms", "ratio");
@@ -280,10 +297,10 @@ int main(int argc, char** argv) {
   std::vector<double> 首次比, 首次;
   for (const auto& r : runs) {
     首次.push_back(r[5]);
-    首次比.push_back(r[5] / 中位數({r.begin() + 6, r.end()}));
+    首次比.push_back(r[5] / 中位數({r.begin() + 6, r.begin() + 6 + 穩定筆數}));
   }
   std::vector<double> 穩定;
-  for (const auto& r : runs) 穩定.push_back(中位數({r.begin() + 6, r.end()}));
+  for (const auto& r : runs) 穩定.push_back(中位數({r.begin() + 6, r.begin() + 6 + 穩定筆數}));
   std::printf("%-44s %10.1f %10.1f %8.2f\n", "start to a window taking a barcode", 欄(0),
               double(啟動計時器 + 啟動餘裕), 欄(0) / (啟動計時器 + 啟動餘裕));
   std::printf("%-44s %10.1f %10.1f %8.2f\n", "  of which the window's start to ready", 欄(4),
@@ -291,5 +308,7 @@ int main(int argc, char** argv) {
   std::printf("%-44s %10.2f %10.2f %8.2f\n", "first sale at the till (its Enter)", 中位數(首次), 中位數(穩定),
               中位數(首次比));
   std::printf("%-44s %10.2f\n", "steady sale at the till (its Enter)", 中位數(穩定));
+  std::printf("%-44s %10.1f\n", "peak memory once started (MiB)", 欄(6 + 穩定筆數));
+  std::printf("%-44s %10.1f\n", "peak memory after the sales (MiB)", 欄(7 + 穩定筆數));
   return 0;
 }

@@ -11,7 +11,6 @@ namespace data_store {
 
 namespace {
 
-constexpr qsizetype 出售記錄估計 = 200;
 const QString k容量訊息 = QStringLiteral("出售商品資料已達 10000 筆上限，無法再增加，資料沒有儲存");
 
 void 寫出售記錄(platform::RecordWriter& w, const 出售商品& r, bool 成本為數字) {
@@ -26,26 +25,28 @@ void 寫出售記錄(platform::RecordWriter& w, const 出售商品& r, bool 成�
 
 // The bytes of each goods slot as the whole-file rewrite last wrote them.
 detail::編碼快取<30> 出售快取;
-QByteArray 出售輸出;
 
 detail::編碼快取<30>::欄位 欄位(const 出售商品& r) {
-  return {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.出售成本, &r.定價, &r.會員價, &r.優惠價,
-          &r.稅金, &r.多件數, &r.多件價, &r.賣出數量, &r.出售期限, &r.備註, &r.圖檔名稱,
-          &r.材料鍵[0], &r.材料鍵[1], &r.材料鍵[2], &r.材料鍵[3], &r.材料鍵[4], &r.材料鍵[5],
-          &r.材料鍵[6], &r.材料鍵[7], &r.材料鍵[8], &r.材料鍵[9], &r.材料鍵[10], &r.材料鍵[11],
-          &r.材料鍵[12], &r.材料鍵[13], &r.材料鍵[14]};
+  const 材料鍵組& 鍵 = r.材料鍵;
+  const std::array<qsizetype, 材料鍵組::個數> 起 = 鍵.起點();
+  const QString& t = 鍵.文字();
+  return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.出售成本, r.定價, r.會員價, r.優惠價, r.稅金,
+          r.多件數, r.多件價, r.賣出數量, r.出售期限, r.備註, r.圖檔名稱,
+          {t, 起[0], 鍵.長度(0)}, {t, 起[1], 鍵.長度(1)}, {t, 起[2], 鍵.長度(2)}, {t, 起[3], 鍵.長度(3)},
+          {t, 起[4], 鍵.長度(4)}, {t, 起[5], 鍵.長度(5)}, {t, 起[6], 鍵.長度(6)}, {t, 起[7], 鍵.長度(7)},
+          {t, 起[8], 鍵.長度(8)}, {t, 起[9], 鍵.長度(9)}, {t, 起[10], 鍵.長度(10)}, {t, 起[11], 鍵.長度(11)},
+          {t, 起[12], 鍵.長度(12)}, {t, 起[13], 鍵.長度(13)}, {t, 起[14], 鍵.長度(14)}};
 }
 
-// Slot i's record as a save writes it, made when its texts changed.
-const QByteArray& 出售位元組(int i) {
-  const 出售商品& r = std::as_const(出售商品表)[i];
-  return 出售快取.記錄(i, 欄位(r), [&r](QByteArray& bytes) {
-    platform::RecordWriter one;
-    one.reuse(std::move(bytes));
-    寫出售記錄(one, r, false);
-    bytes = one.take();
-  });
+// Slot i's record as a save writes it, into `bytes`.
+void 編碼出售(int i, QByteArray& bytes) {
+  platform::RecordWriter one;
+  one.reuse(std::move(bytes));
+  寫出售記錄(one, std::as_const(出售商品表)[i], false);
+  bytes = one.take();
 }
+
+const 出售商品& 槽(int i) { return std::as_const(出售商品表)[i]; }
 
 }  // namespace
 
@@ -58,20 +59,26 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
     detail::拒絕容量(k容量訊息);
     return std::nullopt;
   }
-  QByteArray& out = detail::輸出緩衝(出售輸出,
-                                    static_cast<qsizetype>(槽序.size()) * 出售記錄估計 + 出售設定狀態.尾段.size());
-  for (int i : 槽序) out.append(出售位元組(i));
-  out.append(出售設定狀態.尾段);
-  return 檔案改寫{出售設定檔, out, QString()};
+  return 檔案改寫{出售設定檔,
+                  出售快取.寫出(槽序, [](int i) { return 欄位(槽(i)); }, 編碼出售, 出售設定狀態.尾段),
+                  QString()};
 }
 
 int 預備出售位元組(int 從, int 筆數) {
   const int n = std::min(出售商品筆數, 從 + 筆數);
-  for (int i = std::max(0, 從); i < n; ++i) 出售位元組(i);
+  if (從 <= 0) 出售快取.預留(出售商品筆數);
+  for (int i = std::max(0, 從); i < n; ++i)
+    出售快取.備妥(i, 欄位(槽(i)), [i](QByteArray& bytes) { 編碼出售(i, bytes); });
   return n;
 }
 
-void 忘記出售位元組() { 出售快取 = {}; 出售輸出 = QByteArray(); }
+void 忘記出售位元組() { 出售快取 = {}; }
+
+namespace detail {
+void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<qsizetype, qsizetype>>& 範圍) {
+  出售快取.採用(bytes, 範圍);
+}
+}  // namespace detail
 
 bool 改寫出售設定(const std::vector<int>& 槽序) {
   std::optional<檔案改寫> w = 出售設定改寫(槽序);

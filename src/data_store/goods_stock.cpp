@@ -27,30 +27,26 @@ namespace {
 constexpr int 出售欄數 = 30;
 constexpr int 庫存欄數 = 16;
 
-// Bytes a record takes, roughly, to size the output buffer once.
-constexpr qsizetype 庫存記錄估計 = 120;
-
 // The bytes of each stock slot as the last whole-file write wrote them.
 detail::編碼快取<13> 庫存快取;
-QByteArray 庫存輸出;
-using detail::編碼快取;
 
-// Slot i's record as a save writes it, made when its texts changed.
-const QByteArray& 庫存位元組(int i) {
+detail::編碼快取<13>::欄位 庫存欄位(int i) {
+  const 庫存批& r = std::as_const(庫存商品表)[i];
+  return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
+          r.不足提示量, r.生產日期, r.保質期, r.過期提醒, r.進貨廠商, r.備註};
+}
+
+// Slot i's record as a save writes it, into `bytes`.
+void 編碼庫存(int i, QByteArray& bytes) {
   static const QString mark = QStringLiteral("42");
   const 庫存批& r = std::as_const(庫存商品表)[i];
-  const 編碼快取<13>::欄位 欄{&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期,
-                             &r.進貨價,   &r.庫存數量, &r.不足提示量, &r.生產日期, &r.保質期,
-                             &r.過期提醒, &r.進貨廠商, &r.備註};
-  return 庫存快取.記錄(i, 欄, [&r](QByteArray& bytes) {
-    RecordWriter one;
-    one.reuse(std::move(bytes));
-    one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
-    one.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
-    one.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
-    one.endRecord();
-    bytes = one.take();
-  });
+  RecordWriter one;
+  one.reuse(std::move(bytes));
+  one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
+  one.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
+  one.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
+  one.endRecord();
+  bytes = one.take();
 }
 
 // How far the bytes are made ahead (預備寫入).
@@ -85,12 +81,15 @@ bool 填入出售商品(QStringList& f, 出售商品& r, 品名& p, detail::品�
   detail::取欄(r.備註, f[13]);
   detail::取欄(r.圖檔名稱, f[14]);
   bool linked = false;
-  for (int k = 0; k < 15; ++k) {
-    QString& key = r.材料鍵[k];
-    detail::取欄(key, f[15 + k]);
-    if (key.size() == 1 && key[0] == u'0') key.resize(0);  // "0" means no link
+  QString* const 鍵們 = f.data() + 15;
+  for (size_t k = 0; k < 材料鍵組::個數; ++k) {
+    QString& key = 鍵們[k];
+    if (key.size() == 1 && key[0] == u'0') key = QString();  // "0" means no link
     if (!key.isEmpty()) linked = true;
   }
+  // The keys stay in the list (the reader moves them on to the next
+  // record's texts); the row holds them as one share.
+  r.材料鍵.設全部(鍵們);
   複製(p.物品類別, r.物品類別);
   複製(p.商品名稱, r.商品名稱);
   複製(p.規格名稱, r.規格名稱);
@@ -152,6 +151,9 @@ struct 預讀表 {
   槽表<品名> 品名表{商品容量 + 1};
   int 筆數 = 0;
   庫存旁記 旁;
+  // The file's bytes and where each counted record lies in them.
+  QByteArray 原;
+  std::vector<std::pair<qsizetype, qsizetype>> 範圍;
 };
 
 template <class Row, class 填入>
@@ -172,8 +174,12 @@ std::unique_ptr<預讀表<Row>> 預讀(const QString& 檔, int 欄數, 庫存旁
     const RecordReader::Status st = reader.next(f, 欄數);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) return t;
-    if (fill(f, t->表[t->筆數], t->品名表[t->筆數], 複製, t->旁)) ++t->筆數;
+    if (fill(f, t->表[t->筆數], t->品名表[t->筆數], 複製, t->旁)) {
+      t->範圍.emplace_back(reader.recordStart(), reader.position() - reader.recordStart());
+      ++t->筆數;
+    }
   }
+  t->原 = reader.bytes();
   t->身分 = 前;
   t->可用 = true;
   return t;
@@ -248,6 +254,7 @@ bool 讀取出售設定() {
   if (auto t = 取預讀(g_出售預讀, 出售設定檔)) {
     換入(*t, 出售商品表, 出售品名表);
     出售商品筆數 = t->筆數;
+    detail::採用出售位元組(t->原, t->範圍);
     出售設定狀態.尾段.clear();
     出售設定狀態.損壞 = false;
     return true;
@@ -262,6 +269,7 @@ bool 讀取出售設定() {
   出售設定狀態.損壞 = false;
   QStringList f;
   detail::品名複製 複製(商品容量);
+  std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   for (;;) {
     RecordReader::Status st =
         detail::下一筆(reader, f, 出售欄數, 出售商品筆數, 商品容量, 出售設定狀態,
@@ -274,8 +282,12 @@ bool 讀取出售設定() {
       return false;
     }
     const int s = 出售商品筆數;
-    if (填入出售商品(f, 出售商品表[s], 出售品名表[s], 複製)) ++出售商品筆數;
+    if (填入出售商品(f, 出售商品表[s], 出售品名表[s], 複製)) {
+      範圍.emplace_back(reader.recordStart(), reader.position() - reader.recordStart());
+      ++出售商品筆數;
+    }
   }
+  detail::採用出售位元組(reader.bytes(), 範圍);
   return true;
 }
 
@@ -305,6 +317,7 @@ bool 讀取庫存資料() {
   if (auto t = 取預讀(g_庫存預讀, 庫存商品檔); t && t->旁.售完 == 售完設定旗標) {
     換入(*t, 庫存商品表, 庫存品名表);
     庫存商品筆數 = t->筆數;
+    庫存快取.採用(t->原, t->範圍);
     庫存格式碼 = std::move(t->旁.格式碼);
     舊版庫存旗標 = t->旁.舊版;
     庫存資料狀態.尾段.clear();
@@ -321,6 +334,7 @@ bool 讀取庫存資料() {
   QStringList f;
   detail::品名複製 複製(商品容量);
   庫存旁記 旁;
+  std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   旁.格式碼 = std::move(庫存格式碼);
   旁.售完 = 售完設定旗標;
   for (;;) {
@@ -337,8 +351,12 @@ bool 讀取庫存資料() {
       return false;
     }
     const int s = 庫存商品筆數;
-    if (填入庫存批(f, 庫存商品表[s], 庫存品名表[s], 複製, 旁)) ++庫存商品筆數;
+    if (填入庫存批(f, 庫存商品表[s], 庫存品名表[s], 複製, 旁)) {
+      範圍.emplace_back(reader.recordStart(), reader.position() - reader.recordStart());
+      ++庫存商品筆數;
+    }
   }
+  庫存快取.採用(reader.bytes(), 範圍);
   庫存格式碼 = std::move(旁.格式碼);
   舊版庫存旗標 = 旁.舊版;
   return true;
@@ -349,20 +367,19 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
     detail::拒絕損壞檔(庫存商品檔);
     return std::nullopt;
   }
-  QByteArray& out = detail::輸出緩衝(庫存輸出, 庫存商品筆數 * 庫存記錄估計 + 庫存資料狀態.尾段.size());
-  int written = 0;
+  std::vector<int> 槽序;
+  槽序.reserve(static_cast<size_t>(庫存商品筆數));
   for (int i = 0; i < 庫存商品筆數; ++i) {
     if (i == 略過序號) continue;
     const 庫存批& r = std::as_const(庫存商品表)[i];
     if (略過售完 && platform::Val(r.庫存數量) <= 0) continue;
-    if (++written > 商品容量) {
+    if (static_cast<int>(槽序.size()) >= 商品容量) {
       detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
       return std::nullopt;
     }
-    out.append(庫存位元組(i));
+    槽序.push_back(i);
   }
-  out.append(庫存資料狀態.尾段);
-  return 檔案改寫{庫存商品檔, out, QString()};
+  return 檔案改寫{庫存商品檔, 庫存快取.寫出(槽序, 庫存欄位, 編碼庫存, 庫存資料狀態.尾段), QString()};
 }
 
 bool 儲存庫存資料() {
@@ -446,12 +463,13 @@ bool 預備寫入(int 筆數) {
   }
   if (預備庫存 < 庫存商品筆數) {
     const int n = std::min(庫存商品筆數, 預備庫存 + 筆數);
-    for (int i = 預備庫存; i < n; ++i) 庫存位元組(i);
+    if (預備庫存 == 0) 庫存快取.預留(庫存商品筆數);
+    for (int i = 預備庫存; i < n; ++i) 庫存快取.備妥(i, 庫存欄位(i), [i](QByteArray& bytes) { 編碼庫存(i, bytes); });
     預備庫存 = n;
     return true;
   }
-  // Last, each file's output buffer is filled once, so that its pages are
-  // the program's before the first save (a file read damaged is never
+  // Last, the records made are put in place among the bytes kept, so that
+  // the first save finds the whole file made (a file read damaged is never
   // written: nothing to make).
   if (!出售設定狀態.損壞) (void)出售設定改寫();
   if (!庫存資料狀態.損壞 && 庫存商品筆數 <= 商品容量) (void)庫存資料改寫(-1, 售完設定旗標);
@@ -462,7 +480,6 @@ bool 預備寫入(int 筆數) {
 void 忘記預備寫入() {
   忘記出售位元組();
   庫存快取 = {};
-  庫存輸出 = QByteArray();
   預備完成 = true;
 }
 

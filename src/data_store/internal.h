@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "data_store/store.h"
 #include "platform/core/files.h"
@@ -26,6 +29,70 @@ struct 品名複製 {
   platform::TextReleases 舊;
   platform::TextShares 份;
 };
+
+// The goods file's bytes as a load read them, slot i's record at 範圍[i]
+// (start, length): the bytes its saves keep, when none are kept yet
+// (see 編碼快取::採用).
+void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<qsizetype, qsizetype>>& 範圍);
+
+// A text, or a part of one: where its characters lie and the text whose
+// buffer holds them (the save's record cache and the goods' stock keys
+// look at texts so).
+struct 文段 {
+  文段(const QString& s) : 源(&s), 長(s.size()) {}  // the whole text
+  文段(const QString& s, qsizetype from, qsizetype n) : 源(&s), 起(from), 長(n) {}
+  文段(QString&&) = delete;  // a part of a text that goes at once
+  const char16_t* 字() const { return reinterpret_cast<const char16_t*>(源->constData()) + 起; }
+  const QArrayData* 塊() const { return 源->data_ptr().d; }
+
+  const QString* 源;
+  qsizetype 起 = 0, 長 = 0;
+};
+
+// Whether the nonempty texts lie one after another in one counted buffer,
+// each followed by one character, as a read leaves a record's fields (an
+// empty one taking no room). If so, `span` becomes a share of that buffer
+// from the first one's start to the last one's end (a null text when all
+// are empty).
+inline bool 連續(const 文段* 段, size_t n, QString& span) {
+  const 文段* first = nullptr;
+  const char16_t* end = nullptr;
+  for (size_t k = 0; k < n; ++k) {
+    const 文段& s = 段[k];
+    if (s.長 == 0) continue;
+    if (!s.塊()) return false;  // raw data or a literal: nothing holds it
+    if (!first) first = &s;
+    else if (s.塊() != first->塊() || s.字() != end + 1) return false;
+    end = s.字() + s.長;
+  }
+  if (!first) {
+    span = QString();
+    return true;
+  }
+  QString::DataPointer share = first->源->data_ptr();  // counts one share
+  share.ptr = const_cast<char16_t*>(first->字());
+  share.size = end - first->字();
+  span = QString(std::move(share));
+  return true;
+}
+
+// The nonempty texts copied one after another into a text of their own,
+// each followed by a 0 (the layout 連續 finds).
+inline QString 連續複製(const 文段* 段, size_t n) {
+  qsizetype total = 0;
+  for (size_t k = 0; k < n; ++k)
+    if (段[k].長) total += 段[k].長 + 1;
+  QString copy(total, Qt::Uninitialized);
+  char16_t* p = reinterpret_cast<char16_t*>(copy.data());
+  for (size_t k = 0; k < n; ++k) {
+    const qsizetype m = 段[k].長;
+    if (m == 0) continue;
+    std::memcpy(p, 段[k].字(), size_t(m) * sizeof(char16_t));
+    p[m] = 0;
+    p += m + 1;
+  }
+  return copy;
+}
 
 // A field written as a bare number: the number the text begins with.
 inline double 數值(const QString& s) { return platform::Val(s); }

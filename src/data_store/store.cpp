@@ -1,11 +1,49 @@
 #include "data_store/store.h"
 
 #include "data_store/goods_stock.h"
+#include "data_store/internal.h"
 
 namespace data_store {
 
+std::array<qsizetype, 材料鍵組::個數> 材料鍵組::起點() const {
+  std::array<qsizetype, 個數> out;
+  qsizetype at = 0;
+  for (size_t k = 0; k < 個數; ++k) {
+    out[k] = at;
+    if (長_[k]) at += 長_[k] + 1;
+  }
+  return out;
+}
+
+const QString 材料鍵組::operator[](size_t k) const {
+  if (長_[k] == 0) return QString();
+  qsizetype at = 0;
+  for (size_t j = 0; j < k; ++j)
+    if (長_[j]) at += 長_[j] + 1;
+  QString::DataPointer share = 文字_.data_ptr();  // counts one share
+  share.ptr += at;
+  share.size = 長_[k];
+  return QString(std::move(share));
+}
+
+void 材料鍵組::設(size_t k, const QString& 鍵) {
+  std::array<QString, 個數> 鍵們;
+  for (size_t j = 0; j < 個數; ++j) 鍵們[j] = j == k ? 鍵 : (*this)[j];
+  設全部(鍵們.data());
+}
+
+void 材料鍵組::設全部(const QString* 鍵們) {
+  std::array<detail::文段, 個數> 段{鍵們[0], 鍵們[1], 鍵們[2],  鍵們[3],  鍵們[4],  鍵們[5],  鍵們[6], 鍵們[7],
+                                    鍵們[8], 鍵們[9], 鍵們[10], 鍵們[11], 鍵們[12], 鍵們[13], 鍵們[14]};
+  for (size_t k = 0; k < 個數; ++k) 長_[k] = static_cast<quint32>(鍵們[k].size());
+  QString span;
+  if (detail::連續(段.data(), 個數, span)) 文字_ = std::move(span);
+  else 文字_ = detail::連續複製(段.data(), 個數);
+}
+
 void 重設共用資料() {
   放棄預讀();
+  忘記預備寫入();
   出售商品表.清空();
   出售商品筆數 = 0;
   出售品名表.清空();

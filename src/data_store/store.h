@@ -43,12 +43,60 @@ class 槽表 {
   std::vector<Row> rows_;
 };
 
+// The keys (庫存鍵) of the stock products a goods item links to: 15 texts,
+// "" for none. Held as one text, the keys one after another, each nonempty
+// one followed by one character, with their lengths: read from the file it
+// is a share of the file's decoded text, where the keys lie just so.
+// Fifteen texts of their own would take 360 bytes a goods item (10,000 of
+// them) before any key.
+class 材料鍵組 {
+ public:
+  static constexpr size_t 個數 = 15;
+
+  // Key k (0 to 14), a share of the keys' text. Changed only by 設.
+  const QString operator[](size_t k) const;
+  bool 空(size_t k) const { return 長_[k] == 0; }
+  // Key k becomes `鍵`; the others stay.
+  void 設(size_t k, const QString& 鍵);
+  // The keys become the 15 texts 鍵們[0..14]: a share of their buffer when
+  // they lie in it one after another as a read leaves them, else a copy.
+  void 設全部(const QString* 鍵們);
+
+  // The keys in order, for a range-for.
+  class const_iterator {
+   public:
+    const_iterator(const 材料鍵組* 組, size_t k) : 組_(組), k_(k) {}
+    const QString operator*() const { return (*組_)[k_]; }
+    const_iterator& operator++() {
+      ++k_;
+      return *this;
+    }
+    bool operator!=(const const_iterator& o) const { return k_ != o.k_; }
+
+   private:
+    const 材料鍵組* 組_;
+    size_t k_;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, 個數}; }
+
+  // The text holding the keys, where key k starts in it and its length
+  // (the save compares the texts where they lie).
+  const QString& 文字() const { return 文字_; }
+  std::array<qsizetype, 個數> 起點() const;
+  qsizetype 長度(size_t k) const { return 長_[k]; }
+
+ private:
+  QString 文字_;
+  std::array<quint32, 個數> 長_{};
+};
+
 // One goods item of 出售設定.bat (30 fields). 出售期限 (#13) is read and
 // written back, though no window shows it.
 struct 出售商品 {
   QString 條碼編號, 物品類別, 商品名稱, 規格名稱, 出售成本, 定價, 會員價, 優惠價, 稅金, 多件數,
       多件價, 賣出數量, 出售期限, 備註, 圖檔名稱;
-  std::array<QString, 15> 材料鍵;  // 庫存鍵 of the linked stock products, "" = none
+  材料鍵組 材料鍵;  // 庫存鍵 of the linked stock products, "" = none
 };
 
 // One stock lot of 庫存商品.bat (16 fields; the spares and the layout mark

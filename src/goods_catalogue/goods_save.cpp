@@ -102,7 +102,7 @@ void 出售設定::商品儲存_Click() {
   g.出售期限 = 出售期限.text();
   g.備註 = 備註.text();
   g.圖檔名稱 = 圖檔名稱.text();
-  for (int k = 0; k < 15; ++k) g.材料鍵[static_cast<size_t>(k)] = 庫存量(k).tag();
+  for (int k = 0; k < 15; ++k) g.材料鍵.設(static_cast<size_t>(k), 庫存量(k).tag());
 
   儲存中_ = true;
   const bool ok = ds::新增出售商品(g);
@@ -141,7 +141,7 @@ void 出售設定::商品修改_Click() {
   g.賣出數量 = 賣出數量.text();
   g.備註 = 備註.text();
   g.圖檔名稱 = 圖檔名稱.text();
-  for (int k = 0; k < 15; ++k) g.材料鍵[static_cast<size_t>(k)] = 庫存量(k).tag();
+  for (int k = 0; k < 15; ++k) g.材料鍵.設(static_cast<size_t>(k), 庫存量(k).tag());
 
   儲存中_ = true;
   const bool ok = ds::儲存出售設定();

@@ -9,6 +9,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 #include "ui_common/goods_picture.h"
 #include "sales_screen/main_window.h"
@@ -66,14 +67,18 @@ bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
   預設單價 = sales_screen::單價(P);
   帳目表格.價格[r] = P;
   if (P[sales_screen::稅金] > Currency{}) 含稅選擇.Visible = true;
-  帳目表格.條碼編號[r] = g.條碼編號;
-  帳目表格.物品類別[r] = g.物品類別;
-  帳目表格.商品名稱[r] = g.商品名稱;
-  帳目表格.規格名稱[r] = g.規格名稱;
+  // Texts of their own: the goods table's are shares of the whole decoded
+  // goods file, and a row's texts live on (in the stored sale's delivery
+  // note, the boxes) past the reload after the sale, which would keep the
+  // whole text of the read before it.
+  帳目表格.條碼編號[r] = joinedOwn({g.條碼編號});
+  帳目表格.物品類別[r] = joinedOwn({g.物品類別});
+  帳目表格.商品名稱[r] = joinedOwn({g.商品名稱});
+  帳目表格.規格名稱[r] = joinedOwn({g.規格名稱});
   帳目表格.出售成本[r] = P[sales_screen::出售成本];
   帳目表格.成交價[r] = 預設單價;
   帳目表格.購買量[r] += 1;  // the slot is empty, so the row starts with 1
-  帳目表格.圖檔名稱[r] = g.圖檔名稱;
+  帳目表格.圖檔名稱[r] = joinedOwn({g.圖檔名稱});
   帳目表格.出售日期[r] = dateText(today());
   帳目表格.商品序號[r] = 商品;
   if (顯示圖形) {

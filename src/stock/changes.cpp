@@ -53,11 +53,13 @@ bool 修改批(int 序號, ds::庫存批 新值) {
   const QString 新鍵 = ds::庫存鍵(新值);
   bool 改連結 = false;
   for (int i = 0; i < ds::出售商品筆數; ++i)
-    for (QString& k : ds::出售商品表[i].材料鍵)
+    for (size_t j = 0; j < ds::材料鍵組::個數; ++j) {
+      const QString k = std::as_const(ds::出售商品表)[i].材料鍵[j];
       if (!k.isEmpty() && k == 舊鍵 && k != 新鍵) {
-        k = 新鍵;
+        ds::出售商品表[i].材料鍵.設(j, 新鍵);
         改連結 = true;
       }
+    }
 
   std::vector<ds::檔案改寫> 改寫;
   // The goods file is rewritten when it is there (a missing one stays

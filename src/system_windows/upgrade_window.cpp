@@ -254,10 +254,11 @@ void 版本升級::二段升級_Click() {
     if (!c.isEmpty() && !代號槽.contains(c)) 代號槽.insert(c, s);
   }
   for (int i = 0; i < 出售商品筆數; ++i) {
-    for (QString& key : 出售商品表[i].材料鍵) {
+    for (size_t k = 0; k < 材料鍵組::個數; ++k) {
+      const QString key = std::as_const(出售商品表)[i].材料鍵[k];
       if (key.isEmpty()) continue;
       const auto it = 代號槽.constFind(key);
-      if (it != 代號槽.constEnd()) key = 庫存鍵(std::as_const(庫存商品表)[*it]);
+      if (it != 代號槽.constEnd()) 出售商品表[i].材料鍵.設(k, 庫存鍵(std::as_const(庫存商品表)[*it]));
     }
   }
 

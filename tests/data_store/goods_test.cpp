@@ -54,6 +54,34 @@ TEST_F(出售設定測試, ABareLinkWithAQuoteSurvivesASave) {
   EXPECT_EQ(出售商品筆數, 1);
 }
 
+// The stock links of an item, read from the file: one changed, the others
+// stay, whatever their place and length; and the item's row pays for its
+// links about one text, not fifteen.
+TEST_F(出售設定測試, ALinkChangedLeavesTheOthers) {
+  const QStringList 原 = {u"飲料綠茶瓶"_qs, QString(), u"飲料紅茶瓶"_qs, u"x"_qs};
+  struct 例 {
+    size_t k;
+    QString 新;
+  };
+  const 例 cases[] = {{0, u"甲"_qs}, {1, u"乙乙乙乙乙乙乙乙"_qs}, {2, QString()}, {3, u"yy"_qs}, {14, u"末"_qs}};
+  for (const 例& c : cases) {
+    SCOPED_TRACE(c.k);
+    寫入(出售設定檔, 商品行(u"A1"_qs, u"綠茶"_qs, 原));
+    ASSERT_TRUE(讀取出售設定());
+    出售商品表[0].材料鍵.設(c.k, c.新);
+    QStringList 應 = 原;
+    while (應.size() < 15) 應 << QString();
+    應[qsizetype(c.k)] = c.新;
+    QStringList 有;
+    for (const QString& k : std::as_const(出售商品表)[0].材料鍵) 有 << k;
+    EXPECT_EQ(有, 應);
+    for (size_t k = 0; k < 15; ++k) EXPECT_EQ(std::as_const(出售商品表)[0].材料鍵.空(k), 應[qsizetype(k)].isEmpty());
+    ASSERT_TRUE(儲存出售設定());
+    檔案應為(出售設定檔, 商品行(u"A1"_qs, u"綠茶"_qs, 應));
+  }
+  EXPECT_LE(sizeof(出售商品), 16 * sizeof(QString) + 15 * sizeof(quint32) + 8);
+}
+
 TEST_F(出售設定測試, EmptyFileLoadsNothing) {
   寫入(出售設定檔, QString());
   出售商品筆數 = 5;

@@ -58,9 +58,9 @@ TEST_F(資料測試, DataCheckAndCategoryOrderKeepTheRightSlots) {
                         商品行("3", "A", "z", "", "1", "0", "飲料茶大") + 商品行("4", "C", "w", "", "1", "0", "飲料茶大"));
   ds::讀取庫存資料();
   ds::讀取出售設定();
-  ds::出售商品表[2].材料鍵[0].clear();
-  ds::出售商品表[2].材料鍵[3] = "無此批";  // only the first non-empty link counts
-  ds::出售商品表[0].材料鍵[1] = "無此批";
+  ds::出售商品表[2].材料鍵.設(0, QString());
+  ds::出售商品表[2].材料鍵.設(3, "無此批");  // only the first non-empty link counts
+  ds::出售商品表[0].材料鍵.設(1, "無此批");
   EXPECT_EQ(goods_catalogue::檢測保留槽(), (std::vector<int>{0, 3}));
   EXPECT_EQ(goods_catalogue::類別排列槽序({"C", "A", "B"}), (std::vector<int>{1, 0, 2, 3}));
   EXPECT_EQ(goods_catalogue::類別排列槽序({"A"}), (std::vector<int>{0, 2, 1, 3}))

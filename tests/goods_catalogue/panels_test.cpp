@@ -172,7 +172,7 @@ TEST_F(面板測試, TheBackupOfACategoryOrderIsLeftAloneByLaterChanges) {
   新品.條碼編號 = "A5";
   新品.物品類別 = "零食";
   新品.商品名稱 = "糖果";
-  新品.材料鍵[0] = "零食餅乾小";
+  新品.材料鍵.設(0, "零食餅乾小");
   ASSERT_TRUE(ds::新增出售商品(新品));
   EXPECT_EQ(platform::readAll(ds::出售設定備份檔), 原檔) << "a good added after the save reached the backup";
   const QByteArray 加入後 = platform::readAll(ds::出售設定檔);

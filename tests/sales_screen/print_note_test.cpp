@@ -155,6 +155,25 @@ TEST_F(出貨單列印測試, 關閉重印框後提示輸入商品) {
   EXPECT_EQ(文件數(), 1u);
 }
 
+// The sale's rows, and the note kept for a reprint, hold texts of their
+// own: the goods table's texts are shares of the whole decoded goods file,
+// and a share kept past the reload after the sale would keep the whole text
+// of the read before it beside the one read after it.
+TEST_F(出貨單列印測試, 賣出的商品列不留住售前讀入的商品檔文字) {
+  const QString 售前 = ds::出售商品表[1].商品名稱;  // a share of the goods read before the sale
+  ASSERT_EQ(售前, "綠茶");
+  ASSERT_FALSE(售前.isDetached());
+  賣出並列印(2);
+  ASSERT_EQ(文件數(), 1u);
+  shoptest::mouseDown(w->關閉視窗(3));
+  shoptest::mouseUp(w->關閉視窗(3));
+  env.advance(150);  // the reload after the sale
+  while (ds::預備寫入(100000)) {
+  }
+  EXPECT_EQ(ds::出售商品表[1].商品名稱, "綠茶");
+  EXPECT_TRUE(售前.isDetached()) << "the goods text read before the sale is still held";
+}
+
 TEST_F(出貨單列印測試, 佇列拒收時告知_不顯示重印框_畫面重設) {
   env.printer->refuseJob = QStringLiteral("印表機 辦公室 目前不接受列印工作");
   賣出並列印(1);

@@ -51,7 +51,7 @@ class 出售測試 : public shoptest::視窗測試基底 {
       g.多件價 = s.多件價;
       g.圖檔名稱 = s.圖檔;
       g.出售成本 = s.成本;
-      g.材料鍵[0] = s.類別 + s.名稱 + s.規格;
+      g.材料鍵.設(0, s.類別 + s.名稱 + s.規格);
     }
     ds::出售商品筆數 = static_cast<int>(表.size());
     ASSERT_TRUE(ds::儲存出售設定());
