@@ -326,6 +326,7 @@ int main(int argc, char** argv) {
     data_store::讀取設定資料();
     data_store::還原列印記憶();
   }
+  data_store::出貨單欄位取預設();
   // The saved print arrangements, as the main window's start reads them.
   if (platform::fileExists(data_store::列印記錄檔)) data_store::讀取列印記錄();
   data_store::讀取選項設定();

@@ -60,6 +60,11 @@ bool 讀取設定資料() {
 
 bool 儲存設定資料() { return 寫入檔案(設定資料改寫()); }
 
+void 出貨單欄位取預設() {
+  QString& 欄位 = 設定值[設定項::出貨單欄位];
+  if (欄位.size() != 12) 欄位 = QStringLiteral("001111111111");
+}
+
 void 還原列印記憶() {
   const QString& saved = 設定值[17];
   if (saved.isEmpty()) return;

@@ -16,6 +16,12 @@ bool 讀取設定資料();
 bool 儲存設定資料();
 檔案改寫 設定資料改寫();
 
+// The delivery note's columns as every start holds them: an entry 16 that
+// is not 12 long, or none at all (a new shop's first start, no settings
+// file), prints every column ("001111111111"). Only the memory changes; the
+// file takes it with the next write of the settings.
+void 出貨單欄位取預設();
+
 // 列印記憶 from settings entry 17: six blank-separated parts give (0) and
 // (1), the rest "0"; any other number of parts gives six "0"; an empty entry
 // leaves all six empty.

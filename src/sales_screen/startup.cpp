@@ -57,12 +57,10 @@ void 主視窗::Form_Load() {
   ds::預讀出售與庫存();
   // 8. Settings, print arrangements, password.
   const bool 有設定檔 = fileExists(ds::設定資料檔);
-  if (有設定檔) {
-    ds::讀取設定資料();
-    QString& 出貨單欄位 = ds::設定值[ds::設定項::出貨單欄位];
-    if (出貨單欄位.size() != 12) 出貨單欄位 = QStringLiteral("001111111111");
-    ds::還原列印記憶();
-  }
+  if (有設定檔) ds::讀取設定資料();
+  // The delivery note's columns, with a settings file or without.
+  ds::出貨單欄位取預設();
+  if (有設定檔) ds::還原列印記憶();
   // The saved print arrangements are read whenever their file is there, also
   // without a settings file: a later save of the designer rewrites the file
   // from the table, which must hold what the file held.

@@ -76,16 +76,13 @@ Picture 工具列圖() {
   }
   面(p, QRect(138, 5, 71, 28), QStringLiteral("儲存排列"));
   面(p, QRect(138, 34, 71, 28), QStringLiteral("讀取排列"));
-  // The three table options, each a row with its check box.
-  const char* 列[] = {"表格線條", "備註欄位", "總計金額"};
+  // The three table options, each a row for its check box, caption and
+  // 顯示 / 隱藏 word (controls of their own, 設計工具列::建立工具列).
   for (int k = 0; k < 3; ++k) {
     const QRect r(217, 6 + 18 * k, 87, 18);
     p.fillRect(r, QColor(236, 242, 252));
     p.setPen(QColor(150, 166, 206));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(30, 40, 90));
-    p.setFont(字(11));
-    p.drawText(QRect(235, r.top(), 48, 18), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(列[k]));
   }
   // Text size.
   面(p, QRect(312, 5, 46, 56), QString());
@@ -201,9 +198,19 @@ std::array<Picture, 16>& 亮圖表() {
 }  // namespace
 
 void 設計工具列::右端至(int 右界) {
-  constexpr int 左 = 標籤排列設計::文字選窗左;
-  const int 移 = std::max(0, 左 + 標籤.文字選窗.width() - 右界);
-  標籤.文字選窗.Left = 左 - 移;
+  constexpr int 左 = 標籤排列設計::文字選窗左, 寬 = 標籤排列設計::文字選窗寬;
+  const int 移 = std::max(0, 左 + 寬 - 右界);
+  const int 右 = 左 - 移 + 寬;  // where the label panel ends
+  // The label group (＋增加, －刪除) stays in view while a label is chosen:
+  // a panel that would lie over it takes its narrow form, from its design
+  // place where that leaves room enough for it.
+  const 熱區& 增加 = 熱區表[10];
+  const bool 窄 = 右 - 寬 < 增加.left + 增加.width + 60;
+  const int 面板左 = 窄 ? std::min(左, 右 - 標籤排列設計::窄文字選窗寬) : 右 - 寬;
+  標籤.文字選窗排列(右 - 面板左);
+  標籤.文字選窗.Left = 面板左;
+  // Its close picture over the toolbar's.
+  關列印窗(0).Left = 標籤.文字選窗.width() - 255;
   關列印窗(1).Left = k關列印窗左 - 移;
 }
 
@@ -211,6 +218,25 @@ void 設計工具列::建立工具列() {
   紙張設定窗.Move(0, 0, 11895, 1005);
   紙張設定窗.BorderStyle = 0;
   紙張設定窗.Picture = 工具列圖();
+
+  // The table options' captions and their 顯示 / 隱藏 words, in their rows
+  // right of the check boxes. Made before the hot areas, they lie below
+  // them: the pointer over a word still lights its row.
+  const char* 標題[] = {"表格線條", "備註欄位", "總計金額"};
+  for (int k = 0; k < 3; ++k) {
+    Label& t = 設定標題.add(k);
+    t.Move(3525, 135 + 270 * k, 675, 210);
+    t.BackStyle = 0;
+    t.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 8.25};
+    t.ForeColor = RGB(30, 40, 90);
+    t.Caption = QString::fromUtf8(標題[k]);
+    Label& l = 設定顯字.add(k);
+    l.Move(4215, 150 + 270 * k, 300, 180);
+    l.BackStyle = 0;
+    l.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 7.5};
+    l.ForeColor = RGB(160, 40, 40);
+    l.Caption = QStringLiteral("隱藏");
+  }
 
   // Hot areas: 1 to 11 on the toolbar, 12 to 15 in the label panel.
   auto& 亮 = 亮圖表();
@@ -248,17 +274,11 @@ void 設計工具列::建立工具列() {
   無效區.Move(3000, 0, 1815, 1095);
   無效區.Visible = false;
 
-  // The table's options on their rows, each with its 顯示 / 隱藏 word.
+  // The table's options at the left of their rows.
   CheckBox* 狀態[] = {&表格狀態, &備註狀態, &總計狀態};
   for (int k = 0; k < 3; ++k) {
-    狀態[k]->Move(3330, 120 + 270 * k, 240, 240);
+    狀態[k]->Move(3270, 120 + 270 * k, 240, 240);
     狀態[k]->BackColor = RGB(236, 242, 252);
-    Label& l = 設定顯字.add(k);
-    l.Move(4260, 150 + 270 * k, 300, 180);
-    l.BackStyle = 0;
-    l.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 7.5};
-    l.ForeColor = RGB(160, 40, 40);
-    l.Caption = QStringLiteral("隱藏");
   }
   表格狀態.Value = 1;
   表格狀態.onClick = [this] { 狀態_Click(0); };
@@ -564,6 +584,7 @@ void 設計工具列::選項顏色(int Index) {
       表格狀態(&工具列, "表格狀態"),
       備註狀態(&工具列, "備註狀態"),
       總計狀態(&工具列, "總計狀態"),
+      設定標題(&工具列, "設定標題"),
       設定顯字(&工具列, "設定顯字"),
       文字大小(&工具列, "文字大小"),
       標題距離(&工具列, "標題距離"),

@@ -47,6 +47,7 @@ class 設計工具列 {
   platform::ControlArray<platform::OptionButton> 讀取選項;
   platform::ControlArray<platform::OptionButton> 列印方向;  // 直向, 橫向
   platform::CheckBox 表格狀態, 備註狀態, 總計狀態;
+  platform::ControlArray<platform::Label> 設定標題;  // 表格線條, 備註欄位, 總計金額 beside the boxes
   platform::ControlArray<platform::Label> 設定顯字;
   platform::ComboBox 文字大小;
   platform::TextBox 標題距離, 上下距離, 左右距離;
@@ -80,7 +81,9 @@ class 設計工具列 {
   void 選項顏色(int Index);
   // The toolbar's right end (the label panel and the close picture at its
   // place) in the room the page leaves it: at the design places where they
-  // fit, else moved left just enough to end at 右界 (toolbar twips).
+  // fit, else moved left just enough to end at 右界 (toolbar twips). A
+  // panel that would then cover the label group's ＋增加 and －刪除 takes
+  // its narrow form instead (標籤排列設計::文字選窗排列).
   void 右端至(int 右界);
 
  private:

@@ -49,12 +49,12 @@ constexpr int 色列[7][2] = {{25, 35}, {41, 52}, {53, 65}, {66, 78}, {79, 91}, 
 
 // The label panel's background: a soft band with the style and colour
 // faces framed, the text line below.
-Picture 文字選窗圖() {
-  QImage img(271, 55, QImage::Format_RGB32);
+Picture 文字選窗圖(int 寬) {
+  QImage img(寬, 55, QImage::Format_RGB32);
   img.fill(QColor(214, 226, 246));
   QPainter p(&img);
   p.setPen(QColor(120, 140, 190));
-  p.drawRect(0, 0, 270, 54);
+  p.drawRect(0, 0, 寬 - 1, 54);
   p.setPen(QColor(150, 165, 205));
   for (int x : {9, 31, 55, 77}) p.drawRect(x, 8, 20, 19);
   p.setPen(QColor(40, 40, 90));
@@ -163,9 +163,9 @@ Picture 色盤圖() {
     樣式框[k]->ToolTipText = QString::fromUtf8(樣式名[k]);
   }
 
-  文字選窗.Move(文字選窗左, 45, 4065, 825);
+  文字選窗.Move(文字選窗左, 45, 文字選窗寬, 825);
   文字選窗.BorderStyle = 0;
-  文字選窗.Picture = 文字選窗圖();
+  文字選窗.Picture = 文字選窗圖(文字選窗寬 / 15);
   文字選窗.Visible = false;
   字型.Move(1575, 120, 1575, 315);
   字型.Text = QStringLiteral("字型選擇");
@@ -218,6 +218,20 @@ void 標籤排列設計::載入字型() {
   for (int i = 0; i < Screen.FontCount; ++i) {
     const QString name = Screen.Fonts(i);
     if (!name.isEmpty() && !name.startsWith(u'@')) 字型.AddItem(name);
+  }
+}
+
+void 標籤排列設計::文字選窗排列(int 寬) {
+  寬 = std::clamp(寬, 窄文字選窗寬, 文字選窗寬);
+  if (文字選窗.width() == 寬) return;
+  文字選窗.Width = 寬;
+  文字選窗.Picture = 文字選窗圖(寬 / 15);
+  if (寬 == 文字選窗寬) {
+    文字輸入區.Width = 2835;
+    大小.Move(3135, 120);
+  } else {
+    大小.Move(寬 - 675, 495);
+    文字輸入區.Width = 大小.left() - 45 - 文字輸入區.left();
   }
 }
 

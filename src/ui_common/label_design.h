@@ -62,6 +62,8 @@ class 標籤排列設計 {
   static constexpr int 槽數 = 37;      // label slots 0 .. 36
   static constexpr int 對齊點數 = 100;
   static constexpr int 文字選窗左 = 7785;  // the label panel's place on the toolbar
+  static constexpr int 文字選窗寬 = 4065;  // and its width
+  static constexpr int 窄文字選窗寬 = 3600;  // the narrowest form's
 
   標籤排列設計(platform::PictureBox& 紙張, platform::PictureBox& 工具列, platform::PictureBox& 頁面,
                const 標籤設計參數& 參數);
@@ -97,6 +99,11 @@ class 標籤排列設計 {
 
   // The screen fonts without the vertical-writing "@" names, once.
   void 載入字型();
+  // The label panel 寬 twips wide: its design form at 文字選窗寬, else
+  // (down to 窄文字選窗寬, for a page too narrow for it) the size box stands
+  // at the end of the text line, which gives it room, instead of beside the
+  // font box.
+  void 文字選窗排列(int 寬);
 
   // Toolbar operations.
   void 增加標籤();

@@ -2,6 +2,8 @@
 // meets it: the goods window opened by its hub button, 出售設定 and then
 // 設定出貨單 open the designer over the whole window, and the window's own
 // close button at its top right still leaves the goods window from there.
+// The goods window, larger than this screen, fills it though no window
+// manager maximises it.
 #include <QRegularExpression>
 
 #include "e2e/e2e_support.h"
@@ -30,6 +32,11 @@ TEST_F(出貨單設計端到端, 小螢幕_開啟設計頁_由視窗的關閉鈕
   點(120 + 1215 + 577, 120 + 217);
   const QString 商品窗 = 等候新視窗(主標題);
   ASSERT_FALSE(商品窗.isEmpty()) << "the goods window did not open";
+  // No window manager answers the window's maximising on this screen: it
+  // takes the whole screen itself (its design is larger than the screen).
+  const QString 幾何 = 操作({"getwindowgeometry", 商品窗});
+  EXPECT_TRUE(幾何.contains(QStringLiteral("Position: 0,0 ")) && 幾何.contains(QStringLiteral("Geometry: 800x600")))
+      << 幾何.toStdString();
   const int W = 寬度(商品窗);
   ASSERT_GT(W, 0);
   // 出售設定 on the top row (5640, 240; 1095 square), then 設定出貨單 in

@@ -9,6 +9,7 @@
 
 #include "goods_catalogue/fixture.h"
 #include "ui_common/delivery_note_layout.h"
+#include "ui_common/designer_toolbar_check.h"
 
 namespace {
 
@@ -112,6 +113,28 @@ TEST_F(設計頁測試, 視窗按鈕在前_捲軸讓開_關閉圖完整) {
     shoptest::click(w.離開視窗);
     shoptest::settle();
     EXPECT_FALSE(platform::isLoaded<出售設定>());
+  }
+}
+
+// The toolbar's words and buttons whole on both screens: the table
+// options' captions and 顯示 / 隱藏 words, and with a label chosen the
+// label panel clear of ＋增加 and －刪除 (and whole itself).
+TEST_F(設計頁測試, 工具列_兩種螢幕_有無選定標籤_字與按鈕完整) {
+  for (const QSize 螢幕 : {QSize(1024, 768), QSize(800, 600)}) {
+    SCOPED_TRACE(螢幕.width());
+    env.setScreen(螢幕.width(), 螢幕.height());
+    出售設定& w = 開設計頁();
+    auto& d = w.設計;
+    EXPECT_EQ(shoptest::工具列看不全(d.工具), QStringList());
+    for (platform::CheckBox* b : {&d.工具.表格狀態, &d.工具.備註狀態, &d.工具.總計狀態}) b->Value = 1 - b->value();
+    EXPECT_EQ(shoptest::工具列看不全(d.工具), QStringList()) << "with 顯示 and 隱藏 swapped";
+    d.標籤.增加標籤();
+    ASSERT_TRUE(d.標籤.文字選窗.visible());
+    ASSERT_TRUE(d.工具.列印功能區(11).visible());
+    EXPECT_EQ(shoptest::工具列看不全(d.工具), QStringList());
+    EXPECT_TRUE(shoptest::wholeUnderPointer(d.標籤.文字選窗));
+    platform::Unload(w);
+    shoptest::settle();
   }
 }
 

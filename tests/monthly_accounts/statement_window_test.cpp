@@ -15,6 +15,7 @@
 #include "support/data_files.h"
 #include "support/records.h"
 #include "support/window_fixture.h"
+#include "ui_common/designer_toolbar_check.h"
 
 namespace monthly_accounts {
 namespace {
@@ -132,8 +133,9 @@ TEST_F(列印半部測試, 列印鈕_開啟列印頁並讀取記憶的排列) {
 }
 
 // On either screen the designer's toolbar keeps inside the page beside its
-// scroll bar: its close picture, the label panel and the panel's close
-// picture are whole, and the window's buttons above the page stay usable.
+// scroll bar: its close picture, its words and buttons, the label panel and
+// the panel's close picture are whole, and the window's buttons above the
+// page stay usable.
 TEST_F(列印半部測試, 設計工具列_兩種螢幕_關閉圖完整) {
   for (const QSize 螢幕 : {QSize(1024, 768), QSize(800, 600)}) {
     SCOPED_TRACE(螢幕.width());
@@ -144,8 +146,12 @@ TEST_F(列印半部測試, 設計工具列_兩種螢幕_關閉圖完整) {
     ASSERT_TRUE(w.對帳單.紙張設定窗.visible());
     ASSERT_TRUE(w.捲軸上下.visible());
     EXPECT_TRUE(shoptest::wholeUnderPointer(w.對帳單.工具.關列印窗(1)));
+    // Its words and buttons whole, with and without a label chosen; the
+    // label panel keeps clear of ＋增加 and －刪除.
+    EXPECT_EQ(shoptest::工具列看不全(w.對帳單.工具), QStringList());
     w.對帳單.標籤.增加標籤();
     ASSERT_TRUE(w.對帳單.標籤.文字選窗.visible());
+    EXPECT_EQ(shoptest::工具列看不全(w.對帳單.工具), QStringList());
     EXPECT_TRUE(shoptest::wholeUnderPointer(w.對帳單.工具.關列印窗(0)));
     EXPECT_TRUE(shoptest::wholeUnderPointer(w.對帳單.標籤.文字選窗));
     EXPECT_TRUE(shoptest::wholeUnderPointer(w.離開視窗));

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -1050,6 +1051,60 @@ TEST(Forms, SizeCaptionBorderAndWindowState) {
   EXPECT_EQ(f.Width(), 12000);
   f.Hide();
   EXPECT_FALSE(f.Visible());
+}
+
+// A window asked to be maximised that the window system leaves where it
+// stands (an X server with no window manager) takes the screen's available
+// area a moment later, stays maximised and is laid out for it; one whose
+// request was answered keeps what the window system gave it.
+TEST(Forms, MaximisedWithoutAnAnswerTakesTheScreensArea) {
+  TestEnv env;
+  struct Case {
+    int border;
+    bool askedWhileHidden;
+    bool answered;
+  };
+  for (const Case c : {Case{0, false, false}, Case{2, false, false}, Case{2, true, false}, Case{2, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "border " << c.border << (c.askedWhileHidden ? ", hidden" : "")
+                                    << (c.answered ? ", answered" : ""));
+    // The answered case's screen differs from the window system's own, so
+    // a window put over the test screen would show.
+    env.setScreen(c.answered ? 640 : 800, c.answered ? 480 : 600);
+    setMaximiseUnanswered(!c.answered);
+    Form f;
+    f.BorderStyle = c.border;
+    f.Move(-45, -180, 12090, 9375);  // a design larger than the screen
+    int resizes = 0;
+    f.onResize = [&] { ++resizes; };
+    if (c.askedWhileHidden) f.WindowState = 2;
+    shoptest::show(f);
+    if (!c.askedWhileHidden) f.WindowState = 2;
+    QWidget* w = f.widget();
+    const QRect answer = w->screen()->availableGeometry();
+    if (!c.answered) EXPECT_EQ(w->pos(), QPoint(-3, -12)) << "nothing moved it yet";
+    resizes = 0;
+    QTest::qWait(kMaximiseAnswerMs + 100);
+    EXPECT_EQ(f.WindowState(), 2);
+    if (c.answered) {
+      EXPECT_EQ(w->frameGeometry(), answer);
+      continue;
+    }
+    EXPECT_EQ(w->frameGeometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(w->windowState(), Qt::WindowMaximized);
+    EXPECT_EQ(f.Left(), w->x() * 15);
+    EXPECT_EQ(f.Top(), w->y() * 15);
+    EXPECT_EQ(f.ScaleWidth(), w->width() * 15);
+    EXPECT_EQ(f.ScaleHeight(), w->height() * 15);
+    if (c.border == 0) {
+      EXPECT_EQ(f.Width(), 12000);
+      EXPECT_EQ(f.Height(), 9000);
+    }
+    EXPECT_EQ(resizes, 1);
+    // Back to normal it is a normal window again.
+    f.WindowState = 0;
+    EXPECT_EQ(f.WindowState(), 0);
+  }
+  setMaximiseUnanswered(false);
 }
 
 // Last in this file: the real end handler stays installed in this process.

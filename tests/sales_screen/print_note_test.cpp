@@ -24,6 +24,9 @@ const QString 掃描提示 = QStringLiteral("請使用 條碼槍 輸入要出售
 class 出貨單列印測試 : public checkout_test::結帳測試 {
  protected:
   主視窗* w = nullptr;
+  // The delivery note's columns chosen in the goods window; a new shop has
+  // never chosen them.
+  bool 已選欄位 = true;
 
   void SetUp() override {
     結帳測試::SetUp();
@@ -39,7 +42,7 @@ class 出貨單列印測試 : public checkout_test::結帳測試 {
                          "955", "300", "0", "0", "0", "001", "12"};
     ds::列印記錄筆數 = 1;
     ds::列印記憶[0] = QStringLiteral("7");
-    ds::設定值[16] = QStringLiteral("001010001100");
+    if (已選欄位) ds::設定值[16] = QStringLiteral("001010001100");
     ds::售完列印旗標 = true;
   }
   void TearDown() override {
@@ -85,6 +88,30 @@ class 出貨單列印測試 : public checkout_test::結帳測試 {
     return false;
   }
 };
+
+// A new shop's first day: no settings file yet, the arrangement just made
+// in the designer. The note prints the goods in every column, as it does
+// after a restart.
+class 新店第一天 : public 出貨單列印測試 {
+ protected:
+  新店第一天() { 已選欄位 = false; }
+};
+
+TEST_F(新店第一天, 出貨單印出商品列) {
+  ASSERT_FALSE(platform::fileExists(ds::設定資料檔));
+  賣出並列印(2);
+  ASSERT_EQ(文件數(), 1u);
+  QStringList 文字;
+  for (const auto& page : env.printer->documents[0].pages)
+    for (const platform::PrintOp& op : page)
+      if (op.kind == platform::PrintOp::Kind::Text) 文字 << op.text;
+  for (const char* 欄 : {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額"})
+    EXPECT_TRUE(文字.contains(QString::fromUtf8(欄))) << 欄;
+  // Both rows: number, code, name, variant, quantity, price, amount, running sum.
+  for (const char* 格 : {"1", "2", "4710002", "綠茶", "600ml", "40", "80"})
+    EXPECT_TRUE(文字.contains(QString::fromUtf8(格))) << 格;
+  EXPECT_EQ(文字.count(QStringLiteral("綠茶")), 2);
+}
 
 TEST_F(出貨單列印測試, 列印之後_多按的Enter與空白鍵不會再印) {
   賣出並列印(9);

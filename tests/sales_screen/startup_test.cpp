@@ -111,16 +111,23 @@ TEST_F(測試, 出貨單欄位與列印記憶) {
   }
 }
 
-TEST_F(測試, 沒有設定檔時一切設定為空但選項旗標照讀) {
+TEST_F(測試, 沒有設定檔時只有出貨單欄位取預設_不寫檔_選項旗標照讀) {
   寫檔(ds::選項檔, QStringLiteral("\"售完列印\",\"1\"\r\n\"售完設定\",\"0\"\r\n"));
   主視窗& w = 開啟();
   EXPECT_TRUE(ds::售完列印旗標);
   EXPECT_FALSE(ds::售完設定旗標);
-  EXPECT_EQ(ds::設定值[16], QString());
+  // A new shop prints every column of the delivery note, as after a
+  // restart; the other entries stay empty and no settings file is made.
+  for (size_t k = 0; k < ds::設定值.size(); ++k)
+    EXPECT_EQ(ds::設定值[k], k == 16 ? QStringLiteral("001111111111") : QString()) << k;
+  EXPECT_EQ(ds::列印記憶, (std::array<QString, 6>{}));
   EXPECT_TRUE(w.啟動密碼.isEmpty());
   EXPECT_TRUE(w.調整視窗大小.Enabled);
   EXPECT_FALSE(w.安全保護.Enabled);
   EXPECT_FALSE(w.金額切換(1).Value);
+  env.advance(400);
+  EXPECT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
+  EXPECT_FALSE(fileExists(ds::設定資料檔));
 }
 
 TEST_F(測試, 收款幣別選擇快速金額) {

@@ -85,6 +85,7 @@ TestEnv::~TestEnv() {
   setWebOpener(nullptr);
   setClock(nullptr);
   setScreenSize(0, 0);
+  setMaximiseUnanswered(false);
   useVirtualTime(false);
   releaseAllKeys();
   releaseSingleInstance();

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QMetaObject>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 #include <map>
 
 namespace platform {
@@ -17,6 +19,25 @@ class FormWidget : public QWidget {
  public:
   explicit FormWidget(Form* f) : form_(f) {}
 
+  // Asks the window system to maximise the window (and shows it), and
+  // looks again a moment later. A window system with no window manager
+  // (an X server run kiosk-style) never answers: the window would stay at
+  // its own size, larger or smaller than the screen.
+  void askMaximised() {
+    if (maximiseUnanswered()) {
+      // What such a window system does: the window is marked maximised
+      // and stays where it is.
+      overrideWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+      show();
+    } else {
+      showMaximized();
+    }
+    // Where it stands once shown; the answer comes later, as window-system
+    // events (so in real time, in tests too).
+    const QRect asked = geometry();
+    QTimer::singleShot(kMaximiseAnswerMs, this, [this, asked] { fillIfUnanswered(asked); });
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
@@ -24,15 +45,15 @@ class FormWidget : public QWidget {
   }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
-    form_->windowGeometryChanged();
+    if (!filling_) form_->windowGeometryChanged();
   }
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
-    form_->windowGeometryChanged();
+    if (!filling_) form_->windowGeometryChanged();
   }
   void changeEvent(QEvent* e) override {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) form_->windowGeometryChanged();
+    if (e->type() == QEvent::WindowStateChange && !filling_) form_->windowGeometryChanged();
   }
   void closeEvent(QCloseEvent* e) override {
     // Closing by the window system is an Unload, as the original had it,
@@ -46,7 +67,25 @@ class FormWidget : public QWidget {
   }
 
  private:
+  // A window still meant to be maximised that stands where it stood when
+  // asked was left unanswered: it takes the screen's available area itself
+  // and stays maximised; the form sees one change.
+  void fillIfUnanswered(const QRect& asked) {
+    if (form_->windowState() != 2 || !isVisible() || geometry() != asked) return;
+    const QRect area = availableScreenArea(this);
+    if (frameGeometry() == area) return;
+    // A frame (none without a window manager) stays around the inside.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    filling_ = true;
+    setGeometry(area.marginsRemoved(frame));
+    // Placing a window drops its maximised mark; it is still maximised.
+    overrideWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    filling_ = false;
+    form_->windowGeometryChanged();
+  }
+
   Form* form_;
+  bool filling_ = false;
 };
 
 std::map<std::type_index, std::unique_ptr<Form>>& instances() {
@@ -178,7 +217,7 @@ void Form::setWindowState(const int& v) {
   syncing_ = true;
   if (v == 0) w->showNormal();
   else if (v == 1) w->showMinimized();
-  else w->showMaximized();
+  else static_cast<FormWidget*>(w)->askMaximised();
   syncing_ = false;
   if (v == 0) applyWindowGeometry();
   windowGeometryChanged();
@@ -196,7 +235,7 @@ void Form::Show() {
   visible_ = true;
   applyTabOrder();
   QWidget* w = widget();
-  if (state_ == 2) w->showMaximized();
+  if (state_ == 2) static_cast<FormWidget*>(w)->askMaximised();
   else if (state_ == 1) w->showMinimized();
   else {
     applyWindowGeometry();

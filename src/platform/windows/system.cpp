@@ -29,6 +29,7 @@ ClipboardObject Clipboard;
 
 namespace {
 int g_screenW = 0, g_screenH = 0;
+bool g_maximiseUnanswered = false;
 bool g_privateClipboard = false;
 QString g_clipboard;
 std::set<int> g_held;
@@ -119,6 +120,15 @@ void setScreenSize(int widthPixels, int heightPixels) {
   g_screenW = widthPixels;
   g_screenH = heightPixels;
 }
+
+QRect availableScreenArea(const QWidget* window) {
+  if (g_screenW > 0 && g_screenH > 0) return QRect(0, 0, g_screenW, g_screenH);
+  QScreen* s = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void setMaximiseUnanswered(bool on) { g_maximiseUnanswered = on; }
+bool maximiseUnanswered() { return g_maximiseUnanswered; }
 
 QString ClipboardObject::GetText() const {
   if (g_privateClipboard || !qApp) return g_clipboard;

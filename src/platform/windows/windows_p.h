@@ -20,6 +20,18 @@ namespace platform {
 QColor qcolor(Color c);
 Qt::CursorShape cursorFor(int mousePointer);
 
+// The part of the screen a window can take, in pixels: the screen of
+// `window` less what the system keeps for itself (task bars, panels); the
+// whole test screen when one is set (setScreenSize).
+QRect availableScreenArea(const QWidget* window);
+// A window asked to be maximised that the window system leaves where it
+// stood (an X server with no window manager never answers the request)
+// takes the screen's available area itself, this long after the request.
+inline constexpr int kMaximiseAnswerMs = 200;
+// Tests: the window system leaves every request to maximise unanswered.
+void setMaximiseUnanswered(bool on);
+bool maximiseUnanswered();
+
 // Key code of a key event (vbKey...), 0 for keys without one.
 int vbKeyCode(const QKeyEvent* e);
 // The key code KeyDown and KeyUp give for a character that no key of the
