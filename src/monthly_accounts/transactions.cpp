@@ -1,11 +1,14 @@
 // A month's transactions of the customer on show: the month totals as
 // links, the read of the month file, the filter and the column boxes.
+#include <charconv>
+
 #include "data_store/repair.h"
 #include "data_store/sales_files.h"
 #include "monthly_accounts/monthly_window.h"
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 #include "ui_common/aligned_list.h"
 
@@ -44,18 +47,50 @@ void 月結視窗::月共計_MouseDown(int Index) {
 }
 
 void 月結視窗::讀取交易資料(int month) {
-  交易表.clear();
+  {
+    // The cells share one buffer: counted off together.
+    TextReleases 放;
+    for (交易列& t : 交易表)
+      for (QString* c : {&t.條碼編號, &t.物品類別, &t.商品名稱, &t.規格名稱, &t.出售金額, &t.數量, &t.交易日期,
+                         &t.結帳狀況, &t.記錄序號})
+        放.release(*c);
+    交易表.clear();
+  }
   交易筆數 = 0;
   // The statement on show names the customer and the year.
   const int 年 = static_cast<int>(Val(結算年份));
   if (!fileExists(ds::出售記錄檔名(年, month))) return;
-  // Only the customer's lines are made into texts.
+  // Only the customer's lines are made into texts, copied one after another
+  // into one buffer of their own: one allocation for all of them, not one a
+  // cell, and none of the month's other lines kept.
+  TextCopies 字;
+  std::vector<std::array<qsizetype, 9>> 位;
   const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, month, nullptr, [&](const RecordSlices& 欄, int 序號) {
     if (!欄.equals(10, 結算客戶)) return;
-    const std::optional<Date> d = parseDate(欄.text(9));
-    交易表.push_back({欄.text(0), 欄.text(1), 欄.text(2), 欄.text(3), 欄.text(5), 欄.text(6),
-                      d ? QString::number(d->day) + u'日' : QString(), 欄.text(11), QString::number(序號)});
+    const auto 抄 = [&](qsizetype k) { return 欄.withText(k, [&](QStringView t) { return 字.add(t); }); };
+    const std::optional<Date> d =
+        欄.withText(9, [](QStringView t) { return parseDate(QString::fromRawData(t.data(), t.size())); });
+    char 數[16];
+    std::array<qsizetype, 9> 列{抄(0), 抄(1), 抄(2), 抄(3), 抄(5), 抄(6)};
+    // The day of the month and 日; no text for a date that does not read.
+    char16_t 日[8];
+    qsizetype 日長 = 0;
+    if (d) {
+      const char* e = std::to_chars(數, 數 + sizeof 數, d->day).ptr;
+      for (const char* c = 數; c < e; ++c) 日[日長++] = static_cast<char16_t>(*c);
+      日[日長++] = u'日';
+    }
+    列[6] = 字.add(QStringView(日, 日長));
+    列[7] = 抄(11);
+    列[8] = 字.add(數, std::to_chars(數, 數 + sizeof 數, 序號).ptr - 數);
+    位.push_back(列);
   });
+  字.finish();
+  TextShares 份(static_cast<qsizetype>(位.size()) * 9);
+  交易表.reserve(位.size());
+  for (const std::array<qsizetype, 9>& p : 位)
+    交易表.push_back({字.text(p[0], 份), 字.text(p[1], 份), 字.text(p[2], 份), 字.text(p[3], 份), 字.text(p[4], 份),
+                      字.text(p[5], 份), 字.text(p[6], 份), 字.text(p[7], 份), 字.text(p[8], 份)});
   交易筆數 = static_cast<int>(交易表.size());
   if (檔.損壞) {
     MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
@@ -113,17 +148,23 @@ void 月結視窗::排列交易資料(int filter) {
   清除選中交易();
   // Columns 0 to 8 padded to their widest cell + 2 bytes; the running
   // total at the end is not.
+  // Each cell's byte length measured once, for its column's width and its
+  // own filling.
   std::array<int, 9> 寬{};
-  for (const 顯示列& r : 交易顯示表)
-    for (size_t c = 0; c < 9; ++c) 寬[c] = std::max(寬[c], cp950::byteLength(r[c]));
+  std::vector<std::array<int, 9>> 長(交易顯示表.size());
+  for (size_t i = 0; i < 交易顯示表.size(); ++i)
+    for (size_t c = 0; c < 9; ++c) {
+      長[i][c] = cp950::byteLength(交易顯示表[i][c]);
+      寬[c] = std::max(寬[c], 長[i][c]);
+    }
   QStringList 行們;
   行們.reserve(static_cast<qsizetype>(交易顯示表.size()));
-  for (auto it = 交易顯示表.rbegin(); it != 交易顯示表.rend(); ++it) {
-    const 顯示列& r = *it;
+  for (size_t k = 交易顯示表.size(); k-- > 0;) {
+    const 顯示列& r = 交易顯示表[k];
     行們.push_back(ui_common::排成一行(10, [&](qsizetype c) {
       const size_t i = static_cast<size_t>(c);
       const bool 填 = c < 9 && !頭[i].isEmpty();
-      return ui_common::排列格{r[i], {}, 填 ? cp950::byteLength(r[i]) : 0, 填 ? 寬[i] : 0, 填};
+      return ui_common::排列格{r[i], {}, 填 ? 長[k][i] : 0, 填 ? 寬[i] : 0, 填};
     }));
   }
   取貨清單.Clear();

@@ -59,17 +59,27 @@ void 進貨商窗::進貨廠商2_Change() {
   if (廠商.isEmpty()) return;
   供貨清單.Clear();
   清單寬度.FontSize = 10;
-  // Each goods text once, at its first lot: one pass over the lots with a
-  // set of the texts already listed.
+  // Each goods text once, at its first lot: the supplier's lots found
+  // first, so that the set of the texts already listed and the lines have
+  // their room from the start (a set grown lot by lot is rebuilt each time
+  // it doubles, every text hashed again).
+  std::vector<int> 供貨批;
+  for (int i = 0; i < ds::庫存商品筆數; ++i)
+    if (std::as_const(ds::庫存商品表)[i].進貨廠商 == 廠商) 供貨批.push_back(i);
   QStringList 行們{k新增};
   std::vector<int> 槽們{0};
-  QSet<QString> 已列{k新增};
-  for (int i = 0; i < ds::庫存商品筆數; ++i) {
+  QSet<QString> 已列;
+  已列.reserve(static_cast<qsizetype>(供貨批.size()) + 1);
+  已列.insert(k新增);
+  行們.reserve(static_cast<qsizetype>(供貨批.size()) + 1);
+  槽們.reserve(供貨批.size() + 1);
+  for (const int i : 供貨批) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
-    if (r.進貨廠商 != 廠商) continue;
     const QString 鍵 = ds::庫存鍵(r);
-    if (已列.contains(鍵)) continue;
+    // One look-up: a text already listed leaves the set as it was.
+    const qsizetype 已有 = 已列.size();
     已列.insert(鍵);
+    if (已列.size() == 已有) continue;
     行們 << 鍵;
     槽們.push_back(i);
   }

@@ -18,8 +18,8 @@ void 維修視窗::清空看板() {
   清空修好列();
 }
 
-void 維修視窗::清空送修列() {
-  for (int i = 0; i < 列數; ++i) {
+void 維修視窗::清空送修列(int 起) {
+  for (int i = 起; i < 列數; ++i) {
     送修字A(i).Tag = QString();
     送修字A(i).Caption = QString();
     送修字B(i).Text = QString();
@@ -28,8 +28,8 @@ void 維修視窗::清空送修列() {
   }
 }
 
-void 維修視窗::清空修好列() {
-  for (int i = 0; i < 列數; ++i) {
+void 維修視窗::清空修好列(int 起) {
+  for (int i = 起; i < 列數; ++i) {
     兌換字A(i).Tag = QString();
     for (auto* arr : {&兌換字A, &兌換字B, &兌換字C, &兌換字D}) (*arr)(i).Caption = QString();
     確定取走(i).Visible = false;
@@ -57,6 +57,7 @@ struct 看板填寫 {
   }
   void 修好列(int row, int p) {
     const data_store::維修記錄& r = w.維修表.記錄[static_cast<size_t>(p)];
+    w.兌換字A(row).Tag = QString();
     w.兌換字A(row).Caption = 月日文字(r.修好日期);
     w.兌換字B(row).Caption = r.送修人;
     w.兌換字C(row).Caption = r.電話;
@@ -70,6 +71,9 @@ struct 看板填寫 {
 
 // A board's rows from its page offset: the orders in its state, after
 // the first `跳過` of them, 21 at most; a full page shows the down arrow.
+// Each row is written in place and the rows after the last order emptied:
+// a row that shows what it showed before is left as it is (a reload after
+// one change redraws the rows that changed, not every row twice).
 void 維修視窗::填入看板(bool 送修, int 跳過) {
   看板填寫 填{*this};
   const int 狀態 = 送修 ? 0 : 1;
@@ -80,6 +84,8 @@ void 維修視窗::填入看板(bool 送修, int 跳過) {
     if (送修) 填.送修列(列++, p);
     else 填.修好列(列++, p);
   }
+  if (送修) 清空送修列(列);
+  else 清空修好列(列);
   if (列 == 列數) (送修 ? B窗下選 : A窗下選).Visible = true;
 }
 
@@ -100,8 +106,6 @@ void 維修視窗::寫入表格() {
 // A board's page again from the offset its arrow strip holds: the up
 // arrow shown past the first page, the down arrow on a full page.
 void 維修視窗::續查看板(bool 送修) {
-  if (送修) 清空送修列();
-  else 清空修好列();
   Image& 上選 = 送修 ? B窗上選 : A窗上選;
   上選.Visible = false;
   (送修 ? B窗下選 : A窗下選).Visible = false;

@@ -168,7 +168,6 @@ void 維修視窗::載入損壞處理() {
 
 void 維修視窗::讀取會員資料_Timer() {
   讀取會員資料.Enabled = false;
-  清空看板();
   數字框.Visible = false;
   日期框.Visible = false;
   歷史清單框.Visible = false;
@@ -177,6 +176,9 @@ void 維修視窗::讀取會員資料_Timer() {
   // The choice of an order ends with the table it was made in.
   設刪除(false);
   維修表 = data_store::讀取維修記錄檔();
+  // The boards are written in place when there are orders; they are blank
+  // while a message about the file is shown, and with no orders.
+  if (維修表.損壞 || 維修表.已滿 || 維修筆數() == 0) 清空看板();
   if (維修表.損壞) 載入損壞處理();
   if (維修表.已滿) {
     操縱說明1.Caption = 已滿提示;

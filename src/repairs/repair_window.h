@@ -148,8 +148,9 @@ class 維修視窗 : public platform::Form {
 
   void 寫入表格();
   void 填入看板(bool 送修, int 跳過);
-  void 清空送修列();
-  void 清空修好列();
+  // Empties a board's rows from `起` on.
+  void 清空送修列(int 起 = 0);
+  void 清空修好列(int 起 = 0);
   void 顯示訂單欄(int 欄數);
   void 取接修欄(data_store::維修記錄& o) const;
   void 取修好欄(data_store::維修記錄& o) const;

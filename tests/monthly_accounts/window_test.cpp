@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 
 #include "data_store/files.h"
 #include "data_store/monthly_customers.h"
@@ -605,6 +606,32 @@ TEST_F(交易測試, MonthTotalListsTheLinesWithFiltersAndColumns) {
   EXPECT_EQ(w.月共計(4).foreColor(), RGB(255, 128, 128));
   shoptest::mouseDown(w.月共計(4));
   EXPECT_EQ(w.交易月份, 3);
+}
+
+// The customer's cells are kept in one buffer of their own: one allocation
+// for the month's lines rather than one a cell, holding nothing of the other
+// customers' lines; read again, they read the same.
+TEST_F(交易測試, TheCustomersCellsShareOneBufferOfTheirOwn) {
+  月結視窗& w = 三月();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(w.交易表.size(), 3u);
+    std::set<const void*> 緩衝;
+    qsizetype 字數 = 0;
+    for (const 交易列& t : w.交易表)
+      for (const QString* c : {&t.條碼編號, &t.物品類別, &t.商品名稱, &t.規格名稱, &t.出售金額, &t.數量, &t.交易日期,
+                               &t.結帳狀況, &t.記錄序號})
+        if (!c->isEmpty()) {
+          緩衝.insert(c->data_ptr().d);
+          字數 += c->size() + 1;
+        }
+    EXPECT_EQ(緩衝.size(), 1u) << round;
+    EXPECT_EQ(w.交易表[0].交易日期, u"5日"_qs);
+    EXPECT_TRUE(w.交易表[2].交易日期.isNull());
+    EXPECT_EQ(w.交易表[2].記錄序號, u"3"_qs);
+    // Room for the listed cells (each ended by a 0) and the empty ones' ends.
+    EXPECT_LE(w.交易表[0].條碼編號.data_ptr().constAllocatedCapacity(), 字數 + 27) << round;
+    w.讀取交易資料(3);
+  }
 }
 
 TEST_F(月結測試, MonthExportWithoutLinesDoesNothing) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "app/windows.h"
 #include "data_store/store.h"
@@ -171,6 +172,40 @@ TEST_F(維修測試, BoardsPageTwentyOneRowsSteppingByTwenty) {
     w.離開_Click();
     shoptest::settle();
   }
+}
+
+// A reload writes each board row in place: a row showing the same order
+// is not touched, a row whose order changed is written once, a row left
+// without an order is emptied.
+TEST_F(維修測試, AReloadWritesOnlyTheBoardRowsThatChanged) {
+  auto 內容 = [](std::initializer_list<const char*> 品們) {
+    QString t;
+    for (const char* 品 : 品們) t += 行(u"0"_qs, QString::fromUtf8(品));
+    t += 行(u"1"_qs, u"修好"_qs, u"2024年5月10日"_qs, u"2024年5月12日"_qs, u"10"_qs, u"0"_qs, u"王"_qs);
+    return t;
+  };
+  寫入(ds::維修記錄檔, 內容({"甲", "乙", "丙"}));
+  維修視窗& w = 開啟();
+  std::map<int, int> 送修改, 修好改;
+  w.送修字B.onChange = [&](int i) { ++送修改[i]; };
+  w.兌換字B.onChange = [&](int i) { ++修好改[i]; };
+  寫入(ds::維修記錄檔, 內容({"甲", "丙"}));
+  w.讀取會員資料_Timer();
+  const std::map<int, int> 期望{{1, 1}, {2, 1}};
+  EXPECT_EQ(送修改, 期望);
+  EXPECT_TRUE(修好改.empty());
+  const char* 品[] = {"甲", "丙", ""};
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(w.送修字B(r).text(), QString::fromUtf8(品[r])) << r;
+  EXPECT_TRUE(w.送修字A(2).tag().isEmpty());
+  EXPECT_EQ(w.兌換字B(0).caption(), u"王"_qs);
+  EXPECT_TRUE(w.確定取走(0).visible());
+  EXPECT_FALSE(w.確定取走(1).visible());
+  // With no order left both boards are blank.
+  寫入(ds::維修記錄檔, QString());
+  w.讀取會員資料_Timer();
+  EXPECT_TRUE(w.送修字B(0).text().isEmpty());
+  EXPECT_TRUE(w.兌換字B(0).caption().isEmpty());
+  EXPECT_FALSE(w.確定取走(0).visible());
 }
 
 TEST_F(維修測試, BoardRowsShowDaysFeesAndOnlyTheStatesTheyHold) {
