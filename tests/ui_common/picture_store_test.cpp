@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -59,20 +61,28 @@ const 圖規格 規格表[] = {
 };
 
 // Taking a picture from the store draws nothing; its pixels are drawn the
-// first time they are shown or asked for, once.
+// first time they are shown or asked for, once. Checked in a fresh process,
+// where no other test has drawn any picture yet.
 TEST(圖庫, 取圖不畫到顯示時才畫一次) {
-  確保程式();
-  const QStringList 先前 = ui_common::圖庫::已畫出();
-  std::vector<platform::Picture> 全部;
-  for (const QString& k : ui_common::圖庫::名稱表()) {
-    const auto [n, i] = 拆鍵(k);
-    全部.push_back(ui_common::圖庫::圖(n, i));
-  }
-  EXPECT_EQ(ui_common::圖庫::已畫出(), 先前);
-  const platform::Picture 關閉 = ui_common::圖庫::圖("關閉暗");
-  (void)關閉.image();
-  (void)ui_common::圖庫::圖("關閉暗").image();
-  EXPECT_EQ(ui_common::圖庫::已畫出().count("關閉暗"), 1);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        確保程式();
+        std::vector<platform::Picture> 全部;
+        for (const QString& k : ui_common::圖庫::名稱表()) {
+          const auto 鍵 = 拆鍵(k);
+          全部.push_back(ui_common::圖庫::圖(鍵.first, 鍵.second));
+        }
+        const QStringList 取後 = ui_common::圖庫::已畫出();
+        const platform::Picture 關閉 = ui_common::圖庫::圖("關閉暗");
+        (void)關閉.image();
+        (void)ui_common::圖庫::圖("關閉暗").image();
+        std::fprintf(stderr, "drawn: [%s] [%s]\n", qPrintable(取後.join(u' ')),
+                     qPrintable(ui_common::圖庫::已畫出().join(u' ')));
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "drawn: \\[\\] \\[關閉暗\\]\n");
 }
 
 // The pixels shown are those of the picture drawn by itself, whichever
