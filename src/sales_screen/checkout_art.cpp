@@ -57,28 +57,29 @@ void 畫鈕(QPainter& p, const QRect& r, int 索引, bool 人民幣, bool 凹) {
   p.drawText(QRect(內.left(), 內.top() + 12, 內.width(), 內.height() - 12), Qt::AlignCenter, 額);
 }
 
-platform::Picture 一次(const QString& 鍵, const std::function<QImage()>& 畫) {
-  static std::map<QString, platform::Picture> 已畫;
-  auto it = 已畫.find(鍵);
-  if (it == 已畫.end()) it = 已畫.emplace(鍵, platform::Picture(畫(), 鍵)).first;
+// The picture of that key, w x h pixels: made once, drawn when first shown.
+platform::Picture 一次(const QString& 鍵, int w, int h, std::function<QImage()> 畫) {
+  static std::map<QString, platform::Picture> 圖們;
+  auto it = 圖們.find(鍵);
+  if (it == 圖們.end()) it = 圖們.emplace(鍵, platform::Picture(QSize(w, h), std::move(畫), 鍵)).first;
   return it->second;
 }
 
 }  // namespace
 
 platform::Picture 選中圖(const QString& 文字) {
-  return 一次(文字 + QStringLiteral("Y"), [&] { return 選項面(130, 26, 文字, true); });
+  return 一次(文字 + QStringLiteral("Y"), 130, 26, [文字] { return 選項面(130, 26, 文字, true); });
 }
 
 platform::Picture 客戶結帳圖(int 索引, bool 選中) {
   const QString 文字 = 索引 == 0 ? QStringLiteral("月結記帳") : QStringLiteral("現金交易");
-  return 一次(QStringLiteral("結帳圖%1%2").arg(索引).arg(選中),
-              [&] { return 選項面(224, 32, 文字, 選中); });
+  return 一次(QStringLiteral("結帳圖%1%2").arg(索引).arg(選中), 224, 32,
+              [文字, 選中] { return 選項面(224, 32, 文字, 選中); });
 }
 
 platform::Picture 金額鈕圖(int 索引, bool 人民幣, bool 凹) {
   const int 寬 = 金額鈕寬(人民幣);
-  return 一次(QStringLiteral("金額%1%2_%3_%4").arg(人民幣).arg(索引).arg(寬).arg(凹), [&] {
+  return 一次(QStringLiteral("金額%1%2_%3_%4").arg(人民幣).arg(索引).arg(寬).arg(凹), 寬, 33, [=] {
     QImage img = 新圖(寬, 33);
     QPainter p(&img);
     畫鈕(p, QRect(0, 0, 寬 - 1, 32), 索引, 人民幣, 凹);
@@ -88,7 +89,7 @@ platform::Picture 金額鈕圖(int 索引, bool 人民幣, bool 凹) {
 
 platform::Picture 金額條圖(bool 人民幣) {
   const int 鈕寬 = 金額鈕寬(人民幣);
-  return 一次(QStringLiteral("金額條%1").arg(人民幣), [&] {
+  return 一次(QStringLiteral("金額條%1").arg(人民幣), 鈕寬 * 11, 33, [=] {
     QImage img = 新圖(鈕寬 * 11, 33);
     QPainter p(&img);
     for (int i = 0; i < 11; ++i) 畫鈕(p, QRect(i * 鈕寬, 0, 鈕寬 - 1, 32), i, 人民幣, true);
@@ -97,7 +98,7 @@ platform::Picture 金額條圖(bool 人民幣) {
 }
 
 platform::Picture 出貨單頁圖() {
-  return 一次(QStringLiteral("出貨單頁"), [] {
+  return 一次(QStringLiteral("出貨單頁"), 48, 48, [] {
     QImage img = 新圖(48, 48);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,7 +1,7 @@
 #pragma once
 // The checkout box's own pictures: the marked looks of its choices, the two
 // choices of a monthly-customer sale, and the quick-amount buttons with their
-// strips. Drawn once, then shared.
+// strips. Each is drawn when it is first shown, then shared.
 #include <QString>
 
 #include "platform/windows/picture.h"

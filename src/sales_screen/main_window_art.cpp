@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <array>
+#include <functional>
 
 #include "platform/windows/font.h"
 #include "ui_common/picture_drawing.h"
@@ -37,12 +38,15 @@ void 畫店面(QPainter& p, QPointF 角) {
   p.drawRect(QRectF(角.x() + 14, 角.y() + 12, 8, 6));
 }
 
-platform::Picture 存(QImage img, const QString& 名) { return platform::Picture(std::move(img), 名); }
+// A picture of w x h pixels drawn when it is first shown.
+platform::Picture 延後(int w, int h, const QString& 名, std::function<QImage()> 畫) {
+  return platform::Picture(QSize(w, h), std::move(畫), 名);
+}
 
 }  // namespace
 
 platform::Picture 招牌圖() {
-  static const platform::Picture pic = [] {
+  static const platform::Picture pic = 延後(237, 35, QStringLiteral("招牌"), [] {
     QImage img = 新圖(237, 35);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -63,8 +67,8 @@ platform::Picture 招牌圖() {
     p.setPen(QColor(255, 214, 90));
     p.drawText(QRectF(42, 18, 190, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("門市收銀  進銷存管理"));
     p.end();
-    return 存(img, QStringLiteral("招牌"));
-  }();
+    return img;
+  });
   return pic;
 }
 
@@ -81,59 +85,63 @@ QImage 程式圖示() {
 }
 
 platform::Picture 標題圖(const QString& 文字, int w, int h) {
-  QImage img = 新圖(w, h);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  QPainterPath tab;
-  tab.moveTo(0, h);
-  tab.lineTo(0, 4);
-  tab.quadTo(0, 0, 4, 0);
-  tab.lineTo(w - 10, 0);
-  tab.quadTo(w - 6, 0, w - 4, 4);
-  tab.lineTo(w, h);
-  tab.closeSubpath();
-  QLinearGradient g(0, 0, 0, h);
-  g.setColorAt(0, QColor(70, 110, 220));
-  g.setColorAt(1, QColor(20, 50, 150));
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawPath(tab);
-  p.setFont(字型(std::min(13, h - 8)));
-  p.setPen(Qt::white);
-  p.drawText(QRectF(4, 0, w - 10, h), Qt::AlignCenter, 文字);
-  p.end();
-  return 存(img, 文字);
+  return 延後(w, h, 文字, [文字, w, h] {
+    QImage img = 新圖(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QPainterPath tab;
+    tab.moveTo(0, h);
+    tab.lineTo(0, 4);
+    tab.quadTo(0, 0, 4, 0);
+    tab.lineTo(w - 10, 0);
+    tab.quadTo(w - 6, 0, w - 4, 4);
+    tab.lineTo(w, h);
+    tab.closeSubpath();
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, QColor(70, 110, 220));
+    g.setColorAt(1, QColor(20, 50, 150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(tab);
+    p.setFont(字型(std::min(13, h - 8)));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(4, 0, w - 10, h), Qt::AlignCenter, 文字);
+    p.end();
+    return img;
+  });
 }
 
 platform::Picture 倒角圖(int 角) {
   static std::array<platform::Picture, 4> 圖;
   if (角 < 1 || 角 > 3) return {};
   if (圖[角].isNull()) {
-    QImage img = 新圖(6, 6);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(img.rect(), 視窗色);
-    // The centre of the rounding: the inner corner of the panel.
-    const QPointF c = 角 == 1 ? QPointF(0, 6) : 角 == 2 ? QPointF(6, 0) : QPointF(0, 0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(面板色);
-    p.drawEllipse(c, 6, 6);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(深框色, 1.2));
-    p.drawEllipse(c, 5.4, 5.4);
-    p.setPen(QPen(淺框色, 1));
-    p.drawEllipse(c, 4.3, 4.3);
-    p.end();
-    圖[角] = 存(img, QStringLiteral("倒角%1").arg(角));
+    圖[角] = 延後(6, 6, QStringLiteral("倒角%1").arg(角), [角] {
+      QImage img = 新圖(6, 6);
+      QPainter p(&img);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.fillRect(img.rect(), 視窗色);
+      // The centre of the rounding: the inner corner of the panel.
+      const QPointF c = 角 == 1 ? QPointF(0, 6) : 角 == 2 ? QPointF(6, 0) : QPointF(0, 0);
+      p.setPen(Qt::NoPen);
+      p.setBrush(面板色);
+      p.drawEllipse(c, 6, 6);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(深框色, 1.2));
+      p.drawEllipse(c, 5.4, 5.4);
+      p.setPen(QPen(淺框色, 1));
+      p.drawEllipse(c, 4.3, 4.3);
+      p.end();
+      return img;
+    });
   }
   return 圖[角];
 }
 
-platform::Picture 邊緣圖(int i) {
-  static std::array<platform::Picture, 7> 圖;
-  if (i < 0 || i > 6) return {};
-  if (!圖[i].isNull()) return 圖[i];
+namespace {
+
+// The edge of that index (see 邊緣圖).
+QImage 畫邊緣(int i) {
   const QColor 影(10, 20, 80);
   auto 透明 = [](QColor c, int a) {
     c.setAlpha(a);
@@ -179,12 +187,24 @@ platform::Picture 邊緣圖(int i) {
       p.fillRect(QRectF(0, 0, w - 6, h), b);
     }
   }
-  圖[i] = 存(img, QStringLiteral("清單陰影%1").arg(i));
+  return img;
+}
+
+}  // namespace
+
+platform::Picture 邊緣圖(int i) {
+  static std::array<platform::Picture, 7> 圖;
+  if (i < 0 || i > 6) return {};
+  if (!圖[i].isNull()) return 圖[i];
+  // The sizes: the handle 8 x 7, the bottom 8 x 6, the left 4 x 8, the right
+  // 6 x 8, the corners 6 x 6, 10 x 6 and 6 x 7.
+  static const QSize 大小[] = {{8, 7}, {8, 6}, {4, 8}, {6, 8}, {6, 6}, {10, 6}, {6, 7}};
+  圖[i] = platform::Picture(大小[i], [i] { return 畫邊緣(i); }, QStringLiteral("清單陰影%1").arg(i));
   return 圖[i];
 }
 
 platform::Picture 說明框底圖() {
-  static const platform::Picture pic = [] {
+  static const platform::Picture pic = 延後(96, 23, QStringLiteral("說明框"), [] {
     QImage img = 新圖(96, 23);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -205,13 +225,13 @@ platform::Picture 說明框底圖() {
     p.setFont(字型(12));
     p.drawText(QRectF(22, 2, 70, 19), Qt::AlignCenter, QStringLiteral("操作說明"));
     p.end();
-    return 存(img, QStringLiteral("說明框"));
-  }();
+    return img;
+  });
   return pic;
 }
 
 platform::Picture 解說底圖() {
-  static const platform::Picture pic = [] {
+  static const platform::Picture pic = 延後(8, 23, QStringLiteral("解說底圖"), [] {
     QImage img = 新圖(8, 23);
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, 23);
@@ -222,13 +242,13 @@ platform::Picture 解說底圖() {
     p.fillRect(QRect(0, 0, 8, 1), QColor(170, 170, 200));
     p.fillRect(QRect(0, 22, 8, 1), QColor(170, 170, 200));
     p.end();
-    return 存(img, QStringLiteral("解說底圖"));
-  }();
+    return img;
+  });
   return pic;
 }
 
 platform::Picture 密碼窗底圖() {
-  static const platform::Picture pic = [] {
+  static const platform::Picture pic = 延後(307, 84, QStringLiteral("登入密碼窗"), [] {
     QImage img = 新圖(307, 84);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -261,8 +281,8 @@ platform::Picture 密碼窗底圖() {
     p.setPen(QPen(QColor(40, 40, 60), 1));
     p.drawRoundedRect(QRectF(65, 33, 138, 24), 5, 5);
     p.end();
-    return 存(img, QStringLiteral("登入密碼窗"));
-  }();
+    return img;
+  });
   return pic;
 }
 

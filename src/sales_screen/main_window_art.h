@@ -1,7 +1,8 @@
 #pragma once
 // The main window's own pictures: the sign, the title tabs and curved
 // corners of its pop-up panels, the edges around the sale area, the hint
-// strip's background and the password box. Drawn once, then shared.
+// strip's background and the password box. Each is drawn when it is first
+// shown, then shared.
 #include <QImage>
 #include <QString>
 

@@ -26,37 +26,43 @@ namespace {
 constexpr Color 深紅 = 0x000000C0;
 constexpr Color 區底色 = 0x00F4EDE6;
 
-// A picture button face (w x h pixels) with its words, raised or pressed.
+// A picture button face (w x h pixels) with its words, raised or pressed;
+// drawn when first shown.
 Picture 按鈕圖(const QString& 文字, QColor 色, bool 凹, int w, int h) {
-  QImage img(w, h, QImage::Format_RGB32);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.fillRect(img.rect(), 凹 ? 色.darker(125) : 色);
-  ui_common::畫斜邊(p, img.rect(), 凹, QColor(255, 255, 255), QColor(70, 70, 70));
-  p.setFont(ui_common::字型(h * 2 / 3, true, QStringLiteral("新細明體")));
-  p.setPen(Qt::white);
-  p.drawText(img.rect().translated(凹 ? 1 : 0, 凹 ? 1 : 0), Qt::AlignCenter, 文字);
-  p.end();
-  return Picture(img, 文字 + (凹 ? QStringLiteral("(1)") : QStringLiteral("(0)")));
+  return Picture(QSize(w, h), [=] {
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.fillRect(img.rect(), 凹 ? 色.darker(125) : 色);
+    ui_common::畫斜邊(p, img.rect(), 凹, QColor(255, 255, 255), QColor(70, 70, 70));
+    p.setFont(ui_common::字型(h * 2 / 3, true, QStringLiteral("新細明體")));
+    p.setPen(Qt::white);
+    p.drawText(img.rect().translated(凹 ? 1 : 0, 凹 ? 1 : 0), Qt::AlignCenter, 文字);
+    p.end();
+    return img;
+  }, 文字 + (凹 ? QStringLiteral("(1)") : QStringLiteral("(0)")));
 }
 
 // The sign beside the difference (196 x 53 pixels): an arrow into the till
-// for money collected, out of it for money given back.
+// for money collected, out of it for money given back; drawn when first
+// shown.
 Picture 差價圖(bool 補收) {
   const int w = 196, h = 53;
-  QImage img = ui_common::新圖(w, h);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  const QColor 色 = 補收 ? QColor(200, 30, 30) : QColor(20, 130, 40);
-  p.setPen(QPen(色.darker(130), 2));
-  p.setBrush(色);
-  p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 8, 8);
-  p.setPen(Qt::white);
-  p.setFont(ui_common::字型(26, true, QStringLiteral("新細明體")));
-  p.drawText(QRect(0, 0, w, h), Qt::AlignCenter,
-             補收 ? QStringLiteral("補收金額 ➜") : QStringLiteral("➜ 退還金額"));
-  p.end();
-  return Picture(img, 補收 ? QStringLiteral("補收圖") : QStringLiteral("歸還圖"));
+  return Picture(QSize(w, h), [=] {
+    QImage img = ui_common::新圖(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor 色 = 補收 ? QColor(200, 30, 30) : QColor(20, 130, 40);
+    p.setPen(QPen(色.darker(130), 2));
+    p.setBrush(色);
+    p.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 8, 8);
+    p.setPen(Qt::white);
+    p.setFont(ui_common::字型(26, true, QStringLiteral("新細明體")));
+    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter,
+               補收 ? QStringLiteral("補收金額 ➜") : QStringLiteral("➜ 退還金額"));
+    p.end();
+    return img;
+  }, 補收 ? QStringLiteral("補收圖") : QStringLiteral("歸還圖"));
 }
 
 // The price options of a goods row: captions with their prices, each price

@@ -23,26 +23,28 @@ namespace {
 // The two looks of the tax switch (146 x 36 pixels, as 含稅選擇): a grey
 // raised face "未計稅金" while the tax is off, a lit one "已計稅金" while on.
 Picture 稅金面(bool 開) {
-  QImage img(146, 36, QImage::Format_RGB32);
-  img.fill(開 ? QColor(255, 236, 160) : QColor(214, 214, 214));
-  QPainter p(&img);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  ui_common::畫斜邊(p, img.rect(), 開);
-  // A check mark box on the left, ticked while on.
-  p.setPen(QPen(QColor(60, 60, 60), 1));
-  p.setBrush(Qt::white);
-  p.drawRect(10, 10, 15, 15);
-  if (開) {
-    p.setPen(QPen(QColor(200, 0, 0), 3));
-    p.drawLine(13, 17, 17, 22);
-    p.drawLine(17, 22, 23, 12);
-  }
-  p.setPen(開 ? QColor(192, 0, 0) : QColor(64, 64, 64));
-  p.setFont(screenFont(FontSetting{QStringLiteral("新細明體"), 12, true}));
-  p.drawText(QRect(32, 0, 110, 36), Qt::AlignCenter,
-             開 ? QStringLiteral("已計稅金") : QStringLiteral("未計稅金"));
-  p.end();
-  return Picture(img, 開 ? QStringLiteral("稅金圖(1)") : QStringLiteral("稅金圖(0)"));
+  return Picture(QSize(146, 36), [開] {
+    QImage img(146, 36, QImage::Format_RGB32);
+    img.fill(開 ? QColor(255, 236, 160) : QColor(214, 214, 214));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    ui_common::畫斜邊(p, img.rect(), 開);
+    // A check mark box on the left, ticked while on.
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(10, 10, 15, 15);
+    if (開) {
+      p.setPen(QPen(QColor(200, 0, 0), 3));
+      p.drawLine(13, 17, 17, 22);
+      p.drawLine(17, 22, 23, 12);
+    }
+    p.setPen(開 ? QColor(192, 0, 0) : QColor(64, 64, 64));
+    p.setFont(screenFont(FontSetting{QStringLiteral("新細明體"), 12, true}));
+    p.drawText(QRect(32, 0, 110, 36), Qt::AlignCenter,
+               開 ? QStringLiteral("已計稅金") : QStringLiteral("未計稅金"));
+    p.end();
+    return img;
+  }, 開 ? QStringLiteral("稅金圖(1)") : QStringLiteral("稅金圖(0)"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/windows/font.h"
@@ -403,35 +404,43 @@ QString 鍵名(const QString& 名稱, int 索引) {
   return 索引 < 0 ? 名稱 : QStringLiteral("%1(%2)").arg(名稱).arg(索引);
 }
 
-std::map<QString, platform::Picture> 建立() {
-  std::map<QString, platform::Picture> m;
-  auto 放 = [&m](const QString& 名稱, int 索引, QImage img) {
-    const QString k = 鍵名(名稱, 索引);
-    m[k] = platform::Picture(std::move(img), k);
+// A picture's size and the way to draw it.
+struct 畫法 {
+  QSize 大小;
+  std::function<QImage()> 畫;
+};
+
+// Every picture's key with its size and the way to draw it; nothing is drawn
+// here.
+std::map<QString, 畫法> 畫法表() {
+  std::map<QString, 畫法> m;
+  auto 放 = [&m](const QString& 名稱, int 索引, int w, int h, std::function<QImage()> f) {
+    m.emplace(鍵名(名稱, 索引), 畫法{QSize(w, h), std::move(f)});
   };
-  auto 放單 = [&](const QString& 名稱, QImage img) { 放(名稱, -1, std::move(img)); };
+  auto 放單 = [&](const QString& 名稱, int w, int h, std::function<QImage()> f) { 放(名稱, -1, w, h, std::move(f)); };
 
   const QColor 窗鈕藍(52, 96, 190);
   const std::pair<外觀, QString> 四觀[] = {
       {外觀::凸, "凸"}, {外觀::亮, "亮"}, {外觀::凹, "凹"}, {外觀::灰, "灰"}};
-  for (auto [a, 尾] : 四觀) {
+  for (const auto& [觀, 尾] : 四觀) {
+    const 外觀 a = 觀;
     if (a != 外觀::灰) {
-      放單("縮小_" + 尾, 小鈕(窗鈕藍, a, 縮小符號));
-      放單("放大_" + 尾, 小鈕(窗鈕藍, a, 放大符號));
+      放單("縮小_" + 尾, 21, 21, [=] { return 小鈕(窗鈕藍, a, 縮小符號); });
+      放單("放大_" + 尾, 21, 21, [=] { return 小鈕(窗鈕藍, a, 放大符號); });
     }
-    放單("列印_" + 尾, 小鈕(QColor(60, 110, 170), a, 印表機符號));
-    放單("Excel_" + 尾, 小鈕(QColor(30, 130, 70), a, 表格符號));
+    放單("列印_" + 尾, 21, 21, [a] { return 小鈕(QColor(60, 110, 170), a, 印表機符號); });
+    放單("Excel_" + 尾, 21, 21, [a] { return 小鈕(QColor(30, 130, 70), a, 表格符號); });
   }
   // The close button: dark red at rest, bright red lit, deep red pressed.
-  放單("關閉暗", 小鈕(QColor(150, 30, 30), 外觀::凸, 關閉符號));
-  放單("關閉亮", 小鈕(QColor(235, 50, 45), 外觀::亮, 關閉符號));
-  放單("關閉凹", 小鈕(QColor(170, 30, 30), 外觀::凹, 關閉符號));
+  放單("關閉暗", 21, 21, [] { return 小鈕(QColor(150, 30, 30), 外觀::凸, 關閉符號); });
+  放單("關閉亮", 21, 21, [] { return 小鈕(QColor(235, 50, 45), 外觀::亮, 關閉符號); });
+  放單("關閉凹", 21, 21, [] { return 小鈕(QColor(170, 30, 30), 外觀::凹, 關閉符號); });
 
   const QColor 橙(222, 120, 30);
-  放("取消圖", 0, 小鈕(橙, 外觀::凸, 重設符號));
-  放("取消圖", 1, 小鈕(橙, 外觀::亮, 重設符號));
-  放("取消圖", 2, 小鈕(橙, 外觀::凹, 重設符號));
-  {  // marked: the rest look with a green body and a gold ring
+  放("取消圖", 0, 21, 21, [=] { return 小鈕(橙, 外觀::凸, 重設符號); });
+  放("取消圖", 1, 21, 21, [=] { return 小鈕(橙, 外觀::亮, 重設符號); });
+  放("取消圖", 2, 21, 21, [=] { return 小鈕(橙, 外觀::凹, 重設符號); });
+  放("取消圖", 3, 21, 21, [] {  // marked: the rest look with a green body and a gold ring
     QImage img = 小鈕(QColor(40, 150, 70), 外觀::凸, 重設符號);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -439,30 +448,31 @@ std::map<QString, platform::Picture> 建立() {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(1, 1, 19, 19), 4, 4);
     p.end();
-    放("取消圖", 3, img);
-  }
+    return img;
+  });
 
   const QColor 離開色(176, 60, 60);
   const 外觀 三觀[] = {外觀::凸, 外觀::亮, 外觀::凹};
   for (int i = 0; i < 3; ++i) {
-    放("離開圖", i, 字鈕(82, 33, 離開色, 三觀[i], QStringLiteral("離開"), 離開符號));
-    放("小離開", i + 2, 字鈕(67, 65, 離開色, 三觀[i], QStringLiteral("離開"), 離開符號, 8));
+    const 外觀 a = 三觀[i];
+    放("離開圖", i, 82, 33, [=] { return 字鈕(82, 33, 離開色, a, QStringLiteral("離開"), 離開符號); });
+    放("小離開", i + 2, 67, 65, [=] { return 字鈕(67, 65, 離開色, a, QStringLiteral("離開"), 離開符號, 8); });
   }
   const QColor 列印色(52, 100, 170);
-  放("列印圖a", 0, 字鈕(82, 33, 列印色, 外觀::凸, QStringLiteral("列印"), 印表機符號));
-  放("列印圖a", 2, 字鈕(82, 33, 列印色, 外觀::凹, QStringLiteral("列印"), 印表機符號));
-  放單("列印圖", 字鈕(32, 50, 列印色, 外觀::凸, QStringLiteral("列印"), 印表機符號));
-  放單("列印圖2", 字鈕(32, 50, 列印色, 外觀::亮, QStringLiteral("列印"), 印表機符號));
-  放單("小離圖", 字鈕(32, 50, 離開色, 外觀::凸, QStringLiteral("離開"), 關閉符號));
-  放單("小離圖2", 字鈕(32, 50, 離開色, 外觀::亮, QStringLiteral("離開"), 關閉符號));
-  放("刪退貨圖", 0, 字鈕(100, 37, QColor(190, 40, 40), 外觀::凸, QStringLiteral("確定刪除")));
-  放("刪退貨圖", 1, 字鈕(100, 37, QColor(220, 120, 20), 外觀::凸, QStringLiteral("確定退貨")));
-  放單("刪退圖", 刪退底圖());
-  放單("數字圖", 數字鍵盤面());
-  放單("空圖形", 空商品圖());
-  放單("分析色階圖", 色階圖());
-  放單("現金圖示", 結帳底圖(false));
-  放單("月結圖示", 結帳底圖(true));
+  放("列印圖a", 0, 82, 33, [=] { return 字鈕(82, 33, 列印色, 外觀::凸, QStringLiteral("列印"), 印表機符號); });
+  放("列印圖a", 2, 82, 33, [=] { return 字鈕(82, 33, 列印色, 外觀::凹, QStringLiteral("列印"), 印表機符號); });
+  放單("列印圖", 32, 50, [=] { return 字鈕(32, 50, 列印色, 外觀::凸, QStringLiteral("列印"), 印表機符號); });
+  放單("列印圖2", 32, 50, [=] { return 字鈕(32, 50, 列印色, 外觀::亮, QStringLiteral("列印"), 印表機符號); });
+  放單("小離圖", 32, 50, [=] { return 字鈕(32, 50, 離開色, 外觀::凸, QStringLiteral("離開"), 關閉符號); });
+  放單("小離圖2", 32, 50, [=] { return 字鈕(32, 50, 離開色, 外觀::亮, QStringLiteral("離開"), 關閉符號); });
+  放("刪退貨圖", 0, 100, 37, [] { return 字鈕(100, 37, QColor(190, 40, 40), 外觀::凸, QStringLiteral("確定刪除")); });
+  放("刪退貨圖", 1, 100, 37, [] { return 字鈕(100, 37, QColor(220, 120, 20), 外觀::凸, QStringLiteral("確定退貨")); });
+  放單("刪退圖", 396, 109, 刪退底圖);
+  放單("數字圖", 124, 115, 數字鍵盤面);
+  放單("空圖形", 97, 96, 空商品圖);
+  放單("分析色階圖", 593, 166, 色階圖);
+  放單("現金圖示", 635, 367, [] { return 結帳底圖(false); });
+  放單("月結圖示", 635, 367, [] { return 結帳底圖(true); });
 
   // Hub buttons: key, caption, colour, whether it has a grey look.
   struct 鈕 {
@@ -482,34 +492,60 @@ std::map<QString, platform::Picture> 建立() {
       {"系統", "系統功能", QColor(90, 100, 120), false},
   };
   for (const 鈕& b : hub) {
-    放單(b.鍵 + "圖1", 功能鈕(b.鍵, b.字, b.色, 外觀::凸));
-    放單(b.鍵 + "圖2", 功能鈕(b.鍵, b.字, b.色, 外觀::凹));
-    if (b.有灰) 放單(b.鍵 + "灰", 功能鈕(b.鍵, b.字, b.色, 外觀::灰));
+    放單(b.鍵 + "圖1", 77, 29, [b] { return 功能鈕(b.鍵, b.字, b.色, 外觀::凸); });
+    放單(b.鍵 + "圖2", 77, 29, [b] { return 功能鈕(b.鍵, b.字, b.色, 外觀::凹); });
+    if (b.有灰) 放單(b.鍵 + "灰", 77, 29, [b] { return 功能鈕(b.鍵, b.字, b.色, 外觀::灰); });
   }
   return m;
 }
 
-const std::map<QString, platform::Picture>& 庫() {
-  static const std::map<QString, platform::Picture> m = 建立();
-  return m;
+// The store: each picture made once, to be drawn when first shown; the
+// keys of those drawn so far.
+struct 圖表 {
+  std::map<QString, 畫法> 畫法們 = 畫法表();
+  std::map<QString, platform::Picture> 圖們;
+  std::mutex 鎖;
+  QStringList 已畫;
+
+  圖表() {
+    for (const auto& [k, f] : 畫法們)
+      圖們.emplace(k, platform::Picture(f.大小, [this, k = k] {
+        QImage img = 畫法們.at(k).畫();
+        std::lock_guard<std::mutex> g(鎖);
+        已畫 << k;
+        return img;
+      }, k));
+  }
+};
+
+圖表& 庫() {
+  static 圖表 s;
+  return s;
+}
+
+QString 查(const QString& 名稱, int 索引) {
+  QString k = 鍵名(名稱, 索引);
+  if (!庫().畫法們.count(k)) throw std::invalid_argument("picture store has no picture " + k.toStdString());
+  return k;
 }
 
 }  // namespace
 
-platform::Picture 圖庫::圖(const QString& 名稱, int 索引) {
-  const auto& m = 庫();
-  auto it = m.find(鍵名(名稱, 索引));
-  if (it == m.end())
-    throw std::invalid_argument("picture store has no picture " + 鍵名(名稱, 索引).toStdString());
-  return it->second;
-}
+platform::Picture 圖庫::圖(const QString& 名稱, int 索引) { return 庫().圖們.at(查(名稱, 索引)); }
 
-bool 圖庫::有(const QString& 名稱, int 索引) { return 庫().count(鍵名(名稱, 索引)) != 0; }
+QImage 圖庫::另畫(const QString& 名稱, int 索引) { return 庫().畫法們.at(查(名稱, 索引)).畫(); }
+
+bool 圖庫::有(const QString& 名稱, int 索引) { return 庫().畫法們.count(鍵名(名稱, 索引)) != 0; }
 
 QStringList 圖庫::名稱表() {
   QStringList names;
-  for (const auto& [k, v] : 庫()) names << k;
+  for (const auto& [k, v] : 庫().畫法們) names << k;
   return names;
+}
+
+QStringList 圖庫::已畫出() {
+  std::lock_guard<std::mutex> g(庫().鎖);
+  return 庫().已畫;
 }
 
 }  // namespace ui_common

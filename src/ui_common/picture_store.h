@@ -1,8 +1,10 @@
 #pragma once
 // The picture store 圖庫: the button pictures and backgrounds every window
 // copies, each held once and shared (assigning one copies the handle, never
-// the pixels). The pictures are drawn at first use, at their fixed pixel
-// sizes, and live until the program ends; nothing shows the store itself.
+// the pixels). A picture is drawn, at its fixed pixel size, the first time it
+// is shown (or its pixels are asked for), and lives until the program ends;
+// taking one from the store draws nothing, so a window pays only for the
+// pictures it shows. Nothing shows the store itself.
 //
 //   關閉視窗(0).Picture = ui_common::圖庫::圖("關閉暗");
 //   清除表格.Picture = ui_common::圖庫::圖("取消圖", 0);
@@ -15,6 +17,7 @@
 // The hub buttons of the main window have three looks each: 庫存圖1 (rest),
 // 庫存圖2 (pressed), 庫存灰 (grey) and so on for 出售, 會員, 維修, 月結, 進貨,
 // 通訊, 查詢, 系統 (維修, 通訊 and 系統 have no grey look).
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +33,10 @@ class 圖庫 {
   static bool 有(const QString& 名稱, int 索引 = -1);
   // Every picture's key: "關閉暗", "取消圖(1)".
   static QStringList 名稱表();
+  // The keys of the pictures drawn so far, in the order they were drawn.
+  static QStringList 已畫出();
+  // The picture drawn anew and not kept: the pixels 圖 shows.
+  static QImage 另畫(const QString& 名稱, int 索引 = -1);
 };
 
 }  // namespace ui_common

@@ -416,6 +416,50 @@ TEST(Pictures, ImagesShareThePictureAndSizeToItUnlessStretched) {
   EXPECT_TRUE(LoadPicture("").isNull());
 }
 
+// A picture given by its size and its drawing is drawn only when it is
+// shown (or its pixels are asked for), once for all the controls sharing it:
+// placing and sizing controls by it draws nothing.
+TEST(Pictures, APictureGivenByItsDrawingIsDrawnOnceWhenFirstShown) {
+  TestEnv env;
+  Form f;
+  f.BorderStyle = 0;
+  f.Width = 3000;
+  f.Height = 1500;
+  f.BackColor = vbWhite;
+  Image a(&f, "a"), b(&f, "b");
+  PictureBox box(&f, "box");
+  int 次數 = 0;
+  const Picture p(QSize(21, 21), [&次數] {
+    ++次數;
+    QImage img(21, 21, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::red);
+    return img;
+  }, "紅");
+  a.Picture = p;
+  b.Picture = a.Picture;
+  b.Move(600, 0, 315, 315);
+  box.Move(0, 600, 600, 600);
+  box.Visible = false;
+  box.Picture = p;
+  EXPECT_EQ(a.Width(), 315);
+  EXPECT_EQ(a.Height(), 315);
+  EXPECT_TRUE(b.Picture() == p);
+  EXPECT_FALSE(p == Picture(QSize(21, 21), [] { return QImage(21, 21, QImage::Format_ARGB32); }));
+  EXPECT_EQ(p.name(), "紅");
+  EXPECT_EQ(次數, 0);
+
+  shoptest::show(f);
+  const QImage shown = f.widget()->grab().toImage();
+  EXPECT_EQ(次數, 1);
+  EXPECT_EQ(QColor(shown.pixel(10, 10)), QColor(Qt::red));
+  EXPECT_EQ(QColor(shown.pixel(50, 10)), QColor(Qt::red));
+  EXPECT_EQ(QColor(shown.pixel(10, 50)), QColor(Qt::white));  // the hidden box
+  EXPECT_EQ(p.image().size(), QSize(21, 21));
+  EXPECT_EQ(次數, 1);
+  // A picture of no size is no picture.
+  EXPECT_TRUE(Picture(QSize(0, 0), [] { return QImage(); }).isNull());
+}
+
 // Labels, shapes, lines and frames paint themselves from their colour
 // properties: a colour set before showing and one changed while shown both
 // show, and each control keeps its own.

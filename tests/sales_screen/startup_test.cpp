@@ -2,10 +2,13 @@
 // function restriction, the notices about older files and the states.
 #include <QDir>
 #include <QLockFile>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "main_window_fixture.h"
 #include "system_windows/upgrade_window.h"
+#include "ui_common/picture_store.h"
 
 using namespace platform;
 namespace ds = data_store;
@@ -276,6 +279,31 @@ TEST_F(測試, 舊版商品檔交給資料升級視窗不重載) {
   // Leaving the upgrade window ends the program.
   shoptest::click(static_cast<system_windows::版本升級*>(視窗("版本升級"))->完成更新(1));
   EXPECT_EQ(env.endCalls, 1);
+}
+
+// The start draws the store's pictures the window shows, and only those:
+// the rest looks of the hub and of the window's corner buttons (and the sale
+// button's grey look, shown while the goods are read), not the pressed looks,
+// nor the pictures of the boxes that open later (checkout, number pad) or of
+// other windows. Checked in a fresh process, where no earlier test has drawn
+// any picture yet.
+TEST_F(測試, 啟動只畫出畫面上的圖) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        寫商品({商品行("4710001", "飲料", "綠茶")});
+        寫庫存({庫存行("綠茶", "盒", "10", "2")});
+        主視窗& w = 啟動完成();
+        (void)w.widget()->grab();
+        QStringList 已畫 = ui_common::圖庫::已畫出();
+        已畫.sort();
+        std::fprintf(stderr, "drawn: %s.\n", qPrintable(已畫.join(u' ')));
+        std::fflush(stderr);
+        std::_Exit(w.目前狀態() == 主視窗::狀態::出售待命 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0),
+      "drawn: 出售圖1 出售灰 庫存圖1 放大_凸 會員圖1 月結圖1 查詢圖1 系統圖1 維修圖1 縮小_凸 通訊圖1 進貨圖1 "
+      "關閉暗\\.\n");
 }
 
 TEST_F(測試, 沒有庫存檔時新手提示閃爍到按下庫存功能) {

@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QColor>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -15,6 +19,12 @@ void 確保程式() {
   static char name[] = "ui_common_tests";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+}
+
+// A key of the store ("取消圖(1)", "關閉暗") as its name and index.
+std::pair<QString, int> 拆鍵(const QString& k) {
+  const int i = k.indexOf(u'(');
+  return i < 0 ? std::pair(k, -1) : std::pair(k.left(i), k.mid(i + 1).chopped(1).toInt());
 }
 
 struct 圖規格 {
@@ -49,6 +59,52 @@ const 圖規格 規格表[] = {
     {"查詢圖1", -1, 77, 29}, {"查詢圖2", -1, 77, 29}, {"查詢灰", -1, 77, 29},
     {"系統圖1", -1, 77, 29}, {"系統圖2", -1, 77, 29},
 };
+
+// Taking a picture from the store draws nothing; its pixels are drawn the
+// first time they are shown or asked for, once. Checked in a fresh process,
+// where no other test has drawn any picture yet.
+TEST(圖庫, 取圖不畫到顯示時才畫一次) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        確保程式();
+        std::vector<platform::Picture> 全部;
+        for (const QString& k : ui_common::圖庫::名稱表()) {
+          const auto 鍵 = 拆鍵(k);
+          全部.push_back(ui_common::圖庫::圖(鍵.first, 鍵.second));
+        }
+        const QStringList 取後 = ui_common::圖庫::已畫出();
+        const platform::Picture 關閉 = ui_common::圖庫::圖("關閉暗");
+        (void)關閉.image();
+        (void)ui_common::圖庫::圖("關閉暗").image();
+        std::fprintf(stderr, "drawn: [%s] [%s]\n", qPrintable(取後.join(u' ')),
+                     qPrintable(ui_common::圖庫::已畫出().join(u' ')));
+        std::fflush(stderr);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "drawn: \\[\\] \\[關閉暗\\]\n");
+}
+
+// The pixels shown are those of the picture drawn by itself, whichever
+// pictures were drawn before it: every picture is drawn anew in the store's
+// order, as all were once drawn at the start, then shown in the reverse
+// order, and the two agree to the pixel.
+TEST(圖庫, 顯示時畫的與一次全畫的相同) {
+  確保程式();
+  const QStringList 名稱 = ui_common::圖庫::名稱表();
+  std::vector<QImage> 一次全畫;
+  for (const QString& k : 名稱) {
+    const auto [n, i] = 拆鍵(k);
+    一次全畫.push_back(ui_common::圖庫::另畫(n, i));
+  }
+  for (int j = int(名稱.size()) - 1; j >= 0; --j) {
+    SCOPED_TRACE(名稱[j].toStdString());
+    const auto [n, i] = 拆鍵(名稱[j]);
+    const platform::Picture p = ui_common::圖庫::圖(n, i);
+    EXPECT_EQ(p.image().size(), QSize(p.widthPixels(), p.heightPixels()));
+    EXPECT_TRUE(p.image() == 一次全畫[size_t(j)]);
+  }
+}
 
 TEST(圖庫, 每張圖都在且大小正確) {
   確保程式();

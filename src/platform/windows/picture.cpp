@@ -6,16 +6,41 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <mutex>
 
 namespace platform {
 
-Picture::Picture(QImage image, QString name) : image_(std::move(image)), name_(std::move(name)) {}
+struct Picture::Drawing {
+  std::function<QImage()> draw;
+  std::once_flag once;
+  QImage image;
+};
 
-int Picture::Width() const { return image_.width() * kTwipsPerPixel; }
-int Picture::Height() const { return image_.height() * kTwipsPerPixel; }
+Picture::Picture(QImage image, QString name)
+    : image_(std::move(image)), size_(image_.size()), name_(std::move(name)) {}
+
+Picture::Picture(QSize size, std::function<QImage()> draw, QString name)
+    : size_(size), name_(std::move(name)), drawing_(std::make_shared<Drawing>()) {
+  drawing_->draw = std::move(draw);
+}
+
+const QImage& Picture::image() const {
+  if (!drawing_) return image_;
+  Drawing& d = *drawing_;
+  std::call_once(d.once, [&d, this] {
+    d.image = d.draw();
+    d.draw = nullptr;
+    Q_ASSERT(d.image.size() == size_);
+  });
+  return d.image;
+}
+
+int Picture::Width() const { return widthPixels() * kTwipsPerPixel; }
+int Picture::Height() const { return heightPixels() * kTwipsPerPixel; }
 
 bool Picture::operator==(const Picture& o) const {
-  if (image_.isNull() || o.image_.isNull()) return image_.isNull() == o.image_.isNull();
+  if (isNull() || o.isNull()) return isNull() == o.isNull();
+  if (drawing_ || o.drawing_) return drawing_ == o.drawing_;
   return image_.cacheKey() == o.image_.cacheKey();
 }
 

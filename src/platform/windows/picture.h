@@ -1,8 +1,17 @@
 #pragma once
 // Pictures: shared, never changed once made. Assigning a Picture copies the
 // handle, not the pixels (as the picture store's pictures are shared).
+//
+// A picture may also be given by its size and the way to draw it: its pixels
+// are then made the first time they are needed (the control showing it is
+// painted, or image() is asked), once, on whichever thread asks first.
+// Controls that only place or size it never draw it, so a window pays only
+// for the pictures it shows.
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -10,14 +19,17 @@ class Picture {
  public:
   Picture() = default;
   explicit Picture(QImage image, QString name = QString());
+  // Drawn on first use; `draw` must give a picture of `size` pixels.
+  Picture(QSize size, std::function<QImage()> draw, QString name = QString());
 
-  bool isNull() const { return image_.isNull(); }
+  bool isNull() const { return size_.isEmpty(); }
   explicit operator bool() const { return !isNull(); }
-  int widthPixels() const { return image_.width(); }
-  int heightPixels() const { return image_.height(); }
+  int widthPixels() const { return size_.width(); }
+  int heightPixels() const { return size_.height(); }
   int Width() const;   // twips
   int Height() const;  // twips
-  const QImage& image() const { return image_; }
+  // The pixels (drawn now when this is their first use).
+  const QImage& image() const;
   // An optional name (the picture store's name, or the file's) for tests and
   // debugging; it plays no part in drawing.
   const QString& name() const { return name_; }
@@ -26,8 +38,11 @@ class Picture {
   bool operator==(const Picture& o) const;
 
  private:
+  struct Drawing;
   QImage image_;
+  QSize size_{0, 0};
   QString name_;
+  std::shared_ptr<Drawing> drawing_;
 };
 
 // Loads a picture file; the path is a program path ("\圖形資料\a.jpg") or an
