@@ -142,7 +142,7 @@ void 結果::算出(const std::string& 名, std::initializer_list<std::pair<std:
     if (it == end()) return;
     和 += 倍 * it->second;
     const auto f = 首次.find(n);
-    if (f == 首次.end()) 有首次 = false;
+    if (f == 首次.end() || 倍 < 0) 有首次 = false;
     else 首 += 倍 * f->second;
   }
   (*this)[名] = 和;
@@ -163,11 +163,11 @@ bool 結果::印出未執行(const char* 說明, std::initializer_list<std::stri
 
 結果 執行(int& argc, char** argv) {
   if (啟動::量首次()) 只量首次(argc, argv);
-  // Each benchmark repeated for 0.2 s of processor time unless the command
+  // Each benchmark repeated for 0.1 s of processor time unless the command
   // line says otherwise (a later flag wins): every program's run stays
   // short enough to run all of them several times over.
   std::vector<char*> 參數(argv, argv + argc);
-  static char 時間[] = "--benchmark_min_time=0.2";
+  static char 時間[] = "--benchmark_min_time=0.1";
   參數.insert(參數.begin() + 1, 時間);
   int n = int(參數.size());
   參數.push_back(nullptr);

@@ -46,8 +46,10 @@ struct 結果 : std::map<std::string, double> {
   }
   // A figure made of others, each times its factor (two runs added as one
   // floor, a part taken off), both repeated and first call: not run when
-  // one of them did not, left out when one was not chosen (a first call
-  // left out when one was not measured).
+  // one of them did not, left out when one was not chosen. Its first call
+  // is left out when one was not measured, or when a part is taken off
+  // (the part's own first call, in a process of its own, is not the part
+  // the other's first call paid).
   void 算出(const std::string& 名, std::initializer_list<std::pair<std::string, double>> 項);
   // A table's row for something that did not run: its description and the
   // reason, no figures, the description `寬` wide. True when printed; a row
