@@ -12,8 +12,10 @@ namespace bench {
 
 namespace {
 
-// The line a process started for a first call hands back on its output.
+// The line a process started for a first call hands back on its output:
+// the time, or why there is none.
 constexpr char k首次標記[] = "first-call\t";
+constexpr char k未量標記[] = "first-call-error\t";
 
 double 秒數(const benchmark::BenchmarkReporter::Run& r) {
   return r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
@@ -53,10 +55,11 @@ class 收集報告 : public benchmark::ConsoleReporter {
 };
 
 // In a process started for a first call: the one benchmark its command
-// line names, run once (the library's shortest time: a single call),
-// handed back as "first-call\t<seconds>" on the output, or the reason it
-// did not run; then the process ends (the starting process owns the
-// folder and every file in it).
+// line names, run once (the library's shortest run: a single call; a
+// benchmark registered with a count of its own gives the mean of those
+// calls), its time handed back on the output, or the reason it did not
+// run; then the process ends (the starting process owns the folder and
+// every file in it).
 [[noreturn]] void 只量首次(int& argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   收集報告 reporter(false);
@@ -65,7 +68,7 @@ class 收集報告 : public benchmark::ConsoleReporter {
   if (s.size() == 1)
     std::printf("%s%.9g\n", k首次標記, s.begin()->second);
   else
-    std::printf("first-call-error\t%s\n",
+    std::printf("%s%s\n", k未量標記,
                 !s.未完成.empty() ? s.未完成.begin()->second.c_str() : "no benchmark of that name");
   std::fflush(stdout);
   _exit(0);
@@ -96,9 +99,13 @@ double 首次呼叫(const std::string& 名, std::string* 原因) {
   }
   const size_t 在 = out.find(k首次標記);
   if (在 != std::string::npos) return std::strtod(out.c_str() + 在 + std::strlen(k首次標記), nullptr);
-  const size_t 錯 = out.find("first-call-error\t");
-  *原因 = 錯 != std::string::npos ? out.substr(錯 + 17, out.find('\n', 錯) - 錯 - 17)
-                                  : "the process ended with status " + std::to_string(status);
+  const size_t 錯 = out.find(k未量標記);
+  if (錯 == std::string::npos) {
+    *原因 = "the process ended with status " + std::to_string(status);
+  } else {
+    const size_t 起 = 錯 + std::strlen(k未量標記);
+    *原因 = out.substr(起, out.find('\n', 起) - 起);
+  }
   return NAN;
 }
 
@@ -163,12 +170,14 @@ bool 結果::印出未執行(const char* 說明, std::initializer_list<std::stri
 
 結果 執行(int& argc, char** argv) {
   if (啟動::量首次()) 只量首次(argc, argv);
-  // Each benchmark repeated for 0.1 s of processor time unless the command
-  // line says otherwise (a later flag wins): every program's run stays
-  // short enough to run all of them several times over.
+  // Unless the command line says otherwise (a later flag wins): each
+  // benchmark called first for 10 ms untimed, so that a slow one's first
+  // call in this process (fonts, tables built once) is never its repeated
+  // time, then repeated for 50 ms of processor time, so that every
+  // program's run stays short enough to run all of them several times over.
   std::vector<char*> 參數(argv, argv + argc);
-  static char 時間[] = "--benchmark_min_time=0.1";
-  參數.insert(參數.begin() + 1, 時間);
+  static char 時間[] = "--benchmark_min_time=0.05", 熱身[] = "--benchmark_min_warmup_time=0.01";
+  參數.insert(參數.begin() + 1, {時間, 熱身});
   int n = int(參數.size());
   參數.push_back(nullptr);
   benchmark::Initialize(&n, 參數.data());

@@ -30,8 +30,8 @@
 
 namespace {
 
-// Short runs: each benchmark repeated for 50 ms.
-const std::string k短 = "--benchmark_min_time=0.05";
+// Short runs: each benchmark repeated for 5 ms (less than the first call).
+const std::string k短 = "--benchmark_min_time=0.005";
 
 struct 輸出 {
   int 狀態 = -1;
@@ -94,8 +94,9 @@ TEST(BenchSupport, BusyProcessesRunBesideTheMeasurements) {
 }
 
 // The row's first call comes from a process of its own: 40 ms there (the
-// process's first call), against about 1 ms repeated; and the first call
-// of the floor (1 ms) is its own too.
+// process's first call), against about 1 ms repeated (the repeated calls
+// never count the first, even when it alone is longer than the run asked
+// for); and the first call of the floor (1 ms) is its own too.
 TEST(BenchSupport, FirstCallIsTimedInAFreshProcess) {
   NEEDS_BENCH();
   QTemporaryDir dir;
