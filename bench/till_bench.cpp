@@ -14,7 +14,7 @@
 //     box, Enter, the amount typed and Enter; the time of that last Enter
 //     (the sale stored and the screen reset) is set beside the same Enter of
 //     the steady sales that follow in the same process, each after 1 s idle.
-// Prints each run's figures and the medians over the runs (3, or --runs=N).
+// Prints each run's figures and the medians over the runs (1, or --runs=N).
 //
 //   till_bench [--runs=N]          runs N children, prints the table
 //   till_bench --child <folder>    one run in that folder (for a profiler)
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
     if (argc >= 4 && std::strncmp(argv[3], "--start=", 8) == 0) 起點 = std::atof(argv[3] + 8);
     return 子程序(argc, argv, argv[2], 起點);
   }
-  int 次數 = 3;
+  int 次數 = 1;
   for (int i = 1; i < argc; ++i)
     if (std::strncmp(argv[i], "--runs=", 7) == 0) 次數 = std::max(1, std::atoi(argv[i] + 7));
 
