@@ -105,7 +105,7 @@ BENCHMARK(搜尋每鍵)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(1));
   if (!start) return 1;
-  bench::產生通訊簿();
+  if (!bench::啟動::量首次()) bench::產生通訊簿();
   整本 = platform::readAll(ds::通訊簿檔);
 
   auto s = bench::執行(argc, argv);

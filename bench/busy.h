@@ -18,28 +18,18 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace bench {
 
-// The children asked for by `--busy=N` (taken out of the command line before
-// anything else reads it), started by 開始 (after the data are made), each
-// spinning on its own until this goes.
+// The children `--busy=N` asks for (啟動 takes the flag), each spinning on
+// its own from its start until this goes; at the end it says how many
+// really ran beside the measurements: alive, and given time on a processor.
 class 忙碌程序 {
  public:
-  忙碌程序(int& argc, char** argv) {
-    int k = 1;
-    for (int i = 1; i < argc; ++i) {
-      if (std::strncmp(argv[i], "--busy=", 7) == 0) 要_ = std::atoi(argv[i] + 7);
-      else argv[k++] = argv[i];
-    }
-    argc = k;
-    argv[argc] = nullptr;
-  }
-  void 開始() {
-    for (int i = 0; i < 要_; ++i) {
+  explicit 忙碌程序(int 數) {
+    for (int i = 0; i < 數; ++i) {
       const pid_t pid = fork();
       if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // never left spinning after the program
@@ -48,18 +38,48 @@ class 忙碌程序 {
       }
       if (pid > 0) 子_.push_back(pid);
     }
-    if (要_ > 0) std::fprintf(stderr, "%d busy processes beside the measurements\n", 數());
+    if (數 > 0) std::fprintf(stderr, "%d busy processes started beside the measurements\n", int(子_.size()));
   }
   ~忙碌程序() {
+    if (!子_.empty()) {
+      double 秒 = 0;
+      const int n = 執行中(&秒);
+      std::fprintf(stderr, "%d busy processes ran beside the measurements (%.1f s of processor time)\n", n, 秒);
+    }
     for (const pid_t pid : 子_) kill(pid, SIGKILL);
     for (const pid_t pid : 子_) waitpid(pid, nullptr, 0);
   }
   忙碌程序(const 忙碌程序&) = delete;
   忙碌程序& operator=(const 忙碌程序&) = delete;
-  int 數() const { return static_cast<int>(子_.size()); }
+
+  // How many are alive and have had time on a processor; their processor
+  // time in seconds added to *秒.
+  int 執行中(double* 秒 = nullptr) const {
+    int n = 0;
+    for (const pid_t pid : 子_) {
+      char 名[64];
+      std::snprintf(名, sizeof 名, "/proc/%d/stat", int(pid));
+      FILE* f = std::fopen(名, "r");
+      if (!f) continue;
+      char 行[1024] = {};
+      const size_t 長 = std::fread(行, 1, sizeof 行 - 1, f);
+      std::fclose(f);
+      行[長] = 0;
+      // After the command's closing parenthesis: state, then 10 numbers,
+      // then the user and system times in clock ticks.
+      const char* p = std::strrchr(行, ')');
+      char 狀態 = 0;
+      unsigned long long u = 0, s = 0;
+      if (!p || std::sscanf(p + 1, " %c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &狀態, &u, &s) != 3)
+        continue;
+      if (狀態 == 'Z' || 狀態 == 'X' || u + s == 0) continue;
+      ++n;
+      if (秒) *秒 += double(u + s) / double(sysconf(_SC_CLK_TCK));
+    }
+    return n;
+  }
 
  private:
-  int 要_ = 0;
   std::vector<pid_t> 子_;
 };
 

@@ -144,10 +144,14 @@ BENCHMARK(底線_讀取一年)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv);
   if (!start) return 1;
+  // The tables as the program's start leaves them; read twice (their
+  // memory reused once) unless a first call is timed.
   讀取出售設定();
   讀取庫存資料();
-  讀取出售設定();
-  讀取庫存資料();
+  if (!bench::啟動::量首次()) {
+    讀取出售設定();
+    讀取庫存資料();
+  }
 
   const auto s = bench::執行(argc, argv);
 

@@ -121,11 +121,15 @@ BENCHMARK(底線_一年)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv);
   if (!start) return 1;
-  產生會員();
-  // The process's first window loads fonts and pictures once; a run of the
-  // first open alone would time that, not the window (one iteration when
-  // it passes the minimum time).
-  開啟一次();
+  if (bench::啟動::量首次()) {
+    滿檔 = platform::readAll(ds::會員客戶檔);
+  } else {
+    產生會員();
+    // The process's first window loads fonts and pictures once; a run of
+    // the first open alone would time that, not the window (one iteration
+    // when it passes the minimum time).
+    開啟一次();
+  }
 
   const auto s = bench::執行(argc, argv);
   platform::unloadAll();

@@ -48,8 +48,14 @@ QString 客戶名(int i) { return i ? QStringLiteral("月結客戶%1").arg(i, 5,
 
 // 32,500 customers, the first the one the month files name; settlement
 // files of the first 1,000 for the data's year and the year before, the
-// first four months received.
-void 產生月結資料() {
+// first four months received. `寫入` false: only the names and the
+// customer file's bytes, the files being there.
+void 產生月結資料(bool 寫入) {
+  for (int i = 0; i < 有結算檔客戶數; ++i) 結算檔名.push_back(ds::客戶結算檔(客戶名(i)));
+  if (!寫入) {
+    滿客戶檔 = platform::readAll(ds::月結客戶檔);
+    return;
+  }
   platform::makeFolder(QStringLiteral("\\月結資料"));
   QByteArray bytes;
   for (int i = 0; i < ds::月結客戶容量; ++i) {
@@ -70,8 +76,7 @@ void 產生月結資料() {
         記錄.push_back({QStringLiteral("%1年").arg(y), QString::number(m), 收 ? QStringLiteral("1") : QStringLiteral("0"),
                         收 ? QString::number(1000 + i) : QStringLiteral("0"), QString(), QStringLiteral("42")});
       }
-    結算檔名.push_back(ds::客戶結算檔(客戶名(i)));
-    platform::replaceFile(結算檔名.back(), ds::結算檔位元組(記錄));
+    platform::replaceFile(結算檔名[size_t(i)], ds::結算檔位元組(記錄));
   }
 }
 
@@ -303,7 +308,7 @@ BENCHMARK(底線_退回)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv);
   if (!start) return 1;
-  產生月結資料();
+  產生月結資料(!bench::啟動::量首次());
   // The delete and the return ask first: Yes to their questions.
   platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
     return (flags & 7) == platform::vbYesNo ? platform::vbYes : platform::vbOK;

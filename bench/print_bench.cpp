@@ -176,17 +176,17 @@ int main(int argc, char** argv) {
 
   const auto s = bench::執行(argc, argv);
 
-  // A row for a run that did not (no print system asked for, or a print
-  // that failed) gives the reason and no figures.
-  std::printf("\n%-36s %12s %12s %8s\n", "list of n rows", "time ms", "recorder ms", "ratio");
-  for (const char* n : {"60", "600"}) {
-    const std::string 記錄 = std::string("清單列印_記錄器/") + n;
-    for (const char* 方式 : {"清單列印_PDF/", "清單列印_列印系統/"}) {
-      const std::string 名 = std::string(方式) + n;
-      if (s.印出未執行(名.c_str(), {名, 記錄}, 36) || !s.count(名) || !s.count(記錄)) continue;
-      std::printf("%-36s %12.3f %12.3f %8.2f\n", 名.c_str(), s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
-    }
-  }
+  // Each against the same pages on the recorder. A row for a run that did
+  // not (no print system asked for, or a print that failed) gives the
+  // reason and no figures.
+  bench::印出比較(s, {
+      {"list of 60 rows, PDF", "清單列印_PDF/60", "清單列印_記錄器/60"},
+      {"list of 600 rows, PDF", "清單列印_PDF/600", "清單列印_記錄器/600"},
+      {"list of 60 rows, print system", "清單列印_列印系統/60", "清單列印_記錄器/60"},
+      {"list of 600 rows, print system", "清單列印_列印系統/600", "清單列印_記錄器/600"},
+      {"new list of 600 rows, PDF", "新清單列印_PDF/600", "新清單列印_記錄器/600"},
+      {"new list of 600, print system", "新清單列印_列印系統/600", "新清單列印_記錄器/600"},
+  });
   // Through the print system: the note within 0.3 s, the list within three
   // times the recorder plus one round trip.
   if (s.選了("出貨單列印_列印系統") && s.選了("列印系統往返")) {
@@ -204,12 +204,6 @@ int main(int argc, char** argv) {
       const double 限 = 3 * (s.at(記錄) + s.at("列印系統往返"));
       std::printf("%-36s %12.3f %12.3f %8s\n", 說明, s.at(名) * 1e3, 限 * 1e3, s.at(名) <= 限 ? "yes" : "NO");
     }
-  }
-  // A list printed once: every row new.
-  for (const char* 名 : {"新清單列印_PDF/600", "新清單列印_列印系統/600"}) {
-    const std::string 記錄 = "新清單列印_記錄器/600";
-    if (s.印出未執行(名, {名, 記錄}, 36) || !s.count(名) || !s.count(記錄)) continue;
-    std::printf("%-36s %12.3f %12.3f %8.2f\n", 名, s.at(名) * 1e3, s.at(記錄) * 1e3, s.at(名) / s.at(記錄));
   }
   return 0;
 }

@@ -28,10 +28,11 @@ using bench::讀寫;
 inline purchases::進貨商窗& 視窗() { return 顯示視窗<purchases::進貨商窗>(300); }
 
 // January holds the year: 10,000 lines from 999 suppliers; 6,000 payment
-// records (the twelve months of 500 suppliers). The stock lots read. The
-// month file's bytes as generated.
+// records (the twelve months of 500 suppliers), made unless a first call is
+// timed (they are there then). The stock lots read. The month file's bytes
+// as generated.
 inline QByteArray 產生年資料(const 啟動& start) {
-  產生進貨資料(start.資料夾(), 1, 10000, 999, 6000);
+  if (!啟動::量首次()) 產生進貨資料(start.資料夾(), 1, 10000, 999, 6000);
   data_store::讀取庫存資料();
   return platform::readAll(data_store::進貨記錄檔名(年份, 1));
 }

@@ -335,7 +335,7 @@ void 底線_儲存(benchmark::State& state) {
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(0));
   if (!start) return 1;
-  bench::產生通訊簿();
+  if (!bench::啟動::量首次()) bench::產生通訊簿();
   原月檔 = bench::進貨::產生年資料(start);
   原結款檔 = platform::readAll(ds::結款狀況檔名(年));
   原庫存檔 = platform::readAll(ds::庫存商品檔);

@@ -97,9 +97,15 @@ int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(1).不用應用程式());
   if (!start) return 1;
   const QString 夾 = start.資料夾();
-  bench::產生進貨資料(夾, 1, 10000, 999, 6000);
+  // Made once; a process that times a first call reads them.
+  const QString 會員 = 夾 + QStringLiteral("/members.bat");
+  if (!bench::啟動::量首次()) {
+    bench::產生進貨資料(夾, 1, 10000, 999, 6000);
+    QFile f(會員);
+    if (!f.open(QIODevice::WriteOnly) || f.write(會員檔()) < 0) qFatal("cannot write %s", qPrintable(會員));
+  }
   檔案["purchases"] = 讀入(夾 + QStringLiteral("/進貨資料/%1年1月進貨記錄.bat").arg(bench::年份));
-  檔案["members"] = 會員檔();
+  檔案["members"] = 讀入(會員);
   檔案["lots"] = 讀入(夾 + QStringLiteral("/出售資料/庫存商品.bat"));
   檔案["sales"] = 讀入(夾 + QStringLiteral("/出售資料/%1年1月出售記錄.bat").arg(bench::年份));
 

@@ -3,8 +3,7 @@
 // (lists and reads), and for a deletion or a return also encoding the
 // same text again and writing it (the month, and the goods and stock files
 // a return rewrites). The year's file query and its floor also count their
-// page faults and instructions; `records_bench --busy=4` measures beside
-// four spinning processes.
+// page faults and instructions.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -150,12 +149,9 @@ BENCHMARK(底線_刪除)->Unit(benchmark::kMillisecond);
 BENCHMARK(退回一行)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_退回)->Unit(benchmark::kMillisecond);
 
-// With --busy=N, N spinning processes run beside the measurements.
 int main(int argc, char** argv) {
-  bench::忙碌程序 busy(argc, argv);
   bench::啟動 start(argc, argv);
   if (!start) return 1;
-  busy.開始();
 
   const auto s = bench::執行(argc, argv);
   platform::unloadAll();

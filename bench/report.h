@@ -1,6 +1,21 @@
 #pragma once
-// A console reporter that also keeps each benchmark's time in seconds by
-// name, so that a program can print ratios of two rows measured in one run.
+// How a bench program runs its benchmarks and prints them. Each benchmark
+// is timed twice:
+//   - repeated: the benchmark library's time per call, the calls repeated
+//     in this process;
+//   - first call: once, in a process of this program started afresh for it
+//     (its own start, then that benchmark's first call; see 啟動::量首次),
+//     as a shop meets a thing the first time it does it after the program
+//     starts.
+// A table then sets each operation beside its floor, both ways.
+//
+// With BENCH_ROWS=<file> in the environment, every row of the tables (and
+// how many busy processes ran, see busy.h) is also added to that file, one
+// line a row, fields separated by tabs:
+//   row     <program> <operation> <first s> <its floor s> <repeated s> <its floor s>
+//   notrun  <program> <operation> <reason>
+//   busy    <program> <busy processes that ran>
+// a figure that was not measured given as "-" (bench_all reads them).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,11 +26,13 @@
 
 namespace bench {
 
-// Each benchmark's time in seconds by name, for the runs that completed. A
-// run that ended in an error (skipped, or failed) has no time here, only its
-// reason in 未完成: no table may show a time, a ratio or a verdict for what
-// did not run.
+// Each benchmark's repeated time in seconds by name, and its first call in
+// a fresh process in 首次, for the runs that completed. A run that ended in
+// an error (skipped, or failed) has no time here, only its reason in
+// 未完成: no table may show a time, a ratio or a verdict for what did not
+// run.
 struct 結果 : std::map<std::string, double> {
+  std::map<std::string, double> 首次;
   std::map<std::string, std::string> 未完成;
 
   // Whether the command line chose this benchmark (run or not).
@@ -28,66 +45,24 @@ struct 結果 : std::map<std::string, double> {
     return nullptr;
   }
   // A figure made of others, each times its factor (two runs added as one
-  // floor, a part taken off): not run when one of them did not, left out
-  // when one was not chosen.
-  void 算出(const std::string& 名, std::initializer_list<std::pair<std::string, double>> 項) {
-    double 和 = 0;
-    for (const auto& [n, 倍] : 項) {
-      if (const auto it = 未完成.find(n); it != 未完成.end()) {
-        未完成[名] = it->second;
-        return;
-      }
-      const auto it = find(n);
-      if (it == end()) return;
-      和 += 倍 * it->second;
-    }
-    (*this)[名] = 和;
-  }
+  // floor, a part taken off), both repeated and first call: not run when
+  // one of them did not, left out when one was not chosen. Its first call
+  // is left out when one was not measured, or when a part is taken off
+  // (the part's own first call, in a process of its own, is not the part
+  // the other's first call paid).
+  void 算出(const std::string& 名, std::initializer_list<std::pair<std::string, double>> 項);
   // A table's row for something that did not run: its description and the
   // reason, no figures, the description `寬` wide. True when printed; a row
   // one of whose names (empty: none) was not chosen is never printed.
-  bool 印出未執行(const char* 說明, std::initializer_list<std::string> 名, int 寬 = 32) const {
-    for (const std::string& n : 名)
-      if (!n.empty() && !選了(n)) return false;
-    const std::string* r = 原因(名);
-    if (r) std::printf("%-*s not run: %s\n", 寬, 說明, r->c_str());
-    return r != nullptr;
-  }
+  bool 印出未執行(const char* 說明, std::initializer_list<std::string> 名, int 寬 = 32) const;
 };
 
-class 收集報告 : public benchmark::ConsoleReporter {
- public:
-  結果 秒;
-  // With repetitions the median counts; without, the one run. A run that
-  // ended in an error counts as not run, whatever its other repetitions did.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      const std::string 名 = r.run_name.str();
-      if (r.error_occurred) {
-        秒.未完成[名] = r.error_message.empty() ? std::string("ended in an error") : r.error_message;
-        continue;
-      }
-      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-      if (r.iterations <= 0 || !(median || r.run_type == Run::RT_Iteration)) continue;
-      if (!median && r.repetitions > 1) continue;
-      秒[名] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-  }
-};
-
-// Runs the benchmarks the command line chooses, printing them as usual, and
-// gives each one's time in seconds by name (and the reasons of those that
-// did not run).
-inline 結果 執行(int& argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  收集報告 reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  結果 s = std::move(reporter.秒);
-  for (const auto& [名, 原因] : s.未完成) s.erase(名);
-  return s;
-}
+// Runs the benchmarks the command line chooses, printing them as usual,
+// then each one's first call in a fresh process; gives both times in
+// seconds by name (and the reasons of those that did not run). In a process
+// started for a first call it runs that one benchmark once, hands its time
+// to the process that started it and ends the process.
+結果 執行(int& argc, char** argv);
 
 // One row of the ratio table: an operation beside its floor, both by the
 // benchmark's name; with `加上` the floor is the two runs together.
@@ -98,19 +73,19 @@ struct 比較 {
   const char* 加上 = nullptr;
 };
 
-// The table of operation, time, floor and ratio; a row one of whose runs
-// did not run gives the reason instead, and a row whose runs were not all
-// chosen is left out.
-inline void 印出比較(const 結果& s, std::initializer_list<比較> rows) {
-  std::printf("\n%-32s %12s %12s %8s\n", "operation", "time ms", "floor ms", "ratio");
-  for (const 比較& r : rows) {
-    if (s.印出未執行(r.名稱, {r.操作, r.底線, r.加上 ? r.加上 : ""})) continue;
-    const auto 操作 = s.find(r.操作), 底線 = s.find(r.底線);
-    const auto 加上 = r.加上 ? s.find(r.加上) : s.end();
-    if (操作 == s.end() || 底線 == s.end() || (r.加上 && 加上 == s.end())) continue;
-    const double 底 = 底線->second + (r.加上 ? 加上->second : 0.0);
-    std::printf("%-32s %12.3f %12.3f %8.2f\n", r.名稱, 操作->second * 1e3, 底 * 1e3, 操作->second / 底);
-  }
-}
+// The table of operation against floor: the first call's time, its floor's
+// (the floor's own first call) and their ratio, then the same for the
+// repeated calls. A row one of whose runs did not run gives the reason
+// instead, and a row whose runs were not all chosen is left out.
+void 印出比較(const 結果& s, std::initializer_list<比較> rows);
+
+// A row of a table a program prints itself, added to the BENCH_ROWS file
+// (NaN: not measured).
+void 記下行(const char* 操作, double 首次秒, double 首次底線秒, double 重複秒, double 重複底線秒);
+// A row that did not run, with the reason, added to the BENCH_ROWS file.
+void 記下未執行(const char* 操作, const std::string& 原因);
+// How many busy processes ran beside the measurements, added to the
+// BENCH_ROWS file.
+void 記下忙碌(int 數);
 
 }  // namespace bench

@@ -4,7 +4,8 @@
 // data generated into a temporary program folder, files written without
 // syncing, virtual time for timers, a fixed today in the data's year, and
 // message boxes that answer themselves (No to a question, OK to the rest)
-// and are counted.
+// and are counted. `--busy=N` on the command line runs N spinning processes
+// beside the measurements (see busy.h).
 //
 //   int main(int argc, char** argv) {
 //     bench::啟動 start(argc, argv, bench::啟動設定().月份(1));
@@ -15,6 +16,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QCoreApplication;
 
@@ -49,6 +53,13 @@ struct 啟動設定 {
   }
 };
 
+class 忙碌程序;
+
+// This program started again (the same environment) with these arguments
+// after its name, its standard output gathered into *輸出: the exit status
+// as waitpid gives it, or -1 when it did not start (the reason in *輸出).
+int 再執行(const std::vector<std::string>& 參數, std::string* 輸出);
+
 class 啟動 {
  public:
   啟動(int& argc, char** argv, 啟動設定 設定 = {});
@@ -61,6 +72,13 @@ class 啟動 {
   QString 資料夾() const { return 資料夾_; }
   // Message boxes shown so far.
   int 訊息數() const;
+  // True in a process that 執行 (report.h) started afresh to time one
+  // benchmark's first call: the folder is the starting process's, nothing
+  // is generated, and the program makes no data of its own and runs no
+  // warm-up before 執行 either (the first call is the process's first).
+  static bool 量首次();
+  // The program folder of the 啟動 in place (empty when none).
+  static QString 現用資料夾();
   // Virtual time moves on (due timers tick), then pending events run.
   static void 前進(int ms);
   // Pending events run (queued calls, deferred deletes, repaints).
@@ -68,7 +86,8 @@ class 啟動 {
 
  private:
   std::unique_ptr<QCoreApplication> app_;
-  QTemporaryDir dir_;
+  std::unique_ptr<忙碌程序> 忙碌_;
+  std::optional<QTemporaryDir> dir_;
   QString 資料夾_;
   bool 就緒_ = false;
 };

@@ -266,9 +266,9 @@ BENCHMARK(價格查詢換列)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(1));
   if (!start) return 1;
-  bench::產生通訊簿();
-  // 9,999 lots, so that a lot can be saved.
-  {
+  if (!bench::啟動::量首次()) {
+    bench::產生通訊簿();
+    // 9,999 lots, so that a lot can be saved.
     QByteArray bytes = platform::readAll(ds::庫存商品檔);
     bytes.chop(1);
     bytes.truncate(bytes.lastIndexOf('\n') + 1);

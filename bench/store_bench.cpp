@@ -271,7 +271,7 @@ BENCHMARK(儲存商品與庫存)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(附加一筆交易)->Unit(benchmark::kMicrosecond);
 BENCHMARK(儲存一筆交易)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_儲存一筆交易)->Unit(benchmark::kMillisecond);
-BENCHMARK(首次儲存一筆交易)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(首次儲存一筆交易)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(底線_附加一筆交易)->Unit(benchmark::kMicrosecond);
 BENCHMARK(讀取一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取一個月)->Unit(benchmark::kMillisecond);
@@ -293,8 +293,8 @@ int main(int argc, char** argv) {
       {"save goods + stock, all changed", "儲存全部改變的商品與庫存", "底線_寫入商品與庫存"},
       {"append one sale (5 lines)", "附加一筆交易", "底線_附加一筆交易"},
       {"store one sale (fsync)", "儲存一筆交易", "底線_儲存一筆交易"},
-      {"first sale after the load", "首次儲存一筆交易/1/iterations:20", "儲存一筆交易"},
-      {"first sale, nothing made ahead", "首次儲存一筆交易/0/iterations:20", "儲存一筆交易"},
+      {"first sale after the load", "首次儲存一筆交易/1/iterations:10", "儲存一筆交易"},
+      {"first sale, nothing made ahead", "首次儲存一筆交易/0/iterations:10", "儲存一筆交易"},
       {"read one month (20,000 lines)", "讀取一個月", "底線_讀取一個月"},
       {"read a year, line by line", "讀取一年", "底線_讀取一年"},
       {"first load goods + stock", "首次載入商品與庫存", "底線_讀取商品與庫存"},

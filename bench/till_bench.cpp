@@ -17,7 +17,7 @@
 //   - the process's peak memory (VmHWM) once started (after the idle time
 //     that makes the bytes of the next save, before the first sale) and at
 //     the end of the sales.
-// Prints each run's figures and the medians over the runs (5, or --runs=N).
+// Prints each run's figures and the medians over the runs (1, or --runs=N).
 //
 //   till_bench [--runs=N]          runs N children, prints the table
 //   till_bench --child <folder>    one run in that folder (for a profiler)
@@ -33,6 +33,7 @@
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,20 +43,19 @@
 #include "generator.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
+#include "platform/core/memory_policy.h"
 #include "platform/core/services.h"
 #include "platform/core/shared_text.h"
 #include "platform/windows/system.h"
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
 #include "sales_screen/register.h"
+#include "report.h"
 #include "start_up.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -142,6 +142,7 @@ double 一筆出售(主視窗& w, const std::vector<QString>& 條碼) {
 // stderr with exit code 1.
 int 子程序(int argc, char** argv, const char* folder, double 起點) {
   const double 進入 = 現在毫秒();
+  platform::setMemoryPolicy();
   if (起點 <= 0) 起點 = 進入;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
@@ -222,29 +223,13 @@ double 中位數(std::vector<double> v) {
 }
 
 // One child run; its figures, or empty with the reason printed.
-std::vector<double> 執行一次(const char* self, const QString& folder) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  const std::string dir = folder.toLocal8Bit().toStdString();
+std::vector<double> 執行一次(const QString& folder) {
   char 起點[64];
   std::snprintf(起點, sizeof 起點, "--start=%.6f", 現在毫秒());
-  char* args[] = {const_cast<char*>(self), const_cast<char*>("--child"), const_cast<char*>(dir.c_str()), 起點,
-                  nullptr};
-  pid_t pid = 0;
-  const int err = posix_spawn(&pid, self, &actions, nullptr, args, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
   std::string out;
-  char buf[512];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
-  close(fds[0]);
-  int status = 0;
-  if (err != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "run failed (%s)\n", err ? std::strerror(err) : "see above");
+  const int status = bench::再執行({"--child", folder.toLocal8Bit().toStdString(), 起點}, &out);
+  if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "run failed (%s)\n", status < 0 ? out.c_str() : "see above");
     return {};
   }
   std::vector<double> v;
@@ -260,7 +245,7 @@ int main(int argc, char** argv) {
     if (argc >= 4 && std::strncmp(argv[3], "--start=", 8) == 0) 起點 = std::atof(argv[3] + 8);
     return 子程序(argc, argv, argv[2], 起點);
   }
-  int 次數 = 5;
+  int 次數 = 1;
   for (int i = 1; i < argc; ++i)
     if (std::strncmp(argv[i], "--runs=", 7) == 0) 次數 = std::max(1, std::atoi(argv[i] + 7));
 
@@ -274,7 +259,7 @@ int main(int argc, char** argv) {
               "window", "to ready", "first ms", "steady ms", "peak MiB", "end MiB");
   std::vector<std::vector<double>> runs;
   for (int r = 0; r < 次數; ++r) {
-    std::vector<double> v = 執行一次("/proc/self/exe", start.資料夾());
+    std::vector<double> v = 執行一次(start.資料夾());
     if (v.size() != 5 + 1 + 穩定筆數 + 2) {
       std::printf("%8d  not run (see the reason above)\n", r + 1);
       continue;
@@ -310,5 +295,9 @@ int main(int argc, char** argv) {
   std::printf("%-44s %10.2f\n", "steady sale at the till (its Enter)", 中位數(穩定));
   std::printf("%-44s %10.1f\n", "peak memory once started (MiB)", 欄(6 + 穩定筆數));
   std::printf("%-44s %10.1f\n", "peak memory after the sales (MiB)", 欄(7 + 穩定筆數));
+  // For bench_all's table: the start is a first call against its timers;
+  // the first sale against the steady ones, which are its repeated calls.
+  bench::記下行("start to a window taking a barcode", 欄(0) / 1e3, (啟動計時器 + 啟動餘裕) / 1e3, NAN, NAN);
+  bench::記下行("sale at the till (its Enter)", 中位數(首次) / 1e3, 中位數(穩定) / 1e3, 中位數(穩定) / 1e3, NAN);
   return 0;
 }
