@@ -43,7 +43,11 @@ void 寫入維修檔(int 筆數, int 狀態) {
   platform::replaceFile(維修記錄檔, 維修記錄內容(表, QByteArray()));
 }
 
-維修視窗& 視窗() { return bench::顯示視窗<維修視窗>(); }
+// The window as the shop has it: opened, its deferred load of the repair
+// file run (250 ms after the opening), boards drawn. A reload is what a
+// save asks for afterwards; the first load belongs to the opening, timed
+// below as the window opened.
+維修視窗& 視窗() { return bench::顯示視窗<維修視窗>(300); }
 
 void 載入與看板(benchmark::State& state) {
   維修視窗& w = 視窗();
