@@ -175,6 +175,10 @@ void 維修視窗::讀取會員資料_Timer() {
   清單寬度.Tag = "0";
   // The choice of an order ends with the table it was made in.
   設刪除(false);
+  // The table read before is let go first, so that its memory holds the
+  // one read now (read beside it, a reload at capacity grew the heap by a
+  // fresh page of zeros the first time).
+  維修表 = {};
   維修表 = data_store::讀取維修記錄檔();
   // The boards are written in place when there are orders; they are blank
   // while a message about the file is shown, and with no orders.
