@@ -18,6 +18,7 @@
 #include "floors.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "platform/core/records.h"
 #include "sales_screen/finished_sale.h"
 
 #include <fcntl.h>
@@ -64,6 +65,12 @@ void 儲存商品與庫存(benchmark::State& state) {
   platform::setSyncEnabled(state.range(0) != 0);
   讀取出售設定();
   讀取庫存資料();
+  // After a load the program makes the bytes of the next save in idle
+  // time; a save finds them (the first sale without them has a row of its
+  // own below).
+  開始預備寫入();
+  while (預備寫入(500)) {
+  }
   for (auto _ : state) {
     儲存出售設定();
     儲存庫存資料();
@@ -237,12 +244,23 @@ void 讀取一年(benchmark::State& state) {
   }
   state.counters["lines"] = static_cast<double>(n);
 }
-// A year kept in memory, read for the first time.
+// A year kept in memory, read for the first time, in the form the windows
+// keep a year in: each month's bytes and where each of its lines starts
+// (a line's fields are taken from its bytes when shown or counted).
 void 首次讀取一年(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<出售記錄檔> year;
-    for (int m = 1; m <= 12; ++m) year.push_back(讀取出售記錄檔(bench::年份, m));
-    benchmark::DoNotOptimize(year);
+    std::vector<QByteArray> 位元組;
+    std::vector<std::vector<qsizetype>> 行首;
+    for (int m = 1; m <= 12; ++m)
+      切片讀取出售記錄檔(
+          bench::年份, m,
+          [&](const platform::RecordReader& r) {
+            位元組.push_back(r.bytes());
+            行首.emplace_back().reserve(static_cast<size_t>(r.lineCount()));
+          },
+          [&](const platform::RecordSlices& f, int) { 行首.back().push_back(f.recordStart()); });
+    benchmark::DoNotOptimize(位元組);
+    benchmark::DoNotOptimize(行首);
   }
 }
 // The first load of the goods and stock tables, into empty tables.
