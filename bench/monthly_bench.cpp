@@ -8,8 +8,9 @@
 //     (building its controls is no data work);
 //   - that customer's statement (his settlement file and the year's month
 //     files), a month's transactions and a filter change (the month file);
-//   - the statement print page opened on page 1, paged to the last page and
-//     every page printed to the recorder (the month file);
+//   - the statement print page opened on page 1 and paged to the last page
+//     (the month file), every page printed to the recorder (the month file
+//     plus the same print of none of the lines, the headings alone);
 //   - a listed line deleted and one taken back, beside reading, decoding,
 //     encoding and writing the files they change (the month; the goods and
 //     stock files too for a return).
@@ -223,8 +224,13 @@ void 下一頁一次(benchmark::State& state) {
   w.對帳單.關閉();
 }
 
-void 全部列印(benchmark::State& state) {
+// 全部列印: every page sent to the recorder; with 無交易 the page is opened
+// on none of the listed lines (the statement's headings alone: what
+// printing costs whatever the data), the lines as listed.
+void 列印全部頁(benchmark::State& state, bool 無交易) {
   月結視窗& w = 列出交易的視窗();
+  const int 筆數 = w.交易顯示筆數;
+  if (無交易) w.交易顯示筆數 = 0;
   auto 記錄器 = std::make_shared<platform::RecordingPrinter>();
   platform::setPrinterBackend(記錄器);
   w.列印鈕_MouseUp(1);
@@ -238,8 +244,11 @@ void 全部列印(benchmark::State& state) {
   }
   state.counters["pages"] = static_cast<double>(頁數);
   w.對帳單.關閉();
+  w.交易顯示筆數 = 筆數;
   platform::setPrinterBackend(nullptr);
 }
+void 全部列印(benchmark::State& state) { 列印全部頁(state, false); }
+void 無交易全部列印(benchmark::State& state) { 列印全部頁(state, true); }
 
 // ---- A listed line deleted or taken back ---------------------------------------
 
@@ -300,6 +309,7 @@ BENCHMARK(開列印頁)->Unit(benchmark::kMillisecond);
 BENCHMARK(翻到末頁)->Unit(benchmark::kMillisecond);
 BENCHMARK(下一頁一次)->Unit(benchmark::kMillisecond);
 BENCHMARK(全部列印)->Unit(benchmark::kMillisecond);
+BENCHMARK(無交易全部列印)->Unit(benchmark::kMillisecond);
 BENCHMARK(刪除一行)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_刪除)->Unit(benchmark::kMillisecond);
 BENCHMARK(退回一行)->Unit(benchmark::kMillisecond);
@@ -329,7 +339,7 @@ int main(int argc, char** argv) {
       {"print page opened on page 1", "開列印頁", "底線_一個月"},
       {"paged to the last page (33 clicks)", "翻到末頁", "底線_一個月"},
       {"one page turn", "下一頁一次", "底線_一個月"},
-      {"all pages to the recorder", "全部列印", "底線_一個月"},
+      {"all pages to the recorder", "全部列印", "底線_一個月", "無交易全部列印"},
       {"delete a listed line", "刪除一行", "底線_刪除"},
       {"return a listed line", "退回一行", "底線_退回"},
   });

@@ -1,5 +1,7 @@
 // Times of printing a long list from the list-printing page, each beside
-// building the same pages on the recording printer in the same run: the
+// building the same pages on the recording printer in the same run plus the
+// same print of an empty list (its heading line alone: what a PDF or the
+// print system costs whatever the list, which the recorder never pays): the
 // whole job made as a PDF (what is handed to a print queue, or the file
 // when no printer is installed), and, with SHOP_BENCH_PRINT_SYSTEM=1, sent
 // to the print system's default queue (point CUPS_SERVER at a test server:
@@ -159,8 +161,8 @@ BENCHMARK(出貨單列印_記錄器)->Unit(benchmark::kMillisecond);
 BENCHMARK(出貨單列印_列印系統)->Unit(benchmark::kMillisecond);
 BENCHMARK(列印系統往返)->Unit(benchmark::kMillisecond);
 BENCHMARK(清單列印_記錄器)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(清單列印_PDF)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(清單列印_列印系統)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(清單列印_PDF)->Arg(1)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(清單列印_列印系統)->Arg(1)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(新清單列印_記錄器)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(新清單列印_PDF)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(新清單列印_列印系統)->Arg(600)->Unit(benchmark::kMillisecond);
@@ -176,16 +178,16 @@ int main(int argc, char** argv) {
 
   const auto s = bench::執行(argc, argv);
 
-  // Each against the same pages on the recorder. A row for a run that did
-  // not (no print system asked for, or a print that failed) gives the
-  // reason and no figures.
+  // Each against the same pages on the recorder plus an empty list the same
+  // way. A row for a run that did not (no print system asked for, or a print
+  // that failed) gives the reason and no figures.
   bench::印出比較(s, {
-      {"list of 60 rows, PDF", "清單列印_PDF/60", "清單列印_記錄器/60"},
-      {"list of 600 rows, PDF", "清單列印_PDF/600", "清單列印_記錄器/600"},
-      {"list of 60 rows, print system", "清單列印_列印系統/60", "清單列印_記錄器/60"},
-      {"list of 600 rows, print system", "清單列印_列印系統/600", "清單列印_記錄器/600"},
-      {"new list of 600 rows, PDF", "新清單列印_PDF/600", "新清單列印_記錄器/600"},
-      {"new list of 600, print system", "新清單列印_列印系統/600", "新清單列印_記錄器/600"},
+      {"list of 60 rows, PDF", "清單列印_PDF/60", "清單列印_記錄器/60", "清單列印_PDF/1"},
+      {"list of 600 rows, PDF", "清單列印_PDF/600", "清單列印_記錄器/600", "清單列印_PDF/1"},
+      {"list of 60 rows, print system", "清單列印_列印系統/60", "清單列印_記錄器/60", "清單列印_列印系統/1"},
+      {"list of 600 rows, print system", "清單列印_列印系統/600", "清單列印_記錄器/600", "清單列印_列印系統/1"},
+      {"new list of 600 rows, PDF", "新清單列印_PDF/600", "新清單列印_記錄器/600", "清單列印_PDF/1"},
+      {"new list of 600, print system", "新清單列印_列印系統/600", "新清單列印_記錄器/600", "清單列印_列印系統/1"},
   });
   // Through the print system: the note within 0.3 s, the list within three
   // times the recorder plus one round trip.
