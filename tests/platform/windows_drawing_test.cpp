@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <cmath>
+#include <string>
 #include <QFontInfo>
 #include <malloc.h>
 #include <QImage>
@@ -371,6 +374,48 @@ TEST(Fonts, WidestOfManyTextsAsMeasuringEach) {
   EXPECT_EQ(widestTextTwips(f, {"", ""}, &at), 0);
   EXPECT_EQ(at, -1);
   EXPECT_EQ(widestTextTwips(f, {}), 0);
+}
+
+// A text made only of digits and CJK ideographs is measured from its
+// characters' advances, not laid out: the width must be the layout's to the
+// pixel, in every face and size the program uses, for texts of any mix and
+// length (random ones, a fixed seed), and the widest of a list the same.
+TEST(Fonts, WidthOfDigitsAndIdeographsIsTheLayoutWidth) {
+  shoptest::ensureApplication();
+  const FontSetting fonts[] = {{"新細明體", 9}, {"新細明體", 10},       {"新細明體", 12, true},
+                               {"細明體", 9},   {"細明體", 12},         {"標楷體", 10},
+                               {"標楷體", 11.25, false, true},          {"沒有這個字型", 10}};
+  const std::pair<char16_t, char16_t> ranges[] = {
+      {u'0', u'9'}, {0x4E00, 0x9FFF}, {0x4E00, 0x4FFF}, {0x3400, 0x4DBF}, {0xF900, 0xFAFF}};
+  quint32 seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+  QStringList texts = {"", "0", "1234567890", "飲料類別3商品名稱測試00003號規格3瓶裝", "大華食品股份有限公司"};
+  for (int n = 0; n < 400; ++n) {
+    QString t;
+    const int length = 1 + static_cast<int>(next() % 30);
+    for (int k = 0; k < length; ++k) {
+      // Digits half the time, so that runs of them sit between ideographs.
+      const auto& [low, high] = ranges[next() % 2 ? 0 : 1 + next() % 4];
+      t += QChar(static_cast<char16_t>(low + next() % (high - low + 1)));
+    }
+    texts << t;
+  }
+  for (const FontSetting& f : fonts) {
+    SCOPED_TRACE(f.name.toStdString() + " " + std::to_string(f.size));
+    const QFontMetricsF fm(screenFont(f));
+    int widest = 0, widestAt = -1;
+    for (int i = 0; i < texts.size(); ++i) {
+      const int laidOut = static_cast<int>(std::ceil(fm.horizontalAdvance(texts[i]) - 1e-6)) * 15;
+      ASSERT_EQ(widestTextTwips(f, {texts[i]}), laidOut) << texts[i].toStdString();
+      if (laidOut > widest) {
+        widest = laidOut;
+        widestAt = i;
+      }
+    }
+    int at = -2;
+    EXPECT_EQ(widestTextTwips(f, texts, &at), widest);
+    EXPECT_EQ(at, widestAt);
+  }
 }
 
 TEST(Fonts, AutoSizeLabelTakesTheTextSize) {
