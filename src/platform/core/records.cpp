@@ -221,6 +221,19 @@ RecordReader::Status RecordReader::nextFields(QStringList& fields, quint64 wante
   return read<false>(fields, expected, multiLine, wanted);
 }
 
+namespace {
+
+// Where the next record may start after a record that ends at `i` (before
+// its line end, of CR LF or a lone CR or LF), `line` counted on past it.
+qsizetype pastLineEnd(const char* p, qsizetype i, qsizetype n, int* line) {
+  if (i >= n) return i;
+  if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+  ++*line;
+  return i + 1;
+}
+
+}  // namespace
+
 template <bool All>
 RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool multiLine, quint64 wanted) {
   const char* p = bytes_.constData();
@@ -425,12 +438,7 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
   }
   finish();
   recordEnd_ = i;
-  if (i < n) {
-    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-    ++i;
-    ++line_;
-  }
-  pos_ = i;
+  pos_ = pastLineEnd(p, i, n, &line_);
   if (damaged) return Status::WrongCount;
   if (expected > 0 && fields.size() != expected) return Status::WrongCount;
   return quoteInField ? Status::QuoteInField : Status::Ok;
@@ -467,12 +475,7 @@ RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, 
   *matched = false;
   recordStart_ = start;
   recordEnd_ = i;
-  if (i < n) {
-    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-    ++i;
-    ++line;
-  }
-  pos_ = i;
+  pos_ = pastLineEnd(p, i, n, &line);
   line_ = line;
   return Status::Ok;
 }
@@ -503,12 +506,7 @@ RecordReader::Status RecordReader::nextSlices(RecordSlices& fields, int expected
   fields.end_ = i;
   recordStart_ = start;
   recordEnd_ = i;
-  if (i < n) {
-    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-    ++i;
-    ++line;
-  }
-  pos_ = i;
+  pos_ = pastLineEnd(p, i, n, &line);
   line_ = line;
   return Status::Ok;
 }
