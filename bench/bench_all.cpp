@@ -5,9 +5,12 @@
 //
 //   bench_all [--rounds=N] [--busy=N] [--cpus=LIST] [program...]
 //
-// The programs: those named, or every *_bench beside this one. Each round
-// runs each program quiet, then with --busy=N (4; 0: quiet only); with
-// several rounds every figure is the median of the rounds. Every run is
+// The programs: those named, or every *_bench beside this one. Every round
+// runs each program quiet; then every round runs it again with --busy=N (4;
+// 0: quiet only), so that no quiet run starts while the load of the busy
+// ones is still decaying. The quiet runs first wait (up to three minutes)
+// for the load to fall under 1. With several rounds every figure is the
+// median of the rounds. Every run is
 // pinned to the processors LIST names (taskset's form, "2,3" or "0-1"; the
 // first two this may use by default; "all": not pinned), and so are the
 // busy processes and the fresh processes it starts. The load is the
@@ -79,6 +82,19 @@ double 負載() {
   double a = NAN;
   f >> a;
   return a;
+}
+
+// Waits, up to three minutes, for the one-minute load average to fall under
+// 1, so that the quiet runs are quiet (a build or an earlier busy run decays
+// slowly).
+void 等負載降下() {
+  const auto 起 = std::chrono::steady_clock::now();
+  bool 說了 = false;
+  while (負載() >= 1.0 && std::chrono::steady_clock::now() - 起 < std::chrono::minutes(3)) {
+    if (!說了) std::fprintf(stderr, "waiting for the load (%.2f) to fall under 1\n", 負載());
+    說了 = true;
+    sleep(5);
+  }
 }
 
 // The processors of a taskset-style list ("0-1,4").
@@ -245,8 +261,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> 失敗, 忙碌不足;
   double 每輪秒[2] = {0, 0}, 每輪處理器秒 = 0;
   const int 模式數 = s.忙碌 > 0 ? 2 : 1;
-  for (int 輪 = 1; 輪 <= s.輪數; ++輪) {
-    for (int 模式 = 0; 模式 < 模式數; ++模式) {
+  for (int 模式 = 0; 模式 < 模式數; ++模式) {
+    if (模式 == 0) 等負載降下();
+    for (int 輪 = 1; 輪 <= s.輪數; ++輪) {
       for (const std::string& p : s.程式) {
         const std::string 名 = fs::path(p).filename().string();
         const fs::path 記錄 = 記錄夾 / (名 + (模式 ? ".busy." : ".quiet.") + std::to_string(輪) + ".log");
