@@ -3,6 +3,8 @@
 #include <cstring>
 #include <random>
 
+#include <QFile>
+
 #include "platform/core/cp950.h"
 #include "platform/core/records.h"
 #include "platform/core/values.h"
@@ -240,6 +242,70 @@ TEST(RecordReader, AListReadIntoAgainFollowsEachRecord) {
   EXPECT_EQ(r.next(f), S::End);
   EXPECT_EQ(first, u"甲"_qs);
   EXPECT_EQ(taken, u"乙"_qs);
+}
+
+// Records read one after another into one list, with some of their texts
+// kept in the ways a caller keeps them (a field copied, a field moved out,
+// the whole list copied, or a copy let go again): every kept text stays as
+// it was read, and every record reads as itself, while the reader may write
+// a record over the texts nothing holds any more.
+TEST(RecordReader, TextsKeptOrLetGoBetweenRecordsStayAsRead) {
+  auto line = [](int i) {
+    return QStringLiteral("\"名稱%1\",%2,\"\",\"%3\"").arg(i).arg(i * 7).arg(QString(i % 5, u'甲'));
+  };
+  auto fieldsOf = [](int i) {
+    return QStringList{QStringLiteral("名稱%1").arg(i), QString::number(i * 7), QString(), QString(i % 5, u'甲')};
+  };
+  const int n = 300;
+  QString text;
+  for (int i = 0; i < n; ++i) text += line(i) + QStringLiteral("\r\n");
+  const QByteArray bytes = big5(text);
+  enum class Keep { Nothing, OneField, MovedOut, WholeList, CopyLetGo };
+  for (const Keep keep : {Keep::Nothing, Keep::OneField, Keep::MovedOut, Keep::WholeList, Keep::CopyLetGo}) {
+    SCOPED_TRACE(static_cast<int>(keep));
+    RecordReader r(bytes);
+    QStringList f;
+    std::vector<std::pair<int, QString>> fields;  // record, its first field
+    std::vector<std::pair<int, QStringList>> lists;
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(r.next(f, 4), S::Ok);
+      ASSERT_EQ(f, fieldsOf(i)) << i;
+      if (i % 7 != 3) continue;
+      if (keep == Keep::OneField) fields.emplace_back(i, f[0]);
+      if (keep == Keep::MovedOut) fields.emplace_back(i, std::move(f[0]));
+      if (keep == Keep::WholeList) lists.emplace_back(i, f);
+      if (keep == Keep::CopyLetGo) {
+        QString copy = f[3];
+        copy.clear();
+      }
+    }
+    EXPECT_EQ(r.next(f, 4), S::End);
+    for (const auto& [i, t] : fields) EXPECT_EQ(t, fieldsOf(i)[0]) << i;
+    for (const auto& [i, l] : lists) EXPECT_EQ(l, fieldsOf(i)) << i;
+  }
+}
+
+// A file rewritten record by record (each record read, written out, and let
+// go) does not decode the whole file's text into fresh memory: the records
+// of an 8 MB file take no more room than a few of them.
+TEST(RecordReader, RecordsLetGoOneByOneTakeNoRoomForTheWholeText) {
+  auto resident = [] {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return qint64(-1);
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+  };
+  QByteArray bytes;
+  for (int i = 0; bytes.size() < (8 << 20); ++i)
+    bytes += "\"4710000" + QByteArray::number(i) + "\",\"x\",\"abcdefghijklmnop\",12,34,\"\"\r\n";
+  RecordReader r(std::move(bytes));
+  QStringList f;
+  qint64 chars = 0;
+  ASSERT_EQ(r.next(f, 6), S::Ok);
+  const qint64 before = resident();
+  if (before < 0) GTEST_SKIP() << "no /proc/self/statm";
+  while (r.next(f, 6) == S::Ok) chars += f[0].size() + f[2].size();
+  EXPECT_GT(chars, 4 << 20);
+  EXPECT_LT(resident() - before, qint64{4} << 20);
 }
 
 // The reader as it was before fields were decoded sixteen bytes at a time:

@@ -415,7 +415,39 @@ TEST(Fonts, WidthOfDigitsAndIdeographsIsTheLayoutWidth) {
     int at = -2;
     EXPECT_EQ(widestTextTwips(f, texts, &at), widest);
     EXPECT_EQ(at, widestAt);
+    // One text at a time, on the screen and for the printer, the same.
+    const QFontMetricsF printed(printerDrawingFont(f));
+    for (const QString& t : texts) {
+      ASSERT_EQ(textWidthTwips(f, t), static_cast<int>(std::ceil(fm.horizontalAdvance(t) - 1e-6)) * 15)
+          << t.toStdString();
+      ASSERT_EQ(printerTextWidth(f, t), static_cast<int>(std::ceil(printed.horizontalAdvance(t) - 1e-6)))
+          << t.toStdString();
+    }
   }
+}
+
+// A page of goods names and quantities measured on the screen and for the
+// printer keeps nothing for each text once the texts are let go: a
+// stocktaking sheet of 10,000 lots printed for the first time took fresh
+// memory for every name's width, which the first print paid for.
+TEST(Fonts, TextsOfDigitsAndIdeographsMeasuredKeepNothingOfThemselves) {
+  shoptest::ensureApplication();
+  const FontSetting f{"細明體", 10};
+  auto inUse = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+  };
+  auto measureAll = [&](int from, int count) {
+    std::vector<QString> texts;
+    for (int i = from; i < from + count; ++i) texts.push_back(QStringLiteral("飲料類別商品名稱%1號規格").arg(i));
+    long long sum = 0;
+    for (const QString& t : texts) sum += textWidthTwips(f, t) + printerTextWidth(f, t);
+    return sum;
+  };
+  measureAll(0, 10);  // the fonts and the characters' advances
+  const size_t before = inUse();
+  EXPECT_GT(measureAll(10, 20000), 0);
+  EXPECT_LT(static_cast<long long>(inUse()) - static_cast<long long>(before), 256 << 10);
 }
 
 TEST(Fonts, AutoSizeLabelTakesTheTextSize) {

@@ -259,6 +259,16 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
     // when the reader goes.
     sharesLeft_ = std::min<qsizetype>(end_ + 1, 1 << 30);
     text_.data_ptr().d->ref_.fetchAndAddRelaxed(static_cast<int>(sharesLeft_));
+  } else if (written_ > 0) {
+    // A reader whose records are taken one at a time and let go (a file
+    // rewritten record by record) decodes each into the buffer's start
+    // again: no text but the fields' own cells (each given this record's
+    // text or dropped) holds a share of it, and the buffer's count is then
+    // this reader's own share and those counted in advance. The whole
+    // file's text is then never written out, nor its fresh memory touched.
+    int inFields = 0;
+    for (qsizetype i = 0; i < have; ++i) inFields += cells[i].data_ptr().d == text_.data_ptr().d;
+    if (text_.data_ptr().d->ref_.loadRelaxed() == 1 + sharesLeft_ + inFields) written_ = 0;
   }
   char16_t* const base = reinterpret_cast<char16_t*>(text_.data_ptr().data());
   QArrayData* const shared = text_.data_ptr().d;
