@@ -268,6 +268,55 @@ class StorageWidths {
   size_t next_ = 0;
 };
 
+// Characters whose advance in a text is their advance alone, whatever
+// stands beside them (kerning is off; the faces join or reshape none of
+// them): the digits and the CJK ideographs, of which goods, stock and
+// company names are mostly made.
+bool advancesAlone(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF);
+}
+
+// The advances of those characters in one screen font, in 64ths of a pixel
+// (the unit text layout sums them in), each measured the first time it is
+// met. A text made of them only is measured by adding them up: laying out
+// thousands of names one by one (a list of 10,000 lots measured for its
+// width) cost tens of milliseconds the first time, and their widths kept
+// by text as much fresh memory again.
+class CharAdvances {
+ public:
+  // The text's width in whole pixels as a layout gives it; -1 when it holds
+  // another character (line breaks included).
+  int width(const QFontMetricsF& fm, const QString& text) {
+    qint64 sum = 0;
+    for (const QChar ch : text) {
+      const char16_t c = ch.unicode();
+      if (!advancesAlone(c)) return -1;
+      std::unique_ptr<qint32[]>& page = pages_[c >> 8];
+      if (!page) page = std::make_unique<qint32[]>(256);  // zeroed: none known
+      qint32& a = page[c & 0xff];
+      if (a == 0) a = static_cast<qint32>(std::lround(fm.horizontalAdvance(QString(ch)) * 64)) + 1;
+      sum += a - 1;
+    }
+    return static_cast<int>(std::ceil(static_cast<double>(sum) / 64 - 1e-6));
+  }
+
+ private:
+  std::unique_ptr<qint32[]> pages_[256];
+};
+
+// Shared: a measuring font holds its face's advances while the faces kept
+// here are forgotten.
+std::shared_ptr<CharAdvances> charAdvances(const QString& fontKey) {
+  static auto& fonts = *new QHash<QString, std::shared_ptr<CharAdvances>>;
+  auto it = fonts.constFind(fontKey);
+  if (it == fonts.cend()) {
+    if (fonts.size() >= 16) fonts.clear();
+    it = fonts.insert(fontKey, std::make_shared<CharAdvances>());
+  }
+  return *it;
+}
+
 struct MeasuringFont {
   FontSetting setting;
   bool printer = false;
@@ -278,12 +327,21 @@ struct MeasuringFont {
   QHash<QString, int> widths;
   StorageWidths byStorage;
 
+  // On screen, a text of digits and ideographs only: from their advances.
+  std::shared_ptr<CharAdvances> advances;
+
   MeasuringFont(const FontSetting& f, bool forPrinter)
       : setting(f), printer(forPrinter), font(forPrinter ? twipFont(f) : screenFont(f)), metrics(font),
-        em(emPixels(font)) {}
+        em(emPixels(font)), advances(forPrinter ? nullptr : charAdvances(font.key())) {}
 
   int width(const QString& text) {
     if (text.isEmpty()) return 0;
+    // Added up, neither laid out nor kept: a table's names and quantities
+    // drawn the first time were laid out one by one, most of the drawing's
+    // time, and each kept with its width in fresh memory.
+    if (advances) {
+      if (const int w = advances->width(metrics, text); w >= 0) return w;
+    }
     const bool owned = StorageWidths::block(text) != nullptr;
     if (owned) {
       if (const int w = byStorage.find(text); w >= 0) return w;
@@ -417,57 +475,6 @@ int textWidthTwips(const FontSetting& f, const QString& text) {
   return measuringFont(f, false).width(text) * kTwipsPerPixel;
 }
 
-namespace {
-
-// Characters whose advance in a text is their advance alone, whatever
-// stands beside them (kerning is off; the faces join or reshape none of
-// them): the digits and the CJK ideographs, of which goods, stock and
-// company names are mostly made.
-bool advancesAlone(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-         (c >= 0xF900 && c <= 0xFAFF);
-}
-
-// The advances of those characters in one screen font, in 64ths of a pixel
-// (the unit text layout sums them in), each measured the first time it is
-// met. A text made of them only is measured by adding them up: laying out
-// thousands of names one by one (a list of 10,000 lots measured for its
-// width) cost tens of milliseconds the first time, and their widths kept
-// by text as much fresh memory again.
-class CharAdvances {
- public:
-  // The text's width in whole pixels as a layout gives it; -1 when it holds
-  // another character (line breaks included).
-  int width(const QFontMetricsF& fm, const QString& text) {
-    qint64 sum = 0;
-    for (const QChar ch : text) {
-      const char16_t c = ch.unicode();
-      if (!advancesAlone(c)) return -1;
-      std::unique_ptr<qint32[]>& page = pages_[c >> 8];
-      if (!page) page = std::make_unique<qint32[]>(256);  // zeroed: none known
-      qint32& a = page[c & 0xff];
-      if (a == 0) a = static_cast<qint32>(std::lround(fm.horizontalAdvance(QString(ch)) * 64)) + 1;
-      sum += a - 1;
-    }
-    return static_cast<int>(std::ceil(static_cast<double>(sum) / 64 - 1e-6));
-  }
-
- private:
-  std::unique_ptr<qint32[]> pages_[256];
-};
-
-CharAdvances& charAdvances(const QString& fontKey) {
-  static auto& fonts = *new QHash<QString, std::shared_ptr<CharAdvances>>;
-  auto it = fonts.constFind(fontKey);
-  if (it == fonts.cend()) {
-    if (fonts.size() >= 16) fonts.clear();
-    it = fonts.insert(fontKey, std::make_shared<CharAdvances>());
-  }
-  return **it;
-}
-
-}  // namespace
-
 int widestTextTwips(const FontSetting& f, const QStringList& texts, int* which) {
   const QFont font = screenFont(f);
   const QFontMetricsF fm(font);
@@ -490,7 +497,7 @@ int widestTextTwips(const FontSetting& f, const QStringList& texts, int* which) 
   static QHash<QString, QHash<QString, int>> known;
   QHash<QString, int>& widths = known[key];
   if (widths.size() + texts.size() > 200000) widths.clear();
-  CharAdvances& advances = charAdvances(key);
+  CharAdvances& advances = *charAdvances(key);
   int widest = 0, at = -1;
   for (int i = 0; i < texts.size(); ++i) {
     // Only a text with other characters is laid out (and its width kept).
