@@ -5,7 +5,8 @@
 // reading the files the work reads and decoding them from code page 950
 // (for a change also encoding the new content and writing it). The opening
 // counts against its data floor plus the same window opened on empty files
-// (building its controls is no data work).
+// (building its controls is no data work), the supplier picker against its
+// floor plus the same picker shown on no address book.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -258,6 +259,20 @@ void 廠商選單_改過(benchmark::State& state) {
   w.關閉視窗_Click(3);
   w.關閉視窗_Click(4);
 }
+// The same picker opened on no address book (the file put aside meanwhile):
+// the frame and its list shown the first time with nothing to read, a part
+// of the picker's floor as the empty window is of the opening's (showing
+// controls is no data work).
+void 廠商選單_空(benchmark::State& state) {
+  進貨商窗& w = 視窗();
+  w.新增進貨鈕_MouseUp();
+  const QByteArray 原 = platform::readAll(ds::通訊簿檔);
+  platform::deleteFile(ds::通訊簿檔);
+  for (auto _ : state) w.讀取通訊簿();
+  platform::replaceFile(ds::通訊簿檔, 原);
+  w.關閉視窗_Click(3);
+  w.關閉視窗_Click(4);
+}
 void 底線_庫存(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(讀取解碼(ds::庫存商品檔));
 }
@@ -342,7 +357,7 @@ int main(int argc, char** argv) {
   bench::登記({
            {"開啟視窗", 開啟視窗}, {"開啟空視窗", 開啟空視窗}, {"底線_開啟資料", 底線_開啟資料}, {"年表", 年表},
            {"月查詢", 月查詢}, {"月表重繪", 月表重繪}, {"結款", 結款}, {"底線_年表", 底線_年表}, {"底線_月檔", 底線_月檔},
-           {"底線_結款", 底線_結款}, {"供貨清單", 供貨清單}, {"庫存廠商", 庫存廠商}, {"廠商選單", 廠商選單}, {"廠商選單_改過", 廠商選單_改過},
+           {"底線_結款", 底線_結款}, {"供貨清單", 供貨清單}, {"庫存廠商", 庫存廠商}, {"廠商選單", 廠商選單}, {"廠商選單_改過", 廠商選單_改過}, {"廠商選單_空", 廠商選單_空},
            {"底線_庫存", 底線_庫存}, {"底線_通訊簿", 底線_通訊簿}, {"加入列", 加入列}, {"儲存", 儲存},
            {"底線_儲存", 底線_儲存}});
   benchmark::RegisterBenchmark("修改", 修改)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
@@ -356,8 +371,8 @@ int main(int argc, char** argv) {
                       {"edit with the lot", "修改/1", "底線_修改/1"},
                       {"supplier goods (10,000 lots)", "供貨清單", "底線_庫存"},
                       {"stock-supplier panel", "庫存廠商", "底線_庫存"},
-                      {"supplier picker (3,000)", "廠商選單", "底線_通訊簿"},
-                      {"picker, book changed", "廠商選單_改過", "底線_通訊簿"},
+                      {"supplier picker (3,000)", "廠商選單", "底線_通訊簿", "廠商選單_空"},
+                      {"picker, book changed", "廠商選單_改過", "底線_通訊簿", "廠商選單_空"},
                       {"row 997 added, redrawn", "加入列", "底線_庫存"},
                       {"998 rows saved by 9,000 lots", "儲存", "底線_儲存"}});
   return 0;

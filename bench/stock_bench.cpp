@@ -128,6 +128,17 @@ void 廠商清單(benchmark::State& state) {
   state.counters["entries"] = w.廠商清單.listCount();
   platform::unloadAll();
 }
+// The same picker shown on no address book (the file put aside meanwhile),
+// a part of its floor: showing the frame and its list is no data work.
+void 廠商清單_空(benchmark::State& state) {
+  庫存管理& w = 視窗();
+  w.功能選項(1).Value = true;
+  const QByteArray 原 = platform::readAll(ds::通訊簿檔);
+  platform::deleteFile(ds::通訊簿檔);
+  for (auto _ : state) w.讀取通訊簿();
+  platform::replaceFile(ds::通訊簿檔, 原);
+  platform::unloadAll();
+}
 void 底線_讀取通訊簿(benchmark::State& state) {
   for (auto _ : state) 讀取解碼(ds::通訊簿檔);
 }
@@ -251,6 +262,7 @@ BENCHMARK(條碼查詢)->Unit(benchmark::kMillisecond);
 BENCHMARK(新商品查詢)->Unit(benchmark::kMillisecond);
 BENCHMARK(歷史清單)->Unit(benchmark::kMillisecond);
 BENCHMARK(廠商清單)->Unit(benchmark::kMillisecond);
+BENCHMARK(廠商清單_空)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取通訊簿)->Unit(benchmark::kMillisecond);
 BENCHMARK(排序)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(清單全部行)->Unit(benchmark::kMillisecond);
@@ -292,7 +304,7 @@ int main(int argc, char** argv) {
       {"barcode lookup (last lot)", "條碼查詢", "底線_讀取庫存"},
       {"new-product test", "新商品查詢", "底線_讀取庫存"},
       {"history list, 10,000 entries", "歷史清單", "底線_讀取庫存"},
-      {"supplier picker, 3,000", "廠商清單", "底線_讀取通訊簿"},
+      {"supplier picker, 3,000", "廠商清單", "底線_讀取通訊簿", "廠商清單_空"},
       {"sort by category", "排序/0", "底線_讀取庫存"},
       {"sort by purchase date", "排序/1", "底線_讀取庫存"},
       {"sort by price", "排序/2", "底線_讀取庫存"},

@@ -407,6 +407,7 @@ TEST(Fonts, WidthOfDigitsAndIdeographsIsTheLayoutWidth) {
     for (int i = 0; i < texts.size(); ++i) {
       const int laidOut = static_cast<int>(std::ceil(fm.horizontalAdvance(texts[i]) - 1e-6)) * 15;
       ASSERT_EQ(widestTextTwips(f, {texts[i]}), laidOut) << texts[i].toStdString();
+      ASSERT_EQ(textWidthTwips(f, texts[i]), laidOut) << texts[i].toStdString();
       if (laidOut > widest) {
         widest = laidOut;
         widestAt = i;
@@ -448,6 +449,26 @@ TEST(Fonts, TextsOfDigitsAndIdeographsMeasuredKeepNothingOfThemselves) {
   const size_t before = inUse();
   EXPECT_GT(measureAll(10, 20000), 0);
   EXPECT_LT(static_cast<long long>(inUse()) - static_cast<long long>(before), 256 << 10);
+}
+
+// A table's cells of digits and ideographs (names, quantities) drawn the
+// first time are measured from their characters: nothing of them is kept,
+// not even a share of their storage, and the width is the layout's.
+TEST(Fonts, CellOfDigitsAndIdeographsIsMeasuredWithoutKeepingIt) {
+  shoptest::ensureApplication();
+  const FontSetting fonts[] = {{"細明體", 9}, {"新細明體", 12, true}};
+  const char* texts[] = {"供應廠商0123", "4711", "一", "進貨量二十"};
+  for (const FontSetting& f : fonts) {
+    const QFontMetricsF fm(screenFont(f));
+    for (const char* t : texts) {
+      SCOPED_TRACE(f.name.toStdString() + " " + t);
+      QString text = QString::fromUtf8(t);  // a storage of its own
+      const int laidOut = static_cast<int>(std::ceil(fm.horizontalAdvance(text) - 1e-6)) * 15;
+      EXPECT_EQ(textWidthTwips(f, text), laidOut);
+      EXPECT_TRUE(text.isDetached());
+      EXPECT_EQ(textWidthTwips(f, text), laidOut);  // asked again
+    }
+  }
 }
 
 TEST(Fonts, AutoSizeLabelTakesTheTextSize) {
