@@ -114,12 +114,12 @@ int main(int argc, char** argv) {
   s.算出("底線_開啟", {{"讀取解碼", 1}, {"開啟到清單/0", 1}});
   s.算出("篩選_不含設定", {{"篩選", 1}, {"寫入設定", -1}});
   // A filter change writes the settings file too: its floor is the reading
-  // plus that same write.
+  // plus that same write (as a rewrite's floor is its file read and
+  // written); without the write, against the reading alone.
   s.算出("底線_篩選", {{"讀取解碼", 1}, {"寫入設定", 1}});
   bench::印出比較(s, {
       {"open to the list, 3,000", "開啟到清單/1", "底線_開啟"},
-      {"filter 廠商 / 全部", "篩選", "讀取解碼"},
-      {"  the same, floor with the write", "篩選", "底線_篩選"},
+      {"filter 廠商 / 全部", "篩選", "底線_篩選"},
       {"  the same, its settings write off", "篩選_不含設定", "讀取解碼"},
       {"name search, per keystroke", "搜尋每鍵", "讀取解碼"},
   });

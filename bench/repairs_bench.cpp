@@ -71,6 +71,14 @@ void 歷史清單(benchmark::State& state) {
   state.counters["lines"] = w.維修資料清單.listCount();
 }
 
+// The same on an empty file: the list shown with its heading alone (the
+// boards hidden, the list made and its font first used) is no data work.
+void 歷史清單_空檔(benchmark::State& state) {
+  寫入維修檔(0, 0);
+  歷史清單(state);
+  寫入維修檔(1999, -1);
+}
+
 void 匯出(benchmark::State& state) {
   維修視窗& w = 視窗();
   w.讀取會員資料_Timer();
@@ -126,15 +134,15 @@ int main(int argc, char** argv) {
   讀取庫存資料();
   // At capacity: 999 loaded (a third of them collected), 1,000 beyond.
   if (!bench::啟動::量首次()) 寫入維修檔(1999, -1);
-  bench::登記({{"載入與看板", 載入與看板}, {"改寫_標記修好", 改寫}, {"歷史清單", 歷史清單}, {"匯出", 匯出},
-               {"揀選第一層", 揀選第一層}, {"開啟視窗", 開啟視窗}, {"開啟視窗_空檔", 開啟視窗_空檔},
+  bench::登記({{"載入與看板", 載入與看板}, {"改寫_標記修好", 改寫}, {"歷史清單", 歷史清單},
+               {"歷史清單_空檔", 歷史清單_空檔}, {"匯出", 匯出}, {"揀選第一層", 揀選第一層}, {"開啟視窗", 開啟視窗}, {"開啟視窗_空檔", 開啟視窗_空檔},
                {"底線_讀取", 底線_讀取}, {"底線_讀寫", 底線_讀寫}, {"底線_讀取庫存", 底線_讀取庫存}});
   auto s = bench::執行(argc, argv);
-  // The window at capacity against reading its file plus the same window
-  // on an empty file.
+  // The window at capacity against reading its file; its opening and its
+  // history list also against the same on an empty file.
   bench::印出比較(s, {{"load and boards", "載入與看板", "底線_讀取"},
                       {"rewrite (mark repaired)", "改寫_標記修好", "底線_讀寫"},
-                      {"history of the collected", "歷史清單", "底線_讀取"},
+                      {"history of the collected", "歷史清單", "底線_讀取", "歷史清單_空檔"},
                       {"export", "匯出", "底線_讀取"},
                       {"picker first level", "揀選第一層", "底線_讀取庫存"},
                       {"window opened at capacity", "開啟視窗", "底線_讀取", "開啟視窗_空檔"}});

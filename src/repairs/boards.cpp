@@ -28,8 +28,11 @@ void 維修視窗::清空送修列(int 起) {
   }
 }
 
+// From the last row up: a pick-up button holding the focus passes it on
+// once, not to the next button to be hidden (each a walk of the window's
+// keyboard order).
 void 維修視窗::清空修好列(int 起) {
-  for (int i = 起; i < 列數; ++i) {
+  for (int i = 列數 - 1; i >= 起; --i) {
     兌換字A(i).Tag = QString();
     for (auto* arr : {&兌換字A, &兌換字B, &兌換字C, &兌換字D}) (*arr)(i).Caption = QString();
     確定取走(i).Visible = false;

@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
@@ -1221,6 +1222,49 @@ TEST_F(Events, ListFromALineSourceBuildsOnlyWhatItDraws) {
     EXPECT_EQ(f.list.List(0), "");
   }
   EXPECT_EQ(f.log.filter("list.Click").size(), 2);
+}
+
+// A list filled before it is first seen (its widget made then) measures one
+// line, in its own row look, when it is shown: a first measuring in the
+// style's row look cost as much again on the first use of its font.
+TEST_F(Events, ListFilledBeforeItsFirstShowingMeasuresOneLine) {
+  struct Counting : QProxyStyle {
+    mutable std::vector<const QWidget*> measuredFor;  // the view of each line measured
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override {
+      if (t == CT_ItemViewItem) measuredFor.push_back(w);
+      return QProxyStyle::sizeFromContents(t, o, s, w);
+    }
+  };
+  struct Case {
+    const char* what;
+    bool source, inBox;
+    int extent;
+  };
+  for (const Case& c : std::vector<Case>{{"texts, hidden itself", false, false, 0},
+                                          {"line source, hidden itself", true, false, 0},
+                                          {"texts, in a hidden box, wide", false, true, 9000},
+                                          {"line source, in a hidden box, wide", true, true, 9000}}) {
+    SCOPED_TRACE(c.what);
+    PictureBox box(&f, "box");
+    box.Move(0, 0, 6000, 4000);
+    if (c.inBox) box.Visible = false;
+    ListBox l(c.inBox ? static_cast<Container*>(&box) : &f, "late");
+    l.Move(0, 0, 4000, 3000);
+    if (!c.inBox) l.Visible = false;
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) lines << QStringLiteral("第%1行 客戶%1").arg(i);
+    if (c.source) l.setLines(static_cast<int>(lines.size()), [lines](int i) { return lines[i]; });
+    else l.AddItems(lines);
+    if (c.extent > 0) l.setHorizontalExtent(c.extent);
+    auto* style = new Counting;
+    QApplication::setStyle(style);
+    (c.inBox ? static_cast<Control&>(box) : l).Visible = true;
+    ASSERT_NE(l.widget(), nullptr);
+    EXPECT_EQ(std::count(style->measuredFor.begin(), style->measuredFor.end(), l.widget()), 1);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    EXPECT_EQ(l.ListCount(), 300);
+    EXPECT_EQ(l.List(299), QStringLiteral("第299行 客戶299"));
+  }
 }
 
 TEST_F(Events, FrameHoldsControlsAndItsOwnOptionGroup) {

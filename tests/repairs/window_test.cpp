@@ -6,6 +6,7 @@
 // calendar, the goods picker and the receipt.
 #include "repairs/repair_window.h"
 
+#include <QApplication>
 #include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -206,6 +207,45 @@ TEST_F(維修測試, AReloadWritesOnlyTheBoardRowsThatChanged) {
   EXPECT_TRUE(w.送修字B(0).text().isEmpty());
   EXPECT_TRUE(w.兌換字B(0).caption().isEmpty());
   EXPECT_FALSE(w.確定取走(0).visible());
+}
+
+// Emptying the repaired board with the focus on its first pick-up button
+// moves the focus away once: no other pick-up button, hidden with it,
+// holds the focus on the way (at capacity a reload empties the boards
+// before it fills them again).
+TEST_F(維修測試, EmptyingTheRepairedBoardMovesTheFocusOnOnce) {
+  QString 修好21;
+  for (int i = 0; i < 21; ++i)
+    修好21 += 行(u"1"_qs, QStringLiteral("品%1").arg(i), u"2024年5月10日"_qs, u"2024年5月12日"_qs, u"10"_qs);
+  QString 已滿 = 修好21;
+  for (int i = 21; i < 1000; ++i) 已滿 += 行(u"0"_qs, QStringLiteral("品%1").arg(i));
+  const struct {
+    const char* 情形;
+    QString 重讀;
+    bool 仍在;
+  } 表[] = {{"no order left", QString(), false}, {"at capacity", 已滿, true}};
+  for (const auto& c : 表) {
+    SCOPED_TRACE(c.情形);
+    寫入(ds::維修記錄檔, 修好21);
+    維修視窗& w = 開啟();
+    ASSERT_TRUE(w.確定取走(20).visible());
+    QApplication::setActiveWindow(w.widget());
+    w.確定取走(0).SetFocus();
+    ASSERT_TRUE(w.確定取走(0).hasFocus());
+    std::vector<QWidget*> 取得;
+    const auto 連 = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) { 取得.push_back(now); });
+    寫入(ds::維修記錄檔, c.重讀);
+    env.boxes.clear();
+    w.讀取會員資料_Timer();
+    QObject::disconnect(連);
+    EXPECT_LE(取得.size(), 1u);
+    for (int i = 0; i < 21; ++i) {
+      EXPECT_EQ(w.確定取走(i).visible(), c.仍在) << i;
+      EXPECT_EQ(std::count(取得.begin(), 取得.end(), w.確定取走(i).widget()), 0) << i;
+    }
+    w.離開_Click();
+    shoptest::settle();
+  }
 }
 
 TEST_F(維修測試, BoardRowsShowDaysFeesAndOnlyTheStatesTheyHold) {

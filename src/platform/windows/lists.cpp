@@ -336,13 +336,16 @@ ListBox::~ListBox() { delete made(); }
 
 void ListBox::makeWidget() {
   auto* w = new ListView;
+  // The row look and uniform rows before the entries: set afterwards, each
+  // would lay the entries out again (the first layout with the style's own
+  // row look, measuring a line in a way no row is drawn).
+  w->setItemDelegate(new RowDelegate(w));
+  w->setUniformItemSizes(true);
+  w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   w->lines = lines_.get();
   w->setModel(w->lines);
   w->setSelectionMode(QAbstractItemView::SingleSelection);
-  w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  w->setItemDelegate(new RowDelegate(w));
-  w->setUniformItemSizes(true);
   w->setEditTriggers(QAbstractItemView::NoEditTriggers);
   w->setDragEnabled(false);
   w->viewport()->setMouseTracking(true);
