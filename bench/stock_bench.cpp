@@ -145,15 +145,19 @@ void 底線_讀取通訊簿(benchmark::State& state) {
 
 // The list's reports over every lot: each sort key, the reminders, the
 // export text and the quick lists of the largest category.
+// The sort is given a table of its own rows, as the window's table is when
+// its list has let go of them.
 void 排序(benchmark::State& state) {
   ds::讀取庫存資料();
   const stock::顯示資料 原 = stock::重新寫入表();
-  // The table lives outside the loop: dropping the sorted copy is no part
+  // The table lives outside the loop: dropping the sorted one is no part
   // of the sort.
   stock::顯示資料 t;
   for (auto _ : state) {
     state.PauseTiming();
     t = 原;
+    t.列 = stock::顯示列表(原.列.全部());
+    t.列.設欄寬(原.列.欄寬());
     state.ResumeTiming();
     stock::排序(t, static_cast<int>(state.range(0)), {});
     benchmark::DoNotOptimize(t);
@@ -211,8 +215,12 @@ void 快選大類(benchmark::State& state) {
 // Both quick lists in the window: the barcode list (0: every lot its own)
 // or the category list (1) filled, then the name list of the last lot's
 // barcode or of the category of 5,000 lots, as a click on it fills it.
+// The lists are those of the list mode, shown and drawn before a click in
+// them can come.
 void 快選視窗(benchmark::State& state) {
   庫存管理& w = 視窗();
+  w.功能選項(0).Value = true;
+  bench::啟動::前進(200);
   const int 模式 = static_cast<int>(state.range(0));
   const QString 類 = QStringLiteral("大宗類別");
   for (int i = 0; i < ds::庫存商品筆數; i += 2) ds::庫存商品表[i].物品類別 = 類;

@@ -38,6 +38,10 @@ void 庫存管理::排列方式_Click(int Index) {
   if (ds::庫存商品筆數 == 0 || !排列方式(Index).value()) return;
   QStringList 順序;
   for (int i = 0; i < 盤點種類.listCount(); ++i) 順序 << 盤點種類.List(i);
+  // The list lets go of the rows it shows (it is filled again below), so
+  // the sort moves the table's own rows into their places instead of
+  // copying every row into a second table.
+  查詢清單.Clear();
   排序(顯示表, Index, 順序);
   花費共計.Tag = 顯示表.花費共計;
   武裝返回();

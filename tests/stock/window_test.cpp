@@ -1017,6 +1017,23 @@ TEST_F(庫存變更測試, SortRedrawsAndExportPutsTheListOnTheClipboard) {
   EXPECT_EQ(Clipboard.GetText(), u"留"_qs);
 }
 
+// The list shows the rows it was drawn from; a sort still moves the
+// table's own rows into their places (no second table of every row), and
+// the list is drawn again from them.
+TEST_F(庫存變更測試, SortMovesTheTableRowsInPlaceWhileTheListShowsThem) {
+  寫檔(ds::庫存商品檔, 三批);
+  庫存管理& w = 開啟();
+  w.功能選項(0).Value = true;
+  ASSERT_EQ(w.查詢清單.listCount(), 4);
+  for (const int 排法 : {3, 2, 1, 4, 0}) {
+    const auto* 前 = w.顯示表.列.全部().data();
+    w.排列方式(排法).Value = true;
+    EXPECT_EQ(w.顯示表.列.全部().data(), 前) << 排法;
+    EXPECT_EQ(w.查詢清單.listCount(), 4) << 排法;
+    EXPECT_TRUE(w.查詢清單.List(1).endsWith(w.顯示表.列[2][欄累積金額])) << 排法 << ": the last row first";
+  }
+}
+
 TEST_F(庫存變更測試, DetailedQueriesListResetAndGoBack) {
   寫檔(ds::庫存商品檔, 四批);
   寫檔(ds::通訊簿檔, QString());
