@@ -78,6 +78,7 @@ namespace detail {
 void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<qsizetype, qsizetype>>& 範圍) {
   出售快取.採用(bytes, 範圍);
 }
+const QByteArray& 出售位元組() { return 出售快取.位元組(); }
 }  // namespace detail
 
 bool 改寫出售設定(const std::vector<int>& 槽序) {

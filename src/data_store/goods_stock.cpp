@@ -5,6 +5,7 @@
 #include "data_store/internal.h"
 #include "data_store/record_cache.h"
 
+#include <array>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -138,6 +139,89 @@ bool 填入庫存批(QStringList& f, 庫存批& r, 品名& p, detail::品名複�
   return !(旁.售完 && platform::Val(r.庫存數量) <= 0);
 }
 
+// Whether a file's records read as just what the table holds: record j as
+// slot j's texts (as its load would make them, `讀來如此(f, j)` also telling
+// whether the load keeps it), every one kept, as many as `筆數`, nothing
+// beyond the capacity and no damage. A load of such a file would change
+// nothing, so the table keeps its texts: after a save (every sale saves the
+// goods and stock, and the reload after it reads them back) no second text
+// of the whole file is made beside the one the table holds, which would
+// take the file's size twice over while both live. `範圍` gets where each
+// record lies, as the load gives it. The fields are compared undecoded.
+template <class 相同>
+bool 讀來不變(const QByteArray& bytes, int 欄數, int 筆數, std::vector<std::pair<qsizetype, qsizetype>>& 範圍,
+              相同&& 讀來如此) {
+  if (筆數 <= 0) return false;
+  RecordReader reader(bytes);
+  platform::RecordSlices f;
+  範圍.clear();
+  範圍.reserve(static_cast<size_t>(筆數));
+  int n = 0;
+  for (;;) {
+    // At the capacity the load keeps what follows as the file's tail.
+    if (n >= 商品容量 && !reader.atEnd()) return false;
+    const RecordReader::Status st = reader.nextSlices(f, 欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok || n >= 筆數 || !讀來如此(f, n)) return false;
+    範圍.emplace_back(reader.recordStart(), reader.position() - reader.recordStart());
+    ++n;
+  }
+  return n == 筆數;
+}
+
+// A file's bytes for a load: those kept for its next save when the file
+// holds just them (the reload after a save: no second copy of the file is
+// read beside them), else read.
+QByteArray 讀檔(const QString& 檔, const QByteArray& 已知, bool* opened) {
+  if (!已知.isEmpty() && platform::fileHolds(檔, 已知)) {
+    *opened = true;
+    return 已知;
+  }
+  return platform::readAll(檔, opened);
+}
+
+bool 同品名(const 品名& p, const QString& 類別, const QString& 名稱, const QString& 規格) {
+  return p.物品類別 == 類別 && p.商品名稱 == 名稱 && p.規格名稱 == 規格;
+}
+
+// Goods record f as slot i holds it (see 填入出售商品).
+bool 出售讀來如此(const platform::RecordSlices& f, int i) {
+  const 出售商品& r = std::as_const(出售商品表)[i];
+  const QString* const 欄[] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.出售成本,
+                               &r.定價,     &r.會員價,   &r.優惠價,   &r.稅金,     &r.多件數,
+                               &r.多件價,   &r.賣出數量, &r.出售期限, &r.備註,     &r.圖檔名稱};
+  for (int k = 0; k < 15; ++k)
+    if (!f.equals(k, *欄[k])) return false;
+  const std::array<qsizetype, 材料鍵組::個數> 起 = r.材料鍵.起點();
+  bool linked = false;
+  for (size_t k = 0; k < 材料鍵組::個數; ++k) {
+    const qsizetype m = static_cast<qsizetype>(15 + k);
+    if (r.材料鍵.空(k)) {
+      // A load reads "0" as no link.
+      if (!f.isEmpty(m) && !f.equals(m, u"0")) return false;
+      continue;
+    }
+    const QStringView key = QStringView(r.材料鍵.文字()).mid(起[k], r.材料鍵.長度(k));
+    if (key == u"0" || !f.equals(m, key)) return false;  // (a "0" set by a window loads as no link)
+    linked = true;
+  }
+  const bool deleted = r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() && r.規格名稱.isEmpty();
+  return linked && !deleted && 同品名(std::as_const(出售品名表)[i], r.物品類別, r.商品名稱, r.規格名稱);
+}
+
+// Stock record f as slot i holds it, of the current layout (see 填入庫存批).
+bool 庫存讀來如此(const platform::RecordSlices& f, int i) {
+  const 庫存批& r = std::as_const(庫存商品表)[i];
+  const QString* const 欄[] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期,
+                               &r.進貨價,   &r.庫存數量, &r.不足提示量, &r.生產日期, &r.保質期,
+                               &r.過期提醒, &r.進貨廠商, nullptr,       &r.商品代號, &r.備註};
+  for (int k = 0; k < 15; ++k)
+    if (欄[k] && !f.equals(k, *欄[k])) return false;
+  if (!f.equals(15, u"42")) return false;
+  if (售完設定旗標 && platform::Val(r.庫存數量) <= 0) return false;
+  return 同品名(std::as_const(庫存品名表)[i], r.物品類別, r.商品名稱, r.規格名稱);
+}
+
 // A read of the goods or the stock file made ahead on a thread of its own,
 // into tables beside the shared ones, while the start waits on its timers.
 // The load takes it when the file is still the one that was read; a file
@@ -260,8 +344,15 @@ bool 讀取出售設定() {
     return true;
   }
   bool opened = false;
-  QByteArray bytes = platform::readAll(出售設定檔, &opened);
+  QByteArray bytes = 讀檔(出售設定檔, detail::出售位元組(), &opened);
   if (!opened) return false;
+  std::vector<std::pair<qsizetype, qsizetype>> 範圍;
+  if (讀來不變(bytes, 出售欄數, 出售商品筆數, 範圍, 出售讀來如此)) {
+    detail::採用出售位元組(bytes, 範圍);
+    出售設定狀態.尾段.clear();
+    出售設定狀態.損壞 = false;
+    return true;
+  }
   RecordReader reader(std::move(bytes));
 
   出售商品筆數 = 0;
@@ -269,7 +360,7 @@ bool 讀取出售設定() {
   出售設定狀態.損壞 = false;
   QStringList f;
   detail::品名複製 複製(商品容量);
-  std::vector<std::pair<qsizetype, qsizetype>> 範圍;
+  範圍.clear();
   for (;;) {
     RecordReader::Status st =
         detail::下一筆(reader, f, 出售欄數, 出售商品筆數, 商品容量, 出售設定狀態,
@@ -312,6 +403,7 @@ bool 儲存出售設定() {
 // Stock ----------------------------------------------------------------------
 
 bool 讀取庫存資料() {
+  const int 前筆數 = 庫存商品筆數;
   舊版庫存旗標 = false;
   庫存商品筆數 = 0;
   if (auto t = 取預讀(g_庫存預讀, 庫存商品檔); t && t->旁.售完 == 售完設定旗標) {
@@ -325,8 +417,17 @@ bool 讀取庫存資料() {
     return true;
   }
   bool opened = false;
-  QByteArray bytes = platform::readAll(庫存商品檔, &opened);
+  QByteArray bytes = 讀檔(庫存商品檔, 庫存快取.位元組(), &opened);
   if (!opened) return false;
+  std::vector<std::pair<qsizetype, qsizetype>> 範圍;
+  if (讀來不變(bytes, 庫存欄數, 前筆數, 範圍, 庫存讀來如此)) {
+    庫存商品筆數 = 前筆數;
+    庫存快取.採用(bytes, 範圍);
+    庫存格式碼 = QStringLiteral("42");
+    庫存資料狀態.尾段.clear();
+    庫存資料狀態.損壞 = false;
+    return true;
+  }
   RecordReader reader(std::move(bytes));
 
   庫存資料狀態.尾段.clear();
@@ -334,7 +435,7 @@ bool 讀取庫存資料() {
   QStringList f;
   detail::品名複製 複製(商品容量);
   庫存旁記 旁;
-  std::vector<std::pair<qsizetype, qsizetype>> 範圍;
+  範圍.clear();
   旁.格式碼 = std::move(庫存格式碼);
   旁.售完 = 售完設定旗標;
   for (;;) {

@@ -34,6 +34,8 @@ struct 品名複製 {
 // (start, length): the bytes its saves keep, when none are kept yet
 // (see 編碼快取::採用).
 void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<qsizetype, qsizetype>>& 範圍);
+// The goods file's bytes kept for its next save (see 編碼快取::位元組).
+const QByteArray& 出售位元組();
 
 // A text, or a part of one: where its characters lie and the text whose
 // buffer holds them (the save's record cache and the goods' stock keys

@@ -113,6 +113,10 @@ class 編碼快取 {
     }
   }
 
+  // The bytes kept: after a rewrite in slot order without a tail (every
+  // save of a sale), the file as written.
+  const QByteArray& 位元組() const { return 位元組_; }
+
   // Room for the records of this many slots (a table's slots are made
   // one after another: without it the room would be taken again and again
   // as it grows, the old room left behind).

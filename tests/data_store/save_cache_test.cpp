@@ -240,6 +240,9 @@ TEST_F(存檔快取測試, 共用的文字在原處改變也寫入檔案且舊�
   const QString 舊 = std::as_const(出售商品表)[0].商品名稱;  // a share of the load's text
   ASSERT_FALSE(舊.isDetached());
   ASSERT_TRUE(儲存出售設定());
+  // Written again by another program (a file just saved reads as the table
+  // holds it, and keeps the table's texts).
+  寫入(出售設定檔, 商品(u"A1"_qs, u"8"_qs));
   ASSERT_TRUE(讀取出售設定());
   ASSERT_FALSE(舊.isDetached()) << "the save holds the texts it wrote";
   ASSERT_TRUE(儲存出售設定());

@@ -47,6 +47,31 @@ TEST_F(FilesTest, FolderOperations) {
   EXPECT_EQ(fileSize(u"\\出售資料\\none"_qs), -1);
 }
 
+TEST_F(FilesTest, FileHoldsComparesEveryByte) {
+  // Larger than a block of the comparison, a difference near the end.
+  QByteArray big(200 * 1024 + 7, 'x');
+  for (qsizetype i = 0; i < big.size(); i += 97) big[i] = char('a' + i % 26);
+  ASSERT_TRUE(replaceFile(u"x.bat"_qs, big));
+  QByteArray last = big;
+  last[last.size() - 1] = 'y';
+  const struct {
+    const char* name;
+    QString file;
+    QByteArray bytes;
+    bool holds;
+  } cases[] = {
+      {"the same bytes", u"x.bat"_qs, big, true},
+      {"the last byte differs", u"x.bat"_qs, last, false},
+      {"one byte short", u"x.bat"_qs, big.left(big.size() - 1), false},
+      {"one byte more", u"x.bat"_qs, big + 'x', false},
+      {"a missing file", u"missing.bat"_qs, QByteArray(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fileHolds(c.file, c.bytes), c.holds);
+  }
+}
+
 TEST_F(FilesTest, ReplaceIsAtomicAndLeavesNoTemporary) {
   ASSERT_TRUE(replaceFile(u"x.bat"_qs, "old"));
   ASSERT_TRUE(replaceFile(u"x.bat"_qs, "new content", u"ABC.txt"_qs));

@@ -246,6 +246,21 @@ QByteArray readAll(const QString& p, bool* ok) {
   return bytes;
 }
 
+bool fileHolds(const QString& p, const QByteArray& bytes) {
+  QFile f(path(p));
+  if (!f.open(QIODevice::ReadOnly) || f.size() != bytes.size()) return false;
+  constexpr qint64 kBlock = 64 * 1024;
+  char block[kBlock];
+  qint64 at = 0;
+  while (at < bytes.size()) {
+    const qint64 n = f.read(block, std::min(kBlock, bytes.size() - at));
+    if (n <= 0 || std::memcmp(block, bytes.constData() + at, size_t(n)) != 0) return false;
+    at += n;
+  }
+  // Nothing beyond (a file that grew since its size was asked).
+  return f.read(block, 1) == 0;
+}
+
 Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tempName) {
   const QString full = path(p);
   const QString folder = QFileInfo(full).absolutePath();

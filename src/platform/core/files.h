@@ -57,6 +57,10 @@ bool fileStamp(const QString& programPath, FileStamp* stamp);
 
 // Whole-file read; `ok` false when the file cannot be opened.
 QByteArray readAll(const QString& programPath, bool* ok = nullptr);
+// Whether the file holds exactly `bytes`, read a block at a time: a file
+// known in memory is checked without a second copy of it. False when it
+// cannot be read.
+bool fileHolds(const QString& programPath, const QByteArray& bytes);
 
 // Atomic whole-file replace: the bytes go to a temporary file in the same
 // folder, are flushed, renamed over the file, and the folder is synced.
