@@ -60,12 +60,14 @@ void 讀取查詢一個月(benchmark::State& state) {
   for (auto _ : state) 讀取月份(bench::年份, 1, false, t);
 }
 
+// The year chosen in its box, as the user chooses it (the click clears the
+// list, then the read's timer runs), then the layout's timer.
 void 查詢一年(benchmark::State& state) {
   查詢記錄& w = 視窗();
+  w.詳細查年.Text = QString::number(bench::年份) + u'年';
   const bench::成本計數 成本;
   for (auto _ : state) {
-    w.讀取年 = bench::年份;
-    w.讀取月 = 0;
+    w.詳細查年_Click();
     w.整年讀取_Timer();
     w.自動並排.Enabled = false;
     w.排列清單();

@@ -115,6 +115,9 @@ void 查詢記錄::讀取查詢檔案_Timer() {
 void 查詢記錄::整年讀取_Timer() {
   整年讀取.Enabled = false;
   預設狀態();
+  // The table shown goes first (the list let go of its lines at the click):
+  // the year read next takes its memory instead of as much again beside it.
+  顯示表.reset();
   auto 表 = std::make_shared<查詢表>();
   const 讀取狀態 st = 讀取整年(讀取年, 不列入計算.value() == 1, *表);
   顯示表 = std::move(表);

@@ -189,6 +189,25 @@ TEST_F(記錄視窗, YearReadLinesNarrowButCannotBeDeleted) {
   EXPECT_EQ(清單行(w.紀錄清單), QStringList{u"查無！ 2010年的出售記錄！"_qs});
 }
 
+// A year chosen again is read into the place of the one shown (the click
+// cleared the list), not beside it.
+TEST_F(記錄視窗, YearReadAgainTakesThePlaceOfTheYearShown) {
+  查詢記錄& w = 開啟();
+  模式(w, "檔案查詢");
+  auto 選年 = [&](const QString& 年) {
+    for (int i = 0; i < w.詳細查年.listCount(); ++i)
+      if (w.詳細查年.List(i) == 年) runHandler(&w, [&] { w.詳細查年.ListIndex = i; });
+    env.advance(300);
+  };
+  選年(u"2024年"_qs);
+  ASSERT_EQ(w.紀錄清單.listCount(), 5);
+  const void* 前 = w.顯示表.get();
+  runHandler(&w, [&] { w.詳細查年.ListIndex = -1; });
+  選年(u"2024年"_qs);
+  EXPECT_EQ(w.紀錄清單.listCount(), 5);
+  EXPECT_EQ(static_cast<const void*>(w.顯示表.get()), 前);
+}
+
 TEST_F(記錄視窗, DeleteFromTheFileQueryRewritesTheMonthAndReadsItAgain) {
   查詢記錄& w = 開啟();
   模式(w, "檔案查詢");
