@@ -194,9 +194,16 @@ TEST_F(出貨單列印測試, 賣出的商品列不留住售前讀入的商品�
   ASSERT_EQ(文件數(), 1u);
   shoptest::mouseDown(w->關閉視窗(3));
   shoptest::mouseUp(w->關閉視窗(3));
+  // Another program changes the goods file meanwhile, so that the reload
+  // reads it anew (the file as the sale saved it reads as the table holds
+  // it, and the table keeps its texts).
+  QByteArray 檔 = platform::readAll(ds::出售設定檔);
+  ASSERT_TRUE(檔.contains("\"p.bmp\""));
+  ASSERT_TRUE(platform::replaceFile(ds::出售設定檔, 檔.replace("\"p.bmp\"", "\"q.bmp\"")));
   env.advance(150);  // the reload after the sale
   while (ds::預備寫入(100000)) {
   }
+  EXPECT_EQ(ds::出售商品表[0].圖檔名稱, "q.bmp");
   EXPECT_EQ(ds::出售商品表[1].商品名稱, "綠茶");
   EXPECT_TRUE(售前.isDetached()) << "the goods text read before the sale is still held";
 }

@@ -27,7 +27,13 @@ bool startedWithHugePageSetting() {
 //     that setting only as a process starts, so ./run starts the program
 //     with it (and a bench program starts itself again with it). main()
 //     does not start itself again: loading the program's libraries a second
-//     time would add about 1,000 page faults to every start.
+//     time would add about 1,000 page faults to every start. They cost
+//     memory: about 5.5 MiB more at the peak at capacity (pages of 2 MiB
+//     taken whole), where a start and six sales take about 1,900 page
+//     faults instead of 11,800, the start's load of the tables is about a
+//     third quicker and a first query of a year's sales takes 0.4 to 0.9
+//     of its time without them: they pay, and the peak stays well within
+//     what a shop's machine gives the program.
 //   - Blocks up to 32 MiB come from the heap (glibc maps larger ones apart
 //     from 128 KiB on, raising that bound only after such a block is freed),
 //     so that a freed one serves the next read: a fresh process's first
