@@ -30,11 +30,13 @@ struct 提示 {
 };
 
 // The stock products a goods record links to ("" and "0" are no link).
+// The keys as texts of their own: a share of the record's text would keep
+// the reader writing every record after it into fresh memory.
 QStringList 鏈結(const QStringList& f) {
   QStringList keys;
   for (int k = 0; k < 15; ++k) {
     const QString& key = f[鏈結欄 + k];
-    if (!key.isEmpty() && key != QStringLiteral("0")) keys << key;
+    if (!key.isEmpty() && key != QStringLiteral("0")) keys << QString(key.constData(), key.size());
   }
   return keys;
 }

@@ -5,6 +5,9 @@
 #include "data_store/goods_stock.h"
 #include "fixture.h"
 
+#include <QFile>
+#include <malloc.h>
+
 namespace data_store::testing {
 namespace {
 
@@ -110,6 +113,34 @@ TEST_F(退貨測試, ReturnChangesLineSoldCountAndLinkedStock) {
     EXPECT_FALSE(platform::fileExists(出售暫存檔));
     TearDown();
   }
+}
+
+// A return rewrites the whole goods file record by record: with the goods
+// found at its start, the rest of a large file is not decoded into fresh
+// memory (its bytes are read and written, no more).
+TEST_F(退貨測試, AReturnRewritesALargeGoodsFileWithoutItsWholeText) {
+  auto resident = [] {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return qint64(-1);
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+  };
+  QString goods = 商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"10"_qs, {u"飲料茶葉瓶"_qs, u"飲料杯瓶"_qs});
+  const QString filler = 商品行(u"W1"_qs, u"水"_qs, u"8"_qs, u"5"_qs, {u"飲料水瓶"_qs});
+  goods.reserve(filler.size() * 40001);
+  for (int i = 0; i < 40000; ++i) goods += filler;
+  寫入(出售設定檔, goods);
+  const qint64 bytes = platform::readAll(出售設定檔).size();
+  goods.clear();
+  goods.squeeze();
+  寫入(五月, 出售行(u"T1"_qs, u"茶"_qs, u"200"_qs, u"2"_qs));
+  const 列出出售記錄 line = 列出(2024, 5, 0);
+  malloc_trim(0);  // the file's text made above is given back: not counted as room reused
+  const qint64 before = resident();
+  if (before < 0) GTEST_SKIP() << "no /proc/self/statm";
+  ASSERT_EQ(退回(line, 1, 100).狀態, 退貨狀態::完成);
+  // Read and written: twice the bytes; the rest of the file's text decoded
+  // would take more than a third as much again.
+  EXPECT_LT(resident() - before, bytes * 47 / 20) << bytes;
 }
 
 // Where the returned pieces go when the goods record cannot say.

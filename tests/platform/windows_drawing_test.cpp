@@ -327,17 +327,19 @@ TEST(Fonts, ManyTextsComingAndGoingAreEachMeasuredAsThemselves) {
   }
 }
 
+// The heap's bytes in use, small blocks and mapped ones.
+static size_t heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
 // A measured text that is a part of a whole file's text (a field read from
 // it) keeps none of that text once nothing else holds it: a table read
 // again and again, its fields measured each time, does not pile up.
 TEST(Fonts, AMeasuredPartOfALargeTextKeepsNoneOfItOnceLetGo) {
   shoptest::ensureApplication();
   const FontSetting f{"新細明體", 11.25};
-  auto inUse = [] {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-  };
-  const size_t before = inUse();
+  const size_t before = heapInUse();
   for (int round = 0; round < 40; ++round) {
     QString file(4 << 20, u'x');  // 8 MB
     const QString name = QStringLiteral("商品%1").arg(round);
@@ -349,7 +351,7 @@ TEST(Fonts, AMeasuredPartOfALargeTextKeepsNoneOfItOnceLetGo) {
     EXPECT_EQ(printerTextWidth(f, field), printerTextWidth(f, name));
     EXPECT_EQ(widestTextTwips(f, QStringList{field, name}), textWidthTwips(f, name));
   }
-  EXPECT_LT(inUse() - before, size_t{64} << 20);
+  EXPECT_LT(heapInUse() - before, size_t{64} << 20);
 }
 
 // The widest of many texts is what measuring each would give, the first of
@@ -434,10 +436,6 @@ TEST(Fonts, WidthOfDigitsAndIdeographsIsTheLayoutWidth) {
 TEST(Fonts, TextsOfDigitsAndIdeographsMeasuredKeepNothingOfThemselves) {
   shoptest::ensureApplication();
   const FontSetting f{"細明體", 10};
-  auto inUse = [] {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-  };
   auto measureAll = [&](int from, int count) {
     std::vector<QString> texts;
     for (int i = from; i < from + count; ++i) texts.push_back(QStringLiteral("飲料類別商品名稱%1號規格").arg(i));
@@ -446,9 +444,9 @@ TEST(Fonts, TextsOfDigitsAndIdeographsMeasuredKeepNothingOfThemselves) {
     return sum;
   };
   measureAll(0, 10);  // the fonts and the characters' advances
-  const size_t before = inUse();
+  const size_t before = heapInUse();
   EXPECT_GT(measureAll(10, 20000), 0);
-  EXPECT_LT(static_cast<long long>(inUse()) - static_cast<long long>(before), 256 << 10);
+  EXPECT_LT(static_cast<long long>(heapInUse()) - static_cast<long long>(before), 256 << 10);
 }
 
 // A table's cells of digits and ideographs (names, quantities) drawn the
