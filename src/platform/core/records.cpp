@@ -266,9 +266,14 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
     // text or dropped) holds a share of it, and the buffer's count is then
     // this reader's own share and those counted in advance. The whole
     // file's text is then never written out, nor its fresh memory touched.
-    int inFields = 0;
-    for (qsizetype i = 0; i < have; ++i) inFields += cells[i].data_ptr().d == text_.data_ptr().d;
-    if (text_.data_ptr().d->ref_.loadRelaxed() == 1 + sharesLeft_ + inFields) written_ = 0;
+    // The texts holding a share: when they are more than the cells, some
+    // are elsewhere (a table's kept records) and the cells need no count.
+    const qsizetype held = text_.data_ptr().d->ref_.loadRelaxed() - 1 - sharesLeft_;
+    if (held <= have) {
+      qsizetype inFields = 0;
+      for (qsizetype i = 0; i < have; ++i) inFields += cells[i].data_ptr().d == text_.data_ptr().d;
+      if (held == inFields) written_ = 0;
+    }
   }
   char16_t* const base = reinterpret_cast<char16_t*>(text_.data_ptr().data());
   QArrayData* const shared = text_.data_ptr().d;
@@ -536,7 +541,28 @@ QString RecordSlices::text(qsizetype k) const {
 bool RecordSlices::equals(qsizetype k, QStringView text) const {
   // A byte gives at most one character.
   if (text.size() > byteSize(k)) return false;
-  return withText(k, [&](QStringView t) { return t == text; });
+  // Compared character by character as the field is decoded, with no text
+  // made of it (a file checked against the table read from it compares
+  // every field of it). A slice holds none of the bytes decoding stops at,
+  // so its characters are its bytes read alone or in pairs, up to its end.
+  const Slice& s = slices_[k];
+  const auto* p = reinterpret_cast<const unsigned char*>(data_);
+  const cp950::ReadTable& table = cp950::readTable();
+  const char16_t* want = text.utf16();
+  const qsizetype m = text.size();
+  qsizetype j = 0;
+  for (qsizetype i = s.from; i < s.to;) {
+    char16_t c = p[i];
+    if (c < 0x80) ++i;
+    else i += cp950::decodeHigh(table, p, i, s.to, &c);
+    if (j < m) {
+      if (c != want[j++]) return false;
+    } else if (s.quoted || (c != u' ' && c != u'\t')) {
+      return false;  // more than the text (a bare field's blanks at its end are none)
+    }
+  }
+  // A bare field's text never ends with a blank.
+  return j == m && (s.quoted || m == 0 || (want[m - 1] != u' ' && want[m - 1] != u'\t'));
 }
 
 double RecordSlices::number(qsizetype k) const {
