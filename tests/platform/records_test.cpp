@@ -739,7 +739,10 @@ void expectSlicesReadAsNext(const QByteArray& bytes) {
           ASSERT_EQ(again.text(k), g[k]) << where << " field " << k;
           ASSERT_EQ(copied.text(k), g[k]) << where << " field " << k;
           ASSERT_TRUE(s.equals(k, g[k])) << where << " field " << k;
-          ASSERT_FALSE(s.equals(k, g[k] + u'x')) << where << " field " << k;
+          // No other text: one more character (a blank too, which a bare
+          // field's bytes may end with) reads otherwise.
+          for (const char16_t more : {u'x', u' ', u'\t'})
+            ASSERT_FALSE(s.equals(k, g[k] + QChar(more))) << where << " field " << k;
           ASSERT_EQ(s.isEmpty(k), g[k].isEmpty()) << where << " field " << k;
           ASSERT_GE(s.byteSize(k), std::max<qsizetype>(g[k].size(), cp950::byteLength(g[k]))) << where;
           const double v = s.number(k), w = Val(g[k]);

@@ -50,14 +50,28 @@ inline __attribute__((always_inline)) qsizetype decodeUntilAny(const ReadTable& 
   while (i < size) {
     const unsigned char x = p[i];
     if (x >= 0x80) {
-      i += decodeHigh(t, p, i, size, o + n++);
+      // A run of pairs (a Chinese text) read on to its end, with no test
+      // for the stop bytes (a byte of 0x80 and up is none).
+      const char16_t* const pairs = t.pairs;
+      for (;;) {
+        const unsigned lead = p[i] - 0x80u;
+        char16_t c;
+        if (i + 1 < size && (c = pairs[lead * 256 + p[i + 1]]) != notPair) {
+          i += 2;
+        } else {
+          c = t.high[lead];
+          ++i;
+        }
+        o[n++] = c;
+        if (i >= size || p[i] < 0x80) break;
+      }
       continue;
     }
     if (x == A || x == B || x == C) break;
 #ifdef __SSE2__
     // n <= i always (no byte gives two characters): the sixteen characters
     // stored at o + n stay within the room of `size`.
-    if (i + 16 <= size) {
+    if (i + 16 <= size && p[i + 1] < 0x80) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
       const __m128i zero = _mm_setzero_si128();
       _mm_storeu_si128(reinterpret_cast<__m128i*>(o + n), _mm_unpacklo_epi8(v, zero));

@@ -550,19 +550,36 @@ bool RecordSlices::equals(qsizetype k, QStringView text) const {
   const cp950::ReadTable& table = cp950::readTable();
   const char16_t* want = text.utf16();
   const qsizetype m = text.size();
-  qsizetype j = 0;
-  for (qsizetype i = s.from; i < s.to;) {
+  // A bare field's text never ends with a blank: its blanks at the end are
+  // none of it.
+  if (!s.quoted && m > 0 && (want[m - 1] == u' ' || want[m - 1] == u'\t')) return false;
+  const char16_t* const pairs = table.pairs;
+  qsizetype i = s.from;
+  for (qsizetype j = 0; j < m; ++j) {
+    if (i >= s.to) return false;
+    const unsigned x = p[i];
+    char16_t c = static_cast<char16_t>(x);
+    if (x < 0x80) {
+      ++i;
+    } else if (i + 1 < s.to && (c = pairs[(x - 0x80u) * 256 + p[i + 1]]) != cp950::notPair) {
+      i += 2;
+    } else {
+      c = table.high[x - 0x80u];
+      ++i;
+    }
+    if (c != want[j]) return false;
+  }
+  if (i == s.to) return true;
+  // More than the text: a quoted field's is text; a bare field's may be
+  // the blanks it ends with.
+  if (s.quoted) return false;
+  while (i < s.to) {
     char16_t c = p[i];
     if (c < 0x80) ++i;
     else i += cp950::decodeHigh(table, p, i, s.to, &c);
-    if (j < m) {
-      if (c != want[j++]) return false;
-    } else if (s.quoted || (c != u' ' && c != u'\t')) {
-      return false;  // more than the text (a bare field's blanks at its end are none)
-    }
+    if (c != u' ' && c != u'\t') return false;
   }
-  // A bare field's text never ends with a blank.
-  return j == m && (s.quoted || m == 0 || (want[m - 1] != u' ' && want[m - 1] != u'\t'));
+  return true;
 }
 
 double RecordSlices::number(qsizetype k) const {
