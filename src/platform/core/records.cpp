@@ -103,9 +103,13 @@ bool plainFields(const char* p, qsizetype n, qsizetype i, Field&& field, qsizety
       const qsizetype close = stops.quoteOrEnd(i + 1);
       if (close >= n || p[close] != '"') return false;
       field(i + 1, close, true);
-      i = stops.commaOrEnd(close + 1);
-      for (qsizetype b = close + 1; b < i; ++b)
-        if (!isBlank(p[b])) return false;
+      // Most quoted fields have their comma right after the closing quote.
+      i = close + 1;
+      if (i < n && p[i] != ',') {
+        i = stops.commaOrEnd(i);
+        for (qsizetype b = close + 1; b < i; ++b)
+          if (!isBlank(p[b])) return false;
+      }
     } else {
       const qsizetype e = stops.commaOrEnd(i);
       field(i, e, false);
