@@ -126,9 +126,10 @@ int numberChars(double v, char* buf) {
   if (const double a = std::fabs(v); a < 1e11) {
     constexpr double kScale[] = {10.0, 100.0, 1000.0, 10000.0};
     for (int k = 1; k <= 4; ++k) {
-      const double s = std::nearbyint(a * kScale[k - 1]);
-      if (s / kScale[k - 1] != a) continue;
-      auto n = static_cast<unsigned long long>(s);
+      // The nearest whole number by a cast (below 2^52 the sum is exact; a
+      // tie may go either way, the check below decides).
+      auto n = static_cast<unsigned long long>(a * kScale[k - 1] + 0.5);
+      if (static_cast<double>(n) / kScale[k - 1] != a) continue;
       char digits[24];
       char* e = digits + sizeof digits;
       char* b = e;
