@@ -120,14 +120,20 @@ void 附加一筆交易(benchmark::State& state) {
   for (auto _ : state) 新增出售記錄(2099, 1, lines);
 }
 void 底線_附加一筆交易(benchmark::State& state) {
-  const std::vector<出售記錄> lines = 一筆交易();
-  // The same bytes as the store appends.
-  platform::deleteFile(月檔(2, 2099));
-  新增出售記錄(2099, 2, lines);
-  const QString text = 檔案文字(月檔(2, 2099));
+  // The text of the same five lines, taken from the month file's first
+  // lines as they stand: made by the store's own append here, the floor's
+  // first call in a fresh process would find the encoding and the file
+  // calls it shares with the append already run once.
+  const QByteArray month = platform::readAll(月檔(1));
+  qsizetype end = 0;
+  for (int i = 0; i < 5; ++i) end = month.indexOf("\r\n", end) + 2;
+  const QString text = platform::cp950::decode(month.left(end));
   platform::copyFile(月檔(1), 月檔(3, 2099));
   const QString file = 全路徑(月檔(3, 2099));
   for (auto _ : state) 編碼寫入(text, file, true);
+  // (They are the bytes the store appends.)
+  if (!platform::readAll(月檔(3, 2099)).endsWith(出售記錄位元組(一筆交易())))
+    state.SkipWithError("not the bytes the store appends");
 }
 
 // One cash sale of five lines at capacity, with fsync: the month file gets

@@ -487,9 +487,18 @@ TEST_F(FilesTest, AppendedRecordsGoBeforeATrailingEndOfFileMark) {
       {"\"a\",1\x1a", "\"a\",1\r\n\"b\",2\r\n"},
       {"\x1a", "\"b\",2\r\n"},
       {"\"a\",1\r\n", "\"a\",1\r\n\"b\",2\r\n"},
+      // Tails longer than the block the end is read in: the mark first in
+      // the last block, just before it, or blocks before the end, with and
+      // without the line end in front of it.
+      {"\"a\",1\x1a" + QByteArray(4095, ' '), "\"a\",1\r\n\"b\",2\r\n"},
+      {"\"a\",1\r\n\x1a" + QByteArray(4095, ' '), "\"a\",1\r\n\"b\",2\r\n"},
+      {"\"a\",1\x1a" + QByteArray(4096, '\n'), "\"a\",1\r\n\"b\",2\r\n"},
+      {"\"a\",1\x1a" + QByteArray(4094, '\t'), "\"a\",1\r\n\"b\",2\r\n"},
+      {"\"a\",1\x1a" + QByteArray(9000, ' ') + "\x1a", "\"a\",1\r\n\"b\",2\r\n"},
+      {"\"a\",1\r\n" + QByteArray(5000, '\x1a'), "\"a\",1\r\n\"b\",2\r\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.old.toHex().toStdString());
+    SCOPED_TRACE(c.old.left(16).toHex().toStdString() + " (" + std::to_string(c.old.size()) + " bytes)");
     ASSERT_TRUE(replaceFile(u"s.bat"_qs, c.old));
     ASSERT_TRUE(appendRecords(u"s.bat"_qs, "\"b\",2\r\n"));
     EXPECT_EQ(readAll(u"s.bat"_qs), c.want);

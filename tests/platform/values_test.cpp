@@ -79,6 +79,15 @@ TEST(NumberText, AsPrintfWritesIt) {
     values.push_back(-sum / 7);
     values.push_back(static_cast<double>(i) * (i % 90 + 20) * 1013);
   }
+  // Amounts and quantities with one to four decimals, of every size the
+  // files hold, and sums that are near such a decimal but not it.
+  for (int i = -20000; i <= 20000; i += 7)
+    for (const double scale : {10.0, 100.0, 1000.0, 10000.0})
+      for (const double whole : {0.0, 1.0, 999.0, 123456.0, 99999999.0, 9999999999.0, 99999999999.0}) {
+        values.push_back(whole + i / scale);
+        values.push_back(-whole - i / scale);
+      }
+  for (int i = 1; i <= 200; ++i) values.push_back(i * 0.1 + 0.2);
   for (double v : values) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15G", v);

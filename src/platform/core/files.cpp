@@ -57,15 +57,17 @@ int syncFolderOf(const QString& folder) {
 
 void syncFolder(const QString& folder) { syncFolderOf(folder); }
 
-// Writes every byte at the file's position; 0 or the error number. A
-// write the disk takes only in part ends with the error of the next one.
-int writeAll(int fd, const char* data, qsizetype size, const QString& full) {
+// Writes every byte at the file's position, or from offset `at` when that
+// is given; 0 or the error number. A write the disk takes only in part ends
+// with the error of the next one.
+int writeAll(int fd, const char* data, qsizetype size, const QString& full, qint64 at = -1) {
   if (g_faultHook) {
     const int err = g_faultHook(full);
     if (err) return err;
   }
   for (qsizetype done = 0; done < size;) {
-    const ssize_t w = ::write(fd, data + done, size_t(size - done));
+    const ssize_t w = at < 0 ? ::write(fd, data + done, size_t(size - done))
+                             : ::pwrite(fd, data + done, size_t(size - done), off_t(at + done));
     if (w < 0 && errno == EINTR) continue;
     if (w < 0) return errno;
     if (w == 0) return ENOSPC;
@@ -171,9 +173,11 @@ QString path(const QString& programPath) {
   return root.endsWith(u'/') ? root + rel : root + u'/' + rel;
 }
 
+// One stat, without the file-information machinery: a write asks this first
+// (is a save of the last run unfinished?) each time.
 bool fileExists(const QString& p) {
-  QFileInfo fi(path(p));
-  return fi.exists() && fi.isFile();
+  struct stat st {};
+  return ::stat(nativeName(path(p)).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool folderExists(const QString& p) { return QFileInfo(path(p)).isDir(); }
@@ -295,6 +299,9 @@ qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
   qint64 at = size;
   qint64 pos = size;
   char before = '\n';
+  // The byte before `at` is met on the way back (every byte from the last
+  // one that is not a tail byte on is looked at): no read of its own.
+  bool beforeSeen = false;
   bool done = false;
   char buf[4096];
   while (!done && pos > 0) {
@@ -302,15 +309,22 @@ qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
     if (::pread(fd, buf, size_t(chunk), pos - chunk) != ssize_t(chunk)) break;
     for (qint64 i = chunk - 1; i >= 0; --i) {
       const char c = buf[i];
+      if (pos - chunk + i == at - 1) {
+        before = c;
+        beforeSeen = true;
+      }
       if (!isTailByte(c)) {
         done = true;
         break;
       }
-      if (c == '\x1a') at = pos - chunk + i;
+      if (c == '\x1a') {
+        at = pos - chunk + i;
+        beforeSeen = false;
+      }
     }
     pos -= chunk;
   }
-  if (at > 0 && ::pread(fd, &before, 1, at - 1) != 1) before = '\n';
+  if (at > 0 && !beforeSeen && ::pread(fd, &before, 1, at - 1) != 1) before = '\n';
   *lineEnd = at > 0 && before != '\n';
   return at;
 }
@@ -352,8 +366,7 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records) {
   QByteArray tail(qsizetype(before - at), Qt::Uninitialized);
   int err = 0;
   if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), at) != tail.size()) err = errno ? errno : EIO;
-  if (!err && ::lseek(fd, at, SEEK_SET) < 0) err = errno;
-  if (!err) err = writeAll(fd, out->constData(), out->size(), full);
+  if (!err) err = writeAll(fd, out->constData(), out->size(), full, at);
   if (!err && at + out->size() < before && ::ftruncate(fd, at + out->size()) != 0) err = errno;
   if (!err) err = syncFd(fd);
   if (err) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace platform {
@@ -115,6 +116,34 @@ int numberChars(double v, char* buf) {
   // takes the exponent form only from 16 digits on.
   if (std::fabs(v) < 1e15 && v == std::trunc(v))
     return static_cast<int>(std::to_chars(buf, buf + 40, static_cast<long long>(v)).ptr - buf);
+  // Amounts of money and quantities: at most four decimals. n / 10^k, with
+  // n and 10^k exact doubles, is the double nearest to that decimal (one
+  // correctly rounded division), so when it is v the decimal reads back as
+  // v; the fewest decimals that do are the shortest text, which, at most
+  // 15 digits, is what "%.15G" writes (see below). Digits of our own: the
+  // library's shortest form pulls in large tables and code, which a first
+  // sale of a run would fault in.
+  if (const double a = std::fabs(v); a < 1e11) {
+    constexpr double kScale[] = {10.0, 100.0, 1000.0, 10000.0};
+    for (int k = 1; k <= 4; ++k) {
+      // The nearest whole number by a cast (below 2^52 the sum is exact; a
+      // tie may go either way, the check below decides).
+      auto n = static_cast<unsigned long long>(a * kScale[k - 1] + 0.5);
+      if (static_cast<double>(n) / kScale[k - 1] != a) continue;
+      char digits[24];
+      char* e = digits + sizeof digits;
+      char* b = e;
+      for (int i = 0; i < k; ++i, n /= 10) *--b = static_cast<char>('0' + n % 10);
+      *--b = '.';
+      do {
+        *--b = static_cast<char>('0' + n % 10);
+        n /= 10;
+      } while (n);
+      if (v < 0) *--b = '-';
+      std::memcpy(buf, b, size_t(e - b));
+      return static_cast<int>(e - b);
+    }
+  }
   // The shortest text that reads back as v, when it has at most 15
   // significant digits and "%.15G" writes no exponent for it, is what
   // "%.15G" writes: v lies within half a unit of its last place of that
