@@ -266,10 +266,9 @@ void 廠商選單_改過(benchmark::State& state) {
 void 廠商選單_空(benchmark::State& state) {
   進貨商窗& w = 視窗();
   w.新增進貨鈕_MouseUp();
-  const QByteArray 原 = platform::readAll(ds::通訊簿檔);
-  platform::deleteFile(ds::通訊簿檔);
-  for (auto _ : state) w.讀取通訊簿();
-  platform::replaceFile(ds::通訊簿檔, 原);
+  bench::沒有檔案時(ds::通訊簿檔, [&] {
+    for (auto _ : state) w.讀取通訊簿();
+  });
   w.關閉視窗_Click(3);
   w.關閉視窗_Click(4);
 }

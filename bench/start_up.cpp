@@ -162,6 +162,13 @@ int 再執行(const std::vector<std::string>& 參數, std::string* 輸出) {
   return waitpid(pid, &status, 0) == pid ? status : -1;
 }
 
+void 沒有檔案時(const QString& 檔, const std::function<void()>& 做) {
+  const QByteArray 原 = platform::readAll(檔);
+  platform::deleteFile(檔);
+  做();
+  platform::replaceFile(檔, 原);
+}
+
 int 啟動::訊息數() const { return g_boxes; }
 bool 啟動::量首次() { return g_量首次; }
 QString 啟動::現用資料夾() { return g_資料夾; }

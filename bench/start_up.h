@@ -15,6 +15,7 @@
 //   }
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,10 @@ class 忙碌程序;
 // after its name, its standard output gathered into *輸出: the exit status
 // as waitpid gives it, or -1 when it did not start (the reason in *輸出).
 int 再執行(const std::vector<std::string>& 參數, std::string* 輸出);
+
+// Runs 做 with the file at this program path put aside, as on a shop with
+// none of it, and puts it back after.
+void 沒有檔案時(const QString& 檔, const std::function<void()>& 做);
 
 class 啟動 {
  public:

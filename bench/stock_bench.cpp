@@ -133,10 +133,9 @@ void 廠商清單(benchmark::State& state) {
 void 廠商清單_空(benchmark::State& state) {
   庫存管理& w = 視窗();
   w.功能選項(1).Value = true;
-  const QByteArray 原 = platform::readAll(ds::通訊簿檔);
-  platform::deleteFile(ds::通訊簿檔);
-  for (auto _ : state) w.讀取通訊簿();
-  platform::replaceFile(ds::通訊簿檔, 原);
+  bench::沒有檔案時(ds::通訊簿檔, [&] {
+    for (auto _ : state) w.讀取通訊簿();
+  });
   platform::unloadAll();
 }
 void 底線_讀取通訊簿(benchmark::State& state) {

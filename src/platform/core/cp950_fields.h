@@ -52,19 +52,8 @@ inline __attribute__((always_inline)) qsizetype decodeUntilAny(const ReadTable& 
     if (x >= 0x80) {
       // A run of pairs (a Chinese text) read on to its end, with no test
       // for the stop bytes (a byte of 0x80 and up is none).
-      const char16_t* const pairs = t.pairs;
-      for (;;) {
-        const unsigned lead = p[i] - 0x80u;
-        char16_t c;
-        if (i + 1 < size && (c = pairs[lead * 256 + p[i + 1]]) != notPair) {
-          i += 2;
-        } else {
-          c = t.high[lead];
-          ++i;
-        }
-        o[n++] = c;
-        if (i >= size || p[i] < 0x80) break;
-      }
+      do i += decodeHigh(t, p, i, size, o + n++);
+      while (i < size && p[i] >= 0x80);
       continue;
     }
     if (x == A || x == B || x == C) break;

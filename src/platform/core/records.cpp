@@ -557,30 +557,21 @@ bool RecordSlices::equals(qsizetype k, QStringView text) const {
   // A bare field's text never ends with a blank: its blanks at the end are
   // none of it.
   if (!s.quoted && m > 0 && (want[m - 1] == u' ' || want[m - 1] == u'\t')) return false;
-  const char16_t* const pairs = table.pairs;
-  qsizetype i = s.from;
-  for (qsizetype j = 0; j < m; ++j) {
-    if (i >= s.to) return false;
-    const unsigned x = p[i];
-    char16_t c = static_cast<char16_t>(x);
-    if (x < 0x80) {
-      ++i;
-    } else if (i + 1 < s.to && (c = pairs[(x - 0x80u) * 256 + p[i + 1]]) != cp950::notPair) {
-      i += 2;
-    } else {
-      c = table.high[x - 0x80u];
-      ++i;
-    }
-    if (c != want[j]) return false;
-  }
-  if (i == s.to) return true;
-  // More than the text: a quoted field's is text; a bare field's may be
-  // the blanks it ends with.
-  if (s.quoted) return false;
-  while (i < s.to) {
+  // The field's next character, from byte i on.
+  auto next = [&](qsizetype& i) {
     char16_t c = p[i];
     if (c < 0x80) ++i;
     else i += cp950::decodeHigh(table, p, i, s.to, &c);
+    return c;
+  };
+  qsizetype i = s.from;
+  for (qsizetype j = 0; j < m; ++j)
+    if (i >= s.to || next(i) != want[j]) return false;
+  // More than the text: a quoted field's is text; a bare field's may be
+  // the blanks it ends with.
+  if (i < s.to && s.quoted) return false;
+  while (i < s.to) {
+    const char16_t c = next(i);
     if (c != u' ' && c != u'\t') return false;
   }
   return true;
