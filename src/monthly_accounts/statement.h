@@ -97,7 +97,8 @@ class 對帳單頁 {
   void 紙張調整();
   // Lays the page from row 本頁起始列 out; 下頁起始列 becomes its last row.
   // True when rows of the table remain after it. 紙張高度 (above 0 on
-  // paper) is the printable height of the sheet.
+  // paper) is the printable height of the sheet, in the page's own twips
+  // (larger than the sheet's where the page is printed smaller).
   bool 排列本頁(ui_common::列印頁& 頁面, int 紙張高度 = 0);
   // The labels in use as they print: font, colour, place and caption.
   void 排列標籤(ui_common::列印頁& 頁面) const;

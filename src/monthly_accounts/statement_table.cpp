@@ -7,6 +7,7 @@
 #include "monthly_accounts/statement.h"
 #include "platform/core/values.h"
 #include "ui_common/delivery_note_layout.h"
+#include "ui_common/print_fit.h"
 
 using namespace platform;
 using namespace monthly_accounts;
@@ -188,13 +189,23 @@ void 對帳單頁::確定列印() {
   Printer.Copies = *份;
   Printer.Orientation = 列印方向(1).value() ? 2 : 1;
   Printer.DocName = QStringLiteral("對帳單");
-  const int 紙高 = Printer.ScaleHeight;
+  const PageGeometry 紙 = Printer.printableArea();
   std::vector<ui_common::列印頁> 頁面;
   const int 原起始列 = 本頁起始列, 原下頁 = 下頁起始列;
   for (;;) {
+    // The page as a whole, labels and table, drawn smaller where it is
+    // wider (or taller) than the sheet prints; its rows then end on the
+    // sheet at that scale.
     ui_common::列印頁 p;
-    排列標籤(p);
-    const bool 有下頁 = 排列本頁(p, 紙高);
+    bool 有下頁 = false;
+    ui_common::排入可印範圍(
+        [&](double 比) -> std::vector<PrintOp>& {
+          p = ui_common::列印頁{};
+          排列標籤(p);
+          有下頁 = 排列本頁(p, ui_common::可用長度(紙.height, 0, 比));
+          return p.內容;
+        },
+        0, 0, 紙.width, 紙.height);
     頁面.push_back(std::move(p));
     if (只印本頁 || !有下頁 || 下頁起始列 <= 本頁起始列) break;
     // The next page begins with the headings over the row that ended this

@@ -6,7 +6,6 @@
 #include "repairs/repair_window.h"
 #include "ui_common/print_fit.h"
 
-#include <algorithm>
 
 using namespace platform;
 
@@ -67,7 +66,6 @@ void 維修視窗::列印簽收單_Click() {
   // The receipt as the paper picture lays it out (12000 twips wide from the
   // page's origin), fitted to the printable area of the printer's paper.
   std::vector<PrintOp> 內容;
-  int 右 = 0, 下 = 0;
   const auto 字 = [&](const Control& c, int x, int y, const QString& s) {
     FontSetting f;
     f.name = c.fontName();
@@ -80,9 +78,6 @@ void 維修視窗::列印簽收單_Click() {
     op.text = s;
     op.font = f;
     內容.push_back(op);
-    if (s.isEmpty()) return;
-    右 = std::max(右, x + printerTextWidth(f, s));
-    下 = std::max(下, y + printerTextHeight(f, s));
   };
   const auto 圖 = [&](PrintOp::Kind k, int x1, int y1, int x2, int y2, int 寬) {
     PrintOp op;
@@ -90,8 +85,6 @@ void 維修視窗::列印簽收單_Click() {
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
     op.width = 寬;
     內容.push_back(op);
-    右 = std::max({右, x1, x2});
-    下 = std::max({下, y1, y2});
   };
   for (int i = 0; i <= 14; ++i) {
     const Label& l = 格式標籤(i);
@@ -106,7 +99,9 @@ void 維修視窗::列印簽收單_Click() {
     const platform::Line& l = 框線(i);
     圖(PrintOp::Kind::Line, l.X1, l.Y1, l.X2, l.Y2, i > 8 ? 2 : 1);
   }
-  ui_common::縮入可印範圍(內容, 0, 0, 右, 下, Printer.ScaleWidth, Printer.ScaleHeight);
+  const PageGeometry 紙 = Printer.printableArea();
+  const ui_common::繪圖範圍 範圍 = ui_common::內容範圍(內容);
+  ui_common::縮入可印範圍(內容, 0, 0, 範圍.右, 範圍.下, 紙.width, 紙.height);
   // Drawn in order, each run of one line width at that width.
   for (size_t i = 0; i < 內容.size();) {
     size_t j = i;

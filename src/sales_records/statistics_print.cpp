@@ -179,8 +179,9 @@ std::optional<統計列印版面> 版面(const 查詢記錄& w) {
   // The one page is the printable area of the printer's paper in the
   // chosen orientation (the paper picked here only sizes the picture).
   Printer.Orientation = w.列印方向(1).value() ? 2 : 1;
-  v.可寬 = Printer.ScaleWidth;
-  v.可高 = Printer.ScaleHeight;
+  const PageGeometry 紙 = Printer.printableArea();
+  v.可寬 = 紙.width;
+  v.可高 = 紙.height;
   return v;
 }
 

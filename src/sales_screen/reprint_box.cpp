@@ -32,10 +32,12 @@ void 主視窗::列印出貨單() {
   for (;;) {
     {
       BusyPointer 忙碌;
-      // The pages end on the paper the note goes to: its printable height,
-      // asked once, in the orientation of the arrangement.
+      // The pages end on the paper the note goes to, and fit its width:
+      // its printable area, asked once, in the orientation of the
+      // arrangement.
       Printer.Orientation = ui_common::出貨單方向();
-      單 = ui_common::排列出貨單(出貨內容_, 出貨測試單.Height, Printer.ScaleHeight);
+      const PageGeometry 紙 = Printer.printableArea();
+      單 = ui_common::排列出貨單(出貨內容_, 出貨測試單.Height, 紙.height, 紙.width);
       if (單.有格式) r = ui_common::列印出貨單頁(單, 重印頁碼);
     }
     if (!單.有格式) {

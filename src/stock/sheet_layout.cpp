@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/text_hash.h"
+#include "ui_common/print_fit.h"
 
 namespace stock {
 
@@ -56,9 +57,8 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
   return f;
 }
 
-}  // namespace
-
-盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬) {
+// The page at its design size, ending with the row that passes 頁末.
+盤點頁 排設計頁(const 盤點資料& 表, int 首列, const 盤點版面& v, int 頁末, const 量寬函式& 量寬) {
   盤點頁 p;
   const int n = 表.筆數();
   首列 = std::clamp(首列, 0, std::max(n, 0));
@@ -79,7 +79,7 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
   for (int i = 首列; i <= n; ++i) {
     底 += h;
     p.末列 = i;
-    if (i > 首列 && i < n && 底 + v.頁尾保留 > v.頁末) {
+    if (i > 首列 && i < n && 底 + v.頁尾保留 > 頁末) {
       p.到頁末 = true;
       break;
     }
@@ -123,6 +123,22 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
   // (every page at once) has it on each page, and the preview shows each
   // page as it is printed.
   if (v.頁尾) p.頁.文字(x0, yy - 120, 盤點頁尾, 細);
+  return p;
+}
+
+}  // namespace
+
+盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬) {
+  // Drawn smaller about the anchor's corner where the page is wider (or
+  // taller) than the paper prints; the page end then stands where the
+  // smaller rows reach it.
+  盤點頁 p;
+  ui_common::排入可印範圍(
+      [&](double 比) -> std::vector<platform::PrintOp>& {
+        p = 排設計頁(表, 首列, v, ui_common::可用長度(v.頁末, v.錨頂, 比), 量寬);
+        return p.頁.內容;
+      },
+      v.錨左, v.錨頂, v.可寬, v.可高);
   return p;
 }
 

@@ -41,6 +41,10 @@ struct 盤點版面 {
   int 頁尾保留 = 240;          // the footer's reserve under each row
   int 字級 = 10;
   bool 頁尾 = false;           // the footer option
+  // The printable area of the printer's paper (0: no limit): a page wider
+  // or taller than it is drawn smaller about the anchor, and then ends
+  // where its rows, drawn smaller, reach 頁末.
+  int 可寬 = 0, 可高 = 0;
 };
 
 struct 盤點頁 {
@@ -55,7 +59,8 @@ using 量寬函式 = std::function<int(const QString& 文字, bool 粗)>;
 
 // One page from row 首列 (whose place carries the header line). Every page
 // holds at least one lot row after its header, so paging always ends. The
-// footer goes under the table of every page when asked for.
+// footer goes under the table of every page when asked for. A page that
+// reaches past the printable area is drawn smaller as a whole.
 盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬);
 
 // Every page from the first, as 排盤點頁 pages them one after another.

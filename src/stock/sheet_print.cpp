@@ -83,13 +83,18 @@ void 庫存管理::紙張調整() {
   // ends 600 twips above the paper's bottom. Neither runs past what the
   // printer can print.
   const bool 橫 = 列印方向(1).value();
-  const int 設計 = 橫 ? ui_common::紙張尺寸(選中(紙張大小, 3), true).second - 600 : 列印底線.y1();
+  const int 設計 = std::max(1, 橫 ? ui_common::紙張尺寸(選中(紙張大小, 3), true).second - 600 : 列印底線.y1());
   Printer.Orientation = 橫 ? 2 : 1;
-  v.頁末 = Printer.PageLength(std::max(1, 設計));
+  // The printable area, asked once: the page ends on its height and is
+  // drawn smaller where it is wider than the paper prints.
+  const PageGeometry 紙 = Printer.printableArea();
+  v.可寬 = 紙.width;
+  v.可高 = 紙.height;
+  v.頁末 = std::min(設計, 紙.height);
   // The footer goes under every page's last row (which itself may pass the
   // page end by up to a row less the reserve): on a page cut short by the
   // printable height, the page ends early enough for it to stay on the paper.
-  if (v.頁尾 && v.頁末 == Printer.ScaleHeight) {
+  if (v.頁尾 && v.頁末 == 紙.height) {
     const int h = 盤點列高(v.字級);
     v.頁末 -= 3 * h - 120 - v.頁尾保留;
   }

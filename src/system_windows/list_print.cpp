@@ -241,21 +241,27 @@ Result P_列印::印出清單(ListBox& 清單, const QString& 文件名稱, doub
   // The pages are laid out first and then printed: a row goes on a new page
   // only below something already on the page, so that every page holds at
   // least one row (a row taller than the page gets a page of its own
-  // instead of an endless run of empty pages).
-  ui_common::分頁排列 排(P.ScaleHeight);
+  // instead of an endless run of empty pages). A page with a row wider than
+  // the paper prints is drawn smaller as a whole, so that no row is cut at
+  // the paper's edge; its rows fill the page at that scale.
+  const PageGeometry 紙 = P.printableArea();
+  ui_common::分頁排列 排(紙.height, 紙.width);
   const Color 字色 = vbWindowText;
   if (!標題.Text().isEmpty()) {
     排.下移(300);
-    排.頁面().文字(300, 排.放列(printerTextHeight(標題字型, 標題.Text)), 標題.Text, 標題字型, 字色);
+    const QString 題 = 標題.Text;
+    const int y = 排.放列(printerTextHeight(標題字型, 題), -1, 300 + printerTextWidth(標題字型, 題));
+    排.頁面().文字(300, y, 題, 標題字型, 字色);
   }
   排.下移(printerTextHeight(標題字型));
   const int 列數 = 清單.ListCount;
   for (int i = 0; i < 列數; ++i) {
     const QString 列 = 清單.List(i);
-    const int y = 排.放列(printerTextHeight(列字型, 列), i);
+    const int y = 排.放列(printerTextHeight(列字型, 列), i, 300 + printerTextWidth(列字型, 列));
     排.頁面().文字(300, y, 列, 列字型, 字色);
   }
-  return ui_common::列印頁面(排.頁);
+  排.縮入頁寬();
+  return ui_common::列印頁面(std::move(排.頁));
 }
 
 void P_列印::離開列印_Click() {

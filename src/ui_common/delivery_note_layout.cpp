@@ -6,6 +6,7 @@
 #include "data_store/data_store.h"
 #include "platform/core/dates.h"
 #include "platform/windows/font.h"
+#include "ui_common/print_fit.h"
 
 namespace ui_common {
 
@@ -236,7 +237,7 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
   return 尾列;
 }
 
-出貨單 排列出貨單(const 出貨資料& d, int 預設頁長, int 紙張高度) {
+出貨單 排列出貨單(const 出貨資料& d, int 預設頁長, int 紙張高度, int 紙張寬度) {
   出貨單 out;
   const std::vector<const std::array<QString, 17>*> 標籤 = 出貨單標籤();
   if (標籤.empty()) return out;
@@ -245,40 +246,53 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
   // The table's settings come with the first label of the arrangement.
   const std::array<QString, 17>& 首 = *標籤.front();
   const 出貨表格式 v = 出貨表格式自(首);
-  int 頁長度 = 頁長(首[列印項::紙張大小], platform::Val(首[列印項::列印方向]), 預設頁長);
+  const int 格式頁長 = 頁長(首[列印項::紙張大小], platform::Val(首[列印項::列印方向]), 預設頁長);
   // On paper the page ends where the sheet's printable part does.
-  if (紙張高度 > 0) 頁長度 = std::min(頁長度, 紙張高度);
-  out.頁長 = 頁長度;
+  out.頁長 = 紙張高度 > 0 ? std::min(格式頁長, 紙張高度) : 格式頁長;
   const int 行高 = 表格行高(v.文字大小);
   const std::vector<QStringList> 欄 = 出貨表(d, v.備註);
   const int 列數 = static_cast<int>(d.列.size());
   // A page ends when the next row would come within 420 twips of its end;
   // on paper also early enough that its last row, its total line and its
-  // bottom rule stay on the sheet.
-  auto 頁尾 = [&](int Y) {
-    if (Y + 420 > 頁長度) return true;
-    const int 下 = Y + v.上下距離 + 行高;
-    return 紙張高度 > 0 && (v.總計 ? 下 + v.上下距離 + 行高 : 下) > 紙張高度;
+  // bottom rule stay on the sheet. 紙高 is the sheet's printable height as
+  // the page, drawn at its scale, may fill it.
+  auto 頁尾 = [&](int 紙高) {
+    const int 頁長度 = 紙高 > 0 ? std::min(格式頁長, 紙高) : 格式頁長;
+    return [&v, 行高, 頁長度, 紙高](int Y) {
+      if (Y + 420 > 頁長度) return true;
+      const int 下 = Y + v.上下距離 + 行高;
+      return 紙高 > 0 && (v.總計 ? 下 + v.上下距離 + 行高 : 下) > 紙高;
+    };
   };
 
   int 首列 = 0;
   do {
     列印頁 頁;
-    頁.首列 = 首列;
-    // Labels, on every page.
-    for (const std::array<QString, 17>* rec : 標籤) {
-      const std::array<QString, 17>& f = *rec;
-      FontSetting 字;
-      字.name = f[列印項::字型];
-      字.size = 整數(f[列印項::字體大小]);
-      字.bold = f[列印項::字體樣式].mid(0, 1) == u'1';
-      字.italic = f[列印項::字體樣式].mid(1, 1) == u'1';
-      字.underline = f[列印項::字體樣式].mid(2, 1) == u'1';
-      const auto 顏色 =
-          static_cast<platform::Color>(static_cast<long long>(platform::Val(f[列印項::文字顏色])));
-      頁.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d), 字, 顏色);
-    }
-    const int 尾列 = 排列出貨表(頁, v, 欄, 首列, 頁尾);
+    int 尾列 = 首列 - 1;
+    // The page as a whole, labels and table, drawn smaller where it is
+    // wider (or taller) than the sheet prints; its rows end on the sheet
+    // at that scale.
+    排入可印範圍(
+        [&](double 比) -> std::vector<PrintOp>& {
+          頁 = 列印頁{};
+          頁.首列 = 首列;
+          // Labels, on every page.
+          for (const std::array<QString, 17>* rec : 標籤) {
+            const std::array<QString, 17>& f = *rec;
+            FontSetting 字;
+            字.name = f[列印項::字型];
+            字.size = 整數(f[列印項::字體大小]);
+            字.bold = f[列印項::字體樣式].mid(0, 1) == u'1';
+            字.italic = f[列印項::字體樣式].mid(1, 1) == u'1';
+            字.underline = f[列印項::字體樣式].mid(2, 1) == u'1';
+            const auto 顏色 =
+                static_cast<platform::Color>(static_cast<long long>(platform::Val(f[列印項::文字顏色])));
+            頁.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d), 字, 顏色);
+          }
+          尾列 = 排列出貨表(頁, v, 欄, 首列, 頁尾(可用長度(紙張高度, 0, 比)));
+          return 頁.內容;
+        },
+        0, 0, 紙張寬度, 紙張高度);
     out.頁.push_back(std::move(頁));
     if (尾列 < 首列) break;  // no row placed: nothing further would be
     首列 = 尾列 + 1;

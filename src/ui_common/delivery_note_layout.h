@@ -77,9 +77,12 @@ int 出貨單方向();
 // arrangement gives none (the main window's height). `紙張高度`, when above
 // 0, is the printable height of the paper it goes to: a page is then no
 // longer than that, and ends early enough that its last row, its total line
-// and its bottom rule stay on the sheet. Every page holds at least one sale
-// row, so a note of n rows has at most n pages.
-出貨單 排列出貨單(const 出貨資料& 資料, int 預設頁長, int 紙張高度 = 0);
+// and its bottom rule stay on the sheet. `紙張寬度`, when above 0, is its
+// printable width: a page wider (or taller) than the printable area, its
+// labels and table together, is drawn smaller as a whole about the page's
+// origin, its rows then ending on the sheet at that scale. Every page holds
+// at least one sale row, so a note of n rows has at most n pages.
+出貨單 排列出貨單(const 出貨資料& 資料, int 預設頁長, int 紙張高度 = 0, int 紙張寬度 = 0);
 
 // Sends the whole note (頁碼 0) or only page 頁碼 (1-based) to the printer
 // as one document titled "出貨單", one copy in the arrangement's

@@ -8,6 +8,7 @@
 #include "platform/core/services.h"
 #include "platform/core/values.h"
 #include "ui_common/font_setting.h"
+#include "ui_common/print_fit.h"
 
 namespace ui_common {
 
@@ -17,19 +18,30 @@ void 列印頁::線(int x1, int y1, int x2, int y2, platform::Color c) {
   內容.push_back(PrintOp{PrintOp::Kind::Line, x1, y1, x2, y2, QString(), platform::FontSetting(), c});
 }
 
-分頁排列::分頁排列(int 高) : 頁高(高) { 頁.emplace_back(); }
+分頁排列::分頁排列(int 高, int 寬) : 頁高(高), 頁寬(寬), 比{1} { 頁.emplace_back(); }
 
-int 分頁排列::放列(int 高, int 列號) {
-  if (本頁有內容_ && 頁高 < Y + 高) {
+int 分頁排列::放列(int 高, int 列號, int 右) {
+  // The scale the page takes with this row on it, and the height its rows
+  // may fill at that scale.
+  const double 列比 = 可印比例(0, 0, 右, 0, 頁寬, 0);
+  double 本頁比 = std::min(比.back(), 列比);
+  if (本頁有內容_ && 可用長度(頁高, 0, 本頁比) < Y + 高) {
     頁.emplace_back();
+    比.push_back(1);
     Y = 0;
     本頁有內容_ = false;
+    本頁比 = 列比;
   }
+  比.back() = 本頁比;
   if (!本頁有內容_ && 列號 >= 0) 頁.back().首列 = 列號;
   const int y = Y;
   Y += 高;
   本頁有內容_ = true;
   return y;
+}
+
+void 分頁排列::縮入頁寬() {
+  for (size_t k = 0; k < 頁.size(); ++k) 比[k] = 縮放內容(頁[k].內容, 0, 0, 比[k], 頁寬, 頁高);
 }
 
 namespace {

@@ -40,19 +40,29 @@ struct 列印頁 {
 // Pages filled row by row from the top: a row that would pass the page's
 // end goes on a new page, but only below something already on the page, so
 // every page holds at least one row and a run of rows always ends.
+// With a page width (the printable width), a page whose rows reach past it
+// is drawn smaller as a whole (縮入頁寬), at the one scale its widest row
+// needs; its rows are placed for that scale, so that drawn smaller they
+// still end on the page's height.
 class 分頁排列 {
  public:
-  explicit 分頁排列(int 頁高);
-  // Places a row `高` twips high (data row 列號, -1 for a heading) and
-  // returns its top; the next row goes below it.
-  int 放列(int 高, int 列號 = -1);
+  explicit 分頁排列(int 頁高, int 頁寬 = 0);
+  // Places a row `高` twips high (data row 列號, -1 for a heading) reaching
+  // `右` twips from the page's left, and returns its top; the next row goes
+  // below it.
+  int 放列(int 高, int 列號 = -1, int 右 = 0);
   // Moves down without placing a row (a blank line, a gap).
   void 下移(int 高) { Y += 高; }
   列印頁& 頁面() { return 頁.back(); }
+  // Draws each page that reaches past the page width smaller about the
+  // page's origin, at its scale (比); the others stay as placed.
+  void 縮入頁寬();
 
   int 頁高;
+  int 頁寬;
   int Y = 0;
   std::vector<列印頁> 頁;
+  std::vector<double> 比;  // each page's scale: 1 where it fits
 
  private:
   bool 本頁有內容_ = false;

@@ -10,7 +10,8 @@
 // way prints into them); on queues whose default paper is a size of its own
 // the first document after the queue's details are read is on that paper;
 // a print after the default printer changed since a preview is laid out on
-// the new printer's paper.
+// the new printer's paper; on a narrow paper within margins, pages wider
+// than it prints are drawn smaller as a whole, nothing cut.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -273,7 +274,7 @@ std::vector<PPD佇列> PPD佇列表(const char* 變數 = "SHOP_PRINT_PPD_QUEUES"
       {"a4", 595.28, 841.89, 0, 0, 0, 0},         {"letter", 612, 792, 0, 0, 0, 0},
       {"margins", 595.28, 841.89, 18, 36, 18, 36}, {"uneven", 595.28, 841.89, 12, 24, 30, 40},
       {"form", 684, 792, 18, 36, 18, 36},          {"form_mm", 683.15, 793.7, 18, 36, 18, 36},
-      {"a5", 421, 595, 0, 0, 0, 0},
+      {"a5", 421, 595, 0, 0, 0, 0},               {"a5m", 421, 595, 12, 12, 12, 12},
   };
   std::vector<PPD佇列> out;
   for (const QString& q : qEnvironmentVariable(變數).split(u' ', Qt::SkipEmptyParts)) {
@@ -377,7 +378,7 @@ class PPD列印測試 : public 列印系統測試 {
   // The jobs of the tests before are no jobs of this one.
   void SetUp() override {
     列印系統測試::SetUp();
-    for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES"})
+    for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES", "SHOP_PRINT_NARROW_QUEUES"})
       for (const PPD佇列& q : PPD佇列表(表)) {
         const QDir dir(QDir(輸出資料夾()).filePath(q.資料夾));
         for (const QString& f : dir.entryList({QStringLiteral("job-*.pdf")})) 已見.insert(dir.filePath(f));
@@ -477,6 +478,33 @@ class PPD列印測試 : public 列印系統測試 {
     for (const char* t : {"傳真", "商品金額", "12000", "王小明", "維修日期"})
       EXPECT_TRUE(字.contains(QString::fromUtf8(t))) << t << "\n" << 字.toStdString();
   }
+  // A sale of n rows of 4710002 rung up by the scanner in the main window
+  // and paid with the keys (付款, 毫秒 the time it took to store the sale
+  // and print), its delivery note printed in the arrangement of one label
+  // with the columns of settings entry 16 (欄位).
+  void 賣出並印出貨單(const std::array<QString, 17>& 格式, const char* 欄位, int 列數, const QString& 付款,
+                      qint64* 毫秒 = nullptr) {
+    主視窗& w = instance<主視窗>();
+    env.advance(250);
+    env.advance(150);
+    shoptest::show(w);
+    ds::列印記錄表[0] = 格式;
+    ds::列印記錄筆數 = 1;
+    ds::列印記憶[0] = QStringLiteral("7");
+    ds::設定值[16] = QString::fromUtf8(欄位);
+    ds::售完列印旗標 = true;
+    w.條碼編號.SetFocus();
+    for (int i = 0; i < 列數; ++i) 按鍵(QStringLiteral("4710002"));
+    按鍵(QString());
+    ASSERT_TRUE(w.結算框.visible());
+    env.answers({vbYes});
+    QElapsedTimer 計時;
+    計時.start();
+    按鍵(付款);
+    if (毫秒) *毫秒 = 計時.elapsed();
+    ASSERT_EQ(env.boxes.size(), 1u) << env.boxes.back().text.toStdString();
+    env.boxes.clear();
+  }
   // The queue's next job (its pages kept as PNGs named 名), checked as
   // above.
   文件 收到(const PPD佇列& q, const QString& 名, bool 橫) {
@@ -528,26 +556,11 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     shoptest::settle();
 
     // A delivery note: its label at the arrangement's place near the left.
-    主視窗& w = instance<主視窗>();
-    env.advance(250);
-    env.advance(150);
-    shoptest::show(w);
-    ds::列印記錄表[0] = {"7", "標楷體", "14", "100", "A4", "0", "0", "出貨單", "200", "300",
-                         "955", "300", "0", "0", "0", "101", "12"};
-    ds::列印記錄筆數 = 1;
-    ds::列印記憶[0] = QStringLiteral("7");
-    ds::設定值[16] = QStringLiteral("001010001100");
-    ds::售完列印旗標 = true;
-    w.條碼編號.SetFocus();
-    for (int i = 0; i < 3; ++i) 按鍵(QStringLiteral("4710002"));
-    按鍵(QString());
-    ASSERT_TRUE(w.結算框.visible());
-    env.answers({vbYes});
-    計時.start();
-    按鍵(QStringLiteral("500"));
-    std::printf("sale stored and note printed in %lld ms\n", static_cast<long long>(計時.elapsed()));
-    ASSERT_EQ(env.boxes.size(), 1u) << env.boxes.back().text.toStdString();
-    env.boxes.clear();
+    qint64 毫秒 = 0;
+    賣出並印出貨單({"7", "標楷體", "14", "100", "A4", "0", "0", "出貨單", "200", "300", "955", "300", "0", "0", "0",
+                    "101", "12"},
+                   "001010001100", 3, QStringLiteral("500"), &毫秒);
+    std::printf("sale stored and note printed in %lld ms\n", static_cast<long long>(毫秒));
     const 文件 出貨 = 收到(q, QStringLiteral("note"), false);
     ASSERT_EQ(出貨.頁.size(), 1);
     const QString 出貨字 = QString(出貨.頁[0]).normalized(QString::NormalizationForm_KC);
@@ -726,6 +739,87 @@ TEST_F(PPD列印測試, 預覽之後換了預設印表機_列印排在新印表�
   預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
 }
 
+// A narrow paper within margins (A5 printable 12 points in from every
+// edge: 397 points wide): pages laid out wider than that (a statement with
+// every column, a list of wide rows, a delivery note in landscape with all
+// its columns) come out drawn smaller as a whole, their last columns and
+// the ends of their rows on the sheet, all their ink within what the
+// printer prints.
+TEST_F(PPD列印測試, 有邊界的窄紙_比可印寬度寬的頁面整頁縮小_不裁切) {
+  const std::vector<PPD佇列> 佇列 = PPD佇列表("SHOP_PRINT_NARROW_QUEUES");
+  ASSERT_EQ(佇列.size(), 1u) << "run.sh names the queue on a narrow paper within margins";
+  const PPD佇列& q = 佇列[0];
+  登記視窗();
+  預設佇列(q.名稱);
+  QThread::msleep(2100);
+  setPrinterBackend(makeSystemPrinter());
+  Printer.Orientation = 1;
+  EXPECT_NEAR(Printer.ScaleWidth, (q.紙寬 - q.左 - q.右) * 20, 20);
+  const auto 字 = [](const 文件& d) {
+    return d.頁.join(u'\f').normalized(QString::NormalizationForm_KC).remove(u' ');
+  };
+
+  // A statement of 40 transactions in portrait with every column, the
+  // remarks and the totals: its five-digit running totals and the last
+  // column's heading on the sheet.
+  {
+    monthly_accounts_test::頁窗 月結;
+    月結.填入(40);
+    auto& 對帳 = 月結.頁;
+    對帳.標籤.增加標籤();
+    對帳.標籤.文字輸入區.Text = QStringLiteral("大同商行對帳單");
+    對帳.開啟(41);
+    對帳.紙張大小(0).Value = true;
+    對帳.列印方向(0).Value = true;
+    對帳.表格狀態.Value = 1;
+    對帳.備註狀態.Value = 1;
+    對帳.總計狀態.Value = 1;
+    對帳.列印功能_MouseUp(1);
+    ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    const QString t = 字(收到(q, QStringLiteral("narrow-statement"), false));
+    for (const char* s : {"大同商行對帳單", "結帳狀況", "累積金額", "備註", "78000", "82000", "總計金額"})
+      EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+  }
+
+  // A list of members' rows wider than the sheet, in portrait: every row
+  // to its end.
+  {
+    auto* 視窗 = static_cast<進貨商窗*>(openWindow(QStringLiteral("進貨商窗")));
+    視窗->進貨清單.Clear();
+    for (int i = 1; i <= 12; ++i)
+      視窗->進貨清單.AddItem(QStringLiteral("%1  王小明%1  0912-345-678  台北市中正區重慶南路一段一百二十二號  "
+                                            "每月十日結帳  點數 %1")
+                                 .arg(i));
+    auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+    頁->Tag = QStringLiteral("10");
+    shoptest::show(*頁);
+    頁->列印方向(0).Value = true;
+    shoptest::click(頁->確定列印);
+    ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    const QString t = 字(收到(q, QStringLiteral("narrow-list"), false));
+    for (int i = 1; i <= 12; ++i)
+      EXPECT_TRUE(t.contains(QStringLiteral("每月十日結帳點數%1\n").arg(i))) << i << "\n" << t.toStdString();
+    unloadAll();
+    shoptest::settle();
+  }
+
+  // A delivery note in landscape with all eight columns, the remarks and
+  // each page's total: its right border and last column on the sheet.
+  {
+    寫入(ds::出售設定檔, 商品行("4710002", "飲料", "特級高山烏龍茶", "六百公克罐裝", "10", "12345", "0", {"茶葉綠茶葉包"}));
+    寫入(ds::庫存商品檔, 庫存行("茶葉", "綠茶葉", "包", "100"));
+    賣出並印出貨單({"7", "標楷體", "14", "100", "A4", "1", "0", "出貨單", "200", "300", "955", "300", "0", "0", "0",
+                    "111", "12"},
+                   "001111111111", 9, QStringLiteral("200000"));
+    const QString t = 字(收到(q, QStringLiteral("narrow-note"), true));
+    for (const char* s : {"出貨單", "條碼編號", "累積金額", "備註", "111105", "總計金額"})
+      EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    unloadAll();
+    shoptest::settle();
+  }
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+}
+
 // The queue's driver changed by its administrator (its PPD, and with it
 // the default paper and the margins: A4 within margins to Letter without,
 // and back): the next print after the pause is laid out on the new paper
@@ -809,7 +903,7 @@ TEST_F(移除佇列測試, 沒有預設印表機時用第一台) {
   // The last printer removed just after a print: the next print says so
   // and sends nothing (when it comes within the time a printer's answer is
   // kept; later it asks at once), and then the pages become a file.
-  for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES"})
+  for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES", "SHOP_PRINT_NARROW_QUEUES"})
     for (const PPD佇列& q : PPD佇列表(表))
       ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q.名稱}), 0);
   ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), 關閉}), 0);

@@ -6,8 +6,9 @@
 # and three queues driven by a PostScript printer's PPD (cups-pdf's, as a
 # driver installs it, taking the filters' PDF) with their filters: A4 as the
 # default paper, Letter as the default, A4 with non-zero hardware margins,
-# and A4 whose four margins all differ; their backend writes into a folder
-# of its own (out/<queue>). It runs the print tests against it through
+# and A4 whose four margins all differ, and papers of their own size (two
+# continuous forms, the driver's A5, and that A5 within margins of 12
+# points); their backend writes into a folder of its own (out/<queue>). It runs the print tests against it through
 # CUPS_SERVER, and
 # stops the cupsd it started by its process id. Exits 77 (skipped) with a message when
 # cupsd or the tools are missing or cupsd cannot run here.
@@ -46,7 +47,7 @@ trap cleanup EXIT
 # the way to the output must be open to it.
 chmod 755 "$dir"
 mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,ppd,bin/backend} \
-  "$dir"/out/{a4,letter,margins,uneven,form,form_mm,a5}
+  "$dir"/out/{a4,letter,margins,uneven,form,form_mm,a5,a5m}
 chmod 1777 "$dir/out" "$dir"/out/* "$dir/tmp"
 for d in cgi-bin daemon filter notifier monitor driver; do
   [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$dir/bin/$d"
@@ -156,13 +157,18 @@ form Form95x11 "Continuous 9.5 x 11 in" 684 792 "$dir/ppd/form.ppd"
 form Form241x280 "Continuous 241 x 280 mm" 683.15 793.7 "$dir/ppd/form_mm.ppd"
 sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4/*Default\1: A5/' \
   "$dir/ppd/a4.ppd" >"$dir/ppd/a5.ppd"
+# A narrow paper within margins: that A5, printable only 12 points in from
+# every edge (397 points wide), narrower than the pages laid out for A4.
+sed -e 's/^\*ImageableArea A5\/A5: .*/*ImageableArea A5\/A5: "12 12 409 583"/' \
+  -e 's/^\*HWMargins: .*/*HWMargins: 12 12 12 12/' "$dir/ppd/a5.ppd" >"$dir/ppd/a5m.ppd"
 if ! lpadmin -p ppd_a4 -E -v "shopfile:$dir/out/a4" -P "$dir/ppd/a4.ppd" -D "A4" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_letter -E -v "shopfile:$dir/out/letter" -P "$dir/ppd/letter.ppd" -D "Letter" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_margins -E -v "shopfile:$dir/out/margins" -P "$dir/ppd/margins.ppd" -D "Margins" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_uneven -E -v "shopfile:$dir/out/uneven" -P "$dir/ppd/uneven.ppd" -D "Uneven margins" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_form -E -v "shopfile:$dir/out/form" -P "$dir/ppd/form.ppd" -D "Continuous form" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_form_mm -E -v "shopfile:$dir/out/form_mm" -P "$dir/ppd/form_mm.ppd" -D "Continuous form (mm)" 2>>"$dir/log/lpadmin" ||
-   ! lpadmin -p ppd_a5 -E -v "shopfile:$dir/out/a5" -P "$dir/ppd/a5.ppd" -D "A5" 2>>"$dir/log/lpadmin"; then
+   ! lpadmin -p ppd_a5 -E -v "shopfile:$dir/out/a5" -P "$dir/ppd/a5.ppd" -D "A5" 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p ppd_a5_margins -E -v "shopfile:$dir/out/a5m" -P "$dir/ppd/a5m.ppd" -D "A5 within margins" 2>>"$dir/log/lpadmin"; then
   cat "$dir/log/lpadmin"
   skip "the private cupsd does not take queues"
 fi
@@ -170,6 +176,7 @@ fi
 SHOP_PRINT_OUT=$dir/out SHOP_PRINT_CLOSED=closed SHOP_PRINT_DEFAULT=shoppdf \
   SHOP_PRINT_PPD_QUEUES="ppd_a4:a4 ppd_letter:letter ppd_margins:margins ppd_uneven:uneven" \
   SHOP_PRINT_OWN_SIZE_QUEUES="ppd_form:form ppd_form_mm:form_mm ppd_a5:a5" \
+  SHOP_PRINT_NARROW_QUEUES="ppd_a5_margins:a5m" \
   QT_QPA_PLATFORM=offscreen "$tests" "$@"
 status=$?
 if [ $status -ne 0 ]; then

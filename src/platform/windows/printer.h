@@ -176,6 +176,8 @@ class PrinterObject {
   void setDocName(const QString& v) { docName_ = v; }
   int scaleWidth() const;
   int scaleHeight() const;
+  // ScaleWidth and ScaleHeight in one ask (a page measured both ways).
+  PageGeometry printableArea() const { return pageGeometry(); }
 
   Prop<PrinterObject, int, &PrinterObject::copies, &PrinterObject::setCopies> Copies{this};
   Prop<PrinterObject, int, &PrinterObject::orientation, &PrinterObject::setOrientation> Orientation{this};

@@ -1,0 +1,393 @@
+// Every printed page of the program on papers narrower than it is laid out,
+// with margins that differ side to side, in both orientations: everything
+// drawn lies within the printable area, every column heading and total is
+// printed whole, every row once; a page drawn smaller is drawn no smaller
+// than it needs, and a paper as large as the page's design gets the page at
+// its design size.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "app/windows.h"
+#include "data_store/data_store.h"
+#include "monthly_accounts/statement_fixture.h"
+#include "platform/windows/font.h"
+#include "platform/windows/windows.h"
+#include "repairs/repair_window.h"
+#include "sales_records/records_window.h"
+#include "sales_screen/main_window.h"
+#include "stock/sheet_layout.h"
+#include "stock/stock_window.h"
+#include "system_windows/list_print.h"
+#include "support/records.h"
+#include "support/window_fixture.h"
+
+namespace {
+
+using namespace platform;
+namespace ds = data_store;
+
+// A paper and the margins its printer cannot print on, in points (portrait).
+struct 紙 {
+  const char* 名;
+  const char* 短名;
+  double 寬, 高, 左, 右, 上, 下;
+  int 可寬() const { return static_cast<int>((寬 - 左 - 右) * 20); }
+  int 可高() const { return static_cast<int>((高 - 上 - 下) * 20); }
+};
+const 紙 紙表[] = {
+    {"A4, 18 each side", "a4", 595.28, 841.89, 18, 18, 18, 18},
+    {"Letter, 12 left 30 right 40 top 24 bottom", "letter", 612, 792, 12, 30, 40, 24},
+    {"B5, 18 left 36 right 24 top 30 bottom", "b5", 515.91, 728.5, 18, 36, 24, 30},
+    {"A5, 12 each side", "a5", 419.53, 595.28, 12, 12, 12, 12},
+    {"A6, 10 left 20 right 15 top 25 bottom", "a6", 297.64, 419.53, 10, 20, 15, 25},
+    {"A3, 18 each side", "a3", 841.89, 1190.55, 18, 18, 18, 18},
+};
+
+// What one kind of printed page must show.
+struct 頁型 {
+  const char* 名;
+  // Prints one document in an orientation (portrait, landscape).
+  std::function<void(bool 橫)> 印;
+  // Texts printed whole on every page (column headings, a page total) and
+  // at least once in the document.
+  QStringList 每頁有, 有;
+  // The rows' texts, each printed exactly once (an empty list: none).
+  QStringList 每列一次;
+  bool 兩向 = true;  // prints in either orientation
+
+  頁型() = default;
+  頁型(const char* n, std::function<void(bool)> f) : 名(n), 印(std::move(f)) {}
+};
+
+class 每種頁面 : public shoptest::視窗測試基底, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    視窗測試基底::SetUp();
+    app::registerAllWindows();
+  }
+  void TearDown() override {
+    statement_.reset();
+    視窗測試基底::TearDown();
+  }
+
+  // ---- The pages, each with data that makes it wide --------------------------
+
+  頁型 盤點表() {
+    QString 批;
+    for (int i = 1; i <= 60; ++i)
+      批 += shoptest::庫存行({QStringLiteral("47100%1").arg(i), QStringLiteral("高山茶葉禮盒類"),
+                             QStringLiteral("特級阿里山高山烏龍茶葉禮盒第%1號").arg(i),
+                             QStringLiteral("六百公克鐵罐裝禮盒包裝"), QStringLiteral("2024年1月2日"),
+                             QStringLiteral("8"), QString::number(10000 + i), QStringLiteral("1")});
+    shoptest::寫入(ds::庫存商品檔, 批);
+    auto& w = instance<stock::庫存管理>();
+    shoptest::show(w);
+    env.advance(200);
+    w.盤點列印.onClick();
+    w.頁尾列印.Value = 1;
+    頁型 t{"stocktaking sheet", [&w](bool 橫) {
+             w.列印方向(橫 ? 1 : 0).Value = true;
+             w.列印功能_MouseUp(1);
+           }};
+    t.每頁有 = {"種類", "名稱", "規格", "庫存數量", "盤點數量", "不足數量", stock::盤點頁尾};
+    for (int i = 1; i <= 60; ++i) t.每列一次 << QStringLiteral("特級阿里山高山烏龍茶葉禮盒第%1號").arg(i);
+    return t;
+  }
+
+  // The note of a sale of 25 rows, in its arrangement's orientation: every
+  // column, the remarks, the grid and each page's total, and a label near
+  // the right of an A4 page.
+  頁型 出貨單() {
+    shoptest::寫入(ds::出售設定檔, shoptest::商品行({"4710088123456", "高山茶葉", "特級阿里山高山烏龍茶葉禮盒",
+                                                     "六百公克鐵罐裝", "8000", "12345", "0", "0", "0", "0", "0",
+                                                     "0", "", "", "p.bmp", {"茶葉烏龍茶葉罐"}}));
+    shoptest::寫入(ds::庫存商品檔, shoptest::庫存行({"S1", "茶葉", "烏龍茶葉", "罐", "2024年1月2日", "8", "100", "1",
+                                                     "", "", "0", "甲商行"}));
+    auto& w = instance<sales_screen::主視窗>();
+    env.advance(250);
+    env.advance(150);
+    shoptest::show(w);
+    ds::列印記錄表[0] = shoptest::列印欄{.字體大小 = "14", .紙張大小 = "A4", .列印方向 = "0", .標籤文字 = "出貨單",
+                                         .標籤上 = "200", .標籤左 = "300", .表格上 = "900", .表格左 = "300",
+                                         .表格選項 = "111"}
+                            .欄位();
+    ds::列印記錄表[1] = shoptest::列印欄{.字體大小 = "12", .紙張大小 = "A4", .列印方向 = "0", .標籤文字 = "日期標籤",
+                                         .標籤上 = "200", .標籤左 = "9000"}
+                            .欄位();
+    ds::列印記錄筆數 = 2;
+    ds::列印記憶[0] = QStringLiteral("7");
+    ds::設定值[16] = QStringLiteral("001111111111");  // all eight columns
+    ds::售完列印旗標 = true;
+    w.條碼編號.SetFocus();
+    for (int i = 0; i <= 25; ++i) {
+      QWidget* k = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+      if (i < 25) QTest::keyClicks(k, QStringLiteral("4710088123456"));
+      QTest::keyClick(k, Qt::Key_Return);
+      shoptest::settle();
+    }
+    EXPECT_TRUE(w.結算框.visible());
+    env.answers({vbYes});
+    QWidget* k = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClicks(k, QStringLiteral("999999"));
+    QTest::keyClick(k, Qt::Key_Return);
+    shoptest::settle();
+    EXPECT_TRUE(w.重新列印窗.visible());
+    頁型 t{"delivery note", [&w](bool 橫) {
+             for (int i = 0; i < ds::列印記錄筆數; ++i) ds::列印記錄表[i][5] = 橫 ? "1" : "0";
+             w.重印頁碼 = 0;
+             w.列印出貨單();
+           }};
+    t.每頁有 = {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額", "      備     註       ",
+               "出貨單", "2024年5月15日"};
+    // The page totals add up to the sale; the last running total is there.
+    t.有 = {QStringLiteral("308625")};
+    for (int i = 2; i <= 25; ++i) t.每列一次 << QString::number(12345 * i);  // the running totals
+    return t;
+  }
+
+  // A statement of 40 transactions with every column, the remarks, the
+  // grid, each page's total and a label.
+  頁型 對帳單() {
+    statement_ = std::make_unique<monthly_accounts_test::頁窗>();
+    auto& 窗 = *statement_;
+    窗.填入(40);
+    auto& 頁 = 窗.頁;
+    頁.標籤.增加標籤();
+    頁.標籤.文字輸入區.Text = QStringLiteral("大同商行對帳單");
+    頁.開啟(41);
+    頁.紙張大小(0).Value = true;
+    頁.表格狀態.Value = 1;
+    頁.備註狀態.Value = 1;
+    頁.總計狀態.Value = 1;
+    頁型 t{"statement", [&頁](bool 橫) {
+             頁.列印方向(橫 ? 1 : 0).Value = true;
+             頁.列印功能_MouseUp(1);
+           }};
+    t.每頁有 = {"條碼號", "分類", "名稱", "規格", "交易價", "數量", "總計", "交易日期", "結帳狀況", "累積金額",
+               "     備     註       ", "大同商行對帳單"};
+    t.有 = {QStringLiteral("82000")};  // the five-digit running total of the last row
+    for (int k = 0; k < 40; ++k) t.每列一次 << QStringLiteral("A%1").arg(k);
+    return t;
+  }
+
+  // The income table of a year, its months across, at 10 points, two
+  // categories sold every month.
+  頁型 收入統計() {
+    shoptest::寫入(ds::出售設定檔, QStringLiteral("x\r\n"));
+    ds::出售商品筆數 = 2;
+    ds::出售品名表[0] = {QStringLiteral("飲料"), QStringLiteral("紅茶"), {}};
+    ds::出售品名表[1] = {QStringLiteral("零食"), QStringLiteral("洋芋片"), {}};
+    for (int 月 = 1; 月 <= 12; ++月) {
+      QString 行;
+      for (const auto& [類, 名] : {std::pair{"飲料", "紅茶"}, std::pair{"零食", "洋芋片"}}) {
+        shoptest::出售欄 f;
+        f.條碼編號 = "1", f.物品類別 = 類, f.商品名稱 = 名, f.進貨價 = "10", f.出售金額 = "123456", f.數量 = "2";
+        f.出售日期 = QStringLiteral("2024年%1月2日").arg(月), f.交易序號 = "A1";
+        行 += shoptest::出售行(f);
+      }
+      shoptest::寫入(ds::出售記錄檔名(2024, 月), 行);
+    }
+    auto& w = instance<sales_records::查詢記錄>();
+    shoptest::show(w);
+    env.advance(200);
+    w.查詢功能.ListIndex = 3;
+    env.advance(100);
+    w.每天年份.ListIndex = 2024 - 2007;
+    env.advance(100);
+    EXPECT_TRUE(w.每月直表.visible());
+    w.文字大小.Text = QStringLiteral("10");
+    w.列印.onClick();
+    頁型 t{"income statistics", [&w](bool 橫) {
+             w.列印方向(橫 ? 1 : 0).Value = true;
+             w.列印功能_MouseUp(2);
+           }};
+    t.有 = {"出售種類", "1月", "12月", "收入", "利潤", "數量", "收入共計", "123456"};
+    return t;
+  }
+
+  // A list as its window shows it, printed through the list-printing page
+  // with a title: rows 130 characters wide.
+  頁型 清單(const char* 名, const char* 視窗, const char* 清單名, int 主題) {
+    Form* 窗 = openWindow(QString::fromUtf8(視窗));
+    shoptest::show(*窗);
+    env.advance(300);
+    auto& 清 = dynamic_cast<ListBox&>(shoptest::find(*窗, QString::fromUtf8(清單名)));
+    QStringList 列;
+    列 << QStringLiteral("編號  姓名        電話            地址                                              "
+                         "備註                                        金額");
+    for (int i = 1; i <= 70; ++i)
+      列 << QStringLiteral("%1  王小明%2    0912-345-678    台北市中正區重慶南路一段一百二十二號十樓之三      "
+                           "每月十日結帳，貨到付款，請先來電確認      %3")
+                .arg(i, 4, 10, QChar(u'0'))
+                .arg(i, 3, 10, QChar(u'0'))
+                .arg(10000 + i);
+    清.Clear();
+    for (const QString& r : 列) 清.AddItem(r);
+    auto* 頁 = static_cast<system_windows::P_列印*>(openWindow(QStringLiteral("P_列印")));
+    頁型 t{名, [this, 頁, 主題](bool 橫) {
+             頁->Tag = QString::number(主題);
+             shoptest::show(*頁);
+             頁->標題.Text = QStringLiteral("清單");
+             頁->標題大小.Text = QStringLiteral("16");
+             頁->列印方向(橫 ? 1 : 0).Value = true;
+             shoptest::click(頁->確定列印);
+           }};
+    t.有 = {QStringLiteral("清單")};
+    t.每列一次 = 列;
+    return t;
+  }
+
+  // The repair receipt of a new order: laid out 12000 twips wide, portrait.
+  頁型 簽收單() {
+    auto& w = *static_cast<repairs::維修視窗*>(openWindow(QStringLiteral("維修視窗")));
+    shoptest::show(w);
+    env.advance(300);
+    shoptest::click(w.新增維修);
+    w.送修人.Text = QStringLiteral("王小明");
+    w.商品金額.Text = QStringLiteral("12000");
+    shoptest::click(w.列印鈕);
+    頁型 t{"repair receipt", [&w](bool) { shoptest::click(w.列印簽收單); }};
+    t.有 = {"姓名 : 王小明", "商品金額 : 12000", "維修日期 : 2024年5月15日"};
+    t.兩向 = false;
+    return t;
+  }
+
+  頁型 頁面(const QString& 名) {
+    if (名 == u"sheet") return 盤點表();
+    if (名 == u"note") return 出貨單();
+    if (名 == u"statement") return 對帳單();
+    if (名 == u"statistics") return 收入統計();
+    if (名 == u"members") return 清單("member list", "會員視窗", "現有客戶清單", 6);
+    if (名 == u"address_book") return 清單("address book", "E_1", "話簿清單2", 9);
+    if (名 == u"purchases") return 清單("purchase list", "進貨商窗", "進貨清單", 10);
+    if (名 == u"stock_list") return 清單("stock list", "庫存管理", "查詢清單", 8);
+    if (名 == u"receipt") return 簽收單();
+    ADD_FAILURE() << "no such page";
+    return {};
+  }
+
+  std::unique_ptr<monthly_accounts_test::頁窗> statement_;
+};
+
+// How far an operation reaches (texts as the printer measured them).
+QRect 範圍(const PrintOp& op) {
+  return QRect(QPoint(std::min(op.x1, op.x2), std::min(op.y1, op.y2)),
+               QPoint(std::max(op.x1, op.x2), std::max(op.y1, op.y2)));
+}
+
+// The pages as pictures to look at, when SHOP_PRINT_FIT_PNG names a folder:
+// the printable area white within a grey edge, 8 twips a dot.
+void 存圖(const RecordingPrinter::Document& d, int W, int H, const QString& 名) {
+  const QString 夾 = qEnvironmentVariable("SHOP_PRINT_FIT_PNG");
+  if (夾.isEmpty()) return;
+  for (size_t p = 0; p < d.pages.size(); ++p) {
+    QImage img(W / 8 + 41, H / 8 + 41, QImage::Format_RGB32);
+    img.fill(QColor(190, 190, 190));
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.translate(20, 20);
+    g.scale(1 / 8.0, 1 / 8.0);
+    g.fillRect(QRect(0, 0, W, H), Qt::white);
+    for (const PrintOp& op : d.pages[p]) {
+      const QColor c(op.color & 0xFF, (op.color >> 8) & 0xFF, (op.color >> 16) & 0xFF);
+      g.setPen(QPen(c, op.width * 8));
+      if (op.kind == PrintOp::Kind::Text) {
+        QFont f = printerFont(op.font);
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(op.font.size * 20))));
+        g.setFont(f);
+        g.drawText(QRectF(op.x1, op.y1, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, op.text);
+      } else if (op.kind == PrintOp::Kind::Line) {
+        g.drawLine(op.x1, op.y1, op.x2, op.y2);
+      } else {
+        g.drawRect(QRect(QPoint(op.x1, op.y1), QPoint(op.x2, op.y2)).normalized());
+      }
+    }
+    g.end();
+    img.save(QDir(夾).filePath(名 + QStringLiteral("-%1.png").arg(p + 1)));
+  }
+}
+
+TEST_P(每種頁面, 在每種紙上都不裁切_每列印一次_放得下就照原尺寸) {
+  const 頁型 t = 頁面(QString::fromUtf8(GetParam()));
+  ASSERT_TRUE(t.印);
+  env.boxes.clear();
+  for (const bool 橫 : {false, true}) {
+    if (橫 && !t.兩向) continue;
+    SCOPED_TRACE(橫 ? "landscape" : "portrait");
+    // The page at its design size: on a paper larger than any.
+    env.printer->width = env.printer->height = 200000;
+    env.printer->documents.clear();
+    t.印(橫);
+    ASSERT_EQ(env.printer->documents.size(), 1u);
+    QHash<QString, double> 原字級;
+    QRect 原範圍;
+    for (const auto& page : env.printer->documents[0].pages)
+      for (const PrintOp& op : page) {
+        原範圍 |= 範圍(op);
+        if (op.kind == PrintOp::Kind::Text) 原字級.insert(op.text, op.font.size);
+      }
+
+    for (const 紙& z : 紙表) {
+      SCOPED_TRACE(z.名);
+      env.printer->width = z.可寬();
+      env.printer->height = z.可高();
+      env.printer->documents.clear();
+      t.印(橫);
+      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+      ASSERT_EQ(env.printer->documents.size(), 1u);
+      const RecordingPrinter::Document& d = env.printer->documents[0];
+      ASSERT_TRUE(d.ended);
+      const bool 橫紙 = d.job.orientation == 2;
+      const int W = 橫紙 ? z.可高() : z.可寬(), H = 橫紙 ? z.可寬() : z.可高();
+      存圖(d, W, H, QStringLiteral("%1-%2-%3").arg(QString::fromUtf8(GetParam()), QString::fromUtf8(z.短名),
+                                                   橫 ? QStringLiteral("landscape") : QStringLiteral("portrait")));
+      QStringList 全部;
+      for (size_t p = 0; p < d.pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        QStringList 本頁;
+        QRect 本頁範圍;
+        double 比 = 1;
+        for (const PrintOp& op : d.pages[p]) {
+          const QRect r = 範圍(op);
+          本頁範圍 |= r;
+          EXPECT_TRUE(r.left() >= 0 && r.top() >= 0 && r.right() <= W && r.bottom() <= H)
+              << op.text.toStdString() << " from (" << r.left() << ", " << r.top() << ") to (" << r.right() << ", "
+              << r.bottom() << ") on " << W << " x " << H;
+          if (op.kind != PrintOp::Kind::Text) continue;
+          本頁 << op.text;
+          比 = std::min(比, op.font.size / 原字級.value(op.text, op.font.size));
+        }
+        for (const QString& h : t.每頁有) EXPECT_TRUE(本頁.contains(h)) << h.toStdString();
+        // Drawn smaller only as far as the printable area asks.
+        if (比 < 1) {
+          EXPECT_GE(std::max(double(本頁範圍.right()) / W, double(本頁範圍.bottom()) / H), 0.97) << 比;
+        }
+        if (原範圍.right() <= W && 原範圍.bottom() <= H) {
+          EXPECT_EQ(比, 1) << "the page fits at its design size";
+        }
+        全部 << 本頁;
+      }
+      for (const QString& h : t.有) EXPECT_TRUE(全部.contains(h)) << h.toStdString();
+      for (const QString& r : t.每列一次) EXPECT_EQ(全部.count(r), 1) << r.toStdString();
+      // A3 holds every page at its design size.
+      if (z.可寬() >= 16000) {
+        EXPECT_TRUE(原範圍.right() <= W && 原範圍.bottom() <= H);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(頁, 每種頁面,
+                         ::testing::Values("sheet", "note", "statement", "statistics", "members", "address_book",
+                                           "purchases", "stock_list", "receipt"),
+                         [](const auto& i) { return std::string(i.param); });
+
+}  // namespace
