@@ -93,41 +93,79 @@ TEST_F(重載測試, 存檔後重載沿用表格的文字) {
 }
 
 // Files that do not read as the tables hold them: the reload gives what a
-// load of the file into empty tables gives.
+// load of the file into empty tables gives, and that is what the load's
+// rules make of the file.
 TEST_F(重載測試, 與表格不同的檔案照樣載入) {
   struct 例 {
     const char* 名稱;
     QString 商品檔, 庫存檔;
     std::function<void()> 存檔前;  // a window's change, then both files saved
     std::function<void()> 存檔後;  // another program's write
+    std::function<void()> 載入後;  // what the load makes of the file
   };
   const QString 商品檔 = 商品(u"A1"_qs, u"7"_qs) + 商品(u"A2"_qs, u"8"_qs);
   const QString 庫存檔 = 庫存(u"S1"_qs, u"5"_qs) + 庫存(u"S2"_qs, u"0"_qs);
+  auto 條碼們 = [] {
+    QStringList out;
+    for (int i = 0; i < 出售商品筆數; ++i) out << std::as_const(出售商品表)[i].條碼編號;
+    out << u"|"_qs;
+    for (int i = 0; i < 庫存商品筆數; ++i) out << std::as_const(庫存商品表)[i].條碼編號;
+    return out;
+  };
+  const QStringList 原樣 = {u"A1"_qs, u"A2"_qs, u"|"_qs, u"S1"_qs, u"S2"_qs};
   const 例 cases[] = {
-      {"nothing changed", 商品檔, 庫存檔, [] {}, [] {}},
+      {"nothing changed", 商品檔, 庫存檔, [] {}, [] {}, [&] { EXPECT_EQ(條碼們(), 原樣); }},
       {"a field written by another program", 商品檔, 庫存檔, [] {},
-       [&] { 寫入(出售設定檔, 商品(u"A1"_qs, u"7"_qs) + 商品(u"A2"_qs, u"80"_qs)); }},
+       [&] { 寫入(出售設定檔, 商品(u"A1"_qs, u"7"_qs) + 商品(u"A2"_qs, u"80"_qs)); },
+       [] { EXPECT_EQ(出售商品表[1].賣出數量, u"80"_qs); }},
       {"a record appended by another program", 商品檔, 庫存檔, [] {},
-       [&] { 寫入(庫存商品檔, 庫存檔 + 庫存(u"S3"_qs, u"2"_qs)); }},
+       [&] { 寫入(庫存商品檔, 庫存檔 + 庫存(u"S3"_qs, u"2"_qs)); },
+       [&] { EXPECT_EQ(條碼們(), 原樣 + QStringList{u"S3"_qs}); }},
       {"a record of the older layout", 商品檔, 庫存檔, [] {},
-       [&] { 寫入(庫存商品檔, 庫存(u"S1"_qs, u"5"_qs) + 庫存(u"S2"_qs, u"0"_qs, u"33"_qs)); }},
+       [&] { 寫入(庫存商品檔, 庫存(u"S1"_qs, u"5"_qs) + 庫存(u"S2"_qs, u"0"_qs, u"33"_qs)); },
+       [] {
+         EXPECT_TRUE(舊版庫存旗標);
+         EXPECT_EQ(庫存格式碼, u"33"_qs);
+       }},
       {"a quote the file cannot carry", 商品檔, 庫存檔,
        [] {
          出售商品表[0].備註 = u"大\"瓶"_qs;
          庫存商品表[1].進貨廠商 = u"\"甲\""_qs;
        },
-       [] {}},
-      {"a link written as 0", 商品檔, 庫存檔, [] { 出售商品表[1].材料鍵.設(2, u"0"_qs); }, [] {}},
-      {"an item left without links", 商品檔, 庫存檔, [] { 出售商品表[0].材料鍵.設(0, QString()); }, [] {}},
-      {"a lot sold out, the option on at the save", 商品檔, 庫存檔, [] { 售完設定旗標 = true; }, [] {}},
-      {"a lot sold out, the option turned on after the save", 商品檔, 庫存檔, [] {}, [] { 售完設定旗標 = true; }},
-      {"a lot's code the save leaves out", 商品檔, 庫存檔, [] { 庫存商品表[0].商品代號 = u"X9"_qs; }, [] {}},
+       [] {},
+       [] {
+         EXPECT_EQ(出售商品表[0].備註, u"大瓶"_qs);
+         EXPECT_EQ(庫存商品表[1].進貨廠商, u"甲"_qs);
+       }},
+      {"a link written as 0", 商品檔, 庫存檔, [] { 出售商品表[1].材料鍵.設(2, u"0"_qs); }, [] {},
+       [&] {
+         EXPECT_EQ(條碼們(), 原樣);
+         EXPECT_TRUE(出售商品表[1].材料鍵.空(2));
+       }},
+      {"an item left without links", 商品檔, 庫存檔, [] { 出售商品表[0].材料鍵.設(0, QString()); }, [] {},
+       [&] { EXPECT_EQ(條碼們(), (QStringList{u"A2"_qs, u"|"_qs, u"S1"_qs, u"S2"_qs})); }},
+      {"an item deleted by another program", 商品檔, 庫存檔, [] {},
+       [&] {
+         寫入(出售設定檔, 商品檔 + shoptest::商品行({.定價 = u"9"_qs, .材料鍵 = {u"茶綠茶瓶"_qs}}) +
+                              商品(u"A3"_qs, u"1"_qs));
+       },
+       [&] { EXPECT_EQ(條碼們(), (QStringList{u"A1"_qs, u"A2"_qs, u"A3"_qs, u"|"_qs, u"S1"_qs, u"S2"_qs})); }},
+      {"a lot sold out, the option on at the save", 商品檔, 庫存檔, [] { 售完設定旗標 = true; }, [] {},
+       [&] { EXPECT_EQ(條碼們(), (QStringList{u"A1"_qs, u"A2"_qs, u"|"_qs, u"S1"_qs})); }},
+      {"a lot sold out, the option turned on after the save", 商品檔, 庫存檔, [] {}, [] { 售完設定旗標 = true; },
+       [&] { EXPECT_EQ(條碼們(), (QStringList{u"A1"_qs, u"A2"_qs, u"|"_qs, u"S1"_qs})); }},
+      {"a lot's code the save leaves out", 商品檔, 庫存檔, [] { 庫存商品表[0].商品代號 = u"X9"_qs; }, [] {},
+       [] { EXPECT_EQ(庫存商品表[0].商品代號, QString()); }},
       {"a pick row out of step with its item", 商品檔, 庫存檔,
        [] {
          出售商品表[0].商品名稱 = u"紅茶"_qs;
          庫存商品表[1].規格名稱 = u"罐"_qs;
        },
-       [] {}},
+       [] {},
+       [] {
+         EXPECT_EQ(出售品名表[0].商品名稱, u"紅茶"_qs);
+         EXPECT_EQ(庫存品名表[1].規格名稱, u"罐"_qs);
+       }},
   };
   for (const 例& c : cases) {
     SCOPED_TRACE(c.名稱);
@@ -144,6 +182,7 @@ TEST_F(重載測試, 與表格不同的檔案照樣載入) {
     ASSERT_TRUE(讀取出售設定());
     ASSERT_TRUE(讀取庫存資料());
     const QStringList 重載 = 表格();
+    c.載入後();
     出售商品筆數 = 庫存商品筆數 = 0;  // a load into empty tables
     ASSERT_TRUE(讀取出售設定());
     ASSERT_TRUE(讀取庫存資料());
