@@ -15,9 +15,9 @@ namespace {
 using shoptest::商品欄;
 using shoptest::庫存欄;
 
-QString 商品(const QString& code, const QString& sold, const QString& key = u"茶綠茶瓶"_qs) {
+QString 商品(const QString& code, const QString& sold, const QStringList& keys = {u"茶綠茶瓶"_qs}) {
   return shoptest::商品行({.條碼編號 = code, .物品類別 = u"茶"_qs, .商品名稱 = u"綠茶"_qs, .規格名稱 = u"瓶"_qs,
-                           .定價 = u"20"_qs, .賣出數量 = sold, .材料鍵 = {key}});
+                           .定價 = u"20"_qs, .賣出數量 = sold, .材料鍵 = keys});
 }
 QString 庫存(const QString& code, const QString& qty, const QString& mark = u"42"_qs) {
   return shoptest::庫存行({.條碼編號 = code, .物品類別 = u"茶"_qs, .商品名稱 = u"綠茶"_qs, .規格名稱 = u"瓶"_qs,
@@ -142,6 +142,9 @@ TEST_F(重載測試, 與表格不同的檔案照樣載入) {
          EXPECT_EQ(條碼們(), 原樣);
          EXPECT_TRUE(出售商品表[1].材料鍵.空(2));
        }},
+      {"a link added by another program", 商品檔, 庫存檔, [] {},
+       [&] { 寫入(出售設定檔, 商品(u"A1"_qs, u"7"_qs, {u"茶綠茶瓶"_qs, u"茶紅茶瓶"_qs}) + 商品(u"A2"_qs, u"8"_qs)); },
+       [] { EXPECT_EQ(出售商品表[0].材料鍵[1], u"茶紅茶瓶"_qs); }},
       {"an item left without links", 商品檔, 庫存檔, [] { 出售商品表[0].材料鍵.設(0, QString()); }, [] {},
        [&] { EXPECT_EQ(條碼們(), (QStringList{u"A2"_qs, u"|"_qs, u"S1"_qs, u"S2"_qs})); }},
       {"an item deleted by another program", 商品檔, 庫存檔, [] {},
