@@ -28,6 +28,7 @@
 #include "platform/core/services.h"
 #include "platform/core/shared_text.h"
 #include "support/slices_check.h"
+#include "support/store_tables.h"
 
 namespace fuzz {
 namespace {
@@ -94,7 +95,7 @@ QStringList 庫存欄(const 庫存批& r) {
 
 // A reader instance with a repair: after a repair the file reads clean (no
 // repair at the next start); when it read clean, what it wrote back reads
-// as the same table.
+// as the same table, and a reload over a table gives what a load gives.
 template <class Row>
 QString 讀表(const QString& 檔名, const QByteArray& 內容, bool (*讀取)(),
              std::optional<檔案改寫> (*改寫)(), const int& 筆數, const 槽表<Row>& 表,
@@ -126,6 +127,22 @@ QString 讀表(const QString& 檔名, const QByteArray& 內容, bool (*讀取)()
       return QStringLiteral("row %1 changed when written back: %2 / %3")
           .arg(i)
           .arg(before[static_cast<size_t>(i)].join(u'|'), 欄(表[i]).join(u'|'));
+  // A reload over the table just read (the file checked against what the
+  // table holds, else loaded) leaves what a load into empty tables leaves,
+  // with the sold-out option off and on: of the bytes as they came, of the
+  // file as written back, and of that file again over its own load.
+  for (const bool 售完 : {false, true}) {
+    for (const QByteArray& 檔 : {內容, w->內容, w->內容}) {
+      寫入(檔名, 檔);
+      售完設定旗標 = 售完;
+      if (結束於([&] { 讀取(); }) || 訊息數 != 0) return QStringLiteral("a reload does not read clean");
+      const QStringList 重載 = shoptest::商品與庫存表格();
+      重設共用資料();
+      售完設定旗標 = 售完;
+      if (結束於([&] { 讀取(); }) || 訊息數 != 0) return QStringLiteral("a load does not read clean");
+      if (shoptest::商品與庫存表格() != 重載) return QStringLiteral("a reload leaves other tables than a load");
+    }
+  }
   return QString();
 }
 

@@ -5,6 +5,7 @@
 #include "data_store/goods_stock.h"
 #include "fixture.h"
 #include "platform/core/values.h"
+#include "support/store_tables.h"
 
 #include <functional>
 #include <set>
@@ -22,29 +23,6 @@ QString 商品(const QString& code, const QString& sold, const QStringList& keys
 QString 庫存(const QString& code, const QString& qty, const QString& mark = u"42"_qs) {
   return shoptest::庫存行({.條碼編號 = code, .物品類別 = u"茶"_qs, .商品名稱 = u"綠茶"_qs, .規格名稱 = u"瓶"_qs,
                            .庫存數量 = qty, .格式碼 = mark});
-}
-
-// Everything a load sets, as texts.
-QStringList 表格() {
-  QStringList out;
-  out << QString::number(出售商品筆數) << QString::number(庫存商品筆數) << 庫存格式碼
-      << QString::number(舊版庫存旗標);
-  for (int i = 0; i < 出售商品筆數; ++i) {
-    const 出售商品& r = std::as_const(出售商品表)[i];
-    out << r.條碼編號 << r.物品類別 << r.商品名稱 << r.規格名稱 << r.出售成本 << r.定價 << r.會員價 << r.優惠價
-        << r.稅金 << r.多件數 << r.多件價 << r.賣出數量 << r.出售期限 << r.備註 << r.圖檔名稱;
-    for (const QString& k : r.材料鍵) out << k;
-    const 品名& p = std::as_const(出售品名表)[i];
-    out << p.物品類別 << p.商品名稱 << p.規格名稱;
-  }
-  for (int i = 0; i < 庫存商品筆數; ++i) {
-    const 庫存批& r = std::as_const(庫存商品表)[i];
-    out << r.條碼編號 << r.物品類別 << r.商品名稱 << r.規格名稱 << r.進貨日期 << r.進貨價 << r.庫存數量
-        << r.不足提示量 << r.生產日期 << r.保質期 << r.過期提醒 << r.進貨廠商 << r.商品代號 << r.備註;
-    const 品名& p = std::as_const(庫存品名表)[i];
-    out << p.物品類別 << p.商品名稱 << p.規格名稱;
-  }
-  return out;
 }
 
 // The buffers the tables' texts lie in.
@@ -84,11 +62,11 @@ TEST_F(重載測試, 存檔後重載沿用表格的文字) {
     ASSERT_TRUE(儲存出售設定());
     ASSERT_TRUE(儲存庫存資料());
     const std::set<const void*> 之前 = 文字緩衝();
-    const QStringList 內容 = 表格();
+    const QStringList 內容 = shoptest::商品與庫存表格();
     ASSERT_TRUE(讀取庫存資料());
     ASSERT_TRUE(讀取出售設定());
     EXPECT_EQ(文字緩衝(), 之前);
-    EXPECT_EQ(表格(), 內容);
+    EXPECT_EQ(shoptest::商品與庫存表格(), 內容);
   }
 }
 
@@ -184,12 +162,12 @@ TEST_F(重載測試, 與表格不同的檔案照樣載入) {
     c.存檔後();
     ASSERT_TRUE(讀取出售設定());
     ASSERT_TRUE(讀取庫存資料());
-    const QStringList 重載 = 表格();
+    const QStringList 重載 = shoptest::商品與庫存表格();
     c.載入後();
     出售商品筆數 = 庫存商品筆數 = 0;  // a load into empty tables
     ASSERT_TRUE(讀取出售設定());
     ASSERT_TRUE(讀取庫存資料());
-    EXPECT_EQ(重載, 表格());
+    EXPECT_EQ(重載, shoptest::商品與庫存表格());
   }
 }
 
