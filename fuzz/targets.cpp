@@ -26,6 +26,9 @@
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"
+#include "platform/core/shared_text.h"
+#include "support/slices_check.h"
+#include "support/store_tables.h"
 
 namespace fuzz {
 namespace {
@@ -92,7 +95,7 @@ QStringList 庫存欄(const 庫存批& r) {
 
 // A reader instance with a repair: after a repair the file reads clean (no
 // repair at the next start); when it read clean, what it wrote back reads
-// as the same table.
+// as the same table, and a reload over a table gives what a load gives.
 template <class Row>
 QString 讀表(const QString& 檔名, const QByteArray& 內容, bool (*讀取)(),
              std::optional<檔案改寫> (*改寫)(), const int& 筆數, const 槽表<Row>& 表,
@@ -124,6 +127,22 @@ QString 讀表(const QString& 檔名, const QByteArray& 內容, bool (*讀取)()
       return QStringLiteral("row %1 changed when written back: %2 / %3")
           .arg(i)
           .arg(before[static_cast<size_t>(i)].join(u'|'), 欄(表[i]).join(u'|'));
+  // A reload over the table just read (the file checked against what the
+  // table holds, else loaded) leaves what a load into empty tables leaves,
+  // with the sold-out option off and on: of the bytes as they came, of the
+  // file as written back, and of that file again over its own load.
+  for (const bool 售完 : {false, true}) {
+    for (const QByteArray& 檔 : {內容, w->內容, w->內容}) {
+      寫入(檔名, 檔);
+      售完設定旗標 = 售完;
+      if (結束於([&] { 讀取(); }) || 訊息數 != 0) return QStringLiteral("a reload does not read clean");
+      const QStringList 重載 = shoptest::商品與庫存表格();
+      重設共用資料();
+      售完設定旗標 = 售完;
+      if (結束於([&] { 讀取(); }) || 訊息數 != 0) return QStringLiteral("a load does not read clean");
+      if (shoptest::商品與庫存表格() != 重載) return QStringLiteral("a reload leaves other tables than a load");
+    }
+  }
   return QString();
 }
 
@@ -172,17 +191,71 @@ QString 引號後文字(const QByteArray& raw, const QStringList& f, platform::R
   }
 }
 
+// Texts a reader's caller keeps across records, the ways the store's
+// readers keep them: a field copied, a field moved out of the list (as a
+// table's cell takes it), the whole list copied, a share counted with
+// others (as a pick table takes its texts), or a copy let go again. Each
+// kept text must stay as it was read, whatever is read after it. Made after
+// the reader and gone before it (the shares are counted on its buffer).
+class 留存 {
+ public:
+  explicit 留存(qsizetype 份數) : 份(份數) {}
+  // Keeps a text of record i (its fields in f) or not, by i and `種子`.
+  void 留(QStringList& f, qsizetype i, uchar 種子) {
+    if (f.isEmpty()) return;
+    QString& t = f[i % f.size()];
+    switch ((i + 種子) % 6) {
+      case 0:
+        break;
+      case 1:
+        加(t);
+        break;
+      case 2: {
+        QString out;
+        out.swap(t);
+        加(out);
+        break;
+      }
+      case 3:
+        for (const QString& x : QStringList(f)) 加(x);
+        break;
+      case 4:
+        加(份.share(t));
+        break;
+      case 5: {
+        QString copy = t;
+        copy = QString();
+        break;
+      }
+    }
+  }
+  QString 查() const {
+    for (const auto& [kept, own] : 留下)
+      if (kept != own) return QStringLiteral("a text kept across records changed: %1 read as %2").arg(kept, own);
+    return QString();
+  }
+
+ private:
+  // The text, and a copy of its characters in a buffer of its own.
+  void 加(const QString& t) { 留下.emplace_back(t, QString(t.constData(), t.size())); }
+  platform::TextShares 份;
+  std::vector<std::pair<QString, QString>> 留下;
+};
+
 // The bare records: every call makes progress; the lines the repair splits
 // a file into are the records the reader reads; a read of a few fields
 // finds every record as the full read does, the asked fields the same; no
-// text after a closing quote is dropped without a word.
+// text after a closing quote is dropped without a word; the texts kept
+// across records stay as read.
 QString 讀記錄(const QByteArray& 內容) {
+  const uchar 種子 = 內容.isEmpty() ? 0 : static_cast<uchar>(內容[0]);
   for (bool multiLine : {false, true}) {
     platform::RecordReader r(內容), 部分(內容);
     constexpr quint64 要 = 1 | quint64(1) << 9;
     QStringList f, g;
     QList<QByteArray> raws;
     qsizetype last = -1;
+    留存 留(內容.size() + 1);
     for (;;) {
       const platform::RecordReader::Status st = r.next(f, 21, multiLine);
       if (部分.nextFields(g, 要, 21, multiLine) != st || 部分.position() != r.position() ||
@@ -197,7 +270,9 @@ QString 讀記錄(const QByteArray& 內容) {
       raws << r.lastRaw();
       if (st != platform::RecordReader::Status::Unterminated)
         if (const QString e = 引號後文字(r.lastRaw(), f, st); !e.isEmpty()) return e;
+      留.留(f, raws.size(), 種子);
     }
+    if (const QString e = 留.查(); !e.isEmpty()) return e;
     if (multiLine) continue;
     QList<QByteArray> lines;
     for (QByteArrayView l : platform::RecordReader::lines(內容)) {
@@ -212,6 +287,20 @@ QString 讀記錄(const QByteArray& 內容) {
   const QString text = platform::cp950::decode(內容);
   if (platform::cp950::decode(platform::cp950::encode(text)) != text)
     return QStringLiteral("decoded text does not encode back to itself");
+  return QString();
+}
+
+// The records read by their slices as the full read reads them (see
+// shoptest::切片讀法之差): records of any field count, and of the first
+// record's.
+QString 讀切片(const QByteArray& 內容) {
+  platform::RecordReader 首(內容);
+  QStringList f;
+  const int 首筆欄數 = 首.next(f) == platform::RecordReader::Status::End ? 0 : static_cast<int>(f.size());
+  for (int expected : {0, 首筆欄數}) {
+    if (const QString e = shoptest::切片讀法之差(內容, expected); !e.isEmpty()) return e;
+    if (首筆欄數 == 0) break;
+  }
   return QString();
 }
 
@@ -471,6 +560,7 @@ struct 目標 {
 const std::map<QString, 目標>& 目標表() {
   static const std::map<QString, 目標> t = {
       {u"records"_qs, {QString(), 讀記錄}},
+      {u"slices"_qs, {QString(), 讀切片}},
       {u"goods"_qs,
        {出售設定檔,
         [](const QByteArray& b) {

@@ -18,7 +18,7 @@ QStringList 目標名稱();
 QString 試讀(const QString& 名稱, const QByteArray& 內容);
 
 // The program-folder path of the file target `名稱` reads ("" for the
-// reader of bare records).
+// readers of bare records).
 QString 目標檔案(const QString& 名稱);
 
 }  // namespace fuzz

@@ -122,7 +122,7 @@ platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄) {
 
 platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QStringList& f, int 欄數,
                                      int 筆數, int 容量, 檔案狀態& 狀態, const QString& 容量訊息) {
-  if (筆數 < 容量 || reader.atEnd()) return reader.next(f, 欄數);
+  if (!讀滿(reader, 筆數, 容量)) return reader.next(f, 欄數);
   狀態.尾段 = reader.rest(reader.position());
   if (!狀態.已提示容量) {
     狀態.已提示容量 = true;

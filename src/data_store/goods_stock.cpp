@@ -60,42 +60,115 @@ bool 預備完成 = true;
 
 namespace {
 
-// A goods record just read (its fields in f) into a goods row and its pick
-// row; whether the item counts. An item without any stock link does not
-// (the next record takes its slot), nor does one whose four identity texts
-// are all empty: that is how a deleted item looks, and the writer leaves it
-// out.
-bool 填入出售商品(QStringList& f, 出售商品& r, 品名& p, detail::品名複製& 複製) {
-  detail::取欄(r.條碼編號, f[0]);
-  detail::取欄(r.物品類別, f[1]);
-  detail::取欄(r.商品名稱, f[2]);
-  detail::取欄(r.規格名稱, f[3]);
-  detail::取欄(r.出售成本, f[4]);
-  detail::取欄(r.定價, f[5]);
-  detail::取欄(r.會員價, f[6]);
-  detail::取欄(r.優惠價, f[7]);
-  detail::取欄(r.稅金, f[8]);
-  detail::取欄(r.多件數, f[9]);
-  detail::取欄(r.多件價, f[10]);
-  detail::取欄(r.賣出數量, f[11]);
-  detail::取欄(r.出售期限, f[12]);
-  detail::取欄(r.備註, f[13]);
-  detail::取欄(r.圖檔名稱, f[14]);
-  bool linked = false;
-  QString* const 鍵們 = f.data() + 15;
-  for (size_t k = 0; k < 材料鍵組::個數; ++k) {
-    QString& key = 鍵們[k];
-    if (key.size() == 1 && key[0] == u'0') key = QString();  // "0" means no link
-    if (!key.isEmpty()) linked = true;
+// The rules of a record are written once, in 出售規則 and 庫存規則, and
+// read two ways. A load (填法) fills a slot and its pick row from the
+// fields just read. The check that a file still reads as the tables hold
+// it (比法, see 讀來不變) goes through the same rules with the fields as
+// they lie in the bytes, undecoded: where the load would put a field into
+// a cell, the check compares the field with the cell, so that a file
+// passes only where its load would give just what the slot holds.
+
+// A record read whole, its fields taken into a slot.
+struct 填法 {
+  QString* 欄;  // the record's fields: the list detached once, not at every field
+  detail::品名複製& 複製;
+
+  bool 空(qsizetype k) const { return 欄[k].isEmpty(); }
+  bool 是(qsizetype k, QStringView text) const { return 欄[k] == text; }
+  // Field k into a cell of the slot.
+  void 取(qsizetype k, QString& cell) { detail::取欄(cell, 欄[k]); }
+  // Field k into a text the read keeps beside the slots.
+  void 記(qsizetype k, QString& note) { detail::取欄(note, 欄[k]); }
+  // The fields from k on into the stock links, none where 無鏈(source, field)
+  // tells; whether any link is left.
+  template <class 無鏈法>
+  bool 鍵們(qsizetype k, 材料鍵組& keys, 無鏈法&& 無鏈) {
+    QString* const 鍵 = 欄 + k;
+    bool linked = false;
+    for (size_t j = 0; j < 材料鍵組::個數; ++j) {
+      if (無鏈(*this, k + static_cast<qsizetype>(j))) 鍵[j] = QString();
+      linked = linked || !鍵[j].isEmpty();
+    }
+    // The keys stay in the list (the reader moves them on to the next
+    // record's texts); the row holds them as one share.
+    keys.設全部(鍵);
+    return linked;
   }
-  // The keys stay in the list (the reader moves them on to the next
-  // record's texts); the row holds them as one share.
-  r.材料鍵.設全部(鍵們);
-  複製(p.物品類別, r.物品類別);
-  複製(p.商品名稱, r.商品名稱);
-  複製(p.規格名稱, r.規格名稱);
+  void 品名(QString& pick, const QString& text) { 複製(pick, text); }
+  bool 相符() const { return true; }
+};
+
+// One text, asked as a record's field is (a link the table holds).
+struct 一文 {
+  QStringView 文;
+  bool 空(qsizetype) const { return 文.isEmpty(); }
+  bool 是(qsizetype, QStringView text) const { return 文 == text; }
+};
+
+// A record as it lies in the bytes, against a slot the table holds.
+struct 比法 {
+  const platform::RecordSlices& f;
+  bool 同 = true;
+
+  bool 空(qsizetype k) const { return f.isEmpty(k); }
+  bool 是(qsizetype k, QStringView text) const { return f.equals(k, text); }
+  // (Inlined: the check of a reload runs it for every field of the file.)
+  [[gnu::always_inline]] void 取(qsizetype k, const QString& cell) { 同 = 同 && f.equals(k, cell); }
+  // Nearly every record's note is the one before's (the layout mark 42):
+  // only another is made a text.
+  void 記(qsizetype k, QString& note) {
+    if (!f.equals(k, note)) note = f.text(k);
+  }
+  // A link the slot holds is what its field loads as: the field's text
+  // when that is a link (as the key is), none when it is none.
+  template <class 無鏈法>
+  bool 鍵們(qsizetype k, const 材料鍵組& keys, 無鏈法&& 無鏈) {
+    const std::array<qsizetype, 材料鍵組::個數> 起 = keys.起點();
+    bool linked = false;
+    for (size_t j = 0; j < 材料鍵組::個數 && 同; ++j) {
+      const qsizetype m = k + static_cast<qsizetype>(j);
+      if (keys.空(j)) {
+        同 = 無鏈(*this, m);
+      } else {
+        const 一文 key{QStringView(keys.文字()).mid(起[j], keys.長度(j))};
+        同 = !無鏈(key, 0) && f.equals(m, key.文);
+        linked = true;
+      }
+    }
+    return linked;
+  }
+  void 品名(const QString& pick, const QString& text) { 同 = 同 && pick == text; }
+  bool 相符() const { return 同; }
+};
+
+// A goods record's fields into slot r and its pick row p; whether the item
+// counts. An item without any stock link does not (the next record takes
+// its slot), nor does one whose four identity texts are all empty: that is
+// how a deleted item looks, and the writer leaves it out.
+template <class 讀法, class 列, class 名>
+bool 出售規則(讀法& 讀, 列& r, 名& p) {
+  讀.取(0, r.條碼編號);
+  讀.取(1, r.物品類別);
+  讀.取(2, r.商品名稱);
+  讀.取(3, r.規格名稱);
+  讀.取(4, r.出售成本);
+  讀.取(5, r.定價);
+  讀.取(6, r.會員價);
+  讀.取(7, r.優惠價);
+  讀.取(8, r.稅金);
+  讀.取(9, r.多件數);
+  讀.取(10, r.多件價);
+  讀.取(11, r.賣出數量);
+  讀.取(12, r.出售期限);
+  讀.取(13, r.備註);
+  讀.取(14, r.圖檔名稱);
+  // "0" means no link.
+  const bool linked = 讀.鍵們(15, r.材料鍵, [](const auto& 源, qsizetype k) { return 源.空(k) || 源.是(k, u"0"); });
+  讀.品名(p.物品類別, r.物品類別);
+  讀.品名(p.商品名稱, r.商品名稱);
+  讀.品名(p.規格名稱, r.規格名稱);
   const bool deleted = r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() && r.規格名稱.isEmpty();
-  return linked && !deleted;
+  return 讀.相符() && linked && !deleted;
 }
 
 // What a stock read finds beside the lots.
@@ -105,26 +178,24 @@ struct 庫存旁記 {
   bool 售完 = false;    // sold-out lots are left out
 };
 
-// A stock record just read into a lot and its pick row; whether it counts.
-bool 填入庫存批(QStringList& f, 庫存批& r, 品名& p, detail::品名複製& 複製, 庫存旁記& 旁) {
-  // The record's fields through one pointer: the list is detached once,
-  // not at every field.
-  QString* const 欄 = f.data();
-  detail::取欄(r.條碼編號, 欄[0]);
-  detail::取欄(r.物品類別, 欄[1]);
-  detail::取欄(r.商品名稱, 欄[2]);
-  detail::取欄(r.規格名稱, 欄[3]);
-  detail::取欄(r.進貨日期, 欄[4]);
-  detail::取欄(r.進貨價, 欄[5]);
-  detail::取欄(r.庫存數量, 欄[6]);
-  detail::取欄(r.不足提示量, 欄[7]);
-  detail::取欄(r.生產日期, 欄[8]);
-  detail::取欄(r.保質期, 欄[9]);
-  detail::取欄(r.過期提醒, 欄[10]);
-  detail::取欄(r.進貨廠商, 欄[11]);
-  detail::取欄(r.商品代號, 欄[13]);
-  detail::取欄(r.備註, 欄[14]);
-  detail::取欄(旁.格式碼, 欄[15]);
+// A stock record's fields into lot r and its pick row p; whether it counts.
+template <class 讀法, class 列, class 名>
+bool 庫存規則(讀法& 讀, 列& r, 名& p, 庫存旁記& 旁) {
+  讀.取(0, r.條碼編號);
+  讀.取(1, r.物品類別);
+  讀.取(2, r.商品名稱);
+  讀.取(3, r.規格名稱);
+  讀.取(4, r.進貨日期);
+  讀.取(5, r.進貨價);
+  讀.取(6, r.庫存數量);
+  讀.取(7, r.不足提示量);
+  讀.取(8, r.生產日期);
+  讀.取(9, r.保質期);
+  讀.取(10, r.過期提醒);
+  讀.取(11, r.進貨廠商);
+  讀.取(13, r.商品代號);
+  讀.取(14, r.備註);
+  讀.記(15, 旁.格式碼);
   // Only a mark that is a number below 34 is the older layout. A mark
   // that is no number is content, not damage: the lot loads as one of
   // the current layout and the writers give it 42.
@@ -132,22 +203,36 @@ bool 填入庫存批(QStringList& f, 庫存批& r, 品名& p, detail::品名複�
   const QStringView 格式碼(旁.格式碼);
   const bool 現行格式 = 格式碼.size() == 2 && 格式碼[0] == u'4' && 格式碼[1] == u'2';
   if (!現行格式 && platform::isNumeric(旁.格式碼) && platform::Val(旁.格式碼) < 34) 旁.舊版 = true;
-  複製(p.物品類別, r.物品類別);
-  複製(p.商品名稱, r.商品名稱);
-  複製(p.規格名稱, r.規格名稱);
+  讀.品名(p.物品類別, r.物品類別);
+  讀.品名(p.商品名稱, r.商品名稱);
+  讀.品名(p.規格名稱, r.規格名稱);
   // A sold-out lot is not loaded while the sold-out option is on.
-  return !(旁.售完 && platform::Val(r.庫存數量) <= 0);
+  return 讀.相符() && !(旁.售完 && platform::Val(r.庫存數量) <= 0);
 }
 
-// Whether a file's records read as just what the table holds: record j as
-// slot j's texts (as its load would make them, `讀來如此(f, j)` also telling
-// whether the load keeps it), every one kept, as many as `筆數`, nothing
-// beyond the capacity and no damage. A load of such a file would change
-// nothing, so the table keeps its texts: after a save (every sale saves the
-// goods and stock, and the reload after it reads them back) no second text
-// of the whole file is made beside the one the table holds, which would
-// take the file's size twice over while both live. `範圍` gets where each
-// record lies, as the load gives it. The fields are compared undecoded.
+// A goods record just read (its fields in f) into a goods row and its pick
+// row; whether the item counts.
+bool 填入出售商品(QStringList& f, 出售商品& r, 品名& p, detail::品名複製& 複製) {
+  填法 讀{f.data(), 複製};
+  return 出售規則(讀, r, p);
+}
+
+// A stock record just read into a lot and its pick row; whether it counts.
+bool 填入庫存批(QStringList& f, 庫存批& r, 品名& p, detail::品名複製& 複製, 庫存旁記& 旁) {
+  填法 讀{f.data(), 複製};
+  return 庫存規則(讀, r, p, 旁);
+}
+
+// Whether a file's records read as just what the table holds: record j
+// passes `讀來如此(f, j)` (its load would fill slot j and its pick row with
+// just what they hold, and keep it), every one of them, as many as `筆數`,
+// nothing beyond the capacity and no damage. A load of such a file would
+// change nothing, so the table keeps its texts: after a save (every sale
+// saves the goods and stock, and the reload after it reads them back) no
+// second text of the whole file is made beside the one the table holds,
+// which would take the file's size twice over while both live. `範圍` gets
+// where each record lies, as the load gives it. The fields are compared
+// undecoded.
 template <class 相同>
 bool 讀來不變(const QByteArray& bytes, int 欄數, int 筆數, std::vector<std::pair<qsizetype, qsizetype>>& 範圍,
               相同&& 讀來如此) {
@@ -159,7 +244,7 @@ bool 讀來不變(const QByteArray& bytes, int 欄數, int 筆數, std::vector<s
   int n = 0;
   for (;;) {
     // At the capacity the load keeps what follows as the file's tail.
-    if (n >= 商品容量 && !reader.atEnd()) return false;
+    if (detail::讀滿(reader, n, 商品容量)) return false;
     const RecordReader::Status st = reader.nextSlices(f, 欄數);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok || n >= 筆數 || !讀來如此(f, n)) return false;
@@ -180,46 +265,10 @@ QByteArray 讀檔(const QString& 檔, const QByteArray& 已知, bool* opened) {
   return platform::readAll(檔, opened);
 }
 
-bool 同品名(const 品名& p, const QString& 類別, const QString& 名稱, const QString& 規格) {
-  return p.物品類別 == 類別 && p.商品名稱 == 名稱 && p.規格名稱 == 規格;
-}
-
-// Goods record f as slot i holds it (see 填入出售商品).
+// Goods record f as slot i holds it.
 bool 出售讀來如此(const platform::RecordSlices& f, int i) {
-  const 出售商品& r = std::as_const(出售商品表)[i];
-  const QString* const 欄[] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.出售成本,
-                               &r.定價,     &r.會員價,   &r.優惠價,   &r.稅金,     &r.多件數,
-                               &r.多件價,   &r.賣出數量, &r.出售期限, &r.備註,     &r.圖檔名稱};
-  for (int k = 0; k < 15; ++k)
-    if (!f.equals(k, *欄[k])) return false;
-  const std::array<qsizetype, 材料鍵組::個數> 起 = r.材料鍵.起點();
-  bool linked = false;
-  for (size_t k = 0; k < 材料鍵組::個數; ++k) {
-    const qsizetype m = static_cast<qsizetype>(15 + k);
-    if (r.材料鍵.空(k)) {
-      // A load reads "0" as no link.
-      if (!f.isEmpty(m) && !f.equals(m, u"0")) return false;
-      continue;
-    }
-    const QStringView key = QStringView(r.材料鍵.文字()).mid(起[k], r.材料鍵.長度(k));
-    if (key == u"0" || !f.equals(m, key)) return false;  // (a "0" set by a window loads as no link)
-    linked = true;
-  }
-  const bool deleted = r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() && r.規格名稱.isEmpty();
-  return linked && !deleted && 同品名(std::as_const(出售品名表)[i], r.物品類別, r.商品名稱, r.規格名稱);
-}
-
-// Stock record f as slot i holds it, of the current layout (see 填入庫存批).
-bool 庫存讀來如此(const platform::RecordSlices& f, int i) {
-  const 庫存批& r = std::as_const(庫存商品表)[i];
-  const QString* const 欄[] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期,
-                               &r.進貨價,   &r.庫存數量, &r.不足提示量, &r.生產日期, &r.保質期,
-                               &r.過期提醒, &r.進貨廠商, nullptr,       &r.商品代號, &r.備註};
-  for (int k = 0; k < 15; ++k)
-    if (欄[k] && !f.equals(k, *欄[k])) return false;
-  if (!f.equals(15, u"42")) return false;
-  if (售完設定旗標 && platform::Val(r.庫存數量) <= 0) return false;
-  return 同品名(std::as_const(庫存品名表)[i], r.物品類別, r.商品名稱, r.規格名稱);
+  比法 讀{f};
+  return 出售規則(讀, std::as_const(出售商品表)[i], std::as_const(出售品名表)[i]);
 }
 
 // A read of the goods or the stock file made ahead on a thread of its own,
@@ -254,7 +303,7 @@ std::unique_ptr<預讀表<Row>> 預讀(const QString& 檔, int 欄數, 庫存旁
   QStringList f;
   detail::品名複製 複製(商品容量);
   for (;;) {
-    if (t->筆數 >= 商品容量 && !reader.atEnd()) return t;
+    if (detail::讀滿(reader, t->筆數, 商品容量)) return t;
     const RecordReader::Status st = reader.next(f, 欄數);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) return t;
@@ -420,10 +469,17 @@ bool 讀取庫存資料() {
   QByteArray bytes = 讀檔(庫存商品檔, 庫存快取.位元組(), &opened);
   if (!opened) return false;
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
-  if (讀來不變(bytes, 庫存欄數, 前筆數, 範圍, 庫存讀來如此)) {
+  庫存旁記 查;
+  查.格式碼 = 庫存格式碼;
+  查.售完 = 售完設定旗標;
+  if (讀來不變(bytes, 庫存欄數, 前筆數, 範圍, [&查](const platform::RecordSlices& f, int i) {
+        比法 讀{f};
+        return 庫存規則(讀, std::as_const(庫存商品表)[i], std::as_const(庫存品名表)[i], 查);
+      })) {
     庫存商品筆數 = 前筆數;
     庫存快取.採用(bytes, 範圍);
-    庫存格式碼 = QStringLiteral("42");
+    庫存格式碼 = std::move(查.格式碼);
+    舊版庫存旗標 = 查.舊版;
     庫存資料狀態.尾段.clear();
     庫存資料狀態.損壞 = false;
     return true;

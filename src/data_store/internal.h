@@ -99,6 +99,13 @@ inline QString 連續複製(const 文段* 段, size_t n) {
 // A field written as a bare number: the number the text begins with.
 inline double 數值(const QString& s) { return platform::Val(s); }
 
+// Whether a read into a table of `容量` records, `筆數` of them read, stops
+// before the next record: the rest of the file is then its tail, kept as
+// it is.
+inline bool 讀滿(const platform::RecordReader& reader, int 筆數, int 容量) {
+  return 筆數 >= 容量 && !reader.atEnd();
+}
+
 // The next record of a file whose table holds `容量` records. Once `筆數`
 // reached it, the rest of the file is kept verbatim in 狀態.尾段 (every
 // rewrite puts it back), the user is told once a run, and End is returned.

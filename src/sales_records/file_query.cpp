@@ -99,16 +99,21 @@ void 查詢記錄::記下讀取() {
   讀取表.合計 = 顯示表->合計;
 }
 
-void 查詢記錄::讀取查詢檔案_Timer() {
-  讀取查詢檔案.Enabled = false;
-  清除選取();
-  auto 表 = std::make_shared<查詢表>();
-  const 讀取狀態 st = 讀取月份(讀取年, 讀取月, 不列入計算.value() == 1, *表);
+// A read's table becomes the one shown, laid out when the layout timer runs.
+void 查詢記錄::顯示讀取(std::shared_ptr<const 查詢表> 表) {
   顯示表 = std::move(表);
   記下讀取();
   勾選有資料欄();
   花費共計2.Tag = 讀取表.合計;
   自動並排.Enabled = true;
+}
+
+void 查詢記錄::讀取查詢檔案_Timer() {
+  讀取查詢檔案.Enabled = false;
+  清除選取();
+  auto 表 = std::make_shared<查詢表>();
+  const 讀取狀態 st = 讀取月份(讀取年, 讀取月, 不列入計算.value() == 1, *表);
+  顯示讀取(std::move(表));
   報告讀取損壞(st);
 }
 
@@ -119,12 +124,21 @@ void 查詢記錄::整年讀取_Timer() {
   // the year read next takes its memory instead of as much again beside it.
   顯示表.reset();
   auto 表 = std::make_shared<查詢表>();
-  const 讀取狀態 st = 讀取整年(讀取年, 不列入計算.value() == 1, *表);
-  顯示表 = std::move(表);
-  記下讀取();
-  勾選有資料欄();
-  花費共計2.Tag = 讀取表.合計;
-  自動並排.Enabled = true;
+  讀取狀態 st;
+  try {
+    st = 讀取整年(讀取年, 不列入計算.value() == 1, *表);
+  } catch (...) {
+    // A read that fails (no memory for the year) leaves the year's heads
+    // and no line in place of the table let go, so that the list, its
+    // buttons and its layout go on; the fault itself is told as every
+    // handler's is.
+    *表 = 查詢表{};
+    表->種類 = 讀取種類::整年;
+    表->表頭 = 整年表頭();
+    顯示讀取(std::move(表));
+    throw;
+  }
+  顯示讀取(std::move(表));
   報告讀取損壞(st);
 }
 

@@ -227,6 +227,7 @@ class 查詢記錄 : public platform::Form {
   void 詳細查年_Click();
   void 讀取查詢檔案_Timer();
   void 記下讀取();
+  void 顯示讀取(std::shared_ptr<const 查詢表> 表);
   void 整年讀取_Timer();
   void 天數查詢();
   void 查詢日_Click();

@@ -8,6 +8,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/records.h"
 #include "platform/core/values.h"
+#include "support/slices_check.h"
 
 using namespace platform;
 using S = RecordReader::Status;
@@ -282,6 +283,34 @@ TEST(RecordReader, TextsKeptOrLetGoBetweenRecordsStayAsRead) {
     EXPECT_EQ(r.next(f, 4), S::End);
     for (const auto& [i, t] : fields) EXPECT_EQ(t, fieldsOf(i)[0]) << i;
     for (const auto& [i, l] : lists) EXPECT_EQ(l, fieldsOf(i)) << i;
+  }
+}
+
+// A field outlives the next read as a text (a QString copied or moved out
+// of the list), never as a view of it: where nothing holds the record's
+// texts any more, the reader decodes the next record over their characters.
+TEST(RecordReader, AViewOfAFieldIsNoTextOfItsOwn) {
+  const QByteArray bytes = big5(u"\"甲甲\",\"一\"\r\n\"乙乙\",\"二\"\r\n"_qs);
+  {
+    RecordReader r(bytes);
+    QStringList f;
+    ASSERT_EQ(r.next(f, 2), S::Ok);
+    const QStringView view = f[0];
+    ASSERT_EQ(view, u"甲甲");
+    ASSERT_EQ(r.next(f, 2), S::Ok);
+    EXPECT_EQ(f, (QStringList{u"乙乙"_qs, u"二"_qs}));
+    EXPECT_NE(view, u"甲甲") << "the view shows what was decoded there since";
+  }
+  {
+    RecordReader r(bytes);
+    QStringList f;
+    ASSERT_EQ(r.next(f, 2), S::Ok);
+    const QString kept = f[0];
+    const QStringView view = kept;
+    ASSERT_EQ(r.next(f, 2), S::Ok);
+    EXPECT_EQ(f, (QStringList{u"乙乙"_qs, u"二"_qs}));
+    EXPECT_EQ(kept, u"甲甲"_qs);
+    EXPECT_EQ(view, u"甲甲") << "a view of a text kept lives as long as the text";
   }
 }
 
@@ -710,53 +739,11 @@ TEST(RecordReader, BorrowedBytesEndAtTheirSize) {
 
 namespace {
 
-// Reads `bytes` with nextSlices() and, side by side, with next(): the same
-// statuses, places, line numbers and raw records; a sound record's fields
-// the same texts (made, compared, read as numbers, found again from where
-// the record starts), their bytes no fewer than the text's characters or
-// code-page-950 bytes; any other record no fields.
+// Reads `bytes` with nextSlices() and, side by side, with next() (see
+// shoptest::切片讀法之差).
 void expectSlicesReadAsNext(const QByteArray& bytes) {
-  const std::string where = bytes.left(2000).toHex().toStdString();
-  for (int expected : {0, 5}) {
-    RecordReader r(bytes), full(bytes);
-    RecordSlices s, again;
-    QStringList g;
-    for (int guard = 0; guard < 10000; ++guard) {
-      const S got = r.nextSlices(s, expected);
-      const S want = full.next(g, expected);
-      ASSERT_EQ(got, want) << where;
-      ASSERT_EQ(s.size(), got == S::Ok ? g.size() : 0) << where;
-      if (got == S::Ok) {
-        ASSERT_EQ(s.record(), full.lastRaw()) << where;
-        again.find(r.data(), s.recordStart());
-        ASSERT_EQ(again.size(), g.size()) << where;
-        const QByteArray own = s.record().toByteArray() + "\r\n";
-        RecordSlices copied;
-        copied.find(own, 0);
-        ASSERT_EQ(copied.size(), g.size()) << where;
-        for (qsizetype k = 0; k < s.size(); ++k) {
-          ASSERT_EQ(s.text(k), g[k]) << where << " field " << k;
-          ASSERT_EQ(again.text(k), g[k]) << where << " field " << k;
-          ASSERT_EQ(copied.text(k), g[k]) << where << " field " << k;
-          ASSERT_TRUE(s.equals(k, g[k])) << where << " field " << k;
-          // No other text: one more character (a blank too, which a bare
-          // field's bytes may end with) reads otherwise.
-          for (const char16_t more : {u'x', u' ', u'\t'})
-            ASSERT_FALSE(s.equals(k, g[k] + QChar(more))) << where << " field " << k;
-          ASSERT_EQ(s.isEmpty(k), g[k].isEmpty()) << where << " field " << k;
-          ASSERT_GE(s.byteSize(k), std::max<qsizetype>(g[k].size(), cp950::byteLength(g[k]))) << where;
-          const double v = s.number(k), w = Val(g[k]);
-          ASSERT_TRUE(v == w || (v != v && w != w)) << where << " field " << k;
-        }
-      }
-      ASSERT_EQ(s.recordStart(), full.recordStart()) << where;
-      ASSERT_EQ(r.lineNumber(), full.lineNumber()) << where;
-      ASSERT_EQ(r.position(), full.position()) << where;
-      ASSERT_EQ(r.recordStart(), full.recordStart()) << where;
-      ASSERT_EQ(r.lastRaw(), full.lastRaw()) << where;
-      if (got == S::End) break;
-    }
-  }
+  for (int expected : {0, 5})
+    ASSERT_EQ(shoptest::切片讀法之差(bytes, expected), QString()) << bytes.left(2000).toHex().toStdString();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/windows.h"
 #include "data_store/goods_stock.h"
 #include "data_store/store.h"
+#include "platform/core/files.h"
 #include "support/data_files.h"
 #include "support/harness.h"
 #include "support/records.h"
@@ -14,6 +15,8 @@
 #include "ui_common/main_window_link.h"
 
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace sales_records {
 namespace {
@@ -206,6 +209,53 @@ TEST_F(記錄視窗, YearReadAgainTakesThePlaceOfTheYearShown) {
   選年(u"2024年"_qs);
   EXPECT_EQ(w.紀錄清單.listCount(), 5);
   EXPECT_EQ(static_cast<const void*>(w.顯示表.get()), 前);
+}
+
+// A year read that fails (no memory for it) is told, and leaves the year's
+// heads and no line in place of the table it let go: the list, the query
+// buttons, the column boxes and the layout go on over it.
+TEST_F(記錄視窗, AYearReadThatFailsLeavesAnEmptyList) {
+  查詢記錄& w = 開啟();
+  模式(w, "檔案查詢");
+  auto 選年 = [&] {
+    for (int i = 0; i < w.詳細查年.listCount(); ++i)
+      if (w.詳細查年.List(i) == u"2024年") runHandler(&w, [&] { w.詳細查年.ListIndex = i; });
+    env.advance(300);
+  };
+  選年();
+  ASSERT_EQ(w.紀錄清單.listCount(), 5);
+  // Narrowed, the lines of the year stay listed while 返回 reads it again.
+  選(w.紀錄清單, 4);
+  shoptest::click(w.查詢按鈕(1));
+  env.advance(300);
+  ASSERT_EQ(w.紀錄清單.listCount(), 5);
+  setReadHook([](const QString& path) {
+    if (path.contains(u"出售記錄"_qs)) throw std::bad_alloc();
+  });
+  shoptest::click(w.返回);
+  env.advance(300);
+  setReadHook(nullptr);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+  ASSERT_TRUE(w.顯示表);
+  EXPECT_TRUE(w.顯示表->列.empty());
+  ASSERT_EQ(w.紀錄清單.listCount(), 1) << "the heads' line alone";
+  // The list, each query button, a column box and a new size of the window.
+  選(w.紀錄清單, 0);
+  for (int k = 0; k < 9; ++k) runHandler(&w, [&] { w.查詢按鈕_Click(k); });
+  env.advance(300);
+  shoptest::click(w.顯示選項(1));
+  env.advance(300);
+  runHandler(&w, [&] { w.Move(0, 0, 9000, 7000); });
+  env.advance(300);
+  EXPECT_EQ(env.boxes.size(), 1u);
+  EXPECT_FALSE(w.選取.has_value());
+  ASSERT_EQ(w.紀錄清單.listCount(), 1);
+  EXPECT_FALSE(w.紀錄清單.List(0).contains(u"飲料"_qs));
+  // The year read again lists it.
+  runHandler(&w, [&] { w.詳細查年.ListIndex = -1; });
+  選年();
+  EXPECT_EQ(w.紀錄清單.listCount(), 5);
 }
 
 TEST_F(記錄視窗, DeleteFromTheFileQueryRewritesTheMonthAndReadsItAgain) {

@@ -25,6 +25,7 @@ QString g_folder;
 bool g_sync = true;
 std::function<void(const char*)> g_stepHook;
 std::function<int(const QString&)> g_faultHook;
+std::function<void(const QString&)> g_readHook;
 
 void step(const char* name) {
   if (g_stepHook) g_stepHook(name);
@@ -240,6 +241,7 @@ bool fileStamp(const QString& p, FileStamp* stamp) {
 }
 
 QByteArray readAll(const QString& p, bool* ok) {
+  if (g_readHook) g_readHook(path(p));
   QFile f(path(p));
   if (!f.open(QIODevice::ReadOnly)) {
     if (ok) *ok = false;
@@ -393,6 +395,7 @@ Result appendRecords(const QString& p, const QByteArray& records) { return appen
 void setSyncEnabled(bool on) { g_sync = on; }
 void setStepHook(std::function<void(const char*)> hook) { g_stepHook = std::move(hook); }
 void setWriteFaultHook(std::function<int(const QString&)> hook) { g_faultHook = std::move(hook); }
+void setReadHook(std::function<void(const QString&)> hook) { g_readHook = std::move(hook); }
 
 // Commit record ---------------------------------------------------------------
 //

@@ -163,5 +163,9 @@ void setStepHook(std::function<void(const char* step)> hook);
 // with the file's full path; a non-zero result is taken as the error number
 // of a failed write (ENOSPC, EROFS ...).
 void setWriteFaultHook(std::function<int(const QString& fullPath)> hook);
+// For tests: called before every whole-file read (readAll) with the file's
+// full path. It may throw, as a read that finds no memory for the file
+// does (std::bad_alloc).
+void setReadHook(std::function<void(const QString& fullPath)> hook);
 
 }  // namespace platform

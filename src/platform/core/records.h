@@ -103,6 +103,13 @@ class RecordReader {
   // gives it a buffer of its own), so that a table read from a file costs
   // one allocation, not one per field. The buffer lives while any of its
   // texts does.
+  // A field outlives the next read only as a text: a QString copied or
+  // moved out of the list stays as read, whatever is read next. A view of
+  // a field (a QStringView, a pointer to its characters) is no text of its
+  // own: the next read gives the list the next record's texts, and where
+  // no text holds this record's any more the reader decodes the next one
+  // over the same characters, so that a view kept from before shows the
+  // next record's text. Keep a QString of what must outlive the record.
   Status next(QStringList& fields, int expected = 0, bool multiLine = false);
 
   // The same, decoding only the fields whose bit is set in `wanted` (bit k
