@@ -75,7 +75,10 @@ void 會員視窗::建立清單() {
   放大視窗.Visible = false;
   縮小視窗.Visible = false;
 
-  現有客戶清單.Move(240, 5640, 11535, 2910);
+  // The list ends 60 twips left of the print button (11160), which stands
+  // at its lower right: the button covers no part of the list, the foot of
+  // its scroll bar included.
+  現有客戶清單.Move(240, 5640, 10860, 2910);
   現有客戶清單.Font = 字型規格(12, false, "細明體");
   現有客戶清單.ForeColor = Color(0x00FF0000);
   現有客戶清單.BackColor = Color(0x0098EBFE);

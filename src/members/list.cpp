@@ -108,7 +108,8 @@ void 會員視窗::排列功能位置() {
     列印.Top = 說明框.top() - 列印.height() - 60;
     轉至Excel.Left = W - 轉至Excel.width() - 120;
     現有客戶清單.Height = H - 現有客戶清單.top() - 360;
-    現有客戶清單.Width = W - 現有客戶清單.left() - 240;
+    // Up to 60 twips left of the print button, as in the design.
+    現有客戶清單.Width = 列印.left() - 60 - 現有客戶清單.left();
     消費清單.Width = W - 消費清單.left() - 240;
   }
   ui_common::繪製視窗邊框(*this);

@@ -144,6 +144,8 @@ void 維修視窗::Form_Load() {
     說明框.Width = width() - 90;
     維修資料清單.Height = height() - 2020;
   }
+  // The design is 6 pixels wider than an 800-pixel screen.
+  ui_common::限於螢幕(*this);
   ui_common::置中(*this);
   列印紙張.Move(60, 120);
   ui_common::繪製視窗邊框(*this);

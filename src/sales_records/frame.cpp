@@ -17,8 +17,7 @@ void 查詢記錄::Form_Load() {
   確定刪除.Picture = ui_common::圖庫::圖(QStringLiteral("刪退貨圖"), 0);
   確定退貨.Picture = ui_common::圖庫::圖(QStringLiteral("刪退貨圖"), 1);
   // Design size, centred; a smaller screen gets the screen's size.
-  Width = std::min(12090, Screen.Width());
-  Height = std::min(9375, Screen.Height());
+  ui_common::限於螢幕(*this);
   // On a screen lower than the window's design the analysis panel starts
   // under the mode bar and its expense area right under the income area,
   // so that its last row (the balance) is still on the window.

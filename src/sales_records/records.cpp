@@ -188,32 +188,40 @@ platform::RecordSlices 查詢列::欄位() const {
 
 QString 查詢列::累積金額() const { return numberText(累積); }
 
+namespace {
+// A cell of a field of the line's record (with 後 written after it), the
+// line's running total, and a fixed text.
+格文 欄位格(int 欄位, QStringView 後 = {}) { return {欄位, false, {}, 後}; }
+格文 累積格() { return {-1, true, {}, {}}; }
+格文 文字格(QStringView 文) { return {-1, false, 文, {}}; }
+}  // namespace
+
 格文 查詢格文(const 查詢列& r, int 欄) {
   switch (欄) {
-    case 欄條碼: return {0};
-    case 欄分類: return {1};
-    case 欄品名: return {2};
-    case 欄規格: return {3};
-    case 欄成本價: return {4};
-    case 欄交易價: return r.未結款 ? 格文{-1, false, u"未結款"} : 格文{5};
-    case 欄數量: return {6};
-    case 欄出售日期: return {9};
-    case 欄累積金額: return {-1, true};
+    case 欄條碼: return 欄位格(0);
+    case 欄分類: return 欄位格(1);
+    case 欄品名: return 欄位格(2);
+    case 欄規格: return 欄位格(3);
+    case 欄成本價: return 欄位格(4);
+    case 欄交易價: return r.未結款 ? 文字格(u"未結款") : 欄位格(5);
+    case 欄數量: return 欄位格(6);
+    case 欄出售日期: return 欄位格(9);
+    case 欄累積金額: return 累積格();
     default: return {};
   }
 }
 
 格文 每日格文(const 查詢列& r, int 欄) {
   switch (欄) {
-    case 日條碼: return {0};
-    case 日分類: return {1};
-    case 日品名: return {2};
-    case 日規格: return {3};
-    case 日進貨價: return {4};
-    case 日交易價: return {5, false, {}, r.標示月結 ? QStringView(u" (月結)") : QStringView()};
-    case 日數量: return {6};
-    case 日出售日期: return {9};
-    case 日累計: return {-1, true};
+    case 日條碼: return 欄位格(0);
+    case 日分類: return 欄位格(1);
+    case 日品名: return 欄位格(2);
+    case 日規格: return 欄位格(3);
+    case 日進貨價: return 欄位格(4);
+    case 日交易價: return 欄位格(5, r.標示月結 ? QStringView(u" (月結)") : QStringView());
+    case 日數量: return 欄位格(6);
+    case 日出售日期: return 欄位格(9);
+    case 日累計: return 累積格();
     default: return {};
   }
 }
@@ -341,7 +349,7 @@ QString 對齊清單::行(int i) const {
   if (i > 0) 文字.emplace((*列_)[static_cast<size_t>(n - i)]);
   return ui_common::排成一行(static_cast<qsizetype>(欄_.size()), [&](qsizetype c) {
     const int k = 欄_[static_cast<size_t>(c)];
-    const 格文 t = i == 0 ? 格文{-1, false, 表頭_[k]} : 格_((*列_)[static_cast<size_t>(n - i)], k);
+    const 格文 t = i == 0 ? 文字格(表頭_[k]) : 格_((*列_)[static_cast<size_t>(n - i)], k);
     ui_common::排列格 x;
     x.文 = 文字 ? 文字->文(t) : t.文;
     x.後 = t.後;

@@ -486,20 +486,22 @@ void 主視窗::退換數字_KeyPress(int& KeyAscii, bool 小數點) {
   KeyAscii = 0;
 }
 
-// Money back (a minus sign) or money to collect (a plus sign); equal amounts
-// leave the display as it was.
+// Money back (a minus sign) or money to collect (a plus sign). Equal amounts
+// owe nothing either way: both sums are hidden, so that an earlier pick's
+// difference does not tell the cashier to collect or pay out money.
 void 主視窗::計算差價() {
   const Currency R = 金額(退款金額.text()), X = 金額(換款金額.text());
-  if (X == R) return;
-  const bool 補收 = X > R;
-  Label& 隱 = 補收 ? 退還金額 : 收補金額;
-  隱.Caption = QStringLiteral("0");
-  隱.Visible = false;
-  (補收 ? 歸還圖 : 補收圖).Visible = false;
-  Label& 顯 = 補收 ? 收補金額 : 退還金額;
-  顯示差價(顯, (補收 ? QStringLiteral("＋") : QStringLiteral("－")) + (補收 ? X - R : R - X).text());
-  (補收 ? 補收圖 : 歸還圖).Visible = true;
-  顯.Visible = true;
+  const auto 設定 = [](bool 顯示, Label& 金額欄, Image& 圖, const QString& 文字) {
+    if (顯示) {
+      顯示差價(金額欄, 文字);
+    } else {
+      金額欄.Caption = QStringLiteral("0");
+    }
+    圖.Visible = 顯示;
+    金額欄.Visible = 顯示;
+  };
+  設定(X > R, 收補金額, 補收圖, X > R ? QStringLiteral("＋") + (X - R).text() : QString());
+  設定(X < R, 退還金額, 歸還圖, X < R ? QStringLiteral("－") + (R - X).text() : QString());
 }
 
 // ---- Design of the box's frame --------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "ui_common/window_frame.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "data_store/settings.h"
@@ -28,6 +29,11 @@ int 螢幕高像素() { return 像素(Screen.Height, Screen.TwipsPerPixelY); }
 void 置中(Control& c) {
   c.Left = (Screen.Width - c.width()) / 2;
   c.Top = (Screen.Height - c.height()) / 2;
+}
+
+void 限於螢幕(Control& c) {
+  c.Width = std::min(c.width(), Screen.Width());
+  c.Height = std::min(c.height(), Screen.Height());
 }
 
 // ---- Frame drawings -------------------------------------------------------------------

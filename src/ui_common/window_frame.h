@@ -41,6 +41,10 @@ int 螢幕高像素();
 // Places a window (or a panel, by the screen's size) in the middle of the
 // screen.
 void 置中(platform::Control& c);
+// A window designed a little larger than the screen (an 800 x 600 screen
+// is 12000 x 9000 twips) takes the screen's width or height, so that all
+// of it lies on the screen; a smaller window keeps its size.
+void 限於螢幕(platform::Control& c);
 // A borderless panel placed at its design place, in its colour, shown or
 // hidden.
 void 面板(platform::PictureBox& p, int l, int t, int w, int h, platform::Color back, bool visible);

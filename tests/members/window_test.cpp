@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <cerrno>
 
 #include "app/windows.h"
@@ -589,7 +591,39 @@ TEST_F(會員視窗測試, WideScreenGetsTheLargeWindow) {
   EXPECT_EQ(w.width(), 15000);
   EXPECT_EQ(w.height(), 10500);
   EXPECT_EQ(w.說明框.top(), 10500 - 390);
-  EXPECT_EQ(w.現有客戶清單.width(), 15000 - 240 - 240);
+  // The print button at the window's right; the list up to 60 twips left
+  // of it.
+  EXPECT_EQ(w.列印.left(), 15000 - 735 - 120);
+  EXPECT_EQ(w.現有客戶清單.width(), 15000 - 735 - 120 - 60 - 240);
+}
+
+// At capacity the list scrolls both ways; on either screen the print
+// button lies over neither scroll bar (nor anywhere on the list).
+TEST_F(會員視窗測試, AtCapacityThePrintButtonLeavesTheListsScrollBarsFree) {
+  const QString 地址 = QString(30, u'路');
+  QString 全;
+  for (int i = 0; i < ds::會員容量; ++i)
+    全 += u"\"M%1\",\"2024年1月1日\",0,\"會員\",\"0912345678\",\"\",\"%2\",0,\"\",\"\",\"常客\"\r\n"_qs.arg(i).arg(地址);
+  寫入(ds::會員客戶檔, 全);
+  for (const QSize 螢幕 : {QSize(800, 600), QSize(1024, 768)}) {
+    SCOPED_TRACE(螢幕.width());
+    env.setScreen(螢幕.width(), 螢幕.height());
+    會員視窗& w = 開啟();
+    ASSERT_EQ(w.現有客戶清單.listCount(), ds::會員容量 + 1);
+    shoptest::settle();
+    auto* 清單 = qobject_cast<QAbstractScrollArea*>(w.現有客戶清單.widget());
+    ASSERT_NE(清單, nullptr);
+    QWidget* 窗 = w.widget();
+    const auto 在窗中 = [窗](const QWidget* c) { return QRect(c->mapTo(窗, QPoint(0, 0)), c->size()); };
+    const QRect 鈕 = 在窗中(w.列印.widget());
+    for (const QScrollBar* 捲軸 : {清單->verticalScrollBar(), 清單->horizontalScrollBar()}) {
+      ASSERT_TRUE(捲軸->isVisible());
+      EXPECT_FALSE(鈕.intersects(在窗中(捲軸))) << "print button " << 鈕.x() << "," << 鈕.y();
+    }
+    EXPECT_FALSE(鈕.intersects(在窗中(清單)));
+    Unload(w);
+    shoptest::settle();
+  }
 }
 
 }  // namespace

@@ -1081,7 +1081,9 @@ TEST(Forms, MaximisedWithoutAnAnswerTakesTheScreensArea) {
     if (!c.askedWhileHidden) f.WindowState = 2;
     QWidget* w = f.widget();
     const QRect answer = w->screen()->availableGeometry();
-    if (!c.answered) EXPECT_EQ(w->pos(), QPoint(-3, -12)) << "nothing moved it yet";
+    if (!c.answered) {
+      EXPECT_EQ(w->pos(), QPoint(-3, -12)) << "nothing moved it yet";
+    }
     resizes = 0;
     QTest::qWait(kMaximiseAnswerMs + 100);
     EXPECT_EQ(f.WindowState(), 2);

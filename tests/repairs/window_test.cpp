@@ -94,10 +94,17 @@ TEST(維修文字, FeesDaysAndStates) {
 }
 
 TEST_F(維修測試, OpensWithoutAFileEmptyAndSizedByTheScreen) {
-  struct { int 寬像素; int 寬, 高, 離開左, 說明上; } 表[] = {{1024, 15000, 10500, 13650, 10110}, {1023, 12090, 9000, 10680, 8610}};
+  // An 800-pixel screen is narrower than the design: the window takes the
+  // screen's width.
+  struct { int 寬像素, 高像素; int 寬, 高, 離開左, 說明上; } 表[] = {
+      {1024, 768, 15000, 10500, 13650, 10110}, {1023, 768, 12090, 9000, 10680, 8610}, {800, 600, 12000, 9000, 10680, 8610}};
   for (const auto& c : 表) {
-    env.setScreen(c.寬像素, 768);
+    SCOPED_TRACE(c.寬像素);
+    env.setScreen(c.寬像素, c.高像素);
     維修視窗& w = 開啟();
+    // All of it on the screen.
+    EXPECT_TRUE(QRect(0, 0, Screen.Width(), Screen.Height()).contains(QRect(w.left(), w.top(), w.width(), w.height())));
+    EXPECT_TRUE(QRect(0, 0, c.寬像素, c.高像素).contains(w.widget()->frameGeometry()));
     EXPECT_EQ(w.width(), c.寬);
     EXPECT_EQ(w.height(), c.高);
     EXPECT_EQ(w.離開.left(), c.離開左);

@@ -347,5 +347,31 @@ TEST_F(退換貨測試, ExchangeSplitsTheLineAndMovesBothGoods) {
   EXPECT_FALSE(w->退換貨窗.Visible);
 }
 
+// After a pick that showed money to collect or to give back, an exchange
+// of the refund's own amount owes nothing: neither sum nor sign stays shown.
+TEST_F(退換貨測試, EqualAmountsClearAnEarlierDifference) {
+  開始(出售行("T1", "茶", "300", "3", "2024年5月14日"));
+  打開({"T1", "W1"});
+  點選(1);
+  ASSERT_EQ(w->退款金額.Text, "300");
+  struct 例 {
+    const char* 先前;
+    bool 補收;
+  };
+  for (const 例& e : {例{"450", true}, 例{"120", false}}) {
+    SCOPED_TRACE(e.先前);
+    改為(w->換款金額, e.先前);
+    ASSERT_EQ(w->補收圖.Visible(), e.補收);
+    ASSERT_EQ(w->歸還圖.Visible(), !e.補收);
+    改為(w->換款金額, "300");
+    for (const Label* l : {&w->收補金額, &w->退還金額}) {
+      EXPECT_EQ(l->Caption(), "0");
+      EXPECT_FALSE(l->Visible());
+    }
+    EXPECT_FALSE(w->補收圖.Visible);
+    EXPECT_FALSE(w->歸還圖.Visible);
+  }
+}
+
 }  // namespace
 }  // namespace returns_test
