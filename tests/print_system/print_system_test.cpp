@@ -63,6 +63,22 @@ void 登記視窗() {
 }
 
 // The default queue: named by the script, changed with lpadmin.
+// Prints a statement of 筆數 transactions on the first paper size, with its
+// table and totals (and the remarks when asked), titled by one label.
+void 印對帳單(monthly_accounts_test::頁窗& 月結, int 筆數, const QString& 標題, int 方向, bool 備註) {
+  月結.填入(筆數);
+  auto& 對帳 = 月結.頁;
+  對帳.標籤.增加標籤();
+  對帳.標籤.文字輸入區.Text = 標題;
+  對帳.開啟(筆數 + 1);
+  對帳.紙張大小(0).Value = true;
+  對帳.列印方向(方向).Value = true;
+  對帳.表格狀態.Value = 1;
+  if (備註) 對帳.備註狀態.Value = 1;
+  對帳.總計狀態.Value = 1;
+  對帳.列印功能_MouseUp(1);
+}
+
 void 預設佇列(const QString& name) {
   ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name}), 0);
 }
@@ -605,16 +621,7 @@ TEST_F(PPD列印測試, 每份文件都印在佇列的紙上_每行的第一個�
     // A month statement in landscape: its rows and each page's total.
     {
       monthly_accounts_test::頁窗 月結;
-      月結.填入(60);
-      auto& 對帳 = 月結.頁;
-      對帳.標籤.增加標籤();
-      對帳.標籤.文字輸入區.Text = QStringLiteral("對帳單");
-      對帳.開啟(61);
-      對帳.紙張大小(0).Value = true;
-      對帳.列印方向(1).Value = true;
-      對帳.表格狀態.Value = 1;
-      對帳.總計狀態.Value = 1;
-      對帳.列印功能_MouseUp(1);
+      印對帳單(月結, 60, QStringLiteral("對帳單"), 1, false);
       ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
       const 文件 對帳單 = 收到(q, QStringLiteral("statement"), true);
       EXPECT_GT(對帳單.頁.size(), 1);
@@ -764,17 +771,7 @@ TEST_F(PPD列印測試, 有邊界的窄紙_比可印寬度寬的頁面整頁縮�
   // column's heading on the sheet.
   {
     monthly_accounts_test::頁窗 月結;
-    月結.填入(40);
-    auto& 對帳 = 月結.頁;
-    對帳.標籤.增加標籤();
-    對帳.標籤.文字輸入區.Text = QStringLiteral("大同商行對帳單");
-    對帳.開啟(41);
-    對帳.紙張大小(0).Value = true;
-    對帳.列印方向(0).Value = true;
-    對帳.表格狀態.Value = 1;
-    對帳.備註狀態.Value = 1;
-    對帳.總計狀態.Value = 1;
-    對帳.列印功能_MouseUp(1);
+    印對帳單(月結, 40, QStringLiteral("大同商行對帳單"), 0, true);
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
     const QString t = 字(收到(q, QStringLiteral("narrow-statement"), false));
     for (const char* s : {"大同商行對帳單", "結帳狀況", "累積金額", "備註", "78000", "82000", "總計金額"})
