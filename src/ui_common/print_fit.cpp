@@ -79,6 +79,12 @@ void 縮入可印範圍(std::vector<PrintOp>& 內容, int 左, int 頂, int 右,
 
 double 排入可印範圍(const std::function<std::vector<PrintOp>&(double 比)>& 排, int 左, int 頂, int 可寬, int 可高) {
   double 比 = 1;
+  // No printable area known (a preview of the design, a layout alone): the
+  // page stays as laid out, and nothing is measured.
+  if (可寬 <= 0 && 可高 <= 0) {
+    排(比);
+    return 比;
+  }
   for (int 次 = 0;; ++次) {
     std::vector<PrintOp>& 內容 = 排(比);
     const 繪圖範圍 r = 內容範圍(內容);
