@@ -176,8 +176,10 @@ TextInput* comboInput(ComboBox& b);
 // Paints a Picture into a rectangle (stretched) or at a point.
 void paintPicture(QPainter& p, const Picture& pic, const QRect& target);
 
-// The look of the check boxes, option buttons and combo boxes (their marks
-// and drop-down button at the original platform's sizes).
+// The look of the controls' standard widgets: buttons, check boxes, option
+// buttons, text boxes, combo boxes and scroll bars (the marks and drop-down
+// button at the original platform's sizes), painted with one palette for
+// each set of colours.
 QStyle* controlLook();
 
 // The application-wide key state tracker (Shift, Esc, Ctrl held).
