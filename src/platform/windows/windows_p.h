@@ -50,6 +50,9 @@ int keyAsciiOf(const QKeyEvent* e);
 int emPixels(const QFont& f);
 // The printer's font with its em in twips (for a painter scaled to twips).
 QFont printerDrawingFont(const FontSetting& f);
+// Lets go of the text widths kept by their texts' storage whose texts
+// nothing else holds any more (a window destroyed: its captions and rows).
+void forgetUnheldTextWidths();
 // Pixels of a twips value.
 int toPixels(int twips);
 int baselineOffset(int em);  // from the line's top
