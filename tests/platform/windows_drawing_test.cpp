@@ -354,6 +354,35 @@ TEST(Fonts, AMeasuredPartOfALargeTextKeepsNoneOfItOnceLetGo) {
   EXPECT_LT(heapInUse() - before, size_t{64} << 20);
 }
 
+// A window of self-sizing labels, their captions given when it opens.
+class LabelsWindow : public Form {
+ public:
+  ControlArray<Label> labels{this, "labels"};
+};
+
+// The widths measured for a window's texts (its self-sizing captions) go
+// with the window: a window opened and closed again and again, its captions
+// made afresh each time, keeps none of them.
+TEST(Fonts, TextsMeasuredForAWindowGoWithIt) {
+  TestEnv env;
+  auto openAndClose = [] {
+    LabelsWindow& w = instance<LabelsWindow>();
+    for (int i = 0; i < 300; ++i) {
+      Label& l = w.labels.add(i);
+      l.AutoSize = true;
+      l.Caption = QStringLiteral("No.%1 客戶").arg(i);  // a new text each opening
+    }
+    EXPECT_EQ(w.labels(7).Width(), textWidthTwips(w.labels(7).Font(), QStringLiteral("No.7 客戶")));
+    Unload(w);
+    shoptest::settle();
+  };
+  for (int round = 0; round < 5; ++round) openAndClose();
+  const size_t before = heapInUse();
+  for (int round = 0; round < 30; ++round) openAndClose();
+  // Kept, 300 captions an opening come to about 20 KiB.
+  EXPECT_LT(static_cast<double>(heapInUse()) - static_cast<double>(before), 64 << 10);
+}
+
 // The widest of many texts is what measuring each would give, the first of
 // equal widest ones named; asked again (the same list, a changed list, or
 // another size) the answer follows the texts and the font.

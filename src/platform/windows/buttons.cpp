@@ -7,37 +7,16 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <vector>
 
 namespace platform {
 
 namespace {
-
-// The style keeps the button faces it has drawn, keyed on the palette's
-// identity among the rest (size, state). Every control carries a palette of
-// its own colours, a new identity for each control of each window opened,
-// so every face was drawn anew. Faces are painted with one palette per set
-// of colours instead: a face of the same colours, size and state is drawn
-// once and then copied, as the style itself does on a second paint.
-QPalette sharedPalette(const QPalette& p) {
-  static std::vector<QPalette> known;
-  for (const QPalette& k : known)
-    if (k == p) {
-      QPalette same = k;  // shares k's identity
-      same.setCurrentColorGroup(p.currentColorGroup());
-      return same;
-    }
-  if (known.size() >= 32) known.erase(known.begin());
-  known.push_back(p);
-  return p;
-}
 
 // A push-button face with a picture above the caption (graphical style).
 void paintGraphical(QWidget* w, const QString& caption, const Picture& pic, bool down) {
   QStylePainter p(w);
   QStyleOptionButton opt;
   opt.initFrom(w);
-  opt.palette = sharedPalette(opt.palette);
   opt.state |= down ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
   p.drawPrimitive(QStyle::PE_PanelButtonCommand, opt);
   const QRect r = w->rect().adjusted(2, 2, -2, -2);
@@ -229,6 +208,7 @@ CommandButton::CommandButton(Container* parent, const char* name) : Control(pare
 void CommandButton::makeWidget() {
   auto* w = new ButtonWidget;
   w->owner = this;
+  w->setStyle(controlLook());
   w->setAutoDefault(false);
   w->setDefault(false);
   w->setText(caption_);

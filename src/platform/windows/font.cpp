@@ -175,6 +175,13 @@ class StorageWidths {
   }
   // Lets go of the texts kept that lie in the storages given.
   void dropIn(const std::vector<const QArrayData*>& gone);
+  // Lets go of the texts that nothing but this table holds (parts of large
+  // storages are counted apart, see keepPart).
+  void dropUnheld() {
+    dropWhere([](const QString& t) {
+      return !partOfLarger(t) && const_cast<QString&>(t).data_ptr().d_ptr()->ref_.loadRelaxed() == 1;
+    });
+  }
   // The text's storage block (null for a literal or raw data, which no copy
   // holds; reading it changes nothing).
   static const void* block(const QString& s) { return const_cast<QString&>(s).data_ptr().d_ptr(); }
@@ -213,7 +220,16 @@ class StorageWidths {
       trail_.clear();
       next_ = 0;
     }
-    if ((kept_.size() + 1) * 2 > slots_.size()) grow();
+    if ((kept_.size() + 1) * 2 > slots_.size()) {
+      // A text that nothing but this table holds any more (the window or
+      // page that showed it is gone) can never be asked for again: such
+      // texts are let go first, or every window opened would leave its
+      // captions and rows here. The table grows only when what is left
+      // still fills a quarter of it, so that a sweep comes after at least
+      // as many new texts as it looked at.
+      dropUnheld();
+      if ((kept_.size() + 1) * 4 > slots_.size()) grow();
+    }
     const void* chars = text.constData();
     auto slotFor = [&] {
       size_t i = slotOf(chars);
@@ -258,6 +274,29 @@ class StorageWidths {
     else if (trail_.size() < kTrail) {
       trail_.push_back(s);
       ++next_;
+    }
+  }
+  // Lets go of the kept texts `gone` picks, with their slots (the trail,
+  // which may name them, is forgotten).
+  template <class Pick>
+  void dropWhere(const Pick& gone) {
+    const auto from = std::partition(kept_.begin(), kept_.end(), [&](const QString& t) { return !gone(t); });
+    if (from == kept_.end()) return;
+    std::vector<const void*> goneChars;
+    for (auto it = from; it != kept_.end(); ++it) goneChars.push_back(it->constData());
+    kept_.erase(from, kept_.end());
+    std::sort(goneChars.begin(), goneChars.end());
+    trail_.clear();
+    next_ = 0;
+    // The table laid anew without the slots of the texts let go.
+    std::vector<Slot> keep;
+    for (const Slot& x : slots_)
+      if (x.chars && !std::binary_search(goneChars.begin(), goneChars.end(), x.chars)) keep.push_back(x);
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    for (const Slot& x : keep) {
+      size_t i = slotOf(x.chars);
+      while (slots_[i].chars) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = x;
     }
   }
   static constexpr size_t kTrail = 200000;
@@ -390,30 +429,9 @@ std::vector<LargeStorage>& largeStorages() {
 }
 
 void StorageWidths::dropIn(const std::vector<const QArrayData*>& gone) {
-  auto isGone = [&](const QString& t) {
+  dropWhere([&](const QString& t) {
     return std::find(gone.begin(), gone.end(), const_cast<QString&>(t).data_ptr().d_ptr()) != gone.end();
-  };
-  std::vector<const void*> goneChars;
-  std::vector<QString> texts;
-  for (QString& t : kept_) {
-    if (isGone(t)) goneChars.push_back(t.constData());
-    else texts.push_back(std::move(t));
-  }
-  if (goneChars.empty()) return;
-  std::sort(goneChars.begin(), goneChars.end());
-  kept_ = std::move(texts);
-  trail_.clear();
-  next_ = 0;
-  // The table laid anew without the slots of the texts let go.
-  std::vector<Slot> keep;
-  for (const Slot& x : slots_)
-    if (x.chars && !std::binary_search(goneChars.begin(), goneChars.end(), x.chars)) keep.push_back(x);
-  std::fill(slots_.begin(), slots_.end(), Slot{});
-  for (const Slot& x : keep) {
-    size_t i = slotOf(x.chars);
-    while (slots_[i].chars) i = (i + 1) & (slots_.size() - 1);
-    slots_[i] = x;
-  }
+  });
 }
 
 void keepPart(const QString& text) {
@@ -453,6 +471,10 @@ void forgetPart(const QString& text) {
 }
 
 }  // namespace
+
+void forgetUnheldTextWidths() {
+  for (auto& f : measuringFonts()) f->byStorage.dropUnheld();
+}
 
 int textWidthTwips(const FontSetting& f, const QString& text) {
   return measuringFont(f, false).width(text) * kTwipsPerPixel;

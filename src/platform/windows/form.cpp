@@ -367,6 +367,8 @@ void destroyUnloaded() {
     it = v.erase(it);
     dead.reset();
   }
+  // The widths measured for its texts go with the window.
+  forgetUnheldTextWidths();
 }
 
 void unloadAll() {

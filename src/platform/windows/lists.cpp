@@ -336,6 +336,7 @@ ListBox::~ListBox() { delete made(); }
 
 void ListBox::makeWidget() {
   auto* w = new ListView;
+  for (QScrollBar* bar : {w->verticalScrollBar(), w->horizontalScrollBar()}) bar->setStyle(controlLook());
   // The row look and uniform rows before the entries: set afterwards, each
   // would lay the entries out again (the first layout with the style's own
   // row look, measuring a line in a way no row is drawn).

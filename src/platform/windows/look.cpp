@@ -5,11 +5,54 @@
 #include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QStyleOptionComboBox>
+#include <QStyleOption>
+#include <vector>
 
 namespace platform {
 
 namespace {
+
+// The style keeps the faces it has drawn (buttons, combo boxes, scroll
+// bars), keyed on the palette's identity among the rest (size, state).
+// Every control carries a palette of its own colours, a new identity for
+// each control of each window opened: every opening's faces were drawn anew
+// and kept beside the last ones'. Faces are painted with one palette per
+// set of colours instead: a face of the same colours, size and state is
+// drawn once and then copied, as the style itself does on a second paint.
+QPalette sharedPalette(const QPalette& p) {
+  static std::vector<QPalette> known;
+  for (const QPalette& k : known)
+    if (k == p) {
+      QPalette same = k;  // shares k's identity
+      same.setCurrentColorGroup(p.currentColorGroup());
+      return same;
+    }
+  if (known.size() >= 32) known.erase(known.begin());
+  known.push_back(p);
+  return p;
+}
+
+// Paints with a copy of the option whose palette is the shared one of its
+// colours, when the option is of kind O (false when it is not).
+template <class O, class Paint>
+bool paintAs(const QStyleOption* o, const Paint& paint) {
+  const O* t = qstyleoption_cast<const O*>(o);
+  if (!t) return false;
+  O copy = *t;
+  copy.palette = sharedPalette(t->palette);
+  paint(&copy);
+  return true;
+}
+
+// The kinds of option whose faces the style keeps (buttons, check and
+// option marks, combo boxes, scroll bars) painted with the shared palette;
+// any other option as it is.
+template <class Paint>
+void withSharedPalette(const QStyleOption* o, const Paint& paint) {
+  if (!paintAs<QStyleOptionButton>(o, paint) && !paintAs<QStyleOptionComboBox>(o, paint) &&
+      !paintAs<QStyleOptionSlider>(o, paint))
+    paint(o);
+}
 
 // A line of a text box (or of a combo box's text part) stands where a label
 // puts it, as the original platform's boxes show a line of their font: the
@@ -63,6 +106,19 @@ class ControlLook : public QProxyStyle {
       if (!c.isEmpty()) return c.at(0).unicode();
     }
     return QProxyStyle::styleHint(hint, o, w, ret);
+  }
+
+  void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+    withSharedPalette(o, [&](const QStyleOption* s) { QProxyStyle::drawPrimitive(e, s, p, w); });
+  }
+  void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+    withSharedPalette(o, [&](const QStyleOption* s) { QProxyStyle::drawControl(e, s, p, w); });
+  }
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                          const QWidget* w) const override {
+    withSharedPalette(o, [&](const QStyleOption* s) {
+      QProxyStyle::drawComplexControl(cc, static_cast<const QStyleOptionComplex*>(s), p, w);
+    });
   }
 
   QRect subElementRect(SubElement se, const QStyleOption* o, const QWidget* w) const override {

@@ -9,6 +9,7 @@ static QScrollBar* barOf(const Control* c) { return static_cast<QScrollBar*>(c->
 ScrollBar::ScrollBar(Container* parent, const char* name, bool horizontal)
     : Control(parent, name, false), horizontal_(horizontal) {
   auto* w = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical);
+  w->setStyle(controlLook());
   w->setFocusPolicy(Qt::StrongFocus);
   attachWidget(w);
   if (horizontal) Move(0, 0, 1215, 255);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace platform {
@@ -233,6 +234,7 @@ void TextBox::makeEditor() {
   QWidget* mouseTarget = nullptr;
   if (multiLine_) {
     auto* e = new QPlainTextEdit;
+    for (QScrollBar* bar : {e->verticalScrollBar(), e->horizontalScrollBar()}) bar->setStyle(controlLook());
     e->setTabChangesFocus(true);
     e->setPlainText(QString(old).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     e->viewport()->setMouseTracking(true);

@@ -50,6 +50,9 @@ int keyAsciiOf(const QKeyEvent* e);
 int emPixels(const QFont& f);
 // The printer's font with its em in twips (for a painter scaled to twips).
 QFont printerDrawingFont(const FontSetting& f);
+// Lets go of the text widths kept by their texts' storage whose texts
+// nothing else holds any more (a window destroyed: its captions and rows).
+void forgetUnheldTextWidths();
 // Pixels of a twips value.
 int toPixels(int twips);
 int baselineOffset(int em);  // from the line's top
@@ -176,8 +179,10 @@ TextInput* comboInput(ComboBox& b);
 // Paints a Picture into a rectangle (stretched) or at a point.
 void paintPicture(QPainter& p, const Picture& pic, const QRect& target);
 
-// The look of the check boxes, option buttons and combo boxes (their marks
-// and drop-down button at the original platform's sizes).
+// The look of the controls' standard widgets: buttons, check boxes, option
+// buttons, text boxes, combo boxes and scroll bars (the marks and drop-down
+// button at the original platform's sizes), painted with one palette for
+// each set of colours.
 QStyle* controlLook();
 
 // The application-wide key state tracker (Shift, Esc, Ctrl held).
