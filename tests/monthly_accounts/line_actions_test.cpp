@@ -130,13 +130,14 @@ class 刪退後測試 : public shoptest::單窗測試基底<月結視窗, 400> {
 };
 
 // A listed line of 林 記 deleted or taken back (its list position clicked):
-// the month file before and after, the goods file before and after.
+// the month file before and after, the goods file before and after, the
+// stock file after.
 struct 刪退案例 {
   const char* 名稱;
   bool 退回;
   QString 三月前, 商品前;
   int 位置;
-  QString 三月後, 商品後;
+  QString 三月後, 商品後, 庫存後;
   QString 三月共計;  // March's total on the statement afterwards
   std::vector<QString> 訊息;
 };
@@ -148,21 +149,22 @@ const 刪退案例 k案例[] = {
          出售(u"紅茶"_qs, u"林"_qs, u"7"_qs, u"1"_qs, u"未結帳"_qs, true) +
          出售(u"麥茶"_qs, k客戶, u"30"_qs, u"1"_qs, QString(), true) +
          出售(u"奶茶"_qs, k客戶, u"20.5"_qs, u"1"_qs, u"未結帳"_qs, true),
-     k商品, u"150.5"_qs, {u"完成 : 交易資料刪除"_qs}},
+     k商品, k庫存, u"150.5"_qs, {u"完成 : 交易資料刪除"_qs}},
     // The cash line: the month's cash column loses it.
     {"delete_cash", false, k三月, k商品, 2,
      出售(u"綠茶"_qs, k客戶, u"100"_qs, u"2"_qs, u"未結帳"_qs, true) +
          出售(u"紅茶"_qs, u"林"_qs, u"7"_qs, u"1"_qs, u"未結帳"_qs, true) +
          出售(u"烏龍"_qs, k客戶, u"50"_qs, u"0.5"_qs, u"未結帳"_qs, true) +
          出售(u"奶茶"_qs, k客戶, u"20.5"_qs, u"1"_qs, u"未結帳"_qs, true),
-     k商品, u"170.5"_qs, {u"完成 : 交易資料刪除"_qs}},
+     k商品, k庫存, u"170.5"_qs, {u"完成 : 交易資料刪除"_qs}},
     // Taken back: its goods record sells 0.5 less.
     {"return", true, k三月, k商品, 3,
      出售(u"綠茶"_qs, k客戶, u"100"_qs, u"2"_qs, u"未結帳"_qs, true) +
          出售(u"紅茶"_qs, u"林"_qs, u"7"_qs, u"1"_qs, u"未結帳"_qs, true) +
          出售(u"麥茶"_qs, k客戶, u"30"_qs, u"1"_qs, QString(), true) +
          出售(u"奶茶"_qs, k客戶, u"20.5"_qs, u"1"_qs, u"未結帳"_qs, true),
-     商品(u"烏龍"_qs, u"8.5"_qs), u"150.5"_qs, {u"完成 商品退貨 工作"_qs}},
+     商品(u"烏龍"_qs, u"8.5"_qs), 庫存(u"烏龍"_qs, u"10.5"_qs) + 庫存(u"綠茶"_qs, u"3"_qs), u"150.5"_qs,
+     {u"完成 商品退貨 工作"_qs}},
     // Taken back without a goods record (the first line): told, the month
     // file changed all the same.
     {"return_without_goods", true, k三月, k商品, 4,
@@ -170,11 +172,12 @@ const 刪退案例 k案例[] = {
          出售(u"烏龍"_qs, k客戶, u"50"_qs, u"0.5"_qs, u"未結帳"_qs, true) +
          出售(u"麥茶"_qs, k客戶, u"30"_qs, u"1"_qs, QString(), true) +
          出售(u"奶茶"_qs, k客戶, u"20.5"_qs, u"1"_qs, u"未結帳"_qs, true),
-     k商品, u"100.5"_qs, {u"查無相對印的 出售資料 無法完成 [出售數量] 退回動作"_qs, u"完成 商品退貨 工作"_qs}},
+     k商品, 庫存(u"烏龍"_qs, u"10"_qs) + 庫存(u"綠茶"_qs, u"5"_qs), u"100.5"_qs,
+     {u"查無相對印的 出售資料 無法完成 [出售數量] 退回動作"_qs, u"完成 商品退貨 工作"_qs}},
     // The customer's only line of the month: nothing is left to list.
     {"delete_only_line", false,
      出售(u"紅茶"_qs, u"林"_qs, u"7"_qs, u"1"_qs, u"未結帳"_qs) + 出售(u"烏龍"_qs, k客戶, u"50"_qs, u"0.5"_qs, u"未結帳"_qs),
-     k商品, 1, 出售(u"紅茶"_qs, u"林"_qs, u"7"_qs, u"1"_qs, u"未結帳"_qs, true), k商品, u"0"_qs,
+     k商品, 1, 出售(u"紅茶"_qs, u"林"_qs, u"7"_qs, u"1"_qs, u"未結帳"_qs, true), k商品, k庫存, u"0"_qs,
      {u"完成 : 交易資料刪除"_qs}},
 };
 
@@ -196,6 +199,7 @@ TEST_P(刪退後案例, 清單與對帳單如重讀檔案) {
   else w.確定刪除_Click();
   shoptest::檔案應為(三月, c.三月後);
   shoptest::檔案應為(ds::出售設定檔, c.商品後);
+  shoptest::檔案應為(ds::庫存商品檔, c.庫存後);
   ASSERT_EQ(env.boxes.size(), c.訊息.size() + 1);  // after the question
   for (size_t i = 0; i < c.訊息.size(); ++i) EXPECT_EQ(env.boxes[i + 1].text, c.訊息[i]) << i;
   EXPECT_FALSE(w.刪除或退貨.visible());
