@@ -11,9 +11,11 @@
 //   - the statement print page opened on page 1 and paged to the last page
 //     (the month file), every page printed to the recorder (the month file
 //     plus the same print of none of the lines, the headings alone);
-//   - a listed line deleted and one taken back, beside reading, decoding,
-//     encoding and writing the files they change (the month; the goods and
-//     stock files too for a return).
+//   - a listed line deleted and one taken back, as the user does it (the
+//     click on the box's button, the question answered, the statement and
+//     the list made again), beside reading, decoding, encoding and writing
+//     the files they change (the month; the goods and stock files too for a
+//     return) and reading the customer's settlement file.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -24,7 +26,6 @@
 #include "floors.h"
 #include "generator.h"
 #include "monthly_accounts/monthly_window.h"
-#include "monthly_accounts/statement_lines.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/windows/printer.h"
@@ -252,46 +253,72 @@ void 無交易全部列印(benchmark::State& state) { 列印全部頁(state, tru
 
 // ---- A listed line deleted or taken back ---------------------------------------
 
-// The middle line of the customer's listed lines, captured as a click
-// captures it.
-std::optional<ds::列出出售記錄> 中間行(月結視窗& w) {
+// The middle line of the customer's listed lines clicked, as the user
+// chooses it: the delete-or-return box opens on it.
+bool 點選中間行(月結視窗& w) {
   w.讀取交易資料(月);
   w.取貨清單.ListIndex = w.取貨清單.listCount() / 2;
-  return w.選中行;
+  return w.選中行.has_value() && w.刪除或退貨.visible();
 }
 
-// The line deleted (退回 false) or taken back, the files put back and the
-// goods and stock tables read again (untimed) before each run.
+// The line deleted (退回 false) or taken back as the user does it: the
+// click on 確定刪除 or 確定退貨, the question answered Yes, the files
+// changed, the done message, the statement computed again and the month's
+// list made anew. Before each run (untimed) the files are put back, the
+// goods and stock tables read again, and the statement, the month's list
+// and the click on the line made afresh.
 void 一行動作(benchmark::State& state, bool 退回) {
-  月結視窗& w = 列出交易的視窗();
+  月結視窗& w = 開著的視窗();
   const bench::原檔 f{ds::出售記錄檔名(bench::年份, 月), ds::出售設定檔, ds::庫存商品檔};
-  const auto 行 = 中間行(w);
-  if (!行) state.SkipWithError("no line captured");
   for (auto _ : state) {
     state.PauseTiming();
     f.還原();
     ds::讀取出售設定();
     ds::讀取庫存資料();
+    開對帳單(w);
+    if (!點選中間行(w)) {
+      state.ResumeTiming();
+      state.SkipWithError("no line chosen");
+      break;
+    }
+    const qint64 原大小 = platform::fileSize(ds::出售記錄檔名(bench::年份, 月));
     state.ResumeTiming();
-    if (!行 || !(退回 ? monthly_accounts::退回交易(*行) : monthly_accounts::刪除交易(*行)))
+    if (退回) w.確定退貨_Click();
+    else w.確定刪除_Click();
+    state.PauseTiming();
+    // The month file rewritten without the line.
+    const bool 改了 = platform::fileSize(ds::出售記錄檔名(bench::年份, 月)) < 原大小;
+    state.ResumeTiming();
+    if (!改了) {
       state.SkipWithError(退回 ? "not returned" : "not deleted");
+      break;
+    }
   }
   f.還原();
   ds::讀取出售設定();
   ds::讀取庫存資料();
+  開對帳單(w);
 }
 
 void 刪除一行(benchmark::State& state) { 一行動作(state, false); }
 void 退回一行(benchmark::State& state) { 一行動作(state, true); }
 
+// What the action must do with its files: the month file rewritten (read,
+// decoded, encoded and written), and, for a return, the goods and stock
+// files too; the statement computed again reads the customer's settlement
+// file.
 void 底線_刪除(benchmark::State& state) {
-  for (auto _ : state) 讀寫(ds::出售記錄檔名(bench::年份, 月));
+  for (auto _ : state) {
+    讀寫(ds::出售記錄檔名(bench::年份, 月));
+    讀取解碼(ds::客戶結算檔(客戶));
+  }
 }
 void 底線_退回(benchmark::State& state) {
   for (auto _ : state) {
     讀寫(ds::出售記錄檔名(bench::年份, 月));
     讀寫(ds::出售設定檔);
     讀寫(ds::庫存商品檔);
+    讀取解碼(ds::客戶結算檔(客戶));
   }
 }
 

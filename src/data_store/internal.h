@@ -106,6 +106,22 @@ inline bool 讀滿(const platform::RecordReader& reader, int 筆數, int 容量)
   return 筆數 >= 容量 && !reader.atEnd();
 }
 
+// A record's fields as RecordReader::next() reads them.
+inline QStringList 欄文字(const platform::RecordSlices& f) {
+  QStringList texts;
+  texts.reserve(f.size());
+  for (qsizetype k = 0; k < f.size(); ++k) texts.append(f.text(k));
+  return texts;
+}
+
+// Whether every field of a record lies in its bytes as RecordWriter::text()
+// writes it: a rewrite that writes them all as texts may copy the record.
+inline bool 全為寫入文字(const platform::RecordSlices& f) {
+  for (qsizetype k = 0; k < f.size(); ++k)
+    if (!f.placedAsText(k)) return false;
+  return f.readsBack();
+}
+
 // The next record of a file whose table holds `容量` records. Once `筆數`
 // reached it, the rest of the file is kept verbatim in 狀態.尾段 (every
 // rewrite puts it back), the user is told once a run, and End is returned.

@@ -30,20 +30,18 @@ struct 提示 {
 };
 
 // The stock products a goods record links to ("" and "0" are no link).
-// The keys as texts of their own: a share of the record's text would keep
-// the reader writing every record after it into fresh memory.
 QStringList 鏈結(const QStringList& f) {
   QStringList keys;
   for (int k = 0; k < 15; ++k) {
     const QString& key = f[鏈結欄 + k];
-    if (!key.isEmpty() && key != QStringLiteral("0")) keys << QString(key.constData(), key.size());
+    if (!key.isEmpty() && key != QStringLiteral("0")) keys << key;
   }
   return keys;
 }
 
-bool 同品(const QStringList& f, const QString& 條碼編號, const QString& 物品類別,
+bool 同品(const platform::RecordSlices& f, const QString& 條碼編號, const QString& 物品類別,
           const QString& 商品名稱, const QString& 規格名稱) {
-  return f[0] == 條碼編號 && f[1] == 物品類別 && f[2] == 商品名稱 && f[3] == 規格名稱;
+  return f.equals(0, 條碼編號) && f.equals(1, 物品類別) && f.equals(2, 商品名稱) && f.equals(3, 規格名稱);
 }
 
 // One pass over the goods file: the returned goods sell q less, the exchange
@@ -59,9 +57,13 @@ struct 商品改寫 {
   bool opened = false;
   QByteArray bytes = platform::readAll(出售設定檔, &opened);
   if (!opened) return out;  // no goods file: nothing sells less
+  QByteArray 內容;
+  內容.reserve(bytes.size() + 64);
+  // A record that is not copied is written by a writer of its own (its
+  // room kept from one such record to the next), then appended.
   platform::RecordWriter w;
-  w.reserve(bytes.size() + 64);
   platform::RecordReader reader(std::move(bytes));
+  platform::RecordSlices s;
   QStringList f;
   bool changed = false;
   auto 加 = [&](double d) {
@@ -70,27 +72,40 @@ struct 商品改寫 {
     changed = true;
   };
   for (;;) {
-    const platform::RecordReader::Status st = reader.next(f, 商品欄數);
+    const platform::RecordReader::Status st = reader.nextSlices(s, 商品欄數);
     if (st == platform::RecordReader::Status::End) break;
     if (st != platform::RecordReader::Status::Ok) {
       out.損壞 = true;
       return out;
     }
-    if (!out.退回鏈結 && 同品(f, 行.條碼編號, 行.物品類別, 行.商品名稱, 行.規格名稱)) {
+    const bool 退回 = !out.退回鏈結 && 同品(s, 行.條碼編號, 行.物品類別, 行.商品名稱, 行.規格名稱);
+    const bool 換出 = 換 && !out.換出鏈結 && 同品(s, 換->條碼編號, 換->物品類別, 換->商品名稱, 換->規格名稱);
+    // A record that does not change and lies as the writer writes it (every
+    // field quoted: the stock links without a double quote are written so
+    // too) is copied as it stands.
+    if (!退回 && !換出 && detail::全為寫入文字(s)) {
+      內容 += s.record();
+      內容 += "\r\n";
+      continue;
+    }
+    f = detail::欄文字(s);
+    if (退回) {
       out.退回鏈結 = 鏈結(f);
       加(-q);
     }
-    if (換 && !out.換出鏈結 && 同品(f, 換->條碼編號, 換->物品類別, 換->商品名稱, 換->規格名稱)) {
+    if (換出) {
       out.換出鏈結 = 鏈結(f);
       加(換->數量);
     }
+    w.reuse(w.take());
     for (qsizetype k = 0; k < f.size(); ++k) {
       if (k < 15) w.text(f[k]);
       else detail::寫入材料鍵(w, f[k]);  // #16 to #30: the stock links
     }
     w.endRecord();
+    內容 += w.bytes();
   }
-  if (changed) out.改寫 = 檔案改寫{出售設定檔, w.take(), QStringLiteral("ABC.txt")};
+  if (changed) out.改寫 = 檔案改寫{出售設定檔, std::move(內容), QStringLiteral("ABC.txt")};
   return out;
 }
 

@@ -8,6 +8,7 @@
 namespace data_store {
 
 using platform::RecordReader;
+using platform::RecordSlices;
 using platform::RecordWriter;
 
 namespace {
@@ -53,6 +54,38 @@ bool 相同(const QStringList& f, const 出售記錄& r) {
   return 同一出售記錄(read, r);
 }
 
+// A kept line as 寫入改寫列 writes it, copied from the file's bytes when
+// the fields it keeps already lie there as it writes them (the texts
+// quoted, the numbers as their number texts): a month of checkout lines is
+// rewritten without reading and writing each of its fields again. False
+// when a field does not lie so: the line is then read and written field by
+// field.
+bool 照寫改寫列(QByteArray& out, 出售改寫格式 格式, const RecordSlices& f) {
+  const bool 會員 = 格式 == 出售改寫格式::會員視窗;
+  for (const int k : {0, 1, 2, 3, 9, 10, 11, 12, 13})
+    if (!f.placedAsText(k)) return false;
+  if (會員 && !(f.placedAsText(7) && f.placedAsText(8))) return false;
+  for (int k = 4; k < 7; ++k) {
+    // A number's bytes are plain characters: any other fails the test.
+    const QByteArrayView b = f.fieldBytes(k, k);
+    char16_t t[24];
+    if (!f.placedBare(k) || b.size() > 24) return false;
+    for (qsizetype i = 0; i < b.size(); ++i) t[i] = static_cast<unsigned char>(b[i]);
+    if (!platform::isNumberText(QStringView(t, b.size()))) return false;
+  }
+  if (!f.readsBack()) return false;
+  if (會員) {
+    out += f.fieldBytes(0, 13);
+    out += ",42\r\n";
+  } else {
+    out += f.fieldBytes(0, 6);
+    out += ",\"\",\"\",";
+    out += f.fieldBytes(9, 13);
+    out += ",50\r\n";
+  }
+  return true;
+}
+
 // One pass over the month file for a change or a removal of record n.
 // `change` is empty for a removal.
 struct 變更 {
@@ -71,36 +104,48 @@ struct 變更 {
   bool opened = false;
   QByteArray bytes = platform::readAll(name, &opened);
   if (!opened) return 改寫結果::找不到記錄;
+  QByteArray out;
+  out.reserve(bytes.size() + 出售記錄估計);
+  // A line that is not copied is written by a writer of its own (its room
+  // kept from one such line to the next), then appended.
   RecordWriter w;
-  w.reserve(bytes.size() + 出售記錄估計);
+  auto 寫出 = [&](auto&& 寫) {
+    w.reuse(w.take());
+    寫(w);
+    out += w.bytes();
+  };
   RecordReader reader(std::move(bytes));
-  QStringList f;
+  RecordSlices slices;
   bool found = false;
   for (int i = 0;; ++i) {
-    RecordReader::Status st = reader.next(f, 出售記錄欄數);
+    RecordReader::Status st = reader.nextSlices(slices, 出售記錄欄數);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) return 改寫結果::檔案損壞;
     if (i != n) {
-      寫入改寫列(w, 格式, f);
+      if (!照寫改寫列(out, 格式, slices))
+        寫出([&](RecordWriter& one) { 寫入改寫列(one, 格式, detail::欄文字(slices)); });
       continue;
     }
     found = true;
+    QStringList f = detail::欄文字(slices);
     if (原記錄 && !相同(f, *原記錄)) return 改寫結果::記錄不符;
     if (!change) continue;  // removed
-    if (change->旗標 == QStringLiteral("YES")) {
-      const QString a = change->分割金額.text(), q = platform::numberText(change->分割數量);
-      寫入改寫列(w, 格式, f, &a, &q);
-    }
-    f[0] = change->條碼編號;
-    f[1] = change->物品類別;
-    f[2] = change->商品名稱;
-    f[3] = change->規格名稱;
-    if (change->進貨價) f[4] = change->進貨價->text();
-    const QString a = change->金額.text(), q = platform::numberText(change->數量);
-    寫入改寫列(w, 格式, f, &a, &q);
+    寫出([&](RecordWriter& one) {
+      if (change->旗標 == QStringLiteral("YES")) {
+        const QString a = change->分割金額.text(), q = platform::numberText(change->分割數量);
+        寫入改寫列(one, 格式, f, &a, &q);
+      }
+      f[0] = change->條碼編號;
+      f[1] = change->物品類別;
+      f[2] = change->商品名稱;
+      f[3] = change->規格名稱;
+      if (change->進貨價) f[4] = change->進貨價->text();
+      const QString a = change->金額.text(), q = platform::numberText(change->數量);
+      寫入改寫列(one, 格式, f, &a, &q);
+    });
   }
   if (!found) return 改寫結果::找不到記錄;
-  改寫 = {name, w.take(), QStringLiteral("ABC.txt")};
+  改寫 = {name, std::move(out), QStringLiteral("ABC.txt")};
   return 改寫結果::完成;
 }
 

@@ -201,10 +201,22 @@ class 月結視窗 : public platform::Form {
   // reported once).
   std::vector<QString> 已報告損壞;
 
+  // The statement's sums of each month (1 to 12) as its month files gave
+  // them. Held while the statement on show was read from all twelve and no
+  // change of them is known to have passed it by: the recomputation after
+  // a listed line was deleted or taken back then reads none of them again.
+  struct 月合計 {
+    double 取量 = 0, 未結 = 0, 購買 = 0, 收現 = 0;
+  };
+  std::array<月合計, 13> 結算合計{};
+  bool 合計可用 = false;
+
   // A month's transactions and the listed rows (the header row last).
   std::vector<交易列> 交易表;
   int 交易筆數 = 0;
   int 交易月份 = 0;
+  // The customer and the year 交易表 was read for (with 交易月份, its file).
+  QString 交易客戶, 交易年份;
   std::vector<顯示列> 交易顯示表;
   int 交易顯示筆數 = 0;
 
@@ -239,9 +251,15 @@ class 月結視窗 : public platform::Form {
   // ==== Statement (statement.cpp) =========================================================
   void 結帳設定_Click();
   void 查詢選項_Click(int Index);
+  // 查詢選項_Click's computation; without 讀取月檔 the month sums are the
+  // ones held (結算合計), for the statement on show.
+  void 計算對帳單(bool 讀取月檔);
   void 結算預設狀態();
   void 讀取結算記錄();
   bool 讀取出售記錄();
+  void 放入月合計(int m);
+  // The sums of the listed month's lines, as 讀取出售記錄 sums its file.
+  月合計 交易表合計() const;
   void 共計加工();
   void 已收表_KeyPress(int Index, int& KeyAscii);
   void 已收表_Change(int Index);
@@ -258,6 +276,8 @@ class 月結視窗 : public platform::Form {
   void 月共計_MouseDown(int Index);
   void 讀取交易資料(int month);
   void 排列交易資料(int filter);
+  // 排列交易資料 without showing the panel.
+  void 填入交易清單(int filter);
   void 交易方式_Click(int Index);
   void 顯示選項_Click(int Index);
   int 目前篩選() const;
@@ -287,6 +307,8 @@ class 月結視窗 : public platform::Form {
   void 確定退貨_Click();
   // The chosen line deleted (退貨 false) or taken back, after its question.
   void 確定刪退(bool 退貨);
+  // After the line was deleted or taken back: the list and the statement.
+  void 刪退後重算(const data_store::列出出售記錄& 行);
   void 按鈕說明文字(bool 退貨);
   // The listed transaction chosen in 取貨清單, captured from its month
   // file when it was clicked; nothing while none (D6).

@@ -40,7 +40,9 @@ void 月結視窗::結帳設定_Click() {
   if (取貨清單.listCount() > 0) 取或資料窗.Visible = true;
 }
 
-void 月結視窗::查詢選項_Click(int) {
+void 月結視窗::查詢選項_Click(int) { 計算對帳單(true); }
+
+void 月結視窗::計算對帳單(bool 讀取月檔) {
   結算就緒 = false;
   const QString 客戶 = 查詢選項(0).text();
   const QString 年 = 查詢選項(1).text();
@@ -51,7 +53,11 @@ void 月結視窗::查詢選項_Click(int) {
     結算年份 = 年;
     結算預設狀態();
     if (fileExists(ds::客戶結算檔(結算客戶))) 讀取結算記錄();
-    讀取出售記錄();
+    if (讀取月檔) {
+      讀取出售記錄();
+    } else {
+      for (int m = 1; m <= 12; ++m) 放入月合計(m);
+    }
     // A received amount stored above what the month has on account counts
     // as that amount.
     for (int k = 1; k <= 12; ++k) {
@@ -116,28 +122,21 @@ void 月結視窗::讀取結算記錄() {
 
 bool 月結視窗::讀取出售記錄() {
   const int 年 = static_cast<int>(Val(結算年份));
+  合計可用 = false;
+  結算合計 = {};
   for (int m = 1; m <= 12; ++m) {
-    double 取量 = 0, 未結 = 0, 購買 = 0, 收現 = 0;
+    月合計& 合 = 結算合計[static_cast<size_t>(m)];
     const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const RecordSlices& 欄, int) {
       if (!欄.equals(10, 結算客戶)) return;
       if (欄.equals(11, u"未結帳")) {
-        取量 += 1;
-        未結 += 欄.number(5);
+        合.取量 += 1;
+        合.未結 += 欄.number(5);
       } else {
-        購買 += 1;
-        收現 += 欄.number(5);
+        合.購買 += 1;
+        合.收現 += 欄.number(5);
       }
     });
-    if (取量 > 0) {
-      取量表(m).Caption = numberText(取量);
-      未結表(m).Caption = numberText(未結);
-      未結表(m).Tag = 未結表(m).caption();
-      已收表(m).Enabled = true;
-    }
-    if (購買 > 0) {
-      購買表(m).Caption = numberText(購買);
-      收現表(m).Caption = numberText(收現);
-    }
+    放入月合計(m);
     if (檔.損壞) {
       MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
              QStringLiteral("檔案需修復提示"));
@@ -145,7 +144,36 @@ bool 月結視窗::讀取出售記錄() {
       return false;
     }
   }
+  合計可用 = true;
   return true;
+}
+
+void 月結視窗::放入月合計(int m) {
+  const 月合計& 合 = 結算合計[static_cast<size_t>(m)];
+  if (合.取量 > 0) {
+    取量表(m).Caption = numberText(合.取量);
+    未結表(m).Caption = numberText(合.未結);
+    未結表(m).Tag = 未結表(m).caption();
+    已收表(m).Enabled = true;
+  }
+  if (合.購買 > 0) {
+    購買表(m).Caption = numberText(合.購買);
+    收現表(m).Caption = numberText(合.收現);
+  }
+}
+
+月結視窗::月合計 月結視窗::交易表合計() const {
+  月合計 合;
+  for (const 交易列& t : 交易表) {
+    if (t.結帳狀況 == u"未結帳") {
+      合.取量 += 1;
+      合.未結 += Val(t.出售金額);
+    } else {
+      合.購買 += 1;
+      合.收現 += Val(t.出售金額);
+    }
+  }
+  return 合;
 }
 
 void 月結視窗::共計加工() {

@@ -4,6 +4,7 @@
 // transaction.
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "data_store/sales_files.h"
 #include "monthly_accounts/monthly_window.h"
@@ -161,11 +162,14 @@ void 月結視窗::取貨清單_Click() {
       break;
     }
   if (!t) return;
-  const int 年 = static_cast<int>(Val(結算年份));
+  // The file the lines were read from, whatever statement is on show now.
+  const int 年 = static_cast<int>(Val(交易年份));
   選中行 = 捕捉交易(年, 交易月份, static_cast<int>(Val(序號)),
                     {t->條碼編號, t->物品類別, t->商品名稱, t->規格名稱, t->出售金額, t->數量});
   if (!選中行) {
-    // The file changed since it was listed: told, and the month read again.
+    // The file changed since it was listed: told, and the month read again;
+    // the statement's sums are not held on.
+    合計可用 = false;
     ds::報告記錄變更(ds::改寫結果::記錄不符);
     讀取交易資料(交易月份);
     return;
@@ -211,13 +215,43 @@ void 月結視窗::確定刪退(bool 退貨) {
   if (MsgBox(QStringLiteral("確定要將 [") + 行.記錄.商品名稱 + 問, vbYesNo | vbQuestion, QStringLiteral("刪除資料")) != vbYes)
     return;
   if (退貨 ? 退回交易(行) : 刪除交易(行)) {
-    查詢選項_Click(0);
+    刪退後重算(行);
   } else {
     // Refused (the line moved or changed) or not written: the month is
-    // read again.
+    // read again, and the statement's sums are not held on.
+    合計可用 = false;
     讀取交易資料(交易月份);
   }
   清除選中交易();
+}
+
+void 月結視窗::刪退後重算(const ds::列出出售記錄& 行) {
+  // The listed lines as a read of the line's file now lists them (交易表
+  // is the listing of that file, the line captured from it): the line
+  // gone, those after it one place up, all of them listed.
+  const auto 位 = std::find_if(交易表.begin(), 交易表.end(),
+                               [&](const 交易列& t) { return Val(t.記錄序號) == 行.記錄序號; });
+  if (位 != 交易表.end()) 交易表.erase(位);
+  for (交易列& t : 交易表)
+    if (const int n = static_cast<int>(Val(t.記錄序號)); n > 行.記錄序號) t.記錄序號 = QString::number(n - 1);
+  交易筆數 = static_cast<int>(交易表.size());
+  取貨清單.Clear();
+  if (交易筆數 > 0) {
+    交易方式(0).Value = true;
+    填入交易清單(0);
+  } else {
+    交易顯示表.clear();
+    交易顯示筆數 = 0;
+  }
+  // The statement computed again as 查詢選項_Click computes it. The month
+  // files hold what they held but the one line: of the statement's year and
+  // customer, its month is the listed lines' sums.
+  bool 用合計 = 合計可用 && 查詢選項(0).text() == 結算客戶 && 查詢選項(1).text() == 結算年份;
+  if (用合計 && 行.年 == static_cast<int>(Val(結算年份))) {
+    if (交易客戶 == 結算客戶) 結算合計[static_cast<size_t>(行.月)] = 交易表合計();
+    else if (行.記錄.月結客戶名稱 == 結算客戶) 用合計 = false;
+  }
+  計算對帳單(!用合計);
 }
 
 }  // namespace monthly_accounts

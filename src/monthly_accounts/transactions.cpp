@@ -99,6 +99,8 @@ void 月結視窗::讀取交易資料(int month) {
   }
   if (交易筆數 > 0) {
     交易月份 = month;
+    交易客戶 = 結算客戶;
+    交易年份 = 結算年份;
     取貨清單.Clear();
     交易方式(0).Value = true;
     排列交易資料(0);
@@ -109,6 +111,12 @@ void 月結視窗::讀取交易資料(int month) {
 }
 
 void 月結視窗::排列交易資料(int filter) {
+  填入交易清單(filter);
+  取或資料窗.Visible = true;
+  取或資料窗.ZOrder(0);
+}
+
+void 月結視窗::填入交易清單(int filter) {
   std::array<bool, 10> 顯示{};
   for (int i = 0; i < 10; ++i) 顯示[static_cast<size_t>(i)] = 顯示選項(i).value() == 1;
   double 累積 = 0;
@@ -170,8 +178,6 @@ void 月結視窗::排列交易資料(int filter) {
   取貨清單.Clear();
   取貨清單.AddItems(行們);
   if (Width <= 12000) 取貨清單.setHorizontalExtent(1300);
-  取或資料窗.Visible = true;
-  取或資料窗.ZOrder(0);
 }
 
 int 月結視窗::目前篩選() const {

@@ -151,6 +151,40 @@ TEST_F(出售記錄測試, RemovingRecordZeroMovesTheOthersUp) {
   EXPECT_TRUE(訊息記錄.empty());
 }
 
+// Kept lines are written as a rewrite writes them however they lay in the
+// file (blanks, bare texts, quoted or untidy numbers, a tab, a byte that
+// reads as "?"), and those already lying so (a character of a user-defined
+// area too) come out as they stood; both in the common form and in the
+// member window's, which keeps #8 and #9.
+TEST_F(出售記錄測試, KeptLinesAreWrittenAsTheRewriteWritesThemHoweverTheyLay) {
+  auto cp = [](const QString& s) { return platform::cp950::encode(s); };
+  const QByteArray 尾 = cp(u",\"a.jpg\",\"x\",\"2024年3月5日\",\"\",\"\",\"\",\"C12\",43\r\n"_qs);
+  const QByteArray 罕字 = QByteArray("\xFA\x40", 2);  // first user-defined character
+  QByteArray 檔;
+  檔 += cp(u" \"A\" ,\"飲料\", \"品A\",\"瓶\",12.5,100,1"_qs) + 尾;
+  檔 += cp(u"B,飲料,品B,瓶,\"12.5\", 0200 ,1.50"_qs) + 尾;
+  檔 += cp(u"\"C\",\"飲料\",\"品\tC\",\"瓶\",12.5,300,abc"_qs) + 尾;
+  檔 += "\"D\",\"" + cp(u"飲料"_qs) + "\",\"\xFF\",\"" + cp(u"瓶"_qs) + "\",12.5,400,4" + 尾;
+  檔 += cp(u"\"X\",\"飲料\",\"品X\",\"瓶\",12.5,1,1"_qs) + 尾;
+  檔 += "\"E\",\"" + cp(u"飲料"_qs) + "\",\"" + 罕字 + "\",\"" + cp(u"瓶"_qs) + "\",12.5,500,5" + 尾;
+  const QList<QByteArray> 欄前 = {"\"A\",\"" + cp(u"飲料"_qs) + "\",\"" + cp(u"品A"_qs) + "\",\"" + cp(u"瓶"_qs) + "\",12.5,100,1",
+                                 "\"B\",\"" + cp(u"飲料"_qs) + "\",\"" + cp(u"品B"_qs) + "\",\"" + cp(u"瓶"_qs) + "\",12.5,200,1.5",
+                                 "\"C\",\"" + cp(u"飲料"_qs) + "\",\"" + cp(u"品\tC"_qs) + "\",\"" + cp(u"瓶"_qs) + "\",12.5,300,0",
+                                 "\"D\",\"" + cp(u"飲料"_qs) + "\",\"?\",\"" + cp(u"瓶"_qs) + "\",12.5,400,4",
+                                 "\"E\",\"" + cp(u"飲料"_qs) + "\",\"" + 罕字 + "\",\"" + cp(u"瓶"_qs) + "\",12.5,500,5"};
+  const QByteArray 日期後 = cp(u",\"2024年3月5日\",\"\",\"\",\"\",\"C12\","_qs);
+  for (const 出售改寫格式 格式 : {出售改寫格式::一般, 出售改寫格式::會員視窗}) {
+    const bool 會員 = 格式 == 出售改寫格式::會員視窗;
+    SCOPED_TRACE(會員);
+    寫入位元組(月檔, 檔);
+    檔案改寫 改寫;
+    ASSERT_EQ(準備刪除出售記錄(2024, 3, 4, nullptr, 改寫, 格式), 改寫結果::完成);
+    QByteArray 應為;
+    for (const QByteArray& 欄 : 欄前) 應為 += 欄 + (會員 ? ",\"a.jpg\",\"x\"" : ",\"\",\"\"") + 日期後 + (會員 ? "42" : "50") + "\r\n";
+    EXPECT_EQ(改寫.內容.toHex(' ').toStdString(), 應為.toHex(' ').toStdString());
+  }
+}
+
 TEST_F(出售記錄測試, SplitChangeWritesTheKeptPartThenTheChangedLine) {
   五行();
   QString flag = u"YES"_qs;

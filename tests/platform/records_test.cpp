@@ -775,3 +775,70 @@ TEST(RecordReader, SlicedFieldsReadAsAFullReadReadsThem) {
     if (HasFatalFailure()) return;
   }
 }
+
+// A field the reader finds placed as the writer places it, in a record
+// whose bytes read back as themselves, is written back by the writer as
+// exactly its bytes (a rewrite may copy it): random bytes, every pair of
+// bytes in a field, written files. Untidy fields are not taken for such.
+TEST(RecordSlices, FieldsPlacedAsWrittenAreWrittenBackAsTheirBytes) {
+  std::mt19937 rng(5521);
+  QList<QByteArray> inputs;
+  for (int k = 0; k < 1500; ++k) inputs << randomRecords(rng, static_cast<int>(rng() % 400));
+  QByteArray pairs;
+  for (int lead = 0x80; lead <= 0xFF; ++lead)
+    for (int trail = 0x20; trail <= 0xFF; ++trail) {
+      if (trail == '"' || trail == ',') continue;
+      pairs += '"' + QByteArray(1, static_cast<char>(lead)) + static_cast<char>(trail) + "\",";
+      pairs += QByteArray(1, static_cast<char>(lead)) + static_cast<char>(trail) + "\r\n";
+    }
+  inputs << pairs;
+  RecordWriter w;
+  for (int k = 0; k < 30; ++k)
+    w.text(u"4710000000%1"_qs.arg(k)).text(u"飲料類別"_qs).text(k % 2 ? u"洋芋片"_qs : QString()).number(k * 1.5)
+        .bare(u"7"_qs).text(u"2024年1月%1日"_qs.arg(k % 28 + 1)).bare(u"43"_qs).endRecord();
+  inputs << w.bytes();
+  int copied = 0;
+  for (const QByteArray& bytes : inputs) {
+    RecordReader reader(bytes);
+    RecordSlices s;
+    for (;;) {
+      const S st = reader.nextSlices(s, 0);
+      if (st == S::End) break;
+      if (st != S::Ok || !s.readsBack()) continue;
+      for (qsizetype k = 0; k < s.size(); ++k) {
+        const bool text = s.placedAsText(k), bare = s.placedBare(k);
+        ASSERT_FALSE(text && bare);
+        if (!text && !bare) continue;
+        RecordWriter one;
+        if (text) one.text(s.text(k));
+        else one.bare(s.text(k));
+        ASSERT_EQ(one.bytes().toHex(' ').toStdString(), s.fieldBytes(k, k).toByteArray().toHex(' ').toStdString())
+            << bytes.toHex(' ').toStdString();
+        ++copied;
+      }
+    }
+  }
+  EXPECT_GT(copied, 10000);
+  // Blanks around a field, a tab or a byte that reads as "?" in it.
+  const struct {
+    const char* 記錄;
+    const char* 所在;  // each field: T as text(), B as bare(), - neither
+    bool 讀回;
+  } cases[] = {
+      {"\"a\",\"\",7,,x", "TTBBB", true},
+      {"\"a\", \"b\" ,7 ,8, \"c\" ", "T--B-", true},
+      {"\"a\tb\",x", "TB", false},
+      {"\"\xff\",1", "TB", false},
+      {"\"\xfa\x40\",1", "TB", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.記錄);
+    RecordReader reader{QByteArray(c.記錄)};
+    RecordSlices s;
+    ASSERT_EQ(reader.nextSlices(s, 0), S::Ok);
+    QByteArray 所在;
+    for (qsizetype k = 0; k < s.size(); ++k) 所在 += s.placedAsText(k) ? 'T' : s.placedBare(k) ? 'B' : '-';
+    EXPECT_EQ(所在, QByteArray(c.所在));
+    EXPECT_EQ(s.readsBack(), c.讀回);
+  }
+}

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -25,6 +26,10 @@ struct Tables {
   // none included, to one). 8 KB, where the encode table is 128 KB: the
   // measuring of many texts keeps it at hand.
   std::array<uint64_t, 1024> wide{};
+  // Bit (lead - 0x80) * 256 + trail set: the pair decodes to a character
+  // that encodes to it again (4 KB: checking many files' bytes keeps it at
+  // hand, where the two tables it stands for take 192 KB).
+  std::array<uint64_t, 512> back{};
 };
 
 bool isLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
@@ -108,6 +113,13 @@ const Tables& buildTables() {
     for (const Preferred& p : preferred) t.encode[p.unit] = p.code;
     for (int u = 0; u < 65536; ++u)
       if (t.encode[u] >= 0x100) t.wide[static_cast<size_t>(u >> 6)] |= uint64_t{1} << (u & 63);
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        const int k = (lead - 0x80) * 256 + trail;
+        const char16_t u = t.pair[k];
+        if (u && t.encode[u] == (lead << 8 | trail))
+          t.back[static_cast<size_t>(k >> 6)] |= uint64_t{1} << (k & 63);
+      }
 
     t.read.reset(new char16_t[128 * 256]);
     for (int b = 0x80; b < 0x100; ++b) {
@@ -283,31 +295,38 @@ bool roundTrips(const char* data, qsizetype size) {
   const Tables& t = tables();
   qsizetype i = 0;
   while (i < size) {
-    // Runs of plain characters eight bytes at a time.
-    if (i + 8 <= size) {
-      uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      // No byte with its high bit set, and none below 0x20 (each byte + 0x60
-      // keeps its high bit clear only when it was below 0x20).
-      if (!(w & 0x8080808080808080ULL) && !(~(w + 0x6060606060606060ULL) & 0x8080808080808080ULL)) {
-        i += 8;
-        continue;
-      }
-    }
     const unsigned char b = p[i];
-    if (b < 0x20) return false;
-    if (b < 0x80) {
+    if (b >= 0x80) {
+      // Most such bytes begin a pair that reads back: one bit says so.
+      if (i + 1 < size) {
+        const int k = (b - 0x80) * 256 + p[i + 1];
+        if (t.back[static_cast<size_t>(k >> 6)] >> (k & 63) & 1) {
+          i += 2;
+          continue;
+        }
+      }
+      if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) return false;  // a pair that does not
+      const char16_t c = t.single[b];
+      if (!c || t.encode[c] != b) return false;
       ++i;
       continue;
     }
-    if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) {
-      const char16_t c = t.pair[(b - 0x80) * 256 + p[i + 1]];
-      if (!c || t.encode[c] != (b << 8 | p[i + 1])) return false;
-      i += 2;
-      continue;
+    // Runs of plain characters eight bytes at a time: up to the first byte
+    // with its high bit set or below 0x20 (each byte + 0x60 keeps its high
+    // bit clear only when it was below 0x20; the plain bytes before it
+    // carry nothing into it).
+    if (i + 8 <= size) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      const uint64_t other =
+          (w & 0x8080808080808080ULL) | (~(w + 0x6060606060606060ULL) & 0x8080808080808080ULL);
+      const int plain = other ? std::countr_zero(other) / 8 : 8;
+      if (plain > 0) {
+        i += plain;
+        continue;
+      }
     }
-    const char16_t c = t.single[b];
-    if (!c || t.encode[c] != b) return false;
+    if (b < 0x20) return false;
     ++i;
   }
   return true;

@@ -581,6 +581,35 @@ double RecordSlices::number(qsizetype k) const {
   return withText(k, [](QStringView t) { return Val(t); });
 }
 
+bool RecordSlices::placedAsText(qsizetype k) const {
+  const Slice& s = slices_[k];
+  if (!s.quoted) return false;
+  // The opening quote right after the comma before it (or at the record's
+  // start), the closing one right before the comma after it (or the end).
+  const qsizetype open = s.from - 1, after = s.to + 1;
+  if (k == 0 ? open != start_ : data_[open - 1] != ',') return false;
+  return k == size() - 1 ? after == end_ : data_[after] == ',';
+}
+
+bool RecordSlices::placedBare(qsizetype k) const {
+  const Slice& s = slices_[k];
+  if (s.quoted) return false;
+  // No blanks before it (its slice starts after them) nor after it (its
+  // slice runs to the comma or the end).
+  if (k == 0 ? s.from != start_ : data_[s.from - 1] != ',') return false;
+  return s.to == s.from || !isBlank(data_[s.to - 1]);
+}
+
+bool RecordSlices::readsBack() const { return cp950::roundTrips(data_ + start_, end_ - start_); }
+
+QByteArrayView RecordSlices::fieldBytes(qsizetype first, qsizetype last) const {
+  const Slice& a = slices_[first];
+  const Slice& b = slices_[last];
+  const qsizetype from = a.quoted ? a.from - 1 : a.from;
+  const qsizetype to = b.quoted ? b.to + 1 : b.to;
+  return QByteArrayView(data_ + from, to - from);
+}
+
 void RecordSlices::find(QByteArrayView data, qsizetype start) {
   slices_.clear();
   data_ = data.data();

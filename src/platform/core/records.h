@@ -52,6 +52,19 @@ class RecordSlices {
     QVarLengthArray<char16_t, 256> buffer(byteSize(k));
     return f(QStringView(buffer.data(), decode(k, buffer.data())));
   }
+  // What a rewrite needs to copy fields it would write back unchanged.
+  // Whether field k lies as RecordWriter writes a text: text() in quotes
+  // with nothing between them and the commas around it; bare() with no
+  // quotes and no blanks around it. Such a field's bytes are those the
+  // writer writes for its text when they read back as themselves, and
+  // readsBack() says that of every byte of the record (see
+  // cp950::roundTrips).
+  bool placedAsText(qsizetype k) const;
+  bool placedBare(qsizetype k) const;
+  bool readsBack() const;
+  // The bytes of fields first to last as they lie in the record, their
+  // quotes and the commas between them included.
+  QByteArrayView fieldBytes(qsizetype first, qsizetype last) const;
   // Where the record starts in the bytes, and its bytes (without its line
   // end): copied with a line end after them, they are a record of their own
   // whose fields find() finds again.
