@@ -25,7 +25,9 @@
 //     year's list shown and after its window closed: the peak so far
 //     (VmHWM), the resident memory (VmRSS) and its anonymous part (RssAnon,
 //     without the pages of fonts and code), the heap in use and the freed
-//     heap the allocator keeps (mallinfo2); and the time of the year's read.
+//     heap in the allocator's lists (mallinfo2; resident, or given back to
+//     the system and still the heap's); and the time, the processor time
+//     and the page faults of the year's read.
 // Prints each run's figures and the medians over the runs (1, or --runs=N).
 //
 //   till_bench [--runs=N]          runs N children, prints the tables
@@ -66,6 +68,7 @@
 #include "start_up.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -145,6 +148,21 @@ constexpr int 記憶體欄 = 5;
   m.使用中 = double(mi.uordblks + mi.hblkhd) / (1 << 20);
   m.空閒 = double(mi.fordblks) / (1 << 20);
   return m;
+}
+
+// The process's processor time so far (its threads', the kernel's for it),
+// in ms.
+double 處理器毫秒() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The process's page faults so far.
+long 頁錯誤數() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt + u.ru_majflt;
 }
 
 // The event loop runs for `ms` of real time.
@@ -232,9 +250,10 @@ bool 一輪視窗(主視窗& w) {
 // A year queried in the records window (button 8) as the user asks it:
 // the file query chosen in its function box, then the year in its box (the
 // click clears the list and starts the read's timer, run here at once);
-// the read's time in ms, the window then left on screen until its list is
-// laid out. Negative (the reason printed) when it could not be asked.
-double 查詢一年(主視窗& w) {
+// the read's time in ms, its processor time (ms) and page faults in *成本,
+// the window then left on screen until its list is laid out. Negative (the
+// reason printed) when it could not be asked.
+double 查詢一年(主視窗& w, double 成本[2]) {
   using sales_records::查詢記錄;
   auto* r = dynamic_cast<查詢記錄*>(按功能鈕(w, 8));
   if (!r) return -1;
@@ -256,9 +275,12 @@ double 查詢一年(主視窗& w) {
     return -2;
   }
   r->整年讀取.Enabled = false;
-  const double t0 = 現在毫秒();
+  const long f0 = 頁錯誤數();
+  const double c0 = 處理器毫秒(), t0 = 現在毫秒();
   platform::runHandler(r, [r] { r->整年讀取_Timer(); });
   const double t = 現在毫秒() - t0;
+  成本[0] = 處理器毫秒() - c0;
+  成本[1] = double(頁錯誤數() - f0);
   閒置(看視窗);
   if (r->紀錄清單.listCount() < 1000) {
     std::fprintf(stderr, "the year's list has %d lines\n", r->紀錄清單.listCount());
@@ -354,7 +376,8 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
     if (輪 == 1) 步[2] = 記憶體現況();
   }
   步[3] = 記憶體現況();
-  const double 一年 = 查詢一年(w);
+  double 一年成本[2] = {0, 0};
+  const double 一年 = 查詢一年(w, 一年成本);
   if (一年 < 0) return 1;
   步[4] = 記憶體現況();
   if (platform::Form* r = 開啟的視窗(w); !r || !關閉(w, r, 看主視窗)) return 1;
@@ -363,7 +386,7 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
   std::printf("%.3f %.3f %.3f %.3f %.3f", 就緒 - 起點, 進入 - 起點, 應用 - 起點, 載入 - 起點, 就緒 - 載入);
   for (double t : 出售) std::printf(" %.3f", t);
   for (const 記憶體& m : 步) std::printf(" %.1f %.1f %.1f %.1f %.1f", m.峰值, m.常駐, m.匿名, m.使用中, m.空閒);
-  std::printf(" %.3f\n", 一年);
+  std::printf(" %.3f %.3f %.0f\n", 一年, 一年成本[0], 一年成本[1]);
   std::fflush(stdout);
   platform::unloadAll();
   return 0;
@@ -420,13 +443,13 @@ int main(int argc, char** argv) {
   std::vector<std::vector<double>> runs;
   for (int r = 0; r < 次數; ++r) {
     std::vector<double> v = 執行一次(start.資料夾());
-    if (v.size() != size_t(記憶體起 + 記憶體時點 * 記憶體欄 + 1)) {
+    if (v.size() != size_t(記憶體起 + 記憶體時點 * 記憶體欄 + 3)) {
       std::printf("%8d  not run (see the reason above)\n", r + 1);
       continue;
     }
     const double steady = 中位數({v.begin() + 6, v.begin() + 6 + 穩定筆數});
     std::printf("%8d %10.1f %10.1f %10.1f %10.1f %10.1f %10.2f %10.2f %10.1f %10.1f %10.1f\n", r + 1, v[0], v[1],
-                v[2], v[3], v[4], v[5], steady, v[記憶體起], v[記憶體起 + 記憶體欄], v.back());
+                v[2], v[3], v[4], v[5], steady, v[記憶體起], v[記憶體起 + 記憶體欄], v[v.size() - 3]);
     runs.push_back(std::move(v));
   }
   std::printf("\n%-44s %10s %10s %8s\n", "operation (median of the runs)", "time ms", "against ms", "ratio");
@@ -453,7 +476,9 @@ int main(int argc, char** argv) {
   std::printf("%-44s %10.2f %10.2f %8.2f\n", "first sale at the till (its Enter)", 中位數(首次), 中位數(穩定),
               中位數(首次比));
   std::printf("%-44s %10.2f\n", "steady sale at the till (its Enter)", 中位數(穩定));
-  std::printf("%-44s %10.1f\n", "a year's read (records window) after the day", 欄(runs[0].size() - 1));
+  std::printf("%-44s %10.1f\n", "a year's read (records window) after the day", 欄(runs[0].size() - 3));
+  std::printf("%-44s %10.1f\n", "  its processor time (ms)", 欄(runs[0].size() - 2));
+  std::printf("%-44s %10.0f\n", "  its page faults", 欄(runs[0].size() - 1));
   std::printf("\n%-30s %8s %9s %8s %8s %8s\n", "memory MiB (median of the runs)", "peak", "resident", "anon",
               "heap in", "heap kept");
   for (int j = 0; j < 記憶體時點; ++j) {
@@ -462,7 +487,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   std::printf("peak: VmHWM so far; resident: VmRSS; anon: RssAnon (without pages of files); heap in: in use;\n"
-              "heap kept: freed heap the allocator keeps.\n");
+              "heap kept: freed heap in the allocator's lists, resident or given back to the system.\n");
   for (int j = 0; j < 記憶體時點; ++j) {
     const size_t i = size_t(記憶體起 + j * 記憶體欄);
     bench::記下記憶體(時點名[j], {欄(i), 欄(i + 1), 欄(i + 2), 欄(i + 3), 欄(i + 4)});
