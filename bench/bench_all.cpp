@@ -1,7 +1,9 @@
 // Runs every bench program and prints one table of all their rows: for each
 // operation, quiet and beside busy processes, its first call in a fresh
 // process and that call's ratio to its floor (the floor's own first call),
-// its repeated calls and their ratio, and the machine's load average.
+// its repeated calls and their ratio, and the machine's load average; then
+// the memory a program says it held at each step of its work (the quiet
+// runs').
 //
 //   bench_all [--rounds=N] [--busy=N] [--cpus=LIST] [program...]
 //
@@ -57,6 +59,13 @@ struct 一列 {
   std::string 程式, 操作;
   std::vector<數字> 次[2];
   std::string 未執行;  // the reason, when the row did not run
+};
+
+// A program's memory at one step of its work (MiB), one figure set a quiet
+// run: peak, resident, anonymous, heap in use, freed heap kept.
+struct 記憶體列 {
+  std::string 程式, 時點;
+  std::vector<std::vector<double>> 次;
 };
 
 struct 一次執行 {
@@ -151,7 +160,7 @@ std::string 格式(double v, const char* f) {
 
 // One run of a program; its rows added to 列 (in the order first seen).
 一次執行 執行(const std::string& 程式, int 忙碌, int 模式, const cpu_set_t* 處理器, const fs::path& 記錄,
-             std::vector<一列>& 列) {
+             std::vector<一列>& 列, std::vector<記憶體列>& 記憶) {
   一次執行 r;
   const fs::path 列檔 = 記錄.string() + ".rows";
   fs::remove(列檔);
@@ -186,6 +195,18 @@ std::string 格式(double v, const char* f) {
     for (std::string x; std::getline(ss, x, '\t');) 欄.push_back(x);
     if (欄.size() == 3 && 欄[0] == "busy") {
       r.忙碌 = std::atoi(欄[2].c_str());
+      continue;
+    }
+    if (欄.size() == 8 && 欄[0] == "memory") {
+      if (模式 != 0) continue;  // the quiet runs' alone
+      auto it = std::find_if(記憶.begin(), 記憶.end(), [&](const 記憶體列& x) { return x.程式 == 名 && x.時點 == 欄[2]; });
+      if (it == 記憶.end()) {
+        記憶.push_back({名, 欄[2], {}});
+        it = 記憶.end() - 1;
+      }
+      std::vector<double> 數;
+      for (size_t k = 3; k < 8; ++k) 數.push_back(讀數(欄[k]));
+      it->次.push_back(std::move(數));
       continue;
     }
     if (欄.size() < 4 || (欄[0] != "row" && 欄[0] != "notrun")) continue;
@@ -257,6 +278,7 @@ int main(int argc, char** argv) {
   char 模板[] = "/tmp/bench_all-XXXXXX";
   const fs::path 記錄夾 = mkdtemp(模板) ? 模板 : fs::temp_directory_path();
   std::vector<一列> 列;
+  std::vector<記憶體列> 記憶;
   std::map<std::string, std::vector<double>> 負載們[2];
   std::vector<std::string> 失敗, 忙碌不足;
   double 每輪秒[2] = {0, 0}, 每輪處理器秒 = 0;
@@ -267,7 +289,7 @@ int main(int argc, char** argv) {
       for (const std::string& p : s.程式) {
         const std::string 名 = fs::path(p).filename().string();
         const fs::path 記錄 = 記錄夾 / (名 + (模式 ? ".busy." : ".quiet.") + std::to_string(輪) + ".log");
-        const 一次執行 r = 執行(p, 模式 ? s.忙碌 : 0, 模式, 處理器, 記錄, 列);
+        const 一次執行 r = 執行(p, 模式 ? s.忙碌 : 0, 模式, 處理器, 記錄, 列, 記憶);
         每輪秒[模式] += r.秒;
         if (!模式) 每輪處理器秒 += r.處理器秒;
         負載們[模式][名].push_back(r.負載);
@@ -312,6 +334,27 @@ int main(int argc, char** argv) {
                   左齊(模式 ? "" : r.操作, 操寬).c_str(), 模式 ? "busy" : "quiet", 格式(中位數(首) * 1e3, "%.3f").c_str(),
                   格式(中位數(首比), "%.2f").c_str(), 格式(中位數(重) * 1e3, "%.3f").c_str(),
                   格式(中位數(重比), "%.2f").c_str(), 格式(中位數(負載們[模式][r.程式]), "%.2f").c_str());
+    }
+  }
+  if (!記憶.empty()) {
+    std::printf("\nMemory at each step of a program's work, MiB (quiet runs%s): the peak resident so far,\n"
+                "the resident, its anonymous part (without pages of files), the heap in use, the freed heap kept.\n\n",
+                s.輪數 > 1 ? ", medians" : "");
+    std::printf("%s%s %8s %9s %8s %8s %9s\n", 左齊("program", 程寬).c_str(), 左齊("when", 操寬).c_str(), "peak",
+                "resident", "anon", "heap in", "heap kept");
+    上一個.clear();
+    for (const 記憶體列& m : 記憶) {
+      std::string 程式 = m.程式;
+      if (程式.size() > 6 && 程式.compare(程式.size() - 6, 6, "_bench") == 0) 程式.resize(程式.size() - 6);
+      if (程式 == 上一個) 程式.clear();
+      else 上一個 = 程式;
+      std::printf("%s%s", 左齊(程式, 程寬).c_str(), 左齊(m.時點, 操寬).c_str());
+      for (size_t k = 0; k < 5; ++k) {
+        std::vector<double> v;
+        for (const auto& 數 : m.次) v.push_back(數[k]);
+        std::printf(" %*s", k == 1 || k == 4 ? 9 : 8, 格式(中位數(v), "%.1f").c_str());
+      }
+      std::printf("\n");
     }
   }
   std::printf("\nOne round took %.0f s quiet (%.0f s of processor time)", 每輪秒[0] / s.輪數, 每輪處理器秒 / s.輪數);

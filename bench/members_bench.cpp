@@ -14,6 +14,7 @@
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "report.h"
+#include "shop_files.h"
 #include "start_up.h"
 
 namespace {
@@ -22,26 +23,6 @@ namespace ds = data_store;
 using members::會員視窗;
 
 QByteArray 滿檔, 空檔;
-
-// 32,500 members; the first is the one the month files name.
-void 產生會員() {
-  platform::RecordWriter w;
-  for (int i = 0; i < ds::會員容量; ++i) {
-    w.text(QStringLiteral("M%1").arg(i + 1));
-    w.text(i ? QStringLiteral("2024年1月%1日").arg(i % 28 + 1) : QStringLiteral("2023年5月1日"));
-    w.text(QString::number(1200 + i)).text(i ? QStringLiteral("會員%1").arg(i) : QStringLiteral("王小明"));
-    w.text(QStringLiteral("09%1").arg(12000000 + i)).text(QStringLiteral("1990年5月1日"));
-    w.text(QStringLiteral("台北市中山路%1號").arg(i % 300)).text(QStringLiteral("3")).number(0).number(0);
-    w.text(QStringLiteral("常客")).endRecord();
-  }
-  滿檔 = w.take();
-  platform::makeFolder(QStringLiteral("\\會員資料"));
-  platform::replaceFile(ds::會員客戶檔, 滿檔);
-  // A programme of 100 per point: the list shows its three points columns.
-  std::vector<ds::積分優惠列> 列(ds::積分優惠列數);
-  列[0] = {QStringLiteral("10"), QStringLiteral("打折優惠"), QStringLiteral("9"), QString(), QString()};
-  platform::replaceFile(ds::積分優惠檔, ds::積分優惠改寫(列, QStringLiteral("100")).內容);
-}
 
 using bench::讀取解碼;
 
@@ -124,7 +105,7 @@ int main(int argc, char** argv) {
   if (bench::啟動::量首次()) {
     滿檔 = platform::readAll(ds::會員客戶檔);
   } else {
-    產生會員();
+    滿檔 = bench::產生會員();
     // The process's first window loads fonts and pictures once; a run of
     // the first open alone would time that, not the window (one iteration
     // when it passes the minimum time).

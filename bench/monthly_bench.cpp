@@ -31,6 +31,7 @@
 #include "platform/windows/printer.h"
 #include "platform/windows/system.h"
 #include "report.h"
+#include "shop_files.h"
 #include "start_up.h"
 
 namespace {
@@ -38,49 +39,12 @@ namespace {
 namespace ds = data_store;
 using monthly_accounts::月結視窗;
 
-const QString 客戶 = QStringLiteral("長期客戶公司");
+const QString& 客戶 = bench::月結客戶;
 const QString 年文 = QStringLiteral("%1年").arg(bench::年份);
 constexpr int 月 = 3;
-constexpr int 有結算檔客戶數 = 1000;
 
 QByteArray 滿客戶檔;
 std::vector<QString> 結算檔名;
-
-QString 客戶名(int i) { return i ? QStringLiteral("月結客戶%1").arg(i, 5, 10, QChar(u'0')) : 客戶; }
-
-// 32,500 customers, the first the one the month files name; settlement
-// files of the first 1,000 for the data's year and the year before, the
-// first four months received. `寫入` false: only the names and the
-// customer file's bytes, the files being there.
-void 產生月結資料(bool 寫入) {
-  for (int i = 0; i < 有結算檔客戶數; ++i) 結算檔名.push_back(ds::客戶結算檔(客戶名(i)));
-  if (!寫入) {
-    滿客戶檔 = platform::readAll(ds::月結客戶檔);
-    return;
-  }
-  platform::makeFolder(QStringLiteral("\\月結資料"));
-  QByteArray bytes;
-  for (int i = 0; i < ds::月結客戶容量; ++i) {
-    ds::月結客戶記錄 r;
-    r.客戶名稱 = 客戶名(i);
-    r.電話一 = QStringLiteral("02-%1").arg(20000000 + i);
-    r.地址 = QStringLiteral("台北市中山路%1號").arg(i % 300);
-    r.備註 = QStringLiteral("月底結帳");
-    bytes += ds::月結客戶位元組(r);
-  }
-  滿客戶檔 = bytes;
-  platform::replaceFile(ds::月結客戶檔, bytes);
-  for (int i = 0; i < 有結算檔客戶數; ++i) {
-    std::vector<ds::結算記錄> 記錄;
-    for (int y : {bench::年份 - 1, bench::年份})
-      for (int m = 1; m <= 12; ++m) {
-        const bool 收 = y < bench::年份 || m <= 4;
-        記錄.push_back({QStringLiteral("%1年").arg(y), QString::number(m), 收 ? QStringLiteral("1") : QStringLiteral("0"),
-                        收 ? QString::number(1000 + i) : QStringLiteral("0"), QString(), QStringLiteral("42")});
-      }
-    platform::replaceFile(結算檔名[size_t(i)], ds::結算檔位元組(記錄));
-  }
-}
 
 using bench::讀取解碼;
 using bench::讀寫;
@@ -345,7 +309,11 @@ BENCHMARK(底線_退回)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv);
   if (!start) return 1;
-  產生月結資料(!bench::啟動::量首次());
+  {
+    bench::月結檔案 f = bench::產生月結資料(!bench::啟動::量首次());
+    滿客戶檔 = std::move(f.客戶檔);
+    結算檔名 = std::move(f.結算檔名);
+  }
   // The delete and the return ask first: Yes to their questions.
   platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
     return (flags & 7) == platform::vbYesNo ? platform::vbYes : platform::vbOK;

@@ -12,6 +12,7 @@
 #include "platform/windows/windows.h"
 #include "report.h"
 #include "repairs/repair_window.h"
+#include "shop_files.h"
 #include "start_up.h"
 
 namespace {
@@ -19,29 +20,7 @@ namespace {
 using namespace data_store;
 using repairs::維修視窗;
 
-// 999 orders in repair, repaired and collected by turns, then 1,000 more.
-void 寫入維修檔(int 筆數, int 狀態) {
-  std::vector<維修記錄> 表;
-  for (int i = 0; i < 筆數; ++i) {
-    維修記錄 r;
-    r.維修狀態 = QString::number(狀態 >= 0 ? 狀態 : i % 3);
-    r.送修人 = QStringLiteral("客戶%1").arg(i);
-    r.電話 = QStringLiteral("09%1").arg(10000000 + i);
-    r.購買日期 = QStringLiteral("2023年3月%1日").arg(1 + i % 28);
-    r.送修商品 = QStringLiteral("手機_品牌%1_黑").arg(i % 50);
-    r.商品金額 = QStringLiteral("12800");
-    r.故障現象 = QStringLiteral("螢幕破裂無法觸控");
-    r.備註 = i % 5 ? QString() : QStringLiteral("附充電器\r\n盒子一個");
-    r.登記日期 = QStringLiteral("2024年%1月%2日").arg(1 + i % 12).arg(1 + i % 28);
-    r.修好日期 = QStringLiteral("2024年6月%1日").arg(1 + i % 28);
-    r.維修費 = QString::number(300 + i % 700);
-    r.手續費 = QStringLiteral("50");
-    r.修理位置 = QStringLiteral("更換面板");
-    表.push_back(std::move(r));
-  }
-  platform::makeFolder(維修資料夾);
-  platform::replaceFile(維修記錄檔, 維修記錄內容(表, QByteArray()));
-}
+using bench::寫入維修檔;
 
 // The window as the shop has it: opened, its deferred load of the repair
 // file run (250 ms after the opening), boards drawn. A reload is what a

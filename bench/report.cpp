@@ -235,6 +235,15 @@ void 記下未執行(const char* 操作, const std::string& 原因) {
   }
 }
 
+void 記下記憶體(const char* 時點, std::initializer_list<double> 數) {
+  FILE* f = 列檔();
+  if (!f) return;
+  std::fprintf(f, "memory\t%s\t%s", program_invocation_short_name, 時點);
+  for (const double v : 數) 數字(f, v);
+  std::fputc('\n', f);
+  std::fflush(f);
+}
+
 void 記下忙碌(int 數) {
   if (FILE* f = 列檔()) {
     std::fprintf(f, "busy\t%s\t%d\n", program_invocation_short_name, 數);

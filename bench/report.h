@@ -15,7 +15,9 @@
 //   row     <program> <operation> <first s> <its floor s> <repeated s> <its floor s>
 //   notrun  <program> <operation> <reason>
 //   busy    <program> <busy processes that ran>
-// a figure that was not measured given as "-" (bench_all reads them).
+//   memory  <program> <when> <peak> <resident> <anonymous> <heap in use> <freed heap kept>
+// a figure that was not measured given as "-", memory in MiB (bench_all
+// reads them).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -87,5 +89,9 @@ void 記下未執行(const char* 操作, const std::string& 原因);
 // How many busy processes ran beside the measurements, added to the
 // BENCH_ROWS file.
 void 記下忙碌(int 數);
+// The process's memory at a step of a program's work, in MiB, added to the
+// BENCH_ROWS file: the peak resident so far, the resident, its anonymous
+// part, the heap in use and the freed heap the allocator keeps.
+void 記下記憶體(const char* 時點, std::initializer_list<double> 數);
 
 }  // namespace bench

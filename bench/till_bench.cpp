@@ -1,10 +1,10 @@
-// The till as a shop meets it, at capacity. Each run is a fresh process of
-// this program that starts the program's own way (sales_screen::開始程式, as
-// main() does, on the offscreen platform with real timers and files synced;
-// of the window catalog only the main window is listed, the others being
-// entries the start never opens, and with the memory setting ./run gives
-// the program) in a folder of capacity-sized data, with today in the data's
-// year:
+// The till as a shop meets it, at capacity, and the memory a day's use
+// takes. Each run is a fresh process of this program that starts the
+// program's own way (sales_screen::開始程式 with every window in the window
+// catalog, as main() does, on the offscreen platform with real timers and
+// files synced, and with the memory setting ./run gives the program) in a
+// folder of capacity-sized data (goods, stock, a year of sales, and the
+// files of the day's windows), with today in the data's year:
 //   - start: from the process's start to the window taking a barcode (the
 //     first reload done, the barcode box shown and enabled, the event loop
 //     idle), set against the start-up's timers (250 ms second start step +
@@ -14,12 +14,23 @@
 //     box, Enter, the amount typed and Enter; the time of that last Enter
 //     (the sale stored and the screen reset) is set beside the same Enter of
 //     the steady sales that follow in the same process, each after 1 s idle;
-//   - the process's peak memory (VmHWM) once started (after the idle time
-//     that makes the bytes of the next save, before the first sale) and at
-//     the end of the sales.
+//   - then the day goes on: every window of the main window's buttons opened
+//     by its button and closed by the window system (which leaves by the
+//     window's exit), one after the other, ten rounds with a sale between,
+//     then a year queried in the records window (its file query, the year
+//     chosen in its box) and the window closed again;
+//   - the process's memory at each step: once started (after the idle time
+//     that makes the bytes of the next save, before the first sale), after
+//     the sales, after the first round of windows, after the tenth, with the
+//     year's list shown and after its window closed: the peak so far
+//     (VmHWM), the resident memory (VmRSS) and its anonymous part (RssAnon,
+//     without the pages of fonts and code), the heap in use and the freed
+//     heap in the allocator's lists (mallinfo2; resident, or given back to
+//     the system and still the heap's); and the time, the processor time
+//     and the page faults of the year's read.
 // Prints each run's figures and the medians over the runs (1, or --runs=N).
 //
-//   till_bench [--runs=N]          runs N children, prints the table
+//   till_bench [--runs=N]          runs N children, prints the tables
 //   till_bench --child <folder>    one run in that folder (for a profiler)
 // TILL_IDLE_MS=<ms> sets the idle time before each later sale; TILL_TRACE=1
 // prints the start and end of each sale's Enter on the monotonic clock in s
@@ -39,6 +50,7 @@
 #include <string>
 #include <vector>
 
+#include "app/windows.h"
 #include "data_store/data_store.h"
 #include "generator.h"
 #include "platform/core/dates.h"
@@ -50,9 +62,13 @@
 #include "platform/windows/windows.h"
 #include "sales_screen/main_window.h"
 #include "sales_screen/register.h"
+#include "sales_records/records_window.h"
 #include "report.h"
+#include "shop_files.h"
 #include "start_up.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -66,6 +82,19 @@ constexpr int 每筆列數 = 5;
 constexpr int 穩定筆數 = 5;
 constexpr int 啟動計時器 = 250 + 150;  // the second start step and the first reload
 constexpr int 啟動餘裕 = 100;
+constexpr int 視窗輪數 = 10;
+// When the memory is read: ready, after the sales, after the first round
+// of windows and after the last, with the year's list shown and after its
+// window closed.
+constexpr int 記憶體時點 = 6;
+const char* const 時點名[記憶體時點] = {
+    "ready for a barcode",          "after the six sales",
+    "each button's window, once",   "the same, ten rounds",
+    "a year listed (records)",      "the records window closed",
+};
+// Where the memory figures start in a run's numbers: after the start's five
+// and the sales.
+constexpr int 記憶體起 = 5 + 1 + 穩定筆數;
 
 double 現在毫秒() {
   timespec t{};
@@ -92,14 +121,48 @@ void 輸入(platform::Control& c, const QString& text) {
   }
 }
 
-// The process's peak resident memory so far (VmHWM) in MiB; 0 where the
-// system does not tell it.
-double 峰值記憶體() {
+// The process's memory now, in MiB: the peak resident so far (VmHWM), the
+// resident (VmRSS) and its anonymous part (RssAnon: the heap, stacks and
+// the like, without the pages of fonts and code read from files), 0 where
+// the system does not tell them; the heap in use (in the heap's chunks and
+// in blocks mapped apart) and the freed heap the allocator keeps.
+struct 記憶體 {
+  double 峰值 = 0, 常駐 = 0, 匿名 = 0, 使用中 = 0, 空閒 = 0;
+};
+constexpr int 記憶體欄 = 5;
+
+記憶體 記憶體現況() {
+  記憶體 m;
   QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-  return 0;
+  if (f.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : f.readAll().split('\n')) {
+      const auto 欄 = [&](const char* 名, double& v) {
+        if (line.startsWith(名)) v = line.mid(int(std::strlen(名))).trimmed().split(' ').value(0).toDouble() / 1024;
+      };
+      欄("VmHWM:", m.峰值);
+      欄("VmRSS:", m.常駐);
+      欄("RssAnon:", m.匿名);
+    }
+  }
+  const struct mallinfo2 mi = mallinfo2();
+  m.使用中 = double(mi.uordblks + mi.hblkhd) / (1 << 20);
+  m.空閒 = double(mi.fordblks) / (1 << 20);
+  return m;
+}
+
+// The process's processor time so far (its threads', the kernel's for it),
+// in ms.
+double 處理器毫秒() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The process's page faults so far.
+long 頁錯誤數() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt + u.ru_majflt;
 }
 
 // The event loop runs for `ms` of real time.
@@ -137,6 +200,95 @@ double 一筆出售(主視窗& w, const std::vector<QString>& 條碼) {
   return w.帳目筆數 == 0 ? t : -3;
 }
 
+// The window one of the main window's buttons opened: the one other
+// window on screen (null when there is none).
+platform::Form* 開啟的視窗(主視窗& w) {
+  for (const QString& 名 : platform::windowNames()) {
+    platform::Form* f = platform::findWindow(名);
+    if (f && f != &w && f->Visible) return f;
+  }
+  return nullptr;
+}
+
+// A button of the main window (1..9) released, as a click opens its window;
+// the window opened, or null (the reason printed).
+platform::Form* 按功能鈕(主視窗& w, int k) {
+  platform::runHandler(&w, [&] { w.功能按鈕_MouseUp(k); });
+  platform::Form* f = 開啟的視窗(w);
+  if (!f || w.Visible) std::fprintf(stderr, "button %d opened no window\n", k);
+  return f && !w.Visible ? f : nullptr;
+}
+
+// A window closed by the window system (its close box), which leaves by
+// the window's exit, then the main window back for `ms`: false (the reason
+// printed) when the window stays or the main window is not back, its
+// reload done, by then.
+bool 關閉(主視窗& w, platform::Form* f, int ms) {
+  f->hostWidget()->close();
+  閒置(ms);
+  if (開啟的視窗(w) || !w.Visible || w.讀取檔案.Enabled || w.目前狀態() != 主視窗::狀態::出售待命) {
+    std::fprintf(stderr, "a window did not close back to the till\n");
+    return false;
+  }
+  return true;
+}
+
+// Each window of the main window's buttons opened by its button, looked at
+// for a moment (its delayed start-up steps run) and closed, the main window
+// back (its reload done) before the next.
+constexpr int 看視窗 = 400, 看主視窗 = 400;
+bool 一輪視窗(主視窗& w) {
+  for (int k = 1; k <= 9; ++k) {
+    platform::Form* f = 按功能鈕(w, k);
+    if (!f) return false;
+    閒置(看視窗);
+    if (!關閉(w, f, 看主視窗)) return false;
+  }
+  return true;
+}
+
+// A year queried in the records window (button 8) as the user asks it:
+// the file query chosen in its function box, then the year in its box (the
+// click clears the list and starts the read's timer, run here at once);
+// the read's time in ms, its processor time (ms) and page faults in *成本,
+// the window then left on screen until its list is laid out. Negative (the
+// reason printed) when it could not be asked.
+double 查詢一年(主視窗& w, double 成本[2]) {
+  using sales_records::查詢記錄;
+  auto* r = dynamic_cast<查詢記錄*>(按功能鈕(w, 8));
+  if (!r) return -1;
+  閒置(看視窗);
+  const auto 選 = [](platform::ComboBox& c, const QString& text) {
+    for (int i = 0; i < c.listCount(); ++i)
+      if (c.List(i) == text) {
+        platform::runHandler(c.form(), [&] { c.ListIndex = i; });
+        return true;
+      }
+    return false;
+  };
+  // The panel's month read first (its file list selects a month, read on a
+  // timer), as a person looks at the panel before choosing the year.
+  const bool 查詢 = 選(r->查詢功能, QStringLiteral("檔案查詢"));
+  閒置(看視窗);
+  if (!查詢 || !選(r->詳細查年, QString::number(bench::年份) + u'年') || !r->整年讀取.Enabled) {
+    std::fprintf(stderr, "the records window took no year to query\n");
+    return -2;
+  }
+  r->整年讀取.Enabled = false;
+  const long f0 = 頁錯誤數();
+  const double c0 = 處理器毫秒(), t0 = 現在毫秒();
+  platform::runHandler(r, [r] { r->整年讀取_Timer(); });
+  const double t = 現在毫秒() - t0;
+  成本[0] = 處理器毫秒() - c0;
+  成本[1] = double(頁錯誤數() - f0);
+  閒置(看視窗);
+  if (r->紀錄清單.listCount() < 1000) {
+    std::fprintf(stderr, "the year's list has %d lines\n", r->紀錄清單.listCount());
+    return -3;
+  }
+  return t;
+}
+
 // One run: the program's start, idle time, the first sale and the steady
 // ones. Prints "start first steady..." in ms on stdout, or an error on
 // stderr with exit code 1.
@@ -151,7 +303,7 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
   const QDateTime today(QDate(bench::年份, 5, 15), QTime(10, 0));
   platform::setClock([today] { return today; });
   const double 應用 = 現在毫秒();
-  if (!sales_screen::開始程式(sales_screen::registerWindows)) {
+  if (!sales_screen::開始程式(app::registerAllWindows)) {
     std::fprintf(stderr, "the program ended at its start\n");
     return 1;
   }
@@ -198,10 +350,10 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
   // a later sale after a longer pause).
   const int 穩定閒置 = qEnvironmentVariableIsSet("TILL_IDLE_MS") ? qEnvironmentVariableIntValue("TILL_IDLE_MS") : 1000;
   std::vector<double> 出售;
-  double 啟動後峰值 = 0;
+  記憶體 步[記憶體時點];
   for (int i = 0; i <= 穩定筆數; ++i) {
     閒置(i == 0 ? 2000 : 穩定閒置);
-    if (i == 0) 啟動後峰值 = 峰值記憶體();
+    if (i == 0) 步[0] = 記憶體現況();
     const double t = 一筆出售(w, 條碼);
     if (t < 0) {
       std::fprintf(stderr, "sale %d was not stored (%g)\n", i + 1, t);
@@ -209,9 +361,32 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
     }
     出售.push_back(t);
   }
+  步[1] = 記憶體現況();
+  // The day: every window of the buttons opened and closed, round after
+  // round with a sale between, then a year queried.
+  for (int 輪 = 1; 輪 <= 視窗輪數; ++輪) {
+    if (輪 > 1) {
+      閒置(穩定閒置);
+      if (一筆出售(w, 條碼) < 0) {
+        std::fprintf(stderr, "the sale before round %d of windows was not stored\n", 輪);
+        return 1;
+      }
+    }
+    if (!一輪視窗(w)) return 1;
+    if (輪 == 1) 步[2] = 記憶體現況();
+  }
+  步[3] = 記憶體現況();
+  double 一年成本[2] = {0, 0};
+  const double 一年 = 查詢一年(w, 一年成本);
+  if (一年 < 0) return 1;
+  步[4] = 記憶體現況();
+  if (platform::Form* r = 開啟的視窗(w); !r || !關閉(w, r, 看主視窗)) return 1;
+  步[5] = 記憶體現況();
+
   std::printf("%.3f %.3f %.3f %.3f %.3f", 就緒 - 起點, 進入 - 起點, 應用 - 起點, 載入 - 起點, 就緒 - 載入);
   for (double t : 出售) std::printf(" %.3f", t);
-  std::printf(" %.1f %.1f\n", 啟動後峰值, 峰值記憶體());
+  for (const 記憶體& m : 步) std::printf(" %.1f %.1f %.1f %.1f %.1f", m.峰值, m.常駐, m.匿名, m.使用中, m.空閒);
+  std::printf(" %.3f %.3f %.0f\n", 一年, 一年成本[0], 一年成本[1]);
   std::fflush(stdout);
   platform::unloadAll();
   return 0;
@@ -251,22 +426,30 @@ int main(int argc, char** argv) {
 
   bench::啟動 start(argc, argv, bench::啟動設定().不用應用程式());
   if (!start) return 1;
+  // The day's windows at capacity too: the address book of 3,000 suppliers,
+  // a year of 10,000 purchases, 32,500 members, 32,500 customers on account
+  // (1,000 with settlement files) and 1,999 repair orders.
+  bench::產生通訊簿();
+  bench::產生進貨資料(start.資料夾(), 1, 10000, 999, 6000);
+  bench::產生會員();
+  bench::產生月結資料(true);
+  bench::寫入維修檔(1999, -1);
   // The program writes its files itself; the generator's writes are on the
   // disk before the first run, as a shop's files are.
   ::sync();
 
-  std::printf("%8s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n", "run", "start ms", "to main", "app made",
-              "window", "to ready", "first ms", "steady ms", "peak MiB", "end MiB");
+  std::printf("%8s %10s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n", "run", "start ms", "to main", "app made",
+              "window", "to ready", "first ms", "steady ms", "peak MiB", "end MiB", "year ms");
   std::vector<std::vector<double>> runs;
   for (int r = 0; r < 次數; ++r) {
     std::vector<double> v = 執行一次(start.資料夾());
-    if (v.size() != 5 + 1 + 穩定筆數 + 2) {
+    if (v.size() != size_t(記憶體起 + 記憶體時點 * 記憶體欄 + 3)) {
       std::printf("%8d  not run (see the reason above)\n", r + 1);
       continue;
     }
     const double steady = 中位數({v.begin() + 6, v.begin() + 6 + 穩定筆數});
-    std::printf("%8d %10.1f %10.1f %10.1f %10.1f %10.1f %10.2f %10.2f %10.1f %10.1f\n", r + 1, v[0], v[1], v[2],
-                v[3], v[4], v[5], steady, v[6 + 穩定筆數], v[7 + 穩定筆數]);
+    std::printf("%8d %10.1f %10.1f %10.1f %10.1f %10.1f %10.2f %10.2f %10.1f %10.1f %10.1f\n", r + 1, v[0], v[1],
+                v[2], v[3], v[4], v[5], steady, v[記憶體起], v[記憶體起 + 記憶體欄], v[v.size() - 3]);
     runs.push_back(std::move(v));
   }
   std::printf("\n%-44s %10s %10s %8s\n", "operation (median of the runs)", "time ms", "against ms", "ratio");
@@ -293,8 +476,22 @@ int main(int argc, char** argv) {
   std::printf("%-44s %10.2f %10.2f %8.2f\n", "first sale at the till (its Enter)", 中位數(首次), 中位數(穩定),
               中位數(首次比));
   std::printf("%-44s %10.2f\n", "steady sale at the till (its Enter)", 中位數(穩定));
-  std::printf("%-44s %10.1f\n", "peak memory once started (MiB)", 欄(6 + 穩定筆數));
-  std::printf("%-44s %10.1f\n", "peak memory after the sales (MiB)", 欄(7 + 穩定筆數));
+  std::printf("%-44s %10.1f\n", "a year's read (records window) after the day", 欄(runs[0].size() - 3));
+  std::printf("%-44s %10.1f\n", "  its processor time (ms)", 欄(runs[0].size() - 2));
+  std::printf("%-44s %10.0f\n", "  its page faults", 欄(runs[0].size() - 1));
+  std::printf("\n%-30s %8s %9s %8s %8s %8s\n", "memory MiB (median of the runs)", "peak", "resident", "anon",
+              "heap in", "heap kept");
+  for (int j = 0; j < 記憶體時點; ++j) {
+    std::printf("%-30s", 時點名[j]);
+    for (int k = 0; k < 記憶體欄; ++k) std::printf(" %*.1f", k == 1 ? 9 : 8, 欄(記憶體起 + j * 記憶體欄 + k));
+    std::printf("\n");
+  }
+  std::printf("peak: VmHWM so far; resident: VmRSS; anon: RssAnon (without pages of files); heap in: in use;\n"
+              "heap kept: freed heap in the allocator's lists, resident or given back to the system.\n");
+  for (int j = 0; j < 記憶體時點; ++j) {
+    const size_t i = size_t(記憶體起 + j * 記憶體欄);
+    bench::記下記憶體(時點名[j], {欄(i), 欄(i + 1), 欄(i + 2), 欄(i + 3), 欄(i + 4)});
+  }
   // For bench_all's table: the start is a first call against its timers;
   // the first sale against the steady ones, which are its repeated calls.
   bench::記下行("start to a window taking a barcode", 欄(0) / 1e3, (啟動計時器 + 啟動餘裕) / 1e3, NAN, NAN);

@@ -84,6 +84,9 @@ void 主視窗::功能按鈕_MouseUp(int k) {
   // window that cannot be made leaves the main window on screen.
   Form* 視窗 = openWindow(QString::fromUtf8(功能表[k - 1].視窗));
   if (!視窗) return;
+  // Its closing ends a stretch of work: what it and the reads it made freed
+  // goes back to the system then, not held for the rest of the day.
+  視窗->giveBackMemoryWhenDestroyed = true;
   Hide();
   視窗->Show();
 }

@@ -3,7 +3,7 @@
 // measurements, also when the program starts itself again with the memory
 // setting; each row gives the first call, timed in a fresh process, beside
 // the repeated calls; bench_all gathers the rows of a program, quiet and
-// busy, into one table.
+// busy, into one table, and its memory rows into another.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -135,10 +135,12 @@ TEST(BenchSupport, FirstCallIsTimedInAFreshProcess) {
   EXPECT_NEAR(m.captured(4).toDouble(), 重複 * 1e3, 0.01);
 }
 
-// One table of the program's row, quiet and beside one busy process.
+// One table of the program's row, quiet and beside one busy process, and
+// one of its memory rows.
 TEST(BenchSupport, BenchAllGathersEveryRowQuietAndBusy) {
   NEEDS_BENCH();
-  const 輸出 r = 執行({BENCH_ALL, "--rounds=1", "--busy=1", "--cpus=all", BENCH_PROBE}, {{"BENCH_ROWS", std::nullopt}});
+  const 輸出 r = 執行({BENCH_ALL, "--rounds=1", "--busy=1", "--cpus=all", BENCH_PROBE},
+                      {{"BENCH_ROWS", std::nullopt}, {"BENCH_PROBE_MEMORY", "1"}});
   ASSERT_EQ(r.狀態, 0) << r.文字.toStdString();
   static const QRegularExpression 行(
       QStringLiteral(R"(\nprobe\s+probe\s+quiet\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+[\d.]+\n\s+busy\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+[\d.]+\n)"));
@@ -150,6 +152,8 @@ TEST(BenchSupport, BenchAllGathersEveryRowQuietAndBusy) {
   }
   EXPECT_TRUE(r.文字.contains(QStringLiteral("Busy processes that ran to the end of every busy run: 1, as asked.")))
       << r.文字.toStdString();
+  static const QRegularExpression 記憶(QStringLiteral(R"(\nprobe\s+probe step\s+1\.0\s+2\.0\s+3\.0\s+4\.0\s+5\.0\n)"));
+  EXPECT_TRUE(記憶.match(r.文字).hasMatch()) << r.文字.toStdString();
 }
 
 }  // namespace

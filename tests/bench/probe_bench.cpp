@@ -2,7 +2,8 @@
 // data, no windows): 首次慢 takes 40 ms the first time a process calls it
 // and 1 ms every later time, and writes the number of each process that
 // calls it to the file BENCH_PROBE_PIDS names; 底線 takes 1 ms. Its one
-// table row sets the first against the second.
+// table row sets the first against the second; with BENCH_PROBE_MEMORY set
+// it also says a memory row of fixed figures.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -51,5 +52,7 @@ int main(int argc, char** argv) {
   bench::登記({{"首次慢", 首次慢}, {"底線", 底線}});
   const auto s = bench::執行(argc, argv);
   bench::印出比較(s, {{"probe", "首次慢", "底線"}});
+  // With BENCH_PROBE_MEMORY set, a memory row of fixed figures too.
+  if (std::getenv("BENCH_PROBE_MEMORY")) bench::記下記憶體("probe step", {1, 2, 3, 4, 5});
   return 0;
 }

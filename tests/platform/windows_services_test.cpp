@@ -2,6 +2,7 @@
 // program, default instances and unloading.
 #include "platform/windows/windows_p.h"
 #include "support/harness.h"
+#include "support/memory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace platform;
 using shoptest::TestEnv;
@@ -1025,6 +1030,30 @@ TEST(Instances, UnloadWaitsForAHandlerInAModalBox) {
   shoptest::settle();
   EXPECT_EQ(g_destroyed, 1);
 }
+
+#ifdef __GLIBC__
+// A window whose closing ends a stretch of work holds tens of MiB (a year's
+// list, say): once an Unload has destroyed it, they do not stay with the
+// process as freed heap kept for later, as they would at the heap's top.
+class Holding : public Form {
+ public:
+  Holding() { giveBackMemoryWhenDestroyed = true; }
+  std::vector<std::vector<char>> blocks = shoptest::heldBlocks(32);
+};
+
+TEST(Instances, DestroyedWindowGivesBackWhatItHeld) {
+  TestEnv env;
+  malloc_trim(0);  // nothing kept from earlier tests
+  const size_t before = shoptest::anonymousResident();
+  Holding& h = instance<Holding>();
+  shoptest::show(h);
+  ASSERT_GE(shoptest::anonymousResident(), before + 28 * shoptest::MiB);
+  Unload(h);
+  shoptest::settle();
+  EXPECT_FALSE(isLoaded<Holding>());
+  EXPECT_LT(shoptest::anonymousResident(), before + 8 * shoptest::MiB);
+}
+#endif
 
 TEST(Forms, SizeCaptionBorderAndWindowState) {
   TestEnv env;

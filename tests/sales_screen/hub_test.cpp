@@ -2,7 +2,12 @@
 // window buttons, the sale area's handle and the close pictures.
 #include <QWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "main_window_fixture.h"
+#include "support/memory.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
@@ -92,6 +97,31 @@ TEST_P(功能按鈕出口, 視窗系統關閉也走離開) {
   EXPECT_EQ(w.分類清單.ListCount, 1);
   EXPECT_EQ(w.目前狀態(), 主視窗::狀態::出售待命);
 }
+
+#ifdef __GLIBC__
+// A window opened from the hub ends a stretch of work: what was freed while
+// it stood (the buffers of the reads it made) goes back to the system once
+// it is closed, not kept by the program for the rest of the day.
+TEST_P(功能按鈕出口, 關閉後交還放掉的記憶體) {
+  const 出口例 c = GetParam();
+  寫檔(QStringLiteral("\\會員資料\\通訊簿.bat"), QString());
+  寫庫存({庫存行(QStringLiteral("可樂"), QStringLiteral("罐"), QStringLiteral("10"), QString())});
+  寫商品({商品行(QStringLiteral("471"), QStringLiteral("飲料"), QStringLiteral("可樂"))});
+  主視窗& w = 啟動完成();
+  按(w.功能按鈕(c.k));
+  Form* f = 視窗(c.視窗);
+  ASSERT_NE(f, nullptr);
+  env.advance(1000);
+  malloc_trim(0);  // nothing kept from before
+  const size_t 之前 = shoptest::anonymousResident();
+  shoptest::freedBlocks(32);  // kept at the heap's top
+  ASSERT_GE(shoptest::anonymousResident(), 之前 + 28 * shoptest::MiB);
+  f->hostWidget()->close();
+  shoptest::settle();
+  EXPECT_EQ(視窗(c.視窗), nullptr);
+  EXPECT_LT(shoptest::anonymousResident(), 之前 + 8 * shoptest::MiB);
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(九鈕, 功能按鈕出口,
                          ::testing::Values(出口例{1, "庫存管理", true, true}, 出口例{2, "出售設定", true, true},

@@ -46,6 +46,18 @@ bool startedWithHugePageSetting() {
 //     repeated reads, sales and statistics reuse memory in the heap (no
 //     new faults a run at 48 MiB as at 256), and a read larger than that
 //     is given back when it is freed.
+//   - What is kept is kept for the work that repeats while a window is
+//     open, not for the rest of the run: a window whose closing ends a
+//     stretch of work (a Form marked giveBackMemoryWhenDestroyed) hands
+//     back, once destroyed, all the freed memory the heap keeps
+//     (giveBackFreedMemory). At capacity that is about 35 MiB once each
+//     window of the main window's buttons has been opened and closed, and
+//     55 MiB after a year was listed, which the thresholds above would hold
+//     for the rest of the day. Closing is no hot path: the trim takes some
+//     5 to 15 ms of processor time, from the event loop once the window is
+//     gone (the main window is back by then), and the next year's read
+//     takes about 300 page faults more, fresh pages as a fresh process's
+//     first read takes them.
 //   - One arena: the start's read-ahead threads allocate the tables' texts
 //     from the program's own, where an arena each would keep its partly
 //     used pages beside the tables for the whole run (about 6 MiB more at
@@ -55,6 +67,12 @@ void setMemoryPolicy() {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 48 << 20);
   mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
 #endif
 }
 

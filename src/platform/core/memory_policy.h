@@ -18,4 +18,9 @@ bool startedWithHugePageSetting();
 // Sets the rest of the policy.
 void setMemoryPolicy();
 
+// Gives the freed memory the allocator keeps back to the system: the free
+// top of the heap and every whole free page inside it. For a moment that is
+// no hot path (a window closed): the reads after it take fresh pages again.
+void giveBackFreedMemory();
+
 }  // namespace platform

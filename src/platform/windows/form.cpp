@@ -1,5 +1,6 @@
 #include "platform/windows/form.h"
 
+#include "platform/core/memory_policy.h"
 #include "platform/windows/timer.h"
 #include "platform/windows/windows_p.h"
 
@@ -358,6 +359,7 @@ void Unload(Form& f) {
 
 void destroyUnloaded() {
   auto& v = unloaded();
+  bool giveBack = false;
   for (auto it = v.begin(); it != v.end();) {
     if ((*it)->isBusy()) {
       ++it;
@@ -365,10 +367,12 @@ void destroyUnloaded() {
     }
     std::unique_ptr<Form> dead = std::move(*it);
     it = v.erase(it);
+    giveBack = giveBack || dead->giveBackMemoryWhenDestroyed;
     dead.reset();
   }
   // The widths measured for its texts go with the window.
   forgetUnheldTextWidths();
+  if (giveBack) giveBackFreedMemory();
 }
 
 void unloadAll() {

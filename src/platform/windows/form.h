@@ -76,6 +76,11 @@ class Form : public Control, public Container, public Canvas {
   // task bar). Unset: the window is unloaded. Set: this runs instead, and
   // the window decides (a window with an exit button runs that exit).
   std::function<void()> onSystemClose;
+  // Closing this window ends a stretch of work, no hot path: once an Unload
+  // has destroyed it, the freed memory the process keeps goes back to the
+  // system (giveBackFreedMemory, from the event loop) instead of being held
+  // for reads to come.
+  bool giveBackMemoryWhenDestroyed = false;
 
   // Outer size vs inside (ScaleWidth / ScaleHeight): a bordered window loses
   // its frame and title bar (120 x 510 twips); a frameless one nothing.
