@@ -122,6 +122,16 @@ inline bool 全為寫入文字(const platform::RecordSlices& f) {
   return f.readsBack();
 }
 
+// A rewrite that copies the records lying as they would be written puts
+// each other record after them this way: written by 寫(w) into `w` (its
+// room kept from one such record to the next), then appended to `out`.
+template <class Write>
+void 附加寫成(QByteArray& out, platform::RecordWriter& w, Write&& 寫) {
+  w.reuse(w.take());
+  寫(w);
+  out += w.bytes();
+}
+
 // The next record of a file whose table holds `容量` records. Once `筆數`
 // reached it, the rest of the file is kept verbatim in 狀態.尾段 (every
 // rewrite puts it back), the user is told once a run, and End is returned.

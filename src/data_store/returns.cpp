@@ -59,8 +59,7 @@ struct 商品改寫 {
   if (!opened) return out;  // no goods file: nothing sells less
   QByteArray 內容;
   內容.reserve(bytes.size() + 64);
-  // A record that is not copied is written by a writer of its own (its
-  // room kept from one such record to the next), then appended.
+  // A record that is not copied is written afresh after those that are.
   platform::RecordWriter w;
   platform::RecordReader reader(std::move(bytes));
   platform::RecordSlices s;
@@ -97,13 +96,13 @@ struct 商品改寫 {
       out.換出鏈結 = 鏈結(f);
       加(換->數量);
     }
-    w.reuse(w.take());
-    for (qsizetype k = 0; k < f.size(); ++k) {
-      if (k < 15) w.text(f[k]);
-      else detail::寫入材料鍵(w, f[k]);  // #16 to #30: the stock links
-    }
-    w.endRecord();
-    內容 += w.bytes();
+    detail::附加寫成(內容, w, [&](platform::RecordWriter& one) {
+      for (qsizetype k = 0; k < f.size(); ++k) {
+        if (k < 15) one.text(f[k]);
+        else detail::寫入材料鍵(one, f[k]);  // #16 to #30: the stock links
+      }
+      one.endRecord();
+    });
   }
   if (changed) out.改寫 = 檔案改寫{出售設定檔, std::move(內容), QStringLiteral("ABC.txt")};
   return out;

@@ -106,14 +106,9 @@ struct 變更 {
   if (!opened) return 改寫結果::找不到記錄;
   QByteArray out;
   out.reserve(bytes.size() + 出售記錄估計);
-  // A line that is not copied is written by a writer of its own (its room
-  // kept from one such line to the next), then appended.
+  // A line that is not copied is written afresh after those that are.
   RecordWriter w;
-  auto 寫出 = [&](auto&& 寫) {
-    w.reuse(w.take());
-    寫(w);
-    out += w.bytes();
-  };
+  auto 寫出 = [&](auto&& 寫) { detail::附加寫成(out, w, 寫); };
   RecordReader reader(std::move(bytes));
   RecordSlices slices;
   bool found = false;

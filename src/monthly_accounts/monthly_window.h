@@ -207,6 +207,16 @@ class 月結視窗 : public platform::Form {
   // a listed line was deleted or taken back then reads none of them again.
   struct 月合計 {
     double 取量 = 0, 未結 = 0, 購買 = 0, 收現 = 0;
+    // A line of the customer's: on account (its 結帳狀況 "未結帳") or paid.
+    void 加(bool 未結帳, double 金額) {
+      if (未結帳) {
+        取量 += 1;
+        未結 += 金額;
+      } else {
+        購買 += 1;
+        收現 += 金額;
+      }
+    }
   };
   std::array<月合計, 13> 結算合計{};
   bool 合計可用 = false;

@@ -127,14 +127,7 @@ bool 月結視窗::讀取出售記錄() {
   for (int m = 1; m <= 12; ++m) {
     月合計& 合 = 結算合計[static_cast<size_t>(m)];
     const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const RecordSlices& 欄, int) {
-      if (!欄.equals(10, 結算客戶)) return;
-      if (欄.equals(11, u"未結帳")) {
-        合.取量 += 1;
-        合.未結 += 欄.number(5);
-      } else {
-        合.購買 += 1;
-        合.收現 += 欄.number(5);
-      }
+      if (欄.equals(10, 結算客戶)) 合.加(欄.equals(11, u"未結帳"), 欄.number(5));
     });
     放入月合計(m);
     if (檔.損壞) {
@@ -164,15 +157,7 @@ void 月結視窗::放入月合計(int m) {
 
 月結視窗::月合計 月結視窗::交易表合計() const {
   月合計 合;
-  for (const 交易列& t : 交易表) {
-    if (t.結帳狀況 == u"未結帳") {
-      合.取量 += 1;
-      合.未結 += Val(t.出售金額);
-    } else {
-      合.購買 += 1;
-      合.收現 += Val(t.出售金額);
-    }
-  }
+  for (const 交易列& t : 交易表) 合.加(t.結帳狀況 == u"未結帳", Val(t.出售金額));
   return 合;
 }
 
