@@ -38,7 +38,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QHash>
 #include <QKeyEvent>
 #include <QTime>
@@ -66,8 +65,8 @@
 #include "report.h"
 #include "shop_files.h"
 #include "start_up.h"
+#include "support/memory.h"
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -132,22 +131,9 @@ struct 記憶體 {
 constexpr int 記憶體欄 = 5;
 
 記憶體 記憶體現況() {
-  記憶體 m;
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (f.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& line : f.readAll().split('\n')) {
-      const auto 欄 = [&](const char* 名, double& v) {
-        if (line.startsWith(名)) v = line.mid(int(std::strlen(名))).trimmed().split(' ').value(0).toDouble() / 1024;
-      };
-      欄("VmHWM:", m.峰值);
-      欄("VmRSS:", m.常駐);
-      欄("RssAnon:", m.匿名);
-    }
-  }
-  const struct mallinfo2 mi = mallinfo2();
-  m.使用中 = double(mi.uordblks + mi.hblkhd) / (1 << 20);
-  m.空閒 = double(mi.fordblks) / (1 << 20);
-  return m;
+  constexpr double MiB = 1 << 20;
+  return {shoptest::statusBytes("VmHWM") / MiB, shoptest::statusBytes("VmRSS") / MiB,
+          shoptest::statusBytes("RssAnon") / MiB, shoptest::heapInUse() / MiB, shoptest::heapFreeKept() / MiB};
 }
 
 // The process's processor time so far (its threads', the kernel's for it),

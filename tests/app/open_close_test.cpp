@@ -3,8 +3,6 @@
 // leaves nothing behind in the heap (nothing of it is kept by a list, a cache
 // keyed by something new at each opening, a face the style drew for it or a
 // text measured for it).
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "data_store/purchase_files.h"
@@ -12,15 +10,11 @@
 #include "data_store/sales_files.h"
 #include "platform/core/records.h"
 #include "sales_screen/main_window_fixture.h"
+#include "support/memory.h"
 
 namespace 主視窗測試 {
 namespace {
 
-// The heap's bytes in use, small blocks and mapped ones.
-size_t 使用中() {
-  const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
-}
 
 struct 開關例 {
   int k;  // hub button
@@ -104,10 +98,10 @@ TEST_P(開關視窗, 關閉後不留下記憶體) {
   // Then two runs of openings: what every opening keeps shows in both, a
   // block the heap takes once (a table growing) in one of them only.
   const int 次數 = 8;
-  size_t 量[3] = {使用中(), 0, 0};
+  size_t 量[3] = {shoptest::heapInUse(), 0, 0};
   for (int k = 1; k <= 2; ++k) {
     for (int i = 0; i < 次數; ++i) ASSERT_NO_FATAL_FAILURE(開關一次(w));
-    量[k] = 使用中();
+    量[k] = shoptest::heapInUse();
   }
   auto 增加 = [&](int k) { return static_cast<double>(量[k]) - static_cast<double>(量[k - 1]); };
   // A little per opening is the allocator's own (its lists of free blocks

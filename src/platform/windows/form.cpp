@@ -359,7 +359,7 @@ void Unload(Form& f) {
 
 void destroyUnloaded() {
   auto& v = unloaded();
-  bool giveBack = false;
+  bool destroyed = false, giveBack = false;
   for (auto it = v.begin(); it != v.end();) {
     if ((*it)->isBusy()) {
       ++it;
@@ -367,9 +367,11 @@ void destroyUnloaded() {
     }
     std::unique_ptr<Form> dead = std::move(*it);
     it = v.erase(it);
+    destroyed = true;
     giveBack = giveBack || dead->giveBackMemoryWhenDestroyed;
     dead.reset();
   }
+  if (!destroyed) return;  // every one still busy: they come back here
   // The widths measured for its texts go with the window.
   forgetUnheldTextWidths();
   if (giveBack) giveBackFreedMemory();
