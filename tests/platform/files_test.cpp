@@ -8,6 +8,8 @@
 #include "platform/core/files.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -616,4 +618,158 @@ TEST_F(FileTransactionTest, AKillWhileKeepingACopyLeavesBothOldOrBothNew) {
     EXPECT_TRUE(now == "OLD\r\n|A1\r\n" || now == "A1\r\n|A2\r\n") << now.toStdString();
     EXPECT_EQ(listFolder(u"\\data"_qs, u"*.tmp~"_qs), QStringList());
   }
+}
+
+// A file that is there but cannot be read: every way a read fails is told
+// apart from a missing file, and until it reads again no write touches it.
+class UnreadableFileTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    forgetFailedReads();
+    ASSERT_TRUE(makeFolder(u"\\d"_qs));
+    content = QByteArray(10000, 'x') + "\r\n";
+    ASSERT_TRUE(replaceFile(file, content));
+  }
+  void TearDown() override {
+    setReadFaultHook(nullptr);
+    forgetFailedReads();
+  }
+  // Makes reads of `file` fail as `fault` says.
+  void failReads(ReadFault fault) {
+    const QString full = path(file);
+    setReadFaultHook([full, fault](const QString& p) { return p == full ? fault : ReadFault{}; });
+  }
+  const QString file = u"\\d\\f.bat"_qs;
+  QByteArray content;
+};
+
+TEST_F(UnreadableFileTest, EveryFailedReadIsUnreadableWithItsReason) {
+  struct Case {
+    const char* name;
+    ReadFault fault;
+    int error;
+    const char* reason;
+  } cases[] = {
+      {"no permission at the open", {EACCES, -1, -1}, EACCES, "沒有讀取這個檔案的權限"},
+      {"I/O error at the open", {EIO, -1, -1}, EIO, "磁碟讀取錯誤"},
+      {"I/O error after 4 KiB", {0, 4096, -1}, EIO, "磁碟讀取錯誤"},
+      {"a read cut short", {0, -1, 4096}, EIO, "檔案沒有完整讀出"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failReads(c.fault);
+    const FileRead r = readFile(file);
+    EXPECT_TRUE(r.unreadable());
+    EXPECT_TRUE(r.bytes.isEmpty()) << "no part of the file is handed out as the file";
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_TRUE(r.reason.startsWith(QString::fromUtf8(c.reason))) << r.reason.toStdString();
+    EXPECT_FALSE(fileHolds(file, content)) << "a failing disk holds nothing known";
+    QString reason;
+    EXPECT_TRUE(readFailed(file, &reason));
+    EXPECT_EQ(reason, r.reason);
+    setReadFaultHook(nullptr);
+    const FileRead again = readFile(file);
+    EXPECT_TRUE(again.read());
+    EXPECT_EQ(again.bytes, content);
+    EXPECT_FALSE(readFailed(file));
+  }
+  const FileRead missing = readFile(u"\\d\\none.bat"_qs);
+  EXPECT_TRUE(missing.absent());
+  EXPECT_FALSE(readFailed(u"\\d\\none.bat"_qs));
+  const FileRead none = readFile(u"\\nofolder\\none.bat"_qs);
+  EXPECT_TRUE(none.absent());
+  ASSERT_TRUE(replaceFile(u"\\d\\empty.bat"_qs, QByteArray()));
+  const FileRead empty = readFile(u"\\d\\empty.bat"_qs);
+  EXPECT_TRUE(empty.read());
+  EXPECT_TRUE(empty.bytes.isEmpty());
+}
+
+TEST_F(UnreadableFileTest, NoWriteTouchesAFileThatCouldNotBeRead) {
+  ASSERT_TRUE(replaceFile(u"\\d\\g.bat"_qs, "g\r\n"));
+  struct Write {
+    const char* name;
+    std::function<Result()> write;
+  } writes[] = {
+      {"replace", [&] { return replaceFile(file, "new\r\n"); }},
+      {"replace through a temporary name", [&] { return replaceFile(file, "new\r\n", u"ABC.txt"_qs); }},
+      {"append", [&] { return appendFile(file, "more"); }},
+      {"append records", [&] { return appendRecords(file, "more\r\n"); }},
+      {"delete", [&] { return deleteFile(file); }},
+      {"rename away", [&] { return renameFile(file, u"\\d\\h.bat"_qs); }},
+      {"rename over it", [&] { return renameFile(u"\\d\\g.bat"_qs, file); }},
+      {"copy over it", [&] { return copyFile(u"\\d\\g.bat"_qs, file); }},
+      {"an action replacing it",
+       [&] {
+         FileTransaction t(u"\\d\\commit.jnl"_qs);
+         t.replace(u"\\d\\g.bat"_qs, "G\r\n");
+         t.replace(file, "new\r\n");
+         return t.commit();
+       }},
+      {"an action appending to it",
+       [&] {
+         FileTransaction t(u"\\d\\commit.jnl"_qs);
+         t.replace(u"\\d\\g.bat"_qs, "G\r\n");
+         t.appendRecords(file, "more\r\n");
+         return t.commit();
+       }},
+      {"an action keeping a copy of it",
+       [&] {
+         FileTransaction t(u"\\d\\commit.jnl"_qs);
+         t.replace(u"\\d\\g.bat"_qs, "G\r\n");
+         t.keepCopy(u"\\d\\bak.bat"_qs, file);
+         return t.commit();
+       }},
+      {"an action keeping a copy of it with records after",
+       [&] {
+         FileTransaction t(u"\\d\\commit.jnl"_qs);
+         t.replace(u"\\d\\g.bat"_qs, "G\r\n");
+         t.keepCopy(u"\\d\\bak.bat"_qs, file);
+         t.appendRecords(u"\\d\\bak.bat"_qs, "more\r\n");
+         return t.commit();
+       }},
+  };
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.name);
+    failReads({EIO, -1, -1});
+    ASSERT_TRUE(readFile(file).unreadable());
+    const Result r = w.write();
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.error.contains(u"\\d\\f.bat"_qs)) << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(u"磁碟讀取錯誤"_qs)) << r.error.toStdString();
+    setReadFaultHook(nullptr);
+    EXPECT_EQ(readAll(u"\\d\\g.bat"_qs), QByteArray("g\r\n")) << "the action stored nothing";
+    EXPECT_FALSE(fileExists(u"\\d\\bak.bat"_qs));
+    EXPECT_FALSE(fileExists(u"\\d\\h.bat"_qs));
+    EXPECT_EQ(listFolder(u"\\d"_qs), (QStringList{u"f.bat"_qs, u"g.bat"_qs})) << "no temporary left";
+    // Read again: the file is the program's to write once more.
+    EXPECT_EQ(readAll(file), content);
+  }
+  EXPECT_TRUE(replaceFile(file, "new\r\n"));
+}
+
+TEST_F(UnreadableFileTest, ARecordOfAnActionThatCannotBeReadIsNeitherCompletedNorDropped) {
+  const QString record = u"\\d\\commit.jnl"_qs;
+  ASSERT_TRUE(replaceFile(record, "whatever a commit record holds"));
+  ASSERT_TRUE(replaceFile(u"\\d\\f.bat.x-1-1.tmp~"_qs, "new\r\n"));
+  const QString full = path(record);
+  setReadFaultHook([full](const QString& p) { return p == full ? ReadFault{EIO, -1, -1} : ReadFault{}; });
+  const RecoveryResult r = recoverFileTransaction(record, {{u"\\d"_qs, {}}});
+  EXPECT_FALSE(r.result);
+  EXPECT_TRUE(r.result.error.contains(u"\\d\\commit.jnl"_qs));
+  EXPECT_TRUE(fileExists(record));
+  EXPECT_TRUE(fileExists(u"\\d\\f.bat.x-1-1.tmp~"_qs)) << "a temporary that may be committed is kept";
+}
+
+// The same with real file rights: only as a user that rights hold back.
+TEST_F(UnreadableFileTest, AFileWithoutReadPermissionIsNeverOverwritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "run as root: file rights do not hold root back";
+  ASSERT_EQ(::chmod(QFile::encodeName(path(file)).constData(), 0200), 0);
+  const FileRead r = readFile(file);
+  EXPECT_TRUE(r.unreadable());
+  EXPECT_EQ(r.error, EACCES);
+  EXPECT_FALSE(replaceFile(file, "new\r\n"));
+  EXPECT_FALSE(appendRecords(file, "more\r\n"));
+  ASSERT_EQ(::chmod(QFile::encodeName(path(file)).constData(), 0600), 0);
+  EXPECT_EQ(readAll(file), content);
 }

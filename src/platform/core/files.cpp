@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <set>
 
 namespace platform {
@@ -26,6 +28,29 @@ bool g_sync = true;
 std::function<void(const char*)> g_stepHook;
 std::function<int(const QString&)> g_faultHook;
 std::function<void(const QString&)> g_readHook;
+std::function<ReadFault(const QString&)> g_readFaultHook;
+
+// The files whose last read found them there but could not read them, by
+// full path, with the reason. Reads run on more than one thread (the goods
+// and stock files are read ahead).
+std::mutex g_failedMutex;
+std::map<QString, QString> g_failedReads;
+
+void noteRead(const QString& full, const FileRead& r) {
+  std::lock_guard lock(g_failedMutex);
+  if (r.unreadable())
+    g_failedReads[full] = r.reason;
+  else
+    g_failedReads.erase(full);
+}
+
+bool failedRead(const QString& full, QString* reason) {
+  std::lock_guard lock(g_failedMutex);
+  auto it = g_failedReads.find(full);
+  if (it == g_failedReads.end()) return false;
+  if (reason) *reason = it->second;
+  return true;
+}
 
 void step(const char* name) {
   if (g_stepHook) g_stepHook(name);
@@ -193,6 +218,7 @@ Result makeFolder(const QString& p) {
 Result deleteFile(const QString& p) {
   const QString full = path(p);
   if (!QFileInfo::exists(full)) return {};
+  if (failedRead(full, nullptr)) return refusedUnreadable(p);
   if (::unlink(nativeName(full).constData()) != 0)
     return failure(QStringLiteral("無法刪除檔案 "), full, errno);
   syncFolder(QFileInfo(full).absolutePath());
@@ -202,6 +228,8 @@ Result deleteFile(const QString& p) {
 Result renameFile(const QString& from, const QString& to) {
   const QString a = path(from), b = path(to);
   if (!QFileInfo::exists(a)) return Result::failure(QStringLiteral("找不到檔案 ") + shownPath(a));
+  if (failedRead(a, nullptr)) return refusedUnreadable(from);
+  if (failedRead(b, nullptr)) return refusedUnreadable(to);
   if (::rename(nativeName(a).constData(), nativeName(b).constData()) != 0)
     return failure(QStringLiteral("無法更改檔名 ") + shownPath(a) + QStringLiteral(" → "), b, errno);
   syncFolder(QFileInfo(b).absolutePath());
@@ -209,10 +237,11 @@ Result renameFile(const QString& from, const QString& to) {
 }
 
 Result copyFile(const QString& from, const QString& to) {
-  bool ok = false;
-  QByteArray bytes = readAll(from, &ok);
-  if (!ok) return Result::failure(QStringLiteral("無法讀取檔案 ") + shownPath(path(from)));
-  return replaceFile(to, bytes);
+  const FileRead r = readFile(from);
+  if (r.absent()) return Result::failure(QStringLiteral("找不到檔案 ") + shownPath(path(from)));
+  if (r.unreadable())
+    return Result::failure(QStringLiteral("無法讀取檔案 ") + shownPath(path(from)) + QStringLiteral("\r\n") + r.reason);
+  return replaceFile(to, r.bytes);
 }
 
 QStringList listFolder(const QString& p, const QString& pattern) {
@@ -240,20 +269,114 @@ bool fileStamp(const QString& p, FileStamp* stamp) {
   return true;
 }
 
-QByteArray readAll(const QString& p, bool* ok) {
-  if (g_readHook) g_readHook(path(p));
-  QFile f(path(p));
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (ok) *ok = false;
-    return {};
+QString readFailureReason(int err) {
+  switch (err) {
+    case EACCES:
+    case EPERM: return QStringLiteral("沒有讀取這個檔案的權限");
+    case EIO: return QStringLiteral("磁碟讀取錯誤");
+    case EISDIR: return QStringLiteral("這是資料夾，不是檔案");
+    case ENOMEM: return QStringLiteral("記憶體不足");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("同時開啟的檔案太多");
+    case ENAMETOOLONG: return QStringLiteral("檔案名稱太長");
+    default: break;
   }
-  QByteArray bytes = f.readAll();
-  if (ok) *ok = f.error() == QFileDevice::NoError;
-  return bytes;
+  return QStringLiteral("系統錯誤代碼 %1：%2").arg(err).arg(QString::fromLocal8Bit(std::strerror(err)));
+}
+
+namespace {
+
+// The read itself: Absent only when the file is not there.
+FileRead readWhole(const QString& full) {
+  FileRead r;
+  auto unreadable = [&](int err, const QString& reason) {
+    r.outcome = ReadOutcome::Unreadable;
+    r.error = err;
+    r.reason = reason;
+    r.bytes.clear();
+    return r;
+  };
+  const QByteArray name = nativeName(full);
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return r;
+    return unreadable(err, readFailureReason(err));
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  ReadFault fault;
+  if (g_readFaultHook) fault = g_readFaultHook(full);
+  if (fault.openError) return unreadable(fault.openError, readFailureReason(fault.openError));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return unreadable(errno, readFailureReason(errno));
+  if (S_ISDIR(st.st_mode)) return unreadable(EISDIR, readFailureReason(EISDIR));
+  const qint64 size = S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
+  r.bytes.resize(size);
+  qint64 at = 0;
+  for (;;) {
+    if (at == r.bytes.size()) r.bytes.resize(at + std::max<qint64>(64 * 1024, at / 2));
+    qint64 want = r.bytes.size() - at;
+    if (fault.errorAfter >= 0 && at + want > fault.errorAfter) {
+      if (at >= fault.errorAfter) return unreadable(EIO, readFailureReason(EIO));
+      want = fault.errorAfter - at;
+    }
+    if (fault.endAfter >= 0 && at + want > fault.endAfter) want = fault.endAfter - at;
+    const ssize_t n = want > 0 ? ::read(fd, r.bytes.data() + at, size_t(want)) : 0;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return unreadable(errno, readFailureReason(errno));
+    }
+    if (n == 0) break;
+    at += n;
+  }
+  r.bytes.resize(at);
+  // A read that ends before the size the file had when it was opened was
+  // cut short (a failing disk, a network folder gone): what came is a part.
+  if (at < size) return unreadable(EIO, QStringLiteral("檔案沒有完整讀出（讀到 %1 個位元組，檔案有 %2 個）").arg(at).arg(size));
+  r.outcome = ReadOutcome::Read;
+  return r;
+}
+
+}  // namespace
+
+FileRead readFile(const QString& p) {
+  const QString full = path(p);
+  if (g_readHook) g_readHook(full);
+  FileRead r = readWhole(full);
+  noteRead(full, r);
+  return r;
+}
+
+bool readFailed(const QString& p, QString* reason) { return failedRead(path(p), reason); }
+
+QByteArray readAll(const QString& p, bool* ok) {
+  FileRead r = readFile(p);
+  if (ok) *ok = r.read();
+  return std::move(r.bytes);
+}
+
+Result refusedUnreadable(const QString& p) {
+  QString reason;
+  const QString full = path(p);
+  failedRead(full, &reason);
+  return Result::failure(QStringLiteral("檔案無法讀取，重新讀取正常之前不寫入：") + shownPath(full) +
+                         QStringLiteral("\r\n") + reason);
+}
+
+void forgetFailedReads() {
+  std::lock_guard lock(g_failedMutex);
+  g_failedReads.clear();
 }
 
 bool fileHolds(const QString& p, const QByteArray& bytes) {
   QFile f(path(p));
+  if (g_readFaultHook && QFileInfo::exists(path(p))) {
+    const ReadFault fault = g_readFaultHook(path(p));
+    if (fault.openError || fault.errorAfter >= 0 || fault.endAfter >= 0) return false;
+  }
   if (!f.open(QIODevice::ReadOnly) || f.size() != bytes.size()) return false;
   constexpr qint64 kBlock = 64 * 1024;
   char block[kBlock];
@@ -272,6 +395,7 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
   const QString folder = QFileInfo(full).absolutePath();
   if (!QFileInfo(folder).isDir())
     return Result::failure(QStringLiteral("找不到資料夾 ") + shownPath(folder));
+  if (failedRead(full, nullptr)) return refusedUnreadable(p);
   if (isReadOnly(full)) return failure(QStringLiteral("無法寫入 "), full, EACCES);
   const QString temp = tempName.isEmpty() ? full + QStringLiteral(".tmp~")
                                           : folder + u'/' + tempName;
@@ -339,6 +463,7 @@ qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
 Result appendBytes(const QString& p, const QByteArray& data, bool records) {
   ignoreFileSizeSignal();
   const QString full = path(p);
+  if (failedRead(full, nullptr)) return refusedUnreadable(p);
   const QByteArray name = nativeName(full);
   const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return failure(QStringLiteral("無法開啟檔案 "), full, errno);
@@ -396,6 +521,7 @@ void setSyncEnabled(bool on) { g_sync = on; }
 void setStepHook(std::function<void(const char*)> hook) { g_stepHook = std::move(hook); }
 void setWriteFaultHook(std::function<int(const QString&)> hook) { g_faultHook = std::move(hook); }
 void setReadHook(std::function<void(const QString&)> hook) { g_readHook = std::move(hook); }
+void setReadFaultHook(std::function<ReadFault(const QString&)> hook) { g_readFaultHook = std::move(hook); }
 
 // Commit record ---------------------------------------------------------------
 //
@@ -558,7 +684,7 @@ FileTransaction::FileTransaction(QString recordPath) : record_(std::move(recordP
 void FileTransaction::replace(const QString& programPath, QByteArray bytes) {
   const QString full = path(programPath);
   std::erase_if(entries_, [&](const Entry& e) { return path(e.file) == full; });
-  entries_.push_back({programPath, std::move(bytes), false, QString()});
+  entries_.push_back({programPath, std::move(bytes), false, QString(), QString()});
 }
 
 void FileTransaction::appendRecords(const QString& programPath, QByteArray records) {
@@ -568,10 +694,15 @@ void FileTransaction::appendRecords(const QString& programPath, QByteArray recor
     if (path(e.file) != full) continue;
     if (!e.copyOf.isEmpty()) {
       // The records go after the kept content, which is taken now.
-      bool ok = false;
-      e.bytes = readAll(e.copyOf, &ok);
+      FileRead r = readFile(e.copyOf);
+      if (r.unreadable()) {
+        // The copy cannot be made: the action stores nothing.
+        e.refused = QStringLiteral("無法讀取檔案 ") + shownPath(path(e.copyOf)) + QStringLiteral("\r\n") + r.reason;
+        return;
+      }
+      e.bytes = std::move(r.bytes);
       e.copyOf.clear();
-      if (!ok) {
+      if (r.absent()) {
         entries_.erase(it);
         break;
       }
@@ -580,13 +711,13 @@ void FileTransaction::appendRecords(const QString& programPath, QByteArray recor
     e.bytes += records;
     return;
   }
-  entries_.push_back({programPath, std::move(records), true, QString()});
+  entries_.push_back({programPath, std::move(records), true, QString(), QString()});
 }
 
 void FileTransaction::keepCopy(const QString& programPath, const QString& fromProgramPath) {
   const QString full = path(programPath);
   std::erase_if(entries_, [&](const Entry& e) { return path(e.file) == full; });
-  entries_.push_back({programPath, QByteArray(), false, fromProgramPath});
+  entries_.push_back({programPath, QByteArray(), false, fromProgramPath, QString()});
 }
 
 Result FileTransaction::commit(bool* committed) {
@@ -596,6 +727,9 @@ Result FileTransaction::commit(bool* committed) {
   const QString recordFull = path(record_);
   const QString recordTemp = recordFull + kTempSuffix;
   const QString recordFolder = folderOf(recordFull);
+
+  for (const Entry& e : entries_)
+    if (!e.refused.isEmpty()) return Result::failure(e.refused);
 
   // An action the last commit could not finish is finished first.
   if (QFileInfo::exists(recordFull)) {
@@ -650,6 +784,10 @@ Result FileTransaction::commit(bool* committed) {
       undo();
       return Result::failure(QStringLiteral("找不到資料夾 ") + shownPath(folder));
     }
+    if (failedRead(full, nullptr)) {
+      undo();
+      return refusedUnreadable(e.file);
+    }
     if (isReadOnly(full)) return fail(QStringLiteral("無法寫入 "), full, EACCES);
     Planned p;
     p.file = e.file;
@@ -673,9 +811,14 @@ Result FileTransaction::commit(bool* committed) {
         continue;
       }
       // No second name here: the content is copied.
-      bool ok = false;
-      kept = readAll(e.copyOf, &ok);
-      if (!ok) continue;
+      // A backup that cannot be kept stops the action: nothing changes.
+      FileRead r = readFile(e.copyOf);
+      if (r.absent()) continue;
+      if (r.unreadable()) {
+        undo();
+        return Result::failure(QStringLiteral("無法讀取檔案 ") + shownPath(path(e.copyOf)) + QStringLiteral("\r\n") + r.reason);
+      }
+      kept = std::move(r.bytes);
       bytes = &kept;
     }
     if (!e.append) {
@@ -791,10 +934,16 @@ RecoveryResult recoverFileTransaction(const QString& recordPath,
   RecoveryResult out;
   const QString recordFull = path(recordPath);
   if (QFileInfo::exists(recordFull)) {
-    bool ok = false;
-    const QByteArray bytes = readAll(recordFull, &ok);
+    const FileRead record = readFile(recordPath);
+    // A record that is there but cannot be read may be a committed action:
+    // nothing is completed or discarded until it reads.
+    if (record.unreadable()) {
+      out.result = Result::failure(QStringLiteral("無法讀取檔案 ") + shownPath(recordFull) + QStringLiteral("\r\n") +
+                                   record.reason);
+      return out;
+    }
     std::vector<Planned> plan;
-    if (ok && decodeRecord(bytes, plan)) {
+    if (record.read() && decodeRecord(record.bytes, plan)) {
       QString failed;
       if (const int err = applyPlan(plan, &failed)) {
         out.result = failure(QStringLiteral("無法完成上次的存檔 "), failed, err);

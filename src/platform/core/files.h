@@ -55,8 +55,37 @@ struct FileStamp {
 // The file's stamp; false when it is missing or not a file.
 bool fileStamp(const QString& programPath, FileStamp* stamp);
 
-// Whole-file read; `ok` false when the file cannot be opened.
+// What a whole-file read found. A file that is there but could not be
+// opened or read to its end (no permission, an I/O error, a read that ended
+// before the file's size) is neither missing nor empty: it is Unreadable,
+// and from then until a read of it succeeds (or finds it gone) no write of
+// this layer touches it: replaceFile, appendFile, appendRecords, copyFile
+// to it, renameFile and deleteFile of it and every FileTransaction naming it
+// refuse, with the file and the reason. So a table that came from a failed
+// read can never be written over the file it failed to read.
+enum class ReadOutcome { Read, Absent, Unreadable };
+struct FileRead {
+  ReadOutcome outcome = ReadOutcome::Absent;
+  QByteArray bytes;  // the whole file, when Read
+  int error = 0;     // the system's error number, when Unreadable
+  QString reason;    // why it could not be read, in words a user can act on
+  bool read() const { return outcome == ReadOutcome::Read; }
+  bool absent() const { return outcome == ReadOutcome::Absent; }
+  bool unreadable() const { return outcome == ReadOutcome::Unreadable; }
+};
+FileRead readFile(const QString& programPath);
+// The reason a read failed, from the system's error number ("沒有讀取這個
+// 檔案的權限", "磁碟讀寫錯誤" ...).
+QString readFailureReason(int errorNumber);
+// Tests, benches and tools only: the file's bytes, `ok` true when Read. The
+// program's own readers use readFile, whose outcome they cannot mistake (a
+// test of the build refuses a call of readAll in the program's sources).
 QByteArray readAll(const QString& programPath, bool* ok = nullptr);
+// Whether the last read of the file found it there but could not read it,
+// and why: the files no write may touch now.
+bool readFailed(const QString& programPath, QString* reason = nullptr);
+// The refusal every write of such a file gets (names the file and reason).
+Result refusedUnreadable(const QString& programPath);
 // Whether the file holds exactly `bytes`, read a block at a time: a file
 // known in memory is checked without a second copy of it. False when it
 // cannot be read.
@@ -110,7 +139,8 @@ class FileTransaction {
   void appendRecords(const QString& programPath, QByteArray records);
   // The file `programPath` gets the content `fromProgramPath` holds before
   // this action: a backup taken with the action. Nothing changes for it
-  // when `fromProgramPath` is missing or cannot be read. When the action
+  // when `fromProgramPath` is missing; when it is there but cannot be read
+  // the action stores nothing (a change whose backup is lost is no change). When the action
   // also replaces `fromProgramPath`, the old content is not copied: the
   // temporary file is a second name of the old file (where the file system
   // allows it), which the replace then leaves to the backup alone.
@@ -130,6 +160,7 @@ class FileTransaction {
     QByteArray bytes;   // new content, or the records to append
     bool append = false;
     QString copyOf;     // keepCopy: the file whose content it gets
+    QString refused;    // why the action cannot be stored (a copy not read)
   };
 
  private:
@@ -163,9 +194,19 @@ void setStepHook(std::function<void(const char* step)> hook);
 // with the file's full path; a non-zero result is taken as the error number
 // of a failed write (ENOSPC, EROFS ...).
 void setWriteFaultHook(std::function<int(const QString& fullPath)> hook);
-// For tests: called before every whole-file read (readAll) with the file's
+// For tests: called before every whole-file read (readFile) with the file's
 // full path. It may throw, as a read that finds no memory for the file
 // does (std::bad_alloc).
 void setReadHook(std::function<void(const QString& fullPath)> hook);
+// For tests: a simulated failing disk for reads, asked at every read of a
+// file that is there (readFile, fileHolds) with its full path.
+struct ReadFault {
+  int openError = 0;       // the open fails with this error number (EACCES, EIO)
+  qint64 errorAfter = -1;  // the read fails with EIO after this many bytes
+  qint64 endAfter = -1;    // the read ends after this many bytes, short of the size
+};
+void setReadFaultHook(std::function<ReadFault(const QString& fullPath)> hook);
+// Forgets every failed read (tests between cases).
+void forgetFailedReads();
 
 }  // namespace platform
