@@ -12,6 +12,23 @@ void 報告寫入失敗(const QString& 檔名, const QString& 原因) {
   platform::MsgBox(text, platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
+QString 無法讀取說明(const std::vector<無法讀取>& 檔案) {
+  QString text = QStringLiteral("下列檔案存在，但無法讀取，在能夠正常讀取之前，程式不會寫入這些檔案：");
+  for (const 無法讀取& f : 檔案) text += QStringLiteral("\r\n") + f.檔名 + QStringLiteral("（") + f.原因 + QStringLiteral("）");
+  return text;
+}
+
+void 報告無法讀取(const std::vector<無法讀取>& 檔案) {
+  if (檔案.empty()) return;
+  platform::MsgBox(無法讀取說明(檔案), platform::vbCritical, QStringLiteral("錯誤提示"));
+}
+
+platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>* 失敗) {
+  platform::FileRead r = platform::readFile(檔名);
+  if (r.unreadable() && 失敗) 失敗->push_back({檔名, r.reason});
+  return r;
+}
+
 namespace {
 
 // An action whose completion failed after its commit point (its record is

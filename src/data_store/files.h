@@ -96,6 +96,24 @@ bool 附加檔案(const QString& 檔名, const QByteArray& 記錄);
 // The message box of a failed write.
 void 報告寫入失敗(const QString& 檔名, const QString& 原因);
 
+// A data file that is there but could not be read (no permission, an I/O
+// error, a read cut short): its name and the system's reason. Such a file
+// is neither missing nor empty nor damaged: nothing writes it until it
+// reads again (the file layer refuses every write of it), and what depends
+// on it is not stored.
+struct 無法讀取 {
+  QString 檔名;
+  QString 原因;
+};
+// The one message of files that could not be read (title "錯誤提示", stop
+// icon): each file with its reason, and that none of them is written until
+// it reads again. Nothing is shown for an empty list.
+void 報告無法讀取(const std::vector<無法讀取>& 檔案);
+QString 無法讀取說明(const std::vector<無法讀取>& 檔案);
+// The file's read, the outcome named; an unreadable file is added to
+// `失敗` when given.
+platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>* 失敗 = nullptr);
+
 // "\出售資料\出售設定.bat" -> "\出售資料\出售設定_修復前備份.bat": the copy of a
 // damaged file kept beside it before a repair rewrites it.
 QString 備份檔名(const QString& 檔名);

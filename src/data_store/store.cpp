@@ -1,4 +1,5 @@
 #include "data_store/store.h"
+#include "platform/core/files.h"
 
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
@@ -42,6 +43,7 @@ void 材料鍵組::設全部(const QString* 鍵們) {
 }
 
 void 重設共用資料() {
+  platform::forgetFailedReads();
   放棄預讀();
   忘記預備寫入();
   出售商品表.清空();
