@@ -153,6 +153,23 @@ void 拒絕損壞檔(const QString& 檔名) {
                    platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
+bool 拒絕無法讀取檔(const QString& 檔名, const 檔案狀態& 狀態) {
+  if (狀態.無法讀取.isEmpty()) return false;
+  報告無法讀取({{檔名, 狀態.無法讀取}});
+  return true;
+}
+
+bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀態& 狀態) {
+  if (!r.unreadable()) {
+    狀態.無法讀取.clear();
+    return true;
+  }
+  const bool 已提示 = 狀態.無法讀取 == r.reason;
+  狀態.無法讀取 = r.reason;
+  if (!已提示 && !暫不提示無法讀取) 報告無法讀取({{檔名, r.reason}});
+  return false;
+}
+
 void 拒絕容量(const QString& 訊息) {
   platform::MsgBox(訊息, platform::vbCritical, QStringLiteral("錯誤提示"));
 }

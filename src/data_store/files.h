@@ -113,6 +113,10 @@ QString 無法讀取說明(const std::vector<無法讀取>& 檔案);
 // The file's read, the outcome named; an unreadable file is added to
 // `失敗` when given.
 platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>* 失敗 = nullptr);
+// While set, the readers of the shared files (goods, stock, settings,
+// options, print arrangements) keep an unreadable file's reason in its
+// state without telling it: the start tells them in one message of its own.
+inline bool 暫不提示無法讀取 = false;
 
 // "\出售資料\出售設定.bat" -> "\出售資料\出售設定_修復前備份.bat": the copy of a
 // damaged file kept beside it before a repair rewrites it.

@@ -51,6 +51,7 @@ const 出售商品& 槽(int i) { return std::as_const(出售商品表)[i]; }
 }  // namespace
 
 std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
+  if (detail::拒絕無法讀取檔(出售設定檔, 出售設定狀態)) return std::nullopt;
   if (出售設定狀態.損壞) {
     detail::拒絕損壞檔(出售設定檔);
     return std::nullopt;
@@ -87,6 +88,7 @@ bool 改寫出售設定(const std::vector<int>& 槽序) {
 }
 
 bool 新增出售商品(const 出售商品& 商品) {
+  if (detail::拒絕無法讀取檔(出售設定檔, 出售設定狀態)) return false;
   if (出售設定狀態.損壞) {
     detail::拒絕損壞檔(出售設定檔);
     return false;

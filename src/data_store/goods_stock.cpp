@@ -257,12 +257,14 @@ bool 讀來不變(const QByteArray& bytes, int 欄數, int 筆數, std::vector<s
 // A file's bytes for a load: those kept for its next save when the file
 // holds just them (the reload after a save: no second copy of the file is
 // read beside them), else read.
-QByteArray 讀檔(const QString& 檔, const QByteArray& 已知, bool* opened) {
+platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知) {
   if (!已知.isEmpty() && platform::fileHolds(檔, 已知)) {
-    *opened = true;
-    return 已知;
+    platform::FileRead r;
+    r.outcome = platform::ReadOutcome::Read;
+    r.bytes = 已知;
+    return r;
   }
-  return platform::readAll(檔, opened);
+  return platform::readFile(檔);
 }
 
 // Goods record f as slot i holds it.
@@ -294,12 +296,12 @@ std::unique_ptr<預讀表<Row>> 預讀(const QString& 檔, int 欄數, 庫存旁
   auto t = std::make_unique<預讀表<Row>>();
   t->旁 = std::move(旁);
   platform::FileStamp 前, 後;
-  bool opened = false;
   if (!platform::fileStamp(檔, &前)) return t;
-  QByteArray bytes = platform::readAll(檔, &opened);
+  platform::FileRead r = platform::readFile(檔);
   // Written meanwhile: what was read may be neither the old file nor the new.
-  if (!opened || !platform::fileStamp(檔, &後) || !(前 == 後) || bytes.size() != 前.size) return t;
-  RecordReader reader(std::move(bytes));
+  // (A file that could not be read is left to the load, which tells it.)
+  if (!r.read() || !platform::fileStamp(檔, &後) || !(前 == 後) || r.bytes.size() != 前.size) return t;
+  RecordReader reader(std::move(r.bytes));
   QStringList f;
   detail::品名複製 複製(商品容量);
   for (;;) {
@@ -390,11 +392,13 @@ bool 讀取出售設定() {
     detail::採用出售位元組(t->原, t->範圍);
     出售設定狀態.尾段.clear();
     出售設定狀態.損壞 = false;
+    出售設定狀態.無法讀取.clear();
     return true;
   }
-  bool opened = false;
-  QByteArray bytes = 讀檔(出售設定檔, detail::出售位元組(), &opened);
-  if (!opened) return false;
+  platform::FileRead r = 讀檔(出售設定檔, detail::出售位元組());
+  // A file that could not be read leaves the table as it was (told once).
+  if (!detail::記下讀取(r, 出售設定檔, 出售設定狀態) || r.absent()) return false;
+  QByteArray bytes = std::move(r.bytes);
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   if (讀來不變(bytes, 出售欄數, 出售商品筆數, 範圍, 出售讀來如此)) {
     detail::採用出售位元組(bytes, 範圍);
@@ -453,6 +457,7 @@ bool 儲存出售設定() {
 
 bool 讀取庫存資料() {
   const int 前筆數 = 庫存商品筆數;
+  const bool 前舊版 = 舊版庫存旗標;
   舊版庫存旗標 = false;
   庫存商品筆數 = 0;
   if (auto t = 取預讀(g_庫存預讀, 庫存商品檔); t && t->旁.售完 == 售完設定旗標) {
@@ -463,11 +468,18 @@ bool 讀取庫存資料() {
     舊版庫存旗標 = t->旁.舊版;
     庫存資料狀態.尾段.clear();
     庫存資料狀態.損壞 = false;
+    庫存資料狀態.無法讀取.clear();
     return true;
   }
-  bool opened = false;
-  QByteArray bytes = 讀檔(庫存商品檔, 庫存快取.位元組(), &opened);
-  if (!opened) return false;
+  platform::FileRead r = 讀檔(庫存商品檔, 庫存快取.位元組());
+  if (!detail::記下讀取(r, 庫存商品檔, 庫存資料狀態)) {
+    // Could not be read: the table stays as the last read left it (told once).
+    庫存商品筆數 = 前筆數;
+    舊版庫存旗標 = 前舊版;
+    return false;
+  }
+  if (r.absent()) return false;
+  QByteArray bytes = std::move(r.bytes);
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   庫存旁記 查;
   查.格式碼 = 庫存格式碼;
@@ -520,6 +532,7 @@ bool 讀取庫存資料() {
 }
 
 std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完) {
+  if (detail::拒絕無法讀取檔(庫存商品檔, 庫存資料狀態)) return std::nullopt;
   if (庫存資料狀態.損壞) {
     detail::拒絕損壞檔(庫存商品檔);
     return std::nullopt;
@@ -628,8 +641,9 @@ bool 預備寫入(int 筆數) {
   // Last, the records made are put in place among the bytes kept, so that
   // the first save finds the whole file made (a file read damaged is never
   // written: nothing to make).
-  if (!出售設定狀態.損壞) (void)出售設定改寫();
-  if (!庫存資料狀態.損壞 && 庫存商品筆數 <= 商品容量) (void)庫存資料改寫(-1, 售完設定旗標);
+  if (!出售設定狀態.損壞 && 出售設定狀態.無法讀取.isEmpty()) (void)出售設定改寫();
+  if (!庫存資料狀態.損壞 && 庫存資料狀態.無法讀取.isEmpty() && 庫存商品筆數 <= 商品容量)
+    (void)庫存資料改寫(-1, 售完設定旗標);
   預備完成 = true;
   return false;
 }

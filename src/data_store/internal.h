@@ -139,6 +139,14 @@ platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QString
                                      int 筆數, int 容量, 檔案狀態& 狀態, const QString& 容量訊息);
 // Refusals of a writer, before anything is written.
 void 拒絕損壞檔(const QString& 檔名);
+// A table whose file could not be read at its last read is not written over
+// it: told (the file and the reason), true when refused.
+bool 拒絕無法讀取檔(const QString& 檔名, const 檔案狀態& 狀態);
+// Keeps a shared file's read outcome in its state. A file that could not be
+// read is told once (when it first fails, or fails for another reason) and
+// not again until it has been read, unless 暫不提示 holds (the start tells
+// it in its own message); false when it could not be read.
+bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀態& 狀態);
 void 拒絕容量(const QString& 訊息);
 
 // Writes a goods record's stock link: as quoted text, or bare as it stood

@@ -16,10 +16,10 @@ using platform::RecordWriter;
 // it. Pairs beyond the table's capacity stay in the file as they are.
 void 讀取選項設定() {
   if (!platform::fileExists(選項檔)) return;
-  bool opened = false;
-  QByteArray bytes = platform::readAll(選項檔, &opened);
-  if (!opened) return;
-  RecordReader reader(std::move(bytes));
+  platform::FileRead r = platform::readFile(選項檔);
+  // One that could not be read keeps the table as it was (told once).
+  if (!detail::記下讀取(r, 選項檔, 選項狀態) || !r.read()) return;
+  RecordReader reader(std::move(r.bytes));
   選項狀態.尾段.clear();
   QStringList f;
   for (;;) {
@@ -85,6 +85,7 @@ bool 重寫選項檔(const 選項* extra, const std::vector<QString>& values) {
 }  // namespace
 
 bool 儲存選項設定(const QString& 名稱, const QString& 值) {
+  if (detail::拒絕無法讀取檔(選項檔, 選項狀態)) return false;
   std::vector<QString> values(static_cast<size_t>(選項筆數));
   bool matched = false;
   for (int i = 0; i < 選項筆數; ++i) {

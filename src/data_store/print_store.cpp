@@ -57,14 +57,15 @@ bool 寫入列印記錄(RecordWriter& w, const std::array<QString, 17>& f, bool 
 }  // namespace
 
 bool 讀取列印記錄() {
+  platform::FileRead r = platform::readFile(列印記錄檔);
+  // One that could not be read keeps the table as it was (told once).
+  if (!detail::記下讀取(r, 列印記錄檔, 列印記錄狀態)) return false;
   列印記錄表.清空();
   列印記錄筆數 = 0;
   列印記錄狀態.尾段.clear();
   列印記錄狀態.損壞 = false;
-  bool opened = false;
-  QByteArray bytes = platform::readAll(列印記錄檔, &opened);
-  if (!opened) return false;
-  RecordReader reader(std::move(bytes));
+  if (!r.read()) return false;
+  RecordReader reader(std::move(r.bytes));
   QStringList f;
   for (;;) {
     RecordReader::Status st =
@@ -93,6 +94,7 @@ bool 讀取列印記錄() {
 }
 
 bool 刪除列印記錄(int 排列編號) {
+  if (detail::拒絕無法讀取檔(列印記錄檔, 列印記錄狀態)) return false;
   if (列印記錄狀態.損壞) {
     detail::拒絕損壞檔(列印記錄檔);
     return false;
@@ -112,8 +114,12 @@ bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
   // and appends its labels before it reloads the table.
   int records = 0;
   {
-    QByteArray bytes = platform::readAll(列印記錄檔);
-    RecordReader reader(std::move(bytes));
+    platform::FileRead r = platform::readFile(列印記錄檔);
+    if (r.unreadable()) {
+      報告無法讀取({{列印記錄檔, r.reason}});
+      return false;
+    }
+    RecordReader reader(std::move(r.bytes));
     QStringList f;
     while (reader.next(f) != RecordReader::Status::End) ++records;
   }
@@ -127,6 +133,7 @@ bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
 }
 
 bool 列印排列改寫(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄, 檔案改寫& 改寫) {
+  if (detail::拒絕無法讀取檔(列印記錄檔, 列印記錄狀態)) return false;
   if (列印記錄狀態.損壞) {
     detail::拒絕損壞檔(列印記錄檔);
     return false;

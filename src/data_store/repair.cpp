@@ -112,9 +112,15 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
   if (d.警告)
     platform::MsgBox(QString::fromUtf16(d.警告), platform::vbExclamation,
                      QStringLiteral("自動修復提示"));
-  bool opened = false;
-  QByteArray bytes = platform::readAll(檔名, &opened);
-  if (!opened) return 修復結果::無檔案;
+  platform::FileRead r = platform::readFile(檔名);
+  if (r.absent()) return 修復結果::無檔案;
+  // Damage is mended only from a file read whole: one that cannot be read
+  // now is told and left as it is.
+  if (r.unreadable()) {
+    報告無法讀取({{檔名, r.reason}});
+    return 修復結果::寫入失敗;
+  }
+  const QByteArray bytes = std::move(r.bytes);
 
   // Lines end where the reader ends its records (a lone CR too, and no line
   // runs on past an end-of-file mark), so the rewritten file reads clean.

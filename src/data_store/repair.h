@@ -15,7 +15,8 @@ enum class 修復實例 { 出售設定, 庫存資料, 列印記錄, 出售記錄
 enum class 修復結果 {
   無檔案,     // the file is not there: nothing done
   無可保留,   // no line had the right number of fields: nothing written
-  寫入失敗,   // the backup or the rewrite failed (reported): file as it was
+  寫入失敗,   // the file could not be read, or the backup or the rewrite
+              // failed (reported): file as it was
 };
 
 // Rebuilds the file from its lines with the instance's number of fields,

@@ -48,15 +48,20 @@ bool 同品(const platform::RecordSlices& f, const QString& 條碼編號, const 
 // goods x more (the first record of each; one record may get both).
 struct 商品改寫 {
   bool 損壞 = false;
+  QString 無法讀取;  // the goods file is there but could not be read: why
   std::optional<QStringList> 退回鏈結, 換出鏈結;  // set when the record was found
   std::optional<檔案改寫> 改寫;                    // set when a sold count changed
 };
 
 商品改寫 改寫商品檔(const 出售記錄& 行, double q, const 換出商品* 換) {
   商品改寫 out;
-  bool opened = false;
-  QByteArray bytes = platform::readAll(出售設定檔, &opened);
-  if (!opened) return out;  // no goods file: nothing sells less
+  platform::FileRead r = platform::readFile(出售設定檔);
+  if (r.unreadable()) {
+    out.無法讀取 = r.reason;
+    return out;
+  }
+  if (r.absent()) return out;  // no goods file: nothing sells less
+  QByteArray bytes = std::move(r.bytes);
   QByteArray 內容;
   內容.reserve(bytes.size() + 64);
   // A record that is not copied is written afresh after those that are.
@@ -222,6 +227,11 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
 
   // 2. The goods file.
   商品改寫 商品 = 改寫商品檔(行, q, 換);
+  if (!商品.無法讀取.isEmpty()) {
+    報告無法讀取({{出售設定檔, 商品.無法讀取}});
+    out.狀態 = 退貨狀態::檔案損壞;
+    return out;
+  }
   if (商品.損壞) {
     detail::拒絕損壞檔(出售設定檔);
     out.狀態 = 退貨狀態::檔案損壞;

@@ -16,12 +16,15 @@ constexpr int 設定欄數 = 22;
 }
 
 bool 讀取設定資料() {
-  bool opened = false;
-  QByteArray bytes = platform::readAll(設定資料檔, &opened);
+  platform::FileRead r = platform::readFile(設定資料檔);
+  // A file that is there but could not be read is not damaged: nothing is
+  // repaired or rewritten, the entries stay as they were (the start tells it
+  // and ends: no sale without its transaction number).
+  if (!detail::記下讀取(r, 設定資料檔, 設定資料狀態)) return false;
   QStringList f;
   RecordReader::Status st = RecordReader::Status::End;
-  if (opened) {
-    RecordReader reader(std::move(bytes));
+  if (r.read()) {
+    RecordReader reader(std::move(r.bytes));
     st = reader.next(f, 設定欄數);
   }
   // Only the first record counts; the spares and the mark are not tested.
@@ -37,15 +40,24 @@ bool 讀取設定資料() {
   platform::MsgBox(QStringLiteral("讀取軟體設定，發現錯誤，程式將自動修復，設計記錄檔案，點擊 [確定] "
                                   "進行自動修復"),
                    platform::vbExclamation, QStringLiteral("檔案 修復提示"));
+  // The repair changes nothing unless the damaged file is kept beside it
+  // first; without it (or without the rewrite) the entries were not read
+  // whole, and a sale would issue a transaction number the month's file
+  // already holds: the program ends, the file as it was.
   if (platform::fileExists(設定資料檔)) {
     const QString backup = 備份檔名(設定資料檔);
     platform::Result copied = platform::copyFile(設定資料檔, backup);
     if (!copied) {
-      報告寫入失敗(backup, copied.error);
-      return false;
+      自動關閉(QStringLiteral("設定資料檔案需要修復，但無法保留損壞檔案的備份，設定資料檔案沒有任何改變：") +
+                   backup + QStringLiteral("\r\n") + copied.error +
+                   QStringLiteral("\r\n程式將結束，請檢查磁碟或檔案的權限後重新執行程式"),
+               QStringLiteral("錯誤提示"), platform::vbCritical);
     }
   }
-  if (!儲存設定資料()) return false;
+  if (!儲存設定資料()) {
+    自動關閉(QStringLiteral("設定資料檔案無法修復，程式將結束，請檢查磁碟或檔案的權限後重新執行程式"),
+             QStringLiteral("錯誤提示"), platform::vbCritical);
+  }
   自動關閉(QStringLiteral("完成 : 設定記錄 檔案修復，程式將自動關閉，請重新執行\r\n"
                           "若依然故障 請刪除程式目錄下的 \\出售資料\\設定資料.bat"),
            QStringLiteral("完成修復提示"));

@@ -5,11 +5,13 @@
 
 namespace data_store {
 
-// Fills 設定值 from the first record of 設定資料.bat. A file that cannot be
-// read is rewritten from the entries in memory (those read before the
-// damage, the others as they were), after a copy of it was kept beside it,
-// and the program ends. Returns true when read cleanly, false when the
-// rewrite failed (the program then goes on with the entries in memory).
+// Fills 設定值 from the first record of 設定資料.bat. A damaged file is
+// rewritten from the entries in memory (those read before the damage, the
+// others as they were), after a copy of it was kept beside it, and the
+// program ends; when the copy or the rewrite fails, nothing changes, the
+// user is told and the program ends too. A file that is there but could
+// not be read changes nothing: 設定資料狀態.無法讀取 says why, false is
+// returned (the start tells it and ends). True when read cleanly.
 bool 讀取設定資料();
 
 // Writes the 19 entries as the one record of 設定資料.bat.

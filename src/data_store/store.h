@@ -198,8 +198,13 @@ struct 檔案狀態 {
   QByteArray 尾段;        // unread remainder beyond the capacity, verbatim
   bool 損壞 = false;      // read stopped at damage that was not repaired
   bool 已提示容量 = false; // the user was told about the capacity this run
+  // Why the file, which is there, could not be read at the last read (no
+  // permission, an I/O error ...); empty when it was read or is not there.
+  // The table then holds what an earlier read gave (or nothing) and is not
+  // written over the file.
+  QString 無法讀取;
 };
-inline 檔案狀態 出售設定狀態, 庫存資料狀態, 列印記錄狀態, 選項狀態;
+inline 檔案狀態 出售設定狀態, 庫存資料狀態, 列印記錄狀態, 選項狀態, 設定資料狀態;
 
 // Back to the state at program start (tests call it between cases).
 void 重設共用資料();

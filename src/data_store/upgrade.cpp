@@ -17,11 +17,8 @@ constexpr int 舊設定欄數 = 11;
 
 // The converted records of the old settings file, or false when it cannot
 // be read (a record of another number of fields counts as such).
-bool 轉換舊設定(QByteArray& out) {
-  bool opened = false;
-  QByteArray bytes = platform::readAll(舊設定檔, &opened);
-  if (!opened) return false;
-  RecordReader reader(std::move(bytes));
+bool 轉換舊設定(const QByteArray& bytes, QByteArray& out) {
+  RecordReader reader(bytes);
   RecordWriter w;
   QStringList f;
   for (;;) {
@@ -46,12 +43,21 @@ bool 轉換舊設定(QByteArray& out) {
 }  // namespace
 
 void 升級設定資料() {
-  const bool existed = platform::fileExists(設定資料檔);
-  const QByteArray before = existed ? platform::readAll(設定資料檔) : QByteArray();
+  // Either file there but unreadable: nothing is converted, copied or
+  // removed; the start goes on and tries again next time.
+  std::vector<無法讀取> 失敗;
+  const platform::FileRead 舊 = 讀取檔案(舊設定檔, &失敗);
+  const platform::FileRead 現有 = 讀取檔案(設定資料檔, &失敗);
+  if (!失敗.empty()) {
+    報告無法讀取(失敗);
+    return;
+  }
+  const bool existed = 現有.read();
+  const QByteArray& before = 現有.bytes;
   bool appended = false;
 
   QByteArray converted;
-  bool ok = 轉換舊設定(converted) && platform::makeFolder(QStringLiteral("\\出售資料")).ok;
+  bool ok = 舊.read() && 轉換舊設定(舊.bytes, converted) && platform::makeFolder(QStringLiteral("\\出售資料")).ok;
   // The converted records go behind what the settings file already holds.
   if (ok && !converted.isEmpty()) {
     ok = detail::附加記錄(設定資料檔, converted).ok;

@@ -43,13 +43,20 @@ void 主視窗::讀取檔案_Timer() {
     操縱說明1.Caption = QStringLiteral("請輸入出售商品條碼編號 增加出售商品");
   else if (商品輸入方式(1).Value)
     操縱說明1.Caption = QStringLiteral("請選擇清單中要出售的 商品分類");
-  // 2. Stock.
+  // 2. Stock, then the goods. A file that is there but cannot be read keeps
+  // the table the last read gave: told once, read again at the next reload
+  // (and nothing is stored over it meanwhile). At the start, when there is
+  // no such table, the program ends with one message.
   const bool 有庫存檔 = fileExists(ds::庫存商品檔);
-  if (有庫存檔) ds::讀取庫存資料();
-  // 3. Goods and their categories, each once, in goods-table order.
   const bool 有商品檔 = fileExists(ds::出售設定檔);
+  ds::暫不提示無法讀取 = !已載入_;
+  if (有庫存檔) ds::讀取庫存資料();
+  if (有商品檔) ds::讀取出售設定();
+  ds::暫不提示無法讀取 = false;
+  if (!已載入_) 無法讀取就結束({{ds::出售設定檔, &ds::出售設定狀態}, {ds::庫存商品檔, &ds::庫存資料狀態}});
+  已載入_ = true;
+  // 3. Goods and their categories, each once, in goods-table order.
   if (有商品檔) {
-    ds::讀取出售設定();
     分類清單.Clear();
     分類清單.Visible = false;
     QSet<QString> 已列;

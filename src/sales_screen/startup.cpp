@@ -57,7 +57,12 @@ void 主視窗::Form_Load() {
   ds::預讀出售與庫存();
   // 8. Settings, print arrangements, password.
   const bool 有設定檔 = fileExists(ds::設定資料檔);
-  if (有設定檔) ds::讀取設定資料();
+  if (有設定檔) {
+    ds::暫不提示無法讀取 = true;
+    ds::讀取設定資料();
+    ds::暫不提示無法讀取 = false;
+    無法讀取就結束({{ds::設定資料檔, &ds::設定資料狀態}});
+  }
   // The delivery note's columns, with a settings file or without.
   ds::出貨單欄位取預設();
   if (有設定檔) ds::還原列印記憶();
@@ -85,6 +90,17 @@ void 主視窗::Form_Load() {
   數字框.Picture = ui_common::圖庫::圖("數字圖");
   // 10. The reprint box's frame.
   ui_common::繪製彈出框線(重新列印窗);
+}
+
+void 主視窗::無法讀取就結束(const std::vector<std::pair<QString, const ds::檔案狀態*>>& 檔案) {
+  std::vector<ds::無法讀取> 失敗;
+  for (const auto& [檔名, 狀態] : 檔案)
+    if (!狀態->無法讀取.isEmpty()) 失敗.push_back({檔名, 狀態->無法讀取});
+  if (失敗.empty()) return;
+  MsgBox(ds::無法讀取說明(失敗) +
+             QStringLiteral("\r\n沒有這些資料無法進行出售，程式將會結束；請檢查檔案的權限或磁碟後重新執行程式"),
+         vbCritical, QStringLiteral("錯誤提示"));
+  endProgram();
 }
 
 void 主視窗::調整視窗大小_Timer() {

@@ -49,12 +49,15 @@ long long 前導數字(const QString& s) {
   return n;
 }
 
-// The records of a file (any number of fields), for the capacity check.
+// The records of a file (any number of fields), for the capacity check; -1,
+// told, when the file is there but cannot be read.
 int 記錄數(const QString& 檔名) {
-  bool opened = false;
-  QByteArray bytes = readAll(檔名, &opened);
-  if (!opened) return 0;
-  RecordReader reader(std::move(bytes));
+  FileRead r = readFile(檔名);
+  if (r.unreadable()) {
+    報告無法讀取({{檔名, r.reason}});
+    return -1;
+  }
+  RecordReader reader(std::move(r.bytes));
   QStringList f;
   int n = 0;
   while (reader.next(f) != RecordReader::Status::End) ++n;
@@ -134,15 +137,16 @@ void 版本升級::Form_Load() {
 // have its 23 fields and the lots must fit the stock's capacity; the lots
 // are appended in one go and the old files are removed only afterwards.
 void 版本升級::確定升級_Click() {
-  bool opened = false;
-  QByteArray bytes = readAll(舊出售商品檔, &opened);
-  if (!opened) {
-    MsgBox(QStringLiteral("無法讀取舊版商品資料 \\出售商品.bat，沒有進行升級"), vbCritical, 錯誤提示);
+  FileRead 舊檔 = readFile(舊出售商品檔);
+  if (!舊檔.read()) {
+    MsgBox(QStringLiteral("無法讀取舊版商品資料 \\出售商品.bat，沒有進行升級") +
+               (舊檔.unreadable() ? QStringLiteral("：") + 舊檔.reason : QString()),
+           vbCritical, 錯誤提示);
     return;
   }
   std::vector<QStringList> 舊記錄;
   {
-    RecordReader reader(std::move(bytes));
+    RecordReader reader(std::move(舊檔.bytes));
     QStringList f;
     for (;;) {
       const int line = reader.lineNumber();
@@ -159,6 +163,7 @@ void 版本升級::確定升級_Click() {
     }
   }
   const int 現有 = 記錄數(庫存商品檔);
+  if (現有 < 0) return;
   if (現有 + static_cast<long long>(舊記錄.size()) > 商品容量) {
     MsgBox(QStringLiteral("舊版商品資料有 %1 筆，加上現有的 %2 筆庫存資料，超過庫存資料 %3 筆的上限，"
                           "無法升級，所有檔案都沒有變更")

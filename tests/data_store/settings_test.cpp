@@ -70,13 +70,34 @@ TEST_F(設定資料測試, ShortRecordIsRebuiltFromWhatWasReadAndTheProgramEnds)
   EXPECT_EQ(位元組(u"\\出售資料\\設定資料_修復前備份.bat"_qs), damaged);
 }
 
-TEST_F(設定資料測試, FailedRebuildIsToldAndTheProgramGoesOn) {
-  寫入(設定資料檔, 記錄({u"a"_qs}));
-  設為唯讀(設定資料檔);
-  EXPECT_FALSE(讀取設定資料());
-  EXPECT_EQ(結束次數, 0);
-  EXPECT_EQ(標題(), (QStringList{u"檔案 修復提示"_qs, u"錯誤提示"_qs}));
-  EXPECT_EQ(設定值[0], u"a"_qs);
+// Without the repair the entries were not read whole: a sale would hand out
+// a transaction number the month's file already holds. So a repair that
+// cannot keep its backup, or cannot rewrite, changes nothing and ends.
+TEST_F(設定資料測試, FailedRebuildChangesNothingSaysSoAndEndsTheProgram) {
+  struct 案例 {
+    const char* 名稱;
+    const char* 寫不進;  // the file a write of it fails
+    const char* 說明;
+  } cases[] = {
+      {"no backup", "_修復前備份", "無法保留損壞檔案的備份，設定資料檔案沒有任何改變"},
+      {"no rewrite", "設定資料.bat", "設定資料檔案無法修復"},
+  };
+  for (const 案例& c : cases) {
+    SCOPED_TRACE(c.名稱);
+    寫入(設定資料檔, 記錄({u"a"_qs}));
+    const QByteArray 前 = platform::readAll(設定資料檔);
+    platform::deleteFile(備份檔名(設定資料檔));
+    const QString 檔 = QString::fromUtf8(c.寫不進);
+    platform::setWriteFaultHook([檔](const QString& p) { return p.contains(檔) ? ENOSPC : 0; });
+    結束次數 = 0;
+    訊息記錄.clear();
+    EXPECT_THROW(讀取設定資料(), platform::ProgramEnd);
+    platform::setWriteFaultHook(nullptr);
+    EXPECT_EQ(結束次數, 1);
+    ASSERT_FALSE(訊息記錄.empty());
+    EXPECT_TRUE(訊息記錄.back().文字.contains(QString::fromUtf8(c.說明))) << 訊息記錄.back().文字.toStdString();
+    EXPECT_EQ(platform::readAll(設定資料檔), 前);
+  }
 }
 
 TEST_F(設定資料測試, PrintMemoryFromEntry17) {

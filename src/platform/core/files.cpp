@@ -387,7 +387,11 @@ bool fileHolds(const QString& p, const QByteArray& bytes) {
     at += n;
   }
   // Nothing beyond (a file that grew since its size was asked).
-  return f.read(block, 1) == 0;
+  if (f.read(block, 1) != 0) return false;
+  // Read whole: the file reads again.
+  std::lock_guard lock(g_failedMutex);
+  g_failedReads.erase(path(p));
+  return true;
 }
 
 Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tempName) {

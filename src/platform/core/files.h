@@ -88,7 +88,7 @@ bool readFailed(const QString& programPath, QString* reason = nullptr);
 Result refusedUnreadable(const QString& programPath);
 // Whether the file holds exactly `bytes`, read a block at a time: a file
 // known in memory is checked without a second copy of it. False when it
-// cannot be read.
+// cannot be read; true is a read of the whole file (see readFile).
 bool fileHolds(const QString& programPath, const QByteArray& bytes);
 
 // Atomic whole-file replace: the bytes go to a temporary file in the same

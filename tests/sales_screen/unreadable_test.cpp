@@ -1,0 +1,265 @@
+// Goods, stock and settings files that are there but cannot be read (no
+// permission, an I/O error at the open or in the middle, a read cut short):
+// at the start the program tells the file and ends having written nothing;
+// at a reload it keeps the tables it had, tells once, stores no sale until
+// the file reads again, and never hands out a transaction number twice.
+#include <QDir>
+#include <QStringList>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data_store/data_store.h"
+#include "data_store/settings.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
+#include "sales_screen/checkout_fixture.h"
+#include "sales_screen/main_window.h"
+
+using sales_screen::主視窗;
+namespace ds = data_store;
+using checkout_test::商品行;
+using checkout_test::庫存行;
+
+namespace {
+
+const QString 月檔 = QStringLiteral("\\出售資料\\2024年5月出售記錄.bat");
+
+struct 故障 {
+  const char* 名稱;
+  int 開檔錯誤;     // the open fails with it
+  bool 中途錯誤;    // EIO after the first 4 KiB (half the file when smaller)
+  bool 讀不完;      // the read ends short of the size
+  const char* 原因;
+};
+const 故障 故障們[] = {
+    {"no read permission", EACCES, false, false, "沒有讀取這個檔案的權限"},
+    {"EIO at the open", EIO, false, false, "磁碟讀取錯誤"},
+    {"EIO after 4 KiB", 0, true, false, "磁碟讀取錯誤"},
+    {"a read cut short", 0, false, true, "檔案沒有完整讀出"},
+};
+
+class 無法讀取測試 : public checkout_test::結帳測試 {
+ protected:
+  主視窗* w = nullptr;
+
+  void TearDown() override {
+    platform::setReadFaultHook(nullptr);
+    platform::unloadAll();
+    shoptest::settle();
+    結帳測試::TearDown();
+  }
+  // Sixty teas (the goods and stock files well over 4 KiB), the settings
+  // with the month's last transaction number E6.
+  void 資料() {
+    QString 商品, 庫存;
+    for (int i = 0; i < 60; ++i) {
+      const QString 名 = QStringLiteral("茶%1").arg(i);
+      商品 += 商品行(QStringLiteral("47100%1").arg(i + 10), "飲料", 名, "600ml", "12", "50", "0",
+                  {QStringLiteral("茶葉") + 名 + QStringLiteral("葉包")});
+      庫存 += 庫存行("茶葉", 名 + QStringLiteral("葉"), "包", "100");
+    }
+    寫入(ds::出售設定檔, 商品);
+    寫入(ds::庫存商品檔, 庫存);
+    ds::設定值 = {};
+    ds::設定值[ds::設定項::上次交易序號] = QStringLiteral("E6");
+    ds::設定值[2] = QStringLiteral("0");
+    ASSERT_TRUE(ds::儲存設定資料());
+    ds::設定值 = {};
+  }
+  void 故障於(const QString& 檔名, const 故障& f) {
+    const QString full = platform::path(檔名);
+    const qint64 大小 = platform::fileSize(檔名);
+    platform::ReadFault r;
+    r.openError = f.開檔錯誤;
+    if (f.中途錯誤) r.errorAfter = std::min<qint64>(4096, 大小 / 2);
+    if (f.讀不完) r.endAfter = std::min<qint64>(4096, 大小 / 2);
+    platform::setReadFaultHook([full, r](const QString& p) { return p == full ? r : platform::ReadFault{}; });
+  }
+  主視窗& 開啟() {
+    w = &platform::instance<主視窗>();
+    env.advance(250);
+    env.advance(150);
+    return *w;
+  }
+  void 重載() {
+    w->讀取檔案.Enabled = true;
+    env.advance(150);
+  }
+  // One tea sold for cash; true when the screen says it was stored.
+  bool 賣一杯() {
+    const size_t 前 = env.boxes.size();
+    shoptest::typeText(w->條碼編號, QStringLiteral("4710010\r"));
+    if (w->帳目筆數 == 0) return false;
+    shoptest::typeText(w->條碼編號, QStringLiteral("\r"));
+    shoptest::typeText(w->實收金額, QStringLiteral("50 "));
+    for (size_t i = 前; i < env.boxes.size(); ++i)
+      if (env.boxes[i].text == QStringLiteral("完成交易資料記錄")) return true;
+    return false;
+  }
+  std::map<QString, QByteArray> 檔案() const {
+    std::map<QString, QByteArray> out;
+    for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::設定資料檔, 月檔})
+      out[f] = platform::readAll(f);
+    return out;
+  }
+  QStringList 交易序號() const {
+    QStringList out;
+    for (const QString& line : 內容(月檔).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+      out << platform::splitRecord(line).value(13);
+    return out;
+  }
+  // The boxes since `從` that name the file and the reason.
+  int 說明(size_t 從, const QString& 檔名, const char* 原因) const {
+    int n = 0;
+    for (size_t i = 從; i < env.boxes.size(); ++i)
+      if (env.boxes[i].text.contains(檔名) && env.boxes[i].text.contains(QString::fromUtf8(原因)) &&
+          env.boxes[i].title == QStringLiteral("錯誤提示"))
+        ++n;
+    return n;
+  }
+};
+
+TEST_F(無法讀取測試, 啟動時讀不到商品庫存或設定就說明並結束_不寫任何檔案) {
+  for (const QString& 檔名 : {ds::出售設定檔, ds::庫存商品檔, ds::設定資料檔}) {
+    for (const 故障& f : 故障們) {
+      SCOPED_TRACE(檔名.toStdString() + ": " + f.名稱);
+      資料();
+      const auto 前 = 檔案();
+      env.boxes.clear();
+      env.endCalls = 0;
+      故障於(檔名, f);
+      開啟();
+      EXPECT_EQ(env.endCalls, 1);
+      ASSERT_EQ(env.boxes.size(), 1u) << "one message";
+      EXPECT_EQ(說明(0, 檔名, f.原因), 1) << env.boxes[0].text.toStdString();
+      EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("程式將會結束")));
+      platform::setReadFaultHook(nullptr);
+      EXPECT_EQ(檔案(), 前) << "nothing written";
+      platform::unloadAll();
+      shoptest::settle();
+      ds::重設共用資料();
+    }
+  }
+}
+
+TEST_F(無法讀取測試, 重載讀不到時保留原表_只說一次_不存交易_讀回後序號接續) {
+  for (const QString& 檔名 : {ds::出售設定檔, ds::庫存商品檔}) {
+    for (const 故障& f : 故障們) {
+      SCOPED_TRACE(檔名.toStdString() + ": " + f.名稱);
+      資料();
+      platform::deleteFile(月檔);
+      env.boxes.clear();
+      env.endCalls = 0;
+      開啟();
+      ASSERT_TRUE(賣一杯());
+      重載();
+      EXPECT_EQ(交易序號(), QStringList{QStringLiteral("E7")});
+      const int 商品數 = ds::出售商品筆數, 庫存數 = ds::庫存商品筆數;
+      const auto 前 = 檔案();
+
+      故障於(檔名, f);
+      size_t 從 = env.boxes.size();
+      重載();
+      EXPECT_EQ(說明(從, 檔名, f.原因), 1) << "told at the reload";
+      EXPECT_EQ(ds::出售商品筆數, 商品數) << "the goods table is kept";
+      EXPECT_EQ(ds::庫存商品筆數, 庫存數) << "the stock table is kept";
+      EXPECT_EQ(w->分類清單.ListCount, 1);
+      // A sale is refused, with the file named; a second reload says nothing new.
+      從 = env.boxes.size();
+      EXPECT_FALSE(賣一杯());
+      EXPECT_GE(說明(從, 檔名, f.原因), 1);
+      // The cashier closes the box and clears the table.
+      shoptest::typeText(w->實收金額, QStringLiteral("\x1b"));
+      w->清除表格_Click();
+      EXPECT_EQ(w->帳目筆數, 0);
+      從 = env.boxes.size();
+      重載();
+      EXPECT_EQ(說明(從, 檔名, f.原因), 0) << "told once";
+      EXPECT_EQ(env.endCalls, 0);
+      platform::setReadFaultHook(nullptr);
+      EXPECT_EQ(檔案(), 前) << "every file as it was";
+
+      // Read again: the till sells on, with the next number.
+      重載();
+      EXPECT_TRUE(賣一杯());
+      EXPECT_EQ(交易序號(), (QStringList{QStringLiteral("E7"), QStringLiteral("E8")}));
+      platform::unloadAll();
+      shoptest::settle();
+      ds::重設共用資料();
+    }
+  }
+}
+
+TEST_F(無法讀取測試, 設定檔修復時留不下備份就什麼都不改並結束) {
+  資料();
+  // A damaged settings record (three fields), and a disk that refuses the
+  // backup copy.
+  寫入(ds::設定資料檔, QStringLiteral("\"43\",\"\",\"0\"\r\n"));
+  const auto 前 = 檔案();
+  const QString 備份 = platform::path(ds::備份檔名(ds::設定資料檔));
+  platform::setWriteFaultHook([備份](const QString& p) { return p.startsWith(備份) || p.contains(QStringLiteral("_修復前備份")) ? ENOSPC : 0; });
+  開啟();
+  platform::setWriteFaultHook(nullptr);
+  EXPECT_EQ(env.endCalls, 1);
+  ASSERT_FALSE(env.boxes.empty());
+  EXPECT_TRUE(env.boxes.back().text.contains(QStringLiteral("設定資料檔案沒有任何改變")));
+  EXPECT_EQ(檔案(), 前);
+  EXPECT_FALSE(platform::fileExists(ds::備份檔名(ds::設定資料檔)));
+}
+
+// The same with real file rights: a stock file the user may not read, in a
+// folder the user may write (a data folder copied with the wrong owner).
+// Run as root, the start runs in a child process as the user nobody, since
+// rights do not hold root back; skipped where that cannot be.
+TEST_F(無法讀取測試, 沒有讀取權限的庫存檔在啟動時說明並結束_檔案不變) {
+  資料();
+  const auto 前 = 檔案();
+  const QByteArray 庫存 = QFile::encodeName(platform::path(ds::庫存商品檔));
+  auto 啟動 = [&] {
+    開啟();
+    return env.endCalls == 1 && env.boxes.size() == 1u && 說明(0, ds::庫存商品檔, "沒有讀取這個檔案的權限") == 1;
+  };
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(庫存.constData(), 0200), 0);
+    EXPECT_TRUE(啟動());
+    ::chmod(庫存.constData(), 0644);
+    EXPECT_EQ(檔案(), 前);
+    return;
+  }
+  // Root: the program folder and its data folders open to everyone, the
+  // stock file root's own.
+  const uid_t 使用者 = 65534;
+  QStringList 夾{platform::programFolder()};
+  for (const char* d : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) 夾 << platform::path(QString::fromUtf8(d));
+  for (QDir d(platform::programFolder()); !d.isRoot(); d.cdUp())
+    if (::access(QFile::encodeName(d.path()).constData(), F_OK) == 0 && d.path().startsWith(QDir::tempPath()) &&
+        d.path() != QDir::tempPath())
+      ::chmod(QFile::encodeName(d.path()).constData(), 0777);
+  for (const QString& d : 夾) ::chmod(QFile::encodeName(d).constData(), 0777);
+  for (const QString& f : {ds::出售設定檔, ds::設定資料檔})
+    ::chmod(QFile::encodeName(platform::path(f)).constData(), 0666);
+  ASSERT_EQ(::chmod(庫存.constData(), 0600), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(使用者) != 0 || ::setuid(使用者) != 0) ::_exit(77);
+    if (::access(庫存.constData(), R_OK) == 0) ::_exit(77);
+    bool ok = false;
+    try {
+      ok = 啟動();
+    } catch (...) {
+    }
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot run as the user nobody here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the start as nobody told the stock file and ended";
+  EXPECT_EQ(檔案(), 前);
+}
+
+}  // namespace
