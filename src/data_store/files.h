@@ -113,6 +113,10 @@ QString 無法讀取說明(const std::vector<無法讀取>& 檔案);
 // The file's read, the outcome named; an unreadable file is added to
 // `失敗` when given.
 platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>* 失敗 = nullptr);
+// Whether the file's last read found it there but could not read it; if
+// so it is added to `失敗` (a scan over several files, whichever reader
+// read each, names every file it could not read). True when added.
+bool 加入讀取失敗(const QString& 檔名, std::vector<無法讀取>& 失敗);
 
 // "\出售資料\出售設定.bat" -> "\出售資料\出售設定_修復前備份.bat": the copy of a
 // damaged file kept beside it before a repair rewrites it.
