@@ -87,6 +87,7 @@ class E_1 : public platform::Form {
   void Form_Load();
   void 離開_Click();
   void 讀電話簿資料_Timer();
+  bool 採用通訊簿(data_store::通訊簿內容 書);
   void 文字尋找_Click(int Index);
   void 重新寫入();
   void 查詢定型();

@@ -78,7 +78,7 @@ ds::通訊記錄 E_1::面板記錄() const {
 
 std::optional<ds::通訊簿內容> E_1::核對記錄(const 選定記錄& 項) {
   ds::通訊簿內容 書 = ds::讀取通訊簿清單();
-  if (書.損壞 || !書.存在) {
+  if (書.無法讀取 || 書.損壞 || !書.存在) {
     // Read again at the next load, where the damage is offered a mend.
     ds::通訊簿可寫入(書, ds::通訊簿寫法::刪除);
     if (!書.存在) ds::報告寫入失敗(ds::通訊簿檔, QStringLiteral("找不到檔案"));

@@ -16,11 +16,25 @@ namespace address_book {
 using namespace platform;
 namespace ds = data_store;
 
+// Whether the book just read could be read. If not, the entries read
+// before stay listed (none at the opening) and the book is marked so that
+// nothing writes it until a later load reads it again; it is told.
+bool E_1::採用通訊簿(ds::通訊簿內容 書) {
+  if (書.無法讀取) {
+    ds::報告無法讀取({*書.無法讀取});
+    通訊簿表.存在 = true;
+    通訊簿表.無法讀取 = std::move(書.無法讀取);
+    return false;
+  }
+  通訊簿表 = std::move(書);
+  return true;
+}
+
 void E_1::讀電話簿資料_Timer() {
   讀電話簿資料.Enabled = false;
+  if (!採用通訊簿(ds::讀取通訊簿清單())) return;
   清單完成 = false;
   清除選定();
-  通訊簿表 = ds::讀取通訊簿清單();
   if (通訊簿表.損壞) {
     // Nothing mends the book by itself; the user may have it rewritten from
     // what was read, the damaged file kept beside it.
@@ -28,8 +42,9 @@ void E_1::讀電話簿資料_Timer() {
                        QStringLiteral("\r\n\r\n要用已讀取的資料重新寫入通訊簿嗎？損壞的檔案會保留為 ") +
                        ds::備份檔名(QStringLiteral("通訊簿.bat")) +
                        QStringLiteral("。\r\n選「否」時，通訊簿暫不寫入任何資料。");
-    if (MsgBox(問, vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes && ds::重寫通訊簿(通訊簿表))
-      通訊簿表 = ds::讀取通訊簿清單();
+    if (MsgBox(問, vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes && ds::重寫通訊簿(通訊簿表) &&
+        !採用通訊簿(ds::讀取通訊簿清單()))
+      return;
   }
   if (通訊簿表.已滿)
     MsgBox(QStringLiteral("非常抱歉! 本軟體最多只能讀取 3000 項通訊簿資料，現在讀取資料已滿"), vbCritical,

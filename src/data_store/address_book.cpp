@@ -95,10 +95,14 @@ template <class F>
 }
 
 通訊簿內容 讀取(const std::array<bool, 通訊欄數>& 留, int 容量) {
-  bool 存在 = false;
-  QByteArray bytes = platform::readAll(通訊簿檔, &存在);
-  if (!存在) return {};
-  return 解讀(std::move(bytes), 留, 容量);
+  platform::FileRead 讀 = 讀取檔案(通訊簿檔);
+  if (!讀.read()) {
+    通訊簿內容 out;
+    out.存在 = !讀.absent();
+    out.無法讀取 = detail::讀取失敗(通訊簿檔, 讀);
+    return out;
+  }
+  return 解讀(std::move(讀.bytes), 留, 容量);
 }
 
 std::array<bool, 通訊欄數> 留下(std::initializer_list<int> 只留欄) {
@@ -203,6 +207,10 @@ QByteArray 通訊簿新記錄(const 通訊記錄& 記錄) {
 }
 
 bool 通訊簿可寫入(const 通訊簿內容& 書, 通訊簿寫法 寫法) {
+  if (書.無法讀取) {
+    報告無法讀取({*書.無法讀取});
+    return false;
+  }
   if (書.損壞) {
     detail::拒絕損壞檔(通訊簿檔);
     return false;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,11 @@ struct 通訊記錄 {
 };
 
 struct 通訊簿內容 {
-  bool 存在 = false;  // the file was there and could be opened
+  bool 存在 = false;  // the file is there (read, or 無法讀取)
+  // The file is there but could not be read (no permission, an I/O error,
+  // a read cut short): nothing was read, and nothing may write the book
+  // until it reads again.
+  std::optional<data_store::無法讀取> 無法讀取;
   bool 損壞 = false;  // reading stopped at a record without 21 fields, or
                       // a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line where that record starts
@@ -67,6 +72,7 @@ struct 通訊簿內容 {
 // name (#10) kept, side by side.
 struct 通訊簿名單 {
   bool 存在 = false;
+  std::optional<data_store::無法讀取> 無法讀取;  // there, but could not be read
   bool 損壞 = false;
   int 損壞行 = 0;
   std::vector<std::pair<QString, QString>> 記錄;  // (記錄分類, 公司名稱) in file order
@@ -95,7 +101,7 @@ QByteArray 通訊簿新記錄(const 通訊記錄& 記錄);
 檔案改寫 通訊簿改寫(const 通訊簿內容& 書, int 刪除序號, const 通訊記錄* 附加 = nullptr);
 
 // Whether the address-book window may write the book as it read it: never
-// a damaged book, and no entry that would stand beyond the capacity (an
+// a book that could not be read or a damaged one, and no entry that would stand beyond the capacity (an
 // added entry, or a modified one, which moves to the end). A refusal is
 // told before anything is written.
 enum class 通訊簿寫法 { 新增, 修改, 刪除 };

@@ -29,6 +29,13 @@ platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>
   return r;
 }
 
+bool 加入讀取失敗(const QString& 檔名, std::vector<無法讀取>& 失敗) {
+  QString 原因;
+  if (!platform::readFailed(檔名, &原因)) return false;
+  失敗.push_back({檔名, 原因});
+  return true;
+}
+
 namespace {
 
 // An action whose completion failed after its commit point (its record is

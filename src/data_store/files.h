@@ -117,6 +117,10 @@ platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>
 // options, print arrangements) keep an unreadable file's reason in its
 // state without telling it: the start tells them in one message of its own.
 inline bool 暫不提示無法讀取 = false;
+// Whether the file's last read found it there but could not read it; if
+// so it is added to `失敗` (a scan over several files, whichever reader
+// read each, names every file it could not read). True when added.
+bool 加入讀取失敗(const QString& 檔名, std::vector<無法讀取>& 失敗);
 
 // "\出售資料\出售設定.bat" -> "\出售資料\出售設定_修復前備份.bat": the copy of a
 // damaged file kept beside it before a repair rewrites it.

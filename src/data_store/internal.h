@@ -4,9 +4,11 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "data_store/files.h"
 #include "data_store/store.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -14,6 +16,13 @@
 #include "platform/core/values.h"
 
 namespace data_store::detail {
+
+// A read's failure as a reader's result names it: the file and the
+// system's reason, when the file is there but could not be read.
+inline std::optional<無法讀取> 讀取失敗(const QString& 檔名, const platform::FileRead& r) {
+  if (!r.unreadable()) return std::nullopt;
+  return 無法讀取{檔名, r.reason};
+}
 
 // Takes a field just read into a table cell (the cell's old text goes back
 // into the reader's list, to be let go when the next record is read).

@@ -20,9 +20,11 @@ constexpr int 積分欄數 = 9;
 
 會員檔 讀取會員客戶檔(int 上限) {
   會員檔 out;
-  QByteArray bytes = platform::readAll(會員客戶檔, &out.存在);
-  if (!out.存在) return out;
-  RecordReader reader(std::move(bytes));
+  platform::FileRead 讀 = 讀取檔案(會員客戶檔);
+  out.存在 = !讀.absent();
+  out.無法讀取 = detail::讀取失敗(會員客戶檔, 讀);
+  if (!讀.read()) return out;
+  RecordReader reader(std::move(讀.bytes));
   // Room for every line (a multi-line remark only leaves some unused).
   qsizetype 行數 = reader.lineCount();
   if (上限 > 0) 行數 = std::min<qsizetype>(行數, 上限);
@@ -151,9 +153,11 @@ std::optional<double> 折扣率(const QString& 折數) {
 
 點數折扣 讀取點數折扣檔() {
   點數折扣 out;
-  QByteArray bytes = platform::readAll(積分優惠檔, &out.存在);
-  if (!out.存在) return out;
-  RecordReader reader(std::move(bytes));
+  platform::FileRead 讀 = 讀取檔案(積分優惠檔);
+  out.存在 = !讀.absent();
+  out.無法讀取 = detail::讀取失敗(積分優惠檔, 讀);
+  if (!讀.read()) return out;
+  RecordReader reader(std::move(讀.bytes));
   QStringList f;
   for (;;) {
     const RecordReader::Status st = reader.next(f, 積分欄數);
@@ -170,9 +174,11 @@ std::optional<double> 折扣率(const QString& 折數) {
 
 積分優惠內容 讀取積分優惠檔() {
   積分優惠內容 out;
-  QByteArray bytes = platform::readAll(積分優惠檔, &out.存在);
-  if (!out.存在) return out;
-  RecordReader reader(std::move(bytes));
+  platform::FileRead 讀 = 讀取檔案(積分優惠檔);
+  out.存在 = !讀.absent();
+  out.無法讀取 = detail::讀取失敗(積分優惠檔, 讀);
+  if (!讀.read()) return out;
+  RecordReader reader(std::move(讀.bytes));
   QStringList f;
   int 行 = 0;
   for (;;) {

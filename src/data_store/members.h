@@ -24,7 +24,11 @@ struct 會員記錄 {
 };
 
 struct 會員檔 {
-  bool 存在 = false;  // the file was there and could be opened
+  bool 存在 = false;  // the file is there (read, or 無法讀取)
+  // The file is there but could not be read (no permission, an I/O error,
+  // a read cut short): nothing was read, and nothing may write the file
+  // until it reads again.
+  std::optional<data_store::無法讀取> 無法讀取;
   bool 損壞 = false;  // reading stopped at a record without 11 fields, or
                       // a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line of that record
@@ -94,7 +98,8 @@ std::optional<double> 折扣率(const QString& 折數);
 
 // The points programme as the checkout uses it.
 struct 點數折扣 {
-  bool 存在 = false;
+  bool 存在 = false;  // the file is there (read, or 無法讀取)
+  std::optional<data_store::無法讀取> 無法讀取;  // there, but could not be read
   QString 兌點金額;  // money per point as number text, from the last line read
   // Discount rows ("打折優惠"), in file order, at most 17: points needed and
   // the discount digits, each as the number text of its field.
@@ -114,7 +119,8 @@ struct 積分優惠列 {
 inline constexpr int 積分優惠列數 = 17;
 
 struct 積分優惠內容 {
-  bool 存在 = false;
+  bool 存在 = false;  // the file is there (read, or 無法讀取)
+  std::optional<data_store::無法讀取> 無法讀取;  // there, but could not be read: no row read
   // Rows 0 to 16 from the first 17 lines; a line that is not in use (no
   // points, no kind or no goods text) or not a whole 9-field record reads
   // as an empty row.

@@ -16,9 +16,11 @@ using platform::Result;
 
 月結客戶檔內容 讀取月結客戶檔() {
   月結客戶檔內容 out;
-  QByteArray bytes = platform::readAll(月結客戶檔, &out.存在);
-  if (!out.存在) return out;
-  RecordReader reader(std::move(bytes));
+  platform::FileRead 讀 = 讀取檔案(月結客戶檔);
+  out.存在 = !讀.absent();
+  out.無法讀取 = detail::讀取失敗(月結客戶檔, 讀);
+  if (!讀.read()) return out;
+  RecordReader reader(std::move(讀.bytes));
   // Room for every record at once: moving 32,500 records while the table
   // grows costs more than reading them.
   out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 月結客戶容量)));
@@ -113,17 +115,13 @@ QString 客戶結算檔(const QString& 客戶名稱) { return QStringLiteral("\\
 }
 
 結算檔內容 讀取結算檔(const QString& 客戶名稱) {
-  bool ok = false;
   const QString 檔 = 客戶結算檔(客戶名稱);
-  if (!platform::fileExists(檔)) return {};
-  QByteArray bytes = platform::readAll(檔, &ok);
-  if (!ok) {
-    結算檔內容 out;
-    out.存在 = true;
-    out.損壞 = true;
-    return out;
-  }
-  return 解讀結算檔(bytes);
+  const platform::FileRead 讀 = 讀取檔案(檔);
+  if (讀.read()) return 解讀結算檔(讀.bytes);
+  結算檔內容 out;
+  out.存在 = !讀.absent();
+  out.無法讀取 = detail::讀取失敗(檔, 讀);
+  return out;
 }
 
 QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄) {

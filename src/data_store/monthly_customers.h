@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "data_store/files.h"
 #include "platform/core/files.h"
 
 namespace data_store {
@@ -22,7 +24,11 @@ struct 月結客戶記錄 {
 };
 
 struct 月結客戶檔內容 {
-  bool 存在 = false;  // the file was there and could be opened
+  bool 存在 = false;  // the file is there (read, or 無法讀取)
+  // The file is there but could not be read (no permission, an I/O error,
+  // a read cut short): nothing was read, and nothing may write the file
+  // until it reads again.
+  std::optional<data_store::無法讀取> 無法讀取;
   bool 已滿 = false;  // the reader stopped at 月結客戶容量 records
   bool 損壞 = false;  // reading stopped at a record without 11 fields, or
                       // a record had a quote inside a field (read on)
@@ -64,7 +70,10 @@ struct 結算記錄 {
 };
 
 struct 結算檔內容 {
-  bool 存在 = false;
+  bool 存在 = false;  // the file is there (read, or 無法讀取)
+  // There but could not be read: nothing read, neither damaged nor to be
+  // mended, and not to be written until it reads again.
+  std::optional<data_store::無法讀取> 無法讀取;
   bool 損壞 = false;  // a record without 6 fields: reading stopped there;
                       // or a record had a quote inside a field (read on)
   int 損壞行 = 0;

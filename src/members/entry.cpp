@@ -95,6 +95,8 @@ bool 會員視窗::客戶修改_Click() {
     MsgBox(QStringLiteral("會員姓名一定要輸入"), vbCritical, QStringLiteral("錯誤提示"));
     return false;
   }
+  // Refused before the table takes the change it could not store.
+  if (!會員檔可寫入()) return false;
   ds::會員記錄& r = 會員表[static_cast<size_t>(選定會員)];
   r.會員卡號 = 會員卡號.text();
   r.登記日期 = 登記日期.text();

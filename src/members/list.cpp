@@ -95,8 +95,12 @@ void 會員視窗::Form_Load() {
   ui_common::置中(*this);
   for (int i = 0; i < 2; ++i) 功能選項(i).Value = false;
   if (fileExists(ds::積分優惠檔)) 讀取積分();
-  if (fileExists(ds::會員客戶檔)) 讀取會員資料.Enabled = true;
-  else 功能選項(0).Value = true;
+  if (fileExists(ds::會員客戶檔)) {
+    讀取會員資料.Enabled = true;  // tells the offers file with the members
+  } else {
+    功能選項(0).Value = true;
+    報告待報無法讀取();
+  }
 }
 
 void 會員視窗::排列功能位置() {
@@ -116,14 +120,40 @@ void 會員視窗::排列功能位置() {
 }
 
 bool 會員視窗::會員檔可寫入() {
+  if (會員檔無法讀取) {
+    ds::報告無法讀取({*會員檔無法讀取});
+    return false;
+  }
   if (!會員檔損壞) return true;
   MsgBox(QStringLiteral("會員資料檔案有損壞的資料，為避免資料遺失，暫不寫入：") + ds::會員客戶檔, vbCritical,
          QStringLiteral("錯誤提示"));
   return false;
 }
 
+bool 會員視窗::積分檔可寫入() {
+  if (!積分檔無法讀取) return true;
+  ds::報告無法讀取({*積分檔無法讀取});
+  return false;
+}
+
+void 會員視窗::報告待報無法讀取() {
+  ds::報告無法讀取(待報無法讀取);
+  待報無法讀取.clear();
+}
+
 void 會員視窗::讀取會員資料_Timer() {
   讀取會員資料.Enabled = false;
+  ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量);
+  if (檔.無法讀取) {
+    // The file is there but did not read: the members, the list and the
+    // choice stay as they were (none at the opening), it is told, and the
+    // next load reads it again. Until then nothing writes it.
+    會員檔無法讀取 = 檔.無法讀取;
+    待報無法讀取.push_back(*檔.無法讀取);
+    報告待報無法讀取();
+    return;
+  }
+  會員檔無法讀取.reset();
   消費清單.Visible = false;
   消費歷史資料.Visible = false;
   // A reload voids the choice: nothing is chosen until the list is clicked,
@@ -140,7 +170,6 @@ void 會員視窗::讀取會員資料_Timer() {
   灰化(修改會員, "修改", false);
   灰化(刪除, "刪除", false);
 
-  ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量);
   const QString 損壞說明 = 檔.損壞 ? ds::會員檔損壞說明(檔) : QString();
   ds::放開會員表(會員表);
   會員表 = std::move(檔.記錄);
@@ -193,6 +222,7 @@ void 會員視窗::讀取會員資料_Timer() {
   總項數.Visible = true;
   總項數2.Visible = true;
   自動排列.Enabled = true;
+  報告待報無法讀取();
 }
 
 void 會員視窗::自動排列_Timer() {

@@ -151,6 +151,14 @@ class 會員視窗 : public platform::Form {
   // The member file had a damaged record and was not mended: nothing
   // writes it until it reads clean.
   bool 會員檔損壞 = false;
+  // The member file, or the offers file, is there but its last read failed
+  // (no permission, an I/O error, a read cut short): the window keeps what
+  // it read before and writes neither file's table over it until a later
+  // load reads it again.
+  std::optional<data_store::無法讀取> 會員檔無法讀取, 積分檔無法讀取;
+  // Files of the opening that could not be read, told together once the
+  // members are loaded.
+  std::vector<data_store::無法讀取> 待報無法讀取;
   int 會員筆數() const { return static_cast<int>(會員表.size()); }
   int 選定會員 = -1;
   bool 清除選取中 = false;  // the mode switch is clearing the list's selection
@@ -198,6 +206,10 @@ class 會員視窗 : public platform::Form {
   double 剩餘點數(int k) const;
   // Writes member files only while the file read clean; says so otherwise.
   bool 會員檔可寫入();
+  // Writes the offers file only while its last read did not fail.
+  bool 積分檔可寫入();
+  // Tells the files of 待報無法讀取 in one message, and forgets them.
+  void 報告待報無法讀取();
   // Whether any member row (not the heading, not none) is chosen in the list.
   bool 選了會員列() const { return 現有客戶清單.listIndex() > 0; }
   // Lets go of the points' texts together (they share one buffer).

@@ -20,6 +20,14 @@ const QString k打折優惠 = QStringLiteral("打折優惠");
 
 void 會員視窗::讀取積分() {
   const ds::積分優惠內容 c = ds::讀取積分優惠檔();
+  積分檔無法讀取 = c.無法讀取;
+  if (c.無法讀取) {
+    // The offers stay as they were (none at the opening: the programme
+    // counts no points) and are not saved over the file; told with the
+    // members.
+    待報無法讀取.push_back(*c.無法讀取);
+    return;
+  }
   for (int r = 0; r < ds::積分優惠列數; ++r) {
     const ds::積分優惠列& row = c.列[static_cast<size_t>(r)];
     // In this order: the points show the kind box, the kind set last
@@ -49,6 +57,7 @@ std::vector<ds::積分優惠列> 會員視窗::優惠表() const {
 }
 
 bool 會員視窗::積點檔案存檔() {
+  if (!積分檔可寫入()) return false;
   std::vector<ds::積分優惠列> 列 = 優惠表();
   for (int i = 0; i < ds::積分優惠列數; ++i) {
     ds::積分優惠列& r = 列[static_cast<size_t>(i)];

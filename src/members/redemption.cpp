@@ -52,7 +52,7 @@ void 會員視窗::可兌換商品() {
 }
 
 void 會員視窗::確定兌換_Click(int k) {
-  if (選定會員 < 0 || 選定會員 >= 會員筆數() || !會員檔可寫入()) return;
+  if (選定會員 < 0 || 選定會員 >= 會員筆數() || !會員檔可寫入() || !積分檔可寫入()) return;
   const double p = Val(兌換字A(k).caption());
   const QString 商品 = 兌換字B(k).caption();
   // The member's redeemed points and the offers as last saved, each

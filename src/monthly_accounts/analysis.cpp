@@ -23,7 +23,10 @@ namespace {
 using 未收列 = std::array<QString, 4>;
 }  // namespace
 
-void 月結視窗::讀取整年分析() {
+void 月結視窗::讀取整年分析(std::vector<ds::無法讀取>* 無法讀取) {
+  // Files that are there but did not read: left out, and named.
+  std::vector<ds::無法讀取> 自己的;
+  std::vector<ds::無法讀取>& 失敗 = 無法讀取 ? *無法讀取 : 自己的;
   const QString 年文 = 年月結表.text();
   // 1. The unreceived months, customer by customer in table order.
   std::vector<未收列> 未收表;
@@ -43,6 +46,10 @@ void 月結視窗::讀取整年分析() {
     const QString& 名 = 月結客戶表[static_cast<size_t>(i)].客戶名稱;
     if (名.isEmpty() || !有檔(名)) continue;
     const ds::結算檔內容 檔 = ds::讀取結算檔(名);
+    if (檔.無法讀取) {
+      失敗.push_back(*檔.無法讀取);
+      continue;
+    }
     if (檔.損壞) {
       // Skipped whole, and told once while the window is open.
       const QString 檔名 = ds::客戶結算檔(名);
@@ -81,10 +88,12 @@ void 月結視窗::讀取整年分析() {
           額 = numberText(Val(額) + 欄.number(5));
         }
     });
+    ds::加入讀取失敗(ds::出售記錄檔名(年, m), 失敗);
     if (檔.損壞) {
       MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
              QStringLiteral("檔案需修復提示"));
       ds::修復出售記錄(年, m);
+      if (!無法讀取) ds::報告無法讀取(自己的);
       return;
     }
   }
@@ -129,6 +138,7 @@ void 月結視窗::讀取整年分析() {
       中間(k).Height = 2340 - 中間(k).top();
     }
   }
+  if (!無法讀取) ds::報告無法讀取(自己的);
 }
 
 void 月結視窗::年月結表_Click() {

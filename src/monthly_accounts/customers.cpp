@@ -19,11 +19,23 @@ const QString k已滿訊息 = QStringLiteral("非常抱歉! 本軟體最多只�
 
 void 月結視窗::讀取客戶資料_Timer() {
   讀取客戶資料.Enabled = false;
+  std::vector<ds::無法讀取> 無法讀取;
+  ds::月結客戶檔內容 讀 = ds::讀取月結客戶檔();
+  if (讀.無法讀取) {
+    // The customers read before stay listed (none at the opening), nothing
+    // writes the file until a later load reads it, and the analysis is
+    // built from the other files; told together.
+    無法讀取.push_back(*讀.無法讀取);
+    客戶檔狀態.無法讀取 = std::move(讀.無法讀取);
+    讀取整年分析(&無法讀取);
+    ds::報告無法讀取(無法讀取);
+    return;
+  }
   月結客戶表.clear();
   月結客戶筆數 = 0;
   清單寬度.Tag = "0";
   現有客戶清單.Clear();
-  客戶檔狀態 = ds::讀取月結客戶檔();
+  客戶檔狀態 = std::move(讀);
   月結客戶表 = std::move(客戶檔狀態.記錄);
   客戶檔狀態.記錄.clear();
   // Values are held without trailing blanks.
@@ -44,7 +56,8 @@ void 月結視窗::讀取客戶資料_Timer() {
   總項數.Visible = true;
   總項數2.Visible = true;
   自動排列客戶();
-  讀取整年分析();
+  讀取整年分析(&無法讀取);
+  ds::報告無法讀取(無法讀取);
   if (客戶檔狀態.損壞) 報告客戶檔損壞();
 }
 
@@ -61,7 +74,12 @@ bool 月結視窗::報告客戶檔損壞() {
                 .arg(月結客戶筆數);
   if (MsgBox(問, vbYesNo + vbExclamation, QStringLiteral("檔案損壞提示")) != vbYes) return false;
   ds::月結客戶檔內容 內容 = 客戶檔狀態;
-  內容.記錄 = ds::讀取月結客戶檔().記錄;  // as read, spares included
+  ds::月結客戶檔內容 再讀 = ds::讀取月結客戶檔();  // as read, spares included
+  if (再讀.無法讀取) {
+    ds::報告無法讀取({*再讀.無法讀取});
+    return false;
+  }
+  內容.記錄 = std::move(再讀.記錄);
   if (const Result r = ds::修補月結客戶檔(內容); !r) {
     ds::報告寫入失敗(ds::月結客戶檔, r.error);
     return false;
@@ -141,8 +159,13 @@ void 月結視窗::預設清除_Click() {
 }
 
 namespace {
-// A customer file that read with damage is rewritten only through its mend.
+// A customer file that read with damage is rewritten only through its mend;
+// one whose last read failed, not before a load reads it again.
 bool 客戶檔可寫(const ds::月結客戶檔內容& 狀態) {
+  if (狀態.無法讀取) {
+    ds::報告無法讀取({*狀態.無法讀取});
+    return false;
+  }
   if (!狀態.損壞) return true;
   MsgBox(QStringLiteral("月結客戶檔案已損壞，請先重新開啟月結功能並同意修復後再儲存"), vbCritical,
          QStringLiteral("錯誤提示"));

@@ -220,6 +220,10 @@ class 月結視窗 : public platform::Form {
   };
   std::array<月合計, 13> 結算合計{};
   bool 合計可用 = false;
+  // The files of the statement on show that are there but could not be
+  // read (its settlement file, its month files): told when it is
+  // computed, and no save of it while there is one.
+  std::vector<data_store::無法讀取> 對帳單無法讀取;
 
   // A month's transactions and the listed rows (the header row last).
   std::vector<交易列> 交易表;
@@ -278,7 +282,9 @@ class 月結視窗 : public platform::Form {
   void 儲存結帳_Click();
 
   // ==== Year analysis (analysis.cpp) ======================================================
-  void 讀取整年分析();
+  // Files that are there but could not be read are added to 無法讀取 when
+  // given (the caller tells them with its own), else told here.
+  void 讀取整年分析(std::vector<data_store::無法讀取>* 無法讀取 = nullptr);
   void 年月結表_Click();
 
   // ==== A month's transactions (transactions.cpp) =========================================

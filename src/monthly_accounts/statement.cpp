@@ -51,6 +51,8 @@ void 月結視窗::計算對帳單(bool 讀取月檔) {
     // list and the print, whatever is typed into the combos since.
     結算客戶 = 客戶;
     結算年份 = 年;
+    // (Sums held from an earlier reading were read from every month.)
+    對帳單無法讀取.clear();
     結算預設狀態();
     if (fileExists(ds::客戶結算檔(結算客戶))) 讀取結算記錄();
     if (讀取月檔) {
@@ -66,6 +68,8 @@ void 月結視窗::計算對帳單(bool 讀取月檔) {
     }
     共計加工();
     結帳窗B.Visible = true;
+    // What could not be read is named; the rest of the statement stands.
+    ds::報告無法讀取(對帳單無法讀取);
   }
   結算就緒 = true;
   儲存結帳.Enabled = false;
@@ -93,6 +97,11 @@ void 月結視窗::結算預設狀態() {
 
 void 月結視窗::讀取結算記錄() {
   const ds::結算檔內容 檔 = ds::讀取結算檔(結算客戶);
+  if (檔.無法讀取) {
+    // Nothing received is shown, and the statement is not saved over it.
+    對帳單無法讀取.push_back(*檔.無法讀取);
+    return;
+  }
   if (檔.損壞) {
     // Offered a mend from the records before the damage (the damaged file
     // kept beside it); until then the statement is not saved over it.
@@ -130,6 +139,7 @@ bool 月結視窗::讀取出售記錄() {
       if (欄.equals(10, 結算客戶)) 合.加(欄.equals(11, u"未結帳"), 欄.number(5));
     });
     放入月合計(m);
+    ds::加入讀取失敗(ds::出售記錄檔名(年, m), 對帳單無法讀取);
     if (檔.損壞) {
       MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
              QStringLiteral("檔案需修復提示"));
@@ -137,7 +147,8 @@ bool 月結視窗::讀取出售記錄() {
       return false;
     }
   }
-  合計可用 = true;
+  // Sums are held only when every month was read.
+  合計可用 = 對帳單無法讀取.empty();
   return true;
 }
 
@@ -230,9 +241,19 @@ void 月結視窗::儲存結帳_Click() {
     MsgBox(錯, vbExclamation, QStringLiteral("錯誤提示"));
     return;
   }
+  // A statement computed without some of its files would store the months
+  // of those as received nothing.
+  if (!對帳單無法讀取.empty()) {
+    ds::報告無法讀取(對帳單無法讀取);
+    return;
+  }
   std::vector<ds::結算記錄> 記錄;
   if (fileExists(ds::客戶結算檔(結算客戶))) {
     const ds::結算檔內容 舊 = ds::讀取結算檔(結算客戶);
+    if (舊.無法讀取) {
+      ds::報告無法讀取({*舊.無法讀取});
+      return;
+    }
     if (舊.損壞) {
       MsgBox(QStringLiteral("客戶結算檔案 %1 已損壞，為了不遺失其他年份的資料，這次不儲存")
                  .arg(ds::客戶結算檔(結算客戶)),

@@ -97,6 +97,11 @@ void 月結視窗::讀取交易資料(int month) {
            QStringLiteral("檔案需修復提示"));
     ds::修復出售記錄(年, month);
   }
+  // A month file that did not read is told as such, not as one without lines.
+  if (std::vector<ds::無法讀取> 失敗; ds::加入讀取失敗(ds::出售記錄檔名(年, month), 失敗)) {
+    ds::報告無法讀取(失敗);
+    return;
+  }
   if (交易筆數 > 0) {
     交易月份 = month;
     交易客戶 = 結算客戶;

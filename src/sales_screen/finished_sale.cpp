@@ -174,6 +174,11 @@ QString 下一交易序號(const QString& 上次, int 月) {
       return out;
     }
     if (m.記錄序號 < 0) {
+      // Nor is a member added to a member file whose last read failed.
+      if (std::vector<ds::無法讀取> 失敗; ds::加入讀取失敗(ds::會員客戶檔, 失敗)) {
+        ds::報告無法讀取(失敗);
+        return out;
+      }
       const QString 卡號 = ds::清除特殊字元(m.卡號), 電話 = ds::清除特殊字元(m.電話);
       const QString 日期 = platform::dateText(今天);
       const QByteArray 記錄 = ds::新會員記錄(卡號, 日期, 輸入.累積金額, 姓名, 電話);
@@ -183,6 +188,10 @@ QString 下一交易序號(const QString& 上次, int 月) {
       out.會員姓名 = 姓名;
     } else {
       const ds::會員檔 檔 = ds::讀取會員客戶檔();
+      if (檔.無法讀取) {
+        ds::報告無法讀取({*檔.無法讀取});
+        return out;
+      }
       if (檔.損壞) {
         MsgBox(QStringLiteral("會員資料檔案第 %1 行損壞，為避免資料遺失，暫不寫入：").arg(檔.損壞行) +
                    ds::會員客戶檔,

@@ -37,6 +37,12 @@ void 主視窗::讀取會員() {
   會員卡號.Tag = QString();
 
   const ds::會員檔 檔 = ds::讀取會員客戶檔();
+  if (檔.無法讀取) {
+    // No member is offered from a file that did not read; nor is one
+    // written to it while its read fails.
+    ds::報告無法讀取({*檔.無法讀取});
+    return;
+  }
   if (!檔.存在) return;
   for (size_t i = 0; i < 檔.記錄.size(); ++i) {
     const ds::會員記錄& m = 檔.記錄[i];

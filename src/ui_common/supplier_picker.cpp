@@ -45,20 +45,24 @@ const ds::通訊簿名單& 廠商選單::填入(bool 排序) {
   const QString 類 = 種類();
   廠商清單.Clear();
   寬度.Tag = "0";
-  bool 存在 = false;
-  QByteArray bytes = readAll(ds::通訊簿檔, &存在);
-  if (!存在) {
+  FileRead 讀 = readFile(ds::通訊簿檔);
+  if (讀.absent()) {
     上次內容_.clear();
     書_ = {};
     名單_.reset();
     return 書_;
   }
-  // The same bytes read the same: the book, and the names of a kind, are
-  // decoded again only when the file changed.
-  if (!書_.存在 || bytes != 上次內容_) {
-    上次內容_ = bytes;
+  if (讀.unreadable()) {
+    // The names read before are listed again (none before a first read);
+    // the book is told as not read.
+    書_.存在 = true;
+    書_.無法讀取 = ds::無法讀取{ds::通訊簿檔, 讀.reason};
+  } else if (!書_.存在 || 書_.無法讀取 || 讀.bytes != 上次內容_) {
+    // The same bytes read the same: the book, and the names of a kind, are
+    // decoded again only when the file changed.
+    上次內容_ = 讀.bytes;
     // The kind (#1) and the company name (#10) are all the picker shows.
-    書_ = ds::解讀通訊簿名單(std::move(bytes));
+    書_ = ds::解讀通訊簿名單(std::move(讀.bytes));
     名單_.reset();
   }
   if (!名單_ || 名單種類_ != 類 || 名單排序_ != 排序) {
@@ -76,7 +80,8 @@ const ds::通訊簿名單& 廠商選單::填入(bool 排序) {
   }
   寬度.Tag = QString::number(名單寬_);
   廠商清單.setLines(static_cast<int>(名單_->size()), [名單 = 名單_](int i) { return (*名單)[i]; });
-  if (廠商清單.listCount() == 0) {
+  // (A book that did not read is told, not taken for one without names.)
+  if (廠商清單.listCount() == 0 && !書_.無法讀取) {
     廠商清單.AddItem(k查無廠商);
     廠商清單.AddItem(k請增加);
   }
@@ -92,7 +97,8 @@ void 廠商選單::加寬(PictureBox& 框) {
 }
 
 void 廠商選單::報告損壞(const ds::通訊簿名單& 書) {
-  if (書.損壞) MsgBox(ds::通訊簿損壞說明(書), vbExclamation, QStringLiteral("錯誤提示"));
+  if (書.無法讀取) ds::報告無法讀取({*書.無法讀取});
+  else if (書.損壞) MsgBox(ds::通訊簿損壞說明(書), vbExclamation, QStringLiteral("錯誤提示"));
 }
 
 bool 廠商選單::是提示行(const QString& 行) { return 行 == k查無廠商 || 行 == k請增加; }

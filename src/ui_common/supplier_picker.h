@@ -45,12 +45,15 @@ class 廠商選單 {
   // empty. Returns what was read (a damaged book: the records before the
   // damage, listed), kept until the next filling: each entry's kind and
   // name. The book is read whole each time; bytes the same as the last
-  // time's are not decoded again.
+  // time's are not decoded again. A book that is there but cannot be read
+  // lists the names of the last reading (none before one) and is returned
+  // with 無法讀取.
   const data_store::通訊簿名單& 填入(bool 排序);
   // The list and the panel widened for the widest name (past the design
   // width 2520); they never narrow again.
   void 加寬(platform::PictureBox& 框);
-  // A damaged address book told with its file and line.
+  // An address book that could not be read told with its file and the
+  // system's reason; a damaged one with its file and line.
   static void 報告損壞(const data_store::通訊簿名單& 書);
   // The two hint lines, which a pick ignores.
   static bool 是提示行(const QString& 行);

@@ -4,6 +4,7 @@
 // to its capacity, its writers and the mend of a damaged book.
 #include "data_store/address_book.h"
 #include "fixture.h"
+#include "support/read_faults.h"
 
 namespace data_store::testing {
 namespace {
@@ -222,6 +223,23 @@ TEST_F(通訊簿測試, AMendKeepsTheDamagedFileAndRewritesWhatWasRead) {
   檔案應為(u"\\會員資料\\通訊簿_修復前備份.bat"_qs, 壞);
   檔案應為(通訊簿檔, 全欄行(0) + 全欄行(1));
   EXPECT_FALSE(讀取通訊簿清單().損壞);
+}
+
+// A book whose read failed is written by none of the window's writes, not
+// even at its capacity's rules: the refusal names the file and the reason.
+TEST_F(通訊簿測試, WritesRefusedForABookThatCouldNotBeRead) {
+  寫入(通訊簿檔, 全欄行(0).repeated(30));
+  shoptest::讀取故障 故障;
+  故障.設定({通訊簿檔}, {EACCES, -1, -1});
+  const 通訊簿內容 書 = 讀取通訊簿清單();
+  ASSERT_TRUE(書.無法讀取.has_value());
+  for (通訊簿寫法 寫法 : {通訊簿寫法::新增, 通訊簿寫法::修改, 通訊簿寫法::刪除}) {
+    訊息記錄.clear();
+    EXPECT_FALSE(通訊簿可寫入(書, 寫法)) << int(寫法);
+    ASSERT_EQ(訊息記錄.size(), 1u);
+    EXPECT_TRUE(shoptest::無法讀取訊息(訊息記錄[0].文字, {通訊簿檔})) << 訊息記錄[0].文字.toStdString();
+    EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data_store/purchase_files.h"
 #include "data_store/repair_orders.h"
 #include "fixture.h"
+#include "support/read_faults.h"
 
 #include <functional>
 
@@ -305,6 +306,87 @@ TEST_F(會員檔測試, OffersWriterFormAndRoundTrip) {
   EXPECT_EQ(d.兌點金額, u"100"_qs);
   // An empty money per point is written as 0.
   EXPECT_TRUE(積分優惠改寫(列, QString()).內容.startsWith(platform::cp950::encode(u"5,\"打折優惠\",\"9\",0,\"\",\"\",\"\",0,32\r\n"_qs)));
+}
+
+// Each reader of these files tells a file that is there but cannot be read
+// from a missing, an empty and a damaged one: it is there, it is named with
+// the system's reason, nothing of it is handed out as read, and it is no
+// damage to mend. A later read that succeeds reads it whole again.
+TEST_F(會員檔測試, AFileThatCannotBeReadIsNamedNeitherMissingNorEmptyNorDamaged) {
+  // What a reader gave: the file there, the name and reason of a failed
+  // read, the records handed out, damage.
+  struct 讀出 {
+    bool 存在;
+    std::optional<無法讀取> 失敗;
+    size_t 筆數;
+    bool 損壞;
+  };
+  auto 出 = [](const auto& r, size_t n) { return 讀出{r.存在, r.無法讀取, n, r.損壞}; };
+  // Every file longer than 4 KiB, so that each fault shows in it.
+  QString 優惠;
+  for (int i = 0; i < 積分優惠列數; ++i)
+    優惠 += 優惠行("5", "打折優惠", "9", "0", QString(130, u'備').toUtf8().constData(), "100");
+  QString 結算;
+  for (int y = 2000; y < 2015; ++y)
+    for (int m = 1; m <= 12; ++m) 結算 += u"\"%1\",\"%2\",\"1\",\"100\",\"\",42\r\n"_qs.arg(y).arg(m);
+  const QString 通訊 = u"\"廠商\",\"\",\"王\",\"\",\"\",\"\",\"\",\"\",\"\",\"甲公司\",\"\",\"\",\"\",\"\",\"\",\"\",2,\"\",\"\",\"\",\"\"\r\n"_qs;
+  const QString 客戶 = u"\"甲\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"_qs;
+  struct 讀者 {
+    const char* 名;
+    QString 檔, 內容;
+    std::function<讀出()> 讀;
+  };
+  const 讀者 讀者們[] = {
+      {"members", 會員客戶檔, k新增形.repeated(80),
+       [&] { const 會員檔 r = 讀取會員客戶檔(); return 出(r, r.記錄.size()); }},
+      {"members up to the window's capacity", 會員客戶檔, k新增形.repeated(80),
+       [&] { const 會員檔 r = 讀取會員客戶檔(會員容量); return 出(r, r.記錄.size()); }},
+      {"offers for the member window", 積分優惠檔, 優惠,
+       [&] {
+         const 積分優惠內容 r = 讀取積分優惠檔();
+         size_t n = 0;
+         for (const 積分優惠列& row : r.列) n += 積分優惠使用中(row) ? 1 : 0;
+         return 讀出{r.存在, r.無法讀取, n, !r.損壞行.empty()};
+       }},
+      {"offers for the checkout", 積分優惠檔, 優惠,
+       [&] { const 點數折扣 r = 讀取點數折扣檔(); return 讀出{r.存在, r.無法讀取, r.打折列.size(), false}; }},
+      {"address book", 通訊簿檔, 通訊.repeated(60),
+       [&] { const 通訊簿內容 r = 讀取通訊簿(); return 出(r, r.記錄.size()); }},
+      {"address book for the window", 通訊簿檔, 通訊.repeated(60),
+       [&] { const 通訊簿內容 r = 讀取通訊簿清單(); return 出(r, r.記錄.size()); }},
+      {"monthly customers", 月結客戶檔, 客戶.repeated(200),
+       [&] { const 月結客戶檔內容 r = 讀取月結客戶檔(); return 出(r, r.記錄.size()); }},
+      {"a customer's settlement file", 客戶結算檔(u"甲"_qs), 結算,
+       [&] { const 結算檔內容 r = 讀取結算檔(u"甲"_qs); return 出(r, r.記錄.size()); }},
+  };
+  shoptest::讀取故障 故障;
+  for (const 讀者& 者 : 讀者們) {
+    SCOPED_TRACE(者.名);
+    寫入(者.檔, 者.內容);
+    ASSERT_GT(platform::fileSize(者.檔), 4096);
+    const 讀出 好 = 者.讀();
+    ASSERT_TRUE(好.存在 && !好.失敗 && 好.筆數 > 0 && !好.損壞);
+    for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
+      SCOPED_TRACE(例.名);
+      故障.設定({者.檔}, 例.故障);
+      const 讀出 壞 = 者.讀();
+      EXPECT_TRUE(壞.存在) << "a file that is there is never missing";
+      ASSERT_TRUE(壞.失敗.has_value());
+      EXPECT_EQ(壞.失敗->檔名, 者.檔);
+      EXPECT_FALSE(壞.失敗->原因.isEmpty());
+      EXPECT_EQ(壞.筆數, 0u) << "no part of it is handed out as the file";
+      EXPECT_FALSE(壞.損壞) << "nor taken for damage to mend";
+      故障.解除();
+      const 讀出 再 = 者.讀();
+      EXPECT_FALSE(再.失敗.has_value());
+      EXPECT_EQ(再.筆數, 好.筆數);
+    }
+  }
+  // A missing file is only missing.
+  platform::deleteFile(會員客戶檔);
+  const 會員檔 無 = 讀取會員客戶檔();
+  EXPECT_FALSE(無.存在);
+  EXPECT_FALSE(無.無法讀取.has_value());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/core/records.h"
 #include "sales_screen/checkout_fixture.h"
 #include "sales_screen/main_window.h"
+#include "support/read_faults.h"
 
 using platform::Currency;
 using sales_screen::主視窗;
@@ -240,6 +241,42 @@ TEST_F(結帳視窗測試, 損壞訊息說明是否讀取了全部記錄) {
     platform::unloadAll();
     shoptest::settle();
     platform::deleteFile(c.檔);
+  }
+}
+
+// The member lookup and the monthly customers when their file is there but
+// cannot be read: told with the file's name and reason, not taken for a
+// missing file, and nothing is listed from it.
+TEST_F(結帳視窗測試, 會員檔與月結客戶檔無法讀取時告知檔名) {
+  標準資料();
+  寫入(ds::月結客戶檔, QStringLiteral("\"大同行\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n").repeated(200));
+  寫入(ds::會員客戶檔,
+       QStringLiteral("\"A1\",\"2023年1月2日\",\"1000\",\"王小明\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n").repeated(100));
+  shoptest::讀取故障 故障;
+  for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
+    for (const bool 會員清單 : {true, false}) {
+      SCOPED_TRACE(std::string(例.名) + (會員清單 ? ", members" : ", monthly customers"));
+      const QString 檔 = 會員清單 ? ds::會員客戶檔 : ds::月結客戶檔;
+      ASSERT_GT(platform::fileSize(檔), 4096);
+      開啟();
+      掃描("4710001");
+      結帳();
+      env.boxes.clear();
+      故障.設定({檔}, 例.故障);
+      shoptest::click(會員清單 ? w->結算選擇(1) : w->收費選擇(1));
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(shoptest::無法讀取訊息(env.boxes[0].text, {檔})) << env.boxes[0].text.toStdString();
+      if (會員清單) {
+        EXPECT_EQ(w->會卡清單.listCount(), 0);
+        EXPECT_EQ(w->姓名清單.listCount(), 0);
+      } else {
+        EXPECT_EQ(w->月結客戶.ListCount, 0);
+        EXPECT_NE(w->操縱說明1.caption(), QStringLiteral("查無月結客戶資料 請至 [月結功能] 中，建立客戶資料"));
+      }
+      故障.解除();
+      platform::unloadAll();
+      shoptest::settle();
+    }
   }
 }
 

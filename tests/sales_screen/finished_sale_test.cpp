@@ -11,6 +11,7 @@
 #include "data_store/members.h"
 #include "platform/core/files.h"
 #include "sales_screen/checkout_fixture.h"
+#include "support/read_faults.h"
 
 using platform::Currency;
 using namespace sales_screen;
@@ -196,6 +197,47 @@ TEST_F(儲存交易測試, 會員不寫入的情形) {
     EXPECT_FALSE(platform::fileExists(ds::設定資料檔));
     EXPECT_EQ(ds::設定值[6], "E3");
     EXPECT_EQ(std::as_const(ds::出售商品表)[0].賣出數量, "3");
+  }
+}
+
+// A member file that is there but cannot be read: no sale for a member is
+// stored, neither for one picked from it nor for one registered at the till
+// once its read failed; nothing is written, no number is used, and the
+// message names the file.
+TEST_F(儲存交易測試, 會員檔無法讀取時不儲存會員交易) {
+  標準資料();
+  QString 會員;
+  for (int i = 0; i < 80; ++i)
+    會員 += QStringLiteral("\"A%1\",\"2023年1月2日\",0,\"會員%1\",\"0911\",\"\",\"\",0,\"\",\"\",\"常客\"\r\n").arg(i);
+  寫入(ds::會員客戶檔, 會員);
+  ASSERT_GT(platform::fileSize(ds::會員客戶檔), 4096);
+  const QByteArray 原會員 = platform::readAll(ds::會員客戶檔);
+  shoptest::讀取故障 故障;
+  for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
+    for (const bool 新會員 : {false, true}) {
+      SCOPED_TRACE(std::string(例.名) + (新會員 ? ", a member registered at the till" : ", a member picked"));
+      env.boxes.clear();
+      故障.設定({ds::會員客戶檔}, 例.故障);
+      ASSERT_TRUE(ds::讀取會員客戶檔().無法讀取.has_value());  // as the checkout's member lookup found it
+      交易輸入 in = 現金({列(0, 1, 50)});
+      if (新會員) {
+        會員輸入 m;
+        m.姓名 = QStringLiteral("林一");
+        in.會員 = m;
+      } else {
+        in.會員 = 選定會員(0, QStringLiteral("A0"), QStringLiteral("會員0"), QStringLiteral("0911"), QStringLiteral("會員0"));
+      }
+      EXPECT_NE(儲存交易(in).結果, 儲存結果::完成);
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(env.boxes[0].text.contains(ds::會員客戶檔)) << env.boxes[0].text.toStdString();
+      EXPECT_EQ(env.boxes[0].title, "錯誤提示");
+      故障.解除();
+      EXPECT_EQ(platform::readAll(ds::會員客戶檔), 原會員);
+      EXPECT_FALSE(platform::fileExists(月檔));
+      EXPECT_FALSE(platform::fileExists(ds::設定資料檔));
+      EXPECT_EQ(ds::設定值[6], "E3");
+      EXPECT_EQ(std::as_const(ds::出售商品表)[0].賣出數量, "3");
+    }
   }
 }
 
