@@ -105,9 +105,14 @@ class 對帳單頁 {
   void 排列標籤(ui_common::列印頁& 頁面) const;
   // The page from row 本頁起始列 as it prints on the printable area 紙:
   // labels and table, drawn smaller as a whole where they reach past it,
-  // the rows ended where they stay on the sheet at that scale. 紙張高度
-  // receives the height the rows were laid out to. True when rows remain.
-  bool 排列紙上頁(ui_common::列印頁& 頁面, const platform::PageGeometry& 紙, int& 紙張高度);
+  // the rows ended where they stay on the sheet at that scale.
+  struct 紙上頁 {
+    bool 有下頁 = false;  // rows of the table remain after it
+    double 比 = 1;        // the scale it is drawn at
+    int 紙張高度 = 0;     // the height its rows were laid out to
+    size_t 標籤數 = 0;    // its first operations, the labels
+  };
+  紙上頁 排列紙上頁(ui_common::列印頁& 頁面, const platform::PageGeometry& 紙);
   // The printable area of the queue's paper in the orientation chosen.
   platform::PageGeometry 紙上範圍();
 

@@ -170,37 +170,40 @@ PageGeometry 對帳單頁::紙上範圍() {
   return Printer.printableArea();
 }
 
-bool 對帳單頁::排列紙上頁(ui_common::列印頁& 頁面, const PageGeometry& 紙, int& 紙張高度) {
+對帳單頁::紙上頁 對帳單頁::排列紙上頁(ui_common::列印頁& 頁面, const PageGeometry& 紙) {
   // The page as a whole, labels and table, drawn smaller where it is wider
   // (or taller) than the sheet prints; its rows then end on the sheet at
   // that scale.
-  bool 有下頁 = false;
-  ui_common::排入可印範圍(
+  紙上頁 r;
+  r.比 = ui_common::排入可印範圍(
       [&](double 比) -> std::vector<PrintOp>& {
         頁面 = ui_common::列印頁{};
         排列標籤(頁面);
-        紙張高度 = ui_common::可用長度(紙.height, 0, 比);
-        有下頁 = 排列本頁(頁面, 紙張高度);
+        r.標籤數 = 頁面.內容.size();
+        r.紙張高度 = ui_common::可用長度(紙.height, 0, 比);
+        r.有下頁 = 排列本頁(頁面, r.紙張高度);
         return 頁面.內容;
       },
       0, 0, 紙.width, 紙.height);
-  return 有下頁;
+  return r;
 }
 
 void 對帳單頁::顯示本頁() {
   // The page shown holds the rows its printed sheet holds: it is laid out
-  // first as it prints on the queue's paper, then drawn at its design size
-  // to the same height (the labels are the paper picture's own controls).
-  int 紙張高度 = 0;
-  {
-    ui_common::列印頁 紙上;
-    排列紙上頁(紙上, 紙上範圍(), 紙張高度);
+  // as it prints on the queue's paper, and drawn at its design size (the
+  // labels are the paper picture's own controls): as laid out where it
+  // prints at that size, else laid out again at it to the same height.
+  ui_common::列印頁 頁面;
+  const 紙上頁 r = 排列紙上頁(頁面, 紙上範圍());
+  if (r.比 < 1) {
+    頁面 = ui_common::列印頁{};
+    排列本頁(頁面, r.紙張高度);
+  } else {
+    頁面.內容.erase(頁面.內容.begin(), 頁面.內容.begin() + static_cast<std::ptrdiff_t>(r.標籤數));
   }
   列印紙張.Cls();
-  ui_common::列印頁 頁面;
-  const bool 有下頁 = 排列本頁(頁面, 紙張高度);
   ui_common::繪出(列印紙張, 頁面);
-  設下一頁(有下頁);
+  設下一頁(r.有下頁);
 }
 
 void 對帳單頁::列印預覽() {
@@ -230,8 +233,7 @@ void 對帳單頁::確定列印() {
   const int 顯示的下頁 = 下頁起始列;
   for (;;) {
     ui_common::列印頁 p;
-    int 紙張高度 = 0;
-    const bool 有下頁 = 排列紙上頁(p, 紙, 紙張高度);
+    const bool 有下頁 = 排列紙上頁(p, 紙).有下頁;
     頁面.push_back(std::move(p));
     if (只印本頁 || !有下頁 || 下頁起始列 <= 本頁起始列) break;
     // The next page begins with the headings over the row that ended this
