@@ -24,6 +24,7 @@
 #include "data_store/monthly_customers.h"
 #include "data_store/returns.h"
 #include "monthly_accounts/statement.h"
+#include "platform/core/files.h"
 #include "platform/windows/windows.h"
 #include "ui_common/picture_button.h"
 #include "ui_common/window_frame.h"
@@ -202,9 +203,10 @@ class 月結視窗 : public platform::Form {
   std::vector<QString> 已報告損壞;
 
   // The statement's sums of each month (1 to 12) as its month files gave
-  // them. Held while the statement on show was read from all twelve and no
-  // change of them is known to have passed it by: the recomputation after
-  // a listed line was deleted or taken back then reads none of them again.
+  // them, with each file's stamp as it stood before its read (a file not
+  // there: no stamp). Held while the statement on show was read from all
+  // twelve: the recomputation after a listed line was deleted or taken back
+  // reads again only the files whose stamp changed since.
   struct 月合計 {
     double 取量 = 0, 未結 = 0, 購買 = 0, 收現 = 0;
     // A line of the customer's: on account (its 結帳狀況 "未結帳") or paid.
@@ -219,6 +221,7 @@ class 月結視窗 : public platform::Form {
     }
   };
   std::array<月合計, 13> 結算合計{};
+  std::array<platform::FileStamp, 13> 月檔戳{};
   bool 合計可用 = false;
   // The files of the statement on show that are there but could not be
   // read (its settlement file, its month files): told when it is
@@ -229,8 +232,10 @@ class 月結視窗 : public platform::Form {
   std::vector<交易列> 交易表;
   int 交易筆數 = 0;
   int 交易月份 = 0;
-  // The customer and the year 交易表 was read for (with 交易月份, its file).
+  // The customer and the year 交易表 was read for (with 交易月份, its file),
+  // and that file's stamp as it stood before the read.
   QString 交易客戶, 交易年份;
+  platform::FileStamp 交易檔戳;
   std::vector<顯示列> 交易顯示表;
   int 交易顯示筆數 = 0;
 
@@ -271,6 +276,9 @@ class 月結視窗 : public platform::Form {
   void 結算預設狀態();
   void 讀取結算記錄();
   bool 讀取出售記錄();
+  // Month m's sums of the statement's customer from its file (結算合計,
+  // 月檔戳); false when the file was found damaged (told and repaired).
+  bool 讀取月合計(int m);
   void 放入月合計(int m);
   // The sums of the listed month's lines, as 讀取出售記錄 sums its file.
   月合計 交易表合計() const;
@@ -291,6 +299,14 @@ class 月結視窗 : public platform::Form {
   void 月共計_MouseMove(int Index);
   void 月共計_MouseDown(int Index);
   void 讀取交易資料(int month);
+  // The customer's lines of a month file into 交易表 (with 交易檔戳); false
+  // when the file is not there.
+  bool 讀入交易表(int 年, const QString& 客戶, int month);
+  // The month listed read again from the file it was read from and listed
+  // anew (emptied when none of the customer's lines is left).
+  void 重列交易();
+  // 取貨清單 made anew from every line of 交易表 (emptied when it has none).
+  void 列出交易表();
   void 排列交易資料(int filter);
   // 排列交易資料 without showing the panel.
   void 填入交易清單(int filter);
@@ -324,7 +340,9 @@ class 月結視窗 : public platform::Form {
   // The chosen line deleted (退貨 false) or taken back, after its question.
   void 確定刪退(bool 退貨);
   // After the line was deleted or taken back: the list and the statement.
-  void 刪退後重算(const data_store::列出出售記錄& 行);
+  // 清單如檔: the list's file was as listed right before the action;
+  // 改後戳: its stamp right after the action wrote it.
+  void 刪退後重算(const data_store::列出出售記錄& 行, bool 清單如檔, const platform::FileStamp& 改後戳);
   void 按鈕說明文字(bool 退貨);
   // The listed transaction chosen in 取貨清單, captured from its month
   // file when it was clicked; nothing while none (D6).

@@ -5,6 +5,7 @@
 #include "data_store/sales_files.h"
 #include "monthly_accounts/monthly_window.h"
 #include "monthly_accounts/rules.h"
+#include "monthly_accounts/statement_lines.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/values.h"
@@ -130,25 +131,34 @@ void 月結視窗::讀取結算記錄() {
 }
 
 bool 月結視窗::讀取出售記錄() {
-  const int 年 = static_cast<int>(Val(結算年份));
   合計可用 = false;
   結算合計 = {};
   for (int m = 1; m <= 12; ++m) {
-    月合計& 合 = 結算合計[static_cast<size_t>(m)];
-    const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const RecordSlices& 欄, int) {
-      if (欄.equals(10, 結算客戶)) 合.加(欄.equals(11, u"未結帳"), 欄.number(5));
-    });
+    const bool 讀完 = 讀取月合計(m);
     放入月合計(m);
-    ds::加入讀取失敗(ds::出售記錄檔名(年, m), 對帳單無法讀取);
-    if (檔.損壞) {
-      MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
-             QStringLiteral("檔案需修復提示"));
-      ds::修復出售記錄(年, m);
-      return false;
-    }
+    ds::加入讀取失敗(ds::出售記錄檔名(static_cast<int>(Val(結算年份)), m), 對帳單無法讀取);
+    if (!讀完) return false;
   }
   // Sums are held only when every month was read.
   合計可用 = 對帳單無法讀取.empty();
+  return true;
+}
+
+bool 月結視窗::讀取月合計(int m) {
+  const int 年 = static_cast<int>(Val(結算年份));
+  月合計& 合 = 結算合計[static_cast<size_t>(m)];
+  合 = {};
+  // Stamped before the read: a change while it reads shows as a change.
+  月檔戳[static_cast<size_t>(m)] = 月檔戳記(年, m);
+  const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const RecordSlices& 欄, int) {
+    if (欄.equals(10, 結算客戶)) 合.加(欄.equals(11, u"未結帳"), 欄.number(5));
+  });
+  if (檔.損壞) {
+    MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
+           QStringLiteral("檔案需修復提示"));
+    ds::修復出售記錄(年, m);
+    return false;
+  }
   return true;
 }
 

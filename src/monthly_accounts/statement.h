@@ -96,12 +96,25 @@ class 對帳單頁 {
   void 確定列印();
   void 紙張調整();
   // Lays the page from row 本頁起始列 out; 下頁起始列 becomes its last row.
-  // True when rows of the table remain after it. 紙張高度 (above 0 on
-  // paper) is the printable height of the sheet, in the page's own twips
-  // (larger than the sheet's where the page is printed smaller).
+  // True when rows of the table remain after it. 紙張高度 (above 0 when the
+  // page is laid out for a sheet, shown or printed) is the printable height
+  // of the sheet, in the page's own twips (larger than the sheet's where
+  // the page is printed smaller).
   bool 排列本頁(ui_common::列印頁& 頁面, int 紙張高度 = 0);
   // The labels in use as they print: font, colour, place and caption.
   void 排列標籤(ui_common::列印頁& 頁面) const;
+  // The page from row 本頁起始列 as it prints on the printable area 紙:
+  // labels and table, drawn smaller as a whole where they reach past it,
+  // the rows ended where they stay on the sheet at that scale.
+  struct 紙上頁 {
+    bool 有下頁 = false;  // rows of the table remain after it
+    double 比 = 1;        // the scale it is drawn at
+    int 紙張高度 = 0;     // the height its rows were laid out to
+    size_t 標籤數 = 0;    // its first operations, the labels
+  };
+  紙上頁 排列紙上頁(ui_common::列印頁& 頁面, const platform::PageGeometry& 紙);
+  // The printable area of the queue's paper in the orientation chosen.
+  platform::PageGeometry 紙上範圍();
 
   // ---- Handlers ----
   // 列印鈕(1): opens the page on page 1 with the remembered arrangement;
@@ -119,6 +132,8 @@ class 對帳單頁 {
   void 設提示(const QString& s);
   void 設下一頁(bool 有下頁);
   void 設上一頁(bool 可用, int 圖);  // 圖: 0 normal, 1 greyed after a drag, 3 first page
+  // Draws the page from 本頁起始列 with the rows its printed sheet holds.
+  void 顯示本頁();
   // The columns of the page starting at row 首 (headings, then the rows),
   // the remark column added when asked.
   // The columns of rows 首 to 末 (末 capped at 對帳末列).

@@ -3,6 +3,7 @@
 
 #include "data_store/goods_stock.h"
 #include "data_store/sales_files.h"
+#include "platform/core/files.h"
 #include "platform/core/services.h"
 #include "platform/core/values.h"
 
@@ -23,15 +24,23 @@ std::optional<ds::列出出售記錄> 捕捉交易(int 年, int 月, int 記錄�
   return 找到;
 }
 
-bool 刪除交易(const ds::列出出售記錄& 行) {
+FileStamp 月檔戳記(int 年, int 月) {
+  FileStamp 戳;
+  if (!fileStamp(ds::出售記錄檔名(年, 月), &戳)) 戳 = FileStamp{};
+  return 戳;
+}
+
+bool 刪除交易(const ds::列出出售記錄& 行, FileStamp* 改後戳) {
   if (ds::刪除出售記錄(行.年, 行.月, 行.記錄序號, &行.記錄) != ds::改寫結果::完成) return false;
+  if (改後戳) *改後戳 = 月檔戳記(行.年, 行.月);
   MsgBox(QStringLiteral("完成 : 交易資料刪除"), vbInformation, QStringLiteral("完成提示"));
   return true;
 }
 
-bool 退回交易(const ds::列出出售記錄& 行) {
+bool 退回交易(const ds::列出出售記錄& 行, FileStamp* 改後戳) {
   // The whole line comes back, its decimals kept.
   if (ds::退回整筆出售記錄(行).狀態 != ds::退貨狀態::完成) return false;
+  if (改後戳) *改後戳 = 月檔戳記(行.年, 行.月);
   MsgBox(QStringLiteral("完成 商品退貨 工作"), vbInformation, QStringLiteral("完成提示"));
   ds::讀取出售設定();
   ds::讀取庫存資料();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data_store/returns.h"
+#include "platform/core/files.h"
 
 namespace monthly_accounts {
 
@@ -17,15 +18,22 @@ namespace monthly_accounts {
 // variant, amount and quantity as listed: 列 0 to 5); otherwise nothing.
 std::optional<data_store::列出出售記錄> 捕捉交易(int 年, int 月, int 記錄序號, const std::array<QString, 6>& 列);
 
+// The stamp of the sales file of (年, 月); an empty one (size -1) when the
+// file is not there.
+platform::FileStamp 月檔戳記(int 年, int 月);
+
 // Removes the captured line from its month file; stock and sold counts
 // stay. A line no longer there as captured is refused with the store's
-// message. True when the file was changed ("完成 : 交易資料刪除" shown).
-bool 刪除交易(const data_store::列出出售記錄& 行);
+// message. True when the file was changed ("完成 : 交易資料刪除" shown);
+// 改後戳, when given, then gets the file's stamp as the removal left it (taken before
+// the message waits for the user).
+bool 刪除交易(const data_store::列出出售記錄& 行, platform::FileStamp* 改後戳 = nullptr);
 
 // Gives the captured line back: the line leaves its month file, the goods
 // record sells its decimal quantity less and the stock gets it back, as
 // one action. No goods record for it is told. "完成 商品退貨 工作" only
 // after the files are written; the goods and stock tables are read again.
-bool 退回交易(const data_store::列出出售記錄& 行);
+// 改後戳 as for 刪除交易.
+bool 退回交易(const data_store::列出出售記錄& 行, platform::FileStamp* 改後戳 = nullptr);
 
 }  // namespace monthly_accounts

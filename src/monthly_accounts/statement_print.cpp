@@ -9,6 +9,7 @@
 #include "data_store/sales_files.h"
 #include "monthly_accounts/monthly_window.h"
 #include "monthly_accounts/statement_lines.h"
+#include "platform/core/files.h"
 #include "platform/core/values.h"
 #include "ui_common/picture_drawing.h"
 #include "ui_common/picture_store.h"
@@ -167,11 +168,11 @@ void 月結視窗::取貨清單_Click() {
   選中行 = 捕捉交易(年, 交易月份, static_cast<int>(Val(序號)),
                     {t->條碼編號, t->物品類別, t->商品名稱, t->規格名稱, t->出售金額, t->數量});
   if (!選中行) {
-    // The file changed since it was listed: told, and the month read again;
-    // the statement's sums are not held on.
+    // The file changed since it was listed: told, and the month read again
+    // from that file; the statement's sums are not held on.
     合計可用 = false;
     ds::報告記錄變更(ds::改寫結果::記錄不符);
-    讀取交易資料(交易月份);
+    重列交易();
     return;
   }
   選中交易 = 列;
@@ -214,42 +215,60 @@ void 月結視窗::確定刪退(bool 退貨) {
                           : QStringLiteral("] 的交易資料進行刪除動作嗎 ?\r\n刪除後，此交易記錄將會取消，庫存量不會增加回數量");
   if (MsgBox(QStringLiteral("確定要將 [") + 行.記錄.商品名稱 + 問, vbYesNo | vbQuestion, QStringLiteral("刪除資料")) != vbYes)
     return;
-  if (退貨 ? 退回交易(行) : 刪除交易(行)) {
-    刪退後重算(行);
+  // The line's file (the list's) as it was listed, right before the action
+  // rewrites it: then the list less the line is what the file holds after.
+  const bool 清單如檔 = 月檔戳記(行.年, 行.月) == 交易檔戳;
+  FileStamp 改後戳;
+  if (退貨 ? 退回交易(行, &改後戳) : 刪除交易(行, &改後戳)) {
+    刪退後重算(行, 清單如檔, 改後戳);
   } else {
     // Refused (the line moved or changed) or not written: the month is
-    // read again, and the statement's sums are not held on.
+    // read again from the list's file, and the statement's sums are not
+    // held on.
     合計可用 = false;
-    讀取交易資料(交易月份);
+    重列交易();
   }
   清除選中交易();
 }
 
-void 月結視窗::刪退後重算(const ds::列出出售記錄& 行) {
-  // The listed lines as a read of the line's file now lists them (交易表
-  // is the listing of that file, the line captured from it): the line
-  // gone, those after it one place up, all of them listed.
-  const auto 位 = std::find_if(交易表.begin(), 交易表.end(),
-                               [&](const 交易列& t) { return Val(t.記錄序號) == 行.記錄序號; });
-  if (位 != 交易表.end()) 交易表.erase(位);
-  for (交易列& t : 交易表)
-    if (const int n = static_cast<int>(Val(t.記錄序號)); n > 行.記錄序號) t.記錄序號 = QString::number(n - 1);
-  交易筆數 = static_cast<int>(交易表.size());
-  取貨清單.Clear();
-  if (交易筆數 > 0) {
-    交易方式(0).Value = true;
-    填入交易清單(0);
+void 月結視窗::刪退後重算(const ds::列出出售記錄& 行, bool 清單如檔, const FileStamp& 改後戳) {
+  if (清單如檔) {
+    // The listed lines as a read of the rewritten file lists them (交易表
+    // is the listing of that file, the line captured from it): the line
+    // gone, those after it one place up, their amounts and quantities as
+    // the rewrite writes numbers (1e3 as 1000, 0.50 as 0.5).
+    const auto 位 = std::find_if(交易表.begin(), 交易表.end(),
+                                 [&](const 交易列& t) { return Val(t.記錄序號) == 行.記錄序號; });
+    if (位 != 交易表.end()) 交易表.erase(位);
+    for (交易列& t : 交易表) {
+      if (const int n = static_cast<int>(Val(t.記錄序號)); n > 行.記錄序號) t.記錄序號 = QString::number(n - 1);
+      for (QString* c : {&t.出售金額, &t.數量})
+        if (!isNumberText(*c)) *c = numberText(Val(*c));
+    }
+    交易筆數 = static_cast<int>(交易表.size());
+    交易檔戳 = 改後戳;
+    列出交易表();
   } else {
-    交易顯示表.clear();
-    交易顯示筆數 = 0;
+    // Another program wrote the file since it was listed: listed anew.
+    重列交易();
   }
-  // The statement computed again as 查詢選項_Click computes it. The month
-  // files hold what they held but the one line: of the statement's year and
-  // customer, its month is the listed lines' sums.
+  // The statement computed again as 查詢選項_Click computes it, from the
+  // month sums held where their files are as they were read: of the line's
+  // month, the list's sums when the list is the statement customer's lines
+  // of it; every other file whose stamp changed is read again.
   bool 用合計 = 合計可用 && 查詢選項(0).text() == 結算客戶 && 查詢選項(1).text() == 結算年份;
-  if (用合計 && 行.年 == static_cast<int>(Val(結算年份))) {
-    if (交易客戶 == 結算客戶) 結算合計[static_cast<size_t>(行.月)] = 交易表合計();
-    else if (行.記錄.月結客戶名稱 == 結算客戶) 用合計 = false;
+  const int 年 = static_cast<int>(Val(結算年份));
+  for (int m = 1; 用合計 && m <= 12; ++m) {
+    const size_t k = static_cast<size_t>(m);
+    if (行.年 == 年 && 行.月 == m && 交易客戶 == 結算客戶) {
+      結算合計[k] = 交易表合計();
+      月檔戳[k] = 交易檔戳;
+    } else if (!(月檔戳記(年, m) == 月檔戳[k]) &&
+               (!讀取月合計(m) || platform::readFailed(ds::出售記錄檔名(年, m)))) {
+      // Damaged, or not read at all: the statement is read whole again,
+      // which tells every file it could not read.
+      用合計 = false;
+    }
   }
   計算對帳單(!用合計);
 }

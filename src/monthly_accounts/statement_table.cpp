@@ -1,6 +1,8 @@
 // The statement table built from the listed transactions, its pages laid
 // out with the headings on every page, the preview on the paper picture
-// and the printing in the same layout with the shop's labels.
+// and the printing in the same layout with the shop's labels. Both end a
+// page where the printer's sheet ends it, so that the pages shown are the
+// pages printed.
 #include <algorithm>
 
 #include "data_store/text.h"
@@ -124,8 +126,9 @@ bool 對帳單頁::排列本頁(ui_common::列印頁& 頁面, int 紙張高度) 
   // A row after the headings goes on the page while its top lies at least
   // 240 above the page's end: the page-end line, or in landscape 600 above
   // the paper's bottom. Every page takes at least one row.
-  // On paper the page also ends early enough that its last row, its total
-  // line and its bottom rule stay on the sheet's printable part.
+  // Laid out for a sheet (shown or printed), the page also ends early
+  // enough that its last row, its total line and its bottom rule stay on
+  // the sheet's printable part.
   const int 底 = 頁.頁底() - 240;
   const int 行 = ui_common::表格行高(v.文字大小) + v.上下距離;
   // The page ends at 底 at the latest: rows beyond what can reach it are
@@ -162,17 +165,54 @@ void 對帳單頁::排列標籤(ui_common::列印頁& 頁面) const {
 
 // ---- Preview and printing ----------------------------------------------------------
 
+PageGeometry 對帳單頁::紙上範圍() {
+  Printer.Orientation = 列印方向(1).value() ? 2 : 1;
+  return Printer.printableArea();
+}
+
+對帳單頁::紙上頁 對帳單頁::排列紙上頁(ui_common::列印頁& 頁面, const PageGeometry& 紙) {
+  // The page as a whole, labels and table, drawn smaller where it is wider
+  // (or taller) than the sheet prints; its rows then end on the sheet at
+  // that scale.
+  紙上頁 r;
+  r.比 = ui_common::排入可印範圍(
+      [&](double 比) -> std::vector<PrintOp>& {
+        頁面 = ui_common::列印頁{};
+        排列標籤(頁面);
+        r.標籤數 = 頁面.內容.size();
+        r.紙張高度 = ui_common::可用長度(紙.height, 0, 比);
+        r.有下頁 = 排列本頁(頁面, r.紙張高度);
+        return 頁面.內容;
+      },
+      0, 0, 紙.width, 紙.height);
+  return r;
+}
+
+void 對帳單頁::顯示本頁() {
+  // The page shown holds the rows its printed sheet holds: it is laid out
+  // as it prints on the queue's paper, and drawn at its design size (the
+  // labels are the paper picture's own controls): as laid out where it
+  // prints at that size, else laid out again at it to the same height.
+  ui_common::列印頁 頁面;
+  const 紙上頁 r = 排列紙上頁(頁面, 紙上範圍());
+  if (r.比 < 1) {
+    頁面 = ui_common::列印頁{};
+    排列本頁(頁面, r.紙張高度);
+  } else {
+    頁面.內容.erase(頁面.內容.begin(), 頁面.內容.begin() + static_cast<std::ptrdiff_t>(r.標籤數));
+  }
+  列印紙張.Cls();
+  ui_common::繪出(列印紙張, 頁面);
+  設下一頁(r.有下頁);
+}
+
 void 對帳單頁::列印預覽() {
   if (頁.載入中()) return;
   if (!下一頁.enabled()) {
     寫入對帳資料();
     本頁起始列 = 0;
   }
-  列印紙張.Cls();
-  ui_common::列印頁 頁面;
-  const bool 有下頁 = 排列本頁(頁面);
-  ui_common::繪出(列印紙張, 頁面);
-  設下一頁(有下頁);
+  顯示本頁();
 }
 
 void 對帳單頁::確定列印() {
@@ -187,25 +227,13 @@ void 對帳單頁::確定列印() {
     本頁起始列 = 0;
   }
   Printer.Copies = *份;
-  Printer.Orientation = 列印方向(1).value() ? 2 : 1;
+  const PageGeometry 紙 = 紙上範圍();
   Printer.DocName = QStringLiteral("對帳單");
-  const PageGeometry 紙 = Printer.printableArea();
   std::vector<ui_common::列印頁> 頁面;
-  const int 原起始列 = 本頁起始列, 原下頁 = 下頁起始列;
+  const int 顯示的下頁 = 下頁起始列;
   for (;;) {
-    // The page as a whole, labels and table, drawn smaller where it is
-    // wider (or taller) than the sheet prints; its rows then end on the
-    // sheet at that scale.
     ui_common::列印頁 p;
-    bool 有下頁 = false;
-    ui_common::排入可印範圍(
-        [&](double 比) -> std::vector<PrintOp>& {
-          p = ui_common::列印頁{};
-          排列標籤(p);
-          有下頁 = 排列本頁(p, ui_common::可用長度(紙.height, 0, 比));
-          return p.內容;
-        },
-        0, 0, 紙.width, 紙.height);
+    const bool 有下頁 = 排列紙上頁(p, 紙).有下頁;
     頁面.push_back(std::move(p));
     if (只印本頁 || !有下頁 || 下頁起始列 <= 本頁起始列) break;
     // The next page begins with the headings over the row that ended this
@@ -215,11 +243,11 @@ void 對帳單頁::確定列印() {
       對帳資料表[static_cast<size_t>(本頁起始列)][static_cast<size_t>(c)] = 對帳資料表[0][static_cast<size_t>(c)];
     if (std::find(標題列.begin(), 標題列.end(), 本頁起始列) == 標題列.end()) 標題列.push_back(本頁起始列);
   }
-  if (只印本頁) {
-    本頁起始列 = 原起始列;
-    下頁起始列 = 原下頁;
-  }
   if (const Result r = ui_common::列印頁面(std::move(頁面)); !r) MsgBox(r.error, vbCritical, QStringLiteral("錯誤提示"));
-  // After all pages the page shows page 1 again, as its buttons say.
+  // After all pages the page shows page 1 again, as its buttons say. The
+  // page shown printed alone ends where the preview ended it, unless the
+  // queue's paper changed since: then the preview shows it as printed, and
+  // the next page goes on from the row the printed one ended with.
   if (全部) 列印預覽();
+  else if (下頁起始列 != 顯示的下頁) 顯示本頁();
 }

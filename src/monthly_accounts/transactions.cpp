@@ -5,6 +5,7 @@
 #include "data_store/repair.h"
 #include "data_store/sales_files.h"
 #include "monthly_accounts/monthly_window.h"
+#include "monthly_accounts/statement_lines.h"
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
@@ -47,6 +48,40 @@ void 月結視窗::月共計_MouseDown(int Index) {
 }
 
 void 月結視窗::讀取交易資料(int month) {
+  // The statement on show names the customer and the year; a month without
+  // its file lists nothing and says nothing.
+  if (!讀入交易表(static_cast<int>(Val(結算年份)), 結算客戶, month)) return;
+  if (交易筆數 > 0) {
+    交易月份 = month;
+    交易客戶 = 結算客戶;
+    交易年份 = 結算年份;
+    取貨清單.Clear();
+    交易方式(0).Value = true;
+    排列交易資料(0);
+  } else {
+    MsgBox(QStringLiteral("抱歉查無 ") + 結算年份 + QString::number(month) + QStringLiteral(" 月份的 取貨記錄"),
+           vbCritical, QStringLiteral("查無資料 提示"));
+  }
+}
+
+void 月結視窗::重列交易() {
+  讀入交易表(static_cast<int>(Val(交易年份)), 交易客戶, 交易月份);
+  列出交易表();
+}
+
+void 月結視窗::列出交易表() {
+  取貨清單.Clear();
+  if (交易筆數 > 0) {
+    交易方式(0).Value = true;
+    填入交易清單(0);
+  } else {
+    交易顯示表.clear();
+    交易顯示筆數 = 0;
+    清除選中交易();
+  }
+}
+
+bool 月結視窗::讀入交易表(int 年, const QString& 客戶, int month) {
   {
     // The cells share one buffer: counted off together.
     TextReleases 放;
@@ -57,16 +92,16 @@ void 月結視窗::讀取交易資料(int month) {
     交易表.clear();
   }
   交易筆數 = 0;
-  // The statement on show names the customer and the year.
-  const int 年 = static_cast<int>(Val(結算年份));
-  if (!fileExists(ds::出售記錄檔名(年, month))) return;
+  // Stamped before the read: a change while it reads shows as a change.
+  交易檔戳 = 月檔戳記(年, month);
+  if (交易檔戳.size < 0) return false;
   // Only the customer's lines are made into texts, copied one after another
   // into one buffer of their own: one allocation for all of them, not one a
   // cell, and none of the month's other lines kept.
   TextCopies 字;
   std::vector<std::array<qsizetype, 9>> 位;
   const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, month, nullptr, [&](const RecordSlices& 欄, int 序號) {
-    if (!欄.equals(10, 結算客戶)) return;
+    if (!欄.equals(10, 客戶)) return;
     const auto 抄 = [&](qsizetype k) { return 欄.withText(k, [&](QStringView t) { return 字.add(t); }); };
     const std::optional<Date> d =
         欄.withText(9, [](QStringView t) { return parseDate(QString::fromRawData(t.data(), t.size())); });
@@ -100,19 +135,9 @@ void 月結視窗::讀取交易資料(int month) {
   // A month file that did not read is told as such, not as one without lines.
   if (std::vector<ds::無法讀取> 失敗; ds::加入讀取失敗(ds::出售記錄檔名(年, month), 失敗)) {
     ds::報告無法讀取(失敗);
-    return;
+    return false;
   }
-  if (交易筆數 > 0) {
-    交易月份 = month;
-    交易客戶 = 結算客戶;
-    交易年份 = 結算年份;
-    取貨清單.Clear();
-    交易方式(0).Value = true;
-    排列交易資料(0);
-  } else {
-    MsgBox(QStringLiteral("抱歉查無 ") + 結算年份 + QString::number(month) + QStringLiteral(" 月份的 取貨記錄"),
-           vbCritical, QStringLiteral("查無資料 提示"));
-  }
+  return true;
 }
 
 void 月結視窗::排列交易資料(int filter) {

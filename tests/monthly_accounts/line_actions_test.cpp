@@ -12,6 +12,8 @@
 #include "data_store/sales_files.h"
 #include "data_store/store.h"
 #include "monthly_accounts/monthly_window.h"
+#include "platform/core/cp950.h"
+#include "platform/core/files.h"
 #include "support/data_files.h"
 #include "support/records.h"
 #include "support/window_fixture.h"
@@ -266,6 +268,105 @@ TEST_F(刪退後測試, 檔案在視窗下變更_對帳單重讀全部月份) {
   w.確定刪除_Click();
   EXPECT_EQ(w.月共計(1).caption(), u"500"_qs);
   應同重讀(w, 看(w));
+}
+
+// Another program appends before the action (a line of the customer to
+// January, to the end of the listed March, both, or nothing), then the
+// listed 烏龍 is deleted or taken back: the window's list and statement are
+// those of a window opened afresh on the files. March's numbers lie as no
+// rewrite writes them (1e3, 0.50, 17 digits); they are listed as the
+// rewrite wrote them, so the unchanged 17-digit line is chosen again.
+struct 他寫案例 {
+  const char* 名稱;
+  bool 退回, 一月, 三月;
+};
+
+const 他寫案例 k他寫案例[] = {
+    {"delete", false, false, false},          {"delete_january_appended", false, true, false},
+    {"delete_march_appended", false, false, true}, {"delete_both_appended", false, true, true},
+    {"return", true, false, false},           {"return_january_appended", true, true, false},
+    {"return_march_appended", true, false, true},  {"return_both_appended", true, true, true},
+};
+
+void PrintTo(const 他寫案例& c, std::ostream* os) { *os << c.名稱; }
+
+class 他寫後案例 : public 刪退後測試, public ::testing::WithParamInterface<他寫案例> {};
+
+TEST_P(他寫後案例, 清單與對帳單如新開的視窗) {
+  const 他寫案例& c = GetParam();
+  寫檔(出售(u"綠茶"_qs, k客戶, u"1e3"_qs, u"2"_qs, u"未結帳"_qs) + 出售(u"紅茶"_qs, u"林"_qs, u"7"_qs, u"1"_qs, u"未結帳"_qs) +
+           出售(u"烏龍"_qs, k客戶, u"50"_qs, u"0.50"_qs, u"未結帳"_qs) +
+           出售(u"麥茶"_qs, k客戶, u"1234.5678901234567"_qs, u"1"_qs, QString()) +
+           出售(u"奶茶"_qs, k客戶, u"20.5"_qs, u"1"_qs, u"未結帳"_qs),
+       k商品);
+  月結視窗& w = 三月清單();
+  w.取貨清單.ListIndex = 3;
+  ASSERT_TRUE(w.選中行.has_value());
+  ASSERT_EQ(w.選中行->記錄.商品名稱, u"烏龍"_qs);
+  if (c.一月) {
+    ASSERT_TRUE(appendFile(一月, cp950::encode(出售(u"紅茶"_qs, k客戶, u"300"_qs, u"1"_qs, u"未結帳"_qs))));
+  }
+  if (c.三月) {
+    ASSERT_TRUE(appendFile(三月, cp950::encode(出售(u"菊花"_qs, k客戶, u"40"_qs, u"1"_qs, u"未結帳"_qs))));
+  }
+  env.answers({vbYes});
+  if (c.退回) w.確定退貨_Click();
+  else w.確定刪除_Click();
+  ASSERT_FALSE(w.選中行.has_value());
+  const 所見 後 = 看(w);
+  EXPECT_EQ(w.月共計(1).caption(), c.一月 ? u"500"_qs : u"200"_qs);
+  // The 17-digit line, left as it was, is taken as listed.
+  int 麥茶 = -1;
+  for (int i = 1; i < w.取貨清單.listCount(); ++i)
+    if (w.取貨清單.List(i).contains(u"麥茶"_qs)) 麥茶 = i;
+  ASSERT_GT(麥茶, 0);
+  w.取貨清單.ListIndex = 麥茶;
+  EXPECT_TRUE(w.選中行.has_value()) << "the unchanged line is refused as changed";
+  w.取貨清單.ListIndex = 0;
+
+  // A window opened afresh: its statement, then March listed.
+  Unload(w);
+  shoptest::settle();
+  月結視窗& 新 = 開啟();
+  shoptest::click(新.結帳設定);
+  新.查詢選項(0).Text = k客戶;
+  新.查詢選項(1).Text = u"2024年"_qs;
+  新.查詢選項_Click(0);
+  EXPECT_EQ(後.對帳單, 對帳單(新));
+  新.讀取交易資料(3);
+  const 所見 重讀 = 看(新);
+  EXPECT_EQ(後.清單, 重讀.清單);
+  EXPECT_EQ(後.交易, 重讀.交易);
+  EXPECT_EQ(後.顯示, 重讀.顯示);
+  EXPECT_EQ(後.交易.size(), c.三月 ? 4u : 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, 他寫後案例, ::testing::ValuesIn(k他寫案例),
+                         [](const auto& i) { return std::string(i.param.名稱); });
+
+// The statement switched to 2023 after March 2024 was listed, then March
+// 2024 rewritten by another program: the line clicked is refused, and the
+// list is read again from March 2024, the file it was read from.
+TEST_F(刪退後測試, 換了年份後點選被拒_重讀清單所讀的檔案) {
+  寫檔(k三月, k商品);
+  shoptest::寫入(ds::出售記錄檔名(2023, 3), 出售(u"舊茶"_qs, k客戶, u"9"_qs, u"1"_qs, u"未結帳"_qs));
+  月結視窗& w = 三月清單();
+  w.查詢選項(1).Text = u"2023年"_qs;
+  w.查詢選項_Click(0);
+  w.結帳設定_Click();
+  ASSERT_TRUE(w.取或資料窗.visible());
+  shoptest::寫入(三月, 出售(u"綠茶"_qs, k客戶, u"100"_qs, u"2"_qs, u"未結帳"_qs) +
+                         出售(u"奶茶"_qs, k客戶, u"20.5"_qs, u"1"_qs, u"未結帳"_qs));
+  env.boxes.clear();
+  w.取貨清單.ListIndex = 3;  // 烏龍, no longer there
+  EXPECT_FALSE(w.選中行.has_value());
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, u"這筆交易記錄與檔案中的記錄不符，交易檔案已經變更，請重新查詢"_qs);
+  EXPECT_EQ(w.交易年份, u"2024年"_qs);
+  ASSERT_EQ(w.交易筆數, 2);
+  EXPECT_EQ(w.交易表[0].商品名稱, u"綠茶"_qs);
+  EXPECT_EQ(w.交易表[1].商品名稱, u"奶茶"_qs);
+  EXPECT_EQ(w.取貨清單.listCount(), 3);
 }
 
 }  // namespace

@@ -312,6 +312,97 @@ TEST_F(對帳單測試, 列印本頁_只印顯示的頁_份數錯誤不印_印�
   EXPECT_TRUE(w->列印範圍.visible());
 }
 
+// A statement of 70 transactions laid out on A4, printed on papers shorter
+// than that (with margins), in both orientations: the pages shown one after
+// another, each printed alone, are the pages printed all at once, row for
+// row, and each shows the rows its sheet prints; every transaction is
+// printed exactly once either way.
+TEST_F(對帳單測試, 逐頁列印_比設計短的紙_每筆印一次_同全部列印) {
+  struct 紙 {
+    const char* 名;
+    double 寬, 高, 邊;  // points
+  };
+  const 紙 紙表[] = {{"A5, 12 pt margins", 419.53, 595.28, 12}, {"A6, 10 pt margins", 297.64, 419.53, 10}};
+  w->填入(70);
+  auto& p = w->頁;
+  p.標籤.增加標籤();
+  p.標籤.文字輸入區.Text = QStringLiteral("對帳單");
+  // The transactions on a page, by name.
+  const auto 品名 = [](const std::vector<QString>& 文) {
+    std::vector<QString> v;
+    for (const QString& t : 文)
+      if (t.startsWith(u'品')) v.push_back(t);
+    return v;
+  };
+  for (const 紙& z : 紙表)
+    for (const bool 橫 : {false, true}) {
+      SCOPED_TRACE(std::string(z.名) + (橫 ? ", landscape" : ", portrait"));
+      env.printer->width = static_cast<int>((z.寬 - 2 * z.邊) * 20);
+      env.printer->height = static_cast<int>((z.高 - 2 * z.邊) * 20);
+      p.開啟(71);
+      p.紙張大小(0).Value = true;
+      p.列印方向(橫 ? 1 : 0).Value = true;
+      env.printer->documents.clear();
+      p.列印功能_MouseUp(1);
+      ASSERT_EQ(env.printer->documents.size(), 1u);
+      std::vector<std::vector<QString>> 全部;
+      for (const auto& page : env.printer->documents[0].pages) 全部.push_back(品名(印出文字(page)));
+      ASSERT_GE(全部.size(), 2u);
+      // Page by page from page 1, which printing all pages leaves shown.
+      env.printer->documents.clear();
+      std::vector<std::vector<QString>> 逐頁;
+      for (int guard = 0; guard < 100; ++guard) {
+        std::vector<QString> 顯示;
+        for (const DrawOp& op : 文字(p.列印紙張)) 顯示.push_back(op.text);
+        p.列印本頁_MouseUp();
+        ASSERT_EQ(env.printer->documents.size(), 逐頁.size() + 1);
+        ASSERT_EQ(env.printer->documents.back().pages.size(), 1u);
+        逐頁.push_back(品名(印出文字(env.printer->documents.back().pages[0])));
+        EXPECT_EQ(品名(顯示), 逐頁.back()) << "page " << 逐頁.size() << " shown as it prints";
+        if (!p.下一頁.enabled()) break;
+        p.下一頁_MouseUp();
+      }
+      EXPECT_EQ(逐頁, 全部);
+      std::vector<QString> 印出;
+      for (const auto& v : 逐頁) 印出.insert(印出.end(), v.begin(), v.end());
+      for (int k = 0; k < 70; ++k) EXPECT_EQ(std::count(印出.begin(), 印出.end(), QStringLiteral("品%1").arg(k)), 1) << k;
+      EXPECT_EQ(印出.size(), 70u);
+      p.列印功能_MouseUp(3);
+    }
+}
+
+// The queue's paper changed between the preview and printing the page
+// shown: the page printed is laid out on the paper it is printed on, the
+// preview then shows it as printed, and the next page goes on from there.
+TEST_F(對帳單測試, 列印本頁_預覽後換紙_下一頁接著印出的頁) {
+  w->填入(70);
+  auto& p = w->頁;
+  p.開啟(71);
+  p.紙張大小(0).Value = true;
+  const int 第一頁末 = p.下頁起始列;
+  ASSERT_TRUE(p.下一頁.enabled());
+  // A5 with 12 pt margins in the queue now.
+  env.printer->width = 7910;
+  env.printer->height = 11425;
+  p.列印本頁_MouseUp();
+  ASSERT_EQ(env.printer->documents.size(), 1u);
+  std::vector<QString> 印出;
+  for (const QString& t : 印出文字(env.printer->documents[0].pages[0]))
+    if (t.startsWith(u'品')) 印出.push_back(t);
+  ASSERT_FALSE(印出.empty());
+  ASSERT_LT(static_cast<int>(印出.size()), 第一頁末);
+  EXPECT_EQ(p.下頁起始列, static_cast<int>(印出.size()));
+  std::vector<QString> 顯示;
+  for (const DrawOp& op : 文字(p.列印紙張))
+    if (op.text.startsWith(u'品')) 顯示.push_back(op.text);
+  EXPECT_EQ(顯示, 印出);
+  p.下一頁_MouseUp();
+  const auto t = 文字(p.列印紙張);
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_EQ(t[0].text, "條碼號");
+  EXPECT_EQ(t[1].text, QStringLiteral("A%1").arg(印出.size()));
+}
+
 TEST_F(對帳單測試, 沒有勾選欄位_只有標籤) {
   w->填入(5);
   w->欄.fill(false);
