@@ -202,10 +202,10 @@ void 對帳單頁::確定列印() {
         [&](double 比) -> std::vector<PrintOp>& {
           p = ui_common::列印頁{};
           排列標籤(p);
-          有下頁 = 排列本頁(p, ui_common::可用長度(紙.height, 0, 比));
+          有下頁 = 排列本頁(p, ui_common::可用長度(紙.height, 比));
           return p.內容;
         },
-        0, 0, 紙.width, 紙.height);
+        紙.width, 紙.height);
     頁面.push_back(std::move(p));
     if (只印本頁 || !有下頁 || 下頁起始列 <= 本頁起始列) break;
     // The next page begins with the headings over the row that ended this
