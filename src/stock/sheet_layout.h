@@ -34,6 +34,9 @@ inline const QString 盤點頁尾 =
 // Row height of a text size (9 to 12 points).
 int 盤點列高(int 字級);
 
+// The table anchor's top when the print page opens.
+inline constexpr int 起始錨頂 = 240;
+
 // Where and how a page is laid out.
 struct 盤點版面 {
   int 錨左 = 240, 錨頂 = 240;  // the table anchor on the paper
@@ -69,8 +72,6 @@ using 量寬函式 = std::function<int(const QString& 文字, bool 粗)>;
 // moved lower than its first place (起始錨頂) holds the rows it holds
 // there, as far as the design's line allows when it starts above the line:
 // its page grows by the move and is drawn smaller with it.
-inline constexpr int 起始錨頂 = 240;
-
 盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬);
 
 // Every page from the first, as 排盤點頁 pages them one after another.

@@ -311,6 +311,22 @@ QRect 範圍(const PrintOp& op) {
                QPoint(std::max(op.x1, op.x2), std::max(op.y1, op.y2)));
 }
 
+// A document as drawn at its design size: each text's font size and the
+// reach of every page's drawing together.
+struct 設計樣 {
+  QHash<QString, double> 字級;
+  QRect 範圍;
+};
+設計樣 量設計(const RecordingPrinter::Document& d) {
+  設計樣 r;
+  for (const auto& page : d.pages)
+    for (const PrintOp& op : page) {
+      r.範圍 |= 範圍(op);
+      if (op.kind == PrintOp::Kind::Text) r.字級.insert(op.text, op.font.size);
+    }
+  return r;
+}
+
 // The pages as pictures to look at, when SHOP_PRINT_FIT_PNG names a folder:
 // the printable area white within a grey edge, 8 twips a dot.
 void 存圖(const RecordingPrinter::Document& d, int W, int H, const QString& 名) {
@@ -355,13 +371,7 @@ TEST_P(每種頁面, 在每種紙上都不裁切_每列印一次_放得下就照
     env.printer->documents.clear();
     t.印(橫);
     ASSERT_EQ(env.printer->documents.size(), 1u);
-    QHash<QString, double> 原字級;
-    QRect 原範圍;
-    for (const auto& page : env.printer->documents[0].pages)
-      for (const PrintOp& op : page) {
-        原範圍 |= 範圍(op);
-        if (op.kind == PrintOp::Kind::Text) 原字級.insert(op.text, op.font.size);
-      }
+    const auto [原字級, 原範圍] = 量設計(env.printer->documents[0]);
 
     for (const 紙& z : 紙表) {
       SCOPED_TRACE(z.名);
@@ -478,13 +488,7 @@ TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
         env.printer->documents.clear();
         t.移印(橫, 左, 頂);
         ASSERT_EQ(env.printer->documents.size(), 1u);
-        QHash<QString, double> 原字級;
-        QRect 原範圍;
-        for (const auto& page : env.printer->documents[0].pages)
-          for (const PrintOp& op : page) {
-            原範圍 |= 範圍(op);
-            if (op.kind == PrintOp::Kind::Text) 原字級.insert(op.text, op.font.size);
-          }
+        const auto [原字級, 原範圍] = 量設計(env.printer->documents[0]);
         // The rows a page holds with the table at its first place.
         int 起始列數 = 0;
         if (t.線上列數) {
