@@ -180,11 +180,11 @@ PageGeometry 對帳單頁::紙上範圍() {
         頁面 = ui_common::列印頁{};
         排列標籤(頁面);
         r.標籤數 = 頁面.內容.size();
-        r.紙張高度 = ui_common::可用長度(紙.height, 0, 比);
+        r.紙張高度 = ui_common::可用長度(紙.height, 比);
         r.有下頁 = 排列本頁(頁面, r.紙張高度);
         return 頁面.內容;
       },
-      0, 0, 紙.width, 紙.height);
+      紙.width, 紙.height);
   return r;
 }
 

@@ -100,8 +100,7 @@ void 維修視窗::列印簽收單_Click() {
     圖(PrintOp::Kind::Line, l.X1, l.Y1, l.X2, l.Y2, i > 8 ? 2 : 1);
   }
   const PageGeometry 紙 = Printer.printableArea();
-  const ui_common::繪圖範圍 範圍 = ui_common::內容範圍(內容);
-  ui_common::縮入可印範圍(內容, 0, 0, 範圍.右, 範圍.下, 紙.width, 紙.height);
+  ui_common::縮入可印範圍(內容, 紙.width, 紙.height);
   // Drawn in order, each run of one line width at that width.
   for (size_t i = 0; i < 內容.size();) {
     size_t j = i;

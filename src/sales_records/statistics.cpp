@@ -527,8 +527,9 @@ std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版,
   }
   for (int i = 0; i <= 列數 + 1; ++i) 線(x0 - 90, y0 + i * h - 45, x, y0 + i * h - 45);
 
-  // Past the printable area: everything drawn smaller about the anchor.
-  ui_common::縮入可印範圍(ops, x0 - 90, y0 - 45, x, 底 - 45, 版.可寬, 版.可高);
+  // Past the printable area: the whole page drawn smaller about its origin,
+  // the anchor's place with it, so that the table stays on the sheet.
+  ui_common::縮入可印範圍(ops, 版.可寬, 版.可高);
   return ops;
 }
 

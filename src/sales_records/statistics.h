@@ -141,8 +141,9 @@ std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向);
 // sides of every cell, columns as wide as their widest text. 直排 prints the
 // table turned (its rows as printed columns). `量寬` measures a text.
 // The table is one page: when it reaches past the printable width or
-// height (可寬, 可高; 0 no limit), the whole of it (texts, rows, rules) is
-// drawn smaller about the anchor, at the one scale that fits both.
+// height (可寬, 可高; 0 no limit), the whole page (texts, rows, rules and
+// the anchor's place) is drawn smaller about its origin, at the one scale
+// that fits both.
 struct 統計列印版面 {
   const std::vector<QStringList>* 表 = nullptr;
   bool 直排 = false;

@@ -129,16 +129,32 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
 }  // namespace
 
 盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬) {
-  // Drawn smaller about the anchor's corner where the page is wider (or
+  // Drawn smaller about the page's origin where the page is wider (or
   // taller) than the paper prints; the page end then stands where the
-  // smaller rows reach it.
+  // smaller rows reach the paper's, but never past the design's line.
+  const int 線 = std::max(v.設計末, v.頁末);
+  const auto 頁末於 = [&](double 比) { return std::min(線, ui_common::可用長度(v.頁末, 比)); };
+  盤點版面 起 = v;
+  起.錨頂 = std::min(v.錨頂, 起始錨頂);
   盤點頁 p;
-  ui_common::排入可印範圍(
+  const double 比 = ui_common::排入可印範圍(
       [&](double 比) -> std::vector<platform::PrintOp>& {
-        p = 排設計頁(表, 首列, v, ui_common::可用長度(v.頁末, v.錨頂, 比), 量寬);
+        p = 排設計頁(表, 首列, 起, 頁末於(比), 量寬);
         return p.頁.內容;
       },
-      v.錨左, v.錨頂, v.可寬, v.可高);
+      v.可寬, v.可高);
+  if (v.錨頂 == 起.錨頂) return p;
+  // A table moved further down keeps the rows the paper gives it at its
+  // first place, and stops at the design's line as designed where that
+  // leaves it a row; a line its first row already passes stands under its
+  // top and ends nothing. The page grows by the move and, the anchor's
+  // offset with it, is drawn smaller as a whole: on a paper shorter than
+  // the design a table moved down still gets pages of rows on the sheet,
+  // not a row a sheet below it.
+  int 末 = 頁末於(比) + (v.錨頂 - 起.錨頂);
+  if (v.錨頂 + 45 + 2 * 盤點列高(v.字級) + v.頁尾保留 <= 線) 末 = std::min(末, 線);
+  p = 排設計頁(表, 首列, v, 末, 量寬);
+  ui_common::縮入可印範圍(p.頁.內容, v.可寬, v.可高);
   return p;
 }
 

@@ -34,16 +34,24 @@ inline const QString 盤點頁尾 =
 // Row height of a text size (9 to 12 points).
 int 盤點列高(int 字級);
 
+// The table anchor's top when the print page opens.
+inline constexpr int 起始錨頂 = 240;
+
 // Where and how a page is laid out.
 struct 盤點版面 {
   int 錨左 = 240, 錨頂 = 240;  // the table anchor on the paper
-  int 頁末 = 6000;             // a page ends with the row that passes this
+  // A page ends with the row that passes 頁末: the design's last-row line,
+  // or on paper the printable height where that comes first (less room for
+  // the footer under the last row).
+  int 頁末 = 6000;
+  int 設計末 = 0;              // the design's last-row line (0: 頁末)
   int 頁尾保留 = 240;          // the footer's reserve under each row
   int 字級 = 10;
   bool 頁尾 = false;           // the footer option
   // The printable area of the printer's paper (0: no limit): a page wider
-  // or taller than it is drawn smaller about the anchor, and then ends
-  // where its rows, drawn smaller, reach 頁末.
+  // or taller than it is drawn smaller as a whole about the page's origin,
+  // and then ends where its rows, drawn smaller, reach 頁末 on the paper,
+  // never past the design's line.
   int 可寬 = 0, 可高 = 0;
 };
 
@@ -60,7 +68,10 @@ using 量寬函式 = std::function<int(const QString& 文字, bool 粗)>;
 // One page from row 首列 (whose place carries the header line). Every page
 // holds at least one lot row after its header, so paging always ends. The
 // footer goes under the table of every page when asked for. A page that
-// reaches past the printable area is drawn smaller as a whole.
+// reaches past the printable area is drawn smaller as a whole. A table
+// moved lower than its first place (起始錨頂) holds the rows it holds
+// there, as far as the design's line allows when it starts above the line:
+// its page grows by the move and is drawn smaller with it.
 盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬);
 
 // Every page from the first, as 排盤點頁 pages them one after another.

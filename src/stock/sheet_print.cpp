@@ -90,6 +90,7 @@ void 庫存管理::紙張調整() {
   const PageGeometry 紙 = Printer.printableArea();
   v.可寬 = 紙.width;
   v.可高 = 紙.height;
+  v.設計末 = 設計;
   v.頁末 = std::min(設計, 紙.height);
   // The footer goes under every page's last row (which itself may pass the
   // page end by up to a row less the reserve): on a page cut short by the

@@ -289,10 +289,10 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
                 static_cast<platform::Color>(static_cast<long long>(platform::Val(f[列印項::文字顏色])));
             頁.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d), 字, 顏色);
           }
-          尾列 = 排列出貨表(頁, v, 欄, 首列, 頁尾(可用長度(紙張高度, 0, 比)));
+          尾列 = 排列出貨表(頁, v, 欄, 首列, 頁尾(可用長度(紙張高度, 比)));
           return 頁.內容;
         },
-        0, 0, 紙張寬度, 紙張高度);
+        紙張寬度, 紙張高度);
     out.頁.push_back(std::move(頁));
     if (尾列 < 首列) break;  // no row placed: nothing further would be
     首列 = 尾列 + 1;

@@ -33,51 +33,52 @@ using platform::PrintOp;
   return r;
 }
 
-double 可印比例(int 左, int 頂, int 右, int 下, int 可寬, int 可高) {
+double 可印比例(int 右, int 下, int 可寬, int 可高) {
   double 比 = 1;
-  if (可寬 > 左 && 右 > 可寬) 比 = std::min(比, double(可寬 - 左) / (右 - 左));
-  if (可高 > 頂 && 下 > 可高) 比 = std::min(比, double(可高 - 頂) / (下 - 頂));
+  if (可寬 > 0 && 右 > 可寬) 比 = std::min(比, double(可寬) / 右);
+  if (可高 > 0 && 下 > 可高) 比 = std::min(比, double(可高) / 下);
   return 比;
 }
 
 namespace {
 
-void 縮放(std::vector<PrintOp>& 內容, int 左, int 頂, double 比) {
-  const auto 縮X = [&](int v) { return 左 + static_cast<int>(std::floor((v - 左) * 比)); };
-  const auto 縮Y = [&](int v) { return 頂 + static_cast<int>(std::floor((v - 頂) * 比)); };
+void 縮放(std::vector<PrintOp>& 內容, double 比) {
+  const auto 縮 = [&](int v) { return static_cast<int>(std::floor(v * 比)); };
   for (PrintOp& op : 內容) {
-    op.x1 = 縮X(op.x1), op.y1 = 縮Y(op.y1);
+    op.x1 = 縮(op.x1), op.y1 = 縮(op.y1);
     if (op.kind == PrintOp::Kind::Text) {
       op.font.size *= 比;
     } else {
-      op.x2 = 縮X(op.x2), op.y2 = 縮Y(op.y2);
+      op.x2 = 縮(op.x2), op.y2 = 縮(op.y2);
     }
   }
 }
 
 }  // namespace
 
-double 縮放內容(std::vector<PrintOp>& 內容, int 左, int 頂, double 比, int 可寬, int 可高) {
+double 縮放內容(std::vector<PrintOp>& 內容, double 比, int 可寬, int 可高) {
   if (比 >= 1) return 1;
   // A text's font is made in whole twips, so a text at the smaller size may
   // come out a twip or two wider than its place times the scale; then the
   // whole is drawn a little smaller still (the texts measured again).
   const std::vector<PrintOp> 原 = 內容;
   for (int 次 = 0;; ++次) {
-    縮放(內容, 左, 頂, 比);
+    縮放(內容, 比);
     const 繪圖範圍 r = 內容範圍(內容);
-    const double 再 = 可印比例(左, 頂, r.右, r.下, 可寬, 可高);
+    const double 再 = 可印比例(r.右, r.下, 可寬, 可高);
     if (再 >= 1 || 次 == 4) return 比;
     比 *= 再 * 0.999;
     內容 = 原;
   }
 }
 
-void 縮入可印範圍(std::vector<PrintOp>& 內容, int 左, int 頂, int 右, int 下, int 可寬, int 可高) {
-  縮放內容(內容, 左, 頂, 可印比例(左, 頂, 右, 下, 可寬, 可高), 可寬, 可高);
+double 縮入可印範圍(std::vector<PrintOp>& 內容, int 可寬, int 可高) {
+  if (可寬 <= 0 && 可高 <= 0) return 1;
+  const 繪圖範圍 r = 內容範圍(內容);
+  return 縮放內容(內容, 可印比例(r.右, r.下, 可寬, 可高), 可寬, 可高);
 }
 
-double 排入可印範圍(const std::function<std::vector<PrintOp>&(double 比)>& 排, int 左, int 頂, int 可寬, int 可高) {
+double 排入可印範圍(const std::function<std::vector<PrintOp>&(double 比)>& 排, int 可寬, int 可高) {
   double 比 = 1;
   // No printable area known (a preview of the design, a layout alone): the
   // page stays as laid out, and nothing is measured.
@@ -88,17 +89,17 @@ double 排入可印範圍(const std::function<std::vector<PrintOp>&(double 比)>
   for (int 次 = 0;; ++次) {
     std::vector<PrintOp>& 內容 = 排(比);
     const 繪圖範圍 r = 內容範圍(內容);
-    const double 適 = std::min(比, 可印比例(左, 頂, r.右, r.下, 可寬, 可高));
+    const double 適 = std::min(比, 可印比例(r.右, r.下, 可寬, 可高));
     // Laid out for a scale at least as large as it is drawn at, its rows
     // end within the printable height.
-    if (適 >= 比 || 次 == 4) return 縮放內容(內容, 左, 頂, 適, 可寬, 可高);
+    if (適 >= 比 || 次 == 4) return 縮放內容(內容, 適, 可寬, 可高);
     比 = 適;
   }
 }
 
-int 可用長度(int 可, int 起, double 比) {
-  if (可 <= 0 || 比 >= 1 || 可 <= 起) return 可;
-  const double v = 起 + (可 - 起) / 比;
+int 可用長度(int 可, double 比) {
+  if (可 <= 0 || 比 >= 1) return 可;
+  const double v = 可 / 比;
   return v >= 2e9 ? 2000000000 : static_cast<int>(std::floor(v));
 }
 

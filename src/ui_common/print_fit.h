@@ -1,8 +1,11 @@
 #pragma once
 // A page drawn at its design size, made to fit the printable area of the
 // printer's paper: a drawing wider (or taller) than the printer prints is
-// drawn smaller as a whole, its proportions kept, never cut. A page that
-// fits is drawn exactly as laid out.
+// drawn smaller as a whole about the page's origin, its proportions kept,
+// never cut. Every position is then its design value times the scale, so a
+// table placed away from the page's corner comes nearer it with the rest
+// and the whole stays on the sheet. A page that fits is drawn exactly as
+// laid out.
 //
 // A page whose rows are split into pages by the paper's height is laid out
 // for the scale it will be drawn at, so that its rows, drawn smaller, still
@@ -10,9 +13,9 @@
 //   ui_common::列印頁 頁;
 //   ui_common::排入可印範圍([&](double 比) -> auto& {
 //     頁 = {};
-//     ... rows up to 可高 / 比 ...
+//     ... rows up to 可用長度(Printer.ScaleHeight, 比) ...
 //     return 頁.內容;
-//   }, 0, 0, Printer.ScaleWidth, Printer.ScaleHeight);
+//   }, Printer.ScaleWidth, Printer.ScaleHeight);
 #include <functional>
 #include <vector>
 
@@ -27,37 +30,34 @@ struct 繪圖範圍 {
 };
 繪圖範圍 內容範圍(const std::vector<platform::PrintOp>& 內容);
 
-// The scale (at most 1) at which a drawing reaching from (左, 頂) to (右, 下),
-// drawn smaller about (左, 頂), fits the printable area 可寬 x 可高 (from the
-// page's origin; 0 no limit that way, nor where the area ends before 左 or
-// 頂).
-double 可印比例(int 左, int 頂, int 右, int 下, int 可寬, int 可高);
+// The scale (at most 1) at which a drawing reaching from the page's origin
+// to (右, 下), drawn smaller about the origin, fits the printable area
+// 可寬 x 可高 (0: no limit that way).
+double 可印比例(int 右, int 下, int 可寬, int 可高);
 
-// Draws the whole of 內容 (texts, lines, boxes) at 比 (at most 1) about
-// (左, 頂), the texts at the font size of that scale, and keeps it within
-// 可寬 x 可高: where a text at its smaller size still reaches past the area
-// (a font is made in whole twips), the scale is taken a little smaller.
-// Positions are rounded down to whole twips, so the right and bottom edges
-// stay inside the area. Returns the scale drawn at.
-double 縮放內容(std::vector<platform::PrintOp>& 內容, int 左, int 頂, double 比, int 可寬, int 可高);
+// Draws the whole of 內容 (texts, lines, boxes) at 比 (at most 1) about the
+// page's origin, the texts at the font size of that scale, and keeps it
+// within 可寬 x 可高: where a text at its smaller size still reaches past
+// the area (a font is made in whole twips), the scale is taken a little
+// smaller. Positions are rounded down to whole twips, so the right and
+// bottom edges stay inside the area. Returns the scale drawn at.
+double 縮放內容(std::vector<platform::PrintOp>& 內容, double 比, int 可寬, int 可高);
 
-// A drawing laid out at its design size, reaching from (左, 頂) to (右, 下),
-// fitted to the printable area: when it reaches past it, the whole of it is
-// drawn smaller about (左, 頂) at the one scale that fits both ways.
-void 縮入可印範圍(std::vector<platform::PrintOp>& 內容, int 左, int 頂, int 右, int 下, int 可寬, int 可高);
+// A drawing laid out at its design size, fitted to the printable area: when
+// it reaches past it, the whole of it is drawn smaller at the one scale that
+// fits both ways. Returns the scale drawn at.
+double 縮入可印範圍(std::vector<platform::PrintOp>& 內容, int 可寬, int 可高);
 
 // A page laid out for its scale and fitted: 排(比) lays the page out at its
-// design size for the scale 比 (rows split where, drawn at 比 about (左, 頂),
-// they end within 可高) and returns its operations. Laid out at 1 first;
-// when the page reaches past the area it is laid out again for the scale
-// that fits it (a page with more rows may be wider still), then drawn at
-// that scale as 縮放內容 draws. Returns the scale the page is drawn at.
-double 排入可印範圍(const std::function<std::vector<platform::PrintOp>&(double 比)>& 排, int 左, int 頂, int 可寬,
-                    int 可高);
+// design size for the scale 比 (rows split where, drawn at 比, they end
+// within 可高) and returns its operations. Laid out at 1 first; when the
+// page reaches past the area it is laid out again for the scale that fits
+// it (a page with more rows may be wider still), then drawn at that scale
+// as 縮放內容 draws. Returns the scale the page is drawn at.
+double 排入可印範圍(const std::function<std::vector<platform::PrintOp>&(double 比)>& 排, int 可寬, int 可高);
 
-// A printable extent as a layout for the scale 比 may fill it, from 起 (the
-// point the page is drawn smaller about): 起 + (可 - 起) / 比, rounded down
-// (可 when 比 is 1, and 0, no limit, stays 0).
-int 可用長度(int 可, int 起, double 比);
+// A printable extent as a layout for the scale 比 may fill it: 可 / 比,
+// rounded down (可 when 比 is 1, and 0, no limit, stays 0).
+int 可用長度(int 可, double 比);
 
 }  // namespace ui_common

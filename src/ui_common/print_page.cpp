@@ -23,9 +23,9 @@ void 列印頁::線(int x1, int y1, int x2, int y2, platform::Color c) {
 int 分頁排列::放列(int 高, int 列號, int 右) {
   // The scale the page takes with this row on it, and the height its rows
   // may fill at that scale.
-  const double 列比 = 可印比例(0, 0, 右, 0, 頁寬, 0);
+  const double 列比 = 可印比例(右, 0, 頁寬, 0);
   double 本頁比 = std::min(比.back(), 列比);
-  if (本頁有內容_ && 可用長度(頁高, 0, 本頁比) < Y + 高) {
+  if (本頁有內容_ && 可用長度(頁高, 本頁比) < Y + 高) {
     頁.emplace_back();
     比.push_back(1);
     Y = 0;
@@ -41,7 +41,7 @@ int 分頁排列::放列(int 高, int 列號, int 右) {
 }
 
 void 分頁排列::縮入頁寬() {
-  for (size_t k = 0; k < 頁.size(); ++k) 比[k] = 縮放內容(頁[k].內容, 0, 0, 比[k], 頁寬, 頁高);
+  for (size_t k = 0; k < 頁.size(); ++k) 比[k] = 縮放內容(頁[k].內容, 比[k], 頁寬, 頁高);
 }
 
 namespace {

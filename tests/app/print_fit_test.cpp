@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -62,6 +63,12 @@ struct 頁型 {
   // The rows' texts, each printed exactly once (an empty list: none).
   QStringList 每列一次;
   bool 兩向 = true;  // prints in either orientation
+  // A page whose table has an anchor: prints with the anchor at (左, 頂)
+  // on the design paper, and the lot rows the design's line leaves a table
+  // whose top stands at 頂 (0: none, the table starts under the line; unset:
+  // one page, no rows to count).
+  std::function<void(bool 橫, int 左, int 頂)> 移印;
+  std::function<int(int 頂)> 線上列數;
 
   頁型() = default;
   頁型(const char* n, std::function<void(bool)> f) : 名(n), 印(std::move(f)) {}
@@ -97,6 +104,22 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
              w.列印方向(橫 ? 1 : 0).Value = true;
              w.列印功能_MouseUp(1);
            }};
+    t.移印 = [&w](bool 橫, int 左, int 頂) {
+      w.列印方向(橫 ? 1 : 0).Value = true;
+      w.列印位置.Move(左, 頂);
+      w.列印功能_MouseUp(1);
+    };
+    // A page ends with the row whose advance (with the footer's reserve)
+    // first passes the line; a line the first row already passes is under
+    // the table's top and ends no page.
+    t.線上列數 = [&w](int 頂) {
+      // The line a portrait page shows; a landscape page's 600 twips above
+      // the paper's bottom.
+      const int 線 = w.列印方向(1).value() ? w.列印紙張.height() - 600 : w.列印底線.y1();
+      const int h = stock::盤點列高(static_cast<int>(Val(w.文字大小.text())));
+      const int 列 = (線 - (頂 + 45) - static_cast<int>(Val(w.頁尾列印.Tag))) / h;
+      return 列 >= 2 ? 列 : 0;
+    };
     t.每頁有 = {"種類", "名稱", "規格", "庫存數量", "盤點數量", "不足數量", stock::盤點頁尾};
     for (int i = 1; i <= 60; ++i) t.每列一次 << QStringLiteral("特級阿里山高山烏龍茶葉禮盒第%1號").arg(i);
     return t;
@@ -209,6 +232,11 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
              w.列印方向(橫 ? 1 : 0).Value = true;
              w.列印功能_MouseUp(2);
            }};
+    t.移印 = [&w](bool 橫, int 左, int 頂) {
+      w.列印方向(橫 ? 1 : 0).Value = true;
+      w.列印位置.Move(左, 頂);
+      w.列印功能_MouseUp(2);
+    };
     t.有 = {"出售種類", "1月", "12月", "收入", "利潤", "數量", "收入共計", "123456"};
     return t;
   }
@@ -283,6 +311,22 @@ QRect 範圍(const PrintOp& op) {
                QPoint(std::max(op.x1, op.x2), std::max(op.y1, op.y2)));
 }
 
+// A document as drawn at its design size: each text's font size and the
+// reach of every page's drawing together.
+struct 設計樣 {
+  QHash<QString, double> 字級;
+  QRect 範圍;
+};
+設計樣 量設計(const RecordingPrinter::Document& d) {
+  設計樣 r;
+  for (const auto& page : d.pages)
+    for (const PrintOp& op : page) {
+      r.範圍 |= 範圍(op);
+      if (op.kind == PrintOp::Kind::Text) r.字級.insert(op.text, op.font.size);
+    }
+  return r;
+}
+
 // The pages as pictures to look at, when SHOP_PRINT_FIT_PNG names a folder:
 // the printable area white within a grey edge, 8 twips a dot.
 void 存圖(const RecordingPrinter::Document& d, int W, int H, const QString& 名) {
@@ -327,13 +371,7 @@ TEST_P(每種頁面, 在每種紙上都不裁切_每列印一次_放得下就照
     env.printer->documents.clear();
     t.印(橫);
     ASSERT_EQ(env.printer->documents.size(), 1u);
-    QHash<QString, double> 原字級;
-    QRect 原範圍;
-    for (const auto& page : env.printer->documents[0].pages)
-      for (const PrintOp& op : page) {
-        原範圍 |= 範圍(op);
-        if (op.kind == PrintOp::Kind::Text) 原字級.insert(op.text, op.font.size);
-      }
+    const auto [原字級, 原範圍] = 量設計(env.printer->documents[0]);
 
     for (const 紙& z : 紙表) {
       SCOPED_TRACE(z.名);
@@ -388,6 +426,156 @@ TEST_P(每種頁面, 在每種紙上都不裁切_每列印一次_放得下就照
 INSTANTIATE_TEST_SUITE_P(頁, 每種頁面,
                          ::testing::Values("sheet", "note", "statement", "statistics", "members", "address_book",
                                            "purchases", "stock_list", "receipt"),
+                         [](const auto& i) { return std::string(i.param); });
+
+// ---- A table moved on its page ----------------------------------------------------
+
+// Where the anchor stands against an edge of the printable area: well
+// inside it, on the edge, or past it (as far as the design paper allows).
+enum class 處 { 內, 齊, 外 };
+struct 錨例 {
+  處 左, 頂;
+  const char* 名;
+};
+const 錨例 錨表[] = {
+    {處::內, 處::內, "inside"},         {處::齊, 處::內, "at-width"},  {處::外, 處::內, "past-width"},
+    {處::內, 處::齊, "at-height"},      {處::內, 處::外, "past-height"}, {處::外, 處::外, "past-both"},
+};
+int 錨位(處 c, int 可, int 紙) { return c == 處::內 ? 1000 : c == 處::齊 ? 可 : std::min(可 + 3000, 紙 - 300); }
+
+class 移動表格 : public 每種頁面 {};
+
+// The table's anchor moved inside, onto and past the printable width and
+// height of A6 and A4 paper with margins, in both orientations, on an A4
+// design: the page is drawn smaller about its origin, the anchor's offset
+// with the table (its grid's corner is the anchor's place times the page's
+// scale), no smaller than the printable area asks; everything lies on the
+// sheet; no sheet is blank and every row is printed once; a page holds the
+// rows the design's line leaves under the table, or those the paper holds
+// with the table at its first place where that is fewer.
+TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
+  const 頁型 t = 頁面(QString::fromUtf8(GetParam()));
+  ASSERT_TRUE(t.移印);
+  env.boxes.clear();
+  const auto 頁的比 = [](const std::vector<PrintOp>& 頁, const QHash<QString, double>& 原字級) {
+    double 最小 = 1, 最大 = 0;
+    for (const PrintOp& op : 頁)
+      if (op.kind == PrintOp::Kind::Text) {
+        const double 比 = op.font.size / 原字級.value(op.text, op.font.size);
+        最小 = std::min(最小, 比), 最大 = std::max(最大, 比);
+      }
+    EXPECT_LT(最大 - 最小, 1e-9) << "one scale a page";
+    return 最小;
+  };
+  const auto 列數 = [&t](const std::vector<PrintOp>& 頁) {
+    int n = 0;
+    for (const PrintOp& op : 頁)
+      if (op.kind == PrintOp::Kind::Text && t.每列一次.contains(op.text)) ++n;
+    return n;
+  };
+  for (const char* 短名 : {"a6", "a4"}) {
+    const 紙& z = *std::find_if(std::begin(紙表), std::end(紙表), [&](const 紙& p) { return p.短名 == std::string(短名); });
+    for (const bool 橫 : {false, true}) {
+      const auto [紙寬, 紙高] = ui_common::紙張尺寸(0, 橫);  // the design paper: A4
+      const int W = 橫 ? z.可高() : z.可寬(), H = 橫 ? z.可寬() : z.可高();
+      for (const 錨例& c : 錨表) {
+        const int 左 = 錨位(c.左, W, 紙寬), 頂 = 錨位(c.頂, H, 紙高);
+        SCOPED_TRACE(std::string(z.名) + (橫 ? ", landscape, " : ", portrait, ") + c.名 + " (" + std::to_string(左) +
+                     ", " + std::to_string(頂) + ")");
+        // The design: on a paper larger than any, the texts at their sizes
+        // and (one page) the whole drawing's reach from the origin.
+        env.printer->width = env.printer->height = 200000;
+        env.printer->documents.clear();
+        t.移印(橫, 左, 頂);
+        ASSERT_EQ(env.printer->documents.size(), 1u);
+        const auto [原字級, 原範圍] = 量設計(env.printer->documents[0]);
+        // The rows a page holds with the table at its first place.
+        int 起始列數 = 0;
+        if (t.線上列數) {
+          env.printer->width = z.可寬();
+          env.printer->height = z.可高();
+          env.printer->documents.clear();
+          t.移印(橫, 左, 240);
+          ASSERT_EQ(env.printer->documents.size(), 1u);
+          const auto& 起 = env.printer->documents[0].pages;
+          起始列數 = 列數(起.front());
+          for (size_t p = 0; p + 1 < 起.size(); ++p) 起始列數 = std::min(起始列數, 列數(起[p]));
+        }
+
+        env.printer->width = z.可寬();
+        env.printer->height = z.可高();
+        env.printer->documents.clear();
+        t.移印(橫, 左, 頂);
+        ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+        ASSERT_EQ(env.printer->documents.size(), 1u);
+        const RecordingPrinter::Document& d = env.printer->documents[0];
+        ASSERT_TRUE(d.ended);
+        ASSERT_EQ(d.job.orientation, 橫 ? 2 : 1);
+        存圖(d, W, H,
+             QStringLiteral("moved-%1-%2-%3-%4")
+                 .arg(QString::fromUtf8(GetParam()), QString::fromUtf8(z.短名),
+                      橫 ? QStringLiteral("landscape") : QStringLiteral("portrait"), QString::fromUtf8(c.名)));
+        if (t.線上列數) {
+          // Every row once, none on a sheet of its own for want of room.
+          const int 線上 = t.線上列數(頂);
+          const int 至少 = 線上 > 0 ? std::min(線上, 起始列數) : 起始列數;
+          ASSERT_GE(至少, 2);
+          ASSERT_LE(d.pages.size(), static_cast<size_t>(t.每列一次.size() / 至少 + 1));
+        } else {
+          ASSERT_EQ(d.pages.size(), 1u);
+        }
+        QStringList 全部;
+        for (size_t p = 0; p < d.pages.size(); ++p) {
+          SCOPED_TRACE("page " + std::to_string(p + 1));
+          const std::vector<PrintOp>& 頁 = d.pages[p];
+          QRect 本頁範圍;
+          int 格左 = INT_MAX, 格頂 = INT_MAX;
+          for (const PrintOp& op : 頁) {
+            const QRect r = 範圍(op);
+            本頁範圍 |= r;
+            EXPECT_TRUE(r.left() >= 0 && r.top() >= 0 && r.right() <= W && r.bottom() <= H)
+                << op.text.toStdString() << " from (" << r.left() << ", " << r.top() << ") to (" << r.right()
+                << ", " << r.bottom() << ") on " << W << " x " << H;
+            if (op.kind == PrintOp::Kind::Text) {
+              全部 << op.text;
+            } else {
+              格左 = std::min(格左, std::min(op.x1, op.x2));
+              格頂 = std::min(格頂, std::min(op.y1, op.y2));
+            }
+          }
+          const double 比 = 頁的比(頁, 原字級);
+          // The grid's corner is the anchor's place drawn at the page's
+          // scale: the offset shrinks with the table.
+          EXPECT_NEAR(格左, 左 * 比, 1.01) << 比;
+          EXPECT_NEAR(格頂, 頂 * 比, 1.01) << 比;
+          // No smaller than the printable area asks.
+          if (比 < 1) {
+            EXPECT_GE(std::max(double(本頁範圍.right()) / W, double(本頁範圍.bottom()) / H), 0.97) << 比;
+          }
+          if (t.線上列數) {
+            const int n = 列數(頁);
+            EXPECT_GE(n, 1);
+            if (p + 1 < d.pages.size()) {
+              const int 線上 = t.線上列數(頂);
+              EXPECT_GE(n, 線上 > 0 ? std::min(線上, 起始列數) : 起始列數);
+            }
+          } else {
+            // The one page at the scale at which the whole design, from the
+            // page's origin, fits the printable area.
+            const double 應 = std::min({1.0, double(W) / 原範圍.right(), double(H) / 原範圍.bottom()});
+            EXPECT_LE(比, 應 + 1e-9);
+            EXPECT_GE(比, 應 * 0.99);
+          }
+        }
+        for (const QString& h : t.有) EXPECT_TRUE(全部.contains(h)) << h.toStdString();
+        for (const QString& r : t.每列一次) EXPECT_EQ(全部.count(r), 1) << r.toStdString();
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(頁, 移動表格, ::testing::Values("sheet", "statistics"),
                          [](const auto& i) { return std::string(i.param); });
 
 }  // namespace

@@ -3,6 +3,8 @@
 // recording printer, paper placement and scroll bars, refused jobs).
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "platform/core/cp950.h"
@@ -175,6 +177,63 @@ TEST(盤點頁面, ColumnWidthsComeFromTheRowsOfThePage) {
   EXPECT_EQ(名稱欄(頁[0]), 330 + 240 + 60 + 120);
   EXPECT_EQ(名稱欄(頁[1]), 330 + 900 + 60 + 120);
 }
+
+// A table moved down on a paper shorter than its design (the paper prints
+// 3000 twips, the design's line at 6000): a page keeps the rows it holds at
+// the table's first place (nine), or the fewer the line leaves it where the
+// table starts above it; a line its first row passes ends nothing. The whole
+// page, the anchor's offset with it, is drawn smaller about its origin and
+// stays on the paper.
+struct 移動例 {
+  int 錨頂;
+  int 每頁列數;  // on every page but the last
+};
+
+class 盤點移動 : public ::testing::TestWithParam<移動例> {};
+
+TEST_P(盤點移動, KeepsItsRowsAndShrinksWithItsPage) {
+  shoptest::ensureApplication();  // texts measured in the printer's fonts
+  const 移動例 c = GetParam();
+  盤點版面 v;
+  v.錨頂 = c.錨頂;
+  v.頁末 = 3000;
+  v.設計末 = 6000;
+  v.可寬 = 100000;
+  v.可高 = 3000;
+  const auto 頁 = 排全部盤點頁(長表(40), v, 量);
+  ASSERT_GT(頁.size(), 1u);
+  for (size_t k = 0; k < 頁.size(); ++k) {
+    SCOPED_TRACE("page " + std::to_string(k + 1));
+    const bool 滿頁 = k + 1 < 頁.size();
+    if (滿頁) {
+      EXPECT_EQ(頁[k].末列 - 頁[k].首列, c.每頁列數);
+    }
+    double 比 = 0;
+    int 頂 = INT_MAX, 下 = 0;
+    for (const PrintOp& op : 頁[k].頁.內容) {
+      if (op.kind == PrintOp::Kind::Text) {
+        比 = op.font.size / 10;
+        下 = std::max(下, op.y1 + printerTextHeight(op.font, op.text));
+      } else {
+        頂 = std::min(頂, op.y1);
+        下 = std::max(下, op.y2);
+      }
+    }
+    EXPECT_LE(下, 3000);
+    if (滿頁) {
+      EXPECT_GE(下, 2900) << "drawn no smaller than the paper asks";
+    }
+    EXPECT_NEAR(頂, c.錨頂 * 比, 1.01) << 比;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(例, 盤點移動,
+                         ::testing::Values(移動例{1240, 9}, 移動例{2500, 9},
+                                           // The line leaves the table fewer rows.
+                                           移動例{3500, 8}, 移動例{5000, 2},
+                                           // The line is under the table's first row.
+                                           移動例{5600, 9}),
+                         [](const auto& i) { return "top" + std::to_string(i.param.錨頂); });
 
 // ---- The print page in the window ---------------------------------------------------
 
