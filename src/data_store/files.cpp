@@ -153,6 +153,12 @@ void 拒絕損壞檔(const QString& 檔名) {
                    platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
+void 拒絕無法讀取(const QString& 檔名) {
+  QString 原因;
+  platform::readFailed(檔名, &原因);
+  報告無法讀取({{檔名, 原因}});
+}
+
 void 拒絕容量(const QString& 訊息) {
   platform::MsgBox(訊息, platform::vbCritical, QStringLiteral("錯誤提示"));
 }

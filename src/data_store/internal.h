@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "data_store/files.h"
 #include "data_store/store.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -139,6 +140,9 @@ platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QString
                                      int 筆數, int 容量, 檔案狀態& 狀態, const QString& 容量訊息);
 // Refusals of a writer, before anything is written.
 void 拒絕損壞檔(const QString& 檔名);
+// A file whose last read found it there but could not read it: told as
+// every such file is (報告無法讀取), with the reason the file layer kept.
+void 拒絕無法讀取(const QString& 檔名);
 void 拒絕容量(const QString& 訊息);
 
 // Writes a goods record's stock link: as quoted text, or bare as it stood
