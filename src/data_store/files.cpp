@@ -177,6 +177,12 @@ bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀�
   return false;
 }
 
+void 拒絕無法讀取(const QString& 檔名) {
+  QString 原因;
+  platform::readFailed(檔名, &原因);
+  報告無法讀取({{檔名, 原因}});
+}
+
 void 拒絕容量(const QString& 訊息) {
   platform::MsgBox(訊息, platform::vbCritical, QStringLiteral("錯誤提示"));
 }

@@ -156,6 +156,9 @@ bool 拒絕無法讀取檔(const QString& 檔名, const 檔案狀態& 狀態);
 // not again until it has been read, unless 暫不提示 holds (the start tells
 // it in its own message); false when it could not be read.
 bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀態& 狀態);
+// A file whose last read found it there but could not read it: told as
+// every such file is (報告無法讀取), with the reason the file layer kept.
+void 拒絕無法讀取(const QString& 檔名);
 void 拒絕容量(const QString& 訊息);
 
 // Writes a goods record's stock link: as quoted text, or bare as it stood

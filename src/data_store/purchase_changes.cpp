@@ -115,16 +115,17 @@ std::optional<改寫結果> 接合改寫(const QByteArray& bytes, int 行, const
 改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
                        檔案改寫& 改寫) {
   {
-    bool opened = false;
-    const QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
-    if (!opened) return 改寫結果::找不到記錄;
+    const platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月));
+    if (讀.unreadable()) return 改寫結果::檔案無法讀取;
+    if (!讀.read()) return 改寫結果::找不到記錄;
     QByteArray 內容;
-    if (const std::optional<改寫結果> r = 接合改寫(bytes, 行, 原記錄, 新記錄, 內容)) {
+    if (const std::optional<改寫結果> r = 接合改寫(讀.bytes, 行, 原記錄, 新記錄, 內容)) {
       if (*r == 改寫結果::完成) 改寫 = {進貨記錄檔名(年, 月), std::move(內容), 進貨修改暫存名(年, 月)};
       return *r;
     }
   }
   進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
+  if (檔.無法讀取) return 改寫結果::檔案無法讀取;
   if (!檔.存在) return 改寫結果::找不到記錄;
   if (檔.損壞) return 改寫結果::檔案損壞;
   if (行 < 0 || 行 >= static_cast<int>(檔.記錄.size())) return 改寫結果::找不到記錄;
@@ -149,6 +150,9 @@ void 報告進貨記錄變更(改寫結果 結果, int 年, int 月) {
       break;
     case 改寫結果::檔案損壞:
       detail::拒絕損壞檔(進貨記錄檔名(年, 月));
+      break;
+    case 改寫結果::檔案無法讀取:
+      detail::拒絕無法讀取(進貨記錄檔名(年, 月));
       break;
     default:
       break;
@@ -213,10 +217,13 @@ template <>
 }
 
 結款狀況檔 讀取結款狀況檔(int 年) {
-  bool opened = false;
-  const QByteArray bytes = platform::readAll(結款狀況檔名(年), &opened);
-  if (!opened) return {};
-  return 解讀結款狀況(bytes);
+  std::vector<無法讀取> 失敗;
+  const platform::FileRead 讀 = 讀取檔案(結款狀況檔名(年), &失敗);
+  if (讀.read()) return 解讀結款狀況(讀.bytes);
+  結款狀況檔 out;
+  out.存在 = !讀.absent();
+  if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+  return out;
 }
 
 QByteArray 結款狀況位元組(const std::vector<結款記錄>& 記錄) {
@@ -246,6 +253,12 @@ QString 結款狀況損壞說明(int 年, const 結款狀況檔& 內容) {
 
 bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, std::vector<結款記錄>& 表) {
   結款狀況檔 檔 = 讀取結款狀況檔(年);
+  // A file that cannot be read: nothing is known of what it holds, 表 stays
+  // as given.
+  if (檔.無法讀取) {
+    detail::拒絕無法讀取(結款狀況檔名(年));
+    return false;
+  }
   // 表 gets the records as the file holds them when this returns.
   auto 交回 = [&](bool 結果) {
     表 = std::move(檔.記錄);
@@ -276,12 +289,21 @@ bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, st
 
 bool 重寫損壞進貨記錄檔(int 年, int 月) {
   const 進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
+  // A mend rewrites what it read: never a file it could not read.
+  if (檔.無法讀取) {
+    detail::拒絕無法讀取(進貨記錄檔名(年, 月));
+    return false;
+  }
   進貨記錄已變更();
   return 備份後寫入({進貨記錄檔名(年, 月), 進貨記錄位元組(檔.記錄), 進貨修改暫存名(年, 月)});
 }
 
 bool 重寫損壞結款狀況檔(int 年) {
   const 結款狀況檔 檔 = 讀取結款狀況檔(年);
+  if (檔.無法讀取) {
+    detail::拒絕無法讀取(結款狀況檔名(年));
+    return false;
+  }
   return 備份後寫入({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString()});
 }
 

@@ -24,12 +24,13 @@ bool 同一進貨記錄(const 進貨記錄& a, const 進貨記錄& b);
 // replaced by 新記錄, once the line there is checked to be still 原記錄. Every
 // line is written again as a purchase writes it (#1 to #11 quoted, #10 and
 // #11 empty, 35 bare). Nothing is written and nothing told; 改寫 is filled
-// only with 完成. A file that does not read cleanly gives 檔案損壞.
+// only with 完成. A damaged file gives 檔案損壞, one that is there but cannot
+// be read 檔案無法讀取.
 改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
                        檔案改寫& 改寫);
 // Tells the user why a change of a purchase line did not happen (a line
-// gone or changed, a damaged file); nothing for 完成 and 寫入失敗 (already
-// told).
+// gone or changed, a damaged or unreadable file); nothing for 完成 and
+// 寫入失敗 (already told).
 void 報告進貨記錄變更(改寫結果 結果, int 年, int 月);
 // Removes the line from its month file (atomically, through the temporary
 // name above). Every result but 完成 is told.
@@ -76,7 +77,8 @@ QString 結款狀況損壞說明(int 年, const 結款狀況檔& 內容);
 // file is read again first, so what the window shows never overwrites what
 // the file holds. Refused (told, nothing written) when the file does not
 // read cleanly. False when nothing was written (the reason told); 表 then
-// holds the file as it stands, else the file after the change.
+// holds the file as it stands, else the file after the change; a file that
+// could not be read leaves 表 as it was given.
 bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, std::vector<結款記錄>& 表);
 
 // Rewrites a damaged file from the records read before the damage, after

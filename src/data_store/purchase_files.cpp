@@ -54,6 +54,7 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
   進貨記錄檔 out;
   out.存在 = 來源.存在;
   out.損壞 = 來源.損壞;
+  out.無法讀取 = 來源.無法讀取;
   out.損壞行 = 來源.損壞行;
   out.讀完 = 來源.讀完;
   out.記錄.resize(來源.記錄.size());
@@ -78,10 +79,13 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
 }
 
 進貨記錄檔 讀取(const QString& 檔) {
-  bool opened = false;
-  QByteArray bytes = platform::readAll(檔, &opened);
-  if (!opened) return {};
-  return 解讀進貨記錄(bytes);
+  std::vector<無法讀取> 失敗;
+  const platform::FileRead 讀 = 讀取檔案(檔, &失敗);
+  if (讀.read()) return 解讀進貨記錄(讀.bytes);
+  進貨記錄檔 out;
+  out.存在 = !讀.absent();
+  if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+  return out;
 }
 
 }  // namespace
@@ -147,14 +151,17 @@ const 進貨記錄檔* 共讀取得(int 年, int 月) {
         for (int i = 0; i < 進貨記錄欄數; ++i) 份.assign(f[i], *cells[i], 舊);
         取(f);
       }
-      return {檔->存在, 檔->損壞, 檔->損壞行, 檔->記錄.size(), 檔->讀完};
+      return {檔->存在, 檔->損壞, 檔->無法讀取, 檔->損壞行, 檔->記錄.size(), 檔->讀完};
     }
   }
-  bool opened = false;
-  QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
-  if (!opened) return 概要;
-  概要.存在 = true;
-  platform::RecordReader reader(std::move(bytes));
+  std::vector<無法讀取> 失敗;
+  platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月), &失敗);
+  概要.存在 = !讀.absent();
+  if (!讀.read()) {
+    if (!失敗.empty()) 概要.無法讀取 = std::move(失敗.front());
+    return 概要;
+  }
+  platform::RecordReader reader(std::move(讀.bytes));
   for (;;) {
     const int 行 = reader.lineNumber();
     const platform::RecordReader::Status st = reader.next(f, 進貨記錄欄數);
@@ -182,7 +189,7 @@ QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {
 }
 
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄檔& 內容) {
-  return 進貨記錄損壞說明(檔名, 進貨記錄讀取概要{內容.存在, 內容.損壞, 內容.損壞行, 內容.記錄.size(), 內容.讀完});
+  return 進貨記錄損壞說明(檔名, 進貨記錄讀取概要{內容.存在, 內容.損壞, 內容.無法讀取, 內容.損壞行, 內容.記錄.size(), 內容.讀完});
 }
 
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取概要& 概要) {
@@ -195,9 +202,14 @@ QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取
 
 bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批) {
   // A damaged month file is not appended to: a mend from the records read
-  // would drop what was appended after the damage.
+  // would drop what was appended after the damage. Nor is one that cannot
+  // be read: nothing is known of what it holds.
   for (const auto& [月份, 行們] : 各月) {
     const 進貨記錄檔 檔 = 讀取進貨記錄檔(月份.first, 月份.second);
+    if (檔.無法讀取) {
+      detail::拒絕無法讀取(進貨記錄檔名(月份.first, 月份.second));
+      return false;
+    }
     if (檔.損壞) {
       detail::拒絕損壞檔(進貨記錄檔名(月份.first, 月份.second));
       return false;

@@ -348,17 +348,23 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
 }
 
 bool 仍是(const 進貨摘要& 摘要, int 年, int 月) {
-  bool opened = false;
-  const QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
-  return opened == 摘要.存在 && bytes == 摘要.位元組;
+  if (摘要.無法讀取) return false;
+  const platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月));
+  if (讀.absent()) return !摘要.存在;
+  return 讀.read() && 摘要.存在 && 讀.bytes == 摘要.位元組;
 }
 
 進貨摘要 讀取進貨摘要(int 年, int 月) {
-  bool opened = false;
-  QByteArray bytes = platform::readAll(進貨記錄檔名(年, 月), &opened);
-  if (!opened) return {};
-  進貨摘要 out = 解讀進貨摘要(bytes);
-  out.位元組 = std::move(bytes);
+  std::vector<無法讀取> 失敗;
+  platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月), &失敗);
+  if (!讀.read()) {
+    進貨摘要 out;
+    out.存在 = !讀.absent();
+    if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+    return out;
+  }
+  進貨摘要 out = 解讀進貨摘要(讀.bytes);
+  out.位元組 = std::move(讀.bytes);
   return out;
 }
 

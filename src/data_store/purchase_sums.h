@@ -5,6 +5,7 @@
 // strictly as 讀取進貨記錄檔 reads it (the same records, the same damage
 // line); the numbers are Val of the fields as those records hold them.
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "data_store/purchase_files.h"
@@ -18,10 +19,12 @@ struct 進貨摘要 {
     double 進貨量 = 0, 金額 = 0;
     結算 方式 = 其他;
   };
-  bool 存在 = false;  // the file was there and could be read
+  bool 存在 = false;  // the file was there
   bool 損壞 = false;  // reading stopped at a record of another field count,
                       // or a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line where that record starts
+  // The file is there but could not be read: no record (see 讀取內容).
+  std::optional<data_store::無法讀取> 無法讀取;
   // The records' suppliers, each text once, in order of first appearance
   // (an empty supplier too).
   std::vector<QString> 廠商們;
@@ -34,7 +37,8 @@ struct 進貨摘要 {
 
 進貨摘要 讀取進貨摘要(int 年, int 月);
 // Whether the month file still holds the bytes `摘要` was read from (or
-// still is missing, as it was).
+// still is missing, as it was). Never for a file that could not be read:
+// it is read again.
 bool 仍是(const 進貨摘要& 摘要, int 年, int 月);
 // The same from the file's bytes.
 進貨摘要 解讀進貨摘要(const QByteArray& bytes);

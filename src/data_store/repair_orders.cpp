@@ -51,11 +51,33 @@ void 寫入欄(RecordWriter& w, const 維修記錄& r, bool 狀態加引號) {
   return out;
 }
 
+namespace {
+
+// The file's read: its orders, or none with 存在 and 無法讀取 set as found.
+維修檔 解析讀取(platform::FileRead 讀, std::vector<無法讀取>& 失敗) {
+  if (讀.read()) return 解析維修記錄(std::move(讀.bytes));
+  維修檔 out;
+  out.存在 = !讀.absent();
+  if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+  return out;
+}
+
+}  // namespace
+
 維修檔 讀取維修記錄檔() {
-  bool 有 = false;
-  QByteArray bytes = platform::readAll(維修記錄檔, &有);
-  if (!有) return {};
-  return 解析維修記錄(std::move(bytes));
+  std::vector<無法讀取> 失敗;
+  return 解析讀取(讀取檔案(維修記錄檔, &失敗), 失敗);
+}
+
+void 重讀維修記錄檔(維修檔& 表) {
+  std::vector<無法讀取> 失敗;
+  platform::FileRead 讀 = 讀取檔案(維修記錄檔, &失敗);
+  if (讀.unreadable()) {
+    表.無法讀取 = std::move(失敗.front());
+    return;
+  }
+  表 = {};
+  表 = 解析讀取(std::move(讀), 失敗);
 }
 
 QByteArray 新維修記錄(const 維修記錄& r) {
@@ -83,6 +105,10 @@ QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QBy
 }
 
 bool 改寫維修記錄檔(const 維修檔& 檔, int 略過) {
+  if (檔.無法讀取) {
+    detail::拒絕無法讀取(維修記錄檔);
+    return false;
+  }
   if (檔.損壞) {
     detail::拒絕損壞檔(維修記錄檔);
     return false;
@@ -93,6 +119,10 @@ bool 改寫維修記錄檔(const 維修檔& 檔, int 略過) {
 bool 附加維修記錄(const 維修記錄& r, const QString& 容量訊息) {
   // The file as it stands now decides: damaged, or full.
   const 維修檔 現 = 讀取維修記錄檔();
+  if (現.無法讀取) {
+    detail::拒絕無法讀取(維修記錄檔);
+    return false;
+  }
   if (現.損壞) {
     detail::拒絕損壞檔(維修記錄檔);
     return false;
@@ -109,6 +139,10 @@ bool 附加維修記錄(const 維修記錄& r, const QString& 容量訊息) {
 }
 
 bool 修復維修記錄檔(const 維修檔& 檔) {
+  if (檔.無法讀取) {
+    detail::拒絕無法讀取(維修記錄檔);
+    return false;
+  }
   const QString 備份 = 備份檔名(維修記錄檔);
   if (platform::Result c = platform::copyFile(維修記錄檔, 備份); !c) {
     報告寫入失敗(備份, c.error);
@@ -149,10 +183,13 @@ QString 維修檔損壞說明(const 維修檔& 檔) {
 }
 
 簽收單格式讀取 讀取簽收單格式檔() {
-  bool 有 = false;
-  QByteArray bytes = platform::readAll(簽收單格式檔, &有);
-  if (!有) return {};
-  return 解析簽收單格式(std::move(bytes));
+  std::vector<無法讀取> 失敗;
+  platform::FileRead 讀 = 讀取檔案(簽收單格式檔, &失敗);
+  if (讀.read()) return 解析簽收單格式(std::move(讀.bytes));
+  簽收單格式讀取 out;
+  out.存在 = !讀.absent();
+  if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+  return out;
 }
 
 QByteArray 簽收單格式內容(const 簽收單格式& f) {
@@ -163,6 +200,10 @@ QByteArray 簽收單格式內容(const 簽收單格式& f) {
 }
 
 bool 儲存簽收單格式(const 簽收單格式& f) {
+  if (platform::readFailed(簽收單格式檔)) {
+    detail::拒絕無法讀取(簽收單格式檔);
+    return false;
+  }
   if (platform::Result m = platform::makeFolder(維修資料夾); !m) {
     報告寫入失敗(簽收單格式檔, m.error);
     return false;

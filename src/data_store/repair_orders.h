@@ -27,7 +27,11 @@ struct 維修記錄 {
 };
 
 struct 維修檔 {
-  bool 存在 = false;
+  bool 存在 = false;   // the file was there
+  // Set when the file is there but could not be read (no permission, an I/O
+  // error, a read cut short): no order was read from it now, and nothing
+  // writes the file until it reads again.
+  std::optional<data_store::無法讀取> 無法讀取;
   bool 損壞 = false;   // reading stopped at a record without 15 fields, or
                        // a record had a quote inside a field (read on)
   int 損壞行 = 0;      // 1-based line of that record
@@ -40,6 +44,11 @@ struct 維修檔 {
 
 // Reads the file; silent (the window tells the user).
 維修檔 讀取維修記錄檔();
+// Reads the file again into 表: the orders read before are let go first,
+// so that their memory holds those read now. A file that cannot be read
+// leaves 表's orders as they were and sets 表.無法讀取 (until a read
+// succeeds).
+void 重讀維修記錄檔(維修檔& 表);
 // The same from bytes.
 維修檔 解析維修記錄(QByteArray bytes);
 
@@ -51,12 +60,13 @@ QByteArray 新維修記錄(const 維修記錄& r);
 QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QByteArray& 尾段, int 略過 = -1);
 
 // Rewrites the file from the loaded table (atomically). Refused, with the
-// damaged-file message, while 檔.損壞. False when refused or failed
-// (reported).
+// damaged-file message, while 檔.損壞, and with the unreadable-file message
+// while 檔.無法讀取. False when refused or failed (reported).
 bool 改寫維修記錄檔(const 維修檔& 檔, int 略過 = -1);
 // Appends a new order, the folder made first; all or nothing. Refused,
-// before anything is written, when the file as it stands now is damaged or
-// already holds 999 orders (容量訊息 is that refusal's text).
+// before anything is written, when the file as it stands now is damaged,
+// cannot be read, or already holds 999 orders (容量訊息 is that refusal's
+// text).
 bool 附加維修記錄(const 維修記錄& r, const QString& 容量訊息);
 // Mends a damaged file: keeps it beside itself as 維修記錄_修復前備份.bat,
 // then rewrites it from the orders read before the damage. False when
@@ -74,6 +84,7 @@ struct 簽收單格式 {
 };
 struct 簽收單格式讀取 {
   bool 存在 = false;
+  std::optional<data_store::無法讀取> 無法讀取;  // there, but not read: no 格式
   bool 損壞 = false;
   int 損壞行 = 0;
   std::optional<簽收單格式> 格式;  // the last whole record read
@@ -84,8 +95,9 @@ struct 簽收單格式讀取 {
 簽收單格式讀取 讀取簽收單格式檔();
 簽收單格式讀取 解析簽收單格式(QByteArray bytes);
 QByteArray 簽收單格式內容(const 簽收單格式& f);
-// Makes the folder, then replaces the file atomically. False on failure
-// (reported).
+// Makes the folder, then replaces the file atomically. Refused (told) while
+// the last read of the file found it there but could not read it. False on
+// failure (reported).
 bool 儲存簽收單格式(const 簽收單格式& f);
 
 }  // namespace data_store

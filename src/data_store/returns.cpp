@@ -48,20 +48,17 @@ bool 同品(const platform::RecordSlices& f, const QString& 條碼編號, const 
 // goods x more (the first record of each; one record may get both).
 struct 商品改寫 {
   bool 損壞 = false;
-  QString 無法讀取;  // the goods file is there but could not be read: why
+  bool 無法讀取 = false;  // the file is there but could not be read
   std::optional<QStringList> 退回鏈結, 換出鏈結;  // set when the record was found
   std::optional<檔案改寫> 改寫;                    // set when a sold count changed
 };
 
 商品改寫 改寫商品檔(const 出售記錄& 行, double q, const 換出商品* 換) {
   商品改寫 out;
-  platform::FileRead r = platform::readFile(出售設定檔);
-  if (r.unreadable()) {
-    out.無法讀取 = r.reason;
-    return out;
-  }
-  if (r.absent()) return out;  // no goods file: nothing sells less
-  QByteArray bytes = std::move(r.bytes);
+  platform::FileRead read = 讀取檔案(出售設定檔);
+  out.無法讀取 = read.unreadable();
+  if (!read.read()) return out;  // no goods file: nothing sells less
+  QByteArray bytes = std::move(read.bytes);
   QByteArray 內容;
   內容.reserve(bytes.size() + 64);
   // A record that is not copied is written afresh after those that are.
@@ -214,22 +211,20 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
     rr = 準備修改出售記錄(全部 ? QStringLiteral("NO") : QStringLiteral("YES"), 列.年, 列.月,
                           列.記錄序號, 換->條碼編號, 換->物品類別, 換->商品名稱, 換->規格名稱, 換->金額,
                           換->數量, 保留金額, 保留數量, &行, 月檔, 換->進貨價);
-  if (rr == 改寫結果::檔案損壞) {
-    detail::拒絕損壞檔(出售記錄檔名(列.年, 列.月));
-    out.狀態 = 退貨狀態::檔案損壞;
-    return out;
-  }
   if (rr != 改寫結果::完成) {
-    報告記錄變更(rr);
-    out.狀態 = 退貨狀態::記錄已變更;
+    報告記錄變更(rr, 列.年, 列.月);
+    out.狀態 = rr == 改寫結果::檔案損壞       ? 退貨狀態::檔案損壞
+               : rr == 改寫結果::檔案無法讀取 ? 退貨狀態::檔案無法讀取
+                                             : 退貨狀態::記錄已變更;
     return out;
   }
 
-  // 2. The goods file.
+  // 2. The goods file. One that is there but cannot be read is no missing
+  // goods file: the return waits until it reads again.
   商品改寫 商品 = 改寫商品檔(行, q, 換);
-  if (!商品.無法讀取.isEmpty()) {
-    報告無法讀取({{出售設定檔, 商品.無法讀取}});
-    out.狀態 = 退貨狀態::檔案損壞;
+  if (商品.無法讀取) {
+    detail::拒絕無法讀取(出售設定檔);
+    out.狀態 = 退貨狀態::檔案無法讀取;
     return out;
   }
   if (商品.損壞) {

@@ -72,6 +72,8 @@ enum class 退貨狀態 {
   檔案損壞,    // a file that would change cannot be read cleanly, or its writer
                // refuses it (capacity): told, nothing done
   寫入失敗,    // a file could not be written: told; files and tables as before
+  檔案無法讀取,  // a file that would change is there but cannot be read: told,
+                 // nothing done
 };
 
 struct 退貨結果 {

@@ -101,9 +101,10 @@ struct 變更 {
 改寫結果 改寫月檔(int 年, int 月, int n, const 出售記錄* 原記錄, const 變更* change, 出售改寫格式 格式,
                   檔案改寫& 改寫) {
   const QString name = 出售記錄檔名(年, 月);
-  bool opened = false;
-  QByteArray bytes = platform::readAll(name, &opened);
-  if (!opened) return 改寫結果::找不到記錄;
+  platform::FileRead read = 讀取檔案(name);
+  if (read.unreadable()) return 改寫結果::檔案無法讀取;
+  if (!read.read()) return 改寫結果::找不到記錄;
+  QByteArray bytes = std::move(read.bytes);
   QByteArray out;
   out.reserve(bytes.size() + 出售記錄估計);
   // A line that is not copied is written afresh after those that are.
@@ -167,14 +168,20 @@ struct 篩選欄 {
 
 // Calls `take(fields, n)` for every sound record of the month file, read
 // into `Fields` by `read(reader, fields, &matched)` (a record not matched is
-// passed over); sets 存在 and 損壞 of `結果`. `prepare` first gets the
-// reader. Returns the number of records read.
+// passed over); sets 存在, 損壞 and 無法讀取 of `結果`. `prepare` first gets
+// the reader. Returns the number of records read.
 template <class Fields, class Read, class Take, class Prepare>
 size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Read&& read, Take&& take, Prepare&& prepare) {
   結果.損壞 = false;
-  QByteArray bytes = platform::readAll(出售記錄檔名(年, 月), &結果.存在);
-  if (!結果.存在) return 0;
-  RecordReader reader(std::move(bytes));
+  結果.無法讀取.reset();
+  std::vector<無法讀取> 失敗;
+  platform::FileRead 讀 = 讀取檔案(出售記錄檔名(年, 月), &失敗);
+  結果.存在 = !讀.absent();
+  if (!讀.read()) {
+    if (!失敗.empty()) 結果.無法讀取 = std::move(失敗.front());
+    return 0;
+  }
+  RecordReader reader(std::move(讀.bytes));
   prepare(reader);
   Fields f;
   size_t n = 0;
@@ -302,17 +309,22 @@ void 報告記錄變更(改寫結果 結果) {
                      platform::vbExclamation, QStringLiteral("錯誤提示"));
 }
 
+void 報告記錄變更(改寫結果 結果, int 年, int 月) {
+  if (結果 == 改寫結果::檔案損壞)
+    detail::拒絕損壞檔(出售記錄檔名(年, 月));
+  else if (結果 == 改寫結果::檔案無法讀取)
+    detail::拒絕無法讀取(出售記錄檔名(年, 月));
+  else
+    報告記錄變更(結果);
+}
+
 namespace {
 
-// Tells the user what stopped the change (a damaged file too, as every
-// refused rewrite of the store does), or writes it.
+// Tells the user what stopped the change (a damaged or unreadable file too,
+// as every refused rewrite of the store does), or writes it.
 改寫結果 寫入結果(改寫結果 r, const 檔案改寫& 改寫, int 年, int 月) {
-  if (r == 改寫結果::檔案損壞) {
-    detail::拒絕損壞檔(出售記錄檔名(年, 月));
-    return r;
-  }
   if (r != 改寫結果::完成) {
-    報告記錄變更(r);
+    報告記錄變更(r, 年, 月);
     return r;
   }
   return 寫入檔案(改寫) ? 改寫結果::完成 : 改寫結果::寫入失敗;

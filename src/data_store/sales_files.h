@@ -21,9 +21,14 @@ struct 出售記錄 {
 QString 出售記錄檔名(int 年, int 月);
 
 struct 出售記錄檔 {
-  bool 存在 = false;  // the file was there and could be read
+  bool 存在 = false;  // the file was there
   bool 損壞 = false;  // reading stopped at a damaged record: the caller warns
                       // and calls 修復出售記錄
+  // Set when the file is there but could not be read (no permission, an I/O
+  // error, a read cut short): no line was read, the file is neither empty
+  // nor damaged, and nothing may write it until it reads again. The caller
+  // tells it (報告無法讀取).
+  std::optional<data_store::無法讀取> 無法讀取;
   std::vector<出售記錄> 記錄;  // in file order: index = record number
                               // (left empty by 逐筆讀取出售記錄檔)
 };
@@ -47,8 +52,8 @@ void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果);
 
 // The same with each line's fields found in the file's bytes but not made
 // into texts (each made only when asked for, see platform::RecordSlices; in
-// the order of 出售記錄): `開始` first gets the reader, when the file is
-// there, for what it tells of the whole file (its bytes, the part of them
+// the order of 出售記錄): `開始` first gets the reader, when the file was
+// read, for what it tells of the whole file (its bytes, the part of them
 // the lines lie in, the line count); it may be empty.
 出售記錄檔 切片讀取出售記錄檔(int 年, int 月, const std::function<void(const platform::RecordReader&)>& 開始,
                             const std::function<void(const platform::RecordSlices& 欄, int 記錄序號)>& 每行);
@@ -70,6 +75,7 @@ enum class 改寫結果 {
   記錄不符,    // the record there is not the listed line
   檔案損壞,    // the file has a damaged record: nothing changed
   寫入失敗,    // reported; the file is as it was
+  檔案無法讀取,  // the file is there but could not be read: nothing changed
 };
 
 // Changes record `記錄序號` to the new goods, amount and quantity, keeping its
@@ -105,5 +111,9 @@ enum class 出售改寫格式 { 一般, 會員視窗 };
                        出售改寫格式 格式 = 出售改寫格式::一般);
 // The message for 找不到記錄 and 記錄不符.
 void 報告記錄變更(改寫結果 結果);
+// The same, and the month file named for 檔案損壞 and 檔案無法讀取 (the
+// store's refusal of a damaged or unreadable file); nothing for 完成 and
+// 寫入失敗 (told already).
+void 報告記錄變更(改寫結果 結果, int 年, int 月);
 
 }  // namespace data_store

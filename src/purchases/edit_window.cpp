@@ -194,6 +194,9 @@ void 進貨商窗::修改確定_MouseUp() {
   const ds::改寫結果 查 = ds::準備改寫進貨記錄(選.年, m, 選.行, 選.記錄, &新, 月檔);
   if (查 != ds::改寫結果::完成) {
     ds::報告進貨記錄變更(查, 選.年, m);
+    // A month file that cannot be read now changed nothing: the change
+    // stays in the window to store once the file reads again.
+    if (查 == ds::改寫結果::檔案無法讀取) return;
     清除選定();
     清單年份_Click();
     return;

@@ -76,24 +76,33 @@ std::vector<QStringList> 進貨商窗::建立月表(const ds::進貨摘要& 月)
 }
 
 void 進貨商窗::讀取結款記錄() {
+  const int 年 = 年份數字(查詢年份.text());
+  ds::結款狀況檔 檔 = 年 != 0 ? ds::讀取結款狀況檔(年) : ds::結款狀況檔{};
+  記下無法讀取(檔.無法讀取);
+  // The year's records read again that cannot be read now: those read
+  // before stay, and the next read tries the file again.
+  if (檔.無法讀取 && 年 == 結款年) return;
   {
     // The records read before let go as a file's are: a count per buffer
     // of texts, not one per text.
     ds::結款狀況檔 舊;
     舊.記錄 = std::move(結款表);
   }
-  結款表.clear();
-  const int 年 = 年份數字(查詢年份.text());
-  if (年 == 0) return;
-  ds::結款狀況檔 檔 = ds::讀取結款狀況檔(年);
   結款表 = std::move(檔.記錄);
+  結款年 = 年;
 }
 
 void 進貨商窗::查詢月份_Click(int Index) {
   if (Index < 1 || Index > 12) return;
+  const int 年 = 年份數字(查詢年份.text());
+  const ds::進貨摘要 摘要 = 年 != 0 ? ds::讀取進貨摘要(年, Index) : ds::進貨摘要{};
+  記下無法讀取(摘要.無法讀取);
+  // The month shown read again that cannot be read now keeps its rows; the
+  // next read tries the file again.
+  const bool 保留 = 摘要.無法讀取 && 年 == 月表年 && Index == 月表月份 && 月表列數 > 0;
   月表月份 = Index;
-  月表年 = 年份數字(查詢年份.text());
-  月表內容 = 建立月表(月表年 != 0 ? ds::讀取進貨摘要(月表年, Index) : ds::進貨摘要{});
+  月表年 = 年;
+  if (!保留) 月表內容 = 建立月表(摘要);
   月表列數 = static_cast<int>(月表內容.size());
   // Every row of a new query starts as not paid; the drawing marks the paid ones.
   已結勾.assign(static_cast<size_t>(月表列數), 0);
@@ -251,11 +260,13 @@ void 進貨商窗::結款選_Click(int 列, bool 已結) {
   套用結款框(列);
   const bool 已付 = 已結勾[static_cast<size_t>(列)] == 1;
   const QString 廠商 = 月表內容[static_cast<size_t>(列)][0];
-  std::vector<ds::結款記錄> 表;
+  const 讀取告知 告知(*this);
+  const bool 同年 = 月表年 == 年份數字(查詢年份.text()) && 月表年 == 結款年;
+  // A file that cannot be read leaves the records as given: those shown.
+  std::vector<ds::結款記錄> 表 = 同年 ? 結款表 : std::vector<ds::結款記錄>{};
   const bool 寫入 = ds::記錄結款狀況(月表年, 月表月份, 廠商, 已付, 表);
   // The store hands back the file as it now stands: the year table of the
   // same year needs no second reading of it.
-  const bool 同年 = 月表年 == 年份數字(查詢年份.text());
   if (同年) 結款表 = std::move(表);
   if (!寫入) {
     // Nothing was written: the boxes show what the file holds.

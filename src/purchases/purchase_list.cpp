@@ -88,9 +88,9 @@ void 進貨商窗::清空進貨記錄表() {
   進貨記錄表->clear();
 }
 
-void 進貨商窗::讀取進貨記錄() {
+bool 進貨商窗::讀取進貨記錄() {
   清空進貨記錄表();
-  if (清單年 == 0) return;
+  if (清單年 == 0) return true;
   // Fields 1 to 9 of each record go straight into its row as it is read.
   std::array<ds::進貨記錄讀取概要, 13> 檔;
   std::vector<清單列>& 表 = *進貨記錄表;
@@ -117,6 +117,12 @@ void 進貨商窗::讀取進貨記錄() {
       表[i][9] = 位置.text(m - 1, 位置份);
       表[i][10] = 位置.text(行文++, 位置份);
     }
+  // A month file there that could not be read is named; the others are listed.
+  bool 全讀 = true;
+  for (int m = 1; m <= 12; ++m) {
+    記下無法讀取(檔[m].無法讀取);
+    全讀 = 全讀 && !檔[m].無法讀取;
+  }
   for (int m = 1; m <= 12; ++m) {
     if (!檔[m].損壞) continue;
     // The lines before the damage are listed; the file is rewritten from
@@ -129,9 +135,11 @@ void 進貨商窗::讀取進貨記錄() {
                vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes)
       ds::重寫損壞進貨記錄檔(清單年, m);
   }
+  return 全讀;
 }
 
 void 進貨商窗::清單年份_Click() {
+  const 讀取告知 告知(*this);
   清單設定中 = true;
   進貨清單.Clear();
   清單月份.Text = k月份;
@@ -144,10 +152,12 @@ void 進貨商窗::清單年份_Click() {
   清除選定();
   放開(累積金額);
   清單年 = 年份數字(清單年份.text());
-  讀取進貨記錄();
+  const bool 全讀 = 讀取進貨記錄();
   清單設定中 = false;
   if (進貨記錄表->empty()) {
-    MsgBox(QStringLiteral("抱歉查無，進貨記錄資料，無法顯示"), vbExclamation, k查無標題);
+    // Months that could not be read are no year without purchases: they
+    // are told instead.
+    if (全讀) MsgBox(QStringLiteral("抱歉查無，進貨記錄資料，無法顯示"), vbExclamation, k查無標題);
     return;
   }
   顯示表.reserve(進貨記錄表->size());
@@ -305,7 +315,8 @@ void 進貨商窗::進貨清單_Click() {
 void 進貨商窗::進貨變更後更新(int 月) {
   const int 年 = 清單年;
   // The year table, the list and the month table read the changed file
-  // once between them.
+  // once between them, and tell the files they could not read once.
+  const 讀取告知 告知(*this);
   const ds::進貨記錄共讀 共讀;
   讀取年資料();
   清單年份_Click();

@@ -288,6 +288,26 @@ class 進貨商窗 : public platform::Form {
   void 排列月捲軸();
   void 連接分隔();
 
+  // ---- Files that could not be read (frame.cpp) ----------------------------------------------
+  // The reads of one action of the user (the load, a year chosen, a change
+  // stored) note each file that is there but could not be read; while a
+  // 讀取告知 lives they are gathered, and the outermost one tells them all
+  // in one message when it ends. A read with none living tells at once.
+  class 讀取告知 {
+   public:
+    explicit 讀取告知(進貨商窗& w) : w_(w) { ++w_.讀取告知層; }
+    ~讀取告知();
+    讀取告知(const 讀取告知&) = delete;
+    讀取告知& operator=(const 讀取告知&) = delete;
+
+   private:
+    進貨商窗& w_;
+  };
+  int 讀取告知層 = 0;
+  std::vector<data_store::無法讀取> 未讀檔案;
+  void 記下無法讀取(const std::optional<data_store::無法讀取>& 檔);
+  void 記下無法讀取(const std::array<data_store::進貨摘要, 13>& 各月);
+
   // ---- Purchase tables (their own sources; no-ops until they come) ---------------------------
   void 讀取年資料();
   void 讀取合作廠商();
@@ -316,8 +336,10 @@ class 進貨商窗 : public platform::Form {
   void 放置結款框(int 列);
   int 月表月份 = 0;
   int 月表年 = 0;  // the year the month table was built for; its payments go there
-  // The payment records of the year in 查詢年份, in file order.
+  // The payment records of the year in 查詢年份, in file order, and that
+  // year (0: none read).
   std::vector<data_store::結款記錄> 結款表;
+  int 結款年 = 0;
   bool 結款設定中 = false;  // the boxes set by the program, not by a click
   // The year named by a "2026年" text (four digits and 年), else 0.
   static int 年份數字(const QString& 文字);
@@ -400,7 +422,9 @@ class 進貨商窗 : public platform::Form {
   static std::vector<QString> 計算累積金額(const std::vector<列參照>& 列);
   // Empties 進貨記錄表 (and the rows listed from it).
   void 清空進貨記錄表();
-  void 讀取進貨記錄();
+  // Reads the year 清單年 into 進貨記錄表; false when a month file is there
+  // but could not be read (noted, its lines not listed).
+  bool 讀取進貨記錄();
   void 交易廠商();
   void 清單月份_Click();
   void 清單客戶_Click();

@@ -95,6 +95,7 @@ void 進貨商窗::進貨儲存_MouseUp() {
     進貨儲存_遮.Visible = false;
     今天出售記錄();
   }
+  const 讀取告知 告知(*this);
   讀取年資料();
   讀取合作廠商();
   查詢月份_Click(today().month);

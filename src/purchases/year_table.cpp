@@ -205,6 +205,7 @@ void 進貨商窗::建立年表標籤() {
 }
 
 void 進貨商窗::讀取年資料() {
+  const 讀取告知 告知(*this);
   讀取結款記錄();
   顯示全部廠商年表();
 }
@@ -220,6 +221,7 @@ void 進貨商窗::顯示全部廠商年表(bool 沿用各月) {
       if (!ds::仍是(年表各月[static_cast<size_t>(m)], 年, m)) 年表各月[static_cast<size_t>(m)] = ds::讀取進貨摘要(年, m);
   }
   年表年 = 年;
+  記下無法讀取(年表各月);
   顯示年表(計算年表(年表各月, 結款表, QString()));
   // The table now shows every supplier: so does the partner box.
   if (合作廠商.listCount() > 0 && 合作廠商.text() != k全部廠商) {
@@ -245,6 +247,7 @@ void 進貨商窗::讀取合作廠商() {
 }
 
 void 進貨商窗::查詢年份_Click() {
+  const 讀取告知 告知(*this);
   讀取年資料();
   讀取合作廠商();
   // The month table follows the year chosen, so its boxes record in that year.
@@ -253,12 +256,15 @@ void 進貨商窗::查詢年份_Click() {
 
 void 進貨商窗::合作廠商_Click() {
   const QString 廠商 = 合作廠商.text();
+  const 讀取告知 告知(*this);
   if (廠商 == k全部廠商 || 廠商.isEmpty()) {
     讀取年資料();
     return;
   }
   讀取結款記錄();
-  顯示年表(計算年表(年份數字(查詢年份.text()), 結款表, 廠商));
+  const 各月摘要 各月 = 讀取各月摘要(年份數字(查詢年份.text()));
+  記下無法讀取(各月);
+  顯示年表(計算年表(各月, 結款表, 廠商));
 }
 
 }  // namespace purchases

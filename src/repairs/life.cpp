@@ -179,13 +179,17 @@ void 維修視窗::讀取會員資料_Timer() {
   設刪除(false);
   // The table read before is let go first, so that its memory holds the
   // one read now (read beside it, a reload at capacity grew the heap by a
-  // fresh page of zeros the first time).
-  維修表 = {};
-  維修表 = data_store::讀取維修記錄檔();
+  // fresh page of zeros the first time). A file that cannot be read keeps
+  // the orders shown and is told once: until it reads again nothing writes
+  // it (each refusal says so), and every reload tries it again.
+  const bool 已告知 = 維修表.無法讀取.has_value();
+  data_store::重讀維修記錄檔(維修表);
+  if (維修表.無法讀取 && !已告知) data_store::報告無法讀取({*維修表.無法讀取});
   // The boards are written in place when there are orders; they are blank
   // while a message about the file is shown, and with no orders.
   if (維修表.損壞 || 維修表.已滿 || 維修筆數() == 0) 清空看板();
-  if (維修表.損壞) 載入損壞處理();
+  // No mend is offered for a file that cannot be read now.
+  if (維修表.損壞 && !維修表.無法讀取) 載入損壞處理();
   if (維修表.已滿) {
     操縱說明1.Caption = 已滿提示;
     MsgBox(已滿訊息, vbCritical, QStringLiteral("錯誤提示"));

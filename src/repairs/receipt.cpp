@@ -13,6 +13,9 @@ namespace repairs {
 
 void 維修視窗::列印鈕_MouseUp() {
   const data_store::簽收單格式讀取 讀 = data_store::讀取簽收單格式檔();
+  // Headings that cannot be read are told; the page keeps those it shows,
+  // and no save writes the file until it reads again.
+  if (讀.無法讀取) data_store::報告無法讀取({*讀.無法讀取});
   if (讀.損壞)
     MsgBox(讀.讀完 ? data_store::讀完損壞說明(QStringLiteral("簽收單格式檔案"), 讀.損壞行, 讀.筆數, data_store::簽收單格式檔)
                    : QStringLiteral("簽收單格式檔案第 %1 行損壞，只讀取到損壞之前的資料：").arg(讀.損壞行) +

@@ -38,10 +38,11 @@ void 查詢記錄::確定刪除_Click() {
                  QStringLiteral(" 的交易資料進行刪除動作嗎 ?\r\n刪除後，此交易記錄將會取消，庫存量不會增加回數量"),
              vbYesNo, QStringLiteral("刪除資料")) == vbYes) {
     // The store checks that the line is still the one listed; when it is
-    // not, it says so and the list is read again all the same.
-    刪除記錄(行);
+    // not, it says so and the list is read again all the same. A month file
+    // that could not be read was told and is not read again at once.
+    const 動作結果 r = 刪除記錄(行);
     清除選取();
-    刪退後更新();
+    if (r != 動作結果::檔案無法讀取) 刪退後更新();
   }
   刪除或退貨.Visible = false;
 }
@@ -52,8 +53,9 @@ void 查詢記錄::退貨按鈕_Click() {
   if (MsgBox(QStringLiteral("確定要將 ") + 行.記錄.商品名稱 +
                  QStringLiteral(" 的交易資料進行退貨動作嗎 ?\r\n退貨後，此交易記錄將會刪除，庫存量將會增加回數量"),
              vbYesNo, QStringLiteral("刪除資料")) == vbYes) {
-    退回記錄(行);
+    const 動作結果 r = 退回記錄(行);
     清除選取();
+    if (r == 動作結果::檔案無法讀取) return;  // told; the list stays as it was
   }
   刪退後更新();
 }

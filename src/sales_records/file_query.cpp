@@ -75,11 +75,14 @@ void 查詢記錄::詳細查年_Click() {
 }
 
 void 查詢記錄::報告讀取損壞(const 讀取狀態& st) {
+  // Files there that could not be read, all in one message; they are no
+  // missing month.
+  data_store::報告無法讀取(st.無法讀取);
   if (st.損壞)
     MsgBox(QStringLiteral("出售記錄檔案 ") + 月份項目(st.損壞年, st.損壞月) + QStringLiteral(" 第 ") +
                QString::number(st.損壞行 + 1) + QStringLiteral(" 行的資料已損壞，只列出之前讀取的記錄"),
            vbExclamation, QStringLiteral("錯誤提示"));
-  else if (!st.存在)
+  else if (!st.存在 && st.無法讀取.empty())
     MsgBox(QStringLiteral("找不到出售記錄檔案，無法讀取"), vbExclamation, QStringLiteral("錯誤提示"));
 }
 
@@ -95,6 +98,8 @@ void 查詢記錄::勾選有資料欄() {
 void 查詢記錄::記下讀取() {
   讀取表.列.clear();
   讀取表.種類 = 顯示表->種類;
+  讀取表.年 = 顯示表->年;
+  讀取表.月 = 顯示表->月;
   讀取表.表頭 = 顯示表->表頭;
   讀取表.合計 = 顯示表->合計;
 }
@@ -113,7 +118,11 @@ void 查詢記錄::讀取查詢檔案_Timer() {
   清除選取();
   auto 表 = std::make_shared<查詢表>();
   const 讀取狀態 st = 讀取月份(讀取年, 讀取月, 不列入計算.value() == 1, *表);
-  顯示讀取(std::move(表));
+  // The month shown read again (返回, the refresh after a deletion) that
+  // cannot be read now: its lines stay listed as they were, and the next
+  // read tries the file again.
+  const bool 重讀 = 讀取表.種類 == 讀取種類::月份 && 讀取表.年 == 讀取年 && 讀取表.月 == 讀取月;
+  if (st.無法讀取.empty() || !重讀) 顯示讀取(std::move(表));
   報告讀取損壞(st);
 }
 

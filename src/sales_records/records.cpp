@@ -367,11 +367,14 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
 讀取狀態 讀取月份(int 年, int 月, bool 不列入計算, 查詢表& 表) {
   表 = 查詢表{};
   表.種類 = 讀取種類::月份;
+  表.年 = 年;
+  表.月 = 月;
   表.表頭 = 月份表頭();
   讀取狀態 st;
   累計 合計;
   const ds::出售記錄檔 f = 讀入月份(表, 合計, 年, 月, true, 不列入計算);
   st.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
+  if (f.無法讀取) st.無法讀取.push_back(*f.無法讀取);
   if (f.損壞) {
     st.損壞 = true;
     st.損壞年 = 年;
@@ -384,6 +387,7 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
 讀取狀態 讀取整年(int 年, bool 不列入計算, 查詢表& 表) {
   表 = 查詢表{};
   表.種類 = 讀取種類::整年;
+  表.年 = 年;
   表.表頭 = 整年表頭();
   讀取狀態 st;
   累計 合計;
@@ -397,6 +401,8 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
     const size_t before = 表.列.size();
     // A year read keeps no line number: its lines cannot be deleted.
     const ds::出售記錄檔 f = 讀入月份(表, 合計, 年, m, false, 不列入計算, std::accumulate(位元組 + m, 位元組 + 13, qint64{0}));
+    // A month that cannot be read is named; the year goes on without it.
+    if (f.無法讀取) st.無法讀取.push_back(*f.無法讀取);
     if (f.損壞) {
       st.損壞 = true;
       st.損壞年 = 年;
@@ -417,6 +423,8 @@ bool 有出售記錄(int 年) {
 查詢表 查詢篩選(const 查詢表& 表, int 欄, const QString& 值) {
   查詢表 out;
   out.種類 = 表.種類;
+  out.年 = 表.年;
+  out.月 = 表.月;
   out.表頭 = 篩選表頭();
   out.文字 = 表.文字;
   累計 合計;
@@ -480,6 +488,9 @@ QStringList 每日表頭() {
 
 每日清單 讀取本月出售資料(int 年, int 月, const 每日條件& 條件) {
   每日清單 out;
+  out.年 = 年;
+  out.月 = 月;
+  out.條件 = 條件;
   const bool 全部種類 = 條件.種類.isEmpty() || 條件.種類 == QStringLiteral("全部種類");
   累計 合計;
   日期快取 日期;
@@ -512,6 +523,7 @@ QStringList 每日表頭() {
       });
   out.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
   out.損壞 = f.損壞;
+  out.無法讀取 = f.無法讀取;
   return out;
 }
 
@@ -538,6 +550,7 @@ QString 每日匯出文字(const 每日清單& 清單, const std::array<bool, �
   每日交易 out;
   out.年 = 年;
   out.月 = 月;
+  out.日 = 日;
   bool 有前 = false;
   QString 前序號;
   日期快取 日期;
@@ -562,6 +575,7 @@ QString 每日匯出文字(const 每日清單& 清單, const std::array<bool, �
   });
   out.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
   out.損壞 = f.損壞;
+  out.無法讀取 = f.無法讀取;
   return out;
 }
 
@@ -587,6 +601,7 @@ std::vector<QStringList> 交易表格(const 每日交易& 交易, int 編號, st
     case ds::改寫結果::完成: return 動作結果::完成;
     case ds::改寫結果::找不到記錄:
     case ds::改寫結果::記錄不符: return 動作結果::記錄已變更;
+    case ds::改寫結果::檔案無法讀取: return 動作結果::檔案無法讀取;
     default: return 動作結果::失敗;
   }
 }
@@ -596,6 +611,7 @@ std::vector<QStringList> 交易表格(const 每日交易& 交易, int 編號, st
   // The whole line comes back, its decimals kept.
   const ds::退貨結果 r = ds::退回整筆出售記錄(行);
   if (r.狀態 == ds::退貨狀態::記錄已變更) return 動作結果::記錄已變更;
+  if (r.狀態 == ds::退貨狀態::檔案無法讀取) return 動作結果::檔案無法讀取;
   if (r.狀態 != ds::退貨狀態::完成) return 動作結果::失敗;
   platform::MsgBox(QStringLiteral("完成出售退貨紀錄"), platform::vbInformation, QStringLiteral("完成提示"));
   ds::讀取出售設定();

@@ -14,6 +14,7 @@
 #include <QVarLengthArray>
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -85,6 +86,7 @@ enum class 讀取種類 { 無, 月份, 整年 };
 
 struct 查詢表 {
   讀取種類 種類 = 讀取種類::無;
+  int 年 = 0, 月 = 0;       // what was read (月 0 for a year)
   std::vector<查詢列> 列;  // in file order (a year: month by month)
   std::vector<std::shared_ptr<const 月份位元組>> 文字;  // the month files the lines lie in
   QStringList 表頭;         // the column heads (查詢欄數 cells)
@@ -106,6 +108,9 @@ struct 讀取狀態 {
   bool 損壞 = false;   // reading stopped at a damaged record
   int 損壞年 = 0, 損壞月 = 0;
   int 損壞行 = -1;     // its line number (0-based)
+  // The month files that are there but could not be read (no permission,
+  // an I/O error, a read cut short): none of their lines is listed.
+  std::vector<data_store::無法讀取> 無法讀取;
 };
 
 // Reads one month file into `表` (its earlier content replaced). With
@@ -113,7 +118,8 @@ struct 讀取狀態 {
 // nothing to the running total. A damaged record ends the read: the lines
 // before it stay listed.
 讀取狀態 讀取月份(int 年, int 月, bool 不列入計算, 查詢表& 表);
-// All month files of a year, January first; missing months are skipped.
+// All month files of a year, January first; missing months are skipped,
+// and so are those that cannot be read (each named in 無法讀取).
 讀取狀態 讀取整年(int 年, bool 不列入計算, 查詢表& 表);
 // Whether a year has any month file.
 bool 有出售記錄(int 年);
@@ -139,10 +145,14 @@ struct 每日條件 {
   QString 種類;           // "" or "全部種類": every category
   int 查法 = 0;           // 0 全部, 1 現金, 2 月結
   bool 收集種類 = true;   // collect the month's categories (每日清單::種類)
+  bool operator==(const 每日條件&) const = default;
 };
 
 struct 每日清單 {
+  int 年 = 0, 月 = 0;     // the month file read, and how
+  每日條件 條件;
   bool 存在 = false, 損壞 = false;
+  std::optional<data_store::無法讀取> 無法讀取;  // there, but not read
   std::vector<查詢列> 列;      // accepted lines in file order (cells by 每日格)
   std::shared_ptr<const 月份位元組> 文字;  // the month file the lines lie in
   std::array<int, 每日欄數> 寬{};  // each column's widest cell (每日格文), in bytes
@@ -167,7 +177,9 @@ struct 交易行 {
 
 struct 每日交易 {
   int 年 = 0, 月 = 0;          // the month file read
+  int 日 = 0;                  // the day
   bool 存在 = false, 損壞 = false;
+  std::optional<data_store::無法讀取> 無法讀取;  // there, but not read
   std::vector<交易行> 行;       // the day's lines in file order
   int 交易數 = 0;
 };
@@ -249,7 +261,9 @@ class 對齊清單 {
 
 // ---- Deleting or returning a listed line ---------------------------------------------------
 
-enum class 動作結果 { 完成, 記錄已變更, 失敗 };
+// 檔案無法讀取: a file the action would change is there but could not be
+// read (told): nothing changed, and a read of it now would fail the same way.
+enum class 動作結果 { 完成, 記錄已變更, 失敗, 檔案無法讀取 };
 
 // Removes the listed line from its month file (the store checks that it is
 // still there and tells the user otherwise). No done message.

@@ -167,6 +167,7 @@ QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆�
       和[期][1].加(r.number(4) * 量);
       和[期][2].加(不計 ? 0 : r.number(5));
     });
+    if (f.無法讀取) out.無法讀取.push_back(*f.無法讀取);
     if (f.損壞) {
       out.狀態 = 統計狀態::損壞;
       out.損壞月 = m;
@@ -250,7 +251,7 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
   int 上類 = -1;
   QString 上類名;
   auto 讀 = [&](int m, bool 按日) {
-    return ds::切片讀取出售記錄檔(年, m, nullptr, [&](const platform::RecordSlices& r, int) {
+    ds::出售記錄檔 f = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const platform::RecordSlices& r, int) {
       int 期 = m;
       if (按日) {
         if (!日期.讀(r, 9)) return;  // on no day: in no cell
@@ -279,6 +280,8 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
       和[i].數量 += 量;
       期成本[期].加(成本);
     });
+    if (f.無法讀取) out.無法讀取.push_back(*f.無法讀取);
+    return f;
   };
   if (月 >= 1 && 月 <= 12) {
     if (讀(月, true).損壞) {
@@ -371,6 +374,7 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
     out.收入[m] = 收入;
     out.成本[m] = 成本;
     out.損壞 = f.損壞;
+    if (f.無法讀取) out.無法讀取.push_back(*f.無法讀取);
   }
   return out;
 }
@@ -389,13 +393,17 @@ namespace {
 
 constexpr int k收支欄數 = 16;
 
-// Reads every record of the analysis file; false at a damaged one.
-bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆) {
-  if (!platform::fileExists(收支分析檔)) return true;
-  bool ok = false;
-  QByteArray bytes = platform::readAll(收支分析檔, &ok);
-  if (!ok) return false;
-  platform::RecordReader rd(std::move(bytes));
+// Reads every record of the analysis file; false at a damaged one, or when
+// the file is there but cannot be read (then named in `無法讀取`).
+bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆, std::optional<ds::無法讀取>& 無法讀取) {
+  std::vector<ds::無法讀取> 失敗;
+  platform::FileRead 讀 = ds::讀取檔案(收支分析檔, &失敗);
+  if (讀.absent()) return true;
+  if (!讀.read()) {
+    if (!失敗.empty()) 無法讀取 = 失敗.front();
+    return false;
+  }
+  platform::RecordReader rd(std::move(讀.bytes));
   QStringList f;
   for (;;) {
     switch (rd.next(f, k收支欄數)) {
@@ -414,14 +422,17 @@ bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆) {
 
 收支讀取 讀取收支分析(const QString& 年份文字) {
   收支讀取 out;
-  out.損壞 = !讀收支記錄([&](const QStringList& f) {
-    if (f[0] != 年份文字) return;
-    const double k = Val(f[1]);
-    if (k < 1 || k > 8 || k != static_cast<int>(k)) return;
-    收支列& 列 = out.列[static_cast<size_t>(k) - 1];
-    列.名稱 = f[2];
-    for (int i = 0; i < 12; ++i) 列.金額[static_cast<size_t>(i)] = f[3 + i];
-  });
+  const bool ok = 讀收支記錄(
+      [&](const QStringList& f) {
+        if (f[0] != 年份文字) return;
+        const double k = Val(f[1]);
+        if (k < 1 || k > 8 || k != static_cast<int>(k)) return;
+        收支列& 列 = out.列[static_cast<size_t>(k) - 1];
+        列.名稱 = f[2];
+        for (int i = 0; i < 12; ++i) 列.金額[static_cast<size_t>(i)] = f[3 + i];
+      },
+      out.無法讀取);
+  out.損壞 = !ok && !out.無法讀取;
   return out;
 }
 
@@ -432,10 +443,14 @@ bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆) {
     for (int i = 0; i < 12; ++i) w.text(numberText(Val(金額(i))));
     w.bare(QStringLiteral("42")).endRecord();
   };
-  const bool ok = 讀收支記錄([&](const QStringList& f) {
-    if (f[0] == 年份文字) return;
-    寫(f[0], numberText(Val(f[1])), f[2], [&](int i) { return f[3 + i]; });
-  });
+  std::optional<ds::無法讀取> 無法讀取;
+  const bool ok = 讀收支記錄(
+      [&](const QStringList& f) {
+        if (f[0] == 年份文字) return;
+        寫(f[0], numberText(Val(f[1])), f[2], [&](int i) { return f[3 + i]; });
+      },
+      無法讀取);
+  if (無法讀取) return 收支儲存::檔案無法讀取;
   if (!ok) return 收支儲存::檔案損壞;
   for (int k = 0; k < 8; ++k)
     寫(年份文字, QString::number(k + 1), 列[static_cast<size_t>(k)].名稱,

@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "data_store/files.h"
 #include "data_store/store.h"
 #include "platform/core/values.h"
 #include "platform/windows/printer.h"
@@ -52,6 +54,8 @@ struct 商品統計結果 {
   int 損壞月 = 0;
   std::vector<QStringList> 表;
   int 列數 = 0;  // the totals row
+  // Month files there that could not be read: counted as nothing, named.
+  std::vector<data_store::無法讀取> 無法讀取;
 };
 商品統計結果 商品統計(const 商品統計條件& 條件);
 
@@ -74,6 +78,7 @@ struct 收入統計結果 {
   std::vector<QStringList> 表;
   int 末列 = 0, 欄數 = 0;
   QStringList 分類;  // the categories in the table's order
+  std::vector<data_store::無法讀取> 無法讀取;  // as in 商品統計結果
 };
 // 月 1 to 12: the days of that month file; 0: the months of the year.
 收入統計結果 每月收入統計(int 年, int 月, bool 不列入計算);
@@ -89,6 +94,7 @@ inline const QString 收支分析檔 = QStringLiteral("\\月結資料\\收支分
 struct 年度收入 {
   std::array<platform::Currency, 13> 收入{}, 成本{};
   bool 損壞 = false;  // a month file with a damaged record: the sums stop there
+  std::vector<data_store::無法讀取> 無法讀取;  // month files not read: 0 for them
 };
 年度收入 讀取年度收入(int 年);
 
@@ -102,16 +108,19 @@ using 收支表 = std::array<收支列, 8>;
 
 struct 收支讀取 {
   bool 損壞 = false;  // a record without its 16 fields: the rows read before it stay
+  // The file is there but could not be read: the default rows, and no save
+  // may write the file until it reads again.
+  std::optional<data_store::無法讀取> 無法讀取;
   收支表 列 = 預設收支表();
 };
 // The stored rows of the year text (as "2009年"); the last record of a row
 // wins; rows outside 1 to 8 are ignored.
 收支讀取 讀取收支分析(const QString& 年份文字);
 
-enum class 收支儲存 { 完成, 檔案損壞, 寫入失敗 };
+enum class 收支儲存 { 完成, 檔案損壞, 寫入失敗, 檔案無法讀取 };
 // Rewrites the file whole and atomically: the other years' records in file
 // order (row and amounts normalised to their numbers), then the eight rows of
-// this year. A damaged file is left untouched.
+// this year. A damaged file, or one that cannot be read, is left untouched.
 收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列);
 
 // The recalculation: per month the expenditure (the eight rows' sum) and the

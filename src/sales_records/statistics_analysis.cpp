@@ -3,6 +3,7 @@
 // rows stored per year in the analysis file, the monthly expenditure and
 // balance with the balance bars.
 #include "platform/core/cp950.h"
+#include "platform/core/files.h"
 #include "platform/core/values.h"
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
@@ -258,7 +259,11 @@ void 查詢記錄::載入統計() {
   const QString 年文 = 分析年.text();
   const int 年 = 年份文字(年文);
   const 年度收入 r = 年 > 0 ? 讀取年度收入(年) : 年度收入{};
+  // The month files and the analysis file that could not be read, told
+  // together once the analysis file was tried too.
+  std::vector<data_store::無法讀取> 無法讀取 = r.無法讀取;
   if (r.損壞) {
+    data_store::報告無法讀取(無法讀取);
     MsgBox(QStringLiteral("讀取記錄檔案出現錯誤、請嘗試開啟月結功能、看是否會出現自動修復"), vbInformation,
            QStringLiteral("錯誤提示"));
     return;
@@ -288,6 +293,11 @@ void 查詢記錄::載入統計() {
     for (int i = 1; i <= 12; ++i) 收支格(k, i).Text = s.列[static_cast<size_t>(k - 1)].金額[static_cast<size_t>(i - 1)];
   }
   呼叫計算();
+  if (s.無法讀取) 無法讀取.push_back(*s.無法讀取);
+  data_store::報告無法讀取(無法讀取);
+  // An analysis file that could not be read shows the default rows; nothing
+  // saves over it (統計載入完成 stays false) until a load reads it.
+  if (s.無法讀取) return;
   if (s.損壞) {
     // The rows read before the damage are shown; nothing recalculates and
     // the save refuses the file until a load succeeds.
@@ -312,6 +322,11 @@ void 查詢記錄::載入統計() {
 void 查詢記錄::儲存分析_Click() {
   // The rows are filed under the year they were loaded for, whatever the
   // year box shows now.
+  QString 原因;
+  if (!統計載入完成 && readFailed(收支分析檔, &原因)) {
+    data_store::報告無法讀取({{收支分析檔, 原因}});
+    return;
+  }
   if (載入年份.isEmpty() || !統計載入完成) {
     MsgBox(QStringLiteral("讀取記錄檔案出現錯誤、請嘗試開啟月結功能、看是否會出現自動修復"), vbInformation,
            QStringLiteral("錯誤提示"));
@@ -326,6 +341,10 @@ void 查詢記錄::儲存分析_Click() {
       break;
     case 收支儲存::寫入失敗:
       MsgBox(QStringLiteral("收支分析檔案無法寫入，表格未儲存"), vbExclamation, QStringLiteral("錯誤提示"));
+      break;
+    case 收支儲存::檔案無法讀取:
+      readFailed(收支分析檔, &原因);
+      data_store::報告無法讀取({{收支分析檔, 原因}});
       break;
   }
 }

@@ -384,13 +384,15 @@ void 查詢記錄::出售讀取_Timer() {
   統計條件.分類 = 分類清單.text();
   統計條件.品名 = Val(商品清單.tag()) == 1 ? 商品清單.text() : QString();
   統計條件.不列入計算 = 不列入計算.value() == 1;
-  商品統計結果 r = 統計條件.年 > 0 ? 商品統計(統計條件) : 商品統計結果{統計狀態::無資料, 0, {}, 0};
+  商品統計結果 r = 統計條件.年 > 0 ? 商品統計(統計條件) : 商品統計結果{統計狀態::無資料, 0, {}, 0, {}};
+  // Months that could not be read are named; the table counts the others.
+  ds::報告無法讀取(r.無法讀取);
   if (r.狀態 != 統計狀態::完成) {
     // No table of an earlier choice stays under this one.
     統計表格.Visible = false;
     分析內容說明.Visible = false;
     走勢圖.Visible = false;
-    報告統計(r.狀態, 統計條件.年, r.損壞月);
+    if (r.無法讀取.empty() || r.狀態 != 統計狀態::無資料) 報告統計(r.狀態, 統計條件.年, r.損壞月);
     return;
   }
   商品表 = std::move(r);
@@ -545,6 +547,7 @@ void 查詢記錄::查詢檔案_Timer() {
   if (年 == 0) return;
   const int 月 = 每天月份.text() != k查詢月份 ? static_cast<int>(Val(每天月份.text())) : 0;
   收入統計結果 r = 每月收入統計(年, 月, 不列入計算.value() == 1);
+  ds::報告無法讀取(r.無法讀取);
   if (r.狀態 == 統計狀態::完成 || r.狀態 == 統計狀態::無分類) {
     // The goods statistics pick from this run's categories.
     分類清單.Clear();

@@ -104,8 +104,14 @@ void 查詢記錄::每筆讀取_Timer() {
   刪除或退貨.Visible = false;
   清除選取();
   const int 年 = 年份文字(每筆年份.text()), 月 = sales_records::月份文字(每筆月份.text()), 日 = 日文字(每筆日期.text());
-  交易 = 每日交易{};
-  if (年 > 0 && 月 > 0 && 日 > 0) 交易 = 讀取每日交易(年, 月, 日, 不列入計算.value() == 1);
+  每日交易 讀 = 年 > 0 && 月 > 0 && 日 > 0 ? 讀取每日交易(年, 月, 日, 不列入計算.value() == 1) : 每日交易{};
+  if (讀.無法讀取) {
+    // Told; the day shown read again that cannot be read now keeps its
+    // transactions, and the next read tries the file again.
+    data_store::報告無法讀取({*讀.無法讀取});
+    if (!交易.無法讀取 && 交易.年 == 年 && 交易.月 == 月 && 交易.日 == 日) 讀 = std::move(交易);
+  }
+  交易 = std::move(讀);
   if (交易.損壞) {
     MsgBox(k修復訊息, vbExclamation, QStringLiteral("檔案需修復提示"));
     data_store::修復出售記錄(年, 月);
@@ -126,7 +132,8 @@ void 查詢記錄::每筆讀取_Timer() {
     顯示筆數.Tag = "1";
     今天出售記錄();
   } else {
-    查無提示.Visible = true;
+    // A file that could not be read is no day without sales (told above).
+    查無提示.Visible = !交易.無法讀取;
     統計表格.Visible = false;
   }
 }

@@ -1,0 +1,313 @@
+// Month sales files, purchase and payment files, repair orders and receipt
+// headings that are there but cannot be read (no permission, an I/O error
+// at the open or after 4 KiB, a read cut short): every reader names that
+// outcome, and every writer and action that would write such a file, or
+// depends on it, refuses before anything changes, naming the file.
+#include <functional>
+#include <map>
+
+#include "data_store/goods_stock.h"
+#include "data_store/purchase_changes.h"
+#include "data_store/purchase_files.h"
+#include "data_store/purchase_sums.h"
+#include "data_store/repair_orders.h"
+#include "data_store/returns.h"
+#include "data_store/sales_files.h"
+#include "fixture.h"
+#include "support/read_fault_cases.h"
+
+namespace data_store::testing {
+namespace {
+
+using shoptest::faults::說無法讀取;
+using shoptest::faults::讀取故障;
+using shoptest::faults::讀取故障中;
+using shoptest::faults::讀取故障們;
+
+constexpr int k行數 = 60;  // every file below is longer than 4 KiB
+
+出售記錄 出售(int i) {
+  出售記錄 r;
+  r.條碼編號 = QStringLiteral("T%1").arg(i);
+  r.物品類別 = u"飲料"_qs;
+  r.商品名稱 = QStringLiteral("紅茶%1").arg(i);
+  r.規格名稱 = u"大杯"_qs;
+  r.進貨價 = u"12.5"_qs;
+  r.出售金額 = u"30"_qs;
+  r.數量 = u"1"_qs;
+  r.出售日期 = u"2024年3月5日"_qs;
+  r.交易序號 = QStringLiteral("C%1").arg(i);
+  return r;
+}
+
+進貨記錄 進貨(int i) {
+  進貨記錄 r;
+  r.進貨廠商 = u"甲商"_qs;
+  r.進貨日期 = u"2026年3月1日"_qs;
+  r.種類 = u"零食"_qs;
+  r.名稱 = QStringLiteral("餅%1").arg(i);
+  r.規格 = u"大"_qs;
+  r.進貨價 = u"5"_qs;
+  r.進貨量 = u"2"_qs;
+  r.金額 = u"10"_qs;
+  r.結算方式 = u"月結"_qs;
+  return r;
+}
+
+維修記錄 訂單(int i) {
+  return {u"0"_qs, QStringLiteral("客人%1").arg(i), u"0912345678"_qs, QString(), u"手機"_qs, QString(),
+          u"不開機，螢幕有裂痕"_qs, u"急件"_qs, u"2024年5月1日"_qs, QString(), QString(), QString(), QString()};
+}
+
+class 無法讀取測試 : public 資料夾測試 {
+ protected:
+  const QString 月檔 = 出售記錄檔名(2024, 3);
+  const QString 進貨檔 = 進貨記錄檔名(2026, 3);
+  const QString 結款檔 = 結款狀況檔名(2026);
+
+  void SetUp() override {
+    資料夾測試::SetUp();
+    std::vector<出售記錄> 出售們;
+    std::vector<進貨記錄> 進貨們;
+    std::vector<結款記錄> 結款們;
+    std::vector<維修記錄> 訂單們;
+    QString 商品, 庫存;
+    for (int i = 0; i < k行數; ++i) {
+      出售們.push_back(出售(i));
+      進貨們.push_back(進貨(i));
+      訂單們.push_back(訂單(i));
+      商品 += shoptest::商品行({QStringLiteral("T%1").arg(i), u"飲料"_qs, QStringLiteral("紅茶%1").arg(i), u"大杯"_qs,
+                                u"12.5"_qs, u"30"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"5"_qs, u"30"_qs,
+                                QString(), QString(), {QStringLiteral("飲料紅茶%1大杯").arg(i)}});
+      庫存 += shoptest::庫存行({QStringLiteral("T%1").arg(i), u"飲料"_qs, QStringLiteral("紅茶%1").arg(i), u"大杯"_qs,
+                                u"2024年1月2日"_qs, u"12.5"_qs, u"9"_qs});
+    }
+    for (int i = 0; i < 4 * k行數; ++i)
+      結款們.push_back({QString::number(i % 12 + 1), QStringLiteral("廠商%1").arg(i), u"1"_qs});
+    寫入位元組(月檔, 出售記錄位元組(出售們));
+    platform::makeFolder(進貨資料夾);
+    寫入位元組(進貨檔, 進貨記錄位元組(進貨們));
+    寫入位元組(結款檔, 結款狀況位元組(結款們));
+    platform::makeFolder(維修資料夾);
+    寫入位元組(維修記錄檔, 維修記錄內容(訂單們, {}));
+    簽收單格式 標籤;
+    標籤.標題 = {u"小店"_qs, u"地址"_qs, u"電話"_qs, u"傳真"_qs, u"網址"_qs};
+    標籤.規定說明 = QString(2500, u'條');
+    寫入位元組(簽收單格式檔, 簽收單格式內容(標籤));
+    寫入(出售設定檔, 商品);
+    寫入(庫存商品檔, 庫存);
+    ASSERT_TRUE(讀取出售設定());
+    ASSERT_TRUE(讀取庫存資料());
+    for (const QString& f : 全部檔案()) ASSERT_GT(platform::fileSize(f), 4096) << f.toStdString();
+    訊息記錄.clear();
+  }
+
+  QStringList 全部檔案() const {
+    return {月檔, 進貨檔, 結款檔, 維修記錄檔, 簽收單格式檔, 出售設定檔, 庫存商品檔};
+  }
+  // Every data file's bytes, and the files in each data folder.
+  std::map<QString, QByteArray> 快照() {
+    std::map<QString, QByteArray> out;
+    for (const QString& f : 全部檔案()) out[f] = 位元組(f);
+    for (const QString& 夾 : {u"\\出售資料"_qs, 進貨資料夾, 維修資料夾})
+      out[夾] = platform::listFolder(夾).join(u'|').toUtf8();
+    return out;
+  }
+};
+
+// Each reader of these files: the file is there (存在), could not be read
+// (無法讀取 names it and the reason), is not damaged and gives no record;
+// nothing is told (the window tells it).
+TEST_F(無法讀取測試, EveryReaderNamesTheFileItCouldNotRead) {
+  struct 讀法 {
+    const char* 名;
+    QString 檔;
+    // The reader's 存在, 損壞, record count and 無法讀取.
+    std::function<std::tuple<bool, bool, size_t, std::optional<無法讀取>>()> 讀;
+  };
+  auto 結果 = [](const auto& r, size_t n) { return std::tuple{r.存在, r.損壞, n, r.無法讀取}; };
+  const std::vector<讀法> 讀法們{
+      {"month sales file", 月檔, [&] { const auto r = 讀取出售記錄檔(2024, 3); return 結果(r, r.記錄.size()); }},
+      {"month sales file line by line", 月檔,
+       [&] {
+         size_t n = 0;
+         const auto r = 逐筆讀取出售記錄檔(2024, 3, [&](const 出售記錄&, int) { ++n; });
+         return 結果(r, n);
+       }},
+      {"month sales file in slices", 月檔,
+       [&] {
+         size_t n = 0;
+         const auto r = 切片讀取出售記錄檔(2024, 3, [&](const platform::RecordReader&) { ++n; },
+                                           [&](const platform::RecordSlices&, int) { ++n; });
+         return 結果(r, n);
+       }},
+      {"purchase month file", 進貨檔, [&] { const auto r = 讀取進貨記錄檔(2026, 3); return 結果(r, r.記錄.size()); }},
+      {"purchase month file line by line", 進貨檔,
+       [&] {
+         const auto r = 逐筆讀取進貨記錄檔(2026, 3, [](QStringList&) {});
+         return 結果(r, r.筆數);
+       }},
+      {"purchase month file, read once for several", 進貨檔,
+       [&] {
+         const 進貨記錄共讀 共讀;
+         const auto r = 讀取進貨記錄檔(2026, 3);
+         return 結果(r, r.記錄.size());
+       }},
+      {"purchase month summary", 進貨檔, [&] { const auto r = 讀取進貨摘要(2026, 3); return 結果(r, r.記錄.size()); }},
+      {"payment file", 結款檔, [&] { const auto r = 讀取結款狀況檔(2026); return 結果(r, r.記錄.size()); }},
+      {"repair orders", 維修記錄檔, [&] { const auto r = 讀取維修記錄檔(); return 結果(r, r.記錄.size()); }},
+      {"receipt headings", 簽收單格式檔,
+       [&] {
+         const auto r = 讀取簽收單格式檔();
+         return 結果(r, static_cast<size_t>(r.格式 ? 1 : 0));
+       }},
+  };
+  for (const 讀取故障& 故障 : 讀取故障們) {
+    for (const 讀法& d : 讀法們) {
+      SCOPED_TRACE(std::string(故障.名) + ", " + d.名);
+      platform::forgetFailedReads();
+      const 讀取故障中 f({d.檔}, 故障.故障);
+      const auto [存在, 損壞, 筆數, 無法] = d.讀();
+      EXPECT_TRUE(存在) << "a file that is there is no missing file";
+      EXPECT_FALSE(損壞) << "nor a damaged one";
+      EXPECT_EQ(筆數, 0u) << "no part of it is taken as its records";
+      ASSERT_TRUE(無法.has_value());
+      EXPECT_EQ(無法->檔名, d.檔);
+      EXPECT_FALSE(無法->原因.isEmpty());
+    }
+  }
+  EXPECT_TRUE(訊息記錄.empty());
+  // The summary kept of a file that could not be read is never the file's.
+  const 進貨摘要 讀 = 讀取進貨摘要(2026, 3);
+  進貨摘要 未讀;
+  {
+    const 讀取故障中 f({進貨檔}, 讀取故障們[1].故障);
+    未讀 = 讀取進貨摘要(2026, 3);
+    EXPECT_FALSE(仍是(讀, 2026, 3));
+  }
+  EXPECT_TRUE(仍是(讀, 2026, 3));
+  EXPECT_FALSE(仍是(未讀, 2026, 3));
+}
+
+// Each action that would write one of these files, or store something that
+// depends on it, while the file cannot be read: refused, told once in the
+// message of unreadable files naming it, and every file as it was.
+TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
+  const 出售記錄 第一 = 出售(0);
+  const 列出出售記錄 列出{2024, 3, 0, 第一};
+  維修檔 表;  // the repair window's table, read before the file failed
+  struct 動作 {
+    const char* 名;
+    QString 檔;                   // the file that cannot be read
+    std::function<void()> 先;     // done before the file fails (may be empty)
+    std::function<bool()> 拒絕;   // the action; true when it was refused as it should be
+  };
+  const std::vector<動作> 動作們{
+      {"delete a sales line", 月檔, {},
+       [&] { return 刪除出售記錄(2024, 3, 0, &第一) == 改寫結果::檔案無法讀取; }},
+      {"change a sales line", 月檔, {},
+       [&] {
+         QString 旗標 = u"YES"_qs;
+         const bool r = 修改出售記錄(旗標, 2024, 3, 0, u"X"_qs, u"飲料"_qs, u"綠茶"_qs, u"大杯"_qs,
+                                      platform::Currency::fromText(u"10"_qs), 1, platform::Currency::fromText(u"20"_qs),
+                                      1, &第一) == 改寫結果::檔案無法讀取;
+         return r && 旗標 == u"YES"_qs;
+       }},
+      {"return a sales line whose month file fails", 月檔, {},
+       [&] { return 退回整筆出售記錄(列出).狀態 == 退貨狀態::檔案無法讀取; }},
+      {"return a sales line whose goods file fails", 出售設定檔, {},
+       [&] {
+         const 退貨結果 r = 退回整筆出售記錄(列出);
+         return r.狀態 == 退貨狀態::檔案無法讀取 && 庫存商品表[0].庫存數量 == u"9"_qs;
+       }},
+      {"store a purchase in that month", 進貨檔, {},
+       [&] {
+         庫存批 批;
+         批.物品類別 = u"零食"_qs;
+         批.商品名稱 = u"餅"_qs;
+         批.庫存數量 = u"2"_qs;
+         const int n = 庫存商品筆數;
+         return !新增進貨({{{2026, 3}, {進貨(99)}}}, {批}) && 庫存商品筆數 == n;
+       }},
+      {"delete a purchase line", 進貨檔, {},
+       [&] { return 刪除進貨記錄(2026, 3, 0, 進貨(0)) == 改寫結果::檔案無法讀取; }},
+      {"change a purchase line", 進貨檔, {},
+       [&] {
+         進貨記錄 新 = 進貨(0);
+         新.進貨量 = u"3"_qs;
+         檔案改寫 w;
+         const 改寫結果 r = 準備改寫進貨記錄(2026, 3, 0, 進貨(0), &新, w);
+         報告進貨記錄變更(r, 2026, 3);
+         return r == 改寫結果::檔案無法讀取 && w.內容.isEmpty();
+       }},
+      {"mend a purchase month file", 進貨檔, {}, [&] { return !重寫損壞進貨記錄檔(2026, 3); }},
+      {"record a supplier paid", 結款檔, {},
+       [&] {
+         std::vector<結款記錄> 表{{u"3"_qs, u"shown"_qs, u"0"_qs}};
+         return !記錄結款狀況(2026, 3, u"甲商"_qs, true, 表) && 表.size() == 1 && 表[0].結款廠商 == u"shown"_qs;
+       }},
+      {"mend the payment file", 結款檔, {}, [&] { return !重寫損壞結款狀況檔(2026); }},
+      {"add a repair order", 維修記錄檔, {}, [&] { return !附加維修記錄(訂單(99), u"滿"_qs); }},
+      {"rewrite the orders kept from a reload that could not read", 維修記錄檔, [&] { 表 = 讀取維修記錄檔(); },
+       [&] {
+         重讀維修記錄檔(表);
+         if (!表.無法讀取 || 表.記錄.size() != static_cast<size_t>(k行數)) return false;
+         表.記錄[0].維修狀態 = u"1"_qs;
+         return !改寫維修記錄檔(表);
+       }},
+      {"mend the repair orders", 維修記錄檔, {}, [&] { return !修復維修記錄檔(讀取維修記錄檔()); }},
+      {"save the receipt headings read from it", 簽收單格式檔, {},
+       [&] {
+         if (!讀取簽收單格式檔().無法讀取) return false;
+         簽收單格式 新;
+         新.標題[0] = u"新店名"_qs;
+         return !儲存簽收單格式(新);
+       }},
+  };
+  for (const 讀取故障& 故障 : 讀取故障們) {
+    for (const 動作& a : 動作們) {
+      SCOPED_TRACE(std::string(故障.名) + ", " + a.名);
+      platform::forgetFailedReads();
+      ASSERT_TRUE(讀取庫存資料());
+      if (a.先) a.先();
+      const auto 前 = 快照();
+      訊息記錄.clear();
+      {
+        const 讀取故障中 f({a.檔}, 故障.故障);
+        EXPECT_TRUE(a.拒絕());
+      }
+      EXPECT_TRUE(快照() == 前) << "every file as it was, no file left beside them";
+      ASSERT_EQ(訊息記錄.size(), 1u);
+      EXPECT_TRUE(說無法讀取(訊息記錄[0].文字, a.檔)) << 訊息記錄[0].文字.toStdString();
+      EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
+      EXPECT_EQ(訊息記錄[0].旗標, platform::vbCritical);
+    }
+  }
+  // Read again, the files are the program's to write once more.
+  訊息記錄.clear();
+  EXPECT_EQ(刪除出售記錄(2024, 3, 0, &第一), 改寫結果::完成);
+  EXPECT_TRUE(附加維修記錄(訂單(99), u"滿"_qs));
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
+// The repair window's reload: the orders read before stay while the file
+// cannot be read, and a read that succeeds again replaces them whole.
+TEST_F(無法讀取測試, ARepairReloadThatCannotReadKeepsTheOrdersUntilItReadsAgain) {
+  維修檔 表 = 讀取維修記錄檔();
+  ASSERT_EQ(表.記錄.size(), static_cast<size_t>(k行數));
+  寫入位元組(維修記錄檔, 維修記錄內容({訂單(1)}, {}));
+  {
+    const 讀取故障中 f({維修記錄檔}, 讀取故障們[1].故障);
+    重讀維修記錄檔(表);
+  }
+  EXPECT_EQ(表.記錄.size(), static_cast<size_t>(k行數));
+  ASSERT_TRUE(表.無法讀取.has_value());
+  EXPECT_EQ(表.無法讀取->檔名, 維修記錄檔);
+  重讀維修記錄檔(表);
+  EXPECT_FALSE(表.無法讀取.has_value());
+  EXPECT_EQ(表.記錄.size(), 1u);
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
+}  // namespace
+}  // namespace data_store::testing

@@ -1,0 +1,215 @@
+// The purchases window over month files and a payment file that are there
+// but cannot be read (no permission, an I/O error at the open or after
+// 4 KiB, a read cut short): each reading action names every such file once
+// and shows what it could read; no tick, deletion, change or save writes
+// such a file or stores what depends on it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data_store/files.h"
+#include "data_store/goods_stock.h"
+#include "data_store/purchase_changes.h"
+#include "data_store/purchase_files.h"
+#include "platform/core/files.h"
+#include "purchases/fixture.h"
+#include "purchases/purchases_window.h"
+#include "support/harness.h"
+#include "support/read_fault_cases.h"
+
+namespace purchases {
+namespace {
+
+using namespace platform;
+namespace ds = data_store;
+using shoptest::faults::說無法讀取;
+using shoptest::faults::讀取故障;
+using shoptest::faults::讀取故障中;
+using shoptest::faults::讀取故障們;
+
+QString 行(const QString& 廠商, int 月, const QString& 名稱, const QString& 量, const QString& 方式) {
+  return u"\"%1\",\"2026年%2月1日\",\"零食\",\"%3\",\"大\",\"5\",\"%4\",\"10\",\"%5\",\"\",\"\",35\r\n"_qs.arg(
+      廠商, QString::number(月), 名稱, 量, 方式);
+}
+
+QString 月檔(int m) { return ds::進貨記錄檔名(2026, m); }
+
+class 進貨無法讀取 : public 進貨測試基底 {
+ protected:
+  void SetUp() override {
+    進貨測試基底::SetUp();
+    QString 三, 十二, 款;
+    for (int i = 0; i < 60; ++i) {
+      三 += 行(u"甲商"_qs, 3, u"餅"_qs + QString::number(i), u"1"_qs, u"月結"_qs);
+      十二 += 行(u"丙商"_qs, 12, u"糖"_qs + QString::number(i), u"1"_qs, u"月結"_qs);
+    }
+    for (int i = 0; i < 200; ++i) 款 += u"%1,\"廠商%2\",1,\"\",\"\",35\r\n"_qs.arg(i % 11 + 1).arg(i);
+    寫檔(三月, 三);
+    寫檔(十二月, 行(u"甲商"_qs, 12, u"糖"_qs, u"2"_qs, u"月結"_qs) + 行(u"乙商"_qs, 12, u"鹽"_qs, u"3"_qs, u"現金"_qs) + 十二);
+    寫檔(結款, 款);
+    寫檔(ds::庫存商品檔, u"\"471\",\"零食\",\"糖\",\"大\",\"2026年12月1日\",\"5\",\"2\",\"3\",\"\",\"\",\"1\",\"甲商\",\"\",\"\",\"\",42\r\n"_qs);
+    ASSERT_TRUE(ds::讀取庫存資料());
+    for (const QString& f : {三月, 十二月, 結款}) ASSERT_GT(fileSize(f), 4096);
+  }
+  進貨商窗& 開啟() {
+    進貨商窗& w = 進貨測試基底::開啟();
+    return w;
+  }
+  void 列出(進貨商窗& w) {
+    const int i = w.清單年份.findExact(u"2026年"_qs);
+    ASSERT_GE(i, 0);
+    if (w.清單年份.listIndex() == i)
+      w.清單年份_Click();  // the year picked again
+    else
+      w.清單年份.ListIndex = i;
+  }
+  void 下一例() {
+    platform::unloadAll();
+    shoptest::settle();
+    env.boxes.clear();
+    forgetFailedReads();
+    ASSERT_TRUE(ds::讀取庫存資料());
+  }
+  // The purchase and stock files' bytes, and the files of both folders.
+  std::vector<QByteArray> 檔案() {
+    std::vector<QByteArray> out;
+    for (const QString& f : {三月, 十二月, 結款, ds::庫存商品檔}) out.push_back(readAll(f));
+    for (const QString& 夾 : {ds::進貨資料夾, u"\\出售資料"_qs}) out.push_back(listFolder(夾).join(u'|').toUtf8());
+    return out;
+  }
+  const QString 三月 = 月檔(3), 十二月 = 月檔(12), 結款 = ds::結款狀況檔名(2026);
+};
+
+// The load (the year table, the payments and this month's table) and the
+// year's list: each names every file it could not read, once, and shows
+// the others; read again, everything shows.
+TEST_F(進貨無法讀取, EachReadNamesEveryFileItCouldNotReadOnceAndShowsTheOthers) {
+  for (const 讀取故障& 故障 : 讀取故障們) {
+    SCOPED_TRACE(故障.名);
+    {
+      const 讀取故障中 f({三月, 結款}, 故障.故障);
+      進貨商窗& w = 開啟();
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 三月)) << env.boxes[0].text.toStdString();
+      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 結款));
+      EXPECT_EQ(w.進貨數量(3).caption(), u"0"_qs);
+      EXPECT_EQ(w.進貨數量(12).caption(), u"65"_qs);
+      ASSERT_EQ(w.月表列數, 4) << "December's three suppliers";
+      EXPECT_EQ(w.已結選(2).value(), 0) << "no payment known";
+      // The year's list: March named, December listed, no "none found".
+      env.boxes.clear();
+      列出(w);
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 三月));
+      EXPECT_FALSE(說無法讀取(env.boxes[0].text, 結款));
+      EXPECT_EQ(w.顯示表.size(), 62u);
+    }
+    進貨商窗& w = platform::instance<進貨商窗>();
+    env.boxes.clear();
+    w.查詢年份_Click();
+    列出(w);
+    EXPECT_TRUE(env.boxes.empty()) << env.boxes[0].text.toStdString();
+    EXPECT_EQ(w.進貨數量(3).caption(), u"60"_qs);
+    EXPECT_EQ(w.顯示表.size(), 122u);
+    EXPECT_EQ(w.已結選(2).value(), 0) << "乙商 unpaid for December";
+    下一例();
+  }
+}
+
+// After a whole load, the file an action needs cannot be read: a paid tick,
+// a deletion or a change of a listed March line, a new purchase for
+// December. Nothing is written anywhere, the file is told once, and what
+// the window shows stays as it was.
+TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead) {
+  struct 動作 {
+    const char* 名;
+    QString 檔;
+    std::function<void(進貨商窗&)> 先, 做;
+    std::function<void(進貨商窗&)> 查;
+  };
+  const std::vector<動作> 動作們{
+      {"a supplier ticked paid", 結款, {},
+       [](進貨商窗& w) { w.已結選(1).Value = 1; },
+       [](進貨商窗& w) {
+         EXPECT_EQ(w.已結選(1).value(), 0) << "the box shows what is known";
+         EXPECT_EQ(w.未結選(1).value(), 1);
+       }},
+      {"a listed March line deleted", 三月,
+       [&](進貨商窗& w) {
+         列出(w);
+         w.進貨清單.ListIndex = 63;  // March's last line
+         ASSERT_TRUE(w.選定進貨.has_value());
+         ASSERT_EQ(w.選定進貨->月, 3);
+       },
+       [&](進貨商窗& w) {
+         env.answers({vbYes});
+         w.刪除鈕_MouseUp();
+       },
+       [](進貨商窗& w) {
+         EXPECT_EQ(w.顯示表.size(), 122u);
+         EXPECT_TRUE(w.選定進貨.has_value());
+       }},
+      {"a listed March line changed", 三月,
+       [&](進貨商窗& w) {
+         列出(w);
+         w.進貨清單.ListIndex = 63;
+         ASSERT_TRUE(w.選定進貨.has_value());
+         w.修改鈕_MouseUp();
+         ASSERT_TRUE(w.修改窗.visible());
+         w.改數量.Text = u"7"_qs;
+       },
+       [](進貨商窗& w) {
+         w.修改確定_MouseDown();
+         w.修改確定_MouseUp();
+       },
+       [](進貨商窗& w) {
+         EXPECT_TRUE(w.修改窗.visible()) << "the change stays to be stored later";
+         EXPECT_EQ(w.改數量.text(), u"7"_qs);
+       }},
+      {"a purchase for December saved", 十二月,
+       [](進貨商窗& w) {
+         w.新增進貨鈕_MouseUp();
+         w.表格列數 = 2;
+         auto& c = w.表格內容[1];
+         c[1] = u"甲商"_qs;
+         c[3] = u"零食"_qs;
+         c[4] = u"糖"_qs;
+         c[6] = u"5"_qs;
+         c[7] = u"4"_qs;
+         c[8] = u"20"_qs;
+         c[9] = u"月結"_qs;
+         c[10] = u"2026年12月13日"_qs;
+       },
+       [](進貨商窗& w) { w.進貨儲存_MouseUp(); },
+       [](進貨商窗& w) {
+         EXPECT_EQ(w.表格列數, 2) << "the row stays in the grid";
+         EXPECT_EQ(ds::庫存商品筆數, 1);
+       }},
+  };
+  for (const 讀取故障& 故障 : 讀取故障們) {
+    for (const 動作& a : 動作們) {
+      SCOPED_TRACE(std::string(故障.名) + ", " + a.名);
+      進貨商窗& w = 開啟();
+      if (a.先) a.先(w);
+      const auto 前 = 檔案();
+      env.boxes.clear();
+      {
+        const 讀取故障中 f({a.檔}, 故障.故障);
+        a.做(w);
+      }
+      EXPECT_TRUE(檔案() == 前) << "every file as it was, nothing left beside them";
+      ASSERT_FALSE(env.boxes.empty());
+      const shoptest::ShownBox& 末 = env.boxes.back();
+      EXPECT_TRUE(說無法讀取(末.text, a.檔)) << 末.text.toStdString();
+      EXPECT_EQ(末.title, u"錯誤提示"_qs);
+      int 說 = 0;
+      for (const auto& b : env.boxes) 說 += 說無法讀取(b.text, a.檔);
+      EXPECT_EQ(說, 1) << "told once";
+      a.查(w);
+      下一例();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace purchases

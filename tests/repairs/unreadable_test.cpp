@@ -1,0 +1,229 @@
+// The repair window over a repair orders file and a receipt headings file
+// that are there but cannot be read (no permission, an I/O error at the
+// open or after 4 KiB, a read cut short): the window tells it once, keeps
+// the orders it showed, and no new order, change, pick-up, deletion or
+// headings save writes the file.
+#include "repairs/repair_window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/windows.h"
+#include "data_store/repair_orders.h"
+#include "data_store/store.h"
+#include "support/data_files.h"
+#include "support/harness.h"
+#include "support/read_fault_cases.h"
+#include "support/window_fixture.h"
+#include "ui_common/main_window_link.h"
+
+namespace repairs {
+namespace {
+
+using namespace platform;
+namespace ds = data_store;
+using shoptest::faults::說無法讀取;
+using shoptest::faults::讀取故障;
+using shoptest::faults::讀取故障中;
+using shoptest::faults::讀取故障們;
+
+// Forty orders in repair, the first one repaired (longer than 4 KiB).
+QByteArray 訂單檔() {
+  std::vector<ds::維修記錄> 訂單;
+  for (int i = 0; i < 40; ++i)
+    訂單.push_back({i == 0 ? u"1"_qs : u"0"_qs, QStringLiteral("客人%1").arg(i), u"0912345678"_qs, QString(),
+                    QStringLiteral("手機%1").arg(i), QString(), u"不開機，螢幕有裂痕"_qs, u"急件"_qs,
+                    u"2024年5月10日"_qs, i == 0 ? u"2024年5月12日"_qs : QString(), QString(), QString(),
+                    i == 0 ? u"櫃台"_qs : QString()});
+  return ds::維修記錄內容(訂單, {});
+}
+
+class 維修無法讀取 : public shoptest::視窗測試基底 {
+ protected:
+  void SetUp() override {
+    視窗測試基底::SetUp();
+    env.setToday(2024, 5, 15);
+    app::registerAllWindows();
+    makeFolder(ds::維修資料夾);
+    ASSERT_TRUE(replaceFile(ds::維修記錄檔, 訂單檔()).ok);
+    ds::簽收單格式 f;
+    f.標題 = {u"本店"_qs, u"電話"_qs, u"手機"_qs, u"傳真"_qs, u"地址"_qs};
+    f.規定說明 = QString(2500, u'條');
+    ASSERT_TRUE(replaceFile(ds::簽收單格式檔, ds::簽收單格式內容(f)).ok);
+    for (const QString& p : {ds::維修記錄檔, ds::簽收單格式檔}) ASSERT_GT(fileSize(p), 4096);
+  }
+  維修視窗& 開啟() {
+    ui_common::主視窗().視窗().Visible = false;
+    auto& w = *static_cast<維修視窗*>(openWindow(u"維修視窗"_qs));
+    shoptest::show(w);
+    env.advance(300);
+    return w;
+  }
+  void 下一例() {
+    platform::unloadAll();
+    shoptest::settle();
+    env.boxes.clear();
+    forgetFailedReads();
+  }
+  // The in-repair board's row r opened by a click on its item box.
+  void 開啟送修列(維修視窗& w, int r) {
+    shoptest::mouseMove(w.送修區, 300, 300 * r + 100);
+    shoptest::click(w.送修字B(r));
+  }
+  void 填新單(維修視窗& w) {
+    shoptest::click(w.新增維修);
+    w.送修人.Text = u"陳大文"_qs;
+    w.電話.Text = u"02"_qs;
+    w.送修商品.Text = u"相機"_qs;
+    w.故障現象.Text = u"不對焦"_qs;
+  }
+  std::vector<QByteArray> 檔案() {
+    return {readAll(ds::維修記錄檔), readAll(ds::簽收單格式檔), listFolder(ds::維修資料夾).join(u'|').toUtf8()};
+  }
+  int 說幾次(const QString& 檔) const {
+    int n = 0;
+    for (const auto& b : env.boxes) n += 說無法讀取(b.text, 檔);
+    return n;
+  }
+};
+
+// Opened while the file cannot be read: told once, the boards empty, no
+// damage and no mend offered; a new order is refused. Once the file reads
+// again, the order goes in after the others.
+TEST_F(維修無法讀取, OpenedOverAFileThatCannotBeReadTellsItAndTakesNoNewOrder) {
+  for (const 讀取故障& 故障 : 讀取故障們) {
+    SCOPED_TRACE(故障.名);
+    const auto 前 = 檔案();
+    維修視窗* 窗 = nullptr;
+    {
+      const 讀取故障中 f({ds::維修記錄檔}, 故障.故障);
+      維修視窗& w = 開啟();
+      窗 = &w;
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::維修記錄檔)) << env.boxes[0].text.toStdString();
+      EXPECT_EQ(w.維修筆數(), 0);
+      EXPECT_TRUE(w.送修字B(0).text().isEmpty());
+      填新單(w);
+      env.boxes.clear();
+      shoptest::click(w.新增儲存);
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::維修記錄檔));
+      EXPECT_TRUE(w.新增儲存.enabled()) << "the order stays to be stored";
+      env.advance(300);
+    }
+    EXPECT_TRUE(檔案() == 前);
+    EXPECT_EQ(env.endCalls, 0);
+    維修視窗& w = *窗;
+    env.boxes.clear();
+    shoptest::click(w.新增儲存);
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, u"完成新增維修客戶資料"_qs);
+    env.advance(300);
+    EXPECT_EQ(w.維修筆數(), 41);
+    ASSERT_TRUE(replaceFile(ds::維修記錄檔, 訂單檔()).ok);
+    下一例();
+  }
+}
+
+// A reload that cannot read the file keeps the orders on the boards and
+// tells it once; then no change of an order writes the file (each refusal
+// names it), and the reloads that follow stay quiet until it reads again.
+TEST_F(維修無法讀取, AReloadThatCannotReadKeepsTheOrdersAndNoChangeIsWritten) {
+  struct 動作 {
+    const char* 名;
+    std::function<void(維修視窗&)> 做;
+  };
+  const std::vector<動作> 動作們{
+      {"marked repaired",
+       [&](維修視窗& w) {
+         開啟送修列(w, 1);
+         w.修好日期.Text = u"2024年5月15日"_qs;
+         w.修理位置.Text = u"櫃"_qs;
+         shoptest::click(w.修好儲存);
+       }},
+      {"modified",
+       [&](維修視窗& w) {
+         開啟送修列(w, 1);
+         shoptest::click(w.修改);
+         w.送修人.Text = u"改名"_qs;
+         shoptest::click(w.儲存修改);
+       }},
+      {"picked up",
+       [&](維修視窗& w) {
+         env.answers({vbYes});
+         shoptest::click(w.確定取走(0));
+       }},
+      {"deleted",
+       [&](維修視窗& w) {
+         開啟送修列(w, 1);
+         env.answers({vbYes});
+         shoptest::click(w.刪除);
+       }},
+  };
+  for (const 讀取故障& 故障 : 讀取故障們) {
+    for (const 動作& a : 動作們) {
+      SCOPED_TRACE(std::string(故障.名) + ", " + a.名);
+      維修視窗& w = 開啟();
+      ASSERT_EQ(w.維修筆數(), 40);
+      ASSERT_TRUE(env.boxes.empty());
+      const auto 前 = 檔案();
+      {
+        const 讀取故障中 f({ds::維修記錄檔}, 故障.故障);
+        w.讀取會員資料.Enabled = true;
+        env.advance(300);
+        ASSERT_EQ(env.boxes.size(), 1u);
+        EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::維修記錄檔)) << env.boxes[0].text.toStdString();
+        EXPECT_EQ(w.維修筆數(), 40) << "the orders shown stay";
+        EXPECT_EQ(w.送修字B(1).text(), u"手機2"_qs);
+        env.boxes.clear();
+        a.做(w);
+        env.advance(300);
+        EXPECT_EQ(說幾次(ds::維修記錄檔), 1) << "the refusal alone";
+        for (const auto& b : env.boxes) EXPECT_NE(b.title, u"完成提示"_qs);
+        EXPECT_EQ(w.維修筆數(), 40);
+      }
+      EXPECT_TRUE(檔案() == 前);
+      // Read again: the file is shown as it is and may be written.
+      env.boxes.clear();
+      w.讀取會員資料.Enabled = true;
+      env.advance(300);
+      EXPECT_TRUE(env.boxes.empty());
+      EXPECT_FALSE(w.維修表.無法讀取.has_value());
+      下一例();
+    }
+  }
+}
+
+// Receipt headings that cannot be read: told when the receipt page opens,
+// the page keeps the headings it shows, and saving them is refused.
+TEST_F(維修無法讀取, ReceiptHeadingsThatCannotBeReadAreNotSavedOver) {
+  for (const 讀取故障& 故障 : 讀取故障們) {
+    SCOPED_TRACE(故障.名);
+    維修視窗& w = 開啟();
+    const QString 原標題 = w.格式標籤(0).caption();
+    const auto 前 = 檔案();
+    {
+      const 讀取故障中 f({ds::簽收單格式檔}, 故障.故障);
+      shoptest::click(w.新增維修);
+      shoptest::click(w.列印鈕);
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::簽收單格式檔)) << env.boxes[0].text.toStdString();
+      EXPECT_EQ(w.格式標籤(0).caption(), 原標題);
+      EXPECT_TRUE(w.列印紙張.visible());
+    }
+    w.格式標籤_Click(0);
+    w.修改區.Text = u"新店名"_qs;
+    ASSERT_TRUE(w.儲存標籤.enabled());
+    env.boxes.clear();
+    shoptest::click(w.儲存標籤);
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::簽收單格式檔));
+    EXPECT_TRUE(w.儲存標籤.enabled());
+    EXPECT_TRUE(檔案() == 前);
+    下一例();
+  }
+}
+
+}  // namespace
+}  // namespace repairs
