@@ -383,6 +383,43 @@ TEST(Fonts, TextsMeasuredForAWindowGoWithIt) {
   EXPECT_LT(static_cast<double>(heapInUse()) - static_cast<double>(before), 64 << 10);
 }
 
+// Texts measured in one, two or three fonts (on the screen and for the
+// printer, at a design size and at a smaller fitted one) and then let go
+// are let go by the widths kept too, once swept: a round of 3,000 long
+// texts leaves the heap where the round before it left it.
+TEST(Fonts, TextsMeasuredInSeveralFontsGoOnceLetGo) {
+  shoptest::ensureApplication();
+  struct Measure {
+    FontSetting font;
+    bool printer;
+  };
+  const Measure all[] = {{{"新細明體", 12}, false}, {{"新細明體", 12}, true}, {{"新細明體", 7.5}, true}};
+  for (int fonts = 1; fonts <= 3; ++fonts) {
+    SCOPED_TRACE(std::to_string(fonts) + " fonts");
+    int round = 0;
+    auto measureAndLetGo = [&] {
+      std::vector<QString> texts;
+      for (int i = 0; i < 3000; ++i)
+        texts.push_back(QStringLiteral("Round %1 row %2: ").arg(round).arg(i) +
+                        QString(200, QChar(u'a' + i % 26)) + QStringLiteral(" 紅茶 Black Tea"));
+      long long sum = 0;
+      for (const QString& t : texts)
+        for (int k = 0; k < fonts; ++k)
+          sum += all[k].printer ? printerTextWidth(all[k].font, t) : textWidthTwips(all[k].font, t);
+      ++round;
+      texts.clear();
+      forgetUnheldTextWidths();
+      return sum;
+    };
+    // The first rounds grow the tables to the size a round needs.
+    for (int i = 0; i < 2; ++i) EXPECT_GT(measureAndLetGo(), 0);
+    const size_t before = heapInUse();
+    for (int i = 0; i < 3; ++i) EXPECT_GT(measureAndLetGo(), 0);
+    // Kept, a round's texts come to 1.3 MiB in each font.
+    EXPECT_LT(static_cast<double>(heapInUse()) - static_cast<double>(before), 64 << 10);
+  }
+}
+
 // The widest of many texts is what measuring each would give, the first of
 // equal widest ones named; asked again (the same list, a changed list, or
 // another size) the answer follows the texts and the font.
