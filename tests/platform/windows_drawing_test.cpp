@@ -15,7 +15,9 @@
 #include <QFontInfo>
 #include <malloc.h>
 #include <QImage>
+#include <QPainter>
 #include <QPixmapCache>
+#include <algorithm>
 
 using namespace platform;
 using shoptest::TestEnv;
@@ -743,6 +745,71 @@ TEST(Render, AGraphicalCheckBoxIsAButtonDownWhileTicked) {
   EXPECT_NE(down, up);
   EXPECT_EQ(draw(true, true), down);
   EXPECT_EQ(draw(true, false), up);
+}
+
+// Pixels of a colour (not grey) in a part of an image.
+static int colouredPixels(const QImage& img, const QRect& r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c(img.pixel(x, y));
+      if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24) ++n;
+    }
+  return n;
+}
+
+// A disabled graphical button (command, check or option button), with or
+// without a caption, draws its picture greyed: no pixel of a colour is left
+// where the enabled button shows its picture's colours.
+TEST(Render, ADisabledGraphicalButtonDrawsItsPictureGreyed) {
+  TestEnv env;
+  const Picture pic(
+      QSize(21, 21),
+      [] {
+        QImage img(21, 21, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.fillRect(2, 2, 17, 8, QColor(220, 30, 30));
+        p.fillRect(2, 11, 17, 8, QColor(30, 60, 220));
+        return img;
+      },
+      "紅藍");
+  for (const char* caption : {"", "列印"}) {
+    auto draw = [&](bool enabled) {
+      Form f;
+      f.BorderStyle = 0;
+      f.Width = 4500;
+      f.Height = 900;
+      f.BackColor = vbWhite;
+      CommandButton a(&f, "a");
+      CheckBox c(&f, "c");
+      OptionButton o(&f, "o");
+      int x = 0;
+      for (Control* b : std::initializer_list<Control*>{&a, &c, &o}) {
+        b->Move(x, 0, 1200, 750);
+        b->Enabled = enabled;
+        x += 1500;
+      }
+      a.Style = 1;
+      c.Style = 1;
+      o.Style = 1;
+      a.Picture = pic;
+      c.Picture = pic;
+      o.Picture = pic;
+      a.Caption = QString::fromUtf8(caption);
+      c.Caption = QString::fromUtf8(caption);
+      o.Caption = QString::fromUtf8(caption);
+      shoptest::show(f);
+      return f.widget()->grab().toImage();
+    };
+    const QImage on = draw(true), off = draw(false);
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(std::string("button ") + std::to_string(k) + " caption \"" + caption + "\"");
+      const QRect face(k * 100, 0, 80, 50);
+      EXPECT_GT(colouredPixels(on, face), 200);
+      EXPECT_EQ(colouredPixels(off, face), 0);
+    }
+  }
 }
 
 // A surface far taller than its frame (a long table scrolled in it) shows
