@@ -31,9 +31,11 @@ ui_common::按鈕外觀 離開外觀() {
   using ui_common::圖庫;
   return {圖庫::圖(QStringLiteral("離開圖"), 0), 圖庫::圖(QStringLiteral("離開圖"), 1), 圖庫::圖(QStringLiteral("離開圖"), 2), {}};
 }
+// Normal and pressed; greyed from the normal one.
+ui_common::按鈕外觀 列印外觀() { return {記錄圖(QStringLiteral("列印圖"), 0), {}, 記錄圖(QStringLiteral("列印圖"), 1), {}}; }
 }  // namespace
 
-查詢記錄::查詢記錄() : 取消鈕(取消, 離開外觀()) {
+查詢記錄::查詢記錄() : 取消鈕(取消, 離開外觀()), 列印鈕(列印, 列印外觀()) {
   Caption = QStringLiteral("查詢記錄");
   BorderStyle = 0;
   Width = 12090;
@@ -84,10 +86,9 @@ void 查詢記錄::建立框架() {
 
   列印.Move(9120, 60, 1230, 495);
   列印.Stretch = true;
-  列印.Picture = 記錄圖(QStringLiteral("列印圖"), 0);
   列印.Tag = "0";
   列印.Visible = false;
-  列印.Enabled = false;
+  列印鈕.灰化(true);
   取消.Move(10440, 60, 1230, 495);
   取消.Stretch = true;
   取消.MousePointer = vbHandPointer;

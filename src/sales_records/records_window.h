@@ -168,8 +168,10 @@ class 查詢記錄 : public platform::Form {
   // 25 above the balance chart; the rows' and totals' names).
   platform::ControlArray<platform::Label> 字{&Picture1, "字"};
   platform::ControlArray<platform::Label> 分析標籤{&Picture1, "標籤"};
-  // Looks of the exit and of the export button.
+  // Looks of the exit, of the statistics' print button (greyed while a
+  // monthly run has no table to print yet) and of the export button.
   ui_common::圖片按鈕 取消鈕;
+  ui_common::圖片按鈕 列印鈕;
   ui_common::圖片按鈕 Excel鈕{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
 
   // ---- Form-level state --------------------------------------------------------------

@@ -66,8 +66,6 @@ void 查詢記錄::建立列印頁() {
 }
 
 void 查詢記錄::連接列印頁() {
-  列印.onMouseDown = [this](int, int, int, int) { 列印.Picture = 記錄圖(QStringLiteral("列印圖"), 1); };
-  列印.onMouseUp = [this](int, int, int, int) { 列印.Picture = 記錄圖(QStringLiteral("列印圖"), 0); };
   列印.onClick = [this] { 列印_Click(); };
   列印功能.onMouseDown = [this](int i, int, int, int, int) { 列印功能(i).Picture = Picture(); };
   列印功能.onMouseUp = [this](int i, int, int, int, int) {

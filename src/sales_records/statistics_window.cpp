@@ -422,7 +422,7 @@ void 查詢記錄::繪出統計() {
   分析內容說明.Left = 統計表格.left() + 30;
   分析內容說明.Caption = 統計說明(查詢年份.text(), 統計條件);
   分析內容說明.Visible = true;
-  列印.Enabled = true;  // the goods table is not printed: the button stays hidden
+  列印鈕.灰化(false);  // the goods table is not printed: the button stays hidden
   統計表格.Visible = true;
   if (統計條件.月 == 0) 繪走勢圖();
   捲軸分析();
@@ -539,7 +539,7 @@ void 查詢記錄::每天年份_Click() {
 
 void 查詢記錄::查詢檔案_Timer() {
   查詢檔案.Enabled = false;
-  列印.Enabled = false;
+  列印鈕.灰化(true);
   統計表格.Visible = false;
   列印範圍.Width = Width;
   捲軸上下.Visible = false;
@@ -582,7 +582,7 @@ void 查詢記錄::繪出表格() {
   s.粗橫線 = N - 2;
   畫統計表(統計表格, 長度記錄, 收入表.表, s);
   列印.Visible = true;
-  列印.Enabled = true;
+  列印鈕.灰化(false);
   統計表格.Visible = true;
   每月直表.Visible = true;
   每月橫表.Visible = false;
@@ -610,7 +610,7 @@ void 查詢記錄::繪出直排表格() {
   s.粗橫線 = C - 4;
   畫統計表(統計表格, 長度記錄, 格, s);
   列印.Visible = true;
-  列印.Enabled = true;
+  列印鈕.灰化(false);
   統計表格.Visible = true;
   捲軸分析();
 }

@@ -28,7 +28,12 @@ const platform::Picture& 按鈕外觀::圖(外觀 a) const {
 // ---- One button ----------------------------------------------------------------
 
 圖片按鈕::圖片按鈕(platform::Image& b, 按鈕外觀 表)
-    : 圖片按鈕(b, [&b](const platform::Picture& p) { b.Picture = p; }, std::move(表)) {}
+    : 圖片按鈕(b, [&b](const platform::Picture& p) { b.Picture = p; }, std::move(表)) {
+  // A disabled image shows its picture as it is: greyed without a grey look
+  // of its own, the button would look as usable as ever. (A graphical
+  // command button greys its picture itself.)
+  if (外觀表.灰.isNull()) 外觀表.灰 = platform::greyedPicture(外觀表.凸);
+}
 
 圖片按鈕::圖片按鈕(platform::CommandButton& b, 按鈕外觀 表)
     : 圖片按鈕(b, [&b](const platform::Picture& p) { b.Picture = p; }, std::move(表)) {}

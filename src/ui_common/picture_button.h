@@ -12,7 +12,8 @@
 // A control array of buttons with the same looks (the close pictures
 // 關閉視窗 of a window's panels) is a 圖片按鈕組; its handlers get the Index.
 // A look without a picture is no look of that button: the button keeps the
-// picture it shows (the hub buttons have no lit look).
+// picture it shows (the hub buttons have no lit look). The grey look is the
+// exception: an image without one is greyed with its rest look greyed.
 #include <QString>
 #include <functional>
 #include <map>

@@ -440,16 +440,9 @@ std::map<QString, 畫法> 畫法表() {
   放("取消圖", 0, 21, 21, [=] { return 小鈕(橙, 外觀::凸, 重設符號); });
   放("取消圖", 1, 21, 21, [=] { return 小鈕(橙, 外觀::亮, 重設符號); });
   放("取消圖", 2, 21, 21, [=] { return 小鈕(橙, 外觀::凹, 重設符號); });
-  放("取消圖", 3, 21, 21, [] {  // marked: the rest look with a green body and a gold ring
-    QImage img = 小鈕(QColor(40, 150, 70), 外觀::凸, 重設符號);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 200, 30), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(1, 1, 19, 19), 4, 4);
-    p.end();
-    return img;
-  });
+  // Marked: the look a reset button takes while there is nothing to reset,
+  // and it is disabled (the purchase list just read): grey.
+  放("取消圖", 3, 21, 21, [=] { return 小鈕(橙, 外觀::灰, 重設符號); });
 
   const QColor 離開色(176, 60, 60);
   const 外觀 三觀[] = {外觀::凸, 外觀::亮, 外觀::凹};

@@ -13,7 +13,8 @@
 //   _凸 raised (at rest), _亮 lit (pointer over it), _凹 sunken (pressed),
 //   _灰 grey (disabled); the close button: 關閉暗 at rest, 關閉亮, 關閉凹.
 // Arrays carry their looks by index: 取消圖 0 rest, 1 lit, 2 pressed,
-// 3 marked; 離開圖 0-2; 小離開 2-4; 列印圖a 0 and 2.
+// 3 marked (grey: a reset button with nothing to reset); 離開圖 0-2;
+// 小離開 2-4; 列印圖a 0 and 2.
 // The hub buttons of the main window have three looks each: 庫存圖1 (rest),
 // 庫存圖2 (pressed), 庫存灰 (grey) and so on for 出售, 會員, 維修, 月結, 進貨,
 // 通訊, 查詢, 系統 (維修, 通訊 and 系統 have no grey look).

@@ -15,7 +15,9 @@
 #include <QFontInfo>
 #include <malloc.h>
 #include <QImage>
+#include <QPainter>
 #include <QPixmapCache>
+#include <algorithm>
 
 using namespace platform;
 using shoptest::TestEnv;
@@ -383,6 +385,43 @@ TEST(Fonts, TextsMeasuredForAWindowGoWithIt) {
   EXPECT_LT(static_cast<double>(heapInUse()) - static_cast<double>(before), 64 << 10);
 }
 
+// Texts measured in one, two or three fonts (on the screen and for the
+// printer, at a design size and at a smaller fitted one) and then let go
+// are let go by the widths kept too, once swept: a round of 3,000 long
+// texts leaves the heap where the round before it left it.
+TEST(Fonts, TextsMeasuredInSeveralFontsGoOnceLetGo) {
+  shoptest::ensureApplication();
+  struct Measure {
+    FontSetting font;
+    bool printer;
+  };
+  const Measure all[] = {{{"新細明體", 12}, false}, {{"新細明體", 12}, true}, {{"新細明體", 7.5}, true}};
+  for (int fonts = 1; fonts <= 3; ++fonts) {
+    SCOPED_TRACE(std::to_string(fonts) + " fonts");
+    int round = 0;
+    auto measureAndLetGo = [&] {
+      std::vector<QString> texts;
+      for (int i = 0; i < 3000; ++i)
+        texts.push_back(QStringLiteral("Round %1 row %2: ").arg(round).arg(i) +
+                        QString(200, QChar(u'a' + i % 26)) + QStringLiteral(" 紅茶 Black Tea"));
+      long long sum = 0;
+      for (const QString& t : texts)
+        for (int k = 0; k < fonts; ++k)
+          sum += all[k].printer ? printerTextWidth(all[k].font, t) : textWidthTwips(all[k].font, t);
+      ++round;
+      texts.clear();
+      forgetUnheldTextWidths();
+      return sum;
+    };
+    // The first rounds grow the tables to the size a round needs.
+    for (int i = 0; i < 2; ++i) EXPECT_GT(measureAndLetGo(), 0);
+    const size_t before = heapInUse();
+    for (int i = 0; i < 3; ++i) EXPECT_GT(measureAndLetGo(), 0);
+    // Kept, a round's texts come to 1.3 MiB in each font.
+    EXPECT_LT(static_cast<double>(heapInUse()) - static_cast<double>(before), 64 << 10);
+  }
+}
+
 // The widest of many texts is what measuring each would give, the first of
 // equal widest ones named; asked again (the same list, a changed list, or
 // another size) the answer follows the texts and the font.
@@ -706,6 +745,71 @@ TEST(Render, AGraphicalCheckBoxIsAButtonDownWhileTicked) {
   EXPECT_NE(down, up);
   EXPECT_EQ(draw(true, true), down);
   EXPECT_EQ(draw(true, false), up);
+}
+
+// Pixels of a colour (not grey) in a part of an image.
+static int colouredPixels(const QImage& img, const QRect& r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c(img.pixel(x, y));
+      if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24) ++n;
+    }
+  return n;
+}
+
+// A disabled graphical button (command, check or option button), with or
+// without a caption, draws its picture greyed: no pixel of a colour is left
+// where the enabled button shows its picture's colours.
+TEST(Render, ADisabledGraphicalButtonDrawsItsPictureGreyed) {
+  TestEnv env;
+  const Picture pic(
+      QSize(21, 21),
+      [] {
+        QImage img(21, 21, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.fillRect(2, 2, 17, 8, QColor(220, 30, 30));
+        p.fillRect(2, 11, 17, 8, QColor(30, 60, 220));
+        return img;
+      },
+      "紅藍");
+  for (const char* caption : {"", "列印"}) {
+    auto draw = [&](bool enabled) {
+      Form f;
+      f.BorderStyle = 0;
+      f.Width = 4500;
+      f.Height = 900;
+      f.BackColor = vbWhite;
+      CommandButton a(&f, "a");
+      CheckBox c(&f, "c");
+      OptionButton o(&f, "o");
+      int x = 0;
+      for (Control* b : std::initializer_list<Control*>{&a, &c, &o}) {
+        b->Move(x, 0, 1200, 750);
+        b->Enabled = enabled;
+        x += 1500;
+      }
+      a.Style = 1;
+      c.Style = 1;
+      o.Style = 1;
+      a.Picture = pic;
+      c.Picture = pic;
+      o.Picture = pic;
+      a.Caption = QString::fromUtf8(caption);
+      c.Caption = QString::fromUtf8(caption);
+      o.Caption = QString::fromUtf8(caption);
+      shoptest::show(f);
+      return f.widget()->grab().toImage();
+    };
+    const QImage on = draw(true), off = draw(false);
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(std::string("button ") + std::to_string(k) + " caption \"" + caption + "\"");
+      const QRect face(k * 100, 0, 80, 50);
+      EXPECT_GT(colouredPixels(on, face), 200);
+      EXPECT_EQ(colouredPixels(off, face), 0);
+    }
+  }
 }
 
 // A surface far taller than its frame (a long table scrolled in it) shows

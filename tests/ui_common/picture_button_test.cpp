@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <algorithm>
+
 #include "support/harness.h"
 #include "ui_common/picture_store.h"
 
@@ -75,6 +78,33 @@ TEST_F(圖片按鈕測試, 沒有的外觀不換圖且灰色不變) {
   w.功能鈕.灰化(false);
   EXPECT_EQ(w.功能.picture(), 圖庫::圖("庫存圖1"));
   EXPECT_TRUE(w.功能.enabled());
+}
+
+// Pixels of a colour (not grey) that an image shows on screen.
+int 彩色點數(platform::Image& 圖) {
+  const QImage img = 圖.widget()->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c(img.pixel(x, y));
+      if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24) ++n;
+    }
+  return n;
+}
+
+// A button without a grey look of its own, greyed, shows its rest look
+// greyed (an image shows its picture as it is, disabled or not), and its
+// rest look again when it is usable.
+TEST_F(圖片按鈕測試, 沒有灰色外觀的按鈕灰化時顯示灰色的圖) {
+  ASSERT_GT(彩色點數(w.關閉), 20);
+  w.關閉鈕.灰化(true);
+  EXPECT_FALSE(w.關閉.enabled());
+  EXPECT_FALSE(w.關閉.picture() == 圖庫::圖("關閉暗"));
+  EXPECT_EQ(w.關閉.picture().image().size(), 圖庫::圖("關閉暗").image().size());
+  EXPECT_EQ(彩色點數(w.關閉), 0);
+  w.關閉鈕.灰化(false);
+  EXPECT_EQ(w.關閉.picture(), 圖庫::圖("關閉暗"));
+  EXPECT_GT(彩色點數(w.關閉), 20);
 }
 
 TEST_F(圖片按鈕測試, 按鈕組每個成員各有外觀) {

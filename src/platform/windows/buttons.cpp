@@ -12,7 +12,8 @@ namespace platform {
 
 namespace {
 
-// A push-button face with a picture above the caption (graphical style).
+// A push-button face with a picture above the caption (graphical style);
+// disabled, the picture is drawn greyed as the caption is.
 void paintGraphical(QWidget* w, const QString& caption, const Picture& pic, bool down) {
   QStylePainter p(w);
   QStyleOptionButton opt;
@@ -27,7 +28,7 @@ void paintGraphical(QWidget* w, const QString& caption, const Picture& pic, bool
     const QSize s = pic.image().size();
     const int areaH = caption.isEmpty() ? r.height() : r.height() - em;
     QPoint at(r.left() + (r.width() - s.width()) / 2 + shift, r.top() + (areaH - s.height()) / 2 + shift);
-    p.drawImage(at, pic.image());
+    p.drawImage(at, w->isEnabled() ? pic.image() : greyedImage(pic.image()));
   } else {
     textTop = r.top() + (r.height() - em) / 2;
   }

@@ -165,22 +165,52 @@ QString keyOf(const QString& s) { return partOfLarger(s) ? QString(s.constData()
 void keepPart(const QString& text);
 void forgetPart(const QString& text);
 
+// How many times the measuring fonts' tables hold each text storage: a text
+// kept by its storage, a width kept by text under the caller's storage, in
+// every font that measured it. A storage that these alone hold can never be
+// asked for again (the window or page that showed it is gone).
+class TableHolds {
+ public:
+  void add(const QString& t) {
+    if (const QArrayData* d = dataOf(t)) ++n_[d];
+  }
+  void remove(const QString& t) {
+    const QArrayData* d = dataOf(t);
+    if (!d) return;
+    auto it = n_.find(d);
+    if (it != n_.end() && --it.value() == 0) n_.erase(it);
+  }
+  // Whether nothing but the tables holds the text (parts of large storages
+  // are counted apart, see keepPart).
+  bool onlyTheseHold(const QString& t) const {
+    const QArrayData* d = dataOf(t);
+    if (!d || partOfLarger(t)) return false;
+    auto it = n_.constFind(d);
+    return it != n_.cend() && d->ref_.loadRelaxed() == it.value();
+  }
+
+ private:
+  static const QArrayData* dataOf(const QString& t) { return const_cast<QString&>(t).data_ptr().d_ptr(); }
+  QHash<const QArrayData*, int> n_;
+};
+TableHolds& tableHolds() {
+  static auto& h = *new TableHolds;  // outlives the fonts
+  return h;
+}
+
 class StorageWidths {
  public:
   StorageWidths() = default;
   StorageWidths(const StorageWidths&) = delete;
   StorageWidths& operator=(const StorageWidths&) = delete;
-  ~StorageWidths() {
-    for (const QString& t : kept_) forgetPart(t);
-  }
+  ~StorageWidths() { forgetAll(); }
   // Lets go of the texts kept that lie in the storages given.
   void dropIn(const std::vector<const QArrayData*>& gone);
-  // Lets go of the texts that nothing but this table holds (parts of large
-  // storages are counted apart, see keepPart).
-  void dropUnheld() {
-    dropWhere([](const QString& t) {
-      return !partOfLarger(t) && const_cast<QString&>(t).data_ptr().d_ptr()->ref_.loadRelaxed() == 1;
-    });
+  // Lets go of the texts that nothing but the measuring fonts' tables
+  // holds; `letGo` is told of each before it goes.
+  template <class LetGo>
+  void dropUnheld(const LetGo& letGo) {
+    dropWhere([](const QString& t) { return tableHolds().onlyTheseHold(t); }, letGo);
   }
   // The text's storage block (null for a literal or raw data, which no copy
   // holds; reading it changes nothing).
@@ -211,23 +241,26 @@ class StorageWidths {
     }
   }
 
-  void insert(const QString& text, int width) {
+  // `sweep` lets go of the texts nothing else holds any more, when the
+  // table is to grow.
+  template <class Sweep>
+  void insert(const QString& text, int width, const Sweep& sweep) {
     if (text.size() > std::numeric_limits<qint32>::max()) return;
     if (kept_.size() >= 50000) {
-      for (const QString& t : kept_) forgetPart(t);
+      forgetAll();
       kept_.clear();
       slots_.clear();
       trail_.clear();
       next_ = 0;
     }
     if ((kept_.size() + 1) * 2 > slots_.size()) {
-      // A text that nothing but this table holds any more (the window or
+      // A text that nothing but the fonts' tables holds any more (the window or
       // page that showed it is gone) can never be asked for again: such
       // texts are let go first, or every window opened would leave its
       // captions and rows here. The table grows only when what is left
       // still fills a quarter of it, so that a sweep comes after at least
       // as many new texts as it looked at.
-      dropUnheld();
+      sweep();
       if ((kept_.size() + 1) * 4 > slots_.size()) grow();
     }
     const void* chars = text.constData();
@@ -243,6 +276,7 @@ class StorageWidths {
       keepPart(text);
       i = slotFor();
       kept_.push_back(text);
+      tableHolds().add(text);
     }
     slots_[i] = Slot{chars, static_cast<qint32>(text.size()), width};
     follow(slots_[i]);
@@ -257,6 +291,12 @@ class StorageWidths {
   size_t slotOf(const void* chars) const {
     return static_cast<size_t>((reinterpret_cast<quintptr>(chars) >> 4) * 0x9E3779B97F4A7C15ull >> 20) &
            (slots_.size() - 1);
+  }
+  void forgetAll() {
+    for (const QString& t : kept_) {
+      forgetPart(t);
+      tableHolds().remove(t);
+    }
   }
   void grow() {
     std::vector<Slot> old = std::move(slots_);
@@ -277,13 +317,26 @@ class StorageWidths {
     }
   }
   // Lets go of the kept texts `gone` picks, with their slots (the trail,
-  // which may name them, is forgotten).
-  template <class Pick>
-  void dropWhere(const Pick& gone) {
-    const auto from = std::partition(kept_.begin(), kept_.end(), [&](const QString& t) { return !gone(t); });
-    if (from == kept_.end()) return;
+  // which may name them, is forgotten). All are picked before any goes (a
+  // pick may count what holds a text); `letGo` is told of each.
+  template <class Pick, class LetGo>
+  void dropWhere(const Pick& gone, const LetGo& letGo) {
+    std::vector<char> picked(kept_.size());
+    bool any = false;
+    for (size_t i = 0; i < kept_.size(); ++i) any |= (picked[i] = gone(kept_[i]) ? 1 : 0) != 0;
+    if (!any) return;
+    for (size_t i = 0; i < kept_.size(); ++i)
+      if (picked[i]) letGo(kept_[i]);
+    // The texts kept first, in their order, those picked after them.
+    size_t keptTo = 0;
+    for (size_t i = 0; i < kept_.size(); ++i)
+      if (!picked[i]) std::swap(kept_[keptTo++], kept_[i]);
+    const auto from = kept_.begin() + static_cast<std::ptrdiff_t>(keptTo);
     std::vector<const void*> goneChars;
-    for (auto it = from; it != kept_.end(); ++it) goneChars.push_back(it->constData());
+    for (auto it = from; it != kept_.end(); ++it) {
+      goneChars.push_back(it->constData());
+      tableHolds().remove(*it);
+    }
     kept_.erase(from, kept_.end());
     std::sort(goneChars.begin(), goneChars.end());
     trail_.clear();
@@ -361,6 +414,29 @@ struct MeasuringFont {
       : setting(f), printer(forPrinter), font(forPrinter ? twipFont(f) : screenFont(f)), metrics(font),
         em(emPixels(font)) {}
 
+  MeasuringFont(const MeasuringFont&) = delete;
+  MeasuringFont& operator=(const MeasuringFont&) = delete;
+  ~MeasuringFont() { clearWidths(); }
+
+  // Lets go of the kept texts nothing else holds, their widths by text with
+  // them.
+  void dropUnheld() {
+    byStorage.dropUnheld([this](const QString& t) {
+      if (auto it = widths.find(t); it != widths.end() && StorageWidths::block(it.key()) == StorageWidths::block(t))
+        eraseWidth(it);
+    });
+  }
+  // The same, and the widths by text whose key nothing else holds (a copy
+  // of a field of a large text, or a text whose storage the table by
+  // storage let go before).
+  void dropAllUnheld() {
+    dropUnheld();
+    for (auto it = widths.begin(); it != widths.end();) {
+      if (tableHolds().onlyTheseHold(it.key())) it = eraseWidth(it);
+      else ++it;
+    }
+  }
+
   int width(const QString& text) {
     if (text.isEmpty()) return 0;
     if (const int w = advances.width(metrics, text); w >= 0) return w;
@@ -370,11 +446,23 @@ struct MeasuringFont {
     }
     auto it = widths.constFind(text);
     if (it == widths.cend()) {
-      if (widths.size() >= 100000) widths.clear();
+      if (widths.size() >= 100000) clearWidths();
       it = widths.insert(keyOf(text), widestLine(metrics, text));
+      tableHolds().add(it.key());
     }
-    if (owned) byStorage.insert(text, *it);
-    return *it;
+    const int w = *it;
+    if (owned) byStorage.insert(text, w, [this] { dropUnheld(); });
+    return w;
+  }
+
+ private:
+  QHash<QString, int>::iterator eraseWidth(QHash<QString, int>::iterator it) {
+    tableHolds().remove(it.key());
+    return widths.erase(it);
+  }
+  void clearWidths() {
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) tableHolds().remove(it.key());
+    widths.clear();
   }
 };
 
@@ -429,9 +517,11 @@ std::vector<LargeStorage>& largeStorages() {
 }
 
 void StorageWidths::dropIn(const std::vector<const QArrayData*>& gone) {
-  dropWhere([&](const QString& t) {
-    return std::find(gone.begin(), gone.end(), const_cast<QString&>(t).data_ptr().d_ptr()) != gone.end();
-  });
+  dropWhere(
+      [&](const QString& t) {
+        return std::find(gone.begin(), gone.end(), const_cast<QString&>(t).data_ptr().d_ptr()) != gone.end();
+      },
+      [](const QString&) {});
 }
 
 void keepPart(const QString& text) {
@@ -473,7 +563,7 @@ void forgetPart(const QString& text) {
 }  // namespace
 
 void forgetUnheldTextWidths() {
-  for (auto& f : measuringFonts()) f->byStorage.dropUnheld();
+  for (auto& f : measuringFonts()) f->dropAllUnheld();
 }
 
 int textWidthTwips(const FontSetting& f, const QString& text) {

@@ -44,6 +44,25 @@ bool Picture::operator==(const Picture& o) const {
   return image_.cacheKey() == o.image_.cacheKey();
 }
 
+QImage greyedImage(const QImage& image) {
+  QImage g = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < g.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(g.scanLine(y));
+    for (int x = 0; x < g.width(); ++x) {
+      const int v = 128 + qGray(line[x]) / 2;
+      line[x] = qRgba(v, v, v, qAlpha(line[x]));
+    }
+  }
+  return g;
+}
+
+Picture greyedPicture(const Picture& picture) {
+  if (picture.isNull()) return Picture();
+  return Picture(
+      QSize(picture.widthPixels(), picture.heightPixels()), [picture] { return greyedImage(picture.image()); },
+      picture.name() + QStringLiteral("_灰"));
+}
+
 Picture LoadPicture(const QString& programPath, bool* ok) {
   if (ok) *ok = true;
   if (programPath.trimmed().isEmpty()) return Picture();

@@ -45,6 +45,12 @@ class Picture {
   std::shared_ptr<Drawing> drawing_;
 };
 
+// The picture as a disabled graphical button shows it: every pixel grey,
+// and lighter than it was (black becomes mid grey), its transparency kept.
+QImage greyedImage(const QImage& image);
+// The same as a picture, drawn when first shown.
+Picture greyedPicture(const Picture& picture);
+
 // Loads a picture file; the path is a program path ("\圖形資料\a.jpg") or an
 // absolute one. An empty path gives the empty picture (no picture);
 // `ok` tells whether a named file could be read.
