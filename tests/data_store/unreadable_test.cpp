@@ -30,7 +30,7 @@ const 故障 故障們[] = {
     {"a read cut short", 0, false, true, "檔案沒有完整讀出"},
 };
 
-class 無法讀取測試 : public 資料夾測試 {
+class 共用檔無法讀取測試 : public 資料夾測試 {
  protected:
   void TearDown() override {
     platform::setReadFaultHook(nullptr);
@@ -79,7 +79,7 @@ QString 列印(int i) {
   return 行 + u"\r\n"_qs;
 }
 
-TEST_F(無法讀取測試, 共用檔讀不到時保留原表_只說一次_寫入全部拒絕_檔案不變) {
+TEST_F(共用檔無法讀取測試, 共用檔讀不到時保留原表_只說一次_寫入全部拒絕_檔案不變) {
   struct 檔案例 {
     const char* 名稱;
     QString 檔名;
@@ -162,7 +162,7 @@ TEST_F(無法讀取測試, 共用檔讀不到時保留原表_只說一次_寫入
   }
 }
 
-TEST_F(無法讀取測試, 修復與舊設定升級遇到讀不到的檔案時什麼都不改) {
+TEST_F(共用檔無法讀取測試, 修復與舊設定升級遇到讀不到的檔案時什麼都不改) {
   for (const 故障& f : 故障們) {
     SCOPED_TRACE(f.名稱);
     // A damaged stock file that cannot be read when the repair reads it.
