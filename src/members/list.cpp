@@ -123,6 +123,7 @@ bool 會員視窗::會員檔可寫入() {
 }
 
 void 會員視窗::讀取會員資料_Timer() {
+  BusyPointer 忙碌;  // tens of thousands of members read and listed
   讀取會員資料.Enabled = false;
   消費清單.Visible = false;
   消費歷史資料.Visible = false;
