@@ -5,6 +5,7 @@
 #include "platform/windows/printer.h"
 #include "support/demo_form.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -747,17 +748,6 @@ TEST(Render, AGraphicalCheckBoxIsAButtonDownWhileTicked) {
   EXPECT_EQ(draw(true, false), up);
 }
 
-// Pixels of a colour (not grey) in a part of an image.
-static int colouredPixels(const QImage& img, const QRect& r) {
-  int n = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) {
-      const QColor c(img.pixel(x, y));
-      if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24) ++n;
-    }
-  return n;
-}
-
 // A disabled graphical button (command, check or option button), with or
 // without a caption, draws its picture greyed: no pixel of a colour is left
 // where the enabled button shows its picture's colours.
@@ -806,8 +796,8 @@ TEST(Render, ADisabledGraphicalButtonDrawsItsPictureGreyed) {
     for (int k = 0; k < 3; ++k) {
       SCOPED_TRACE(std::string("button ") + std::to_string(k) + " caption \"" + caption + "\"");
       const QRect face(k * 100, 0, 80, 50);
-      EXPECT_GT(colouredPixels(on, face), 200);
-      EXPECT_EQ(colouredPixels(off, face), 0);
+      EXPECT_GT(shoptest::colouredPixels(on, face), 200);
+      EXPECT_EQ(shoptest::colouredPixels(off, face), 0);
     }
   }
 }
