@@ -380,10 +380,17 @@ TEST(Fonts, TextsMeasuredForAWindowGoWithIt) {
     shoptest::settle();
   };
   for (int round = 0; round < 5; ++round) openAndClose();
-  const size_t before = heapInUse();
-  for (int round = 0; round < 30; ++round) openAndClose();
+  // Two runs of openings: what every opening keeps shows in both, what the
+  // allocator keeps once for itself (its caches of freed blocks filling, as
+  // the texts are measured afresh at each opening) in the first mostly.
+  const int rounds = 30;
+  double at[3] = {static_cast<double>(heapInUse()), 0, 0};
+  for (int k = 1; k <= 2; ++k) {
+    for (int round = 0; round < rounds; ++round) openAndClose();
+    at[k] = static_cast<double>(heapInUse());
+  }
   // Kept, 300 captions an opening come to about 20 KiB.
-  EXPECT_LT(static_cast<double>(heapInUse()) - static_cast<double>(before), 64 << 10);
+  EXPECT_LT(std::min(at[1] - at[0], at[2] - at[1]), 64 << 10);
 }
 
 // Texts measured in one, two or three fonts (on the screen and for the
