@@ -159,6 +159,7 @@ void 出售設定::建立清單() {
 // ---- Goods load ----------------------------------------------------------------
 
 void 出售設定::讀取檔案_Timer() {
+  BusyPointer 忙碌;  // ten thousand goods read and listed
   讀取檔案.Enabled = false;
   ds::讀取出售設定();
   const int n = ds::出售商品筆數;

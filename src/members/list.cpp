@@ -142,6 +142,7 @@ void 會員視窗::報告待報無法讀取() {
 }
 
 void 會員視窗::讀取會員資料_Timer() {
+  BusyPointer 忙碌;  // tens of thousands of members read and listed
   讀取會員資料.Enabled = false;
   ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量);
   if (檔.無法讀取) {

@@ -221,6 +221,7 @@ void 對帳單頁::確定列印() {
   // Copies 1 to 999, else nothing is printed and the page stays.
   const std::optional<int> 份 = ui_common::列印份數(列印份數.text());
   if (!份) return;
+  BusyPointer 忙碌;
   const bool 全部 = !只印本頁;
   if (全部 && !下一頁.enabled()) {
     寫入對帳資料();

@@ -62,6 +62,7 @@ void 維修視窗::儲存標籤_Click() {
 }
 
 void 維修視窗::列印簽收單_Click() {
+  BusyPointer 忙碌;
   Printer.FontName = QStringLiteral("細明體");
   Printer.FontSize = 14;
   Printer.Copies = 1;

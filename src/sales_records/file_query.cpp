@@ -114,6 +114,7 @@ void 查詢記錄::顯示讀取(std::shared_ptr<const 查詢表> 表) {
 }
 
 void 查詢記錄::讀取查詢檔案_Timer() {
+  BusyPointer 忙碌;
   讀取查詢檔案.Enabled = false;
   清除選取();
   auto 表 = std::make_shared<查詢表>();
@@ -127,6 +128,7 @@ void 查詢記錄::讀取查詢檔案_Timer() {
 }
 
 void 查詢記錄::整年讀取_Timer() {
+  BusyPointer 忙碌;  // twelve month files of a busy shop
   整年讀取.Enabled = false;
   預設狀態();
   // The table shown goes first (the list let go of its lines at the click):
@@ -248,6 +250,7 @@ void 查詢記錄::顯示選項_Click(int) {
 }
 
 void 查詢記錄::排列清單() {
+  BusyPointer 忙碌;  // a year's lines laid out
   清除選取();
   已排列 = true;
   QStringList 頭;

@@ -204,6 +204,7 @@ void 查詢記錄::統計列印() {
   if (!v) return;
   const std::optional<int> 份 = ui_common::列印份數(列印份數.text());
   if (!份) return;
+  BusyPointer 忙碌;
   長度記錄.FontSize = v->字級;
   ui_common::列印頁 頁;
   頁.內容 = 統計列印內容(*v, [this](const QString& s) {

@@ -378,6 +378,7 @@ void 查詢記錄::報告統計(統計狀態 狀態, int 年, int 月) {
 }
 
 void 查詢記錄::出售讀取_Timer() {
+  BusyPointer 忙碌;  // a year of sales summed
   出售讀取.Enabled = false;
   for (int m = 1; m <= 12; ++m) 月份文字(m).Visible = false;
   統計條件.年 = 年份文字(查詢年份.text());
@@ -538,6 +539,7 @@ void 查詢記錄::每天年份_Click() {
 }
 
 void 查詢記錄::查詢檔案_Timer() {
+  BusyPointer 忙碌;  // a year of sales summed
   查詢檔案.Enabled = false;
   列印鈕.灰化(true);
   統計表格.Visible = false;

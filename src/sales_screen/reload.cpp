@@ -38,6 +38,8 @@ void 主視窗::讀取檔案_Timer() {
     讀取檔案.Enabled = false;
     return;
   }
+  // The goods and stock tables read again whole.
+  BusyPointer 忙碌;
   // 1. The input mode's hint.
   if (商品輸入方式(0).Value)
     操縱說明1.Caption = QStringLiteral("請輸入出售商品條碼編號 增加出售商品");

@@ -16,6 +16,7 @@ using namespace platform;
 namespace ds = data_store;
 
 void 庫存管理::讀取檔案_Timer() {
+  BusyPointer 忙碌;  // ten thousand lots read and listed
   ds::讀取庫存資料();
   選項框.Tag = "0";  // the boxes set below neither save nor redraw
   if (項7可用(ds::設定值[ds::設定項::庫存顯示選項]))

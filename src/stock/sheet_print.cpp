@@ -123,6 +123,7 @@ void 庫存管理::列印預覽() {
 void 庫存管理::確定列印(bool 本頁) {
   const std::optional<int> 份 = ui_common::列印份數(列印份數.text());
   if (!份) return;
+  BusyPointer 忙碌;
   if (!本頁) {
     // Every page from the first of a sheet built anew.
     分頁重設();

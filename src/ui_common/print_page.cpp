@@ -46,9 +46,12 @@ void 分頁排列::縮入頁寬() {
 
 namespace {
 
-// The printer draws a page's operations as 繪出 replays them, all at once.
+// The printer draws a page's operations as 繪出 replays them, all at once
+// (a long document with the wait pointer, also where its window laid the
+// pages out without one).
 template <class Pages>
 platform::Result 印出(Pages&& 頁, int 頁碼) {
+  platform::BusyPointer 忙碌;
   platform::PrinterObject& P = platform::Printer;
   const int n = static_cast<int>(頁.size());
   const int 起 = 頁碼 > 0 ? 頁碼 - 1 : 0;

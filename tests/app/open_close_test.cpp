@@ -118,5 +118,39 @@ INSTANTIATE_TEST_SUITE_P(九窗, 開關視窗,
                                            開關例{7, "E_1"}, 開關例{8, "查詢記錄"}, 開關例{9, "SETUP"}),
                          [](const auto& i) { return std::to_string(i.param.k); });
 
+// The windows that read a large file as they open (stock, goods, members)
+// show the wait pointer while they read it, and so does the main window
+// while it reads the goods and stock again after them; the normal pointer
+// is back after each, and nothing else moves it.
+class 長讀取 : public 開關視窗 {};
+
+TEST_P(長讀取, 讀取時顯示等待游標_讀完恢復) {
+  using platform::vbDefault;
+  using platform::vbHourglass;
+  const std::vector<int> 一次等待{vbHourglass, vbDefault};
+  ASSERT_NO_FATAL_FAILURE(寫資料());
+  env.pointers.clear();
+  主視窗& w = 啟動完成();
+  EXPECT_EQ(env.pointers, 一次等待) << "the first read of the goods and stock";
+  env.pointers.clear();
+  按(w.功能按鈕(GetParam().k));
+  platform::Form* f = 視窗(GetParam().視窗);
+  ASSERT_NE(f, nullptr);
+  env.advance(1000);
+  EXPECT_EQ(env.pointers, 一次等待) << "the window's read";
+  EXPECT_EQ(platform::Screen.MousePointer(), vbDefault);
+  env.pointers.clear();
+  f->hostWidget()->close();
+  shoptest::settle();
+  env.advance(150);
+  shoptest::settle();
+  EXPECT_EQ(env.pointers, 一次等待) << "the main window's reload";
+  EXPECT_EQ(platform::Screen.MousePointer(), vbDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(三窗, 長讀取,
+                         ::testing::Values(開關例{1, "庫存管理"}, 開關例{2, "出售設定"}, 開關例{3, "會員視窗"}),
+                         [](const auto& i) { return std::to_string(i.param.k); });
+
 }  // namespace
 }  // namespace 主視窗測試

@@ -6,45 +6,33 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <algorithm>
 #include <functional>
 #include <optional>
 
 #include "app/windows.h"
 #include "platform/windows/windows.h"
+#include "support/pixels.h"
 #include "support/window_fixture.h"
 
 namespace {
 
 using namespace platform;
 
-// Pixels of a colour (not grey) in an image.
-int 彩色點數(const QImage& img) {
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QColor c(img.pixel(x, y));
-      if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24) ++n;
-    }
-  return n;
-}
-
 QImage 畫面(Control& c) { return c.widget()->grab().toImage(); }
 
 // A graphical button's picture and the way to set it.
 struct 圖形鈕 {
-  Control* 鈕 = nullptr;
   Picture 圖;
   std::function<void(const Picture&)> 設圖;
 };
 
 std::optional<圖形鈕> 圖形按鈕(Control* c) {
   if (auto* b = dynamic_cast<CommandButton*>(c); b && b->style() == 1)
-    return 圖形鈕{c, b->picture(), [b](const Picture& p) { b->Picture = p; }};
+    return 圖形鈕{b->picture(), [b](const Picture& p) { b->Picture = p; }};
   if (auto* b = dynamic_cast<CheckBox*>(c); b && b->style() == 1)
-    return 圖形鈕{c, b->picture(), [b](const Picture& p) { b->Picture = p; }};
+    return 圖形鈕{b->picture(), [b](const Picture& p) { b->Picture = p; }};
   if (auto* b = dynamic_cast<OptionButton*>(c); b && b->style() == 1)
-    return 圖形鈕{c, b->picture(), [b](const Picture& p) { b->Picture = p; }};
+    return 圖形鈕{b->picture(), [b](const Picture& p) { b->Picture = p; }};
   return std::nullopt;
 }
 
@@ -70,13 +58,13 @@ void 檢查(Container& 框, const QString& 窗, 檢查結果& 結果) {
       g->設圖(g->圖);
       c->Enabled = 原;
       if (停用 == 可用) 結果.錯誤 << 名 + QStringLiteral("：停用時與可用時一樣");
-      if (彩色點數(停用) > 彩色點數(停用無圖))
-        結果.錯誤 << 名 + QStringLiteral("：停用時圖片仍有顏色 (%1 點)").arg(彩色點數(停用) - 彩色點數(停用無圖));
+      if (const int n = shoptest::colouredPixels(停用) - shoptest::colouredPixels(停用無圖); n > 0)
+        結果.錯誤 << 名 + QStringLiteral("：停用時圖片仍有顏色 (%1 點)").arg(n);
     } else if (auto* img = dynamic_cast<Image*>(c);
                img && !img->picture().isNull() && !c->enabled() && (c->onMouseDown || c->onMouseUp || c->onClick)) {
       // An image button its window has disabled shows a grey picture.
       ++結果.停用圖片數;
-      if (const int n = 彩色點數(畫面(*c)); n > 0)
+      if (const int n = shoptest::colouredPixels(畫面(*c)); n > 0)
         結果.錯誤 << 名 + QStringLiteral("：停用的圖片按鈕顯示有顏色的圖 %1 (%2 點)").arg(img->picture().name()).arg(n);
     }
     if (auto* k = dynamic_cast<Container*>(c)) 檢查(*k, 窗, 結果);

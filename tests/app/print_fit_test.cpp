@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "app/windows.h"
 #include "data_store/data_store.h"
@@ -304,6 +305,60 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
 
   std::unique_ptr<monthly_accounts_test::頁窗> statement_;
 };
+
+// A printer that fails by throwing as the document is sent (as a print
+// system's library might, out of memory).
+class 拋出的印表機 : public RecordingPrinter {
+ public:
+  Result end() override {
+    RecordingPrinter::end();
+    throw std::runtime_error("列印系統沒有記憶體");
+  }
+};
+
+// Every print shows the wait pointer while its pages are laid out and sent,
+// and the normal pointer is back after it: when it prints, when the print
+// system refuses it (its message answered with the normal pointer), and when
+// the printer throws.
+TEST_P(每種頁面, 印時顯示等待游標_印完或失敗都恢復) {
+  const 頁型 t = 頁面(QString::fromUtf8(GetParam()));
+  ASSERT_TRUE(t.印);
+  auto 印 = [&] {
+    env.boxes.clear();
+    env.pointers.clear();
+    env.printer->documents.clear();
+    runHandler([&] { t.印(false); });
+    EXPECT_EQ(Screen.MousePointer(), vbDefault);
+    ASSERT_FALSE(env.pointers.empty());
+    EXPECT_EQ(env.pointers.front(), vbHourglass);
+    EXPECT_EQ(env.pointers.back(), vbDefault);
+    for (const shoptest::ShownBox& b : env.boxes) EXPECT_EQ(b.pointer, vbDefault) << b.text.toStdString();
+  };
+  {
+    SCOPED_TRACE("printed");
+    印();
+    ASSERT_EQ(env.printer->documents.size(), 1u);
+    EXPECT_TRUE(env.printer->documents[0].ended);
+    EXPECT_EQ(env.printer->documents[0].pointer, vbHourglass);
+    EXPECT_TRUE(env.boxes.empty());
+  }
+  {
+    SCOPED_TRACE("refused");
+    env.printer->refuseJob = QStringLiteral("印表機已停用");
+    印();
+    env.printer->refuseJob.clear();
+    EXPECT_FALSE(env.boxes.empty());
+  }
+  {
+    SCOPED_TRACE("thrown");
+    auto 拋出 = std::make_shared<拋出的印表機>();
+    setPrinterBackend(拋出);
+    印();
+    setPrinterBackend(env.printer);
+    Printer.KillDoc();
+    EXPECT_FALSE(env.boxes.empty());
+  }
+}
 
 // How far an operation reaches (texts as the printer measured them).
 QRect 範圍(const PrintOp& op) {

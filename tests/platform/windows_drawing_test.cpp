@@ -5,6 +5,7 @@
 #include "platform/windows/printer.h"
 #include "support/demo_form.h"
 #include "support/harness.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -379,10 +380,17 @@ TEST(Fonts, TextsMeasuredForAWindowGoWithIt) {
     shoptest::settle();
   };
   for (int round = 0; round < 5; ++round) openAndClose();
-  const size_t before = heapInUse();
-  for (int round = 0; round < 30; ++round) openAndClose();
+  // Two runs of openings: what every opening keeps shows in both, what the
+  // allocator keeps once for itself (its caches of freed blocks filling, as
+  // the texts are measured afresh at each opening) in the first mostly.
+  const int rounds = 30;
+  double at[3] = {static_cast<double>(heapInUse()), 0, 0};
+  for (int k = 1; k <= 2; ++k) {
+    for (int round = 0; round < rounds; ++round) openAndClose();
+    at[k] = static_cast<double>(heapInUse());
+  }
   // Kept, 300 captions an opening come to about 20 KiB.
-  EXPECT_LT(static_cast<double>(heapInUse()) - static_cast<double>(before), 64 << 10);
+  EXPECT_LT(std::min(at[1] - at[0], at[2] - at[1]), 64 << 10);
 }
 
 // Texts measured in one, two or three fonts (on the screen and for the
@@ -747,17 +755,6 @@ TEST(Render, AGraphicalCheckBoxIsAButtonDownWhileTicked) {
   EXPECT_EQ(draw(true, false), up);
 }
 
-// Pixels of a colour (not grey) in a part of an image.
-static int colouredPixels(const QImage& img, const QRect& r) {
-  int n = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) {
-      const QColor c(img.pixel(x, y));
-      if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24) ++n;
-    }
-  return n;
-}
-
 // A disabled graphical button (command, check or option button), with or
 // without a caption, draws its picture greyed: no pixel of a colour is left
 // where the enabled button shows its picture's colours.
@@ -806,8 +803,8 @@ TEST(Render, ADisabledGraphicalButtonDrawsItsPictureGreyed) {
     for (int k = 0; k < 3; ++k) {
       SCOPED_TRACE(std::string("button ") + std::to_string(k) + " caption \"" + caption + "\"");
       const QRect face(k * 100, 0, 80, 50);
-      EXPECT_GT(colouredPixels(on, face), 200);
-      EXPECT_EQ(colouredPixels(off, face), 0);
+      EXPECT_GT(shoptest::colouredPixels(on, face), 200);
+      EXPECT_EQ(shoptest::colouredPixels(off, face), 0);
     }
   }
 }

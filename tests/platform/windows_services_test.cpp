@@ -852,6 +852,66 @@ TEST(System, ScreenSizeInTwips) {
   EXPECT_EQ(Screen.Width / Screen.TwipsPerPixelX, 800);
 }
 
+// The wait pointer shows for the scope of a long step and the pointer from
+// before comes back after it, whether the step ends, fails with a message
+// or throws; a message box, inside the step or after it, is answered with
+// the normal pointer and the wait pointer comes back for the rest of the
+// step.
+TEST(System, TheWaitPointerShowsForALongStepAndNeverOverAMessageBox) {
+  TestEnv env;
+  auto step = [&](const std::function<void()>& inside) {
+    env.pointers.clear();
+    env.boxes.clear();
+    runHandler([&] {
+      BusyPointer busy;
+      EXPECT_EQ(Screen.MousePointer(), vbHourglass);
+      inside();
+      EXPECT_EQ(Screen.MousePointer(), vbHourglass);
+    });
+    EXPECT_EQ(Screen.MousePointer(), vbDefault);
+  };
+  // Ends.
+  step([] {});
+  EXPECT_EQ(env.pointers, (std::vector<int>{vbHourglass, vbDefault}));
+  // A box inside: the normal pointer while it waits, the wait pointer after.
+  step([] { MsgBox("列印失敗", vbCritical, "錯誤提示"); });
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].pointer, vbDefault);
+  EXPECT_EQ(env.pointers, (std::vector<int>{vbHourglass, vbDefault, vbHourglass, vbDefault}));
+  // A box inside a box's answer (a step the first box's answer started).
+  env.onBox = [](const shoptest::ShownBox& b) {
+    if (b.title == "外") {
+      EXPECT_EQ(MsgBox("內", vbOKOnly, "內"), vbOK);
+    }
+    return vbOK;
+  };
+  step([] { MsgBox("外", vbOKOnly, "外"); });
+  env.onBox = nullptr;
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes[0].pointer, vbDefault);
+  EXPECT_EQ(env.boxes[1].pointer, vbDefault);
+  // Throws: the pointer is back before the fault's message is shown.
+  env.pointers.clear();
+  env.boxes.clear();
+  runHandler([] {
+    BusyPointer busy;
+    throw std::runtime_error("no memory for the year");
+  });
+  EXPECT_EQ(Screen.MousePointer(), vbDefault);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].pointer, vbDefault);
+  EXPECT_EQ(env.pointers, (std::vector<int>{vbHourglass, vbDefault}));
+  // Within another pointer: that one comes back; nested, the outer step's.
+  Screen.MousePointer = vbArrowHourglass;
+  {
+    BusyPointer outer;
+    { BusyPointer inner; }
+    EXPECT_EQ(Screen.MousePointer(), vbHourglass);
+  }
+  EXPECT_EQ(Screen.MousePointer(), vbArrowHourglass);
+  Screen.MousePointer = vbDefault;
+}
+
 TEST(System, KeysHeldAsOurWindowsSawThem) {
   TestEnv env;
   Form f;

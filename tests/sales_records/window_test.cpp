@@ -258,6 +258,40 @@ TEST_F(記錄視窗, AYearReadThatFailsLeavesAnEmptyList) {
   EXPECT_EQ(w.紀錄清單.listCount(), 5);
 }
 
+// A year's read, and the layout of its lines, show the wait pointer; the
+// normal pointer is back after them, also when the read fails and its
+// message is shown (with the normal pointer).
+TEST_F(記錄視窗, AYearsReadShowsTheWaitPointerAndGivesItBackAlsoWhenItFails) {
+  查詢記錄& w = 開啟();
+  模式(w, "檔案查詢");
+  auto 選年 = [&] {
+    runHandler(&w, [&] { w.詳細查年.ListIndex = -1; });
+    for (int i = 0; i < w.詳細查年.listCount(); ++i)
+      if (w.詳細查年.List(i) == u"2024年") runHandler(&w, [&] { w.詳細查年.ListIndex = i; });
+    env.advance(300);
+  };
+  const std::vector<int> 讀取與排列{vbHourglass, vbDefault, vbHourglass, vbDefault};
+  env.pointers.clear();
+  選年();
+  ASSERT_EQ(w.紀錄清單.listCount(), 5);
+  EXPECT_EQ(env.pointers, 讀取與排列);
+  EXPECT_TRUE(env.boxes.empty());
+  // Fails: its message with the normal pointer, the wait pointer put back
+  // under it and taken away at the end.
+  env.pointers.clear();
+  setReadHook([](const QString& path) {
+    if (path.contains(u"出售記錄"_qs)) throw std::bad_alloc();
+  });
+  選年();
+  setReadHook(nullptr);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].pointer, vbDefault);
+  EXPECT_EQ(Screen.MousePointer(), vbDefault);
+  ASSERT_GE(env.pointers.size(), 2u);
+  EXPECT_EQ(env.pointers.front(), vbHourglass);
+  EXPECT_EQ(env.pointers.back(), vbDefault);
+}
+
 TEST_F(記錄視窗, DeleteFromTheFileQueryRewritesTheMonthAndReadsItAgain) {
   查詢記錄& w = 開啟();
   模式(w, "檔案查詢");

@@ -48,7 +48,7 @@ TestEnv::TestEnv() {
   setScreen(1024, 768);
   useVirtualTime(true);
   setMessageBoxHandler([this](const QString& text, int flags, const QString& title) {
-    ShownBox b{text, flags, title, 0};
+    ShownBox b{text, flags, title, 0, Screen.MousePointer};
     if (onBox) {
       b.answer = onBox(b);
     } else if (!answers_.empty()) {
@@ -62,6 +62,7 @@ TestEnv::TestEnv() {
     return b.answer;
   });
   setEndHandler([this] { ++endCalls; });
+  setPointerWatcher([this](int p) { pointers.push_back(p); });
   printer = std::make_shared<RecordingPrinter>();
   setPrinterBackend(printer);
   Printer.reset();
@@ -81,6 +82,7 @@ TestEnv::~TestEnv() {
   setPrinterBackend(nullptr);
   setMessageBoxHandler(nullptr);
   setEndHandler(nullptr);
+  setPointerWatcher(nullptr);
   setBeepHandler(nullptr);
   setWebOpener(nullptr);
   setClock(nullptr);

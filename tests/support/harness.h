@@ -46,6 +46,7 @@ struct ShownBox {
   int flags = 0;
   QString title;
   int answer = 0;
+  int pointer = 0;  // the screen's mouse pointer while it was shown
   int buttons() const { return flags & 7; }    // vbOKOnly 0, vbYesNo 4
   int icon() const { return flags & 0x70; }   // vbCritical 16 ... vbInformation 64, 0 none
 };
@@ -75,6 +76,8 @@ class TestEnv {
   std::vector<ShownBox> boxes;
   int unanswered = 0;
 
+  // Every change of the screen's mouse pointer, in order (the new one).
+  std::vector<int> pointers;
   int endCalls = 0;  // endProgram calls (the program is not ended)
   int beeps = 0;
   std::vector<QString> urls;  // web addresses opened

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <algorithm>
-
 #include "support/harness.h"
+#include "support/pixels.h"
 #include "ui_common/picture_store.h"
 
 using ui_common::外觀;
@@ -81,16 +79,7 @@ TEST_F(圖片按鈕測試, 沒有的外觀不換圖且灰色不變) {
 }
 
 // Pixels of a colour (not grey) that an image shows on screen.
-int 彩色點數(platform::Image& 圖) {
-  const QImage img = 圖.widget()->grab().toImage();
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QColor c(img.pixel(x, y));
-      if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24) ++n;
-    }
-  return n;
-}
+int 彩色點數(platform::Image& 圖) { return shoptest::colouredPixels(圖.widget()->grab().toImage()); }
 
 // A button without a grey look of its own, greyed, shows its rest look
 // greyed (an image shows its picture as it is, disabled or not), and its

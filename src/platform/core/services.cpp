@@ -6,6 +6,7 @@ namespace platform {
 namespace {
 
 MessageBoxHandler g_msg;
+std::function<void(bool)> g_frame;
 EndHandler g_end;
 RandomSource g_rnd;
 int g_openBoxes = 0;
@@ -14,11 +15,19 @@ int g_openBoxes = 0;
 
 void setMessageBoxHandler(MessageBoxHandler h) { g_msg = std::move(h); }
 
+void setMessageBoxFrame(std::function<void(bool)> frame) { g_frame = std::move(frame); }
+
 int MsgBox(const QString& text, int flags, const QString& title) {
   if (!g_msg) return (flags & 7) == vbYesNo ? vbNo : vbOK;
   struct Open {
-    Open() { ++g_openBoxes; }
-    ~Open() { --g_openBoxes; }
+    Open() {
+      ++g_openBoxes;
+      if (g_frame) g_frame(true);
+    }
+    ~Open() {
+      --g_openBoxes;
+      if (g_frame) g_frame(false);
+    }
   } open;
   return g_msg(text, flags, title);
 }

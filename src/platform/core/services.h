@@ -27,6 +27,10 @@ void setMessageBoxHandler(MessageBoxHandler h);
 int MsgBox(const QString& text, int flags = vbOKOnly, const QString& title = QString());
 // Whether a message box is open now (waiting for its answer).
 bool messageBoxOpen();
+// Told (true) just before a message box is shown and (false) once it is
+// answered, also when showing it fails: the windows library shows the
+// normal mouse pointer over a box, whatever a long step around it shows.
+void setMessageBoxFrame(std::function<void(bool open)> frame);
 
 // Ends the program now: the handler unwinds to the event loop and quits.
 // Tests install one that records the call instead.

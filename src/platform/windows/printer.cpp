@@ -677,17 +677,15 @@ class SystemPrinter : public PrinterBackend {
 
  private:
   // Hands the document over on a thread of its own while the windows go on
-  // painting (the keyboard and mouse wait), with the normal pointer: the
-  // program waits only until the print system has taken the job.
+  // painting (the keyboard and mouse wait, and the wait pointer of the print
+  // says so): the program waits only until the print system has taken the
+  // job.
   Result sendAside() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return send();
     std::future<Result> sending = printSystemThread().run([this] { return send(); });
-    const int pointer = Screen.MousePointer;
-    if (pointer == vbHourglass) Screen.MousePointer = vbDefault;
     while (sending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-    Screen.MousePointer = pointer;
     return sending.get();
   }
 
@@ -966,14 +964,9 @@ class SystemPrinter : public PrinterBackend {
     return *glyphs_font_->second;
   }
 
-  // A message about a document that was printed; the box is answered with
-  // the normal pointer, whatever the page printing showed.
-  static void notice(const QString& text) {
-    const int pointer = Screen.MousePointer;
-    Screen.MousePointer = vbDefault;
-    MsgBox(text, vbInformation, QStringLiteral("列印提示"));
-    Screen.MousePointer = pointer;
-  }
+  // A message about a document that was printed (answered, as every box,
+  // with the normal pointer).
+  static void notice(const QString& text) { MsgBox(text, vbInformation, QStringLiteral("列印提示")); }
 
   void setupPainter() {
     painter_.resetTransform();
@@ -1237,8 +1230,5 @@ void PrinterObject::reset() {
   foreColor_ = 0;
   drawWidth_ = 1;
 }
-
-BusyPointer::BusyPointer() : before_(Screen.MousePointer) { Screen.MousePointer = vbHourglass; }
-BusyPointer::~BusyPointer() { Screen.MousePointer = before_; }
 
 }  // namespace platform

@@ -28,6 +28,7 @@
 #include "platform/core/files.h"
 #include "platform/windows/font.h"
 #include "platform/windows/property.h"
+#include "platform/windows/system.h"  // BusyPointer, for printing
 
 #include <QString>
 #include <memory>
@@ -250,19 +251,5 @@ class PrinterObject {
 };
 
 extern PrinterObject Printer;
-
-// The hourglass pointer while a print job is built and sent (a long list
-// takes a moment); the pointer from before comes back at the end of the
-// scope. End the scope before a message box.
-class BusyPointer {
- public:
-  BusyPointer();
-  ~BusyPointer();
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  int before_;
-};
 
 }  // namespace platform

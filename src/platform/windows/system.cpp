@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -106,11 +107,39 @@ int ScreenObject::height() const {
   return (g_screenH > 0 ? g_screenH : realScreen().height()) * kTwipsPerPixel;
 }
 
+namespace {
+std::function<void(int)> g_pointerWatcher;
+// The pointers message boxes covered, the innermost box's last.
+std::vector<int> g_pointerUnderBox;
+
+// A message box shows the normal pointer while it waits for its answer.
+void messageBoxFrame(bool open) {
+  if (open) {
+    g_pointerUnderBox.push_back(Screen.MousePointer);
+    if (Screen.MousePointer != vbDefault) Screen.MousePointer = vbDefault;
+  } else if (!g_pointerUnderBox.empty()) {
+    const int before = g_pointerUnderBox.back();
+    g_pointerUnderBox.pop_back();
+    if (Screen.MousePointer != before) Screen.MousePointer = before;
+  }
+}
+}  // namespace
+
 void ScreenObject::setMousePointer(const int& v) {
+  // From the first pointer set on, message boxes show the normal one.
+  static const bool framed = (setMessageBoxFrame(messageBoxFrame), true);
+  (void)framed;
   if (qApp && pointer_ != vbDefault) QApplication::restoreOverrideCursor();
+  const bool changed = v != pointer_;
   pointer_ = v;
   if (qApp && v != vbDefault) QApplication::setOverrideCursor(cursorFor(v));
+  if (changed && g_pointerWatcher) g_pointerWatcher(v);
 }
+
+BusyPointer::BusyPointer() : before_(Screen.MousePointer) { Screen.MousePointer = vbHourglass; }
+BusyPointer::~BusyPointer() { Screen.MousePointer = before_; }
+
+void setPointerWatcher(std::function<void(int)> watcher) { g_pointerWatcher = std::move(watcher); }
 
 int ScreenObject::fontCount() const { return static_cast<int>(screenFontNames().size()); }
 

@@ -42,6 +42,27 @@ extern ScreenObject Screen;
 // Tests: the screen's size in pixels (0, 0: the real screen's).
 void setScreenSize(int widthPixels, int heightPixels);
 
+// The wait pointer (vbHourglass) while a step that may take a while runs:
+// a print laid out and sent, a year of records read, the goods and stock
+// read again. The pointer from before comes back at the end of the scope,
+// also when the step fails or throws. A message box shown meanwhile is
+// answered with the normal pointer, and the wait pointer comes back after
+// it (every message box does this, see setMessageBoxFrame).
+//   { BusyPointer 忙碌; r = 印出清單(...); }
+class BusyPointer {
+ public:
+  BusyPointer();
+  ~BusyPointer();
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  int before_;
+};
+// Tests: told of every change of the screen's mouse pointer (the new one);
+// empty: none.
+void setPointerWatcher(std::function<void(int pointer)> watcher);
+
 // ---- Clipboard (text) ----------------------------------------------------------
 class ClipboardObject {
  public:
