@@ -108,8 +108,8 @@ using 各月進貨 = std::map<std::pair<int, int>, std::vector<進貨記錄>>;
 // lots added after the stock lots (the stock file written whole), all as
 // one action. Refused before anything is written, with a message, when a
 // month file does not read cleanly (damaged, or there but not readable:
-// its lines would be appended to a file nothing knows), when the stock file may not be
-// rewritten, or when the lots would pass the capacity. False when nothing
+// nothing is known of what the lines would follow), when the stock file
+// may not be rewritten, or when the lots would pass the capacity. False when nothing
 // was stored; 庫存商品表 and 庫存商品筆數 then are as before.
 bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批);
 

@@ -369,10 +369,10 @@ class 進貨商窗 : public platform::Form {
   bool 廠商設定中 = false;
   // A year's texts by row (quantity, on account, cash, paid, unpaid, on
   // account plus cash) and column (1 to 12 the months, 13 the year), of all
-  // suppliers (廠商 empty: sums as money) or of one (plain number sums).
+  // suppliers (廠商 empty: sums as money) or of one (plain number sums),
+  // from the year's month files as read (index 1 to 12; those that could
+  // not be read count nothing).
   using 年表文字 = std::array<std::array<QString, 14>, 6>;
-  static 年表文字 計算年表(int 年, const std::vector<data_store::結款記錄>& 結款, const QString& 廠商);
-  // The same from the year's month files as read (index 1 to 12).
   using 各月摘要 = std::array<data_store::進貨摘要, 13>;
   static 年表文字 計算年表(const 各月摘要& 各月, const std::vector<data_store::結款記錄>& 結款, const QString& 廠商);
   static 各月摘要 讀取各月摘要(int 年);

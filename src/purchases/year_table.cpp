@@ -79,10 +79,6 @@ namespace {
   return 各月;
 }
 
-進貨商窗::年表文字 進貨商窗::計算年表(int 年, const std::vector<ds::結款記錄>& 結款, const QString& 廠商) {
-  return 計算年表(讀取各月摘要(年), 結款, 廠商);
-}
-
 進貨商窗::年表文字 進貨商窗::計算年表(const 各月摘要& 各月, const std::vector<ds::結款記錄>& 結款,
                                       const QString& 廠商) {
   const bool 全部 = 廠商.isEmpty();

@@ -549,6 +549,7 @@ void 查詢記錄::查詢檔案_Timer() {
   if (年 == 0) return;
   const int 月 = 每天月份.text() != k查詢月份 ? static_cast<int>(Val(每天月份.text())) : 0;
   收入統計結果 r = 每月收入統計(年, 月, 不列入計算.value() == 1);
+  // Months that could not be read are named; the table counts the others.
   ds::報告無法讀取(r.無法讀取);
   if (r.狀態 == 統計狀態::完成 || r.狀態 == 統計狀態::無分類) {
     // The goods statistics pick from this run's categories.
@@ -557,7 +558,7 @@ void 查詢記錄::查詢檔案_Timer() {
     分類清單.AddItem(k查詢全部種類);
   }
   if (r.狀態 != 統計狀態::完成) {
-    報告統計(r.狀態, 年, r.損壞月);
+    if (r.無法讀取.empty() || r.狀態 != 統計狀態::無分類) 報告統計(r.狀態, 年, r.損壞月);
     return;
   }
   收入表 = std::move(r);

@@ -3,6 +3,9 @@
 // at the open or after 4 KiB, a read cut short): every reader names that
 // outcome, and every writer and action that would write such a file, or
 // depends on it, refuses before anything changes, naming the file.
+#include <unistd.h>
+
+#include <QFile>
 #include <functional>
 #include <map>
 
@@ -307,6 +310,23 @@ TEST_F(無法讀取測試, ARepairReloadThatCannotReadKeepsTheOrdersUntilItReads
   EXPECT_FALSE(表.無法讀取.has_value());
   EXPECT_EQ(表.記錄.size(), 1u);
   EXPECT_TRUE(訊息記錄.empty());
+}
+
+// The same with real file rights: only as a user that rights hold back.
+TEST_F(無法讀取測試, AMonthFileWithoutReadPermissionIsNamedAndNotRewritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "run as root: file rights do not hold root back";
+  const QByteArray 前 = 位元組(月檔);
+  const QString 實 = platform::path(月檔);
+  ASSERT_TRUE(QFile::setPermissions(實, QFileDevice::WriteOwner));
+  const 出售記錄 第一 = 出售(0);
+  const 出售記錄檔 讀 = 讀取出售記錄檔(2024, 3);
+  EXPECT_TRUE(讀.存在);
+  EXPECT_TRUE(讀.無法讀取.has_value());
+  EXPECT_EQ(刪除出售記錄(2024, 3, 0, &第一), 改寫結果::檔案無法讀取);
+  ASSERT_TRUE(QFile::setPermissions(實, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  EXPECT_EQ(位元組(月檔), 前);
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_TRUE(說無法讀取(訊息記錄[0].文字, 月檔));
 }
 
 }  // namespace

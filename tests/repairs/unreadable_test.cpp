@@ -12,11 +12,10 @@
 #include "app/windows.h"
 #include "data_store/repair_orders.h"
 #include "data_store/store.h"
+#include "repairs/window_fixture.h"
 #include "support/data_files.h"
 #include "support/harness.h"
 #include "support/read_fault_cases.h"
-#include "support/window_fixture.h"
-#include "ui_common/main_window_link.h"
 
 namespace repairs {
 namespace {
@@ -39,12 +38,10 @@ QByteArray 訂單檔() {
   return ds::維修記錄內容(訂單, {});
 }
 
-class 維修無法讀取 : public shoptest::視窗測試基底 {
+class 維修無法讀取 : public 維修視窗基底 {
  protected:
   void SetUp() override {
-    視窗測試基底::SetUp();
-    env.setToday(2024, 5, 15);
-    app::registerAllWindows();
+    維修視窗基底::SetUp();
     makeFolder(ds::維修資料夾);
     ASSERT_TRUE(replaceFile(ds::維修記錄檔, 訂單檔()).ok);
     ds::簽收單格式 f;
@@ -53,23 +50,11 @@ class 維修無法讀取 : public shoptest::視窗測試基底 {
     ASSERT_TRUE(replaceFile(ds::簽收單格式檔, ds::簽收單格式內容(f)).ok);
     for (const QString& p : {ds::維修記錄檔, ds::簽收單格式檔}) ASSERT_GT(fileSize(p), 4096);
   }
-  維修視窗& 開啟() {
-    ui_common::主視窗().視窗().Visible = false;
-    auto& w = *static_cast<維修視窗*>(openWindow(u"維修視窗"_qs));
-    shoptest::show(w);
-    env.advance(300);
-    return w;
-  }
   void 下一例() {
     platform::unloadAll();
     shoptest::settle();
     env.boxes.clear();
     forgetFailedReads();
-  }
-  // The in-repair board's row r opened by a click on its item box.
-  void 開啟送修列(維修視窗& w, int r) {
-    shoptest::mouseMove(w.送修區, 300, 300 * r + 100);
-    shoptest::click(w.送修字B(r));
   }
   void 填新單(維修視窗& w) {
     shoptest::click(w.新增維修);

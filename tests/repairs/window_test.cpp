@@ -16,6 +16,7 @@
 #include "data_store/store.h"
 #include "platform/core/cp950.h"
 #include "repairs/repair_texts.h"
+#include "repairs/window_fixture.h"
 #include "support/data_files.h"
 #include "support/harness.h"
 #include "support/window_fixture.h"
@@ -45,26 +46,9 @@ QStringList 清單行(const ListBox& l) {
   return out;
 }
 
-class 維修測試 : public shoptest::視窗測試基底 {
+class 維修測試 : public 維修視窗基底 {
  protected:
-  void SetUp() override {
-    視窗測試基底::SetUp();
-    env.setToday(2024, 5, 15);
-    app::registerAllWindows();
-  }
-  維修視窗& 開啟() {
-    ui_common::主視窗().視窗().Visible = false;
-    auto& w = *static_cast<維修視窗*>(openWindow(u"維修視窗"_qs));
-    shoptest::show(w);
-    env.advance(300);
-    return w;
-  }
   QByteArray 檔() { return readAll(ds::維修記錄檔); }
-  // The in-repair board's row r opened by a click on its item box.
-  void 開啟送修列(維修視窗& w, int r) {
-    shoptest::mouseMove(w.送修區, 300, 300 * r + 100);
-    shoptest::click(w.送修字B(r));
-  }
   QStringList 標題() const {
     QStringList t;
     for (const auto& b : env.boxes) t << b.title;

@@ -11,11 +11,11 @@
 #include "data_store/sales_files.h"
 #include "platform/core/files.h"
 #include "sales_records/records_window.h"
+#include "sales_records/window_fixture.h"
 #include "support/data_files.h"
 #include "support/harness.h"
 #include "support/read_fault_cases.h"
 #include "support/records.h"
-#include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +60,10 @@ QStringList 清單行(const ListBox& l) {
   return out;
 }
 
-class 無法讀取視窗 : public shoptest::單窗測試基底<查詢記錄> {
+class 無法讀取視窗 : public 記錄視窗基底 {
  protected:
   void SetUp() override {
-    單窗測試基底::SetUp();
-    env.setToday(2024, 5, 15);
-    app::registerAllWindows();
+    記錄視窗基底::SetUp();
     寫入(一月, 多行(1, 2, u"一月"_qs));
     寫入(三月, 多行(3, 60, u"三月"_qs));
     寫入(五月, 多行(5, 60, u"五月"_qs));
@@ -74,15 +72,6 @@ class 無法讀取視窗 : public shoptest::單窗測試基底<查詢記錄> {
     ASSERT_TRUE(ds::讀取出售設定());
     ASSERT_TRUE(ds::讀取庫存資料());
     for (const QString& f : {三月, 五月, ds::出售設定檔}) ASSERT_GT(fileSize(f), 4096);
-  }
-  void 模式(查詢記錄& w, const char* 名) {
-    for (int i = 0; i < w.查詢功能.listCount(); ++i)
-      if (w.查詢功能.List(i) == QString::fromUtf8(名)) runHandler(&w, [&] { w.查詢功能.ListIndex = i; });
-    env.advance(400);
-  }
-  void 選(ListBox& l, int i) {
-    runHandler(l.form(), [&] { l.ListIndex = i; });
-    env.advance(400);
   }
   void 選年(查詢記錄& w, const QString& 年) {
     runHandler(&w, [&] { w.詳細查年.ListIndex = -1; });

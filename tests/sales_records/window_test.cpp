@@ -8,6 +8,7 @@
 #include "data_store/goods_stock.h"
 #include "data_store/store.h"
 #include "platform/core/files.h"
+#include "sales_records/window_fixture.h"
 #include "support/data_files.h"
 #include "support/harness.h"
 #include "support/records.h"
@@ -51,26 +52,15 @@ QStringList 清單行(const ListBox& l) {
   return out;
 }
 
-class 記錄視窗 : public shoptest::單窗測試基底<查詢記錄> {
+class 記錄視窗 : public 記錄視窗基底 {
  protected:
   void SetUp() override {
-    單窗測試基底::SetUp();
-    env.setToday(2024, 5, 15);
-    app::registerAllWindows();
+    記錄視窗基底::SetUp();
     第一 = 行("11", "紅茶", "30", "1", "2024年5月3日", "E1");
     第二 = 行("22", "綠茶", "20", "2", "2024年5月3日", "E1", "未結帳");
     第三 = 行("33", "奶茶", "45", "1", "2024年5月15日", "E2");
     寫入(ds::出售記錄檔名(2024, 5), 第一 + 第二 + 第三);
     寫入(ds::出售記錄檔名(2024, 3), 行("44", "咖啡", "60", "1", "2024年3月1日"));
-  }
-  void 模式(查詢記錄& w, const char* 名) {
-    for (int i = 0; i < w.查詢功能.listCount(); ++i)
-      if (w.查詢功能.List(i) == QString::fromUtf8(名)) runHandler(&w, [&] { w.查詢功能.ListIndex = i; });
-    env.advance(400);
-  }
-  void 選(ListBox& l, int i) {
-    runHandler(l.form(), [&] { l.ListIndex = i; });
-    env.advance(400);
   }
 
   QString 第一, 第二, 第三;
