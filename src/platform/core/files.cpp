@@ -17,7 +17,9 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace platform {
@@ -27,8 +29,36 @@ QString g_folder;
 bool g_sync = true;
 std::function<void(const char*)> g_stepHook;
 std::function<int(const QString&)> g_faultHook;
-std::function<void(const QString&)> g_readHook;
-std::function<ReadFault(const QString&)> g_readFaultHook;
+// A test's hook that reads call. Reads run on more than one thread (the goods
+// and stock files are read ahead), so the hook is taken under a lock and
+// called on a copy that a change of the hook meanwhile leaves alive.
+template <class F>
+class ReadHook {
+ public:
+  void set(std::function<F> f) {
+    auto held = f ? std::make_shared<const std::function<F>>(std::move(f)) : nullptr;
+    std::lock_guard lock(mutex_);
+    hook_ = std::move(held);
+  }
+  std::shared_ptr<const std::function<F>> get() const {
+    std::lock_guard lock(mutex_);
+    return hook_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::shared_ptr<const std::function<F>> hook_;
+};
+ReadHook<void(const QString&)> g_readHook;
+ReadHook<ReadFault(const QString&)> g_readFaultHook;
+
+// The fault a test gives the read of a file (full path); nullopt when no
+// hook is set.
+std::optional<ReadFault> readFaultFor(const QString& full) {
+  const auto hook = g_readFaultHook.get();
+  if (!hook) return std::nullopt;
+  return (*hook)(full);
+}
 
 // The files whose last read found them there but could not read them, by
 // full path, with the reason. Reads run on more than one thread (the goods
@@ -307,8 +337,7 @@ FileRead readWhole(const QString& full) {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  ReadFault fault;
-  if (g_readFaultHook) fault = g_readFaultHook(full);
+  const ReadFault fault = readFaultFor(full).value_or(ReadFault{});
   if (fault.openError) return unreadable(fault.openError, readFailureReason(fault.openError));
   struct stat st {};
   if (::fstat(fd, &st) != 0) return unreadable(errno, readFailureReason(errno));
@@ -344,7 +373,7 @@ FileRead readWhole(const QString& full) {
 
 FileRead readFile(const QString& p) {
   const QString full = path(p);
-  if (g_readHook) g_readHook(full);
+  if (const auto hook = g_readHook.get()) (*hook)(full);
   FileRead r = readWhole(full);
   noteRead(full, r);
   return r;
@@ -373,10 +402,8 @@ void forgetFailedReads() {
 
 bool fileHolds(const QString& p, const QByteArray& bytes) {
   QFile f(path(p));
-  if (g_readFaultHook && QFileInfo::exists(path(p))) {
-    const ReadFault fault = g_readFaultHook(path(p));
-    if (fault.openError || fault.errorAfter >= 0 || fault.endAfter >= 0) return false;
-  }
+  if (const std::optional<ReadFault> fault = readFaultFor(path(p)); fault && QFileInfo::exists(path(p)))
+    if (fault->openError || fault->errorAfter >= 0 || fault->endAfter >= 0) return false;
   if (!f.open(QIODevice::ReadOnly) || f.size() != bytes.size()) return false;
   constexpr qint64 kBlock = 64 * 1024;
   char block[kBlock];
@@ -524,8 +551,8 @@ Result appendRecords(const QString& p, const QByteArray& records) { return appen
 void setSyncEnabled(bool on) { g_sync = on; }
 void setStepHook(std::function<void(const char*)> hook) { g_stepHook = std::move(hook); }
 void setWriteFaultHook(std::function<int(const QString&)> hook) { g_faultHook = std::move(hook); }
-void setReadHook(std::function<void(const QString&)> hook) { g_readHook = std::move(hook); }
-void setReadFaultHook(std::function<ReadFault(const QString&)> hook) { g_readFaultHook = std::move(hook); }
+void setReadHook(std::function<void(const QString&)> hook) { g_readHook.set(std::move(hook)); }
+void setReadFaultHook(std::function<ReadFault(const QString&)> hook) { g_readFaultHook.set(std::move(hook)); }
 
 // Commit record ---------------------------------------------------------------
 //
