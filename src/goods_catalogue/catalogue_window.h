@@ -260,6 +260,10 @@ class 出售設定 : public platform::Form {
   void 圖形框_Click(int Index);
 
   void 出售分析_Click();
+  // Set while the chart's year list is first filled: choosing this year in
+  // it clicks it, and the chart being drawn is not drawn (and its year read)
+  // a second time from within.
+  bool 填入分析年_ = false;
 
  private:
   void 建立外框();

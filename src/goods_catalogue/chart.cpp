@@ -124,6 +124,7 @@ void 出售設定::建立年分析窗() {
 }
 
 void 出售設定::出售分析_Click() {
+  if (填入分析年_) return;
   月收入(0).Caption = QStringLiteral("0");
   月成本(0).Caption = QStringLiteral("0");
   月利潤(0).Caption = QStringLiteral("0");
@@ -137,8 +138,10 @@ void 出售設定::出售分析_Click() {
   }
   if (分析年.listCount() == 0) {
     const int 今年 = platform::today().year;
+    填入分析年_ = true;
     for (int y = 2007; y <= 今年; ++y) 分析年.AddItem(QString::number(y) + QStringLiteral("年"));
     分析年.Text = QString::number(今年) + QStringLiteral("年");
+    填入分析年_ = false;
     年分析窗.Cls();
     ui_common::視窗邊框(年分析窗, 年分析窗.width(), 年分析窗.height());
   }
@@ -154,6 +157,7 @@ void 出售設定::出售分析_Click() {
     data_store::修復出售記錄(年, y.損壞月);
     return;
   }
+  if (!y.無法讀取.empty()) data_store::報告無法讀取(y.無法讀取);
   Currency 最大, 總收, 總本, 總利;
   for (int m = 1; m <= 12; ++m) {
     收入劑量(m).Top = 2235;

@@ -193,6 +193,7 @@ std::vector<int> 類別排列槽序(const QStringList& 新排列) {
       y.損壞月 = m;
       return y;
     }
+    if (f.無法讀取) y.無法讀取.push_back(*f.無法讀取);
     y.收入[m] = 收入;
     y.成本[m] = 成本;
   }

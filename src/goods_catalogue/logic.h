@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "data_store/files.h"
 #include "platform/core/values.h"
 
 namespace goods_catalogue {
@@ -61,7 +62,10 @@ std::vector<int> 類別排列槽序(const QStringList& 新排列);
 // A year's sales from its twelve month files.
 struct 年度銷售 {
   std::array<platform::Currency, 13> 收入{}, 成本{};  // months 1 to 12
-  int 損壞月 = 0;  // a month file that could not be read (1 to 12), else 0
+  int 損壞月 = 0;  // a damaged month file (1 to 12), else 0
+  // The month files that are there but could not be read: their months
+  // count nothing and the window names them.
+  std::vector<data_store::無法讀取> 無法讀取;
 };
 年度銷售 讀取年度銷售(int 年);
 // The income bar's cap top of a month (2235 is an empty bar).

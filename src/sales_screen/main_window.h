@@ -598,7 +598,9 @@ class 主視窗 : public platform::Form {
   void 連接退換貨事件();
   // The box (returns_box.cpp)
   void 退換貨鈕_Click(int Index);
-  void 載入出售資料(int 年, int 月);
+  // Adds a month's lines of the goods being returned; a month file that is
+  // there but cannot be read adds none and is given back to be told.
+  std::optional<data_store::無法讀取> 載入出售資料(int 年, int 月);
   void 近期選項_MouseUp(int Index);
   void 歷史清單_MouseUp();
   void 歷史清單_MouseMove();

@@ -9,6 +9,7 @@
 #include "data_store/settings.h"
 #include "goods_catalogue/logic.h"
 #include "platform/core/dates.h"
+#include "support/read_faults.h"
 #include "ui_common/main_window_link.h"
 
 using namespace goods_test;
@@ -224,6 +225,40 @@ TEST_F(面板測試, TheChartSumsAYearAndAskForAFourDigitYear) {
   shoptest::click(w.出售分析);
   ASSERT_GE(env.boxes.size(), 1u);
   EXPECT_EQ(env.boxes[0].title, "檔案需修復提示");
+}
+
+// A month file that is there but cannot be read: the chart names it and its
+// reason, shows the months that read, and repairs nothing.
+TEST_F(面板測試, TheChartNamesAMonthThatCannotBeRead) {
+  寫(ds::出售記錄檔名(2024, 2),
+     "\"1\",\"A\",\"x\",\"\",10,300,2,\"\",\"\",\"2024年2月1日\",\"\",\"\",\"\",\"B1\",43\r\n");
+  QString 四月;
+  for (int i = 0; i < 80; ++i)
+    四月 += "\"1\",\"A\",\"x\",\"\",10,150,1,\"\",\"\",\"2024年4月1日\",\"\",\"\",\"\",\"D1\",43\r\n";
+  寫(ds::出售記錄檔名(2024, 4), 四月);
+  const QByteArray 前 = platform::readAll(ds::出售記錄檔名(2024, 4));
+  ASSERT_GT(前.size(), 4096);
+  出售設定& w = 開啟();
+  for (const shoptest::讀取故障例& 故障 : shoptest::k讀取故障例) {
+    SCOPED_TRACE(故障.名);
+    env.boxes.clear();
+    {
+      shoptest::讀取故障中 讀不到({ds::出售記錄檔名(2024, 4)}, 故障.故障);
+      shoptest::click(w.出售分析);
+    }
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_TRUE(shoptest::無法讀取訊息(env.boxes[0].text, {ds::出售記錄檔名(2024, 4)}))
+        << env.boxes[0].text.toStdString();
+    EXPECT_TRUE(w.年分析窗.visible());
+    EXPECT_EQ(w.月收入(2).caption(), "300");
+    EXPECT_EQ(w.月收入(0).caption(), "300");
+    EXPECT_EQ(platform::readAll(ds::出售記錄檔名(2024, 4)), 前);
+  }
+  // Read again, the month counts.
+  env.boxes.clear();
+  shoptest::click(w.出售分析);
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_EQ(w.月收入(4).caption(), "12000");
 }
 
 TEST_F(面板測試, PictureGridTakesPlainBmpNamesAndTheBlankCellNamesNothing) {

@@ -3,6 +3,7 @@
 // stores (month file, goods file and stock file, byte for byte).
 #include "platform/core/cp950.h"
 #include "sale_fixture.h"
+#include "support/read_faults.h"
 #include "support/records.h"
 
 namespace returns_test {
@@ -286,6 +287,41 @@ TEST_F(退換貨測試, RefusalsAndALineChangedMeanwhileChangeNothing) {
   EXPECT_TRUE(w->退換貨窗.Visible);
   EXPECT_FALSE(w->確定退貨.Enabled);
   EXPECT_EQ(w->近期交易表.at(0).來源.記錄序號, 1);
+}
+
+// A month of the period whose file is there but cannot be read: the box
+// names it (and its reason) once, lists the lines of the months that read,
+// leaves the file as it is, and a line of another month still comes back.
+TEST_F(退換貨測試, AMonthThatCannotBeReadIsNamedAndTheOthersAreListed) {
+  const QString 三月 = ds::出售記錄檔名(2024, 3), 四月 = ds::出售記錄檔名(2024, 4);
+  QString 四月行;
+  while (cp950::encode(四月行).size() <= 4096) 四月行 += 出售行("T1", "茶", "100", "1", "2024年4月2日");
+  for (const shoptest::讀取故障例& 故障 : shoptest::k讀取故障例) {
+    SCOPED_TRACE(故障.名);
+    寫(三月, 出售行("T1", "茶", "100", "1", "2024年3月9日"));
+    寫(四月, 四月行);
+    開始(出售行("T1", "茶", "200", "2", "2024年5月14日"));
+    const QByteArray 四月前 = 位元組(四月);
+    {
+      shoptest::讀取故障中 讀不到({四月}, 故障.故障);
+      打開({"T1"});
+      env.boxes.clear();
+      shoptest::click(w->近期選項(2));  // three months
+    }
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_TRUE(shoptest::無法讀取訊息(env.boxes[0].text, {四月})) << env.boxes[0].text.toStdString();
+    EXPECT_EQ(日期(), (QStringList{"2024年5月14日", "2024年3月9日"}));
+    EXPECT_EQ(位元組(四月), 四月前);
+
+    點選(2);
+    env.answers({vbYes});
+    shoptest::click(w->確定退貨);
+    EXPECT_EQ(env.boxes.back().text, "完成 退貨記錄");
+    EXPECT_FALSE(cp950::decode(位元組(三月)).contains(QStringLiteral("2024年3月9日")));  // its line came back
+    EXPECT_EQ(位元組(四月), 四月前);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(退換貨測試, ExchangeSplitsTheLineAndMovesBothGoods) {
