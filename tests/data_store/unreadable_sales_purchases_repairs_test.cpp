@@ -17,15 +17,15 @@
 #include "data_store/returns.h"
 #include "data_store/sales_files.h"
 #include "fixture.h"
-#include "support/read_fault_cases.h"
+#include "support/read_faults.h"
 
 namespace data_store::testing {
 namespace {
 
-using shoptest::faults::說無法讀取;
-using shoptest::faults::讀取故障;
-using shoptest::faults::讀取故障中;
-using shoptest::faults::讀取故障們;
+using shoptest::無法讀取訊息;
+using shoptest::讀取故障例;
+using shoptest::讀取故障中;
+using shoptest::k讀取故障例;
 
 constexpr int k行數 = 60;  // every file below is longer than 4 KiB
 
@@ -165,7 +165,7 @@ TEST_F(無法讀取測試, EveryReaderNamesTheFileItCouldNotRead) {
          return 結果(r, static_cast<size_t>(r.格式 ? 1 : 0));
        }},
   };
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     for (const 讀法& d : 讀法們) {
       SCOPED_TRACE(std::string(故障.名) + ", " + d.名);
       platform::forgetFailedReads();
@@ -184,7 +184,7 @@ TEST_F(無法讀取測試, EveryReaderNamesTheFileItCouldNotRead) {
   const 進貨摘要 讀 = 讀取進貨摘要(2026, 3);
   進貨摘要 未讀;
   {
-    const 讀取故障中 f({進貨檔}, 讀取故障們[1].故障);
+    const 讀取故障中 f({進貨檔}, k讀取故障例[1].故障);
     未讀 = 讀取進貨摘要(2026, 3);
     EXPECT_FALSE(仍是(讀, 2026, 3));
   }
@@ -267,7 +267,7 @@ TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
          return !儲存簽收單格式(新);
        }},
   };
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     for (const 動作& a : 動作們) {
       SCOPED_TRACE(std::string(故障.名) + ", " + a.名);
       platform::forgetFailedReads();
@@ -281,7 +281,7 @@ TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
       }
       EXPECT_TRUE(快照() == 前) << "every file as it was, no file left beside them";
       ASSERT_EQ(訊息記錄.size(), 1u);
-      EXPECT_TRUE(說無法讀取(訊息記錄[0].文字, a.檔)) << 訊息記錄[0].文字.toStdString();
+      EXPECT_TRUE(無法讀取訊息(訊息記錄[0].文字, {a.檔})) << 訊息記錄[0].文字.toStdString();
       EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
       EXPECT_EQ(訊息記錄[0].旗標, platform::vbCritical);
     }
@@ -300,7 +300,7 @@ TEST_F(無法讀取測試, ARepairReloadThatCannotReadKeepsTheOrdersUntilItReads
   ASSERT_EQ(表.記錄.size(), static_cast<size_t>(k行數));
   寫入位元組(維修記錄檔, 維修記錄內容({訂單(1)}, {}));
   {
-    const 讀取故障中 f({維修記錄檔}, 讀取故障們[1].故障);
+    const 讀取故障中 f({維修記錄檔}, k讀取故障例[1].故障);
     重讀維修記錄檔(表);
   }
   EXPECT_EQ(表.記錄.size(), static_cast<size_t>(k行數));
@@ -326,7 +326,7 @@ TEST_F(無法讀取測試, AMonthFileWithoutReadPermissionIsNamedAndNotRewritten
   ASSERT_TRUE(QFile::setPermissions(實, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_EQ(位元組(月檔), 前);
   ASSERT_EQ(訊息記錄.size(), 1u);
-  EXPECT_TRUE(說無法讀取(訊息記錄[0].文字, 月檔));
+  EXPECT_TRUE(無法讀取訊息(訊息記錄[0].文字, {月檔}));
 }
 
 }  // namespace

@@ -12,39 +12,22 @@
 #include "data_store/repair.h"
 #include "data_store/upgrade.h"
 #include "fixture.h"
+#include "support/read_faults.h"
 
 namespace data_store::testing {
 namespace {
 
-struct 故障 {
-  const char* 名稱;
-  int 開檔錯誤;
-  bool 中途錯誤;  // EIO after 4 KiB (half of a smaller file)
-  bool 讀不完;    // the read ends short of the size
-  const char* 原因;
-};
-const 故障 故障們[] = {
-    {"no read permission", EACCES, false, false, "沒有讀取這個檔案的權限"},
-    {"EIO at the open", EIO, false, false, "磁碟讀取錯誤"},
-    {"EIO after 4 KiB", 0, true, false, "磁碟讀取錯誤"},
-    {"a read cut short", 0, false, true, "檔案沒有完整讀出"},
-};
+using shoptest::k讀取故障例;
+using shoptest::讀取故障例;
 
 class 共用檔無法讀取測試 : public 資料夾測試 {
  protected:
+  shoptest::讀取故障 讀取故障_;
   void TearDown() override {
-    platform::setReadFaultHook(nullptr);
+    讀取故障_.停止();
     資料夾測試::TearDown();
   }
-  void 故障於(const QString& 檔名, const 故障& f) {
-    const QString full = platform::path(檔名);
-    const qint64 大小 = platform::fileSize(檔名);
-    platform::ReadFault r;
-    r.openError = f.開檔錯誤;
-    if (f.中途錯誤) r.errorAfter = std::min<qint64>(4096, 大小 / 2);
-    if (f.讀不完) r.endAfter = std::min<qint64>(4096, 大小 / 2);
-    platform::setReadFaultHook([full, r](const QString& p) { return p == full ? r : platform::ReadFault{}; });
-  }
+  void 故障於(const QString& 檔名, const 讀取故障例& f) { 讀取故障_.設定({檔名}, f.於(platform::fileSize(檔名))); }
   // The file's bytes read past the program's file layer (and its faults).
   static QByteArray 原樣(const QString& 檔名) {
     QFile f(platform::path(檔名));
@@ -121,8 +104,8 @@ TEST_F(共用檔無法讀取測試, 共用檔讀不到時保留原表_只說一�
          }}}},
   };
   for (const 檔案例& c : 檔案們) {
-    for (const 故障& f : 故障們) {
-      SCOPED_TRACE(std::string(c.名稱) + ": " + f.名稱);
+    for (const 讀取故障例& f : k讀取故障例) {
+      SCOPED_TRACE(std::string(c.名稱) + ": " + f.名);
       重設共用資料();
       QString 內容;
       for (int i = 0; i < 60; ++i) 內容 += c.行(i);
@@ -152,7 +135,7 @@ TEST_F(共用檔無法讀取測試, 共用檔讀不到時保留原表_只說一�
       EXPECT_EQ(結束次數, 0);
 
       // It reads again: the table and the writers are back.
-      platform::setReadFaultHook(nullptr);
+      讀取故障_.停止();
       從 = 訊息記錄.size();
       c.讀();
       EXPECT_EQ(c.筆數(), 筆數);
@@ -163,8 +146,8 @@ TEST_F(共用檔無法讀取測試, 共用檔讀不到時保留原表_只說一�
 }
 
 TEST_F(共用檔無法讀取測試, 修復與舊設定升級遇到讀不到的檔案時什麼都不改) {
-  for (const 故障& f : 故障們) {
-    SCOPED_TRACE(f.名稱);
+  for (const 讀取故障例& f : k讀取故障例) {
+    SCOPED_TRACE(f.名);
     // A damaged stock file that cannot be read when the repair reads it.
     QString 內容;
     for (int i = 0; i < 60; ++i) 內容 += 庫存(i);
@@ -187,7 +170,7 @@ TEST_F(共用檔無法讀取測試, 修復與舊設定升級遇到讀不到的�
     從 = 訊息記錄.size();
     升級設定資料();
     EXPECT_EQ(說明(從, 舊設定檔, f.原因), 1);
-    platform::setReadFaultHook(nullptr);
+    讀取故障_.停止();
     EXPECT_EQ(位元組(舊設定檔), 舊前);
     EXPECT_EQ(位元組(設定資料檔), 設定前);
     EXPECT_FALSE(platform::fileExists(備份檔名(舊設定檔)));

@@ -15,17 +15,17 @@
 #include "purchases/fixture.h"
 #include "purchases/purchases_window.h"
 #include "support/harness.h"
-#include "support/read_fault_cases.h"
+#include "support/read_faults.h"
 
 namespace purchases {
 namespace {
 
 using namespace platform;
 namespace ds = data_store;
-using shoptest::faults::說無法讀取;
-using shoptest::faults::讀取故障;
-using shoptest::faults::讀取故障中;
-using shoptest::faults::讀取故障們;
+using shoptest::無法讀取訊息;
+using shoptest::讀取故障例;
+using shoptest::讀取故障中;
+using shoptest::k讀取故障例;
 
 QString 行(const QString& 廠商, int 月, const QString& 名稱, const QString& 量, const QString& 方式) {
   return u"\"%1\",\"2026年%2月1日\",\"零食\",\"%3\",\"大\",\"5\",\"%4\",\"10\",\"%5\",\"\",\"\",35\r\n"_qs.arg(
@@ -84,14 +84,14 @@ class 進貨無法讀取 : public 進貨測試基底 {
 // year's list: each names every file it could not read, once, and shows
 // the others; read again, everything shows.
 TEST_F(進貨無法讀取, EachReadNamesEveryFileItCouldNotReadOnceAndShowsTheOthers) {
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     SCOPED_TRACE(故障.名);
     {
       const 讀取故障中 f({三月, 結款}, 故障.故障);
       進貨商窗& w = 開啟();
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 三月)) << env.boxes[0].text.toStdString();
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 結款));
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {三月})) << env.boxes[0].text.toStdString();
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {結款}));
       EXPECT_EQ(w.進貨數量(3).caption(), u"0"_qs);
       EXPECT_EQ(w.進貨數量(12).caption(), u"65"_qs);
       ASSERT_EQ(w.月表列數, 4) << "December's three suppliers";
@@ -100,8 +100,8 @@ TEST_F(進貨無法讀取, EachReadNamesEveryFileItCouldNotReadOnceAndShowsTheOt
       env.boxes.clear();
       列出(w);
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 三月));
-      EXPECT_FALSE(說無法讀取(env.boxes[0].text, 結款));
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {三月}));
+      EXPECT_FALSE(無法讀取訊息(env.boxes[0].text, {結款}));
       EXPECT_EQ(w.顯示表.size(), 62u);
     }
     進貨商窗& w = platform::instance<進貨商窗>();
@@ -186,7 +186,7 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
          EXPECT_EQ(ds::庫存商品筆數, 1);
        }},
   };
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     for (const 動作& a : 動作們) {
       SCOPED_TRACE(std::string(故障.名) + ", " + a.名);
       進貨商窗& w = 開啟();
@@ -200,10 +200,10 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
       EXPECT_TRUE(檔案() == 前) << "every file as it was, nothing left beside them";
       ASSERT_FALSE(env.boxes.empty());
       const shoptest::ShownBox& 末 = env.boxes.back();
-      EXPECT_TRUE(說無法讀取(末.text, a.檔)) << 末.text.toStdString();
+      EXPECT_TRUE(無法讀取訊息(末.text, {a.檔})) << 末.text.toStdString();
       EXPECT_EQ(末.title, u"錯誤提示"_qs);
       int 說 = 0;
-      for (const auto& b : env.boxes) 說 += 說無法讀取(b.text, a.檔);
+      for (const auto& b : env.boxes) 說 += 無法讀取訊息(b.text, {a.檔});
       EXPECT_EQ(說, 1) << "told once";
       a.查(w);
       下一例();

@@ -15,17 +15,17 @@
 #include "repairs/window_fixture.h"
 #include "support/data_files.h"
 #include "support/harness.h"
-#include "support/read_fault_cases.h"
+#include "support/read_faults.h"
 
 namespace repairs {
 namespace {
 
 using namespace platform;
 namespace ds = data_store;
-using shoptest::faults::說無法讀取;
-using shoptest::faults::讀取故障;
-using shoptest::faults::讀取故障中;
-using shoptest::faults::讀取故障們;
+using shoptest::無法讀取訊息;
+using shoptest::讀取故障例;
+using shoptest::讀取故障中;
+using shoptest::k讀取故障例;
 
 // Forty orders in repair, the first one repaired (longer than 4 KiB).
 QByteArray 訂單檔() {
@@ -68,7 +68,7 @@ class 維修無法讀取 : public 維修視窗基底 {
   }
   int 說幾次(const QString& 檔) const {
     int n = 0;
-    for (const auto& b : env.boxes) n += 說無法讀取(b.text, 檔);
+    for (const auto& b : env.boxes) n += 無法讀取訊息(b.text, {檔});
     return n;
   }
 };
@@ -77,7 +77,7 @@ class 維修無法讀取 : public 維修視窗基底 {
 // damage and no mend offered; a new order is refused. Once the file reads
 // again, the order goes in after the others.
 TEST_F(維修無法讀取, OpenedOverAFileThatCannotBeReadTellsItAndTakesNoNewOrder) {
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     SCOPED_TRACE(故障.名);
     const auto 前 = 檔案();
     維修視窗* 窗 = nullptr;
@@ -86,14 +86,14 @@ TEST_F(維修無法讀取, OpenedOverAFileThatCannotBeReadTellsItAndTakesNoNewOr
       維修視窗& w = 開啟();
       窗 = &w;
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::維修記錄檔)) << env.boxes[0].text.toStdString();
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {ds::維修記錄檔})) << env.boxes[0].text.toStdString();
       EXPECT_EQ(w.維修筆數(), 0);
       EXPECT_TRUE(w.送修字B(0).text().isEmpty());
       填新單(w);
       env.boxes.clear();
       shoptest::click(w.新增儲存);
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::維修記錄檔));
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {ds::維修記錄檔}));
       EXPECT_TRUE(w.新增儲存.enabled()) << "the order stays to be stored";
       env.advance(300);
     }
@@ -146,7 +146,7 @@ TEST_F(維修無法讀取, AReloadThatCannotReadKeepsTheOrdersAndNoChangeIsWritt
          shoptest::click(w.刪除);
        }},
   };
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     for (const 動作& a : 動作們) {
       SCOPED_TRACE(std::string(故障.名) + ", " + a.名);
       維修視窗& w = 開啟();
@@ -158,7 +158,7 @@ TEST_F(維修無法讀取, AReloadThatCannotReadKeepsTheOrdersAndNoChangeIsWritt
         w.讀取會員資料.Enabled = true;
         env.advance(300);
         ASSERT_EQ(env.boxes.size(), 1u);
-        EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::維修記錄檔)) << env.boxes[0].text.toStdString();
+        EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {ds::維修記錄檔})) << env.boxes[0].text.toStdString();
         EXPECT_EQ(w.維修筆數(), 40) << "the orders shown stay";
         EXPECT_EQ(w.送修字B(1).text(), u"手機2"_qs);
         env.boxes.clear();
@@ -183,7 +183,7 @@ TEST_F(維修無法讀取, AReloadThatCannotReadKeepsTheOrdersAndNoChangeIsWritt
 // Receipt headings that cannot be read: told when the receipt page opens,
 // the page keeps the headings it shows, and saving them is refused.
 TEST_F(維修無法讀取, ReceiptHeadingsThatCannotBeReadAreNotSavedOver) {
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     SCOPED_TRACE(故障.名);
     維修視窗& w = 開啟();
     const QString 原標題 = w.格式標籤(0).caption();
@@ -193,7 +193,7 @@ TEST_F(維修無法讀取, ReceiptHeadingsThatCannotBeReadAreNotSavedOver) {
       shoptest::click(w.新增維修);
       shoptest::click(w.列印鈕);
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::簽收單格式檔)) << env.boxes[0].text.toStdString();
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {ds::簽收單格式檔})) << env.boxes[0].text.toStdString();
       EXPECT_EQ(w.格式標籤(0).caption(), 原標題);
       EXPECT_TRUE(w.列印紙張.visible());
     }
@@ -203,7 +203,7 @@ TEST_F(維修無法讀取, ReceiptHeadingsThatCannotBeReadAreNotSavedOver) {
     env.boxes.clear();
     shoptest::click(w.儲存標籤);
     ASSERT_EQ(env.boxes.size(), 1u);
-    EXPECT_TRUE(說無法讀取(env.boxes[0].text, ds::簽收單格式檔));
+    EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {ds::簽收單格式檔}));
     EXPECT_TRUE(w.儲存標籤.enabled());
     EXPECT_TRUE(檔案() == 前);
     下一例();

@@ -14,7 +14,7 @@
 #include "sales_records/window_fixture.h"
 #include "support/data_files.h"
 #include "support/harness.h"
-#include "support/read_fault_cases.h"
+#include "support/read_faults.h"
 #include "support/records.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +27,10 @@ namespace {
 using namespace platform;
 namespace ds = data_store;
 using shoptest::寫入;
-using shoptest::faults::說無法讀取;
-using shoptest::faults::讀取故障;
-using shoptest::faults::讀取故障中;
-using shoptest::faults::讀取故障們;
+using shoptest::無法讀取訊息;
+using shoptest::讀取故障例;
+using shoptest::讀取故障中;
+using shoptest::k讀取故障例;
 
 QString 行(const QString& 名, int 月, int 日, const QString& 序號 = u"E1"_qs) {
   shoptest::出售欄 f;
@@ -105,7 +105,7 @@ class 無法讀取視窗 : public 記錄視窗基底 {
   }
   void 只說無法讀取(const QString& 檔) {
     ASSERT_EQ(env.boxes.size(), 1u) << (env.boxes.empty() ? std::string() : env.boxes[0].text.toStdString());
-    EXPECT_TRUE(說無法讀取(env.boxes[0].text, 檔)) << env.boxes[0].text.toStdString();
+    EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {檔})) << env.boxes[0].text.toStdString();
     EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
     EXPECT_EQ(env.endCalls, 0);
   }
@@ -129,7 +129,7 @@ class 無法讀取視窗 : public 記錄視窗基底 {
 // others listed; then the year reads whole again. A month of its own that
 // cannot be read lists nothing and is no missing month.
 TEST_F(無法讀取視窗, AYearNamesEveryMonthItCouldNotReadAndListsTheOthers) {
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     SCOPED_TRACE(故障.名);
     查詢記錄& w = 開啟();
     模式(w, "檔案查詢");
@@ -138,8 +138,8 @@ TEST_F(無法讀取視窗, AYearNamesEveryMonthItCouldNotReadAndListsTheOthers) 
       const 讀取故障中 f({三月, 五月}, 故障.故障);
       選年(w, u"2024年"_qs);
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 三月));
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 五月));
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {三月}));
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {五月}));
       EXPECT_EQ(w.紀錄清單.listCount(), 3) << "the heads and January's two lines";
       EXPECT_TRUE(w.紀錄清單.List(0).contains(u"累加金額"_qs));
       EXPECT_TRUE(w.紀錄清單.List(2).startsWith(u"一月0"_qs));
@@ -175,7 +175,7 @@ TEST_F(無法讀取視窗, ADeletionOrReturnOfALineWhoseFileCannotBeReadChangesN
       {"delete from the pop-up", true, false, 五月},
       {"return from the pop-up", true, true, 五月},
   };
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     for (const 動作& a : 動作們) {
       SCOPED_TRACE(std::string(故障.名) + ", " + a.名);
       查詢記錄& w = 開啟();
@@ -210,7 +210,7 @@ TEST_F(無法讀取視窗, ADeletionOrReturnOfALineWhoseFileCannotBeReadChangesN
       }
       EXPECT_TRUE(檔案() == 前) << "every file as it was, nothing left beside them";
       ASSERT_EQ(env.boxes.size(), 2u) << "the question, then the file told";
-      EXPECT_TRUE(說無法讀取(env.boxes[1].text, a.檔)) << env.boxes[1].text.toStdString();
+      EXPECT_TRUE(無法讀取訊息(env.boxes[1].text, {a.檔})) << env.boxes[1].text.toStdString();
       EXPECT_EQ(env.boxes[1].title, u"錯誤提示"_qs);
       EXPECT_FALSE(w.刪除或退貨.visible());
       if (a.每筆)
@@ -274,7 +274,7 @@ TEST_F(無法讀取視窗, AViewReadAgainThatCannotReadKeepsWhatItShowed) {
                             w.查無提示.visible() ? u"none"_qs : u""_qs};
        }},
   };
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     for (const 檢視& v : 檢視們) {
       SCOPED_TRACE(std::string(故障.名) + ", " + v.名);
       查詢記錄& w = 開啟();
@@ -320,7 +320,7 @@ TEST_F(無法讀取視窗, StatisticsNameTheMonthsTheyLeftOutAndTheAnalysisIsNot
   寫入(收支分析檔, 分析);
   ASSERT_GT(fileSize(收支分析檔), 4096);
   const QByteArray 分析位元組 = readAll(收支分析檔);
-  for (const 讀取故障& 故障 : 讀取故障們) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
     SCOPED_TRACE(故障.名);
     查詢記錄& w = 開啟();
     {
@@ -331,7 +331,7 @@ TEST_F(無法讀取視窗, StatisticsNameTheMonthsTheyLeftOutAndTheAnalysisIsNot
       runHandler(&w, [&] { w.分類清單.ListIndex = w.分類清單.listCount() - 1; });
       env.advance(300);
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 三月)) << env.boxes[0].text.toStdString();
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {三月})) << env.boxes[0].text.toStdString();
       ASSERT_GE(w.商品表.列數, 6);
       EXPECT_EQ(w.商品表.表[1][1], u"2"_qs) << "January";
       EXPECT_EQ(w.商品表.表[3][1], u""_qs) << "March, not read";
@@ -342,8 +342,8 @@ TEST_F(無法讀取視窗, StatisticsNameTheMonthsTheyLeftOutAndTheAnalysisIsNot
       const 讀取故障中 g({三月, 收支分析檔}, 故障.故障);
       w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 三月));
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 收支分析檔));
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {三月}));
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {收支分析檔}));
       EXPECT_EQ(w.月收入(5).caption(), u"1800"_qs);
       EXPECT_EQ(w.月收入(3).caption(), u"0"_qs);
       EXPECT_EQ(w.收支格(1, 1).text(), u"0"_qs) << "the default rows, not the stored ones";
@@ -353,12 +353,12 @@ TEST_F(無法讀取視窗, StatisticsNameTheMonthsTheyLeftOutAndTheAnalysisIsNot
       w.收支格(1, 1).Text = u"5"_qs;
       w.儲存分析.onClick();
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_TRUE(說無法讀取(env.boxes[0].text, 收支分析檔));
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {收支分析檔}));
     }
     env.boxes.clear();
     w.儲存分析.onClick();
     ASSERT_EQ(env.boxes.size(), 1u);
-    EXPECT_TRUE(說無法讀取(env.boxes[0].text, 收支分析檔));
+    EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {收支分析檔}));
     EXPECT_EQ(readAll(收支分析檔), 分析位元組);
     EXPECT_EQ(env.endCalls, 0);
     EXPECT_FALSE(fileExists(u"\\出售資料\\2024年3月出售記錄_修復前備份.bat"_qs));

@@ -17,6 +17,7 @@
 #include "platform/core/records.h"
 #include "sales_screen/checkout_fixture.h"
 #include "sales_screen/main_window.h"
+#include "support/read_faults.h"
 
 using sales_screen::主視窗;
 namespace ds = data_store;
@@ -27,26 +28,16 @@ namespace {
 
 const QString 月檔 = QStringLiteral("\\出售資料\\2024年5月出售記錄.bat");
 
-struct 故障 {
-  const char* 名稱;
-  int 開檔錯誤;     // the open fails with it
-  bool 中途錯誤;    // EIO after the first 4 KiB (half the file when smaller)
-  bool 讀不完;      // the read ends short of the size
-  const char* 原因;
-};
-const 故障 故障們[] = {
-    {"no read permission", EACCES, false, false, "沒有讀取這個檔案的權限"},
-    {"EIO at the open", EIO, false, false, "磁碟讀取錯誤"},
-    {"EIO after 4 KiB", 0, true, false, "磁碟讀取錯誤"},
-    {"a read cut short", 0, false, true, "檔案沒有完整讀出"},
-};
+using shoptest::k讀取故障例;
+using shoptest::讀取故障例;
 
 class 無法讀取測試 : public checkout_test::結帳測試 {
  protected:
+  shoptest::讀取故障 讀取故障_;
   主視窗* w = nullptr;
 
   void TearDown() override {
-    platform::setReadFaultHook(nullptr);
+    讀取故障_.停止();
     platform::unloadAll();
     shoptest::settle();
     結帳測試::TearDown();
@@ -69,15 +60,7 @@ class 無法讀取測試 : public checkout_test::結帳測試 {
     ASSERT_TRUE(ds::儲存設定資料());
     ds::設定值 = {};
   }
-  void 故障於(const QString& 檔名, const 故障& f) {
-    const QString full = platform::path(檔名);
-    const qint64 大小 = platform::fileSize(檔名);
-    platform::ReadFault r;
-    r.openError = f.開檔錯誤;
-    if (f.中途錯誤) r.errorAfter = std::min<qint64>(4096, 大小 / 2);
-    if (f.讀不完) r.endAfter = std::min<qint64>(4096, 大小 / 2);
-    platform::setReadFaultHook([full, r](const QString& p) { return p == full ? r : platform::ReadFault{}; });
-  }
+  void 故障於(const QString& 檔名, const 讀取故障例& f) { 讀取故障_.設定({檔名}, f.於(platform::fileSize(檔名))); }
   主視窗& 開啟() {
     w = &platform::instance<主視窗>();
     env.advance(250);
@@ -124,8 +107,8 @@ class 無法讀取測試 : public checkout_test::結帳測試 {
 
 TEST_F(無法讀取測試, 啟動時讀不到商品庫存或設定就說明並結束_不寫任何檔案) {
   for (const QString& 檔名 : {ds::出售設定檔, ds::庫存商品檔, ds::設定資料檔}) {
-    for (const 故障& f : 故障們) {
-      SCOPED_TRACE(檔名.toStdString() + ": " + f.名稱);
+    for (const 讀取故障例& f : k讀取故障例) {
+      SCOPED_TRACE(檔名.toStdString() + ": " + f.名);
       資料();
       const auto 前 = 檔案();
       env.boxes.clear();
@@ -136,7 +119,7 @@ TEST_F(無法讀取測試, 啟動時讀不到商品庫存或設定就說明並�
       ASSERT_EQ(env.boxes.size(), 1u) << "one message";
       EXPECT_EQ(說明(0, 檔名, f.原因), 1) << env.boxes[0].text.toStdString();
       EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("程式將會結束")));
-      platform::setReadFaultHook(nullptr);
+      讀取故障_.停止();
       EXPECT_EQ(檔案(), 前) << "nothing written";
       platform::unloadAll();
       shoptest::settle();
@@ -147,8 +130,8 @@ TEST_F(無法讀取測試, 啟動時讀不到商品庫存或設定就說明並�
 
 TEST_F(無法讀取測試, 重載讀不到時保留原表_只說一次_不存交易_讀回後序號接續) {
   for (const QString& 檔名 : {ds::出售設定檔, ds::庫存商品檔}) {
-    for (const 故障& f : 故障們) {
-      SCOPED_TRACE(檔名.toStdString() + ": " + f.名稱);
+    for (const 讀取故障例& f : k讀取故障例) {
+      SCOPED_TRACE(檔名.toStdString() + ": " + f.名);
       資料();
       platform::deleteFile(月檔);
       env.boxes.clear();
@@ -179,7 +162,7 @@ TEST_F(無法讀取測試, 重載讀不到時保留原表_只說一次_不存交
       重載();
       EXPECT_EQ(說明(從, 檔名, f.原因), 0) << "told once";
       EXPECT_EQ(env.endCalls, 0);
-      platform::setReadFaultHook(nullptr);
+      讀取故障_.停止();
       EXPECT_EQ(檔案(), 前) << "every file as it was";
 
       // Read again: the till sells on, with the next number.

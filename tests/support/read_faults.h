@@ -1,17 +1,20 @@
 #pragma once
 // Reads of data files that fail as a failing disk or a file with the wrong
-// owner makes them fail, through the file layer's read-fault seam: the
-// four ways a read of a file that is there can fail, and a guard that makes
-// reads of chosen files fail and puts every read right again at its end.
+// owner makes them fail, through the file layer's read-fault seam (so that
+// they hold when the tests run as root too): the four ways a read of a file
+// that is there can fail, a guard that makes reads of chosen files fail,
+// and the one message that names such files.
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <functional>
 #include <string>
 
+#include "data_store/files.h"
 #include "platform/core/files.h"
 
 namespace shoptest {
@@ -19,27 +22,40 @@ namespace shoptest {
 struct 讀取故障例 {
   const char* 名;
   platform::ReadFault 故障;
+  const char* 原因;  // the start of the reason the message gives
+
+  // The fault for a file of `大小` bytes: what comes after 4 KiB comes half
+  // way into a smaller file.
+  platform::ReadFault 於(qint64 大小) const {
+    platform::ReadFault r = 故障;
+    if (r.errorAfter >= 0) r.errorAfter = std::min<qint64>(r.errorAfter, 大小 / 2);
+    if (r.endAfter >= 0) r.endAfter = std::min<qint64>(r.endAfter, 大小 / 2);
+    return r;
+  }
 };
 
 // No read permission at the open, an I/O error at the open, an I/O error
 // after the first 4 KiB, and a read that ends 4 KiB into the file (a file
-// that shows one of the last two must be longer than 4 KiB).
+// that shows one of the last two as given must be longer than 4 KiB).
 inline const std::array<讀取故障例, 4> k讀取故障例{{
-    {"no read permission at the open", {EACCES, -1, -1}},
-    {"an I/O error at the open", {EIO, -1, -1}},
-    {"an I/O error after 4 KiB", {0, 4096, -1}},
-    {"a read cut short after 4 KiB", {0, -1, 4096}},
+    {"no read permission at the open", {EACCES, -1, -1}, "沒有讀取這個檔案的權限"},
+    {"an I/O error at the open", {EIO, -1, -1}, "磁碟讀取錯誤"},
+    {"an I/O error after 4 KiB", {0, 4096, -1}, "磁碟讀取錯誤"},
+    {"a read cut short after 4 KiB", {0, -1, 4096}, "檔案沒有完整讀出"},
 }};
 
 // While it is set, every read of the files named (program paths) fails as
-// the fault says; reads of the others are untouched. Put right by 解除 and
-// at the end of its scope, the failed reads forgotten.
+// the fault says; reads of the others are untouched. 停止 puts the reads
+// right, the file layer still refusing to write a file whose read failed
+// until a read of it succeeds; 解除, and the guard's end, forget the failed
+// reads too.
 class 讀取故障 {
  public:
   讀取故障() = default;
+  讀取故障(const QStringList& 檔名, platform::ReadFault 故障) { 設定(檔名, 故障); }
   讀取故障(const 讀取故障&) = delete;
   讀取故障& operator=(const 讀取故障&) = delete;
-  ~讀取故障() { 解除(); }
+  ~讀取故障() { 忘記_ ? 解除() : 停止(); }
 
   void 設定(const QStringList& 檔名, platform::ReadFault 故障) {
     QStringList 完整;
@@ -48,10 +64,22 @@ class 讀取故障 {
       return 完整.contains(p) ? 故障 : platform::ReadFault{};
     });
   }
+  void 停止() { platform::setReadFaultHook(nullptr); }
   void 解除() {
-    platform::setReadFaultHook(nullptr);
+    停止();
     platform::forgetFailedReads();
   }
+
+ protected:
+  bool 忘記_ = true;
+};
+
+// The same for one scope, whose end only puts the reads right (as a disk
+// that recovers does): a file whose read failed is still not written until
+// it is read again.
+class 讀取故障中 : public 讀取故障 {
+ public:
+  讀取故障中(const QStringList& 檔名, platform::ReadFault 故障) : 讀取故障(檔名, 故障) { 忘記_ = false; }
 };
 
 // An action of a window after a read of its file failed: its name, whether
@@ -79,11 +107,12 @@ void 每種讀取故障(const 讀取故障動作<視窗> (&動作們)[N], F&& �
 }
 
 // Whether a message is the one message of files that could not be read
-// and names every file given (program paths).
+// and names every file given (program paths), each on a line of its own
+// with its reason after it.
 inline bool 無法讀取訊息(const QString& 文字, const QStringList& 檔名) {
-  if (!文字.startsWith(QStringLiteral("下列檔案存在，但無法讀取"))) return false;
+  if (!文字.startsWith(data_store::無法讀取說明({}))) return false;
   for (const QString& f : 檔名)
-    if (!文字.contains(f)) return false;
+    if (!文字.contains(QStringLiteral("\r\n") + f + QStringLiteral("（"))) return false;
   return true;
 }
 
