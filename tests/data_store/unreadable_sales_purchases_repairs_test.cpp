@@ -17,6 +17,7 @@
 #include "data_store/returns.h"
 #include "data_store/sales_files.h"
 #include "fixture.h"
+#include "support/as_nobody.h"
 #include "support/read_faults.h"
 
 namespace data_store::testing {
@@ -312,21 +313,23 @@ TEST_F(無法讀取測試, ARepairReloadThatCannotReadKeepsTheOrdersUntilItReads
   EXPECT_TRUE(訊息記錄.empty());
 }
 
-// The same with real file rights: only as a user that rights hold back.
+// The same with real file rights, as a user they hold back.
 TEST_F(無法讀取測試, AMonthFileWithoutReadPermissionIsNamedAndNotRewritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "run as root: file rights do not hold root back";
   const QByteArray 前 = 位元組(月檔);
   const QString 實 = platform::path(月檔);
   ASSERT_TRUE(QFile::setPermissions(實, QFileDevice::WriteOwner));
   const 出售記錄 第一 = 出售(0);
-  const 出售記錄檔 讀 = 讀取出售記錄檔(2024, 3);
-  EXPECT_TRUE(讀.存在);
-  EXPECT_TRUE(讀.無法讀取.has_value());
-  EXPECT_EQ(刪除出售記錄(2024, 3, 0, &第一), 改寫結果::檔案無法讀取);
+  const bool 已執行 = shoptest::以無權限使用者執行({QStringLiteral("\\出售資料")}, [&] {
+    const 出售記錄檔 讀 = 讀取出售記錄檔(2024, 3);
+    EXPECT_TRUE(讀.存在);
+    EXPECT_TRUE(讀.無法讀取.has_value());
+    EXPECT_EQ(刪除出售記錄(2024, 3, 0, &第一), 改寫結果::檔案無法讀取);
+    ASSERT_EQ(訊息記錄.size(), 1u);
+    EXPECT_TRUE(無法讀取訊息(訊息記錄[0].文字, {月檔}));
+  });
   ASSERT_TRUE(QFile::setPermissions(實, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  if (!已執行) GTEST_SKIP() << "cannot run as a user that file rights hold back";
   EXPECT_EQ(位元組(月檔), 前);
-  ASSERT_EQ(訊息記錄.size(), 1u);
-  EXPECT_TRUE(無法讀取訊息(訊息記錄[0].文字, {月檔}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/core/files.h"
+#include "support/as_nobody.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -761,15 +762,18 @@ TEST_F(UnreadableFileTest, ARecordOfAnActionThatCannotBeReadIsNeitherCompletedNo
   EXPECT_TRUE(fileExists(u"\\d\\f.bat.x-1-1.tmp~"_qs)) << "a temporary that may be committed is kept";
 }
 
-// The same with real file rights: only as a user that rights hold back.
+// The same with real file rights, as a user they hold back.
 TEST_F(UnreadableFileTest, AFileWithoutReadPermissionIsNeverOverwritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "run as root: file rights do not hold root back";
   ASSERT_EQ(::chmod(QFile::encodeName(path(file)).constData(), 0200), 0);
-  const FileRead r = readFile(file);
-  EXPECT_TRUE(r.unreadable());
-  EXPECT_EQ(r.error, EACCES);
-  EXPECT_FALSE(replaceFile(file, "new\r\n"));
-  EXPECT_FALSE(appendRecords(file, "more\r\n"));
+  const bool ran = shoptest::以無權限使用者執行({u"\\d"_qs}, [&] {
+    const FileRead r = readFile(file);
+    EXPECT_TRUE(r.unreadable());
+    EXPECT_EQ(r.error, EACCES);
+    EXPECT_FALSE(replaceFile(file, "new\r\n"));
+    EXPECT_FALSE(appendRecords(file, "more\r\n"));
+    EXPECT_FALSE(deleteFile(file));
+  });
   ASSERT_EQ(::chmod(QFile::encodeName(path(file)).constData(), 0600), 0);
+  if (!ran) GTEST_SKIP() << "cannot run as a user that file rights hold back";
   EXPECT_EQ(readAll(file), content);
 }

@@ -3,12 +3,9 @@
 // at the start the program tells the file and ends having written nothing;
 // at a reload it keeps the tables it had, tells once, stores no sale until
 // the file reads again, and never hands out a transaction number twice.
-#include <QDir>
 #include <QStringList>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "data_store/data_store.h"
@@ -17,6 +14,7 @@
 #include "platform/core/records.h"
 #include "sales_screen/checkout_fixture.h"
 #include "sales_screen/main_window.h"
+#include "support/as_nobody.h"
 #include "support/read_faults.h"
 
 using sales_screen::主視窗;
@@ -201,47 +199,22 @@ TEST_F(無法讀取測試, 沒有讀取權限的庫存檔在啟動時說明並�
   資料();
   const auto 前 = 檔案();
   const QByteArray 庫存 = QFile::encodeName(platform::path(ds::庫存商品檔));
-  auto 啟動 = [&] {
-    開啟();
-    return env.endCalls == 1 && env.boxes.size() == 1u && 說明(0, ds::庫存商品檔, "沒有讀取這個檔案的權限") == 1;
-  };
-  if (::geteuid() != 0) {
-    ASSERT_EQ(::chmod(庫存.constData(), 0200), 0);
-    EXPECT_TRUE(啟動());
-    ::chmod(庫存.constData(), 0644);
-    EXPECT_EQ(檔案(), 前);
-    return;
-  }
-  // Root: the program folder and its data folders open to everyone, the
-  // stock file root's own.
-  const uid_t 使用者 = 65534;
-  QStringList 夾{platform::programFolder()};
-  for (const char* d : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) 夾 << platform::path(QString::fromUtf8(d));
-  for (QDir d(platform::programFolder()); !d.isRoot(); d.cdUp())
-    if (::access(QFile::encodeName(d.path()).constData(), F_OK) == 0 && d.path().startsWith(QDir::tempPath()) &&
-        d.path() != QDir::tempPath())
-      ::chmod(QFile::encodeName(d.path()).constData(), 0777);
-  for (const QString& d : 夾) ::chmod(QFile::encodeName(d).constData(), 0777);
+  // The other files readable by everyone, the stock file by its owner only.
   for (const QString& f : {ds::出售設定檔, ds::設定資料檔})
     ::chmod(QFile::encodeName(platform::path(f)).constData(), 0666);
-  ASSERT_EQ(::chmod(庫存.constData(), 0600), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(使用者) != 0 || ::setuid(使用者) != 0) ::_exit(77);
-    if (::access(庫存.constData(), R_OK) == 0) ::_exit(77);
-    bool ok = false;
-    try {
-      ok = 啟動();
-    } catch (...) {
-    }
-    ::_exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot run as the user nobody here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the start as nobody told the stock file and ended";
+  ASSERT_EQ(::chmod(庫存.constData(), ::geteuid() == 0 ? 0600 : 0200), 0);
+  const bool 已執行 =
+      shoptest::以無權限使用者執行({QStringLiteral("\\出售資料"), QStringLiteral("\\月結資料"),
+                                    QStringLiteral("\\會員資料"), QStringLiteral("\\圖形資料")},
+                                   [&] {
+        ASSERT_NE(::access(庫存.constData(), R_OK), 0);
+        開啟();
+        EXPECT_EQ(env.endCalls, 1);
+        ASSERT_EQ(env.boxes.size(), 1u);
+        EXPECT_EQ(說明(0, ds::庫存商品檔, "沒有讀取這個檔案的權限"), 1) << env.boxes[0].text.toStdString();
+      });
+  ::chmod(庫存.constData(), 0644);
+  if (!已執行) GTEST_SKIP() << "cannot run as a user that file rights hold back";
   EXPECT_EQ(檔案(), 前);
 }
 
