@@ -75,6 +75,29 @@ TEST_F(FilesTest, FileHoldsComparesEveryByte) {
   }
 }
 
+// A file read is held in no more memory than a buffer of its size, and a
+// file that holds more than its size said (one that grew since it was
+// opened, or one the system sizes as empty) is read to its end.
+TEST_F(FilesTest, AReadHoldsTheFileInItsOwnSizeAndReadsToItsEnd) {
+  for (const qsizetype size : {qsizetype{0}, qsizetype{1}, qsizetype{4096}, qsizetype{65537}, qsizetype{3000001}}) {
+    SCOPED_TRACE(size);
+    QByteArray content(size, '\0');
+    for (qsizetype i = 0; i < size; ++i) content[i] = char('a' + i % 23);
+    ASSERT_TRUE(replaceFile(u"\\f.bat"_qs, content));
+    const FileRead r = readFile(u"\\f.bat"_qs);
+    ASSERT_EQ(r.outcome, ReadOutcome::Read);
+    EXPECT_EQ(r.bytes, content);
+    QByteArray sized;
+    sized.resize(size);
+    EXPECT_LE(r.bytes.capacity(), sized.capacity());
+  }
+  const FileRead status = readFile(u"/proc/self/status"_qs);
+  ASSERT_EQ(status.outcome, ReadOutcome::Read);
+  EXPECT_TRUE(status.bytes.startsWith("Name:"));
+  EXPECT_TRUE(status.bytes.contains("\nVmRSS:"));
+  EXPECT_TRUE(status.bytes.endsWith('\n'));
+}
+
 TEST_F(FilesTest, ReplaceIsAtomicAndLeavesNoTemporary) {
   ASSERT_TRUE(replaceFile(u"x.bat"_qs, "old"));
   ASSERT_TRUE(replaceFile(u"x.bat"_qs, "new content", u"ABC.txt"_qs));

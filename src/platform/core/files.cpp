@@ -343,22 +343,29 @@ FileRead readWhole(const QString& full) {
   if (::fstat(fd, &st) != 0) return unreadable(errno, readFailureReason(errno));
   if (S_ISDIR(st.st_mode)) return unreadable(EISDIR, readFailureReason(EISDIR));
   const qint64 size = S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
+  // Read into a buffer of the size the file has; then one read more into a
+  // small block tells whether it ends there or grew since, what it grew by
+  // appended. (Growing the buffer to find the end held every file read in
+  // half as much memory again: 10 MiB more heap from the start at capacity.)
   r.bytes.resize(size);
+  char more[4096];
   qint64 at = 0;
   for (;;) {
-    if (at == r.bytes.size()) r.bytes.resize(at + std::max<qint64>(64 * 1024, at / 2));
-    qint64 want = r.bytes.size() - at;
+    const bool past = at >= r.bytes.size();
+    char* const into = past ? more : r.bytes.data() + at;
+    qint64 want = past ? qint64(sizeof more) : r.bytes.size() - at;
     if (fault.errorAfter >= 0 && at + want > fault.errorAfter) {
       if (at >= fault.errorAfter) return unreadable(EIO, readFailureReason(EIO));
       want = fault.errorAfter - at;
     }
     if (fault.endAfter >= 0 && at + want > fault.endAfter) want = fault.endAfter - at;
-    const ssize_t n = want > 0 ? ::read(fd, r.bytes.data() + at, size_t(want)) : 0;
+    const ssize_t n = want > 0 ? ::read(fd, into, size_t(want)) : 0;
     if (n < 0) {
       if (errno == EINTR) continue;
       return unreadable(errno, readFailureReason(errno));
     }
     if (n == 0) break;
+    if (past) r.bytes.append(more, n);
     at += n;
   }
   r.bytes.resize(at);
