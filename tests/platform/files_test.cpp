@@ -711,6 +711,15 @@ TEST_F(UnreadableFileTest, EveryFailedReadIsUnreadableWithItsReason) {
 
 TEST_F(UnreadableFileTest, NoWriteTouchesAFileThatCouldNotBeRead) {
   ASSERT_TRUE(replaceFile(u"\\d\\g.bat"_qs, "g\r\n"));
+  // An action that writes another file first, then does `steps`.
+  const auto action = [](std::function<void(FileTransaction&)> steps) {
+    return [steps] {
+      FileTransaction t(u"\\d\\commit.jnl"_qs);
+      t.replace(u"\\d\\g.bat"_qs, "G\r\n");
+      steps(t);
+      return t.commit();
+    };
+  };
   struct Write {
     const char* name;
     std::function<Result()> write;
@@ -723,35 +732,13 @@ TEST_F(UnreadableFileTest, NoWriteTouchesAFileThatCouldNotBeRead) {
       {"rename away", [&] { return renameFile(file, u"\\d\\h.bat"_qs); }},
       {"rename over it", [&] { return renameFile(u"\\d\\g.bat"_qs, file); }},
       {"copy over it", [&] { return copyFile(u"\\d\\g.bat"_qs, file); }},
-      {"an action replacing it",
-       [&] {
-         FileTransaction t(u"\\d\\commit.jnl"_qs);
-         t.replace(u"\\d\\g.bat"_qs, "G\r\n");
-         t.replace(file, "new\r\n");
-         return t.commit();
-       }},
-      {"an action appending to it",
-       [&] {
-         FileTransaction t(u"\\d\\commit.jnl"_qs);
-         t.replace(u"\\d\\g.bat"_qs, "G\r\n");
-         t.appendRecords(file, "more\r\n");
-         return t.commit();
-       }},
-      {"an action keeping a copy of it",
-       [&] {
-         FileTransaction t(u"\\d\\commit.jnl"_qs);
-         t.replace(u"\\d\\g.bat"_qs, "G\r\n");
-         t.keepCopy(u"\\d\\bak.bat"_qs, file);
-         return t.commit();
-       }},
-      {"an action keeping a copy of it with records after",
-       [&] {
-         FileTransaction t(u"\\d\\commit.jnl"_qs);
-         t.replace(u"\\d\\g.bat"_qs, "G\r\n");
+      {"an action replacing it", action([&](FileTransaction& t) { t.replace(file, "new\r\n"); })},
+      {"an action appending to it", action([&](FileTransaction& t) { t.appendRecords(file, "more\r\n"); })},
+      {"an action keeping a copy of it", action([&](FileTransaction& t) { t.keepCopy(u"\\d\\bak.bat"_qs, file); })},
+      {"an action keeping a copy of it with records after", action([&](FileTransaction& t) {
          t.keepCopy(u"\\d\\bak.bat"_qs, file);
          t.appendRecords(u"\\d\\bak.bat"_qs, "more\r\n");
-         return t.commit();
-       }},
+       })},
   };
   for (const Write& w : writes) {
     SCOPED_TRACE(w.name);
