@@ -4,6 +4,9 @@
 #include "data_store/internal.h"
 #include "platform/core/services.h"
 
+#include <cerrno>
+#include <new>
+
 namespace data_store {
 
 void 報告寫入失敗(const QString& 檔名, const QString& 原因) {
@@ -12,15 +15,71 @@ void 報告寫入失敗(const QString& 檔名, const QString& 原因) {
   platform::MsgBox(text, platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
-QString 無法讀取說明(const std::vector<無法讀取>& 檔案) {
+const QString 無法讀取後續 =
+    QStringLiteral("請檢查檔案的權限或磁碟，修復之後再操作一次即可，不必重新啟動程式");
+
+無法讀取 未讀檔(const platform::ReadStatus& 讀取) { return {讀取.file, 讀取.reason}; }
+
+QString 無法讀取說明(const std::vector<無法讀取>& 檔案, const QString& 後續) {
   QString text = QStringLiteral("下列檔案存在，但無法讀取，在能夠正常讀取之前，程式不會寫入這些檔案：");
   for (const 無法讀取& f : 檔案) text += QStringLiteral("\r\n") + f.檔名 + QStringLiteral("（") + f.原因 + QStringLiteral("）");
+  if (!檔案.empty() && !後續.isEmpty()) text += QStringLiteral("\r\n") + 後續;
   return text;
 }
 
-void 報告無法讀取(const std::vector<無法讀取>& 檔案) {
+void 報告無法讀取(const std::vector<無法讀取>& 檔案, const QString& 後續) {
   if (檔案.empty()) return;
-  platform::MsgBox(無法讀取說明(檔案), platform::vbCritical, QStringLiteral("錯誤提示"));
+  platform::MsgBox(無法讀取說明(檔案, 後續), platform::vbCritical, QStringLiteral("錯誤提示"));
+}
+
+platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因) {
+  platform::ReadStatus r;
+  r.outcome = platform::ReadOutcome::Unreadable;
+  r.file = 檔名;
+  r.reason = 原因;
+  return r;
+}
+
+QString 無法讀取說明(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續) {
+  std::vector<無法讀取> 名;
+  for (const platform::ReadStatus& r : 檔案) 名.push_back(未讀檔(r));
+  return 無法讀取說明(名, 後續);
+}
+
+void 報告無法讀取(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續) {
+  if (檔案.empty()) return;
+  platform::MsgBox(無法讀取說明(檔案, 後續), platform::vbCritical, QStringLiteral("錯誤提示"));
+}
+
+void 告知拒絕(const platform::Result& r, const QString& 後續, const QString& 失敗說明) {
+  using Refusal = platform::Result::Refusal;
+  if (r.refusal == Refusal::Unreadable) {
+    detail::記下無法讀取(r.file, r.reason);
+    報告無法讀取({{r.file, r.reason}}, 後續);
+    return;
+  }
+  if (r.refusal == Refusal::Changed) {
+    // A shared table is read again at once, so that nothing of the table
+    // read before is written over what the other program wrote.
+    if (共用檔狀態(r.file)) {
+      std::vector<無法讀取> 失敗;
+      讀取最新共用檔({r.file}, 失敗);
+      if (!失敗.empty()) {
+        報告無法讀取(失敗, 後續);
+        return;
+      }
+    }
+    platform::MsgBox(QStringLiteral("檔案在讀取之後已經被其他程式變更，這次的變更沒有儲存，"
+                                    "檔案已經重新讀取，請再操作一次：") +
+                         r.file,
+                     platform::vbExclamation, QStringLiteral("錯誤提示"));
+    return;
+  }
+  if (失敗說明.isEmpty()) {
+    報告寫入失敗(r.file.isEmpty() ? QString() : r.file, r.error);
+    return;
+  }
+  platform::MsgBox(失敗說明 + QStringLiteral("\r\n") + r.error, platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
 platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>* 失敗) {
@@ -53,11 +112,16 @@ bool 先完成未竟存檔() {
 
 bool 寫入檔案(const 檔案改寫& 改寫) {
   if (!先完成未竟存檔()) return false;
-  platform::Result r = platform::replaceFile(改寫.檔名, 改寫.內容, 改寫.暫存名);
+  platform::Result r = platform::replaceFile(改寫.檔名, 改寫.內容, 改寫.暫存名,
+                                             改寫.讀取戳記 ? &*改寫.讀取戳記 : nullptr);
   if (!r) {
-    報告寫入失敗(改寫.檔名, r.error);
+    if (r.refusal == platform::Result::Refusal::None)
+      報告寫入失敗(改寫.檔名, r.error);
+    else
+      告知拒絕(r);
     return false;
   }
+  detail::記下寫入(改寫.檔名);
   return true;
 }
 
@@ -69,15 +133,33 @@ bool 依序寫入(const std::vector<檔案改寫>& 改寫) {
 
 檔案交易::檔案交易() : 交易_(存檔提交檔) {}
 
-void 檔案交易::改寫(const 檔案改寫& 改寫) { 交易_.replace(改寫.檔名, 改寫.內容); }
-void 檔案交易::改寫(const QString& 檔名, QByteArray 內容) { 交易_.replace(檔名, std::move(內容)); }
+void 檔案交易::改寫(const 檔案改寫& 改寫) {
+  交易_.replace(改寫.檔名, 改寫.內容, 改寫.讀取戳記);
+  改寫檔_.push_back(改寫.檔名);
+}
+void 檔案交易::改寫(const QString& 檔名, QByteArray 內容) {
+  交易_.replace(檔名, std::move(內容));
+  改寫檔_.push_back(檔名);
+}
 void 檔案交易::附加(const QString& 檔名, QByteArray 記錄) { 交易_.appendRecords(檔名, std::move(記錄)); }
 void 檔案交易::保留副本(const QString& 檔名, const QString& 來源) { 交易_.keepCopy(檔名, 來源); }
 
-bool 檔案交易::提交(const QString& 失敗說明) {
+bool 檔案交易::提交(const QString& 失敗說明) { return 提交(失敗說明, nullptr); }
+
+bool 檔案交易::提交(const QString& 失敗說明, platform::Result* 拒絕) {
   bool committed = false;
   const platform::Result r = 交易_.commit(&committed);
+  if (r || committed)
+    for (const QString& f : 改寫檔_) detail::記下寫入(f);
   if (r) return true;
+  if (!committed && r.refusal != platform::Result::Refusal::None) {
+    if (拒絕) {
+      *拒絕 = r;
+      return false;
+    }
+    告知拒絕(r);
+    return false;
+  }
   if (committed) {
     platform::MsgBox(QStringLiteral("資料已經記錄，但下列檔案還沒有更新完成，程式下次啟動時會自動完成：\r\n") +
                          r.error,
@@ -119,7 +201,10 @@ bool 附加檔案(const QString& 檔名, const QByteArray& 記錄) {
   if (!先完成未竟存檔()) return false;
   platform::Result r = detail::附加記錄(檔名, 記錄);
   if (!r) {
-    報告寫入失敗(檔名, r.error);
+    if (r.refusal == platform::Result::Refusal::None)
+      報告寫入失敗(檔名, r.error);
+    else
+      告知拒絕(r);
     return false;
   }
   return true;
@@ -160,21 +245,61 @@ void 拒絕損壞檔(const QString& 檔名) {
                    platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
-bool 拒絕無法讀取檔(const QString& 檔名, const 檔案狀態& 狀態) {
-  if (狀態.無法讀取.isEmpty()) return false;
-  報告無法讀取({{檔名, 狀態.無法讀取}});
+bool 拒絕無法讀取檔(const QString& 檔名, 檔案狀態& 狀態) {
+  if (!狀態.上次讀取.unreadable()) return false;
+  // Read again first: a file mended since reads now, and the table is then
+  // the file's; the change made to the table before is gone with it.
+  std::vector<無法讀取> 失敗;
+  讀取最新共用檔({檔名}, 失敗);
+  if (!失敗.empty()) {
+    報告無法讀取(失敗);
+    return true;
+  }
+  platform::MsgBox(QStringLiteral("檔案已經可以讀取，並且已經重新讀取，這次的變更沒有儲存，請再操作一次：") + 檔名,
+                   platform::vbExclamation, QStringLiteral("錯誤提示"));
   return true;
 }
 
 bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀態& 狀態) {
   if (!r.unreadable()) {
-    狀態.無法讀取.clear();
+    狀態.上次讀取 = r;
+    狀態.上次讀取.file = 檔名;
     return true;
   }
-  const bool 已提示 = 狀態.無法讀取 == r.reason;
-  狀態.無法讀取 = r.reason;
+  const bool 已提示 = 狀態.上次讀取.unreadable() && 狀態.上次讀取.reason == r.reason;
+  狀態.上次讀取 = r;
+  狀態.上次讀取.file = 檔名;
   if (!已提示 && !暫不提示無法讀取) 報告無法讀取({{檔名, r.reason}});
   return false;
+}
+
+void 記下無法讀取(const QString& 檔名, const QString& 原因) {
+  platform::rememberUnreadable(檔名, 原因);
+  if (檔案狀態* 狀態 = 共用檔狀態(檔名)) {
+    狀態->上次讀取.outcome = platform::ReadOutcome::Unreadable;
+    狀態->上次讀取.file = 檔名;
+    狀態->上次讀取.reason = 原因;
+  }
+}
+
+void 解析失敗(const QString& 檔名, 檔案狀態& 狀態, const std::exception& e) {
+  platform::FileRead r;
+  r.outcome = platform::ReadOutcome::Unreadable;
+  r.error = ENOMEM;
+  r.reason = dynamic_cast<const std::bad_alloc*>(&e) ? QStringLiteral("記憶體不足，無法讀入這個檔案")
+                                                       : QStringLiteral("讀取時發生錯誤：") + QString::fromLocal8Bit(e.what());
+  platform::rememberUnreadable(檔名, r.reason);
+  記下讀取(r, 檔名, 狀態);
+}
+
+void 記下寫入(const QString& 檔名) {
+  檔案狀態* 狀態 = 共用檔狀態(檔名);
+  if (!狀態) return;
+  platform::ReadStatus& r = 狀態->上次讀取;
+  r = platform::ReadStatus{};
+  r.file = 檔名;
+  if (platform::fileStamp(檔名, &r.stamp)) r.outcome = platform::ReadOutcome::Read;
+  if (檔名 == 設定資料檔) 設定已寫入();
 }
 
 void 拒絕無法讀取(const QString& 檔名) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/files.h"
@@ -20,16 +21,23 @@ inline const QString 列印記錄檔 = QStringLiteral("\\月結資料\\列印記
 inline const QString 出售暫存檔 = QStringLiteral("\\出售資料\\ABC.txt");
 inline const QString 舊設定檔 = QStringLiteral("\\設定.dll");
 
-// A prepared replacement of one file: the new content, and the temporary
-// name (in the same folder) to write it through, when the file has one.
+// A prepared replacement of one file: the new content, the temporary name
+// (in the same folder) to write it through, when the file has one, and the
+// file as read when the content was made from a read of it: the content
+// then goes only over that file (see platform::readFile).
 struct 檔案改寫 {
   QString 檔名;
   QByteArray 內容;
   QString 暫存名;
+  std::optional<platform::FileStamp> 讀取戳記 = std::nullopt;
 };
 
 // Replaces the file. On failure the old file stays as it was, a message box
-// (title "錯誤提示", stop icon) says so and the result is false.
+// (title "錯誤提示", stop icon) says so and the result is false. A file that
+// cannot be read is told as such (報告無法讀取); one that is no longer the
+// file the content was made from is read again, and the user told that it
+// changed and that nothing was stored (a table of the shared files is read
+// again with it).
 bool 寫入檔案(const 檔案改寫& 改寫);
 
 // Replaces several files in the given order, stopping at the first failure
@@ -75,9 +83,15 @@ class 檔案交易 {
   // True when the action stands; if a step after the commit point failed,
   // the user is told that the next start completes it.
   bool 提交(const QString& 失敗說明 = QString());
+  // The same, and the refusal itself when the action was refused because a
+  // file could not be read or changed since it was read: then nothing is
+  // told, and the caller reads again (an action applied again to what was
+  // read) or tells it (告知拒絕).
+  bool 提交(const QString& 失敗說明, platform::Result* 拒絕);
 
  private:
   platform::FileTransaction 交易_;
+  std::vector<QString> 改寫檔_;
 };
 
 // At start-up, before any data file is read: completes an action whose
@@ -97,25 +111,42 @@ bool 附加檔案(const QString& 檔名, const QByteArray& 記錄);
 void 報告寫入失敗(const QString& 檔名, const QString& 原因);
 
 // A data file that is there but could not be read (no permission, an I/O
-// error, a read cut short): its name and the system's reason. Such a file
-// is neither missing nor empty nor damaged: nothing writes it until it
-// reads again (the file layer refuses every write of it), and what depends
-// on it is not stored.
+// error, a read cut short, no memory for it): its name and the system's
+// reason. Such a file is neither missing nor empty nor damaged: nothing
+// writes it until it reads again, and what depends on it is not stored.
 struct 無法讀取 {
   QString 檔名;
   QString 原因;
 };
+// A failed read as the list of the message takes it.
+無法讀取 未讀檔(const platform::ReadStatus& 讀取);
+// A file that could not be read, as a read's outcome names it: for a
+// message naming a file whose read failed outside a reader (a refusal).
+platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因);
+// What the user can do, as the message ends by default: mend the file and
+// do the same again, with no restart.
+extern const QString 無法讀取後續;
 // The one message of files that could not be read (title "錯誤提示", stop
-// icon): each file with its reason, and that none of them is written until
-// it reads again. Nothing is shown for an empty list.
-void 報告無法讀取(const std::vector<無法讀取>& 檔案);
-QString 無法讀取說明(const std::vector<無法讀取>& 檔案);
+// icon): each file with its reason, that none of them is written until it
+// reads again, and 後續: what became of the action (a sale not stored) and
+// what the user can do. Nothing is shown for an empty list.
+void 報告無法讀取(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續 = 無法讀取後續);
+QString 無法讀取說明(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續 = 無法讀取後續);
+// (The same from names and reasons.)
+void 報告無法讀取(const std::vector<無法讀取>& 檔案, const QString& 後續 = 無法讀取後續);
+QString 無法讀取說明(const std::vector<無法讀取>& 檔案, const QString& 後續 = 無法讀取後續);
+// The message of a write refused (see platform::Result::refusal): the file
+// that cannot be read, or the file that changed since it was read (then
+// read again when it is a shared file), told with 後續; any other failure
+// is told as a failed write, starting with 失敗說明 when given.
+void 告知拒絕(const platform::Result& r, const QString& 後續 = 無法讀取後續, const QString& 失敗說明 = QString());
 // The file's read, the outcome named; an unreadable file is added to
 // `失敗` when given.
 platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>* 失敗 = nullptr);
 // While set, the readers of the shared files (goods, stock, settings,
 // options, print arrangements) keep an unreadable file's reason in its
-// state without telling it: the start tells them in one message of its own.
+// state without telling it: the start tells them in one message of its own,
+// an action that reads them again tells them with its own outcome.
 inline bool 暫不提示無法讀取 = false;
 // Whether the file's last read found it there but could not read it; if
 // so it is added to `失敗` (a scan over several files, whichever reader

@@ -62,7 +62,7 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
   }
   return 檔案改寫{出售設定檔,
                   出售快取.寫出(槽序, [](int i) { return 欄位(槽(i)); }, 編碼出售, 出售設定狀態.尾段),
-                  QString()};
+                  QString(), 出售設定狀態.上次讀取.stamp};
 }
 
 int 預備出售位元組(int 從, int 筆數) {

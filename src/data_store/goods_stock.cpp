@@ -258,13 +258,24 @@ bool 讀來不變(const QByteArray& bytes, int 欄數, int 筆數, std::vector<s
 // holds just them (the reload after a save: no second copy of the file is
 // read beside them), else read.
 platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知) {
-  if (!已知.isEmpty() && platform::fileHolds(檔, 已知)) {
-    platform::FileRead r;
+  platform::FileRead r;
+  if (!已知.isEmpty() && platform::fileHolds(檔, 已知, &r.stamp)) {
     r.outcome = platform::ReadOutcome::Read;
+    r.file = 檔;
     r.bytes = 已知;
     return r;
   }
   return platform::readFile(檔);
+}
+
+// The state of a table taken from a read made ahead of the file as it was.
+void 記下預讀(檔案狀態& 狀態, const QString& 檔, const platform::FileStamp& 身分) {
+  狀態.尾段.clear();
+  狀態.損壞 = false;
+  狀態.上次讀取 = platform::ReadStatus{};
+  狀態.上次讀取.outcome = platform::ReadOutcome::Read;
+  狀態.上次讀取.file = 檔;
+  狀態.上次讀取.stamp = 身分;
 }
 
 // Goods record f as slot i holds it.
@@ -390,9 +401,7 @@ bool 讀取出售設定() {
     換入(*t, 出售商品表, 出售品名表);
     出售商品筆數 = t->筆數;
     detail::採用出售位元組(t->原, t->範圍);
-    出售設定狀態.尾段.clear();
-    出售設定狀態.損壞 = false;
-    出售設定狀態.無法讀取.clear();
+    記下預讀(出售設定狀態, 出售設定檔, t->身分);
     return true;
   }
   platform::FileRead r = 讀檔(出售設定檔, detail::出售位元組());
@@ -406,32 +415,40 @@ bool 讀取出售設定() {
     出售設定狀態.損壞 = false;
     return true;
   }
-  RecordReader reader(std::move(bytes));
-
-  出售商品筆數 = 0;
-  出售設定狀態.尾段.clear();
-  出售設定狀態.損壞 = false;
-  QStringList f;
-  detail::品名複製 複製(商品容量);
-  範圍.clear();
-  for (;;) {
-    RecordReader::Status st =
-        detail::下一筆(reader, f, 出售欄數, 出售商品筆數, 商品容量, 出售設定狀態,
-                       QStringLiteral("出售商品資料超過 10000 筆，只載入前 10000 筆，"
-                                      "其餘的資料保留在檔案中"));
-    if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      自動修復(修復實例::出售設定, 出售設定檔);
-      出售設定狀態.損壞 = true;  // still damaged: not rewritten from a part
-      return false;
+  const int 前筆數 = 出售商品筆數;
+  try {
+    RecordReader reader(std::move(bytes));
+    出售商品筆數 = 0;
+    出售設定狀態.尾段.clear();
+    出售設定狀態.損壞 = false;
+    QStringList f;
+    detail::品名複製 複製(商品容量);
+    範圍.clear();
+    for (;;) {
+      RecordReader::Status st =
+          detail::下一筆(reader, f, 出售欄數, 出售商品筆數, 商品容量, 出售設定狀態,
+                         QStringLiteral("出售商品資料超過 10000 筆，只載入前 10000 筆，"
+                                        "其餘的資料保留在檔案中"));
+      if (st == RecordReader::Status::End) break;
+      if (st != RecordReader::Status::Ok) {
+        自動修復(修復實例::出售設定, 出售設定檔);
+        出售設定狀態.損壞 = true;  // still damaged: not rewritten from a part
+        return false;
+      }
+      const int s = 出售商品筆數;
+      if (填入出售商品(f, 出售商品表[s], 出售品名表[s], 複製)) {
+        範圍.emplace_back(reader.recordStart(), reader.position() - reader.recordStart());
+        ++出售商品筆數;
+      }
     }
-    const int s = 出售商品筆數;
-    if (填入出售商品(f, 出售商品表[s], 出售品名表[s], 複製)) {
-      範圍.emplace_back(reader.recordStart(), reader.position() - reader.recordStart());
-      ++出售商品筆數;
-    }
+    detail::採用出售位元組(reader.bytes(), 範圍);
+  } catch (const std::exception& e) {
+    // No memory to take the file in: the count it had, and the file is not
+    // read (nothing writes it until a read of it succeeds).
+    出售商品筆數 = 前筆數;
+    detail::解析失敗(出售設定檔, 出售設定狀態, e);
+    return false;
   }
-  detail::採用出售位元組(reader.bytes(), 範圍);
   return true;
 }
 
@@ -456,28 +473,24 @@ bool 儲存出售設定() {
 // Stock ----------------------------------------------------------------------
 
 bool 讀取庫存資料() {
+  // The count and the layout flag stay as they are until the read has an
+  // outcome.
   const int 前筆數 = 庫存商品筆數;
   const bool 前舊版 = 舊版庫存旗標;
-  舊版庫存旗標 = false;
-  庫存商品筆數 = 0;
   if (auto t = 取預讀(g_庫存預讀, 庫存商品檔); t && t->旁.售完 == 售完設定旗標) {
     換入(*t, 庫存商品表, 庫存品名表);
     庫存商品筆數 = t->筆數;
     庫存快取.採用(t->原, t->範圍);
     庫存格式碼 = std::move(t->旁.格式碼);
     舊版庫存旗標 = t->旁.舊版;
-    庫存資料狀態.尾段.clear();
-    庫存資料狀態.損壞 = false;
-    庫存資料狀態.無法讀取.clear();
+    記下預讀(庫存資料狀態, 庫存商品檔, t->身分);
     return true;
   }
   platform::FileRead r = 讀檔(庫存商品檔, 庫存快取.位元組());
-  if (!detail::記下讀取(r, 庫存商品檔, 庫存資料狀態)) {
-    // Could not be read: the table stays as the last read left it (told once).
-    庫存商品筆數 = 前筆數;
-    舊版庫存旗標 = 前舊版;
-    return false;
-  }
+  // Could not be read: the table stays as the last read left it (told once).
+  if (!detail::記下讀取(r, 庫存商品檔, 庫存資料狀態)) return false;
+  舊版庫存旗標 = false;
+  庫存商品筆數 = 0;
   if (r.absent()) return false;
   QByteArray bytes = std::move(r.bytes);
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
@@ -496,6 +509,7 @@ bool 讀取庫存資料() {
     庫存資料狀態.損壞 = false;
     return true;
   }
+  try {
   RecordReader reader(std::move(bytes));
 
   庫存資料狀態.尾段.clear();
@@ -504,7 +518,7 @@ bool 讀取庫存資料() {
   detail::品名複製 複製(商品容量);
   庫存旁記 旁;
   範圍.clear();
-  旁.格式碼 = std::move(庫存格式碼);
+  旁.格式碼 = 庫存格式碼;
   旁.售完 = 售完設定旗標;
   for (;;) {
     RecordReader::Status st =
@@ -528,6 +542,14 @@ bool 讀取庫存資料() {
   庫存快取.採用(reader.bytes(), 範圍);
   庫存格式碼 = std::move(旁.格式碼);
   舊版庫存旗標 = 旁.舊版;
+  } catch (const std::exception& e) {
+    // No memory to take the file in: the count and the flag it had, and the
+    // file is not read (nothing writes it until a read of it succeeds).
+    庫存商品筆數 = 前筆數;
+    舊版庫存旗標 = 前舊版;
+    detail::解析失敗(庫存商品檔, 庫存資料狀態, e);
+    return false;
+  }
   return true;
 }
 
@@ -549,7 +571,8 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
     }
     槽序.push_back(i);
   }
-  return 檔案改寫{庫存商品檔, 庫存快取.寫出(槽序, 庫存欄位, 編碼庫存, 庫存資料狀態.尾段), QString()};
+  return 檔案改寫{庫存商品檔, 庫存快取.寫出(槽序, 庫存欄位, 編碼庫存, 庫存資料狀態.尾段), QString(),
+                  庫存資料狀態.上次讀取.stamp};
 }
 
 bool 儲存庫存資料() {
@@ -641,8 +664,8 @@ bool 預備寫入(int 筆數) {
   // Last, the records made are put in place among the bytes kept, so that
   // the first save finds the whole file made (a file read damaged is never
   // written: nothing to make).
-  if (!出售設定狀態.損壞 && 出售設定狀態.無法讀取.isEmpty()) (void)出售設定改寫();
-  if (!庫存資料狀態.損壞 && 庫存資料狀態.無法讀取.isEmpty() && 庫存商品筆數 <= 商品容量)
+  if (!出售設定狀態.損壞 && !出售設定狀態.上次讀取.unreadable()) (void)出售設定改寫();
+  if (!庫存資料狀態.損壞 && !庫存資料狀態.上次讀取.unreadable() && 庫存商品筆數 <= 商品容量)
     (void)庫存資料改寫(-1, 售完設定旗標);
   預備完成 = true;
   return false;

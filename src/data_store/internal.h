@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -149,8 +150,11 @@ platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QString
 // Refusals of a writer, before anything is written.
 void 拒絕損壞檔(const QString& 檔名);
 // A table whose file could not be read at its last read is not written over
-// it: told (the file and the reason), true when refused.
-bool 拒絕無法讀取檔(const QString& 檔名, const 檔案狀態& 狀態);
+// it: the file is read again first (its table replaced when it now reads),
+// and the action refused all the same, told (the file and the fresh reason,
+// or that the file reads now and the action is to be done again): the
+// table the action changed is not the file's. True when refused.
+bool 拒絕無法讀取檔(const QString& 檔名, 檔案狀態& 狀態);
 // Keeps a shared file's read outcome in its state. A file that could not be
 // read is told once (when it first fails, or fails for another reason) and
 // not again until it has been read, unless 暫不提示 holds (the start tells
@@ -159,6 +163,21 @@ bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀�
 // A file whose last read found it there but could not read it: told as
 // every such file is (報告無法讀取), with the reason the file layer kept.
 void 拒絕無法讀取(const QString& 檔名);
+// A file whose read came whole but whose content could not be taken (no
+// memory for it), or a write refused for a file that cannot be read: from
+// now on the file counts as one that could not be read, in the file layer
+// and in its shared table's state.
+void 記下無法讀取(const QString& 檔名, const QString& 原因);
+// After a write of a file from its shared table: the state takes the file
+// as written (a later write of the table goes over it).
+void 記下寫入(const QString& 檔名);
+// The settings file was written from the entries (settings.cpp); and back
+// to none read.
+void 設定已寫入();
+void 忘記設定讀取值();
+// A reader's parse that threw (no memory): the file is marked as not read,
+// told once as a failed read is (unless 暫不提示無法讀取).
+void 解析失敗(const QString& 檔名, 檔案狀態& 狀態, const std::exception& e);
 void 拒絕容量(const QString& 訊息);
 
 // Writes a goods record's stock link: as quoted text, or bare as it stood

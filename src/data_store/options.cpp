@@ -19,8 +19,12 @@ void 讀取選項設定() {
   platform::FileRead r = platform::readFile(選項檔);
   // One that could not be read keeps the table as it was (told once).
   if (!detail::記下讀取(r, 選項檔, 選項狀態) || !r.read()) return;
+  const int 前筆數 = 選項筆數;
+  try {
   RecordReader reader(std::move(r.bytes));
   選項狀態.尾段.clear();
+  選項狀態.損壞 = false;
+  選項筆數 = 0;
   QStringList f;
   for (;;) {
     RecordReader::Status st =
@@ -37,6 +41,11 @@ void 讀取選項設定() {
     detail::取欄(o.選項名稱, f[0]);
     detail::取欄(o.選項值, f[1]);
     ++選項筆數;
+  }
+  } catch (const std::exception& e) {
+    選項筆數 = 前筆數;
+    detail::解析失敗(選項檔, 選項狀態, e);
+    return;
   }
   if (選項狀態.損壞)
     platform::MsgBox(QStringLiteral("讀取選項設定，發現無法讀取的資料，已經略過；"
@@ -77,7 +86,7 @@ bool 重寫選項檔(const 選項* extra, const std::vector<QString>& values) {
       return false;
     }
   }
-  if (!寫入檔案({選項檔, w.take(), QString()})) return false;
+  if (!寫入檔案({選項檔, w.take(), QString(), 選項狀態.上次讀取.stamp})) return false;
   選項狀態.損壞 = false;
   return true;
 }
@@ -108,6 +117,8 @@ bool 儲存選項設定(const QString& 名稱, const QString& 值) {
     RecordWriter w;
     寫入選項(w, 名稱, 值);
     if (!附加檔案(選項檔, w.take())) return false;
+    // The table holds the pair as the file now does.
+    detail::記下寫入(選項檔);
   }
   選項表[選項筆數] = pair;
   ++選項筆數;

@@ -60,12 +60,14 @@ bool 讀取列印記錄() {
   platform::FileRead r = platform::readFile(列印記錄檔);
   // One that could not be read keeps the table as it was (told once).
   if (!detail::記下讀取(r, 列印記錄檔, 列印記錄狀態)) return false;
+  const int 前筆數 = 列印記錄筆數;
+  try {
+  RecordReader reader(std::move(r.bytes));
   列印記錄表.清空();
   列印記錄筆數 = 0;
   列印記錄狀態.尾段.clear();
   列印記錄狀態.損壞 = false;
   if (!r.read()) return false;
-  RecordReader reader(std::move(r.bytes));
   QStringList f;
   for (;;) {
     RecordReader::Status st =
@@ -90,6 +92,11 @@ bool 讀取列印記錄() {
     if (!(textSize >= 9 && textSize <= 18)) row[16] = QStringLiteral("10");
     ++列印記錄筆數;
   }
+  } catch (const std::exception& e) {
+    列印記錄筆數 = std::min(前筆數, 列印記錄表.槽數());
+    detail::解析失敗(列印記錄檔, 列印記錄狀態, e);
+    return false;
+  }
   return true;
 }
 
@@ -106,7 +113,7 @@ bool 刪除列印記錄(int 排列編號) {
     寫入列印記錄(w, row, false);
   }
   w.rawBytes(列印記錄狀態.尾段);
-  return 寫入檔案({列印記錄檔, w.take(), QString()});
+  return 寫入檔案({列印記錄檔, w.take(), QString(), 列印記錄狀態.上次讀取.stamp});
 }
 
 bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
@@ -168,7 +175,7 @@ bool 列印排列改寫(int 排列編號, const std::vector<std::array<QString, 
   // records beyond the capacity follow as they were.
   w.rawBytes(labels.bytes());
   w.rawBytes(列印記錄狀態.尾段);
-  改寫 = {列印記錄檔, w.take(), QString()};
+  改寫 = {列印記錄檔, w.take(), QString(), 列印記錄狀態.上次讀取.stamp};
   return true;
 }
 

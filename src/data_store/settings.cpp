@@ -13,6 +13,10 @@ using platform::RecordWriter;
 
 namespace {
 constexpr int 設定欄數 = 22;
+// The entries as the file held them when it was last read or written, and
+// those the content being written holds: an entry that differs from what
+// was read was changed here, and is kept over a fresh read of the file.
+std::array<QString, 設定項數> g_讀取值, g_寫入值;
 }
 
 bool 讀取設定資料() {
@@ -23,15 +27,22 @@ bool 讀取設定資料() {
   if (!detail::記下讀取(r, 設定資料檔, 設定資料狀態)) return false;
   QStringList f;
   RecordReader::Status st = RecordReader::Status::End;
-  if (r.read()) {
-    RecordReader reader(std::move(r.bytes));
-    st = reader.next(f, 設定欄數);
+  try {
+    if (r.read()) {
+      RecordReader reader(std::move(r.bytes));
+      st = reader.next(f, 設定欄數);
+    }
+  } catch (const std::exception& e) {
+    // No memory for the entries: they stay as they were, the file unread.
+    detail::解析失敗(設定資料檔, 設定資料狀態, e);
+    return false;
   }
   // Only the first record counts; the spares and the mark are not tested.
   const int usable = std::min<int>(static_cast<int>(f.size()), 設定項數);
   for (int k = 0; k < usable; ++k) 設定值[k] = f[k];
   if (st == RecordReader::Status::Ok) {
     暫存字串 = f[設定欄數 - 1];
+    g_讀取值 = 設定值;
     return true;
   }
 
@@ -63,12 +74,37 @@ bool 讀取設定資料() {
            QStringLiteral("完成修復提示"));
 }
 
+bool 設定資料同步() {
+  const std::array<QString, 設定項數> 本地 = 設定值;
+  const bool 讀到 = 讀取設定資料();
+  if (設定資料狀態.上次讀取.unreadable()) {
+    設定值 = 本地;
+    return false;
+  }
+  // Entries changed here since the last read stay as they are; the others
+  // are the file's (a file not there keeps them all).
+  for (size_t k = 0; k < 設定項數; ++k)
+    if (!讀到 || 本地[k] != std::as_const(g_讀取值)[k]) 設定值[k] = 本地[k];
+  if (!讀到) g_讀取值 = {};
+  return true;
+}
+
 檔案改寫 設定資料改寫() {
+  // Made over the file as it is now: read again first when it changed since
+  // it was read (or could not be read then).
+  std::vector<無法讀取> 失敗;
+  讀取最新共用檔({設定資料檔}, 失敗);
   RecordWriter w;
   for (const QString& entry : 設定值) w.text(entry);
   w.text(QString()).text(QString()).text(QStringLiteral("47")).endRecord();
-  return {設定資料檔, w.take(), QString()};
+  g_寫入值 = 設定值;
+  return {設定資料檔, w.take(), QString(), 設定資料狀態.上次讀取.stamp};
 }
+
+namespace detail {
+void 設定已寫入() { g_讀取值 = g_寫入值; }
+void 忘記設定讀取值() { g_讀取值 = g_寫入值 = {}; }
+}  // namespace detail
 
 bool 儲存設定資料() { return 寫入檔案(設定資料改寫()); }
 

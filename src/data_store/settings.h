@@ -10,13 +10,19 @@ namespace data_store {
 // others as they were), after a copy of it was kept beside it, and the
 // program ends; when the copy or the rewrite fails, nothing changes, the
 // user is told and the program ends too. A file that is there but could
-// not be read changes nothing: 設定資料狀態.無法讀取 says why, false is
+// not be read changes nothing: 設定資料狀態.上次讀取 says why, false is
 // returned (the start tells it and ends). True when read cleanly.
 bool 讀取設定資料();
 
-// Writes the 19 entries as the one record of 設定資料.bat.
+// Writes the 19 entries as the one record of 設定資料.bat. The content is
+// made over the file as it is: when another program wrote it since it was
+// read (or it could not be read then), it is read again first, and the
+// entries changed here since are kept over what was read.
 bool 儲存設定資料();
 檔案改寫 設定資料改寫();
+// That read: the file read again, the entries changed here since the last
+// read kept over it. False, the entries as they were, when it cannot be read.
+bool 設定資料同步();
 
 // The delivery note's columns as every start holds them: an entry 16 that
 // is not 12 long, or none at all (a new shop's first start, no settings

@@ -3,6 +3,11 @@
 
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "data_store/options.h"
+#include "data_store/print_store.h"
+#include "data_store/settings.h"
+
+#include <utility>
 
 namespace data_store {
 
@@ -42,9 +47,61 @@ void 材料鍵組::設全部(const QString* 鍵們) {
   else 文字_ = detail::連續複製(段.data(), 個數);
 }
 
+檔案狀態* 共用檔狀態(const QString& 檔名) {
+  const QString full = platform::path(檔名);
+  for (auto [f, 狀態] : {std::pair{&出售設定檔, &出售設定狀態}, {&庫存商品檔, &庫存資料狀態}, {&設定資料檔, &設定資料狀態},
+                         {&選項檔, &選項狀態}, {&列印記錄檔, &列印記錄狀態}})
+    if (platform::path(*f) == full) return 狀態;
+  return nullptr;
+}
+
+namespace {
+
+// Whether the table holds the file as it is now.
+bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
+  const platform::ReadStatus& r = 狀態.上次讀取;
+  if (r.unreadable()) return false;
+  platform::FileStamp 現在;  // size -1: not there
+  if (!platform::fileStamp(檔名, &現在) && platform::fileExists(檔名)) return false;
+  return 現在 == r.stamp;
+}
+
+}  // namespace
+
+bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<無法讀取>& 失敗, bool* 已重讀) {
+  bool 全部 = true;
+  for (const QString& f : 檔名) {
+    檔案狀態* 狀態 = 共用檔狀態(f);
+    if (!狀態 || 仍是讀取的檔案(f, *狀態)) continue;
+    if (已重讀) *已重讀 = true;
+    // Told by the caller, with what became of its action.
+    const bool 暫不提示 = std::exchange(暫不提示無法讀取, true);
+    if (狀態 == &出售設定狀態) {
+      讀取出售設定();
+    } else if (狀態 == &庫存資料狀態) {
+      讀取庫存資料();
+    } else if (狀態 == &設定資料狀態) {
+      設定資料同步();
+    } else if (狀態 == &選項狀態) {
+      讀取選項設定();
+      依選項設定旗標();
+    } else {
+      讀取列印記錄();
+    }
+    暫不提示無法讀取 = 暫不提示;
+    if (狀態->上次讀取.unreadable()) {
+      失敗.push_back({f, 狀態->上次讀取.reason});
+      全部 = false;
+    }
+  }
+  return 全部;
+}
+
 void 重設共用資料() {
-  platform::forgetFailedReads();
+  // The reads made ahead end first: one still going would remember its
+  // outcome after the memory was cleared.
   放棄預讀();
+  platform::forgetFailedReads();
   忘記預備寫入();
   出售商品表.清空();
   出售商品筆數 = 0;
@@ -68,6 +125,8 @@ void 重設共用資料() {
   庫存資料狀態 = {};
   列印記錄狀態 = {};
   選項狀態 = {};
+  設定資料狀態 = {};
+  detail::忘記設定讀取值();
 }
 
 }  // namespace data_store

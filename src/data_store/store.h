@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data_store/files.h"
+#include "platform/core/files.h"
+
 namespace data_store {
 
 // A table of numbered slots. Writing to a slot beyond the end makes room for
@@ -192,19 +195,33 @@ inline QString 暫存字串;
 inline int 選定序號 = 0;
 
 // What the readers keep beside the tables: the records beyond a capacity
-// (written back verbatim after the table) and whether a file could not be
-// read cleanly (then it is not rewritten from a partial table).
+// (written back verbatim after the table) and what the last read of the
+// file came to (then a table is not rewritten from a partial read).
 struct 檔案狀態 {
   QByteArray 尾段;        // unread remainder beyond the capacity, verbatim
   bool 損壞 = false;      // read stopped at damage that was not repaired
   bool 已提示容量 = false; // the user was told about the capacity this run
-  // Why the file, which is there, could not be read at the last read (no
-  // permission, an I/O error ...); empty when it was read or is not there.
-  // The table then holds what an earlier read gave (or nothing) and is not
-  // written over the file.
-  QString 無法讀取;
+  // The last read of the file: Read, with the file as read (the table holds
+  // it, and a write of the table goes only over that file); Absent; or
+  // Unreadable, with why (the table then holds what an earlier read gave,
+  // or nothing, and is not written over the file until a read succeeds).
+  // A write of the table brings it up to the file written.
+  platform::ReadStatus 上次讀取;
 };
 inline 檔案狀態 出售設定狀態, 庫存資料狀態, 列印記錄狀態, 選項狀態, 設定資料狀態;
+
+// The state of a shared file (goods, stock, settings, options, print
+// arrangements) by its name; nullptr for any other file.
+檔案狀態* 共用檔狀態(const QString& 檔名);
+
+// Before an action that writes shared files from their tables: each file
+// named that is no longer the file its table was read from (another program
+// wrote it, its rights changed) or whose last read failed is read again, as
+// a reload reads it (its table replaced; settings entries changed in memory
+// and not yet stored are kept over what was read). A file that still
+// cannot be read is added to 失敗, untold. True when every table named now
+// holds its file; 已重讀 says whether any table was read again.
+bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<無法讀取>& 失敗, bool* 已重讀 = nullptr);
 
 // Back to the state at program start (tests call it between cases).
 void 重設共用資料();

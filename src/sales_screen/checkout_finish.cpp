@@ -51,7 +51,15 @@ void 主視窗::儲存交易資料() {
     查詢窗.Visible = true;
     return;
   }
-  if (t.結果 != sales_screen::儲存結果::完成) return;  // told; the box stays open
+  if (t.結果 != sales_screen::儲存結果::完成) {
+    // Told; the box stays open, and shows no change as if the sale were
+    // paid and stored: the next press of the same key stores it.
+    if (t.結果 == sales_screen::儲存結果::失敗) {
+      找零金額.Text = QString();
+      操縱說明1.Caption = QStringLiteral("交易資料沒有儲存：修復檔案之後，按 [Enter] 再結帳一次即可儲存");
+    }
+    return;
+  }
 
   交易已儲存_ = true;
   出貨內容_ = ui_common::出貨資料{};

@@ -153,11 +153,48 @@ QString 下一交易序號(const QString& 上次, int 月) {
   return 字母 + platform::numberText(platform::Val(上次.mid(1)) + 1);
 }
 
+namespace {
+
+// What a sale refused for a file tells after the files: the sale is not
+// stored, and what the cashier can do.
+const QString 未存說明 = QStringLiteral(
+    "這筆交易沒有儲存，出售清單保持不變；請檢查檔案的權限或磁碟，修復之後再結帳一次即可儲存，不必重新啟動程式");
+
+enum class 嘗試 { 完成, 重來, 停止 };
+
+嘗試 儲存一次(const 交易輸入& 輸入, 已存交易& out, bool 可重來);
+
+}  // namespace
+
 已存交易 儲存交易(const 交易輸入& 輸入) {
   已存交易 out;
   if (輸入.列.empty()) {
     out.結果 = 儲存結果::無出售列;
     return out;
+  }
+  // A file another program wrote between the reading of the tables and the
+  // commit: read again and the sale applied again to what was read (a few
+  // times at most; a file that keeps changing stops it, told).
+  for (int 次 = 0;; ++次) {
+    const 嘗試 t = 儲存一次(輸入, out, 次 < 2);
+    if (t != 嘗試::重來) return out;
+  }
+}
+
+namespace {
+
+嘗試 儲存一次(const 交易輸入& 輸入, 已存交易& out, bool 可重來) {
+  out.結果 = 儲存結果::失敗;
+  // 0. The goods, stock and settings files as they are now: a table whose
+  // file another program wrote since it was read, or whose last read failed,
+  // is read again (as the reload reads it) and the sale applies to it.
+  {
+    std::vector<ds::無法讀取> 失敗;
+    ds::讀取最新共用檔({ds::設定資料檔, ds::庫存商品檔, ds::出售設定檔}, 失敗, &out.表已重讀);
+    if (!失敗.empty()) {
+      ds::報告無法讀取(失敗, 未存說明);
+      return 嘗試::停止;
+    }
   }
   const platform::Date 今天 = platform::today();
   ds::檔案交易 交易;
@@ -171,14 +208,11 @@ QString 下一交易序號(const QString& 上次, int 月) {
     if (姓名.isEmpty()) {
       MsgBox(QStringLiteral("會員姓名一定要輸入"), platform::vbCritical, QStringLiteral("錯誤提示"));
       out.結果 = 儲存結果::缺會員姓名;
-      return out;
+      return 嘗試::停止;
     }
     if (m.記錄序號 < 0) {
-      // Nor is a member added to a member file whose last read failed.
-      if (std::vector<ds::無法讀取> 失敗; ds::加入讀取失敗(ds::會員客戶檔, 失敗)) {
-        ds::報告無法讀取(失敗);
-        return out;
-      }
+      // (A member file whose last read failed is read again by the commit,
+      // which appends only to a file that reads.)
       const QString 卡號 = ds::清除特殊字元(m.卡號), 電話 = ds::清除特殊字元(m.電話);
       const QString 日期 = platform::dateText(今天);
       const QByteArray 記錄 = ds::新會員記錄(卡號, 日期, 輸入.累積金額, 姓名, 電話);
@@ -189,14 +223,14 @@ QString 下一交易序號(const QString& 上次, int 月) {
     } else {
       const ds::會員檔 檔 = ds::讀取會員客戶檔();
       if (檔.無法讀取) {
-        ds::報告無法讀取({*檔.無法讀取});
-        return out;
+        ds::報告無法讀取({*檔.無法讀取}, 未存說明);
+        return 嘗試::停止;
       }
       if (檔.損壞) {
         MsgBox(QStringLiteral("會員資料檔案第 %1 行損壞，為避免資料遺失，暫不寫入：").arg(檔.損壞行) +
                    ds::會員客戶檔,
                platform::vbCritical, QStringLiteral("錯誤提示"));
-        return out;
+        return 嘗試::停止;
       }
       const int n = m.記錄序號;
       if (n >= static_cast<int>(檔.記錄.size()) || 檔.記錄[n].會員卡號 != m.列出卡號 ||
@@ -204,7 +238,7 @@ QString 下一交易序號(const QString& 上次, int 月) {
         MsgBox(QStringLiteral("會員資料已經變更，找不到選擇的會員，請重新選擇會員"),
                platform::vbExclamation, QStringLiteral("錯誤提示"));
         out.結果 = 儲存結果::會員已變更;
-        return out;
+        return 嘗試::停止;
       }
       const ds::會員記錄& r = 檔.記錄[n];
       交易.改寫(ds::會員消費改寫(檔.記錄, n, 輸入.累積金額));
@@ -269,24 +303,32 @@ QString 下一交易序號(const QString& 上次, int 月) {
   const std::optional<ds::檔案改寫> 商品 = 庫存 ? ds::出售設定改寫() : std::nullopt;
   if (!庫存 || !商品) {
     表.還原();
-    return out;
+    return 嘗試::停止;
   }
   交易.改寫(*庫存);
   交易.改寫(*商品);
 
   // 6. All the files or none.
-  if (!交易.提交(QStringLiteral("檔案寫入失敗，交易資料沒有儲存，原檔案保持不變："))) {
+  platform::Result 拒絕;
+  if (!交易.提交(QStringLiteral("檔案寫入失敗，交易資料沒有儲存，原檔案保持不變："), &拒絕)) {
     表.還原();
+    if (拒絕.refusal == platform::Result::Refusal::Changed && 可重來) return 嘗試::重來;
+    if (拒絕.refusal != platform::Result::Refusal::None) {
+      ds::告知拒絕(拒絕, 未存說明);
+      return 嘗試::停止;
+    }
     // The number is not handed out again: nothing carries it, but a sale
     // stored later in this run takes the next one.
     ds::設定值[ds::設定項::上次交易序號] = 序號;
-    return out;
+    return 嘗試::停止;
   }
   ds::設定值[ds::設定項::上次交易序號] = 序號;
   for (const 警告& w : 警告們) MsgBox(w.文字, platform::vbExclamation, w.標題);
   out.結果 = 儲存結果::完成;
   out.交易序號 = 序號;
-  return out;
+  return 嘗試::完成;
 }
+
+}  // namespace
 
 }  // namespace sales_screen

@@ -7,7 +7,11 @@
 // also when the program is killed or the machine stops, none. When they
 // cannot be written no file has changed, the shared tables are as before,
 // the failure has been told to the user, and the sale's transaction number
-// is not handed out again.
+// is not handed out again. A goods, stock or settings file that another
+// program wrote since its table was read, or whose last read failed, is read
+// again first (as the reload reads it) and the sale applied to what was
+// read; one that cannot be read stops the sale, told with the file and that
+// the sale was not stored.
 #include <QString>
 #include <optional>
 #include <vector>
@@ -58,6 +62,10 @@ struct 已存交易 {
   QString 交易序號;
   // The member of a member sale as stored (for the delivery note).
   QString 會員卡號, 會員姓名;
+  // The goods, stock or settings table was read again (its file changed
+  // since it was read, or could not be read then): the screen's lists are
+  // to be made again from it, whatever became of the sale.
+  bool 表已重讀 = false;
 };
 
 已存交易 儲存交易(const 交易輸入& 輸入);

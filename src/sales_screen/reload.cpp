@@ -1,8 +1,11 @@
 // The reload 資料重載 of the goods and stock tables, and the points
 // discount rows of the checkout.
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTimer>
+
+#include <utility>
 
 #include "data_store/data_store.h"
 #include "data_store/members.h"
@@ -51,10 +54,13 @@ void 主視窗::讀取檔案_Timer() {
   // no such table, the program ends with one message.
   const bool 有庫存檔 = fileExists(ds::庫存商品檔);
   const bool 有商品檔 = fileExists(ds::出售設定檔);
-  ds::暫不提示無法讀取 = !已載入_;
-  if (有庫存檔) ds::讀取庫存資料();
-  if (有商品檔) ds::讀取出售設定();
-  ds::暫不提示無法讀取 = false;
+  {
+    // (Put back also when a read throws.)
+    const bool 原 = std::exchange(ds::暫不提示無法讀取, !已載入_);
+    const auto 還原 = qScopeGuard([原] { ds::暫不提示無法讀取 = 原; });
+    if (有庫存檔) ds::讀取庫存資料();
+    if (有商品檔) ds::讀取出售設定();
+  }
   if (!已載入_) 無法讀取就結束({{ds::出售設定檔, &ds::出售設定狀態}, {ds::庫存商品檔, &ds::庫存資料狀態}});
   已載入_ = true;
   // 3. Goods and their categories, each once, in goods-table order.

@@ -49,8 +49,11 @@ void 主視窗::Form_Load() {
            QStringLiteral("升級提示"));
     ds::升級設定資料();
   }
-  // 7. Options and their two flags.
+  // 7. Options and their two flags. (One that cannot be read is told with
+  // the settings below, or alone.)
+  ds::暫不提示無法讀取 = true;
   ds::讀取選項設定();
+  ds::暫不提示無法讀取 = false;
   ds::依選項設定旗標();
   // The goods and stock files are read on threads of their own while the
   // start waits on its two timers; the first reload takes what they read.
@@ -61,8 +64,9 @@ void 主視窗::Form_Load() {
     ds::暫不提示無法讀取 = true;
     ds::讀取設定資料();
     ds::暫不提示無法讀取 = false;
-    無法讀取就結束({{ds::設定資料檔, &ds::設定資料狀態}});
+    無法讀取就結束({{ds::設定資料檔, &ds::設定資料狀態}, {ds::選項檔, &ds::選項狀態}});
   }
+  if (ds::選項狀態.上次讀取.unreadable()) ds::報告無法讀取({ds::未讀檔(ds::選項狀態.上次讀取)});
   // The delivery note's columns, with a settings file or without.
   ds::出貨單欄位取預設();
   if (有設定檔) ds::還原列印記憶();
@@ -92,13 +96,18 @@ void 主視窗::Form_Load() {
   ui_common::繪製彈出框線(重新列印窗);
 }
 
+// Ends the start when a file it cannot sell without (goods, stock,
+// settings) cannot be read; the others named are told with them.
 void 主視窗::無法讀取就結束(const std::vector<std::pair<QString, const ds::檔案狀態*>>& 檔案) {
   std::vector<ds::無法讀取> 失敗;
+  bool 結束 = false;
   for (const auto& [檔名, 狀態] : 檔案)
-    if (!狀態->無法讀取.isEmpty()) 失敗.push_back({檔名, 狀態->無法讀取});
-  if (失敗.empty()) return;
-  MsgBox(ds::無法讀取說明(失敗) +
-             QStringLiteral("\r\n沒有這些資料無法進行出售，程式將會結束；請檢查檔案的權限或磁碟後重新執行程式"),
+    if (狀態->上次讀取.unreadable()) {
+      失敗.push_back({檔名, 狀態->上次讀取.reason});
+      結束 = 結束 || 狀態 != &ds::選項狀態;
+    }
+  if (!結束) return;
+  MsgBox(ds::無法讀取說明(失敗, QStringLiteral("沒有這些資料無法進行出售，程式將會結束；請檢查檔案的權限或磁碟後重新執行程式")),
          vbCritical, QStringLiteral("錯誤提示"));
   endProgram();
 }

@@ -12,7 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <new>
+#include <stdexcept>
+#include <thread>
 #include <functional>
 #include <map>
 
@@ -87,9 +91,10 @@ TEST_F(FilesTest, AReadHoldsTheFileInItsOwnSizeAndReadsToItsEnd) {
     const FileRead r = readFile(u"\\f.bat"_qs);
     ASSERT_EQ(r.outcome, ReadOutcome::Read);
     EXPECT_EQ(r.bytes, content);
-    QByteArray sized;
-    sized.resize(size);
-    EXPECT_LE(r.bytes.capacity(), sized.capacity());
+    // Allocated at the file's size, not rounded up.
+    if (size > 0) {
+      EXPECT_EQ(r.bytes.capacity(), size);
+    }
   }
   const FileRead status = readFile(u"/proc/self/status"_qs);
   ASSERT_EQ(status.outcome, ReadOutcome::Read);
@@ -784,6 +789,199 @@ TEST_F(UnreadableFileTest, AFileWithoutReadPermissionIsNeverOverwritten) {
     EXPECT_FALSE(deleteFile(file));
   });
   ASSERT_EQ(::chmod(QFile::encodeName(path(file)).constData(), 0600), 0);
+  if (!ran) GTEST_SKIP() << "cannot run as a user that file rights hold back";
+  EXPECT_EQ(readAll(file), content);
+}
+
+// A read beside a writer that keeps appending takes the file as it was at
+// its open and what was appended up to its first end, and returns: it never
+// chases the file. (The writer stops at 256 MiB whatever happens, so that
+// the test can never fill a disk.)
+TEST_F(FilesTest, AReadOfAFileThatKeepsGrowingReturns) {
+  const QString file = u"\\grow.bat"_qs;
+  QByteArray start(1 << 20, 'a');
+  ASSERT_TRUE(replaceFile(file, start));
+  constexpr qint64 kCap = qint64(256) << 20;
+  std::atomic<bool> stop{false};
+  std::atomic<qint64> written{start.size()};
+  std::thread writer([&] {
+    QFile f(path(file));
+    if (!f.open(QIODevice::Append)) return;
+    const QByteArray block(64 * 1024, 'b');
+    while (!stop && written < kCap) {
+      if (f.write(block) != block.size()) return;
+      f.flush();
+      written += block.size();
+    }
+  });
+  const FileRead r = readFile(file);
+  const qint64 when = written;
+  stop = true;
+  writer.join();
+  ASSERT_TRUE(r.read());
+  EXPECT_GE(r.bytes.size(), start.size());
+  EXPECT_LT(r.bytes.size(), kCap) << "the read went on while the file grew";
+  EXPECT_LE(r.bytes.size(), when + 64 * 1024);
+  EXPECT_TRUE(r.bytes.startsWith(start));
+  EXPECT_EQ(r.bytes.count('a') + r.bytes.count('b'), r.bytes.size());
+}
+
+// No memory for a file, or any error thrown while reading it, is a read
+// that failed: remembered, and never a file found empty.
+TEST_F(UnreadableFileTest, NoMemoryOrAnErrorThrownIsAFailedRead) {
+  const struct {
+    const char* name;
+    std::function<void()> raise;
+    const char* reason;
+  } cases[] = {
+      {"no memory", [] { throw std::bad_alloc(); }, "記憶體不足"},
+      {"an error thrown", [] { throw std::runtime_error("boom"); }, "讀取時發生錯誤"},
+  };
+  const QString full = path(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    setReadHook([&](const QString& p) {
+      if (p == full) c.raise();
+    });
+    const FileRead r = readFile(file);
+    setReadHook(nullptr);
+    EXPECT_TRUE(r.unreadable());
+    EXPECT_TRUE(r.bytes.isEmpty());
+    EXPECT_TRUE(r.reason.startsWith(QString::fromUtf8(c.reason))) << r.reason.toStdString();
+    EXPECT_TRUE(readFailed(file));
+    EXPECT_FALSE(replaceFile(file, "new\r\n")) << "a replace naming no read waits for a read";
+    EXPECT_EQ(readAll(file), content);
+    EXPECT_FALSE(readFailed(file));
+  }
+}
+
+// A write that needs nothing of a file whose read failed reads it again:
+// once the fault is gone the very next write goes through, without any
+// other read of the file; while it lasts the write is refused with the
+// fresh reason. A replace naming no read waits for a read of the file.
+TEST_F(UnreadableFileTest, AWriteReadsAgainAFileWhoseReadFailed) {
+  ASSERT_TRUE(replaceFile(u"\\d\\g.bat"_qs, "g\r\n"));
+  FileStamp asRead;
+  const struct {
+    const char* name;
+    std::function<Result()> write;
+    QByteArray after;  // the file's content after the write
+  } writes[] = {
+      {"append", [&] { return appendFile(file, "more"); }, content + "more"},
+      {"append records", [&] { return appendRecords(file, "more\r\n"); }, content + "more\r\n"},
+      {"an action appending to it",
+       [&] {
+         FileTransaction t(u"\\d\\commit.jnl"_qs);
+         t.appendRecords(file, "more\r\n");
+         return t.commit();
+       },
+       content + "more\r\n"},
+      {"an action keeping a copy of it",
+       [&] {
+         FileTransaction t(u"\\d\\commit.jnl"_qs);
+         t.keepCopy(u"\\d\\bak.bat"_qs, file);
+         return t.commit();
+       },
+       content},
+      {"copy over it", [&] { return copyFile(u"\\d\\g.bat"_qs, file); }, "g\r\n"},
+      {"a replace made from the read before", [&] { return replaceFile(file, "new\r\n", QString(), &asRead); },
+       "new\r\n"},
+      {"an action replacing it as read before",
+       [&] {
+         FileTransaction t(u"\\d\\commit.jnl"_qs);
+         t.replace(file, "new\r\n", asRead);
+         return t.commit();
+       },
+       "new\r\n"},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.name);
+    ASSERT_TRUE(replaceFile(file, content));
+    asRead = readFile(file).stamp;
+    failReads({EACCES, -1, -1});
+    ASSERT_TRUE(readFile(file).unreadable());
+    failReads({EIO, -1, -1});
+    const Result refused = w.write();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.refusal, Result::Refusal::Unreadable);
+    EXPECT_EQ(refused.reason, u"磁碟讀取錯誤"_qs) << "the fresh reason";
+    EXPECT_EQ(refused.file, file);
+    setReadFaultHook(nullptr);
+    const Result mended = w.write();
+    EXPECT_TRUE(mended) << mended.error.toStdString();
+    EXPECT_EQ(readAll(file), w.after);
+    deleteFile(u"\\d\\bak.bat"_qs);
+  }
+  ASSERT_TRUE(replaceFile(file, content));
+  failReads({EIO, -1, -1});
+  ASSERT_TRUE(readFile(file).unreadable());
+  setReadFaultHook(nullptr);
+  const Result r = replaceFile(file, "new\r\n");
+  EXPECT_EQ(r.refusal, Result::Refusal::Unreadable);
+  EXPECT_EQ(readAll(file), content);
+  EXPECT_TRUE(replaceFile(file, "new\r\n"));
+}
+
+// A content made from a read goes only over the file as it was read: one
+// that another program wrote since, or whose rights changed, is left as it
+// is, and the write says so; an action writes none of its files then.
+TEST_F(UnreadableFileTest, AReplaceMadeFromAReadGoesOnlyOverThatFile) {
+  ASSERT_TRUE(replaceFile(u"\\d\\g.bat"_qs, "g\r\n"));
+  const auto writeBehind = [&](const QByteArray& bytes) {
+    QFile f(path(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } changes[] = {
+      {"rewritten in place", [&] { writeBehind(QByteArray(content.size(), 'y')); }},
+      {"replaced", [&] { ASSERT_TRUE(replaceFile(file, "other\r\n")); }},
+      {"appended to", [&] { ASSERT_TRUE(appendFile(file, "z")); }},
+      {"its rights changed", [&] { ASSERT_EQ(::chmod(QFile::encodeName(path(file)).constData(), 0640), 0); }},
+      {"deleted", [&] { ASSERT_TRUE(deleteFile(file)); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(replaceFile(file, content));
+    const FileRead read = readFile(file);
+    c.change();
+    const QByteArray before = readAll(file);
+    const Result r = replaceFile(file, "new\r\n", QString(), &read.stamp);
+    EXPECT_EQ(r.refusal, Result::Refusal::Changed);
+    EXPECT_EQ(r.file, file);
+    EXPECT_EQ(readAll(file), before);
+    const FileRead again = readFile(file);
+    FileTransaction t(u"\\d\\commit.jnl"_qs);
+    t.replace(u"\\d\\g.bat"_qs, "G\r\n");
+    t.replace(file, "new\r\n", read.stamp);
+    EXPECT_EQ(t.commit().refusal, Result::Refusal::Changed);
+    EXPECT_EQ(readAll(u"\\d\\g.bat"_qs), QByteArray("g\r\n")) << "the action stored nothing";
+    EXPECT_TRUE(replaceFile(file, "new\r\n", QString(), &again.stamp)) << "made from the fresh read";
+    EXPECT_EQ(readAll(file), QByteArray("new\r\n"));
+  }
+  // A file that was not there when read: made when still not there.
+  FileStamp none;
+  EXPECT_TRUE(replaceFile(u"\\d\\new.bat"_qs, "n\r\n", QString(), &none));
+  EXPECT_EQ(replaceFile(u"\\d\\new.bat"_qs, "m\r\n", QString(), &none).refusal, Result::Refusal::Changed);
+}
+
+// A folder that can be listed but not entered hides no file: what lies in
+// it is there but cannot be read, never missing.
+TEST_F(UnreadableFileTest, AFolderThatCannotBeEnteredHidesNoFile) {
+  const QByteArray folder = QFile::encodeName(path(u"\\d"_qs));
+  ASSERT_EQ(::chmod(folder.constData(), 0744), 0);
+  const bool ran = shoptest::以無權限使用者執行({}, [&] {
+    EXPECT_TRUE(fileExists(file));
+    EXPECT_TRUE(folderExists(u"\\d"_qs));
+    const FileRead r = readFile(file);
+    EXPECT_TRUE(r.unreadable());
+    EXPECT_EQ(r.error, EACCES);
+    EXPECT_FALSE(deleteFile(file));
+    EXPECT_FALSE(appendRecords(file, "more\r\n"));
+  });
+  ASSERT_EQ(::chmod(folder.constData(), 0755), 0);
   if (!ran) GTEST_SKIP() << "cannot run as a user that file rights hold back";
   EXPECT_EQ(readAll(file), content);
 }

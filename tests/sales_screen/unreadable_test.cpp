@@ -174,6 +174,128 @@ TEST_F(無法讀取測試, 重載讀不到時保留原表_只說一次_不存交
   }
 }
 
+// A file the sale needs fails to read, then is mended: the sale is refused
+// while it fails (the message names the file and says the sale was not
+// stored; no change shows on the screen), and the very next press of the
+// same key in the same checkout box stores it, with no other window, no
+// restart and no number used twice. The goods and stock files fail at a
+// reload; the settings file when another program wrote it since it was
+// read (the sale reads it again); this month's sales file when a window
+// listed the month.
+TEST_F(無法讀取測試, 修復之後同一個結帳框再按一次就儲存_序號不重複) {
+  const auto 讀一次 = [](const QString& 檔名) { return platform::readFile(檔名).unreadable(); };
+  for (const QString& 檔名 : {ds::出售設定檔, ds::庫存商品檔, ds::設定資料檔, 月檔}) {
+    for (const 讀取故障例& f : k讀取故障例) {
+      SCOPED_TRACE(檔名.toStdString() + ": " + f.名);
+      資料();
+      platform::deleteFile(月檔);
+      env.boxes.clear();
+      env.endCalls = 0;
+      開啟();
+      ASSERT_TRUE(賣一杯());
+      重載();
+      // Sixty lines more in the month file, so that it is over 4 KiB.
+      if (檔名 == 月檔) {
+        for (int i = 0; i < 60; ++i) {
+          shoptest::typeText(w->條碼編號, QStringLiteral("4710010\r"));
+          shoptest::typeText(w->條碼編號, QStringLiteral("\r"));
+          shoptest::typeText(w->實收金額, QStringLiteral("50 "));
+          重載();
+        }
+      }
+      const QStringList 序號前 = 交易序號();
+      const QString 下一號 = QStringLiteral("E%1").arg(序號前.size() + 7);
+
+      故障於(檔名, f);
+      if (檔名 == ds::出售設定檔 || 檔名 == ds::庫存商品檔) {
+        重載();
+      } else if (檔名 == ds::設定資料檔) {
+        // Another program wrote the settings: the same entries anew.
+        讀取故障_.停止();
+        ASSERT_TRUE(platform::replaceFile(檔名, platform::readAll(檔名)));
+        故障於(檔名, f);
+      } else {
+        EXPECT_TRUE(讀一次(檔名)) << "a window listed the month";
+      }
+      const auto 前 = 檔案();
+      size_t 從 = env.boxes.size();
+      EXPECT_FALSE(賣一杯());
+      EXPECT_GE(說明(從, 檔名, f.原因), 1);
+      bool 說未儲存 = false;
+      for (size_t i = 從; i < env.boxes.size(); ++i)
+        說未儲存 = 說未儲存 || env.boxes[i].text.contains(QStringLiteral("這筆交易沒有儲存"));
+      EXPECT_TRUE(說未儲存);
+      EXPECT_TRUE(w->結算框.visible()) << "the box stays open";
+      EXPECT_TRUE(w->找零金額.text().isEmpty()) << "no change shown as if it were paid";
+      EXPECT_EQ(檔案(), 前) << "nothing written";
+
+      // Mended: the same key in the same box stores the sale.
+      讀取故障_.停止();
+      從 = env.boxes.size();
+      shoptest::typeText(w->實收金額, QStringLiteral(" "));
+      bool 完成 = false;
+      for (size_t i = 從; i < env.boxes.size(); ++i)
+        完成 = 完成 || env.boxes[i].text == QStringLiteral("完成交易資料記錄");
+      EXPECT_TRUE(完成);
+      QStringList 預期 = 序號前;
+      預期 << 下一號;
+      EXPECT_EQ(交易序號(), 預期);
+      EXPECT_EQ(env.endCalls, 0);
+      重載();
+      EXPECT_TRUE(賣一杯()) << "and sells on";
+      platform::unloadAll();
+      shoptest::settle();
+      ds::重設共用資料();
+    }
+  }
+}
+
+// A goods or stock file that another program wrote between the reload and
+// the sale: the sale is applied to what that program wrote, nothing of it
+// lost. One that became unreadable meanwhile: the sale is refused, the file
+// as it is.
+TEST_F(無法讀取測試, 重載之後被別的程式改寫的檔案_出售套用在新內容上) {
+  資料();
+  platform::deleteFile(月檔);
+  開啟();
+  ASSERT_TRUE(賣一杯());
+  重載();
+  // Another program writes the stock file anew: the first tea's stock
+  // raised to 500, and a tea more.
+  QString 庫存;
+  for (int i = 0; i < 60; ++i)
+    庫存 += 庫存行("茶葉", QStringLiteral("茶%1葉").arg(i), "包", i == 0 ? "500" : "100");
+  庫存 += 庫存行("茶葉", QStringLiteral("新茶葉"), "包", "7");
+  寫入(ds::庫存商品檔, 庫存);
+  ASSERT_TRUE(賣一杯());
+  重載();
+  const auto 數量 = [](const QString& 品名) {
+    for (int i = 0; i < ds::庫存商品筆數; ++i)
+      if (ds::庫存商品表[i].商品名稱 == 品名) return ds::庫存商品表[i].庫存數量;
+    return QStringLiteral("none");
+  };
+  EXPECT_EQ(ds::庫存商品筆數, 61);
+  EXPECT_EQ(數量(QStringLiteral("茶0葉")), QStringLiteral("499"));
+  EXPECT_EQ(數量(QStringLiteral("新茶葉")), QStringLiteral("7"));
+  EXPECT_EQ(交易序號(), (QStringList{QStringLiteral("E7"), QStringLiteral("E8")}));
+
+  // The stock file's rights taken away after the reload (its change time
+  // moves; its reads then fail as the rights make them).
+  重載();
+  const QByteArray 庫存檔 = QFile::encodeName(platform::path(ds::庫存商品檔));
+  ASSERT_EQ(::chmod(庫存檔.constData(), 0600), 0);
+  const auto 前 = 檔案();
+  讀取故障_.設定({ds::庫存商品檔}, {EACCES, -1, -1, false});
+  const size_t 從 = env.boxes.size();
+  EXPECT_FALSE(賣一杯());
+  EXPECT_GE(說明(從, ds::庫存商品檔, "沒有讀取這個檔案的權限"), 1);
+  讀取故障_.停止();
+  ::chmod(庫存檔.constData(), 0644);
+  EXPECT_EQ(檔案(), 前);
+  shoptest::typeText(w->實收金額, QStringLiteral(" "));
+  EXPECT_EQ(交易序號(), (QStringList{QStringLiteral("E7"), QStringLiteral("E8"), QStringLiteral("E9")}));
+}
+
 TEST_F(無法讀取測試, 設定檔修復時留不下備份就什麼都不改並結束) {
   資料();
   // A damaged settings record (three fields), and a disk that refuses the

@@ -35,13 +35,16 @@ struct 讀取故障例 {
 };
 
 // No read permission at the open, an I/O error at the open, an I/O error
-// after the first 4 KiB, and a read that ends 4 KiB into the file (a file
-// that shows one of the last two as given must be longer than 4 KiB).
-inline const std::array<讀取故障例, 4> k讀取故障例{{
-    {"no read permission at the open", {EACCES, -1, -1}, "沒有讀取這個檔案的權限"},
-    {"an I/O error at the open", {EIO, -1, -1}, "磁碟讀取錯誤"},
-    {"an I/O error after 4 KiB", {0, 4096, -1}, "磁碟讀取錯誤"},
-    {"a read cut short after 4 KiB", {0, -1, 4096}, "檔案沒有完整讀出"},
+// after the first 4 KiB, a read that ends 4 KiB into the file (a file that
+// shows one of these two as given must be longer than 4 KiB), and no memory
+// for the file (its buffer's allocation throws). A folder on the way that
+// cannot be entered needs real rights: see as_nobody.h.
+inline const std::array<讀取故障例, 5> k讀取故障例{{
+    {"no read permission at the open", {EACCES, -1, -1, false}, "沒有讀取這個檔案的權限"},
+    {"an I/O error at the open", {EIO, -1, -1, false}, "磁碟讀取錯誤"},
+    {"an I/O error after 4 KiB", {0, 4096, -1, false}, "磁碟讀取錯誤"},
+    {"a read cut short after 4 KiB", {0, -1, 4096, false}, "檔案沒有完整讀出"},
+    {"no memory for the file", {0, -1, -1, true}, "記憶體不足"},
 }};
 
 // While it is set, every read of the files named (program paths) fails as
@@ -110,7 +113,7 @@ void 每種讀取故障(const 讀取故障動作<視窗> (&動作們)[N], F&& �
 // and names every file given (program paths), each on a line of its own
 // with its reason after it.
 inline bool 無法讀取訊息(const QString& 文字, const QStringList& 檔名) {
-  if (!文字.startsWith(data_store::無法讀取說明({}))) return false;
+  if (!文字.startsWith(data_store::無法讀取說明(std::vector<platform::ReadStatus>{}))) return false;
   for (const QString& f : 檔名)
     if (!文字.contains(QStringLiteral("\r\n") + f + QStringLiteral("（"))) return false;
   return true;

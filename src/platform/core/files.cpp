@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <set>
 
@@ -80,6 +81,16 @@ bool failedRead(const QString& full, QString* reason) {
   if (it == g_failedReads.end()) return false;
   if (reason) *reason = it->second;
   return true;
+}
+
+// A write that needs nothing of the file's content, of a file whose last
+// read failed: the file is read again, and the write goes on when it now
+// reads (or is gone); else it is refused with the fresh reason.
+Result readAgainIfFailed(const QString& p) {
+  if (!failedRead(path(p), nullptr)) return {};
+  const FileRead r = readFile(p);
+  if (r.unreadable()) return refusedUnreadable(r);
+  return {};
 }
 
 void step(const char* name) {
@@ -229,14 +240,39 @@ QString path(const QString& programPath) {
   return root.endsWith(u'/') ? root + rel : root + u'/' + rel;
 }
 
+namespace {
+
+// Whether the system says there is nothing at `full` (no such file, or a
+// folder on the way that is not there or not a folder).
+bool notThere(int err) { return err == ENOENT || err == ENOTDIR; }
+
+// One stat: 0, or the error number.
+int lookAt(const QString& full, struct stat* st) {
+  return ::stat(nativeName(full).constData(), st) == 0 ? 0 : errno;
+}
+
+// Something is there, or cannot be looked at (then it may well be there).
+bool thereOrUnknown(const QString& full) {
+  struct stat st {};
+  const int err = lookAt(full, &st);
+  return err == 0 || !notThere(err);
+}
+
+}  // namespace
+
 // One stat, without the file-information machinery: a write asks this first
 // (is a save of the last run unfinished?) each time.
 bool fileExists(const QString& p) {
   struct stat st {};
-  return ::stat(nativeName(path(p)).constData(), &st) == 0 && S_ISREG(st.st_mode);
+  const int err = lookAt(path(p), &st);
+  return err == 0 ? S_ISREG(st.st_mode) : !notThere(err);
 }
 
-bool folderExists(const QString& p) { return QFileInfo(path(p)).isDir(); }
+bool folderExists(const QString& p) {
+  struct stat st {};
+  const int err = lookAt(path(p), &st);
+  return err == 0 ? S_ISDIR(st.st_mode) : !notThere(err);
+}
 
 Result makeFolder(const QString& p) {
   QString full = path(p);
@@ -247,8 +283,8 @@ Result makeFolder(const QString& p) {
 
 Result deleteFile(const QString& p) {
   const QString full = path(p);
-  if (!QFileInfo::exists(full)) return {};
-  if (failedRead(full, nullptr)) return refusedUnreadable(p);
+  if (!thereOrUnknown(full)) return {};
+  if (Result again = readAgainIfFailed(p); !again) return again;
   if (::unlink(nativeName(full).constData()) != 0)
     return failure(QStringLiteral("無法刪除檔案 "), full, errno);
   syncFolder(QFileInfo(full).absolutePath());
@@ -257,9 +293,9 @@ Result deleteFile(const QString& p) {
 
 Result renameFile(const QString& from, const QString& to) {
   const QString a = path(from), b = path(to);
-  if (!QFileInfo::exists(a)) return Result::failure(QStringLiteral("找不到檔案 ") + shownPath(a));
-  if (failedRead(a, nullptr)) return refusedUnreadable(from);
-  if (failedRead(b, nullptr)) return refusedUnreadable(to);
+  if (!thereOrUnknown(a)) return Result::failure(QStringLiteral("找不到檔案 ") + shownPath(a));
+  if (Result again = readAgainIfFailed(from); !again) return again;
+  if (Result again = readAgainIfFailed(to); !again) return again;
   if (::rename(nativeName(a).constData(), nativeName(b).constData()) != 0)
     return failure(QStringLiteral("無法更改檔名 ") + shownPath(a) + QStringLiteral(" → "), b, errno);
   syncFolder(QFileInfo(b).absolutePath());
@@ -269,8 +305,8 @@ Result renameFile(const QString& from, const QString& to) {
 Result copyFile(const QString& from, const QString& to) {
   const FileRead r = readFile(from);
   if (r.absent()) return Result::failure(QStringLiteral("找不到檔案 ") + shownPath(path(from)));
-  if (r.unreadable())
-    return Result::failure(QStringLiteral("無法讀取檔案 ") + shownPath(path(from)) + QStringLiteral("\r\n") + r.reason);
+  if (r.unreadable()) return refusedUnreadable(r);
+  if (Result again = readAgainIfFailed(to); !again) return again;
   return replaceFile(to, r.bytes);
 }
 
@@ -286,16 +322,22 @@ QStringList listFolder(const QString& p, const QString& pattern) {
 }
 
 qint64 fileSize(const QString& p) {
-  QFileInfo fi(path(p));
-  return fi.exists() ? fi.size() : -1;
+  struct stat st {};
+  return lookAt(path(p), &st) == 0 ? qint64(st.st_size) : -1;
 }
+
+namespace {
+FileStamp stampOf(const struct stat& st) {
+  return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
+          static_cast<qint64>(st.st_mtim.tv_sec), static_cast<qint64>(st.st_mtim.tv_nsec),
+          static_cast<qint64>(st.st_ctim.tv_sec), static_cast<qint64>(st.st_ctim.tv_nsec)};
+}
+}  // namespace
 
 bool fileStamp(const QString& p, FileStamp* stamp) {
   struct stat st {};
-  if (::stat(QFile::encodeName(path(p)).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  *stamp = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
-            static_cast<qint64>(st.st_mtim.tv_sec), static_cast<qint64>(st.st_mtim.tv_nsec),
-            static_cast<qint64>(st.st_ctim.tv_sec), static_cast<qint64>(st.st_ctim.tv_nsec)};
+  if (lookAt(path(p), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  *stamp = stampOf(st);
   return true;
 }
 
@@ -323,14 +365,14 @@ FileRead readWhole(const QString& full) {
     r.outcome = ReadOutcome::Unreadable;
     r.error = err;
     r.reason = reason;
-    r.bytes.clear();
+    r.bytes = QByteArray();
     return r;
   };
   const QByteArray name = nativeName(full);
   const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
-    if (err == ENOENT || err == ENOTDIR) return r;
+    if (notThere(err)) return r;
     return unreadable(err, readFailureReason(err));
   }
   struct Closer {
@@ -342,18 +384,34 @@ FileRead readWhole(const QString& full) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return unreadable(errno, readFailureReason(errno));
   if (S_ISDIR(st.st_mode)) return unreadable(EISDIR, readFailureReason(EISDIR));
+  r.stamp = stampOf(st);
   const qint64 size = S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
-  // Read into a buffer of the size the file has; then one read more into a
-  // small block tells whether it ends there or grew since, what it grew by
-  // appended. (Growing the buffer to find the end held every file read in
-  // half as much memory again: 10 MiB more heap from the start at capacity.)
-  r.bytes.resize(size);
+  // The buffer is allocated at the file's size, exactly (a resize would
+  // round it up). What is appended while the file is read is taken up to
+  // the size the file has when the read first reaches its end, so that a
+  // file that keeps growing is never chased. A file the system sizes as
+  // empty (/proc) is read to its end.
+  if (fault.noMemory) throw std::bad_alloc();
+  r.bytes = QByteArray(size, Qt::Uninitialized);
+  qint64 limit = size;
+  bool sized = size > 0;
+  bool endSeen = false;
   char more[4096];
   qint64 at = 0;
   for (;;) {
+    if (at >= limit && !endSeen && sized) {
+      endSeen = true;
+      struct stat now {};
+      if (::fstat(fd, &now) == 0 && qint64(now.st_size) > limit) {
+        limit = qint64(now.st_size);
+        r.bytes.reserve(limit);
+      }
+    }
+    if (sized && at >= limit) break;
     const bool past = at >= r.bytes.size();
     char* const into = past ? more : r.bytes.data() + at;
     qint64 want = past ? qint64(sizeof more) : r.bytes.size() - at;
+    if (sized && past) want = std::min(want, limit - at);
     if (fault.errorAfter >= 0 && at + want > fault.errorAfter) {
       if (at >= fault.errorAfter) return unreadable(EIO, readFailureReason(EIO));
       want = fault.errorAfter - at;
@@ -365,7 +423,20 @@ FileRead readWhole(const QString& full) {
       return unreadable(errno, readFailureReason(errno));
     }
     if (n == 0) break;
-    if (past) r.bytes.append(more, n);
+    if (past) {
+      r.bytes.append(more, n);
+      // A file sized as empty that holds bytes all the same: read to its
+      // end, unless the system now gives it a size (it was empty and is
+      // growing): then up to that.
+      if (!sized) {
+        struct stat now {};
+        if (::fstat(fd, &now) == 0 && now.st_size > 0) {
+          sized = endSeen = true;
+          limit = std::max<qint64>(qint64(now.st_size), at + n);
+          r.bytes.reserve(limit);
+        }
+      }
+    }
     at += n;
   }
   r.bytes.resize(at);
@@ -376,12 +447,30 @@ FileRead readWhole(const QString& full) {
   return r;
 }
 
+const QString kNoMemory = QStringLiteral("記憶體不足，無法讀入這個檔案");
+
 }  // namespace
 
 FileRead readFile(const QString& p) {
   const QString full = path(p);
-  if (const auto hook = g_readHook.get()) (*hook)(full);
-  FileRead r = readWhole(full);
+  FileRead r;
+  // No memory for the file, or any error thrown on the way, is a read that
+  // failed: never a file found empty.
+  try {
+    if (const auto hook = g_readHook.get()) (*hook)(full);
+    r = readWhole(full);
+  } catch (const std::bad_alloc&) {
+    r = FileRead{};
+    r.outcome = ReadOutcome::Unreadable;
+    r.error = ENOMEM;
+    r.reason = kNoMemory;
+  } catch (const std::exception& e) {
+    r = FileRead{};
+    r.outcome = ReadOutcome::Unreadable;
+    r.error = EIO;
+    r.reason = QStringLiteral("讀取時發生錯誤：") + QString::fromLocal8Bit(e.what());
+  }
+  r.file = p;
   noteRead(full, r);
   return r;
 }
@@ -394,24 +483,86 @@ QByteArray readAll(const QString& p, bool* ok) {
   return std::move(r.bytes);
 }
 
+void rememberUnreadable(const QString& p, const QString& reason) {
+  std::lock_guard lock(g_failedMutex);
+  g_failedReads[path(p)] = reason;
+}
+
 Result refusedUnreadable(const QString& p) {
   QString reason;
   const QString full = path(p);
   failedRead(full, &reason);
-  return Result::failure(QStringLiteral("檔案無法讀取，重新讀取正常之前不寫入：") + shownPath(full) +
-                         QStringLiteral("\r\n") + reason);
+  Result r = Result::failure(QStringLiteral("檔案無法讀取，重新讀取正常之前不寫入：") + shownPath(full) +
+                             QStringLiteral("\r\n") + reason);
+  r.refusal = Result::Refusal::Unreadable;
+  r.file = p;
+  r.reason = reason;
+  return r;
 }
+
+Result refusedUnreadable(const ReadStatus& read) {
+  Result r = Result::failure(QStringLiteral("檔案無法讀取，重新讀取正常之前不寫入：") + shownPath(path(read.file)) +
+                             QStringLiteral("\r\n") + read.reason);
+  r.refusal = Result::Refusal::Unreadable;
+  r.file = read.file;
+  r.reason = read.reason;
+  return r;
+}
+
+namespace {
+
+// Whether a replace of `p` may go on: a file whose last read failed is read
+// again first when the content names the read it was made from (else it is
+// refused: see readFile), and such a content goes only over the file as
+// read then.
+Result checkReplace(const QString& p, const std::optional<FileStamp>& readAs) {
+  const QString full = path(p);
+  // A file marked read-only is not written whatever else holds.
+  if (isReadOnly(full)) return failure(QStringLiteral("無法寫入 "), full, EACCES);
+  if (failedRead(full, nullptr)) {
+    if (!readAs) return refusedUnreadable(p);
+    const FileRead again = readFile(p);
+    if (again.unreadable()) return refusedUnreadable(again);
+  }
+  if (!readAs) return {};
+  FileStamp now;
+  struct stat st {};
+  if (const int err = lookAt(full, &st)) {
+    if (!notThere(err)) {
+      rememberUnreadable(p, readFailureReason(err));
+      return refusedUnreadable(p);
+    }
+  } else {
+    now = stampOf(st);
+  }
+  if (now == *readAs) return {};
+  Result r = Result::failure(QStringLiteral("檔案在讀取之後已經變更，沒有寫入：") + shownPath(full));
+  r.refusal = Result::Refusal::Changed;
+  r.file = p;
+  return r;
+}
+
+}  // namespace
 
 void forgetFailedReads() {
   std::lock_guard lock(g_failedMutex);
   g_failedReads.clear();
 }
 
-bool fileHolds(const QString& p, const QByteArray& bytes) {
+bool fileHolds(const QString& p, const QByteArray& bytes, FileStamp* stamp) {
   QFile f(path(p));
+  // A test's read hook that throws (a read with no memory) makes this no
+  // read either; the read that follows finds out why.
+  if (const auto hook = g_readHook.get()) try {
+      (*hook)(path(p));
+    } catch (...) {
+      return false;
+    }
   if (const std::optional<ReadFault> fault = readFaultFor(path(p)); fault && QFileInfo::exists(path(p)))
-    if (fault->openError || fault->errorAfter >= 0 || fault->endAfter >= 0) return false;
+    if (fault->openError || fault->errorAfter >= 0 || fault->endAfter >= 0 || fault->noMemory) return false;
   if (!f.open(QIODevice::ReadOnly) || f.size() != bytes.size()) return false;
+  struct stat st {};
+  if (::fstat(f.handle(), &st) != 0) return false;
   constexpr qint64 kBlock = 64 * 1024;
   char block[kBlock];
   qint64 at = 0;
@@ -423,17 +574,18 @@ bool fileHolds(const QString& p, const QByteArray& bytes) {
   // Nothing beyond (a file that grew since its size was asked).
   if (f.read(block, 1) != 0) return false;
   // Read whole: the file reads again.
+  if (stamp) *stamp = stampOf(st);
   std::lock_guard lock(g_failedMutex);
   g_failedReads.erase(path(p));
   return true;
 }
 
-Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tempName) {
+Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tempName, const FileStamp* readAs) {
   const QString full = path(p);
   const QString folder = QFileInfo(full).absolutePath();
   if (!QFileInfo(folder).isDir())
     return Result::failure(QStringLiteral("找不到資料夾 ") + shownPath(folder));
-  if (failedRead(full, nullptr)) return refusedUnreadable(p);
+  if (Result ok = checkReplace(p, readAs ? std::optional<FileStamp>(*readAs) : std::nullopt); !ok) return ok;
   if (isReadOnly(full)) return failure(QStringLiteral("無法寫入 "), full, EACCES);
   const QString temp = tempName.isEmpty() ? full + QStringLiteral(".tmp~")
                                           : folder + u'/' + tempName;
@@ -501,7 +653,7 @@ qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
 Result appendBytes(const QString& p, const QByteArray& data, bool records) {
   ignoreFileSizeSignal();
   const QString full = path(p);
-  if (failedRead(full, nullptr)) return refusedUnreadable(p);
+  if (Result again = readAgainIfFailed(p); !again) return again;
   const QByteArray name = nativeName(full);
   const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return failure(QStringLiteral("無法開啟檔案 "), full, errno);
@@ -719,10 +871,10 @@ FileTransaction::FileTransaction(QString recordPath) : record_(std::move(recordP
 
 // One entry per file: a later change of a file adds to or replaces the
 // earlier one.
-void FileTransaction::replace(const QString& programPath, QByteArray bytes) {
+void FileTransaction::replace(const QString& programPath, QByteArray bytes, std::optional<FileStamp> readAs) {
   const QString full = path(programPath);
   std::erase_if(entries_, [&](const Entry& e) { return path(e.file) == full; });
-  entries_.push_back({programPath, std::move(bytes), false, QString(), QString()});
+  entries_.push_back({programPath, std::move(bytes), false, QString(), readAs, {}});
 }
 
 void FileTransaction::appendRecords(const QString& programPath, QByteArray records) {
@@ -735,7 +887,7 @@ void FileTransaction::appendRecords(const QString& programPath, QByteArray recor
       FileRead r = readFile(e.copyOf);
       if (r.unreadable()) {
         // The copy cannot be made: the action stores nothing.
-        e.refused = QStringLiteral("無法讀取檔案 ") + shownPath(path(e.copyOf)) + QStringLiteral("\r\n") + r.reason;
+        e.refused = refusedUnreadable(r);
         return;
       }
       e.bytes = std::move(r.bytes);
@@ -749,13 +901,13 @@ void FileTransaction::appendRecords(const QString& programPath, QByteArray recor
     e.bytes += records;
     return;
   }
-  entries_.push_back({programPath, std::move(records), true, QString(), QString()});
+  entries_.push_back({programPath, std::move(records), true, QString(), std::nullopt, {}});
 }
 
 void FileTransaction::keepCopy(const QString& programPath, const QString& fromProgramPath) {
   const QString full = path(programPath);
   std::erase_if(entries_, [&](const Entry& e) { return path(e.file) == full; });
-  entries_.push_back({programPath, QByteArray(), false, fromProgramPath, QString()});
+  entries_.push_back({programPath, QByteArray(), false, fromProgramPath, std::nullopt, {}});
 }
 
 Result FileTransaction::commit(bool* committed) {
@@ -767,10 +919,18 @@ Result FileTransaction::commit(bool* committed) {
   const QString recordFolder = folderOf(recordFull);
 
   for (const Entry& e : entries_)
-    if (!e.refused.isEmpty()) return Result::failure(e.refused);
+    if (!e.refused) return e.refused;
+  // Every file the action writes is checked before anything is written: a
+  // file whose read failed is read again, a content made from a read goes
+  // only over the file as read then (see readFile).
+  for (const Entry& e : entries_) {
+    Result ok = e.append || !e.copyOf.isEmpty() ? readAgainIfFailed(e.file) : checkReplace(e.file, e.readAs);
+    if (ok && !e.copyOf.isEmpty()) ok = readAgainIfFailed(e.copyOf);
+    if (!ok) return ok;
+  }
 
   // An action the last commit could not finish is finished first.
-  if (QFileInfo::exists(recordFull)) {
+  if (thereOrUnknown(recordFull)) {
     RecoveryResult r = recoverFileTransaction(record_, {});
     if (!r.result) return r.result;
   }
@@ -822,10 +982,6 @@ Result FileTransaction::commit(bool* committed) {
       undo();
       return Result::failure(QStringLiteral("找不到資料夾 ") + shownPath(folder));
     }
-    if (failedRead(full, nullptr)) {
-      undo();
-      return refusedUnreadable(e.file);
-    }
     if (isReadOnly(full)) return fail(QStringLiteral("無法寫入 "), full, EACCES);
     Planned p;
     p.file = e.file;
@@ -854,7 +1010,7 @@ Result FileTransaction::commit(bool* committed) {
       if (r.absent()) continue;
       if (r.unreadable()) {
         undo();
-        return Result::failure(QStringLiteral("無法讀取檔案 ") + shownPath(path(e.copyOf)) + QStringLiteral("\r\n") + r.reason);
+        return refusedUnreadable(r);
       }
       kept = std::move(r.bytes);
       bytes = &kept;
@@ -971,13 +1127,12 @@ RecoveryResult recoverFileTransaction(const QString& recordPath,
   ignoreFileSizeSignal();
   RecoveryResult out;
   const QString recordFull = path(recordPath);
-  if (QFileInfo::exists(recordFull)) {
+  if (thereOrUnknown(recordFull)) {
     const FileRead record = readFile(recordPath);
     // A record that is there but cannot be read may be a committed action:
     // nothing is completed or discarded until it reads.
     if (record.unreadable()) {
-      out.result = Result::failure(QStringLiteral("無法讀取檔案 ") + shownPath(recordFull) + QStringLiteral("\r\n") +
-                                   record.reason);
+      out.result = refusedUnreadable(record);
       return out;
     }
     std::vector<Planned> plan;

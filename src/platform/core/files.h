@@ -6,17 +6,33 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
 // Outcome of an operation that can fail; `error` says why in plain words.
+// A write refused before anything was written, because of what the last
+// read of a file found, says so in `refusal`, with the file (program path)
+// and the reason: Unreadable, the file is there but cannot be read (read
+// again just now); Changed, the file is no longer the one the new content
+// was made from (another program wrote it, or its rights changed), so the
+// content must be made again from a fresh read.
 struct Result {
+  enum class Refusal { None, Unreadable, Changed };
   bool ok = true;
   QString error;
+  Refusal refusal = Refusal::None;
+  QString file;
+  QString reason;
   explicit operator bool() const { return ok; }
-  static Result failure(const QString& why) { return Result{false, why}; }
+  static Result failure(const QString& why) {
+    Result r;
+    r.ok = false;
+    r.error = why;
+    return r;
+  }
 };
 
 // The folder the data sub-folders live in: the executable's folder unless
@@ -29,7 +45,11 @@ void setProgramFolder(const QString& folder);
 // An absolute POSIX path is returned unchanged.
 QString path(const QString& programPath);
 
-bool fileExists(const QString& programPath);    // a file (not a folder)
+// Whether a file (not a folder) is there. Only the system's "no such file
+// or folder" is absent: a file that cannot even be looked at (a folder on
+// the way that cannot be entered, an I/O error) is there, and its read then
+// says why it cannot be read.
+bool fileExists(const QString& programPath);
 bool folderExists(const QString& programPath);
 Result makeFolder(const QString& programPath);  // also creates parents; ok if present
 Result deleteFile(const QString& programPath);  // ok when it is not there
@@ -55,24 +75,48 @@ struct FileStamp {
 // The file's stamp; false when it is missing or not a file.
 bool fileStamp(const QString& programPath, FileStamp* stamp);
 
-// What a whole-file read found. A file that is there but could not be
-// opened or read to its end (no permission, an I/O error, a read that ended
-// before the file's size) is neither missing nor empty: it is Unreadable,
-// and from then until a read of it succeeds (or finds it gone) no write of
-// this layer touches it: replaceFile, appendFile, appendRecords, copyFile
-// to it, renameFile and deleteFile of it and every FileTransaction naming it
-// refuse, with the file and the reason. So a table that came from a failed
-// read can never be written over the file it failed to read.
+// What a read of a file came to: the one outcome every reader of a data
+// file carries in its result, up to the writer of that file. A file that is
+// there but could not be opened or read to its end (no permission, an I/O
+// error, a read that ended before the file's size, no memory for it, an
+// error thrown while reading, a folder on the way that cannot be entered)
+// is neither missing nor empty: it is Unreadable. Only a file the system
+// says is not there is Absent. `stamp` is the file as it was read (see
+// FileStamp; size -1 when Absent): a writer hands it back with the content
+// it made from the read, and the write is refused as Changed when the file
+// is no longer that one.
 enum class ReadOutcome { Read, Absent, Unreadable };
-struct FileRead {
+struct ReadStatus {
   ReadOutcome outcome = ReadOutcome::Absent;
-  QByteArray bytes;  // the whole file, when Read
+  QString file;      // the program path read
   int error = 0;     // the system's error number, when Unreadable
   QString reason;    // why it could not be read, in words a user can act on
+  FileStamp stamp;   // the file as read, when Read
   bool read() const { return outcome == ReadOutcome::Read; }
   bool absent() const { return outcome == ReadOutcome::Absent; }
   bool unreadable() const { return outcome == ReadOutcome::Unreadable; }
 };
+struct FileRead : ReadStatus {
+  QByteArray bytes;  // the whole file, when Read
+};
+// Reads the whole file: what it holds at its open and what is appended
+// while it is read, up to the size it has when its first end is reached (a
+// file that keeps growing is never chased). The buffer is the file's size.
+//
+// The layer remembers every file whose last read was Unreadable, and what
+// writes it then:
+//  - an append (appendFile, appendRecords, FileTransaction::appendRecords),
+//    deleteFile, renameFile, copyFile to it and keepCopy from it need no
+//    content of the file: they read it again first, and go on when it now
+//    reads (or is gone), else are refused as Unreadable with the fresh
+//    reason. So an action that appends works again as soon as the disk or
+//    the rights are mended.
+//  - a replace that names the read its content was made from (`readAs`)
+//    reads it again when remembered, and is refused as Unreadable when it
+//    still cannot be read, as Changed when it reads but is another file.
+//  - a replace that names no read relies on the memory alone: its content
+//    may come from a table the failed read left as it was, so it is refused
+//    until the writer's own read of the file succeeds.
 FileRead readFile(const QString& programPath);
 // The reason a read failed, from the system's error number ("沒有讀取這個
 // 檔案的權限", "磁碟讀寫錯誤" ...).
@@ -82,21 +126,29 @@ QString readFailureReason(int errorNumber);
 // test of the build refuses a call of readAll in the program's sources).
 QByteArray readAll(const QString& programPath, bool* ok = nullptr);
 // Whether the last read of the file found it there but could not read it,
-// and why: the files no write may touch now.
+// and why: the files a replace without `readAs` may not touch now.
 bool readFailed(const QString& programPath, QString* reason = nullptr);
+// A read that came whole but whose content could not be taken (its parse
+// ran out of memory): remembered as a failed read with this reason.
+void rememberUnreadable(const QString& programPath, const QString& reason);
 // The refusal every write of such a file gets (names the file and reason).
 Result refusedUnreadable(const QString& programPath);
+Result refusedUnreadable(const ReadStatus& read);
 // Whether the file holds exactly `bytes`, read a block at a time: a file
 // known in memory is checked without a second copy of it. False when it
-// cannot be read; true is a read of the whole file (see readFile).
-bool fileHolds(const QString& programPath, const QByteArray& bytes);
+// cannot be read; true is a read of the whole file (see readFile), and
+// `stamp`, when given, is then the file as read.
+bool fileHolds(const QString& programPath, const QByteArray& bytes, FileStamp* stamp = nullptr);
 
 // Atomic whole-file replace: the bytes go to a temporary file in the same
 // folder, are flushed, renamed over the file, and the folder is synced.
 // On failure the old file is untouched. `tempName`, when given, is the
 // name of the temporary file to use (in the same folder).
+// `readAs`, when given, is the file as read when the content was made from
+// it (a stamp of size -1: it was not there): when it is no longer that file
+// nothing is written and the result is refused as Changed.
 Result replaceFile(const QString& programPath, const QByteArray& bytes,
-                   const QString& tempName = QString());
+                   const QString& tempName = QString(), const FileStamp* readAs = nullptr);
 
 // Appends all bytes or, on failure, nothing (the file is cut back).
 Result appendFile(const QString& programPath, const QByteArray& bytes);
@@ -130,8 +182,10 @@ class FileTransaction {
  public:
   // `recordPath`: the program path of the commit record.
   explicit FileTransaction(QString recordPath);
-  // The file gets this whole content.
-  void replace(const QString& programPath, QByteArray bytes);
+  // The file gets this whole content. With `readAs`, only while it is still
+  // the file as read then (see replaceFile): else the commit is refused as
+  // Changed, nothing stored.
+  void replace(const QString& programPath, QByteArray bytes, std::optional<FileStamp> readAs = std::nullopt);
   // Whole records (CR LF ended) added at the end of the file, made when
   // missing. A last line without its line end gets one first, and an
   // end-of-file mark (0x1A) at the end is replaced by the records, so that
@@ -160,7 +214,8 @@ class FileTransaction {
     QByteArray bytes;   // new content, or the records to append
     bool append = false;
     QString copyOf;     // keepCopy: the file whose content it gets
-    QString refused;    // why the action cannot be stored (a copy not read)
+    std::optional<FileStamp> readAs;  // replace: the file as its content's read found it
+    Result refused;     // why the action cannot be stored (a copy not read)
   };
 
  private:
@@ -194,9 +249,9 @@ void setStepHook(std::function<void(const char* step)> hook);
 // with the file's full path; a non-zero result is taken as the error number
 // of a failed write (ENOSPC, EROFS ...).
 void setWriteFaultHook(std::function<int(const QString& fullPath)> hook);
-// For tests: called before every whole-file read (readFile) with the file's
-// full path. It may throw, as a read that finds no memory for the file
-// does (std::bad_alloc).
+// For tests: called before every whole-file read (readFile, fileHolds) with
+// the file's full path. It may throw, as a read that finds no memory for the file
+// does (std::bad_alloc): the read is then Unreadable.
 void setReadHook(std::function<void(const QString& fullPath)> hook);
 // For tests: a simulated failing disk for reads, asked at every read of a
 // file that is there (readFile, fileHolds) with its full path.
@@ -204,6 +259,7 @@ struct ReadFault {
   int openError = 0;       // the open fails with this error number (EACCES, EIO)
   qint64 errorAfter = -1;  // the read fails with EIO after this many bytes
   qint64 endAfter = -1;    // the read ends after this many bytes, short of the size
+  bool noMemory = false;   // no memory for the file's buffer (std::bad_alloc)
 };
 void setReadFaultHook(std::function<ReadFault(const QString& fullPath)> hook);
 // Forgets every failed read (tests between cases).
