@@ -174,17 +174,20 @@ PageGeometry 對帳單頁::紙上範圍() {
   // The page as a whole, labels and table, drawn smaller where it is wider
   // (or taller) than the sheet prints; its rows then end on the sheet at
   // that scale.
+  // A table moved down from its first place pages its rows as it does
+  // there, and the page, grown by the move, is drawn smaller with it.
   紙上頁 r;
+  const int 下移 = std::max(0, 列印位置.top() - ui_common::表格起始上);
   r.比 = ui_common::排入可印範圍(
       [&](double 比) -> std::vector<PrintOp>& {
         頁面 = ui_common::列印頁{};
         排列標籤(頁面);
         r.標籤數 = 頁面.內容.size();
-        r.紙張高度 = ui_common::可用長度(紙.height, 比);
+        r.紙張高度 = ui_common::可用長度(紙.height, 比, 下移);
         r.有下頁 = 排列本頁(頁面, r.紙張高度);
         return 頁面.內容;
       },
-      紙.width, 紙.height);
+      紙.width, 紙.height, 下移);
   return r;
 }
 

@@ -132,18 +132,6 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
   // Drawn smaller about the page's origin where the page is wider (or
   // taller) than the paper prints; the page end then stands where the
   // smaller rows reach the paper's, but never past the design's line.
-  const int 線 = std::max(v.設計末, v.頁末);
-  const auto 頁末於 = [&](double 比) { return std::min(線, ui_common::可用長度(v.頁末, 比)); };
-  盤點版面 起 = v;
-  起.錨頂 = std::min(v.錨頂, 起始錨頂);
-  盤點頁 p;
-  const double 比 = ui_common::排入可印範圍(
-      [&](double 比) -> std::vector<platform::PrintOp>& {
-        p = 排設計頁(表, 首列, 起, 頁末於(比), 量寬);
-        return p.頁.內容;
-      },
-      v.可寬, v.可高);
-  if (v.錨頂 == 起.錨頂) return p;
   // A table moved further down keeps the rows the paper gives it at its
   // first place, and stops at the design's line as designed where that
   // leaves it a row; a line its first row already passes stands under its
@@ -151,10 +139,18 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
   // offset with it, is drawn smaller as a whole: on a paper shorter than
   // the design a table moved down still gets pages of rows on the sheet,
   // not a row a sheet below it.
-  int 末 = 頁末於(比) + (v.錨頂 - 起.錨頂);
-  if (v.錨頂 + 45 + 2 * 盤點列高(v.字級) + v.頁尾保留 <= 線) 末 = std::min(末, 線);
-  p = 排設計頁(表, 首列, v, 末, 量寬);
-  ui_common::縮入可印範圍(p.頁.內容, v.可寬, v.可高);
+  const int 線 = std::max(v.設計末, v.頁末);
+  const int 移 = std::max(0, v.錨頂 - 起始錨頂);
+  const bool 線在首列上 = v.錨頂 + 45 + 2 * 盤點列高(v.字級) + v.頁尾保留 > 線;
+  盤點頁 p;
+  ui_common::排入可印範圍(
+      [&](double 比) -> std::vector<platform::PrintOp>& {
+        const int 末 = 線在首列上 ? std::min(線, ui_common::可用長度(v.頁末, 比)) + 移
+                                  : std::min(線, ui_common::可用長度(v.頁末, 比, 移));
+        p = 排設計頁(表, 首列, v, 末, 量寬);
+        return p.頁.內容;
+      },
+      v.可寬, v.可高, 移);
   return p;
 }
 

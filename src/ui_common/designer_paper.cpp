@@ -74,7 +74,7 @@ int 設計頁底(bool 直向, int 底線Y, int 紙高) { return 直向 ? 底線Y
   列印紙張.BackColor = vbWhite;
   列印紙張.Font = FontSetting{.name = QStringLiteral("細明體"), .size = 11.25};
   列印紙張.Tag = QStringLiteral("0");
-  列印位置.Move(240, 240, 240, 240);
+  列印位置.Move(表格起始上, 表格起始上, 240, 240);
   列印位置.Stretch = true;
   列印位置.Picture = 錨點圖();
   列印位置.MousePointer = vbSizeAll;

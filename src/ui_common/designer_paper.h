@@ -28,6 +28,9 @@ namespace ui_common {
 // 600 twips above the paper's bottom.
 int 設計頁底(bool 直向, int 底線Y, int 紙高);
 
+// The table anchor's first place on the paper (left and top).
+inline constexpr int 表格起始上 = 240;
+
 class 設計紙張頁 {
  public:
   設計紙張頁(platform::Form& 窗, platform::PictureBox& 列印範圍, platform::VScrollBar& 捲軸上下,

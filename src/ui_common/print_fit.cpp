@@ -60,14 +60,18 @@ double 縮放內容(std::vector<PrintOp>& 內容, double 比, int 可寬, int �
   if (比 >= 1) return 1;
   // A text's font is made in whole twips, so a text at the smaller size may
   // come out a twip or two wider than its place times the scale; then the
-  // whole is drawn a little smaller still (the texts measured again).
+  // whole is drawn smaller still (the texts measured again). A step too
+  // small to change a font's size changes nothing, so each further step is
+  // twice the one before: the fit ends inside the area, and soon.
   const std::vector<PrintOp> 原 = 內容;
-  for (int 次 = 0;; ++次) {
+  for (double 多縮 = 0.001;; 多縮 = std::min(0.5, 多縮 * 2)) {
     縮放(內容, 比);
     const 繪圖範圍 r = 內容範圍(內容);
     const double 再 = 可印比例(r.右, r.下, 可寬, 可高);
-    if (再 >= 1 || 次 == 4) return 比;
-    比 *= 再 * 0.999;
+    // Near nothing and still too large (an area narrower than a text at
+    // the smallest font): nothing smaller would fit either.
+    if (再 >= 1 || 比 < 1e-4) return 比;
+    比 *= 再 * (1 - 多縮);
     內容 = 原;
   }
 }
@@ -78,7 +82,7 @@ double 縮入可印範圍(std::vector<PrintOp>& 內容, int 可寬, int 可高) 
   return 縮放內容(內容, 可印比例(r.右, r.下, 可寬, 可高), 可寬, 可高);
 }
 
-double 排入可印範圍(const std::function<std::vector<PrintOp>&(double 比)>& 排, int 可寬, int 可高) {
+double 排入可印範圍(const std::function<std::vector<PrintOp>&(double 比)>& 排, int 可寬, int 可高, int 下移) {
   double 比 = 1;
   // No printable area known (a preview of the design, a layout alone): the
   // page stays as laid out, and nothing is measured.
@@ -86,20 +90,27 @@ double 排入可印範圍(const std::function<std::vector<PrintOp>&(double 比)>
     排(比);
     return 比;
   }
+  下移 = std::max(0, 下移);
   for (int 次 = 0;; ++次) {
     std::vector<PrintOp>& 內容 = 排(比);
     const 繪圖範圍 r = 內容範圍(內容);
-    const double 適 = std::min(比, 可印比例(r.右, r.下, 可寬, 可高));
+    // The rows are paged by the page as it would be with its table at its
+    // first place: a table moved down costs no rows. Judged by the page
+    // less the move, a table laid below the paper's end at full size still
+    // gets the rows it has at its first place, instead of the one row a
+    // page that the sheet's end leaves it there.
+    const double 適 = std::min(比, 可印比例(r.右, std::max(0, r.下 - 下移), 可寬, 可高));
     // Laid out for a scale at least as large as it is drawn at, its rows
-    // end within the printable height.
-    if (適 >= 比 || 次 == 4) return 縮放內容(內容, 適, 可寬, 可高);
+    // end within the printable height. The whole page, the move with it,
+    // is then drawn at the scale that fits it.
+    if (適 >= 比 || 次 == 4) return 縮放內容(內容, std::min(適, 可印比例(r.右, r.下, 可寬, 可高)), 可寬, 可高);
     比 = 適;
   }
 }
 
-int 可用長度(int 可, double 比) {
-  if (可 <= 0 || 比 >= 1) return 可;
-  const double v = 可 / 比;
+int 可用長度(int 可, double 比, int 下移) {
+  if (可 <= 0) return 可;
+  const double v = (比 >= 1 ? 可 : 可 / 比) + std::max(0, 下移);
   return v >= 2e9 ? 2000000000 : static_cast<int>(std::floor(v));
 }
 

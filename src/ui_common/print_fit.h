@@ -13,9 +13,9 @@
 //   ui_common::列印頁 頁;
 //   ui_common::排入可印範圍([&](double 比) -> auto& {
 //     頁 = {};
-//     ... rows up to 可用長度(Printer.ScaleHeight, 比) ...
+//     ... rows up to 可用長度(Printer.ScaleHeight, 比, 下移) ...
 //     return 頁.內容;
-//   }, Printer.ScaleWidth, Printer.ScaleHeight);
+//   }, Printer.ScaleWidth, Printer.ScaleHeight, 下移);
 #include <functional>
 #include <vector>
 
@@ -38,9 +38,10 @@ double 可印比例(int 右, int 下, int 可寬, int 可高);
 // Draws the whole of 內容 (texts, lines, boxes) at 比 (at most 1) about the
 // page's origin, the texts at the font size of that scale, and keeps it
 // within 可寬 x 可高: where a text at its smaller size still reaches past
-// the area (a font is made in whole twips), the scale is taken a little
-// smaller. Positions are rounded down to whole twips, so the right and
-// bottom edges stay inside the area. Returns the scale drawn at.
+// the area (a font is made in whole twips), the scale is taken smaller,
+// by steps that grow until the whole is inside. Positions are rounded down
+// to whole twips, so the right and bottom edges stay inside the area.
+// Returns the scale drawn at.
 double 縮放內容(std::vector<platform::PrintOp>& 內容, double 比, int 可寬, int 可高);
 
 // A drawing laid out at its design size, fitted to the printable area: when
@@ -52,12 +53,22 @@ double 縮入可印範圍(std::vector<platform::PrintOp>& 內容, int 可寬, in
 // design size for the scale 比 (rows split where, drawn at 比, they end
 // within 可高) and returns its operations. Laid out at 1 first; when the
 // page reaches past the area it is laid out again for the scale that fits
-// it (a page with more rows may be wider still), then drawn at that scale
-// as 縮放內容 draws. Returns the scale the page is drawn at.
-double 排入可印範圍(const std::function<std::vector<platform::PrintOp>&(double 比)>& 排, int 可寬, int 可高);
+// it (a page with more rows may be wider still), then drawn at the scale
+// that fits the whole as 縮放內容 draws. Returns the scale the page is
+// drawn at.
+//
+// 下移: how far the page's table lies below its first place. Its rows are
+// paged as they are with the table at that place (the layout ends them at
+// 可用長度(可高, 比, 下移)), the scale for them judged by the page less
+// the move; the page, grown by the move, is then drawn smaller as a
+// whole. A table dragged down, even below the paper's end, so prints the
+// pages it prints at its first place, not a row a sheet.
+double 排入可印範圍(const std::function<std::vector<platform::PrintOp>&(double 比)>& 排, int 可寬, int 可高,
+                    int 下移 = 0);
 
 // A printable extent as a layout for the scale 比 may fill it: 可 / 比,
-// rounded down (可 when 比 is 1, and 0, no limit, stays 0).
-int 可用長度(int 可, double 比);
+// rounded down (可 when 比 is 1, and 0, no limit, stays 0), and 下移
+// further for a table that much below its first place.
+int 可用長度(int 可, double 比, int 下移 = 0);
 
 }  // namespace ui_common

@@ -16,6 +16,7 @@
 #include "platform/core/files.h"
 #include "platform/core/values.h"
 #include "support/window_fixture.h"
+#include "ui_common/print_fit.h"
 
 namespace {
 
@@ -52,6 +53,35 @@ class 對帳單測試 : public shoptest::視窗測試基底 {
     return v;
   }
   static bool 有(const std::vector<QString>& v, const QString& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+  // The transactions on a page, by name.
+  static std::vector<QString> 品名(const std::vector<QString>& 文) {
+    std::vector<QString> v;
+    for (const QString& t : 文)
+      if (t.startsWith(u'品')) v.push_back(t);
+    return v;
+  }
+  // Prints the page shown alone, then each next page alone until the last:
+  // the transactions of each printed page. Each page shows the rows its
+  // sheet prints.
+  std::vector<std::vector<QString>> 逐頁印出() {
+    auto& p = w->頁;
+    env.printer->documents.clear();
+    std::vector<std::vector<QString>> 逐頁;
+    for (int guard = 0; guard < 100; ++guard) {
+      std::vector<QString> 顯示;
+      for (const DrawOp& op : 文字(p.列印紙張)) 顯示.push_back(op.text);
+      p.列印本頁_MouseUp();
+      if (env.printer->documents.size() != 逐頁.size() + 1 || env.printer->documents.back().pages.size() != 1) {
+        ADD_FAILURE() << "page " << 逐頁.size() + 1 << " not printed alone";
+        break;
+      }
+      逐頁.push_back(品名(印出文字(env.printer->documents.back().pages[0])));
+      EXPECT_EQ(品名(顯示), 逐頁.back()) << "page " << 逐頁.size() << " shown as it prints";
+      if (!p.下一頁.enabled()) break;
+      p.下一頁_MouseUp();
+    }
+    return 逐頁;
+  }
 };
 
 TEST_F(對帳單測試, 表格_只收勾選的欄_標題列與交易列) {
@@ -327,13 +357,6 @@ TEST_F(對帳單測試, 逐頁列印_比設計短的紙_每筆印一次_同全�
   auto& p = w->頁;
   p.標籤.增加標籤();
   p.標籤.文字輸入區.Text = QStringLiteral("對帳單");
-  // The transactions on a page, by name.
-  const auto 品名 = [](const std::vector<QString>& 文) {
-    std::vector<QString> v;
-    for (const QString& t : 文)
-      if (t.startsWith(u'品')) v.push_back(t);
-    return v;
-  };
   for (const 紙& z : 紙表)
     for (const bool 橫 : {false, true}) {
       SCOPED_TRACE(std::string(z.名) + (橫 ? ", landscape" : ", portrait"));
@@ -349,19 +372,7 @@ TEST_F(對帳單測試, 逐頁列印_比設計短的紙_每筆印一次_同全�
       for (const auto& page : env.printer->documents[0].pages) 全部.push_back(品名(印出文字(page)));
       ASSERT_GE(全部.size(), 2u);
       // Page by page from page 1, which printing all pages leaves shown.
-      env.printer->documents.clear();
-      std::vector<std::vector<QString>> 逐頁;
-      for (int guard = 0; guard < 100; ++guard) {
-        std::vector<QString> 顯示;
-        for (const DrawOp& op : 文字(p.列印紙張)) 顯示.push_back(op.text);
-        p.列印本頁_MouseUp();
-        ASSERT_EQ(env.printer->documents.size(), 逐頁.size() + 1);
-        ASSERT_EQ(env.printer->documents.back().pages.size(), 1u);
-        逐頁.push_back(品名(印出文字(env.printer->documents.back().pages[0])));
-        EXPECT_EQ(品名(顯示), 逐頁.back()) << "page " << 逐頁.size() << " shown as it prints";
-        if (!p.下一頁.enabled()) break;
-        p.下一頁_MouseUp();
-      }
+      const auto 逐頁 = 逐頁印出();
       EXPECT_EQ(逐頁, 全部);
       std::vector<QString> 印出;
       for (const auto& v : 逐頁) 印出.insert(印出.end(), v.begin(), v.end());
@@ -369,6 +380,92 @@ TEST_F(對帳單測試, 逐頁列印_比設計短的紙_每筆印一次_同全�
       EXPECT_EQ(印出.size(), 70u);
       p.列印功能_MouseUp(3);
     }
+}
+
+// A statement of 70 transactions, its table at its first place, moved right
+// or moved 450 pt down on its A4 design, printed whole on A6 with 10 pt
+// margins and on a form of A4's width and half its height, in both
+// orientations. A table moved down pages its rows as at its first place,
+// the page drawn smaller with the move: no more sheets than the table at
+// its first place gives on that paper or the design gives on A4 (its line
+// may leave the moved table fewer rows), nor on A6, the design's shape,
+// than the design gives; a table moved right is drawn smaller by the width
+// and holds at least as many rows. Every page lies inside the printable
+// area; every transaction is printed once, and page by page as at once.
+TEST_F(對帳單測試, 移動表格_小紙與半高表單_頁數不多於原位_每筆一次_不出可印範圍) {
+  struct 紙 {
+    const char* 名;
+    int 寬, 高;  // printable, twips, portrait
+    bool 設計形;  // the design's (A4's) shape
+  };
+  const 紙 紙表[] = {{"A6, 10 pt margins", 5552, 7990, true},
+                     {"A4 width, half its height", 11906, 8419, false}};
+  struct 錨 {
+    const char* 名;
+    int 左, 上;
+  };
+  const 錨 錨表[] = {{"first place", 240, 240}, {"moved right", 6000, 240}, {"moved down", 240, 9000}};
+  w->填入(70);
+  auto& p = w->頁;
+  p.標籤.增加標籤();
+  p.標籤.文字輸入區.Text = QStringLiteral("對帳單");
+  // Prints every page at once on a printable area W x H: the transactions
+  // of each page, each page's drawing checked to lie inside the area.
+  const auto 全部印出 = [&](bool 橫, const 錨& a, int W, int H) {
+    env.printer->width = W;
+    env.printer->height = H;
+    p.開啟(71);
+    p.紙張大小(0).Value = true;
+    p.列印方向(橫 ? 1 : 0).Value = true;
+    p.列印位置.Move(a.左, a.上);
+    env.printer->documents.clear();
+    p.列印功能_MouseUp(1);
+    std::vector<std::vector<QString>> 頁們;
+    if (env.printer->documents.size() != 1u) {
+      ADD_FAILURE() << "no document";
+      return 頁們;
+    }
+    const int 寬 = 橫 ? H : W, 高 = 橫 ? W : H;
+    for (const auto& page : env.printer->documents[0].pages) {
+      const ui_common::繪圖範圍 r = ui_common::內容範圍(page);
+      EXPECT_TRUE(r.左 >= 0 && r.頂 >= 0 && r.右 <= 寬 && r.下 <= 高)
+          << "page " << 頁們.size() + 1 << " reaches (" << r.右 << ", " << r.下 << ") on " << 寬 << " x " << 高;
+      頁們.push_back(品名(印出文字(page)));
+    }
+    return 頁們;
+  };
+  for (const bool 橫 : {false, true}) {
+    // The design's pages: on A4 itself, with no margins.
+    const size_t 設計頁數 = 全部印出(橫, 錨表[2], 11906, 16838).size();
+    p.列印功能_MouseUp(3);
+    for (const 紙& z : 紙表) {
+      size_t 原位頁數 = 0;
+      for (const 錨& a : 錨表) {
+        SCOPED_TRACE(std::string(z.名) + (橫 ? ", landscape, " : ", portrait, ") + a.名);
+        const auto 全部 = 全部印出(橫, a, z.寬, z.高);
+        ASSERT_FALSE(全部.empty());
+        if (a.上 == 240 && a.左 == 240) 原位頁數 = 全部.size();
+        if (a.上 == 240) {
+          EXPECT_LE(全部.size(), 原位頁數);
+        } else {
+          // The design's line may leave the moved table fewer rows.
+          EXPECT_LE(全部.size(), std::max(原位頁數, 設計頁數));
+          if (z.設計形) {
+            EXPECT_LE(全部.size(), 設計頁數);
+          }
+        }
+        const auto 逐頁 = 逐頁印出();
+        EXPECT_EQ(逐頁, 全部);
+        std::vector<QString> 印出;
+        for (const auto& v : 全部) 印出.insert(印出.end(), v.begin(), v.end());
+        for (int k = 0; k < 70; ++k)
+          EXPECT_EQ(std::count(印出.begin(), 印出.end(), QStringLiteral("品%1").arg(k)), 1) << k;
+        EXPECT_EQ(印出.size(), 70u);
+        p.列印功能_MouseUp(3);
+        if (HasFailure()) return;
+      }
+    }
+  }
 }
 
 // The queue's paper changed between the preview and printing the page

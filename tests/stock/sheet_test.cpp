@@ -3,13 +3,17 @@
 // recording printer, paper placement and scroll bars, refused jobs).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <random>
+#include <string>
 
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "stock/sheet_layout.h"
+#include "ui_common/print_fit.h"
 #include "stock/stock_window.h"
 #include "support/harness.h"
 #include "support/window_fixture.h"
@@ -234,6 +238,58 @@ INSTANTIATE_TEST_SUITE_P(例, 盤點移動,
                                            // The line is under the table's first row.
                                            移動例{5600, 9}),
                          [](const auto& i) { return "top" + std::to_string(i.param.錨頂); });
+
+// Random layouts: the table anywhere, page ends and design lines, footers,
+// text sizes and small printable areas, the texts measured as the sheet
+// measures them. Every page drawn lies inside the printable area (a text
+// whose font, drawn smaller, comes out a twip wider is drawn smaller
+// still), and every lot is printed once.
+TEST(盤點隨機版面, EveryPageInsideThePrintableAreaAndEveryLotOnce) {
+  shoptest::ensureApplication();  // texts measured in the printer's fonts
+  std::mt19937 亂(20261215);
+  const auto 取 = [&](int 低, int 高) { return std::uniform_int_distribution<int>(低, 高)(亂); };
+  std::vector<std::string> 名(140);
+  std::vector<std::pair<const char*, const char*>> 類名;
+  for (size_t i = 0; i < 名.size(); ++i) {
+    名[i] = "茶" + std::to_string(i);
+    類名.push_back({i % 3 ? "飲料" : "高山茶葉禮盒類", 名[i].c_str()});
+  }
+  for (int k = 0; k < 300; ++k) {
+    盤點版面 v;
+    const int n = 取(1, static_cast<int>(名.size()));
+    v.字級 = std::array{9, 10, 11, 12}[static_cast<size_t>(取(0, 3))];
+    v.錨左 = 取(0, 6000);
+    v.錨頂 = 取(0, 9000);
+    v.設計末 = 取(0, 16000);
+    v.頁末 = 取(300, 16000);
+    v.頁尾 = 取(0, 1) == 1;
+    v.頁尾保留 = v.頁尾 ? 240 + 盤點列高(v.字級) : 240;
+    v.可寬 = 取(1500, 8000);
+    v.可高 = 取(2000, 12000);
+    SCOPED_TRACE("layout " + std::to_string(k) + ": " + std::to_string(n) + " lots, anchor " +
+                 std::to_string(v.錨左) + ", " + std::to_string(v.錨頂) + ", page end " + std::to_string(v.頁末) +
+                 ", line " + std::to_string(v.設計末) + ", size " + std::to_string(v.字級) +
+                 (v.頁尾 ? ", footer" : "") + ", area " + std::to_string(v.可寬) + " x " + std::to_string(v.可高));
+    platform::FontSetting 細;
+    細.name = QStringLiteral("細明體");
+    細.size = v.字級;
+    platform::FontSetting 粗 = 細;
+    粗.bold = true;
+    const auto 頁 = 排全部盤點頁(寫入盤點資料(批表(類名), n, {}, 全部種類), v,
+                                 [&](const QString& t, bool b) { return platform::textWidthTwips(b ? 粗 : 細, t); });
+    QHash<QString, int> 次數;
+    for (size_t p = 0; p < 頁.size(); ++p) {
+      const ui_common::繪圖範圍 r = ui_common::內容範圍(頁[p].頁.內容);
+      EXPECT_TRUE(r.左 >= 0 && r.頂 >= 0 && r.右 <= v.可寬 && r.下 <= v.可高)
+          << "page " << p + 1 << " reaches (" << r.右 << ", " << r.下 << ")";
+      for (const PrintOp& op : 頁[p].頁.內容)
+        if (op.kind == PrintOp::Kind::Text && op.text.startsWith(u'茶')) ++次數[op.text];
+    }
+    EXPECT_EQ(次數.size(), n);
+    for (auto it = 次數.cbegin(); it != 次數.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    if (HasFailure()) return;
+  }
+}
 
 // ---- The print page in the window ---------------------------------------------------
 
