@@ -177,7 +177,7 @@ bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
   return 交易.提交();
 }
 
-platform::Recovery 完成未竟存檔() {
+platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀) {
   // The data folders and the temporary files the program writes there
   // ("*.tmp~" everywhere, and the temporary names of the in-place
   // changes of the shared files).
@@ -190,7 +190,13 @@ platform::Recovery 完成未竟存檔() {
       {QStringLiteral("\\維修資料"), {}},
   };
   const platform::RecoveryResult r = platform::recoverFileTransaction(存檔提交檔, 暫存檔);
-  if (!r.result)
+  if (r.result.refusal == platform::Result::Refusal::Unreadable) {
+    const platform::ReadStatus 記錄 = data_store::未讀(r.result.file, r.result.reason);
+    if (未讀)
+      未讀->push_back(記錄);
+    else
+      報告無法讀取({記錄});
+  } else if (!r.result)
     platform::MsgBox(QStringLiteral("上次的存檔沒有完成，下列檔案無法更新，請檢查磁碟後重新執行程式：\r\n") +
                          r.result.error,
                      platform::vbCritical, QStringLiteral("錯誤提示"));

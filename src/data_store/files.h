@@ -99,7 +99,10 @@ class 檔案交易 {
 // temporary file of ours from the data folders. Silent unless a file
 // cannot be put in place (then told; the record stays for the next start).
 // Says what it found.
-platform::Recovery 完成未竟存檔();
+// A commit record that is there but cannot be read is told (報告無法讀取),
+// or, when 未讀 is given, added to it for the caller to tell: until it
+// reads, no write can be stored.
+platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀 = nullptr);
 
 // Appends whole records (CR LF ended) to a file, creating it when missing.
 // A file whose last line lacks its line end gets one first, so that the new

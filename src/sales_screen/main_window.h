@@ -535,7 +535,7 @@ class 主視窗 : public platform::Form {
   // At the start: the goods, stock or settings file that is there but could
   // not be read is told in one message and the program ends (a till cannot
   // sell without them); nothing was written. Returns when every one read.
-  void 無法讀取就結束(const std::vector<std::pair<QString, const data_store::檔案狀態*>>& 檔案);
+  void 無法讀取就結束(const std::vector<platform::ReadStatus>& 未讀);
   int 排版寬_ = 0, 排版高_ = 0;  // the size 繪製主視窗 laid the window out for
   // Windows hidden by the lock, shown again after the right password.
   std::vector<platform::Form*> 鎖定時隱藏_;

@@ -61,7 +61,12 @@ void 主視窗::讀取檔案_Timer() {
     if (有庫存檔) ds::讀取庫存資料();
     if (有商品檔) ds::讀取出售設定();
   }
-  if (!已載入_) 無法讀取就結束({{ds::出售設定檔, &ds::出售設定狀態}, {ds::庫存商品檔, &ds::庫存資料狀態}});
+  if (!已載入_) {
+    std::vector<platform::ReadStatus> 未讀;
+    for (const ds::檔案狀態* 狀態 : {&ds::出售設定狀態, &ds::庫存資料狀態})
+      if (狀態->上次讀取.unreadable()) 未讀.push_back(狀態->上次讀取);
+    無法讀取就結束(未讀);
+  }
   已載入_ = true;
   // 3. Goods and their categories, each once, in goods-table order.
   if (有商品檔) {

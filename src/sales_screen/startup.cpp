@@ -29,7 +29,8 @@ void 主視窗::Form_Load() {
   // An action the last run was stopped in the middle of is completed (or,
   // when it had not reached its commit point, dropped) before any data file
   // is read; no temporary file of ours stays in the data folders.
-  ds::完成未竟存檔();
+  std::vector<platform::ReadStatus> 未讀;
+  ds::完成未竟存檔(&未讀);
   // 2. No system border or title bar; the task bar keeps the caption.
   BorderStyle = 0;
   Caption = QStringLiteral("Norvik Tavelo");
@@ -64,9 +65,16 @@ void 主視窗::Form_Load() {
     ds::暫不提示無法讀取 = true;
     ds::讀取設定資料();
     ds::暫不提示無法讀取 = false;
-    無法讀取就結束({{ds::設定資料檔, &ds::設定資料狀態}, {ds::選項檔, &ds::選項狀態}});
   }
-  if (ds::選項狀態.上次讀取.unreadable()) ds::報告無法讀取({ds::未讀檔(ds::選項狀態.上次讀取)});
+  // A settings file, or a record of an unfinished save, that cannot be read
+  // ends the start (no sale without them), the options told with them; the
+  // options alone are told and the start goes on.
+  if (ds::設定資料狀態.上次讀取.unreadable()) 未讀.push_back(ds::設定資料狀態.上次讀取);
+  if (!未讀.empty()) {
+    if (ds::選項狀態.上次讀取.unreadable()) 未讀.push_back(ds::選項狀態.上次讀取);
+    無法讀取就結束(未讀);
+  }
+  if (ds::選項狀態.上次讀取.unreadable()) ds::報告無法讀取({ds::選項狀態.上次讀取});
   // The delivery note's columns, with a settings file or without.
   ds::出貨單欄位取預設();
   if (有設定檔) ds::還原列印記憶();
@@ -96,18 +104,11 @@ void 主視窗::Form_Load() {
   ui_common::繪製彈出框線(重新列印窗);
 }
 
-// Ends the start when a file it cannot sell without (goods, stock,
-// settings) cannot be read; the others named are told with them.
-void 主視窗::無法讀取就結束(const std::vector<std::pair<QString, const ds::檔案狀態*>>& 檔案) {
-  std::vector<ds::無法讀取> 失敗;
-  bool 結束 = false;
-  for (const auto& [檔名, 狀態] : 檔案)
-    if (狀態->上次讀取.unreadable()) {
-      失敗.push_back({檔名, 狀態->上次讀取.reason});
-      結束 = 結束 || 狀態 != &ds::選項狀態;
-    }
-  if (!結束) return;
-  MsgBox(ds::無法讀取說明(失敗, QStringLiteral("沒有這些資料無法進行出售，程式將會結束；請檢查檔案的權限或磁碟後重新執行程式")),
+// Ends the start, telling the files that could not be read: a till
+// without them cannot sell.
+void 主視窗::無法讀取就結束(const std::vector<platform::ReadStatus>& 未讀) {
+  if (未讀.empty()) return;
+  MsgBox(ds::無法讀取說明(未讀, QStringLiteral("沒有這些資料無法進行出售，程式將會結束；請檢查檔案的權限或磁碟後重新執行程式")),
          vbCritical, QStringLiteral("錯誤提示"));
   endProgram();
 }

@@ -6,6 +6,9 @@
 #include "data_store/settings.h"
 #include "goods_catalogue/logic.h"
 #include "app/windows.h"
+#include "support/read_faults.h"
+
+#include <sys/stat.h>
 
 using namespace goods_test;
 
@@ -331,6 +334,55 @@ TEST_F(清單測試, AFailedModifyReloadsTheTableAndSaysNoSuccess) {
   EXPECT_EQ(platform::readAll(ds::出售設定檔), 前);
   EXPECT_EQ(std::as_const(ds::出售商品表)[1].定價, "40") << "the table is what the file holds";
   EXPECT_EQ(w.定價.text(), "45") << "the form is kept";
+}
+
+// Another program writes the goods file while the window shows it: a
+// modify stores nothing over it, says so, and the table is what that
+// program wrote; done again, the modify is stored with it. A file whose
+// rights were taken meanwhile is refused with its reason, and stored once
+// they are back.
+TEST_F(清單測試, AModifyNeverWritesOverAFileWrittenOrLockedSinceItWasRead) {
+  出售設定& w = 開啟();
+  頁(w, 0);
+  w.查詢清單.ListIndex = 3;  // A2
+  頁(w, 2);
+  const QString 別的程式寫的 = 商品行("A1", "飲料", "綠茶", "大", "99", "5") + 商品行("A2", "零食", "餅乾", "小", "40", "9") +
+                               商品行("A3", "飲料", "紅茶", "中", "30", "9") + 商品行("A4", "零食", "糖", "", "10", "0");
+  寫(ds::出售設定檔, 別的程式寫的);
+  const QByteArray 前 = platform::readAll(ds::出售設定檔);
+  env.boxes.clear();
+  w.定價.Text = "45";
+  shoptest::click(w.商品修改);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains("其他程式變更")) << env.boxes[0].text.toStdString();
+  EXPECT_EQ(platform::readAll(ds::出售設定檔), 前) << "nothing written over it";
+  EXPECT_EQ(std::as_const(ds::出售商品表)[0].定價, "99") << "the table is what the other program wrote";
+  EXPECT_EQ(std::as_const(ds::出售商品表)[1].定價, "40");
+  w.定價.Text = "45";
+  shoptest::click(w.商品修改);
+  EXPECT_EQ(std::as_const(ds::出售商品表)[1].定價, "45");
+  EXPECT_EQ(讀(ds::出售設定檔), 商品行("A1", "飲料", "綠茶", "大", "99", "5") + 商品行("A2", "零食", "餅乾", "小", "45", "9") +
+                                  商品行("A3", "飲料", "紅茶", "中", "30", "9") + 商品行("A4", "零食", "糖", "", "10", "0"));
+
+  // The rights taken (the change time moves; reads fail as they would).
+  env.advance(500);
+  頁(w, 0);
+  w.查詢清單.ListIndex = 3;
+  頁(w, 2);
+  const QByteArray 檔 = QFile::encodeName(platform::path(ds::出售設定檔));
+  ASSERT_EQ(::chmod(檔.constData(), 0600), 0);
+  const QByteArray 鎖前 = platform::readAll(ds::出售設定檔);
+  {
+    shoptest::讀取故障中 讀不到({ds::出售設定檔}, {EACCES, -1, -1, false});
+    env.boxes.clear();
+    w.定價.Text = "50";
+    shoptest::click(w.商品修改);
+    ASSERT_FALSE(env.boxes.empty());
+    EXPECT_TRUE(shoptest::無法讀取訊息(env.boxes[0].text, {ds::出售設定檔})) << env.boxes[0].text.toStdString();
+    EXPECT_TRUE(env.boxes[0].text.contains("沒有讀取這個檔案的權限"));
+  }
+  EXPECT_EQ(platform::readAll(ds::出售設定檔), 鎖前);
+  ::chmod(檔.constData(), 0644);
 }
 
 TEST_F(清單測試, DeleteAsksAndWritesTheOthers) {

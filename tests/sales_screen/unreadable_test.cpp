@@ -341,3 +341,30 @@ TEST_F(無法讀取測試, 沒有讀取權限的庫存檔在啟動時說明並�
 }
 
 }  // namespace
+
+namespace {
+
+// A data folder that can be listed but not entered (copied with the wrong
+// owner): its files are there but cannot be read, never a new, empty shop.
+// The start tells the files it needs and ends, having written nothing and
+// asked no password.
+TEST_F(無法讀取測試, 進不去的資料夾在啟動時說明並結束_不當成空的店) {
+  資料();
+  const auto 前 = 檔案();
+  const QByteArray 資料夾 = QFile::encodeName(platform::path(QStringLiteral("\\出售資料")));
+  ASSERT_EQ(::chmod(資料夾.constData(), ::geteuid() == 0 ? 0744 : 0644), 0);
+  const bool 已執行 = shoptest::以無權限使用者執行(
+      {QStringLiteral("\\月結資料"), QStringLiteral("\\會員資料"), QStringLiteral("\\圖形資料")}, [&] {
+        開啟();
+        EXPECT_EQ(env.endCalls, 1);
+        ASSERT_EQ(env.boxes.size(), 1u) << "one message";
+        EXPECT_EQ(說明(0, ds::設定資料檔, "沒有讀取這個檔案的權限"), 1) << env.boxes[0].text.toStdString();
+        EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("程式將會結束")));
+        EXPECT_FALSE(w->登入密碼窗.visible());
+      });
+  ::chmod(資料夾.constData(), 0755);
+  if (!已執行) GTEST_SKIP() << "cannot run as a user that file rights hold back";
+  EXPECT_EQ(檔案(), 前);
+}
+
+}  // namespace
