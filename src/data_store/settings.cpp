@@ -75,7 +75,7 @@ bool 讀取設定資料() {
 }
 
 bool 設定資料同步() {
-  const std::array<QString, 設定項數> 本地 = 設定值;
+  const std::array<QString, 設定項數> 本地 = 設定值, 上次讀到 = g_讀取值;
   const bool 讀到 = 讀取設定資料();
   if (設定資料狀態.上次讀取.unreadable()) {
     設定值 = 本地;
@@ -84,7 +84,7 @@ bool 設定資料同步() {
   // Entries changed here since the last read stay as they are; the others
   // are the file's (a file not there keeps them all).
   for (size_t k = 0; k < 設定項數; ++k)
-    if (!讀到 || 本地[k] != std::as_const(g_讀取值)[k]) 設定值[k] = 本地[k];
+    if (!讀到 || 本地[k] != 上次讀到[k]) 設定值[k] = 本地[k];
   if (!讀到) g_讀取值 = {};
   return true;
 }

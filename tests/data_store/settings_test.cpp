@@ -3,6 +3,7 @@
 #include "data_store/options.h"
 #include "data_store/print_store.h"
 #include "fixture.h"
+#include "support/read_faults.h"
 
 namespace data_store::testing {
 namespace {
@@ -33,6 +34,41 @@ TEST_F(設定資料測試, ReadsTheFirstRecordOnlyAndWritesOneBack) {
   QStringList f = 設定欄位();
   f[2] = u"1"_qs;
   // The spares 5, 8 and 9 go back as read; the mark is "47".
+  檔案應為(設定資料檔, 記錄(f));
+}
+
+// Another program wrote the settings since they were read: a save keeps
+// what it wrote, with the entries changed here since on top; one that cannot
+// be read then is refused and changes nothing, and the next save, once it
+// reads, stores.
+TEST_F(設定資料測試, ASaveKeepsWhatAnotherProgramWroteSinceTheRead) {
+  寫入(設定資料檔, 記錄(設定欄位()));
+  ASSERT_TRUE(讀取設定資料());
+  QStringList 別的 = 設定欄位();
+  別的[6] = u"E19"_qs;  // (another size: a rewrite in place within one tick of the clock is not told by its times)
+  寫入(設定資料檔, 記錄(別的));
+  設定值[4] = u"2"_qs;  // changed here
+  ASSERT_TRUE(儲存設定資料());
+  QStringList f = 別的;
+  f[4] = u"2"_qs;
+  檔案應為(設定資料檔, 記錄(f));
+  EXPECT_EQ(設定值[6], u"E19"_qs);
+
+  別的[7] = u"x7x"_qs;
+  寫入(設定資料檔, 記錄(別的));
+  const QByteArray 前 = 位元組(設定資料檔);
+  設定值[4] = u"1"_qs;
+  {
+    shoptest::讀取故障中 讀不到({設定資料檔}, {EIO, -1, -1, false});
+    訊息記錄.clear();
+    EXPECT_FALSE(儲存設定資料());
+    ASSERT_EQ(訊息記錄.size(), 1u);
+    EXPECT_TRUE(shoptest::無法讀取訊息(訊息記錄[0].文字, {設定資料檔})) << 訊息記錄[0].文字.toStdString();
+  }
+  EXPECT_EQ(位元組(設定資料檔), 前);
+  ASSERT_TRUE(儲存設定資料());
+  f = 別的;
+  f[4] = u"1"_qs;
   檔案應為(設定資料檔, 記錄(f));
 }
 

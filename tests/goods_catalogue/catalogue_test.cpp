@@ -346,7 +346,9 @@ TEST_F(清單測試, AModifyNeverWritesOverAFileWrittenOrLockedSinceItWasRead) {
   頁(w, 0);
   w.查詢清單.ListIndex = 3;  // A2
   頁(w, 2);
-  const QString 別的程式寫的 = 商品行("A1", "飲料", "綠茶", "大", "99", "5") + 商品行("A2", "零食", "餅乾", "小", "40", "9") +
+  // (Another size: a rewrite in place within one tick of the clock is not
+  // told by the file's times.)
+  const QString 別的程式寫的 = 商品行("A1", "飲料", "綠茶", "大", "199", "5") + 商品行("A2", "零食", "餅乾", "小", "40", "9") +
                                商品行("A3", "飲料", "紅茶", "中", "30", "9") + 商品行("A4", "零食", "糖", "", "10", "0");
   寫(ds::出售設定檔, 別的程式寫的);
   const QByteArray 前 = platform::readAll(ds::出售設定檔);
@@ -356,12 +358,12 @@ TEST_F(清單測試, AModifyNeverWritesOverAFileWrittenOrLockedSinceItWasRead) {
   ASSERT_EQ(env.boxes.size(), 1u);
   EXPECT_TRUE(env.boxes[0].text.contains("其他程式變更")) << env.boxes[0].text.toStdString();
   EXPECT_EQ(platform::readAll(ds::出售設定檔), 前) << "nothing written over it";
-  EXPECT_EQ(std::as_const(ds::出售商品表)[0].定價, "99") << "the table is what the other program wrote";
+  EXPECT_EQ(std::as_const(ds::出售商品表)[0].定價, "199") << "the table is what the other program wrote";
   EXPECT_EQ(std::as_const(ds::出售商品表)[1].定價, "40");
   w.定價.Text = "45";
   shoptest::click(w.商品修改);
   EXPECT_EQ(std::as_const(ds::出售商品表)[1].定價, "45");
-  EXPECT_EQ(讀(ds::出售設定檔), 商品行("A1", "飲料", "綠茶", "大", "99", "5") + 商品行("A2", "零食", "餅乾", "小", "45", "9") +
+  EXPECT_EQ(讀(ds::出售設定檔), 商品行("A1", "飲料", "綠茶", "大", "199", "5") + 商品行("A2", "零食", "餅乾", "小", "45", "9") +
                                   商品行("A3", "飲料", "紅茶", "中", "30", "9") + 商品行("A4", "零食", "糖", "", "10", "0"));
 
   // The rights taken (the change time moves; reads fail as they would).
