@@ -55,14 +55,14 @@ void 告知拒絕(const platform::Result& r, const QString& 後續, const QStrin
   using Refusal = platform::Result::Refusal;
   if (r.refusal == Refusal::Unreadable) {
     detail::記下無法讀取(r.file, r.reason);
-    報告無法讀取({{r.file, r.reason}}, 後續);
+    報告無法讀取({未讀(r.file, r.reason)}, 後續);
     return;
   }
   if (r.refusal == Refusal::Changed) {
     // A shared table is read again at once, so that nothing of the table
     // read before is written over what the other program wrote.
     if (共用檔狀態(r.file)) {
-      std::vector<無法讀取> 失敗;
+      std::vector<platform::ReadStatus> 失敗;
       讀取最新共用檔({r.file}, 失敗);
       if (!失敗.empty()) {
         報告無法讀取(失敗, 後續);
@@ -255,7 +255,7 @@ bool 拒絕無法讀取檔(const QString& 檔名, 檔案狀態& 狀態) {
   if (!狀態.上次讀取.unreadable()) return false;
   // Read again first: a file mended since reads now, and the table is then
   // the file's; the change made to the table before is gone with it.
-  std::vector<無法讀取> 失敗;
+  std::vector<platform::ReadStatus> 失敗;
   讀取最新共用檔({檔名}, 失敗);
   if (!失敗.empty()) {
     報告無法讀取(失敗);
@@ -275,7 +275,7 @@ bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀�
   const bool 已提示 = 狀態.上次讀取.unreadable() && 狀態.上次讀取.reason == r.reason;
   狀態.上次讀取 = r;
   狀態.上次讀取.file = 檔名;
-  if (!已提示 && !暫不提示無法讀取) 報告無法讀取({{檔名, r.reason}});
+  if (!已提示 && !暫不提示無法讀取) 報告無法讀取({狀態.上次讀取});
   return false;
 }
 

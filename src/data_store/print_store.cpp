@@ -123,7 +123,7 @@ bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
   {
     platform::FileRead r = platform::readFile(列印記錄檔);
     if (r.unreadable()) {
-      報告無法讀取({{列印記錄檔, r.reason}});
+      報告無法讀取({r});
       return false;
     }
     RecordReader reader(std::move(r.bytes));

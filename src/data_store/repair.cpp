@@ -117,7 +117,7 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
   // Damage is mended only from a file read whole: one that cannot be read
   // now is told and left as it is.
   if (r.unreadable()) {
-    報告無法讀取({{檔名, r.reason}});
+    報告無法讀取({r});
     return 修復結果::寫入失敗;
   }
   const QByteArray bytes = std::move(r.bytes);

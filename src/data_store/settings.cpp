@@ -92,7 +92,7 @@ bool 設定資料同步() {
 檔案改寫 設定資料改寫() {
   // Made over the file as it is now: read again first when it changed since
   // it was read (or could not be read then).
-  std::vector<無法讀取> 失敗;
+  std::vector<platform::ReadStatus> 失敗;
   讀取最新共用檔({設定資料檔}, 失敗);
   RecordWriter w;
   for (const QString& entry : 設定值) w.text(entry);

@@ -68,7 +68,7 @@ bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
 
 }  // namespace
 
-bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<無法讀取>& 失敗, bool* 已重讀) {
+bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platform::ReadStatus>& 失敗, bool* 已重讀) {
   bool 全部 = true;
   for (const QString& f : 檔名) {
     檔案狀態* 狀態 = 共用檔狀態(f);
@@ -90,7 +90,7 @@ bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<無�
     }
     暫不提示無法讀取 = 暫不提示;
     if (狀態->上次讀取.unreadable()) {
-      失敗.push_back({f, 狀態->上次讀取.reason});
+      失敗.push_back(狀態->上次讀取);
       全部 = false;
     }
   }

@@ -221,7 +221,7 @@ inline 檔案狀態 出售設定狀態, 庫存資料狀態, 列印記錄狀態, 
 // and not yet stored are kept over what was read). A file that still
 // cannot be read is added to 失敗, untold. True when every table named now
 // holds its file; 已重讀 says whether any table was read again.
-bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<無法讀取>& 失敗, bool* 已重讀 = nullptr);
+bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platform::ReadStatus>& 失敗, bool* 已重讀 = nullptr);
 
 // Back to the state at program start (tests call it between cases).
 void 重設共用資料();

@@ -45,11 +45,13 @@ bool 轉換舊設定(const QByteArray& bytes, QByteArray& out) {
 void 升級設定資料() {
   // Either file there but unreadable: nothing is converted, copied or
   // removed; the start goes on and tries again next time.
-  std::vector<無法讀取> 失敗;
-  const platform::FileRead 舊 = 讀取檔案(舊設定檔, &失敗);
-  const platform::FileRead 現有 = 讀取檔案(設定資料檔, &失敗);
-  if (!失敗.empty()) {
-    報告無法讀取(失敗);
+  const platform::FileRead 舊 = platform::readFile(舊設定檔);
+  const platform::FileRead 現有 = platform::readFile(設定資料檔);
+  std::vector<platform::ReadStatus> 未讀;
+  for (const platform::FileRead* r : {&舊, &現有})
+    if (r->unreadable()) 未讀.push_back(*r);
+  if (!未讀.empty()) {
+    報告無法讀取(未讀);
     return;
   }
   const bool existed = 現有.read();

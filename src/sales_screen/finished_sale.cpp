@@ -189,7 +189,7 @@ namespace {
   // file another program wrote since it was read, or whose last read failed,
   // is read again (as the reload reads it) and the sale applies to it.
   {
-    std::vector<ds::無法讀取> 失敗;
+    std::vector<platform::ReadStatus> 失敗;
     ds::讀取最新共用檔({ds::設定資料檔, ds::庫存商品檔, ds::出售設定檔}, 失敗, &out.表已重讀);
     if (!失敗.empty()) {
       ds::報告無法讀取(失敗, 未存說明);

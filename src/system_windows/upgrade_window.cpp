@@ -54,7 +54,7 @@ long long 前導數字(const QString& s) {
 int 記錄數(const QString& 檔名) {
   FileRead r = readFile(檔名);
   if (r.unreadable()) {
-    報告無法讀取({{檔名, r.reason}});
+    報告無法讀取({r});
     return -1;
   }
   RecordReader reader(std::move(r.bytes));
