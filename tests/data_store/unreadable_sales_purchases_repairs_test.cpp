@@ -129,7 +129,15 @@ TEST_F(無法讀取測試, EveryReaderNamesTheFileItCouldNotRead) {
     // The reader's 存在, 損壞, record count and 無法讀取.
     std::function<std::tuple<bool, bool, size_t, std::optional<無法讀取>>()> 讀;
   };
-  auto 結果 = [](const auto& r, size_t n) { return std::tuple{r.存在, r.損壞, n, r.無法讀取}; };
+  auto 結果 = [](const auto& r, size_t n) {
+    if constexpr (requires { r.讀取; }) {
+      std::optional<無法讀取> 失敗;
+      if (r.讀取.unreadable()) 失敗 = 未讀檔(r.讀取);
+      return std::tuple{!r.讀取.absent(), r.損壞, n, 失敗};
+    } else {
+      return std::tuple{r.存在, r.損壞, n, r.無法讀取};
+    }
+  };
   const std::vector<讀法> 讀法們{
       {"month sales file", 月檔, [&] { const auto r = 讀取出售記錄檔(2024, 3); return 結果(r, r.記錄.size()); }},
       {"month sales file line by line", 月檔,
@@ -240,8 +248,9 @@ TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
          進貨記錄 新 = 進貨(0);
          新.進貨量 = u"3"_qs;
          檔案改寫 w;
-         const 改寫結果 r = 準備改寫進貨記錄(2026, 3, 0, 進貨(0), &新, w);
-         報告進貨記錄變更(r, 2026, 3);
+         platform::ReadStatus 讀取;
+         const 改寫結果 r = 準備改寫進貨記錄(2026, 3, 0, 進貨(0), &新, w, &讀取);
+         報告進貨記錄變更(r, 2026, 3, 讀取);
          return r == 改寫結果::檔案無法讀取 && w.內容.isEmpty();
        }},
       {"mend a purchase month file", 進貨檔, {}, [&] { return !重寫損壞進貨記錄檔(2026, 3); }},
@@ -255,17 +264,18 @@ TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
       {"rewrite the orders kept from a reload that could not read", 維修記錄檔, [&] { 表 = 讀取維修記錄檔(); },
        [&] {
          重讀維修記錄檔(表);
-         if (!表.無法讀取 || 表.記錄.size() != static_cast<size_t>(k行數)) return false;
+         if (!表.讀取.unreadable() || 表.記錄.size() != static_cast<size_t>(k行數)) return false;
          表.記錄[0].維修狀態 = u"1"_qs;
          return !改寫維修記錄檔(表);
        }},
       {"mend the repair orders", 維修記錄檔, {}, [&] { return !修復維修記錄檔(讀取維修記錄檔()); }},
       {"save the receipt headings read from it", 簽收單格式檔, {},
        [&] {
-         if (!讀取簽收單格式檔().無法讀取) return false;
+         const 簽收單格式讀取 讀 = 讀取簽收單格式檔();
+         if (!讀.讀取.unreadable()) return false;
          簽收單格式 新;
          新.標題[0] = u"新店名"_qs;
-         return !儲存簽收單格式(新);
+         return !儲存簽收單格式(新, 讀.讀取);
        }},
   };
   for (const 讀取故障例& 故障 : k讀取故障例) {
@@ -305,10 +315,10 @@ TEST_F(無法讀取測試, ARepairReloadThatCannotReadKeepsTheOrdersUntilItReads
     重讀維修記錄檔(表);
   }
   EXPECT_EQ(表.記錄.size(), static_cast<size_t>(k行數));
-  ASSERT_TRUE(表.無法讀取.has_value());
-  EXPECT_EQ(表.無法讀取->檔名, 維修記錄檔);
+  ASSERT_TRUE(表.讀取.unreadable());
+  EXPECT_EQ(表.讀取.file, 維修記錄檔);
   重讀維修記錄檔(表);
-  EXPECT_FALSE(表.無法讀取.has_value());
+  EXPECT_FALSE(表.讀取.unreadable());
   EXPECT_EQ(表.記錄.size(), 1u);
   EXPECT_TRUE(訊息記錄.empty());
 }
