@@ -375,7 +375,7 @@ QString 讀客戶(const QByteArray& 內容) {
     if (六欄(g.記錄) != 六欄(f.記錄)) return QStringLiteral("the mend lost customers");
     return QString();
   }
-  if (!改寫月結客戶檔(f.記錄, f.其餘位元組)) return QString();
+  if (!改寫月結客戶檔(f.記錄, f.其餘位元組, f.讀取.stamp)) return QString();
   const 月結客戶檔內容 g = 讀取月結客戶檔();
   if (g.損壞 && !f.已滿) return QStringLiteral("the rewritten customer file does not read clean");
   if (六欄(g.記錄) != 六欄(f.記錄) || g.其餘位元組 != f.其餘位元組)
@@ -392,11 +392,11 @@ QString 讀結算(const QByteArray& 內容) {
   const 結算檔內容 f = 讀取結算檔(名);
   std::vector<結算記錄> 記錄 = f.記錄;
   if (f.損壞) {
-    if (!修補結算檔(名, f.記錄)) return QString();
+    if (!修補結算檔(名, f.記錄, f.讀取)) return QString();
     if (讀取結算檔(名).損壞) return QStringLiteral("the mended settlement file does not read clean");
     return QString();
   }
-  if (!寫入結算檔(名, 記錄)) return QString();
+  if (!寫入結算檔(名, 記錄, f.讀取)) return QString();
   const QByteArray 一 = platform::readAll(客戶結算檔(名));
   const 結算檔內容 g = 讀取結算檔(名);
   if (g.損壞 || g.記錄.size() != 記錄.size()) return QStringLiteral("the written settlement file does not read clean");
@@ -406,7 +406,7 @@ QString 讀結算(const QByteArray& 內容) {
         無引號(a.已收金額) != b.已收金額)
       return QStringLiteral("the written settlement file does not read as the months");
   }
-  if (!寫入結算檔(名, g.記錄) || platform::readAll(客戶結算檔(名)) != 一)
+  if (!寫入結算檔(名, g.記錄, g.讀取) || platform::readAll(客戶結算檔(名)) != 一)
     return QStringLiteral("a clean settlement file written back is not byte-identical");
   return QString();
 }
@@ -508,7 +508,7 @@ QString 讀簽收單(const QByteArray& 內容) {
   簽收單格式 f = *r.格式;
   for (QString& t : f.標題) t = 無引號(t);
   f.規定說明 = 無引號(f.規定說明);
-  if (!儲存簽收單格式(*r.格式)) return QStringLiteral("the headings cannot be saved");
+  if (!儲存簽收單格式(*r.格式, r.讀取)) return QStringLiteral("the headings cannot be saved");
   const 簽收單格式讀取 再 = 讀取簽收單格式檔();
   if (再.損壞 || !再.格式 || !(*再.格式 == f)) return QStringLiteral("the saved headings do not read back");
   return QString();

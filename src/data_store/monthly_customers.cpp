@@ -17,10 +17,9 @@ using platform::Result;
 月結客戶檔內容 讀取月結客戶檔() {
   月結客戶檔內容 out;
   platform::FileRead 讀 = 讀取檔案(月結客戶檔);
-  out.存在 = !讀.absent();
-  out.無法讀取 = detail::讀取失敗(月結客戶檔, 讀);
-  if (!讀.read()) return out;
   RecordReader reader(std::move(讀.bytes));
+  out.讀取 = std::move(讀);
+  if (!out.讀取.read()) return out;
   // Room for every record at once: moving 32,500 records while the table
   // grows costs more than reading them.
   out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 月結客戶容量)));
@@ -63,7 +62,8 @@ Result 追加月結客戶(const 月結客戶記錄& r) {
   return platform::appendRecords(月結客戶檔, 月結客戶位元組(r));
 }
 
-Result 改寫月結客戶檔(const std::vector<月結客戶記錄>& 記錄, const QByteArray& 其餘位元組, int 略過) {
+Result 改寫月結客戶檔(const std::vector<月結客戶記錄>& 記錄, const QByteArray& 其餘位元組,
+                   const platform::FileStamp& 讀取戳記, int 略過) {
   RecordWriter w;
   for (int i = 0; i < static_cast<int>(記錄.size()); ++i) {
     if (i == 略過) continue;
@@ -77,7 +77,7 @@ Result 改寫月結客戶檔(const std::vector<月結客戶記錄>& 記錄, cons
     w.bare("40").endRecord();
   }
   w.rawBytes(其餘位元組);
-  return platform::replaceFile(月結客戶檔, w.bytes());
+  return platform::replaceFile(月結客戶檔, w.bytes(), QString(), &讀取戳記);
 }
 
 Result 修補月結客戶檔(const 月結客戶檔內容& 內容) {
@@ -91,14 +91,21 @@ Result 修補月結客戶檔(const 月結客戶檔內容& 內容) {
     else w.text(r.其餘[4]);
     w.endRecord();
   }
-  return platform::replaceFile(月結客戶檔, w.bytes());
+  return platform::replaceFile(月結客戶檔, w.bytes(), QString(), &內容.讀取.stamp);
+}
+
+void 報告改寫失敗(const platform::Result& r, const QString& 檔名) {
+  if (r.refusal == platform::Result::Refusal::None)
+    報告寫入失敗(檔名, r.error);
+  else
+    告知拒絕(r);
 }
 
 QString 客戶結算檔(const QString& 客戶名稱) { return QStringLiteral("\\月結資料\\") + 客戶名稱 + QStringLiteral(".zip"); }
 
 結算檔內容 解讀結算檔(const QByteArray& bytes) {
   結算檔內容 out;
-  out.存在 = true;
+  out.讀取.outcome = platform::ReadOutcome::Read;
   RecordReader reader(bytes);
   QStringList f;
   for (;;) {
@@ -117,10 +124,8 @@ QString 客戶結算檔(const QString& 客戶名稱) { return QStringLiteral("\\
 結算檔內容 讀取結算檔(const QString& 客戶名稱) {
   const QString 檔 = 客戶結算檔(客戶名稱);
   const platform::FileRead 讀 = 讀取檔案(檔);
-  if (讀.read()) return 解讀結算檔(讀.bytes);
-  結算檔內容 out;
-  out.存在 = !讀.absent();
-  out.無法讀取 = detail::讀取失敗(檔, 讀);
+  結算檔內容 out = 讀.read() ? 解讀結算檔(讀.bytes) : 結算檔內容();
+  out.讀取 = 讀;
   return out;
 }
 
@@ -130,14 +135,14 @@ QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄) {
   return w.take();
 }
 
-Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄) {
-  return platform::replaceFile(客戶結算檔(客戶名稱), 結算檔位元組(記錄));
+Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄, const platform::ReadStatus& 讀取) {
+  return platform::replaceFile(客戶結算檔(客戶名稱), 結算檔位元組(記錄), QString(), &讀取.stamp);
 }
 
-Result 修補結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄) {
+Result 修補結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄, const platform::ReadStatus& 讀取) {
   const QString 檔 = 客戶結算檔(客戶名稱);
   if (const Result kept = platform::copyFile(檔, 備份檔名(檔)); !kept) return kept;
-  return 寫入結算檔(客戶名稱, 記錄);
+  return 寫入結算檔(客戶名稱, 記錄, 讀取);
 }
 
 }  // namespace data_store

@@ -24,11 +24,11 @@ struct 月結客戶記錄 {
 };
 
 struct 月結客戶檔內容 {
-  bool 存在 = false;  // the file is there (read, or 無法讀取)
-  // The file is there but could not be read (no permission, an I/O error,
-  // a read cut short): nothing was read, and nothing may write the file
-  // until it reads again.
-  std::optional<data_store::無法讀取> 無法讀取;
+  // The read's outcome. Unreadable: the file is there but could not be read
+  // (no permission, an I/O error, a read cut short, no memory): nothing was
+  // read, and nothing may write the file until it reads again. Its stamp is
+  // the file as read: a rewrite from these records goes only over it.
+  platform::ReadStatus 讀取;
   bool 已滿 = false;  // the reader stopped at 月結客戶容量 records
   bool 損壞 = false;  // reading stopped at a record without 11 fields, or
                       // a record had a quote inside a field (read on)
@@ -50,14 +50,22 @@ struct 月結客戶檔內容 {
 QByteArray 月結客戶位元組(const 月結客戶記錄& r);
 // Appends one customer (the file is made when missing); all or nothing.
 platform::Result 追加月結客戶(const 月結客戶記錄& r);
-// Rewrites the file from `記錄` in order, then `其餘位元組` unchanged.
+// Rewrites the file from `記錄` in order, then `其餘位元組` unchanged, only
+// over the file as `讀取戳記` found it (the read 記錄 came from; else
+// refused as Changed and nothing written).
 // 略過 >= 0 leaves that slot out (a deletion): the others then keep their
 // spares as read, quoted; otherwise the spares are written as bare 0.
 platform::Result 改寫月結客戶檔(const std::vector<月結客戶記錄>& 記錄, const QByteArray& 其餘位元組,
-                             int 略過 = -1);
+                             const platform::FileStamp& 讀取戳記, int 略過 = -1);
 // Rewrites the file from the records read before its damaged record, after
-// keeping the damaged file beside it (name_修復前備份.bat).
+// keeping the damaged file beside it (name_修復前備份.bat), only over the
+// file as 內容 was read.
 platform::Result 修補月結客戶檔(const 月結客戶檔內容& 內容);
+
+// Tells why a write of one of these files did not happen: refused (the
+// file could not be read, or changed since it was read: see 告知拒絕), or
+// failed (報告寫入失敗 of 檔名).
+void 報告改寫失敗(const platform::Result& r, const QString& 檔名);
 
 // ---- Settlement files ------------------------------------------------------
 
@@ -70,10 +78,10 @@ struct 結算記錄 {
 };
 
 struct 結算檔內容 {
-  bool 存在 = false;  // the file is there (read, or 無法讀取)
-  // There but could not be read: nothing read, neither damaged nor to be
-  // mended, and not to be written until it reads again.
-  std::optional<data_store::無法讀取> 無法讀取;
+  // The read's outcome. Unreadable: there but could not be read: nothing
+  // read, neither damaged nor to be mended, and not to be written until it
+  // reads again. Its stamp is the file as read.
+  platform::ReadStatus 讀取;
   bool 損壞 = false;  // a record without 6 fields: reading stopped there;
                       // or a record had a quote inside a field (read on)
   int 損壞行 = 0;
@@ -86,9 +94,14 @@ struct 結算檔內容 {
 
 // The file's bytes: every record's four texts quoted, an empty text and 42.
 QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄);
-platform::Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄);
+// Replaces the file, only over the file as `讀取` found it (the read the
+// records kept from it came from: absent, it must still be absent).
+platform::Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄,
+                           const platform::ReadStatus& 讀取);
 // Rewrites a damaged settlement file from the records read before its
-// damage, after keeping the damaged file beside it (name_修復前備份.zip).
-platform::Result 修補結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄);
+// damage, after keeping the damaged file beside it (name_修復前備份.zip),
+// only over the file as 讀取 found it.
+platform::Result 修補結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄,
+                           const platform::ReadStatus& 讀取);
 
 }  // namespace data_store

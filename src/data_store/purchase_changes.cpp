@@ -113,20 +113,22 @@ std::optional<改寫結果> 接合改寫(const QByteArray& bytes, int 行, const
 }  // namespace
 
 改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
-                       檔案改寫& 改寫) {
+                       檔案改寫& 改寫, platform::ReadStatus* 讀取) {
   {
     const platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月));
+    if (讀取) *讀取 = 讀;
     if (讀.unreadable()) return 改寫結果::檔案無法讀取;
     if (!讀.read()) return 改寫結果::找不到記錄;
     QByteArray 內容;
     if (const std::optional<改寫結果> r = 接合改寫(讀.bytes, 行, 原記錄, 新記錄, 內容)) {
-      if (*r == 改寫結果::完成) 改寫 = {進貨記錄檔名(年, 月), std::move(內容), 進貨修改暫存名(年, 月)};
+      if (*r == 改寫結果::完成) 改寫 = {進貨記錄檔名(年, 月), std::move(內容), 進貨修改暫存名(年, 月), 讀.stamp};
       return *r;
     }
   }
   進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
-  if (檔.無法讀取) return 改寫結果::檔案無法讀取;
-  if (!檔.存在) return 改寫結果::找不到記錄;
+  if (讀取) *讀取 = 檔.讀取;
+  if (檔.讀取.unreadable()) return 改寫結果::檔案無法讀取;
+  if (檔.讀取.absent()) return 改寫結果::找不到記錄;
   if (檔.損壞) return 改寫結果::檔案損壞;
   if (行 < 0 || 行 >= static_cast<int>(檔.記錄.size())) return 改寫結果::找不到記錄;
   if (!同一進貨記錄(檔.記錄[static_cast<size_t>(行)], 原記錄)) return 改寫結果::記錄不符;
@@ -134,11 +136,11 @@ std::optional<改寫結果> 接合改寫(const QByteArray& bytes, int 行, const
     檔.記錄[static_cast<size_t>(行)] = *新記錄;
   else
     檔.記錄.erase(檔.記錄.begin() + 行);
-  改寫 = {進貨記錄檔名(年, 月), 進貨記錄位元組(檔.記錄), 進貨修改暫存名(年, 月)};
+  改寫 = {進貨記錄檔名(年, 月), 進貨記錄位元組(檔.記錄), 進貨修改暫存名(年, 月), 檔.讀取.stamp};
   return 改寫結果::完成;
 }
 
-void 報告進貨記錄變更(改寫結果 結果, int 年, int 月) {
+void 報告進貨記錄變更(改寫結果 結果, int 年, int 月, const platform::ReadStatus& 讀取) {
   switch (結果) {
     case 改寫結果::找不到記錄:
       platform::MsgBox(QStringLiteral("找不到這筆進貨記錄，進貨檔案已經變更，請重新查詢"), platform::vbExclamation,
@@ -152,7 +154,7 @@ void 報告進貨記錄變更(改寫結果 結果, int 年, int 月) {
       detail::拒絕損壞檔(進貨記錄檔名(年, 月));
       break;
     case 改寫結果::檔案無法讀取:
-      detail::拒絕無法讀取(進貨記錄檔名(年, 月));
+      報告無法讀取({讀取});
       break;
     default:
       break;
@@ -161,9 +163,10 @@ void 報告進貨記錄變更(改寫結果 結果, int 年, int 月) {
 
 改寫結果 刪除進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄) {
   檔案改寫 w;
-  const 改寫結果 r = 準備改寫進貨記錄(年, 月, 行, 原記錄, nullptr, w);
+  platform::ReadStatus 讀取;
+  const 改寫結果 r = 準備改寫進貨記錄(年, 月, 行, 原記錄, nullptr, w, &讀取);
   if (r != 改寫結果::完成) {
-    報告進貨記錄變更(r, 年, 月);
+    報告進貨記錄變更(r, 年, 月, 讀取);
     return r;
   }
   進貨記錄已變更();
@@ -207,7 +210,7 @@ template <>
 
 結款狀況檔 解讀結款狀況(const QByteArray& bytes) {
   結款狀況檔 out;
-  out.存在 = true;
+  out.讀取.outcome = platform::ReadOutcome::Read;
   detail::嚴格讀取(bytes, 結款欄數, out, [](結款記錄& r, QStringList& f) {
     detail::取欄(r.結款月, f[0]);
     detail::取欄(r.結款廠商, f[1]);
@@ -217,12 +220,9 @@ template <>
 }
 
 結款狀況檔 讀取結款狀況檔(int 年) {
-  std::vector<無法讀取> 失敗;
-  const platform::FileRead 讀 = 讀取檔案(結款狀況檔名(年), &失敗);
-  if (讀.read()) return 解讀結款狀況(讀.bytes);
-  結款狀況檔 out;
-  out.存在 = !讀.absent();
-  if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+  const platform::FileRead 讀 = 讀取檔案(結款狀況檔名(年));
+  結款狀況檔 out = 讀.read() ? 解讀結款狀況(讀.bytes) : 結款狀況檔();
+  out.讀取 = 讀;
   return out;
 }
 
@@ -255,8 +255,8 @@ bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, st
   結款狀況檔 檔 = 讀取結款狀況檔(年);
   // A file that cannot be read: nothing is known of what it holds, 表 stays
   // as given.
-  if (檔.無法讀取) {
-    detail::拒絕無法讀取(結款狀況檔名(年));
+  if (檔.讀取.unreadable()) {
+    報告無法讀取({檔.讀取});
     return false;
   }
   // 表 gets the records as the file holds them when this returns.
@@ -271,8 +271,10 @@ bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, st
   for (結款記錄& r : 檔.記錄) {
     if (platform::Val(r.結款月) == 月 && r.結款廠商 == 廠商) {
       QString 舊 = std::exchange(r.結款, 已結 ? QStringLiteral("1") : QStringLiteral("0"));
-      if (!寫入檔案({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString()})) {
+      if (!寫入檔案({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString(), 檔.讀取.stamp})) {
+        // Changed since this read: 表 gets the file as it stands now.
         r.結款 = std::move(舊);
+        if (const 結款狀況檔 再讀 = 讀取結款狀況檔(年); 再讀.讀取.read()) 檔 = 再讀;
         return 交回(false);
       }
       return 交回(true);
@@ -290,21 +292,21 @@ bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, st
 bool 重寫損壞進貨記錄檔(int 年, int 月) {
   const 進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
   // A mend rewrites what it read: never a file it could not read.
-  if (檔.無法讀取) {
-    detail::拒絕無法讀取(進貨記錄檔名(年, 月));
+  if (檔.讀取.unreadable()) {
+    報告無法讀取({檔.讀取});
     return false;
   }
   進貨記錄已變更();
-  return 備份後寫入({進貨記錄檔名(年, 月), 進貨記錄位元組(檔.記錄), 進貨修改暫存名(年, 月)});
+  return 備份後寫入({進貨記錄檔名(年, 月), 進貨記錄位元組(檔.記錄), 進貨修改暫存名(年, 月), 檔.讀取.stamp});
 }
 
 bool 重寫損壞結款狀況檔(int 年) {
   const 結款狀況檔 檔 = 讀取結款狀況檔(年);
-  if (檔.無法讀取) {
-    detail::拒絕無法讀取(結款狀況檔名(年));
+  if (檔.讀取.unreadable()) {
+    報告無法讀取({檔.讀取});
     return false;
   }
-  return 備份後寫入({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString()});
+  return 備份後寫入({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString(), 檔.讀取.stamp});
 }
 
 }  // namespace data_store

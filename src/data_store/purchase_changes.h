@@ -24,16 +24,20 @@ bool 同一進貨記錄(const 進貨記錄& a, const 進貨記錄& b);
 // replaced by 新記錄, once the line there is checked to be still 原記錄. Every
 // line is written again as a purchase writes it (#1 to #11 quoted, #10 and
 // #11 empty, 35 bare). Nothing is written and nothing told; 改寫 is filled
-// only with 完成. A damaged file gives 檔案損壞, one that is there but cannot
-// be read 檔案無法讀取.
+// only with 完成, and carries the stamp of the read it was made from (it goes
+// only over that file). A damaged file gives 檔案損壞, one that is there but
+// cannot be read 檔案無法讀取. The file is read here, whatever any window
+// read before: 讀取, when given, gets this read's outcome.
 改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
-                       檔案改寫& 改寫);
+                       檔案改寫& 改寫, platform::ReadStatus* 讀取 = nullptr);
 // Tells the user why a change of a purchase line did not happen (a line
-// gone or changed, a damaged or unreadable file); nothing for 完成 and
-// 寫入失敗 (already told).
-void 報告進貨記錄變更(改寫結果 結果, int 年, int 月);
+// gone or changed, a damaged file, or one that could not be read: 讀取, the
+// outcome of the read that found it); nothing for 完成 and 寫入失敗
+// (already told).
+void 報告進貨記錄變更(改寫結果 結果, int 年, int 月, const platform::ReadStatus& 讀取);
 // Removes the line from its month file (atomically, through the temporary
-// name above). Every result but 完成 is told.
+// name above, only over the file as read here). Every result but 完成 is
+// told.
 改寫結果 刪除進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄);
 
 // The stock lot a purchase made: the first slot whose 庫存鍵 is the
@@ -73,10 +77,11 @@ QString 結款狀況損壞說明(int 年, const 結款狀況檔& 內容);
 
 // Records whether the supplier is paid for the month of that year: the
 // first record of that month (by value) and supplier (exactly) gets the new
-// state and the file is rewritten; with none, one record is appended. The
-// file is read again first, so what the window shows never overwrites what
-// the file holds. Refused (told, nothing written) when the file does not
-// read cleanly. False when nothing was written (the reason told); 表 then
+// state and the file is rewritten (only over the file as read here); with
+// none, one record is appended. The file is read again first, so what the
+// window shows never overwrites what the file holds, and a file that failed
+// the window's read but reads now goes on. Refused (told, nothing written)
+// when the file does not read cleanly. False when nothing was written (the reason told); 表 then
 // holds the file as it stands, else the file after the change; a file that
 // could not be read leaves 表 as it was given.
 bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, std::vector<結款記錄>& 表);

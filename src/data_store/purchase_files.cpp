@@ -30,7 +30,7 @@ template <>
 
 進貨記錄檔 解讀進貨記錄(const QByteArray& bytes) {
   進貨記錄檔 out;
-  out.存在 = true;
+  out.讀取.outcome = platform::ReadOutcome::Read;
   detail::嚴格讀取(bytes, 進貨記錄欄數, out, [](進貨記錄& r, QStringList& f) {
     QString* cells[進貨記錄欄數] = {&r.進貨廠商, &r.進貨日期, &r.種類,   &r.名稱,  &r.規格,  &r.進貨價,
                                    &r.進貨量,   &r.金額,     &r.結算方式, &r.備用1, &r.備用2, &r.格式碼};
@@ -52,9 +52,8 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
 // on it in one step (not once per text).
 進貨記錄檔 複製(const 進貨記錄檔& 來源) {
   進貨記錄檔 out;
-  out.存在 = 來源.存在;
+  out.讀取 = 來源.讀取;
   out.損壞 = 來源.損壞;
-  out.無法讀取 = 來源.無法讀取;
   out.損壞行 = 來源.損壞行;
   out.讀完 = 來源.讀完;
   out.記錄.resize(來源.記錄.size());
@@ -79,12 +78,9 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
 }
 
 進貨記錄檔 讀取(const QString& 檔) {
-  std::vector<無法讀取> 失敗;
-  const platform::FileRead 讀 = 讀取檔案(檔, &失敗);
-  if (讀.read()) return 解讀進貨記錄(讀.bytes);
-  進貨記錄檔 out;
-  out.存在 = !讀.absent();
-  if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+  const platform::FileRead 讀 = 讀取檔案(檔);
+  進貨記錄檔 out = 讀.read() ? 解讀進貨記錄(讀.bytes) : 進貨記錄檔();
+  out.讀取 = 讀;
   return out;
 }
 
@@ -120,7 +116,8 @@ const 進貨記錄檔* 共讀取得(int 年, int 月) {
     return nullptr;
   }
   const auto it = 共讀表->find({年, 月});
-  if (it != 共讀表->end() && it->second.身分 == 現在) return &it->second.內容;
+  // A read that failed is never kept: the next asks the file again.
+  if (it != 共讀表->end() && it->second.身分 == 現在 && !it->second.內容.讀取.unreadable()) return &it->second.內容;
   共讀項& 項 = (*共讀表)[{年, 月}];
   項.身分 = 現在;
   項.內容 = 讀取(檔);
@@ -151,16 +148,12 @@ const 進貨記錄檔* 共讀取得(int 年, int 月) {
         for (int i = 0; i < 進貨記錄欄數; ++i) 份.assign(f[i], *cells[i], 舊);
         取(f);
       }
-      return {檔->存在, 檔->損壞, 檔->無法讀取, 檔->損壞行, 檔->記錄.size(), 檔->讀完};
+      return {檔->讀取, 檔->損壞, 檔->損壞行, 檔->記錄.size(), 檔->讀完};
     }
   }
-  std::vector<無法讀取> 失敗;
-  platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月), &失敗);
-  概要.存在 = !讀.absent();
-  if (!讀.read()) {
-    if (!失敗.empty()) 概要.無法讀取 = std::move(失敗.front());
-    return 概要;
-  }
+  platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月));
+  概要.讀取 = 讀;
+  if (!讀.read()) return 概要;
   platform::RecordReader reader(std::move(讀.bytes));
   for (;;) {
     const int 行 = reader.lineNumber();
@@ -189,7 +182,7 @@ QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {
 }
 
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄檔& 內容) {
-  return 進貨記錄損壞說明(檔名, 進貨記錄讀取概要{內容.存在, 內容.損壞, 內容.無法讀取, 內容.損壞行, 內容.記錄.size(), 內容.讀完});
+  return 進貨記錄損壞說明(檔名, 進貨記錄讀取概要{內容.讀取, 內容.損壞, 內容.損壞行, 內容.記錄.size(), 內容.讀完});
 }
 
 QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取概要& 概要) {
@@ -203,11 +196,13 @@ QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取
 bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批) {
   // A damaged month file is not appended to: a mend from the records read
   // would drop what was appended after the damage. Nor is one that cannot
-  // be read: nothing is known of what it holds.
+  // be read: nothing is known of what it holds. Each is read here, so a
+  // file mended since the window's read goes on, and one still unreadable
+  // is refused with the fresh reason.
   for (const auto& [月份, 行們] : 各月) {
     const 進貨記錄檔 檔 = 讀取進貨記錄檔(月份.first, 月份.second);
-    if (檔.無法讀取) {
-      detail::拒絕無法讀取(進貨記錄檔名(月份.first, 月份.second));
+    if (檔.讀取.unreadable()) {
+      報告無法讀取({檔.讀取});
       return false;
     }
     if (檔.損壞) {

@@ -29,13 +29,14 @@ QString 進貨記錄檔名(int 年, int 月);
 // What a reader of a purchases file found.
 template <class 記錄型>
 struct 讀取內容 {
-  bool 存在 = false;  // the file was there
+  // The read's outcome. Unreadable: the file is there but could not be read
+  // (no permission, an I/O error, a read cut short, no memory): no record
+  // was read, the file is neither empty nor damaged, and nothing writes it
+  // until it reads again. Its stamp is the file as read: a rewrite made
+  // from these records goes only over that file.
+  platform::ReadStatus 讀取;
   bool 損壞 = false;  // reading stopped at a record of another field count,
                       // or a record had a quote inside a field (read on)
-  // Set when the file is there but could not be read (no permission, an I/O
-  // error, a read cut short): no record was read, the file is neither empty
-  // nor damaged, and nothing writes it until it reads again.
-  std::optional<data_store::無法讀取> 無法讀取;
   int 損壞行 = 0;     // 1-based line where that record starts
   std::vector<記錄型> 記錄;  // the records before any damage, in file order
   bool 讀完 = false;  // the reading reached the file's end: every record
@@ -63,9 +64,8 @@ using 進貨記錄檔 = 讀取內容<進貨記錄>;
 // kept (取 may take the texts: swap them out). What the reader found comes
 // back, with the count of records handed.
 struct 進貨記錄讀取概要 {
-  bool 存在 = false;
+  platform::ReadStatus 讀取;  // as in 讀取內容
   bool 損壞 = false;
-  std::optional<data_store::無法讀取> 無法讀取;  // as in 讀取內容
   int 損壞行 = 0;
   size_t 筆數 = 0;
   bool 讀完 = false;
@@ -108,7 +108,8 @@ using 各月進貨 = std::map<std::pair<int, int>, std::vector<進貨記錄>>;
 // lots added after the stock lots (the stock file written whole), all as
 // one action. Refused before anything is written, with a message, when a
 // month file does not read cleanly (damaged, or there but not readable:
-// nothing is known of what the lines would follow), when the stock file
+// nothing is known of what the lines would follow: each is read again
+// first, so one mended since goes on), when the stock file
 // may not be rewritten, or when the lots would pass the capacity. False when nothing
 // was stored; 庫存商品表 and 庫存商品筆數 then are as before.
 bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批);

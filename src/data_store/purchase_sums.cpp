@@ -328,7 +328,7 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
 
 進貨摘要 進貨摘要之(const std::vector<進貨記錄>& 記錄) {
   進貨摘要 out;
-  out.存在 = true;
+  out.讀取.outcome = platform::ReadOutcome::Read;
   彙整 彙{out, {}};
   out.記錄.reserve(記錄.size());
   for (const 進貨記錄& r : 記錄)
@@ -338,7 +338,7 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
 
 進貨摘要 解讀進貨摘要(const QByteArray& bytes) {
   進貨摘要 out;
-  out.存在 = true;
+  out.讀取.outcome = platform::ReadOutcome::Read;
   if (快讀(bytes, out)) return out;
   const 進貨記錄檔 檔 = 解讀進貨記錄(bytes);
   out = 進貨摘要之(檔.記錄);
@@ -348,23 +348,22 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
 }
 
 bool 仍是(const 進貨摘要& 摘要, int 年, int 月) {
-  if (摘要.無法讀取) return false;
+  if (摘要.讀取.unreadable()) return false;
   const platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月));
-  if (讀.absent()) return !摘要.存在;
-  return 讀.read() && 摘要.存在 && 讀.bytes == 摘要.位元組;
+  if (讀.absent()) return 摘要.讀取.absent();
+  return 讀.read() && 摘要.讀取.read() && 讀.bytes == 摘要.位元組;
 }
 
 進貨摘要 讀取進貨摘要(int 年, int 月) {
-  std::vector<無法讀取> 失敗;
-  platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月), &失敗);
+  platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月));
   if (!讀.read()) {
     進貨摘要 out;
-    out.存在 = !讀.absent();
-    if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+    out.讀取 = 讀;
     return out;
   }
   進貨摘要 out = 解讀進貨摘要(讀.bytes);
   out.位元組 = std::move(讀.bytes);
+  out.讀取 = std::move(讀);
   return out;
 }
 

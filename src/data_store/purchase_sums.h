@@ -19,12 +19,11 @@ struct 進貨摘要 {
     double 進貨量 = 0, 金額 = 0;
     結算 方式 = 其他;
   };
-  bool 存在 = false;  // the file was there
+  // The read's outcome (see 讀取內容): Unreadable, no record.
+  platform::ReadStatus 讀取;
   bool 損壞 = false;  // reading stopped at a record of another field count,
                       // or a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line where that record starts
-  // The file is there but could not be read: no record (see 讀取內容).
-  std::optional<data_store::無法讀取> 無法讀取;
   // The records' suppliers, each text once, in order of first appearance
   // (an empty supplier too).
   std::vector<QString> 廠商們;

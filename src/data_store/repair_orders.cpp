@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data_store/internal.h"
+#include "data_store/same_file.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
@@ -24,7 +25,7 @@ void 寫入欄(RecordWriter& w, const 維修記錄& r, bool 狀態加引號) {
 
 維修檔 解析維修記錄(QByteArray bytes) {
   維修檔 out;
-  out.存在 = true;
+  out.讀取.outcome = platform::ReadOutcome::Read;
   RecordReader reader(std::move(bytes));
   out.記錄.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 維修容量)));
   QStringList f;
@@ -53,31 +54,44 @@ void 寫入欄(RecordWriter& w, const 維修記錄& r, bool 狀態加引號) {
 
 namespace {
 
-// The file's read: its orders, or none with 存在 and 無法讀取 set as found.
-維修檔 解析讀取(platform::FileRead 讀, std::vector<無法讀取>& 失敗) {
-  if (讀.read()) return 解析維修記錄(std::move(讀.bytes));
-  維修檔 out;
-  out.存在 = !讀.absent();
-  if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+// The file's read: its orders, or none with the outcome that found none.
+維修檔 解析讀取(platform::FileRead 讀) {
+  維修檔 out = 讀.read() ? 解析維修記錄(std::move(讀.bytes)) : 維修檔();
+  out.讀取 = std::move(讀);
   return out;
 }
 
 }  // namespace
 
-維修檔 讀取維修記錄檔() {
-  std::vector<無法讀取> 失敗;
-  return 解析讀取(讀取檔案(維修記錄檔, &失敗), 失敗);
-}
+維修檔 讀取維修記錄檔() { return 解析讀取(讀取檔案(維修記錄檔)); }
 
 void 重讀維修記錄檔(維修檔& 表) {
-  std::vector<無法讀取> 失敗;
-  platform::FileRead 讀 = 讀取檔案(維修記錄檔, &失敗);
+  platform::FileRead 讀 = 讀取檔案(維修記錄檔);
   if (讀.unreadable()) {
-    表.無法讀取 = std::move(失敗.front());
+    表.讀取 = std::move(讀);
     return;
   }
   表 = {};
-  表 = 解析讀取(std::move(讀), 失敗);
+  表 = 解析讀取(std::move(讀));
+}
+
+維修核對 核對維修記錄檔(維修檔& 表, int k) {
+  if (仍是所讀(表.讀取)) return 維修核對::可寫;
+  維修檔 再讀 = 讀取維修記錄檔();
+  if (再讀.讀取.unreadable()) {
+    表.讀取 = 再讀.讀取;
+    報告無法讀取({再讀.讀取});
+    return 維修核對::未能讀取;
+  }
+  const auto 同 = [&] {
+    const size_t i = static_cast<size_t>(k);
+    return k < 0 || (i < 表.記錄.size() && i < 再讀.記錄.size() && 表.記錄[i] == 再讀.記錄[i]);
+  };
+  const bool 可續 = 同();
+  表 = std::move(再讀);
+  if (可續) return 維修核對::可寫;
+  告知已變更(維修記錄檔);
+  return 維修核對::已變更;
 }
 
 QByteArray 新維修記錄(const 維修記錄& r) {
@@ -105,22 +119,22 @@ QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QBy
 }
 
 bool 改寫維修記錄檔(const 維修檔& 檔, int 略過) {
-  if (檔.無法讀取) {
-    detail::拒絕無法讀取(維修記錄檔);
+  if (檔.讀取.unreadable()) {
+    報告無法讀取({檔.讀取});
     return false;
   }
   if (檔.損壞) {
     detail::拒絕損壞檔(維修記錄檔);
     return false;
   }
-  return 寫入檔案({維修記錄檔, 維修記錄內容(檔.記錄, 檔.尾段, 略過), QString()});
+  return 寫入檔案({維修記錄檔, 維修記錄內容(檔.記錄, 檔.尾段, 略過), QString(), 檔.讀取.stamp});
 }
 
 bool 附加維修記錄(const 維修記錄& r, const QString& 容量訊息) {
   // The file as it stands now decides: damaged, or full.
   const 維修檔 現 = 讀取維修記錄檔();
-  if (現.無法讀取) {
-    detail::拒絕無法讀取(維修記錄檔);
+  if (現.讀取.unreadable()) {
+    報告無法讀取({現.讀取});
     return false;
   }
   if (現.損壞) {
@@ -139,8 +153,8 @@ bool 附加維修記錄(const 維修記錄& r, const QString& 容量訊息) {
 }
 
 bool 修復維修記錄檔(const 維修檔& 檔) {
-  if (檔.無法讀取) {
-    detail::拒絕無法讀取(維修記錄檔);
+  if (檔.讀取.unreadable()) {
+    報告無法讀取({檔.讀取});
     return false;
   }
   const QString 備份 = 備份檔名(維修記錄檔);
@@ -161,7 +175,7 @@ QString 維修檔損壞說明(const 維修檔& 檔) {
 
 簽收單格式讀取 解析簽收單格式(QByteArray bytes) {
   簽收單格式讀取 out;
-  out.存在 = true;
+  out.讀取.outcome = platform::ReadOutcome::Read;
   RecordReader reader(std::move(bytes));
   QStringList f;
   for (;;) {
@@ -183,12 +197,9 @@ QString 維修檔損壞說明(const 維修檔& 檔) {
 }
 
 簽收單格式讀取 讀取簽收單格式檔() {
-  std::vector<無法讀取> 失敗;
-  platform::FileRead 讀 = 讀取檔案(簽收單格式檔, &失敗);
-  if (讀.read()) return 解析簽收單格式(std::move(讀.bytes));
-  簽收單格式讀取 out;
-  out.存在 = !讀.absent();
-  if (!失敗.empty()) out.無法讀取 = std::move(失敗.front());
+  platform::FileRead 讀 = 讀取檔案(簽收單格式檔);
+  簽收單格式讀取 out = 讀.read() ? 解析簽收單格式(std::move(讀.bytes)) : 簽收單格式讀取();
+  out.讀取 = std::move(讀);
   return out;
 }
 
@@ -199,16 +210,22 @@ QByteArray 簽收單格式內容(const 簽收單格式& f) {
   return w.take();
 }
 
-bool 儲存簽收單格式(const 簽收單格式& f) {
-  if (platform::readFailed(簽收單格式檔)) {
-    detail::拒絕無法讀取(簽收單格式檔);
-    return false;
+bool 儲存簽收單格式(const 簽收單格式& f, const platform::ReadStatus& 讀取) {
+  // The headings shown replace the whole file: what it held is not needed,
+  // only that it is the file read.
+  platform::ReadStatus 依據 = 讀取;
+  if (依據.unreadable()) {
+    依據 = 讀取檔案(簽收單格式檔);
+    if (依據.unreadable()) {
+      報告無法讀取({依據});
+      return false;
+    }
   }
   if (platform::Result m = platform::makeFolder(維修資料夾); !m) {
     報告寫入失敗(簽收單格式檔, m.error);
     return false;
   }
-  return 寫入檔案({簽收單格式檔, 簽收單格式內容(f), QString()});
+  return 寫入檔案({簽收單格式檔, 簽收單格式內容(f), QString(), 依據.stamp});
 }
 
 }  // namespace data_store

@@ -27,11 +27,11 @@ struct 維修記錄 {
 };
 
 struct 維修檔 {
-  bool 存在 = false;   // the file was there
-  // Set when the file is there but could not be read (no permission, an I/O
-  // error, a read cut short): no order was read from it now, and nothing
-  // writes the file until it reads again.
-  std::optional<data_store::無法讀取> 無法讀取;
+  // The read's outcome. Unreadable: the file is there but could not be read
+  // (no permission, an I/O error, a read cut short, no memory): no order was
+  // read from it now, and nothing writes the file until it reads again. Its
+  // stamp is the file as read: a rewrite from these orders goes only over it.
+  platform::ReadStatus 讀取;
   bool 損壞 = false;   // reading stopped at a record without 15 fields, or
                        // a record had a quote inside a field (read on)
   int 損壞行 = 0;      // 1-based line of that record
@@ -46,9 +46,18 @@ struct 維修檔 {
 維修檔 讀取維修記錄檔();
 // Reads the file again into 表: the orders read before are let go first,
 // so that their memory holds those read now. A file that cannot be read
-// leaves 表's orders as they were and sets 表.無法讀取 (until a read
-// succeeds).
+// leaves 表's orders as they were and sets 表.讀取 to that outcome (until a
+// read succeeds).
 void 重讀維修記錄檔(維修檔& 表);
+// Before an edit of 表's order k (-1: none in particular) is written: when
+// 表's read failed, or the file is no longer the one read, the file is read
+// again. Reading whole, with order k as 表 holds it, 表 becomes what was
+// read and the edit goes on (可寫); reading whole with order k changed or
+// gone, 表 becomes what was read and the user is told that the file changed
+// and to do it again (已變更); not reading, it is told and 表 stays
+// (未能讀取).
+enum class 維修核對 { 可寫, 已變更, 未能讀取 };
+維修核對 核對維修記錄檔(維修檔& 表, int k);
 // The same from bytes.
 維修檔 解析維修記錄(QByteArray bytes);
 
@@ -59,9 +68,10 @@ QByteArray 新維修記錄(const 維修記錄& r);
 // #1 to #13 quoted, "" and the mark 30, then the kept tail.
 QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QByteArray& 尾段, int 略過 = -1);
 
-// Rewrites the file from the loaded table (atomically). Refused, with the
-// damaged-file message, while 檔.損壞, and with the unreadable-file message
-// while 檔.無法讀取. False when refused or failed (reported).
+// Rewrites the file from the loaded table (atomically), only over the file
+// as 檔 was read (else refused as changed: the caller reads again). Refused,
+// with the damaged-file message, while 檔.損壞, and with the unreadable-file
+// message while 檔's read failed. False when refused or failed (reported).
 bool 改寫維修記錄檔(const 維修檔& 檔, int 略過 = -1);
 // Appends a new order, the folder made first; all or nothing. Refused,
 // before anything is written, when the file as it stands now is damaged,
@@ -83,8 +93,7 @@ struct 簽收單格式 {
   bool operator==(const 簽收單格式&) const = default;
 };
 struct 簽收單格式讀取 {
-  bool 存在 = false;
-  std::optional<data_store::無法讀取> 無法讀取;  // there, but not read: no 格式
+  platform::ReadStatus 讀取;  // Unreadable: there, but not read: no 格式
   bool 損壞 = false;
   int 損壞行 = 0;
   std::optional<簽收單格式> 格式;  // the last whole record read
@@ -95,9 +104,11 @@ struct 簽收單格式讀取 {
 簽收單格式讀取 讀取簽收單格式檔();
 簽收單格式讀取 解析簽收單格式(QByteArray bytes);
 QByteArray 簽收單格式內容(const 簽收單格式& f);
-// Makes the folder, then replaces the file atomically. Refused (told) while
-// the last read of the file found it there but could not read it. False on
-// failure (reported).
-bool 儲存簽收單格式(const 簽收單格式& f);
+// Makes the folder, then replaces the file atomically, only over the file
+// as 讀取 found it (the read the shown headings came from). When that read
+// failed the file is read again first: reading now, the headings are
+// written over the file as read now; else refused with the fresh reason.
+// False on failure (reported).
+bool 儲存簽收單格式(const 簽收單格式& f, const platform::ReadStatus& 讀取);
 
 }  // namespace data_store

@@ -46,8 +46,8 @@ void 月結視窗::讀取整年分析(std::vector<ds::無法讀取>* 無法讀�
     const QString& 名 = 月結客戶表[static_cast<size_t>(i)].客戶名稱;
     if (名.isEmpty() || !有檔(名)) continue;
     const ds::結算檔內容 檔 = ds::讀取結算檔(名);
-    if (檔.無法讀取) {
-      失敗.push_back(*檔.無法讀取);
+    if (檔.讀取.unreadable()) {
+      失敗.push_back(ds::未讀檔(檔.讀取));
       continue;
     }
     if (檔.損壞) {

@@ -2,6 +2,7 @@
 // entry fields with their keys and hints, and adding, modifying and
 // deleting a customer.
 #include "data_store/files.h"
+#include "data_store/same_file.h"
 #include "monthly_accounts/monthly_window.h"
 #include "monthly_accounts/rules.h"
 #include "platform/core/cp950.h"
@@ -19,18 +20,30 @@ const QString k已滿訊息 = QStringLiteral("非常抱歉! 本軟體最多只�
 
 void 月結視窗::讀取客戶資料_Timer() {
   讀取客戶資料.Enabled = false;
-  std::vector<ds::無法讀取> 無法讀取;
+  std::vector<ds::無法讀取> 未讀;
   ds::月結客戶檔內容 讀 = ds::讀取月結客戶檔();
-  if (讀.無法讀取) {
+  if (讀.讀取.unreadable()) {
     // The customers read before stay listed (none at the opening), nothing
-    // writes the file until a later load reads it, and the analysis is
-    // built from the other files; told together.
-    無法讀取.push_back(*讀.無法讀取);
-    客戶檔狀態.無法讀取 = std::move(讀.無法讀取);
-    讀取整年分析(&無法讀取);
-    ds::報告無法讀取(無法讀取);
+    // writes the file until a read of it succeeds (a change of a customer
+    // reads it again first), and the analysis is built from the other
+    // files; told together.
+    未讀.push_back(ds::未讀檔(讀.讀取));
+    客戶檔狀態.讀取 = std::move(讀.讀取);
+    讀取整年分析(&未讀);
+    ds::報告無法讀取(未讀);
     return;
   }
+  採用客戶檔(std::move(讀));
+  if (客戶檔狀態.已滿) {
+    提示(k已滿訊息);
+    MsgBox(k已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
+  }
+  讀取整年分析(&未讀);
+  ds::報告無法讀取(未讀);
+  if (客戶檔狀態.損壞) 報告客戶檔損壞();
+}
+
+void 月結視窗::採用客戶檔(ds::月結客戶檔內容 讀) {
   月結客戶表.clear();
   月結客戶筆數 = 0;
   清單寬度.Tag = "0";
@@ -46,19 +59,12 @@ void 月結視窗::讀取客戶資料_Timer() {
   選定客戶 = -1;
   客戶修改.Enabled = false;
   刪除.Enabled = false;
-  if (客戶檔狀態.已滿) {
-    提示(k已滿訊息);
-    MsgBox(k已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
-  }
   總項數.Caption = QStringLiteral("現有月結客戶 %1 個").arg(月結客戶筆數);
   總項數.Left = 說明框.width() - 總項數.width() - 120;
   總項數2.Left = 總項數.left() + 10;
   總項數.Visible = true;
   總項數2.Visible = true;
   自動排列客戶();
-  讀取整年分析(&無法讀取);
-  ds::報告無法讀取(無法讀取);
-  if (客戶檔狀態.損壞) 報告客戶檔損壞();
 }
 
 bool 月結視窗::報告客戶檔損壞() {
@@ -75,13 +81,15 @@ bool 月結視窗::報告客戶檔損壞() {
   if (MsgBox(問, vbYesNo + vbExclamation, QStringLiteral("檔案損壞提示")) != vbYes) return false;
   ds::月結客戶檔內容 內容 = 客戶檔狀態;
   ds::月結客戶檔內容 再讀 = ds::讀取月結客戶檔();  // as read, spares included
-  if (再讀.無法讀取) {
-    ds::報告無法讀取({*再讀.無法讀取});
+  if (再讀.讀取.unreadable()) {
+    ds::報告無法讀取({再讀.讀取});
     return false;
   }
   內容.記錄 = std::move(再讀.記錄);
+  內容.讀取 = std::move(再讀.讀取);
   if (const Result r = ds::修補月結客戶檔(內容); !r) {
-    ds::報告寫入失敗(ds::月結客戶檔, r.error);
+    ds::報告改寫失敗(r, ds::月結客戶檔);
+    讀取客戶資料.Enabled = true;
     return false;
   }
   讀取客戶資料.Enabled = true;
@@ -158,23 +166,43 @@ void 月結視窗::預設清除_Click() {
   刪除.Enabled = false;
 }
 
-namespace {
-// A customer file that read with damage is rewritten only through its mend;
-// one whose last read failed, not before a load reads it again.
-bool 客戶檔可寫(const ds::月結客戶檔內容& 狀態) {
-  if (狀態.無法讀取) {
-    ds::報告無法讀取({*狀態.無法讀取});
-    return false;
+bool 月結視窗::客戶檔可寫(int k) {
+  // The list is the file's before a change is written: read again when its
+  // read failed or another program changed the file since. The change goes
+  // on with what was read when the customer it is about (k, -1: none) is
+  // still there as listed; else the list shows the file and the user is
+  // told to do it again.
+  if (!ds::仍是所讀(客戶檔狀態.讀取)) {
+    ds::月結客戶檔內容 再讀 = ds::讀取月結客戶檔();
+    if (再讀.讀取.unreadable()) {
+      客戶檔狀態.讀取 = 再讀.讀取;
+      ds::報告無法讀取({再讀.讀取});
+      return false;
+    }
+    const bool 有 = k >= 0 && k < 月結客戶筆數;
+    const ds::月結客戶記錄 舊 = 有 ? 月結客戶表[static_cast<size_t>(k)] : ds::月結客戶記錄{};
+    採用客戶檔(std::move(再讀));
+    if (k >= 0) {
+      const auto 同 = [](const ds::月結客戶記錄& a, const ds::月結客戶記錄& b) {
+        return a.客戶名稱 == b.客戶名稱 && a.電話一 == b.電話一 && a.電話二 == b.電話二 && a.傳真 == b.傳真 &&
+               a.地址 == b.地址 && a.備註 == b.備註;
+      };
+      if (!有 || k >= 月結客戶筆數 || !同(月結客戶表[static_cast<size_t>(k)], 舊)) {
+        ds::告知已變更(ds::月結客戶檔);
+        return false;
+      }
+      選定客戶 = k;
+    }
   }
-  if (!狀態.損壞) return true;
+  // A customer file that read with damage is rewritten only through its mend.
+  if (!客戶檔狀態.損壞) return true;
   MsgBox(QStringLiteral("月結客戶檔案已損壞，請先重新開啟月結功能並同意修復後再儲存"), vbCritical,
          QStringLiteral("錯誤提示"));
   return false;
 }
-}  // namespace
 
 void 月結視窗::客戶儲存_Click() {
-  if (!客戶檔可寫(客戶檔狀態)) return;
+  if (!客戶檔可寫(-1)) return;
   // The name names the customer's settlement file: checked and trimmed.
   const QString 名 = 去尾空白(客戶名稱.text());
   if (const QString 錯 = 客戶名稱問題(名); !錯.isEmpty()) {
@@ -193,7 +221,7 @@ void 月結視窗::客戶儲存_Click() {
   }
   const ds::月結客戶記錄 新{名, 電話一.text(), 電話二.text(), 傳真.text(), 地址.text(), 備註.text(), {}};
   if (const Result r = ds::追加月結客戶(新); !r) {
-    ds::報告寫入失敗(ds::月結客戶檔, r.error);
+    ds::報告改寫失敗(r, ds::月結客戶檔);
     讀取客戶資料.Enabled = true;
     return;
   }
@@ -208,7 +236,7 @@ void 月結視窗::客戶儲存_Click() {
 
 void 月結視窗::客戶修改_Click() {
   if (選定客戶 < 0 || 選定客戶 >= 月結客戶筆數) return;
-  if (!客戶檔可寫(客戶檔狀態)) return;
+  if (!客戶檔可寫(選定客戶)) return;
   ds::月結客戶記錄& r = 月結客戶表[static_cast<size_t>(選定客戶)];
   // The name stays: 修改 is offered only while the name field holds it.
   r.電話一 = 電話一.text();
@@ -216,8 +244,8 @@ void 月結視窗::客戶修改_Click() {
   r.傳真 = 傳真.text();
   r.地址 = 地址.text();
   r.備註 = 備註.text();
-  const Result res = ds::改寫月結客戶檔(月結客戶表, 客戶檔狀態.其餘位元組);
-  if (!res) ds::報告寫入失敗(ds::月結客戶檔, res.error);
+  const Result res = ds::改寫月結客戶檔(月結客戶表, 客戶檔狀態.其餘位元組, 客戶檔狀態.讀取.stamp);
+  if (!res) ds::報告改寫失敗(res, ds::月結客戶檔);
   客戶修改.Enabled = false;
   客戶名稱.Text = QString();
   客戶名稱.SetFocus();
@@ -231,9 +259,9 @@ void 月結視窗::刪除_Click() {
   if (MsgBox(QStringLiteral("確定刪除 ") + 名 + QStringLiteral(" 的資料嗎?"), vbYesNo + vbQuestion,
              QStringLiteral("刪除資料")) != vbYes)
     return;
-  if (!客戶檔可寫(客戶檔狀態)) return;
-  const Result res = ds::改寫月結客戶檔(月結客戶表, 客戶檔狀態.其餘位元組, 選定客戶);
-  if (!res) ds::報告寫入失敗(ds::月結客戶檔, res.error);
+  if (!客戶檔可寫(選定客戶)) return;
+  const Result res = ds::改寫月結客戶檔(月結客戶表, 客戶檔狀態.其餘位元組, 客戶檔狀態.讀取.stamp, 選定客戶);
+  if (!res) ds::報告改寫失敗(res, ds::月結客戶檔);
   清空欄位();
   刪除.Enabled = false;
   讀取客戶資料.Enabled = true;

@@ -266,6 +266,12 @@ class 月結視窗 : public platform::Form {
   void 欄位_KeyPress(platform::TextBox& 欄, int& KeyAscii);
   void 清空欄位();
   bool 報告客戶檔損壞();
+  // The customer file read whole, made the list (no customer chosen).
+  void 採用客戶檔(data_store::月結客戶檔內容 讀);
+  // Whether a change of the customer file (about customer k, -1: none) may
+  // be written now: the list is read again first when it is not the file's
+  // (told, and false, when it cannot be read or customer k changed).
+  bool 客戶檔可寫(int k);
 
   // ==== Statement (statement.cpp) =========================================================
   void 結帳設定_Click();

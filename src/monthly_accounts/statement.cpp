@@ -98,9 +98,9 @@ void 月結視窗::結算預設狀態() {
 
 void 月結視窗::讀取結算記錄() {
   const ds::結算檔內容 檔 = ds::讀取結算檔(結算客戶);
-  if (檔.無法讀取) {
+  if (檔.讀取.unreadable()) {
     // Nothing received is shown, and the statement is not saved over it.
-    對帳單無法讀取.push_back(*檔.無法讀取);
+    對帳單無法讀取.push_back(ds::未讀檔(檔.讀取));
     return;
   }
   if (檔.損壞) {
@@ -115,7 +115,7 @@ void 月結視窗::讀取結算記錄() {
                       .arg(檔名)
                       .arg(檔.損壞行);
     if (MsgBox(說明, vbYesNo + vbExclamation, QStringLiteral("檔案損壞提示")) == vbYes) {
-      if (const Result r = ds::修補結算檔(結算客戶, 檔.記錄); !r) ds::報告寫入失敗(檔名, r.error);
+      if (const Result r = ds::修補結算檔(結算客戶, 檔.記錄, 檔.讀取); !r) ds::報告改寫失敗(r, 檔名);
       已報告損壞.erase(std::remove(已報告損壞.begin(), 已報告損壞.end(), 檔名), 已報告損壞.end());
     }
   }
@@ -258,10 +258,12 @@ void 月結視窗::儲存結帳_Click() {
     return;
   }
   std::vector<ds::結算記錄> 記錄;
-  if (fileExists(ds::客戶結算檔(結算客戶))) {
-    const ds::結算檔內容 舊 = ds::讀取結算檔(結算客戶);
-    if (舊.無法讀取) {
-      ds::報告無法讀取({*舊.無法讀取});
+  // The file is read here: the other years are kept as it holds them now,
+  // and the save goes only over the file as read.
+  const ds::結算檔內容 舊 = ds::讀取結算檔(結算客戶);
+  if (!舊.讀取.absent()) {
+    if (舊.讀取.unreadable()) {
+      ds::報告無法讀取({舊.讀取});
       return;
     }
     if (舊.損壞) {
@@ -277,8 +279,8 @@ void 月結視窗::儲存結帳_Click() {
   for (int k = 1; k <= 12; ++k)
     記錄.push_back({結算年份, QString::number(k), 已收選(k).value() == 1 ? QStringLiteral("1") : QStringLiteral("0"),
                     值文字(已收表(k).text()), {}, {}});
-  if (const Result r = ds::寫入結算檔(結算客戶, 記錄); !r) {
-    ds::報告寫入失敗(ds::客戶結算檔(結算客戶), r.error);
+  if (const Result r = ds::寫入結算檔(結算客戶, 記錄, 舊.讀取); !r) {
+    ds::報告改寫失敗(r, ds::客戶結算檔(結算客戶));
     return;
   }
   MsgBox(QStringLiteral("完成 結算表格儲存"), vbOKOnly, QStringLiteral("儲存完成"));

@@ -191,9 +191,10 @@ void 進貨商窗::修改確定_MouseUp() {
 
   // The record is checked first: a line gone or changed changes nothing.
   ds::檔案改寫 月檔;
-  const ds::改寫結果 查 = ds::準備改寫進貨記錄(選.年, m, 選.行, 選.記錄, &新, 月檔);
+  platform::ReadStatus 讀取;
+  const ds::改寫結果 查 = ds::準備改寫進貨記錄(選.年, m, 選.行, 選.記錄, &新, 月檔, &讀取);
   if (查 != ds::改寫結果::完成) {
-    ds::報告進貨記錄變更(查, 選.年, m);
+    ds::報告進貨記錄變更(查, 選.年, m, 讀取);
     // A month file that cannot be read now changed nothing: the change
     // stays in the window to store once the file reads again.
     if (查 == ds::改寫結果::檔案無法讀取) return;
@@ -215,7 +216,10 @@ void 進貨商窗::修改確定_MouseUp() {
 
   if (s >= 0) ds::選定序號 = s;
   const bool 成功 = ds::儲存進貨修改(月檔, s, N, 改進價.text(), 改數量.text());
-  if (!成功) return;  // told by the writer; both files as they were, the window open
+  // Told by the writer; both files as they were, the window open with the
+  // change to make again (a month file changed since its read here is read
+  // again by the next press, which checks the line anew).
+  if (!成功) return;
   修改窗.Visible = false;
   鍵盤.隱藏();
   清除選定();

@@ -24,24 +24,24 @@ const QStringList k標題 = {"刪除", "進貨廠商", "條碼", "種類", "名�
                            "金額", "結算方式", "進貨日期", "生產日期", "保質日期", "過期提醒", "備註"};
 }  // namespace
 
-void 進貨商窗::記下無法讀取(const std::optional<ds::無法讀取>& 檔) {
-  if (!檔) return;
-  for (const ds::無法讀取& f : 未讀檔案)
-    if (f.檔名 == 檔->檔名) return;
-  未讀檔案.push_back(*檔);
+void 進貨商窗::記下讀取(const platform::ReadStatus& 讀取) {
+  if (!讀取.unreadable()) return;
+  for (const platform::ReadStatus& f : 待告知未讀)
+    if (f.file == 讀取.file) return;
+  待告知未讀.push_back(讀取);
   if (讀取告知層 == 0) {
     // No action gathers them: told at once.
     讀取告知 告知(*this);
   }
 }
 
-void 進貨商窗::記下無法讀取(const std::array<ds::進貨摘要, 13>& 各月) {
-  for (int m = 1; m <= 12; ++m) 記下無法讀取(各月[static_cast<size_t>(m)].無法讀取);
+void 進貨商窗::記下讀取(const std::array<ds::進貨摘要, 13>& 各月) {
+  for (int m = 1; m <= 12; ++m) 記下讀取(各月[static_cast<size_t>(m)].讀取);
 }
 
 進貨商窗::讀取告知::~讀取告知() {
   if (--w_.讀取告知層 > 0) return;
-  std::vector<ds::無法讀取> 檔案 = std::exchange(w_.未讀檔案, {});
+  std::vector<platform::ReadStatus> 檔案 = std::exchange(w_.待告知未讀, {});
   // A fault on the way is told as every handler's is; this adds no box to it.
   if (std::uncaught_exceptions() == 0) ds::報告無法讀取(檔案);
 }

@@ -78,10 +78,10 @@ std::vector<QStringList> 進貨商窗::建立月表(const ds::進貨摘要& 月)
 void 進貨商窗::讀取結款記錄() {
   const int 年 = 年份數字(查詢年份.text());
   ds::結款狀況檔 檔 = 年 != 0 ? ds::讀取結款狀況檔(年) : ds::結款狀況檔{};
-  記下無法讀取(檔.無法讀取);
+  記下讀取(檔.讀取);
   // The year's records read again that cannot be read now: those read
   // before stay, and the next read tries the file again.
-  if (檔.無法讀取 && 年 == 結款年) return;
+  if (檔.讀取.unreadable() && 年 == 結款年) return;
   {
     // The records read before let go as a file's are: a count per buffer
     // of texts, not one per text.
@@ -96,10 +96,10 @@ void 進貨商窗::查詢月份_Click(int Index) {
   if (Index < 1 || Index > 12) return;
   const int 年 = 年份數字(查詢年份.text());
   const ds::進貨摘要 摘要 = 年 != 0 ? ds::讀取進貨摘要(年, Index) : ds::進貨摘要{};
-  記下無法讀取(摘要.無法讀取);
+  記下讀取(摘要.讀取);
   // The month shown read again that cannot be read now keeps its rows; the
   // next read tries the file again.
-  const bool 保留 = 摘要.無法讀取 && 年 == 月表年 && Index == 月表月份 && 月表列數 > 0;
+  const bool 保留 = 摘要.讀取.unreadable() && 年 == 月表年 && Index == 月表月份 && 月表列數 > 0;
   月表月份 = Index;
   月表年 = 年;
   if (!保留) 月表內容 = 建立月表(摘要);

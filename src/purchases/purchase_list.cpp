@@ -120,8 +120,8 @@ bool 進貨商窗::讀取進貨記錄() {
   // A month file there that could not be read is named; the others are listed.
   bool 全讀 = true;
   for (int m = 1; m <= 12; ++m) {
-    記下無法讀取(檔[m].無法讀取);
-    全讀 = 全讀 && !檔[m].無法讀取;
+    記下讀取(檔[m].讀取);
+    全讀 = 全讀 && !檔[m].讀取.unreadable();
   }
   for (int m = 1; m <= 12; ++m) {
     if (!檔[m].損壞) continue;

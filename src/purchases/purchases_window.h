@@ -304,9 +304,11 @@ class 進貨商窗 : public platform::Form {
     進貨商窗& w_;
   };
   int 讀取告知層 = 0;
-  std::vector<data_store::無法讀取> 未讀檔案;
-  void 記下無法讀取(const std::optional<data_store::無法讀取>& 檔);
-  void 記下無法讀取(const std::array<data_store::進貨摘要, 13>& 各月);
+  // The files whose reads failed, gathered for that one message.
+  std::vector<platform::ReadStatus> 待告知未讀;
+  // A read's outcome: a failed one is kept to be told (once per file).
+  void 記下讀取(const platform::ReadStatus& 讀取);
+  void 記下讀取(const std::array<data_store::進貨摘要, 13>& 各月);
 
   // ---- Purchase tables (their own sources; no-ops until they come) ---------------------------
   void 讀取年資料();

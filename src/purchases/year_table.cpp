@@ -217,7 +217,7 @@ void 進貨商窗::顯示全部廠商年表(bool 沿用各月) {
       if (!ds::仍是(年表各月[static_cast<size_t>(m)], 年, m)) 年表各月[static_cast<size_t>(m)] = ds::讀取進貨摘要(年, m);
   }
   年表年 = 年;
-  記下無法讀取(年表各月);
+  記下讀取(年表各月);
   顯示年表(計算年表(年表各月, 結款表, QString()));
   // The table now shows every supplier: so does the partner box.
   if (合作廠商.listCount() > 0 && 合作廠商.text() != k全部廠商) {
@@ -259,7 +259,7 @@ void 進貨商窗::合作廠商_Click() {
   }
   讀取結款記錄();
   const 各月摘要 各月 = 讀取各月摘要(年份數字(查詢年份.text()));
-  記下無法讀取(各月);
+  記下讀取(各月);
   顯示年表(計算年表(各月, 結款表, 廠商));
 }
 

@@ -303,6 +303,7 @@ void 維修視窗::修好儲存_Click() {
     可否修好();
     return;
   }
+  if (!維修表可改(選定維修)) return;
   data_store::維修記錄& o = 維修表.記錄[static_cast<size_t>(選定維修)];
   o.維修狀態 = QStringLiteral("1");
   取修好欄(o);
@@ -336,6 +337,7 @@ void 維修視窗::儲存修改_Click() {
     操縱說明1.Caption = QStringLiteral("送修人、聯絡電話、送修商品、故障現象 一定要輸入");
     return;
   }
+  if (!維修表可改(選定維修)) return;
   const int tag = 修改.tag().toInt();
   data_store::維修記錄& o = 維修表.記錄[static_cast<size_t>(選定維修)];
   if (tag >= 1 && tag <= 3) {
@@ -357,7 +359,7 @@ void 維修視窗::刪除_Click() {
   const int 答 = MsgBox(QStringLiteral("確定刪除 ") + 維修表.記錄[static_cast<size_t>(k)].送修商品 +
                             QStringLiteral(" 的維修資料嗎 ?"),
                         vbQuestion | vbYesNo, QStringLiteral("刪除資料"));
-  if (答 != vbYes) return;
+  if (答 != vbYes || !維修表可改(k)) return;
   const bool 成 = data_store::改寫維修記錄檔(維修表, k);
   設刪除(false);
   新增維修窗.Visible = false;

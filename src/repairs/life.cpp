@@ -182,20 +182,27 @@ void 維修視窗::讀取會員資料_Timer() {
   // fresh page of zeros the first time). A file that cannot be read keeps
   // the orders shown and is told once: until it reads again nothing writes
   // it (each refusal says so), and every reload tries it again.
-  const bool 已告知 = 維修表.無法讀取.has_value();
+  const bool 已告知 = 維修表.讀取.unreadable();
   data_store::重讀維修記錄檔(維修表);
-  if (維修表.無法讀取 && !已告知) data_store::報告無法讀取({*維修表.無法讀取});
+  if (維修表.讀取.unreadable() && !已告知) data_store::報告無法讀取({維修表.讀取});
   // The boards are written in place when there are orders; they are blank
   // while a message about the file is shown, and with no orders.
   if (維修表.損壞 || 維修表.已滿 || 維修筆數() == 0) 清空看板();
   // No mend is offered for a file that cannot be read now.
-  if (維修表.損壞 && !維修表.無法讀取) 載入損壞處理();
+  if (維修表.損壞 && !維修表.讀取.unreadable()) 載入損壞處理();
   if (維修表.已滿) {
     操縱說明1.Caption = 已滿提示;
     MsgBox(已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
   }
   if (維修筆數() > 0) 寫入表格();
   if (維修資料清單.visible()) 自動排列.Enabled = true;
+}
+
+bool 維修視窗::維修表可改(int k) {
+  const data_store::維修核對 r = data_store::核對維修記錄檔(維修表, k);
+  // The boards show the orders as read now.
+  if (r == data_store::維修核對::已變更) 讀取會員資料.Enabled = true;
+  return r == data_store::維修核對::可寫;
 }
 
 void 維修視窗::覆蓋檔案完成(bool ok, const QString& 訊息, const QString& 標題, int 圖示) {

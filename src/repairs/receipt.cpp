@@ -3,6 +3,7 @@
 // fitted to the printable width of the printer's paper.
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
+#include "data_store/same_file.h"
 #include "repairs/repair_window.h"
 #include "ui_common/print_fit.h"
 
@@ -14,8 +15,9 @@ namespace repairs {
 void 維修視窗::列印鈕_MouseUp() {
   const data_store::簽收單格式讀取 讀 = data_store::讀取簽收單格式檔();
   // Headings that cannot be read are told; the page keeps those it shows,
-  // and no save writes the file until it reads again.
-  if (讀.無法讀取) data_store::報告無法讀取({*讀.無法讀取});
+  // and a save reads the file again before it writes.
+  簽收單讀取 = 讀.讀取;
+  if (讀.讀取.unreadable()) data_store::報告無法讀取({讀.讀取});
   if (讀.損壞)
     MsgBox(讀.讀完 ? data_store::讀完損壞說明(QStringLiteral("簽收單格式檔案"), 讀.損壞行, 讀.筆數, data_store::簽收單格式檔)
                    : QStringLiteral("簽收單格式檔案第 %1 行損壞，只讀取到損壞之前的資料：").arg(讀.損壞行) +
@@ -55,7 +57,14 @@ void 維修視窗::儲存標籤_Click() {
   data_store::簽收單格式 f;
   for (int i = 0; i < 5; ++i) f.標題[static_cast<size_t>(i)] = 格式標籤(i).caption();
   f.規定說明 = 規定說明.text();
-  if (!data_store::儲存簽收單格式(f)) return;
+  if (!data_store::儲存簽收單格式(f, 簽收單讀取)) {
+    // Changed since its read: the page shows the file as it is now, the
+    // edit to make again.
+    if (data_store::仍是所讀(簽收單讀取) || 簽收單讀取.unreadable()) return;
+    列印鈕_MouseUp();
+    return;
+  }
+  簽收單讀取 = data_store::讀取簽收單格式檔().讀取;
   修改區.Tag = "99";
   修改區.Text = QString();
   儲存標籤.Enabled = false;

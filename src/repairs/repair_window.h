@@ -134,6 +134,13 @@ class 維修視窗 : public platform::Form {
   // ---- Form-level data -----------------------------------------------------------------------
   data_store::維修檔 維修表;  // 維修記錄表 and the file's state
   int 維修筆數() const { return static_cast<int>(維修表.記錄.size()); }
+  // Whether an edit of order k (-1: none in particular) may be made and
+  // written now: the table is read again first when it is not the file's
+  // (see 核對維修記錄檔); a file changed under order k is shown as read.
+  bool 維修表可改(int k);
+  // The read the receipt's headings on show came from: their save goes
+  // only over that file (read again first when that read failed).
+  platform::ReadStatus 簽收單讀取;
   int 選定維修 = 0;
   QString 鍵盤目標;
   std::vector<int> 清單序號;

@@ -146,11 +146,11 @@ void 主視窗::收費方式_Click(int Index) {
   查詢窗.Visible = false;
   實收金額.Text = QString();
   const ds::月結客戶檔內容 客戶 = ds::讀取月結客戶檔();
-  if (客戶.無法讀取) {
-    ds::報告無法讀取({*客戶.無法讀取});
+  if (客戶.讀取.unreadable()) {
+    ds::報告無法讀取({客戶.讀取});
     return;
   }
-  if (!客戶.存在) {
+  if (客戶.讀取.absent()) {
     操縱說明1.Caption = QStringLiteral("查無月結客戶資料 請至 [月結功能] 中，建立客戶資料");
     return;
   }

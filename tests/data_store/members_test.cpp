@@ -321,7 +321,15 @@ TEST_F(會員檔測試, AFileThatCannotBeReadIsNamedNeitherMissingNorEmptyNorDam
     size_t 筆數;
     bool 損壞;
   };
-  auto 出 = [](const auto& r, size_t n) { return 讀出{r.存在, r.無法讀取, n, r.損壞}; };
+  auto 出 = [](const auto& r, size_t n) {
+    if constexpr (requires { r.讀取; }) {
+      std::optional<無法讀取> 失敗;
+      if (r.讀取.unreadable()) 失敗 = 未讀檔(r.讀取);
+      return 讀出{!r.讀取.absent(), 失敗, n, r.損壞};
+    } else {
+      return 讀出{r.存在, r.無法讀取, n, r.損壞};
+    }
+  };
   // Every file longer than 4 KiB, so that each fault shows in it.
   QString 優惠;
   for (int i = 0; i < 積分優惠列數; ++i)

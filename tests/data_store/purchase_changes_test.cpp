@@ -236,7 +236,7 @@ TEST_F(進貨改寫測試, SharedReadsFollowEveryChangeOfTheFile) {
   EXPECT_EQ(刪除進貨記錄(2026, 3, 0, 記錄(u"大華"_qs, u"茶"_qs, u"1"_qs)), 改寫結果::完成);
   EXPECT_EQ(名稱們(), u"老王水|大華酒"_qs);
   platform::deleteFile(月檔);
-  EXPECT_FALSE(讀取進貨記錄檔(2026, 3).存在);
+  EXPECT_TRUE(讀取進貨記錄檔(2026, 3).讀取.absent());
 }
 
 TEST_F(進貨改寫測試, ADamagedMonthFileIsRewrittenFromTheLinesBeforeTheDamageWithABackup) {

@@ -69,7 +69,7 @@ TEST(進貨摘要, SuppliersOnceInOrderOfFirstAppearanceWithTheirNumbers) {
   const 進貨摘要 s = 解讀進貨摘要(行(u"乙商"_qs, u"a"_qs, u"2"_qs, u"10"_qs, u"月結"_qs) +
                                   行(u""_qs, u"b"_qs, u"1"_qs, u"3.5"_qs, u"現金"_qs) +
                                   位元組("乙商,x,y,z,w,1,4,0.25,其他,,,35\r\n"));
-  EXPECT_TRUE(s.存在);
+  EXPECT_TRUE(s.讀取.read());
   EXPECT_FALSE(s.損壞);
   ASSERT_EQ(s.廠商們, (std::vector<QString>{u"乙商"_qs, u""_qs}));
   ASSERT_EQ(s.記錄.size(), 3u);
@@ -113,12 +113,12 @@ TEST_F(進貨摘要檔, StillTheFilesOnlyWhileItHoldsTheSameBytes) {
   const QString 檔 = 進貨記錄檔名(2026, 3);
   const QByteArray 原 = 行(u"甲"_qs, u"茶"_qs, u"1"_qs, u"1"_qs, u"月結"_qs);
   const 進貨摘要 無 = 讀取進貨摘要(2026, 3);
-  EXPECT_FALSE(無.存在);
+  EXPECT_TRUE(無.讀取.absent());
   EXPECT_TRUE(仍是(無, 2026, 3));
   ASSERT_TRUE(platform::replaceFile(檔, 原).ok);
   EXPECT_FALSE(仍是(無, 2026, 3));
   const 進貨摘要 讀 = 讀取進貨摘要(2026, 3);
-  EXPECT_TRUE(讀.存在);
+  EXPECT_TRUE(讀.讀取.read());
   EXPECT_TRUE(仍是(讀, 2026, 3));
   ASSERT_TRUE(platform::replaceFile(檔, 原).ok);  // another file, the same bytes
   EXPECT_TRUE(仍是(讀, 2026, 3));

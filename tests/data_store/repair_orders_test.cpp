@@ -42,7 +42,7 @@ TEST_F(維修檔測試, MixedRecordsReadAsOneTableAndARewriteQuotesEveryState) {
   寫入(維修記錄檔, 附加行(u"甲"_qs, u"第一行\r\n第二行"_qs) + 改寫行(u"2"_qs, u"乙"_qs, QString(), u"2024年5月3日"_qs, u"300"_qs) +
                        u"\"1\",\"丙\",\"1\",\"\",\"x\",\"\",\"y\",\"\",\"d\",\"e\",\"5\",\"0\",\"z\",\"垃圾\",77\r\n"_qs);
   維修檔 檔 = 讀取維修記錄檔();
-  EXPECT_TRUE(檔.存在);
+  EXPECT_TRUE(檔.讀取.read());
   EXPECT_FALSE(檔.損壞);
   EXPECT_FALSE(檔.已滿);
   ASSERT_EQ(檔.記錄.size(), 3u);
@@ -54,7 +54,12 @@ TEST_F(維修檔測試, MixedRecordsReadAsOneTableAndARewriteQuotesEveryState) {
   檔案應為(維修記錄檔, 改寫行(u"0"_qs, u"甲"_qs, u"第一行\r\n第二行"_qs) +
                            改寫行(u"2"_qs, u"乙"_qs, QString(), u"2024年5月3日"_qs, u"300"_qs) +
                            u"\"1\",\"丙\",\"1\",\"\",\"x\",\"\",\"y\",\"\",\"d\",\"e\",\"5\",\"0\",\"z\",\"\",30\r\n"_qs);
-  // The delete's rewrite leaves out one order.
+  // The delete's rewrite leaves out one order. It is made from the file as
+  // read after the first rewrite: a table goes only over the file it was
+  // read from.
+  EXPECT_FALSE(改寫維修記錄檔(檔, 0)) << "the file is no longer the one 檔 was read from";
+  訊息記錄.clear();
+  檔 = 讀取維修記錄檔();
   ASSERT_TRUE(改寫維修記錄檔(檔, 0));
   EXPECT_EQ(讀取維修記錄檔().記錄.size(), 2u);
   EXPECT_EQ(讀取維修記錄檔().記錄[0].送修人, u"乙"_qs);
@@ -125,18 +130,19 @@ TEST_F(維修檔測試, AReadOnlyFileStaysAsItWasAndTheFailureIsTold) {
 }
 
 TEST_F(維修檔測試, NoFileAndAnEmptyFile) {
-  EXPECT_FALSE(讀取維修記錄檔().存在);
+  EXPECT_TRUE(讀取維修記錄檔().讀取.absent());
   寫入(維修記錄檔, QString());
   const 維修檔 檔 = 讀取維修記錄檔();
-  EXPECT_TRUE(檔.存在);
+  EXPECT_TRUE(檔.讀取.read());
   EXPECT_FALSE(檔.損壞);
   EXPECT_TRUE(檔.記錄.empty());
 }
 
 TEST_F(維修檔測試, HeadingsRoundTripWithTermsOverLinesAndTheLastRecordWins) {
-  EXPECT_FALSE(讀取簽收單格式檔().存在);
+  const 簽收單格式讀取 無 = 讀取簽收單格式檔();
+  EXPECT_TRUE(無.讀取.absent());
   簽收單格式 f{{u"維修單"_qs, u"電話:1"_qs, u"手機:2"_qs, u"傳真:3"_qs, u"地址:台北"_qs}, u"一、保固\r\n二、逾期"_qs};
-  ASSERT_TRUE(儲存簽收單格式(f));  // the folder is made first
+  ASSERT_TRUE(儲存簽收單格式(f, 無.讀取));  // the folder is made first
   檔案應為(簽收單格式檔, u"\"維修單\",\"電話:1\",\"手機:2\",\"傳真:3\",\"地址:台北\",\"一、保固\r\n二、逾期\",\"\",\"\",\"\"\r\n"_qs);
   EXPECT_EQ(讀取簽收單格式檔().格式, f);
   寫入(簽收單格式檔, u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"\",\"\",\"\"\r\n"_qs +

@@ -3,6 +3,7 @@
 // at the open or after 4 KiB, a read cut short): every reader names that
 // outcome, and every writer and action that would write such a file, or
 // depends on it, refuses before anything changes, naming the file.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -119,17 +120,26 @@ class 無法讀取測試 : public 資料夾測試 {
   }
 };
 
-// Each reader of these files: the file is there (存在), could not be read
-// (無法讀取 names it and the reason), is not damaged and gives no record;
-// nothing is told (the window tells it).
+// Each reader of these files: the file is there, could not be read (the
+// reader's result names it and the reason), is not damaged and gives no
+// record; nothing is told (the window tells it).
 TEST_F(無法讀取測試, EveryReaderNamesTheFileItCouldNotRead) {
   struct 讀法 {
     const char* 名;
     QString 檔;
-    // The reader's 存在, 損壞, record count and 無法讀取.
+    // Whether the reader found the file there, its damage, the records
+    // given and the failed read's file and reason.
     std::function<std::tuple<bool, bool, size_t, std::optional<無法讀取>>()> 讀;
   };
-  auto 結果 = [](const auto& r, size_t n) { return std::tuple{r.存在, r.損壞, n, r.無法讀取}; };
+  auto 結果 = [](const auto& r, size_t n) {
+    if constexpr (requires { r.讀取; }) {
+      std::optional<無法讀取> 失敗;
+      if (r.讀取.unreadable()) 失敗 = 未讀檔(r.讀取);
+      return std::tuple{!r.讀取.absent(), r.損壞, n, 失敗};
+    } else {
+      return std::tuple{r.存在, r.損壞, n, r.無法讀取};
+    }
+  };
   const std::vector<讀法> 讀法們{
       {"month sales file", 月檔, [&] { const auto r = 讀取出售記錄檔(2024, 3); return 結果(r, r.記錄.size()); }},
       {"month sales file line by line", 月檔,
@@ -240,8 +250,9 @@ TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
          進貨記錄 新 = 進貨(0);
          新.進貨量 = u"3"_qs;
          檔案改寫 w;
-         const 改寫結果 r = 準備改寫進貨記錄(2026, 3, 0, 進貨(0), &新, w);
-         報告進貨記錄變更(r, 2026, 3);
+         platform::ReadStatus 讀取;
+         const 改寫結果 r = 準備改寫進貨記錄(2026, 3, 0, 進貨(0), &新, w, &讀取);
+         報告進貨記錄變更(r, 2026, 3, 讀取);
          return r == 改寫結果::檔案無法讀取 && w.內容.isEmpty();
        }},
       {"mend a purchase month file", 進貨檔, {}, [&] { return !重寫損壞進貨記錄檔(2026, 3); }},
@@ -255,17 +266,18 @@ TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
       {"rewrite the orders kept from a reload that could not read", 維修記錄檔, [&] { 表 = 讀取維修記錄檔(); },
        [&] {
          重讀維修記錄檔(表);
-         if (!表.無法讀取 || 表.記錄.size() != static_cast<size_t>(k行數)) return false;
+         if (!表.讀取.unreadable() || 表.記錄.size() != static_cast<size_t>(k行數)) return false;
          表.記錄[0].維修狀態 = u"1"_qs;
          return !改寫維修記錄檔(表);
        }},
       {"mend the repair orders", 維修記錄檔, {}, [&] { return !修復維修記錄檔(讀取維修記錄檔()); }},
       {"save the receipt headings read from it", 簽收單格式檔, {},
        [&] {
-         if (!讀取簽收單格式檔().無法讀取) return false;
+         const 簽收單格式讀取 讀 = 讀取簽收單格式檔();
+         if (!讀.讀取.unreadable()) return false;
          簽收單格式 新;
          新.標題[0] = u"新店名"_qs;
-         return !儲存簽收單格式(新);
+         return !儲存簽收單格式(新, 讀.讀取);
        }},
   };
   for (const 讀取故障例& 故障 : k讀取故障例) {
@@ -305,12 +317,66 @@ TEST_F(無法讀取測試, ARepairReloadThatCannotReadKeepsTheOrdersUntilItReads
     重讀維修記錄檔(表);
   }
   EXPECT_EQ(表.記錄.size(), static_cast<size_t>(k行數));
-  ASSERT_TRUE(表.無法讀取.has_value());
-  EXPECT_EQ(表.無法讀取->檔名, 維修記錄檔);
+  ASSERT_TRUE(表.讀取.unreadable());
+  EXPECT_EQ(表.讀取.file, 維修記錄檔);
   重讀維修記錄檔(表);
-  EXPECT_FALSE(表.無法讀取.has_value());
+  EXPECT_FALSE(表.讀取.unreadable());
   EXPECT_EQ(表.記錄.size(), 1u);
   EXPECT_TRUE(訊息記錄.empty());
+}
+
+// A folder on the way that cannot be entered (real rights, as a user they
+// hold back): a supplier's payment, a new repair order and a change of an
+// order read before are refused, each naming its file, and nothing
+// changes; once the folders can be entered, the very next call of each
+// stores it, once.
+TEST_F(無法讀取測試, AFolderThatCannotBeEnteredRefusesUntilItCanThenEachActionStoresOnce) {
+  const QStringList 夾 = {進貨資料夾, 維修資料夾};
+  if (::geteuid() == 0) {
+    // The user the steps run as owns the folders and their files, so that
+    // it may close and open them.
+    for (const QString& d : 夾) {
+      const QString 實 = platform::path(d);
+      ASSERT_EQ(::chown(QFile::encodeName(實).constData(), 65534, 65534), 0);
+      for (const QString& f : platform::listFolder(d))
+        ASSERT_EQ(::chown(QFile::encodeName(實 + u'/' + f).constData(), 65534, 65534), 0);
+    }
+  }
+  維修檔 表 = 讀取維修記錄檔();
+  ASSERT_EQ(表.記錄.size(), static_cast<size_t>(k行數));
+  const auto 前 = 快照();
+  const auto 設權限 = [&](unsigned 權限) {
+    for (const QString& d : 夾) ASSERT_EQ(::chmod(QFile::encodeName(platform::path(d)).constData(), 權限), 0);
+  };
+  const bool 已執行 = shoptest::以無權限使用者執行(夾, [&] {
+    設權限(0);
+    std::vector<結款記錄> 款;
+    EXPECT_FALSE(記錄結款狀況(2026, 3, u"新商"_qs, true, 款));
+    EXPECT_FALSE(附加維修記錄(訂單(99), u"滿"_qs));
+    EXPECT_EQ(核對維修記錄檔(表, 0), 維修核對::未能讀取);
+    EXPECT_EQ(表.記錄.size(), static_cast<size_t>(k行數)) << "the orders read before stay";
+    ASSERT_EQ(訊息記錄.size(), 3u);
+    EXPECT_TRUE(無法讀取訊息(訊息記錄[0].文字, {結款檔})) << 訊息記錄[0].文字.toStdString();
+    EXPECT_TRUE(無法讀取訊息(訊息記錄[1].文字, {維修記錄檔}));
+    EXPECT_TRUE(無法讀取訊息(訊息記錄[2].文字, {維修記錄檔}));
+    設權限(0755);
+    EXPECT_TRUE(快照() == 前);
+    訊息記錄.clear();
+    EXPECT_TRUE(記錄結款狀況(2026, 3, u"新商"_qs, true, 款));
+    EXPECT_TRUE(附加維修記錄(訂單(99), u"滿"_qs));
+    ASSERT_EQ(核對維修記錄檔(表, 0), 維修核對::可寫);
+    表.記錄[0].維修狀態 = u"1"_qs;
+    EXPECT_TRUE(改寫維修記錄檔(表));
+    EXPECT_TRUE(訊息記錄.empty());
+    const 結款狀況檔 款檔 = 讀取結款狀況檔(2026);
+    ASSERT_EQ(款檔.記錄.size(), static_cast<size_t>(4 * k行數 + 1)) << "one payment appended, once";
+    EXPECT_EQ(款檔.記錄.back().結款廠商, u"新商"_qs);
+    const 維修檔 存 = 讀取維修記錄檔();
+    ASSERT_EQ(存.記錄.size(), static_cast<size_t>(k行數 + 1)) << "one order added, once";
+    EXPECT_EQ(存.記錄[0].維修狀態, u"1"_qs);
+    EXPECT_EQ(存.記錄.back().送修人, u"客人99"_qs);
+  });
+  if (!已執行) GTEST_SKIP() << "cannot run as a user that file rights hold back";
 }
 
 // The same with real file rights, as a user they hold back.

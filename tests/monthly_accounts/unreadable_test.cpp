@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "data_store/monthly_customers.h"
 #include "data_store/sales_files.h"
@@ -97,6 +99,26 @@ TEST_F(月結無法讀取, NothingWritesTheCustomerFileWhileItsReadFails) {
          shoptest::click(w.刪除);
        }},
   };
+  // The customers once the same action, pressed again after the mend,
+  // stored its change (once).
+  const std::map<std::string, std::function<void(const ds::月結客戶檔內容&)>> 存後{
+      {"add a customer",
+       [](const ds::月結客戶檔內容& 檔) {
+         ASSERT_EQ(檔.記錄.size(), 201u);
+         EXPECT_EQ(檔.記錄.back().客戶名稱, u"新客戶"_qs);
+       }},
+      {"change the chosen customer",
+       [](const ds::月結客戶檔內容& 檔) {
+         ASSERT_EQ(檔.記錄.size(), 200u);
+         EXPECT_EQ(檔.記錄[7].電話二, u"0912"_qs);
+         EXPECT_EQ(檔.記錄[8].電話二, QString());
+       }},
+      {"delete the chosen customer",
+       [](const ds::月結客戶檔內容& 檔) {
+         ASSERT_EQ(檔.記錄.size(), 199u);
+         EXPECT_EQ(檔.記錄[7].客戶名稱, u"客戶8"_qs);
+       }},
+  };
   shoptest::每種讀取故障(動作們, [&](bool 開啟時, const shoptest::讀取故障例& 例, const auto& a) {
     env.boxes.clear();
     if (開啟時) 故障.設定({ds::月結客戶檔}, 例.故障);
@@ -118,8 +140,16 @@ TEST_F(月結無法讀取, NothingWritesTheCustomerFileWhileItsReadFails) {
     a.做(w);
     EXPECT_EQ(告知(起, {ds::月結客戶檔}), 1) << "the refusal names the file";
     EXPECT_FALSE(有標題(起, u"完成提示"_qs));
-    故障.解除();
+    故障.停止();
     shoptest::檔案應為(ds::月結客戶檔, 客戶);
+    // Mended: the very next press reads the file again and stores it.
+    const size_t 再 = env.boxes.size();
+    if (!a.須選) w.客戶名稱.Text = QString();  // typed again, as the first time
+    a.做(w);
+    EXPECT_EQ(告知(再, {ds::月結客戶檔}), 0);
+    存後.at(a.名)(ds::讀取月結客戶檔());
+    寫檔(ds::月結客戶檔, 客戶);
+    故障.解除();
     // Still usable: the next load reads the file, and a customer is added.
     w.讀取客戶資料.Enabled = true;
     env.advance(400);
@@ -133,6 +163,43 @@ TEST_F(月結無法讀取, NothingWritesTheCustomerFileWhileItsReadFails) {
     unloadAll();
     shoptest::settle();
   });
+}
+
+// Another program writes the customer file after the window read it: a
+// change of a customer goes to the file as it stands, keeping what the
+// other program wrote; a customer the other program changed is not written
+// over: the list shows the file as read now and the user is told.
+TEST_F(月結無法讀取, AChangeAfterAnotherProgramWroteTheCustomersKeepsWhatItWrote) {
+  月結視窗& w = 開啟();
+  shoptest::click(w.客戶功能);
+  ASSERT_TRUE(appendRecords(ds::月結客戶檔, ds::月結客戶位元組({u"別的客戶"_qs, {}, {}, {}, {}, {}, {}})).ok);
+  shoptest::typeText(w.客戶名稱, u"客戶7"_qs);
+  ASSERT_TRUE(w.客戶修改.enabled());
+  w.電話二.Text = u"0912"_qs;
+  shoptest::click(w.客戶修改);
+  env.advance(400);
+  ds::月結客戶檔內容 檔 = ds::讀取月結客戶檔();
+  ASSERT_EQ(檔.記錄.size(), 201u);
+  EXPECT_EQ(檔.記錄[7].電話二, u"0912"_qs);
+  EXPECT_EQ(檔.記錄.back().客戶名稱, u"別的客戶"_qs) << "the other program's customer kept";
+  EXPECT_EQ(w.現有客戶清單.listCount(), 202);
+  // The other program changes 客戶8; the window deletes it as listed.
+  shoptest::typeText(w.客戶名稱, u"客戶8"_qs);
+  ASSERT_TRUE(w.刪除.enabled());
+  std::vector<ds::月結客戶記錄> 別 = 檔.記錄;
+  別[8].地址 = u"高雄"_qs;
+  QByteArray 別寫;
+  for (const ds::月結客戶記錄& r : 別) 別寫 += ds::月結客戶位元組(r);
+  ASSERT_TRUE(replaceFile(ds::月結客戶檔, 別寫).ok);
+  const size_t 起 = env.boxes.size();
+  env.answers({vbYes});
+  shoptest::click(w.刪除);
+  EXPECT_FALSE(有標題(起, u"完成提示"_qs));
+  bool 說變更 = false;
+  for (size_t i = 起; i < env.boxes.size(); ++i) 說變更 = 說變更 || env.boxes[i].text.contains(u"已經被其他程式變更"_qs);
+  EXPECT_TRUE(說變更);
+  EXPECT_EQ(readAll(ds::月結客戶檔), 別寫) << "nothing written over it";
+  EXPECT_EQ(w.月結客戶表[8].地址, u"高雄"_qs) << "the list is the file as read now";
 }
 
 // A settlement file that cannot be read is neither damage to mend nor a

@@ -1,8 +1,10 @@
 // The purchases window over month files and a payment file that are there
 // but cannot be read (no permission, an I/O error at the open or after
-// 4 KiB, a read cut short): each reading action names every such file once
-// and shows what it could read; no tick, deletion, change or save writes
-// such a file or stores what depends on it.
+// 4 KiB, a read cut short, no memory): each reading action names every such
+// file once and shows what it could read; no tick, deletion, change or save
+// writes such a file or stores what depends on it, and once the file reads
+// again the very next press of the same action stores it, once. A month
+// file another program wrote since the window's read keeps what it wrote.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include "data_store/goods_stock.h"
 #include "data_store/purchase_changes.h"
 #include "data_store/purchase_files.h"
+#include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "purchases/fixture.h"
 #include "purchases/purchases_window.h"
@@ -126,6 +129,9 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
     QString 檔;
     std::function<void(進貨商窗&)> 先, 做;
     std::function<void(進貨商窗&)> 查;
+    // The files once the same action, pressed again after the mend, stored
+    // it (once).
+    std::function<void()> 存後;
   };
   const std::vector<動作> 動作們{
       {"a supplier ticked paid", 結款, {},
@@ -133,6 +139,13 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
        [](進貨商窗& w) {
          EXPECT_EQ(w.已結選(1).value(), 0) << "the box shows what is known";
          EXPECT_EQ(w.未結選(1).value(), 1);
+       },
+       [&] {
+         const ds::結款狀況檔 檔 = ds::讀取結款狀況檔(2026);
+         ASSERT_EQ(檔.記錄.size(), 201u) << "one record appended, once";
+         EXPECT_EQ(檔.記錄.back().結款廠商, u"甲商"_qs);
+         EXPECT_EQ(檔.記錄.back().結款月, u"12"_qs);
+         EXPECT_EQ(檔.記錄.back().結款, u"1"_qs);
        }},
       {"a listed March line deleted", 三月,
        [&](進貨商窗& w) {
@@ -148,6 +161,11 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
        [](進貨商窗& w) {
          EXPECT_EQ(w.顯示表.size(), 122u);
          EXPECT_TRUE(w.選定進貨.has_value());
+       },
+       [] {
+         const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(2026, 3);
+         ASSERT_EQ(檔.記錄.size(), 59u) << "one line deleted, once";
+         EXPECT_EQ(檔.記錄.back().名稱, u"餅58"_qs);
        }},
       {"a listed March line changed", 三月,
        [&](進貨商窗& w) {
@@ -165,6 +183,13 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
        [](進貨商窗& w) {
          EXPECT_TRUE(w.修改窗.visible()) << "the change stays to be stored later";
          EXPECT_EQ(w.改數量.text(), u"7"_qs);
+       },
+       [] {
+         const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(2026, 3);
+         ASSERT_EQ(檔.記錄.size(), 60u);
+         EXPECT_EQ(檔.記錄.back().名稱, u"餅59"_qs);
+         EXPECT_EQ(檔.記錄.back().進貨量, u"7"_qs);
+         EXPECT_EQ(檔.記錄[58].進貨量, u"1"_qs);
        }},
       {"a purchase for December saved", 十二月,
        [](進貨商窗& w) {
@@ -184,6 +209,12 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
        [](進貨商窗& w) {
          EXPECT_EQ(w.表格列數, 2) << "the row stays in the grid";
          EXPECT_EQ(ds::庫存商品筆數, 1);
+       },
+       [] {
+         const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(2026, 12);
+         ASSERT_EQ(檔.記錄.size(), 63u) << "the line appended, once";
+         EXPECT_EQ(檔.記錄.back().進貨日期, u"2026年12月13日"_qs);
+         EXPECT_EQ(ds::庫存商品筆數, 2) << "one new lot";
        }},
   };
   for (const 讀取故障例& 故障 : k讀取故障例) {
@@ -206,9 +237,51 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
       for (const auto& b : env.boxes) 說 += 無法讀取訊息(b.text, {a.檔});
       EXPECT_EQ(說, 1) << "told once";
       a.查(w);
+      // Mended: the very next press reads the file again and stores it.
+      env.boxes.clear();
+      a.做(w);
+      for (const auto& b : env.boxes) EXPECT_FALSE(無法讀取訊息(b.text, {a.檔})) << b.text.toStdString();
+      a.存後();
       下一例();
+      const QString 檔們[] = {三月, 十二月, 結款, ds::庫存商品檔};
+      for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(replaceFile(檔們[i], 前[i]).ok);
+      ASSERT_TRUE(ds::讀取庫存資料());
     }
   }
+}
+
+// Another program appends to a March file the window listed; a listed line
+// deleted, then another changed: each is made to the file as it stands, and
+// the other program's line stays.
+TEST_F(進貨無法讀取, AnotherProgramsLinesStayThroughADeletionAndAChange) {
+  進貨商窗& w = 開啟();
+  列出(w);
+  ASSERT_TRUE(appendRecords(三月, cp950::encode(行(u"別商"_qs, 3, u"別的"_qs, u"9"_qs, u"現金"_qs))).ok);
+  w.進貨清單.ListIndex = 63;  // March's last line as listed
+  ASSERT_TRUE(w.選定進貨.has_value());
+  ASSERT_EQ(w.選定進貨->記錄.名稱, u"餅59"_qs);
+  env.answers({vbYes});
+  w.刪除鈕_MouseUp();
+  ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(2026, 3);
+  ASSERT_EQ(檔.記錄.size(), 60u);
+  EXPECT_EQ(檔.記錄[58].名稱, u"餅58"_qs);
+  EXPECT_EQ(檔.記錄.back().名稱, u"別的"_qs) << "the other program's line kept";
+  列出(w);
+  w.進貨清單.ListIndex = 64;  // 餅58 now, after the other program's line
+  ASSERT_TRUE(w.選定進貨.has_value());
+  ASSERT_EQ(w.選定進貨->記錄.名稱, u"餅58"_qs);
+  ASSERT_TRUE(appendRecords(三月, cp950::encode(行(u"別商"_qs, 3, u"又一"_qs, u"4"_qs, u"現金"_qs))).ok);
+  w.修改鈕_MouseUp();
+  ASSERT_TRUE(w.修改窗.visible());
+  w.改數量.Text = u"7"_qs;
+  env.answers({vbNo});
+  w.修改確定_MouseDown();
+  w.修改確定_MouseUp();
+  檔 = ds::讀取進貨記錄檔(2026, 3);
+  ASSERT_EQ(檔.記錄.size(), 61u);
+  EXPECT_EQ(檔.記錄[58].進貨量, u"7"_qs);
+  EXPECT_EQ(檔.記錄[59].名稱, u"別的"_qs);
+  EXPECT_EQ(檔.記錄[60].名稱, u"又一"_qs);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The repair window over a repair orders file and a receipt headings file
 // that are there but cannot be read (no permission, an I/O error at the
-// open or after 4 KiB, a read cut short): the window tells it once, keeps
-// the orders it showed, and no new order, change, pick-up, deletion or
-// headings save writes the file.
+// open or after 4 KiB, a read cut short, no memory): the window tells it
+// once, keeps the orders it showed, and no new order, change, pick-up,
+// deletion or headings save writes the file; once the file reads again the
+// very next press of the same action reads it and goes on. A file another
+// program wrote since the window's read is read again before it is written
+// over.
 #include "repairs/repair_window.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +50,8 @@ class 維修無法讀取 : public 維修視窗基底 {
     ds::簽收單格式 f;
     f.標題 = {u"本店"_qs, u"電話"_qs, u"手機"_qs, u"傳真"_qs, u"地址"_qs};
     f.規定說明 = QString(2500, u'條');
-    ASSERT_TRUE(replaceFile(ds::簽收單格式檔, ds::簽收單格式內容(f)).ok);
+    格式檔 = ds::簽收單格式內容(f);
+    ASSERT_TRUE(replaceFile(ds::簽收單格式檔, 格式檔).ok);
     for (const QString& p : {ds::維修記錄檔, ds::簽收單格式檔}) ASSERT_GT(fileSize(p), 4096);
   }
   void 下一例() {
@@ -66,6 +70,7 @@ class 維修無法讀取 : public 維修視窗基底 {
   std::vector<QByteArray> 檔案() {
     return {readAll(ds::維修記錄檔), readAll(ds::簽收單格式檔), listFolder(ds::維修資料夾).join(u'|').toUtf8()};
   }
+  QByteArray 格式檔;
   int 說幾次(const QString& 檔) const {
     int n = 0;
     for (const auto& b : env.boxes) n += 無法讀取訊息(b.text, {檔});
@@ -118,6 +123,9 @@ TEST_F(維修無法讀取, AReloadThatCannotReadKeepsTheOrdersAndNoChangeIsWritt
   struct 動作 {
     const char* 名;
     std::function<void(維修視窗&)> 做;
+    const char* 完成;  // the title of the box a stored change shows
+    // The orders as stored by the change, once (the 40 written).
+    std::function<void(const ds::維修檔&)> 存後;
   };
   const std::vector<動作> 動作們{
       {"marked repaired",
@@ -126,6 +134,12 @@ TEST_F(維修無法讀取, AReloadThatCannotReadKeepsTheOrdersAndNoChangeIsWritt
          w.修好日期.Text = u"2024年5月15日"_qs;
          w.修理位置.Text = u"櫃"_qs;
          shoptest::click(w.修好儲存);
+       },
+       "完成提示",
+       [](const ds::維修檔& 檔) {
+         ASSERT_EQ(檔.記錄.size(), 40u);
+         EXPECT_EQ(檔.記錄[2].維修狀態, u"1"_qs);
+         EXPECT_EQ(檔.記錄[2].修理位置, u"櫃"_qs);
        }},
       {"modified",
        [&](維修視窗& w) {
@@ -133,17 +147,34 @@ TEST_F(維修無法讀取, AReloadThatCannotReadKeepsTheOrdersAndNoChangeIsWritt
          shoptest::click(w.修改);
          w.送修人.Text = u"改名"_qs;
          shoptest::click(w.儲存修改);
+       },
+       "完成修改提示",
+       [](const ds::維修檔& 檔) {
+         ASSERT_EQ(檔.記錄.size(), 40u);
+         EXPECT_EQ(檔.記錄[2].送修人, u"改名"_qs);
+         EXPECT_EQ(檔.記錄[3].送修人, u"客人3"_qs);
        }},
       {"picked up",
        [&](維修視窗& w) {
          env.answers({vbYes});
          shoptest::click(w.確定取走(0));
+       },
+       "完成提示",
+       [](const ds::維修檔& 檔) {
+         ASSERT_EQ(檔.記錄.size(), 40u);
+         EXPECT_EQ(檔.記錄[0].維修狀態, u"2"_qs);
        }},
       {"deleted",
        [&](維修視窗& w) {
          開啟送修列(w, 1);
          env.answers({vbYes});
          shoptest::click(w.刪除);
+       },
+       "刪除完成提示",
+       [](const ds::維修檔& 檔) {
+         ASSERT_EQ(檔.記錄.size(), 39u) << "one order deleted, once";
+         EXPECT_EQ(檔.記錄[1].送修人, u"客人1"_qs);
+         EXPECT_EQ(檔.記錄[2].送修人, u"客人3"_qs);
        }},
   };
   for (const 讀取故障例& 故障 : k讀取故障例) {
@@ -169,19 +200,72 @@ TEST_F(維修無法讀取, AReloadThatCannotReadKeepsTheOrdersAndNoChangeIsWritt
         EXPECT_EQ(w.維修筆數(), 40);
       }
       EXPECT_TRUE(檔案() == 前);
-      // Read again: the file is shown as it is and may be written.
+      // Mended: the very next press reads the file again and stores the
+      // change, once.
       env.boxes.clear();
-      w.讀取會員資料.Enabled = true;
+      a.做(w);
       env.advance(300);
-      EXPECT_TRUE(env.boxes.empty());
-      EXPECT_FALSE(w.維修表.無法讀取.has_value());
+      ASSERT_FALSE(env.boxes.empty());
+      EXPECT_EQ(env.boxes.back().title, QString::fromUtf8(a.完成)) << env.boxes.back().text.toStdString();
+      EXPECT_EQ(說幾次(ds::維修記錄檔), 0);
+      a.存後(ds::讀取維修記錄檔());
+      EXPECT_FALSE(w.維修表.讀取.unreadable());
       下一例();
+      ASSERT_TRUE(replaceFile(ds::維修記錄檔, 訂單檔()).ok);
     }
   }
 }
 
+// Another program writes the orders file between the window's read and a
+// change: the change is made to the file as it is now, so nothing the other
+// program wrote is lost; when the order changed is the one the other
+// program changed, nothing is stored, the window shows the file as read
+// now and says so.
+TEST_F(維修無法讀取, AChangeAfterAnotherProgramWroteTheFileKeepsWhatItWrote) {
+  const ds::維修記錄 別單{u"0"_qs, u"別的程式"_qs, u"03"_qs, QString(), u"耳機"_qs, QString(), u"沒聲音"_qs,
+                         QString(), u"2024年5月14日"_qs, QString(), QString(), QString(), QString()};
+  {
+    維修視窗& w = 開啟();
+    ASSERT_EQ(w.維修筆數(), 40);
+    ASSERT_TRUE(appendRecords(ds::維修記錄檔, ds::新維修記錄(別單)).ok);
+    開啟送修列(w, 1);
+    shoptest::click(w.修改);
+    w.送修人.Text = u"改名"_qs;
+    shoptest::click(w.儲存修改);
+    env.advance(300);
+    ASSERT_FALSE(env.boxes.empty());
+    EXPECT_EQ(env.boxes.front().title, u"完成修改提示"_qs) << env.boxes.front().text.toStdString();
+    const ds::維修檔 檔 = ds::讀取維修記錄檔();
+    ASSERT_EQ(檔.記錄.size(), 41u) << "the other program's order kept";
+    EXPECT_EQ(檔.記錄[2].送修人, u"改名"_qs);
+    EXPECT_EQ(檔.記錄[40].送修人, u"別的程式"_qs);
+    EXPECT_EQ(w.維修筆數(), 41);
+    下一例();
+  }
+  ASSERT_TRUE(replaceFile(ds::維修記錄檔, 訂單檔()).ok);
+  {
+    維修視窗& w = 開啟();
+    // The other program marks the same order repaired.
+    std::vector<ds::維修記錄> 訂單 = ds::讀取維修記錄檔().記錄;
+    訂單[2].維修狀態 = u"1"_qs;
+    訂單[2].修理位置 = u"別處"_qs;
+    const QByteArray 別寫 = ds::維修記錄內容(訂單, {});
+    ASSERT_TRUE(replaceFile(ds::維修記錄檔, 別寫).ok);
+    開啟送修列(w, 1);
+    env.answers({vbYes});
+    shoptest::click(w.刪除);
+    env.advance(300);
+    ASSERT_FALSE(env.boxes.empty());
+    EXPECT_TRUE(env.boxes.back().text.contains(u"已經被其他程式變更"_qs));
+    EXPECT_EQ(readAll(ds::維修記錄檔), 別寫) << "nothing stored over it";
+    EXPECT_EQ(w.維修表.記錄[2].修理位置, u"別處"_qs) << "the window shows the file as read now";
+    下一例();
+  }
+}
+
 // Receipt headings that cannot be read: told when the receipt page opens,
-// the page keeps the headings it shows, and saving them is refused.
+// the page keeps the headings it shows, and saving them is refused; once
+// the file reads again, the next save stores the headings shown.
 TEST_F(維修無法讀取, ReceiptHeadingsThatCannotBeReadAreNotSavedOver) {
   for (const 讀取故障例& 故障 : k讀取故障例) {
     SCOPED_TRACE(故障.名);
@@ -196,17 +280,29 @@ TEST_F(維修無法讀取, ReceiptHeadingsThatCannotBeReadAreNotSavedOver) {
       EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {ds::簽收單格式檔})) << env.boxes[0].text.toStdString();
       EXPECT_EQ(w.格式標籤(0).caption(), 原標題);
       EXPECT_TRUE(w.列印紙張.visible());
+      w.格式標籤_Click(0);
+      w.修改區.Text = u"新店名"_qs;
+      ASSERT_TRUE(w.儲存標籤.enabled());
+      env.boxes.clear();
+      shoptest::click(w.儲存標籤);
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {ds::簽收單格式檔}));
+      EXPECT_TRUE(w.儲存標籤.enabled());
     }
-    w.格式標籤_Click(0);
-    w.修改區.Text = u"新店名"_qs;
-    ASSERT_TRUE(w.儲存標籤.enabled());
+    EXPECT_TRUE(檔案() == 前);
+    // Mended: the very next save reads the file again and stores the
+    // headings shown.
     env.boxes.clear();
     shoptest::click(w.儲存標籤);
-    ASSERT_EQ(env.boxes.size(), 1u);
-    EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {ds::簽收單格式檔}));
-    EXPECT_TRUE(w.儲存標籤.enabled());
-    EXPECT_TRUE(檔案() == 前);
+    EXPECT_TRUE(env.boxes.empty()) << env.boxes[0].text.toStdString();
+    EXPECT_FALSE(w.儲存標籤.enabled());
+    const ds::簽收單格式讀取 存 = ds::讀取簽收單格式檔();
+    ASSERT_TRUE(存.格式.has_value());
+    EXPECT_EQ(存.筆數, 1u);
+    EXPECT_EQ(存.格式->標題[0], u"新店名"_qs);
+    EXPECT_EQ(存.格式->規定說明, w.規定說明.text());
     下一例();
+    ASSERT_TRUE(replaceFile(ds::簽收單格式檔, 格式檔).ok);
   }
 }
 
