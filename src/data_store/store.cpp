@@ -5,6 +5,7 @@
 #include "data_store/internal.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
+#include "data_store/same_file.h"
 #include "data_store/settings.h"
 
 #include <utility>
@@ -57,13 +58,12 @@ void 材料鍵組::設全部(const QString* 鍵們) {
 
 namespace {
 
-// Whether the table holds the file as it is now.
+// Whether the table holds the file as it is now (a table never read holds
+// no file).
 bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
-  const platform::ReadStatus& r = 狀態.上次讀取;
-  if (r.unreadable()) return false;
-  platform::FileStamp 現在;  // size -1: not there
-  if (!platform::fileStamp(檔名, &現在) && platform::fileExists(檔名)) return false;
-  return 現在 == r.stamp;
+  platform::ReadStatus r = 狀態.上次讀取;
+  r.file = 檔名;
+  return 仍是所讀(r);
 }
 
 }  // namespace
