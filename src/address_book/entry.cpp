@@ -78,10 +78,10 @@ ds::通訊記錄 E_1::面板記錄() const {
 
 std::optional<ds::通訊簿內容> E_1::核對記錄(const 選定記錄& 項) {
   ds::通訊簿內容 書 = ds::讀取通訊簿清單();
-  if (書.無法讀取 || 書.損壞 || !書.存在) {
+  if (書.讀取.unreadable() || 書.損壞 || 書.讀取.absent()) {
     // Read again at the next load, where the damage is offered a mend.
     ds::通訊簿可寫入(書, ds::通訊簿寫法::刪除);
-    if (!書.存在) ds::報告寫入失敗(ds::通訊簿檔, QStringLiteral("找不到檔案"));
+    if (書.讀取.absent()) ds::報告寫入失敗(ds::通訊簿檔, QStringLiteral("找不到檔案"));
     return std::nullopt;
   }
   const size_t n = static_cast<size_t>(項.記錄序號);
@@ -108,6 +108,12 @@ bool E_1::新增電話簿(const std::optional<選定記錄>& 取代) {
   }
   const ds::通訊記錄 記錄 = 面板記錄();
   if (!取代) {
+    // A book whose read failed is read again first: the entry is added to
+    // the book as it reads now (and the list follows it).
+    if (通訊簿表.讀取.unreadable()) {
+      if (!採用通訊簿(ds::讀取通訊簿清單())) return false;
+      讀電話簿資料.Enabled = true;
+    }
     if (!ds::通訊簿可寫入(通訊簿表, ds::通訊簿寫法::新增)) return false;
     makeFolder(QStringLiteral("\\會員資料"));
     if (!ds::附加檔案(ds::通訊簿檔, ds::通訊簿新記錄(記錄))) return false;
@@ -116,7 +122,12 @@ bool E_1::新增電話簿(const std::optional<選定記錄>& 取代) {
     // in one replacement of the book.
     const std::optional<ds::通訊簿內容> 書 = 核對記錄(*取代);
     if (!書 || !ds::通訊簿可寫入(*書, ds::通訊簿寫法::修改)) return false;
-    if (!ds::寫入檔案(ds::通訊簿改寫(*書, 取代->記錄序號, &記錄))) return false;
+    if (!ds::寫入檔案(ds::通訊簿改寫(*書, 取代->記錄序號, &記錄))) {
+      // Not stored (another program wrote the book since it was checked,
+      // or the write failed): the list shows the book as it is.
+      讀電話簿資料.Enabled = true;
+      return false;
+    }
   }
   回到清單();
   讀電話簿資料.Enabled = true;
@@ -189,7 +200,11 @@ void E_1::刪除_Click() {
              QStringLiteral("刪除資料")) != vbYes)
     return;
   const std::optional<ds::通訊簿內容> 書 = 核對記錄(項);
-  if (!書 || !ds::寫入檔案(ds::通訊簿改寫(*書, 項.記錄序號))) return;
+  if (!書) return;
+  if (!ds::寫入檔案(ds::通訊簿改寫(*書, 項.記錄序號))) {
+    讀電話簿資料.Enabled = true;  // the list shows the book as it is
+    return;
+  }
   修改話簿.Picture = 按鈕圖(QStringLiteral("修改灰"));
   修改話簿.Enabled = false;
   清除選定();

@@ -17,13 +17,13 @@ using namespace platform;
 namespace ds = data_store;
 
 // Whether the book just read could be read. If not, the entries read
-// before stay listed (none at the opening) and the book is marked so that
-// nothing writes it until a later load reads it again; it is told.
+// before stay listed (none at the opening), the window's read is marked
+// failed, so that an action that writes the book reads it again first, and
+// it is told.
 bool E_1::採用通訊簿(ds::通訊簿內容 書) {
-  if (書.無法讀取) {
-    ds::報告無法讀取({*書.無法讀取});
-    通訊簿表.存在 = true;
-    通訊簿表.無法讀取 = std::move(書.無法讀取);
+  if (書.讀取.unreadable()) {
+    ds::報告無法讀取({書.讀取});
+    通訊簿表.讀取 = 書.讀取;
     return false;
   }
   通訊簿表 = std::move(書);

@@ -16,6 +16,14 @@ namespace {
 
 constexpr int 通訊欄數 = 21;
 
+// The book's bytes as read by a caller: read, its stamp unknown.
+platform::ReadStatus 讀完了() {
+  platform::ReadStatus r;
+  r.outcome = platform::ReadOutcome::Read;
+  r.file = 通訊簿檔;
+  return r;
+}
+
 // Room for a record a line, within reason (a huge damaged file reserves
 // no more than a large book needs).
 size_t 預留筆數(const RecordReader& reader, int 容量) {
@@ -59,7 +67,7 @@ template <class F>
 // file (up to a damaged record) is kept verbatim.
 通訊簿內容 解讀(QByteArray bytes, const std::array<bool, 通訊欄數>& 留, int 容量) {
   通訊簿內容 out;
-  out.存在 = true;
+  out.讀取 = 讀完了();
   RecordReader reader(std::move(bytes));
   out.記錄.reserve(預留筆數(reader, 容量));
   qsizetype 尾段起 = -1;
@@ -98,11 +106,13 @@ template <class F>
   platform::FileRead 讀 = 讀取檔案(通訊簿檔);
   if (!讀.read()) {
     通訊簿內容 out;
-    out.存在 = !讀.absent();
-    out.無法讀取 = detail::讀取失敗(通訊簿檔, 讀);
+    out.讀取 = 讀;
     return out;
   }
-  return 解讀(std::move(讀.bytes), 留, 容量);
+  const platform::ReadStatus 讀取 = 讀;
+  通訊簿內容 out = 解讀(std::move(讀.bytes), 留, 容量);
+  out.讀取 = 讀取;
+  return out;
 }
 
 std::array<bool, 通訊欄數> 留下(std::initializer_list<int> 只留欄) {
@@ -134,7 +144,7 @@ std::array<bool, 通訊欄數> 全部欄() {
 
 通訊簿名單 解讀通訊簿名單(QByteArray bytes) {
   通訊簿名單 out;
-  out.存在 = true;
+  out.讀取 = 讀完了();
   RecordReader reader(std::move(bytes));
   out.記錄.reserve(預留筆數(reader, std::numeric_limits<int>::max()));
   const 停止處 停 = 逐筆讀(reader, quint64(1) << 0 | quint64(1) << 9, [&](QStringList& f, qsizetype) {
@@ -203,12 +213,14 @@ QByteArray 通訊簿新記錄(const 通訊記錄& 記錄) {
     w.rawBytes(尾);
     寫新記錄(w, *附加);
   }
-  return {通訊簿檔, w.take(), 通訊簿暫存檔名};
+  std::optional<platform::FileStamp> 戳記;
+  if (書.讀取.read() && 書.讀取.stamp.size >= 0) 戳記 = 書.讀取.stamp;
+  return {通訊簿檔, w.take(), 通訊簿暫存檔名, 戳記};
 }
 
 bool 通訊簿可寫入(const 通訊簿內容& 書, 通訊簿寫法 寫法) {
-  if (書.無法讀取) {
-    報告無法讀取({*書.無法讀取});
+  if (書.讀取.unreadable()) {
+    報告無法讀取({書.讀取});
     return false;
   }
   if (書.損壞) {

@@ -40,11 +40,11 @@ struct 通訊記錄 {
 };
 
 struct 通訊簿內容 {
-  bool 存在 = false;  // the file is there (read, or 無法讀取)
-  // The file is there but could not be read (no permission, an I/O error,
-  // a read cut short): nothing was read, and nothing may write the book
-  // until it reads again.
-  std::optional<data_store::無法讀取> 無法讀取;
+  // The read: absent, read (its stamp the file the records came from), or
+  // there but not read (no permission, an I/O error, a read cut short, no
+  // memory): then nothing was read, and nothing may write the book until it
+  // reads again.
+  platform::ReadStatus 讀取;
   bool 損壞 = false;  // reading stopped at a record without 21 fields, or
                       // a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line where that record starts
@@ -65,14 +65,14 @@ struct 通訊簿內容 {
 // fields listed (0-based); the others are left empty. A picker that shows
 // one field of each entry keeps no more than it needs.
 通訊簿內容 讀取通訊簿(std::initializer_list<int> 只留欄);
-// That reading of the book's bytes already read from 通訊簿檔.
+// That reading of the book's bytes already read from 通訊簿檔 (its 讀取
+// says Read, with no stamp).
 通訊簿內容 解讀通訊簿(QByteArray bytes, std::initializer_list<int> 只留欄);
 // The supplier pickers' reading of the book's bytes: every record checked
 // and counted as 讀取通訊簿 does, only each entry's kind (#1) and company
 // name (#10) kept, side by side.
 struct 通訊簿名單 {
-  bool 存在 = false;
-  std::optional<data_store::無法讀取> 無法讀取;  // there, but could not be read
+  platform::ReadStatus 讀取;  // absent, read, or there but not read
   bool 損壞 = false;
   int 損壞行 = 0;
   std::vector<std::pair<QString, QString>> 記錄;  // (記錄分類, 公司名稱) in file order
@@ -97,7 +97,9 @@ QByteArray 通訊簿新記錄(const 通訊記錄& 記錄);
 // The book rewritten without record `刪除序號` (-1: none left out): every
 // record quoted, fields 14 to 16 empty and the others as read, then the
 // records beyond the capacity as they stood, then `附加` (when given) as a
-// new entry at the end. Written through 通訊簿暫存檔名.
+// new entry at the end. Written through 通訊簿暫存檔名, and only over the
+// file `書` was read from (its stamp): a book another program wrote since is
+// refused, not written over.
 檔案改寫 通訊簿改寫(const 通訊簿內容& 書, int 刪除序號, const 通訊記錄* 附加 = nullptr);
 
 // Whether the address-book window may write the book as it read it: never

@@ -21,8 +21,7 @@ constexpr int 積分欄數 = 9;
 會員檔 讀取會員客戶檔(int 上限) {
   會員檔 out;
   platform::FileRead 讀 = 讀取檔案(會員客戶檔);
-  out.存在 = !讀.absent();
-  out.無法讀取 = detail::讀取失敗(會員客戶檔, 讀);
+  out.讀取 = 讀;
   if (!讀.read()) return out;
   RecordReader reader(std::move(讀.bytes));
   // Room for every line (a multi-line remark only leaves some unused).
@@ -88,7 +87,8 @@ QByteArray 會員視窗新記錄(const 會員記錄& r) {
   return w.take();
 }
 
-檔案改寫 會員表改寫(const std::vector<會員記錄>& 記錄, const QByteArray& 餘下) {
+檔案改寫 會員表改寫(const std::vector<會員記錄>& 記錄, const QByteArray& 餘下,
+                   std::optional<platform::FileStamp> 讀取戳記) {
   RecordWriter w;
   for (const 會員記錄& r : 記錄) {
     寫基本欄(w, r);
@@ -96,10 +96,11 @@ QByteArray 會員視窗新記錄(const 會員記錄& r) {
     w.number(0).number(0).text(r.備註).endRecord();
   }
   w.rawBytes(餘下);
-  return {會員客戶檔, w.take(), {}};
+  return {會員客戶檔, w.take(), {}, 讀取戳記};
 }
 
-檔案改寫 會員刪除改寫(const std::vector<會員記錄>& 記錄, int 刪除序號, const QByteArray& 餘下) {
+檔案改寫 會員刪除改寫(const std::vector<會員記錄>& 記錄, int 刪除序號, const QByteArray& 餘下,
+                     std::optional<platform::FileStamp> 讀取戳記) {
   RecordWriter w;
   for (size_t i = 0; i < 記錄.size(); ++i) {
     if (static_cast<int>(i) == 刪除序號) continue;
@@ -109,7 +110,7 @@ QByteArray 會員視窗新記錄(const 會員記錄& r) {
     w.text(r.備用1).text(r.備用2).text(r.備註).endRecord();
   }
   w.rawBytes(餘下);
-  return {會員客戶檔, w.take(), {}};
+  return {會員客戶檔, w.take(), {}, 讀取戳記};
 }
 
 QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日期, platform::Currency 消費金額,
@@ -154,8 +155,7 @@ std::optional<double> 折扣率(const QString& 折數) {
 點數折扣 讀取點數折扣檔() {
   點數折扣 out;
   platform::FileRead 讀 = 讀取檔案(積分優惠檔);
-  out.存在 = !讀.absent();
-  out.無法讀取 = detail::讀取失敗(積分優惠檔, 讀);
+  out.讀取 = 讀;
   if (!讀.read()) return out;
   RecordReader reader(std::move(讀.bytes));
   QStringList f;
@@ -175,8 +175,7 @@ std::optional<double> 折扣率(const QString& 折數) {
 積分優惠內容 讀取積分優惠檔() {
   積分優惠內容 out;
   platform::FileRead 讀 = 讀取檔案(積分優惠檔);
-  out.存在 = !讀.absent();
-  out.無法讀取 = detail::讀取失敗(積分優惠檔, 讀);
+  out.讀取 = 讀;
   if (!讀.read()) return out;
   RecordReader reader(std::move(讀.bytes));
   QStringList f;
@@ -223,14 +222,15 @@ bool 整理積分優惠列(積分優惠列& r) {
   return false;
 }
 
-檔案改寫 積分優惠改寫(const std::vector<積分優惠列>& 列, const QString& 兌點金額) {
+檔案改寫 積分優惠改寫(const std::vector<積分優惠列>& 列, const QString& 兌點金額,
+                     std::optional<platform::FileStamp> 讀取戳記) {
   RecordWriter w;
   const double 金額 = platform::Val(兌點金額);
   for (const 積分優惠列& r : 列) {
     w.number(platform::Val(r.兌點數)).text(r.優惠方式).text(r.兌商品).number(platform::Val(r.兌存量));
     w.text(QString()).text(QString()).text(r.兌備註).number(金額).number(32).endRecord();
   }
-  return {積分優惠檔, w.take(), {}};
+  return {積分優惠檔, w.take(), {}, 讀取戳記};
 }
 
 }  // namespace data_store

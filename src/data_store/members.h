@@ -24,11 +24,11 @@ struct 會員記錄 {
 };
 
 struct 會員檔 {
-  bool 存在 = false;  // the file is there (read, or 無法讀取)
-  // The file is there but could not be read (no permission, an I/O error,
-  // a read cut short): nothing was read, and nothing may write the file
-  // until it reads again.
-  std::optional<data_store::無法讀取> 無法讀取;
+  // The read: absent, read (its stamp the file the records came from), or
+  // there but not read (no permission, an I/O error, a read cut short, no
+  // memory): then nothing was read, and nothing may write the file until it
+  // reads again.
+  platform::ReadStatus 讀取;
   bool 損壞 = false;  // reading stopped at a record without 11 fields, or
                       // a record had a quote inside a field (read on)
   int 損壞行 = 0;     // 1-based line of that record
@@ -69,10 +69,15 @@ QByteArray 會員視窗新記錄(const 會員記錄& r);
 // the whole table written back (after a change or a redemption): fields 1
 // to 8 quoted, the spares the bare numbers 0 and 0, the remark quoted; then
 // the members beyond the listed ones as they were read;
-檔案改寫 會員表改寫(const std::vector<會員記錄>& 記錄, const QByteArray& 餘下);
+檔案改寫 會員表改寫(const std::vector<會員記錄>& 記錄, const QByteArray& 餘下,
+                   std::optional<platform::FileStamp> 讀取戳記 = std::nullopt);
 // the table without member `刪除序號`, every field quoted, each member's
 // spares as read.
-檔案改寫 會員刪除改寫(const std::vector<會員記錄>& 記錄, int 刪除序號, const QByteArray& 餘下);
+// `讀取戳記` (of both rewrites) is the read the table came from: the content
+// then goes only over that file (another program's change since is
+// refused, not lost).
+檔案改寫 會員刪除改寫(const std::vector<會員記錄>& 記錄, int 刪除序號, const QByteArray& 餘下,
+                     std::optional<platform::FileStamp> 讀取戳記 = std::nullopt);
 
 // The record the checkout appends for a member registered at the till:
 // card number, today's date, the sale's total (a bare number), name, phone,
@@ -98,8 +103,7 @@ std::optional<double> 折扣率(const QString& 折數);
 
 // The points programme as the checkout uses it.
 struct 點數折扣 {
-  bool 存在 = false;  // the file is there (read, or 無法讀取)
-  std::optional<data_store::無法讀取> 無法讀取;  // there, but could not be read
+  platform::ReadStatus 讀取;  // absent, read, or there but not read
   QString 兌點金額;  // money per point as number text, from the last line read
   // Discount rows ("打折優惠"), in file order, at most 17: points needed and
   // the discount digits, each as the number text of its field.
@@ -119,8 +123,9 @@ struct 積分優惠列 {
 inline constexpr int 積分優惠列數 = 17;
 
 struct 積分優惠內容 {
-  bool 存在 = false;  // the file is there (read, or 無法讀取)
-  std::optional<data_store::無法讀取> 無法讀取;  // there, but could not be read: no row read
+  // Absent, read (its stamp the file the rows came from), or there but not
+  // read: then no row was read.
+  platform::ReadStatus 讀取;
   // Rows 0 to 16 from the first 17 lines; a line that is not in use (no
   // points, no kind or no goods text) or not a whole 9-field record reads
   // as an empty row.
@@ -147,7 +152,9 @@ bool 整理積分優惠列(積分優惠列& r);
 
 // The offers file as the member window writes it: exactly the rows given
 // (17), each as points, kind, goods, stock, two empty texts, remark, money
-// per point and the layout mark 32; numbers bare, texts quoted.
-檔案改寫 積分優惠改寫(const std::vector<積分優惠列>& 列, const QString& 兌點金額);
+// per point and the layout mark 32; numbers bare, texts quoted. Goes only
+// over the file of the read `讀取戳記` (the read the rows were edited from).
+檔案改寫 積分優惠改寫(const std::vector<積分優惠列>& 列, const QString& 兌點金額,
+                     std::optional<platform::FileStamp> 讀取戳記 = std::nullopt);
 
 }  // namespace data_store

@@ -60,7 +60,7 @@ bool 會員視窗::客戶儲存_Click() {
     提示(QStringLiteral("請輸入: 姓名"));
     return false;
   }
-  if (!會員檔可寫入()) return false;
+  if (!會員檔可寫入(true)) return false;
   if (會員已滿) {
     MsgBox(ds::會員已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
     return false;
@@ -82,8 +82,12 @@ bool 會員視窗::客戶儲存_Click() {
 
 bool 會員視窗::覆蓋會員客戶檔案() {
   if (!會員檔可寫入()) return false;
-  if (ds::寫入檔案(ds::會員表改寫(會員表, 會員餘下))) return true;
-  // The file is as it was: the table follows it again.
+  if (ds::寫入檔案(ds::會員表改寫(會員表, 會員餘下, 會員表戳記))) {
+    會員表戳記 = 已寫入(ds::會員客戶檔).stamp;
+    return true;
+  }
+  // The file is as it was (or as another program wrote it): the table
+  // follows it again.
   讀取會員資料.Enabled = true;
   return false;
 }
@@ -120,7 +124,12 @@ void 會員視窗::刪除_Click() {
              vbYesNo + vbQuestion, QStringLiteral("刪除資料")) != vbYes)
     return;
   if (!會員檔可寫入()) return;
-  if (!ds::寫入檔案(ds::會員刪除改寫(會員表, 選定會員, 會員餘下))) return;
+  if (!ds::寫入檔案(ds::會員刪除改寫(會員表, 選定會員, 會員餘下, 會員表戳記))) {
+    // The file is as it was (or as another program wrote it): the table
+    // follows it again.
+    讀取會員資料.Enabled = true;
+    return;
+  }
   讀取會員資料.Enabled = true;
   灰化(修改會員, "修改", false);
   灰化(刪除, "刪除", false);

@@ -94,12 +94,12 @@ void 會員視窗::Form_Load() {
   框架.載入大小();
   ui_common::置中(*this);
   for (int i = 0; i < 2; ++i) 功能選項(i).Value = false;
-  if (fileExists(ds::積分優惠檔)) 讀取積分();
+  if (fileExists(ds::積分優惠檔)) 讀取積分(ds::讀取積分優惠檔());
   if (fileExists(ds::會員客戶檔)) {
     讀取會員資料.Enabled = true;  // tells the offers file with the members
   } else {
     功能選項(0).Value = true;
-    報告待報無法讀取();
+    報告待報未讀檔();
   }
 }
 
@@ -119,10 +119,32 @@ void 會員視窗::排列功能位置() {
   ui_common::繪製視窗邊框(*this);
 }
 
-bool 會員視窗::會員檔可寫入() {
-  if (會員檔無法讀取) {
-    ds::報告無法讀取({*會員檔無法讀取});
-    return false;
+void 會員視窗::告知已重讀(const QString& 檔名) {
+  // The same words as a write refused for a file changed since its read.
+  platform::Result 已變更 = platform::Result::failure(QString());
+  已變更.refusal = platform::Result::Refusal::Changed;
+  已變更.file = 檔名;
+  ds::告知拒絕(已變更);
+}
+
+bool 會員視窗::會員檔可寫入(bool 新增) {
+  if (會員檔讀取.unreadable()) {
+    // Read again first: refused with the fresh reason while it fails; the
+    // table goes on when the file is still the one it was read from (the
+    // read failed on the way, nothing changed it).
+    ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量);
+    會員檔讀取 = 檔.讀取;
+    if (檔.讀取.unreadable()) {
+      ds::報告無法讀取({檔.讀取});
+      return false;
+    }
+    if (檔.讀取.stamp != 會員表戳記) {
+      採用會員檔(std::move(檔));
+      if (!新增) {
+        告知已重讀(ds::會員客戶檔);
+        return false;
+      }
+    }
   }
   if (!會員檔損壞) return true;
   MsgBox(QStringLiteral("會員資料檔案有損壞的資料，為避免資料遺失，暫不寫入：") + ds::會員客戶檔, vbCritical,
@@ -131,30 +153,62 @@ bool 會員視窗::會員檔可寫入() {
 }
 
 bool 會員視窗::積分檔可寫入() {
-  if (!積分檔無法讀取) return true;
-  ds::報告無法讀取({*積分檔無法讀取});
+  if (!積分檔讀取.unreadable()) return true;
+  // Read again first, as for the members; the rows edited on the screen
+  // were made on the rows shown, so another file is shown, not written.
+  const ds::積分優惠內容 c = ds::讀取積分優惠檔();
+  if (c.讀取.unreadable()) {
+    積分檔讀取 = c.讀取;
+    ds::報告無法讀取({c.讀取});
+    return false;
+  }
+  if (c.讀取.stamp == 已存優惠.讀取.stamp) {
+    積分檔讀取 = c.讀取;
+    return true;
+  }
+  讀取積分(c);
+  告知已重讀(ds::積分優惠檔);
   return false;
 }
 
-void 會員視窗::報告待報無法讀取() {
-  ds::報告無法讀取(待報無法讀取);
-  待報無法讀取.clear();
+void 會員視窗::積分檔變更時重讀() {
+  platform::FileStamp 現在;
+  platform::fileStamp(ds::積分優惠檔, &現在);
+  if (現在 == 已存優惠.讀取.stamp) return;
+  讀取積分(ds::讀取積分優惠檔());
+  報告待報未讀檔();
+}
+
+platform::ReadStatus 會員視窗::已寫入(const QString& 檔名) {
+  platform::ReadStatus r;
+  r.file = 檔名;
+  if (platform::fileStamp(檔名, &r.stamp)) r.outcome = platform::ReadOutcome::Read;
+  return r;
+}
+
+void 會員視窗::報告待報未讀檔() {
+  ds::報告無法讀取(待報未讀檔);
+  待報未讀檔.clear();
 }
 
 void 會員視窗::讀取會員資料_Timer() {
   BusyPointer 忙碌;  // tens of thousands of members read and listed
   讀取會員資料.Enabled = false;
   ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量);
-  if (檔.無法讀取) {
+  會員檔讀取 = 檔.讀取;
+  if (檔.讀取.unreadable()) {
     // The file is there but did not read: the members, the list and the
-    // choice stay as they were (none at the opening), it is told, and the
-    // next load reads it again. Until then nothing writes it.
-    會員檔無法讀取 = 檔.無法讀取;
-    待報無法讀取.push_back(*檔.無法讀取);
-    報告待報無法讀取();
+    // choice stay as they were (none at the opening), it is told, and an
+    // action that writes it reads it again first.
+    待報未讀檔.push_back(檔.讀取);
+    報告待報未讀檔();
     return;
   }
-  會員檔無法讀取.reset();
+  採用會員檔(std::move(檔));
+}
+
+void 會員視窗::採用會員檔(ds::會員檔 檔) {
+  會員表戳記 = 檔.讀取.stamp;
   消費清單.Visible = false;
   消費歷史資料.Visible = false;
   // A reload voids the choice: nothing is chosen until the list is clicked,
@@ -211,8 +265,9 @@ void 會員視窗::讀取會員資料_Timer() {
                vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes) {
       ds::檔案交易 交易;
       交易.保留副本(備份, ds::會員客戶檔);
-      交易.改寫(ds::會員表改寫(會員表, 會員餘下));
+      交易.改寫(ds::會員表改寫(會員表, 會員餘下, 會員表戳記));
       會員檔損壞 = !交易.提交();
+      if (!會員檔損壞) 會員表戳記 = 已寫入(ds::會員客戶檔).stamp;
     } else {
       會員檔損壞 = true;
     }
@@ -223,7 +278,7 @@ void 會員視窗::讀取會員資料_Timer() {
   總項數.Visible = true;
   總項數2.Visible = true;
   自動排列.Enabled = true;
-  報告待報無法讀取();
+  報告待報未讀檔();
 }
 
 void 會員視窗::自動排列_Timer() {

@@ -151,14 +151,17 @@ class 會員視窗 : public platform::Form {
   // The member file had a damaged record and was not mended: nothing
   // writes it until it reads clean.
   bool 會員檔損壞 = false;
-  // The member file, or the offers file, is there but its last read failed
-  // (no permission, an I/O error, a read cut short): the window keeps what
-  // it read before and writes neither file's table over it until a later
-  // load reads it again.
-  std::optional<data_store::無法讀取> 會員檔無法讀取, 積分檔無法讀取;
+  // The window's last read of the member file and of the offers file. A
+  // failed one (no permission, an I/O error, a read cut short, no memory)
+  // keeps the tables read before, and the file is read again before
+  // anything writes it (會員檔可寫入, 積分檔可寫入).
+  platform::ReadStatus 會員檔讀取, 積分檔讀取;
+  // The read the member table came from (of 已存優惠: its 讀取): a rewrite
+  // of the table goes only over that file.
+  platform::FileStamp 會員表戳記;
   // Files of the opening that could not be read, told together once the
   // members are loaded.
-  std::vector<data_store::無法讀取> 待報無法讀取;
+  std::vector<platform::ReadStatus> 待報未讀檔;
   int 會員筆數() const { return static_cast<int>(會員表.size()); }
   int 選定會員 = -1;
   bool 清除選取中 = false;  // the mode switch is clearing the list's selection
@@ -204,12 +207,29 @@ class 會員視窗 : public platform::Form {
   double 兌點金額值() const;
   // Remaining points of member k: earned less redeemed.
   double 剩餘點數(int k) const;
-  // Writes member files only while the file read clean; says so otherwise.
-  bool 會員檔可寫入();
-  // Writes the offers file only while its last read did not fail.
+  // Whether the member file may be written from the table: it read, and
+  // clean. A file whose last read failed is read again first: still failing,
+  // the action is refused with the fresh reason; read, and the file the
+  // table came from, the action goes on; read, and another file, the
+  // window takes it, and only a new member (`新增`) goes on: an edit of a
+  // listed member is told to be made again on what is listed now.
+  bool 會員檔可寫入(bool 新增 = false);
+  // The same for the offers file, whose edits are always made on the rows
+  // shown: a file read again that is not the one shown is shown, and told.
   bool 積分檔可寫入();
-  // Tells the files of 待報無法讀取 in one message, and forgets them.
-  void 報告待報無法讀取();
+  // After a refused or failed write of the offers: a file that is no longer
+  // the one the rows came from is read again and shown.
+  void 積分檔變更時重讀();
+  // Tells that the file was read again and the change not stored.
+  static void 告知已重讀(const QString& 檔名);
+  // A file this window has just written, as a read of it: the table written
+  // is the file now.
+  static platform::ReadStatus 已寫入(const QString& 檔名);
+  // Tells the files of 待報未讀檔 in one message, and forgets them.
+  void 報告待報未讀檔();
+  // The members read (not a failed read) taken as the window's table and
+  // listed.
+  void 採用會員檔(data_store::會員檔 檔);
   // Whether any member row (not the heading, not none) is chosen in the list.
   bool 選了會員列() const { return 現有客戶清單.listIndex() > 0; }
   // Lets go of the points' texts together (they share one buffer).
@@ -241,7 +261,9 @@ class 會員視窗 : public platform::Form {
   void 日生_Click();
 
   // ---- points.cpp --------------------------------------------------------------------------------
-  void 讀取積分();
+  // The offers read taken (a failed read: kept to be told with the
+  // members, the rows shown stay).
+  void 讀取積分(const data_store::積分優惠內容& c);
   bool 積點檔案存檔();
   std::vector<data_store::積分優惠列> 優惠表() const;
   void 積分_Click();

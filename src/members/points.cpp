@@ -18,14 +18,13 @@ const QString k兌換商品 = QStringLiteral("兌換商品");
 const QString k打折優惠 = QStringLiteral("打折優惠");
 }  // namespace
 
-void 會員視窗::讀取積分() {
-  const ds::積分優惠內容 c = ds::讀取積分優惠檔();
-  積分檔無法讀取 = c.無法讀取;
-  if (c.無法讀取) {
+void 會員視窗::讀取積分(const ds::積分優惠內容& c) {
+  積分檔讀取 = c.讀取;
+  if (c.讀取.unreadable()) {
     // The offers stay as they were (none at the opening: the programme
     // counts no points) and are not saved over the file; told with the
     // members.
-    待報無法讀取.push_back(*c.無法讀取);
+    待報未讀檔.push_back(c.讀取);
     return;
   }
   for (int r = 0; r < ds::積分優惠列數; ++r) {
@@ -72,8 +71,11 @@ bool 會員視窗::積點檔案存檔() {
       兌商品(i).Text = r.兌商品;
     }
   }
-  if (!ds::寫入檔案(ds::積分優惠改寫(列, 兌點金額.text()))) return false;
-  已存優惠.存在 = true;
+  if (!ds::寫入檔案(ds::積分優惠改寫(列, 兌點金額.text(), 已存優惠.讀取.stamp))) {
+    積分檔變更時重讀();
+    return false;
+  }
+  已存優惠.讀取 = 已寫入(ds::積分優惠檔);
   已存優惠.列 = std::move(列);
   已存優惠.兌點金額 = 兌點金額.text();
   if (ui_common::hasMainWindow()) ui_common::主視窗().讀取點數折扣();

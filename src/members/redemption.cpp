@@ -63,13 +63,18 @@ void 會員視窗::確定兌換_Click(int k) {
   std::vector<ds::積分優惠列> 新優惠 = 已存優惠.列;
   for (ds::積分優惠列& r : 新優惠)
     if (Val(r.兌點數) == p && r.兌商品 == 商品) r.兌存量 = numberText(Val(r.兌存量) - 1);
-  if (!ds::依序寫入並還原({ds::會員表改寫(新會員表, 會員餘下), ds::積分優惠改寫(新優惠, 已存優惠.兌點金額)})) {
+  if (!ds::依序寫入並還原({ds::會員表改寫(新會員表, 會員餘下, 會員表戳記),
+                          ds::積分優惠改寫(新優惠, 已存優惠.兌點金額, 已存優惠.讀取.stamp)})) {
+    // Either file may have been written by another program: the members
+    // are read again, and the offers when they changed.
     讀取會員資料.Enabled = true;
+    積分檔變更時重讀();
     return;
   }
   會員表 = std::move(新會員表);
+  會員表戳記 = 已寫入(ds::會員客戶檔).stamp;
   已存優惠.列 = std::move(新優惠);
-  已存優惠.存在 = true;
+  已存優惠.讀取 = 已寫入(ds::積分優惠檔);
   // The table on the screen follows for the same offers; its other
   // unsaved edits stay unsaved.
   for (int i = 0; i < ds::積分優惠列數; ++i)

@@ -37,13 +37,13 @@ void 主視窗::讀取會員() {
   會員卡號.Tag = QString();
 
   const ds::會員檔 檔 = ds::讀取會員客戶檔();
-  if (檔.無法讀取) {
+  if (檔.讀取.unreadable()) {
     // No member is offered from a file that did not read; nor is one
     // written to it while its read fails.
-    ds::報告無法讀取({*檔.無法讀取});
+    ds::報告無法讀取({檔.讀取});
     return;
   }
-  if (!檔.存在) return;
+  if (檔.讀取.absent()) return;
   for (size_t i = 0; i < 檔.記錄.size(); ++i) {
     const ds::會員記錄& m = 檔.記錄[i];
     會卡清單.AddItem(m.會員卡號);

@@ -144,12 +144,12 @@ void 主視窗::讀取點數折扣() {
   const ds::點數折扣 p = ds::讀取點數折扣檔();
   // A file that is there but cannot be read is told; the rows read before
   // stay, as the discount the checkout gave until now.
-  if (p.無法讀取) {
-    ds::報告無法讀取({*p.無法讀取});
+  if (p.讀取.unreadable()) {
+    ds::報告無法讀取({p.讀取});
     return;
   }
   打折筆數 = 0;
-  if (!p.存在) return;
+  if (p.讀取.absent()) return;
   if (!p.兌點金額.isEmpty()) 兌點金額.Text = p.兌點金額;
   for (const auto& [點數, 折數] : p.打折列) {
     打折優惠表[0][打折筆數] = 點數;

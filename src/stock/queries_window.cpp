@@ -187,10 +187,10 @@ void 庫存管理::詳細查詢_MouseUp() {
 void 庫存管理::載入查詢廠商() {
   查詢廠商.Clear();
   const ds::通訊簿內容 書 = ds::讀取通訊簿();
-  if (!書.存在) return;
+  if (書.讀取.absent()) return;
   // A book that is there but cannot be read is told, not shown as empty.
-  if (書.無法讀取) {
-    ds::報告無法讀取({*書.無法讀取});
+  if (書.讀取.unreadable()) {
+    ds::報告無法讀取({書.讀取});
     return;
   }
   const char* 種類[] = {"廠商", "客戶", "服務業"};

@@ -55,9 +55,8 @@ const ds::通訊簿名單& 廠商選單::填入(bool 排序) {
   if (讀.unreadable()) {
     // The names read before are listed again (none before a first read);
     // the book is told as not read.
-    書_.存在 = true;
-    書_.無法讀取 = ds::無法讀取{ds::通訊簿檔, 讀.reason};
-  } else if (!書_.存在 || 書_.無法讀取 || 讀.bytes != 上次內容_) {
+    書_.讀取 = 讀;
+  } else if (!書_.讀取.read() || 讀.bytes != 上次內容_) {
     // The same bytes read the same: the book, and the names of a kind, are
     // decoded again only when the file changed.
     上次內容_ = 讀.bytes;
@@ -65,6 +64,8 @@ const ds::通訊簿名單& 廠商選單::填入(bool 排序) {
     書_ = ds::解讀通訊簿名單(std::move(讀.bytes));
     名單_.reset();
   }
+  // The outcome of this read, also for a book decoded before.
+  if (讀.read()) 書_.讀取 = 讀;
   if (!名單_ || 名單種類_ != 類 || 名單排序_ != 排序) {
     auto 名單 = std::make_shared<QStringList>();
     for (const auto& [分類, 名稱] : 書_.記錄)
@@ -81,7 +82,7 @@ const ds::通訊簿名單& 廠商選單::填入(bool 排序) {
   寬度.Tag = QString::number(名單寬_);
   廠商清單.setLines(static_cast<int>(名單_->size()), [名單 = 名單_](int i) { return (*名單)[i]; });
   // (A book that did not read is told, not taken for one without names.)
-  if (廠商清單.listCount() == 0 && !書_.無法讀取) {
+  if (廠商清單.listCount() == 0 && !書_.讀取.unreadable()) {
     廠商清單.AddItem(k查無廠商);
     廠商清單.AddItem(k請增加);
   }
@@ -97,7 +98,7 @@ void 廠商選單::加寬(PictureBox& 框) {
 }
 
 void 廠商選單::報告損壞(const ds::通訊簿名單& 書) {
-  if (書.無法讀取) ds::報告無法讀取({*書.無法讀取});
+  if (書.讀取.unreadable()) ds::報告無法讀取({書.讀取});
   else if (書.損壞) MsgBox(ds::通訊簿損壞說明(書), vbExclamation, QStringLiteral("錯誤提示"));
 }
 

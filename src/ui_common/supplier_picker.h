@@ -47,7 +47,7 @@ class 廠商選單 {
   // name. The book is read whole each time; bytes the same as the last
   // time's are not decoded again. A book that is there but cannot be read
   // lists the names of the last reading (none before one) and is returned
-  // with 無法讀取.
+  // with its read Unreadable.
   const data_store::通訊簿名單& 填入(bool 排序);
   // The list and the panel widened for the widest name (past the design
   // width 2520); they never narrow again.

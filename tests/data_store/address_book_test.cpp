@@ -28,7 +28,7 @@ TEST_F(通訊簿測試, EveryRecordInFileOrderWithAllFields) {
   寫入(通訊簿檔, 通訊行(u"廠商"_qs, u"乙公司"_qs) + 通訊行(u"客戶"_qs, u"丙商行"_qs, u"第一行\r\n第二行"_qs) +
                      通訊行(u"廠商"_qs, u"甲公司"_qs, QString(), u"\"2\""_qs) + 通訊行(u"廠商"_qs, QString()));
   const 通訊簿內容 書 = 讀取通訊簿();
-  EXPECT_TRUE(書.存在);
+  EXPECT_TRUE(書.讀取.read());
   EXPECT_FALSE(書.損壞);
   ASSERT_EQ(書.記錄.size(), 4u);
   EXPECT_EQ(書.記錄[0].公司名稱(), u"乙公司"_qs);
@@ -47,11 +47,11 @@ TEST_F(通訊簿測試, EveryRecordInFileOrderWithAllFields) {
 
 TEST_F(通訊簿測試, NoFileNoRecordsAndAnEmptyFileToo) {
   通訊簿內容 書 = 讀取通訊簿();
-  EXPECT_FALSE(書.存在);
+  EXPECT_TRUE(書.讀取.absent());
   EXPECT_TRUE(書.記錄.empty());
   寫入(通訊簿檔, QString());
   書 = 讀取通訊簿();
-  EXPECT_TRUE(書.存在);
+  EXPECT_TRUE(書.讀取.read());
   EXPECT_FALSE(書.損壞);
   EXPECT_TRUE(書.記錄.empty());
 }
@@ -92,7 +92,7 @@ TEST_F(通訊簿測試, KeepingSomeFieldsReadsTheSameRecordsAndDamage) {
     寫入(通訊簿檔, 檔);
     const 通訊簿內容 全 = 讀取通訊簿();
     const 通訊簿內容 部分 = 讀取通訊簿({0, 9});
-    EXPECT_EQ(部分.存在, 全.存在);
+    EXPECT_EQ(部分.讀取.outcome, 全.讀取.outcome);
     EXPECT_EQ(部分.損壞, 全.損壞);
     EXPECT_EQ(部分.損壞行, 全.損壞行);
     EXPECT_EQ(通訊簿損壞說明(部分), 通訊簿損壞說明(全));
@@ -102,7 +102,7 @@ TEST_F(通訊簿測試, KeepingSomeFieldsReadsTheSameRecordsAndDamage) {
         EXPECT_EQ(部分.記錄[i].欄[k], k == 0 || k == 9 ? 全.記錄[i].欄[k] : QString()) << i << ' ' << k;
     // The pickers' reading: each entry's kind and name, the same damage.
     const 通訊簿名單 名單 = 解讀通訊簿名單(platform::readAll(通訊簿檔));
-    EXPECT_TRUE(名單.存在);
+    EXPECT_TRUE(名單.讀取.read());
     EXPECT_EQ(名單.損壞, 全.損壞);
     EXPECT_EQ(名單.損壞行, 全.損壞行);
     EXPECT_EQ(通訊簿損壞說明(名單), 通訊簿損壞說明(全));
@@ -232,7 +232,7 @@ TEST_F(通訊簿測試, WritesRefusedForABookThatCouldNotBeRead) {
   shoptest::讀取故障 故障;
   故障.設定({通訊簿檔}, {EACCES, -1, -1});
   const 通訊簿內容 書 = 讀取通訊簿清單();
-  ASSERT_TRUE(書.無法讀取.has_value());
+  ASSERT_TRUE(書.讀取.unreadable());
   for (通訊簿寫法 寫法 : {通訊簿寫法::新增, 通訊簿寫法::修改, 通訊簿寫法::刪除}) {
     訊息記錄.clear();
     EXPECT_FALSE(通訊簿可寫入(書, 寫法)) << int(寫法);
@@ -240,6 +240,25 @@ TEST_F(通訊簿測試, WritesRefusedForABookThatCouldNotBeRead) {
     EXPECT_TRUE(shoptest::無法讀取訊息(訊息記錄[0].文字, {通訊簿檔})) << 訊息記錄[0].文字.toStdString();
     EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
   }
+}
+
+// A rewrite goes only over the book it was made from: one that another
+// program wrote since is refused, told, and left as that program wrote it;
+// a rewrite made from the book read again goes through.
+TEST_F(通訊簿測試, ARewriteOfABookWrittenSinceItsReadIsRefused) {
+  寫入(通訊簿檔, 通訊行(u"廠商"_qs, u"甲"_qs) + 通訊行(u"廠商"_qs, u"乙"_qs));
+  const 通訊簿內容 書 = 讀取通訊簿清單();
+  寫入(通訊簿檔, 通訊行(u"廠商"_qs, u"甲"_qs) + 通訊行(u"廠商"_qs, u"乙"_qs) + 通訊行(u"客戶"_qs, u"他人"_qs));
+  const QByteArray 他寫後 = 位元組(通訊簿檔);
+  訊息記錄.clear();
+  EXPECT_FALSE(寫入檔案(通訊簿改寫(書, 0)));
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_TRUE(訊息記錄[0].文字.contains(u"已經被其他程式變更"_qs)) << 訊息記錄[0].文字.toStdString();
+  EXPECT_EQ(位元組(通訊簿檔), 他寫後);
+  EXPECT_TRUE(寫入檔案(通訊簿改寫(讀取通訊簿清單(), 0)));
+  const 通訊簿內容 後 = 讀取通訊簿清單();
+  ASSERT_EQ(後.記錄.size(), 2u);
+  EXPECT_EQ(後.記錄[1].公司名稱(), u"他人"_qs);
 }
 
 }  // namespace

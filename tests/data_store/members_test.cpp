@@ -11,7 +11,10 @@
 #include "fixture.h"
 #include "support/read_faults.h"
 
+#include <QFile>
 #include <functional>
+
+#include "support/as_nobody.h"
 
 namespace data_store::testing {
 namespace {
@@ -250,7 +253,7 @@ TEST_F(會員檔測試, OffersFileRowsBrokenAndSurplusLines) {
   內容 += 優惠行("7", "打折優惠", "8", "0", "", "50");  // the 18th line: not a row
   寫入(積分優惠檔, 內容);
   const 積分優惠內容 c = 讀取積分優惠檔();
-  ASSERT_TRUE(c.存在);
+  ASSERT_TRUE(c.讀取.read());
   EXPECT_EQ(c.列[0], (積分優惠列{u"5"_qs, u"打折優惠"_qs, u"9"_qs, u"0"_qs, u""_qs}));
   EXPECT_EQ(c.列[1], (積分優惠列{u"10"_qs, u"兌換商品"_qs, u"毛巾"_qs, u"3"_qs, u"限一"_qs}));
   EXPECT_EQ(c.列[2], 積分優惠列{});
@@ -316,20 +319,25 @@ TEST_F(會員檔測試, AFileThatCannotBeReadIsNamedNeitherMissingNorEmptyNorDam
   // What a reader gave: the file there, the name and reason of a failed
   // read, the records handed out, damage.
   struct 讀出 {
-    bool 存在;
-    std::optional<無法讀取> 失敗;
+    platform::ReadStatus 讀取;
     size_t 筆數;
     bool 損壞;
   };
-  auto 出 = [](const auto& r, size_t n) {
+  // (A reader whose result still names the outcome by 存在 and 無法讀取
+  // is asked the same.)
+  auto 狀態 = [](const auto& r) {
     if constexpr (requires { r.讀取; }) {
-      std::optional<無法讀取> 失敗;
-      if (r.讀取.unreadable()) 失敗 = 未讀檔(r.讀取);
-      return 讀出{!r.讀取.absent(), 失敗, n, r.損壞};
+      return platform::ReadStatus(r.讀取);
     } else {
-      return 讀出{r.存在, r.無法讀取, n, r.損壞};
+      platform::ReadStatus s;
+      s.outcome = r.無法讀取 ? platform::ReadOutcome::Unreadable
+                  : r.存在  ? platform::ReadOutcome::Read
+                            : platform::ReadOutcome::Absent;
+      if (r.無法讀取) s.file = r.無法讀取->檔名, s.reason = r.無法讀取->原因;
+      return s;
     }
   };
+  auto 出 = [&](const auto& r, size_t n) { return 讀出{狀態(r), n, r.損壞}; };
   // Every file longer than 4 KiB, so that each fault shows in it.
   QString 優惠;
   for (int i = 0; i < 積分優惠列數; ++i)
@@ -354,10 +362,10 @@ TEST_F(會員檔測試, AFileThatCannotBeReadIsNamedNeitherMissingNorEmptyNorDam
          const 積分優惠內容 r = 讀取積分優惠檔();
          size_t n = 0;
          for (const 積分優惠列& row : r.列) n += 積分優惠使用中(row) ? 1 : 0;
-         return 讀出{r.存在, r.無法讀取, n, !r.損壞行.empty()};
+         return 讀出{r.讀取, n, !r.損壞行.empty()};
        }},
       {"offers for the checkout", 積分優惠檔, 優惠,
-       [&] { const 點數折扣 r = 讀取點數折扣檔(); return 讀出{r.存在, r.無法讀取, r.打折列.size(), false}; }},
+       [&] { const 點數折扣 r = 讀取點數折扣檔(); return 讀出{r.讀取, r.打折列.size(), false}; }},
       {"address book", 通訊簿檔, 通訊.repeated(60),
        [&] { const 通訊簿內容 r = 讀取通訊簿(); return 出(r, r.記錄.size()); }},
       {"address book for the window", 通訊簿檔, 通訊.repeated(60),
@@ -373,28 +381,66 @@ TEST_F(會員檔測試, AFileThatCannotBeReadIsNamedNeitherMissingNorEmptyNorDam
     寫入(者.檔, 者.內容);
     ASSERT_GT(platform::fileSize(者.檔), 4096);
     const 讀出 好 = 者.讀();
-    ASSERT_TRUE(好.存在 && !好.失敗 && 好.筆數 > 0 && !好.損壞);
+    ASSERT_TRUE(好.讀取.read() && 好.筆數 > 0 && !好.損壞);
     for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
       SCOPED_TRACE(例.名);
       故障.設定({者.檔}, 例.故障);
       const 讀出 壞 = 者.讀();
-      EXPECT_TRUE(壞.存在) << "a file that is there is never missing";
-      ASSERT_TRUE(壞.失敗.has_value());
-      EXPECT_EQ(壞.失敗->檔名, 者.檔);
-      EXPECT_FALSE(壞.失敗->原因.isEmpty());
+      EXPECT_FALSE(壞.讀取.absent()) << "a file that is there is never missing";
+      ASSERT_TRUE(壞.讀取.unreadable());
+      EXPECT_EQ(壞.讀取.file, 者.檔);
+      EXPECT_FALSE(壞.讀取.reason.isEmpty());
       EXPECT_EQ(壞.筆數, 0u) << "no part of it is handed out as the file";
       EXPECT_FALSE(壞.損壞) << "nor taken for damage to mend";
       故障.解除();
       const 讀出 再 = 者.讀();
-      EXPECT_FALSE(再.失敗.has_value());
+      EXPECT_TRUE(再.讀取.read());
       EXPECT_EQ(再.筆數, 好.筆數);
     }
   }
   // A missing file is only missing.
   platform::deleteFile(會員客戶檔);
   const 會員檔 無 = 讀取會員客戶檔();
-  EXPECT_FALSE(無.存在);
-  EXPECT_FALSE(無.無法讀取.has_value());
+  EXPECT_TRUE(無.讀取.absent());
+}
+
+// With real rights, as a user they hold back: a member table read before
+// the file lost its read permission is not written over it, the refusal
+// naming the file and the reason; once the rights are mended the same
+// table is refused all the same (the file changed since the table's read:
+// its rights), and a rewrite of the file read again goes through.
+TEST_F(會員檔測試, RealRightsARewriteGoesOnlyOverTheFileItsTableWasReadFrom) {
+  const bool 已執行 = shoptest::以無權限使用者執行({u"\\會員資料"_qs}, [&] {
+    // The file is this user's own, so that its rights can be taken and given back.
+    寫入(會員客戶檔, k新增形 + k結帳形);
+    const QString 實 = platform::path(會員客戶檔);
+    const QByteArray 前 = 位元組(會員客戶檔);
+    const 會員檔 舊 = 讀取會員客戶檔();
+    ASSERT_TRUE(舊.讀取.read());
+    ASSERT_TRUE(QFile::setPermissions(實, QFileDevice::WriteOwner));
+    const 會員檔 壞 = 讀取會員客戶檔();
+    ASSERT_TRUE(壞.讀取.unreadable());
+    EXPECT_TRUE(壞.記錄.empty());
+    訊息記錄.clear();
+    EXPECT_FALSE(寫入檔案(會員表改寫(舊.記錄, 舊.餘下, 舊.讀取.stamp)));
+    ASSERT_EQ(訊息記錄.size(), 1u);
+    EXPECT_TRUE(shoptest::無法讀取訊息(訊息記錄[0].文字, {會員客戶檔})) << 訊息記錄[0].文字.toStdString();
+    EXPECT_TRUE(訊息記錄[0].文字.contains(u"沒有讀取這個檔案的權限"_qs));
+    ASSERT_TRUE(QFile::setPermissions(實, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(位元組(會員客戶檔), 前);
+    訊息記錄.clear();
+    EXPECT_FALSE(寫入檔案(會員表改寫(舊.記錄, 舊.餘下, 舊.讀取.stamp)));
+    ASSERT_EQ(訊息記錄.size(), 1u);
+    EXPECT_TRUE(訊息記錄[0].文字.contains(u"已經被其他程式變更"_qs)) << 訊息記錄[0].文字.toStdString();
+    EXPECT_EQ(位元組(會員客戶檔), 前);
+    const 會員檔 新 = 讀取會員客戶檔();
+    ASSERT_TRUE(新.讀取.read());
+    std::vector<會員記錄> 表 = 新.記錄;
+    表[0].電話 = u"0933"_qs;
+    EXPECT_TRUE(寫入檔案(會員表改寫(表, 新.餘下, 新.讀取.stamp)));
+    EXPECT_EQ(讀取會員客戶檔().記錄.at(0).電話, u"0933"_qs);
+  });
+  if (!已執行) GTEST_SKIP() << "cannot run as a user that file rights hold back";
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ TEST_F(儲存交易測試, 會員檔無法讀取時不儲存會員交易) {
       SCOPED_TRACE(std::string(例.名) + (新會員 ? ", a member registered at the till" : ", a member picked"));
       env.boxes.clear();
       故障.設定({ds::會員客戶檔}, 例.故障);
-      ASSERT_TRUE(ds::讀取會員客戶檔().無法讀取.has_value());  // as the checkout's member lookup found it
+      ASSERT_TRUE(ds::讀取會員客戶檔().讀取.unreadable());  // as the checkout's member lookup found it
       交易輸入 in = 現金({列(0, 1, 50)});
       if (新會員) {
         會員輸入 m;

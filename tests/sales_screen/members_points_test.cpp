@@ -19,7 +19,7 @@ TEST_F(會員檔測試, 讀取數字與文字兩種寫法並在損壞處停止) 
        "\"C9\",\"2024年1月1日\",\"10\",\"陳三\"\r\n"
        "\"D1\",\"2024年1月1日\",\"10\",\"林四\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
   const ds::會員檔 f = ds::讀取會員客戶檔();
-  EXPECT_TRUE(f.存在);
+  EXPECT_TRUE(f.讀取.read());
   EXPECT_TRUE(f.損壞);
   EXPECT_EQ(f.損壞行, 3);
   ASSERT_EQ(f.記錄.size(), 2u);
@@ -29,7 +29,7 @@ TEST_F(會員檔測試, 讀取數字與文字兩種寫法並在損壞處停止) 
   EXPECT_EQ(f.記錄[1].備註, "常客");
 
   platform::deleteFile(ds::會員客戶檔);
-  EXPECT_FALSE(ds::讀取會員客戶檔().存在);
+  EXPECT_TRUE(ds::讀取會員客戶檔().讀取.absent());
 }
 
 TEST_F(會員檔測試, 新會員記錄的格式) {
@@ -77,7 +77,7 @@ TEST_F(會員檔測試, 點數折扣檔只取打折優惠列_最多17列) {
   }
   寫入(ds::積分優惠檔, text);
   ds::點數折扣 p = ds::讀取點數折扣檔();
-  EXPECT_TRUE(p.存在);
+  EXPECT_TRUE(p.讀取.read());
   EXPECT_EQ(p.兌點金額, "100");  // the last line's
   ASSERT_EQ(p.打折列.size(), 2u);
   EXPECT_EQ(p.打折列[0], std::make_pair(QStringLiteral("100"), QStringLiteral("9")));

@@ -304,7 +304,7 @@ TEST_F(庫存測試, CapacityRefusedBeforeAnythingChanges) {
 
 TEST(庫存挑選, SupplierNamesOfOneKindInFileOrder) {
   ds::通訊簿內容 書;
-  書.存在 = true;
+  書.讀取.outcome = platform::ReadOutcome::Read;
   auto 加 = [&](const char* 分類, const char* 公司) {
     ds::通訊記錄 r;
     r.欄[0] = QString::fromUtf8(分類);

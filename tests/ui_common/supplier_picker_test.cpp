@@ -61,7 +61,7 @@ TEST(廠商選單, ABookThatCannotBeReadIsToldAndTheNamesReadBeforeStay) {
     故障.設定({ds::通訊簿檔}, 例.故障);
     env.boxes.clear();
     const ds::通訊簿名單& 空 = 新.廠商選擇.填入(true);
-    ASSERT_TRUE(空.無法讀取.has_value());
+    ASSERT_TRUE(空.讀取.unreadable());
     EXPECT_TRUE(新.清單().isEmpty());
     ui_common::廠商選單::報告損壞(空);
     ASSERT_EQ(env.boxes.size(), 1u);
@@ -70,7 +70,7 @@ TEST(廠商選單, ABookThatCannotBeReadIsToldAndTheNamesReadBeforeStay) {
 
     // Read once; then the names stay while the book cannot be read, for
     // either kind, and it is told.
-    ASSERT_FALSE(w.廠商選擇.填入(false).無法讀取.has_value());
+    ASSERT_FALSE(w.廠商選擇.填入(false).讀取.unreadable());
     const QStringList 廠商們 = w.清單();
     ASSERT_EQ(廠商們.size(), 20);
     故障.設定({ds::通訊簿檔}, 例.故障);
@@ -89,7 +89,7 @@ TEST(廠商選單, ABookThatCannotBeReadIsToldAndTheNamesReadBeforeStay) {
     // Read again as it is now.
     shoptest::寫入(ds::通訊簿檔, 書 + 通訊行(u"廠商"_qs, u"新公司"_qs));
     const ds::通訊簿名單& 好 = w.廠商選擇.填入(false);
-    EXPECT_FALSE(好.無法讀取.has_value());
+    EXPECT_FALSE(好.讀取.unreadable());
     EXPECT_EQ(w.清單().size(), 21);
     shoptest::寫入(ds::通訊簿檔, 書);
   }
