@@ -19,13 +19,13 @@ const QString k已滿訊息 = QStringLiteral("非常抱歉! 本軟體最多只�
 
 void 月結視窗::讀取客戶資料_Timer() {
   讀取客戶資料.Enabled = false;
-  std::vector<ds::無法讀取> 無法讀取;
+  std::vector<platform::ReadStatus> 無法讀取;
   ds::月結客戶檔內容 讀 = ds::讀取月結客戶檔();
   if (讀.無法讀取) {
     // The customers read before stay listed (none at the opening), nothing
     // writes the file until a later load reads it, and the analysis is
     // built from the other files; told together.
-    無法讀取.push_back(*讀.無法讀取);
+    無法讀取.push_back(ds::未讀(讀.無法讀取->檔名, 讀.無法讀取->原因));
     客戶檔狀態.無法讀取 = std::move(讀.無法讀取);
     讀取整年分析(&無法讀取);
     ds::報告無法讀取(無法讀取);

@@ -133,8 +133,8 @@ bool 月結視窗::讀入交易表(int 年, const QString& 客戶, int month) {
     ds::修復出售記錄(年, month);
   }
   // A month file that did not read is told as such, not as one without lines.
-  if (std::vector<ds::無法讀取> 失敗; ds::加入讀取失敗(ds::出售記錄檔名(年, month), 失敗)) {
-    ds::報告無法讀取(失敗);
+  if (檔.讀取.unreadable()) {
+    ds::報告無法讀取({檔.讀取});
     return false;
   }
   return true;
