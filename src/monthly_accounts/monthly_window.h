@@ -301,7 +301,8 @@ class 月結視窗 : public platform::Form {
   // ==== A month's transactions (transactions.cpp) =========================================
   void 月共計_MouseMove(int Index);
   void 月共計_MouseDown(int Index);
-  void 讀取交易資料(int month);
+  // False when the month's file was not read (missing, or told as unreadable).
+  bool 讀取交易資料(int month);
   // The customer's lines of a month file into 交易表 (with 交易檔戳); false
   // when the file is not there.
   bool 讀入交易表(int 年, const QString& 客戶, int month);

@@ -222,6 +222,8 @@ TEST_F(月結無法讀取, MonthFilesThatCannotBeReadAreNamedTogether) {
   故障.解除();
   // The very next press reads the month again and lists its line.
   起 = env.boxes.size();
+  shoptest::mouseMove(w.月共計(4));
+  shoptest::mouseMove(w.月共計(5));
   shoptest::mouseDown(w.月共計(5));
   EXPECT_EQ(env.boxes.size(), 起);
   EXPECT_EQ(w.交易筆數, 1);

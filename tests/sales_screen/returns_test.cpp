@@ -303,7 +303,7 @@ TEST_F(退換貨測試, AReturnRefusedForAFileThatCannotBeReadGoesOnTheNextPress
       const QByteArray 月前 = 位元組(五月), 商品前 = 位元組(ds::出售設定檔), 庫存前 = 位元組(ds::庫存商品檔);
       env.boxes.clear();
       {
-        shoptest::讀取故障中 讀不到({檔}, 故障.故障);
+        shoptest::讀取故障中 讀不到({檔}, 故障.於(platform::fileSize(檔)));
         env.answers({vbYes});
         shoptest::click(w->確定退貨);
       }
