@@ -48,7 +48,7 @@ bool 同品(const platform::RecordSlices& f, const QString& 條碼編號, const 
 // goods x more (the first record of each; one record may get both).
 struct 商品改寫 {
   bool 損壞 = false;
-  bool 無法讀取 = false;  // the file is there but could not be read
+  platform::ReadStatus 讀取;  // what the read of the goods file came to
   std::optional<QStringList> 退回鏈結, 換出鏈結;  // set when the record was found
   std::optional<檔案改寫> 改寫;                    // set when a sold count changed
 };
@@ -56,7 +56,7 @@ struct 商品改寫 {
 商品改寫 改寫商品檔(const 出售記錄& 行, double q, const 換出商品* 換) {
   商品改寫 out;
   platform::FileRead read = 讀取檔案(出售設定檔);
-  out.無法讀取 = read.unreadable();
+  out.讀取 = read;
   if (!read.read()) return out;  // no goods file: nothing sells less
   QByteArray bytes = std::move(read.bytes);
   QByteArray 內容;
@@ -106,7 +106,7 @@ struct 商品改寫 {
       one.endRecord();
     });
   }
-  if (changed) out.改寫 = 檔案改寫{出售設定檔, std::move(內容), QStringLiteral("ABC.txt")};
+  if (changed) out.改寫 = 檔案改寫{出售設定檔, std::move(內容), QStringLiteral("ABC.txt"), read.stamp};
   return out;
 }
 
@@ -201,18 +201,20 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
   const Currency 保留金額 = A - r;
   const double 保留數量 = 整理(Q - q);
   檔案改寫 月檔;
+  platform::ReadStatus 月檔讀取;
   改寫結果 rr;
   if (!換 && 全部)
-    rr = 準備刪除出售記錄(列.年, 列.月, 列.記錄序號, &行, 月檔, 內容.刪除格式);
+    rr = 準備刪除出售記錄(列.年, 列.月, 列.記錄序號, &行, 月檔, 內容.刪除格式, &月檔讀取);
   else if (!換)
     rr = 準備修改出售記錄(QStringLiteral("NO"), 列.年, 列.月, 列.記錄序號, 行.條碼編號, 行.物品類別,
-                          行.商品名稱, 行.規格名稱, 保留金額, 保留數量, Currency(), 0, &行, 月檔);
+                          行.商品名稱, 行.規格名稱, 保留金額, 保留數量, Currency(), 0, &行, 月檔,
+                          std::nullopt, &月檔讀取);
   else
     rr = 準備修改出售記錄(全部 ? QStringLiteral("NO") : QStringLiteral("YES"), 列.年, 列.月,
                           列.記錄序號, 換->條碼編號, 換->物品類別, 換->商品名稱, 換->規格名稱, 換->金額,
-                          換->數量, 保留金額, 保留數量, &行, 月檔, 換->進貨價);
+                          換->數量, 保留金額, 保留數量, &行, 月檔, 換->進貨價, &月檔讀取);
   if (rr != 改寫結果::完成) {
-    報告記錄變更(rr, 列.年, 列.月);
+    報告記錄變更(rr, 月檔讀取);
     out.狀態 = rr == 改寫結果::檔案損壞       ? 退貨狀態::檔案損壞
                : rr == 改寫結果::檔案無法讀取 ? 退貨狀態::檔案無法讀取
                                              : 退貨狀態::記錄已變更;
@@ -222,8 +224,8 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
   // 2. The goods file. One that is there but cannot be read is no missing
   // goods file: the return waits until it reads again.
   商品改寫 商品 = 改寫商品檔(行, q, 換);
-  if (商品.無法讀取) {
-    detail::拒絕無法讀取(出售設定檔);
+  if (商品.讀取.unreadable()) {
+    報告無法讀取({商品.讀取});
     out.狀態 = 退貨狀態::檔案無法讀取;
     return out;
   }

@@ -99,10 +99,12 @@ struct 變更 {
 };
 
 改寫結果 改寫月檔(int 年, int 月, int n, const 出售記錄* 原記錄, const 變更* change, 出售改寫格式 格式,
-                  檔案改寫& 改寫) {
+                  檔案改寫& 改寫, platform::ReadStatus* 讀取) {
   const QString name = 出售記錄檔名(年, 月);
   platform::FileRead read = 讀取檔案(name);
+  if (讀取) *讀取 = read;
   if (read.unreadable()) return 改寫結果::檔案無法讀取;
+  const platform::FileStamp 戳記 = read.stamp;
   if (!read.read()) return 改寫結果::找不到記錄;
   QByteArray bytes = std::move(read.bytes);
   QByteArray out;
@@ -141,7 +143,7 @@ struct 變更 {
     });
   }
   if (!found) return 改寫結果::找不到記錄;
-  改寫 = {name, std::move(out), QStringLiteral("ABC.txt")};
+  改寫 = {name, std::move(out), QStringLiteral("ABC.txt"), 戳記};
   return 改寫結果::完成;
 }
 
@@ -150,6 +152,13 @@ struct 變更 {
 QString 出售記錄檔名(int 年, int 月) {
   return QStringLiteral("\\出售資料\\") + QString::number(年) + u'年' + QString::number(月) +
          QStringLiteral("月出售記錄.bat");
+}
+
+QString 未讀月份附註(const std::vector<int>& 月份) {
+  if (月份.empty()) return QString();
+  QString s = QStringLiteral("合計不含無法讀取的月份：");
+  for (size_t i = 0; i < 月份.size(); ++i) s += (i ? QStringLiteral("、") : QString()) + QString::number(月份[i]) + u'月';
+  return s;
 }
 
 出售記錄檔 讀取出售記錄檔(int 年, int 月) {
@@ -168,19 +177,14 @@ struct 篩選欄 {
 
 // Calls `take(fields, n)` for every sound record of the month file, read
 // into `Fields` by `read(reader, fields, &matched)` (a record not matched is
-// passed over); sets 存在, 損壞 and 無法讀取 of `結果`. `prepare` first gets
+// passed over); sets 讀取 and 損壞 of `結果`. `prepare` first gets
 // the reader. Returns the number of records read.
 template <class Fields, class Read, class Take, class Prepare>
 size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Read&& read, Take&& take, Prepare&& prepare) {
   結果.損壞 = false;
-  結果.無法讀取.reset();
-  std::vector<無法讀取> 失敗;
-  platform::FileRead 讀 = 讀取檔案(出售記錄檔名(年, 月), &失敗);
-  結果.存在 = !讀.absent();
-  if (!讀.read()) {
-    if (!失敗.empty()) 結果.無法讀取 = std::move(失敗.front());
-    return 0;
-  }
+  platform::FileRead 讀 = 讀取檔案(出售記錄檔名(年, 月));
+  結果.讀取 = 讀;
+  if (!讀.read()) return 0;
   RecordReader reader(std::move(讀.bytes));
   prepare(reader);
   Fields f;
@@ -289,15 +293,16 @@ bool 同一出售記錄(const 出售記錄& a, const 出售記錄& b) {
                        const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
                        const QString& 規格名稱, platform::Currency 金額, double 數量,
                        platform::Currency 分割金額, double 分割數量, const 出售記錄* 原記錄,
-                       檔案改寫& 改寫, std::optional<platform::Currency> 進貨價) {
+                       檔案改寫& 改寫, std::optional<platform::Currency> 進貨價,
+                       platform::ReadStatus* 讀取) {
   const 變更 change{分割旗標, 條碼編號, 物品類別, 商品名稱, 規格名稱, 金額, 數量, 分割金額, 分割數量,
                    進貨價};
-  return 改寫月檔(年, 月, 記錄序號, 原記錄, &change, 出售改寫格式::一般, 改寫);
+  return 改寫月檔(年, 月, 記錄序號, 原記錄, &change, 出售改寫格式::一般, 改寫, 讀取);
 }
 
 改寫結果 準備刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄, 檔案改寫& 改寫,
-                       出售改寫格式 格式) {
-  return 改寫月檔(年, 月, 記錄序號, 原記錄, nullptr, 格式, 改寫);
+                       出售改寫格式 格式, platform::ReadStatus* 讀取) {
+  return 改寫月檔(年, 月, 記錄序號, 原記錄, nullptr, 格式, 改寫, 讀取);
 }
 
 void 報告記錄變更(改寫結果 結果) {
@@ -309,11 +314,11 @@ void 報告記錄變更(改寫結果 結果) {
                      platform::vbExclamation, QStringLiteral("錯誤提示"));
 }
 
-void 報告記錄變更(改寫結果 結果, int 年, int 月) {
+void 報告記錄變更(改寫結果 結果, const platform::ReadStatus& 讀取) {
   if (結果 == 改寫結果::檔案損壞)
-    detail::拒絕損壞檔(出售記錄檔名(年, 月));
+    detail::拒絕損壞檔(讀取.file);
   else if (結果 == 改寫結果::檔案無法讀取)
-    detail::拒絕無法讀取(出售記錄檔名(年, 月));
+    報告無法讀取({讀取});
   else
     報告記錄變更(結果);
 }
@@ -322,9 +327,9 @@ namespace {
 
 // Tells the user what stopped the change (a damaged or unreadable file too,
 // as every refused rewrite of the store does), or writes it.
-改寫結果 寫入結果(改寫結果 r, const 檔案改寫& 改寫, int 年, int 月) {
+改寫結果 寫入結果(改寫結果 r, const 檔案改寫& 改寫, const platform::ReadStatus& 讀取) {
   if (r != 改寫結果::完成) {
-    報告記錄變更(r, 年, 月);
+    報告記錄變更(r, 讀取);
     return r;
   }
   return 寫入檔案(改寫) ? 改寫結果::完成 : 改寫結果::寫入失敗;
@@ -337,9 +342,11 @@ namespace {
                    platform::Currency 金額, double 數量, platform::Currency 分割金額,
                    double 分割數量, const 出售記錄* 原記錄) {
   檔案改寫 w;
+  platform::ReadStatus 讀;
   改寫結果 r = 寫入結果(準備修改出售記錄(分割旗標, 年, 月, 記錄序號, 條碼編號, 物品類別, 商品名稱,
-                                         規格名稱, 金額, 數量, 分割金額, 分割數量, 原記錄, w),
-                        w, 年, 月);
+                                         規格名稱, 金額, 數量, 分割金額, 分割數量, 原記錄, w,
+                                         std::nullopt, &讀),
+                        w, 讀);
   // The split copy was written: the caller's flag says so.
   if (r == 改寫結果::完成 && 分割旗標 == QStringLiteral("YES")) 分割旗標.clear();
   return r;
@@ -347,7 +354,8 @@ namespace {
 
 改寫結果 刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄) {
   檔案改寫 w;
-  return 寫入結果(準備刪除出售記錄(年, 月, 記錄序號, 原記錄, w), w, 年, 月);
+  platform::ReadStatus 讀;
+  return 寫入結果(準備刪除出售記錄(年, 月, 記錄序號, 原記錄, w, 出售改寫格式::一般, &讀), w, 讀);
 }
 
 }  // namespace data_store

@@ -21,14 +21,13 @@ struct 出售記錄 {
 QString 出售記錄檔名(int 年, int 月);
 
 struct 出售記錄檔 {
-  bool 存在 = false;  // the file was there
+  // What the read came to: Absent (no such file), Read, or Unreadable (no
+  // permission, an I/O error, a read cut short ...): then no line was read,
+  // the file is neither empty nor damaged, and nothing may write it until it
+  // reads again. The caller tells it (報告無法讀取).
+  platform::ReadStatus 讀取;
   bool 損壞 = false;  // reading stopped at a damaged record: the caller warns
                       // and calls 修復出售記錄
-  // Set when the file is there but could not be read (no permission, an I/O
-  // error, a read cut short): no line was read, the file is neither empty
-  // nor damaged, and nothing may write it until it reads again. The caller
-  // tells it (報告無法讀取).
-  std::optional<data_store::無法讀取> 無法讀取;
   std::vector<出售記錄> 記錄;  // in file order: index = record number
                               // (left empty by 逐筆讀取出售記錄檔)
 };
@@ -36,6 +35,12 @@ struct 出售記錄檔 {
 // The same into `結果`, reusing the memory of what it held: a window that
 // reads one month after another keeps one 出售記錄檔 for it.
 void 讀取出售記錄檔(int 年, int 月, 出售記錄檔& 結果);
+
+// A year's tables over the month files: a month whose file could not be read
+// shows this text in its cells instead of 0, and the totals carry the note
+// 未讀月份附註 naming the months they leave out ("" when every month read).
+inline const QString 未讀格 = QStringLiteral("未讀");
+QString 未讀月份附註(const std::vector<int>& 月份);
 
 // Reads the month file line by line without keeping the lines (statistics
 // over a year need no copy of it): `每行` gets each line and its record
@@ -92,7 +97,11 @@ enum class 改寫結果 {
 改寫結果 刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄 = nullptr);
 
 // The same two changes prepared without writing (for changes of several
-// files); `改寫` is filled only with 完成. Nothing is told to the user.
+// files); `改寫` is filled only with 完成, and carries the stamp of the read
+// it was made from (it goes only over that file). Nothing is told to the
+// user. Each reads the month file afresh: a file whose earlier read failed
+// is tried again. `讀取`, when given, gets what that read came to (for the
+// message of 檔案無法讀取 and 檔案損壞).
 // `進貨價`, when given, becomes the changed line's unit cost (an exchange
 // line carries the cost of the goods taken instead); a split copy keeps the
 // cost it had.
@@ -101,19 +110,20 @@ enum class 改寫結果 {
                        const QString& 規格名稱, platform::Currency 金額, double 數量,
                        platform::Currency 分割金額, double 分割數量, const 出售記錄* 原記錄,
                        檔案改寫& 改寫,
-                       std::optional<platform::Currency> 進貨價 = std::nullopt);
+                       std::optional<platform::Currency> 進貨價 = std::nullopt,
+                       platform::ReadStatus* 讀取 = nullptr);
 // How a removal writes the lines it keeps. 一般: as every rewrite above
 // (#8 and #9 empty, mark 50). 會員視窗: the member window's own form, #8
 // (the picture name) and #9 as read and the mark 42; the numbers are bare
 // in both.
 enum class 出售改寫格式 { 一般, 會員視窗 };
 改寫結果 準備刪除出售記錄(int 年, int 月, int 記錄序號, const 出售記錄* 原記錄, 檔案改寫& 改寫,
-                       出售改寫格式 格式 = 出售改寫格式::一般);
+                       出售改寫格式 格式 = 出售改寫格式::一般, platform::ReadStatus* 讀取 = nullptr);
 // The message for 找不到記錄 and 記錄不符.
 void 報告記錄變更(改寫結果 結果);
 // The same, and the month file named for 檔案損壞 and 檔案無法讀取 (the
-// store's refusal of a damaged or unreadable file); nothing for 完成 and
-// 寫入失敗 (told already).
-void 報告記錄變更(改寫結果 結果, int 年, int 月);
+// store's refusal of a damaged or unreadable file, with the reason of the
+// read `讀取`); nothing for 完成 and 寫入失敗 (told already).
+void 報告記錄變更(改寫結果 結果, const platform::ReadStatus& 讀取);
 
 }  // namespace data_store

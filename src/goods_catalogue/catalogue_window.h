@@ -148,6 +148,7 @@ class 出售設定 : public platform::Form {
   platform::PictureBox 年分析窗{this, "年分析窗"};
   platform::ComboBox 分析年{&年分析窗, "分析年"};
   platform::Label 計量標籤{&年分析窗, "計量標籤"};
+  platform::Label 未讀附註{&年分析窗, "未讀附註"};  // the months the chart's totals leave out
   platform::PictureBox 查詢視窗{&年分析窗, "查詢視窗"};
   platform::Image 色階圖{&查詢視窗, "色階圖"};
   platform::ControlArray<platform::Label> 圖表標題{&查詢視窗, "圖表標題"};

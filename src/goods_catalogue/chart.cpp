@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 #include "data_store/repair.h"
+#include "data_store/sales_files.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/logic.h"
 #include "platform/core/dates.h"
@@ -121,6 +123,12 @@ void 出售設定::建立年分析窗() {
       l.Caption = QStringLiteral("0");
     }
   }
+  未讀附註.Move(4200, 330);
+  未讀附註.AutoSize = true;
+  未讀附註.BackStyle = 0;
+  未讀附註.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 10, .bold = true};
+  未讀附註.ForeColor = k紅;
+  未讀附註.Visible = false;
 }
 
 void 出售設定::出售分析_Click() {
@@ -157,17 +165,22 @@ void 出售設定::出售分析_Click() {
     data_store::修復出售記錄(年, y.損壞月);
     return;
   }
-  if (!y.無法讀取.empty()) data_store::報告無法讀取(y.無法讀取);
+  data_store::報告無法讀取(y.未讀月份);
+  // A month not read is no month of 0: it says so, and the totals' note on
+  // the chart names it until the year reads whole.
+  未讀附註.Caption = y.合計附註;
+  未讀附註.Visible = !y.合計附註.isEmpty();
   Currency 最大, 總收, 總本, 總利;
   for (int m = 1; m <= 12; ++m) {
     收入劑量(m).Top = 2235;
     中間(m).Top = -3000;
     const Currency 收 = y.收入[static_cast<size_t>(m)], 本 = y.成本[static_cast<size_t>(m)];
-    月成本(m).Caption = 本.text();
-    月收入(m).Caption = 收.text();
+    const bool 未讀 = std::find(y.未讀月.begin(), y.未讀月.end(), m) != y.未讀月.end();
+    月成本(m).Caption = 未讀 ? data_store::未讀格 : 本.text();
+    月收入(m).Caption = 未讀 ? data_store::未讀格 : 收.text();
     總本 += 本;
     總收 += 收;
-    月利潤(m).Caption = (收 - 本).text();
+    月利潤(m).Caption = 未讀 ? data_store::未讀格 : (收 - 本).text();
     總利 += 收 - 本;
     if (收 > 最大) 最大 = 收;
   }

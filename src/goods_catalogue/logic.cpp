@@ -193,10 +193,14 @@ std::vector<int> 類別排列槽序(const QStringList& 新排列) {
       y.損壞月 = m;
       return y;
     }
-    if (f.無法讀取) y.無法讀取.push_back(*f.無法讀取);
+    if (f.讀取.unreadable()) {
+      y.未讀月份.push_back(f.讀取);
+      y.未讀月.push_back(m);
+    }
     y.收入[m] = 收入;
     y.成本[m] = 成本;
   }
+  y.合計附註 = ds::未讀月份附註(y.未讀月);
   return y;
 }
 

@@ -63,9 +63,12 @@ std::vector<int> 類別排列槽序(const QStringList& 新排列);
 struct 年度銷售 {
   std::array<platform::Currency, 13> 收入{}, 成本{};  // months 1 to 12
   int 損壞月 = 0;  // a damaged month file (1 to 12), else 0
-  // The month files that are there but could not be read: their months
-  // count nothing and the window names them.
-  std::vector<data_store::無法讀取> 無法讀取;
+  // The month files that are there but could not be read, as their reads
+  // came to, and their months: they count nothing, the window names them,
+  // shows data_store::未讀格 for them and the totals' note 合計附註.
+  std::vector<platform::ReadStatus> 未讀月份;
+  std::vector<int> 未讀月;
+  QString 合計附註;
 };
 年度銷售 讀取年度銷售(int 年);
 // The income bar's cap top of a month (2235 is an empty bar).

@@ -38,7 +38,7 @@ void 會員視窗::讀取購買史() {
   ui_common::自動排列 表(k購買史表頭);
   // Month files that are there but could not be read: the lines of the
   // others are listed, and these are named together afterwards.
-  std::vector<ds::無法讀取> 無法讀取;
+  std::vector<platform::ReadStatus> 未讀月份;
   for (int 年 = 首年; 年 <= 今年; ++年) {
     for (int 月 = 1; 月 <= 12; ++月) {
       // Only his lines (#13, the member's key) are kept: their bytes, and
@@ -76,7 +76,7 @@ void 會員視窗::讀取購買史() {
         const QStringView 金額 = 數(f.number(5));
         表.加入(std::array<QStringView, 5>{日期, 名稱, 數量, 金額, 數(累積)});
       });
-      ds::加入讀取失敗(ds::出售記錄檔名(年, 月), 無法讀取);
+      if (檔.讀取.unreadable()) 未讀月份.push_back(檔.讀取);
       if (檔.損壞) {
         MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"),
                vbExclamation, QStringLiteral("檔案需修復提示"));
@@ -96,7 +96,7 @@ void 會員視窗::讀取購買史() {
   消費歷史資料.Visible = true;
   if (消費清單.listCount() > 0 && cp950::byteLength(消費清單.List(消費清單.listCount() - 1)) * 8 > 消費清單.width() / 15)
     消費清單.setHorizontalExtent(1300);
-  ds::報告無法讀取(無法讀取);
+  ds::報告無法讀取(未讀月份);
 }
 
 QString 會員視窗::購買史文(int k, int 欄) const {
@@ -161,11 +161,16 @@ void 會員視窗::確定刪除_Click() {
   刪除或退貨.Visible = false;
   if (!是 || !會員檔可寫入()) return;
   ds::檔案改寫 月檔;
-  const ds::改寫結果 結果 =
-      ds::準備刪除出售記錄(行.年, 行.月, 行.記錄序號, &行.記錄, 月檔, ds::出售改寫格式::會員視窗);
+  platform::ReadStatus 月檔讀取;
+  const ds::改寫結果 結果 = ds::準備刪除出售記錄(行.年, 行.月, 行.記錄序號, &行.記錄, 月檔,
+                                               ds::出售改寫格式::會員視窗, &月檔讀取);
   if (結果 == ds::改寫結果::找不到記錄 || 結果 == ds::改寫結果::記錄不符) {
     ds::報告記錄變更(結果);
     讀取購買史();
+    return;
+  }
+  if (結果 == ds::改寫結果::檔案無法讀取) {
+    ds::報告記錄變更(結果, 月檔讀取);
     return;
   }
   if (結果 != ds::改寫結果::完成) {

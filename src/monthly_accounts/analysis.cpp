@@ -23,10 +23,10 @@ namespace {
 using 未收列 = std::array<QString, 4>;
 }  // namespace
 
-void 月結視窗::讀取整年分析(std::vector<ds::無法讀取>* 無法讀取) {
+void 月結視窗::讀取整年分析(std::vector<platform::ReadStatus>* 未讀檔案) {
   // Files that are there but did not read: left out, and named.
-  std::vector<ds::無法讀取> 自己的;
-  std::vector<ds::無法讀取>& 失敗 = 無法讀取 ? *無法讀取 : 自己的;
+  std::vector<platform::ReadStatus> 自己的;
+  std::vector<platform::ReadStatus>& 失敗 = 未讀檔案 ? *未讀檔案 : 自己的;
   const QString 年文 = 年月結表.text();
   // 1. The unreceived months, customer by customer in table order.
   std::vector<未收列> 未收表;
@@ -47,7 +47,7 @@ void 月結視窗::讀取整年分析(std::vector<ds::無法讀取>* 無法讀�
     if (名.isEmpty() || !有檔(名)) continue;
     const ds::結算檔內容 檔 = ds::讀取結算檔(名);
     if (檔.讀取.unreadable()) {
-      失敗.push_back(ds::未讀檔(檔.讀取));
+      失敗.push_back(檔.讀取);
       continue;
     }
     if (檔.損壞) {
@@ -75,6 +75,7 @@ void 月結視窗::讀取整年分析(std::vector<ds::無法讀取>* 無法讀�
   }
   // 4. The year's month files.
   std::array<Currency, 13> 月結額{};
+  std::vector<int> 未讀月;  // month files there that could not be read
   const int 年 = 年份文字有效(年文) ? static_cast<int>(Val(年文)) : 0;
   for (int m = 1; 年 && m <= 12; ++m) {
     const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const RecordSlices& 欄, int) {
@@ -88,12 +89,15 @@ void 月結視窗::讀取整年分析(std::vector<ds::無法讀取>* 無法讀�
           額 = numberText(Val(額) + 欄.number(5));
         }
     });
-    ds::加入讀取失敗(ds::出售記錄檔名(年, m), 失敗);
+    if (檔.讀取.unreadable()) {
+      失敗.push_back(檔.讀取);
+      未讀月.push_back(m);
+    }
     if (檔.損壞) {
       MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
              QStringLiteral("檔案需修復提示"));
       ds::修復出售記錄(年, m);
-      if (!無法讀取) ds::報告無法讀取(自己的);
+      if (!未讀檔案) ds::報告無法讀取(自己的);
       return;
     }
   }
@@ -121,9 +125,20 @@ void 月結視窗::讀取整年分析(std::vector<ds::無法讀取>* 無法讀�
   for (int k = 1; k <= 12; ++k) {
     收入劑量(k).Top = 2235;
     中間(k).Top = -3000;
-    月收入(k).Caption = 月結額[static_cast<size_t>(k)].text();
+    // A month not read is no month of 0: it says so (and gets no bar).
+    const bool 未讀 = std::find(未讀月.begin(), 未讀月.end(), k) != 未讀月.end();
+    月收入(k).Caption = 未讀 ? ds::未讀格 : 月結額[static_cast<size_t>(k)].text();
     if (月結額[static_cast<size_t>(k)] > 最大) 最大 = 月結額[static_cast<size_t>(k)];
   }
+  // The months the year's figures leave out, beside the year, until it
+  // reads whole.
+  const QString 附註 = ds::未讀月份附註(未讀月);
+  分析附註.Caption = 附註;
+  分析附註.AutoSize = true;
+  分析附註.BackStyle = 0;
+  分析附註.ForeColor = Color(0x000000C0);
+  分析附註.Move(年月結表.left() + 年月結表.width() + 120, 年月結表.top() + 60);
+  分析附註.Visible = !附註.isEmpty();
   if (最大.raw() != 0) {
     for (int k = 1; k <= 12; ++k) {
       const double 值 = Val(月收入(k).caption());
@@ -138,7 +153,7 @@ void 月結視窗::讀取整年分析(std::vector<ds::無法讀取>* 無法讀�
       中間(k).Height = 2340 - 中間(k).top();
     }
   }
-  if (!無法讀取) ds::報告無法讀取(自己的);
+  if (!未讀檔案) ds::報告無法讀取(自己的);
 }
 
 void 月結視窗::年月結表_Click() {

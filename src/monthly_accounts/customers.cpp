@@ -20,14 +20,14 @@ const QString k已滿訊息 = QStringLiteral("非常抱歉! 本軟體最多只�
 
 void 月結視窗::讀取客戶資料_Timer() {
   讀取客戶資料.Enabled = false;
-  std::vector<ds::無法讀取> 未讀;
+  std::vector<platform::ReadStatus> 未讀;
   ds::月結客戶檔內容 讀 = ds::讀取月結客戶檔();
   if (讀.讀取.unreadable()) {
     // The customers read before stay listed (none at the opening), nothing
     // writes the file until a read of it succeeds (a change of a customer
     // reads it again first), and the analysis is built from the other
     // files; told together.
-    未讀.push_back(ds::未讀檔(讀.讀取));
+    未讀.push_back(讀.讀取);
     客戶檔狀態.讀取 = std::move(讀.讀取);
     讀取整年分析(&未讀);
     ds::報告無法讀取(未讀);

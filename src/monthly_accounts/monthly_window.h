@@ -70,6 +70,7 @@ class 月結視窗 : public platform::Form {
   platform::ComboBox 年月結表{this, "年月結表"};
   platform::Label 計量標籤{this, "計量標籤"};
   platform::PictureBox 查詢視窗{this, "查詢視窗"};
+  platform::Label 分析附註{this, "分析附註"};  // the months the year analysis leaves out
   platform::Image 色階圖{&查詢視窗, "色階圖"};
   platform::ControlArray<platform::Label> 字{&查詢視窗, "字"};
   platform::ControlArray<platform::Image> 中間{&查詢視窗, "中間"};
@@ -226,7 +227,7 @@ class 月結視窗 : public platform::Form {
   // The files of the statement on show that are there but could not be
   // read (its settlement file, its month files): told when it is
   // computed, and no save of it while there is one.
-  std::vector<data_store::無法讀取> 對帳單無法讀取;
+  std::vector<platform::ReadStatus> 對帳單未讀;
 
   // A month's transactions and the listed rows (the header row last).
   std::vector<交易列> 交易表;
@@ -284,7 +285,8 @@ class 月結視窗 : public platform::Form {
   bool 讀取出售記錄();
   // Month m's sums of the statement's customer from its file (結算合計,
   // 月檔戳); false when the file was found damaged (told and repaired).
-  bool 讀取月合計(int m);
+  // `讀取`, when given, gets what the month file's read came to.
+  bool 讀取月合計(int m, platform::ReadStatus* 讀取 = nullptr);
   void 放入月合計(int m);
   // The sums of the listed month's lines, as 讀取出售記錄 sums its file.
   月合計 交易表合計() const;
@@ -296,15 +298,17 @@ class 月結視窗 : public platform::Form {
   void 儲存結帳_Click();
 
   // ==== Year analysis (analysis.cpp) ======================================================
-  // Files that are there but could not be read are added to 無法讀取 when
-  // given (the caller tells them with its own), else told here.
-  void 讀取整年分析(std::vector<data_store::無法讀取>* 無法讀取 = nullptr);
+  // Files that are there but could not be read are added to 未讀檔案 when
+  // given (the caller tells them with its own), else told here. A month
+  // file not read shows data_store::未讀格 and is named by 分析附註.
+  void 讀取整年分析(std::vector<platform::ReadStatus>* 未讀檔案 = nullptr);
   void 年月結表_Click();
 
   // ==== A month's transactions (transactions.cpp) =========================================
   void 月共計_MouseMove(int Index);
   void 月共計_MouseDown(int Index);
-  void 讀取交易資料(int month);
+  // False when the month's file was not read (missing, or told as unreadable).
+  bool 讀取交易資料(int month);
   // The customer's lines of a month file into 交易表 (with 交易檔戳); false
   // when the file is not there.
   bool 讀入交易表(int 年, const QString& 客戶, int month);

@@ -53,7 +53,7 @@ void 月結視窗::計算對帳單(bool 讀取月檔) {
     結算客戶 = 客戶;
     結算年份 = 年;
     // (Sums held from an earlier reading were read from every month.)
-    對帳單無法讀取.clear();
+    對帳單未讀.clear();
     結算預設狀態();
     if (fileExists(ds::客戶結算檔(結算客戶))) 讀取結算記錄();
     if (讀取月檔) {
@@ -70,7 +70,7 @@ void 月結視窗::計算對帳單(bool 讀取月檔) {
     共計加工();
     結帳窗B.Visible = true;
     // What could not be read is named; the rest of the statement stands.
-    ds::報告無法讀取(對帳單無法讀取);
+    ds::報告無法讀取(對帳單未讀);
   }
   結算就緒 = true;
   儲存結帳.Enabled = false;
@@ -100,7 +100,7 @@ void 月結視窗::讀取結算記錄() {
   const ds::結算檔內容 檔 = ds::讀取結算檔(結算客戶);
   if (檔.讀取.unreadable()) {
     // Nothing received is shown, and the statement is not saved over it.
-    對帳單無法讀取.push_back(ds::未讀檔(檔.讀取));
+    對帳單未讀.push_back(檔.讀取);
     return;
   }
   if (檔.損壞) {
@@ -134,17 +134,18 @@ bool 月結視窗::讀取出售記錄() {
   合計可用 = false;
   結算合計 = {};
   for (int m = 1; m <= 12; ++m) {
-    const bool 讀完 = 讀取月合計(m);
+    platform::ReadStatus 讀;
+    const bool 讀完 = 讀取月合計(m, &讀);
     放入月合計(m);
-    ds::加入讀取失敗(ds::出售記錄檔名(static_cast<int>(Val(結算年份)), m), 對帳單無法讀取);
+    if (讀.unreadable()) 對帳單未讀.push_back(std::move(讀));
     if (!讀完) return false;
   }
   // Sums are held only when every month was read.
-  合計可用 = 對帳單無法讀取.empty();
+  合計可用 = 對帳單未讀.empty();
   return true;
 }
 
-bool 月結視窗::讀取月合計(int m) {
+bool 月結視窗::讀取月合計(int m, platform::ReadStatus* 讀取) {
   const int 年 = static_cast<int>(Val(結算年份));
   月合計& 合 = 結算合計[static_cast<size_t>(m)];
   合 = {};
@@ -153,6 +154,7 @@ bool 月結視窗::讀取月合計(int m) {
   const ds::出售記錄檔 檔 = ds::切片讀取出售記錄檔(年, m, nullptr, [&](const RecordSlices& 欄, int) {
     if (欄.equals(10, 結算客戶)) 合.加(欄.equals(11, u"未結帳"), 欄.number(5));
   });
+  if (讀取) *讀取 = 檔.讀取;
   if (檔.損壞) {
     MsgBox(QStringLiteral("讀取交易資料，發現錯誤，程式將自動修復，交易記錄檔案，點擊 [確定] 進行修復"), vbExclamation,
            QStringLiteral("檔案需修復提示"));
@@ -253,8 +255,8 @@ void 月結視窗::儲存結帳_Click() {
   }
   // A statement computed without some of its files would store the months
   // of those as received nothing.
-  if (!對帳單無法讀取.empty()) {
-    ds::報告無法讀取(對帳單無法讀取);
+  if (!對帳單未讀.empty()) {
+    ds::報告無法讀取(對帳單未讀);
     return;
   }
   std::vector<ds::結算記錄> 記錄;

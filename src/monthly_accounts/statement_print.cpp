@@ -260,11 +260,11 @@ void 月結視窗::刪退後重算(const ds::列出出售記錄& 行, bool 清�
   const int 年 = static_cast<int>(Val(結算年份));
   for (int m = 1; 用合計 && m <= 12; ++m) {
     const size_t k = static_cast<size_t>(m);
+    platform::ReadStatus 讀;
     if (行.年 == 年 && 行.月 == m && 交易客戶 == 結算客戶) {
       結算合計[k] = 交易表合計();
       月檔戳[k] = 交易檔戳;
-    } else if (!(月檔戳記(年, m) == 月檔戳[k]) &&
-               (!讀取月合計(m) || platform::readFailed(ds::出售記錄檔名(年, m)))) {
+    } else if (!(月檔戳記(年, m) == 月檔戳[k]) && (!讀取月合計(m, &讀) || 讀.unreadable())) {
       // Damaged, or not read at all: the statement is read whole again,
       // which tells every file it could not read.
       用合計 = false;

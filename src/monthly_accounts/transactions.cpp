@@ -44,13 +44,18 @@ void 月結視窗::月共計_MouseDown(int Index) {
   }
   月共計(Index).ForeColor = k選定色;
   月共計(Index).FontBold = true;
-  讀取交易資料(Index);
+  // A month whose file could not be read is not left chosen: the next press
+  // on it reads the file again.
+  if (!讀取交易資料(Index)) {
+    月共計(Index).ForeColor = k一般色;
+    月共計(Index).FontBold = false;
+  }
 }
 
-void 月結視窗::讀取交易資料(int month) {
+bool 月結視窗::讀取交易資料(int month) {
   // The statement on show names the customer and the year; a month without
   // its file lists nothing and says nothing.
-  if (!讀入交易表(static_cast<int>(Val(結算年份)), 結算客戶, month)) return;
+  if (!讀入交易表(static_cast<int>(Val(結算年份)), 結算客戶, month)) return false;
   if (交易筆數 > 0) {
     交易月份 = month;
     交易客戶 = 結算客戶;
@@ -62,6 +67,7 @@ void 月結視窗::讀取交易資料(int month) {
     MsgBox(QStringLiteral("抱歉查無 ") + 結算年份 + QString::number(month) + QStringLiteral(" 月份的 取貨記錄"),
            vbCritical, QStringLiteral("查無資料 提示"));
   }
+  return true;
 }
 
 void 月結視窗::重列交易() {
@@ -133,8 +139,8 @@ bool 月結視窗::讀入交易表(int 年, const QString& 客戶, int month) {
     ds::修復出售記錄(年, month);
   }
   // A month file that did not read is told as such, not as one without lines.
-  if (std::vector<ds::無法讀取> 失敗; ds::加入讀取失敗(ds::出售記錄檔名(年, month), 失敗)) {
-    ds::報告無法讀取(失敗);
+  if (檔.讀取.unreadable()) {
+    ds::報告無法讀取({檔.讀取});
     return false;
   }
   return true;

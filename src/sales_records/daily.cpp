@@ -64,11 +64,11 @@ void 查詢記錄::讀取本月出售資料(int 年, int 月) {
   for (int i = 0; i < 3; ++i)
     if (每日查法(i).value()) 條件.查法 = i;
   auto 讀 = std::make_shared<const 每日清單>(sales_records::讀取本月出售資料(年, 月, 條件));
-  if (讀->無法讀取) {
+  if (讀->讀取.unreadable()) {
     // Told; the same list read again that cannot be read now keeps what it
     // showed, and the next read tries the file again.
-    data_store::報告無法讀取({*讀->無法讀取});
-    if (!日清單->無法讀取 && 日清單->存在 && 日清單->年 == 年 && 日清單->月 == 月 && 日清單->條件 == 條件) 讀 = 日清單;
+    data_store::報告無法讀取({讀->讀取});
+    if (日清單->讀取.read() && 日清單->年 == 年 && 日清單->月 == 月 && 日清單->條件 == 條件) 讀 = 日清單;
   }
   日清單 = std::move(讀);
   if (收集) {

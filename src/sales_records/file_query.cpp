@@ -77,12 +77,12 @@ void 查詢記錄::詳細查年_Click() {
 void 查詢記錄::報告讀取損壞(const 讀取狀態& st) {
   // Files there that could not be read, all in one message; they are no
   // missing month.
-  data_store::報告無法讀取(st.無法讀取);
+  data_store::報告無法讀取(st.未讀月份);
   if (st.損壞)
     MsgBox(QStringLiteral("出售記錄檔案 ") + 月份項目(st.損壞年, st.損壞月) + QStringLiteral(" 第 ") +
                QString::number(st.損壞行 + 1) + QStringLiteral(" 行的資料已損壞，只列出之前讀取的記錄"),
            vbExclamation, QStringLiteral("錯誤提示"));
-  else if (!st.存在 && st.無法讀取.empty())
+  else if (!st.存在 && st.未讀月份.empty())
     MsgBox(QStringLiteral("找不到出售記錄檔案，無法讀取"), vbExclamation, QStringLiteral("錯誤提示"));
 }
 
@@ -123,7 +123,7 @@ void 查詢記錄::讀取查詢檔案_Timer() {
   // cannot be read now: its lines stay listed as they were, and the next
   // read tries the file again.
   const bool 重讀 = 讀取表.種類 == 讀取種類::月份 && 讀取表.年 == 讀取年 && 讀取表.月 == 讀取月;
-  if (st.無法讀取.empty() || !重讀) 顯示讀取(std::move(表));
+  if (st.未讀月份.empty() || !重讀) 顯示讀取(std::move(表));
   報告讀取損壞(st);
 }
 

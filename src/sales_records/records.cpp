@@ -373,8 +373,8 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
   讀取狀態 st;
   累計 合計;
   const ds::出售記錄檔 f = 讀入月份(表, 合計, 年, 月, true, 不列入計算);
-  st.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
-  if (f.無法讀取) st.無法讀取.push_back(*f.無法讀取);
+  st.存在 = !f.讀取.absent();
+  if (f.讀取.unreadable()) st.未讀月份.push_back(f.讀取);
   if (f.損壞) {
     st.損壞 = true;
     st.損壞年 = 年;
@@ -402,7 +402,7 @@ QStringList 篩選表頭() { return 表頭("成本價", "累積金額"); }
     // A year read keeps no line number: its lines cannot be deleted.
     const ds::出售記錄檔 f = 讀入月份(表, 合計, 年, m, false, 不列入計算, std::accumulate(位元組 + m, 位元組 + 13, qint64{0}));
     // A month that cannot be read is named; the year goes on without it.
-    if (f.無法讀取) st.無法讀取.push_back(*f.無法讀取);
+    if (f.讀取.unreadable()) st.未讀月份.push_back(f.讀取);
     if (f.損壞) {
       st.損壞 = true;
       st.損壞年 = 年;
@@ -521,9 +521,8 @@ QStringList 每日表頭() {
         量列寬(out.寬.data(), 每日欄數, row, 欄, 每日格文);
         out.列.push_back(row);
       });
-  out.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
+  out.讀取 = f.讀取;
   out.損壞 = f.損壞;
-  out.無法讀取 = f.無法讀取;
   return out;
 }
 
@@ -573,9 +572,8 @@ QString 每日匯出文字(const 每日清單& 清單, const std::array<bool, �
     line.交易編號 = out.交易數;
     out.行.push_back(std::move(line));
   });
-  out.存在 = f.存在 || platform::fileExists(ds::出售記錄檔名(年, 月));
+  out.讀取 = f.讀取;
   out.損壞 = f.損壞;
-  out.無法讀取 = f.無法讀取;
   return out;
 }
 

@@ -109,8 +109,9 @@ struct 讀取狀態 {
   int 損壞年 = 0, 損壞月 = 0;
   int 損壞行 = -1;     // its line number (0-based)
   // The month files that are there but could not be read (no permission,
-  // an I/O error, a read cut short): none of their lines is listed.
-  std::vector<data_store::無法讀取> 無法讀取;
+  // an I/O error, a read cut short), as their reads came to: none of their
+  // lines is listed.
+  std::vector<platform::ReadStatus> 未讀月份;
 };
 
 // Reads one month file into `表` (its earlier content replaced). With
@@ -119,7 +120,7 @@ struct 讀取狀態 {
 // before it stay listed.
 讀取狀態 讀取月份(int 年, int 月, bool 不列入計算, 查詢表& 表);
 // All month files of a year, January first; missing months are skipped,
-// and so are those that cannot be read (each named in 無法讀取).
+// and so are those that cannot be read (each named in 未讀月份).
 讀取狀態 讀取整年(int 年, bool 不列入計算, 查詢表& 表);
 // Whether a year has any month file.
 bool 有出售記錄(int 年);
@@ -151,8 +152,8 @@ struct 每日條件 {
 struct 每日清單 {
   int 年 = 0, 月 = 0;     // the month file read, and how
   每日條件 條件;
-  bool 存在 = false, 損壞 = false;
-  std::optional<data_store::無法讀取> 無法讀取;  // there, but not read
+  platform::ReadStatus 讀取;  // what the read of the month file came to
+  bool 損壞 = false;
   std::vector<查詢列> 列;      // accepted lines in file order (cells by 每日格)
   std::shared_ptr<const 月份位元組> 文字;  // the month file the lines lie in
   std::array<int, 每日欄數> 寬{};  // each column's widest cell (每日格文), in bytes
@@ -178,8 +179,8 @@ struct 交易行 {
 struct 每日交易 {
   int 年 = 0, 月 = 0;          // the month file read
   int 日 = 0;                  // the day
-  bool 存在 = false, 損壞 = false;
-  std::optional<data_store::無法讀取> 無法讀取;  // there, but not read
+  platform::ReadStatus 讀取;  // what the read of the month file came to
+  bool 損壞 = false;
   std::vector<交易行> 行;       // the day's lines in file order
   int 交易數 = 0;
 };

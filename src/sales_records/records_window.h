@@ -119,6 +119,8 @@ class 查詢記錄 : public platform::Form {
   platform::Timer 出售讀取{this, "出售讀取"};
   platform::ControlArray<platform::Label> 月份文字{&統計表格, "月份文字"};
   platform::Label 分析內容說明{&列印範圍, "分析內容說明"};
+  // Under the monthly income table: the months its totals leave out.
+  platform::Label 收入表附註{&列印範圍, "收入表附註"};
   platform::PictureBox 走勢圖{&列印範圍, "走勢圖"};
   platform::ControlArray<platform::Label> 走勢金額{&走勢圖, "走勢金額"};
   platform::ControlArray<platform::Label> 月份{&走勢圖, "月份"};
@@ -146,6 +148,8 @@ class 查詢記錄 : public platform::Form {
   // The yearly income and expense analysis on 統計分析窗.
   platform::ComboBox 分析年{&統計分析窗, "分析年"};
   platform::CommandButton 儲存分析{&統計分析窗, "儲存分析"};
+  // Under the income rows: the months the year's totals leave out.
+  platform::Label 分析附註{&統計分析窗, "分析附註"};
   platform::PictureBox Picture1{&統計分析窗, "Picture1"};
   platform::PictureBox 扣支區{&統計分析窗, "扣支區"};
   platform::ControlArray<platform::Label> 月收入{&Picture1, "月收入"};
@@ -278,11 +282,13 @@ class 查詢記錄 : public platform::Form {
   bool 統計載入完成 = false;
   int 修改月份 = 1;
   QString 載入年份;  // the year text the rows were loaded for (the save files them under it)
+  收支表 載入收支 = 預設收支表();  // the year's rows as read, the shown rows were made from
   std::array<int, 13> 收入頂{}, 剩餘頂{};  // the bars' cap tops by month
   void 建立分析();
   void 連接分析();
   void 載入統計();
   void 儲存分析_Click();
+  void 顯示收入表附註();
   void 呼叫計算();
   void 餘額劑量();
   void 畫收入圖();

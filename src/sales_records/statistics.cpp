@@ -167,7 +167,12 @@ QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆�
       和[期][1].加(r.number(4) * 量);
       和[期][2].加(不計 ? 0 : r.number(5));
     });
-    if (f.無法讀取) out.無法讀取.push_back(*f.無法讀取);
+    if (f.讀取.unreadable()) {
+      out.未讀月份.push_back(f.讀取);
+      out.未讀月.push_back(m);
+      // A month not read still has its row, saying so.
+      if (!按日) 期數 = std::max(期數, m);
+    }
     if (f.損壞) {
       out.狀態 = 統計狀態::損壞;
       out.損壞月 = m;
@@ -175,6 +180,10 @@ QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆�
     }
     if (有行) 期數 = 按日 ? platform::daysInMonth(條件.年, 條件.月) : std::max(期數, m);
   }
+  out.合計附註 = ds::未讀月份附註(out.未讀月);
+  auto 未讀 = [&](int 期) {
+    return !按日 && std::find(out.未讀月.begin(), out.未讀月.end(), 期) != out.未讀月.end();
+  };
   if (期數 == 0) {
     out.狀態 = 統計狀態::無資料;
     return out;
@@ -186,6 +195,10 @@ QStringList 統計品名清單(const ds::槽表<ds::品名>& 品名表, int 筆�
   for (int p = 1; p <= 期數; ++p) {
     const auto& s = 和[p];
     const double 利 = Currency::fromDouble(s[2].值 - s[1].值).toDouble();
+    if (未讀(p)) {
+      out.表.push_back({QString(), ds::未讀格, ds::未讀格, ds::未讀格, ds::未讀格});
+      continue;
+    }
     out.表.push_back({按日 ? QString::number(p) + u'日' : QString(), s[0].文字(), s[1].文字(), s[2].文字(),
                      利潤文字(利)});
     總[0] += s[0].值;
@@ -280,7 +293,12 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
       和[i].數量 += 量;
       期成本[期].加(成本);
     });
-    if (f.無法讀取) out.無法讀取.push_back(*f.無法讀取);
+    if (f.讀取.unreadable()) {
+      out.未讀月份.push_back(f.讀取);
+      out.未讀月.push_back(m);
+      // A month not read still has its column (the months view), saying so.
+      if (!按日) P = std::max(P, m);
+    }
     return f;
   };
   if (月 >= 1 && 月 <= 12) {
@@ -298,6 +316,7 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
       }
     }
   }
+  out.合計附註 = ds::未讀月份附註(out.未讀月);
   if (!platform::fileExists(ds::出售設定檔)) {
     out.狀態 = 統計狀態::無商品檔;
     return out;
@@ -358,6 +377,10 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
   out.表.push_back(收入列);
   out.表.push_back(成本列);
   out.表.push_back(利潤列);
+  // The months view: a month not read shows so down its column.
+  if (月 < 1 || 月 > 12)
+    for (const int m : out.未讀月)
+      for (int r = 1; r <= out.末列; ++r) out.表[static_cast<size_t>(r)][m] = ds::未讀格;
   return out;
 }
 
@@ -374,8 +397,12 @@ void 繁體排序(QStringList& 文字) { platform::sortTexts(文字); }
     out.收入[m] = 收入;
     out.成本[m] = 成本;
     out.損壞 = f.損壞;
-    if (f.無法讀取) out.無法讀取.push_back(*f.無法讀取);
+    if (f.讀取.unreadable()) {
+      out.未讀月份.push_back(f.讀取);
+      out.未讀月.push_back(m);
+    }
   }
+  out.合計附註 = ds::未讀月份附註(out.未讀月);
   return out;
 }
 
@@ -394,15 +421,12 @@ namespace {
 constexpr int k收支欄數 = 16;
 
 // Reads every record of the analysis file; false at a damaged one, or when
-// the file is there but cannot be read (then named in `無法讀取`).
-bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆, std::optional<ds::無法讀取>& 無法讀取) {
-  std::vector<ds::無法讀取> 失敗;
-  platform::FileRead 讀 = ds::讀取檔案(收支分析檔, &失敗);
+// the file is there but cannot be read. `讀取` gets what the read came to.
+bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆, platform::ReadStatus& 讀取) {
+  platform::FileRead 讀 = ds::讀取檔案(收支分析檔);
+  讀取 = 讀;
   if (讀.absent()) return true;
-  if (!讀.read()) {
-    if (!失敗.empty()) 無法讀取 = 失敗.front();
-    return false;
-  }
+  if (!讀.read()) return false;
   platform::RecordReader rd(std::move(讀.bytes));
   QStringList f;
   for (;;) {
@@ -418,45 +442,81 @@ bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆, std:
   }
 }
 
+// A stored row of the year text, when `f` is one: its place 0 to 7.
+std::optional<size_t> 收支列位(const QStringList& f, const QString& 年份文字) {
+  if (f[0] != 年份文字) return std::nullopt;
+  const double k = Val(f[1]);
+  if (k < 1 || k > 8 || k != static_cast<int>(k)) return std::nullopt;
+  return static_cast<size_t>(k) - 1;
+}
+
+void 取收支列(收支表& 表, size_t 位, const QStringList& f) {
+  收支列& 列 = 表[位];
+  列.名稱 = f[2];
+  for (int i = 0; i < 12; ++i) 列.金額[static_cast<size_t>(i)] = f[3 + i];
+}
+
+// Whether two tables hold the same rows: names equal, amounts of equal value.
+bool 同收支表(const 收支表& a, const 收支表& b) {
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (a[k].名稱 != b[k].名稱) return false;
+    for (size_t i = 0; i < 12; ++i)
+      if (Val(a[k].金額[i]) != Val(b[k].金額[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 收支讀取 讀取收支分析(const QString& 年份文字) {
   收支讀取 out;
   const bool ok = 讀收支記錄(
       [&](const QStringList& f) {
-        if (f[0] != 年份文字) return;
-        const double k = Val(f[1]);
-        if (k < 1 || k > 8 || k != static_cast<int>(k)) return;
-        收支列& 列 = out.列[static_cast<size_t>(k) - 1];
-        列.名稱 = f[2];
-        for (int i = 0; i < 12; ++i) 列.金額[static_cast<size_t>(i)] = f[3 + i];
+        if (const auto 位 = 收支列位(f, 年份文字)) 取收支列(out.列, *位, f);
       },
-      out.無法讀取);
-  out.損壞 = !ok && !out.無法讀取;
+      out.讀取);
+  out.損壞 = !ok && !out.讀取.unreadable();
   return out;
 }
 
-收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列) {
-  platform::RecordWriter w;
-  auto 寫 = [&](const QString& 年, const QString& 項, const QString& 名, auto 金額) {
-    w.text(年).text(項).text(名);
-    for (int i = 0; i < 12; ++i) w.text(numberText(Val(金額(i))));
-    w.bare(QStringLiteral("42")).endRecord();
-  };
-  std::optional<ds::無法讀取> 無法讀取;
-  const bool ok = 讀收支記錄(
-      [&](const QStringList& f) {
-        if (f[0] == 年份文字) return;
-        寫(f[0], numberText(Val(f[1])), f[2], [&](int i) { return f[3 + i]; });
-      },
-      無法讀取);
-  if (無法讀取) return 收支儲存::檔案無法讀取;
-  if (!ok) return 收支儲存::檔案損壞;
-  for (int k = 0; k < 8; ++k)
-    寫(年份文字, QString::number(k + 1), 列[static_cast<size_t>(k)].名稱,
-      [&](int i) { return 列[static_cast<size_t>(k)].金額[static_cast<size_t>(i)]; });
-  platform::makeFolder(QStringLiteral("\\月結資料"));
-  return platform::replaceFile(收支分析檔, w.bytes()) ? 收支儲存::完成 : 收支儲存::寫入失敗;
+收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列, const 收支表* 原列,
+                    platform::ReadStatus* 讀取) {
+  // A write refused because another program wrote the file after this read
+  // is made again from the fresh read (a few times at most).
+  for (int 次 = 0;; ++次) {
+    platform::RecordWriter w;
+    auto 寫 = [&](const QString& 年, const QString& 項, const QString& 名, auto 金額) {
+      w.text(年).text(項).text(名);
+      for (int i = 0; i < 12; ++i) w.text(numberText(Val(金額(i))));
+      w.bare(QStringLiteral("42")).endRecord();
+    };
+    platform::ReadStatus 讀;
+    收支表 已存 = 預設收支表();
+    const bool ok = 讀收支記錄(
+        [&](const QStringList& f) {
+          if (const auto 位 = 收支列位(f, 年份文字)) 取收支列(已存, *位, f);
+          if (f[0] == 年份文字) return;
+          寫(f[0], numberText(Val(f[1])), f[2], [&](int i) { return f[3 + i]; });
+        },
+        讀);
+    if (讀取) *讀取 = 讀;
+    if (讀.unreadable()) return 收支儲存::檔案無法讀取;
+    if (!ok) return 收支儲存::檔案損壞;
+    if (原列 && !同收支表(*原列, 已存)) return 收支儲存::已變更;
+    for (int k = 0; k < 8; ++k)
+      寫(年份文字, QString::number(k + 1), 列[static_cast<size_t>(k)].名稱,
+        [&](int i) { return 列[static_cast<size_t>(k)].金額[static_cast<size_t>(i)]; });
+    platform::makeFolder(QStringLiteral("\\月結資料"));
+    const platform::Result r = platform::replaceFile(收支分析檔, w.bytes(), QString(), &讀.stamp);
+    if (r) return 收支儲存::完成;
+    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
+    if (讀取 && r.refusal == platform::Result::Refusal::Unreadable) {
+      讀取->outcome = platform::ReadOutcome::Unreadable;
+      讀取->reason = r.reason;
+      return 收支儲存::檔案無法讀取;
+    }
+    return 收支儲存::寫入失敗;
+  }
 }
 
 收支結算 計算收支(const std::array<double, 13>& 月利潤, const 收支表& 列) {

@@ -54,8 +54,12 @@ struct 商品統計結果 {
   int 損壞月 = 0;
   std::vector<QStringList> 表;
   int 列數 = 0;  // the totals row
-  // Month files there that could not be read: counted as nothing, named.
-  std::vector<data_store::無法讀取> 無法讀取;
+  // Month files there that could not be read, as their reads came to, and
+  // their months: counted as nothing, their month rows (the month view)
+  // show 未讀格, and 合計附註 says the totals leave them out.
+  std::vector<platform::ReadStatus> 未讀月份;
+  std::vector<int> 未讀月;
+  QString 合計附註;
 };
 商品統計結果 商品統計(const 商品統計條件& 條件);
 
@@ -78,7 +82,10 @@ struct 收入統計結果 {
   std::vector<QStringList> 表;
   int 末列 = 0, 欄數 = 0;
   QStringList 分類;  // the categories in the table's order
-  std::vector<data_store::無法讀取> 無法讀取;  // as in 商品統計結果
+  // As in 商品統計結果 (the month columns of the months view show 未讀格).
+  std::vector<platform::ReadStatus> 未讀月份;
+  std::vector<int> 未讀月;
+  QString 合計附註;
 };
 // 月 1 to 12: the days of that month file; 0: the months of the year.
 收入統計結果 每月收入統計(int 年, int 月, bool 不列入計算);
@@ -94,7 +101,11 @@ inline const QString 收支分析檔 = QStringLiteral("\\月結資料\\收支分
 struct 年度收入 {
   std::array<platform::Currency, 13> 收入{}, 成本{};
   bool 損壞 = false;  // a month file with a damaged record: the sums stop there
-  std::vector<data_store::無法讀取> 無法讀取;  // month files not read: 0 for them
+  // Month files not read (0 in the sums above; the window shows 未讀格 and
+  // 合計附註), as in 商品統計結果.
+  std::vector<platform::ReadStatus> 未讀月份;
+  std::vector<int> 未讀月;
+  QString 合計附註;
 };
 年度收入 讀取年度收入(int 年);
 
@@ -108,20 +119,28 @@ using 收支表 = std::array<收支列, 8>;
 
 struct 收支讀取 {
   bool 損壞 = false;  // a record without its 16 fields: the rows read before it stay
-  // The file is there but could not be read: the default rows, and no save
-  // may write the file until it reads again.
-  std::optional<data_store::無法讀取> 無法讀取;
+  // What the read of the file came to: Unreadable shows the default rows,
+  // and the save reads the file again before it writes.
+  platform::ReadStatus 讀取;
   收支表 列 = 預設收支表();
 };
 // The stored rows of the year text (as "2009年"); the last record of a row
 // wins; rows outside 1 to 8 are ignored.
 收支讀取 讀取收支分析(const QString& 年份文字);
 
-enum class 收支儲存 { 完成, 檔案損壞, 寫入失敗, 檔案無法讀取 };
-// Rewrites the file whole and atomically: the other years' records in file
-// order (row and amounts normalised to their numbers), then the eight rows of
-// this year. A damaged file, or one that cannot be read, is left untouched.
-收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列);
+// 已變更: the year's stored rows are no longer those the window's rows were
+// made from (`原列`): nothing written, the window reads the year again.
+enum class 收支儲存 { 完成, 檔案損壞, 寫入失敗, 檔案無法讀取, 已變更 };
+// Reads the file afresh (a file whose earlier read failed is tried again)
+// and rewrites it whole and atomically from that read: the other years'
+// records in file order (row and amounts normalised to their numbers), then
+// the eight rows of this year. A damaged file, or one that cannot be read,
+// is left untouched (`讀取`, when given, gets what the read came to). With
+// `原列`, the year's rows as read must still be those (names equal, amounts
+// of equal value), else 已變更. Another program's write between the read
+// and the replace is read again and the rows applied to it.
+收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列, const 收支表* 原列 = nullptr,
+                    platform::ReadStatus* 讀取 = nullptr);
 
 // The recalculation: per month the expenditure (the eight rows' sum) and the
 // balance (profit less expenditure), totals in index 0; row totals 1 to 8.

@@ -2,6 +2,8 @@
 // income, cost and profit per month with their bars, eight typed expense
 // rows stored per year in the analysis file, the monthly expenditure and
 // balance with the balance bars.
+#include <algorithm>
+
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/values.h"
@@ -82,6 +84,12 @@ void 查詢記錄::建立分析() {
   儲存分析.Move(120, 4860, 735, 615);
   儲存分析.Caption = QStringLiteral("儲存");
   儲存分析.ZOrder(0);  // over the left margin of the expense area
+  分析附註.Move(1380, 60);
+  分析附註.AutoSize = true;
+  分析附註.BackStyle = 0;
+  分析附註.Font = 字型規格(11, true);
+  分析附註.ForeColor = Color(0x000000C0);
+  分析附註.Visible = false;
   Picture1.Move(240, 480, 11175, 2895);
   扣支區.Move(240, 3480, 11175, 5055);
   for (PictureBox* p : {&Picture1, &扣支區}) {
@@ -258,12 +266,14 @@ void 查詢記錄::載入統計() {
   }
   const QString 年文 = 分析年.text();
   const int 年 = 年份文字(年文);
+  // The year is shown again without a read only when it read whole.
+  分析年.Tag = QString();
   const 年度收入 r = 年 > 0 ? 讀取年度收入(年) : 年度收入{};
   // The month files and the analysis file that could not be read, told
   // together once the analysis file was tried too.
-  std::vector<data_store::無法讀取> 無法讀取 = r.無法讀取;
+  std::vector<platform::ReadStatus> 未讀 = r.未讀月份;
   if (r.損壞) {
-    data_store::報告無法讀取(無法讀取);
+    data_store::報告無法讀取(未讀);
     MsgBox(QStringLiteral("讀取記錄檔案出現錯誤、請嘗試開啟月結功能、看是否會出現自動修復"), vbInformation,
            QStringLiteral("錯誤提示"));
     return;
@@ -271,9 +281,11 @@ void 查詢記錄::載入統計() {
   double 收入計 = 0, 成本計 = 0, 利潤計 = 0, 最大 = 0;
   for (int i = 1; i <= 12; ++i) {
     const double 收 = r.收入[static_cast<size_t>(i)].toDouble(), 成 = r.成本[static_cast<size_t>(i)].toDouble();
-    月收入(i).Caption = numberText(收);
-    月成本(i).Caption = numberText(成);
-    月利潤(i).Caption = numberText(收 - 成);
+    // A month not read is no month of 0: it says so, and counts in no total.
+    const bool 未讀月 = std::find(r.未讀月.begin(), r.未讀月.end(), i) != r.未讀月.end();
+    月收入(i).Caption = 未讀月 ? data_store::未讀格 : numberText(收);
+    月成本(i).Caption = 未讀月 ? data_store::未讀格 : numberText(成);
+    月利潤(i).Caption = 未讀月 ? data_store::未讀格 : numberText(收 - 成);
     收入計 += 收;
     成本計 += 成;
     利潤計 += 收 - 成;
@@ -282,6 +294,8 @@ void 查詢記錄::載入統計() {
   月收入(0).Caption = numberText(收入計);
   月成本(0).Caption = numberText(成本計);
   月利潤(0).Caption = numberText(利潤計);
+  分析附註.Caption = r.合計附註;
+  分析附註.Visible = !r.合計附註.isEmpty();
   for (int i = 1; i <= 12; ++i) 收入頂[static_cast<size_t>(i)] = 劑量頂(最大, r.收入[static_cast<size_t>(i)].toDouble(), 1000);
   畫收入圖();
   統計分析窗.Visible = true;
@@ -293,11 +307,8 @@ void 查詢記錄::載入統計() {
     for (int i = 1; i <= 12; ++i) 收支格(k, i).Text = s.列[static_cast<size_t>(k - 1)].金額[static_cast<size_t>(i - 1)];
   }
   呼叫計算();
-  if (s.無法讀取) 無法讀取.push_back(*s.無法讀取);
-  data_store::報告無法讀取(無法讀取);
-  // An analysis file that could not be read shows the default rows; nothing
-  // saves over it (統計載入完成 stays false) until a load reads it.
-  if (s.無法讀取) return;
+  if (s.讀取.unreadable()) 未讀.push_back(s.讀取);
+  data_store::報告無法讀取(未讀);
   if (s.損壞) {
     // The rows read before the damage are shown; nothing recalculates and
     // the save refuses the file until a load succeeds.
@@ -305,9 +316,13 @@ void 查詢記錄::載入統計() {
            QStringLiteral("錯誤提示"));
     return;
   }
-  分析年.Tag = 年文;
+  // An analysis file that could not be read shows the default rows: the
+  // save reads it again and stores the rows only when the year has none
+  // stored there (else it shows them, see 儲存分析_Click).
   載入年份 = 年文;
+  載入收支 = s.列;
   統計載入完成 = true;
+  if (未讀.empty()) 分析年.Tag = 年文;
 }
 
 收支表 查詢記錄::目前收支() {
@@ -322,18 +337,18 @@ void 查詢記錄::載入統計() {
 void 查詢記錄::儲存分析_Click() {
   // The rows are filed under the year they were loaded for, whatever the
   // year box shows now.
-  QString 原因;
-  if (!統計載入完成 && readFailed(收支分析檔, &原因)) {
-    data_store::報告無法讀取({{收支分析檔, 原因}});
-    return;
-  }
   if (載入年份.isEmpty() || !統計載入完成) {
     MsgBox(QStringLiteral("讀取記錄檔案出現錯誤、請嘗試開啟月結功能、看是否會出現自動修復"), vbInformation,
            QStringLiteral("錯誤提示"));
     return;
   }
-  switch (儲存收支分析(載入年份, 目前收支())) {
+  // The save reads the file again: one that could not be read before is
+  // tried again, and another program's rows of other years are kept.
+  const 收支表 列 = 目前收支();
+  platform::ReadStatus 讀;
+  switch (儲存收支分析(載入年份, 列, &載入收支, &讀)) {
     case 收支儲存::完成:
+      載入收支 = 列;
       MsgBox(QStringLiteral("完成 結算表格儲存"), vbOKOnly, QStringLiteral("儲存完成"));
       break;
     case 收支儲存::檔案損壞:
@@ -343,9 +358,21 @@ void 查詢記錄::儲存分析_Click() {
       MsgBox(QStringLiteral("收支分析檔案無法寫入，表格未儲存"), vbExclamation, QStringLiteral("錯誤提示"));
       break;
     case 收支儲存::檔案無法讀取:
-      readFailed(收支分析檔, &原因);
-      data_store::報告無法讀取({{收支分析檔, 原因}});
+      data_store::報告無法讀取({讀});
       break;
+    case 收支儲存::已變更: {
+      // The year's stored rows are not those the shown rows came from: the
+      // year is read again and shown, and the edit is the user's to repeat.
+      分析年.Tag = QString();
+      分析年.Text = 載入年份;
+      載入統計();
+      platform::Result 變更;
+      變更.ok = false;
+      變更.refusal = platform::Result::Refusal::Changed;
+      變更.file = 收支分析檔;
+      data_store::告知拒絕(變更);
+      break;
+    }
   }
 }
 

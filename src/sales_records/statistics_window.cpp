@@ -159,6 +159,11 @@ void 查詢記錄::建立統計() {
   分析內容說明.Font = 粗12;
   分析內容說明.ForeColor = Color(0x00FF0000);
   分析內容說明.Visible = false;
+  收入表附註.AutoSize = true;
+  收入表附註.BackStyle = 0;
+  收入表附註.Font = 粗12;
+  收入表附註.ForeColor = Color(0x000000C0);
+  收入表附註.Visible = false;
   // The profit chart.
   // Its right edge at the work area's, so that the last month is whole.
   走勢圖.Move(3810, 3360, 7245, 2700);
@@ -303,6 +308,7 @@ void 查詢記錄::查詢年份_Click() {
   分類清單.Enabled = true;
   分析內容說明.Visible = false;
   統計表格.Visible = false;
+  收入表附註.Visible = false;
   if (fileExists(ds::出售設定檔) && 分類清單.listCount() == 0)
     for (const QString& c : 統計分類清單(ds::出售品名表, ds::出售商品筆數)) 分類清單.AddItem(c);
   分類清單.Text = QStringLiteral("查詢種類");
@@ -332,6 +338,7 @@ void 查詢記錄::分類清單_Click() {
       // Nothing to compute: the table of another choice must not stay
       // under this one.
       統計表格.Visible = false;
+      收入表附註.Visible = false;
       走勢圖.Visible = false;
     }
     return;
@@ -385,15 +392,17 @@ void 查詢記錄::出售讀取_Timer() {
   統計條件.分類 = 分類清單.text();
   統計條件.品名 = Val(商品清單.tag()) == 1 ? 商品清單.text() : QString();
   統計條件.不列入計算 = 不列入計算.value() == 1;
-  商品統計結果 r = 統計條件.年 > 0 ? 商品統計(統計條件) : 商品統計結果{統計狀態::無資料, 0, {}, 0, {}};
+  商品統計結果 r = 統計條件.年 > 0 ? 商品統計(統計條件) : 商品統計結果{};
+  if (統計條件.年 <= 0) r.狀態 = 統計狀態::無資料;
   // Months that could not be read are named; the table counts the others.
-  ds::報告無法讀取(r.無法讀取);
+  ds::報告無法讀取(r.未讀月份);
   if (r.狀態 != 統計狀態::完成) {
     // No table of an earlier choice stays under this one.
     統計表格.Visible = false;
+    收入表附註.Visible = false;
     分析內容說明.Visible = false;
     走勢圖.Visible = false;
-    if (r.無法讀取.empty() || r.狀態 != 統計狀態::無資料) 報告統計(r.狀態, 統計條件.年, r.損壞月);
+    if (r.未讀月份.empty() || r.狀態 != 統計狀態::無資料) 報告統計(r.狀態, 統計條件.年, r.損壞月);
     return;
   }
   商品表 = std::move(r);
@@ -407,6 +416,7 @@ void 查詢記錄::繪出統計() {
   const int n = 商品表.列數;
   const double 大小 = Val(文字大小.text());
   統計表格.Visible = false;
+  收入表附註.Visible = false;
   表樣 s = 字級表樣(統計表格, 長度記錄, 大小, 90);
   const int h = s.行高;
   s.列色 = 條紋(n + 1);
@@ -421,7 +431,9 @@ void 查詢記錄::繪出統計() {
     }
   分析內容說明.Top = 統計表格.top() + 統計表格.height() + 60;
   分析內容說明.Left = 統計表格.left() + 30;
-  分析內容說明.Caption = 統計說明(查詢年份.text(), 統計條件);
+  // The months the totals leave out are told on the table itself.
+  分析內容說明.Caption = 統計說明(查詢年份.text(), 統計條件) +
+                         (商品表.合計附註.isEmpty() ? QString() : QStringLiteral("　") + 商品表.合計附註);
   分析內容說明.Visible = true;
   列印鈕.灰化(false);  // the goods table is not printed: the button stays hidden
   統計表格.Visible = true;
@@ -522,6 +534,7 @@ void 查詢記錄::繪走勢圖() {
 
 void 查詢記錄::每天年份_Click() {
   統計表格.Visible = false;
+  收入表附註.Visible = false;
   每天月份.Clear();
   const int 年 = 年份文字(每天年份.text());
   for (int m = 1; m <= 12 && 年 > 0; ++m)
@@ -543,6 +556,7 @@ void 查詢記錄::查詢檔案_Timer() {
   查詢檔案.Enabled = false;
   列印鈕.灰化(true);
   統計表格.Visible = false;
+  收入表附註.Visible = false;
   列印範圍.Width = Width;
   捲軸上下.Visible = false;
   const int 年 = 年份文字(每天年份.text());
@@ -550,7 +564,8 @@ void 查詢記錄::查詢檔案_Timer() {
   const int 月 = 每天月份.text() != k查詢月份 ? static_cast<int>(Val(每天月份.text())) : 0;
   收入統計結果 r = 每月收入統計(年, 月, 不列入計算.value() == 1);
   // Months that could not be read are named; the table counts the others.
-  ds::報告無法讀取(r.無法讀取);
+  ds::報告無法讀取(r.未讀月份);
+  收入表附註.Visible = false;
   if (r.狀態 == 統計狀態::完成 || r.狀態 == 統計狀態::無分類) {
     // The goods statistics pick from this run's categories.
     分類清單.Clear();
@@ -558,7 +573,7 @@ void 查詢記錄::查詢檔案_Timer() {
     分類清單.AddItem(k查詢全部種類);
   }
   if (r.狀態 != 統計狀態::完成) {
-    if (r.無法讀取.empty() || r.狀態 != 統計狀態::無分類) 報告統計(r.狀態, 年, r.損壞月);
+    if (r.未讀月份.empty() || r.狀態 != 統計狀態::無分類) 報告統計(r.狀態, 年, r.損壞月);
     return;
   }
   收入表 = std::move(r);
@@ -566,6 +581,15 @@ void 查詢記錄::查詢檔案_Timer() {
     繪出直排表格();
   else
     繪出表格();
+}
+
+// The months the totals leave out, under the table.
+void 查詢記錄::顯示收入表附註() {
+  收入表附註.Caption = 收入表.合計附註;
+  收入表附註.Top = 統計表格.top() + 統計表格.height() + 60;
+  收入表附註.Left = 統計表格.left() + 30;
+  收入表附註.Visible = !收入表.合計附註.isEmpty() && 統計表格.visible();
+  收入表附註.ZOrder(0);
 }
 
 void 查詢記錄::繪出表格() {
@@ -590,6 +614,7 @@ void 查詢記錄::繪出表格() {
   每月直表.Visible = true;
   每月橫表.Visible = false;
   捲軸分析();
+  顯示收入表附註();
 }
 
 void 查詢記錄::繪出直排表格() {
@@ -616,6 +641,7 @@ void 查詢記錄::繪出直排表格() {
   列印鈕.灰化(false);
   統計表格.Visible = true;
   捲軸分析();
+  顯示收入表附註();
 }
 
 }  // namespace sales_records

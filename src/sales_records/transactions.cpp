@@ -105,11 +105,11 @@ void 查詢記錄::每筆讀取_Timer() {
   清除選取();
   const int 年 = 年份文字(每筆年份.text()), 月 = sales_records::月份文字(每筆月份.text()), 日 = 日文字(每筆日期.text());
   每日交易 讀 = 年 > 0 && 月 > 0 && 日 > 0 ? 讀取每日交易(年, 月, 日, 不列入計算.value() == 1) : 每日交易{};
-  if (讀.無法讀取) {
+  if (讀.讀取.unreadable()) {
     // Told; the day shown read again that cannot be read now keeps its
     // transactions, and the next read tries the file again.
-    data_store::報告無法讀取({*讀.無法讀取});
-    if (!交易.無法讀取 && 交易.年 == 年 && 交易.月 == 月 && 交易.日 == 日) 讀 = std::move(交易);
+    data_store::報告無法讀取({讀.讀取});
+    if (交易.讀取.read() && 交易.年 == 年 && 交易.月 == 月 && 交易.日 == 日) 讀 = std::move(交易);
   }
   交易 = std::move(讀);
   if (交易.損壞) {
@@ -133,7 +133,7 @@ void 查詢記錄::每筆讀取_Timer() {
     今天出售記錄();
   } else {
     // A file that could not be read is no day without sales (told above).
-    查無提示.Visible = !交易.無法讀取;
+    查無提示.Visible = !交易.讀取.unreadable();
     統計表格.Visible = false;
   }
 }

@@ -600,7 +600,7 @@ class 主視窗 : public platform::Form {
   void 退換貨鈕_Click(int Index);
   // Adds a month's lines of the goods being returned; a month file that is
   // there but cannot be read adds none and is given back to be told.
-  std::optional<data_store::無法讀取> 載入出售資料(int 年, int 月);
+  platform::ReadStatus 載入出售資料(int 年, int 月);  // the month file's read
   void 近期選項_MouseUp(int Index);
   void 歷史清單_MouseUp();
   void 歷史清單_MouseMove();

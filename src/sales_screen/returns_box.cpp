@@ -312,10 +312,10 @@ void 主視窗::退換貨鈕_Click(int Index) {
     const int 年 = 近期選項(3).value() ? 今天.year : 今天.year - 1;
     for (int m = 1; m <= 12; ++m) 加月(年, m);
   }
-  std::vector<ds::無法讀取> 讀不到;
+  std::vector<platform::ReadStatus> 未讀月份;
   for (const auto& [年, 月] : 月份)
-    if (auto f = 載入出售資料(年, 月)) 讀不到.push_back(std::move(*f));
-  if (!讀不到.empty()) ds::報告無法讀取(讀不到);
+    if (platform::ReadStatus 讀 = 載入出售資料(年, 月); 讀.unreadable()) 未讀月份.push_back(std::move(讀));
+  ds::報告無法讀取(未讀月份);
 
   if (近期交易筆數 == 0) {
     歷史清單.AddItem(QStringLiteral("查無近期 相同消費資料"));
@@ -362,8 +362,8 @@ void 主視窗::退換貨鈕_Click(int Index) {
 // category and a valid date (within the last seven days for 七天), and by the
 // input mode the same code (barcode), the same name and variant
 // (list), or the same code, name and variant (pictures).
-std::optional<ds::無法讀取> 主視窗::載入出售資料(int 年, int 月) {
-  if (!fileExists(ds::出售記錄檔名(年, 月))) return std::nullopt;
+platform::ReadStatus 主視窗::載入出售資料(int 年, int 月) {
+  if (!fileExists(ds::出售記錄檔名(年, 月))) return {};
   const QString 條碼 = 帳目表格.條碼編號[0], 類別 = 帳目表格.物品類別[0], 名稱 = 帳目表格.商品名稱[0],
                 規格 = 帳目表格.規格名稱[0];
   const bool 七天 = 近期選項(0).value();
@@ -389,7 +389,7 @@ std::optional<ds::無法讀取> 主視窗::載入出售資料(int 年, int 月) 
   if (檔.損壞)
     MsgBox(QStringLiteral("讀取交易資料時發現錯誤，只列出錯誤之前的資料：") + ds::出售記錄檔名(年, 月),
            vbExclamation, QStringLiteral("錯誤提示"));
-  return 檔.無法讀取;
+  return 檔.讀取;
 }
 
 void 主視窗::近期選項_MouseUp(int Index) {

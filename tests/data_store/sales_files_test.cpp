@@ -64,11 +64,11 @@ TEST_F(出售記錄測試, CheckoutAppendsItsLinesInOneGo) {
 }
 
 TEST_F(出售記錄測試, ReadingGivesEveryLineUntilDamage) {
-  EXPECT_FALSE(讀取出售記錄檔(2024, 3).存在);
+  EXPECT_TRUE(讀取出售記錄檔(2024, 3).讀取.absent());
   寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + u"\"cut\",\"short\"\r\n"_qs +
                  出售行(u"B"_qs, u"200"_qs, u"2"_qs));
   出售記錄檔 f = 讀取出售記錄檔(2024, 3);
-  EXPECT_TRUE(f.存在);
+  EXPECT_TRUE(f.讀取.read());
   EXPECT_TRUE(f.損壞);
   ASSERT_EQ(f.記錄.size(), 1u);
   EXPECT_EQ(f.記錄[0].進貨價, u"12.5"_qs);
@@ -94,7 +94,7 @@ TEST_F(出售記錄測試, ReadingGivesEveryLineUntilDamage) {
 // count; the reader first tells of the whole file, when it is there.
 TEST_F(出售記錄測試, SlicedLinesReadAsTheFullReadReadsThem) {
   EXPECT_FALSE(切片讀取出售記錄檔(2024, 3, [](const platform::RecordReader&) { ADD_FAILURE(); },
-                                 [](const platform::RecordSlices&, int) { ADD_FAILURE(); }).存在);
+                                 [](const platform::RecordSlices&, int) { ADD_FAILURE(); }).讀取.read());
   寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + 出售行(u"B"_qs, u"200"_qs, u"2"_qs, QString()) +
                  u"\"C\",\"飲料\",\"品\"C\",\"瓶\",12.5,300,3,\"\",\"\",\"2024年3月5日\",\"\",\"\",\"\",\"C12\",43\r\n"_qs +
                  出售行(u"D"_qs, u"400"_qs, u"4"_qs));
@@ -113,7 +113,7 @@ TEST_F(出售記錄測試, SlicedLinesReadAsTheFullReadReadsThem) {
         ASSERT_EQ(欄.size(), 15);
         for (int k = 0; k < 15; ++k) EXPECT_EQ(欄.text(k), *應為[k]) << n << " field " << k;
       });
-  EXPECT_TRUE(f.存在);
+  EXPECT_TRUE(f.讀取.read());
   EXPECT_TRUE(f.損壞) << "a quote inside a field is damage";
   EXPECT_EQ(行數, 4);
   EXPECT_EQ(序號, (std::vector<int>{0, 1}));
@@ -266,6 +266,45 @@ TEST_F(出售記錄測試, FailedRewriteLeavesTheFile) {
   EXPECT_EQ(位元組(月檔), before);
   ASSERT_EQ(訊息記錄.size(), 1u);
   EXPECT_EQ(訊息記錄[0].旗標, platform::vbCritical);
+}
+
+// A change of a line prepared from a read of the month file goes only over
+// that file: another program's append after the read is not written over,
+// the user is told the file changed, and a change prepared afresh keeps the
+// appended line.
+TEST_F(出售記錄測試, ARewriteGoesOnlyOverTheFileItWasMadeFrom) {
+  五行();
+  for (const bool 刪除 : {true, false}) {
+    SCOPED_TRACE(刪除 ? "removal" : "change");
+    auto 準備 = [&](檔案改寫& w) {
+      const 出售記錄 原 = 第(1);
+      return 刪除 ? 準備刪除出售記錄(2024, 3, 1, &原, w)
+                  : 準備修改出售記錄(u"NO"_qs, 2024, 3, 1, u"B"_qs, u"飲料"_qs, u"品B"_qs, u"瓶"_qs,
+                                     Currency::fromText(u"150"_qs), 1, Currency(), 0, &原, w);
+    };
+    檔案改寫 w;
+    ASSERT_EQ(準備(w), 改寫結果::完成);
+    ASSERT_TRUE(w.讀取戳記.has_value());
+    // Another program's sale after the read.
+    const QString 五 = 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + 出售行(u"B"_qs, u"200"_qs, u"2"_qs) +
+                      出售行(u"C"_qs, u"300"_qs, u"3"_qs) + 出售行(u"D"_qs, u"400"_qs, u"4"_qs) +
+                      出售行(u"E"_qs, u"500"_qs, u"5"_qs);
+    寫入(月檔, 五 + 出售行(u"F"_qs, u"600"_qs, u"6"_qs));
+    const QByteArray 他寫 = platform::readAll(月檔);
+    訊息記錄.clear();
+    EXPECT_FALSE(寫入檔案(w));
+    EXPECT_EQ(platform::readAll(月檔), 他寫);
+    ASSERT_EQ(訊息記錄.size(), 1u);
+    EXPECT_TRUE(訊息記錄[0].文字.contains(u"已經被其他程式變更"_qs)) << 訊息記錄[0].文字.toStdString();
+    // Prepared again from what is there now, the change keeps F.
+    檔案改寫 again;
+    ASSERT_EQ(準備(again), 改寫結果::完成);
+    EXPECT_TRUE(寫入檔案(again));
+    const 出售記錄檔 f = 讀取出售記錄檔(2024, 3);
+    ASSERT_EQ(f.記錄.size(), 刪除 ? 5u : 6u);
+    EXPECT_EQ(f.記錄.back().條碼編號, u"F"_qs);
+    五行();
+  }
 }
 
 }  // namespace

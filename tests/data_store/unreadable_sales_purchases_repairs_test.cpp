@@ -140,20 +140,22 @@ TEST_F(無法讀取測試, EveryReaderNamesTheFileItCouldNotRead) {
       return std::tuple{r.存在, r.損壞, n, r.無法讀取};
     }
   };
+  // (The month sales readers are asked the same.)
+  const auto& 月檔結果 = 結果;
   const std::vector<讀法> 讀法們{
-      {"month sales file", 月檔, [&] { const auto r = 讀取出售記錄檔(2024, 3); return 結果(r, r.記錄.size()); }},
+      {"month sales file", 月檔, [&] { const auto r = 讀取出售記錄檔(2024, 3); return 月檔結果(r, r.記錄.size()); }},
       {"month sales file line by line", 月檔,
        [&] {
          size_t n = 0;
          const auto r = 逐筆讀取出售記錄檔(2024, 3, [&](const 出售記錄&, int) { ++n; });
-         return 結果(r, n);
+         return 月檔結果(r, n);
        }},
       {"month sales file in slices", 月檔,
        [&] {
          size_t n = 0;
          const auto r = 切片讀取出售記錄檔(2024, 3, [&](const platform::RecordReader&) { ++n; },
                                            [&](const platform::RecordSlices&, int) { ++n; });
-         return 結果(r, n);
+         return 月檔結果(r, n);
        }},
       {"purchase month file", 進貨檔, [&] { const auto r = 讀取進貨記錄檔(2026, 3); return 結果(r, r.記錄.size()); }},
       {"purchase month file line by line", 進貨檔,
@@ -387,8 +389,8 @@ TEST_F(無法讀取測試, AMonthFileWithoutReadPermissionIsNamedAndNotRewritten
   const 出售記錄 第一 = 出售(0);
   const bool 已執行 = shoptest::以無權限使用者執行({QStringLiteral("\\出售資料")}, [&] {
     const 出售記錄檔 讀 = 讀取出售記錄檔(2024, 3);
-    EXPECT_TRUE(讀.存在);
-    EXPECT_TRUE(讀.無法讀取.has_value());
+    EXPECT_FALSE(讀.讀取.absent());
+    EXPECT_TRUE(讀.讀取.unreadable());
     EXPECT_EQ(刪除出售記錄(2024, 3, 0, &第一), 改寫結果::檔案無法讀取);
     ASSERT_EQ(訊息記錄.size(), 1u);
     EXPECT_TRUE(無法讀取訊息(訊息記錄[0].文字, {月檔}));

@@ -252,13 +252,20 @@ TEST_F(面板測試, TheChartNamesAMonthThatCannotBeRead) {
     EXPECT_TRUE(w.年分析窗.visible());
     EXPECT_EQ(w.月收入(2).caption(), "300");
     EXPECT_EQ(w.月收入(0).caption(), "300");
+    // The month says it was not read, and the totals say they leave it out.
+    EXPECT_EQ(w.月收入(4).caption(), ds::未讀格);
+    EXPECT_EQ(w.月利潤(4).caption(), ds::未讀格);
+    EXPECT_TRUE(w.未讀附註.visible());
+    EXPECT_EQ(w.未讀附註.caption(), "合計不含無法讀取的月份：4月");
     EXPECT_EQ(platform::readAll(ds::出售記錄檔名(2024, 4)), 前);
   }
-  // Read again, the month counts.
+  // Read again, the month counts and the note goes.
   env.boxes.clear();
   shoptest::click(w.出售分析);
   EXPECT_TRUE(env.boxes.empty());
   EXPECT_EQ(w.月收入(4).caption(), "12000");
+  EXPECT_EQ(w.月收入(0).caption(), "12300");
+  EXPECT_FALSE(w.未讀附註.visible());
 }
 
 TEST_F(面板測試, PictureGridTakesPlainBmpNamesAndTheBlankCellNamesNothing) {

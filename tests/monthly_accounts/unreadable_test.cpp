@@ -250,6 +250,11 @@ TEST_F(月結無法讀取, MonthFilesThatCannotBeReadAreNamedTogether) {
   ASSERT_EQ(shoptest::無法讀取訊息數(env.boxes), 1);
   EXPECT_EQ(告知(0, {三月, 五月}), 1) << "the year analysis names both";
   EXPECT_EQ(w.月收入(4).caption(), u"400"_qs) << "and draws the month it read";
+  // The months not read say so, and the note beside the year names them.
+  EXPECT_EQ(w.月收入(3).caption(), ds::未讀格);
+  EXPECT_EQ(w.月收入(5).caption(), ds::未讀格);
+  EXPECT_TRUE(w.分析附註.visible());
+  EXPECT_EQ(w.分析附註.caption(), u"合計不含無法讀取的月份：3月、5月"_qs);
   size_t 起 = env.boxes.size();
   查詢(w, u"客戶1"_qs, u"2024年"_qs);
   ASSERT_EQ(shoptest::無法讀取訊息數(env.boxes), 2);
@@ -262,10 +267,17 @@ TEST_F(月結無法讀取, MonthFilesThatCannotBeReadAreNamedTogether) {
   EXPECT_EQ(告知(起, {三月, 五月}), 1);
   EXPECT_FALSE(有標題(起, u"儲存完成"_qs));
   EXPECT_FALSE(fileExists(ds::客戶結算檔(u"客戶1"_qs)));
-  // Read again, the statement is whole.
+  // Read again, the statement is whole; the same year picked again in the
+  // analysis reads its months, and the note goes.
   故障.解除();
   查詢(w, u"客戶1"_qs, u"2024年"_qs);
   EXPECT_EQ(w.未結表(3).caption(), u"1500"_qs);
+  起 = env.boxes.size();
+  w.年月結表_Click();
+  EXPECT_EQ(env.boxes.size(), 起);
+  EXPECT_EQ(w.月收入(3).caption(), u"1500"_qs);
+  EXPECT_EQ(w.月收入(5).caption(), u"700"_qs);
+  EXPECT_FALSE(w.分析附註.visible());
   // A month's transactions whose file cannot be read: told, not taken for
   // a month without lines.
   故障.設定({五月}, {EACCES, -1, -1});
@@ -275,6 +287,13 @@ TEST_F(月結無法讀取, MonthFilesThatCannotBeReadAreNamedTogether) {
   EXPECT_EQ(告知(起, {五月}), 1);
   EXPECT_FALSE(有標題(起, u"查無資料 提示"_qs));
   故障.解除();
+  // The very next press reads the month again and lists its line.
+  起 = env.boxes.size();
+  shoptest::mouseMove(w.月共計(4));
+  shoptest::mouseMove(w.月共計(5));
+  shoptest::mouseDown(w.月共計(5));
+  EXPECT_EQ(env.boxes.size(), 起);
+  EXPECT_EQ(w.交易筆數, 1);
   shoptest::click(w.已收選(4));
   shoptest::click(w.儲存結帳);
   EXPECT_EQ(env.boxes.back().text, u"完成 結算表格儲存"_qs);

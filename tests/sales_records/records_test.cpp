@@ -355,7 +355,7 @@ TEST_F(記錄測試, DailyListingViewsDaysCategoriesAndTheClipboardText) {
                                    行("4", "", "袋", "", "1", "1", "2009年7月2日"));
   每日條件 c;
   每日清單 d = 讀取本月出售資料(2009, 7, c);
-  ASSERT_TRUE(d.存在);
+  ASSERT_TRUE(d.讀取.read());
   EXPECT_EQ(d.種類, (std::set<QString>{u"飲料"_qs, u"零食"_qs, u"文具"_qs}));
   ASSERT_EQ(d.列.size(), 4u);
   EXPECT_EQ(d.列[1].每日格(日交易價), u"100 (月結)"_qs);

@@ -9,6 +9,7 @@
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "data_store/sales_files.h"
+#include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "sales_records/records_window.h"
 #include "sales_records/window_fixture.h"
@@ -217,11 +218,54 @@ TEST_F(無法讀取視窗, ADeletionOrReturnOfALineWhoseFileCannotBeReadChangesN
         EXPECT_EQ(w.共計筆數.caption(), 共計);
       else
         EXPECT_EQ(清單行(w.紀錄清單), 所列) << "the list keeps its lines";
-      // The file reads again: the line is chosen and goes.
+      // The file reads again: the line is chosen and goes, once.
       選行();
       動手();
       EXPECT_TRUE(readAll(五月) != 前[2]) << "the line went";
+      EXPECT_EQ(readAll(五月).count("\r\n"), 59);
+      EXPECT_FALSE(readAll(五月).contains(cp950::encode(u"\"五月0\""_qs)));
       EXPECT_EQ(env.endCalls, 0);
+      寫入(五月, 多行(5, 60, u"五月"_qs));
+      寫入(ds::出售設定檔, 商品);
+      寫入(ds::庫存商品檔, 庫存);
+      ASSERT_TRUE(ds::讀取出售設定());
+      ASSERT_TRUE(ds::讀取庫存資料());
+      下一例();
+    }
+  }
+}
+
+// May listed, then another program writes May before the deletion or the
+// return: a line it added after is kept with the listed line gone; a line
+// it put before moves the listed one, which is then not the record at its
+// place: nothing is changed and the user is told the file changed.
+TEST_F(無法讀取視窗, AMonthFileChangedByAnotherProgramKeepsWhatItWrote) {
+  const QString 他行 = 行(u"他"_qs, 5, 4, u"X1"_qs);
+  for (const bool 退貨 : {false, true}) {
+    for (const bool 加在後 : {true, false}) {
+      SCOPED_TRACE(std::string(退貨 ? "return" : "delete") + (加在後 ? ", a line added after" : ", a line put before"));
+      查詢記錄& w = 開啟();
+      模式(w, "檔案查詢");
+      選(w.紀錄清單, -1);
+      選(w.紀錄清單, w.紀錄清單.listCount() - 1);
+      ASSERT_TRUE(w.選取.has_value());
+      ASSERT_EQ(w.選取->記錄.商品名稱, u"五月0"_qs);
+      寫入(五月, 加在後 ? 多行(5, 60, u"五月"_qs) + 他行 : 他行 + 多行(5, 60, u"五月"_qs));
+      const QByteArray 他寫 = readAll(五月);
+      env.boxes.clear();
+      env.answers({vbYes});
+      shoptest::click(退貨 ? w.退貨按鈕 : w.刪除清單);
+      env.advance(400);
+      const QByteArray 後 = readAll(五月);
+      EXPECT_TRUE(後.contains(cp950::encode(u"\"他\""_qs))) << "the other program's line kept";
+      if (加在後) {
+        EXPECT_FALSE(後.contains(cp950::encode(u"\"五月0\""_qs)));
+        EXPECT_EQ(後.count("\r\n"), 60);
+      } else {
+        EXPECT_EQ(後, 他寫) << "nothing changed";
+        ASSERT_GE(env.boxes.size(), 2u);
+        EXPECT_TRUE(env.boxes[1].text.contains(u"交易檔案已經變更"_qs)) << env.boxes[1].text.toStdString();
+      }
       寫入(五月, 多行(5, 60, u"五月"_qs));
       寫入(ds::出售設定檔, 商品);
       寫入(ds::庫存商品檔, 庫存);
@@ -303,9 +347,12 @@ TEST_F(無法讀取視窗, AViewReadAgainThatCannotReadKeepsWhatItShowed) {
 }
 
 // The goods statistics, the income table and the yearly analysis over a
-// year whose March cannot be read: March named, the other months counted,
+// year whose March cannot be read: March named, shown as not read (not as
+// 0) with a note on the totals that leave it out, the other months counted,
 // no repair. The analysis file that cannot be read shows the default rows
-// and is never saved over.
+// and is never saved over rows it did not show. Once the files read again,
+// the same year picked again in each of them reads it whole: March counted
+// and the notes gone.
 TEST_F(無法讀取視窗, StatisticsNameTheMonthsTheyLeftOutAndTheAnalysisIsNotSaved) {
   makeFolder(u"\\月結資料"_qs);
   // Eight stored rows for each of five years.
@@ -320,22 +367,47 @@ TEST_F(無法讀取視窗, StatisticsNameTheMonthsTheyLeftOutAndTheAnalysisIsNot
   寫入(收支分析檔, 分析);
   ASSERT_GT(fileSize(收支分析檔), 4096);
   const QByteArray 分析位元組 = readAll(收支分析檔);
+  const QString 附註 = u"合計不含無法讀取的月份：3月"_qs;
   for (const 讀取故障例& 故障 : k讀取故障例) {
     SCOPED_TRACE(故障.名);
     查詢記錄& w = 開啟();
-    {
-      const 讀取故障中 f({三月}, 故障.故障);
-      // Goods statistics of 2024, every category.
+    auto 商品統計 = [&] {
       模式(w, "商品出售統計");
       runHandler(&w, [&] { w.查詢年份.ListIndex = 2024 - 2007; });
       runHandler(&w, [&] { w.分類清單.ListIndex = w.分類清單.listCount() - 1; });
       env.advance(300);
+    };
+    auto 收入表 = [&] {
+      模式(w, "每月收入統計");
+      runHandler(&w, [&] { w.每天年份.ListIndex = 2024 - 2007; });
+      env.advance(300);
+    };
+    auto 分析年 = [&] {
+      runHandler(&w, [&] { w.分析年.ListIndex = -1; });
+      runHandler(&w, [&] { w.分析年.ListIndex = 2024 - 2007; });
+    };
+    {
+      const 讀取故障中 f({三月}, 故障.故障);
+      // Goods statistics of 2024, every category.
+      商品統計();
       ASSERT_EQ(env.boxes.size(), 1u);
       EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {三月})) << env.boxes[0].text.toStdString();
       ASSERT_GE(w.商品表.列數, 6);
       EXPECT_EQ(w.商品表.表[1][1], u"2"_qs) << "January";
-      EXPECT_EQ(w.商品表.表[3][1], u""_qs) << "March, not read";
+      EXPECT_EQ(w.商品表.表[3][1], ds::未讀格) << "March, not read";
       EXPECT_EQ(w.商品表.表[5][1], u"60"_qs) << "May";
+      EXPECT_EQ(w.商品表.表[static_cast<size_t>(w.商品表.列數)][1], u"62"_qs) << "the totals leave March out";
+      EXPECT_TRUE(w.分析內容說明.caption().contains(附註)) << w.分析內容說明.caption().toStdString();
+      // The income table: March's column says so, and the note is under it.
+      env.boxes.clear();
+      收入表();
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {三月}));
+      ASSERT_GE(w.收入表.欄數, 8);
+      EXPECT_EQ(w.收入表.表[1][3], ds::未讀格);
+      EXPECT_EQ(w.收入表.表[static_cast<size_t>(w.收入表.末列)][3], ds::未讀格);
+      EXPECT_TRUE(w.收入表附註.visible());
+      EXPECT_EQ(w.收入表附註.caption(), 附註);
       // The yearly analysis: income of the months read, March named with
       // the analysis file in one message.
       env.boxes.clear();
@@ -345,23 +417,157 @@ TEST_F(無法讀取視窗, StatisticsNameTheMonthsTheyLeftOutAndTheAnalysisIsNot
       EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {三月}));
       EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {收支分析檔}));
       EXPECT_EQ(w.月收入(5).caption(), u"1800"_qs);
-      EXPECT_EQ(w.月收入(3).caption(), u"0"_qs);
+      EXPECT_EQ(w.月收入(3).caption(), ds::未讀格);
+      EXPECT_EQ(w.月收入(0).caption(), u"1860"_qs) << "January and May";
+      EXPECT_TRUE(w.分析附註.visible());
+      EXPECT_EQ(w.分析附註.caption(), 附註);
       EXPECT_EQ(w.收支格(1, 1).text(), u"0"_qs) << "the default rows, not the stored ones";
-      // Saving is refused while the file could not be read, and later too
-      // until a load reads it.
+      // Saving is refused while the file cannot be read.
       env.boxes.clear();
       w.收支格(1, 1).Text = u"5"_qs;
       w.儲存分析.onClick();
       ASSERT_EQ(env.boxes.size(), 1u);
       EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {收支分析檔}));
     }
+    // The file reads again, but holds rows of the year the window did not
+    // show: they are not written over. The year is read again and shown,
+    // the user told, and the edit left to repeat.
     env.boxes.clear();
     w.儲存分析.onClick();
     ASSERT_EQ(env.boxes.size(), 1u);
-    EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {收支分析檔}));
+    EXPECT_TRUE(env.boxes[0].text.contains(u"已經被其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+    EXPECT_TRUE(env.boxes[0].text.contains(收支分析檔));
     EXPECT_EQ(readAll(收支分析檔), 分析位元組);
+    EXPECT_EQ(w.收支格(1, 1).text(), u"123456789"_qs);
+    EXPECT_EQ(w.月收入(3).caption(), u"1800"_qs) << "the year read whole";
+    EXPECT_FALSE(w.分析附註.visible());
+    // The next save stores the rows shown.
+    env.boxes.clear();
+    w.儲存分析.onClick();
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, u"完成 結算表格儲存"_qs);
+    EXPECT_EQ(readAll(收支分析檔), 分析位元組) << "the same rows, each once";
+    // The same year picked again in each window reads it whole.
+    env.boxes.clear();
+    分析年();
+    EXPECT_TRUE(env.boxes.empty());
+    EXPECT_EQ(w.月收入(3).caption(), u"1800"_qs);
+    商品統計();
+    EXPECT_TRUE(env.boxes.empty());
+    EXPECT_EQ(w.商品表.表[3][1], u"60"_qs);
+    EXPECT_FALSE(w.分析內容說明.caption().contains(附註));
+    收入表();
+    EXPECT_TRUE(env.boxes.empty());
+    EXPECT_EQ(w.收入表.表[1][3], u"1800"_qs);
+    EXPECT_FALSE(w.收入表附註.visible());
     EXPECT_EQ(env.endCalls, 0);
     EXPECT_FALSE(fileExists(u"\\出售資料\\2024年3月出售記錄_修復前備份.bat"_qs));
+    下一例();
+  }
+}
+
+// The yearly analysis picked while one month cannot be read, then the same
+// year picked again once it reads: the month is read (not kept from the
+// first pick), its figures shown and the note gone.
+TEST_F(無法讀取視窗, TheSameYearPickedAgainInTheAnalysisReadsTheMonthAgain) {
+  for (const 讀取故障例& 故障 : k讀取故障例) {
+    SCOPED_TRACE(故障.名);
+    查詢記錄& w = 開啟();
+    {
+      const 讀取故障中 f({三月}, 故障.故障);
+      w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
+      只說無法讀取(三月);
+      EXPECT_EQ(w.月收入(3).caption(), ds::未讀格);
+      EXPECT_TRUE(w.分析附註.visible());
+    }
+    env.boxes.clear();
+    runHandler(&w, [&] { w.分析年.ListIndex = 2024 - 2007; });
+    EXPECT_TRUE(env.boxes.empty());
+    EXPECT_EQ(w.月收入(3).caption(), u"1800"_qs);
+    EXPECT_EQ(w.月收入(0).caption(), u"3660"_qs);
+    EXPECT_FALSE(w.分析附註.visible());
+    下一例();
+  }
+}
+
+// The analysis save over each way a read fails: the load could not read
+// the analysis file (the default rows shown), the save while it still
+// cannot is refused with the file as it was; once it reads, the very next
+// save stores the rows of a year the file has none of, once.
+TEST_F(無法讀取視窗, TheAnalysisSaveReadsTheFileAgainOnceItIsMended) {
+  makeFolder(u"\\月結資料"_qs);
+  // Eight stored rows for each of 2015 to 2023 (more than 4 KiB), none for 2024.
+  QString 分析;
+  for (int y = 2015; y <= 2023; ++y)
+    for (int k = 1; k <= 8; ++k) {
+      分析 += u"\""_qs + QString::number(y) + u"年\",\""_qs + QString::number(k) + u"\",\"項目\""_qs;
+      for (int m = 0; m < 12; ++m) 分析 += u",\"7\""_qs;
+      分析 += u",42\r\n"_qs;
+    }
+  for (const 讀取故障例& 故障 : k讀取故障例) {
+    SCOPED_TRACE(故障.名);
+    寫入(收支分析檔, 分析);
+    const QByteArray 前 = readAll(收支分析檔);
+    ASSERT_GT(前.size(), 4096);
+    查詢記錄& w = 開啟();
+    {
+      const 讀取故障中 f({收支分析檔}, 故障.故障);
+      w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
+      只說無法讀取(收支分析檔);
+      w.收支格(2, 3).Text = u"88"_qs;
+      env.boxes.clear();
+      w.儲存分析.onClick();
+      只說無法讀取(收支分析檔);
+    }
+    EXPECT_EQ(readAll(收支分析檔), 前) << "the refused save wrote nothing";
+    env.boxes.clear();
+    w.儲存分析.onClick();
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, u"完成 結算表格儲存"_qs);
+    const QByteArray 後 = readAll(收支分析檔);
+    EXPECT_TRUE(後.startsWith(前)) << "the other year as it was";
+    EXPECT_EQ(後.count(cp950::encode(u"\"2024年\""_qs)), 8) << "the year's eight rows, once";
+    EXPECT_EQ(讀取收支分析(u"2024年"_qs).列[1].金額[2], u"88"_qs);
+    EXPECT_EQ(讀取收支分析(u"2023年"_qs).列[0].金額[0], u"7"_qs);
+    下一例();
+  }
+}
+
+// Another program writes the analysis file after the window read it: rows
+// of other years it wrote are kept by the save; rows of the window's year
+// it wrote are not written over: the window reads them again, shows them
+// and says so.
+TEST_F(無法讀取視窗, TheAnalysisSaveKeepsWhatAnotherProgramWrote) {
+  makeFolder(u"\\月結資料"_qs);
+  auto 列 = [](const QString& 年, int k, const QString& 值) {
+    QString s = u"\""_qs + 年 + u"\",\""_qs + QString::number(k) + u"\",\"項目\""_qs;
+    for (int m = 0; m < 12; ++m) s += u",\""_qs + 值 + u"\""_qs;
+    return s + u",42\r\n"_qs;
+  };
+  for (const bool 本年 : {false, true}) {
+    SCOPED_TRACE(本年 ? "the window's year changed" : "another year added");
+    寫入(收支分析檔, 列(u"2024年"_qs, 1, u"1"_qs));
+    查詢記錄& w = 開啟();
+    w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
+    ASSERT_EQ(w.收支格(1, 1).text(), u"1"_qs);
+    w.收支格(3, 3).Text = u"33"_qs;
+    // The other program's write.
+    const QString 他 = 本年 ? 列(u"2024年"_qs, 1, u"9"_qs) : 列(u"2024年"_qs, 1, u"1"_qs) + 列(u"2019年"_qs, 2, u"5"_qs);
+    寫入(收支分析檔, 他);
+    const QByteArray 他位元組 = readAll(收支分析檔);
+    env.boxes.clear();
+    w.儲存分析.onClick();
+    ASSERT_EQ(env.boxes.size(), 1u);
+    if (本年) {
+      EXPECT_TRUE(env.boxes[0].text.contains(u"已經被其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+      EXPECT_EQ(readAll(收支分析檔), 他位元組) << "nothing written over it";
+      EXPECT_EQ(w.收支格(1, 1).text(), u"9"_qs) << "the window shows what was written";
+      EXPECT_EQ(w.收支格(3, 3).text(), u"0"_qs) << "the edit left to repeat";
+    } else {
+      EXPECT_EQ(env.boxes[0].text, u"完成 結算表格儲存"_qs);
+      EXPECT_EQ(讀取收支分析(u"2019年"_qs).列[1].金額[0], u"5"_qs) << "the other program's year kept";
+      EXPECT_EQ(讀取收支分析(u"2024年"_qs).列[2].金額[2], u"33"_qs);
+    }
     下一例();
   }
 }

@@ -289,6 +289,44 @@ TEST_F(退換貨測試, RefusalsAndALineChangedMeanwhileChangeNothing) {
   EXPECT_EQ(w->近期交易表.at(0).來源.記錄序號, 1);
 }
 
+// A line listed, then its month file or the goods file cannot be read at
+// the return: refused, every file as it was, the file named; once it reads
+// again the very next press returns the line, once.
+TEST_F(退換貨測試, AReturnRefusedForAFileThatCannotBeReadGoesOnTheNextPress) {
+  const QString 月檔 = 出售行("W1", "水", "20", "1", "2024年5月14日") + 出售行("T1", "茶", "200", "2", "2024年5月14日");
+  for (const shoptest::讀取故障例& 故障 : shoptest::k讀取故障例) {
+    for (const QString& 檔 : {五月, ds::出售設定檔}) {
+      SCOPED_TRACE(std::string(故障.名) + ", " + 檔.toStdString());
+      開始(月檔);
+      打開({"T1"});
+      點選(1);
+      const QByteArray 月前 = 位元組(五月), 商品前 = 位元組(ds::出售設定檔), 庫存前 = 位元組(ds::庫存商品檔);
+      env.boxes.clear();
+      {
+        shoptest::讀取故障中 讀不到({檔}, 故障.於(platform::fileSize(檔)));
+        env.answers({vbYes});
+        shoptest::click(w->確定退貨);
+      }
+      ASSERT_EQ(env.boxes.size(), 2u) << "the question, then the file told";
+      EXPECT_TRUE(shoptest::無法讀取訊息(env.boxes[1].text, {檔})) << env.boxes[1].text.toStdString();
+      EXPECT_EQ(位元組(五月), 月前);
+      EXPECT_EQ(位元組(ds::出售設定檔), 商品前);
+      EXPECT_EQ(位元組(ds::庫存商品檔), 庫存前);
+      EXPECT_TRUE(w->退換貨窗.Visible) << "the line stays chosen";
+      env.boxes.clear();
+      env.answers({vbYes});
+      shoptest::click(w->確定退貨);
+      ASSERT_FALSE(env.boxes.empty());
+      EXPECT_EQ(env.boxes.back().text, "完成 退貨記錄");
+      檔案應為(五月, 改寫行("W1", "水", "20", "1", "2024年5月14日"));
+      檔案應為(ds::出售設定檔, 茶("8") + 水());
+      檔案應為(ds::庫存商品檔, 庫存行("A", "茶", "22") + 庫存行("B", "水", "4"));
+      TearDown();
+      SetUp();
+    }
+  }
+}
+
 // A month of the period whose file is there but cannot be read: the box
 // names it (and its reason) once, lists the lines of the months that read,
 // leaves the file as it is, and a line of another month still comes back.
