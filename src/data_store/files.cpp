@@ -18,20 +18,6 @@ void 報告寫入失敗(const QString& 檔名, const QString& 原因) {
 const QString 無法讀取後續 =
     QStringLiteral("請檢查檔案的權限或磁碟，修復之後再操作一次即可，不必重新啟動程式");
 
-無法讀取 未讀檔(const platform::ReadStatus& 讀取) { return {讀取.file, 讀取.reason}; }
-
-QString 無法讀取說明(const std::vector<無法讀取>& 檔案, const QString& 後續) {
-  QString text = QStringLiteral("下列檔案存在，但無法讀取，在能夠正常讀取之前，程式不會寫入這些檔案：");
-  for (const 無法讀取& f : 檔案) text += QStringLiteral("\r\n") + f.檔名 + QStringLiteral("（") + f.原因 + QStringLiteral("）");
-  if (!檔案.empty() && !後續.isEmpty()) text += QStringLiteral("\r\n") + 後續;
-  return text;
-}
-
-void 報告無法讀取(const std::vector<無法讀取>& 檔案, const QString& 後續) {
-  if (檔案.empty()) return;
-  platform::MsgBox(無法讀取說明(檔案, 後續), platform::vbCritical, QStringLiteral("錯誤提示"));
-}
-
 platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因) {
   platform::ReadStatus r;
   r.outcome = platform::ReadOutcome::Unreadable;
@@ -41,9 +27,11 @@ platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因) {
 }
 
 QString 無法讀取說明(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續) {
-  std::vector<無法讀取> 名;
-  for (const platform::ReadStatus& r : 檔案) 名.push_back(未讀檔(r));
-  return 無法讀取說明(名, 後續);
+  QString text = QStringLiteral("下列檔案存在，但無法讀取，在能夠正常讀取之前，程式不會寫入這些檔案：");
+  for (const platform::ReadStatus& f : 檔案)
+    text += QStringLiteral("\r\n") + f.file + QStringLiteral("（") + f.reason + QStringLiteral("）");
+  if (!檔案.empty() && !後續.isEmpty()) text += QStringLiteral("\r\n") + 後續;
+  return text;
 }
 
 void 報告無法讀取(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續) {
@@ -80,19 +68,6 @@ void 告知拒絕(const platform::Result& r, const QString& 後續, const QStrin
     return;
   }
   platform::MsgBox(失敗說明 + QStringLiteral("\r\n") + r.error, platform::vbCritical, QStringLiteral("錯誤提示"));
-}
-
-platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>* 失敗) {
-  platform::FileRead r = platform::readFile(檔名);
-  if (r.unreadable() && 失敗) 失敗->push_back({檔名, r.reason});
-  return r;
-}
-
-bool 加入讀取失敗(const QString& 檔名, std::vector<無法讀取>& 失敗) {
-  QString 原因;
-  if (!platform::readFailed(檔名, &原因)) return false;
-  失敗.push_back({檔名, 原因});
-  return true;
 }
 
 namespace {
@@ -306,12 +281,6 @@ void 記下寫入(const QString& 檔名) {
   r.file = 檔名;
   if (platform::fileStamp(檔名, &r.stamp)) r.outcome = platform::ReadOutcome::Read;
   if (檔名 == 設定資料檔) 設定已寫入();
-}
-
-void 拒絕無法讀取(const QString& 檔名) {
-  QString 原因;
-  platform::readFailed(檔名, &原因);
-  報告無法讀取({{檔名, 原因}});
 }
 
 void 拒絕容量(const QString& 訊息) {

@@ -114,15 +114,10 @@ bool 附加檔案(const QString& 檔名, const QByteArray& 記錄);
 void 報告寫入失敗(const QString& 檔名, const QString& 原因);
 
 // A data file that is there but could not be read (no permission, an I/O
-// error, a read cut short, no memory for it): its name and the system's
-// reason. Such a file is neither missing nor empty nor damaged: nothing
-// writes it until it reads again, and what depends on it is not stored.
-struct 無法讀取 {
-  QString 檔名;
-  QString 原因;
-};
-// A failed read as the list of the message takes it.
-無法讀取 未讀檔(const platform::ReadStatus& 讀取);
+// error, a read cut short, no memory for it) is named by its read's outcome
+// (platform::ReadStatus: the file and the system's reason). Such a file is
+// neither missing nor empty nor damaged: nothing writes it until it reads
+// again, and what depends on it is not stored.
 // A file that could not be read, as a read's outcome names it: for a
 // message naming a file whose read failed outside a reader (a refusal).
 platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因);
@@ -135,27 +130,16 @@ extern const QString 無法讀取後續;
 // what the user can do. Nothing is shown for an empty list.
 void 報告無法讀取(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續 = 無法讀取後續);
 QString 無法讀取說明(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續 = 無法讀取後續);
-// (The same from names and reasons.)
-void 報告無法讀取(const std::vector<無法讀取>& 檔案, const QString& 後續 = 無法讀取後續);
-QString 無法讀取說明(const std::vector<無法讀取>& 檔案, const QString& 後續 = 無法讀取後續);
 // The message of a write refused (see platform::Result::refusal): the file
 // that cannot be read, or the file that changed since it was read (then
 // read again when it is a shared file), told with 後續; any other failure
 // is told as a failed write, starting with 失敗說明 when given.
 void 告知拒絕(const platform::Result& r, const QString& 後續 = 無法讀取後續, const QString& 失敗說明 = QString());
-// The file's read, the outcome named; an unreadable file is added to
-// `失敗` when given.
-platform::FileRead 讀取檔案(const QString& 檔名, std::vector<無法讀取>* 失敗 = nullptr);
 // While set, the readers of the shared files (goods, stock, settings,
 // options, print arrangements) keep an unreadable file's reason in its
 // state without telling it: the start tells them in one message of its own,
 // an action that reads them again tells them with its own outcome.
 inline bool 暫不提示無法讀取 = false;
-// Whether the file's last read found it there but could not read it; if
-// so it is added to `失敗` (a scan over several files, whichever reader
-// read each, names every file it could not read). True when added.
-bool 加入讀取失敗(const QString& 檔名, std::vector<無法讀取>& 失敗);
-
 // "\出售資料\出售設定.bat" -> "\出售資料\出售設定_修復前備份.bat": the copy of a
 // damaged file kept beside it before a repair rewrites it.
 QString 備份檔名(const QString& 檔名);

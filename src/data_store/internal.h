@@ -18,13 +18,6 @@
 
 namespace data_store::detail {
 
-// A read's failure as a reader's result names it: the file and the
-// system's reason, when the file is there but could not be read.
-inline std::optional<無法讀取> 讀取失敗(const QString& 檔名, const platform::FileRead& r) {
-  if (!r.unreadable()) return std::nullopt;
-  return 無法讀取{檔名, r.reason};
-}
-
 // Takes a field just read into a table cell (the cell's old text goes back
 // into the reader's list, to be let go when the next record is read).
 inline void 取欄(QString& cell, QString& field) { cell.swap(field); }
@@ -160,9 +153,6 @@ bool 拒絕無法讀取檔(const QString& 檔名, 檔案狀態& 狀態);
 // not again until it has been read, unless 暫不提示 holds (the start tells
 // it in its own message); false when it could not be read.
 bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀態& 狀態);
-// A file whose last read found it there but could not read it: told as
-// every such file is (報告無法讀取), with the reason the file layer kept.
-void 拒絕無法讀取(const QString& 檔名);
 // A file whose read came whole but whose content could not be taken (no
 // memory for it), or a write refused for a file that cannot be read: from
 // now on the file counts as one that could not be read, in the file layer

@@ -20,7 +20,7 @@ constexpr int 積分欄數 = 9;
 
 會員檔 讀取會員客戶檔(int 上限) {
   會員檔 out;
-  platform::FileRead 讀 = 讀取檔案(會員客戶檔);
+  platform::FileRead 讀 = platform::readFile(會員客戶檔);
   out.讀取 = 讀;
   if (!讀.read()) return out;
   RecordReader reader(std::move(讀.bytes));
@@ -154,7 +154,7 @@ std::optional<double> 折扣率(const QString& 折數) {
 
 點數折扣 讀取點數折扣檔() {
   點數折扣 out;
-  platform::FileRead 讀 = 讀取檔案(積分優惠檔);
+  platform::FileRead 讀 = platform::readFile(積分優惠檔);
   out.讀取 = 讀;
   if (!讀.read()) return out;
   RecordReader reader(std::move(讀.bytes));
@@ -174,7 +174,7 @@ std::optional<double> 折扣率(const QString& 折數) {
 
 積分優惠內容 讀取積分優惠檔() {
   積分優惠內容 out;
-  platform::FileRead 讀 = 讀取檔案(積分優惠檔);
+  platform::FileRead 讀 = platform::readFile(積分優惠檔);
   out.讀取 = 讀;
   if (!讀.read()) return out;
   RecordReader reader(std::move(讀.bytes));

@@ -115,7 +115,7 @@ std::optional<改寫結果> 接合改寫(const QByteArray& bytes, int 行, const
 改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
                        檔案改寫& 改寫, platform::ReadStatus* 讀取) {
   {
-    const platform::FileRead 讀 = 讀取檔案(進貨記錄檔名(年, 月));
+    const platform::FileRead 讀 = platform::readFile(進貨記錄檔名(年, 月));
     if (讀取) *讀取 = 讀;
     if (讀.unreadable()) return 改寫結果::檔案無法讀取;
     if (!讀.read()) return 改寫結果::找不到記錄;
@@ -220,7 +220,7 @@ template <>
 }
 
 結款狀況檔 讀取結款狀況檔(int 年) {
-  const platform::FileRead 讀 = 讀取檔案(結款狀況檔名(年));
+  const platform::FileRead 讀 = platform::readFile(結款狀況檔名(年));
   結款狀況檔 out = 讀.read() ? 解讀結款狀況(讀.bytes) : 結款狀況檔();
   out.讀取 = 讀;
   return out;

@@ -63,10 +63,10 @@ namespace {
 
 }  // namespace
 
-維修檔 讀取維修記錄檔() { return 解析讀取(讀取檔案(維修記錄檔)); }
+維修檔 讀取維修記錄檔() { return 解析讀取(platform::readFile(維修記錄檔)); }
 
 void 重讀維修記錄檔(維修檔& 表) {
-  platform::FileRead 讀 = 讀取檔案(維修記錄檔);
+  platform::FileRead 讀 = platform::readFile(維修記錄檔);
   if (讀.unreadable()) {
     表.讀取 = std::move(讀);
     return;
@@ -197,7 +197,7 @@ QString 維修檔損壞說明(const 維修檔& 檔) {
 }
 
 簽收單格式讀取 讀取簽收單格式檔() {
-  platform::FileRead 讀 = 讀取檔案(簽收單格式檔);
+  platform::FileRead 讀 = platform::readFile(簽收單格式檔);
   簽收單格式讀取 out = 讀.read() ? 解析簽收單格式(std::move(讀.bytes)) : 簽收單格式讀取();
   out.讀取 = std::move(讀);
   return out;
@@ -215,7 +215,7 @@ bool 儲存簽收單格式(const 簽收單格式& f, const platform::ReadStatus&
   // only that it is the file read.
   platform::ReadStatus 依據 = 讀取;
   if (依據.unreadable()) {
-    依據 = 讀取檔案(簽收單格式檔);
+    依據 = platform::readFile(簽收單格式檔);
     if (依據.unreadable()) {
       報告無法讀取({依據});
       return false;

@@ -55,7 +55,7 @@ struct 商品改寫 {
 
 商品改寫 改寫商品檔(const 出售記錄& 行, double q, const 換出商品* 換) {
   商品改寫 out;
-  platform::FileRead read = 讀取檔案(出售設定檔);
+  platform::FileRead read = platform::readFile(出售設定檔);
   out.讀取 = read;
   if (!read.read()) return out;  // no goods file: nothing sells less
   QByteArray bytes = std::move(read.bytes);

@@ -423,7 +423,7 @@ constexpr int k收支欄數 = 16;
 // Reads every record of the analysis file; false at a damaged one, or when
 // the file is there but cannot be read. `讀取` gets what the read came to.
 bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆, platform::ReadStatus& 讀取) {
-  platform::FileRead 讀 = ds::讀取檔案(收支分析檔);
+  platform::FileRead 讀 = platform::readFile(收支分析檔);
   讀取 = 讀;
   if (讀.absent()) return true;
   if (!讀.read()) return false;

@@ -127,19 +127,10 @@ TEST_F(無法讀取測試, EveryReaderNamesTheFileItCouldNotRead) {
   struct 讀法 {
     const char* 名;
     QString 檔;
-    // Whether the reader found the file there, its damage, the records
-    // given and the failed read's file and reason.
-    std::function<std::tuple<bool, bool, size_t, std::optional<無法讀取>>()> 讀;
+    // The read's outcome, the reader's damage and the records given.
+    std::function<std::tuple<platform::ReadStatus, bool, size_t>()> 讀;
   };
-  auto 結果 = [](const auto& r, size_t n) {
-    if constexpr (requires { r.讀取; }) {
-      std::optional<無法讀取> 失敗;
-      if (r.讀取.unreadable()) 失敗 = 未讀檔(r.讀取);
-      return std::tuple{!r.讀取.absent(), r.損壞, n, 失敗};
-    } else {
-      return std::tuple{r.存在, r.損壞, n, r.無法讀取};
-    }
-  };
+  auto 結果 = [](const auto& r, size_t n) { return std::tuple{platform::ReadStatus(r.讀取), r.損壞, n}; };
   // (The month sales readers are asked the same.)
   const auto& 月檔結果 = 結果;
   const std::vector<讀法> 讀法們{
@@ -183,13 +174,13 @@ TEST_F(無法讀取測試, EveryReaderNamesTheFileItCouldNotRead) {
       SCOPED_TRACE(std::string(故障.名) + ", " + d.名);
       platform::forgetFailedReads();
       const 讀取故障中 f({d.檔}, 故障.故障);
-      const auto [存在, 損壞, 筆數, 無法] = d.讀();
-      EXPECT_TRUE(存在) << "a file that is there is no missing file";
+      const auto [讀取, 損壞, 筆數] = d.讀();
+      EXPECT_FALSE(讀取.absent()) << "a file that is there is no missing file";
       EXPECT_FALSE(損壞) << "nor a damaged one";
       EXPECT_EQ(筆數, 0u) << "no part of it is taken as its records";
-      ASSERT_TRUE(無法.has_value());
-      EXPECT_EQ(無法->檔名, d.檔);
-      EXPECT_FALSE(無法->原因.isEmpty());
+      ASSERT_TRUE(讀取.unreadable());
+      EXPECT_EQ(讀取.file, d.檔);
+      EXPECT_FALSE(讀取.reason.isEmpty());
     }
   }
   EXPECT_TRUE(訊息記錄.empty());
