@@ -17,6 +17,7 @@ constexpr int 設定欄數 = 22;
 // those the content being written holds: an entry that differs from what
 // was read was changed here, and is kept over a fresh read of the file.
 std::array<QString, 設定項數> g_讀取值, g_寫入值;
+bool g_有讀取值 = false;  // g_讀取值 came from the file this run
 }
 
 bool 讀取設定資料() {
@@ -43,6 +44,7 @@ bool 讀取設定資料() {
   if (st == RecordReader::Status::Ok) {
     暫存字串 = f[設定欄數 - 1];
     g_讀取值 = 設定值;
+    g_有讀取值 = true;
     return true;
   }
 
@@ -76,16 +78,18 @@ bool 讀取設定資料() {
 
 bool 設定資料同步() {
   const std::array<QString, 設定項數> 本地 = 設定值, 上次讀到 = g_讀取值;
-  const bool 讀到 = 讀取設定資料();
+  // Entries never read from the file (nor written to it) are all this
+  // run's own: none is taken from the file over them.
+  const bool 讀過 = g_有讀取值;
+  const bool 讀到 = 讀取設定資料() && 讀過;
   if (設定資料狀態.上次讀取.unreadable()) {
     設定值 = 本地;
     return false;
   }
   // Entries changed here since the last read stay as they are; the others
-  // are the file's (a file not there keeps them all).
+  // are the file's (a file not there, or never read, keeps them all).
   for (size_t k = 0; k < 設定項數; ++k)
     if (!讀到 || 本地[k] != 上次讀到[k]) 設定值[k] = 本地[k];
-  if (!讀到) g_讀取值 = {};
   return true;
 }
 
@@ -102,8 +106,14 @@ bool 設定資料同步() {
 }
 
 namespace detail {
-void 設定已寫入() { g_讀取值 = g_寫入值; }
-void 忘記設定讀取值() { g_讀取值 = g_寫入值 = {}; }
+void 設定已寫入() {
+  g_讀取值 = g_寫入值;
+  g_有讀取值 = true;
+}
+void 忘記設定讀取值() {
+  g_讀取值 = g_寫入值 = {};
+  g_有讀取值 = false;
+}
 }  // namespace detail
 
 bool 儲存設定資料() { return 寫入檔案(設定資料改寫()); }

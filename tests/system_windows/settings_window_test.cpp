@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "data_store/files.h"
+#include "data_store/settings.h"
 #include "data_store/text.h"
 #include "system_windows/help_pages.h"
 #include "system_windows/settings_window.h"
@@ -40,9 +41,11 @@ class 設定視窗 : public 視窗測試 {
   }
   // The entries in memory and in the file, as the main window's start left
   // them.
+  // The settings file holds e, read as the program reads it.
   void 已有設定(std::array<QString, 19> e) {
-    設定值 = e;
     sys_test::寫入(data_store::設定資料檔, 設定行(e));
+    ASSERT_TRUE(data_store::讀取設定資料());
+    ASSERT_EQ(設定值, e);
   }
   SETUP& 開啟() {
     SETUP& w = instance<SETUP>();
