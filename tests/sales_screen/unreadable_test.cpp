@@ -58,6 +58,17 @@ class 無法讀取測試 : public checkout_test::結帳測試 {
     ASSERT_TRUE(ds::儲存設定資料());
     ds::設定值 = {};
   }
+  // The data, no sales yet this month, the window open and one tea sold
+  // (E7), the tables read again after it.
+  void 開店賣出第一杯() {
+    資料();
+    platform::deleteFile(月檔);
+    env.boxes.clear();
+    env.endCalls = 0;
+    開啟();
+    ASSERT_TRUE(賣一杯());
+    重載();
+  }
   void 故障於(const QString& 檔名, const 讀取故障例& f) { 讀取故障_.設定({檔名}, f.於(platform::fileSize(檔名))); }
   主視窗& 開啟() {
     w = &platform::instance<主視窗>();
@@ -130,13 +141,7 @@ TEST_F(無法讀取測試, 重載讀不到時保留原表_只說一次_不存交
   for (const QString& 檔名 : {ds::出售設定檔, ds::庫存商品檔}) {
     for (const 讀取故障例& f : k讀取故障例) {
       SCOPED_TRACE(檔名.toStdString() + ": " + f.名);
-      資料();
-      platform::deleteFile(月檔);
-      env.boxes.clear();
-      env.endCalls = 0;
-      開啟();
-      ASSERT_TRUE(賣一杯());
-      重載();
+      開店賣出第一杯();
       EXPECT_EQ(交易序號(), QStringList{QStringLiteral("E7")});
       const int 商品數 = ds::出售商品筆數, 庫存數 = ds::庫存商品筆數;
       const auto 前 = 檔案();
@@ -187,13 +192,7 @@ TEST_F(無法讀取測試, 修復之後同一個結帳框再按一次就儲存_�
   for (const QString& 檔名 : {ds::出售設定檔, ds::庫存商品檔, ds::設定資料檔, 月檔}) {
     for (const 讀取故障例& f : k讀取故障例) {
       SCOPED_TRACE(檔名.toStdString() + ": " + f.名);
-      資料();
-      platform::deleteFile(月檔);
-      env.boxes.clear();
-      env.endCalls = 0;
-      開啟();
-      ASSERT_TRUE(賣一杯());
-      重載();
+      開店賣出第一杯();
       // Sixty lines more in the month file, so that it is over 4 KiB.
       if (檔名 == 月檔) {
         for (int i = 0; i < 60; ++i) {
