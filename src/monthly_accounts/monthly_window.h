@@ -280,6 +280,11 @@ class 月結視窗 : public platform::Form {
   // 查詢選項_Click's computation; without 讀取月檔 the month sums are the
   // ones held (結算合計), for the statement on show.
   void 計算對帳單(bool 讀取月檔);
+  // Before a save of a statement some of whose files could not be read:
+  // the statement computed again from the files as they read now, the
+  // months ticked and typed here put back on it. False, told, while a file
+  // still cannot be read (or the combos name another statement now).
+  bool 重讀對帳單();
   void 結算預設狀態();
   void 讀取結算記錄();
   bool 讀取出售記錄();

@@ -247,6 +247,32 @@ void 月結視窗::未收選_Click(int k) {
   儲存結帳.Enabled = true;
 }
 
+bool 月結視窗::重讀對帳單() {
+  if (查詢選項(0).text() != 結算客戶 || 查詢選項(1).text() != 結算年份) {
+    ds::報告無法讀取(對帳單未讀);
+    return false;
+  }
+  std::array<bool, 13> 收{};
+  std::array<QString, 13> 額;
+  for (int k = 1; k <= 12; ++k) {
+    收[static_cast<size_t>(k)] = 已收選(k).value() == 1;
+    額[static_cast<size_t>(k)] = 已收表(k).text();
+  }
+  計算對帳單(true);  // tells what still cannot be read
+  // The months as the user left them, on the statement as read now; the
+  // save stays on for the next press.
+  for (int k = 1; k <= 12; ++k) {
+    if (收[static_cast<size_t>(k)])
+      已收選(k).Value = 1;
+    else
+      未收選(k).Value = 1;
+    已收表(k).Text = 額[static_cast<size_t>(k)];
+  }
+  共計加工();
+  儲存結帳.Enabled = true;
+  return 對帳單未讀.empty();
+}
+
 void 月結視窗::儲存結帳_Click() {
   if (結算客戶.isEmpty()) return;
   if (const QString 錯 = 客戶名稱問題(結算客戶); !錯.isEmpty()) {
@@ -254,11 +280,8 @@ void 月結視窗::儲存結帳_Click() {
     return;
   }
   // A statement computed without some of its files would store the months
-  // of those as received nothing.
-  if (!對帳單未讀.empty()) {
-    ds::報告無法讀取(對帳單未讀);
-    return;
-  }
+  // of those as received nothing: they are read again first.
+  if (!對帳單未讀.empty() && !重讀對帳單()) return;
   std::vector<ds::結算記錄> 記錄;
   // The file is read here: the other years are kept as it holds them now,
   // and the save goes only over the file as read.

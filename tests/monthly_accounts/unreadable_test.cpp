@@ -299,5 +299,41 @@ TEST_F(月結無法讀取, MonthFilesThatCannotBeReadAreNamedTogether) {
   EXPECT_EQ(env.boxes.back().text, u"完成 結算表格儲存"_qs);
 }
 
+// A statement saved while one of its month files could not be read is
+// refused; once the file is mended, the very next press of 儲存 reads the
+// statement again and stores it with the months ticked and typed, once.
+TEST_F(月結無法讀取, TheStatementSaveReadsItsFilesAgainOnceMended) {
+  const QString 三月 = ds::出售記錄檔名(2024, 3);
+  寫檔(三月, 銷售(u"2024年3月5日"_qs, u"客戶1"_qs, u"1500"_qs));
+  寫檔(ds::出售記錄檔名(2024, 4), 銷售(u"2024年4月5日"_qs, u"客戶1"_qs, u"400"_qs));
+  const QString 結算檔 = ds::客戶結算檔(u"客戶1"_qs);
+  for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
+    SCOPED_TRACE(例.名);
+    deleteFile(結算檔);
+    月結視窗& w = 開啟();
+    故障.設定({三月}, 例.於(fileSize(三月)));
+    查詢(w, u"客戶1"_qs, u"2024年"_qs);
+    shoptest::click(w.已收選(4));
+    w.已收表(4).Text = u"300"_qs;
+    size_t 起 = env.boxes.size();
+    shoptest::click(w.儲存結帳);
+    EXPECT_EQ(告知(起, {三月}), 1);
+    EXPECT_FALSE(fileExists(結算檔));
+    故障.停止();
+    起 = env.boxes.size();
+    shoptest::click(w.儲存結帳);
+    ASSERT_EQ(env.boxes.size(), 起 + 1);
+    EXPECT_EQ(env.boxes.back().text, u"完成 結算表格儲存"_qs);
+    EXPECT_EQ(w.未結表(3).caption(), u"1500"_qs) << "the month read again";
+    const QString 存 = platform::cp950::decode(readAll(結算檔));
+    EXPECT_TRUE(存.contains(u"\"2024年\",\"4\",\"1\",\"300\""_qs)) << 存.toStdString();
+    EXPECT_TRUE(存.contains(u"\"2024年\",\"3\",\"0\",\"0\""_qs)) << 存.toStdString();
+    EXPECT_EQ(存.count(u"\"2024年\",\"4\""_qs), 1) << "stored once";
+    故障.解除();
+    unloadAll();
+    shoptest::settle();
+  }
+}
+
 }  // namespace
 }  // namespace monthly_accounts
