@@ -510,38 +510,38 @@ bool 讀取庫存資料() {
     return true;
   }
   try {
-  RecordReader reader(std::move(bytes));
+    RecordReader reader(std::move(bytes));
 
-  庫存資料狀態.尾段.clear();
-  庫存資料狀態.損壞 = false;
-  QStringList f;
-  detail::品名複製 複製(商品容量);
-  庫存旁記 旁;
-  範圍.clear();
-  旁.格式碼 = 庫存格式碼;
-  旁.售完 = 售完設定旗標;
-  for (;;) {
-    RecordReader::Status st =
-        detail::下一筆(reader, f, 庫存欄數, 庫存商品筆數, 商品容量, 庫存資料狀態,
-                       QStringLiteral("庫存資料超過 10000 筆，只載入前 10000 筆，"
-                                      "其餘的資料保留在檔案中"));
-    if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      庫存格式碼 = std::move(旁.格式碼);
-      舊版庫存旗標 = 旁.舊版;
-      自動修復(修復實例::庫存資料, 庫存商品檔);
-      庫存資料狀態.損壞 = true;
-      return false;
+    庫存資料狀態.尾段.clear();
+    庫存資料狀態.損壞 = false;
+    QStringList f;
+    detail::品名複製 複製(商品容量);
+    庫存旁記 旁;
+    範圍.clear();
+    旁.格式碼 = 庫存格式碼;
+    旁.售完 = 售完設定旗標;
+    for (;;) {
+      RecordReader::Status st =
+          detail::下一筆(reader, f, 庫存欄數, 庫存商品筆數, 商品容量, 庫存資料狀態,
+                         QStringLiteral("庫存資料超過 10000 筆，只載入前 10000 筆，"
+                                        "其餘的資料保留在檔案中"));
+      if (st == RecordReader::Status::End) break;
+      if (st != RecordReader::Status::Ok) {
+        庫存格式碼 = std::move(旁.格式碼);
+        舊版庫存旗標 = 旁.舊版;
+        自動修復(修復實例::庫存資料, 庫存商品檔);
+        庫存資料狀態.損壞 = true;
+        return false;
+      }
+      const int s = 庫存商品筆數;
+      if (填入庫存批(f, 庫存商品表[s], 庫存品名表[s], 複製, 旁)) {
+        範圍.emplace_back(reader.recordStart(), reader.position() - reader.recordStart());
+        ++庫存商品筆數;
+      }
     }
-    const int s = 庫存商品筆數;
-    if (填入庫存批(f, 庫存商品表[s], 庫存品名表[s], 複製, 旁)) {
-      範圍.emplace_back(reader.recordStart(), reader.position() - reader.recordStart());
-      ++庫存商品筆數;
-    }
-  }
-  庫存快取.採用(reader.bytes(), 範圍);
-  庫存格式碼 = std::move(旁.格式碼);
-  舊版庫存旗標 = 旁.舊版;
+    庫存快取.採用(reader.bytes(), 範圍);
+    庫存格式碼 = std::move(旁.格式碼);
+    舊版庫存旗標 = 旁.舊版;
   } catch (const std::exception& e) {
     // No memory to take the file in: the count and the flag it had, and the
     // file is not read (nothing writes it until a read of it succeeds).

@@ -21,27 +21,27 @@ void 讀取選項設定() {
   if (!detail::記下讀取(r, 選項檔, 選項狀態) || !r.read()) return;
   const int 前筆數 = 選項筆數;
   try {
-  RecordReader reader(std::move(r.bytes));
-  選項狀態.尾段.clear();
-  選項狀態.損壞 = false;
-  選項筆數 = 0;
-  QStringList f;
-  for (;;) {
-    RecordReader::Status st =
-        detail::下一筆(reader, f, 2, 選項筆數, 選項容量, 選項狀態,
-                       QStringLiteral("選項設定超過 201 筆，其餘的選項保留在檔案中"));
-    if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      選項狀態.損壞 = true;
-      if (st == RecordReader::Status::Unterminated) break;
-      // A quote inside a field: the pair is whole (its text read on).
-      if (st != RecordReader::Status::QuoteInField) continue;
+    RecordReader reader(std::move(r.bytes));
+    選項狀態.尾段.clear();
+    選項狀態.損壞 = false;
+    選項筆數 = 0;
+    QStringList f;
+    for (;;) {
+      RecordReader::Status st =
+          detail::下一筆(reader, f, 2, 選項筆數, 選項容量, 選項狀態,
+                         QStringLiteral("選項設定超過 201 筆，其餘的選項保留在檔案中"));
+      if (st == RecordReader::Status::End) break;
+      if (st != RecordReader::Status::Ok) {
+        選項狀態.損壞 = true;
+        if (st == RecordReader::Status::Unterminated) break;
+        // A quote inside a field: the pair is whole (its text read on).
+        if (st != RecordReader::Status::QuoteInField) continue;
+      }
+      選項& o = 選項表[選項筆數];
+      detail::取欄(o.選項名稱, f[0]);
+      detail::取欄(o.選項值, f[1]);
+      ++選項筆數;
     }
-    選項& o = 選項表[選項筆數];
-    detail::取欄(o.選項名稱, f[0]);
-    detail::取欄(o.選項值, f[1]);
-    ++選項筆數;
-  }
   } catch (const std::exception& e) {
     選項筆數 = 前筆數;
     detail::解析失敗(選項檔, 選項狀態, e);

@@ -62,36 +62,36 @@ bool 讀取列印記錄() {
   if (!detail::記下讀取(r, 列印記錄檔, 列印記錄狀態)) return false;
   const int 前筆數 = 列印記錄筆數;
   try {
-  RecordReader reader(std::move(r.bytes));
-  列印記錄表.清空();
-  列印記錄筆數 = 0;
-  列印記錄狀態.尾段.clear();
-  列印記錄狀態.損壞 = false;
-  if (!r.read()) return false;
-  QStringList f;
-  for (;;) {
-    RecordReader::Status st =
-        detail::下一筆(reader, f, 列印欄數, 列印記錄筆數, 列印記錄容量, 列印記錄狀態,
-                       QStringLiteral("列印記錄超過 451 筆，只載入前 451 筆，"
-                                      "其餘的資料保留在檔案中"));
-    if (st == RecordReader::Status::End) break;
-    if (st != RecordReader::Status::Ok) {
-      自動修復(修復實例::列印記錄, 列印記錄檔);
-      列印記錄狀態.損壞 = true;
-      return false;
+    RecordReader reader(std::move(r.bytes));
+    列印記錄表.清空();
+    列印記錄筆數 = 0;
+    列印記錄狀態.尾段.clear();
+    列印記錄狀態.損壞 = false;
+    if (!r.read()) return false;
+    QStringList f;
+    for (;;) {
+      RecordReader::Status st =
+          detail::下一筆(reader, f, 列印欄數, 列印記錄筆數, 列印記錄容量, 列印記錄狀態,
+                         QStringLiteral("列印記錄超過 451 筆，只載入前 451 筆，"
+                                        "其餘的資料保留在檔案中"));
+      if (st == RecordReader::Status::End) break;
+      if (st != RecordReader::Status::Ok) {
+        自動修復(修復實例::列印記錄, 列印記錄檔);
+        列印記錄狀態.損壞 = true;
+        return false;
+      }
+      std::array<QString, 17>& row = 列印記錄表[列印記錄筆數];
+      for (int k = 0; k < 列印欄數; ++k) detail::取欄(row[k], f[k]);
+      const double textSize = platform::Val(row[16]);
+      if (textSize == 40) {
+        // Older layout: bold, italic and underline in three fields, no paper.
+        row[3] = row[3] + row[4] + row[5];
+        row[4] = QStringLiteral("A4");
+        row[5] = QStringLiteral("0");
+      }
+      if (!(textSize >= 9 && textSize <= 18)) row[16] = QStringLiteral("10");
+      ++列印記錄筆數;
     }
-    std::array<QString, 17>& row = 列印記錄表[列印記錄筆數];
-    for (int k = 0; k < 列印欄數; ++k) detail::取欄(row[k], f[k]);
-    const double textSize = platform::Val(row[16]);
-    if (textSize == 40) {
-      // Older layout: bold, italic and underline in three fields, no paper.
-      row[3] = row[3] + row[4] + row[5];
-      row[4] = QStringLiteral("A4");
-      row[5] = QStringLiteral("0");
-    }
-    if (!(textSize >= 9 && textSize <= 18)) row[16] = QStringLiteral("10");
-    ++列印記錄筆數;
-  }
   } catch (const std::exception& e) {
     列印記錄筆數 = std::min(前筆數, 列印記錄表.槽數());
     detail::解析失敗(列印記錄檔, 列印記錄狀態, e);

@@ -399,7 +399,8 @@ TEST_F(對帳單測試, 移動表格_小紙與半高表單_頁數不多於原位
     bool 設計形;  // the design's (A4's) shape
   };
   const 紙 紙表[] = {{"A6, 10 pt margins", 5552, 7990, true},
-                     {"A4 width, half its height", 11906, 8419, false}};
+                     {"A4 width, half its height", 11906, 8419, false},
+                     {"A5, unequal margins", 7800, 11300, true}};
   struct 錨 {
     const char* 名;
     int 左, 上;
