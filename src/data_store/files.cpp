@@ -64,7 +64,7 @@ void 告知拒絕(const platform::Result& r, const QString& 後續, const QStrin
     return;
   }
   if (失敗說明.isEmpty()) {
-    報告寫入失敗(r.file.isEmpty() ? QString() : r.file, r.error);
+    報告寫入失敗(r.file, r.error);
     return;
   }
   platform::MsgBox(失敗說明 + QStringLiteral("\r\n") + r.error, platform::vbCritical, QStringLiteral("錯誤提示"));
