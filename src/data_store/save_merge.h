@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -75,9 +76,14 @@ inline QString 取大值(const QString& a, const QString& b) {
 }  // namespace detail
 
 // 基準 -> 畫面 applied to 現讀 (see the top of this file).
+// 基準為檔案 false: 基準 is not what the file held but what was shown in
+// its place (the file could not be read): the user's typed fields then go
+// over the file's whatever they hold, an edited record the file lacks is
+// added, a record removed goes only when the file holds it as shown, and
+// the file's order stands.
 template <class R>
 合併結果<R> 三方合併(const std::vector<R>& 基準, const std::vector<R>& 畫面, const std::vector<R>& 現讀,
-                  const 記錄規則<R>& 規則) {
+                  const 記錄規則<R>& 規則, bool 基準為檔案 = true) {
   合併結果<R> out;
   const std::vector<QString> 基id = detail::記錄識別(基準, 規則.鍵);
   const std::vector<QString> 畫id = detail::記錄識別(畫面, 規則.鍵);
@@ -133,7 +139,7 @@ template <class R>
   const std::vector<QString> 基序 = 共同次序(基id, 畫位, 現位);
   const std::vector<QString> 畫序 = 共同次序(畫id, 基位, 現位);
   const std::vector<QString> 現序 = 共同次序(現id, 基位, 畫位);
-  const bool 使用者排序 = 畫序 != 基序;
+  const bool 使用者排序 = 基準為檔案 && 畫序 != 基序;
   if (使用者排序) out.有變更 = true;
   if (使用者排序 && 現序 != 基序) return 衝突(畫序.empty() ? QString() : 畫序.front());
 
@@ -144,7 +150,9 @@ template <class R>
     if (刪除.contains(id)) {
       // Removed by the user: only as the user saw it.
       const QStringList now = 規則.欄(現讀[i]);
-      if (now != 規則.欄(基準[基位.value(id)])) return 衝突(id);
+      if (now == 規則.欄(基準[基位.value(id)])) continue;
+      if (基準為檔案) return 衝突(id);
+      結果[i] = 現讀[i];
       continue;
     }
     auto e = 編輯表.constFind(id);
@@ -156,7 +164,7 @@ template <class R>
     for (int k : e->欄) {
       const QString b = e->基.value(k), m = e->畫.value(k), t = now.value(k);
       QString v = m;
-      if (t != b && t != m) {
+      if (基準為檔案 && t != b && t != m) {
         if (!(規則.取大 && 規則.取大(id.section(QChar(0x1f), 0, 0), k))) return 衝突(id);
         v = detail::取大值(m, t);
       }
@@ -167,7 +175,11 @@ template <class R>
   }
   // Records the user changed or removed that the file no longer holds.
   for (auto it = 編輯表.cbegin(); it != 編輯表.cend(); ++it)
-    if (!現位.contains(it.key())) return 衝突(it.key());
+    if (!現位.contains(it.key())) {
+      if (基準為檔案) return 衝突(it.key());
+      新增.push_back(畫位.value(it.key()));
+    }
+  std::sort(新增.begin(), 新增.end());
 
   // Put together: the file's records (in the user's order where the user
   // moved them: each other record of the file after the shared one it
@@ -193,11 +205,15 @@ template <class R>
       else if (結果[i]) 其後[前].push_back(i);
     }
     for (size_t i : 其後[0]) 放入(i);
+    // Those after the file's last shared one (added at its end) stay at the end.
     for (const QString& id : 畫序) {
       const size_t i = 現位.value(id);
       if (結果[i]) 放入(i);
-      for (size_t j : 其後[共同位.value(id) + 1]) 放入(j);
+      const size_t after = 共同位.value(id) + 1;
+      if (after < 現序.size())
+        for (size_t j : 其後[after]) 放入(j);
     }
+    for (size_t j : 其後[現序.size()]) 放入(j);
   } else {
     for (size_t i = 0; i < 現讀.size(); ++i)
       if (結果[i]) 放入(i);
@@ -321,7 +337,7 @@ template <class R>
       // Removed since it was read: made again from what the window holds.
       合併 = 畫面;
     } else {
-      合併結果<R> m = 三方合併(基準.記錄, 畫面, 現.記錄, 方式.規則);
+      合併結果<R> m = 三方合併(基準.記錄, 畫面, 現.記錄, 方式.規則, !基準.讀取.unreadable());
       if (m.衝突) {
         基準 = std::move(現);
         告知變更衝突(方式.檔名);

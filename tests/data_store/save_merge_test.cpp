@@ -39,6 +39,7 @@ struct 合併例 {
   const char* 畫面;
   const char* 現讀;
   const char* 結果;  // nullptr: a conflict
+  bool 基準為檔案 = true;
 };
 
 const 合併例 合併例表[] = {
@@ -62,7 +63,10 @@ const 合併例 合併例表[] = {
     {"a file never read: what the user typed goes on the file", "", "n,5,u", "a,1,x;b,2,y",
      "a,1,x;b,2,y;n,5,u"},
     {"defaults shown for a file never read: one field typed", "h,-,-,-", "h,-,mine,-", "h,T1,T2,T3",
-     "h,T1,mine,T3"},
+     "h,T1,mine,T3", false},
+    {"a file never read: an edited record it lacks is added", "h,-,-", "h,-,x", "", "h,-,x", false},
+    {"a file never read: a record removed as shown goes, one the file holds otherwise stays", "a,1;b,2",
+     "", "a,1;b,5", "b,5", false},
     {"a counter merges as the larger", "no,10,x", "no,11,x", "no,15,x", "no,15,x"},
     {"a counter merges as the larger, ours larger", "no,10,x", "no,16,x", "no,15,x", "no,16,x"},
     {"the user's order over the file's additions", "a,1;b,2;c,3", "c,3;a,1;b,2", "a,1;b,2;c,3;d,4",
@@ -75,7 +79,7 @@ TEST(三方合併測試, 使用者的變更放在現在的檔案上) {
   for (const 合併例& c : 合併例表) {
     SCOPED_TRACE(c.說明);
     const 合併結果<筆> m = 三方合併(表(QString::fromUtf8(c.基準)), 表(QString::fromUtf8(c.畫面)),
-                                   表(QString::fromUtf8(c.現讀)), 規則());
+                                   表(QString::fromUtf8(c.現讀)), 規則(), c.基準為檔案);
     if (!c.結果) {
       EXPECT_TRUE(m.衝突);
       continue;
@@ -158,8 +162,8 @@ TEST_F(儲存變更測試, 讀取失敗的檔案修復之後只存使用者輸�
   所讀<筆> 基準 = 讀();  // shows nothing
   ASSERT_TRUE(基準.讀取.unreadable());
   EXPECT_EQ(儲存變更(方式(), 基準, 表(QStringLiteral("n,5,u"))), 存檔結果::無法讀取);
-  檔案應為(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n"));
   platform::setReadFaultHook(nullptr);
+  檔案應為(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n"));
   // Mended: the very next press stores what was typed, over the file.
   EXPECT_EQ(儲存變更(方式(), 基準, 表(QStringLiteral("n,5,u"))), 存檔結果::已儲存);
   檔案應為(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n\"n\",\"5\",\"u\"\r\n"));
