@@ -286,6 +286,8 @@ void 記下無法讀取(const QString& 檔名, const QString& 原因) {
     狀態->上次讀取.outcome = platform::ReadOutcome::Unreadable;
     狀態->上次讀取.file = 檔名;
     狀態->上次讀取.reason = 原因;
+    // No stamp: a write from the table waits for a whole read of the file.
+    狀態->上次讀取.stamp = platform::FileStamp{};
   }
 }
 
