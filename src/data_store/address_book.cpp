@@ -213,9 +213,9 @@ QByteArray 通訊簿新記錄(const 通訊記錄& 記錄) {
     w.rawBytes(尾);
     寫新記錄(w, *附加);
   }
-  std::optional<platform::FileStamp> 戳記;
-  if (書.讀取.read() && 書.讀取.stamp.size >= 0) 戳記 = 書.讀取.stamp;
-  return {通訊簿檔, w.take(), 通訊簿暫存檔名, 戳記};
+  // Only over the book as it was read (a book not read, or whose read
+  // failed, has no stamp: written only where no book is there).
+  return {通訊簿檔, w.take(), 通訊簿暫存檔名, 書.讀取.stamp};
 }
 
 bool 通訊簿可寫入(const 通訊簿內容& 書, 通訊簿寫法 寫法) {
@@ -244,7 +244,7 @@ bool 重寫通訊簿(const 通訊簿內容& 書) {
     const QString backup = 備份檔名(通訊簿檔);
     const platform::Result copied = platform::copyFile(通訊簿檔, backup);
     if (!copied) {
-      報告寫入失敗(backup, copied.error);
+      報告寫入失敗(backup, copied);
       return false;
     }
   }

@@ -15,6 +15,13 @@ void 報告寫入失敗(const QString& 檔名, const QString& 原因) {
   platform::MsgBox(text, platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
+void 報告寫入失敗(const QString& 檔名, const platform::Result& 結果) {
+  if (結果.refusal != platform::Result::Refusal::None)
+    告知拒絕(結果);
+  else
+    報告寫入失敗(檔名, 結果.error);
+}
+
 const QString 無法讀取後續 =
     QStringLiteral("請檢查檔案的權限或磁碟，修復之後再操作一次即可，不必重新啟動程式");
 
@@ -28,8 +35,18 @@ platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因) {
 
 QString 無法讀取說明(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續) {
   QString text = QStringLiteral("下列檔案存在，但無法讀取，在能夠正常讀取之前，程式不會寫入這些檔案：");
-  for (const platform::ReadStatus& f : 檔案)
+  QStringList 資料夾;
+  for (const platform::ReadStatus& f : 檔案) {
+    if (!f.folder.isEmpty() && !f.fileKnown) {
+      // Whether the file is there is not known: the folder is told.
+      if (資料夾.contains(f.folder)) continue;
+      資料夾 << f.folder;
+      text += QStringLiteral("\r\n") + QStringLiteral("資料夾 ") + f.folder + QStringLiteral("（") + f.reason +
+              QStringLiteral("，無法知道其中的檔案）");
+      continue;
+    }
     text += QStringLiteral("\r\n") + f.file + QStringLiteral("（") + f.reason + QStringLiteral("）");
+  }
   if (!檔案.empty() && !後續.isEmpty()) text += QStringLiteral("\r\n") + 後續;
   return text;
 }
@@ -75,11 +92,15 @@ namespace {
 // An action whose completion failed after its commit point (its record is
 // still there) is completed before any other write, so that no write comes
 // between it and its files.
+// (Such a record is this run's own: the start ends while one stands. The
+// files it puts in place are not those the tables were read from, if they
+// were read before: a content made from such a table is refused as changed
+// by its write, whose stamp no longer matches, and the table read again.)
 bool 先完成未竟存檔() {
   if (!platform::fileExists(存檔提交檔)) return true;
   const platform::RecoveryResult r = platform::recoverFileTransaction(存檔提交檔, {});
   if (r.result) return true;
-  報告寫入失敗(存檔提交檔, r.result.error);
+  報告寫入失敗(存檔提交檔, r.result);
   return false;
 }
 
@@ -152,7 +173,7 @@ bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
   return 交易.提交();
 }
 
-platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀) {
+platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀, QString* 無法完成) {
   // The data folders and the temporary files the program writes there
   // ("*.tmp~" everywhere, and the temporary names of the in-place
   // changes of the shared files).
@@ -166,15 +187,20 @@ platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀)
   };
   const platform::RecoveryResult r = platform::recoverFileTransaction(存檔提交檔, 暫存檔);
   if (r.result.refusal == platform::Result::Refusal::Unreadable) {
-    const platform::ReadStatus 記錄 = data_store::未讀(r.result.file, r.result.reason);
+    platform::ReadStatus 記錄 = r.record;
+    記錄.file = 存檔提交檔;
     if (未讀)
       未讀->push_back(記錄);
     else
       報告無法讀取({記錄});
-  } else if (!r.result)
-    platform::MsgBox(QStringLiteral("上次的存檔沒有完成，下列檔案無法更新，請檢查磁碟後重新執行程式：\r\n") +
-                         r.result.error,
-                     platform::vbCritical, QStringLiteral("錯誤提示"));
+  } else if (!r.result) {
+    if (無法完成)
+      *無法完成 = r.result.error;
+    else
+      platform::MsgBox(QStringLiteral("上次的存檔沒有完成，下列檔案無法更新，請檢查磁碟後重新執行程式：\r\n") +
+                           r.result.error,
+                       platform::vbCritical, QStringLiteral("錯誤提示"));
+  }
   return r.what;
 }
 
@@ -260,6 +286,8 @@ void 記下無法讀取(const QString& 檔名, const QString& 原因) {
     狀態->上次讀取.outcome = platform::ReadOutcome::Unreadable;
     狀態->上次讀取.file = 檔名;
     狀態->上次讀取.reason = 原因;
+    // No stamp: a write from the table waits for a whole read of the file.
+    狀態->上次讀取.stamp = platform::FileStamp{};
   }
 }
 

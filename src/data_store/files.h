@@ -96,13 +96,14 @@ class 檔案交易 {
 
 // At start-up, before any data file is read: completes an action whose
 // commit record is there, drops one whose record is not, and removes every
-// temporary file of ours from the data folders. Silent unless a file
-// cannot be put in place (then told; the record stays for the next start).
-// Says what it found.
-// A commit record that is there but cannot be read is told (報告無法讀取),
-// or, when 未讀 is given, added to it for the caller to tell: until it
-// reads, no write can be stored.
-platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀 = nullptr);
+// temporary file of ours from the data folders. Silent unless the record
+// stands: one that is there but cannot be read is told (報告無法讀取), or,
+// when 未讀 is given, added to it for the caller to tell; an action that
+// cannot be completed (a file or folder it cannot write) is told, or, when
+// 無法完成 is given, its failure put there for the caller to tell. While
+// the record stands no table may be read (its files are part old) and no
+// write can be stored. Says what it found.
+platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀 = nullptr, QString* 無法完成 = nullptr);
 
 // Appends whole records (CR LF ended) to a file, creating it when missing.
 // A file whose last line lacks its line end gets one first, so that the new
@@ -112,6 +113,10 @@ bool 附加檔案(const QString& 檔名, const QByteArray& 記錄);
 
 // The message box of a failed write.
 void 報告寫入失敗(const QString& 檔名, const QString& 原因);
+// The same for a write of 檔名 as the file layer returned it: a write
+// refused because a file could not be read, or changed since it was read,
+// is told as such (告知拒絕), never as a failed write.
+void 報告寫入失敗(const QString& 檔名, const platform::Result& 結果);
 
 // A data file that is there but could not be read (no permission, an I/O
 // error, a read cut short, no memory for it) is named by its read's outcome
@@ -127,7 +132,9 @@ extern const QString 無法讀取後續;
 // The one message of files that could not be read (title "錯誤提示", stop
 // icon): each file with its reason, that none of them is written until it
 // reads again, and 後續: what became of the action (a sale not stored) and
-// what the user can do. Nothing is shown for an empty list.
+// what the user can do. A file in a folder that cannot be entered, which
+// is not known to be there, is told by that folder, once, never by its
+// own name. Nothing is shown for an empty list.
 void 報告無法讀取(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續 = 無法讀取後續);
 QString 無法讀取說明(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續 = 無法讀取後續);
 // The message of a write refused (see platform::Result::refusal): the file

@@ -256,7 +256,7 @@ bool 讀來不變(const QByteArray& bytes, int 欄數, int 筆數, std::vector<s
 
 // A file's bytes for a load: those kept for its next save when the file
 // holds just them (the reload after a save: no second copy of the file is
-// read beside them), else read.
+// read beside them), else read, with the room its save keeps.
 platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知) {
   platform::FileRead r;
   if (!已知.isEmpty() && platform::fileHolds(檔, 已知, &r.stamp)) {
@@ -265,7 +265,7 @@ platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知) {
     r.bytes = 已知;
     return r;
   }
-  return platform::readFile(檔);
+  return platform::readFile(檔, &detail::成長空間);
 }
 
 // The state of a table taken from a read made ahead of the file as it was.
@@ -308,7 +308,7 @@ std::unique_ptr<預讀表<Row>> 預讀(const QString& 檔, int 欄數, 庫存旁
   t->旁 = std::move(旁);
   platform::FileStamp 前, 後;
   if (!platform::fileStamp(檔, &前)) return t;
-  platform::FileRead r = platform::readFile(檔);
+  platform::FileRead r = platform::readFile(檔, &detail::成長空間);
   // Written meanwhile: what was read may be neither the old file nor the new.
   // (A file that could not be read is left to the load, which tells it.)
   if (!r.read() || !platform::fileStamp(檔, &後) || !(前 == 後) || r.bytes.size() != 前.size) return t;

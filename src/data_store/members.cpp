@@ -122,7 +122,8 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
   return w.take();
 }
 
-檔案改寫 會員消費改寫(const std::vector<會員記錄>& 記錄, int 記錄序號, platform::Currency 加額) {
+檔案改寫 會員消費改寫(const std::vector<會員記錄>& 記錄, int 記錄序號, platform::Currency 加額,
+                     std::optional<platform::FileStamp> 讀取戳記) {
   RecordWriter w;
   for (size_t i = 0; i < 記錄.size(); ++i) {
     const 會員記錄& r = 記錄[i];
@@ -133,7 +134,7 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
     w.text(r.地址).number(platform::Val(r.已兌點數)).text(QString()).text(QString()).text(r.備註);
     w.endRecord();
   }
-  return {會員客戶檔, w.take(), 會員暫存檔名};
+  return {會員客戶檔, w.take(), 會員暫存檔名, 讀取戳記};
 }
 
 long long 會員點數(double 消費金額, double 兌點金額) {

@@ -89,8 +89,9 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
 // `記錄序號`: every record in order, fields 1, 2, 4 to 7 and 11 as read,
 // field 3 as read (the chosen member's: the value read plus `加額`, as
 // text), field 8 as a bare number, the spares empty. Written through
-// 會員暫存檔名.
-檔案改寫 會員消費改寫(const std::vector<會員記錄>& 記錄, int 記錄序號, platform::Currency 加額);
+// 會員暫存檔名, only over the file as `讀取戳記` says it was read.
+檔案改寫 會員消費改寫(const std::vector<會員記錄>& 記錄, int 記錄序號, platform::Currency 加額,
+                     std::optional<platform::FileStamp> 讀取戳記 = std::nullopt);
 
 // A member's points: the whole part of spending / money per point while
 // money per point is above 0 (spending equal to it earns 1), else 0.

@@ -82,7 +82,7 @@ bool 重寫選項檔(const 選項* extra, const std::vector<QString>& values) {
     const QString backup = 備份檔名(選項檔);
     platform::Result copied = platform::copyFile(選項檔, backup);
     if (!copied) {
-      報告寫入失敗(backup, copied.error);
+      報告寫入失敗(backup, copied);
       return false;
     }
   }

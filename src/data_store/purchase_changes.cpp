@@ -24,7 +24,7 @@ bool 備份後寫入(const 檔案改寫& 改寫) {
     const QString backup = 備份檔名(改寫.檔名);
     const platform::Result copied = platform::copyFile(改寫.檔名, backup);
     if (!copied) {
-      報告寫入失敗(backup, copied.error);
+      報告寫入失敗(backup, copied);
       return false;
     }
   }

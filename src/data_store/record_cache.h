@@ -33,6 +33,13 @@
 
 namespace data_store::detail {
 
+// The room beyond a file's `n` bytes that the kept buffer keeps for the
+// records that grow later (a sale's sold counts). A read whose bytes are
+// kept for the next save is made into a buffer with this room (see
+// platform::readFile), so that putting the records in place finds it there:
+// no copy of the file is made and freed while the till waits.
+inline qsizetype 成長空間(qsizetype n) { return n / 64 + 4096; }
+
 template <size_t N>
 class 編碼快取 {
  public:
@@ -247,7 +254,7 @@ class 編碼快取 {
       // The first rewrite after a load: the records made ahead are the file.
       位元組_.swap(待寫_);
     } else if (!移.empty() || !放.empty() || total != 位元組_.size()) {
-      if (total > 位元組_.capacity()) 位元組_.reserve(total + total / 64 + 4096);
+      if (total > 位元組_.capacity()) 位元組_.reserve(total + 成長空間(total));
       if (total > 位元組_.size()) 位元組_.resize(total);
       char* const b = 位元組_.data();
       for (const 段& s : 移)
@@ -259,8 +266,9 @@ class 編碼快取 {
     }
     // Room beyond the records for those that grow later (a sale's sold
     // counts), taken here (ahead of the first sale, in the writes made
-    // ahead), not when a sale finds the buffer full.
-    if (位元組_.capacity() < total + total / 128) 位元組_.reserve(total + total / 64 + 4096);
+    // ahead), not when a sale finds the buffer full. A read kept here has
+    // it already (成長空間).
+    if (位元組_.capacity() < total + total / 128) 位元組_.reserve(total + 成長空間(total));
     // The slots' places now.
     qsizetype at = 0;
     j = 0;

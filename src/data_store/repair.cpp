@@ -139,10 +139,11 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
   const QString backup = 備份檔名(檔名);
   platform::Result copied = platform::copyFile(檔名, backup);
   if (!copied) {
-    報告寫入失敗(backup, copied.error);
+    報告寫入失敗(backup, copied);
     return 修復結果::寫入失敗;
   }
-  if (!寫入檔案({檔名, w.take(), QString()})) return 修復結果::寫入失敗;
+  // Over the file as it was read, and only over that one.
+  if (!寫入檔案({檔名, w.take(), QString(), r.stamp})) return 修復結果::寫入失敗;
   自動關閉(QString::fromUtf16(d.完成), QStringLiteral("完成修復提示"));
 }
 

@@ -159,7 +159,7 @@ bool 修復維修記錄檔(const 維修檔& 檔) {
   }
   const QString 備份 = 備份檔名(維修記錄檔);
   if (platform::Result c = platform::copyFile(維修記錄檔, 備份); !c) {
-    報告寫入失敗(備份, c.error);
+    報告寫入失敗(備份, c);
     return false;
   }
   維修檔 好 = 檔;

@@ -8,13 +8,17 @@ namespace data_store {
 // True when the read came whole (or found no file) and the file is still
 // that one: same stamp (or still not there). False after a failed read, and
 // when another program wrote, replaced, removed or re-permitted the file
-// since: then a table made from the read is read again before it is written.
+// since, or it cannot be looked at now (or is no regular file): then a
+// table made from the read is read again before it is written, and that
+// read says why it fails.
 inline bool 仍是所讀(const platform::ReadStatus& 讀取) {
   if (讀取.unreadable()) return false;
   platform::FileStamp 現在;
-  const bool 有 = platform::fileStamp(讀取.file, &現在);
-  if (有 != 讀取.read()) return false;
-  return !有 || 現在 == 讀取.stamp;
+  platform::fileStamp(讀取.file, &現在);
+  // (A table never read holds what a read that found no file would.)
+  const platform::FileStamp 所讀 =
+      讀取.absent() && !讀取.stamp.known ? platform::FileStamp::absent() : 讀取.stamp;
+  return 現在.known && 所讀.known && 現在 == 所讀;
 }
 
 // Tells that the file changed since it was read, that nothing was stored

@@ -8,6 +8,7 @@
 #include "data_store/same_file.h"
 #include "data_store/settings.h"
 
+#include <QScopeGuard>
 #include <utility>
 
 namespace data_store {
@@ -74,8 +75,10 @@ bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platf
     檔案狀態* 狀態 = 共用檔狀態(f);
     if (!狀態 || 仍是讀取的檔案(f, *狀態)) continue;
     if (已重讀) *已重讀 = true;
-    // Told by the caller, with what became of its action.
+    // Told by the caller, with what became of its action. (Put back also
+    // when a read ends the program or throws.)
     const bool 暫不提示 = std::exchange(暫不提示無法讀取, true);
+    const auto 還原 = qScopeGuard([暫不提示] { 暫不提示無法讀取 = 暫不提示; });
     if (狀態 == &出售設定狀態) {
       讀取出售設定();
     } else if (狀態 == &庫存資料狀態) {
@@ -88,7 +91,6 @@ bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platf
     } else {
       讀取列印記錄();
     }
-    暫不提示無法讀取 = 暫不提示;
     if (狀態->上次讀取.unreadable()) {
       失敗.push_back(狀態->上次讀取);
       全部 = false;

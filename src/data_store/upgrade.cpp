@@ -82,7 +82,7 @@ void 升級設定資料() {
   if (existed) {
     if (appended) {
       platform::Result r = platform::replaceFile(設定資料檔, before);
-      if (!r) 報告寫入失敗(設定資料檔, r.error);
+      if (!r) 報告寫入失敗(設定資料檔, r);
     }
   } else {
     platform::deleteFile(設定資料檔);

@@ -182,11 +182,12 @@ void 會員視窗::確定刪除_Click() {
   std::vector<ds::會員記錄> 新會員表 = 會員表;
   ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
   m.消費金額 = (Currency::fromText(m.消費金額) - Currency::fromText(行.記錄.出售金額)).text();
-  if (!ds::依序寫入並還原({月檔, ds::會員表改寫(新會員表, 會員餘下)})) {
+  if (!ds::依序寫入並還原({月檔, ds::會員表改寫(新會員表, 會員餘下, 會員表戳記)})) {
     讀取會員資料.Enabled = true;
     return;
   }
   會員表 = std::move(新會員表);
+  會員表戳記 = 已寫入(ds::會員客戶檔).stamp;
   MsgBox(QStringLiteral("完成 : 交易資料刪除"), vbOKOnly, QStringLiteral("完成提示"));
   新增預設值();
   MsgBox(QStringLiteral("完成會員客戶資料修改"), vbInformation, QStringLiteral("完成提示"));
@@ -212,7 +213,7 @@ void 會員視窗::確定退貨_Click() {
   // The whole line comes back, its decimals kept.
   內容.退貨數量 = Val(行.記錄.數量);
   內容.退款金額 = 金額;
-  內容.附帶改寫.push_back(ds::會員表改寫(新會員表, 會員餘下));
+  內容.附帶改寫.push_back(ds::會員表改寫(新會員表, 會員餘下, 會員表戳記));
   內容.刪除格式 = ds::出售改寫格式::會員視窗;
   const ds::退貨結果 結果 = ds::退回出售記錄(內容);
   if (結果.狀態 == ds::退貨狀態::記錄已變更) {

@@ -241,7 +241,7 @@ namespace {
         return 嘗試::停止;
       }
       const ds::會員記錄& r = 檔.記錄[n];
-      交易.改寫(ds::會員消費改寫(檔.記錄, n, 輸入.累積金額));
+      交易.改寫(ds::會員消費改寫(檔.記錄, n, 輸入.累積金額, 檔.讀取.stamp));
       // The key names the member as the member file does.
       會員鍵 = r.登記日期 + r.會員姓名;
       out.會員卡號 = r.會員卡號;

@@ -1,6 +1,8 @@
 // Start-up: the load step, the second start step, the beginner hint, a
 // click on the free surface, and the window's states.
+#include <QScopeGuard>
 #include <cmath>
+#include <utility>
 
 #include "data_store/data_store.h"
 #include "platform/core/files.h"
@@ -28,9 +30,20 @@ void 主視窗::Form_Load() {
   }
   // An action the last run was stopped in the middle of is completed (or,
   // when it had not reached its commit point, dropped) before any data file
-  // is read; no temporary file of ours stays in the data folders.
+  // is read; no temporary file of ours stays in the data folders. One whose
+  // record cannot be read, or that cannot be completed, ends the start: its
+  // files are part old, part new, and no table is read from them.
   std::vector<platform::ReadStatus> 未讀;
-  ds::完成未竟存檔(&未讀);
+  QString 無法完成;
+  ds::完成未竟存檔(&未讀, &無法完成);
+  無法讀取就結束(未讀);
+  if (!無法完成.isEmpty()) {
+    MsgBox(QStringLiteral("上次的存檔沒有完成，下列檔案無法更新，沒有這些資料無法進行出售，程式將會結束；"
+                          "請檢查檔案的權限或磁碟後重新執行程式：\r\n") +
+               無法完成,
+           vbCritical, QStringLiteral("錯誤提示"));
+    endProgram();
+  }
   // 2. No system border or title bar; the task bar keeps the caption.
   BorderStyle = 0;
   Caption = QStringLiteral("Norvik Tavelo");
@@ -52,9 +65,11 @@ void 主視窗::Form_Load() {
   }
   // 7. Options and their two flags. (One that cannot be read is told with
   // the settings below, or alone.)
-  ds::暫不提示無法讀取 = true;
-  ds::讀取選項設定();
-  ds::暫不提示無法讀取 = false;
+  {
+    const bool 原 = std::exchange(ds::暫不提示無法讀取, true);
+    const auto 還原 = qScopeGuard([原] { ds::暫不提示無法讀取 = 原; });
+    ds::讀取選項設定();
+  }
   ds::依選項設定旗標();
   // The goods and stock files are read on threads of their own while the
   // start waits on its two timers; the first reload takes what they read.
@@ -62,13 +77,13 @@ void 主視窗::Form_Load() {
   // 8. Settings, print arrangements, password.
   const bool 有設定檔 = fileExists(ds::設定資料檔);
   if (有設定檔) {
-    ds::暫不提示無法讀取 = true;
+    const bool 原 = std::exchange(ds::暫不提示無法讀取, true);
+    const auto 還原 = qScopeGuard([原] { ds::暫不提示無法讀取 = 原; });
     ds::讀取設定資料();
-    ds::暫不提示無法讀取 = false;
   }
-  // A settings file, or a record of an unfinished save, that cannot be read
-  // ends the start (no sale without them), the options told with them; the
-  // options alone are told and the start goes on.
+  // A settings file that cannot be read (or anything at its name that is
+  // not a regular file) ends the start (no sale without it), the options
+  // told with it; the options alone are told and the start goes on.
   if (ds::設定資料狀態.上次讀取.unreadable()) 未讀.push_back(ds::設定資料狀態.上次讀取);
   if (!未讀.empty()) {
     if (ds::選項狀態.上次讀取.unreadable()) 未讀.push_back(ds::選項狀態.上次讀取);
@@ -167,7 +182,9 @@ void 主視窗::調整視窗大小_Timer() {
                           "程式將會自動刪除舊記錄，請至 [月結功能] 重新設定已經收款的月份"),
            vbInformation, QStringLiteral("更新提示"));
     Result r = deleteFile(舊月結收款檔);
-    if (!r)
+    if (!r && r.refusal != Result::Refusal::None)
+      ds::告知拒絕(r);
+    else if (!r)
       MsgBox(QStringLiteral("無法刪除 %1：%2").arg(舊月結收款檔, r.error), vbCritical,
              QStringLiteral("錯誤提示"));
   }

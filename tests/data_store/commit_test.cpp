@@ -4,6 +4,7 @@
 
 #include "data_store/files.h"
 #include "fixture.h"
+#include "support/read_faults.h"
 
 namespace data_store::testing {
 namespace {
@@ -54,6 +55,81 @@ TEST_F(存檔交易測試, 提交點之前失敗時檔案不變並說明檔案�
   EXPECT_EQ(位元組(甲檔), QByteArray("A1\r\n"));
   EXPECT_EQ(位元組(乙檔), QByteArray("B1\r\n"));
   EXPECT_EQ(platform::listFolder(u"\\出售資料"_qs), (QStringList{u"乙.bat"_qs, u"甲.bat"_qs}));
+}
+
+// An action completed after its commit point by the next write: a content
+// made from a read of its file before the completion is refused (the file
+// is no longer the one read), told as changed, and the completed file stays.
+TEST_F(存檔交易測試, 完成未竟存檔之後_之前讀取所做的改寫被拒絕) {
+  寫入位元組(甲檔, "A1\r\n");
+  寫入位元組(乙檔, "B1\r\n");
+  const platform::FileStamp 乙讀取 = platform::readFile(乙檔).stamp;
+  int calls = 0;
+  const QString full = platform::path(乙檔);
+  platform::setWriteFaultHook([&](const QString& p) { return p == full && ++calls == 2 ? EIO : 0; });
+  檔案交易 t;
+  t.改寫(甲檔, "A2\r\n");
+  t.附加(乙檔, "B2\r\n");
+  EXPECT_TRUE(t.提交());
+  platform::setWriteFaultHook(nullptr);
+  ASSERT_TRUE(platform::fileExists(存檔提交檔));
+  訊息記錄.clear();
+  EXPECT_FALSE(寫入檔案({乙檔, "X\r\n", QString(), 乙讀取}));
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_TRUE(訊息記錄[0].文字.contains(u"已經被其他程式變更"_qs)) << 訊息記錄[0].文字.toStdString();
+  EXPECT_EQ(位元組(乙檔), QByteArray("B1\r\nB2\r\n"));
+  EXPECT_FALSE(platform::fileExists(存檔提交檔));
+}
+
+// A commit record that is there but cannot be read stops every write: told
+// as a file that cannot be read (once, by name and reason), never inside a
+// message of a failed write, and never in the file layer's own words.
+TEST_F(存檔交易測試, 讀不到的提交記錄擋下寫入_說明為無法讀取) {
+  寫入位元組(乙檔, "B1\r\n");
+  寫入位元組(存檔提交檔, "SHOP-COMMIT 1\nEND\n");
+  shoptest::讀取故障 故障({存檔提交檔}, {EIO, -1, -1, false});
+  EXPECT_FALSE(附加檔案(乙檔, "B2\r\n"));
+  EXPECT_FALSE(寫入檔案({乙檔, "X\r\n", QString(), platform::readFile(乙檔).stamp}));
+  ASSERT_EQ(訊息記錄.size(), 2u);
+  for (const 訊息& m : 訊息記錄) {
+    EXPECT_TRUE(shoptest::無法讀取訊息(m.文字, {存檔提交檔})) << m.文字.toStdString();
+    EXPECT_FALSE(m.文字.contains(u"檔案寫入失敗"_qs));
+    EXPECT_FALSE(m.文字.contains(u"重新讀取正常之前不寫入"_qs));
+  }
+  EXPECT_EQ(位元組(乙檔), QByteArray("B1\r\n"));
+}
+
+// A backup copy refused because the file to copy cannot be read is told as
+// that file not being readable, not as a failed write of the copy.
+TEST_F(存檔交易測試, 備份時原檔讀不到_說明為無法讀取) {
+  寫入位元組(甲檔, "A1\r\n");
+  shoptest::讀取故障 故障({甲檔}, {EACCES, -1, -1, false});
+  const platform::Result r = platform::copyFile(甲檔, 備份檔名(甲檔));
+  ASSERT_EQ(r.refusal, platform::Result::Refusal::Unreadable);
+  報告寫入失敗(備份檔名(甲檔), r);
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_TRUE(shoptest::無法讀取訊息(訊息記錄[0].文字, {甲檔})) << 訊息記錄[0].文字.toStdString();
+  EXPECT_TRUE(訊息記錄[0].文字.contains(u"沒有讀取這個檔案的權限"_qs));
+  EXPECT_FALSE(訊息記錄[0].文字.contains(u"檔案寫入失敗"_qs));
+  EXPECT_FALSE(platform::fileExists(備份檔名(甲檔)));
+}
+
+// Files in a folder that cannot be entered: one known to be there is named
+// with the folder in its reason; those not known to be there are told by
+// their folder, once.
+TEST(無法讀取說明測試, 不知道在不在的檔案只說資料夾) {
+  platform::ReadStatus 設定 = 未讀(u"\\出售資料\\設定資料.bat"_qs, u"沒有進入資料夾 \\出售資料 的權限"_qs);
+  設定.folder = u"\\出售資料"_qs;
+  platform::ReadStatus 選項 = 設定, 記錄 = 設定;
+  選項.file = 選項檔;
+  選項.fileKnown = false;
+  記錄.file = 存檔提交檔;
+  記錄.fileKnown = false;
+  const QString 說明 = 無法讀取說明({記錄, 設定, 選項});
+  EXPECT_TRUE(說明.contains(u"\\出售資料\\設定資料.bat（沒有進入資料夾 \\出售資料 的權限）"_qs)) << 說明.toStdString();
+  EXPECT_EQ(說明.count(u"資料夾 \\出售資料（"_qs), 1) << 說明.toStdString();
+  EXPECT_FALSE(說明.contains(u"toop.zip"_qs));
+  EXPECT_FALSE(說明.contains(u"存檔提交.jnl"_qs));
 }
 
 }  // namespace

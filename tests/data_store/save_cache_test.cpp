@@ -4,6 +4,7 @@
 // reload, slots in another order) must still reach the file.
 #include "data_store/goods_file.h"
 #include "data_store/goods_stock.h"
+#include "data_store/internal.h"
 #include "fixture.h"
 #include "platform/core/values.h"
 
@@ -280,6 +281,30 @@ TEST_F(存檔快取測試, 預備寫入不另存一份檔案) {
   EXPECT_LT(之後 - std::min(之前, 之後), size_t(檔案大小) / 2) << "file " << 檔案大小 << " bytes";
   檔案應為(出售設定檔, 檔);
 #endif
+}
+
+// The goods file's bytes as the load read them are the ones its saves
+// keep, in a buffer that has the room they grow into: making the saves
+// ready and the first saves move them nowhere (no copy of the file is made
+// and freed while the till waits).
+TEST_F(存檔快取測試, 讀入的位元組有存檔的空間_預備與儲存都不另配置) {
+  QString 檔;
+  for (int i = 0; i < 2000; ++i) 檔 += 商品(u"A"_qs + QString::number(i), QString::number(i));
+  寫入(出售設定檔, 檔);
+  ASSERT_TRUE(讀取出售設定());
+  const QByteArray& 保留 = detail::出售位元組();
+  ASSERT_EQ(保留.size(), 位元組(出售設定檔).size());
+  EXPECT_GE(保留.capacity(), 保留.size() + 保留.size() / 64);
+  const char* const 讀入 = 保留.constData();
+  開始預備寫入();
+  while (預備寫入(500)) {
+  }
+  EXPECT_EQ(detail::出售位元組().constData(), 讀入) << "made ready in place";
+  // A sold count that grows by a digit, as a sale's does.
+  出售商品表[5].賣出數量 = u"1234"_qs;
+  ASSERT_TRUE(儲存出售設定());
+  EXPECT_EQ(detail::出售位元組().constData(), 讀入) << "saved in place";
+  檔案應為(出售設定檔, 檔.replace(u"\"15\",\"1\",\"3\",\"50\",\"5\""_qs, u"\"15\",\"1\",\"3\",\"50\",\"1234\""_qs));
 }
 
 }  // namespace

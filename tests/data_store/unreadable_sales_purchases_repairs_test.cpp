@@ -320,8 +320,9 @@ TEST_F(無法讀取測試, ARepairReloadThatCannotReadKeepsTheOrdersUntilItReads
 
 // A folder on the way that cannot be entered (real rights, as a user they
 // hold back): a supplier's payment, a new repair order and a change of an
-// order read before are refused, each naming its file, and nothing
-// changes; once the folders can be entered, the very next call of each
+// order read before are refused, each naming its folder (which cannot be
+// listed either, so that whether the file is there is not known), and
+// nothing changes; once the folders can be entered, the very next call of each
 // stores it, once.
 TEST_F(無法讀取測試, AFolderThatCannotBeEnteredRefusesUntilItCanThenEachActionStoresOnce) {
   const QStringList 夾 = {進貨資料夾, 維修資料夾};
@@ -348,10 +349,15 @@ TEST_F(無法讀取測試, AFolderThatCannotBeEnteredRefusesUntilItCanThenEachAc
     EXPECT_FALSE(附加維修記錄(訂單(99), u"滿"_qs));
     EXPECT_EQ(核對維修記錄檔(表, 0), 維修核對::未能讀取);
     EXPECT_EQ(表.記錄.size(), static_cast<size_t>(k行數)) << "the orders read before stay";
+    // A folder that can be neither entered nor listed hides whether its
+    // files are there: each message names the folder, not the file.
     ASSERT_EQ(訊息記錄.size(), 3u);
-    EXPECT_TRUE(無法讀取訊息(訊息記錄[0].文字, {結款檔})) << 訊息記錄[0].文字.toStdString();
-    EXPECT_TRUE(無法讀取訊息(訊息記錄[1].文字, {維修記錄檔}));
-    EXPECT_TRUE(無法讀取訊息(訊息記錄[2].文字, {維修記錄檔}));
+    for (size_t i = 0; i < 3; ++i) {
+      const QString 夾名 = i == 0 ? 進貨資料夾 : 維修資料夾;
+      EXPECT_TRUE(無法讀取訊息(訊息記錄[i].文字, {})) << 訊息記錄[i].文字.toStdString();
+      EXPECT_TRUE(訊息記錄[i].文字.contains(u"\r\n資料夾 "_qs + 夾名 + u"（沒有進入資料夾 "_qs + 夾名 + u" 的權限"_qs))
+          << 訊息記錄[i].文字.toStdString();
+    }
     設權限(0755);
     EXPECT_TRUE(快照() == 前);
     訊息記錄.clear();

@@ -7,6 +7,7 @@
 
 #include "platform/core/files.h"
 #include "support/as_nobody.h"
+#include "support/time_limit.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,6 +20,8 @@
 #include <thread>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 using namespace platform;
 
@@ -95,6 +98,11 @@ TEST_F(FilesTest, AReadHoldsTheFileInItsOwnSizeAndReadsToItsEnd) {
     if (size > 0) {
       EXPECT_EQ(r.bytes.capacity(), size);
     }
+    // With the room asked for beyond it, in the same allocation.
+    const FileRead roomy = readFile(u"\\f.bat"_qs, [](qsizetype n) { return n / 64 + 100; });
+    ASSERT_EQ(roomy.outcome, ReadOutcome::Read);
+    EXPECT_EQ(roomy.bytes, content);
+    EXPECT_EQ(roomy.bytes.capacity(), size + size / 64 + 100);
   }
   const FileRead status = readFile(u"/proc/self/status"_qs);
   ASSERT_EQ(status.outcome, ReadOutcome::Read);
@@ -962,14 +970,166 @@ TEST_F(UnreadableFileTest, AReplaceMadeFromAReadGoesOnlyOverThatFile) {
     EXPECT_EQ(readAll(file), QByteArray("new\r\n"));
   }
   // A file that was not there when read: made when still not there.
-  FileStamp none;
-  EXPECT_TRUE(replaceFile(u"\\d\\new.bat"_qs, "n\r\n", QString(), &none));
-  EXPECT_EQ(replaceFile(u"\\d\\new.bat"_qs, "m\r\n", QString(), &none).refusal, Result::Refusal::Changed);
+  const FileRead notThere = readFile(u"\\d\\new.bat"_qs);
+  ASSERT_TRUE(notThere.absent());
+  EXPECT_EQ(notThere.stamp, FileStamp::absent());
+  EXPECT_TRUE(replaceFile(u"\\d\\new.bat"_qs, "n\r\n", QString(), &notThere.stamp));
+  EXPECT_EQ(replaceFile(u"\\d\\new.bat"_qs, "m\r\n", QString(), &notThere.stamp).refusal, Result::Refusal::Changed);
+  EXPECT_EQ(readAll(u"\\d\\new.bat"_qs), QByteArray("n\r\n"));
+}
+
+// A content made from a read that failed part way names no read of the
+// file: once the file reads again it is still refused, in a replace and in
+// an action, as long as the file is there; the read that found the file
+// whole before is still that file.
+TEST_F(UnreadableFileTest, AReadThatFailedHasNoStampAndAWriteHandedItIsRefused) {
+  const FileStamp whole = readFile(file).stamp;
+  ASSERT_TRUE(whole.known);
+  const struct {
+    const char* name;
+    ReadFault fault;
+  } cases[] = {
+      {"an I/O error after 4 KiB", {0, 4096, -1}},
+      {"a read cut short after 4 KiB", {0, -1, 4096}},
+      {"an I/O error at the open", {EIO, -1, -1}},
+      {"no memory for the file", {0, -1, -1, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    failReads(c.fault);
+    const FileRead failed = readFile(file);
+    ASSERT_TRUE(failed.unreadable());
+    EXPECT_FALSE(failed.stamp.known) << "a read that failed has no stamp";
+    EXPECT_FALSE(failed.stamp == whole);
+    // Still failing: refused as a file that cannot be read.
+    EXPECT_EQ(replaceFile(file, "new\r\n", QString(), &failed.stamp).refusal, Result::Refusal::Unreadable);
+    // Mended: the content was still made from no read of the file.
+    setReadFaultHook(nullptr);
+    EXPECT_EQ(replaceFile(file, "new\r\n", QString(), &failed.stamp).refusal, Result::Refusal::Changed);
+    ASSERT_TRUE(readFile(file).read());
+    FileTransaction t(u"\\d\\commit.jnl"_qs);
+    t.replace(file, "new\r\n", failed.stamp);
+    EXPECT_EQ(t.commit().refusal, Result::Refusal::Changed);
+    EXPECT_EQ(readAll(file), content);
+    EXPECT_FALSE(fileExists(u"\\d\\commit.jnl"_qs));
+  }
+  EXPECT_TRUE(replaceFile(file, "new\r\n", QString(), &whole)) << "the whole read before is still the file";
+  EXPECT_EQ(readAll(file), QByteArray("new\r\n"));
+  // A content that names no whole read goes where nothing is there.
+  const FileStamp none;
+  EXPECT_TRUE(replaceFile(u"\\d\\made.bat"_qs, "m\r\n", QString(), &none));
+}
+
+// Something at a data file's name that is not a regular file (a folder, a
+// pipe whose writer never stops, a device that never ends) is there but
+// cannot be read: every look says so, no read waits on it or reads it
+// without end, and nothing writes it.
+TEST_F(FilesTest, SomethingThatIsNotARegularFileAtAFilesNameCannotBeRead) {
+  ASSERT_TRUE(makeFolder(u"\\d"_qs));
+  const QString name = u"\\d\\f.bat"_qs;
+  const struct {
+    const char* kind;
+    std::function<bool(const QString& full)> make;
+  } kinds[] = {
+      {"a folder", [](const QString& full) { return QDir().mkdir(full); }},
+      {"a pipe whose writer never stops", [](const QString& full) { return shoptest::不停寫入的管道(full); }},
+      {"a device that never ends",
+       [](const QString& full) { return ::symlink("/dev/zero", QFile::encodeName(full).constData()) == 0; }},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    shoptest::限時執行(30, [&] {
+      ASSERT_TRUE(k.make(path(name)));
+      EXPECT_TRUE(fileExists(name));
+      const FileRead r = readFile(name);
+      EXPECT_TRUE(r.unreadable());
+      EXPECT_TRUE(r.reason.contains(u"不是一般檔案"_qs)) << r.reason.toStdString();
+      EXPECT_FALSE(r.stamp.known);
+      EXPECT_TRUE(readFailed(name));
+      FileStamp s = FileStamp::absent();
+      EXPECT_FALSE(fileStamp(name, &s));
+      EXPECT_FALSE(s.known);
+      EXPECT_FALSE(fileHolds(name, QByteArray()));
+      for (const FileStamp* readAs : {static_cast<const FileStamp*>(nullptr), &r.stamp}) {
+        EXPECT_EQ(replaceFile(name, "new\r\n", QString(), readAs).refusal, Result::Refusal::Unreadable);
+        FileTransaction t(u"\\d\\commit.jnl"_qs);
+        t.replace(name, "new\r\n", readAs ? std::optional<FileStamp>(*readAs) : std::nullopt);
+        EXPECT_EQ(t.commit().refusal, Result::Refusal::Unreadable);
+      }
+      forgetFailedReads();
+      EXPECT_EQ(appendRecords(name, "more\r\n").refusal, Result::Refusal::Unreadable);
+      forgetFailedReads();
+      FileTransaction t(u"\\d\\commit.jnl"_qs);
+      t.appendRecords(name, "more\r\n");
+      EXPECT_EQ(t.commit().refusal, Result::Refusal::Unreadable);
+      EXPECT_TRUE(fileExists(name));
+      EXPECT_FALSE(fileExists(u"\\d\\commit.jnl"_qs));
+    });
+    QFile::remove(path(name));
+    QDir().rmdir(path(name));
+    forgetFailedReads();
+  }
+}
+
+// An action left by a failure after its commit point is completed before a
+// later action's files are checked: a content made from a read before the
+// completion is refused as changed, and the completed file stays.
+TEST_F(FileTransactionTest, AStandingRecordIsCompletedBeforeTheFilesAreChecked) {
+  writeOld();
+  const FileStamp before = readFile(u"\\data\\a.bat"_qs).stamp;
+  {
+    struct Killed {};
+    setStepHook([](const char* step) {
+      if (std::string(step) == "committed") throw Killed{};
+    });
+    FileTransaction t(record);
+    stage(t);
+    EXPECT_THROW(t.commit(), Killed);
+    setStepHook(nullptr);
+  }
+  ASSERT_TRUE(fileExists(record));
+  FileTransaction t(record);
+  t.replace(u"\\data\\a.bat"_qs, "A3\r\n", before);
+  EXPECT_EQ(t.commit().refusal, Result::Refusal::Changed);
+  EXPECT_FALSE(fileExists(record));
+  EXPECT_EQ(readAll(u"\\data\\a.bat"_qs), QByteArray("A2\r\n"));
+  EXPECT_EQ(readAll(u"\\data\\m.bat"_qs), QByteArray("M1\r\nM2\r\n"));
+}
+
+// A file changed while an action writes its new contents (between the
+// check of its stamp and the commit point) is left as it is: the action
+// is refused, nothing stored.
+TEST_F(FileTransactionTest, AFileChangedWhileTheActionIsWrittenIsNotReplaced) {
+  writeOld();
+  const FileStamp asRead = readFile(u"\\data\\a.bat"_qs).stamp;
+  bool changed = false;
+  setStepHook([&](const char* step) {
+    if (changed || std::string(step) != "record written") return;
+    changed = true;
+    QFile f(path(u"\\data\\a.bat"_qs));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("X\r\n");
+  });
+  FileTransaction t(record);
+  t.replace(u"\\data\\a.bat"_qs, "A2\r\n", asRead);
+  t.appendRecords(u"\\data\\m.bat"_qs, "M2\r\n");
+  EXPECT_EQ(t.commit().refusal, Result::Refusal::Changed);
+  setStepHook(nullptr);
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(readAll(u"\\data\\a.bat"_qs), QByteArray("A1\r\nX\r\n"));
+  EXPECT_EQ(readAll(u"\\data\\m.bat"_qs), QByteArray("M1\r\n"));
+  EXPECT_FALSE(fileExists(record));
+  EXPECT_EQ(QDir(path(u"\\data"_qs)).entryList(QDir::Files), (QStringList{u"a.bat"_qs, u"m.bat"_qs}));
 }
 
 // A folder that can be listed but not entered hides no file: what lies in
 // it is there but cannot be read, never missing.
+// Its list tells which names are there: a name it does not list is not
+// there. The read names the folder; a file in a folder below it, which
+// cannot be listed, is not known to be there.
 TEST_F(UnreadableFileTest, AFolderThatCannotBeEnteredHidesNoFile) {
+  ASSERT_TRUE(makeFolder(u"\\d\\e"_qs));
+  ASSERT_TRUE(replaceFile(u"\\d\\e\\g.bat"_qs, "g\r\n"));
   const QByteArray folder = QFile::encodeName(path(u"\\d"_qs));
   ASSERT_EQ(::chmod(folder.constData(), 0744), 0);
   const bool ran = shoptest::以無權限使用者執行({}, [&] {
@@ -978,8 +1138,25 @@ TEST_F(UnreadableFileTest, AFolderThatCannotBeEnteredHidesNoFile) {
     const FileRead r = readFile(file);
     EXPECT_TRUE(r.unreadable());
     EXPECT_EQ(r.error, EACCES);
+    EXPECT_EQ(r.folder, u"\\d"_qs);
+    EXPECT_TRUE(r.fileKnown);
+    EXPECT_EQ(r.reason, u"沒有進入資料夾 \\d 的權限"_qs);
     EXPECT_FALSE(deleteFile(file));
     EXPECT_FALSE(appendRecords(file, "more\r\n"));
+    // Not in the folder's list: not there, in every look.
+    const QString none = u"\\d\\none.bat"_qs;
+    EXPECT_FALSE(fileExists(none));
+    EXPECT_TRUE(readFile(none).absent());
+    FileStamp s;
+    EXPECT_FALSE(fileStamp(none, &s));
+    EXPECT_EQ(s, FileStamp::absent());
+    EXPECT_FALSE(readFailed(none));
+    // Below it: whether the file is there is not known.
+    const FileRead below = readFile(u"\\d\\e\\g.bat"_qs);
+    EXPECT_TRUE(below.unreadable());
+    EXPECT_EQ(below.folder, u"\\d"_qs);
+    EXPECT_FALSE(below.fileKnown);
+    EXPECT_TRUE(fileExists(u"\\d\\e\\none.bat"_qs));
   });
   ASSERT_EQ(::chmod(folder.constData(), 0755), 0);
   if (!ran) GTEST_SKIP() << "cannot run as a user that file rights hold back";

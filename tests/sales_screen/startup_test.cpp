@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "main_window_fixture.h"
 #include "system_windows/upgrade_window.h"
@@ -387,6 +388,62 @@ TEST_F(測試, 上次中斷的存檔在讀取資料前完成或捨棄) {
     unloadAll();
     ds::重設共用資料();
   }
+}
+
+}  // namespace
+}  // namespace 主視窗測試
+
+namespace 主視窗測試 {
+namespace {
+
+// An action stopped after its commit point whose files the start cannot put
+// in place (a disk that refuses the write): the start says so and ends,
+// having read no table (its files are part old, part new); once the disk
+// takes the write, the next start completes it first.
+TEST_F(測試, 上次中斷的存檔無法完成時說明並結束_不讀任何表) {
+  寫設定({{6, "E3"}});
+  const QString 月檔 = ds::出售記錄檔名(2024, 5);
+  寫檔(月檔, QStringLiteral("\"a\",\"b\",\"c\",\"\",1,2,3,\"\",\"\",\"2024年5月1日\",\"\",\"\",\"\",\"E3\",43\r\n"));
+  寫商品({商品行("4710001", "飲料", "綠茶")});
+  寫庫存({庫存行("綠茶", "盒", "10", "0")});
+  ds::設定值[6] = QStringLiteral("E4");
+  platform::FileTransaction t(ds::存檔提交檔);
+  t.replace(ds::設定資料檔, ds::設定資料改寫().內容);
+  t.appendRecords(月檔, "\"x\",\"b\",\"c\",\"\",1,2,3,\"\",\"\",\"2024年5月15日\",\"\",\"\",\"\",\"E4\",43\r\n");
+  ds::重設共用資料();
+  platform::setStepHook([](const char* step) {
+    if (std::string(step) == "committed") throw std::runtime_error("killed");
+  });
+  EXPECT_THROW(t.commit(), std::runtime_error);
+  platform::setStepHook(nullptr);
+
+  const QString 月檔全名 = platform::path(月檔);
+  platform::setWriteFaultHook([月檔全名](const QString& p) { return p == 月檔全名 ? EROFS : 0; });
+  QStringList 讀過;
+  platform::setReadHook([&讀過](const QString& p) { 讀過 << p; });
+  開啟();
+  platform::setReadHook(nullptr);
+  platform::setWriteFaultHook(nullptr);
+  EXPECT_EQ(env.endCalls, 1);
+  ASSERT_EQ(env.boxes.size(), 1u) << "one message";
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("上次的存檔沒有完成"))) << env.boxes[0].text.toStdString();
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("程式將會結束")));
+  EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("唯讀")));
+  for (const QString& f : {ds::設定資料檔, ds::出售設定檔, ds::庫存商品檔, ds::選項檔, ds::列印記錄檔})
+    EXPECT_FALSE(讀過.contains(platform::path(f))) << f.toStdString() << " was read";
+  EXPECT_TRUE(fileExists(ds::存檔提交檔)) << "the record stands";
+  EXPECT_EQ(platform::readAll(月檔).count("\r\n"), 1);
+  unloadAll();
+  ds::重設共用資料();
+  env.boxes.clear();
+  env.endCalls = 0;
+
+  開啟();
+  EXPECT_EQ(env.endCalls, 0);
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_EQ(ds::設定值[6], "E4");
+  EXPECT_EQ(platform::readAll(月檔).count("\r\n"), 2);
+  EXPECT_FALSE(fileExists(ds::存檔提交檔));
 }
 
 }  // namespace

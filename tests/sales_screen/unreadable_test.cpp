@@ -3,7 +3,9 @@
 // at the start the program tells the file and ends having written nothing;
 // at a reload it keeps the tables it had, tells once, stores no sale until
 // the file reads again, and never hands out a transaction number twice.
+#include <QDir>
 #include <QStringList>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include "sales_screen/main_window.h"
 #include "support/as_nobody.h"
 #include "support/read_faults.h"
+#include "support/time_limit.h"
 
 using sales_screen::主視窗;
 namespace ds = data_store;
@@ -346,7 +349,9 @@ namespace {
 // A data folder that can be listed but not entered (copied with the wrong
 // owner): its files are there but cannot be read, never a new, empty shop.
 // The start tells the files it needs and ends, having written nothing and
-// asked no password.
+// asked no password; the message names the folder that cannot be entered,
+// and only files its list shows (no commit record, no options file the
+// shop never had).
 TEST_F(無法讀取測試, 進不去的資料夾在啟動時說明並結束_不當成空的店) {
   資料();
   const auto 前 = 檔案();
@@ -357,13 +362,53 @@ TEST_F(無法讀取測試, 進不去的資料夾在啟動時說明並結束_不�
         開啟();
         EXPECT_EQ(env.endCalls, 1);
         ASSERT_EQ(env.boxes.size(), 1u) << "one message";
-        EXPECT_EQ(說明(0, ds::設定資料檔, "沒有讀取這個檔案的權限"), 1) << env.boxes[0].text.toStdString();
+        EXPECT_EQ(說明(0, ds::設定資料檔, "沒有進入資料夾 \\出售資料 的權限"), 1) << env.boxes[0].text.toStdString();
         EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("程式將會結束")));
+        for (const QString& 不在 : {ds::存檔提交檔, ds::選項檔})
+          EXPECT_FALSE(env.boxes[0].text.contains(不在)) << 不在.toStdString();
         EXPECT_FALSE(w->登入密碼窗.visible());
       });
   ::chmod(資料夾.constData(), 0755);
   if (!已執行) GTEST_SKIP() << "cannot run as a user that file rights hold back";
   EXPECT_EQ(檔案(), 前);
+}
+
+}  // namespace
+
+namespace {
+
+// Something at the settings file's name that is not a regular file (a
+// folder, a pipe whose writer never stops): the settings cannot be read, so
+// the start tells it and ends, never opening as a new shop, and never
+// waiting on the pipe or reading it without end.
+TEST_F(無法讀取測試, 設定檔的名稱是資料夾或管道時啟動說明並結束) {
+  const struct {
+    const char* 名;
+    std::function<bool(const QString&)> 做;
+  } 例[] = {
+      {"a folder", [](const QString& full) { return QDir().mkdir(full); }},
+      {"a pipe whose writer never stops", [](const QString& full) { return shoptest::不停寫入的管道(full); }},
+  };
+  for (const auto& c : 例) {
+    SCOPED_TRACE(c.名);
+    資料();
+    platform::deleteFile(ds::設定資料檔);
+    env.boxes.clear();
+    env.endCalls = 0;
+    shoptest::限時執行(60, [&] {
+      ASSERT_TRUE(c.做(platform::path(ds::設定資料檔)));
+      開啟();
+      EXPECT_EQ(env.endCalls, 1);
+      ASSERT_EQ(env.boxes.size(), 1u) << "one message";
+      EXPECT_EQ(說明(0, ds::設定資料檔, "不是一般檔案"), 1) << env.boxes[0].text.toStdString();
+      EXPECT_TRUE(env.boxes[0].text.contains(QStringLiteral("程式將會結束")));
+      EXPECT_FALSE(w->登入密碼窗.visible());
+    });
+    QFile::remove(platform::path(ds::設定資料檔));
+    QDir().rmdir(platform::path(ds::設定資料檔));
+    platform::forgetFailedReads();
+    ds::重設共用資料();
+  }
 }
 
 }  // namespace

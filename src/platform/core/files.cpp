@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -246,9 +247,47 @@ namespace {
 // folder on the way that is not there or not a folder).
 bool notThere(int err) { return err == ENOENT || err == ENOTDIR; }
 
-// One stat: 0, or the error number.
+QString withoutTrailingSlash(QString full) {
+  while (full.size() > 1 && full.endsWith(u'/')) full.chop(1);
+  return full;
+}
+
+// What the lists of the folders above `full` say of it, when it cannot be
+// looked at itself (a folder on the way that cannot be entered): there,
+// not there (a folder that can be listed does not list it, or a folder
+// above is not there), or unknown (no folder on the way can be listed).
+enum class Listed { There, Absent, Unknown };
+Listed listedAt(const QString& fullIn) {
+  const QString full = withoutTrailingSlash(fullIn);
+  const qsizetype slash = full.lastIndexOf(u'/');
+  if (slash < 0 || slash == full.size() - 1) return Listed::Unknown;
+  const QString folder = slash == 0 ? QStringLiteral("/") : full.left(slash);
+  const QByteArray name = QFile::encodeName(full.mid(slash + 1));
+  DIR* d = ::opendir(QFile::encodeName(folder).constData());
+  if (!d) {
+    const int err = errno;
+    if (notThere(err)) return Listed::Absent;
+    if (err == EACCES && folder != full) return listedAt(folder) == Listed::Absent ? Listed::Absent : Listed::Unknown;
+    return Listed::Unknown;
+  }
+  bool found = false;
+  while (const dirent* e = ::readdir(d))
+    if (name == e->d_name) {
+      found = true;
+      break;
+    }
+  ::closedir(d);
+  return found ? Listed::There : Listed::Absent;
+}
+
+// One look (stat): 0, or the error number. A look refused because a folder
+// on the way cannot be entered asks the lists of the folders above: a name
+// they say is not there is ENOENT, as the system says so through them.
 int lookAt(const QString& full, struct stat* st) {
-  return ::stat(nativeName(full).constData(), st) == 0 ? 0 : errno;
+  if (::stat(nativeName(full).constData(), st) == 0) return 0;
+  const int err = errno;
+  if (err == EACCES && listedAt(full) == Listed::Absent) return ENOENT;
+  return err;
 }
 
 // Something is there, or cannot be looked at (then it may well be there).
@@ -258,15 +297,95 @@ bool thereOrUnknown(const QString& full) {
   return err == 0 || !notThere(err);
 }
 
+// The first folder on the way to `full` that cannot be entered, as the
+// user knows it; empty when every one can be.
+QString blockedFolder(const QString& fullIn) {
+  const QString full = withoutTrailingSlash(fullIn);
+  for (qsizetype at = full.indexOf(u'/', 1); at > 0; at = full.indexOf(u'/', at + 1)) {
+    const QString folder = full.left(at);
+    if (::faccessat(AT_FDCWD, nativeName(folder).constData(), X_OK, AT_EACCESS) != 0 && errno == EACCES)
+      return folder;
+  }
+  const qsizetype slash = full.lastIndexOf(u'/');
+  if (slash == 0 && ::faccessat(AT_FDCWD, "/", X_OK, AT_EACCESS) != 0 && errno == EACCES)
+    return QStringLiteral("/");
+  return QString();
+}
+
+// A folder as a message names it: in the program's own form, the program
+// folder itself by its full path.
+QString shownFolder(const QString& full) {
+  const QString shown = shownPath(withoutTrailingSlash(full));
+  return shown == QStringLiteral("\\") ? withoutTrailingSlash(full) : shown;
+}
+
+// Anything that is not a regular file (a folder, a pipe, a device) cannot
+// be read as a data file: the reason, and an error number for it.
+QString notRegularReason(mode_t mode) {
+  return S_ISDIR(mode) ? QStringLiteral("這是資料夾，不是一般檔案")
+                       : QStringLiteral("這不是一般檔案（是管道、裝置或其他特殊檔案）");
+}
+int notRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EINVAL; }
+
+// A look at or an open of `full` failed with `err` (not "not there"): the
+// read's outcome, with the folder that cannot be entered when that is why.
+void describeUnreadable(ReadStatus& r, const QString& full, int err) {
+  r.outcome = ReadOutcome::Unreadable;
+  r.error = err;
+  r.stamp = FileStamp{};
+  r.reason = readFailureReason(err);
+  if (err != EACCES) return;
+  const QString folder = blockedFolder(full);
+  if (folder.isEmpty()) return;
+  r.folder = shownFolder(folder);
+  r.fileKnown = listedAt(full) == Listed::There;
+  r.reason = QStringLiteral("沒有進入資料夾 %1 的權限").arg(r.folder);
+}
+
+// Opens `full` (flags as ::open takes them) only when it is a regular file,
+// never waiting at the open (a pipe without a writer) nor opening a device.
+// The descriptor, or -1 with `err` set: the error number, or, for
+// something that is not a regular file, notRegularError() with `mode`.
+int openRegular(const QString& full, int flags, int& err, mode_t& mode, mode_t create = 0666) {
+  const QByteArray name = nativeName(full);
+  struct stat st {};
+  mode = 0;
+  if (const int look = lookAt(full, &st)) {
+    if (!(flags & O_CREAT) || !notThere(look)) {
+      err = look;
+      return -1;
+    }
+  } else if (!S_ISREG(st.st_mode)) {
+    mode = st.st_mode;
+    err = notRegularError(mode);
+    return -1;
+  }
+  const int fd = ::open(name.constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, create);
+  if (fd < 0) {
+    err = errno;
+    return -1;
+  }
+  // Put there since the look: looked at again through the open file.
+  if (::fstat(fd, &st) != 0) {
+    err = errno;
+    ::close(fd);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    mode = st.st_mode;
+    err = notRegularError(mode);
+    ::close(fd);
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 }  // namespace
 
 // One stat, without the file-information machinery: a write asks this first
 // (is a save of the last run unfinished?) each time.
-bool fileExists(const QString& p) {
-  struct stat st {};
-  const int err = lookAt(path(p), &st);
-  return err == 0 ? S_ISREG(st.st_mode) : !notThere(err);
-}
+bool fileExists(const QString& p) { return thereOrUnknown(path(p)); }
 
 bool folderExists(const QString& p) {
   struct stat st {};
@@ -328,17 +447,28 @@ qint64 fileSize(const QString& p) {
 
 namespace {
 FileStamp stampOf(const struct stat& st) {
-  return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
-          static_cast<qint64>(st.st_mtim.tv_sec), static_cast<qint64>(st.st_mtim.tv_nsec),
-          static_cast<qint64>(st.st_ctim.tv_sec), static_cast<qint64>(st.st_ctim.tv_nsec)};
+  FileStamp s;
+  s.device = static_cast<quint64>(st.st_dev);
+  s.number = static_cast<quint64>(st.st_ino);
+  s.size = static_cast<qint64>(st.st_size);
+  s.seconds = static_cast<qint64>(st.st_mtim.tv_sec);
+  s.nanoseconds = static_cast<qint64>(st.st_mtim.tv_nsec);
+  s.changeSeconds = static_cast<qint64>(st.st_ctim.tv_sec);
+  s.changeNanoseconds = static_cast<qint64>(st.st_ctim.tv_nsec);
+  s.known = true;
+  return s;
 }
 }  // namespace
 
 bool fileStamp(const QString& p, FileStamp* stamp) {
   struct stat st {};
-  if (lookAt(path(p), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  *stamp = stampOf(st);
-  return true;
+  const int err = lookAt(path(p), &st);
+  if (err == 0 && S_ISREG(st.st_mode)) {
+    *stamp = stampOf(st);
+    return true;
+  }
+  *stamp = err != 0 && notThere(err) ? FileStamp::absent() : FileStamp{};
+  return false;
 }
 
 QString readFailureReason(int err) {
@@ -346,7 +476,7 @@ QString readFailureReason(int err) {
     case EACCES:
     case EPERM: return QStringLiteral("沒有讀取這個檔案的權限");
     case EIO: return QStringLiteral("磁碟讀取錯誤");
-    case EISDIR: return QStringLiteral("這是資料夾，不是檔案");
+    case EISDIR: return QStringLiteral("這是資料夾，不是一般檔案");
     case ENOMEM: return QStringLiteral("記憶體不足");
     case EMFILE:
     case ENFILE: return QStringLiteral("同時開啟的檔案太多");
@@ -358,22 +488,29 @@ QString readFailureReason(int err) {
 
 namespace {
 
-// The read itself: Absent only when the file is not there.
-FileRead readWhole(const QString& full) {
+// The read itself: Absent only when the file is not there. The buffer has
+// room(size) bytes of room beyond the file, when `room` is given.
+FileRead readWhole(const QString& full, qsizetype (*room)(qsizetype)) {
   FileRead r;
+  r.stamp = FileStamp::absent();
   auto unreadable = [&](int err, const QString& reason) {
     r.outcome = ReadOutcome::Unreadable;
     r.error = err;
     r.reason = reason;
+    r.stamp = FileStamp{};
     r.bytes = QByteArray();
     return r;
   };
-  const QByteArray name = nativeName(full);
-  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  int openError = 0;
+  mode_t mode = 0;
+  const int fd = openRegular(full, O_RDONLY, openError, mode);
   if (fd < 0) {
-    const int err = errno;
-    if (notThere(err)) return r;
-    return unreadable(err, readFailureReason(err));
+    if (mode != 0) return unreadable(openError, notRegularReason(mode));
+    // (A name that a folder on the way which cannot be entered does not
+    // list is not there: see lookAt.)
+    if (notThere(openError)) return r;
+    describeUnreadable(r, full, openError);
+    return r;
   }
   struct Closer {
     int fd;
@@ -383,16 +520,22 @@ FileRead readWhole(const QString& full) {
   if (fault.openError) return unreadable(fault.openError, readFailureReason(fault.openError));
   struct stat st {};
   if (::fstat(fd, &st) != 0) return unreadable(errno, readFailureReason(errno));
-  if (S_ISDIR(st.st_mode)) return unreadable(EISDIR, readFailureReason(EISDIR));
+  if (!S_ISREG(st.st_mode)) return unreadable(notRegularError(st.st_mode), notRegularReason(st.st_mode));
   r.stamp = stampOf(st);
-  const qint64 size = S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
+  const qint64 size = qint64(st.st_size);
   // The buffer is allocated at the file's size, exactly (a resize would
   // round it up). What is appended while the file is read is taken up to
   // the size the file has when the read first reaches its end, so that a
   // file that keeps growing is never chased. A file the system sizes as
   // empty (/proc) is read to its end.
   if (fault.noMemory) throw std::bad_alloc();
-  r.bytes = QByteArray(size, Qt::Uninitialized);
+  const qsizetype extra = room ? std::max<qsizetype>(room(size), 0) : 0;
+  if (extra > 0) {
+    r.bytes.reserve(size + extra);
+    r.bytes.resize(size);
+  } else {
+    r.bytes = QByteArray(size, Qt::Uninitialized);
+  }
   qint64 limit = size;
   bool sized = size > 0;
   bool endSeen = false;
@@ -404,7 +547,7 @@ FileRead readWhole(const QString& full) {
       struct stat now {};
       if (::fstat(fd, &now) == 0 && qint64(now.st_size) > limit) {
         limit = qint64(now.st_size);
-        r.bytes.reserve(limit);
+        r.bytes.reserve(limit + extra);
       }
     }
     if (sized && at >= limit) break;
@@ -433,7 +576,7 @@ FileRead readWhole(const QString& full) {
         if (::fstat(fd, &now) == 0 && now.st_size > 0) {
           sized = endSeen = true;
           limit = std::max<qint64>(qint64(now.st_size), at + n);
-          r.bytes.reserve(limit);
+          r.bytes.reserve(limit + extra);
         }
       }
     }
@@ -451,14 +594,14 @@ const QString kNoMemory = QStringLiteral("記憶體不足，無法讀入這個�
 
 }  // namespace
 
-FileRead readFile(const QString& p) {
+FileRead readFile(const QString& p, qsizetype (*room)(qsizetype size)) {
   const QString full = path(p);
   FileRead r;
   // No memory for the file, or any error thrown on the way, is a read that
   // failed: never a file found empty.
   try {
     if (const auto hook = g_readHook.get()) (*hook)(full);
-    r = readWhole(full);
+    r = readWhole(full, room);
   } catch (const std::bad_alloc&) {
     r = FileRead{};
     r.outcome = ReadOutcome::Unreadable;
@@ -511,6 +654,46 @@ Result refusedUnreadable(const ReadStatus& read) {
 
 namespace {
 
+Result refusedChanged(const QString& p) {
+  Result r = Result::failure(QStringLiteral("檔案在讀取之後已經變更，沒有寫入：") + shownPath(path(p)));
+  r.refusal = Result::Refusal::Changed;
+  r.file = p;
+  return r;
+}
+
+// A look at a file that is to be replaced: its stamp now (FileStamp::absent()
+// when it is not there), or the refusal of a file that cannot be looked at
+// or is not a regular file (remembered as a failed read).
+Result stampNow(const QString& p, FileStamp& now) {
+  const QString full = path(p);
+  struct stat st {};
+  now = FileStamp::absent();
+  if (const int err = lookAt(full, &st)) {
+    if (notThere(err)) return {};
+    FileRead r;
+    describeUnreadable(r, full, err);
+    rememberUnreadable(p, r.reason);
+    return refusedUnreadable(p);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    rememberUnreadable(p, notRegularReason(st.st_mode));
+    return refusedUnreadable(p);
+  }
+  now = stampOf(st);
+  return {};
+}
+
+// Whether the file is still the one a content was made from: the stamp
+// of its whole read, or, for a stamp that is none (a read that failed, a
+// table never read), only while nothing is there.
+Result stillAsRead(const QString& p, const std::optional<FileStamp>& readAs) {
+  FileStamp now;
+  if (Result look = stampNow(p, now); !look) return look;
+  if (!readAs) return {};
+  if (!readAs->known) return now == FileStamp::absent() ? Result{} : refusedChanged(p);
+  return now == *readAs ? Result{} : refusedChanged(p);
+}
+
 // Whether a replace of `p` may go on: a file whose last read failed is read
 // again first when the content names the read it was made from (else it is
 // refused: see readFile), and such a content goes only over the file as
@@ -524,22 +707,7 @@ Result checkReplace(const QString& p, const std::optional<FileStamp>& readAs) {
     const FileRead again = readFile(p);
     if (again.unreadable()) return refusedUnreadable(again);
   }
-  if (!readAs) return {};
-  FileStamp now;
-  struct stat st {};
-  if (const int err = lookAt(full, &st)) {
-    if (!notThere(err)) {
-      rememberUnreadable(p, readFailureReason(err));
-      return refusedUnreadable(p);
-    }
-  } else {
-    now = stampOf(st);
-  }
-  if (now == *readAs) return {};
-  Result r = Result::failure(QStringLiteral("檔案在讀取之後已經變更，沒有寫入：") + shownPath(full));
-  r.refusal = Result::Refusal::Changed;
-  r.file = p;
-  return r;
+  return stillAsRead(p, readAs);
 }
 
 }  // namespace
@@ -550,33 +718,46 @@ void forgetFailedReads() {
 }
 
 bool fileHolds(const QString& p, const QByteArray& bytes, FileStamp* stamp) {
-  QFile f(path(p));
+  const QString full = path(p);
   // A test's read hook that throws (a read with no memory) makes this no
   // read either; the read that follows finds out why.
   if (const auto hook = g_readHook.get()) try {
-      (*hook)(path(p));
+      (*hook)(full);
     } catch (...) {
       return false;
     }
-  if (const std::optional<ReadFault> fault = readFaultFor(path(p)); fault && QFileInfo::exists(path(p)))
+  if (const std::optional<ReadFault> fault = readFaultFor(full); fault && thereOrUnknown(full))
     if (fault->openError || fault->errorAfter >= 0 || fault->endAfter >= 0 || fault->noMemory) return false;
-  if (!f.open(QIODevice::ReadOnly) || f.size() != bytes.size()) return false;
+  int err = 0;
+  mode_t mode = 0;
+  const int fd = openRegular(full, O_RDONLY, err, mode);
+  if (fd < 0) return false;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat st {};
-  if (::fstat(f.handle(), &st) != 0) return false;
+  if (::fstat(fd, &st) != 0 || qint64(st.st_size) != bytes.size()) return false;
   constexpr qint64 kBlock = 64 * 1024;
   char block[kBlock];
   qint64 at = 0;
   while (at < bytes.size()) {
-    const qint64 n = f.read(block, std::min(kBlock, bytes.size() - at));
+    const ssize_t n = ::read(fd, block, size_t(std::min(kBlock, bytes.size() - at)));
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0 || std::memcmp(block, bytes.constData() + at, size_t(n)) != 0) return false;
     at += n;
   }
   // Nothing beyond (a file that grew since its size was asked).
-  if (f.read(block, 1) != 0) return false;
+  for (;;) {
+    const ssize_t n = ::read(fd, block, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n != 0) return false;
+    break;
+  }
   // Read whole: the file reads again.
   if (stamp) *stamp = stampOf(st);
   std::lock_guard lock(g_failedMutex);
-  g_failedReads.erase(path(p));
+  g_failedReads.erase(full);
   return true;
 }
 
@@ -585,13 +766,19 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
   const QString folder = QFileInfo(full).absolutePath();
   if (!QFileInfo(folder).isDir())
     return Result::failure(QStringLiteral("找不到資料夾 ") + shownPath(folder));
-  if (Result ok = checkReplace(p, readAs ? std::optional<FileStamp>(*readAs) : std::nullopt); !ok) return ok;
+  const std::optional<FileStamp> asRead = readAs ? std::optional<FileStamp>(*readAs) : std::nullopt;
+  if (Result ok = checkReplace(p, asRead); !ok) return ok;
   if (isReadOnly(full)) return failure(QStringLiteral("無法寫入 "), full, EACCES);
   const QString temp = tempName.isEmpty() ? full + QStringLiteral(".tmp~")
                                           : folder + u'/' + tempName;
   // The data must be on the disk before the rename makes it the file.
   if (const int err = writeNewFile(temp, bytes))
     return failure(QStringLiteral("寫入失敗 "), full, err);
+  // Written meanwhile (the write and its sync take a while): left as it is.
+  if (Result still = stillAsRead(p, asRead); !still) {
+    ::unlink(nativeName(temp).constData());
+    return still;
+  }
   if (::rename(nativeName(temp).constData(), nativeName(full).constData()) != 0) {
     const int err = errno;
     ::unlink(nativeName(temp).constData());
@@ -654,9 +841,15 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records) {
   ignoreFileSizeSignal();
   const QString full = path(p);
   if (Result again = readAgainIfFailed(p); !again) return again;
-  const QByteArray name = nativeName(full);
-  const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return failure(QStringLiteral("無法開啟檔案 "), full, errno);
+  int openError = 0;
+  mode_t mode = 0;
+  const int fd = openRegular(full, O_RDWR | O_CREAT, openError, mode);
+  if (fd < 0 && mode != 0) {
+    // A folder, a pipe or a device at the file's name: never written.
+    rememberUnreadable(p, notRegularReason(mode));
+    return refusedUnreadable(p);
+  }
+  if (fd < 0) return failure(QStringLiteral("無法開啟檔案 "), full, openError);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int err = errno;
@@ -830,9 +1023,10 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
     if (!e.append) continue;
     const QString full = path(e.file);
     *failed = full;
-    const QByteArray name = nativeName(full);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
+    int openError = 0;
+    mode_t mode = 0;
+    const int fd = openRegular(full, O_RDWR | O_CREAT, openError, mode);
+    if (fd < 0) return openError;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
       const int err = errno;
@@ -920,6 +1114,13 @@ Result FileTransaction::commit(bool* committed) {
 
   for (const Entry& e : entries_)
     if (!e.refused) return e.refused;
+  // An action the last commit could not finish is finished first, before
+  // the files are checked: a file it puts in place is not the one a
+  // content of this action was made from, if that was read before.
+  if (thereOrUnknown(recordFull)) {
+    RecoveryResult r = recoverFileTransaction(record_, {});
+    if (!r.result) return r.result;
+  }
   // Every file the action writes is checked before anything is written: a
   // file whose read failed is read again, a content made from a read goes
   // only over the file as read then (see readFile).
@@ -927,12 +1128,6 @@ Result FileTransaction::commit(bool* committed) {
     Result ok = e.append || !e.copyOf.isEmpty() ? readAgainIfFailed(e.file) : checkReplace(e.file, e.readAs);
     if (ok && !e.copyOf.isEmpty()) ok = readAgainIfFailed(e.copyOf);
     if (!ok) return ok;
-  }
-
-  // An action the last commit could not finish is finished first.
-  if (thereOrUnknown(recordFull)) {
-    RecoveryResult r = recoverFileTransaction(record_, {});
-    if (!r.result) return r.result;
   }
 
   // This action's mark in the names of its temporary files.
@@ -1029,7 +1224,15 @@ Result FileTransaction::commit(bool* committed) {
       folders.insert(folder);
     } else {
       p.bytes = e.bytes;
-      const int fd = ::open(nativeName(full).constData(), O_RDONLY | O_CLOEXEC);
+      int openError = 0;
+      mode_t mode = 0;
+      const int fd = openRegular(full, O_RDONLY, openError, mode);
+      if (fd < 0 && mode != 0) {
+        // A folder, a pipe or a device at the file's name: never written.
+        undo();
+        rememberUnreadable(e.file, notRegularReason(mode));
+        return refusedUnreadable(e.file);
+      }
       if (fd >= 0) {
         struct stat st {};
         ::fstat(fd, &st);
@@ -1053,8 +1256,8 @@ Result FileTransaction::commit(bool* committed) {
           }
         }
         ::close(fd);
-      } else if (errno != ENOENT) {
-        return fail(QStringLiteral("無法開啟檔案 "), full, errno);
+      } else if (!notThere(openError)) {
+        return fail(QStringLiteral("無法開啟檔案 "), full, openError);
       } else if (g_faultHook) {
         if (const int err = g_faultHook(full)) return fail(QStringLiteral("寫入失敗 "), full, err);
       }
@@ -1100,6 +1303,16 @@ Result FileTransaction::commit(bool* committed) {
     if (const int err = syncFolderOf(folder)) return fail(QStringLiteral("寫入失敗 "), folder, err);
     step("folder synced");
   }
+  // The files written meanwhile (writing and syncing the new contents takes
+  // a while) are left as they are: the last moment an action can be
+  // refused is before its commit point.
+  for (const Entry& e : entries_) {
+    if (e.append || !e.copyOf.isEmpty()) continue;
+    if (Result still = stillAsRead(e.file, e.readAs); !still) {
+      undo();
+      return still;
+    }
+  }
   if (::rename(nativeName(recordTemp).constData(), nativeName(recordFull).constData()) != 0)
     return fail(QStringLiteral("寫入失敗 "), recordFull, errno);
   if (committed) *committed = true;
@@ -1133,6 +1346,7 @@ RecoveryResult recoverFileTransaction(const QString& recordPath,
     // nothing is completed or discarded until it reads.
     if (record.unreadable()) {
       out.result = refusedUnreadable(record);
+      out.record = record;
       return out;
     }
     std::vector<Planned> plan;

@@ -45,11 +45,15 @@ void setProgramFolder(const QString& folder);
 // An absolute POSIX path is returned unchanged.
 QString path(const QString& programPath);
 
-// Whether a file (not a folder) is there. Only the system's "no such file
-// or folder" is absent: a file that cannot even be looked at (a folder on
-// the way that cannot be entered, an I/O error) is there, and its read then
-// says why it cannot be read.
+// Whether something is at a file's name. Only the system's "no such file or
+// folder" is absent (a name missing from the list of a folder that can be
+// listed but not entered is so too): a file that cannot even be looked at
+// (a folder on the way that cannot be entered, an I/O error) is there, and
+// so is anything at the name that is not a regular file (a folder, a pipe,
+// a device); its read then says why it cannot be read.
 bool fileExists(const QString& programPath);
+// Whether a folder is there (or something at its name that cannot be
+// looked at: see fileExists).
 bool folderExists(const QString& programPath);
 Result makeFolder(const QString& programPath);  // also creates parents; ok if present
 Result deleteFile(const QString& programPath);  // ok when it is not there
@@ -66,13 +70,28 @@ qint64 fileSize(const QString& programPath);  // -1 when missing
 // size whose time was put back (a restore, a copy that keeps times) or that
 // fell in the same tick of a coarse clock; the change time is set by every
 // write and no program can set it back.
+//
+// A stamp is known only as a look that succeeded found the file: a whole
+// read of it, a look at it (after the program's own write), or the system
+// saying it is not there (size -1). A read that failed has no stamp: its
+// stamp is the default one, `known` false, which is no file's, and a write
+// handed it as the read its content was made from is refused.
 struct FileStamp {
   quint64 device = 0, number = 0;
   qint64 size = -1, seconds = 0, nanoseconds = 0;
   qint64 changeSeconds = 0, changeNanoseconds = 0;
+  bool known = false;
   bool operator==(const FileStamp&) const = default;
+  // The stamp of a file that is not there.
+  static FileStamp absent() {
+    FileStamp s;
+    s.known = true;
+    return s;
+  }
 };
-// The file's stamp; false when it is missing or not a file.
+// The file's stamp; false when it is missing or not a regular file. The
+// stamp is then FileStamp::absent() when the system says it is not there,
+// else none (not known).
 bool fileStamp(const QString& programPath, FileStamp* stamp);
 
 // What a read of a file came to: the one outcome every reader of a data
@@ -81,17 +100,25 @@ bool fileStamp(const QString& programPath, FileStamp* stamp);
 // error, a read that ended before the file's size, no memory for it, an
 // error thrown while reading, a folder on the way that cannot be entered)
 // is neither missing nor empty: it is Unreadable. Only a file the system
-// says is not there is Absent. `stamp` is the file as it was read (see
-// FileStamp; size -1 when Absent): a writer hands it back with the content
-// it made from the read, and the write is refused as Changed when the file
-// is no longer that one.
+// says is not there is Absent; anything at its name that is not a regular
+// file (a folder, a pipe, a device) is Unreadable. `stamp` is the file as
+// it was read (see FileStamp; FileStamp::absent() when Absent, none when
+// Unreadable): a writer hands it back with the content it made from the
+// read, and the write is refused as Changed when the file is no longer that
+// one, as Unreadable when it is none and the file still cannot be read.
 enum class ReadOutcome { Read, Absent, Unreadable };
 struct ReadStatus {
   ReadOutcome outcome = ReadOutcome::Absent;
   QString file;      // the program path read
   int error = 0;     // the system's error number, when Unreadable
   QString reason;    // why it could not be read, in words a user can act on
-  FileStamp stamp;   // the file as read, when Read
+  FileStamp stamp;   // the file as read, when Read or Absent; none otherwise
+  // When Unreadable because a folder on the way cannot be entered: that
+  // folder (program path). `fileKnown` tells whether the file is known to
+  // be there all the same (its folder could be listed); where it is not,
+  // a message names the folder, never a file that may not be there.
+  QString folder;
+  bool fileKnown = true;
   bool read() const { return outcome == ReadOutcome::Read; }
   bool absent() const { return outcome == ReadOutcome::Absent; }
   bool unreadable() const { return outcome == ReadOutcome::Unreadable; }
@@ -101,7 +128,11 @@ struct FileRead : ReadStatus {
 };
 // Reads the whole file: what it holds at its open and what is appended
 // while it is read, up to the size it has when its first end is reached (a
-// file that keeps growing is never chased). The buffer is the file's size.
+// file that keeps growing is never chased). The buffer is the file's size,
+// and, with `room`, room(size) bytes more (a read kept for the next save,
+// which grows there, is allocated once). Something at the name that is not a
+// regular file is never opened in a way that waits (a pipe without a writer)
+// nor read without end (one whose writer never stops): it is Unreadable.
 //
 // The layer remembers every file whose last read was Unreadable, and what
 // writes it then:
@@ -114,10 +145,15 @@ struct FileRead : ReadStatus {
 //  - a replace that names the read its content was made from (`readAs`)
 //    reads it again when remembered, and is refused as Unreadable when it
 //    still cannot be read, as Changed when it reads but is another file.
-//  - a replace that names no read relies on the memory alone: its content
+//  - a replace that names the stamp of a read that failed (none): the file
+//    is read again when remembered, and the replace refused as Unreadable
+//    while it still cannot be read, else as Changed (the content was not
+//    made from the file); over a file that is not there it goes on.
+//  - a replace that names no read (tests, tools, and the program's own
+//    restore of a content it kept) relies on the memory alone: its content
 //    may come from a table the failed read left as it was, so it is refused
 //    until the writer's own read of the file succeeds.
-FileRead readFile(const QString& programPath);
+FileRead readFile(const QString& programPath, qsizetype (*room)(qsizetype size) = nullptr);
 // The reason a read failed, from the system's error number ("沒有讀取這個
 // 檔案的權限", "磁碟讀寫錯誤" ...).
 QString readFailureReason(int errorNumber);
@@ -145,8 +181,13 @@ bool fileHolds(const QString& programPath, const QByteArray& bytes, FileStamp* s
 // On failure the old file is untouched. `tempName`, when given, is the
 // name of the temporary file to use (in the same folder).
 // `readAs`, when given, is the file as read when the content was made from
-// it (a stamp of size -1: it was not there): when it is no longer that file
-// nothing is written and the result is refused as Changed.
+// it (FileStamp::absent(): it was not there): when it is no longer that
+// file nothing is written and the result is refused as Changed; a stamp
+// that is none (a read that failed) is refused (see readFile). Just before
+// the rename the file is looked at once more, so that a change made while
+// the new content was written is not replaced either. Something at the
+// name that is not a regular file is never replaced (refused as
+// Unreadable).
 Result replaceFile(const QString& programPath, const QByteArray& bytes,
                    const QString& tempName = QString(), const FileStamp* readAs = nullptr);
 
@@ -183,8 +224,9 @@ class FileTransaction {
   // `recordPath`: the program path of the commit record.
   explicit FileTransaction(QString recordPath);
   // The file gets this whole content. With `readAs`, only while it is still
-  // the file as read then (see replaceFile): else the commit is refused as
-  // Changed, nothing stored.
+  // the file as read then (see replaceFile, checked again just before the
+  // commit point): else the commit is refused as Changed (or, for a stamp
+  // that is none, as replaceFile says), nothing stored.
   void replace(const QString& programPath, QByteArray bytes, std::optional<FileStamp> readAs = std::nullopt);
   // Whole records (CR LF ended) added at the end of the file, made when
   // missing. A last line without its line end gets one first, and an
@@ -207,6 +249,9 @@ class FileTransaction {
   // was passed: after it a failure (a rename or an append refused) leaves
   // the commit record, and the next start (or the next commit) completes
   // the action; the result then carries the error but the action stands.
+  // A commit record left so is completed first, before this action's files
+  // are checked: a file it put in place is no longer the one a content
+  // named as read was made from, and that content is refused as Changed.
   Result commit(bool* committed = nullptr);
 
   struct Entry {
@@ -232,6 +277,7 @@ enum class Recovery {
 struct RecoveryResult {
   Recovery what = Recovery::Nothing;
   Result result;  // a failure leaves the commit record for the next try
+  ReadStatus record;  // the record's read, when it could not be read
 };
 // Run at start-up before any data file is read. `temporaries` are the
 // folders (program paths) to clear of temporary files and, for each, the
