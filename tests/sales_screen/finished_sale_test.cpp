@@ -190,9 +190,9 @@ TEST_F(儲存交易測試, 會員消費加在按下時的會員檔上) {
     if (c.無法讀取) {
       故障.設定({ds::會員客戶檔}, {EIO, -1, -1, false});
       EXPECT_EQ(儲存交易(in).結果, 儲存結果::失敗);
+      故障.停止();
       EXPECT_EQ(內容(ds::會員客戶檔), c.按下時);
       EXPECT_FALSE(platform::fileExists(月檔));
-      故障.停止();
       env.boxes.clear();
     }
     const 已存交易 t = 儲存交易(in);
@@ -242,7 +242,9 @@ TEST_F(儲存交易測試, 會員不寫入的情形) {
        QStringLiteral("會員姓名一定要輸入")},
       {"picked record changed", QStringLiteral("王小明"), 0, QStringLiteral("王大明"), 儲存結果::會員已變更,
        QStringLiteral("會員資料已經變更，找不到選擇的會員，請重新選擇會員")},
-      {"picked record gone", QStringLiteral("王小明"), 3, QStringLiteral("王小明"), 儲存結果::會員已變更,
+      // (A member whose line moved is found again by his card, name and
+      // phone: one the file no longer holds at all stores nothing.)
+      {"picked record gone", QStringLiteral("陳三"), 3, QStringLiteral("陳三"), 儲存結果::會員已變更,
        QStringLiteral("會員資料已經變更，找不到選擇的會員，請重新選擇會員")},
   };
   for (const 例& c : cases) {
