@@ -70,7 +70,10 @@ class E_1 : public platform::Form {
 
   // ---- Data ----------------------------------------------------------------------------
   // The loaded book: the first 3000 entries (slot = record number) and what
-  // lies beyond them.
+  // lies beyond them. The window's one read of the book: a save puts the
+  // user's change on the book as it reads now, and this becomes the book
+  // as it then is. A load that fails keeps the entries read before, marked
+  // not read.
   data_store::通訊簿內容 通訊簿表;
   // The listed rows as record numbers, in table order (the list shows them
   // from the last to the first); the base the searches filter.
@@ -129,10 +132,15 @@ class E_1 : public platform::Form {
   void 回到清單();
   // The panel's entry as a record (category and the nine texts).
   data_store::通訊記錄 面板記錄() const;
-  // The book as it is now on the disk, checked against the entry noted at
-  // the choice; nothing when it was changed since (told; the list is read
-  // again).
-  std::optional<data_store::通訊簿內容> 核對記錄(const 選定記錄& 項);
+  // Whether the entry noted at the choice is still at its place in the
+  // book as the window holds it; if not, it is told and the list shows the
+  // book as it is.
+  bool 仍是所選(const 選定記錄& 項);
+  // After a save refused because the book changed: back to the list, which
+  // shows the book as the save found it.
+  void 已重讀();
+  // Lists the book the window holds (the choice voided).
+  void 顯示通訊簿();
   bool 新增電話簿(const std::optional<選定記錄>& 取代);
   void 刪除電話簿完成();
 

@@ -1,8 +1,10 @@
 // The entry panel: the add and modify modes, the category and the nine
 // boxes, saving a new or a changed entry, choosing and deleting an entry,
-// and closing the panel. Every write is whole: an added entry is appended
-// in one step, a deletion or a change replaces the book in one step; a
-// refused or failed write leaves the book and the panel as they were.
+// and closing the panel. Every save puts the user's change on the book as
+// it reads now: an added entry is appended in one step, a deletion or a
+// change replaces the book in one step; a refused or failed save leaves
+// the book and the panel as they were, and one refused because another
+// program changed the entry lists the book as it is.
 #include "address_book/address_book_window.h"
 #include "address_book/artwork.h"
 #include "data_store/files.h"
@@ -76,24 +78,19 @@ ds::通訊記錄 E_1::面板記錄() const {
   return r;
 }
 
-std::optional<ds::通訊簿內容> E_1::核對記錄(const 選定記錄& 項) {
-  ds::通訊簿內容 書 = ds::讀取通訊簿清單();
-  if (書.讀取.unreadable() || 書.損壞 || 書.讀取.absent()) {
-    // Read again at the next load, where the damage is offered a mend.
-    ds::通訊簿可寫入(書, ds::通訊簿寫法::刪除);
-    if (書.讀取.absent()) ds::報告寫入失敗(ds::通訊簿檔, QStringLiteral("找不到檔案"));
-    return std::nullopt;
-  }
+bool E_1::仍是所選(const 選定記錄& 項) {
   const size_t n = static_cast<size_t>(項.記錄序號);
-  if (項.記錄序號 < 0 || n >= 書.記錄.size() || !(書.記錄[n] == 項.記錄)) {
-    MsgBox(QStringLiteral("通訊簿的資料已經變更，這筆資料沒有處理，清單重新讀取後請再選擇一次"), vbExclamation,
-           QStringLiteral("錯誤提示"));
-    // Back to the list as it is now; an open panel held that entry.
-    回到清單();
-    讀電話簿資料.Enabled = true;
-    return std::nullopt;
-  }
-  return 書;
+  if (項.記錄序號 >= 0 && n < 通訊簿表.記錄.size() && 通訊簿表.記錄[n] == 項.記錄) return true;
+  // The list was read again since the entry was chosen.
+  ds::告知變更衝突(ds::通訊簿檔);
+  已重讀();
+  return false;
+}
+
+void E_1::已重讀() {
+  // Back to the list, which shows the book as the save found it.
+  回到清單();
+  顯示通訊簿();
 }
 
 bool E_1::新增電話簿(const std::optional<選定記錄>& 取代) {
@@ -106,29 +103,14 @@ bool E_1::新增電話簿(const std::optional<選定記錄>& 取代) {
     可否存檔();
     return false;
   }
+  if (取代 && !仍是所選(*取代)) return false;
   const ds::通訊記錄 記錄 = 面板記錄();
-  if (!取代) {
-    // A book whose read failed is read again first: the entry is added to
-    // the book as it reads now (and the list follows it).
-    if (通訊簿表.讀取.unreadable()) {
-      if (!採用通訊簿(ds::讀取通訊簿清單())) return false;
-      讀電話簿資料.Enabled = true;
-    }
-    if (!ds::通訊簿可寫入(通訊簿表, ds::通訊簿寫法::新增)) return false;
-    makeFolder(QStringLiteral("\\會員資料"));
-    if (!ds::附加檔案(ds::通訊簿檔, ds::通訊簿新記錄(記錄))) return false;
-  } else {
-    // A change is the entry left out and the edited one added at the end,
-    // in one replacement of the book.
-    const std::optional<ds::通訊簿內容> 書 = 核對記錄(*取代);
-    if (!書 || !ds::通訊簿可寫入(*書, ds::通訊簿寫法::修改)) return false;
-    if (!ds::寫入檔案(ds::通訊簿改寫(*書, 取代->記錄序號, &記錄))) {
-      // Not stored (another program wrote the book since it was checked,
-      // or the write failed): the list shows the book as it is.
-      讀電話簿資料.Enabled = true;
-      return false;
-    }
-  }
+  makeFolder(QStringLiteral("\\會員資料"));
+  // A change is the entry left out and the edited one added at the end.
+  const ds::存檔結果 r = 取代 ? ds::儲存通訊簿變更(通訊簿表, ds::通訊簿變更::修改, 取代->記錄序號, &記錄)
+                             : ds::儲存通訊簿變更(通訊簿表, ds::通訊簿變更::新增, -1, &記錄);
+  if (r == ds::存檔結果::衝突) 已重讀();
+  if (r != ds::存檔結果::已儲存) return false;
   回到清單();
   讀電話簿資料.Enabled = true;
   return true;
@@ -199,12 +181,10 @@ void E_1::刪除_Click() {
   if (MsgBox(QStringLiteral("確定刪除 ") + 項.記錄.姓名() + QStringLiteral(" 的通訊記錄資料嗎 ?"), vbYesNo + vbQuestion,
              QStringLiteral("刪除資料")) != vbYes)
     return;
-  const std::optional<ds::通訊簿內容> 書 = 核對記錄(項);
-  if (!書) return;
-  if (!ds::寫入檔案(ds::通訊簿改寫(*書, 項.記錄序號))) {
-    讀電話簿資料.Enabled = true;  // the list shows the book as it is
-    return;
-  }
+  if (!仍是所選(項)) return;
+  const ds::存檔結果 r = ds::儲存通訊簿變更(通訊簿表, ds::通訊簿變更::刪除, 項.記錄序號);
+  if (r == ds::存檔結果::衝突) 已重讀();
+  if (r != ds::存檔結果::已儲存) return;
   修改話簿.Picture = 按鈕圖(QStringLiteral("修改灰"));
   修改話簿.Enabled = false;
   清除選定();

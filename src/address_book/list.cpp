@@ -16,14 +16,14 @@ namespace address_book {
 using namespace platform;
 namespace ds = data_store;
 
-// Whether the book just read could be read. If not, the entries read
-// before stay listed (none at the opening), the window's read is marked
-// failed, so that an action that writes the book reads it again first, and
-// it is told.
+// Whether the book just read could be read. If not, it is told, and the
+// entries read before stay listed with the read they came from (what a
+// save works its change out from); at the opening nothing was read, and a
+// save puts only what is typed on the book as it reads then.
 bool E_1::採用通訊簿(ds::通訊簿內容 書) {
   if (書.讀取.unreadable()) {
     ds::報告無法讀取({書.讀取});
-    通訊簿表.讀取 = 書.讀取;
+    if (!通訊簿表.讀取.read()) 通訊簿表.讀取 = 書.讀取;
     return false;
   }
   通訊簿表 = std::move(書);
@@ -33,8 +33,6 @@ bool E_1::採用通訊簿(ds::通訊簿內容 書) {
 void E_1::讀電話簿資料_Timer() {
   讀電話簿資料.Enabled = false;
   if (!採用通訊簿(ds::讀取通訊簿清單())) return;
-  清單完成 = false;
-  清除選定();
   if (通訊簿表.損壞) {
     // Nothing mends the book by itself; the user may have it rewritten from
     // what was read, the damaged file kept beside it.
@@ -49,6 +47,12 @@ void E_1::讀電話簿資料_Timer() {
   if (通訊簿表.已滿)
     MsgBox(QStringLiteral("非常抱歉! 本軟體最多只能讀取 3000 項通訊簿資料，現在讀取資料已滿"), vbCritical,
            QStringLiteral("錯誤提示"));
+  顯示通訊簿();
+}
+
+void E_1::顯示通訊簿() {
+  清單完成 = false;
+  清除選定();
   if (!通訊簿表.記錄.empty()) {
     文字尋找_Click(static_cast<int>(Val(查詢功能窗.tag())));
     自動排列.Enabled = true;

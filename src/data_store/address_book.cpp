@@ -192,51 +192,191 @@ QByteArray 通訊簿新記錄(const 通訊記錄& 記錄) {
   return w.take();
 }
 
-檔案改寫 通訊簿改寫(const 通訊簿內容& 書, int 刪除序號, const 通訊記錄* 附加) {
+namespace {
+
+// The book's bytes: the records kept, as a rewrite writes them (every field
+// quoted, #14 to #16 empty), then the records beyond the capacity as they
+// stood, then the entries appended at the end in the new entry's form.
+QByteArray 通訊簿位元組(const std::vector<const 通訊記錄*>& 保留, const QByteArray& 尾段,
+                       const std::vector<const 通訊記錄*>& 新增) {
   RecordWriter w;
-  w.reserve(static_cast<qsizetype>(書.記錄.size()) * 160 + 書.尾段.size() + 400);
-  for (size_t i = 0; i < 書.記錄.size(); ++i) {
-    if (static_cast<int>(i) == 刪除序號) continue;
-    const 通訊記錄& r = 書.記錄[i];
-    for (int k = 0; k < 通訊欄數; ++k) w.text(k >= 13 && k <= 15 ? QString() : r.欄[static_cast<size_t>(k)]);
+  w.reserve(static_cast<qsizetype>(保留.size() + 新增.size()) * 160 + 尾段.size() + 400);
+  for (const 通訊記錄* r : 保留) {
+    for (int k = 0; k < 通訊欄數; ++k) w.text(k >= 13 && k <= 15 ? QString() : r->欄[static_cast<size_t>(k)]);
     w.endRecord();
   }
-  if (!附加) {
-    w.rawBytes(書.尾段);
+  if (新增.empty()) {
+    w.rawBytes(尾段);
   } else {
     // The kept records end where their last line does: an end-of-file mark
     // after them gives way, and a last line without its line end gets one,
-    // so that the new entry stands on a line of its own.
-    QByteArray 尾 = 書.尾段;
+    // so that a new entry stands on a line of its own.
+    QByteArray 尾 = 尾段;
     while (!尾.isEmpty() && (尾.back() == '\x1a' || 尾.back() == ' ' || 尾.back() == '\t')) 尾.chop(1);
     if (!尾.isEmpty() && !尾.endsWith('\n') && !尾.endsWith('\r')) 尾 += "\r\n";
     w.rawBytes(尾);
-    寫新記錄(w, *附加);
+    for (const 通訊記錄* r : 新增) 寫新記錄(w, *r);
   }
-  // Only over the book as it was read (a book not read, or whose read
-  // failed, has no stamp: written only where no book is there).
-  return {通訊簿檔, w.take(), 通訊簿暫存檔名, 書.讀取.stamp};
+  return w.take();
 }
 
-bool 通訊簿可寫入(const 通訊簿內容& 書, 通訊簿寫法 寫法) {
-  if (書.讀取.unreadable()) {
-    報告無法讀取({書.讀取});
-    return false;
-  }
-  if (書.損壞) {
-    detail::拒絕損壞檔(通訊簿檔);
-    return false;
-  }
-  if (寫法 == 通訊簿寫法::新增 && static_cast<int>(書.記錄.size()) >= 通訊簿容量) {
+}  // namespace
+
+檔案改寫 通訊簿改寫(const 通訊簿內容& 書, int 刪除序號, const 通訊記錄* 附加) {
+  std::vector<const 通訊記錄*> 保留;
+  保留.reserve(書.記錄.size());
+  for (size_t i = 0; i < 書.記錄.size(); ++i)
+    if (static_cast<int>(i) != 刪除序號) 保留.push_back(&書.記錄[i]);
+  std::vector<const 通訊記錄*> 新增;
+  if (附加) 新增.push_back(附加);
+  // Only over the book as it was read (a book not read, or whose read
+  // failed, has no stamp: written only where no book is there).
+  return {通訊簿檔, 通訊簿位元組(保留, 書.尾段, 新增), 通訊簿暫存檔名, 書.讀取.stamp};
+}
+
+namespace {
+
+// An entry as the window's save compares it: its record; what names it,
+// the record as it was read (an entry added has a name of its own); whether
+// it goes to the end of the book in the new entry's form (an entry added
+// or changed); and whether the user deleted it. (A deletion is a change of
+// the entry, so that one another program changed or removed since the read
+// is no longer there to delete: nothing is stored.)
+struct 通訊簿項 {
+  通訊記錄 記錄;
+  QString 鍵;
+  bool 移後 = false;
+  bool 刪除 = false;
+};
+
+QString 內容鍵(const 通訊記錄& r) { return QStringList(r.欄.begin(), r.欄.end()).join(QChar(0x1e)); }
+
+std::vector<通訊簿項> 通訊簿項們(const std::vector<通訊記錄>& 記錄) {
+  std::vector<通訊簿項> out;
+  out.reserve(記錄.size() + 1);
+  for (const 通訊記錄& r : 記錄) out.push_back({r, 內容鍵(r), false});
+  return out;
+}
+
+所讀<通訊簿項> 通訊簿所讀(const 通訊簿內容& 書) {
+  所讀<通訊簿項> out;
+  out.讀取 = 書.讀取;
+  out.記錄 = 通訊簿項們(書.記錄);
+  out.損壞 = 書.損壞;
+  return out;
+}
+
+// An entry of the panel as the book holds it once written in the new
+// entry's form (the fields the form leaves empty empty, the layout mark 2).
+通訊記錄 新項記錄(const 通訊記錄& 面板) {
+  通訊記錄 r;
+  for (int k : {0, 2, 4, 5, 7, 8, 9, 11, 12, 19}) r.欄[static_cast<size_t>(k)] = 面板.欄[static_cast<size_t>(k)];
+  r.欄[16] = QStringLiteral("2");
+  return r;
+}
+
+// The save of the book. `最近` keeps the last read of it whole, `尾段` the
+// records beyond the capacity of the book as last read.
+存檔方式<通訊簿項> 通訊簿存檔方式(通訊簿內容& 最近, QByteArray& 尾段) {
+  存檔方式<通訊簿項> m;
+  m.檔名 = 通訊簿檔;
+  m.暫存名 = 通訊簿暫存檔名;
+  m.規則.鍵 = [](const 通訊簿項& x) { return x.鍵; };
+  m.規則.欄 = [](const 通訊簿項& x) {
+    QStringList f(x.記錄.欄.begin(), x.記錄.欄.end());
+    f.append(x.移後 ? QStringLiteral("1") : QString());
+    f.append(x.刪除 ? QStringLiteral("1") : QString());
+    return f;
+  };
+  m.規則.組 = [](const QStringList& f) {
+    通訊簿項 x;
+    for (int k = 0; k < 通訊欄數; ++k) x.記錄.欄[static_cast<size_t>(k)] = f.value(k);
+    x.移後 = !f.value(通訊欄數).isEmpty();
+    x.刪除 = !f.value(通訊欄數 + 1).isEmpty();
+    return x;
+  };
+  m.讀 = [&最近, &尾段] {
+    最近 = 讀取通訊簿清單();
+    if (最近.讀取.read()) 尾段 = 最近.尾段;
+    return 通訊簿所讀(最近);
+  };
+  m.寫成 = [&尾段](const std::vector<通訊簿項>& 項) {
+    std::vector<const 通訊記錄*> 保留, 新增;
+    for (const 通訊簿項& x : 項)
+      if (!x.刪除) (x.移後 ? 新增 : 保留).push_back(&x.記錄);
+    return 通訊簿位元組(保留, 尾段, 新增);
+  };
+  m.附加成 = [](const std::vector<通訊簿項>& 項) -> std::optional<QByteArray> {
+    RecordWriter w;
+    for (const 通訊簿項& x : 項) {
+      if (!x.移後) return std::nullopt;
+      寫新記錄(w, x.記錄);
+    }
+    return w.take();
+  };
+  return m;
+}
+
+}  // namespace
+
+存檔結果 儲存通訊簿變更(通訊簿內容& 書, 通訊簿變更 種類, int 記錄序號, const 通訊記錄* 記錄) {
+  const bool 有項 = 記錄序號 >= 0 && 記錄序號 < static_cast<int>(書.記錄.size());
+  if ((種類 != 通訊簿變更::刪除 && !記錄) || (種類 != 通訊簿變更::新增 && !有項)) return 存檔結果::失敗;
+  if (種類 == 通訊簿變更::新增 && static_cast<int>(書.記錄.size()) >= 通訊簿容量) {
     detail::拒絕容量(QStringLiteral("非常抱歉! 本軟體最多只能讀取 3000 項通訊簿資料，無法再新增，資料沒有儲存"));
-    return false;
+    return 存檔結果::失敗;
   }
-  if (寫法 == 通訊簿寫法::修改 && !書.尾段.isEmpty()) {
+  if (種類 == 通訊簿變更::修改 && !書.尾段.isEmpty()) {
     detail::拒絕容量(
         QStringLiteral("通訊簿資料超過 3000 筆，修改後的資料會排到第 3000 筆之後而無法顯示，資料沒有儲存"));
-    return false;
+    return 存檔結果::失敗;
   }
-  return true;
+  所讀<通訊簿項> 基準 = 通訊簿所讀(書);
+  std::vector<通訊簿項> 畫面 = 基準.記錄;
+  const size_t i = static_cast<size_t>(記錄序號);
+  switch (種類) {
+    case 通訊簿變更::新增: {
+      通訊記錄 r = 新項記錄(*記錄);
+      QString 鍵 = QChar(0x1d) + 內容鍵(r);
+      畫面.push_back({std::move(r), std::move(鍵), true});
+      break;
+    }
+    case 通訊簿變更::修改:
+      畫面[i].記錄 = 新項記錄(*記錄);
+      畫面[i].移後 = true;
+      break;
+    case 通訊簿變更::刪除:
+      畫面[i].刪除 = true;
+      break;
+  }
+  通訊簿內容 最近;
+  QByteArray 尾段 = 書.尾段;
+  const 存檔結果 r = 儲存變更(通訊簿存檔方式(最近, 尾段), 基準, 畫面);
+  if (r == 存檔結果::衝突) 書 = std::move(最近);
+  if (r != 存檔結果::已儲存) return r;
+  // The book as written: the kept records, the rest beyond the capacity,
+  // the entries appended after it (part of the rest when there is one).
+  書.讀取 = 基準.讀取;
+  書.記錄.clear();
+  std::vector<const 通訊記錄*> 新增;
+  for (const 通訊簿項& x : 基準.記錄) {
+    if (x.刪除) continue;
+    if (x.移後)
+      新增.push_back(&x.記錄);
+    else
+      書.記錄.push_back(x.記錄);
+  }
+  if (尾段.isEmpty()) {
+    for (const 通訊記錄* n : 新增) 書.記錄.push_back(*n);
+    書.尾段.clear();
+  } else {
+    書.尾段 = 通訊簿位元組({}, 尾段, 新增);
+  }
+  書.已滿 = static_cast<int>(書.記錄.size()) >= 通訊簿容量;
+  書.損壞 = false;
+  書.損壞行 = 0;
+  書.讀完 = 書.尾段.isEmpty();
+  return r;
 }
 
 bool 重寫通訊簿(const 通訊簿內容& 書) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data_store/files.h"
+#include "data_store/save_merge.h"
 
 namespace data_store {
 
@@ -102,12 +103,20 @@ QByteArray 通訊簿新記錄(const 通訊記錄& 記錄);
 // refused, not written over.
 檔案改寫 通訊簿改寫(const 通訊簿內容& 書, int 刪除序號, const 通訊記錄* 附加 = nullptr);
 
-// Whether the address-book window may write the book as it read it: never
-// a book that could not be read or a damaged one, and no entry that would stand beyond the capacity (an
-// added entry, or a modified one, which moves to the end). A refusal is
-// told before anything is written.
-enum class 通訊簿寫法 { 新增, 修改, 刪除 };
-bool 通訊簿可寫入(const 通訊簿內容& 書, 通訊簿寫法 寫法);
+// The address-book window's changes, each put on the book as it reads now
+// (data_store::儲存變更): an entry added (appended after the book's last
+// record), an entry changed (its record left out and the edited entry
+// appended at the end of the book) and an entry deleted. An entry is known
+// by its record as the window read it: a change or a delete of an entry
+// that another program changed or removed since stores nothing. `書` is
+// the window's read of the book, `記錄序號` the entry changed or deleted
+// (its place there), `記錄` the new or edited entry. Refused, told, before
+// anything is read: an entry added to a book read at its capacity, or a
+// change to a book with records beyond it (the entry would move past the
+// listed ones). On 已儲存 and 衝突 `書` becomes the book as it now is, for
+// the window to list; every other outcome is told and leaves it.
+enum class 通訊簿變更 { 新增, 修改, 刪除 };
+存檔結果 儲存通訊簿變更(通訊簿內容& 書, 通訊簿變更 種類, int 記錄序號 = -1, const 通訊記錄* 記錄 = nullptr);
 
 // Mends a damaged book from what was read: the damaged file is kept beside
 // it as 通訊簿_修復前備份.bat, then the book is rewritten from the records

@@ -122,11 +122,71 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
   return w.take();
 }
 
-檔案改寫 會員消費改寫(const std::vector<會員記錄>& 記錄, int 記錄序號, platform::Currency 加額,
-                     std::optional<platform::FileStamp> 讀取戳記) {
-  RecordWriter w;
+記錄規則<會員記錄> 會員規則() {
+  記錄規則<會員記錄> r;
+  r.鍵 = [](const 會員記錄& m) { return m.登記日期 + m.會員姓名; };
+  r.欄 = [](const 會員記錄& m) {
+    // The list keeps a redeemed "0" as nothing (a reader takes both as 0).
+    const QString 兌 = QStringView(m.已兌點數) == u"0" ? QString() : m.已兌點數;
+    return QStringList{m.會員卡號, m.登記日期, m.消費金額, m.會員姓名, m.電話, m.生日,
+                       m.地址, 兌, m.備用1, m.備用2, m.備註};
+  };
+  r.組 = [](const QStringList& f) {
+    return 會員記錄{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), f.value(5),
+                    f.value(6), f.value(7), f.value(8), f.value(9), f.value(10)};
+  };
+  return r;
+}
+
+所讀<會員記錄> 會員所讀(會員檔 檔) {
+  所讀<會員記錄> out;
+  out.讀取 = std::move(檔.讀取);
+  out.記錄 = std::move(檔.記錄);
+  out.損壞 = 檔.損壞;
+  return out;
+}
+
+存檔方式<會員記錄> 會員存檔方式(會員寫法 寫法, QByteArray& 餘下) {
+  存檔方式<會員記錄> m;
+  m.檔名 = 會員客戶檔;
+  m.規則 = 會員規則();
+  m.讀 = [&餘下] {
+    會員檔 檔 = 讀取會員客戶檔(會員容量);
+    if (檔.讀取.read()) 餘下 = 檔.餘下;
+    return 會員所讀(std::move(檔));
+  };
+  m.寫成 = [寫法, &餘下](const std::vector<會員記錄>& 記錄) {
+    return 寫法 == 會員寫法::刪除 ? 會員刪除改寫(記錄, -1, 餘下).內容 : 會員表改寫(記錄, 餘下).內容;
+  };
+  m.附加成 = [&餘下](const std::vector<會員記錄>& 新增) -> std::optional<QByteArray> {
+    // Beyond the listed members the rest of the file comes first: the new
+    // members are then written in the table, before it.
+    if (!餘下.isEmpty()) return std::nullopt;
+    QByteArray out;
+    for (const 會員記錄& r : 新增) out += 會員視窗新記錄(r);
+    return out;
+  };
+  return m;
+}
+
+int 找回會員(const std::vector<會員記錄>& 記錄, int 記錄序號, const QString& 卡號, const QString& 姓名,
+             const QString& 電話) {
+  auto 是 = [&](const 會員記錄& r) { return r.會員卡號 == 卡號 && r.會員姓名 == 姓名 && r.電話 == 電話; };
+  if (記錄序號 >= 0 && 記錄序號 < static_cast<int>(記錄.size()) && 是(記錄[static_cast<size_t>(記錄序號)]))
+    return 記錄序號;
+  int 找到 = -1;
   for (size_t i = 0; i < 記錄.size(); ++i) {
-    const 會員記錄& r = 記錄[i];
+    if (!是(記錄[i])) continue;
+    if (找到 >= 0) return -1;
+    找到 = static_cast<int>(i);
+  }
+  return 找到;
+}
+
+檔案改寫 會員消費改寫(const 會員檔& 檔, int 記錄序號, platform::Currency 加額) {
+  RecordWriter w;
+  for (size_t i = 0; i < 檔.記錄.size(); ++i) {
+    const 會員記錄& r = 檔.記錄[i];
     const QString 消費 = static_cast<int>(i) == 記錄序號
                              ? platform::numberText(platform::Val(r.消費金額) + 加額.toDouble())
                              : r.消費金額;
@@ -134,7 +194,8 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
     w.text(r.地址).number(platform::Val(r.已兌點數)).text(QString()).text(QString()).text(r.備註);
     w.endRecord();
   }
-  return {會員客戶檔, w.take(), 會員暫存檔名, 讀取戳記};
+  w.rawBytes(檔.餘下);
+  return {會員客戶檔, w.take(), 會員暫存檔名, 檔.讀取.stamp};
 }
 
 long long 會員點數(double 消費金額, double 兌點金額) {
@@ -232,6 +293,106 @@ bool 整理積分優惠列(積分優惠列& r) {
     w.text(QString()).text(QString()).text(r.兌備註).number(金額).number(32).endRecord();
   }
   return {積分優惠檔, w.take(), {}, 讀取戳記};
+}
+
+namespace {
+
+// The offers file as the save compares it: a record per row ("0" to "16",
+// then its points, kind, goods, stock and remark as written) and one for
+// the money per point.
+const QString k兌點金額鍵 = QStringLiteral("兌點金額");
+
+std::vector<QStringList> 優惠記錄(const std::vector<積分優惠列>& 列, const QString& 兌點金額) {
+  std::vector<QStringList> out;
+  out.reserve(列.size() + 1);
+  for (size_t i = 0; i < 列.size(); ++i) {
+    const 積分優惠列& r = 列[i];
+    out.push_back({QString::number(i), platform::numberText(platform::Val(r.兌點數)), r.優惠方式, r.兌商品,
+                   platform::numberText(platform::Val(r.兌存量)), r.兌備註});
+  }
+  out.push_back({k兌點金額鍵, platform::numberText(platform::Val(兌點金額))});
+  return out;
+}
+
+// The rows and money per point of such records; `如讀取`: a row not in use
+// empty, as a read of the file gives it.
+void 取回優惠(const std::vector<QStringList>& 記錄, std::vector<積分優惠列>& 列, QString& 兌點金額, bool 如讀取) {
+  列.assign(static_cast<size_t>(積分優惠列數), 積分優惠列{});
+  兌點金額.clear();
+  for (const QStringList& f : 記錄) {
+    if (f.value(0) == k兌點金額鍵) {
+      兌點金額 = f.value(1);
+      continue;
+    }
+    bool ok = false;
+    const int i = f.value(0).toInt(&ok);
+    if (!ok || i < 0 || i >= 積分優惠列數) continue;
+    積分優惠列 r{f.value(1), f.value(2), f.value(3), f.value(4), f.value(5)};
+    if (!如讀取 || 積分優惠使用中(r)) 列[static_cast<size_t>(i)] = std::move(r);
+  }
+}
+
+所讀<QStringList> 優惠所讀(const 積分優惠內容& c) {
+  所讀<QStringList> out;
+  out.讀取 = c.讀取;
+  out.記錄 = 優惠記錄(c.列, c.兌點金額);
+  return out;
+}
+
+// The save of the offers file; `最近` keeps the last read of it whole.
+存檔方式<QStringList> 優惠存檔方式(積分優惠內容& 最近) {
+  存檔方式<QStringList> m;
+  m.檔名 = 積分優惠檔;
+  m.規則.鍵 = [](const QStringList& f) { return f.value(0); };
+  m.規則.欄 = [](const QStringList& f) { return f; };
+  m.規則.組 = [](const QStringList& f) { return f; };
+  m.讀 = [&最近] {
+    最近 = 讀取積分優惠檔();
+    return 優惠所讀(最近);
+  };
+  m.寫成 = [](const std::vector<QStringList>& 記錄) {
+    std::vector<積分優惠列> 列;
+    QString 金額;
+    取回優惠(記錄, 列, 金額, false);
+    return 積分優惠改寫(列, 金額).內容;
+  };
+  return m;
+}
+
+// The window's read after a save that stored `記錄` (a clean file now).
+void 記下優惠(積分優惠內容& 已讀, const 所讀<QStringList>& 基準) {
+  已讀.讀取 = 基準.讀取;
+  取回優惠(基準.記錄, 已讀.列, 已讀.兌點金額, true);
+  已讀.損壞行.clear();
+  已讀.引號行.clear();
+  已讀.多餘行數 = 0;
+}
+
+}  // namespace
+
+存檔結果 儲存積分優惠(積分優惠內容& 已讀, const std::vector<積分優惠列>& 列, const QString& 兌點金額) {
+  積分優惠內容 最近;
+  所讀<QStringList> 基準 = 優惠所讀(已讀);
+  const 存檔結果 r = 儲存變更(優惠存檔方式(最近), 基準, 優惠記錄(列, 兌點金額));
+  if (r == 存檔結果::已儲存) 記下優惠(已讀, 基準);
+  if (r == 存檔結果::衝突) 已讀 = std::move(最近);
+  return r;
+}
+
+存檔結果 準備積分優惠(積分優惠內容& 已讀, const std::vector<積分優惠列>& 列, const QString& 兌點金額,
+                     積分優惠變更& 變更) {
+  積分優惠內容 最近;
+  所讀<QStringList> 基準 = 優惠所讀(已讀);
+  const 存檔結果 r = 準備變更(優惠存檔方式(最近), 基準, 優惠記錄(列, 兌點金額), 變更);
+  if (r == 存檔結果::衝突) 已讀 = std::move(最近);
+  return r;
+}
+
+void 積分優惠已儲存(積分優惠內容& 已讀, 積分優惠變更 變更) {
+  積分優惠內容 最近;
+  所讀<QStringList> 基準;
+  變更已儲存(優惠存檔方式(最近), 基準, std::move(變更));
+  記下優惠(已讀, 基準);
 }
 
 }  // namespace data_store

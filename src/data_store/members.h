@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data_store/files.h"
+#include "data_store/save_merge.h"
 #include "platform/core/values.h"
 
 namespace data_store {
@@ -71,13 +72,32 @@ QByteArray 會員視窗新記錄(const 會員記錄& r);
 // the members beyond the listed ones as they were read;
 檔案改寫 會員表改寫(const std::vector<會員記錄>& 記錄, const QByteArray& 餘下,
                    std::optional<platform::FileStamp> 讀取戳記 = std::nullopt);
-// the table without member `刪除序號`, every field quoted, each member's
-// spares as read.
+// the table without member `刪除序號` (-1: none left out), every field
+// quoted, each member's spares as read.
 // `讀取戳記` (of both rewrites) is the read the table came from: the content
 // then goes only over that file (another program's change since is
 // refused, not lost).
 檔案改寫 會員刪除改寫(const std::vector<會員記錄>& 記錄, int 刪除序號, const QByteArray& 餘下,
                      std::optional<platform::FileStamp> 讀取戳記 = std::nullopt);
+
+// The member file as a window's save puts the user's change on the file as
+// it reads now (data_store::儲存變更): a member is known by his key, the
+// registration date followed by the name (as his sales lines name him),
+// and his 11 fields are compared as the list shows them (a redeemed "0"
+// as nothing).
+記錄規則<會員記錄> 會員規則();
+// The whole-file form of a member window's save: 覆蓋 the table's form
+// (會員表改寫), 刪除 the delete's (會員刪除改寫). Members only added after
+// the file's last one are appended in the new member's form instead, the
+// file's bytes kept as they are.
+enum class 會員寫法 { 覆蓋, 刪除 };
+// The save of the member window: the file read as the window reads it (up
+// to 會員容量); `餘下` is the rest of a longer file, the window's own, which
+// every read of the save replaces with the file's and every rewrite writes
+// back after the members.
+存檔方式<會員記錄> 會員存檔方式(會員寫法 寫法, QByteArray& 餘下);
+// A read of the member file as such a save starts from.
+所讀<會員記錄> 會員所讀(會員檔 檔);
 
 // The record the checkout appends for a member registered at the till:
 // card number, today's date, the sale's total (a bare number), name, phone,
@@ -85,13 +105,21 @@ QByteArray 會員視窗新記錄(const 會員記錄& r);
 QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日期, platform::Currency 消費金額,
                       const QString& 會員姓名, const QString& 電話);
 
+// The member the checkout picked, in the member file as it reads now: the
+// record at `記錄序號` (his line when the lists were filled) while it is
+// still the member listed (card, name and phone as the lists showed them),
+// else the one member of the file that is (another program added or
+// removed members before him); -1 when there is none, or more than one.
+int 找回會員(const std::vector<會員記錄>& 記錄, int 記錄序號, const QString& 卡號, const QString& 姓名,
+             const QString& 電話);
+
 // The member file as the checkout rewrites it after a sale to member
-// `記錄序號`: every record in order, fields 1, 2, 4 to 7 and 11 as read,
-// field 3 as read (the chosen member's: the value read plus `加額`, as
-// text), field 8 as a bare number, the spares empty. Written through
-// 會員暫存檔名, only over the file as `讀取戳記` says it was read.
-檔案改寫 會員消費改寫(const std::vector<會員記錄>& 記錄, int 記錄序號, platform::Currency 加額,
-                     std::optional<platform::FileStamp> 讀取戳記 = std::nullopt);
+// `記錄序號` of `檔` (a read of the whole file): every record in order,
+// fields 1, 2, 4 to 7 and 11 as read, field 3 as read (the chosen member's:
+// the value read plus `加額`, as text), field 8 as a bare number, the spares
+// empty. Written through 會員暫存檔名, and only over the file `檔` read (a
+// file written since is read again by the caller).
+檔案改寫 會員消費改寫(const 會員檔& 檔, int 記錄序號, platform::Currency 加額);
 
 // A member's points: the whole part of spending / money per point while
 // money per point is above 0 (spending equal to it earns 1), else 0.
@@ -157,5 +185,21 @@ bool 整理積分優惠列(積分優惠列& r);
 // over the file of the read `讀取戳記` (the read the rows were edited from).
 檔案改寫 積分優惠改寫(const std::vector<積分優惠列>& 列, const QString& 兌點金額,
                      std::optional<platform::FileStamp> 讀取戳記 = std::nullopt);
+
+// The points programme saved over the offers file as it reads now
+// (data_store::儲存變更): each row by its place and the money per point on
+// its own, compared as written. `已讀` is the window's read of the file, the
+// rows and money per point as shown from it (for a file that could not be
+// read: what was shown in its place); `列` and `兌點金額` what the window
+// holds now. On 已儲存 and 衝突 `已讀` becomes the file as it now is, for
+// the window to show; every other outcome is told and leaves it.
+存檔結果 儲存積分優惠(積分優惠內容& 已讀, const std::vector<積分優惠列>& 列, const QString& 兌點金額);
+// The same change made ready for an action over several files (檔案交易),
+// 已儲存 meaning ready; once the action is stored, 積分優惠已儲存 makes
+// `已讀` the file written.
+using 積分優惠變更 = 待存變更<QStringList>;
+存檔結果 準備積分優惠(積分優惠內容& 已讀, const std::vector<積分優惠列>& 列, const QString& 兌點金額,
+                     積分優惠變更& 變更);
+void 積分優惠已儲存(積分優惠內容& 已讀, 積分優惠變更 變更);
 
 }  // namespace data_store

@@ -75,15 +75,13 @@ inline QString 取大值(const QString& a, const QString& b) {
 
 }  // namespace detail
 
-// 基準 -> 畫面 applied to 現讀 (see the top of this file).
-// 基準為檔案 false: 基準 is not what the file held but what was shown in
-// its place (the file could not be read): the user's typed fields then go
-// over the file's whatever they hold, an edited record the file lacks is
-// added, a record removed goes only when the file holds it as shown, and
-// the file's order stands.
+// 基準 -> 畫面 applied to 現讀 (see the top of this file). `基準未讀`: 基準
+// is no read of the file but what the window showed in its place (the
+// design's defaults): a field the user typed is stored whatever the file
+// holds there.
 template <class R>
 合併結果<R> 三方合併(const std::vector<R>& 基準, const std::vector<R>& 畫面, const std::vector<R>& 現讀,
-                  const 記錄規則<R>& 規則, bool 基準為檔案 = true) {
+                  const 記錄規則<R>& 規則, bool 基準未讀 = false) {
   合併結果<R> out;
   const std::vector<QString> 基id = detail::記錄識別(基準, 規則.鍵);
   const std::vector<QString> 畫id = detail::記錄識別(畫面, 規則.鍵);
@@ -139,7 +137,7 @@ template <class R>
   const std::vector<QString> 基序 = 共同次序(基id, 畫位, 現位);
   const std::vector<QString> 畫序 = 共同次序(畫id, 基位, 現位);
   const std::vector<QString> 現序 = 共同次序(現id, 基位, 畫位);
-  const bool 使用者排序 = 基準為檔案 && 畫序 != 基序;
+  const bool 使用者排序 = !基準未讀 && 畫序 != 基序;
   if (使用者排序) out.有變更 = true;
   if (使用者排序 && 現序 != 基序) return 衝突(畫序.empty() ? QString() : 畫序.front());
 
@@ -151,7 +149,9 @@ template <class R>
       // Removed by the user: only as the user saw it.
       const QStringList now = 規則.欄(現讀[i]);
       if (now == 規則.欄(基準[基位.value(id)])) continue;
-      if (基準為檔案) return 衝突(id);
+      // One the file holds otherwise: another program's change, or (over a
+      // file never read) a record the user never saw as the file holds it.
+      if (!基準未讀) return 衝突(id);
       結果[i] = 現讀[i];
       continue;
     }
@@ -164,9 +164,11 @@ template <class R>
     for (int k : e->欄) {
       const QString b = e->基.value(k), m = e->畫.value(k), t = now.value(k);
       QString v = m;
-      if (基準為檔案 && t != b && t != m) {
-        if (!(規則.取大 && 規則.取大(id.section(QChar(0x1f), 0, 0), k))) return 衝突(id);
-        v = detail::取大值(m, t);
+      if (t != b && t != m) {
+        if (規則.取大 && 規則.取大(id.section(QChar(0x1f), 0, 0), k))
+          v = detail::取大值(m, t);
+        else if (!基準未讀)
+          return 衝突(id);
       }
       while (now.size() <= k) now.append(QString());
       now[k] = v;
@@ -174,9 +176,10 @@ template <class R>
     結果[i] = now == e->畫 ? 畫面[畫位.value(id)] : 規則.組(now);
   }
   // Records the user changed or removed that the file no longer holds.
+  // (Over a file never read, such a record is one the user typed: added.)
   for (auto it = 編輯表.cbegin(); it != 編輯表.cend(); ++it)
     if (!現位.contains(it.key())) {
-      if (基準為檔案) return 衝突(it.key());
+      if (!基準未讀) return 衝突(it.key());
       新增.push_back(畫位.value(it.key()));
     }
   std::sort(新增.begin(), 新增.end());
@@ -285,6 +288,12 @@ struct 存檔方式 {
   // The file's new content from the merged records.
   std::function<QByteArray(const std::vector<R>&)> 寫成;
   QString 暫存名;  // the temporary name to write through, when the file has one
+  // Optional: the bytes that add records at the file's end, for a file
+  // whose new records are appended (nothing: the file is rewritten after
+  // all). A change that only adds records after the last record of the
+  // file as it reads now is then appended, and every byte the file holds
+  // stays as it is.
+  std::function<std::optional<QByteArray>(const std::vector<R>& 新增)> 附加成 = nullptr;
 };
 
 enum class 存檔結果 {
@@ -302,6 +311,82 @@ void 告知變更衝突(const QString& 檔名);
 // The message of a save refused because the file is damaged (mended first).
 void 告知損壞不寫入(const QString& 檔名);
 
+namespace detail {
+
+// The file as it is now with the user's change put on it.
+template <class R>
+struct 現況 {
+  所讀<R> 現;            // the file now (only its 讀取 when 未動)
+  bool 未動 = false;      // still the file 基準 read: its records are 基準's
+  bool 已刪 = false;      // removed since it was read: made again from the screen
+  std::vector<R> 合併;    // the records to store
+  // The stamp the write goes over (a stamp of size -1: the file is not there).
+  platform::FileStamp 所據() const { return 現.讀取.absent() ? platform::FileStamp::absent() : 現.讀取.stamp; }
+};
+
+// The first half of a save: the file read again when it is not the file
+// 基準 read, and the user's change (基準 -> 畫面) put on it. Nothing when
+// the change can be stored (況 holds it); else the outcome, told (on 衝突
+// 基準 has become the fresh read).
+template <class R>
+std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面,
+                               const QString& 後續, 現況<R>& 況) {
+  platform::FileStamp 戳記;
+  const bool 有 = platform::fileStamp(方式.檔名, &戳記);
+  況.未動 = 基準.讀取.read() && 有 && 戳記 == 基準.讀取.stamp && !基準.損壞;
+  if (況.未動) {
+    況.現.讀取 = 基準.讀取;
+    況.合併 = 畫面;
+    return std::nullopt;
+  }
+  況.現 = 方式.讀();
+  if (況.現.讀取.unreadable()) {
+    報告無法讀取({況.現.讀取}, 後續);
+    return 存檔結果::無法讀取;
+  }
+  if (況.現.損壞) {
+    告知損壞不寫入(方式.檔名);
+    return 存檔結果::損壞;
+  }
+  if (況.現.讀取.absent() && 基準.讀取.read()) {
+    // Removed since it was read: made again from what the window holds.
+    況.已刪 = true;
+    況.合併 = 畫面;
+    return std::nullopt;
+  }
+  合併結果<R> m = 三方合併(基準.記錄, 畫面, 況.現.記錄, 方式.規則, !基準.讀取.read());
+  if (m.衝突) {
+    基準 = std::move(況.現);
+    告知變更衝突(方式.檔名);
+    return 存檔結果::衝突;
+  }
+  況.合併 = std::move(m.記錄);
+  return std::nullopt;
+}
+
+// The records added by the save when 合併 is the file's records as they
+// read now (現) followed by new ones only.
+template <class R>
+std::optional<std::vector<R>> 只加在後(const std::vector<R>& 現, const std::vector<R>& 合併,
+                                    const 記錄規則<R>& 規則) {
+  if (合併.size() <= 現.size()) return std::nullopt;
+  for (size_t i = 0; i < 現.size(); ++i)
+    if (規則.欄(現[i]) != 規則.欄(合併[i])) return std::nullopt;
+  return std::vector<R>(合併.begin() + static_cast<std::ptrdiff_t>(現.size()), 合併.end());
+}
+
+// 基準 once its records are stored: the file as it is after the write.
+template <class R>
+void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記錄) {
+  基準.讀取 = platform::ReadStatus{};
+  基準.讀取.file = 檔名;
+  if (platform::fileStamp(檔名, &基準.讀取.stamp)) 基準.讀取.outcome = platform::ReadOutcome::Read;
+  基準.記錄 = std::move(記錄);
+  基準.損壞 = false;
+}
+
+}  // namespace detail
+
 // The save: 基準 is the window's read (see 所讀), 畫面 what it holds now.
 // The file is read again when it is not the file 基準 read (a file that
 // still is, is not read again); the user's change is put on it and written
@@ -314,46 +399,29 @@ template <class R>
 存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面,
                const QString& 後續 = 無法讀取後續) {
   for (int 次 = 0;; ++次) {
-    所讀<R> 現;
-    platform::FileStamp 戳記;
-    const bool 有 = platform::fileStamp(方式.檔名, &戳記);
-    const bool 未動 = 基準.讀取.read() && 有 && 戳記 == 基準.讀取.stamp && !基準.損壞;
-    if (!未動) {
-      現 = 方式.讀();
-      if (現.讀取.unreadable()) {
-        報告無法讀取({現.讀取}, 後續);
-        return 存檔結果::無法讀取;
-      }
-      if (現.損壞) {
-        告知損壞不寫入(方式.檔名);
-        return 存檔結果::損壞;
-      }
-    }
-    std::vector<R> 合併;
-    if (未動) {
-      合併 = 畫面;
-      現.讀取 = 基準.讀取;
-    } else if (現.讀取.absent() && 基準.讀取.read()) {
-      // Removed since it was read: made again from what the window holds.
-      合併 = 畫面;
-    } else {
-      合併結果<R> m = 三方合併(基準.記錄, 畫面, 現.記錄, 方式.規則, !基準.讀取.unreadable());
-      if (m.衝突) {
-        基準 = std::move(現);
+    detail::現況<R> 況;
+    if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 後續, 況)) return *拒絕;
+    const platform::FileStamp 所據 = 況.所據();
+    std::optional<QByteArray> 附加;
+    if (方式.附加成 && !況.已刪)
+      if (const auto 新增 = detail::只加在後(況.未動 ? 基準.記錄 : 況.現.記錄, 況.合併, 方式.規則)) 附加 = 方式.附加成(*新增);
+    platform::Result r;
+    if (附加) {
+      // An append has no stamp of its own to go over: the file is looked at
+      // once more right before it, and worked out again when it moved on.
+      platform::FileStamp 現在;
+      const bool 有 = platform::fileStamp(方式.檔名, &現在);
+      if (有 ? !(現在 == 所據) : 所據.size >= 0) {
+        if (次 < 3) continue;
         告知變更衝突(方式.檔名);
         return 存檔結果::衝突;
       }
-      合併 = std::move(m.記錄);
+      r = platform::appendRecords(方式.檔名, *附加);
+    } else {
+      r = platform::replaceFile(方式.檔名, 方式.寫成(況.合併), 方式.暫存名, &所據);
     }
-    platform::FileStamp 所據 = 現.讀取.stamp;
-    if (現.讀取.absent()) 所據 = platform::FileStamp{};
-    const platform::Result r = platform::replaceFile(方式.檔名, 方式.寫成(合併), 方式.暫存名, &所據);
     if (r) {
-      基準.讀取 = platform::ReadStatus{};
-      基準.讀取.file = 方式.檔名;
-      if (platform::fileStamp(方式.檔名, &基準.讀取.stamp)) 基準.讀取.outcome = platform::ReadOutcome::Read;
-      基準.記錄 = std::move(合併);
-      基準.損壞 = false;
+      detail::記下已存(方式.檔名, 基準, std::move(況.合併));
       return 存檔結果::已儲存;
     }
     // Written by another program between the read and the write: worked
@@ -367,9 +435,38 @@ template <class R>
       告知變更衝突(方式.檔名);
       return 存檔結果::衝突;
     }
-    報告寫入失敗(方式.檔名, r.error);
+    報告寫入失敗(方式.檔名, r);
     return 存檔結果::失敗;
   }
+}
+
+// A save that is one file of an action over several files (檔案交易: all
+// of them or none): the change worked out as 儲存變更 does, made ready
+// instead of written.
+template <class R>
+struct 待存變更 {
+  檔案改寫 改寫;        // the new content, stored only over the file as read now
+  std::vector<R> 記錄;  // the records it holds
+};
+
+// 已儲存 here: ready, nothing written yet (the action stores 變更.改寫 and
+// then hands 變更 to 變更已儲存). Every other outcome is 儲存變更's, told,
+// with 基準 the fresh read on 衝突. An action refused because the file
+// changed in between is made ready again.
+template <class R>
+存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, 待存變更<R>& 變更,
+               const QString& 後續 = 無法讀取後續) {
+  detail::現況<R> 況;
+  if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 後續, 況)) return *拒絕;
+  變更.改寫 = 檔案改寫{方式.檔名, 方式.寫成(況.合併), 方式.暫存名, 況.所據()};
+  變更.記錄 = std::move(況.合併);
+  return 存檔結果::已儲存;
+}
+
+// Once the action that held 變更 is stored: 基準 becomes the file written.
+template <class R>
+void 變更已儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, 待存變更<R> 變更) {
+  detail::記下已存(方式.檔名, 基準, std::move(變更.記錄));
 }
 
 }  // namespace data_store

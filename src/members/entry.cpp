@@ -1,7 +1,7 @@
 // The member entry panel: a new member appended, a chosen member changed
-// (the whole file rewritten from the table) or deleted, the reset of the
-// panel and the guard that keeps a member's key (registration date and
-// name) as it was stored.
+// (the whole file rewritten from the table) or deleted, each put on the
+// member file as it reads now; the reset of the panel and the guard that
+// keeps a member's key (registration date and name) as it was stored.
 #include "data_store/files.h"
 #include "data_store/text.h"
 #include "members/member_window.h"
@@ -60,7 +60,6 @@ bool 會員視窗::客戶儲存_Click() {
     提示(QStringLiteral("請輸入: 姓名"));
     return false;
   }
-  if (!會員檔可寫入(true)) return false;
   if (會員已滿) {
     MsgBox(ds::會員已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
     return false;
@@ -68,28 +67,28 @@ bool 會員視窗::客戶儲存_Click() {
   ds::會員記錄 r;
   r.會員卡號 = 會員卡號.text();
   r.登記日期 = 登記日期.text();
+  r.消費金額 = QStringLiteral("0");
   r.會員姓名 = 會員姓名.text();
   r.電話 = 電話.text();
   r.生日 = 生日.text();
   r.地址 = 地址.text();
   r.備註 = 備註.text();
-  if (!ds::附加檔案(ds::會員客戶檔, ds::會員視窗新記錄(r))) return false;
+  // Appended after the members the file holds now.
+  std::vector<ds::會員記錄> 新表 = 會員表;
+  新表.push_back(r);
+  const ds::存檔結果 結果 = ds::儲存變更(會員存檔(ds::會員寫法::覆蓋), 會員所讀, 新表);
+  會員存檔後(結果);
+  if (結果 != ds::存檔結果::已儲存) return false;
   MsgBox(QStringLiteral("完成新增會員客戶資料"), vbInformation, QStringLiteral("完成提示"));
   提示(QStringLiteral("新增( ") + r.會員姓名 + QStringLiteral(" )會員客戶資料，在結帳時可以選擇此客戶進行消費記錄"));
   新增預設值();
   return true;
 }
 
-bool 會員視窗::覆蓋會員客戶檔案() {
-  if (!會員檔可寫入()) return false;
-  if (ds::寫入檔案(ds::會員表改寫(會員表, 會員餘下, 會員表戳記))) {
-    會員表戳記 = 已寫入(ds::會員客戶檔).stamp;
-    return true;
-  }
-  // The file is as it was (or as another program wrote it): the table
-  // follows it again.
-  讀取會員資料.Enabled = true;
-  return false;
+bool 會員視窗::覆蓋會員客戶檔案(const std::vector<ds::會員記錄>& 新表) {
+  const ds::存檔結果 結果 = ds::儲存變更(會員存檔(ds::會員寫法::覆蓋), 會員所讀, 新表);
+  會員存檔後(結果);
+  return 結果 == ds::存檔結果::已儲存;
 }
 
 bool 會員視窗::客戶修改_Click() {
@@ -99,9 +98,9 @@ bool 會員視窗::客戶修改_Click() {
     MsgBox(QStringLiteral("會員姓名一定要輸入"), vbCritical, QStringLiteral("錯誤提示"));
     return false;
   }
-  // Refused before the table takes the change it could not store.
-  if (!會員檔可寫入()) return false;
-  ds::會員記錄& r = 會員表[static_cast<size_t>(選定會員)];
+  // The table keeps what the file held until the change is stored.
+  std::vector<ds::會員記錄> 新表 = 會員表;
+  ds::會員記錄& r = 新表[static_cast<size_t>(選定會員)];
   r.會員卡號 = 會員卡號.text();
   r.登記日期 = 登記日期.text();
   r.會員姓名 = 會員姓名.text();
@@ -111,7 +110,7 @@ bool 會員視窗::客戶修改_Click() {
   r.備註 = 備註.text();
   r.消費金額 = numberText(Val(消費金額.text()));
   r.已兌點數 = numberText(Val(已兌點數.text()));
-  if (!覆蓋會員客戶檔案()) return false;
+  if (!覆蓋會員客戶檔案(新表)) return false;
   新增預設值();
   MsgBox(QStringLiteral("完成會員客戶資料修改"), vbInformation, QStringLiteral("完成提示"));
   return true;
@@ -123,13 +122,11 @@ void 會員視窗::刪除_Click() {
   if (MsgBox(QStringLiteral("確定刪除 ") + 名 + QStringLiteral(" 的會員資料嗎 ?\r\n刪除後，將無法查詢該會員相關的消費記錄"),
              vbYesNo + vbQuestion, QStringLiteral("刪除資料")) != vbYes)
     return;
-  if (!會員檔可寫入()) return;
-  if (!ds::寫入檔案(ds::會員刪除改寫(會員表, 選定會員, 會員餘下, 會員表戳記))) {
-    // The file is as it was (or as another program wrote it): the table
-    // follows it again.
-    讀取會員資料.Enabled = true;
-    return;
-  }
+  std::vector<ds::會員記錄> 新表 = 會員表;
+  新表.erase(新表.begin() + 選定會員);
+  const ds::存檔結果 結果 = ds::儲存變更(會員存檔(ds::會員寫法::刪除), 會員所讀, 新表);
+  會員存檔後(結果);
+  if (結果 != ds::存檔結果::已儲存) return;
   讀取會員資料.Enabled = true;
   灰化(修改會員, "修改", false);
   灰化(刪除, "刪除", false);

@@ -1,7 +1,8 @@
 // A member's purchases: every sales line booked to his key in the month
 // files from his registration year to this year, newest first with a
 // running total; a chosen line deleted or taken back as a return, each
-// together with the member's lower spending.
+// together with the member's lower spending, put on the member file as it
+// reads now.
 #include "data_store/goods_stock.h"
 #include "data_store/repair.h"
 #include "data_store/sales_files.h"
@@ -159,38 +160,58 @@ void 會員視窗::確定刪除_Click() {
                              QStringLiteral(" 的交易資料進行刪除動作嗎 ?\r\n刪除後，此交易記錄將會取消，庫存量不會增加回數量"),
                          vbYesNo + vbQuestion, QStringLiteral("刪除資料")) == vbYes;
   刪除或退貨.Visible = false;
-  if (!是 || !會員檔可寫入()) return;
-  ds::檔案改寫 月檔;
-  platform::ReadStatus 月檔讀取;
-  const ds::改寫結果 結果 = ds::準備刪除出售記錄(行.年, 行.月, 行.記錄序號, &行.記錄, 月檔,
-                                               ds::出售改寫格式::會員視窗, &月檔讀取);
-  if (結果 == ds::改寫結果::找不到記錄 || 結果 == ds::改寫結果::記錄不符) {
-    ds::報告記錄變更(結果);
-    讀取購買史();
-    return;
+  if (!是) return;
+  // The month file and the member's lower spending are stored together;
+  // an action refused because either file changed in between is made
+  // ready again over the files as they are then.
+  for (int 次 = 0;; ++次) {
+    ds::檔案改寫 月檔;
+    platform::ReadStatus 月檔讀取;
+    const ds::改寫結果 結果 = ds::準備刪除出售記錄(行.年, 行.月, 行.記錄序號, &行.記錄, 月檔,
+                                                 ds::出售改寫格式::會員視窗, &月檔讀取);
+    if (結果 == ds::改寫結果::找不到記錄 || 結果 == ds::改寫結果::記錄不符) {
+      ds::報告記錄變更(結果);
+      讀取購買史();
+      return;
+    }
+    if (結果 == ds::改寫結果::檔案無法讀取) {
+      ds::報告記錄變更(結果, 月檔讀取);
+      return;
+    }
+    if (結果 != ds::改寫結果::完成) {
+      MsgBox(QStringLiteral("交易記錄檔案有損壞的資料，無法刪除：") + ds::出售記錄檔名(行.年, 行.月), vbCritical,
+             QStringLiteral("錯誤提示"));
+      return;
+    }
+    ds::待存變更<ds::會員記錄> 會員;
+    const auto 方式 = 會員存檔(ds::會員寫法::覆蓋);
+    const ds::存檔結果 備妥 = ds::準備變更(方式, 會員所讀, 減少消費(選定會員, 行.記錄.出售金額), 會員);
+    if (備妥 != ds::存檔結果::已儲存) {
+      會員存檔後(備妥);
+      return;
+    }
+    ds::檔案交易 交易;
+    交易.改寫(月檔);
+    交易.改寫(會員.改寫);
+    platform::Result 拒絕;
+    if (!交易.提交(QString(), &拒絕)) {
+      if (拒絕.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
+      if (拒絕.refusal != platform::Result::Refusal::None) ds::告知拒絕(拒絕);
+      return;
+    }
+    ds::變更已儲存(方式, 會員所讀, std::move(會員));
+    break;
   }
-  if (結果 == ds::改寫結果::檔案無法讀取) {
-    ds::報告記錄變更(結果, 月檔讀取);
-    return;
-  }
-  if (結果 != ds::改寫結果::完成) {
-    MsgBox(QStringLiteral("交易記錄檔案有損壞的資料，無法刪除：") + ds::出售記錄檔名(行.年, 行.月), vbCritical,
-           QStringLiteral("錯誤提示"));
-    return;
-  }
-  // The member's spending drops by the line's amount, in the table itself.
-  std::vector<ds::會員記錄> 新會員表 = 會員表;
-  ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
-  m.消費金額 = (Currency::fromText(m.消費金額) - Currency::fromText(行.記錄.出售金額)).text();
-  if (!ds::依序寫入並還原({月檔, ds::會員表改寫(新會員表, 會員餘下, 會員表戳記)})) {
-    讀取會員資料.Enabled = true;
-    return;
-  }
-  會員表 = std::move(新會員表);
-  會員表戳記 = 已寫入(ds::會員客戶檔).stamp;
   MsgBox(QStringLiteral("完成 : 交易資料刪除"), vbOKOnly, QStringLiteral("完成提示"));
   新增預設值();
   MsgBox(QStringLiteral("完成會員客戶資料修改"), vbInformation, QStringLiteral("完成提示"));
+}
+
+std::vector<ds::會員記錄> 會員視窗::減少消費(int k, const QString& 金額) const {
+  std::vector<ds::會員記錄> 新表 = 會員表;
+  ds::會員記錄& m = 新表[static_cast<size_t>(k)];
+  m.消費金額 = (Currency::fromText(m.消費金額) - Currency::fromText(金額)).text();
+  return 新表;
 }
 
 void 會員視窗::確定退貨_Click() {
@@ -203,17 +224,23 @@ void 會員視窗::確定退貨_Click() {
                              QStringLiteral(" 的交易資料進行退貨動作嗎 ?\r\n退貨後，此交易記錄將會刪除，庫存量將會增加回數量"),
                          vbYesNo + vbQuestion, QStringLiteral("刪除資料")) == vbYes;
   刪除或退貨.Visible = false;
-  if (!是 || !會員檔可寫入()) return;
-  std::vector<ds::會員記錄> 新會員表 = 會員表;
-  ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
+  if (!是) return;
+  // The member's lower spending goes with the return, over the member file
+  // as it reads now.
+  ds::待存變更<ds::會員記錄> 會員;
+  const auto 方式 = 會員存檔(ds::會員寫法::覆蓋);
+  const ds::存檔結果 備妥 = ds::準備變更(方式, 會員所讀, 減少消費(選定會員, 行.記錄.出售金額), 會員);
+  if (備妥 != ds::存檔結果::已儲存) {
+    會員存檔後(備妥);
+    return;
+  }
   const Currency 金額 = Currency::fromText(行.記錄.出售金額);
-  m.消費金額 = (Currency::fromText(m.消費金額) - 金額).text();
   ds::退貨內容 內容;
   內容.行 = 行;
   // The whole line comes back, its decimals kept.
   內容.退貨數量 = Val(行.記錄.數量);
   內容.退款金額 = 金額;
-  內容.附帶改寫.push_back(ds::會員表改寫(新會員表, 會員餘下, 會員表戳記));
+  內容.附帶改寫.push_back(會員.改寫);
   內容.刪除格式 = ds::出售改寫格式::會員視窗;
   const ds::退貨結果 結果 = ds::退回出售記錄(內容);
   if (結果.狀態 == ds::退貨狀態::記錄已變更) {
@@ -225,7 +252,7 @@ void 會員視窗::確定退貨_Click() {
     return;
   }
   if (結果.狀態 != ds::退貨狀態::完成) return;
-  會員表 = std::move(新會員表);
+  ds::變更已儲存(方式, 會員所讀, std::move(會員));
   if (!結果.找到商品)
     MsgBox(QStringLiteral("查無相對印的 出售資料 無法完成 [出售數量] 退回動作"), vbCritical, QStringLiteral("錯誤提示"));
   MsgBox(QStringLiteral("完成商品退貨紀錄"), vbOKOnly, QStringLiteral("完成提示"));

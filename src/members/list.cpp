@@ -119,73 +119,6 @@ void 會員視窗::排列功能位置() {
   ui_common::繪製視窗邊框(*this);
 }
 
-void 會員視窗::告知已重讀(const QString& 檔名) {
-  // The same words as a write refused for a file changed since its read.
-  platform::Result 已變更 = platform::Result::failure(QString());
-  已變更.refusal = platform::Result::Refusal::Changed;
-  已變更.file = 檔名;
-  ds::告知拒絕(已變更);
-}
-
-bool 會員視窗::會員檔可寫入(bool 新增) {
-  if (會員檔讀取.unreadable()) {
-    // Read again first: refused with the fresh reason while it fails; the
-    // table goes on when the file is still the one it was read from (the
-    // read failed on the way, nothing changed it).
-    ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量);
-    會員檔讀取 = 檔.讀取;
-    if (檔.讀取.unreadable()) {
-      ds::報告無法讀取({檔.讀取});
-      return false;
-    }
-    if (檔.讀取.stamp != 會員表戳記) {
-      採用會員檔(std::move(檔));
-      if (!新增) {
-        告知已重讀(ds::會員客戶檔);
-        return false;
-      }
-    }
-  }
-  if (!會員檔損壞) return true;
-  MsgBox(QStringLiteral("會員資料檔案有損壞的資料，為避免資料遺失，暫不寫入：") + ds::會員客戶檔, vbCritical,
-         QStringLiteral("錯誤提示"));
-  return false;
-}
-
-bool 會員視窗::積分檔可寫入() {
-  if (!積分檔讀取.unreadable()) return true;
-  // Read again first, as for the members; the rows edited on the screen
-  // were made on the rows shown, so another file is shown, not written.
-  const ds::積分優惠內容 c = ds::讀取積分優惠檔();
-  if (c.讀取.unreadable()) {
-    積分檔讀取 = c.讀取;
-    ds::報告無法讀取({c.讀取});
-    return false;
-  }
-  if (c.讀取.stamp == 已存優惠.讀取.stamp) {
-    積分檔讀取 = c.讀取;
-    return true;
-  }
-  讀取積分(c);
-  告知已重讀(ds::積分優惠檔);
-  return false;
-}
-
-void 會員視窗::積分檔變更時重讀() {
-  platform::FileStamp 現在;
-  platform::fileStamp(ds::積分優惠檔, &現在);
-  if (現在 == 已存優惠.讀取.stamp) return;
-  讀取積分(ds::讀取積分優惠檔());
-  報告待報未讀檔();
-}
-
-platform::ReadStatus 會員視窗::已寫入(const QString& 檔名) {
-  platform::ReadStatus r;
-  r.file = 檔名;
-  if (platform::fileStamp(檔名, &r.stamp)) r.outcome = platform::ReadOutcome::Read;
-  return r;
-}
-
 void 會員視窗::報告待報未讀檔() {
   ds::報告無法讀取(待報未讀檔);
   待報未讀檔.clear();
@@ -195,11 +128,12 @@ void 會員視窗::讀取會員資料_Timer() {
   BusyPointer 忙碌;  // tens of thousands of members read and listed
   讀取會員資料.Enabled = false;
   ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量);
-  會員檔讀取 = 檔.讀取;
   if (檔.讀取.unreadable()) {
     // The file is there but did not read: the members, the list and the
-    // choice stay as they were (none at the opening), it is told, and an
-    // action that writes it reads it again first.
+    // choice stay as they were, and so does the read they came from (what
+    // a save works its change out from); at the opening nothing was read,
+    // and a save puts only what is typed on the file as it reads then.
+    if (!會員所讀.讀取.read()) 會員所讀.讀取 = 檔.讀取;
     待報未讀檔.push_back(檔.讀取);
     報告待報未讀檔();
     return;
@@ -208,7 +142,37 @@ void 會員視窗::讀取會員資料_Timer() {
 }
 
 void 會員視窗::採用會員檔(ds::會員檔 檔) {
-  會員表戳記 = 檔.讀取.stamp;
+  const QString 損壞說明 = 檔.損壞 ? ds::會員檔損壞說明(檔) : QString();
+  ds::放開會員表(會員表);
+  會員餘下 = std::move(檔.餘下);
+  const bool 已滿 = 檔.已滿;
+  會員所讀 = ds::會員所讀(std::move(檔));
+  if (已滿) {
+    提示(ds::會員已滿訊息);
+    MsgBox(ds::會員已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
+  }
+  if (會員所讀.損壞) {
+    // Offered a rewrite from what was read, the damaged file kept beside it;
+    // until then nothing writes the file.
+    const QString 備份 = ds::備份檔名(ds::會員客戶檔);
+    if (MsgBox(損壞說明 + QStringLiteral("\r\n要用讀到的 %1 位會員重寫會員檔嗎? 原檔將保留為 ")
+                                          .arg(會員表.size()) + 備份,
+               vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes) {
+      ds::檔案交易 交易;
+      交易.保留副本(備份, ds::會員客戶檔);
+      交易.改寫(ds::會員表改寫(會員表, 會員餘下, 會員所讀.讀取.stamp));
+      if (交易.提交()) {
+        // The file is now the table written.
+        會員所讀.損壞 = false;
+        platform::fileStamp(ds::會員客戶檔, &會員所讀.讀取.stamp);
+      }
+    }
+  }
+  顯示會員();
+  報告待報未讀檔();
+}
+
+void 會員視窗::顯示會員() {
   消費清單.Visible = false;
   消費歷史資料.Visible = false;
   // A reload voids the choice: nothing is chosen until the list is clicked,
@@ -224,13 +188,7 @@ void 會員視窗::採用會員檔(ds::會員檔 檔) {
   現有客戶清單.Clear();
   灰化(修改會員, "修改", false);
   灰化(刪除, "刪除", false);
-
-  const QString 損壞說明 = 檔.損壞 ? ds::會員檔損壞說明(檔) : QString();
-  ds::放開會員表(會員表);
-  會員表 = std::move(檔.記錄);
-  會員餘下 = std::move(檔.餘下);
-  會員已滿 = 檔.已滿;
-  會員檔損壞 = false;
+  會員已滿 = 會員筆數() >= ds::會員容量;
   const double m = 兌點金額值();
   // The points' texts written into one buffer, each text a share of it.
   放開積分點();
@@ -252,33 +210,12 @@ void 會員視窗::採用會員檔(ds::會員檔 檔) {
     TextShares 份(點文.count());
     for (qsizetype i = 0; i < 點文.count(); ++i) 積分點[static_cast<size_t>(有點[static_cast<size_t>(i)])] = 點文.text(i, 份);
   }
-  if (會員已滿) {
-    提示(ds::會員已滿訊息);
-    MsgBox(ds::會員已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
-  }
-  if (檔.損壞) {
-    // Offered a rewrite from what was read, the damaged file kept beside it;
-    // until then nothing writes the file.
-    const QString 備份 = ds::備份檔名(ds::會員客戶檔);
-    if (MsgBox(損壞說明 + QStringLiteral("\r\n要用讀到的 %1 位會員重寫會員檔嗎? 原檔將保留為 ")
-                                          .arg(會員表.size()) + 備份,
-               vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) == vbYes) {
-      ds::檔案交易 交易;
-      交易.保留副本(備份, ds::會員客戶檔);
-      交易.改寫(ds::會員表改寫(會員表, 會員餘下, 會員表戳記));
-      會員檔損壞 = !交易.提交();
-      if (!會員檔損壞) 會員表戳記 = 已寫入(ds::會員客戶檔).stamp;
-    } else {
-      會員檔損壞 = true;
-    }
-  }
   總項數.Caption = QStringLiteral("現有會員 ") + QString::number(會員筆數()) + QStringLiteral(" 個");
   總項數.Left = 說明框.width() - 總項數.width() - 120;
   總項數2.Left = 總項數.left() + 10;
   總項數.Visible = true;
   總項數2.Visible = true;
   自動排列.Enabled = true;
-  報告待報未讀檔();
 }
 
 void 會員視窗::自動排列_Timer() {

@@ -142,23 +142,19 @@ class 會員視窗 : public platform::Form {
   ui_common::圖片按鈕 Excel鈕{轉至Excel, ui_common::按鈕外觀::圖庫(QStringLiteral("Excel"))};
 
   // ---- Form-level state ---------------------------------------------------------------------------
-  // The members read, in file order (slot k = line k), with their earned
-  // points; what lies beyond the capacity, kept to be written back.
-  std::vector<data_store::會員記錄> 會員表;
+  // The window's one read of the member file: the members as read and
+  // listed, in file order (slot k = line k). A save puts the user's change
+  // on the file as it reads now and this becomes the file as it then is;
+  // a read that fails keeps the members read before (none at the opening),
+  // marked not read; a damaged file that was not mended is marked so, and
+  // nothing writes it until it reads clean.
+  data_store::所讀<data_store::會員記錄> 會員所讀;
+  std::vector<data_store::會員記錄>& 會員表 = 會員所讀.記錄;
+  // Each member's earned points; what lies beyond the capacity, kept to be
+  // written back.
   std::vector<QString> 積分點;
   QByteArray 會員餘下;
   bool 會員已滿 = false;
-  // The member file had a damaged record and was not mended: nothing
-  // writes it until it reads clean.
-  bool 會員檔損壞 = false;
-  // The window's last read of the member file and of the offers file. A
-  // failed one (no permission, an I/O error, a read cut short, no memory)
-  // keeps the tables read before, and the file is read again before
-  // anything writes it (會員檔可寫入, 積分檔可寫入).
-  platform::ReadStatus 會員檔讀取, 積分檔讀取;
-  // The read the member table came from (of 已存優惠: its 讀取): a rewrite
-  // of the table goes only over that file.
-  platform::FileStamp 會員表戳記;
   // Files of the opening that could not be read, told together once the
   // members are loaded.
   std::vector<platform::ReadStatus> 待報未讀檔;
@@ -167,9 +163,11 @@ class 會員視窗 : public platform::Form {
   bool 清除選取中 = false;  // the mode switch is clearing the list's selection
   QString 鍵盤目標;
   int 日期目標 = 0;
-  // The points programme as last read or saved: what is in effect (the
-  // money per point the points are counted with, the offers a member
-  // redeems). Edits on the screen count only once saved.
+  // The points programme as last read or saved, the window's one read of
+  // the offers file: what is in effect (the money per point the points are
+  // counted with, the offers a member redeems). Edits on the screen count
+  // only once saved. A read that fails keeps the offers shown, marked not
+  // read.
   data_store::積分優惠內容 已存優惠;
   // The list as last built (its export uses it).
   std::optional<ui_common::自動排列> 會員排列;
@@ -207,29 +205,23 @@ class 會員視窗 : public platform::Form {
   double 兌點金額值() const;
   // Remaining points of member k: earned less redeemed.
   double 剩餘點數(int k) const;
-  // Whether the member file may be written from the table: it read, and
-  // clean. A file whose last read failed is read again first: still failing,
-  // the action is refused with the fresh reason; read, and the file the
-  // table came from, the action goes on; read, and another file, the
-  // window takes it, and only a new member (`新增`) goes on: an edit of a
-  // listed member is told to be made again on what is listed now.
-  bool 會員檔可寫入(bool 新增 = false);
-  // The same for the offers file, whose edits are always made on the rows
-  // shown: a file read again that is not the one shown is shown, and told.
-  bool 積分檔可寫入();
-  // After a refused or failed write of the offers: a file that is no longer
-  // the one the rows came from is read again and shown.
-  void 積分檔變更時重讀();
-  // Tells that the file was read again and the change not stored.
-  static void 告知已重讀(const QString& 檔名);
-  // A file this window has just written, as a read of it: the table written
-  // is the file now.
-  static platform::ReadStatus 已寫入(const QString& 檔名);
   // Tells the files of 待報未讀檔 in one message, and forgets them.
   void 報告待報未讀檔();
   // The members read (not a failed read) taken as the window's table and
   // listed.
   void 採用會員檔(data_store::會員檔 檔);
+  // Lists the members of 會員所讀 afresh: their points counted, the choice
+  // voided.
+  void 顯示會員();
+  // The member file's save as this window writes it.
+  data_store::存檔方式<data_store::會員記錄> 會員存檔(data_store::會員寫法 寫法) {
+    return data_store::會員存檔方式(寫法, 會員餘下);
+  }
+  // After a save of the members: a refusal because the file changed lists
+  // the file as the save found it.
+  void 會員存檔後(data_store::存檔結果 r) {
+    if (r == data_store::存檔結果::衝突) 顯示會員();
+  }
   // Whether any member row (not the heading, not none) is chosen in the list.
   bool 選了會員列() const { return 現有客戶清單.listIndex() > 0; }
   // Lets go of the points' texts together (they share one buffer).
@@ -247,7 +239,8 @@ class 會員視窗 : public platform::Form {
   void 會員姓名_KeyPress(int& KeyAscii);
   void 填入會員(int k);
   void 清除並檢查(bool 新增模式);
-  bool 覆蓋會員客戶檔案();
+  // The table with the chosen member's change stored over the file.
+  bool 覆蓋會員客戶檔案(const std::vector<data_store::會員記錄>& 新表);
   void 開啟鍵盤於(platform::TextBox& 框, const QString& 目標);
   bool 新增模式() const { return 功能選項(0).value(); }
   bool 修改模式() const { return 功能選項(1).value(); }
@@ -264,6 +257,11 @@ class 會員視窗 : public platform::Form {
   // The offers read taken (a failed read: kept to be told with the
   // members, the rows shown stay).
   void 讀取積分(const data_store::積分優惠內容& c);
+  // The offers of 已存優惠 shown in the settings' boxes.
+  void 顯示積分();
+  // The boxes after 已存優惠 was read or stored anew (it was `舊`): those
+  // the user has not changed follow it, the user's unsaved changes stay.
+  void 積分隨新讀取(const data_store::積分優惠內容& 舊);
   bool 積點檔案存檔();
   std::vector<data_store::積分優惠列> 優惠表() const;
   void 積分_Click();
@@ -293,6 +291,8 @@ class 會員視窗 : public platform::Form {
   void 確定刪除_Click();
   void 確定退貨_Click();
   void 按鈕說明文字(bool 退貨);
+  // The member table with member k's spending lowered by `金額`.
+  std::vector<data_store::會員記錄> 減少消費(int k, const QString& 金額) const;
   bool 選定列有效() const { return 購買史選定 >= 0 && 購買史選定 < static_cast<int>(購買史表.size()); }
 
  private:

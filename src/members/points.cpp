@@ -19,14 +19,20 @@ const QString k打折優惠 = QStringLiteral("打折優惠");
 }  // namespace
 
 void 會員視窗::讀取積分(const ds::積分優惠內容& c) {
-  積分檔讀取 = c.讀取;
   if (c.讀取.unreadable()) {
-    // The offers stay as they were (none at the opening: the programme
-    // counts no points) and are not saved over the file; told with the
-    // members.
+    // The offers stay as shown, with the read they came from (none at the
+    // opening: the programme counts no points, and a save puts only what is
+    // typed on the file as it reads then). Told with the members.
+    if (!已存優惠.讀取.read()) 已存優惠.讀取 = c.讀取;
     待報未讀檔.push_back(c.讀取);
     return;
   }
+  已存優惠 = c;
+  顯示積分();
+}
+
+void 會員視窗::顯示積分() {
+  const ds::積分優惠內容& c = 已存優惠;
   for (int r = 0; r < ds::積分優惠列數; ++r) {
     const ds::積分優惠列& row = c.列[static_cast<size_t>(r)];
     // In this order: the points show the kind box, the kind set last
@@ -38,7 +44,6 @@ void 會員視窗::讀取積分(const ds::積分優惠內容& c) {
     優惠方式(r).Text = row.優惠方式;
   }
   兌點金額.Text = c.兌點金額;
-  已存優惠 = c;
   QStringList 說明;
   for (int line : c.損壞行) 說明 << QStringLiteral("第 %1 行資料不完整，以空白列顯示").arg(line);
   for (int line : c.引號行) 說明 << QStringLiteral("第 %1 行的資料中有引號，已去除引號讀取").arg(line);
@@ -46,6 +51,25 @@ void 會員視窗::讀取積分(const ds::積分優惠內容& c) {
   if (!說明.isEmpty())
     MsgBox(QStringLiteral("積分優惠檔案：") + ds::積分優惠檔 + QStringLiteral("\r\n") + 說明.join(QStringLiteral("\r\n")),
            vbExclamation, QStringLiteral("錯誤提示"));
+}
+
+void 會員視窗::積分隨新讀取(const ds::積分優惠內容& 舊) {
+  // A box the user has not changed since the old read shows the new one; a
+  // box the user changed keeps the change, which a save then puts on the
+  // new read.
+  auto 跟隨 = [](TextBox& 框, const QString& 舊文, const QString& 新文) {
+    if (框.text() == 舊文 && 舊文 != 新文) 框.Text = 新文;
+  };
+  for (int r = 0; r < ds::積分優惠列數; ++r) {
+    const ds::積分優惠列& a = 舊.列[static_cast<size_t>(r)];
+    const ds::積分優惠列& b = 已存優惠.列[static_cast<size_t>(r)];
+    跟隨(兌點數(r), a.兌點數, b.兌點數);
+    跟隨(兌商品(r), a.兌商品, b.兌商品);
+    跟隨(兌存量(r), a.兌存量, b.兌存量);
+    跟隨(兌備註(r), a.兌備註, b.兌備註);
+    if (優惠方式(r).text() == a.優惠方式 && a.優惠方式 != b.優惠方式) 優惠方式(r).Text = b.優惠方式;
+  }
+  跟隨(兌點金額, 舊.兌點金額, 已存優惠.兌點金額);
 }
 
 std::vector<ds::積分優惠列> 會員視窗::優惠表() const {
@@ -56,7 +80,6 @@ std::vector<ds::積分優惠列> 會員視窗::優惠表() const {
 }
 
 bool 會員視窗::積點檔案存檔() {
-  if (!積分檔可寫入()) return false;
   std::vector<ds::積分優惠列> 列 = 優惠表();
   for (int i = 0; i < ds::積分優惠列數; ++i) {
     ds::積分優惠列& r = 列[static_cast<size_t>(i)];
@@ -71,13 +94,12 @@ bool 會員視窗::積點檔案存檔() {
       兌商品(i).Text = r.兌商品;
     }
   }
-  if (!ds::寫入檔案(ds::積分優惠改寫(列, 兌點金額.text(), 已存優惠.讀取.stamp))) {
-    積分檔變更時重讀();
-    return false;
-  }
-  已存優惠.讀取 = 已寫入(ds::積分優惠檔);
-  已存優惠.列 = std::move(列);
-  已存優惠.兌點金額 = 兌點金額.text();
+  // Put on the offers file as it reads now; the boxes then show the file
+  // as the save left it (stored, or read again for a conflict).
+  const ds::存檔結果 結果 = ds::儲存積分優惠(已存優惠, 列, 兌點金額.text());
+  if (結果 == ds::存檔結果::衝突) 顯示積分();
+  if (結果 != ds::存檔結果::已儲存) return false;
+  顯示積分();
   if (ui_common::hasMainWindow()) ui_common::主視窗().讀取點數折扣();
   return true;
 }

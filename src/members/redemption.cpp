@@ -1,6 +1,7 @@
 // Redeeming points for goods: the panel lists every goods offer in effect
 // with a button where the chosen member can take it now; a press stores
-// the member's redeemed points and the offer's lower stock together.
+// the member's redeemed points and the offer's lower stock together, put
+// on both files as they read now.
 #include "data_store/files.h"
 #include "members/member_window.h"
 #include "platform/core/files.h"
@@ -52,34 +53,48 @@ void 會員視窗::可兌換商品() {
 }
 
 void 會員視窗::確定兌換_Click(int k) {
-  if (選定會員 < 0 || 選定會員 >= 會員筆數() || !會員檔可寫入() || !積分檔可寫入()) return;
+  if (選定會員 < 0 || 選定會員 >= 會員筆數()) return;
   const double p = Val(兌換字A(k).caption());
   const QString 商品 = 兌換字B(k).caption();
   // The member's redeemed points and the offers as last saved, each
-  // matching offer one less: both files or neither.
-  std::vector<ds::會員記錄> 新會員表 = 會員表;
-  ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
-  m.已兌點數 = numberText(Val(m.已兌點數) + p);
-  std::vector<ds::積分優惠列> 新優惠 = 已存優惠.列;
-  for (ds::積分優惠列& r : 新優惠)
-    if (Val(r.兌點數) == p && r.兌商品 == 商品) r.兌存量 = numberText(Val(r.兌存量) - 1);
-  if (!ds::依序寫入並還原({ds::會員表改寫(新會員表, 會員餘下, 會員表戳記),
-                          ds::積分優惠改寫(新優惠, 已存優惠.兌點金額, 已存優惠.讀取.stamp)})) {
-    // Either file may have been written by another program: the members
-    // are read again, and the offers when they changed.
-    讀取會員資料.Enabled = true;
-    積分檔變更時重讀();
-    return;
+  // matching offer one less, put on both files as they read now: both
+  // files or neither. An action refused because either file changed in
+  // between is made ready again over the files as they are then.
+  const ds::積分優惠內容 舊優惠 = 已存優惠;
+  for (int 次 = 0;; ++次) {
+    std::vector<ds::會員記錄> 新會員表 = 會員表;
+    ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
+    m.已兌點數 = numberText(Val(m.已兌點數) + p);
+    std::vector<ds::積分優惠列> 新優惠 = 已存優惠.列;
+    for (ds::積分優惠列& r : 新優惠)
+      if (Val(r.兌點數) == p && r.兌商品 == 商品) r.兌存量 = numberText(Val(r.兌存量) - 1);
+    ds::待存變更<ds::會員記錄> 會員;
+    ds::積分優惠變更 優惠;
+    const auto 方式 = 會員存檔(ds::會員寫法::覆蓋);
+    ds::存檔結果 備妥 = ds::準備變更(方式, 會員所讀, 新會員表, 會員);
+    if (備妥 == ds::存檔結果::已儲存) 備妥 = ds::準備積分優惠(已存優惠, 新優惠, 已存優惠.兌點金額, 優惠);
+    if (備妥 != ds::存檔結果::已儲存) {
+      // A file changed what the redemption changes: both are shown as they
+      // are (the panel closes with the choice), and the user redeems again.
+      會員存檔後(備妥);
+      積分隨新讀取(舊優惠);
+      return;
+    }
+    ds::檔案交易 交易;
+    交易.改寫(會員.改寫);
+    交易.改寫(優惠.改寫);
+    platform::Result 拒絕;
+    if (!交易.提交(QString(), &拒絕)) {
+      if (拒絕.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
+      if (拒絕.refusal != platform::Result::Refusal::None) ds::告知拒絕(拒絕);
+      return;
+    }
+    ds::變更已儲存(方式, 會員所讀, std::move(會員));
+    ds::積分優惠已儲存(已存優惠, std::move(優惠));
+    break;
   }
-  會員表 = std::move(新會員表);
-  會員表戳記 = 已寫入(ds::會員客戶檔).stamp;
-  已存優惠.列 = std::move(新優惠);
-  已存優惠.讀取 = 已寫入(ds::積分優惠檔);
-  // The table on the screen follows for the same offers; its other
-  // unsaved edits stay unsaved.
-  for (int i = 0; i < ds::積分優惠列數; ++i)
-    if (Val(兌點數(i).text()) == p && 兌商品(i).text() == 商品)
-      兌存量(i).Text = numberText(Val(兌存量(i).text()) - 1);
+  // The table on the screen follows; its other unsaved edits stay unsaved.
+  積分隨新讀取(舊優惠);
   if (ui_common::hasMainWindow()) ui_common::主視窗().讀取點數折扣();
   if (fileExists(ds::會員客戶檔)) 讀取會員資料.Enabled = true;
   可兌換商品();

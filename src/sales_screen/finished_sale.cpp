@@ -232,16 +232,19 @@ namespace {
                platform::vbCritical, QStringLiteral("錯誤提示"));
         return 嘗試::停止;
       }
-      const int n = m.記錄序號;
-      if (n >= static_cast<int>(檔.記錄.size()) || 檔.記錄[n].會員卡號 != m.列出卡號 ||
-          檔.記錄[n].會員姓名 != m.列出姓名 || 檔.記錄[n].電話 != m.列出電話) {
+      // The sale's amount goes onto the member file as it reads now, the
+      // member found again there (members another program added or
+      // removed kept as they are); the commit stores it only over that
+      // read, and a file written in between is read again.
+      const int n = ds::找回會員(檔.記錄, m.記錄序號, m.列出卡號, m.列出姓名, m.列出電話);
+      if (n < 0) {
         MsgBox(QStringLiteral("會員資料已經變更，找不到選擇的會員，請重新選擇會員"),
                platform::vbExclamation, QStringLiteral("錯誤提示"));
         out.結果 = 儲存結果::會員已變更;
         return 嘗試::停止;
       }
-      const ds::會員記錄& r = 檔.記錄[n];
-      交易.改寫(ds::會員消費改寫(檔.記錄, n, 輸入.累積金額, 檔.讀取.stamp));
+      const ds::會員記錄& r = 檔.記錄[static_cast<size_t>(n)];
+      交易.改寫(ds::會員消費改寫(檔, n, 輸入.累積金額));
       // The key names the member as the member file does.
       會員鍵 = r.登記日期 + r.會員姓名;
       out.會員卡號 = r.會員卡號;

@@ -189,28 +189,50 @@ TEST_F(通訊簿測試, TheWindowListsTheFirst3000AndKeepsTheRestVerbatim) {
   EXPECT_EQ(platform::cp950::decode(壞.尾段), 後 + u"\r\n"_qs) << "the clean records before it are kept";
 }
 
-// Which writes the window may make of a book as read.
-TEST_F(通訊簿測試, WritesRefusedOnDamageAndBeyondTheCapacity) {
+// The window's saves refused before anything is written: an entry added to
+// a book at its capacity, a change to a book with records beyond it (the
+// entry would move past the listed ones), any save over a damaged book.
+TEST_F(通訊簿測試, SavesRefusedOnDamageAndBeyondTheCapacity) {
   struct 例 {
     int 筆數;
-    bool 尾段, 損壞;
-    通訊簿寫法 寫法;
+    bool 尾段;
+    通訊簿變更 種類;
     bool 可;
   };
   const 例 表[] = {
-      {0, false, false, 通訊簿寫法::新增, true},     {2999, false, false, 通訊簿寫法::新增, true},
-      {3000, false, false, 通訊簿寫法::新增, false}, {3000, false, false, 通訊簿寫法::修改, true},
-      {3000, true, false, 通訊簿寫法::修改, false},  {3000, true, false, 通訊簿寫法::刪除, true},
-      {5, false, true, 通訊簿寫法::刪除, false},      {5, false, true, 通訊簿寫法::新增, false},
+      {0, false, 通訊簿變更::新增, true},     {2999, false, 通訊簿變更::新增, true},
+      {3000, false, 通訊簿變更::新增, false}, {3000, false, 通訊簿變更::修改, true},
+      {3000, true, 通訊簿變更::修改, false},  {3000, true, 通訊簿變更::刪除, true},
   };
+  通訊記錄 新;
+  新.欄[0] = u"廠商"_qs;
+  新.欄[2] = u"新人"_qs;
   for (const 例& c : 表) {
+    SCOPED_TRACE(std::to_string(c.筆數) + ' ' + std::to_string(int(c.種類)));
+    QString 檔;
+    for (int i = 0; i < c.筆數; ++i) 檔 += 全欄行(i);
+    if (c.尾段) 檔 += 全欄行(3000);
+    寫入(通訊簿檔, 檔);
+    通訊簿內容 書 = 讀取通訊簿清單();
+    ASSERT_EQ(static_cast<int>(書.記錄.size()), c.筆數);
     訊息記錄.clear();
-    通訊簿內容 書;
-    書.記錄.resize(static_cast<size_t>(c.筆數));
-    if (c.尾段) 書.尾段 = "\"x\"\r\n";
-    書.損壞 = c.損壞;
-    EXPECT_EQ(通訊簿可寫入(書, c.寫法), c.可) << c.筆數 << ' ' << int(c.寫法);
+    const 存檔結果 r = 儲存通訊簿變更(書, c.種類, c.筆數 - 1, &新);
+    EXPECT_EQ(r == 存檔結果::已儲存, c.可);
     EXPECT_EQ(訊息記錄.size(), c.可 ? 0u : 1u) << "a refusal is told";
+    if (!c.可) {
+      EXPECT_EQ(位元組(通訊簿檔), platform::cp950::encode(檔));
+    }
+  }
+  // A damaged book: nothing written, told, whatever the save.
+  const QString 壞 = 全欄行(0) + u"\"廠商\",\"\"\r\n"_qs;
+  for (通訊簿變更 種類 : {通訊簿變更::新增, 通訊簿變更::修改, 通訊簿變更::刪除}) {
+    寫入(通訊簿檔, 壞);
+    通訊簿內容 書 = 讀取通訊簿清單();
+    ASSERT_TRUE(書.損壞);
+    訊息記錄.clear();
+    EXPECT_EQ(儲存通訊簿變更(書, 種類, 0, &新), 存檔結果::損壞) << int(種類);
+    ASSERT_EQ(訊息記錄.size(), 1u);
+    EXPECT_EQ(位元組(通訊簿檔), platform::cp950::encode(壞));
   }
 }
 
@@ -225,21 +247,28 @@ TEST_F(通訊簿測試, AMendKeepsTheDamagedFileAndRewritesWhatWasRead) {
   EXPECT_FALSE(讀取通訊簿清單().損壞);
 }
 
-// A book whose read failed is written by none of the window's writes, not
-// even at its capacity's rules: the refusal names the file and the reason.
-TEST_F(通訊簿測試, WritesRefusedForABookThatCouldNotBeRead) {
+// A book whose read failed takes no save until it reads: the refusal names
+// the file and the reason; once it reads, the very next save is stored.
+TEST_F(通訊簿測試, ASaveOfABookThatCannotBeReadIsRefusedUntilItReads) {
   寫入(通訊簿檔, 全欄行(0).repeated(30));
   shoptest::讀取故障 故障;
   故障.設定({通訊簿檔}, {EACCES, -1, -1});
-  const 通訊簿內容 書 = 讀取通訊簿清單();
+  通訊簿內容 書 = 讀取通訊簿清單();
   ASSERT_TRUE(書.讀取.unreadable());
-  for (通訊簿寫法 寫法 : {通訊簿寫法::新增, 通訊簿寫法::修改, 通訊簿寫法::刪除}) {
-    訊息記錄.clear();
-    EXPECT_FALSE(通訊簿可寫入(書, 寫法)) << int(寫法);
-    ASSERT_EQ(訊息記錄.size(), 1u);
-    EXPECT_TRUE(shoptest::無法讀取訊息(訊息記錄[0].文字, {通訊簿檔})) << 訊息記錄[0].文字.toStdString();
-    EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
-  }
+  通訊記錄 新;
+  新.欄[0] = u"廠商"_qs;
+  新.欄[2] = u"新人"_qs;
+  訊息記錄.clear();
+  EXPECT_EQ(儲存通訊簿變更(書, 通訊簿變更::新增, -1, &新), 存檔結果::無法讀取);
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_TRUE(shoptest::無法讀取訊息(訊息記錄[0].文字, {通訊簿檔})) << 訊息記錄[0].文字.toStdString();
+  EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
+  故障.停止();
+  EXPECT_EQ(位元組(通訊簿檔), platform::cp950::encode(全欄行(0).repeated(30)));
+  EXPECT_EQ(儲存通訊簿變更(書, 通訊簿變更::新增, -1, &新), 存檔結果::已儲存);
+  EXPECT_EQ(位元組(通訊簿檔), platform::cp950::encode(全欄行(0).repeated(30)) + 通訊簿新記錄(新));
+  ASSERT_EQ(書.記錄.size(), 31u) << "the window's read is the book as stored";
+  EXPECT_EQ(書.記錄.back().姓名(), u"新人"_qs);
 }
 
 // A rewrite goes only over the book it was made from: one that another

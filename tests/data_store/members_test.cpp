@@ -404,6 +404,49 @@ TEST_F(會員檔測試, AFileThatCannotBeReadIsNamedNeitherMissingNorEmptyNorDam
   EXPECT_TRUE(無.讀取.absent());
 }
 
+// The member the checkout picked, found again in the file as it reads at
+// the press: at his line while it is still he, else the one member with
+// his card, name and phone.
+TEST(找回會員測試, AtHisLineOrTheOneMemberThatIsHe) {
+  auto m = [](const char* 卡, const char* 名, const char* 電話) {
+    會員記錄 r;
+    r.會員卡號 = QString::fromUtf8(卡);
+    r.會員姓名 = QString::fromUtf8(名);
+    r.電話 = QString::fromUtf8(電話);
+    return r;
+  };
+  const std::vector<會員記錄> 檔{m("A1", "甲", "01"), m("B7", "李", "02"), m("C9", "陳", "03"), m("B7", "李", "02")};
+  struct 例 {
+    int 序號;
+    const char *卡, *名, *電話;
+    int 結果;
+  };
+  const 例 表[] = {
+      {1, "B7", "李", "02", 1},  {3, "B7", "李", "02", 3},  {0, "C9", "陳", "03", 2},  {7, "C9", "陳", "03", 2},
+      {0, "B7", "李", "02", -1},  // two members are he: none is taken
+      {2, "C9", "陳", "04", -1}, {-1, "A1", "甲", "01", 0},
+  };
+  for (const 例& c : 表)
+    EXPECT_EQ(找回會員(檔, c.序號, QString::fromUtf8(c.卡), QString::fromUtf8(c.名), QString::fromUtf8(c.電話)), c.結果)
+        << c.序號 << ' ' << c.卡;
+}
+
+// The checkout's rewrite goes only over the file it was made from.
+TEST_F(會員檔測試, TheCheckoutsRewriteGoesOnlyOverTheFileItRead) {
+  寫入(會員客戶檔, k新增形 + k結帳形);
+  const 會員檔 檔 = 讀取會員客戶檔();
+  寫入(會員客戶檔, k新增形 + k結帳形 + k新增形);
+  const QByteArray 他寫後 = 位元組(會員客戶檔);
+  訊息記錄.clear();
+  EXPECT_FALSE(寫入檔案(會員消費改寫(檔, 1, platform::Currency::fromDouble(10))));
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_TRUE(訊息記錄[0].文字.contains(u"已經被其他程式變更"_qs)) << 訊息記錄[0].文字.toStdString();
+  EXPECT_EQ(位元組(會員客戶檔), 他寫後);
+  EXPECT_TRUE(寫入檔案(會員消費改寫(讀取會員客戶檔(), 1, platform::Currency::fromDouble(10))));
+  EXPECT_EQ(讀取會員客戶檔().記錄.at(1).消費金額, u"1260"_qs);
+  EXPECT_EQ(讀取會員客戶檔().記錄.size(), 3u);
+}
+
 // With real rights, as a user they hold back: a member table read before
 // the file lost its read permission is not written over it, the refusal
 // naming the file and the reason; once the rights are mended the same

@@ -39,10 +39,13 @@ struct 合併例 {
   const char* 畫面;
   const char* 現讀;
   const char* 結果;  // nullptr: a conflict
-  bool 基準為檔案 = true;
+  bool 基準未讀 = false;  // 基準 is what was shown in place of a file never read
 };
 
 const 合併例 合併例表[] = {
+    {"a file never read: an edited record it lacks is added", "h,-,-", "h,-,x", "", "h,-,x", true},
+    {"a file never read: a record removed as shown goes, one the file holds otherwise stays", "a,1;b,2",
+     "", "a,1;b,5", "b,5", true},
     {"nothing changed anywhere", "a,1,x;b,2,y", "a,1,x;b,2,y", "a,1,x;b,2,y", "a,1,x;b,2,y"},
     {"the user's edit over another program's edit of another record", "a,1,x;b,2,y", "a,9,x;b,2,y",
      "a,1,x;b,2,Y", "a,9,x;b,2,Y"},
@@ -63,10 +66,9 @@ const 合併例 合併例表[] = {
     {"a file never read: what the user typed goes on the file", "", "n,5,u", "a,1,x;b,2,y",
      "a,1,x;b,2,y;n,5,u"},
     {"defaults shown for a file never read: one field typed", "h,-,-,-", "h,-,mine,-", "h,T1,T2,T3",
-     "h,T1,mine,T3", false},
-    {"a file never read: an edited record it lacks is added", "h,-,-", "h,-,x", "", "h,-,x", false},
-    {"a file never read: a record removed as shown goes, one the file holds otherwise stays", "a,1;b,2",
-     "", "a,1;b,5", "b,5", false},
+     "h,T1,mine,T3", true},
+    {"defaults shown for a file read: the field the file holds otherwise", "h,-,-,-", "h,-,mine,-", "h,T1,T2,T3",
+     nullptr},
     {"a counter merges as the larger", "no,10,x", "no,11,x", "no,15,x", "no,15,x"},
     {"a counter merges as the larger, ours larger", "no,10,x", "no,16,x", "no,15,x", "no,16,x"},
     {"the user's order over the file's additions", "a,1;b,2;c,3", "c,3;a,1;b,2", "a,1;b,2;c,3;d,4",
@@ -79,7 +81,7 @@ TEST(三方合併測試, 使用者的變更放在現在的檔案上) {
   for (const 合併例& c : 合併例表) {
     SCOPED_TRACE(c.說明);
     const 合併結果<筆> m = 三方合併(表(QString::fromUtf8(c.基準)), 表(QString::fromUtf8(c.畫面)),
-                                   表(QString::fromUtf8(c.現讀)), 規則(), c.基準為檔案);
+                                   表(QString::fromUtf8(c.現讀)), 規則(), c.基準未讀);
     if (!c.結果) {
       EXPECT_TRUE(m.衝突);
       continue;
@@ -176,6 +178,73 @@ TEST_F(儲存變更測試, 執行中被刪除的檔案由畫面寫回) {
   platform::deleteFile(檔);
   EXPECT_EQ(儲存變更(方式(), 基準, 表(QStringLiteral("a,9,x"))), 存檔結果::已儲存);
   檔案應為(檔, QStringLiteral("\"a\",\"9\",\"x\"\r\n"));
+}
+
+// A file whose new records are appended: a change that only adds records
+// after the file's last one appends them, every byte the file holds kept
+// (here a form the writer would not write); any other change rewrites it.
+TEST_F(儲存變更測試, 只在檔尾加入的記錄以附加存入) {
+  存檔方式<筆> m = 方式();
+  m.附加成 = [](const std::vector<筆>& t) -> std::optional<QByteArray> {
+    platform::RecordWriter w;
+    for (const 筆& r : t) w.text(r[0]).number(platform::Val(r[1])).text(r[2]).endRecord();
+    return w.take();
+  };
+  寫入(檔, QStringLiteral("\"a\",1,\"x\"\r\n"));
+  所讀<筆> 基準 = 讀();
+  EXPECT_EQ(儲存變更(m, 基準, 表(QStringLiteral("a,1,x;n,5,u"))), 存檔結果::已儲存);
+  檔案應為(檔, QStringLiteral("\"a\",1,\"x\"\r\n\"n\",5,\"u\"\r\n"));
+  // Another program added a record since: the user's comes after it.
+  寫入(檔, QStringLiteral("\"a\",1,\"x\"\r\n\"n\",5,\"u\"\r\n\"c\",3,\"z\"\r\n"));
+  EXPECT_EQ(儲存變更(m, 基準, 表(QStringLiteral("a,1,x;n,5,u;k,6,v"))), 存檔結果::已儲存);
+  檔案應為(檔, QStringLiteral("\"a\",1,\"x\"\r\n\"n\",5,\"u\"\r\n\"c\",3,\"z\"\r\n\"k\",6,\"v\"\r\n"));
+  EXPECT_EQ(文(基準.記錄), QStringLiteral("a,1,x;n,5,u;c,3,z;k,6,v"));
+  // A record changed: the file is written whole.
+  EXPECT_EQ(儲存變更(m, 基準, 表(QStringLiteral("a,9,x;n,5,u;c,3,z;k,6,v"))), 存檔結果::已儲存);
+  檔案應為(檔, QStringLiteral("\"a\",\"9\",\"x\"\r\n\"n\",\"5\",\"u\"\r\n\"c\",\"3\",\"z\"\r\n\"k\",\"6\",\"v\"\r\n"));
+  // A file removed since it was read is made again whole.
+  platform::deleteFile(檔);
+  EXPECT_EQ(儲存變更(m, 基準, 表(QStringLiteral("a,9,x;n,5,u;c,3,z;k,6,v;e,7,w"))), 存檔結果::已儲存);
+  檔案應為(檔, QStringLiteral("\"a\",\"9\",\"x\"\r\n\"n\",\"5\",\"u\"\r\n\"c\",\"3\",\"z\"\r\n\"k\",\"6\",\"v\"\r\n"
+                             "\"e\",\"7\",\"w\"\r\n"));
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
+// A save that is one file of an action over several: made ready over the
+// file as it reads now, stored only over that file, made ready again when
+// the file changed before the action was stored.
+TEST_F(儲存變更測試, 準備的變更只存在準備時的檔案上) {
+  寫入(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n"));
+  所讀<筆> 基準 = 讀();
+  寫入(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n"));
+  待存變更<筆> 變更;
+  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,9,x")), 變更), 存檔結果::已儲存);
+  EXPECT_EQ(文(變更.記錄), QStringLiteral("a,9,x;c,3,z"));
+  檔案應為(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n"));  // nothing written yet
+  const QString 再改 = QStringLiteral("\"a\",\"1\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n\"d\",\"4\",\"w\"\r\n");
+  寫入(檔, 再改);
+  {
+    檔案交易 交易;
+    交易.改寫(變更.改寫);
+    platform::Result 拒絕;
+    EXPECT_FALSE(交易.提交(QString(), &拒絕));
+    EXPECT_EQ(拒絕.refusal, platform::Result::Refusal::Changed);
+    檔案應為(檔, 再改);
+  }
+  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,9,x")), 變更), 存檔結果::已儲存);
+  檔案交易 交易;
+  交易.改寫(變更.改寫);
+  ASSERT_TRUE(交易.提交());
+  變更已儲存(方式(), 基準, std::move(變更));
+  檔案應為(檔, QStringLiteral("\"a\",\"9\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n\"d\",\"4\",\"w\"\r\n"));
+  EXPECT_EQ(文(基準.記錄), QStringLiteral("a,9,x;c,3,z;d,4,w"));
+  // The window's read is the file stored: the next save goes straight on.
+  EXPECT_EQ(儲存變更(方式(), 基準, 表(QStringLiteral("a,9,x;c,3,z"))), 存檔結果::已儲存);
+  檔案應為(檔, QStringLiteral("\"a\",\"9\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n"));
+  // A conflict: nothing ready, the read the file as it is.
+  寫入(檔, QStringLiteral("\"a\",\"7\",\"x\"\r\n"));
+  EXPECT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), 變更), 存檔結果::衝突);
+  EXPECT_EQ(文(基準.記錄), QStringLiteral("a,7,x"));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // depends on it, and stays usable; an action that writes it reads it again
 // first, so that once it is mended the very next press is stored. The
 // purchases over many month files name every file that could not be read.
-// A member file another program wrote since the window read it is not
-// written over.
+// A member file another program wrote since the window read it keeps what
+// that program wrote.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -245,10 +245,9 @@ TEST_F(會員檔無法讀取, NothingWritesTheMemberFileWhileItsReadFails) {
 
 // Another program (the checkout) adds a member after the window read the
 // file: a change, a delete or a redemption made from the table read before
-// stores nothing over it and says so, the window then lists what the file
-// holds, and the action made again is stored with the other program's
-// member kept.
-TEST_F(會員檔無法讀取, AMemberFileWrittenByAnotherProgramSinceItsReadIsNotWrittenOver) {
+// is put on the file as it is at the press and stored there and then, the
+// other program's member kept.
+TEST_F(會員檔無法讀取, AMemberFileWrittenByAnotherProgramSinceItsReadKeepsWhatItWrote) {
   struct 例 {
     const char* 名;
     std::function<void(會員視窗&)> 做;
@@ -261,7 +260,10 @@ TEST_F(會員檔無法讀取, AMemberFileWrittenByAnotherProgramSinceItsReadIsNo
          w.電話.Text = u"0922"_qs;
          shoptest::click(w.客戶修改);
        },
-       [](const std::vector<ds::會員記錄>& r) { EXPECT_EQ(r[59].電話, u"0922"_qs); }},
+       [](const std::vector<ds::會員記錄>& r) {
+         ASSERT_EQ(r.size(), 61u);
+         EXPECT_EQ(r[59].電話, u"0922"_qs);
+       }},
       {"delete the chosen member",
        [&](會員視窗& w) {
          env.answers({vbYes});
@@ -277,7 +279,10 @@ TEST_F(會員檔無法讀取, AMemberFileWrittenByAnotherProgramSinceItsReadIsNo
          ASSERT_TRUE(w.確定兌換(0).visible());
          shoptest::click(w.確定兌換(0));
        },
-       [](const std::vector<ds::會員記錄>& r) { EXPECT_EQ(r[59].已兌點數, u"3"_qs); }},
+       [](const std::vector<ds::會員記錄>& r) {
+         ASSERT_EQ(r.size(), 61u);
+         EXPECT_EQ(r[59].已兌點數, u"3"_qs);
+       }},
   };
   const QByteArray 他人 = ds::新會員記錄(u"T1"_qs, u"2024年5月15日"_qs, Currency::fromDouble(80), u"他人"_qs, u"0933"_qs);
   for (const 例& c : 例們) {
@@ -289,23 +294,9 @@ TEST_F(會員檔無法讀取, AMemberFileWrittenByAnotherProgramSinceItsReadIsNo
     選(w.現有客戶清單, 1);
     ASSERT_EQ(w.選定會員, 59);
     ASSERT_TRUE(static_cast<bool>(appendFile(ds::會員客戶檔, 他人)));
-    const QByteArray 他寫後 = readAll(ds::會員客戶檔);
     const size_t 起 = env.boxes.size();
     c.做(w);
-    EXPECT_FALSE(說完成(起));
-    ASSERT_GT(env.boxes.size(), 起);
-    EXPECT_TRUE(env.boxes.back().text.contains(u"已經被其他程式變更"_qs)) << env.boxes.back().text.toStdString();
-    EXPECT_EQ(readAll(ds::會員客戶檔), 他寫後) << "nothing stored over it";
-    shoptest::檔案應為(ds::積分優惠檔, 優惠);
-    env.advance(500);
-    EXPECT_EQ(w.會員筆數(), 61) << "the window lists the file as it is";
-    EXPECT_EQ(w.現有客戶清單.listCount(), 62);
-    // Made again on what is listed now (王五 the second line).
-    選(w.現有客戶清單, 2);
-    ASSERT_EQ(w.選定會員, 59);
-    const size_t 再起 = env.boxes.size();
-    c.做(w);
-    EXPECT_FALSE(說錯誤(再起));
+    EXPECT_FALSE(說錯誤(起));
     const std::vector<ds::會員記錄> r = 會員們();
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r.back().會員姓名, u"他人"_qs) << "the other program's member is kept";
@@ -318,9 +309,8 @@ TEST_F(會員檔無法讀取, AMemberFileWrittenByAnotherProgramSinceItsReadIsNo
 // The offers file failing at the opening: told with its name, the members
 // listed all the same, the points settings not saved over it; both files
 // failing are told in one message. Mended, the next save reads the file
-// again: the offers shown were never read, so the edit is not saved over
-// them; the window shows what it read and says so, and the save made again
-// on them is stored.
+// again and puts on it only what was typed (the offers shown were never
+// read): the offers the file holds are kept, and the window shows them.
 TEST_F(會員檔無法讀取, TheOffersFileThatCannotBeReadIsToldAndNotSaved) {
   for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
     SCOPED_TRACE(例.名);
@@ -342,13 +332,10 @@ TEST_F(會員檔無法讀取, TheOffersFileThatCannotBeReadIsToldAndNotSaved) {
     const size_t 再起 = env.boxes.size();
     shoptest::click(w.儲存累點);
     EXPECT_EQ(告知(再起, {ds::積分優惠檔}), 0);
-    ASSERT_EQ(env.boxes.size(), 再起 + 1);
-    EXPECT_TRUE(env.boxes.back().text.contains(u"重新讀取"_qs)) << env.boxes.back().text.toStdString();
-    shoptest::檔案應為(ds::積分優惠檔, 優惠);
-    EXPECT_EQ(w.兌點金額.text(), u"100"_qs) << "the offers as read";
-    EXPECT_EQ(w.兌商品(0).text(), u"毛巾"_qs);
-    w.兌點金額.Text = u"50"_qs;
-    shoptest::click(w.儲存累點);
+    EXPECT_FALSE(說錯誤(再起));
+    EXPECT_TRUE(說完成(再起)) << "stored at the first press after the mend";
+    EXPECT_EQ(w.兌點金額.text(), u"50"_qs);
+    EXPECT_EQ(w.兌商品(0).text(), u"毛巾"_qs) << "the window shows the offers the file holds";
     const ds::積分優惠內容 存 = ds::讀取積分優惠檔();
     EXPECT_EQ(存.兌點金額, u"50"_qs);
     EXPECT_EQ(存.列[0].兌商品, u"毛巾"_qs) << "the offers read are kept";

@@ -228,7 +228,7 @@ TEST_F(會員視窗測試, ADamagedFileIsReportedNotWrittenUntilMended) {
 
   檔案應為(ds::會員客戶檔, 表行(u"C1"_qs, u"2024年1月1日"_qs, u"0"_qs, u"陳一"_qs, u"0"_qs));
   檔案應為(u"\\會員資料\\會員客戶_修復前備份.bat"_qs, 原);
-  EXPECT_FALSE(w.會員檔損壞);
+  EXPECT_FALSE(w.會員所讀.損壞);
 }
 
 // A quote typed into a name by hand: the member file is told damaged at
@@ -255,7 +255,7 @@ TEST_F(會員視窗測試, AQuoteInsideANameIsToldAndTheMendKeepsTheNameWhole) {
   檔案應為(ds::會員客戶檔, 表行(u"C1"_qs, u"2024年1月1日"_qs, u"0"_qs, u"王小明"_qs, u"0"_qs) +
                            表行(u"C2"_qs, u"2024年2月1日"_qs, u"0"_qs, u"陳二"_qs, u"0"_qs));
   檔案應為(u"\\會員資料\\會員客戶_修復前備份.bat"_qs, 原);
-  EXPECT_FALSE(w.會員檔損壞);
+  EXPECT_FALSE(w.會員所讀.損壞);
 }
 
 TEST_F(會員視窗測試, AFailedWriteKeepsTheOldFileAndClaimsNoSuccess) {

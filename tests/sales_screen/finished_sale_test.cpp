@@ -147,6 +147,69 @@ TEST_F(儲存交易測試, 選定的會員累加消費金額並寫入會員鍵) 
   EXPECT_EQ(行.count(QStringLiteral("\"2023年3月4日李大華\",\"E4\",43")), 2) << 行.toStdString();
 }
 
+// The sale's amount goes onto the member file as it reads at the press:
+// a file that could not be read is stored once mended, another program's
+// changes (other members, the member's own spending, members removed
+// before him) are kept, and a member no longer there stores nothing.
+TEST_F(儲存交易測試, 會員消費加在按下時的會員檔上) {
+  const QString 甲 = QStringLiteral("\"A1\",\"2023年1月2日\",0,\"王小明\",\"0911\",\"\",\"\",0,\"\",\"\",\"\"\r\n");
+  const QString 李 = QStringLiteral("\"B7\",\"2023年3月4日\",\"%1\",\"李大華\",\"0922\",\"\",\"台北\",\"3\",0,0,\"常客\"\r\n");
+  const QString 他人 = QStringLiteral("\"T1\",\"2024年5月1日\",80,\"他人\",\"0933\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+  // The members as the checkout rewrites them (#8 bare, the spares empty).
+  const QString 存甲 = QStringLiteral("\"A1\",\"2023年1月2日\",\"0\",\"王小明\",\"%1\",\"\",\"\",0,\"\",\"\",\"\"\r\n");
+  const QString 存李 = QStringLiteral("\"B7\",\"2023年3月4日\",\"%1\",\"李大華\",\"0922\",\"\",\"台北\",3,\"\",\"\",\"常客\"\r\n");
+  const QString 存他人 = QStringLiteral("\"T1\",\"2024年5月1日\",\"80\",\"他人\",\"0933\",\"\",\"\",0,\"\",\"\",\"\"\r\n");
+  struct 例 {
+    const char* 名;
+    QString 按下時;  // the member file when the sale is stored ("": removed)
+    bool 無法讀取;   // ... and its read fails at the first press
+    QString 存後;    // the member file after ("": the sale is refused)
+  };
+  const 例 例們[] = {
+      {"not read, then mended", 甲 + 李.arg("1250.5"), true, 存甲.arg("0911") + 存李.arg("1331.5")},
+      {"another program changed another member and added one", QString(甲).replace("0911", "0955") + 李.arg("1250.5") + 他人,
+       false, 存甲.arg("0955") + 存李.arg("1331.5") + 存他人},
+      {"another program added to his spending", 甲 + 李.arg("1300"), false, 存甲.arg("0911") + 存李.arg("1381")},
+      {"another program removed the member before him", 李.arg("1250.5"), false, 存李.arg("1331.5")},
+      {"the member file removed", QString(), false, QString()},
+  };
+  shoptest::讀取故障 故障;
+  for (const 例& c : 例們) {
+    SCOPED_TRACE(c.名);
+    env.boxes.clear();
+    platform::deleteFile(月檔);
+    標準資料();
+    // The lists were filled from this file.
+    寫入(ds::會員客戶檔, 甲 + 李.arg("1250.5"));
+    if (c.按下時.isEmpty())
+      platform::deleteFile(ds::會員客戶檔);
+    else
+      寫入(ds::會員客戶檔, c.按下時);
+    交易輸入 in = 現金({列(0, 1, 45), 列(1, 1, 36)});
+    in.會員 = 選定會員(1, QStringLiteral("B7"), QStringLiteral("李大華"), QStringLiteral("0922"), QStringLiteral("李大華"));
+    if (c.無法讀取) {
+      故障.設定({ds::會員客戶檔}, {EIO, -1, -1, false});
+      EXPECT_EQ(儲存交易(in).結果, 儲存結果::失敗);
+      故障.停止();
+      EXPECT_EQ(內容(ds::會員客戶檔), c.按下時);
+      EXPECT_FALSE(platform::fileExists(月檔));
+      env.boxes.clear();
+    }
+    const 已存交易 t = 儲存交易(in);
+    if (c.存後.isEmpty()) {
+      EXPECT_EQ(t.結果, 儲存結果::會員已變更);
+      EXPECT_FALSE(platform::fileExists(ds::會員客戶檔));
+      EXPECT_FALSE(platform::fileExists(月檔));
+      continue;
+    }
+    ASSERT_EQ(t.結果, 儲存結果::完成);
+    EXPECT_TRUE(env.boxes.empty());
+    檔案應為(ds::會員客戶檔, c.存後);
+    EXPECT_EQ(內容(月檔).count(QStringLiteral("\"2023年3月4日李大華\",\"E4\",43")), 2);
+    故障.解除();
+  }
+}
+
 TEST_F(儲存交易測試, 櫃檯新會員附加到會員檔) {
   標準資料();
   交易輸入 in = 現金({列(1, 2, 80)});
@@ -179,7 +242,9 @@ TEST_F(儲存交易測試, 會員不寫入的情形) {
        QStringLiteral("會員姓名一定要輸入")},
       {"picked record changed", QStringLiteral("王小明"), 0, QStringLiteral("王大明"), 儲存結果::會員已變更,
        QStringLiteral("會員資料已經變更，找不到選擇的會員，請重新選擇會員")},
-      {"picked record gone", QStringLiteral("王小明"), 3, QStringLiteral("王小明"), 儲存結果::會員已變更,
+      // (A member whose line moved is found again by his card, name and
+      // phone: one the file no longer holds at all stores nothing.)
+      {"picked record gone", QStringLiteral("陳三"), 3, QStringLiteral("陳三"), 儲存結果::會員已變更,
        QStringLiteral("會員資料已經變更，找不到選擇的會員，請重新選擇會員")},
   };
   for (const 例& c : cases) {
