@@ -180,8 +180,12 @@ bool 月結視窗::客戶存檔(ds::月結客戶寫法 寫法, const std::vector
   });
   const ds::存檔結果 結果 = ds::儲存變更(方式, 基準, 畫面);
   // The file changed what the user changed: the list shows it as it is now,
-  // for the user to do it again.
-  if (結果 == ds::存檔結果::衝突) 採用客戶檔(std::move(*最近));
+  // and the customer named in the entry is chosen again from it, for the
+  // user to do it again.
+  if (結果 == ds::存檔結果::衝突) {
+    採用客戶檔(std::move(*最近));
+    客戶名稱_Change();
+  }
   return 結果 == ds::存檔結果::已儲存;
 }
 

@@ -286,8 +286,11 @@ TEST_F(月結存檔, ACustomerAddedChangedOrDeletedIsStoredOverTheFileAsItIsNow)
         EXPECT_FALSE(有訊息(起, u"完成新增月結客戶資料"_qs));
         // The list is the file as it is now, at once.
         EXPECT_EQ(w.月結客戶筆數, op == 操作::新增 ? 4 : 3);
-        EXPECT_EQ(w.月結客戶表[op == 操作::新增 ? 3 : op == 操作::修改 ? 1 : 2].電話一,
-                  op == 操作::新增 ? u"5"_qs : op == 操作::修改 ? u"7"_qs : u"8"_qs);
+        const QString 現 = op == 操作::新增 ? u"5"_qs : op == 操作::修改 ? u"7"_qs : u"8"_qs;
+        EXPECT_EQ(w.月結客戶表[op == 操作::新增 ? 3 : op == 操作::修改 ? 1 : 2].電話一, 現);
+        // The customer chosen again as the file holds it, to change again.
+        EXPECT_EQ(w.電話一.text(), 現);
+        EXPECT_TRUE(w.客戶修改.enabled());
       } else {
         EXPECT_FALSE(有訊息(起, u"已經被其他程式變更"_qs));
         EXPECT_FALSE(告知未讀(起, {ds::月結客戶檔}));
