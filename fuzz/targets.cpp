@@ -375,7 +375,8 @@ QString 讀客戶(const QByteArray& 內容) {
     if (六欄(g.記錄) != 六欄(f.記錄)) return QStringLiteral("the mend lost customers");
     return QString();
   }
-  if (!改寫月結客戶檔(f.記錄, f.其餘位元組, f.讀取.stamp)) return QString();
+  if (!platform::replaceFile(月結客戶檔, 月結客戶檔內容位元組(f.記錄, f, 月結客戶寫法::修改), QString(), &f.讀取.stamp))
+    return QString();
   const 月結客戶檔內容 g = 讀取月結客戶檔();
   if (g.損壞 && !f.已滿) return QStringLiteral("the rewritten customer file does not read clean");
   if (六欄(g.記錄) != 六欄(f.記錄) || g.其餘位元組 != f.其餘位元組)

@@ -42,12 +42,36 @@ using platform::Result;
     if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
     out.記錄.push_back({f[0], f[1], f[2], f[3], f[4], f[5], {f[6], f[7], f[8], f[9], f[10]}});
   }
+  out.位元組 = reader.bytes();
   return out;
 }
 
 namespace {
 void 寫六欄(RecordWriter& w, const 月結客戶記錄& r) {
   w.text(r.客戶名稱).text(r.電話一).text(r.電話二).text(r.傳真).text(r.地址).text(r.備註);
+}
+
+QStringList 客戶欄(const 月結客戶記錄& r) {
+  return {r.客戶名稱, r.電話一, r.電話二, r.傳真, r.地址, r.備註, r.其餘[0], r.其餘[1], r.其餘[2], r.其餘[3], r.其餘[4]};
+}
+
+bool 同一客戶(const 月結客戶記錄& a, const 月結客戶記錄& b) {
+  return a.客戶名稱 == b.客戶名稱 && a.電話一 == b.電話一 && a.電話二 == b.電話二 && a.傳真 == b.傳真 &&
+         a.地址 == b.地址 && a.備註 == b.備註 && a.其餘 == b.其餘;
+}
+
+// `新` put after the records of `原` as an append puts them: over an
+// end-of-file mark in the file's tail (a reader stops there), after a line
+// end of their own when the last line has none.
+QByteArray 附加於(const QByteArray& 原, const QByteArray& 新) {
+  const auto 尾 = [](char c) { return c == '\x1a' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  qsizetype at = 原.size();
+  for (qsizetype i = 原.size(); i > 0 && 尾(原[i - 1]); --i)
+    if (原[i - 1] == '\x1a') at = i - 1;
+  QByteArray out = 原.left(at);
+  if (!out.isEmpty() && !out.endsWith('\n')) out += "\r\n";
+  out += 新;
+  return out;
 }
 }  // namespace
 
@@ -58,26 +82,57 @@ QByteArray 月結客戶位元組(const 月結客戶記錄& r) {
   return w.take();
 }
 
-Result 追加月結客戶(const 月結客戶記錄& r) {
-  return platform::appendRecords(月結客戶檔, 月結客戶位元組(r));
-}
-
-Result 改寫月結客戶檔(const std::vector<月結客戶記錄>& 記錄, const QByteArray& 其餘位元組,
-                   const platform::FileStamp& 讀取戳記, int 略過) {
+QByteArray 月結客戶檔內容位元組(const std::vector<月結客戶記錄>& 記錄, const 月結客戶檔內容& 所據, 月結客戶寫法 寫法) {
+  const size_t n = 所據.記錄.size();
+  if (寫法 == 月結客戶寫法::新增 && 記錄.size() >= n &&
+      std::equal(所據.記錄.begin(), 所據.記錄.end(), 記錄.begin(), 同一客戶)) {
+    // The stored customers stay as the file holds them; the others are
+    // written as held (a customer added here holds 0, 0, 0, 0 and 40: it is
+    // written as 月結客戶位元組 writes it).
+    RecordWriter w;
+    for (size_t i = n; i < 記錄.size(); ++i) {
+      寫六欄(w, 記錄[i]);
+      for (const QString& f : 記錄[i].其餘)
+        if (platform::isNumberText(f)) w.bare(f);
+        else w.text(f);
+      w.endRecord();
+    }
+    return 附加於(所據.位元組, w.bytes());
+  }
   RecordWriter w;
-  for (int i = 0; i < static_cast<int>(記錄.size()); ++i) {
-    if (i == 略過) continue;
-    const 月結客戶記錄& r = 記錄[static_cast<size_t>(i)];
+  for (const 月結客戶記錄& r : 記錄) {
     寫六欄(w, r);
-    if (略過 >= 0) {
-      for (int k = 0; k < 4; ++k) w.text(r.其餘[static_cast<size_t>(k)]);
+    if (寫法 == 月結客戶寫法::刪除) {
+      for (size_t k = 0; k < 4; ++k) w.text(r.其餘[k]);
     } else {
       w.bare("0").bare("0").bare("0").bare("0");
     }
     w.bare("40").endRecord();
   }
-  w.rawBytes(其餘位元組);
-  return platform::replaceFile(月結客戶檔, w.bytes(), QString(), &讀取戳記);
+  w.rawBytes(所據.其餘位元組);
+  return w.take();
+}
+
+存檔方式<月結客戶記錄> 月結客戶存檔(月結客戶寫法 寫法, std::shared_ptr<月結客戶檔內容> 最近,
+                              std::function<void(月結客戶記錄&)> 整理) {
+  存檔方式<月結客戶記錄> m;
+  m.檔名 = 月結客戶檔;
+  m.規則.鍵 = [](const 月結客戶記錄& r) { return r.客戶名稱; };
+  m.規則.欄 = 客戶欄;
+  m.規則.組 = [](const QStringList& f) {
+    return 月結客戶記錄{f.value(0), f.value(1), f.value(2),  f.value(3),
+                        f.value(4), f.value(5), {f.value(6), f.value(7), f.value(8), f.value(9), f.value(10)}};
+  };
+  m.讀 = [最近, 整理 = std::move(整理)] {
+    月結客戶檔內容 讀 = 讀取月結客戶檔();
+    if (整理)
+      for (月結客戶記錄& r : 讀.記錄) 整理(r);
+    所讀<月結客戶記錄> out{讀.讀取, 讀.記錄, 讀.損壞};
+    *最近 = std::move(讀);
+    return out;
+  };
+  m.寫成 = [最近, 寫法](const std::vector<月結客戶記錄>& 記錄) { return 月結客戶檔內容位元組(記錄, *最近, 寫法); };
+  return m;
 }
 
 Result 修補月結客戶檔(const 月結客戶檔內容& 內容) {
@@ -133,6 +188,48 @@ QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄) {
   RecordWriter w;
   for (const 結算記錄& r : 記錄) w.text(r.結算年).text(r.結算月).text(r.已收).text(r.已收金額).text(QString()).bare("42").endRecord();
   return w.take();
+}
+
+namespace {
+QString 值文字(const QString& s) { return platform::numberText(platform::Val(s)); }
+}  // namespace
+
+std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, const QString& 年) {
+  std::vector<結算記錄> out;
+  out.reserve(記錄.size() + 12);
+  std::array<const 結算記錄*, 13> 月{};
+  for (const 結算記錄& r : 記錄) {
+    if (r.結算年 != 年) {
+      out.push_back({r.結算年, r.結算月, 值文字(r.已收), 值文字(r.已收金額), {}, {}});
+      continue;
+    }
+    const double mv = platform::Val(r.結算月);
+    const int m = static_cast<int>(mv);
+    if (m == mv && m >= 1 && m <= 12) 月[static_cast<size_t>(m)] = &r;
+  }
+  for (int m = 1; m <= 12; ++m) {
+    const 結算記錄* r = 月[static_cast<size_t>(m)];
+    out.push_back({年, QString::number(m),
+                   r && platform::Val(r->已收) != 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                   r ? 值文字(r->已收金額) : QStringLiteral("0"), {}, {}});
+  }
+  return out;
+}
+
+存檔方式<結算記錄> 結算存檔(const QString& 客戶名稱, const QString& 年) {
+  存檔方式<結算記錄> m;
+  m.檔名 = 客戶結算檔(客戶名稱);
+  m.規則.鍵 = [](const 結算記錄& r) { return r.結算年 + u'/' + r.結算月; };
+  m.規則.欄 = [](const 結算記錄& r) { return QStringList{r.結算年, r.結算月, r.已收, r.已收金額, r.備用, r.格式碼}; };
+  m.規則.組 = [](const QStringList& f) {
+    return 結算記錄{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), f.value(5)};
+  };
+  m.讀 = [客戶名稱, 年] {
+    const 結算檔內容 檔 = 讀取結算檔(客戶名稱);
+    return 所讀<結算記錄>{檔.讀取, 結算年表(檔.記錄, 年), 檔.損壞};
+  };
+  m.寫成 = [](const std::vector<結算記錄>& 記錄) { return 結算檔位元組(記錄); };
+  return m;
 }
 
 Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄, const platform::ReadStatus& 讀取) {

@@ -6,10 +6,13 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "data_store/files.h"
+#include "data_store/save_merge.h"
 #include "platform/core/files.h"
 
 namespace data_store {
@@ -39,24 +42,44 @@ struct 月結客戶檔內容 {
   // The bytes after the records read (those beyond the capacity), kept
   // verbatim so that a rewrite writes them back unchanged.
   QByteArray 其餘位元組;
+  // The file's bytes as read (shared with the read, not a copy): an
+  // addition goes after them, leaving every stored customer as it is.
+  QByteArray 位元組;
 };
 
 // Reads the customers in file order, at most 月結客戶容量 (the rest stays in
 // the file); at a damaged record it stops and keeps the records read before.
 月結客戶檔內容 讀取月結客戶檔();
 
-// One customer record as the append and the whole rewrite write it: the six
+// One customer record as an addition and the whole rewrite write it: the six
 // texts, four bare 0 and 40.
 QByteArray 月結客戶位元組(const 月結客戶記錄& r);
-// Appends one customer (the file is made when missing); all or nothing.
-platform::Result 追加月結客戶(const 月結客戶記錄& r);
-// Rewrites the file from `記錄` in order, then `其餘位元組` unchanged, only
-// over the file as `讀取戳記` found it (the read 記錄 came from; else
-// refused as Changed and nothing written).
-// 略過 >= 0 leaves that slot out (a deletion): the others then keep their
-// spares as read, quoted; otherwise the spares are written as bare 0.
-platform::Result 改寫月結客戶檔(const std::vector<月結客戶記錄>& 記錄, const QByteArray& 其餘位元組,
-                             const platform::FileStamp& 讀取戳記, int 略過 = -1);
+
+// How a save of the customer list lays the file out.
+enum class 月結客戶寫法 {
+  新增,  // the file as read, byte for byte, then the other customers as
+         // held (spares and mark that are numbers bare, the others quoted:
+         // one added here as 月結客戶位元組 writes it), as an append puts
+         // them: over an end-of-file mark that ends the file, after a line
+         // end of their own
+  修改,  // every customer as 月結客戶位元組 writes it
+  刪除,  // every customer's six texts, its four spares as read in quotes, 40
+};
+// The customer file's content: `記錄` laid out as 寫法 says over the read
+// `所據` they were merged onto (for 新增, its first 所據.記錄.size() records
+// are that read's, written as its bytes; the others follow), then the bytes
+// the read left beyond the capacity.
+QByteArray 月結客戶檔內容位元組(const std::vector<月結客戶記錄>& 記錄, const 月結客戶檔內容& 所據, 月結客戶寫法 寫法);
+
+// A change of the customer list saved through 儲存變更: customers are told
+// apart by name and compared by their eleven fields. The save reads the file
+// as it is now through 讀取月結客戶檔, each record passed through 整理 (as the
+// window holds its records), and keeps that read whole in *最近 (records,
+// bytes, kept tail, flags): the file is written over it, and a window shows
+// it after a conflict. *最近 starts as the window's own read, the one 基準 is.
+存檔方式<月結客戶記錄> 月結客戶存檔(月結客戶寫法 寫法, std::shared_ptr<月結客戶檔內容> 最近,
+                              std::function<void(月結客戶記錄&)> 整理 = nullptr);
+
 // Rewrites the file from the records read before its damaged record, after
 // keeping the damaged file beside it (name_修復前備份.bat), only over the
 // file as 內容 was read.
@@ -94,6 +117,18 @@ struct 結算檔內容 {
 
 // The file's bytes: every record's four texts quoted, an empty text and 42.
 QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄);
+
+// A file's records as a statement of the year `年` shows and saves them: the
+// records of the other years in their order, 已收 and 已收金額 as the plain
+// number texts of their values, then the twelve months of 年, month 1 first,
+// each from the file's last record of that month ("1" or "0" by the value
+// of its 已收, its amount as a plain number text; "0" and "0" for a month the
+// file has none of). Records of 年 that name no month 1 to 12 are left out.
+std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, const QString& 年);
+// A statement's save through 儲存變更: the file read as 結算年表 of 年, its
+// records told apart by year and month, written by 結算檔位元組.
+存檔方式<結算記錄> 結算存檔(const QString& 客戶名稱, const QString& 年);
+
 // Replaces the file, only over the file as `讀取` found it (the read the
 // records kept from it came from: absent, it must still be absent).
 platform::Result 寫入結算檔(const QString& 客戶名稱, const std::vector<結算記錄>& 記錄,

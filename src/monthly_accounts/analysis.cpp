@@ -101,6 +101,11 @@ void 月結視窗::讀取整年分析(std::vector<platform::ReadStatus>* 未讀�
       return;
     }
   }
+  // An unreceived month whose month file could not be read is listed with
+  // its amount not read (not left out as a month without lines).
+  if (!未讀月.empty())
+    for (未收列& r : 未收表)
+      if (std::find(未讀月.begin(), 未讀月.end(), static_cast<int>(Val(r[1]))) != 未讀月.end()) r[3] = ds::未讀格;
   // 5. The list: the header, then the listed months in the reverse of
   // their collection; the widths count every collected month.
   未收表.push_back({QStringLiteral("年份"), QStringLiteral("月份"), QStringLiteral("客戶"), QStringLiteral("月結金額")});

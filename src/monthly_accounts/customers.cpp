@@ -1,8 +1,10 @@
 // The customer register: loading the customer file into the list, the
 // entry fields with their keys and hints, and adding, modifying and
 // deleting a customer.
+#include <memory>
+
 #include "data_store/files.h"
-#include "data_store/same_file.h"
+#include "data_store/save_merge.h"
 #include "monthly_accounts/monthly_window.h"
 #include "monthly_accounts/rules.h"
 #include "platform/core/cp950.h"
@@ -166,43 +168,28 @@ void 月結視窗::預設清除_Click() {
   刪除.Enabled = false;
 }
 
-bool 月結視窗::客戶檔可寫(int k) {
-  // The list is the file's before a change is written: read again when its
-  // read failed or another program changed the file since. The change goes
-  // on with what was read when the customer it is about (k, -1: none) is
-  // still there as listed; else the list shows the file and the user is
-  // told to do it again.
-  if (!ds::仍是所讀(客戶檔狀態.讀取)) {
-    ds::月結客戶檔內容 再讀 = ds::讀取月結客戶檔();
-    if (再讀.讀取.unreadable()) {
-      客戶檔狀態.讀取 = 再讀.讀取;
-      ds::報告無法讀取({再讀.讀取});
-      return false;
-    }
-    const bool 有 = k >= 0 && k < 月結客戶筆數;
-    const ds::月結客戶記錄 舊 = 有 ? 月結客戶表[static_cast<size_t>(k)] : ds::月結客戶記錄{};
-    採用客戶檔(std::move(再讀));
-    if (k >= 0) {
-      const auto 同 = [](const ds::月結客戶記錄& a, const ds::月結客戶記錄& b) {
-        return a.客戶名稱 == b.客戶名稱 && a.電話一 == b.電話一 && a.電話二 == b.電話二 && a.傳真 == b.傳真 &&
-               a.地址 == b.地址 && a.備註 == b.備註;
-      };
-      if (!有 || k >= 月結客戶筆數 || !同(月結客戶表[static_cast<size_t>(k)], 舊)) {
-        ds::告知已變更(ds::月結客戶檔);
-        return false;
-      }
-      選定客戶 = k;
-    }
+bool 月結視窗::客戶存檔(ds::月結客戶寫法 寫法, const std::vector<ds::月結客戶記錄>& 畫面) {
+  // The file as the list was read from it (its records as listed), and the
+  // read the save goes over: this one while the file is still that file,
+  // else the file as it reads at the save.
+  auto 最近 = std::make_shared<ds::月結客戶檔內容>(客戶檔狀態);
+  最近->記錄 = 月結客戶表;
+  ds::所讀<ds::月結客戶記錄> 基準{客戶檔狀態.讀取, 月結客戶表, 客戶檔狀態.損壞};
+  const auto 方式 = ds::月結客戶存檔(寫法, 最近, [](ds::月結客戶記錄& r) {
+    for (QString* s : {&r.客戶名稱, &r.電話一, &r.電話二, &r.傳真, &r.地址, &r.備註}) *s = 去尾空白(*s);
+  });
+  const ds::存檔結果 結果 = ds::儲存變更(方式, 基準, 畫面);
+  // The file changed what the user changed: the list shows it as it is now,
+  // and the customer named in the entry is chosen again from it, for the
+  // user to do it again.
+  if (結果 == ds::存檔結果::衝突) {
+    採用客戶檔(std::move(*最近));
+    客戶名稱_Change();
   }
-  // A customer file that read with damage is rewritten only through its mend.
-  if (!客戶檔狀態.損壞) return true;
-  MsgBox(QStringLiteral("月結客戶檔案已損壞，請先重新開啟月結功能並同意修復後再儲存"), vbCritical,
-         QStringLiteral("錯誤提示"));
-  return false;
+  return 結果 == ds::存檔結果::已儲存;
 }
 
 void 月結視窗::客戶儲存_Click() {
-  if (!客戶檔可寫(-1)) return;
   // The name names the customer's settlement file: checked and trimmed.
   const QString 名 = 去尾空白(客戶名稱.text());
   if (const QString 錯 = 客戶名稱問題(名); !錯.isEmpty()) {
@@ -219,12 +206,12 @@ void 月結視窗::客戶儲存_Click() {
     MsgBox(k已滿訊息, vbCritical, QStringLiteral("錯誤提示"));
     return;
   }
-  const ds::月結客戶記錄 新{名, 電話一.text(), 電話二.text(), 傳真.text(), 地址.text(), 備註.text(), {}};
-  if (const Result r = ds::追加月結客戶(新); !r) {
-    ds::報告改寫失敗(r, ds::月結客戶檔);
-    讀取客戶資料.Enabled = true;
-    return;
-  }
+  // Stored as an addition writes it (the spares 0 and the mark 40), so that
+  // the same customer added by another program meanwhile is the same record.
+  const QString 零 = QStringLiteral("0");
+  std::vector<ds::月結客戶記錄> 畫面 = 月結客戶表;
+  畫面.push_back({名, 電話一.text(), 電話二.text(), 傳真.text(), 地址.text(), 備註.text(), {零, 零, 零, 零, QStringLiteral("40")}});
+  if (!客戶存檔(ds::月結客戶寫法::新增, 畫面)) return;
   MsgBox(QStringLiteral("完成新增月結客戶資料"), vbOKOnly, QStringLiteral("完成提示"));
   提示(QStringLiteral("新增( ") + 名 + QStringLiteral(" )月結客戶資料，在結帳時可以選擇此客戶進行月結"));
   客戶儲存.Enabled = false;
@@ -236,16 +223,15 @@ void 月結視窗::客戶儲存_Click() {
 
 void 月結視窗::客戶修改_Click() {
   if (選定客戶 < 0 || 選定客戶 >= 月結客戶筆數) return;
-  if (!客戶檔可寫(選定客戶)) return;
-  ds::月結客戶記錄& r = 月結客戶表[static_cast<size_t>(選定客戶)];
+  std::vector<ds::月結客戶記錄> 畫面 = 月結客戶表;
+  ds::月結客戶記錄& r = 畫面[static_cast<size_t>(選定客戶)];
   // The name stays: 修改 is offered only while the name field holds it.
   r.電話一 = 電話一.text();
   r.電話二 = 電話二.text();
   r.傳真 = 傳真.text();
   r.地址 = 地址.text();
   r.備註 = 備註.text();
-  const Result res = ds::改寫月結客戶檔(月結客戶表, 客戶檔狀態.其餘位元組, 客戶檔狀態.讀取.stamp);
-  if (!res) ds::報告改寫失敗(res, ds::月結客戶檔);
+  if (!客戶存檔(ds::月結客戶寫法::修改, 畫面)) return;
   客戶修改.Enabled = false;
   客戶名稱.Text = QString();
   客戶名稱.SetFocus();
@@ -259,9 +245,9 @@ void 月結視窗::刪除_Click() {
   if (MsgBox(QStringLiteral("確定刪除 ") + 名 + QStringLiteral(" 的資料嗎?"), vbYesNo + vbQuestion,
              QStringLiteral("刪除資料")) != vbYes)
     return;
-  if (!客戶檔可寫(選定客戶)) return;
-  const Result res = ds::改寫月結客戶檔(月結客戶表, 客戶檔狀態.其餘位元組, 客戶檔狀態.讀取.stamp, 選定客戶);
-  if (!res) ds::報告改寫失敗(res, ds::月結客戶檔);
+  std::vector<ds::月結客戶記錄> 畫面 = 月結客戶表;
+  畫面.erase(畫面.begin() + 選定客戶);
+  if (!客戶存檔(ds::月結客戶寫法::刪除, 畫面)) return;
   清空欄位();
   刪除.Enabled = false;
   讀取客戶資料.Enabled = true;

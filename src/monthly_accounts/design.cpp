@@ -382,6 +382,13 @@ void 月結視窗::建立結帳窗() {
     l->Alignment = 2;
     l->Caption = QStringLiteral("0");
   }
+  // The note of the months the totals leave out, beside the total row.
+  對帳附註.WordWrap = true;
+  對帳附註.AutoSize = true;
+  對帳附註.BackStyle = 0;
+  對帳附註.Font = 字型規格(9.75, true);
+  對帳附註.ForeColor = Color(0x000000C0);
+  對帳附註.Visible = false;
 }
 
 void 月結視窗::建立交易窗() {

@@ -87,7 +87,7 @@ void 月結視窗::離開視窗_MouseUp() {
 
 void 月結視窗::客戶功能_Click() {
   for (Control* c : std::initializer_list<Control*>{&未結帳窗, &列印範圍, &列印功能窗, &紙張設定窗, &捲軸上下,
-                                                    &捲軸左右, &色彩選項, &結帳窗A, &結帳窗B, &取或資料窗})
+                                                    &捲軸左右, &色彩選項, &結帳窗A, &結帳窗B, &對帳附註, &取或資料窗})
     c->Visible = false;
   新增客戶窗.Visible = true;
   新增客戶窗.ZOrder(0);

@@ -121,6 +121,8 @@ class 月結視窗 : public platform::Form {
   platform::ControlArray<platform::Label> 收現表{&結帳窗B, "收現表"};
   platform::ControlArray<platform::Label> 月共計{&結帳窗B, "月共計"};
   platform::ControlArray<platform::Shape> 結帳線框{&結帳窗B, "結帳線框"};
+  // Beside the statement's total row: the months its totals leave out.
+  platform::Label 對帳附註{this, "對帳附註"};
 
   // ==== A month's transactions (transactions.cpp) =========================================
   platform::Frame 取或資料窗{this, "取或資料窗"};
@@ -224,10 +226,16 @@ class 月結視窗 : public platform::Form {
   std::array<月合計, 13> 結算合計{};
   std::array<platform::FileStamp, 13> 月檔戳{};
   bool 合計可用 = false;
-  // The files of the statement on show that are there but could not be
-  // read (its settlement file, its month files): told when it is
-  // computed, and no save of it while there is one.
-  std::vector<platform::ReadStatus> 對帳單未讀;
+  // The months of the statement on show whose file is there but could not
+  // be read: their cells say so, its totals leave them out (with a note),
+  // and a save reads them again first.
+  std::vector<int> 未讀月份;
+  // The settlement file as the statement on show read it (結算年表 of its
+  // year; for a file not read, the twelve months as shown in its place):
+  // the save stores the months ticked or typed since (月已動) over the file
+  // as it is then.
+  data_store::所讀<data_store::結算記錄> 結算基準;
+  std::array<bool, 13> 月已動{};
 
   // A month's transactions and the listed rows (the header row last).
   std::vector<交易列> 交易表;
@@ -269,10 +277,11 @@ class 月結視窗 : public platform::Form {
   bool 報告客戶檔損壞();
   // The customer file read whole, made the list (no customer chosen).
   void 採用客戶檔(data_store::月結客戶檔內容 讀);
-  // Whether a change of the customer file (about customer k, -1: none) may
-  // be written now: the list is read again first when it is not the file's
-  // (told, and false, when it cannot be read or customer k changed).
-  bool 客戶檔可寫(int k);
+  // The list as the user changed it (畫面: one customer added, changed or
+  // left out) saved over the file as it is now; true when stored. Refused
+  // for a conflict, the list shows the file as it is now; every refusal is
+  // told.
+  bool 客戶存檔(data_store::月結客戶寫法 寫法, const std::vector<data_store::月結客戶記錄>& 畫面);
 
   // ==== Statement (statement.cpp) =========================================================
   void 結帳設定_Click();
@@ -280,14 +289,26 @@ class 月結視窗 : public platform::Form {
   // 查詢選項_Click's computation; without 讀取月檔 the month sums are the
   // ones held (結算合計), for the statement on show.
   void 計算對帳單(bool 讀取月檔);
-  // Before a save of a statement some of whose files could not be read:
-  // the statement computed again from the files as they read now, the
-  // months ticked and typed here put back on it. False, told, while a file
-  // still cannot be read (or the combos name another statement now).
-  bool 重讀對帳單();
   void 結算預設狀態();
-  void 讀取結算記錄();
-  bool 讀取出售記錄();
+  // The settlement file into 結算基準 (a damaged one offered its mend; one
+  // that could not be read added to 未讀).
+  void 讀取結算記錄(std::vector<platform::ReadStatus>& 未讀);
+  // The month sums of the year (結算合計, 未讀月份); the files that could
+  // not be read added to 未讀. False when a damaged file stopped it.
+  bool 讀取出售記錄(std::vector<platform::ReadStatus>& 未讀);
+  // The grid from 結算基準 and 結算合計 (after 結算預設狀態).
+  void 放入對帳單();
+  // 結算基準's months of the year on the grid.
+  void 放入結算記錄();
+  // The grid shown again from 結算基準 and the sums held, the months ticked
+  // or typed since the statement was computed kept as they are.
+  void 重填對帳單();
+  // The months not read read again (a save's first step). False, told,
+  // while one still cannot be read.
+  bool 重讀未讀月份();
+  bool 月未讀(int m) const;
+  // 對帳附註 for the statement on show (shown with its panel).
+  void 顯示對帳附註();
   // Month m's sums of the statement's customer from its file (結算合計,
   // 月檔戳); false when the file was found damaged (told and repaired).
   // `讀取`, when given, gets what the month file's read came to.

@@ -1,7 +1,10 @@
 // The year statement of a customer: its grid, the received amounts and
 // ticks, and the save into the customer's settlement file.
+#include <optional>
+
 #include "data_store/files.h"
 #include "data_store/repair.h"
+#include "data_store/save_merge.h"
 #include "data_store/sales_files.h"
 #include "monthly_accounts/monthly_window.h"
 #include "monthly_accounts/rules.h"
@@ -18,13 +21,15 @@ namespace ds = data_store;
 namespace {
 const QString k無客戶 = QStringLiteral("月結客戶");
 constexpr Color k月共計色{0x008080FF};
+// The width of the note beside the statement's total row.
+constexpr int k附註寬 = 2040;
 
 QString 值文字(const QString& s) { return numberText(Val(s)); }
 }  // namespace
 
 void 月結視窗::結帳設定_Click() {
   for (Control* c : std::initializer_list<Control*>{&未結帳窗, &列印範圍, &列印功能窗, &紙張設定窗, &捲軸上下,
-                                                    &捲軸左右, &色彩選項, &結帳窗A, &結帳窗B, &取或資料窗,
+                                                    &捲軸左右, &色彩選項, &結帳窗A, &結帳窗B, &對帳附註, &取或資料窗,
                                                     &新增客戶窗})
     c->Visible = false;
   結帳窗A.ZOrder(0);
@@ -37,7 +42,10 @@ void 月結視窗::結帳設定_Click() {
   if (年.listCount() == 0)
     for (int y = 2008; y <= today().year + 1; ++y) 年.AddItem(QString::number(y) + u'年');
   if (客戶.listCount() > 0) 結帳窗A.Visible = true;
-  if (客戶.text() != k無客戶) 結帳窗B.Visible = true;
+  if (客戶.text() != k無客戶) {
+    結帳窗B.Visible = true;
+    顯示對帳附註();
+  }
   if (取貨清單.listCount() > 0) 取或資料窗.Visible = true;
 }
 
@@ -52,25 +60,17 @@ void 月結視窗::計算對帳單(bool 讀取月檔) {
     // list and the print, whatever is typed into the combos since.
     結算客戶 = 客戶;
     結算年份 = 年;
-    // (Sums held from an earlier reading were read from every month.)
-    對帳單未讀.clear();
+    月已動 = {};
+    // The files that are there but could not be read, named together.
+    std::vector<platform::ReadStatus> 未讀;
     結算預設狀態();
-    if (fileExists(ds::客戶結算檔(結算客戶))) 讀取結算記錄();
-    if (讀取月檔) {
-      讀取出售記錄();
-    } else {
-      for (int m = 1; m <= 12; ++m) 放入月合計(m);
-    }
-    // A received amount stored above what the month has on account counts
-    // as that amount.
-    for (int k = 1; k <= 12; ++k) {
-      const double t = Val(未結表(k).tag());
-      if (Val(已收表(k).text()) > t) 已收表(k).Text = numberText(t);
-    }
-    共計加工();
+    讀取結算記錄(未讀);
+    // (Sums held from an earlier reading were read from every month.)
+    if (讀取月檔) 讀取出售記錄(未讀);
+    放入對帳單();
     結帳窗B.Visible = true;
-    // What could not be read is named; the rest of the statement stands.
-    ds::報告無法讀取(對帳單未讀);
+    顯示對帳附註();
+    ds::報告無法讀取(未讀);
   }
   結算就緒 = true;
   儲存結帳.Enabled = false;
@@ -83,6 +83,8 @@ void 月結視窗::結算預設狀態() {
     未結表(k).Tag = QStringLiteral("0");
     已收表(k).Text = QStringLiteral("0");
     已收表(k).Enabled = false;
+    已收選(k).Enabled = true;
+    未收選(k).Enabled = true;
     已收選(k).Value = 0;
     未收選(k).Value = 1;
     購買表(k).Caption = QStringLiteral("0");
@@ -96,11 +98,13 @@ void 月結視窗::結算預設狀態() {
   取或資料窗.Visible = false;
 }
 
-void 月結視窗::讀取結算記錄() {
+void 月結視窗::讀取結算記錄(std::vector<platform::ReadStatus>& 未讀) {
   const ds::結算檔內容 檔 = ds::讀取結算檔(結算客戶);
+  // A file not read shows nothing received: its months are then the
+  // design's, and only what is ticked or typed over them is saved.
+  結算基準 = {檔.讀取, ds::結算年表(檔.記錄, 結算年份), 檔.損壞};
   if (檔.讀取.unreadable()) {
-    // Nothing received is shown, and the statement is not saved over it.
-    對帳單未讀.push_back(檔.讀取);
+    未讀.push_back(檔.讀取);
     return;
   }
   if (檔.損壞) {
@@ -119,7 +123,10 @@ void 月結視窗::讀取結算記錄() {
       已報告損壞.erase(std::remove(已報告損壞.begin(), 已報告損壞.end(), 檔名), 已報告損壞.end());
     }
   }
-  for (const ds::結算記錄& r : 檔.記錄) {
+}
+
+void 月結視窗::放入結算記錄() {
+  for (const ds::結算記錄& r : 結算基準.記錄) {
     if (r.結算年 != 結算年份) continue;
     const double mv = Val(r.結算月);
     const int m = static_cast<int>(mv);
@@ -130,19 +137,104 @@ void 月結視窗::讀取結算記錄() {
   }
 }
 
-bool 月結視窗::讀取出售記錄() {
+void 月結視窗::放入對帳單() {
+  放入結算記錄();
+  for (int m = 1; m <= 12; ++m) 放入月合計(m);
+  // A received amount stored above what the month has on account counts
+  // as that amount (of a month that was read: the others show it as
+  // stored).
+  for (int k = 1; k <= 12; ++k) {
+    if (月未讀(k)) continue;
+    const double t = Val(未結表(k).tag());
+    if (Val(已收表(k).text()) > t) 已收表(k).Text = numberText(t);
+  }
+  共計加工();
+}
+
+void 月結視窗::重填對帳單() {
+  結算就緒 = false;
+  // The months as the user left them.
+  struct 月狀態 {
+    bool 已收;
+    QString 金額;
+  };
+  std::array<std::optional<月狀態>, 13> 使用者;
+  bool 有 = false;
+  for (int k = 1; k <= 12; ++k)
+    if (月已動[static_cast<size_t>(k)]) {
+      使用者[static_cast<size_t>(k)] = 月狀態{已收選(k).value() == 1, 已收表(k).text()};
+      有 = true;
+    }
+  const bool 列表 = 取或資料窗.visible();
+  結算預設狀態();
+  放入對帳單();
+  for (int k = 1; k <= 12; ++k) {
+    const std::optional<月狀態>& u = 使用者[static_cast<size_t>(k)];
+    if (!u) continue;
+    if (u->已收)
+      已收選(k).Value = 1;
+    else
+      未收選(k).Value = 1;
+    已收表(k).Text = u->金額;
+  }
+  if (有) 共計加工();
+  顯示對帳附註();
+  取或資料窗.Visible = 列表;
+  結算就緒 = true;
+  儲存結帳.Enabled = 有;
+}
+
+bool 月結視窗::月未讀(int m) const { return std::find(未讀月份.begin(), 未讀月份.end(), m) != 未讀月份.end(); }
+
+bool 月結視窗::讀取出售記錄(std::vector<platform::ReadStatus>& 未讀) {
   合計可用 = false;
   結算合計 = {};
+  未讀月份.clear();
   for (int m = 1; m <= 12; ++m) {
     platform::ReadStatus 讀;
     const bool 讀完 = 讀取月合計(m, &讀);
-    放入月合計(m);
-    if (讀.unreadable()) 對帳單未讀.push_back(std::move(讀));
+    if (讀.unreadable()) {
+      未讀月份.push_back(m);
+      未讀.push_back(std::move(讀));
+    }
     if (!讀完) return false;
   }
   // Sums are held only when every month was read.
-  合計可用 = 對帳單未讀.empty();
+  合計可用 = 未讀月份.empty();
   return true;
+}
+
+bool 月結視窗::重讀未讀月份() {
+  if (未讀月份.empty()) return true;
+  std::vector<platform::ReadStatus> 仍未讀;
+  std::vector<int> 仍未讀月;
+  bool 停止 = false;
+  for (const int m : 未讀月份) {
+    platform::ReadStatus 讀;
+    // A damaged file is told and repaired by the read: read again at the
+    // next press.
+    if (停止 || !讀取月合計(m, &讀)) {
+      停止 = true;
+      仍未讀月.push_back(m);
+      continue;
+    }
+    if (讀.unreadable()) {
+      仍未讀月.push_back(m);
+      仍未讀.push_back(std::move(讀));
+    }
+  }
+  const bool 有新讀 = 仍未讀月.size() < 未讀月份.size();
+  未讀月份 = std::move(仍未讀月);
+  if (!仍未讀.empty()) {
+    // Told with the settlement file when that cannot be read either.
+    if (結算基準.讀取.unreadable()) {
+      const ds::結算檔內容 檔 = ds::讀取結算檔(結算客戶);
+      if (檔.讀取.unreadable()) 仍未讀.push_back(檔.讀取);
+    }
+    ds::報告無法讀取(仍未讀);
+  }
+  if (有新讀) 重填對帳單();
+  return 未讀月份.empty();
 }
 
 bool 月結視窗::讀取月合計(int m, platform::ReadStatus* 讀取) {
@@ -165,6 +257,13 @@ bool 月結視窗::讀取月合計(int m, platform::ReadStatus* 讀取) {
 }
 
 void 月結視窗::放入月合計(int m) {
+  if (月未讀(m)) {
+    // Not read: no month of 0, and nothing to settle until it reads.
+    for (Label* l : {&取量表(m), &未結表(m), &購買表(m), &收現表(m)}) l->Caption = ds::未讀格;
+    已收選(m).Enabled = false;
+    未收選(m).Enabled = false;
+    return;
+  }
   const 月合計& 合 = 結算合計[static_cast<size_t>(m)];
   if (合.取量 > 0) {
     取量表(m).Caption = numberText(合.取量);
@@ -188,6 +287,13 @@ void 月結視窗::共計加工() {
   double 取量 = 0, 未結 = 0, 已收 = 0, 購買 = 0, 收現 = 0;
   int 未收數 = 0, 已收數 = 0;
   for (int k = 1; k <= 12; ++k) {
+    if (未收選(k).value() == 1) ++未收數;
+    if (已收選(k).value() == 1) ++已收數;
+    // A month not read has no total, and the totals leave it out.
+    if (月未讀(k)) {
+      月共計(k).Caption = ds::未讀格;
+      continue;
+    }
     const double r = Val(已收表(k).text()), t = Val(未結表(k).tag());
     if (r != 0 && r <= t) 未結表(k).Caption = numberText(t - r);
     取量 += Val(取量表(k).caption());
@@ -196,8 +302,6 @@ void 月結視窗::共計加工() {
     購買 += Val(購買表(k).caption());
     收現 += Val(收現表(k).caption());
     月共計(k).Caption = numberText(Val(未結表(k).caption()) + r + Val(收現表(k).caption()));
-    if (未收選(k).value() == 1) ++未收數;
-    if (已收選(k).value() == 1) ++已收數;
   }
   取量表(13).Caption = numberText(取量);
   未結表(13).Caption = numberText(未結);
@@ -207,6 +311,16 @@ void 月結視窗::共計加工() {
   月共計(13).Caption = numberText(未結 + 已收 + 收現);
   未收次數.Caption = 未收數 ? QString::number(未收數) + u'筆' : QStringLiteral("0");
   已收次數.Caption = 已收數 ? QString::number(已收數) + u'筆' : QStringLiteral("0");
+}
+
+void 月結視窗::顯示對帳附註() {
+  // Beside the total row, on the form (the panel has no room under it).
+  // Its lines end with the total row's, however many months it names.
+  const QString 附註 = ds::未讀月份附註(未讀月份);
+  對帳附註.Width = k附註寬;
+  對帳附註.Caption = 附註;
+  對帳附註.Move(結帳窗B.left() + 結帳窗B.width() + 120, 結帳窗B.top() + 5250 - 對帳附註.height());
+  對帳附註.Visible = 結帳窗B.visible() && !附註.isEmpty();
 }
 
 void 月結視窗::已收表_KeyPress(int, int& KeyAscii) {
@@ -223,6 +337,7 @@ void 月結視窗::已收表_Change(int k) {
     框.Text = numberText(上限);
     return;
   }
+  月已動[static_cast<size_t>(k)] = true;
   if (Val(框.text()) > 0) 已收選(k).Value = 1;
   else 未收選(k).Value = 1;
   儲存結帳.Enabled = true;
@@ -230,6 +345,7 @@ void 月結視窗::已收表_Change(int k) {
 }
 
 void 月結視窗::已收選_Click(int k) {
+  if (結算就緒 && k >= 1 && k <= 12) 月已動[static_cast<size_t>(k)] = true;
   if (已收選(k).value() != 1) return;
   未收選(k).Value = 0;
   if (Val(已收表(k).text()) == 0) {
@@ -240,37 +356,12 @@ void 月結視窗::已收選_Click(int k) {
 }
 
 void 月結視窗::未收選_Click(int k) {
+  if (結算就緒 && k >= 1 && k <= 12) 月已動[static_cast<size_t>(k)] = true;
   if (未收選(k).value() != 1) return;
   已收選(k).Value = 0;
   未結表(k).Caption = numberText(Val(未結表(k).tag()));
   已收表(k).Text = QStringLiteral("0");
   儲存結帳.Enabled = true;
-}
-
-bool 月結視窗::重讀對帳單() {
-  if (查詢選項(0).text() != 結算客戶 || 查詢選項(1).text() != 結算年份) {
-    ds::報告無法讀取(對帳單未讀);
-    return false;
-  }
-  std::array<bool, 13> 收{};
-  std::array<QString, 13> 額;
-  for (int k = 1; k <= 12; ++k) {
-    收[static_cast<size_t>(k)] = 已收選(k).value() == 1;
-    額[static_cast<size_t>(k)] = 已收表(k).text();
-  }
-  計算對帳單(true);  // tells what still cannot be read
-  // The months as the user left them, on the statement as read now; the
-  // save stays on for the next press.
-  for (int k = 1; k <= 12; ++k) {
-    if (收[static_cast<size_t>(k)])
-      已收選(k).Value = 1;
-    else
-      未收選(k).Value = 1;
-    已收表(k).Text = 額[static_cast<size_t>(k)];
-  }
-  共計加工();
-  儲存結帳.Enabled = true;
-  return 對帳單未讀.empty();
 }
 
 void 月結視窗::儲存結帳_Click() {
@@ -279,35 +370,27 @@ void 月結視窗::儲存結帳_Click() {
     MsgBox(錯, vbExclamation, QStringLiteral("錯誤提示"));
     return;
   }
-  // A statement computed without some of its files would store the months
-  // of those as received nothing: they are read again first.
-  if (!對帳單未讀.empty() && !重讀對帳單()) return;
-  std::vector<ds::結算記錄> 記錄;
-  // The file is read here: the other years are kept as it holds them now,
-  // and the save goes only over the file as read.
-  const ds::結算檔內容 舊 = ds::讀取結算檔(結算客戶);
-  if (!舊.讀取.absent()) {
-    if (舊.讀取.unreadable()) {
-      ds::報告無法讀取({舊.讀取});
-      return;
-    }
-    if (舊.損壞) {
-      MsgBox(QStringLiteral("客戶結算檔案 %1 已損壞，為了不遺失其他年份的資料，這次不儲存")
-                 .arg(ds::客戶結算檔(結算客戶)),
-             vbCritical, QStringLiteral("錯誤提示"));
-      return;
-    }
-    // The other years first, as they stood, their numbers as plain texts.
-    for (const ds::結算記錄& r : 舊.記錄)
-      if (r.結算年 != 結算年份) 記錄.push_back({r.結算年, r.結算月, 值文字(r.已收), 值文字(r.已收金額), {}, {}});
+  // A statement computed without some of its month files is read again
+  // first: nothing is stored while one still cannot be read.
+  if (!重讀未讀月份()) return;
+  // The change is the months ticked or typed since the statement was
+  // computed; every other month, and every other year, is the file's as it
+  // is now.
+  std::vector<ds::結算記錄> 畫面 = 結算基準.記錄;
+  for (ds::結算記錄& r : 畫面) {
+    if (r.結算年 != 結算年份) continue;
+    const int k = static_cast<int>(Val(r.結算月));
+    if (k < 1 || k > 12 || !月已動[static_cast<size_t>(k)]) continue;
+    r.已收 = 已收選(k).value() == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    r.已收金額 = 值文字(已收表(k).text());
   }
-  for (int k = 1; k <= 12; ++k)
-    記錄.push_back({結算年份, QString::number(k), 已收選(k).value() == 1 ? QStringLiteral("1") : QStringLiteral("0"),
-                    值文字(已收表(k).text()), {}, {}});
-  if (const Result r = ds::寫入結算檔(結算客戶, 記錄, 舊.讀取); !r) {
-    ds::報告改寫失敗(r, ds::客戶結算檔(結算客戶));
-    return;
-  }
+  const ds::存檔結果 結果 = ds::儲存變更(ds::結算存檔(結算客戶, 結算年份), 結算基準, 畫面);
+  if (結果 != ds::存檔結果::已儲存 && 結果 != ds::存檔結果::衝突) return;
+  // Stored, or refused for a conflict: the statement shows the file as it
+  // is now (a refused change to be done again).
+  月已動 = {};
+  重填對帳單();
+  if (結果 != ds::存檔結果::已儲存) return;
   MsgBox(QStringLiteral("完成 結算表格儲存"), vbOKOnly, QStringLiteral("儲存完成"));
   讀取整年分析();
   儲存結帳.Enabled = false;

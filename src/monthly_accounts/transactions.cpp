@@ -232,7 +232,7 @@ void 月結視窗::顯示選項_Click(int) {
 
 void 月結視窗::關閉結帳_Click() {
   for (Control* c : std::initializer_list<Control*>{&未結帳窗, &列印範圍, &列印功能窗, &紙張設定窗, &捲軸上下,
-                                                    &捲軸左右, &色彩選項, &結帳窗A, &結帳窗B, &取或資料窗,
+                                                    &捲軸左右, &色彩選項, &結帳窗A, &結帳窗B, &對帳附註, &取或資料窗,
                                                     &新增客戶窗})
     c->Visible = false;
   未結帳窗.Visible = true;

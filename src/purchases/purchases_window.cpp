@@ -93,7 +93,7 @@ void 進貨商窗::建立表格區() {
   查詢年份.Style = 2;
   合作廠商.Move(1320, 90, 1815, 315);
   合作廠商.Style = 2;
-  面板(年進貨表下, 240, 840, 11415, 2355, RGB(255, 255, 255), true);
+  面板(年進貨表下, 240, 840, 11415, 2355, RGB(255, 255, 255), true);  // 2355: k年表高 (year_table.cpp)
   面板(每月貨窗, 240, 3360, 5415, 5055, RGB(255, 255, 255), true);
   // The month labels end before the export button at 4920; each is a pixel
   // or two wider than its caption in this face (the two-digit months are

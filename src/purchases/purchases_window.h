@@ -368,17 +368,20 @@ class 進貨商窗 : public platform::Form {
   platform::ControlArray<platform::Label> 已結費用{&年進貨表下, "已結費用"};
   platform::ControlArray<platform::Label> 未結費用{&年進貨表下, "未結費用"};
   platform::ControlArray<platform::Label> 上下共計{&年進貨表下, "上下共計"};
+  // Under the total row: the months the year's figures leave out.
+  platform::Label 年表附註{&年進貨表下, "年表附註"};
   bool 廠商設定中 = false;
   // A year's texts by row (quantity, on account, cash, paid, unpaid, on
   // account plus cash) and column (1 to 12 the months, 13 the year), of all
   // suppliers (廠商 empty: sums as money) or of one (plain number sums),
   // from the year's month files as read (index 1 to 12; those that could
-  // not be read count nothing).
+  // not be read count nothing and show data_store::未讀格).
   using 年表文字 = std::array<std::array<QString, 14>, 6>;
   using 各月摘要 = std::array<data_store::進貨摘要, 13>;
   static 年表文字 計算年表(const 各月摘要& 各月, const std::vector<data_store::結款記錄>& 結款, const QString& 廠商);
   static 各月摘要 讀取各月摘要(int 年);
-  void 顯示年表(const 年表文字& 表);
+  // The table shown, with the note of the months of 各月 it leaves out.
+  void 顯示年表(const 年表文字& 表, const 各月摘要& 各月);
   // The year table of every supplier from 結款表 as it stands (讀取年資料
   // reads the payment file first). `沿用各月`: the month files the table
   // was last summed from are taken again where they are still the same

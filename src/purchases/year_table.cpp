@@ -10,6 +10,7 @@
 
 #include "data_store/purchase_files.h"
 #include "data_store/purchase_sums.h"
+#include "data_store/sales_files.h"
 #include "platform/core/values.h"
 #include "purchases/purchases_window.h"
 #include "ui_common/font_setting.h"
@@ -24,6 +25,10 @@ const QString k全部廠商 = QStringLiteral("全部廠商");
 // The year column's design left, and the margin its figures keep from the
 // table's right edge.
 constexpr int k年欄左 = 11025, k年欄右邊 = 60;
+// The table's design height, and the line it grows by while it carries the
+// note of the months it leaves out (under the total row, still above the
+// month table).
+constexpr int k年表高 = 2355, k附註行高 = 150;
 
 // Money sums are made as `sum = sum + amount` makes them: the amount added
 // and the sum rounded to four decimals, a half to the even neighbour. An
@@ -127,10 +132,16 @@ namespace {
       加(已付[m][k] ? 3 : 4, m, r.金額, 額);
     }
   }
-  return 表文字(錢, 數, 全部);
+  年表文字 表 = 表文字(錢, 數, 全部);
+  // A month whose file could not be read is no month of 0: its cells say
+  // so (the year's figures leave it out, and 年表附註 says which).
+  for (size_t m = 1; m <= 12; ++m)
+    if (各月[m].讀取.unreadable())
+      for (auto& 列 : 表) 列[m] = ds::未讀格;
+  return 表;
 }
 
-void 進貨商窗::顯示年表(const 年表文字& 表) {
+void 進貨商窗::顯示年表(const 年表文字& 表, const 各月摘要& 各月) {
   ControlArray<Label>* 列[6] = {&進貨數量, &月結費用, &現金費用, &已結費用, &未結費用, &上下共計};
   for (size_t i = 0; i < 6; ++i)
     for (int c = 1; c <= 13; ++c) (*列[i])(c).Caption = 表[i][static_cast<size_t>(c)];
@@ -140,6 +151,12 @@ void 進貨商窗::顯示年表(const 年表文字& 表) {
     Label& 年 = (*a)(13);
     年.Left = std::min(k年欄左, 年進貨表下.width() - k年欄右邊 - 年.width());
   }
+  std::vector<int> 未讀月;
+  for (int m = 1; m <= 12; ++m)
+    if (各月[static_cast<size_t>(m)].讀取.unreadable()) 未讀月.push_back(m);
+  年表附註.Caption = ds::未讀月份附註(未讀月);
+  年表附註.Visible = !未讀月.empty();
+  年進貨表下.Height = k年表高 + (未讀月.empty() ? 0 : k附註行高);
   每月貨窗.ZOrder(0);
   每月貨窗.Visible = true;
 }
@@ -194,6 +211,13 @@ void 進貨商窗::建立年表標籤() {
       l.Move(左, m == 13 ? d.共計上 : d.數上, l.width(), l.height());
     }
   }
+  // The months the year's figures leave out, under the total row.
+  年表附註.AutoSize = true;
+  年表附註.BackStyle = 0;
+  年表附註.Font = 字型規格(9);
+  年表附註.ForeColor = 紅;
+  年表附註.Move(435, 2190);
+  年表附註.Visible = false;
   查詢年份.onClick = [this] { 查詢年份_Click(); };
   合作廠商.onClick = [this] {
     if (!廠商設定中) 合作廠商_Click();
@@ -218,7 +242,7 @@ void 進貨商窗::顯示全部廠商年表(bool 沿用各月) {
   }
   年表年 = 年;
   記下讀取(年表各月);
-  顯示年表(計算年表(年表各月, 結款表, QString()));
+  顯示年表(計算年表(年表各月, 結款表, QString()), 年表各月);
   // The table now shows every supplier: so does the partner box.
   if (合作廠商.listCount() > 0 && 合作廠商.text() != k全部廠商) {
     廠商設定中 = true;
@@ -260,7 +284,7 @@ void 進貨商窗::合作廠商_Click() {
   讀取結款記錄();
   const 各月摘要 各月 = 讀取各月摘要(年份數字(查詢年份.text()));
   記下讀取(各月);
-  顯示年表(計算年表(各月, 結款表, 廠商));
+  顯示年表(計算年表(各月, 結款表, 廠商), 各月);
 }
 
 }  // namespace purchases

@@ -301,15 +301,25 @@ TEST_F(月結無法讀取, MonthFilesThatCannotBeReadAreNamedTogether) {
 
 // A statement saved while one of its month files could not be read is
 // refused; once the file is mended, the very next press of 儲存 reads the
-// statement again and stores it with the months ticked and typed, once.
+// month again and stores the months ticked and typed, once, over the file:
+// March's stored receipt, shown while March could not be read, is kept.
 TEST_F(月結無法讀取, TheStatementSaveReadsItsFilesAgainOnceMended) {
   const QString 三月 = ds::出售記錄檔名(2024, 3);
   寫檔(三月, 銷售(u"2024年3月5日"_qs, u"客戶1"_qs, u"1500"_qs));
   寫檔(ds::出售記錄檔名(2024, 4), 銷售(u"2024年4月5日"_qs, u"客戶1"_qs, u"400"_qs));
   const QString 結算檔 = ds::客戶結算檔(u"客戶1"_qs);
+  const auto 結算 = [](const QString& 四月) {
+    QString s;
+    for (int m = 1; m <= 12; ++m)
+      s += m == 3   ? u"\"2024年\",\"3\",\"1\",\"1500\",\"\",42\r\n"_qs
+           : m == 4 ? 四月
+                    : u"\"2024年\",\"%1\",\"0\",\"0\",\"\",42\r\n"_qs.arg(m);
+    return s;
+  };
+  const QString 原 = 結算(u"\"2024年\",\"4\",\"0\",\"0\",\"\",42\r\n"_qs);
   for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
     SCOPED_TRACE(例.名);
-    deleteFile(結算檔);
+    寫檔(結算檔, 原);
     月結視窗& w = 開啟();
     故障.設定({三月}, 例.於(fileSize(三月)));
     查詢(w, u"客戶1"_qs, u"2024年"_qs);
@@ -318,17 +328,15 @@ TEST_F(月結無法讀取, TheStatementSaveReadsItsFilesAgainOnceMended) {
     size_t 起 = env.boxes.size();
     shoptest::click(w.儲存結帳);
     EXPECT_EQ(告知(起, {三月}), 1);
-    EXPECT_FALSE(fileExists(結算檔));
+    shoptest::檔案應為(結算檔, 原);
     故障.停止();
     起 = env.boxes.size();
     shoptest::click(w.儲存結帳);
     ASSERT_EQ(env.boxes.size(), 起 + 1);
     EXPECT_EQ(env.boxes.back().text, u"完成 結算表格儲存"_qs);
-    EXPECT_EQ(w.未結表(3).caption(), u"1500"_qs) << "the month read again";
-    const QString 存 = platform::cp950::decode(readAll(結算檔));
-    EXPECT_TRUE(存.contains(u"\"2024年\",\"4\",\"1\",\"300\""_qs)) << 存.toStdString();
-    EXPECT_TRUE(存.contains(u"\"2024年\",\"3\",\"0\",\"0\""_qs)) << 存.toStdString();
-    EXPECT_EQ(存.count(u"\"2024年\",\"4\""_qs), 1) << "stored once";
+    EXPECT_EQ(w.未結表(3).caption(), u"0"_qs) << "the month read again, received";
+    EXPECT_EQ(w.已收表(3).text(), u"1500"_qs);
+    shoptest::檔案應為(結算檔, 結算(u"\"2024年\",\"4\",\"1\",\"300\",\"\",42\r\n"_qs));
     故障.解除();
     unloadAll();
     shoptest::settle();

@@ -13,6 +13,7 @@
 #include "data_store/goods_stock.h"
 #include "data_store/purchase_changes.h"
 #include "data_store/purchase_files.h"
+#include "data_store/sales_files.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "purchases/fixture.h"
@@ -95,8 +96,18 @@ TEST_F(進貨無法讀取, EachReadNamesEveryFileItCouldNotReadOnceAndShowsTheOt
       ASSERT_EQ(env.boxes.size(), 1u);
       EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {三月})) << env.boxes[0].text.toStdString();
       EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {結款}));
-      EXPECT_EQ(w.進貨數量(3).caption(), u"0"_qs);
+      // March not read: its cells say so, and the note under the totals
+      // says they leave it out.
+      for (auto* 列 : {&w.進貨數量, &w.月結費用, &w.現金費用, &w.已結費用, &w.未結費用, &w.上下共計})
+        EXPECT_EQ((*列)(3).caption(), ds::未讀格);
       EXPECT_EQ(w.進貨數量(12).caption(), u"65"_qs);
+      EXPECT_EQ(w.進貨數量(13).caption(), u"65"_qs);
+      EXPECT_TRUE(w.年表附註.visible());
+      EXPECT_EQ(w.年表附註.caption(), u"合計不含無法讀取的月份：3月"_qs);
+      // Under the total row, inside the table.
+      for (int c = 0; c <= 13; ++c) EXPECT_GE(w.年表附註.top(), w.上下共計(c).top() + w.上下共計(c).height()) << c;
+      EXPECT_LE(w.年表附註.top() + w.年表附註.height(), w.年進貨表下.scaleHeight());
+      EXPECT_LE(w.年進貨表下.top() + w.年進貨表下.height(), w.每月貨窗.top()) << "above the month table";
       ASSERT_EQ(w.月表列數, 4) << "December's three suppliers";
       EXPECT_EQ(w.已結選(2).value(), 0) << "no payment known";
       // The year's list: March named, December listed, no "none found".
@@ -113,6 +124,8 @@ TEST_F(進貨無法讀取, EachReadNamesEveryFileItCouldNotReadOnceAndShowsTheOt
     列出(w);
     EXPECT_TRUE(env.boxes.empty()) << env.boxes[0].text.toStdString();
     EXPECT_EQ(w.進貨數量(3).caption(), u"60"_qs);
+    EXPECT_FALSE(w.年表附註.visible());
+    EXPECT_EQ(w.年進貨表下.height(), 2355);
     EXPECT_EQ(w.顯示表.size(), 122u);
     EXPECT_EQ(w.已結選(2).value(), 0) << "乙商 unpaid for December";
     下一例();
