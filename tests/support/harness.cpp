@@ -335,7 +335,10 @@ void pickFromList(ComboBox& c, int index) {
       box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box).center();
   click(c, arrow.x() * kTwipsPerPixel, arrow.y() * kTwipsPerPixel);
   QAbstractItemView* v = droppedList(c);
-  const QPoint local = v->visualRect(v->model()->index(index, 0)).center();
+  // A long list is scrolled to the entry first, as the user would.
+  const QModelIndex entry = v->model()->index(index, 0);
+  v->scrollTo(entry);
+  const QPoint local = v->visualRect(entry).center();
   QWidget* top = v->window();
   const QPoint at = v->viewport()->mapTo(top, local);
   QWindow* win = top->windowHandle();
