@@ -148,6 +148,9 @@ void 會員視窗::關閉兌換_Click() {
 
 void 會員視窗::優惠方式_Change(int i) {
   const QString t = 優惠方式(i).text();
+  // The kind the row holds, to tell a pick of another kind from a pick of
+  // this one.
+  優惠方式(i).Tag = t;
   if (t == k兌換商品) {
     優惠方式(i).BackColor = Color(0x00C0FFC0);
     兌存量(i).Enabled = true;
@@ -163,12 +166,15 @@ void 會員視窗::優惠方式_Change(int i) {
 }
 
 void 會員視窗::優惠方式_Click(int i) {
+  // The kind the row already held picked again keeps what was typed for it:
+  // only another kind makes the goods text of the old one meaningless.
+  const bool 同方式 = 優惠方式(i).tag() == 優惠方式(i).text();
   鍵盤.隱藏();
   位置框.Visible = false;
   位置框.Tag = "N";
   優惠方式_Change(i);
   if (優惠方式(i).text() == k優惠方式) return;
-  兌商品(i).Text = QString();
+  if (!同方式) 兌商品(i).Text = QString();
   兌商品(i).Enabled = true;
   兌備註(i).Enabled = true;
   兌商品(i).SetFocus();

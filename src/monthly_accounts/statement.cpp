@@ -397,7 +397,15 @@ void 月結視窗::儲存結帳_Click() {
 }
 
 void 月結視窗::連接結帳() {
-  查詢選項.onClick = [this](int i) { 查詢選項_Click(i); };
+  查詢選項.onClick = [this](int i) {
+    // The statement shown picked again is read again; months ticked or
+    // typed and not yet saved stay as the user left them.
+    if (儲存結帳.enabled() && 查詢選項(0).text() == 結算客戶 && 查詢選項(1).text() == 結算年份) {
+      重讀對帳單();
+      return;
+    }
+    查詢選項_Click(i);
+  };
   已收表.onKeyPress = [this](int i, int& k) { 已收表_KeyPress(i, k); };
   已收表.onChange = [this](int i) { 已收表_Change(i); };
   已收選.onClick = [this](int i) { 已收選_Click(i); };

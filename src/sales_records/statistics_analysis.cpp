@@ -193,7 +193,26 @@ void 查詢記錄::連接分析() {
   };
   分析年.onKeyPress = [](int& k) { k = 0; };
   分析年.onClick = [this] {
-    if (分析年.listIndex() >= 0) 載入統計();
+    if (分析年.listIndex() < 0) return;
+    // The year shown picked again is read again when it did not read whole
+    // (a month or the analysis file could not be read): the rows typed
+    // since and not saved stay as the user left them, over the same rows
+    // as read, so that the save still tells the user's change from the
+    // file's.
+    const bool 重讀同年 = 統計載入完成 && 分析年.text() == 載入年份 && 分析年.text() != 分析年.tag();
+    const 收支表 已打 = 目前收支(), 原列 = 載入收支;
+    載入統計();
+    if (!重讀同年 || !統計載入完成 || 載入年份 != 分析年.text()) return;
+    auto 同列 = [](const 收支列& a, const 收支列& b) { return a.名稱 == b.名稱 && a.金額 == b.金額; };
+    if (std::equal(已打.begin(), 已打.end(), 原列.begin(), 同列)) return;
+    for (int k = 1; k <= 8; ++k) {
+      const 收支列& r = 已打[static_cast<size_t>(k - 1)];
+      自訂標籤(k - 1).Caption = r.名稱;
+      for (int i = 1; i <= 12; ++i)
+        if (收支格(k, i).text() != r.金額[static_cast<size_t>(i - 1)]) 收支格(k, i).Text = r.金額[static_cast<size_t>(i - 1)];
+    }
+    載入收支 = 原列;
+    呼叫計算();
   };
   儲存分析.onClick = [this] { 儲存分析_Click(); };
   for (int k = 1; k <= 8; ++k) {

@@ -367,6 +367,33 @@ TEST_F(會員視窗測試, PointsSettingsSaveTheOffersFileAndTellTheCheckout) {
   檔案應為(ds::積分優惠檔, 應);
 }
 
+// A row's kind picked again from its list keeps the goods or discount typed
+// for it (the kind typed in this visit or stored in the file); another kind
+// empties it, as its meaning changed.
+TEST_F(會員視窗測試, PickingTheKindARowHoldsKeepsItsGoods) {
+  寫入(ds::積分優惠檔, 優惠行(u"8"_qs, u"兌換商品"_qs, u"杯"_qs, u"2"_qs, u"100"_qs));
+  會員視窗& w = 開啟();
+  shoptest::click(w.關閉新增);
+  shoptest::click(w.積分);
+  ASSERT_TRUE(w.兌換窗B.visible());
+  shoptest::typeText(w.兌點數(1), u"5"_qs);
+  shoptest::pickFromList(w.優惠方式(1), 0);  // 兌換商品
+  EXPECT_EQ(w.兌商品(1).text(), QString());
+  shoptest::typeText(w.兌商品(1), u"毛巾"_qs);
+  for (int r : {0, 1}) {
+    SCOPED_TRACE(r);
+    const QString 商品 = w.兌商品(r).text();
+    shoptest::pickFromList(w.優惠方式(r), 0);  // the kind shown
+    EXPECT_EQ(w.兌商品(r).text(), 商品);
+    EXPECT_TRUE(w.兌存量(r).enabled());
+    EXPECT_TRUE(w.位置框.visible());
+    EXPECT_EQ(w.位置框.tag(), QString::number(r) + u'B');
+    shoptest::pickFromList(w.優惠方式(r), 1);  // 打折優惠
+    EXPECT_EQ(w.兌商品(r).text(), QString());
+    EXPECT_FALSE(w.兌存量(r).enabled());
+  }
+}
+
 TEST_F(會員視窗測試, PadTargetsByCode) {
   會員視窗& w = 開啟();
   struct 例 {

@@ -343,5 +343,51 @@ TEST_F(月結無法讀取, TheStatementSaveReadsItsFilesAgainOnceMended) {
   }
 }
 
+// The statement shown picked again from either list reads it again: a month
+// that could not be read is read once mended. Months ticked and typed since
+// and not saved stay as the user left them; another year starts anew.
+TEST_F(月結無法讀取, TheStatementShownPickedAgainReadsItAgainAndKeepsWhatWasTicked) {
+  const QString 三月 = ds::出售記錄檔名(2024, 3);
+  寫檔(三月, 銷售(u"2024年3月5日"_qs, u"客戶1"_qs, u"1500"_qs));
+  寫檔(ds::出售記錄檔名(2024, 4), 銷售(u"2024年4月5日"_qs, u"客戶1"_qs, u"400"_qs));
+  月結視窗& w = 開啟();
+  shoptest::click(w.結帳設定);
+  ComboBox& 客戶 = w.查詢選項(0);
+  ComboBox& 年 = w.查詢選項(1);
+  const int 客戶1 = 客戶.findExact(u"客戶1"_qs), 年2024 = 年.findExact(u"2024年"_qs);
+  shoptest::pickFromList(客戶, 客戶1);
+  故障.設定({三月}, {EACCES, -1, -1});
+  size_t 起 = env.boxes.size();
+  shoptest::pickFromList(年, 年2024);
+  EXPECT_EQ(告知(起, {三月}), 1);
+  EXPECT_NE(w.未結表(3).caption(), u"1500"_qs);
+  故障.解除();
+  起 = env.boxes.size();
+  shoptest::pickFromList(年, 年2024);
+  EXPECT_EQ(env.boxes.size(), 起) << "nothing more to tell";
+  EXPECT_EQ(w.未結表(3).caption(), u"1500"_qs) << "the month read again";
+  EXPECT_FALSE(w.儲存結帳.enabled());
+  // Ticked and typed, not saved: picked again, the statement is read again
+  // around them.
+  shoptest::click(w.已收選(4));
+  w.已收表(3).Text = u"200"_qs;
+  寫檔(三月, 銷售(u"2024年3月5日"_qs, u"客戶1"_qs, u"1500"_qs) + 銷售(u"2024年3月9日"_qs, u"客戶1"_qs, u"100"_qs));
+  for (ComboBox* c : {&年, &客戶}) {
+    SCOPED_TRACE(c == &年 ? "the year" : "the customer");
+    shoptest::pickFromList(*c, c == &年 ? 年2024 : 客戶1);
+    EXPECT_EQ(env.boxes.size(), 起);
+    EXPECT_EQ(w.未結表(3).tag(), u"1600"_qs) << "March read again";
+    EXPECT_EQ(w.已收選(4).value(), 1);
+    EXPECT_EQ(w.已收表(4).text(), u"400"_qs);
+    EXPECT_EQ(w.已收表(3).text(), u"200"_qs);
+    EXPECT_TRUE(w.儲存結帳.enabled()) << "still to be saved";
+  }
+  EXPECT_FALSE(fileExists(ds::客戶結算檔(u"客戶1"_qs)));
+  // Another year is another statement.
+  shoptest::pickFromList(年, 年2024 - 1);
+  EXPECT_EQ(w.已收選(4).value(), 0);
+  EXPECT_FALSE(w.儲存結帳.enabled());
+}
+
 }  // namespace
 }  // namespace monthly_accounts

@@ -736,6 +736,71 @@ TEST_F(Events, ComboBoxIsClickedOnlyByAPick) {
   }
 }
 
+// A pick from the dropped list is a pick also when the entry picked is the
+// one shown (the mouse on it, or Enter on it in the list): Click comes once,
+// and the handler can read again what it shows. Nothing else clicks the
+// box: the list dropped and closed, Enter or the focus leaving the box, the
+// text or ListIndex set to what it shows.
+TEST_F(Events, ComboBoxPickOfTheEntryShownRaisesClick) {
+  const struct {
+    const char* name;
+    std::function<void(ComboBox&)> act;
+    int clicks;
+    int index;
+    bool editableOnly;
+  } cases[] = {
+      {"mouse on the entry shown", [](ComboBox& b) { shoptest::pickFromList(b, 1); }, 1, 1, false},
+      {"mouse on another entry", [](ComboBox& b) { shoptest::pickFromList(b, 2); }, 1, 2, false},
+      {"list dropped, Enter", [](ComboBox& b) { shoptest::pickByKeys(b); }, 1, 1, false},
+      {"list dropped, down and back up, Enter",
+       [](ComboBox& b) { shoptest::pickByKeys(b, {vbKeyDown, vbKeyUp}); }, 1, 1, false},
+      {"list dropped, End, Enter", [](ComboBox& b) { shoptest::pickByKeys(b, {vbKeyEnd}); }, 1, 2, false},
+      {"list dropped, then Esc",
+       [](ComboBox& b) {
+         shoptest::pressKey(b, vbKeyDown, vbAltMask);
+         QTest::keyClick(static_cast<QComboBox*>(b.widget())->view()->window()->windowHandle(), Qt::Key_Escape);
+       },
+       0, 1, false},
+      {"ListIndex from code, the same", [](ComboBox& b) { b.ListIndex = 1; }, 0, 1, false},
+      {"Text from code, the same", [](ComboBox& b) { b.Text = "二月"; }, 0, 1, false},
+      {"Enter in the box", [](ComboBox& b) { shoptest::pressKey(b, vbKeyReturn); }, 0, 1, false},
+      {"the box left", [this](ComboBox&) { f.other.SetFocus(); }, 0, 1, false},
+      {"the same text typed, Enter",
+       [](ComboBox& b) {
+         b.Text = "";
+         shoptest::typeText(b, "二月\r");
+       },
+       0, -1, true},
+      {"the same text typed, the box left",
+       [this](ComboBox& b) {
+         b.Text = "";
+         shoptest::typeText(b, "二月");
+         f.other.SetFocus();
+       },
+       0, -1, true},
+  };
+  for (int style : {0, 2})
+    for (const auto& c : cases) {
+      if (c.editableOnly && style == 2) continue;
+      SCOPED_TRACE(std::string(c.name) + (style == 2 ? ", list only" : ", editable"));
+      ComboBox b(&f, "b");
+      b.Style = style;
+      b.Move(120, 4200, 1500, 300);
+      for (const char* s : {"一月", "二月", "三月"}) b.AddItem(s);
+      b.ListIndex = 1;  // 二月 on show
+      int clicks = 0;
+      b.onClick = [&] { ++clicks; };
+      b.SetFocus();
+      shoptest::settle();
+      c.act(b);
+      shoptest::settle();
+      EXPECT_EQ(clicks, c.clicks);
+      EXPECT_EQ(b.ListIndex(), c.index);
+      EXPECT_EQ(b.Text(), c.index >= 0 ? b.List(c.index) : QStringLiteral("二月"));
+      EXPECT_FALSE(static_cast<QComboBox*>(b.widget())->view()->isVisible()) << "the list closed";
+    }
+}
+
 // The focus leaves a control that is hidden or disabled (or whose container
 // is) for the next control in the keyboard order that can take it, a tab
 // stop first; keys typed afterwards reach that control, never the one out of

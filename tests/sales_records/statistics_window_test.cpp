@@ -207,6 +207,46 @@ TEST_F(統計視窗測試, IncomeTableAcrossAndDown) {
   EXPECT_FALSE(w.每月橫表.visible());
 }
 
+// The year or the month shown picked again from its list counts again, with
+// 不列入計算 as it now stands: ticked, the unpaid line on account leaves
+// the income; unticked, it is back.
+TEST_F(統計視窗測試, TheEntryShownPickedAgainCountsWithTheUnpaidOptionAsItStands) {
+  shoptest::出售欄 未付;
+  未付.條碼編號 = u"1"_qs;
+  未付.物品類別 = u"飲料"_qs;
+  未付.商品名稱 = u"紅茶"_qs;
+  未付.進貨價 = u"10"_qs;
+  未付.出售金額 = u"50"_qs;
+  未付.數量 = u"1"_qs;
+  未付.出售日期 = u"2024年2月3日"_qs;
+  未付.月結客戶名稱 = u"長期客戶"_qs;
+  未付.結帳狀況 = u"未結帳"_qs;
+  未付.交易序號 = u"A2"_qs;
+  寫入(ds::出售記錄檔名(2024, 2), 行("飲料", "紅茶", "10", "100", "2", "2024年2月1日") + shoptest::出售行(未付));
+  env.advance(200);  // the window's first layout, before the mode is shown
+  模式(3);
+  shoptest::pickFromList(w.每天年份, 2024 - 2007);
+  env.advance(100);
+  ASSERT_GE(w.收入表.表.size(), 2u);
+  EXPECT_EQ(w.收入表.表[1][2], u"150"_qs);
+  shoptest::click(w.不列入計算);
+  ASSERT_EQ(w.不列入計算.value(), 1);
+  shoptest::pickFromList(w.每天年份, 2024 - 2007);
+  env.advance(100);
+  EXPECT_EQ(w.收入表.表[1][2], u"100"_qs) << "the year";
+  // A month's days likewise (the 3rd's column).
+  shoptest::pickFromList(w.每天月份, 0);
+  env.advance(100);
+  ASSERT_GE(w.收入表.表[1].size(), 4);
+  EXPECT_NE(w.收入表.表[1][3], u"50"_qs);
+  shoptest::click(w.不列入計算);
+  ASSERT_EQ(w.不列入計算.value(), 0);
+  shoptest::pickFromList(w.每天月份, 0);
+  env.advance(100);
+  EXPECT_EQ(w.收入表.表[1][3], u"50"_qs) << "the month";
+  EXPECT_TRUE(env.boxes.empty());
+}
+
 TEST_F(統計視窗測試, YearlyAnalysisRecalculatesAndSavesUnderTheLoadedYear) {
   寫入(ds::出售記錄檔名(2024, 3), 行("飲料", "紅茶", "10", "1000", "5", "2024年3月2日"));
   w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);

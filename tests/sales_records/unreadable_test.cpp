@@ -466,6 +466,72 @@ TEST_F(無法讀取視窗, StatisticsNameTheMonthsTheyLeftOutAndTheAnalysisIsNot
   }
 }
 
+// Each year table picked from its list while March cannot be read, then the
+// entry shown picked again from the list once the file is mended, as the
+// message says (no restart, no other entry first): March is read and
+// counted, the note gone. Rows typed into the analysis meanwhile stay.
+TEST_F(無法讀取視窗, TheEntryShownPickedAgainFromItsListReadsTheMendedMonth) {
+  const int 年2024 = 2024 - 2007;
+  for (const 讀取故障例& 故障 : k讀取故障例) {
+    SCOPED_TRACE(故障.名);
+    查詢記錄& w = 開啟();
+    // The monthly income table.
+    模式(w, "每月收入統計");
+    {
+      const 讀取故障中 f({三月}, 故障.故障);
+      shoptest::pickFromList(w.每天年份, 年2024);
+      env.advance(300);
+      只說無法讀取(三月);
+      EXPECT_EQ(w.收入表.表[1][3], ds::未讀格);
+    }
+    env.boxes.clear();
+    shoptest::pickFromList(w.每天年份, 年2024);
+    env.advance(300);
+    EXPECT_TRUE(env.boxes.empty());
+    EXPECT_EQ(w.收入表.表[1][3], u"1800"_qs);
+    EXPECT_FALSE(w.收入表附註.visible());
+    // The goods statistics: the category shown picked again.
+    模式(w, "商品出售統計");
+    shoptest::pickFromList(w.查詢年份, 年2024);
+    const int 全部 = w.分類清單.listCount() - 1;
+    {
+      const 讀取故障中 f({三月}, 故障.故障);
+      shoptest::pickFromList(w.分類清單, 全部);
+      env.advance(300);
+      只說無法讀取(三月);
+      EXPECT_EQ(w.商品表.表[3][1], ds::未讀格);
+    }
+    env.boxes.clear();
+    shoptest::pickFromList(w.分類清單, 全部);
+    env.advance(300);
+    EXPECT_TRUE(env.boxes.empty());
+    EXPECT_EQ(w.商品表.表[3][1], u"60"_qs);
+    // The yearly analysis: the year shown picked again while March still
+    // cannot be read tells it again; once mended, it reads it, and the
+    // expense typed meanwhile stays (the saved rows still tell it apart).
+    {
+      const 讀取故障中 f({三月}, 故障.故障);
+      w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
+      shoptest::pickFromList(w.分析年, 年2024);
+      ASSERT_EQ(env.boxes.size(), 2u);
+      EXPECT_TRUE(無法讀取訊息(env.boxes[1].text, {三月}));
+      EXPECT_EQ(w.月收入(3).caption(), ds::未讀格);
+    }
+    shoptest::typeText(w.收支格(2, 3), u"88"_qs);
+    env.boxes.clear();
+    shoptest::pickFromList(w.分析年, 年2024);
+    EXPECT_TRUE(env.boxes.empty());
+    EXPECT_EQ(w.月收入(3).caption(), u"1800"_qs);
+    EXPECT_FALSE(w.分析附註.visible());
+    EXPECT_EQ(w.收支格(2, 3).text(), u"88"_qs);
+    EXPECT_EQ(w.月支出(3).caption(), u"88"_qs);
+    // Picked once more, the year read whole is only shown: nothing typed is lost.
+    shoptest::pickFromList(w.分析年, 年2024);
+    EXPECT_EQ(w.收支格(2, 3).text(), u"88"_qs);
+    下一例();
+  }
+}
+
 // The yearly analysis picked while one month cannot be read, then the same
 // year picked again once it reads: the month is read (not kept from the
 // first pick), its figures shown and the note gone.

@@ -4,7 +4,11 @@
 #include "platform/core/files.h"
 #include "platform/windows/windows_p.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
@@ -304,6 +308,53 @@ void pressKey(Control& c, int vbKeyCode, int shift) {
   else if (vbKeyCode >= vbKey0 && vbKeyCode <= vbKey0 + 9)
     text = QString(QChar('0' + (vbKeyCode - vbKey0)));
   sendKey(target, key, text, qtMods(shift));
+  settle();
+}
+
+namespace {
+
+// The dropped list of a combo box; fails the test when it is not shown.
+QAbstractItemView* droppedList(ComboBox& c) {
+  auto* box = static_cast<QComboBox*>(c.widget());
+  QAbstractItemView* v = box->view();
+  if (!v || !v->isVisible()) throw std::runtime_error("the combo box's list did not drop down");
+  return v;
+}
+
+}  // namespace
+
+void pickFromList(ComboBox& c, int index) {
+  // The arrow drops the list (the text part of an editable box takes the
+  // press as a place for the cursor).
+  auto* box = static_cast<QComboBox*>(c.widget());
+  QStyleOptionComboBox opt;
+  opt.initFrom(box);
+  opt.editable = box->isEditable();
+  opt.subControls = QStyle::SC_All;
+  const QPoint arrow =
+      box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box).center();
+  click(c, arrow.x() * kTwipsPerPixel, arrow.y() * kTwipsPerPixel);
+  QAbstractItemView* v = droppedList(c);
+  // A long list is scrolled to the entry first, as the user would.
+  const QModelIndex entry = v->model()->index(index, 0);
+  v->scrollTo(entry);
+  const QPoint local = v->visualRect(entry).center();
+  QWidget* top = v->window();
+  const QPoint at = v->viewport()->mapTo(top, local);
+  QWindow* win = top->windowHandle();
+  if (!win) throw std::runtime_error("the combo box's list has no window");
+  QTest::mouseMove(win, at);
+  QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, at);
+  settle();
+}
+
+void pickByKeys(ComboBox& c, std::initializer_list<int> moves) {
+  pressKey(c, vbKeyDown, vbAltMask);
+  QAbstractItemView* v = droppedList(c);
+  QWindow* win = v->window()->windowHandle();
+  if (!win) throw std::runtime_error("the combo box's list has no window");
+  for (int k : moves) QTest::keyClick(win, qtKeyOf(k));
+  QTest::keyClick(win, Qt::Key_Return);
   settle();
 }
 

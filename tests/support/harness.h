@@ -120,6 +120,12 @@ void typeText(platform::Control& c, const QString& text);
 void typeText(platform::Form& f, const QString& name, const QString& text);
 // A key by its code (vbKeyF5, vbKeyDown, vbKeyA with vbCtrlMask ...).
 void pressKey(platform::Control& c, int vbKeyCode, int shift = 0);
+// A pick from a combo box's list as a person makes it: the box pressed with
+// the mouse drops its list down, and entry `index` is clicked there.
+void pickFromList(platform::ComboBox& c, int index);
+// The same by keys: Alt+Down drops the list (the entry shown is the
+// current one), the keys given move in it, Enter chooses.
+void pickByKeys(platform::ComboBox& c, std::initializer_list<int> moves = {});
 // Ctrl+V, Shift+Insert, and the context menu's paste.
 void pasteCtrlV(platform::Control& c);
 void pasteShiftInsert(platform::Control& c);

@@ -195,8 +195,8 @@ class ListBox : public Control {
 
 // ---- ComboBox --------------------------------------------------------------
 // Style 0: editable (its Text may be a prompt that is no entry); style 2:
-// list-only. Events: Click (entry chosen, by the user or by ListIndex),
-// Change (text edited or set, editable style), DropDown, KeyDown, KeyPress,
+// list-only. Events: Click (a pick from the list, also of the entry shown; ListIndex
+// changed), Change (text edited or set, editable style), DropDown, KeyDown, KeyPress,
 // KeyUp (typing in the edit part, filtered as a text box), GotFocus, LostFocus.
 class ComboBox : public Control {
  public:

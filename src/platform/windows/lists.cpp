@@ -655,7 +655,10 @@ void ComboBox::makeWidget() {
       d_->syncCurrent();
       return;
     }
-    if (i == d_->last) return;
+    // Anything else is a pick: the mouse or Enter on an entry of the
+    // dropped list, or a key that moved the closed box to another entry (Qt
+    // signals those only when the entry changes). A pick of the entry shown
+    // is a pick too: the handler reads again what it shows.
     d_->last = i;
     raise(onClick);
   });
