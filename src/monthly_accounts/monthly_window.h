@@ -303,6 +303,9 @@ class 月結視窗 : public platform::Form {
   // The grid shown again from 結算基準 and the sums held, the months ticked
   // or typed since the statement was computed kept as they are.
   void 重填對帳單();
+  // The statement on show picked again: its files read again, the months
+  // ticked or typed since kept as they are.
+  void 重讀對帳單();
   // The months not read read again (a save's first step). False, told,
   // while one still cannot be read.
   bool 重讀未讀月份();

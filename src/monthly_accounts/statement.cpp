@@ -184,6 +184,16 @@ void 月結視窗::重填對帳單() {
   儲存結帳.Enabled = 有;
 }
 
+void 月結視窗::重讀對帳單() {
+  // The statement's files read again, the months ticked or typed and not
+  // yet saved kept on the fresh read.
+  std::vector<platform::ReadStatus> 未讀;
+  讀取結算記錄(未讀);
+  讀取出售記錄(未讀);
+  重填對帳單();
+  ds::報告無法讀取(未讀);
+}
+
 bool 月結視窗::月未讀(int m) const { return std::find(未讀月份.begin(), 未讀月份.end(), m) != 未讀月份.end(); }
 
 bool 月結視窗::讀取出售記錄(std::vector<platform::ReadStatus>& 未讀) {
