@@ -1096,6 +1096,19 @@ TEST_F(FileTransactionTest, AStandingRecordIsCompletedBeforeTheFilesAreChecked) 
   EXPECT_EQ(readAll(u"\\data\\m.bat"_qs), QByteArray("M1\r\nM2\r\n"));
 }
 
+// A backup kept by a second name of the file the action replaces (which
+// changes the file's change time) is no change of the file as read.
+TEST_F(FileTransactionTest, AKeptCopyOfAFileReplacedAsReadGoesThrough) {
+  writeOld();
+  const FileStamp asRead = readFile(u"\\data\\a.bat"_qs).stamp;
+  FileTransaction t(record);
+  t.keepCopy(u"\\data\\a_bak.bat"_qs, u"\\data\\a.bat"_qs);
+  t.replace(u"\\data\\a.bat"_qs, "A2\r\n", asRead);
+  ASSERT_TRUE(t.commit());
+  EXPECT_EQ(readAll(u"\\data\\a.bat"_qs), QByteArray("A2\r\n"));
+  EXPECT_EQ(readAll(u"\\data\\a_bak.bat"_qs), QByteArray("A1\r\n"));
+}
+
 // A file changed while an action writes its new contents (between the
 // check of its stamp and the commit point) is left as it is: the action
 // is refused, nothing stored.

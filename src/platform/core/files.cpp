@@ -1156,16 +1156,30 @@ Result FileTransaction::commit(bool* committed) {
   // nothing need be read or written. (A file the action appends to, or
   // leaves in place, is copied: a change in place would show through.)
   // 0 when linked, ENOENT when the file is missing, else another error.
+  // The second name changes the file's change time: the file as read is
+  // then the file as linked, when it was still the one read (the look
+  // before the commit point takes that).
+  std::map<QString, FileStamp> linkedAs;
   auto keepByLink = [&](const QString& from, const QString& temp) {
     const QString fromFull = path(from);
-    const bool replaced = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    const auto replacing = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
       return !e.append && e.copyOf.isEmpty() && path(e.file) == fromFull;
     });
     struct stat st {};
     if (::lstat(nativeName(fromFull).constData(), &st) != 0) return errno;
     // (A symbolic link is copied: its target keeps its name after the replace.)
-    if (!replaced || !S_ISREG(st.st_mode)) return EXDEV;
-    return ::link(nativeName(fromFull).constData(), nativeName(temp).constData()) == 0 ? 0 : errno;
+    if (replacing == entries_.end() || !S_ISREG(st.st_mode)) return EXDEV;
+    if (::link(nativeName(fromFull).constData(), nativeName(temp).constData()) != 0) return errno;
+    struct stat linked {};
+    const std::optional<FileStamp>& asRead = replacing->readAs;
+    if (asRead && asRead->known && ::stat(nativeName(temp).constData(), &linked) == 0) {
+      FileStamp now = stampOf(linked);
+      FileStamp was = *asRead;
+      was.changeSeconds = now.changeSeconds;
+      was.changeNanoseconds = now.changeNanoseconds;
+      if (was == now && stampOf(st) == *asRead) linkedAs[fromFull] = now;
+    }
+    return 0;
   };
 
   // 1. The new contents, each in its temporary file, synced; the appends
@@ -1308,7 +1322,8 @@ Result FileTransaction::commit(bool* committed) {
   // refused is before its commit point.
   for (const Entry& e : entries_) {
     if (e.append || !e.copyOf.isEmpty()) continue;
-    if (Result still = stillAsRead(e.file, e.readAs); !still) {
+    const auto linked = linkedAs.find(path(e.file));
+    if (Result still = stillAsRead(e.file, linked != linkedAs.end() ? linked->second : e.readAs); !still) {
       undo();
       return still;
     }
