@@ -14,6 +14,7 @@
 // window takes the fresh read and the user repeats the edit.
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -41,6 +42,11 @@ struct 記錄規則 {
   // Optional: a field that counts up (a transaction number) merges as the
   // larger number of the two, never as a conflict.
   std::function<bool(const QString& 鍵, int 欄)> 取大 = nullptr;
+  // Records told apart by fields the user may edit (they have no number of
+  // their own): one the user removed, or gave other key fields, that the
+  // file no longer holds may have been changed elsewhere rather than
+  // removed, so that is a conflict too.
+  bool 移除須仍在 = false;
 };
 
 template <class R>
@@ -168,6 +174,9 @@ template <class R>
   // Records the user changed or removed that the file no longer holds.
   for (auto it = 編輯表.cbegin(); it != 編輯表.cend(); ++it)
     if (!現位.contains(it.key())) return 衝突(it.key());
+  if (規則.移除須仍在)
+    for (auto it = 刪除.cbegin(); it != 刪除.cend(); ++it)
+      if (!現位.contains(it.key())) return 衝突(it.key());
 
   // Put together: the file's records (in the user's order where the user
   // moved them: each other record of the file after the shared one it
@@ -257,6 +266,12 @@ struct 所讀 {
   // The file was read but is damaged (a record without its fields): no
   // save goes over it until it is mended.
   bool 損壞 = false;
+  // The keys (規則.鍵) of records shown in place of the file's, from the
+  // design (its defaults or placeholders), not read from the file: one of
+  // them the file holds takes only the fields the user typed; one it does
+  // not hold is stored as the window shows it (nothing of the file's is
+  // there to keep).
+  QSet<QString> 佔位鍵;
 };
 
 // One file's save.
@@ -294,6 +309,49 @@ void 告知損壞不寫入(const QString& 檔名);
 // the file as it now is (its records the merged ones, or the fresh read),
 // for the window to show. Every outcome but 已儲存 is told to the user,
 // starting with 後續 where a read failed.
+namespace detail {
+
+// 基準's records as the merge takes them. A record from the design (see
+// 所讀::佔位鍵) that the file now does not hold is left out, so that the
+// window's version of it is an addition of the user's. One the file holds
+// takes, in the fields the user typed over, the file's values: what was
+// typed then goes on the file's record, every other field stays the file's.
+template <class R>
+std::vector<R> 合併基準(const 所讀<R>& 基準, const std::vector<R>& 畫面, const std::vector<R>& 現讀,
+                       const 記錄規則<R>& 規則) {
+  if (基準.佔位鍵.isEmpty()) return 基準.記錄;
+  const std::vector<QString> 現id = 記錄識別(現讀, 規則.鍵);
+  QHash<QString, size_t> 現位, 畫位;
+  for (size_t i = 0; i < 現id.size(); ++i) 現位.insert(現id[i], i);
+  const std::vector<QString> 畫id = 記錄識別(畫面, 規則.鍵);
+  for (size_t i = 0; i < 畫id.size(); ++i) 畫位.insert(畫id[i], i);
+  const std::vector<QString> 基id = 記錄識別(基準.記錄, 規則.鍵);
+  std::vector<R> out;
+  out.reserve(基準.記錄.size());
+  for (size_t i = 0; i < 基準.記錄.size(); ++i) {
+    const R& r = 基準.記錄[i];
+    if (!基準.佔位鍵.contains(規則.鍵(r))) {
+      out.push_back(r);
+      continue;
+    }
+    const auto 現 = 現位.constFind(基id[i]);
+    if (現 == 現位.cend()) continue;
+    const auto 畫 = 畫位.constFind(基id[i]);
+    if (畫 == 畫位.cend()) {
+      out.push_back(r);
+      continue;
+    }
+    QStringList f = 規則.欄(r);
+    const QStringList 打 = 規則.欄(畫面[*畫]), 檔 = 規則.欄(現讀[*現]);
+    for (int k = 0; k < f.size(); ++k)
+      if (打.value(k) != f[k]) f[k] = 檔.value(k);
+    out.push_back(規則.組(f));
+  }
+  return out;
+}
+
+}  // namespace detail
+
 template <class R>
 存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面,
                const QString& 後續 = 無法讀取後續) {
@@ -321,7 +379,7 @@ template <class R>
       // Removed since it was read: made again from what the window holds.
       合併 = 畫面;
     } else {
-      合併結果<R> m = 三方合併(基準.記錄, 畫面, 現.記錄, 方式.規則);
+      合併結果<R> m = 三方合併(detail::合併基準(基準, 畫面, 現.記錄, 方式.規則), 畫面, 現.記錄, 方式.規則);
       if (m.衝突) {
         基準 = std::move(現);
         告知變更衝突(方式.檔名);
@@ -338,6 +396,7 @@ template <class R>
       if (platform::fileStamp(方式.檔名, &基準.讀取.stamp)) 基準.讀取.outcome = platform::ReadOutcome::Read;
       基準.記錄 = std::move(合併);
       基準.損壞 = false;
+      基準.佔位鍵.clear();
       return 存檔結果::已儲存;
     }
     // Written by another program between the read and the write: worked
@@ -354,6 +413,52 @@ template <class R>
     報告寫入失敗(方式.檔名, r.error);
     return 存檔結果::失敗;
   }
+}
+
+// The same change made ready for a file stored together with others (one
+// 檔案交易, or 依序寫入並還原), nothing written: on 已儲存 (here: ready)
+// 改寫 holds the new content, the temporary name and the stamp of the read
+// it was worked out over (so the commit goes only over that file, and is
+// refused as changed otherwise), and 合併, when given, the records it
+// holds; 基準 stays the window's read until the commit stands. 衝突,
+// 無法讀取 and 損壞 are as for 儲存變更 (told; on 衝突 基準 becomes the
+// fresh read).
+template <class R>
+存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, 檔案改寫& 改寫,
+               std::vector<R>* 合併 = nullptr, const QString& 後續 = 無法讀取後續) {
+  所讀<R> 現;
+  platform::FileStamp 戳記;
+  const bool 有 = platform::fileStamp(方式.檔名, &戳記);
+  std::vector<R> 記錄;
+  if (基準.讀取.read() && 有 && 戳記 == 基準.讀取.stamp && !基準.損壞) {
+    記錄 = 畫面;
+    現.讀取 = 基準.讀取;
+  } else {
+    現 = 方式.讀();
+    if (現.讀取.unreadable()) {
+      報告無法讀取({現.讀取}, 後續);
+      return 存檔結果::無法讀取;
+    }
+    if (現.損壞) {
+      告知損壞不寫入(方式.檔名);
+      return 存檔結果::損壞;
+    }
+    if (現.讀取.absent() && 基準.讀取.read()) {
+      記錄 = 畫面;
+    } else {
+      合併結果<R> m = 三方合併(detail::合併基準(基準, 畫面, 現.記錄, 方式.規則), 畫面, 現.記錄, 方式.規則);
+      if (m.衝突) {
+        基準 = std::move(現);
+        告知變更衝突(方式.檔名);
+        return 存檔結果::衝突;
+      }
+      記錄 = std::move(m.記錄);
+    }
+  }
+  改寫 = {方式.檔名, 方式.寫成(記錄), 方式.暫存名,
+          現.讀取.absent() ? platform::FileStamp{} : 現.讀取.stamp};
+  if (合併) *合併 = std::move(記錄);
+  return 存檔結果::已儲存;
 }
 
 }  // namespace data_store
