@@ -95,11 +95,12 @@ void 刪除(benchmark::State& state, bool 全部) {
     w.查詢月份_Click(1);
     w.進貨清單.ListIndex = 5000;
     const 進貨商窗::選定進貨記錄 選 = *w.選定進貨;
+    所讀<進貨記錄> 基準 = w.清單月檔(選.月);
     state.ResumeTiming();
     if (全部)
       w.刪除鈕_MouseUp();
     else
-      benchmark::DoNotOptimize(刪除進貨記錄(選.年, 選.月, 選.行, 選.記錄));
+      benchmark::DoNotOptimize(刪除進貨記錄(基準, 選.年, 選.月, 選.行));
   }
   platform::replaceFile(進貨記錄檔名(年, 1), 原月檔);
 }

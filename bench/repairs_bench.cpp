@@ -38,8 +38,9 @@ void 改寫(benchmark::State& state) {
   維修視窗& w = 視窗();
   w.讀取會員資料_Timer();
   for (auto _ : state) {
-    w.維修表.記錄[0].維修狀態 = QStringLiteral("1");
-    benchmark::DoNotOptimize(改寫維修記錄檔(w.維修表));
+    std::vector<維修記錄> 畫面 = w.維修表.記錄;
+    畫面[0].維修狀態 = QStringLiteral("1");
+    benchmark::DoNotOptimize(儲存維修記錄(w.維修表, 畫面));
   }
 }
 

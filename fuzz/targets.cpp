@@ -490,14 +490,16 @@ QString 讀維修(const QByteArray& 內容) {
     if (讀取維修記錄檔().損壞) return QStringLiteral("the mended repair file does not read clean");
     return QString();
   }
-  if (!改寫維修記錄檔(檔)) return QStringLiteral("a clean repair file cannot be written back");
+  維修檔 表 = 檔;
+  if (儲存維修記錄(表, 檔.記錄) != 存檔結果::已儲存) return QStringLiteral("a clean repair file cannot be written back");
   const QByteArray 一次 = platform::readAll(維修記錄檔);
   const 維修檔 再 = 讀取維修記錄檔();
   if (再.損壞 || 再.記錄.size() != 檔.記錄.size() || 再.尾段 != 檔.尾段)
     return QStringLiteral("what was written back does not read as it was");
   for (size_t i = 0; i < 檔.記錄.size(); ++i)
     if (維修欄(再.記錄[i]) != 維修欄(檔.記錄[i])) return QStringLiteral("order %1 changed when written back").arg(i);
-  if (!改寫維修記錄檔(再) || platform::readAll(維修記錄檔) != 一次)
+  維修檔 再表 = 再;
+  if (儲存維修記錄(再表, 再.記錄) != 存檔結果::已儲存 || platform::readAll(維修記錄檔) != 一次)
     return QStringLiteral("a second rewrite gives other bytes");
   return QString();
 }
@@ -509,7 +511,8 @@ QString 讀簽收單(const QByteArray& 內容) {
   簽收單格式 f = *r.格式;
   for (QString& t : f.標題) t = 無引號(t);
   f.規定說明 = 無引號(f.規定說明);
-  if (!儲存簽收單格式(*r.格式, r.讀取)) return QStringLiteral("the headings cannot be saved");
+  所讀<簽收單格式> 基準 = 簽收單所讀(r, *r.格式);
+  if (儲存簽收單格式(基準, *r.格式) != 存檔結果::已儲存) return QStringLiteral("the headings cannot be saved");
   const 簽收單格式讀取 再 = 讀取簽收單格式檔();
   if (再.損壞 || !再.格式 || !(*再.格式 == f)) return QStringLiteral("the saved headings do not read back");
   return QString();

@@ -1,6 +1,6 @@
 #include "data_store/purchase_changes.h"
 
-#include <cstring>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -36,141 +36,52 @@ QString 進貨修改暫存名(int 年, int 月) {
   return QString::number(年) + u'年' + QString::number(月) + QStringLiteral("月進貨記錄_修改後");
 }
 
-bool 同一進貨記錄(const 進貨記錄& a, const 進貨記錄& b) {
-  return a.進貨廠商 == b.進貨廠商 && a.進貨日期 == b.進貨日期 && a.種類 == b.種類 && a.名稱 == b.名稱 &&
-         a.規格 == b.規格 && a.進貨價 == b.進貨價 && a.進貨量 == b.進貨量 && a.金額 == b.金額 &&
-         a.結算方式 == b.結算方式;
+記錄規則<進貨記錄> 進貨記錄規則() {
+  記錄規則<進貨記錄> r;
+  r.移除須仍在 = true;
+  r.鍵 = [](const 進貨記錄& x) {
+    return x.進貨廠商 + QChar(0x1f) + x.種類 + QChar(0x1f) + x.名稱 + QChar(0x1f) + x.規格;
+  };
+  r.欄 = [](const 進貨記錄& x) {
+    return QStringList{x.進貨廠商, x.進貨日期, x.種類, x.名稱, x.規格, x.進貨價, x.進貨量, x.金額, x.結算方式};
+  };
+  r.組 = [](const QStringList& f) {
+    進貨記錄 x;
+    QString* cells[9] = {&x.進貨廠商, &x.進貨日期, &x.種類, &x.名稱, &x.規格, &x.進貨價, &x.進貨量, &x.金額, &x.結算方式};
+    for (int i = 0; i < 9; ++i) *cells[i] = f.value(i);
+    return x;
+  };
+  return r;
 }
 
-namespace {
-
-// Whether a record's bytes (without line end) are those a rewrite writes
-// for it: nine quoted fields whose bytes read back as they are, then "",
-// "", 35. Such a record is kept as it stands.
-bool 已是寫入格式(const char* p, qsizetype n) {
-  static constexpr char 尾[] = "\"\",\"\",35";
-  constexpr qsizetype 尾長 = sizeof 尾 - 1;
-  qsizetype i = 0;
-  for (int f = 0; f < 9; ++f) {
-    if (i >= n || p[i] != '"') return false;
-    const qsizetype 起 = ++i;
-    const void* 閉 = std::memchr(p + i, '"', static_cast<size_t>(n - i));
-    if (!閉) return false;
-    i = static_cast<const char*>(閉) - p;
-    if (!platform::cp950::roundTrips(p + 起, i - 起)) return false;
-    if (++i >= n || p[i] != ',') return false;
-    ++i;
-  }
-  return n - i == 尾長 && std::memcmp(p + i, 尾, 尾長) == 0;
-}
-
-// The month file's bytes without line 行 (or with 新記錄 there), when every
-// other line already stands as a rewrite writes it: those lines are copied,
-// not read and written again. Nothing (std::nullopt) when a line is not in
-// that form, so that the whole file is read and written again.
-std::optional<改寫結果> 接合改寫(const QByteArray& bytes, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
-                             QByteArray& 內容) {
-  platform::RecordReader reader(bytes);
-  const char* const p = bytes.constData();
-  // Only the lines of the purchase's supplier are decoded; the others are
-  // checked by their separators and their bytes.
-  QStringList f;
-  QByteArray out;
-  out.reserve(bytes.size() + 256);
-  bool 有 = false, 相符 = false;
-  for (int k = 0;; ++k) {
-    bool 同廠商 = false;
-    const platform::RecordReader::Status st = reader.nextWhere(f, 12, 0, 原記錄.進貨廠商, &同廠商);
-    if (st == platform::RecordReader::Status::End) break;
-    if (st != platform::RecordReader::Status::Ok) return 改寫結果::檔案損壞;
-    // The record's bytes: from its start to the next record's, less its line end.
-    const qsizetype 起 = reader.recordStart();
-    qsizetype 止 = reader.position();
-    if (止 > 起 && p[止 - 1] == '\n') --止;
-    if (止 > 起 && p[止 - 1] == '\r') --止;
-    const qsizetype 長 = 止 - 起;
-    if (k == 行) {
-      有 = true;
-      if (同廠商) {
-        進貨記錄 r;
-        QString* cells[9] = {&r.進貨廠商, &r.進貨日期, &r.種類, &r.名稱, &r.規格, &r.進貨價, &r.進貨量, &r.金額, &r.結算方式};
-        for (int c = 0; c < 9; ++c) *cells[c] = f[c];
-        相符 = 同一進貨記錄(r, 原記錄);
-      }
-      if (新記錄) out += 進貨記錄位元組({*新記錄});
-      continue;
-    }
-    if (!已是寫入格式(p + 起, 長)) return std::nullopt;
-    out.append(p + 起, 長);
-    out.append("\r\n", 2);
-  }
-  if (!有) return 改寫結果::找不到記錄;
-  if (!相符) return 改寫結果::記錄不符;
-  內容 = std::move(out);
-  return 改寫結果::完成;
-}
-
-}  // namespace
-
-改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
-                       檔案改寫& 改寫, platform::ReadStatus* 讀取) {
-  {
-    const platform::FileRead 讀 = platform::readFile(進貨記錄檔名(年, 月));
-    if (讀取) *讀取 = 讀;
-    if (讀.unreadable()) return 改寫結果::檔案無法讀取;
-    if (!讀.read()) return 改寫結果::找不到記錄;
-    QByteArray 內容;
-    if (const std::optional<改寫結果> r = 接合改寫(讀.bytes, 行, 原記錄, 新記錄, 內容)) {
-      if (*r == 改寫結果::完成) 改寫 = {進貨記錄檔名(年, 月), std::move(內容), 進貨修改暫存名(年, 月), 讀.stamp};
-      return *r;
-    }
-  }
+所讀<進貨記錄> 讀取進貨月檔(int 年, int 月) {
   進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
-  if (讀取) *讀取 = 檔.讀取;
-  if (檔.讀取.unreadable()) return 改寫結果::檔案無法讀取;
-  if (檔.讀取.absent()) return 改寫結果::找不到記錄;
-  if (檔.損壞) return 改寫結果::檔案損壞;
-  if (行 < 0 || 行 >= static_cast<int>(檔.記錄.size())) return 改寫結果::找不到記錄;
-  if (!同一進貨記錄(檔.記錄[static_cast<size_t>(行)], 原記錄)) return 改寫結果::記錄不符;
-  if (新記錄)
-    檔.記錄[static_cast<size_t>(行)] = *新記錄;
-  else
-    檔.記錄.erase(檔.記錄.begin() + 行);
-  改寫 = {進貨記錄檔名(年, 月), 進貨記錄位元組(檔.記錄), 進貨修改暫存名(年, 月), 檔.讀取.stamp};
-  return 改寫結果::完成;
+  return {檔.讀取, std::move(檔.記錄), 檔.損壞, {}};
 }
 
-void 報告進貨記錄變更(改寫結果 結果, int 年, int 月, const platform::ReadStatus& 讀取) {
-  switch (結果) {
-    case 改寫結果::找不到記錄:
-      platform::MsgBox(QStringLiteral("找不到這筆進貨記錄，進貨檔案已經變更，請重新查詢"), platform::vbExclamation,
-                       QStringLiteral("錯誤提示"));
-      break;
-    case 改寫結果::記錄不符:
-      platform::MsgBox(QStringLiteral("這筆進貨記錄與檔案中的記錄不符，進貨檔案已經變更，請重新查詢"),
-                       platform::vbExclamation, QStringLiteral("錯誤提示"));
-      break;
-    case 改寫結果::檔案損壞:
-      detail::拒絕損壞檔(進貨記錄檔名(年, 月));
-      break;
-    case 改寫結果::檔案無法讀取:
-      報告無法讀取({讀取});
-      break;
-    default:
-      break;
-  }
+存檔方式<進貨記錄> 進貨月檔存檔方式(int 年, int 月) {
+  存檔方式<進貨記錄> m;
+  m.檔名 = 進貨記錄檔名(年, 月);
+  m.規則 = 進貨記錄規則();
+  m.讀 = [年, 月] { return 讀取進貨月檔(年, 月); };
+  m.寫成 = [](const std::vector<進貨記錄>& 記錄) { return 進貨記錄位元組(記錄); };
+  m.暫存名 = 進貨修改暫存名(年, 月);
+  return m;
 }
 
-改寫結果 刪除進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄) {
-  檔案改寫 w;
-  platform::ReadStatus 讀取;
-  const 改寫結果 r = 準備改寫進貨記錄(年, 月, 行, 原記錄, nullptr, w, &讀取);
-  if (r != 改寫結果::完成) {
-    報告進貨記錄變更(r, 年, 月, 讀取);
-    return r;
-  }
+存檔結果 刪除進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行) {
+  if (行 < 0 || 行 >= static_cast<int>(基準.記錄.size())) return 存檔結果::失敗;
+  std::vector<進貨記錄> 畫面 = 基準.記錄;
+  畫面.erase(畫面.begin() + 行);
   進貨記錄已變更();
-  return 寫入檔案(w) ? 改寫結果::完成 : 改寫結果::寫入失敗;
+  return 儲存變更(進貨月檔存檔方式(年, 月), 基準, 畫面);
+}
+
+存檔結果 準備改寫進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新, 檔案改寫& 改寫) {
+  if (行 < 0 || 行 >= static_cast<int>(基準.記錄.size())) return 存檔結果::失敗;
+  std::vector<進貨記錄> 畫面 = 基準.記錄;
+  畫面[static_cast<size_t>(行)] = 新;
+  return 準備變更(進貨月檔存檔方式(年, 月), 基準, 畫面, 改寫);
 }
 
 int 找進貨庫存批(const 進貨記錄& 記錄) {
@@ -251,42 +162,68 @@ QString 結款狀況損壞說明(int 年, const 結款狀況檔& 內容) {
       .arg(內容.記錄.size());
 }
 
-bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, std::vector<結款記錄>& 表) {
+namespace {
+
+記錄規則<結款記錄> 結款記錄規則() {
+  記錄規則<結款記錄> r;
+  r.鍵 = [](const 結款記錄& x) { return QString::number(platform::Val(x.結款月)) + QChar(0x1f) + x.結款廠商; };
+  r.欄 = [](const 結款記錄& x) { return QStringList{x.結款月, x.結款廠商, x.結款}; };
+  r.組 = [](const QStringList& f) { return 結款記錄{f.value(0), f.value(1), f.value(2)}; };
+  return r;
+}
+
+存檔方式<結款記錄> 結款存檔方式(int 年) {
+  存檔方式<結款記錄> m;
+  m.檔名 = 結款狀況檔名(年);
+  m.規則 = 結款記錄規則();
+  m.讀 = [年] { return 讀取結款所讀(年); };
+  m.寫成 = [](const std::vector<結款記錄>& 記錄) { return 結款狀況位元組(記錄); };
+  return m;
+}
+
+}  // namespace
+
+所讀<結款記錄> 讀取結款所讀(int 年) {
   結款狀況檔 檔 = 讀取結款狀況檔(年);
-  // A file that cannot be read: nothing is known of what it holds, 表 stays
-  // as given.
-  if (檔.讀取.unreadable()) {
-    報告無法讀取({檔.讀取});
+  return {檔.讀取, std::move(檔.記錄), 檔.損壞, {}};
+}
+
+bool 記錄結款狀況(所讀<結款記錄>& 基準, int 年, int 月, const QString& 廠商, bool 已結) {
+  const QString 值 = 已結 ? QStringLiteral("1") : QStringLiteral("0");
+  const auto 此對 = [&](const 結款記錄& r) { return platform::Val(r.結款月) == 月 && r.結款廠商 == 廠商; };
+  const 存檔方式<結款記錄> 方式 = 結款存檔方式(年);
+  if (const platform::Result made = platform::makeFolder(進貨資料夾); !made) {
+    報告寫入失敗(方式.檔名, made.error);
     return false;
   }
-  // 表 gets the records as the file holds them when this returns.
-  auto 交回 = [&](bool 結果) {
-    表 = std::move(檔.記錄);
-    return 結果;
-  };
-  if (檔.損壞) {
-    detail::拒絕損壞檔(結款狀況檔名(年));
-    return 交回(false);
+  std::vector<結款記錄> 畫面 = 基準.記錄;
+  const auto 有 = std::find_if(畫面.begin(), 畫面.end(), 此對);
+  if (有 != 畫面.end()) {
+    有->結款 = 值;
+    return 儲存變更(方式, 基準, 畫面) == 存檔結果::已儲存;
   }
-  for (結款記錄& r : 檔.記錄) {
-    if (platform::Val(r.結款月) == 月 && r.結款廠商 == 廠商) {
-      QString 舊 = std::exchange(r.結款, 已結 ? QStringLiteral("1") : QStringLiteral("0"));
-      if (!寫入檔案({結款狀況檔名(年), 結款狀況位元組(檔.記錄), QString(), 檔.讀取.stamp})) {
-        // Changed since this read: 表 gets the file as it stands now.
-        r.結款 = std::move(舊);
-        if (const 結款狀況檔 再讀 = 讀取結款狀況檔(年); 再讀.讀取.read()) 檔 = 再讀;
-        return 交回(false);
-      }
-      return 交回(true);
-    }
+  畫面.push_back({QString::number(月), 廠商, 值});
+  // A pair new to the window is appended to the file as it is now (all of
+  // the file kept as it stands), unless the file holds the pair by now:
+  // then it is a change of that record, as any other.
+  所讀<結款記錄> 現 = 方式.讀();
+  if (現.讀取.unreadable()) {
+    報告無法讀取({現.讀取});
+    return false;
   }
-  if (const platform::Result made = platform::makeFolder(進貨資料夾); !made) {
-    報告寫入失敗(結款狀況檔名(年), made.error);
-    return 交回(false);
+  if (現.損壞) {
+    告知損壞不寫入(方式.檔名);
+    基準 = std::move(現);
+    return false;
   }
-  if (!附加檔案(結款狀況檔名(年), 結款追加位元組(月, 廠商, 已結))) return 交回(false);
-  檔.記錄.push_back({QString::number(月), 廠商, 已結 ? QStringLiteral("1") : QStringLiteral("0")});
-  return 交回(true);
+  if (std::any_of(現.記錄.begin(), 現.記錄.end(), 此對)) return 儲存變更(方式, 基準, 畫面) == 存檔結果::已儲存;
+  if (!附加檔案(方式.檔名, 結款追加位元組(月, 廠商, 已結))) return false;
+  基準 = std::move(現);
+  基準.記錄.push_back(畫面.back());
+  基準.讀取.file = 方式.檔名;
+  基準.讀取.outcome = platform::fileStamp(方式.檔名, &基準.讀取.stamp) ? platform::ReadOutcome::Read
+                                                                       : platform::ReadOutcome::Absent;
+  return true;
 }
 
 bool 重寫損壞進貨記錄檔(int 年, int 月) {

@@ -8,6 +8,7 @@
 
 #include "data_store/files.h"
 #include "data_store/purchase_files.h"
+#include "data_store/save_merge.h"
 #include "data_store/sales_files.h"
 
 namespace data_store {
@@ -17,28 +18,24 @@ namespace data_store {
 // "\進貨資料\2026年3月進貨記錄.bat" is written through "2026年3月進貨記錄_修改後".
 QString 進貨修改暫存名(int 年, int 月);
 
-// Whether two purchase lines are the same line: fields 1 to 9 equal.
-bool 同一進貨記錄(const 進貨記錄& a, const 進貨記錄& b);
-
-// Prepares the month file without its line 行 (0-based), or with that line
-// replaced by 新記錄, once the line there is checked to be still 原記錄. Every
-// line is written again as a purchase writes it (#1 to #11 quoted, #10 and
-// #11 empty, 35 bare). Nothing is written and nothing told; 改寫 is filled
-// only with 完成, and carries the stamp of the read it was made from (it goes
-// only over that file). A damaged file gives 檔案損壞, one that is there but
-// cannot be read 檔案無法讀取. The file is read here, whatever any window
-// read before: 讀取, when given, gets this read's outcome.
-改寫結果 準備改寫進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄, const 進貨記錄* 新記錄,
-                       檔案改寫& 改寫, platform::ReadStatus* 讀取 = nullptr);
-// Tells the user why a change of a purchase line did not happen (a line
-// gone or changed, a damaged file, or one that could not be read: 讀取, the
-// outcome of the read that found it); nothing for 完成 and 寫入失敗
-// (already told).
-void 報告進貨記錄變更(改寫結果 結果, int 年, int 月, const platform::ReadStatus& 讀取);
-// Removes the line from its month file (atomically, through the temporary
-// name above, only over the file as read here). Every result but 完成 is
-// told.
-改寫結果 刪除進貨記錄(int 年, int 月, int 行, const 進貨記錄& 原記錄);
+// How a save of a month file tells its lines apart: by supplier, category,
+// name and variant (lines of one key matched in file order); the fields
+// compared are #1 to #9.
+記錄規則<進貨記錄> 進貨記錄規則();
+// The month file as a save reads it, and its save: written as a purchase
+// writes every line (#1 to #11 quoted, #10 and #11 empty, 35 bare), through
+// the temporary name above.
+所讀<進貨記錄> 讀取進貨月檔(int 年, int 月);
+存檔方式<進貨記錄> 進貨月檔存檔方式(int 年, int 月);
+// Removes line 行 (0-based) of 基準, the month file as the list showed it,
+// from the file as it is now (see 儲存變更): the line goes unless another
+// program changed it since. Every outcome but 已儲存 is told; on 已儲存 and
+// 衝突 基準 is the file as it now is.
+存檔結果 刪除進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行);
+// Line 行 of 基準 replaced by 新, worked out over the file as it is now and
+// made ready in 改寫 for 儲存進貨修改 (see 準備變更), nothing written. Every
+// outcome but 已儲存 (ready) is told; on 衝突 基準 is the fresh read.
+存檔結果 準備改寫進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新, 檔案改寫& 改寫);
 
 // The stock lot a purchase made: the first slot whose 庫存鍵 is the
 // purchase's category, name and variant, whose supplier is the purchase's,
@@ -75,16 +72,19 @@ QByteArray 結款狀況位元組(const std::vector<結款記錄>& 記錄);
 QByteArray 結款追加位元組(int 月, const QString& 廠商, bool 已結);
 QString 結款狀況損壞說明(int 年, const 結款狀況檔& 內容);
 
-// Records whether the supplier is paid for the month of that year: the
-// first record of that month (by value) and supplier (exactly) gets the new
-// state and the file is rewritten (only over the file as read here); with
-// none, one record is appended. The file is read again first, so what the
-// window shows never overwrites what the file holds, and a file that failed
-// the window's read but reads now goes on. Refused (told, nothing written)
-// when the file does not read cleanly. False when nothing was written (the reason told); 表 then
-// holds the file as it stands, else the file after the change; a file that
-// could not be read leaves 表 as it was given.
-bool 記錄結款狀況(int 年, int 月, const QString& 廠商, bool 已結, std::vector<結款記錄>& 表);
+// The payment file as a save reads it, records told apart by month (its
+// value) and supplier (exactly), the first of a pair being the one that
+// counts.
+所讀<結款記錄> 讀取結款所讀(int 年);
+// Records whether the supplier is paid for the month of that year, from 基準
+// (the year's records as the window read them): the first record of the
+// pair gets the new state and the file is rewritten with that change put on
+// it as it is now (see 儲存變更); a pair the file does not hold yet is
+// appended. Refused (told, nothing written) when the file does not read
+// cleanly, or when another program recorded that pair otherwise since
+// 基準's read. True when stored; 基準 is then the file as it now is, as it
+// is after that refusal. Any other refusal leaves 基準 as it was.
+bool 記錄結款狀況(所讀<結款記錄>& 基準, int 年, int 月, const QString& 廠商, bool 已結);
 
 // Rewrites a damaged file from the records read before the damage, after
 // keeping the damaged file beside it as "<name>_修復前備份<ext>".

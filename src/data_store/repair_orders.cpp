@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data_store/internal.h"
-#include "data_store/same_file.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
@@ -75,25 +74,6 @@ void 重讀維修記錄檔(維修檔& 表) {
   表 = 解析讀取(std::move(讀));
 }
 
-維修核對 核對維修記錄檔(維修檔& 表, int k) {
-  if (仍是所讀(表.讀取)) return 維修核對::可寫;
-  維修檔 再讀 = 讀取維修記錄檔();
-  if (再讀.讀取.unreadable()) {
-    表.讀取 = 再讀.讀取;
-    報告無法讀取({再讀.讀取});
-    return 維修核對::未能讀取;
-  }
-  const auto 同 = [&] {
-    const size_t i = static_cast<size_t>(k);
-    return k < 0 || (i < 表.記錄.size() && i < 再讀.記錄.size() && 表.記錄[i] == 再讀.記錄[i]);
-  };
-  const bool 可續 = 同();
-  表 = std::move(再讀);
-  if (可續) return 維修核對::可寫;
-  告知已變更(維修記錄檔);
-  return 維修核對::已變更;
-}
-
 QByteArray 新維修記錄(const 維修記錄& r) {
   RecordWriter w;
   w.bare(QStringLiteral("0"));
@@ -103,13 +83,11 @@ QByteArray 新維修記錄(const 維修記錄& r) {
   return w.take();
 }
 
-QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QByteArray& 尾段, int 略過) {
+QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QByteArray& 尾段) {
   RecordWriter w;
   w.reserve(static_cast<qsizetype>(記錄.size()) * 160 + 尾段.size());
   const QString mark = QStringLiteral("30");
-  for (size_t i = 0; i < 記錄.size(); ++i) {
-    if (static_cast<int>(i) == 略過) continue;
-    const 維修記錄& r = 記錄[i];
+  for (const 維修記錄& r : 記錄) {
     寫入欄(w, r, true);
     w.text(r.修好日期).text(r.維修費).text(r.手續費).text(r.修理位置).text(QString()).bare(mark);
     w.endRecord();
@@ -118,16 +96,56 @@ QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QBy
   return w.take();
 }
 
-bool 改寫維修記錄檔(const 維修檔& 檔, int 略過) {
-  if (檔.讀取.unreadable()) {
-    報告無法讀取({檔.讀取});
-    return false;
+記錄規則<維修記錄> 維修記錄規則() {
+  記錄規則<維修記錄> r;
+  r.移除須仍在 = true;
+  r.鍵 = [](const 維修記錄& o) {
+    return o.送修人 + QChar(0x1f) + o.電話 + QChar(0x1f) + o.送修商品 + QChar(0x1f) + o.登記日期;
+  };
+  r.欄 = [](const 維修記錄& o) {
+    return QStringList{o.維修狀態, o.送修人, o.電話,   o.購買日期, o.送修商品, o.商品金額, o.故障現象,
+                       o.備註,     o.登記日期, o.修好日期, o.維修費, o.手續費, o.修理位置};
+  };
+  r.組 = [](const QStringList& f) {
+    return 維修記錄{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4),  f.value(5),  f.value(6),
+                    f.value(7), f.value(8), f.value(9), f.value(10), f.value(11), f.value(12)};
+  };
+  return r;
+}
+
+存檔結果 儲存維修記錄(維修檔& 表, const std::vector<維修記錄>& 畫面) {
+  // What the written file keeps after its orders: the table's, or what the
+  // file holds there when it is read again.
+  QByteArray 尾 = 表.尾段;
+  std::optional<維修檔> 再讀;
+  存檔方式<維修記錄> 方式;
+  方式.檔名 = 維修記錄檔;
+  方式.規則 = 維修記錄規則();
+  方式.讀 = [&] {
+    再讀 = 讀取維修記錄檔();
+    尾 = 再讀->尾段;
+    return 所讀<維修記錄>{再讀->讀取, 再讀->記錄, 再讀->損壞, {}};
+  };
+  方式.寫成 = [&](const std::vector<維修記錄>& 記錄) { return 維修記錄內容(記錄, 尾); };
+  if (platform::Result m = platform::makeFolder(維修資料夾); !m) {
+    報告寫入失敗(維修記錄檔, m.error);
+    return 存檔結果::失敗;
   }
-  if (檔.損壞) {
-    detail::拒絕損壞檔(維修記錄檔);
-    return false;
+  所讀<維修記錄> 基準{表.讀取, 表.記錄, 表.損壞, {}};
+  const 存檔結果 r = 儲存變更(方式, 基準, 畫面);
+  if (r == 存檔結果::衝突 && 再讀) {
+    表 = std::move(*再讀);
+  } else if (r == 存檔結果::已儲存) {
+    表.讀取 = std::move(基準.讀取);
+    表.記錄 = std::move(基準.記錄);
+    表.尾段 = std::move(尾);
+    表.損壞 = false;
+    表.損壞行 = 0;
+    表.已滿 = static_cast<int>(表.記錄.size()) >= 維修容量;
+  } else if (r == 存檔結果::無法讀取 && 再讀 && 再讀->讀取.unreadable()) {
+    表.讀取 = 再讀->讀取;
   }
-  return 寫入檔案({維修記錄檔, 維修記錄內容(檔.記錄, 檔.尾段, 略過), QString(), 檔.讀取.stamp});
+  return r;
 }
 
 bool 附加維修記錄(const 維修記錄& r, const QString& 容量訊息) {
@@ -162,9 +180,7 @@ bool 修復維修記錄檔(const 維修檔& 檔) {
     報告寫入失敗(備份, c);
     return false;
   }
-  維修檔 好 = 檔;
-  好.損壞 = false;
-  return 改寫維修記錄檔(好);
+  return 寫入檔案({維修記錄檔, 維修記錄內容(檔.記錄, 檔.尾段), QString(), 檔.讀取.stamp});
 }
 
 QString 維修檔損壞說明(const 維修檔& 檔) {
@@ -210,22 +226,63 @@ QByteArray 簽收單格式內容(const 簽收單格式& f) {
   return w.take();
 }
 
-bool 儲存簽收單格式(const 簽收單格式& f, const platform::ReadStatus& 讀取) {
-  // The headings shown replace the whole file: what it held is not needed,
-  // only that it is the file read.
-  platform::ReadStatus 依據 = 讀取;
-  if (依據.unreadable()) {
-    依據 = platform::readFile(簽收單格式檔);
-    if (依據.unreadable()) {
-      報告無法讀取({依據});
-      return false;
-    }
+namespace {
+
+記錄規則<簽收單格式> 簽收單規則() {
+  記錄規則<簽收單格式> r;
+  // The file's one record.
+  r.鍵 = [](const 簽收單格式&) { return QStringLiteral("簽收單"); };
+  r.欄 = [](const 簽收單格式& f) {
+    QStringList out(f.標題.begin(), f.標題.end());
+    out << f.規定說明;
+    return out;
+  };
+  r.組 = [](const QStringList& f) {
+    簽收單格式 g;
+    for (int k = 0; k < 5; ++k) g.標題[static_cast<size_t>(k)] = f.value(k);
+    g.規定說明 = f.value(5);
+    return g;
+  };
+  return r;
+}
+
+}  // namespace
+
+所讀<簽收單格式> 簽收單所讀(const 簽收單格式讀取& 讀, const 簽收單格式& 顯示) {
+  所讀<簽收單格式> out;
+  out.讀取 = 讀.讀取;
+  if (讀.格式) {
+    out.記錄 = {*讀.格式};
+  } else {
+    out.記錄 = {顯示};
+    out.佔位鍵.insert(簽收單規則().鍵(顯示));
   }
+  return out;
+}
+
+存檔結果 儲存簽收單格式(所讀<簽收單格式>& 基準, const 簽收單格式& 畫面) {
+  存檔方式<簽收單格式> 方式;
+  方式.檔名 = 簽收單格式檔;
+  方式.規則 = 簽收單規則();
+  // The record read is the file's content: what follows a damaged line is
+  // dropped by the one record written.
+  方式.讀 = [] {
+    const 簽收單格式讀取 讀 = 讀取簽收單格式檔();
+    所讀<簽收單格式> out;
+    out.讀取 = 讀.讀取;
+    if (讀.格式) out.記錄 = {*讀.格式};
+    return out;
+  };
+  方式.寫成 = [](const std::vector<簽收單格式>& 記錄) {
+    QByteArray out;
+    for (const 簽收單格式& f : 記錄) out += 簽收單格式內容(f);
+    return out;
+  };
   if (platform::Result m = platform::makeFolder(維修資料夾); !m) {
     報告寫入失敗(簽收單格式檔, m.error);
-    return false;
+    return 存檔結果::失敗;
   }
-  return 寫入檔案({簽收單格式檔, 簽收單格式內容(f), QString(), 依據.stamp});
+  return 儲存變更(方式, 基準, {畫面});
 }
 
 }  // namespace data_store

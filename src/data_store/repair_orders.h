@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data_store/files.h"
+#include "data_store/save_merge.h"
 
 namespace data_store {
 
@@ -49,30 +50,29 @@ struct 維修檔 {
 // leaves 表's orders as they were and sets 表.讀取 to that outcome (until a
 // read succeeds).
 void 重讀維修記錄檔(維修檔& 表);
-// Before an edit of 表's order k (-1: none in particular) is written: when
-// 表's read failed, or the file is no longer the one read, the file is read
-// again. Reading whole, with order k as 表 holds it, 表 becomes what was
-// read and the edit goes on (可寫); reading whole with order k changed or
-// gone, 表 becomes what was read and the user is told that the file changed
-// and to do it again (已變更); not reading, it is told and 表 stays
-// (未能讀取).
-enum class 維修核對 { 可寫, 已變更, 未能讀取 };
-維修核對 核對維修記錄檔(維修檔& 表, int k);
 // The same from bytes.
 維修檔 解析維修記錄(QByteArray bytes);
 
 // The record a new order appends: state bare 0, #2 to #9 from the order,
 // #10 to #14 empty, the mark bare 50.
 QByteArray 新維修記錄(const 維修記錄& r);
-// The file as a rewrite writes it: every order but `略過` (-1: none) with
-// #1 to #13 quoted, "" and the mark 30, then the kept tail.
-QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QByteArray& 尾段, int 略過 = -1);
+// The file as a rewrite writes it: every order with #1 to #13 quoted, ""
+// and the mark 30, then the kept tail.
+QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QByteArray& 尾段);
 
-// Rewrites the file from the loaded table (atomically), only over the file
-// as 檔 was read (else refused as changed: the caller reads again). Refused,
-// with the damaged-file message, while 檔.損壞, and with the unreadable-file
-// message while 檔's read failed. False when refused or failed (reported).
-bool 改寫維修記錄檔(const 維修檔& 檔, int 略過 = -1);
+// How the window's save tells orders apart: by customer, phone, item and
+// the day received (a change of one of these is that order removed and the
+// changed one put in its place); the fields compared are #1 to #13.
+記錄規則<維修記錄> 維修記錄規則();
+// The save of a change of 表's orders (marking repaired, modifying, a
+// pick-up, a deletion): 畫面 is 表's orders as they are to be. What differs
+// from 表's orders is put on the file as it is now (read again when it is
+// no longer the file 表 was read from, and the records after the 999th kept
+// as the file holds them), and the file is replaced whole (see 儲存變更).
+// On 已儲存 and 衝突 表 becomes the file as it now is; every other outcome is
+// told, and leaves 表's orders as they were (its read is the failed one
+// when the file could not be read).
+存檔結果 儲存維修記錄(維修檔& 表, const std::vector<維修記錄>& 畫面);
 // Appends a new order, the folder made first; all or nothing. Refused,
 // before anything is written, when the file as it stands now is damaged,
 // cannot be read, or already holds 999 orders (容量訊息 is that refusal's
@@ -104,11 +104,15 @@ struct 簽收單格式讀取 {
 簽收單格式讀取 讀取簽收單格式檔();
 簽收單格式讀取 解析簽收單格式(QByteArray bytes);
 QByteArray 簽收單格式內容(const 簽收單格式& f);
-// Makes the folder, then replaces the file atomically, only over the file
-// as 讀取 found it (the read the shown headings came from). When that read
-// failed the file is read again first: reading now, the headings are
-// written over the file as read now; else refused with the fresh reason.
-// False on failure (reported).
-bool 儲存簽收單格式(const 簽收單格式& f, const platform::ReadStatus& 讀取);
+// The headings as the page showed them, for its save: the file's (last)
+// record, or, when the file gave none (not there, not read, or no whole
+// record), the page's own texts 顯示 in its place, which hold no change of
+// the user's until typed over (see 所讀::佔位鍵).
+所讀<簽收單格式> 簽收單所讀(const 簽收單格式讀取& 讀, const 簽收單格式& 顯示);
+// Saves the headings: what the user changed from 基準 to 畫面 is put on the
+// file as it is now (the folder made first) and the file written as its one
+// record (see 儲存變更). A damaged file is no refusal here: the one record
+// written is its mend. On 已儲存 and 衝突 基準 becomes the file as it now is.
+存檔結果 儲存簽收單格式(所讀<簽收單格式>& 基準, const 簽收單格式& 畫面);
 
 }  // namespace data_store

@@ -14,6 +14,7 @@
 // window takes the fresh read and the user repeats the edit.
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -42,6 +43,11 @@ struct 記錄規則 {
   // Optional: a field that counts up (a transaction number) merges as the
   // larger number of the two, never as a conflict.
   std::function<bool(const QString& 鍵, int 欄)> 取大 = nullptr;
+  // Records told apart by fields the user may edit (they have no number of
+  // their own): one the user removed, or gave other key fields, that the
+  // file no longer holds may have been changed elsewhere rather than
+  // removed, so that is a conflict too.
+  bool 移除須仍在 = false;
 };
 
 template <class R>
@@ -183,6 +189,9 @@ template <class R>
       新增.push_back(畫位.value(it.key()));
     }
   std::sort(新增.begin(), 新增.end());
+  if (規則.移除須仍在 && !基準未讀)
+    for (auto it = 刪除.cbegin(); it != 刪除.cend(); ++it)
+      if (!現位.contains(it.key())) return 衝突(it.key());
 
   // Put together: the file's records (in the user's order where the user
   // moved them: each other record of the file after the shared one it
@@ -276,6 +285,12 @@ struct 所讀 {
   // The file was read but is damaged (a record without its fields): no
   // save goes over it until it is mended.
   bool 損壞 = false;
+  // The keys (規則.鍵) of records shown in place of the file's, from the
+  // design (its defaults or placeholders), not read from the file: one of
+  // them the file holds takes only the fields the user typed; one it does
+  // not hold is stored as the window shows it (nothing of the file's is
+  // there to keep).
+  QSet<QString> 佔位鍵;
 };
 
 // One file's save.
@@ -312,6 +327,45 @@ void 告知變更衝突(const QString& 檔名);
 void 告知損壞不寫入(const QString& 檔名);
 
 namespace detail {
+
+// 基準's records as the merge takes them. A record from the design (see
+// 所讀::佔位鍵) that the file now does not hold is left out, so that the
+// window's version of it is an addition of the user's. One the file holds
+// takes, in the fields the user typed over, the file's values: what was
+// typed then goes on the file's record, every other field stays the file's.
+template <class R>
+std::vector<R> 合併基準(const 所讀<R>& 基準, const std::vector<R>& 畫面, const std::vector<R>& 現讀,
+                       const 記錄規則<R>& 規則) {
+  if (基準.佔位鍵.isEmpty()) return 基準.記錄;
+  const std::vector<QString> 現id = 記錄識別(現讀, 規則.鍵);
+  QHash<QString, size_t> 現位, 畫位;
+  for (size_t i = 0; i < 現id.size(); ++i) 現位.insert(現id[i], i);
+  const std::vector<QString> 畫id = 記錄識別(畫面, 規則.鍵);
+  for (size_t i = 0; i < 畫id.size(); ++i) 畫位.insert(畫id[i], i);
+  const std::vector<QString> 基id = 記錄識別(基準.記錄, 規則.鍵);
+  std::vector<R> out;
+  out.reserve(基準.記錄.size());
+  for (size_t i = 0; i < 基準.記錄.size(); ++i) {
+    const R& r = 基準.記錄[i];
+    if (!基準.佔位鍵.contains(規則.鍵(r))) {
+      out.push_back(r);
+      continue;
+    }
+    const auto 現 = 現位.constFind(基id[i]);
+    if (現 == 現位.cend()) continue;
+    const auto 畫 = 畫位.constFind(基id[i]);
+    if (畫 == 畫位.cend()) {
+      out.push_back(r);
+      continue;
+    }
+    QStringList f = 規則.欄(r);
+    const QStringList 打 = 規則.欄(畫面[*畫]), 檔 = 規則.欄(現讀[*現]);
+    for (int k = 0; k < f.size(); ++k)
+      if (打.value(k) != f[k]) f[k] = 檔.value(k);
+    out.push_back(規則.組(f));
+  }
+  return out;
+}
 
 // The file as it is now with the user's change put on it.
 template <class R>
@@ -354,7 +408,8 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
     況.合併 = 畫面;
     return std::nullopt;
   }
-  合併結果<R> m = 三方合併(基準.記錄, 畫面, 況.現.記錄, 方式.規則, !基準.讀取.read());
+  合併結果<R> m = 三方合併(合併基準(基準, 畫面, 況.現.記錄, 方式.規則), 畫面, 況.現.記錄, 方式.規則,
+                          !基準.讀取.read());
   if (m.衝突) {
     基準 = std::move(況.現);
     告知變更衝突(方式.檔名);
@@ -383,6 +438,7 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
   if (platform::fileStamp(檔名, &基準.讀取.stamp)) 基準.讀取.outcome = platform::ReadOutcome::Read;
   基準.記錄 = std::move(記錄);
   基準.損壞 = false;
+  基準.佔位鍵.clear();
 }
 
 }  // namespace detail
@@ -467,6 +523,20 @@ template <class R>
 template <class R>
 void 變更已儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, 待存變更<R> 變更) {
   detail::記下已存(方式.檔名, 基準, std::move(變更.記錄));
+}
+
+// The same made ready with only the file's new content (改寫: stored only
+// over the file as read now) and, when given, the records it holds; 基準
+// stays the window's read until the action stands.
+template <class R>
+存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, 檔案改寫& 改寫,
+               std::vector<R>* 合併 = nullptr, const QString& 後續 = 無法讀取後續) {
+  待存變更<R> 變更;
+  const 存檔結果 r = 準備變更(方式, 基準, 畫面, 變更, 後續);
+  if (r != 存檔結果::已儲存) return r;
+  改寫 = std::move(變更.改寫);
+  if (合併) *合併 = std::move(變更.記錄);
+  return r;
 }
 
 }  // namespace data_store

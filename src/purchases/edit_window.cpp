@@ -94,6 +94,7 @@ void 進貨商窗::建立修改窗() {
 void 進貨商窗::修改鈕_MouseUp() {
   if (!修改鈕.enabled() || !選定進貨) return;
   修改對象 = 選定進貨;
+  修改基準 = 清單月檔(修改對象->月);
   const ds::進貨記錄& R = 修改對象->記錄;
   改日期.Clear();
   const int M = 記錄月份(*修改對象);
@@ -189,15 +190,16 @@ void 進貨商窗::修改確定_MouseUp() {
   新.金額 = numberText(Val(改金額.Tag));
   新.結算方式 = 改結法(1).value() ? QStringLiteral("現金") : QStringLiteral("月結");
 
-  // The record is checked first: a line gone or changed changes nothing.
+  // The change is worked out over the month file as it is now first: where
+  // another program changed that line since the list was read, nothing is
+  // stored and the list shows the file again.
   ds::檔案改寫 月檔;
-  platform::ReadStatus 讀取;
-  const ds::改寫結果 查 = ds::準備改寫進貨記錄(選.年, m, 選.行, 選.記錄, &新, 月檔, &讀取);
-  if (查 != ds::改寫結果::完成) {
-    ds::報告進貨記錄變更(查, 選.年, m, 讀取);
+  const ds::存檔結果 查 = ds::準備改寫進貨記錄(修改基準, 選.年, m, 選.行, 新, 月檔);
+  if (查 != ds::存檔結果::已儲存) {
     // A month file that cannot be read now changed nothing: the change
-    // stays in the window to store once the file reads again.
-    if (查 == ds::改寫結果::檔案無法讀取) return;
+    // stays in the window to store once the file reads again. A damaged
+    // one is listed again, with its mend offered.
+    if (查 != ds::存檔結果::衝突 && 查 != ds::存檔結果::損壞) return;
     清除選定();
     清單年份_Click();
     return;

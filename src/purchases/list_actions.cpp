@@ -124,15 +124,17 @@ void 進貨商窗::刪除鈕_MouseUp() {
   if (MsgBox(QStringLiteral("確定刪除 ") + R.進貨廠商 + QStringLiteral(" 的進貨資料嗎 ?"), vbYesNo + vbQuestion,
              QStringLiteral("刪除資料")) != vbYes)
     return;
-  // The line is read again first: gone or changed, nothing is removed and
-  // the list is read again; a damaged file or a failed write is told and
+  // The line leaves the file as it is now; one another program changed
+  // since the list was read stays, and the list shows the file again. A
+  // file that cannot be read or is damaged, or a failed write, is told and
   // the file stays as it was.
-  const ds::改寫結果 結果 = ds::刪除進貨記錄(選.年, 選.月, 選.行, R);
-  if (結果 == ds::改寫結果::找不到記錄 || 結果 == ds::改寫結果::記錄不符) {
+  ds::所讀<ds::進貨記錄> 基準 = 清單月檔(選.月);
+  const ds::存檔結果 結果 = ds::刪除進貨記錄(基準, 選.年, 選.月, 選.行);
+  if (結果 == ds::存檔結果::衝突) {
     清單年份_Click();
     return;
   }
-  if (結果 != ds::改寫結果::完成) return;
+  if (結果 != ds::存檔結果::已儲存) return;
   // The purchase is gone; its stock lot goes too when the user agrees. The
   // lot is the first with the purchase's key and supplier whose quantity is
   // still what was bought (nothing sold from it).

@@ -79,9 +79,11 @@ void 進貨商窗::讀取結款記錄() {
   const int 年 = 年份數字(查詢年份.text());
   ds::結款狀況檔 檔 = 年 != 0 ? ds::讀取結款狀況檔(年) : ds::結款狀況檔{};
   記下讀取(檔.讀取);
+  結款讀取 = 檔.讀取;
   // The year's records read again that cannot be read now: those read
   // before stay, and the next read tries the file again.
   if (檔.讀取.unreadable() && 年 == 結款年) return;
+  結款損壞 = 檔.損壞;
   {
     // The records read before let go as a file's are: a count per buffer
     // of texts, not one per text.
@@ -262,16 +264,22 @@ void 進貨商窗::結款選_Click(int 列, bool 已結) {
   const QString 廠商 = 月表內容[static_cast<size_t>(列)][0];
   const 讀取告知 告知(*this);
   const bool 同年 = 月表年 == 年份數字(查詢年份.text()) && 月表年 == 結款年;
-  // A file that cannot be read leaves the records as given: those shown.
-  std::vector<ds::結款記錄> 表 = 同年 ? 結款表 : std::vector<ds::結款記錄>{};
-  const bool 寫入 = ds::記錄結款狀況(月表年, 月表月份, 廠商, 已付, 表);
+  // The change is worked out from the records shown (another year's as its
+  // file reads now); a file that cannot be read leaves them as they are.
+  ds::所讀<ds::結款記錄> 基準 =
+      同年 ? ds::所讀<ds::結款記錄>{結款讀取, 結款表, 結款損壞, {}} : ds::讀取結款所讀(月表年);
+  const bool 寫入 = ds::記錄結款狀況(基準, 月表年, 月表月份, 廠商, 已付);
   // The store hands back the file as it now stands: the year table of the
   // same year needs no second reading of it.
-  if (同年) 結款表 = std::move(表);
+  if (同年) {
+    結款表 = 基準.記錄;
+    結款讀取 = 基準.讀取;
+    結款損壞 = 基準.損壞;
+  }
   if (!寫入) {
     // Nothing was written: the boxes show what the file holds.
     bool 檔中已結 = false;
-    for (const ds::結款記錄& k : 同年 ? 結款表 : 表)
+    for (const ds::結款記錄& k : 基準.記錄)
       if (static_cast<int>(Val(k.結款月)) == 月表月份 && k.結款廠商 == 廠商) {
         檔中已結 = Val(k.結款) == 1;
         break;

@@ -69,6 +69,17 @@ void 放開(std::vector<QString>& 文) {
 std::vector<QString> 進貨商窗::計算累積金額(const std::vector<清單列>& 列) { return 累積(列); }
 std::vector<QString> 進貨商窗::計算累積金額(const std::vector<列參照>& 列) { return 累積(列); }
 
+ds::所讀<ds::進貨記錄> 進貨商窗::清單月檔(int 月) const {
+  ds::所讀<ds::進貨記錄> out;
+  if (月 < 1 || 月 > 12) return out;
+  out.讀取 = 清單讀取[static_cast<size_t>(月)];
+  out.損壞 = 清單損壞[static_cast<size_t>(月)];
+  const QString 月文 = QString::number(月);
+  for (const 清單列& r : *進貨記錄表)
+    if (r[9] == 月文) out.記錄.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], {}, {}, {}});
+  return out;
+}
+
 void 進貨商窗::清空進貨記錄表() {
   顯示表.clear();
   查詢底表.clear();
@@ -120,6 +131,8 @@ bool 進貨商窗::讀取進貨記錄() {
   // A month file there that could not be read is named; the others are listed.
   bool 全讀 = true;
   for (int m = 1; m <= 12; ++m) {
+    清單讀取[static_cast<size_t>(m)] = 檔[m].讀取;
+    清單損壞[static_cast<size_t>(m)] = 檔[m].損壞;
     記下讀取(檔[m].讀取);
     全讀 = 全讀 && !檔[m].讀取.unreadable();
   }

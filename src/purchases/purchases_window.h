@@ -236,6 +236,10 @@ class 進貨商窗 : public platform::Form {
     data_store::進貨記錄 記錄;
   };
   std::optional<選定進貨記錄> 選定進貨;
+  // The month file of 清單年 as the list showed it (its read and its lines,
+  // fields 1 to 9, in file order): what a change of one of its lines is
+  // worked out from.
+  data_store::所讀<data_store::進貨記錄> 清單月檔(int 月) const;
   // Forgets the chosen line: disables 刪除鈕 and 修改鈕 (their grey looks)
   // and closes 修改窗 with the pad it opened. Run by every rebuild of the list.
   void 清除選定();
@@ -259,8 +263,10 @@ class 進貨商窗 : public platform::Form {
   platform::Image 可以修改{&修改窗, "可以修改"};
   platform::Image 修改確定{&修改窗, "修改確定"};
   platform::Image Image3{&修改窗, "Image3"};
-  // The line the open edit window shows: what 修改鈕 was pressed for.
+  // The line the open edit window shows: what 修改鈕 was pressed for, and
+  // its month file as the list showed it then.
   std::optional<選定進貨記錄> 修改對象;
+  data_store::所讀<data_store::進貨記錄> 修改基準;
   void 改日期_KeyDown(int& KeyCode);
   void 改日期_KeyPress(int& KeyAscii);
   void 改數字_KeyPress(platform::TextBox& 框, int& KeyAscii);
@@ -342,6 +348,10 @@ class 進貨商窗 : public platform::Form {
   // year (0: none read).
   std::vector<data_store::結款記錄> 結款表;
   int 結款年 = 0;
+  // What the read 結款表 came from came to (a read that failed keeps the
+  // records read before, and says so here), and whether it was damaged.
+  platform::ReadStatus 結款讀取;
+  bool 結款損壞 = false;
   bool 結款設定中 = false;  // the boxes set by the program, not by a click
   // The year named by a "2026年" text (four digits and 年), else 0.
   static int 年份數字(const QString& 文字);
@@ -414,6 +424,10 @@ class 進貨商窗 : public platform::Form {
   std::vector<QString> 累積金額;
   QString 查詢標記, 定型標記;  // "★" month, "▓" supplier, "▲" settlement
   int 清單年 = 0;              // the year 進貨記錄表 was read for (0: none)
+  // Per month 1 to 12: what the read of its file for the list came to, and
+  // whether it stopped at damage.
+  std::array<platform::ReadStatus, 13> 清單讀取{};
+  std::array<bool, 13> 清單損壞{};
   bool 清單設定中 = false;     // the filter boxes set by the program, not chosen
   static ui_common::按鈕外觀 刪除外觀();
   static ui_common::按鈕外觀 修改外觀();

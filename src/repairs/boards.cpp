@@ -217,10 +217,10 @@ void 維修視窗::確定取走_Click(int Index) {
   const int 答 = MsgBox(QStringLiteral("確定 ") + 維修表.記錄[static_cast<size_t>(k)].送修商品 +
                             QStringLiteral(" 維修商品已經取走了嗎 ?"),
                         vbQuestion | vbYesNo, QStringLiteral("商品取走"));
-  if (答 == vbYes && 維修表可改(k)) {
-    維修表.記錄[static_cast<size_t>(k)].維修狀態 = QStringLiteral("2");
-    const bool 成 = data_store::改寫維修記錄檔(維修表);
-    覆蓋檔案完成(成, QStringLiteral("完成維修商品取走記錄"), QStringLiteral("完成提示"), vbExclamation);
+  if (答 == vbYes) {
+    std::vector<data_store::維修記錄> 畫面 = 維修表.記錄;
+    畫面[static_cast<size_t>(k)].維修狀態 = QStringLiteral("2");
+    儲存訂單(畫面, QStringLiteral("完成維修商品取走記錄"), QStringLiteral("完成提示"), vbExclamation);
   }
   亮起框.Visible = false;
 }

@@ -303,13 +303,13 @@ void 維修視窗::修好儲存_Click() {
     可否修好();
     return;
   }
-  if (!維修表可改(選定維修)) return;
-  data_store::維修記錄& o = 維修表.記錄[static_cast<size_t>(選定維修)];
+  std::vector<data_store::維修記錄> 畫面 = 維修表.記錄;
+  data_store::維修記錄& o = 畫面[static_cast<size_t>(選定維修)];
   o.維修狀態 = QStringLiteral("1");
   取修好欄(o);
-  const bool 成 = data_store::改寫維修記錄檔(維修表);
-  覆蓋檔案完成(成, QStringLiteral("完成商品維修完成記錄"), QStringLiteral("完成提示"), vbInformation);
-  設刪除(false);
+  if (儲存訂單(畫面, QStringLiteral("完成商品維修完成記錄"), QStringLiteral("完成提示"), vbInformation) !=
+      data_store::存檔結果::無法讀取)
+    設刪除(false);
 }
 
 void 維修視窗::修改_MouseUp() {
@@ -337,9 +337,9 @@ void 維修視窗::儲存修改_Click() {
     操縱說明1.Caption = QStringLiteral("送修人、聯絡電話、送修商品、故障現象 一定要輸入");
     return;
   }
-  if (!維修表可改(選定維修)) return;
   const int tag = 修改.tag().toInt();
-  data_store::維修記錄& o = 維修表.記錄[static_cast<size_t>(選定維修)];
+  std::vector<data_store::維修記錄> 畫面 = 維修表.記錄;
+  data_store::維修記錄& o = 畫面[static_cast<size_t>(選定維修)];
   if (tag >= 1 && tag <= 3) {
     o.維修狀態 = QString::number(tag - 1);
     取接修欄(o);
@@ -348,8 +348,7 @@ void 維修視窗::儲存修改_Click() {
       取修好欄(o);
     }
   }
-  const bool 成 = data_store::改寫維修記錄檔(維修表);
-  覆蓋檔案完成(成, QStringLiteral("完成修改記錄"), QStringLiteral("完成修改提示"), vbInformation);
+  儲存訂單(畫面, QStringLiteral("完成修改記錄"), QStringLiteral("完成修改提示"), vbInformation);
 }
 
 void 維修視窗::刪除_Click() {
@@ -359,11 +358,14 @@ void 維修視窗::刪除_Click() {
   const int 答 = MsgBox(QStringLiteral("確定刪除 ") + 維修表.記錄[static_cast<size_t>(k)].送修商品 +
                             QStringLiteral(" 的維修資料嗎 ?"),
                         vbQuestion | vbYesNo, QStringLiteral("刪除資料"));
-  if (答 != vbYes || !維修表可改(k)) return;
-  const bool 成 = data_store::改寫維修記錄檔(維修表, k);
+  if (答 != vbYes) return;
+  std::vector<data_store::維修記錄> 畫面 = 維修表.記錄;
+  畫面.erase(畫面.begin() + k);
+  if (儲存訂單(畫面, QStringLiteral("完成資料移除"), QStringLiteral("刪除完成提示"), vbInformation) ==
+      data_store::存檔結果::無法讀取)
+    return;
   設刪除(false);
   新增維修窗.Visible = false;
-  覆蓋檔案完成(成, QStringLiteral("完成資料移除"), QStringLiteral("刪除完成提示"), vbInformation);
 }
 
 }  // namespace repairs

@@ -198,17 +198,16 @@ void 維修視窗::讀取會員資料_Timer() {
   if (維修資料清單.visible()) 自動排列.Enabled = true;
 }
 
-bool 維修視窗::維修表可改(int k) {
-  const data_store::維修核對 r = data_store::核對維修記錄檔(維修表, k);
-  // The boards show the orders as read now.
-  if (r == data_store::維修核對::已變更) 讀取會員資料.Enabled = true;
-  return r == data_store::維修核對::可寫;
-}
-
-void 維修視窗::覆蓋檔案完成(bool ok, const QString& 訊息, const QString& 標題, int 圖示) {
-  // A write that failed was told; the reload makes the table the file again.
-  if (ok) MsgBox(訊息, 圖示, 標題);
+data_store::存檔結果 維修視窗::儲存訂單(const std::vector<data_store::維修記錄>& 畫面, const QString& 訊息,
+                                         const QString& 標題, int 圖示) {
+  const data_store::存檔結果 r = data_store::儲存維修記錄(維修表, 畫面);
+  // Told by the store: a file that cannot be read keeps what is on screen.
+  if (r == data_store::存檔結果::無法讀取) return r;
+  if (r == data_store::存檔結果::已儲存) MsgBox(訊息, 圖示, 標題);
+  // The boards show the file as it now is (after a change made elsewhere
+  // to the same order, the user repeats the change on what it shows).
   讀取會員資料.Enabled = true;
+  return r;
 }
 
 void 維修視窗::Form_MouseMove() {

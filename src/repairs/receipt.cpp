@@ -3,7 +3,6 @@
 // fitted to the printable width of the printer's paper.
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
-#include "data_store/same_file.h"
 #include "repairs/repair_window.h"
 #include "ui_common/print_fit.h"
 
@@ -15,18 +14,15 @@ namespace repairs {
 void 維修視窗::列印鈕_MouseUp() {
   const data_store::簽收單格式讀取 讀 = data_store::讀取簽收單格式檔();
   // Headings that cannot be read are told; the page keeps those it shows,
-  // and a save reads the file again before it writes.
-  簽收單讀取 = 讀.讀取;
+  // which its save never stores over the file's unless typed over.
+  簽收單基準 = data_store::簽收單所讀(讀, 顯示簽收單格式());
   if (讀.讀取.unreadable()) data_store::報告無法讀取({讀.讀取});
   if (讀.損壞)
     MsgBox(讀.讀完 ? data_store::讀完損壞說明(QStringLiteral("簽收單格式檔案"), 讀.損壞行, 讀.筆數, data_store::簽收單格式檔)
                    : QStringLiteral("簽收單格式檔案第 %1 行損壞，只讀取到損壞之前的資料：").arg(讀.損壞行) +
                          data_store::簽收單格式檔,
            vbExclamation, QStringLiteral("錯誤提示"));
-  if (讀.格式) {
-    for (int i = 0; i < 5; ++i) 格式標籤(i).Caption = 讀.格式->標題[static_cast<size_t>(i)];
-    規定說明.Text = 讀.格式->規定說明;
-  }
+  if (讀.格式) 填入簽收單格式(*讀.格式);
   格式標籤(6).Caption = QStringLiteral("姓名 : ") + 送修人.text();
   格式標籤(7).Caption = QStringLiteral("電話 : ") + 電話.text();
   格式標籤(8).Caption = QStringLiteral("商品金額 : ") + 商品金額.text();
@@ -53,21 +49,29 @@ void 維修視窗::修改區_Change() {
   格式標籤(i).Caption = 修改區.text();
 }
 
-void 維修視窗::儲存標籤_Click() {
+data_store::簽收單格式 維修視窗::顯示簽收單格式() {
   data_store::簽收單格式 f;
   for (int i = 0; i < 5; ++i) f.標題[static_cast<size_t>(i)] = 格式標籤(i).caption();
   f.規定說明 = 規定說明.text();
-  if (!data_store::儲存簽收單格式(f, 簽收單讀取)) {
-    // Changed since its read: the page shows the file as it is now, the
-    // edit to make again.
-    if (data_store::仍是所讀(簽收單讀取) || 簽收單讀取.unreadable()) return;
-    列印鈕_MouseUp();
-    return;
+  return f;
+}
+
+void 維修視窗::填入簽收單格式(const data_store::簽收單格式& 格式) {
+  for (int i = 0; i < 5; ++i) 格式標籤(i).Caption = 格式.標題[static_cast<size_t>(i)];
+  規定說明.Text = 格式.規定說明;
+}
+
+void 維修視窗::儲存標籤_Click() {
+  const data_store::存檔結果 r = data_store::儲存簽收單格式(簽收單基準, 顯示簽收單格式());
+  if (r != data_store::存檔結果::已儲存 && r != data_store::存檔結果::衝突) return;
+  // Stored, or changed elsewhere where the user typed: the page shows the
+  // file as it now is (for a change to make again, the save stays on).
+  if (r == data_store::存檔結果::已儲存) {
+    修改區.Tag = "99";
+    修改區.Text = QString();
   }
-  簽收單讀取 = data_store::讀取簽收單格式檔().讀取;
-  修改區.Tag = "99";
-  修改區.Text = QString();
-  儲存標籤.Enabled = false;
+  if (!簽收單基準.記錄.empty()) 填入簽收單格式(簽收單基準.記錄.back());
+  儲存標籤.Enabled = r != data_store::存檔結果::已儲存;
 }
 
 void 維修視窗::列印簽收單_Click() {

@@ -134,13 +134,17 @@ class 維修視窗 : public platform::Form {
   // ---- Form-level data -----------------------------------------------------------------------
   data_store::維修檔 維修表;  // 維修記錄表 and the file's state
   int 維修筆數() const { return static_cast<int>(維修表.記錄.size()); }
-  // Whether an edit of order k (-1: none in particular) may be made and
-  // written now: the table is read again first when it is not the file's
-  // (see 核對維修記錄檔); a file changed under order k is shown as read.
-  bool 維修表可改(int k);
-  // The read the receipt's headings on show came from: their save goes
-  // only over that file (read again first when that read failed).
-  platform::ReadStatus 簽收單讀取;
+  // Stores the orders as they are to be (畫面, see 儲存維修記錄), then the
+  // completion message when stored, and the reload that shows the file. A
+  // file that could not be read leaves the window as it is, the change on
+  // screen for the next press (無法讀取).
+  data_store::存檔結果 儲存訂單(const std::vector<data_store::維修記錄>& 畫面, const QString& 訊息, const QString& 標題, int 圖示);
+  // The headings as the receipt page showed them (the file's, or the
+  // page's own texts when the file gave none): what their save starts from.
+  data_store::所讀<data_store::簽收單格式> 簽收單基準;
+  // The page's shop headings and terms as they stand, and set from 格式.
+  data_store::簽收單格式 顯示簽收單格式();
+  void 填入簽收單格式(const data_store::簽收單格式& 格式);
   int 選定維修 = 0;
   QString 鍵盤目標;
   std::vector<int> 清單序號;
@@ -149,7 +153,6 @@ class 維修視窗 : public platform::Form {
   // ---- Steps ---------------------------------------------------------------------------------
   void Form_Load();
   void 讀取會員資料_Timer();
-  void 覆蓋檔案完成(bool ok, const QString& 訊息, const QString& 標題, int 圖示);
   void 離開_Click();
   void Form_MouseMove();
 

@@ -282,7 +282,9 @@ class 查詢記錄 : public platform::Form {
   bool 統計載入完成 = false;
   int 修改月份 = 1;
   QString 載入年份;  // the year text the rows were loaded for (the save files them under it)
-  收支表 載入收支 = 預設收支表();  // the year's rows as read, the shown rows were made from
+  // The analysis file as read when the shown rows were made from it (see
+  // 讀取收支分析): what the save works the user's change out from.
+  data_store::所讀<收支記錄> 收支基準;
   std::array<int, 13> 收入頂{}, 剩餘頂{};  // the bars' cap tops by month
   void 建立分析();
   void 連接分析();
@@ -294,6 +296,7 @@ class 查詢記錄 : public platform::Form {
   void 畫收入圖();
   platform::TextBox& 收支格(int 列, int 月);  // row 1 to 8, month 1 to 12
   收支表 目前收支();
+  void 顯示收支(const 收支表& 列);  // the rows shown, then recalculated
 
   // ---- Delete and return (delete_return.cpp) ------------------------------------------------
   void 確定刪除_Click();

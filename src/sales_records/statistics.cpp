@@ -420,103 +420,129 @@ namespace {
 
 constexpr int k收支欄數 = 16;
 
-// Reads every record of the analysis file; false at a damaged one, or when
-// the file is there but cannot be read. `讀取` gets what the read came to.
-bool 讀收支記錄(const std::function<void(const QStringList&)>& 每筆, platform::ReadStatus& 讀取) {
+// The analysis file as a save reads it: every record before any damage.
+ds::所讀<收支記錄> 讀收支檔() {
+  ds::所讀<收支記錄> out;
   platform::FileRead 讀 = platform::readFile(收支分析檔);
-  讀取 = 讀;
-  if (讀.absent()) return true;
-  if (!讀.read()) return false;
+  out.讀取 = 讀;
+  if (!讀.read()) return out;
   platform::RecordReader rd(std::move(讀.bytes));
   QStringList f;
   for (;;) {
-    switch (rd.next(f, k收支欄數)) {
-      case platform::RecordReader::Status::Ok:
-        每筆(f);
-        break;
-      case platform::RecordReader::Status::End:
-        return true;
-      default:
-        return false;
+    const platform::RecordReader::Status st = rd.next(f, k收支欄數);
+    if (st == platform::RecordReader::Status::End) break;
+    if (st != platform::RecordReader::Status::Ok) {
+      out.損壞 = true;
+      break;
     }
+    收支記錄& r = out.記錄.emplace_back();
+    r.年 = f[0];
+    r.項 = f[1];
+    r.名稱 = f[2];
+    for (int i = 0; i < 12; ++i) r.金額[static_cast<size_t>(i)] = f[3 + i];
   }
+  return out;
 }
 
-// A stored row of the year text, when `f` is one: its place 0 to 7.
-std::optional<size_t> 收支列位(const QStringList& f, const QString& 年份文字) {
-  if (f[0] != 年份文字) return std::nullopt;
-  const double k = Val(f[1]);
+// A stored row of the year text, when `r` is one: its place 0 to 7.
+std::optional<size_t> 收支列位(const 收支記錄& r, const QString& 年份文字) {
+  if (r.年 != 年份文字) return std::nullopt;
+  const double k = Val(r.項);
   if (k < 1 || k > 8 || k != static_cast<int>(k)) return std::nullopt;
   return static_cast<size_t>(k) - 1;
 }
 
-void 取收支列(收支表& 表, size_t 位, const QStringList& f) {
-  收支列& 列 = 表[位];
-  列.名稱 = f[2];
-  for (int i = 0; i < 12; ++i) 列.金額[static_cast<size_t>(i)] = f[3 + i];
+// The record of the year's row k (0 to 7) that counts: the last one.
+std::optional<size_t> 末筆(const std::vector<收支記錄>& 記錄, const QString& 年份文字, size_t k) {
+  for (size_t i = 記錄.size(); i-- > 0;)
+    if (收支列位(記錄[i], 年份文字) == k) return i;
+  return std::nullopt;
 }
 
-// Whether two tables hold the same rows: names equal, amounts of equal value.
-bool 同收支表(const 收支表& a, const 收支表& b) {
-  for (size_t k = 0; k < a.size(); ++k) {
-    if (a[k].名稱 != b[k].名稱) return false;
-    for (size_t i = 0; i < 12; ++i)
-      if (Val(a[k].金額[i]) != Val(b[k].金額[i])) return false;
+收支記錄 年度列記錄(const QString& 年份文字, size_t k, const 收支列& 列) {
+  return {年份文字, QString::number(k + 1), 列.名稱, 列.金額};
+}
+
+// Records told apart by year and row (its number); the amounts compared and
+// written as their numbers, as the writer writes every record.
+ds::記錄規則<收支記錄> 收支規則() {
+  ds::記錄規則<收支記錄> r;
+  r.鍵 = [](const 收支記錄& x) { return x.年 + QChar(0x1f) + numberText(Val(x.項)); };
+  r.欄 = [](const 收支記錄& x) {
+    QStringList f{x.年, numberText(Val(x.項)), x.名稱};
+    for (const QString& a : x.金額) f << numberText(Val(a));
+    return f;
+  };
+  r.組 = [](const QStringList& f) {
+    收支記錄 x{f.value(0), f.value(1), f.value(2), {}};
+    for (int i = 0; i < 12; ++i) x.金額[static_cast<size_t>(i)] = f.value(3 + i);
+    return x;
+  };
+  return r;
+}
+
+QByteArray 收支檔內容(const std::vector<收支記錄>& 記錄) {
+  platform::RecordWriter w;
+  for (const 收支記錄& r : 記錄) {
+    w.text(r.年).text(numberText(Val(r.項))).text(r.名稱);
+    for (const QString& a : r.金額) w.text(numberText(Val(a)));
+    w.bare(QStringLiteral("42")).endRecord();
   }
-  return true;
+  return w.take();
 }
 
 }  // namespace
 
+收支表 年度收支列(const std::vector<收支記錄>& 記錄, const QString& 年份文字) {
+  收支表 t = 預設收支表();
+  for (const 收支記錄& r : 記錄)
+    if (const auto 位 = 收支列位(r, 年份文字)) {
+      t[*位].名稱 = r.名稱;
+      t[*位].金額 = r.金額;
+    }
+  return t;
+}
+
 收支讀取 讀取收支分析(const QString& 年份文字) {
   收支讀取 out;
-  const bool ok = 讀收支記錄(
-      [&](const QStringList& f) {
-        if (const auto 位 = 收支列位(f, 年份文字)) 取收支列(out.列, *位, f);
-      },
-      out.讀取);
-  out.損壞 = !ok && !out.讀取.unreadable();
+  out.所讀 = 讀收支檔();
+  out.讀取 = out.所讀.讀取;
+  out.損壞 = out.所讀.損壞;
+  out.列 = 年度收支列(out.所讀.記錄, 年份文字);
+  // The rows the file did not give are shown from the design: in the
+  // save's view they hold nothing of the user's until typed over.
+  const 收支表 預設 = 預設收支表();
+  const ds::記錄規則<收支記錄> 規則 = 收支規則();
+  for (size_t k = 0; k < 8; ++k)
+    if (!末筆(out.所讀.記錄, 年份文字, k)) {
+      out.所讀.記錄.push_back(年度列記錄(年份文字, k, 預設[k]));
+      out.所讀.佔位鍵.insert(規則.鍵(out.所讀.記錄.back()));
+    }
   return out;
 }
 
-收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列, const 收支表* 原列,
-                    platform::ReadStatus* 讀取) {
-  // A write refused because another program wrote the file after this read
-  // is made again from the fresh read (a few times at most).
-  for (int 次 = 0;; ++次) {
-    platform::RecordWriter w;
-    auto 寫 = [&](const QString& 年, const QString& 項, const QString& 名, auto 金額) {
-      w.text(年).text(項).text(名);
-      for (int i = 0; i < 12; ++i) w.text(numberText(Val(金額(i))));
-      w.bare(QStringLiteral("42")).endRecord();
-    };
-    platform::ReadStatus 讀;
-    收支表 已存 = 預設收支表();
-    const bool ok = 讀收支記錄(
-        [&](const QStringList& f) {
-          if (const auto 位 = 收支列位(f, 年份文字)) 取收支列(已存, *位, f);
-          if (f[0] == 年份文字) return;
-          寫(f[0], numberText(Val(f[1])), f[2], [&](int i) { return f[3 + i]; });
-        },
-        讀);
-    if (讀取) *讀取 = 讀;
-    if (讀.unreadable()) return 收支儲存::檔案無法讀取;
-    if (!ok) return 收支儲存::檔案損壞;
-    if (原列 && !同收支表(*原列, 已存)) return 收支儲存::已變更;
-    for (int k = 0; k < 8; ++k)
-      寫(年份文字, QString::number(k + 1), 列[static_cast<size_t>(k)].名稱,
-        [&](int i) { return 列[static_cast<size_t>(k)].金額[static_cast<size_t>(i)]; });
-    platform::makeFolder(QStringLiteral("\\月結資料"));
-    const platform::Result r = platform::replaceFile(收支分析檔, w.bytes(), QString(), &讀.stamp);
-    if (r) return 收支儲存::完成;
-    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
-    if (讀取 && r.refusal == platform::Result::Refusal::Unreadable) {
-      讀取->outcome = platform::ReadOutcome::Unreadable;
-      讀取->reason = r.reason;
-      return 收支儲存::檔案無法讀取;
+ds::存檔結果 儲存收支分析(const QString& 年份文字, const 收支表& 列, ds::所讀<收支記錄>& 基準) {
+  // The rows shown go where the file keeps them (the last record of each
+  // row); a row it has none of goes after its records.
+  std::vector<收支記錄> 畫面 = 基準.記錄;
+  for (size_t k = 0; k < 8; ++k) {
+    if (const auto i = 末筆(畫面, 年份文字, k)) {
+      畫面[*i].名稱 = 列[k].名稱;
+      畫面[*i].金額 = 列[k].金額;
+    } else {
+      畫面.push_back(年度列記錄(年份文字, k, 列[k]));
     }
-    return 收支儲存::寫入失敗;
   }
+  ds::存檔方式<收支記錄> 方式;
+  方式.檔名 = 收支分析檔;
+  方式.規則 = 收支規則();
+  方式.讀 = [] { return 讀收支檔(); };
+  方式.寫成 = [](const std::vector<收支記錄>& 記錄) { return 收支檔內容(記錄); };
+  if (const platform::Result m = platform::makeFolder(QStringLiteral("\\月結資料")); !m) {
+    ds::報告寫入失敗(收支分析檔, m.error);
+    return ds::存檔結果::失敗;
+  }
+  return ds::儲存變更(方式, 基準, 畫面);
 }
 
 收支結算 計算收支(const std::array<double, 13>& 月利潤, const 收支表& 列) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data_store/files.h"
+#include "data_store/save_merge.h"
 #include "data_store/store.h"
 #include "platform/core/values.h"
 #include "platform/windows/printer.h"
@@ -117,30 +118,37 @@ using 收支表 = std::array<收支列, 8>;
 // The eight rows of a year without stored rows: default labels, amounts "0".
 收支表 預設收支表();
 
+// A record of the analysis file as a save merges it: the year text, the
+// row, its label and the twelve amounts, as stored.
+struct 收支記錄 {
+  QString 年, 項, 名稱;
+  std::array<QString, 12> 金額;
+};
+
 struct 收支讀取 {
   bool 損壞 = false;  // a record without its 16 fields: the rows read before it stay
-  // What the read of the file came to: Unreadable shows the default rows,
-  // and the save reads the file again before it writes.
+  // What the read of the file came to: Unreadable shows the default rows.
   platform::ReadStatus 讀取;
   收支表 列 = 預設收支表();
+  // The file as read, for the save: its records (those before any damage)
+  // and, for the rows of the year it did not give (all of them when it
+  // could not be read), the default rows shown in their place.
+  data_store::所讀<收支記錄> 所讀;
 };
 // The stored rows of the year text (as "2009年"); the last record of a row
 // wins; rows outside 1 to 8 are ignored.
 收支讀取 讀取收支分析(const QString& 年份文字);
+// The year's rows as the records hold them (the last of a row wins), the
+// default rows where they have none.
+收支表 年度收支列(const std::vector<收支記錄>& 記錄, const QString& 年份文字);
 
-// 已變更: the year's stored rows are no longer those the window's rows were
-// made from (`原列`): nothing written, the window reads the year again.
-enum class 收支儲存 { 完成, 檔案損壞, 寫入失敗, 檔案無法讀取, 已變更 };
-// Reads the file afresh (a file whose earlier read failed is tried again)
-// and rewrites it whole and atomically from that read: the other years'
-// records in file order (row and amounts normalised to their numbers), then
-// the eight rows of this year. A damaged file, or one that cannot be read,
-// is left untouched (`讀取`, when given, gets what the read came to). With
-// `原列`, the year's rows as read must still be those (names equal, amounts
-// of equal value), else 已變更. Another program's write between the read
-// and the replace is read again and the rows applied to it.
-收支儲存 儲存收支分析(const QString& 年份文字, const 收支表& 列, const 收支表* 原列 = nullptr,
-                    platform::ReadStatus* 讀取 = nullptr);
+// Saves the rows 列 of the year text shown from 基準 (see 讀取收支分析):
+// what the user changed in them is put on the file as it is now, the other
+// years' records and rows as the file holds them (see 儲存變更), the file
+// rewritten whole (rows and amounts written as their numbers) and the
+// folder made first. Every outcome but 已儲存 is told; on 已儲存 and 衝突
+// 基準 is the file as it now is (年度收支列 gives the rows to show).
+data_store::存檔結果 儲存收支分析(const QString& 年份文字, const 收支表& 列, data_store::所讀<收支記錄>& 基準);
 
 // The recalculation: per month the expenditure (the eight rows' sum) and the
 // balance (profit less expenditure), totals in index 0; row totals 1 to 8.

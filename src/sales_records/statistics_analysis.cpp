@@ -320,12 +320,8 @@ void 查詢記錄::載入統計() {
   統計分析窗.Visible = true;
   統計分析窗.ZOrder(0);
   統計載入完成 = false;
-  const 收支讀取 s = 讀取收支分析(年文);
-  for (int k = 1; k <= 8; ++k) {
-    自訂標籤(k - 1).Caption = s.列[static_cast<size_t>(k - 1)].名稱;
-    for (int i = 1; i <= 12; ++i) 收支格(k, i).Text = s.列[static_cast<size_t>(k - 1)].金額[static_cast<size_t>(i - 1)];
-  }
-  呼叫計算();
+  收支讀取 s = 讀取收支分析(年文);
+  顯示收支(s.列);
   if (s.讀取.unreadable()) 未讀.push_back(s.讀取);
   data_store::報告無法讀取(未讀);
   if (s.損壞) {
@@ -336,10 +332,10 @@ void 查詢記錄::載入統計() {
     return;
   }
   // An analysis file that could not be read shows the default rows: the
-  // save reads it again and stores the rows only when the year has none
-  // stored there (else it shows them, see 儲存分析_Click).
+  // save reads it again and stores over the year's stored rows only what
+  // was typed (see 儲存收支分析).
   載入年份 = 年文;
-  載入收支 = s.列;
+  收支基準 = std::move(s.所讀);
   統計載入完成 = true;
   if (未讀.empty()) 分析年.Tag = 年文;
 }
@@ -353,6 +349,14 @@ void 查詢記錄::載入統計() {
   return t;
 }
 
+void 查詢記錄::顯示收支(const 收支表& 列) {
+  for (int k = 1; k <= 8; ++k) {
+    自訂標籤(k - 1).Caption = 列[static_cast<size_t>(k - 1)].名稱;
+    for (int i = 1; i <= 12; ++i) 收支格(k, i).Text = 列[static_cast<size_t>(k - 1)].金額[static_cast<size_t>(i - 1)];
+  }
+  呼叫計算();
+}
+
 void 查詢記錄::儲存分析_Click() {
   // The rows are filed under the year they were loaded for, whatever the
   // year box shows now.
@@ -361,38 +365,14 @@ void 查詢記錄::儲存分析_Click() {
            QStringLiteral("錯誤提示"));
     return;
   }
-  // The save reads the file again: one that could not be read before is
-  // tried again, and another program's rows of other years are kept.
-  const 收支表 列 = 目前收支();
-  platform::ReadStatus 讀;
-  switch (儲存收支分析(載入年份, 列, &載入收支, &讀)) {
-    case 收支儲存::完成:
-      載入收支 = 列;
-      MsgBox(QStringLiteral("完成 結算表格儲存"), vbOKOnly, QStringLiteral("儲存完成"));
-      break;
-    case 收支儲存::檔案損壞:
-      MsgBox(QStringLiteral("收支分析檔案已損壞，無法儲存：檔案維持原狀"), vbExclamation, QStringLiteral("錯誤提示"));
-      break;
-    case 收支儲存::寫入失敗:
-      MsgBox(QStringLiteral("收支分析檔案無法寫入，表格未儲存"), vbExclamation, QStringLiteral("錯誤提示"));
-      break;
-    case 收支儲存::檔案無法讀取:
-      data_store::報告無法讀取({讀});
-      break;
-    case 收支儲存::已變更: {
-      // The year's stored rows are not those the shown rows came from: the
-      // year is read again and shown, and the edit is the user's to repeat.
-      分析年.Tag = QString();
-      分析年.Text = 載入年份;
-      載入統計();
-      platform::Result 變更;
-      變更.ok = false;
-      變更.refusal = platform::Result::Refusal::Changed;
-      變更.file = 收支分析檔;
-      data_store::告知拒絕(變更);
-      break;
-    }
-  }
+  // What the user changed goes on the file as it is now (one that could not
+  // be read before is read again); every refusal is told by the store.
+  const data_store::存檔結果 r = 儲存收支分析(載入年份, 目前收支(), 收支基準);
+  if (r != data_store::存檔結果::已儲存 && r != data_store::存檔結果::衝突) return;
+  // The rows as the file now holds them (after a change elsewhere of what
+  // the user changed, the edit is the user's to repeat on them).
+  顯示收支(年度收支列(收支基準.記錄, 載入年份));
+  if (r == data_store::存檔結果::已儲存) MsgBox(QStringLiteral("完成 結算表格儲存"), vbOKOnly, QStringLiteral("儲存完成"));
 }
 
 void 查詢記錄::呼叫計算() {

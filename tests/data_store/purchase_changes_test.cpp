@@ -1,5 +1,6 @@
 // Stored purchases changed: a line removed from or replaced in its month
-// file after it is checked to be the listed one, and the year's supplier
+// file as the file is now (what another program changed since the list was
+// read kept, a change of the same line refused), and the year's supplier
 // payment records appended and rewritten.
 #include "data_store/purchase_changes.h"
 #include "fixture.h"
@@ -43,7 +44,8 @@ class 進貨改寫測試 : public 資料夾測試 {
 
 TEST_F(進貨改寫測試, DeleteRewritesTheFileWithoutTheLineThroughItsTemporaryName) {
   寫入(月檔, 三行);
-  EXPECT_EQ(刪除進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs)), 改寫結果::完成);
+  所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+  EXPECT_EQ(刪除進貨記錄(基準, 2026, 3, 1), 存檔結果::已儲存);
   // Every line is written again in the append's form: the spares empty.
   檔案應為(月檔, 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs));
   EXPECT_TRUE(訊息記錄.empty());
@@ -60,12 +62,16 @@ TEST_F(進貨改寫測試, ARewriteGoesThroughTheTemporaryFileBesideTheMonthFile
   };
   const 案例 cases[] = {
       {"delete",
-       [] { return 刪除進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs)) == 改寫結果::完成; }},
+       [] {
+         所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+         return 刪除進貨記錄(基準, 2026, 3, 1) == 存檔結果::已儲存;
+       }},
       {"edit without its lot",
        [] {
+         所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
          檔案改寫 w;
          const 進貨記錄 新 = 記錄(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
-         return 準備改寫進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs), &新, w) == 改寫結果::完成 &&
+         return 準備改寫進貨記錄(基準, 2026, 3, 1, 新, w) == 存檔結果::已儲存 &&
                 儲存進貨修改(w, -1, QString(), QString(), QString());
        }},
   };
@@ -94,10 +100,11 @@ TEST_F(進貨改寫測試, ARewriteGoesThroughTheTemporaryFileBesideTheMonthFile
 
 TEST_F(進貨改寫測試, ReplacingALineKeepsTheOthersInPlace) {
   寫入(月檔, 三行);
+  所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
   檔案改寫 w;
   進貨記錄 新 = 記錄(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
   新.金額 = u"50"_qs;
-  ASSERT_EQ(準備改寫進貨記錄(2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"2"_qs), &新, w), 改寫結果::完成);
+  ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, 1, 新, w), 存檔結果::已儲存);
   EXPECT_EQ(w.檔名, 月檔);
   ASSERT_TRUE(寫入檔案(w));
   QString 改 = 進貨行(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
@@ -105,53 +112,73 @@ TEST_F(進貨改寫測試, ReplacingALineKeepsTheOthersInPlace) {
   檔案應為(月檔, 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 改 + 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs));
 }
 
-// A listed line that is no longer in the file as it was listed changes
-// nothing, and the user is told which way the file changed.
-TEST_F(進貨改寫測試, AMovedOrChangedLineOrADamagedFileChangesNothing) {
+// Another program writes the month file between the list's read and a
+// delete or an edit of line 1 (小林's water): the change goes on the file as
+// it is now, with everything the other program wrote; a change of that very
+// line stores nothing and hands back the fresh read; a damaged file is
+// refused until mended.
+TEST_F(進貨改寫測試, AChangeGoesOnTheMonthFileAsItIsNow) {
+  const QString 阿明 = 進貨行(u"阿明"_qs, u"糖"_qs, u"4"_qs), 茶 = 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs),
+                酒 = 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs), 改行 = 進貨行(u"小林"_qs, u"水"_qs, u"5"_qs);
+  QString 量改 = 三行;
+  量改.replace(u"\"水\",\"瓶\",\"10\",\"2\""_qs, u"\"水\",\"瓶\",\"10\",\"9\""_qs);
+  const QString 衝突 = u"檔案在讀取之後已經被其他程式變更，這次的變更沒有儲存，檔案已經重新讀取，請再操作一次："_qs + 月檔;
+  const QString 損壞 = u"檔案讀取時發現損壞，尚未修復，為避免資料遺失，暫不寫入："_qs + 月檔;
   struct 案例 {
     const char* 名稱;
-    QString 檔案;  // empty: no file
-    int 行;
-    進貨記錄 原記錄;
-    改寫結果 結果;
+    QString 他寫;        // what the other program leaves (empty: the file removed)
+    存檔結果 結果;
+    QString 刪後, 改後;  // the file after the delete, after the edit (empty: as the other left it)
     QString 訊息;
   };
-  const QString 不見 = u"找不到這筆進貨記錄，進貨檔案已經變更，請重新查詢"_qs;
-  const QString 不符 = u"這筆進貨記錄與檔案中的記錄不符，進貨檔案已經變更，請重新查詢"_qs;
   const 案例 cases[] = {
-      {"line past the end", 三行, 3, 記錄(u"大華"_qs, u"酒"_qs, u"3"_qs), 改寫結果::找不到記錄, 不見},
-      {"no file", QString(), 0, 記錄(u"大華"_qs, u"茶"_qs, u"1"_qs), 改寫結果::找不到記錄, 不見},
-      {"another line there", 三行, 0, 記錄(u"大華"_qs, u"酒"_qs, u"3"_qs), 改寫結果::記錄不符, 不符},
-      {"quantity changed", 三行, 2, 記錄(u"大華"_qs, u"酒"_qs, u"4"_qs), 改寫結果::記錄不符, 不符},
-      {"supplier in other case", 進貨行(u"abc"_qs, u"茶"_qs, u"1"_qs), 0, 記錄(u"ABC"_qs, u"茶"_qs, u"1"_qs),
-       改寫結果::記錄不符, 不符},
-      {"damaged file", 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + u"\"短\",\"行\"\r\n"_qs, 0,
-       記錄(u"大華"_qs, u"茶"_qs, u"1"_qs), 改寫結果::檔案損壞,
-       u"檔案讀取時發現損壞，尚未修復，為避免資料遺失，暫不寫入：\\進貨資料\\2026年3月進貨記錄.bat"_qs},
-      // A quote inside a field of another line: the rewrite would keep the
-      // text, but the file is damage until it is mended.
-      {"quote inside a field", 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"小\"林"_qs, u"水"_qs, u"2"_qs), 0,
-       記錄(u"大華"_qs, u"茶"_qs, u"1"_qs), 改寫結果::檔案損壞,
-       u"檔案讀取時發現損壞，尚未修復，為避免資料遺失，暫不寫入：\\進貨資料\\2026年3月進貨記錄.bat"_qs},
+      {"a line added before it", 阿明 + 三行, 存檔結果::已儲存, 阿明 + 茶 + 酒, 阿明 + 茶 + 改行 + 酒, QString()},
+      {"that line changed", 量改, 存檔結果::衝突, QString(), QString(), 衝突},
+      {"the file removed", QString(), 存檔結果::已儲存, 茶 + 酒, 茶 + 改行 + 酒, QString()},
+      {"damaged", 三行 + u"\"短\",\"行\"\r\n"_qs, 存檔結果::損壞, QString(), QString(), 損壞},
+      {"a quote inside a field", 三行 + 進貨行(u"小\"林"_qs, u"水"_qs, u"2"_qs), 存檔結果::損壞, QString(), QString(), 損壞},
   };
   for (const 案例& c : cases) {
-    SCOPED_TRACE(c.名稱);
-    訊息記錄.clear();
-    platform::deleteFile(月檔);
-    if (!c.檔案.isEmpty()) 寫入(月檔, c.檔案);
-    const QByteArray before = 位元組(月檔);
-    EXPECT_EQ(刪除進貨記錄(2026, 3, c.行, c.原記錄), c.結果);
-    ASSERT_EQ(訊息記錄.size(), 1u);
-    EXPECT_EQ(訊息記錄[0].文字, c.訊息);
-    EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
-    EXPECT_EQ(位元組(月檔), before);
-    EXPECT_EQ(platform::fileExists(月檔), !c.檔案.isEmpty());
+    for (const bool 修改 : {false, true}) {
+      SCOPED_TRACE(std::string(c.名稱) + (修改 ? ", edit" : ", delete"));
+      訊息記錄.clear();
+      寫入(月檔, 三行);
+      所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+      platform::deleteFile(月檔);
+      if (!c.他寫.isEmpty()) 寫入(月檔, c.他寫);
+      const QByteArray 他 = 位元組(月檔);
+      存檔結果 r;
+      if (修改) {
+        檔案改寫 w;
+        r = 準備改寫進貨記錄(基準, 2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"5"_qs), w);
+        if (r == 存檔結果::已儲存) {
+          EXPECT_TRUE(儲存進貨修改(w, -1, QString(), QString(), QString()));
+        }
+      } else {
+        r = 刪除進貨記錄(基準, 2026, 3, 1);
+      }
+      EXPECT_EQ(r, c.結果);
+      const QString& 後 = 修改 ? c.改後 : c.刪後;
+      if (後.isEmpty()) {
+        EXPECT_EQ(位元組(月檔), 他);
+      } else {
+        檔案應為(月檔, 後);
+      }
+      if (c.訊息.isEmpty()) {
+        EXPECT_TRUE(訊息記錄.empty());
+      } else {
+        ASSERT_EQ(訊息記錄.size(), 1u);
+        EXPECT_EQ(訊息記錄[0].文字, c.訊息);
+      }
+      if (r == 存檔結果::衝突) {
+        EXPECT_EQ(基準.記錄.at(1).進貨量, u"9"_qs) << "the fresh read";
+      }
+    }
   }
 }
 
 // Whatever form the lines are in, a change writes the file the same: every
-// line left as a purchase writes it (a line already in that form is copied,
-// any other read and written again), blank lines and the end mark dropped.
+// line left as a purchase writes it, blank lines and the end mark dropped.
 TEST_F(進貨改寫測試, AChangeWritesEveryOtherLineAsReadingAndWritingItAgainWould) {
   auto b = [](const QString& t) { return platform::cp950::encode(t); };
   const QByteArray 甲 = b(進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs)), 乙 = b(進貨行(u"小林"_qs, u"水"_qs, u"2"_qs)),
@@ -193,17 +220,17 @@ TEST_F(進貨改寫測試, AChangeWritesEveryOtherLineAsReadingAndWritingItAgain
         else
           後.erase(後.begin() + k);
         寫入位元組(月檔, c.檔案);
-        檔案改寫 w;
-        ASSERT_EQ(準備改寫進貨記錄(2026, 3, k, 原[static_cast<size_t>(k)], 取代 ? &新 : nullptr, w), 改寫結果::完成);
-        EXPECT_EQ(w.內容.toHex(' ').toStdString(), 進貨記錄位元組(後).toHex(' ').toStdString());
+        所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+        if (取代) {
+          檔案改寫 w;
+          ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, k, 新, w), 存檔結果::已儲存);
+          EXPECT_EQ(w.內容.toHex(' ').toStdString(), 進貨記錄位元組(後).toHex(' ').toStdString());
+        } else {
+          ASSERT_EQ(刪除進貨記錄(基準, 2026, 3, k), 存檔結果::已儲存);
+          EXPECT_EQ(位元組(月檔).toHex(' ').toStdString(), 進貨記錄位元組(後).toHex(' ').toStdString());
+        }
       }
-      // The line checked in either form: another line's record there is refused.
-      寫入位元組(月檔, c.檔案);
-      檔案改寫 w;
-      EXPECT_EQ(準備改寫進貨記錄(2026, 3, k, 原[static_cast<size_t>((k + 1) % 3)], nullptr, w), 改寫結果::記錄不符);
     }
-    檔案改寫 w;
-    EXPECT_EQ(準備改寫進貨記錄(2026, 3, 3, 原[0], nullptr, w), 改寫結果::找不到記錄);
   }
   EXPECT_TRUE(訊息記錄.empty());
 }
@@ -233,7 +260,8 @@ TEST_F(進貨改寫測試, SharedReadsFollowEveryChangeOfTheFile) {
   換.replace(u"小林"_qs, u"老王"_qs);
   ASSERT_TRUE(platform::replaceFile(月檔, platform::cp950::encode(換)));
   EXPECT_EQ(名稱們(), u"大華茶舊|老王水|大華酒"_qs);
-  EXPECT_EQ(刪除進貨記錄(2026, 3, 0, 記錄(u"大華"_qs, u"茶"_qs, u"1"_qs)), 改寫結果::完成);
+  所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+  EXPECT_EQ(刪除進貨記錄(基準, 2026, 3, 0), 存檔結果::已儲存);
   EXPECT_EQ(名稱們(), u"老王水|大華酒"_qs);
   platform::deleteFile(月檔);
   EXPECT_TRUE(讀取進貨記錄檔(2026, 3).讀取.absent());
@@ -253,30 +281,31 @@ TEST_F(進貨改寫測試, ADamagedMonthFileIsRewrittenFromTheLinesBeforeTheDama
 class 結款測試 : public 進貨改寫測試 {
  protected:
   const QString 結款檔 = 結款狀況檔名(2026);
-  std::vector<結款記錄> 表;
+  所讀<結款記錄> 表;
 };
 
 TEST_F(結款測試, AFirstTickAppendsBareAndAChangeRewritesEveryRecordQuoted) {
   EXPECT_EQ(結款檔, u"\\進貨資料\\2026年結款狀況.bat"_qs);
   ASSERT_TRUE(QDir(platform::path(進貨資料夾)).removeRecursively());
-  ASSERT_TRUE(記錄結款狀況(2026, 3, u"大華"_qs, true, 表));
+  ASSERT_TRUE(記錄結款狀況(表, 2026, 3, u"大華"_qs, true));
   檔案應為(結款檔, u"3,\"大華\",1,\"\",\"\",35\r\n"_qs);
-  ASSERT_TRUE(記錄結款狀況(2026, 10, u"小林"_qs, false, 表));
+  ASSERT_TRUE(記錄結款狀況(表, 2026, 10, u"小林"_qs, false));
   檔案應為(結款檔, u"3,\"大華\",1,\"\",\"\",35\r\n10,\"小林\",0,\"\",\"\",35\r\n"_qs);
-  ASSERT_EQ(表.size(), 2u);
-  EXPECT_EQ(表[1].結款月, u"10"_qs);
+  ASSERT_EQ(表.記錄.size(), 2u);
+  EXPECT_EQ(表.記錄[1].結款月, u"10"_qs);
   // The pair is there: its state changes and the whole file is written again.
-  ASSERT_TRUE(記錄結款狀況(2026, 3, u"大華"_qs, false, 表));
+  ASSERT_TRUE(記錄結款狀況(表, 2026, 3, u"大華"_qs, false));
   檔案應為(結款檔, u"\"3\",\"大華\",\"0\",\"\",\"\",35\r\n\"10\",\"小林\",\"0\",\"\",\"\",35\r\n"_qs);
-  EXPECT_EQ(表[0].結款, u"0"_qs);
+  EXPECT_EQ(表.記錄[0].結款, u"0"_qs);
   // A name differing in case is another supplier; a month is matched by value.
-  ASSERT_TRUE(記錄結款狀況(2026, 3, u"大華 "_qs, true, 表));
-  ASSERT_TRUE(記錄結款狀況(2026, 10, u"小林"_qs, true, 表));
+  ASSERT_TRUE(記錄結款狀況(表, 2026, 3, u"大華 "_qs, true));
+  ASSERT_TRUE(記錄結款狀況(表, 2026, 10, u"小林"_qs, true));
   檔案應為(結款檔, u"\"3\",\"大華\",\"0\",\"\",\"\",35\r\n\"10\",\"小林\",\"1\",\"\",\"\",35\r\n"
                    u"\"3\",\"大華 \",\"1\",\"\",\"\",35\r\n"_qs);
   // Another year has a file of its own.
-  ASSERT_TRUE(記錄結款狀況(2025, 3, u"大華"_qs, true, 表));
-  ASSERT_EQ(表.size(), 1u);
+  表 = 讀取結款所讀(2025);
+  ASSERT_TRUE(記錄結款狀況(表, 2025, 3, u"大華"_qs, true));
+  ASSERT_EQ(表.記錄.size(), 1u);
   檔案應為(結款狀況檔名(2025), u"3,\"大華\",1,\"\",\"\",35\r\n"_qs);
   EXPECT_TRUE(訊息記錄.empty());
 }
@@ -293,29 +322,31 @@ TEST_F(結款測試, TheFileIsReadToItsEndAndDamageStopsEveryWrite) {
   EXPECT_TRUE(f.損壞);
   EXPECT_EQ(f.損壞行, 2);
   EXPECT_EQ(結款狀況損壞說明(2026, f), u"結款記錄檔案 \\進貨資料\\2026年結款狀況.bat 第 2 行的資料損壞，只讀取了之前的 1 筆記錄"_qs);
-  EXPECT_FALSE(記錄結款狀況(2026, 5, u"新"_qs, true, 表));
-  EXPECT_FALSE(記錄結款狀況(2026, 3, u"大華"_qs, false, 表));
+  EXPECT_FALSE(記錄結款狀況(表, 2026, 5, u"新"_qs, true));
+  EXPECT_FALSE(記錄結款狀況(表, 2026, 3, u"大華"_qs, false));
   檔案應為(結款檔, damaged);
   ASSERT_EQ(訊息記錄.size(), 2u);
   EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
-  ASSERT_EQ(表.size(), 1u);
+  ASSERT_EQ(表.記錄.size(), 1u);
 
   ASSERT_TRUE(重寫損壞結款狀況檔(2026));
   檔案應為(結款檔, u"\"3\",\"大華\",\"1\",\"\",\"\",35\r\n"_qs);
   檔案應為(u"\\進貨資料\\2026年結款狀況_修復前備份.bat"_qs, damaged);
-  ASSERT_TRUE(記錄結款狀況(2026, 3, u"大華"_qs, false, 表));
+  ASSERT_TRUE(記錄結款狀況(表, 2026, 3, u"大華"_qs, false));
+  檔案應為(結款檔, u"\"3\",\"大華\",\"0\",\"\",\"\",35\r\n"_qs);
 }
 
 TEST_F(結款測試, AFailedWriteKeepsTheFileAndTellsIt) {
   寫入(結款檔, u"3,\"大華\",1,\"\",\"\",35\r\n"_qs);
   設為唯讀(結款檔);
-  const bool rewritten = 記錄結款狀況(2026, 3, u"大華"_qs, false, 表);
-  const bool appended = 記錄結款狀況(2026, 4, u"大華"_qs, true, 表);
+  表 = 讀取結款所讀(2026);
+  const bool rewritten = 記錄結款狀況(表, 2026, 3, u"大華"_qs, false);
+  const bool appended = 記錄結款狀況(表, 2026, 4, u"大華"_qs, true);
   EXPECT_FALSE(rewritten);
   EXPECT_FALSE(appended);
   檔案應為(結款檔, u"3,\"大華\",1,\"\",\"\",35\r\n"_qs);
-  ASSERT_EQ(表.size(), 1u);
-  EXPECT_EQ(表[0].結款, u"1"_qs);
+  ASSERT_EQ(表.記錄.size(), 1u);
+  EXPECT_EQ(表.記錄[0].結款, u"1"_qs);
   ASSERT_EQ(訊息記錄.size(), 2u);
   EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
 }

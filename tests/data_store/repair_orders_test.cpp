@@ -50,17 +50,15 @@ TEST_F(維修檔測試, MixedRecordsReadAsOneTableAndARewriteQuotesEveryState) {
   EXPECT_EQ(檔.記錄[0].備註, u"第一行\r\n第二行"_qs);
   EXPECT_EQ(檔.記錄[1].維修費, u"300"_qs);
   EXPECT_EQ(檔.記錄[2].修理位置, u"z"_qs);
-  ASSERT_TRUE(改寫維修記錄檔(檔));
+  ASSERT_EQ(儲存維修記錄(檔, 檔.記錄), 存檔結果::已儲存);
   檔案應為(維修記錄檔, 改寫行(u"0"_qs, u"甲"_qs, u"第一行\r\n第二行"_qs) +
                            改寫行(u"2"_qs, u"乙"_qs, QString(), u"2024年5月3日"_qs, u"300"_qs) +
                            u"\"1\",\"丙\",\"1\",\"\",\"x\",\"\",\"y\",\"\",\"d\",\"e\",\"5\",\"0\",\"z\",\"\",30\r\n"_qs);
-  // The delete's rewrite leaves out one order. It is made from the file as
-  // read after the first rewrite: a table goes only over the file it was
-  // read from.
-  EXPECT_FALSE(改寫維修記錄檔(檔, 0)) << "the file is no longer the one 檔 was read from";
-  訊息記錄.clear();
-  檔 = 讀取維修記錄檔();
-  ASSERT_TRUE(改寫維修記錄檔(檔, 0));
+  // The table is now the file as written: a deletion's save leaves out one
+  // order of it.
+  std::vector<維修記錄> 少 = 檔.記錄;
+  少.erase(少.begin());
+  ASSERT_EQ(儲存維修記錄(檔, 少), 存檔結果::已儲存);
   EXPECT_EQ(讀取維修記錄檔().記錄.size(), 2u);
   EXPECT_EQ(讀取維修記錄檔().記錄[0].送修人, u"乙"_qs);
 }
@@ -83,8 +81,9 @@ TEST_F(維修檔測試, NineHundredNinetyNineLoadedTheRestKeptAndTheAppendRefuse
     EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
     檔案應為(維修記錄檔, 內容);
     // Marking the first repaired writes the rest back after the orders.
-    檔.記錄[0].維修狀態 = u"1"_qs;
-    ASSERT_TRUE(改寫維修記錄檔(檔));
+    std::vector<維修記錄> 畫面 = 檔.記錄;
+    畫面[0].維修狀態 = u"1"_qs;
+    ASSERT_EQ(儲存維修記錄(檔, 畫面), 存檔結果::已儲存);
     QString 期望 = 內容;
     期望.replace(0, 3, u"\"1\""_qs);
     檔案應為(維修記錄檔, 期望);
@@ -100,7 +99,7 @@ TEST_F(維修檔測試, ADamagedRecordStopsTheReadingAndEveryWriteUntilMended) {
   EXPECT_EQ(檔.損壞行, 3);
   EXPECT_EQ(檔.記錄.size(), 2u);
   EXPECT_EQ(維修檔損壞說明(檔), u"維修記錄檔案第 3 行損壞，只讀取到前 2 筆資料：\\維修資料\\維修記錄.bat"_qs);
-  EXPECT_FALSE(改寫維修記錄檔(檔));
+  EXPECT_EQ(儲存維修記錄(檔, 檔.記錄), 存檔結果::損壞);
   EXPECT_FALSE(附加維修記錄(訂單(u"新"_qs), 滿));
   ASSERT_EQ(訊息記錄.size(), 2u);
   for (const 訊息& m : 訊息記錄) {
@@ -120,8 +119,9 @@ TEST_F(維修檔測試, AReadOnlyFileStaysAsItWasAndTheFailureIsTold) {
   設為唯讀(維修記錄檔);
   QFile::setPermissions(platform::path(維修資料夾), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   維修檔 檔 = 讀取維修記錄檔();
-  檔.記錄[0].維修狀態 = u"1"_qs;
-  EXPECT_FALSE(改寫維修記錄檔(檔));
+  std::vector<維修記錄> 畫面 = 檔.記錄;
+  畫面[0].維修狀態 = u"1"_qs;
+  EXPECT_EQ(儲存維修記錄(檔, 畫面), 存檔結果::失敗);
   EXPECT_FALSE(附加維修記錄(訂單(u"新"_qs), 滿));
   QFile::setPermissions(platform::path(維修資料夾), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   ASSERT_EQ(訊息記錄.size(), 2u);
@@ -142,7 +142,8 @@ TEST_F(維修檔測試, HeadingsRoundTripWithTermsOverLinesAndTheLastRecordWins)
   const 簽收單格式讀取 無 = 讀取簽收單格式檔();
   EXPECT_TRUE(無.讀取.absent());
   簽收單格式 f{{u"維修單"_qs, u"電話:1"_qs, u"手機:2"_qs, u"傳真:3"_qs, u"地址:台北"_qs}, u"一、保固\r\n二、逾期"_qs};
-  ASSERT_TRUE(儲存簽收單格式(f, 無.讀取));  // the folder is made first
+  所讀<簽收單格式> 基準 = 簽收單所讀(無, 簽收單格式{});
+  ASSERT_EQ(儲存簽收單格式(基準, f), 存檔結果::已儲存);  // the folder is made first
   檔案應為(簽收單格式檔, u"\"維修單\",\"電話:1\",\"手機:2\",\"傳真:3\",\"地址:台北\",\"一、保固\r\n二、逾期\",\"\",\"\",\"\"\r\n"_qs);
   EXPECT_EQ(讀取簽收單格式檔().格式, f);
   寫入(簽收單格式檔, u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"\",\"\",\"\"\r\n"_qs +

@@ -71,11 +71,26 @@ const 合併例 合併例表[] = {
      nullptr},
     {"a counter merges as the larger", "no,10,x", "no,11,x", "no,15,x", "no,15,x"},
     {"a counter merges as the larger, ours larger", "no,10,x", "no,16,x", "no,15,x", "no,16,x"},
+    // (A record another program added at the file's end stays at the end.)
     {"the user's order over the file's additions", "a,1;b,2;c,3", "c,3;a,1;b,2", "a,1;b,2;c,3;d,4",
      "c,3;a,1;b,2;d,4"},
     {"both reordered", "a,1;b,2;c,3", "c,3;a,1;b,2", "b,2;a,1;c,3", nullptr},
     {"records of one name matched in order", "a,1;a,2", "a,1;a,9", "a,1;a,2;a,3", "a,1;a,9;a,3"},
 };
+
+// Records without a number of their own: one the user removed (or whose key
+// fields the user edited) that the file no longer holds is a conflict.
+TEST(三方合併測試, 移除的記錄須仍在檔中) {
+  記錄規則<筆> r = 規則();
+  r.移除須仍在 = true;
+  EXPECT_TRUE(三方合併(表(QStringLiteral("a,1,x;b,2,y")), 表(QStringLiteral("b,2,y")), 表(QStringLiteral("A,1,x;b,2,y")), r).衝突);
+  EXPECT_TRUE(三方合併(表(QStringLiteral("a,1,x;b,2,y")), 表(QStringLiteral("z,1,x;b,2,y")), 表(QStringLiteral("A,1,x;b,2,y")), r).衝突)
+      << "the key edited by both";
+  const 合併結果<筆> m = 三方合併(表(QStringLiteral("a,1,x;b,2,y")), 表(QStringLiteral("z,1,x;b,2,y")),
+                                 表(QStringLiteral("a,1,x;b,2,Y")), r);
+  ASSERT_FALSE(m.衝突);
+  EXPECT_EQ(文(m.記錄), QStringLiteral("z,1,x;b,2,Y"));
+}
 
 TEST(三方合併測試, 使用者的變更放在現在的檔案上) {
   for (const 合併例& c : 合併例表) {
@@ -245,6 +260,75 @@ TEST_F(儲存變更測試, 準備的變更只存在準備時的檔案上) {
   寫入(檔, QStringLiteral("\"a\",\"7\",\"x\"\r\n"));
   EXPECT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), 變更), 存檔結果::衝突);
   EXPECT_EQ(文(基準.記錄), QStringLiteral("a,7,x"));
+// A window that showed the design's texts in place of a file it could not
+// read (or that was not there): once the file reads, only what was typed
+// goes on it; a record of them the file does not hold is stored as shown.
+TEST_F(儲存變更測試, 設計的佔位只存使用者輸入的) {
+  struct 例 {
+    const char* 說明;
+    const char* 檔;  // nullptr: not there
+    const char* 畫面;
+    const char* 結果;
+  };
+  const 例 例表[] = {
+      {"the file holds the record: the typed field alone", "\"h\",\"T1\",\"T2\"\r\n", "h,-,mine",
+       "\"h\",\"T1\",\"mine\"\r\n"},
+      {"the file holds other records: the shown record added", "\"a\",\"1\",\"x\"\r\n", "h,-,mine",
+       "\"a\",\"1\",\"x\"\r\n\"h\",\"-\",\"mine\"\r\n"},
+      {"the file is not there: written as shown", nullptr, "h,-,mine", "\"h\",\"-\",\"mine\"\r\n"},
+  };
+  for (const 例& c : 例表) {
+    SCOPED_TRACE(c.說明);
+    platform::deleteFile(檔);
+    寫入(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n"));
+    platform::setReadFaultHook([](const QString&) {
+      platform::ReadFault f;
+      f.openError = EACCES;
+      return f;
+    });
+    所讀<筆> 基準 = 讀();
+    platform::setReadFaultHook(nullptr);
+    ASSERT_TRUE(基準.讀取.unreadable());
+    基準.記錄 = 表(QStringLiteral("h,-,-"));
+    基準.佔位鍵.insert(QStringLiteral("h"));
+    platform::deleteFile(檔);
+    if (c.檔) 寫入(檔, QString::fromUtf8(c.檔));
+    EXPECT_EQ(儲存變更(方式(), 基準, 表(QString::fromUtf8(c.畫面))), 存檔結果::已儲存);
+    檔案應為(檔, QString::fromUtf8(c.結果));
+    EXPECT_TRUE(基準.佔位鍵.isEmpty()) << "the window's read is now the file written";
+    platform::forgetFailedReads();
+  }
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
+// Made ready for a commit with other files: nothing written; the content
+// is the change put on the file as it is now, to go only over that file.
+TEST_F(儲存變更測試, 準備變更不寫入而交出改寫) {
+  寫入(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n"));
+  所讀<筆> 基準 = 讀();
+  const QString 他 = QStringLiteral("\"a\",\"1\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n");
+  寫入(檔, 他);
+  檔案改寫 w;
+  std::vector<筆> 合併;
+  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,9,x")), w, &合併), 存檔結果::已儲存);
+  檔案應為(檔, 他);
+  EXPECT_EQ(文(合併), QStringLiteral("a,9,x;c,3,z"));
+  EXPECT_EQ(w.檔名, 檔);
+  ASSERT_TRUE(w.讀取戳記.has_value());
+  ASSERT_TRUE(寫入檔案(w));
+  檔案應為(檔, QStringLiteral("\"a\",\"9\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n"));
+  // Written over by another program before the commit: the commit is refused.
+  基準 = 讀();
+  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), w), 存檔結果::已儲存);
+  寫入(檔, 他 + QStringLiteral("\"d\",\"4\",\"w\"\r\n"));
+  EXPECT_FALSE(寫入檔案(w));
+  訊息記錄.clear();
+  // The same field changed by another program: a conflict, 基準 the fresh read.
+  寫入(檔, QStringLiteral("\"a\",\"7\",\"x\"\r\n"));
+  EXPECT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), w), 存檔結果::衝突);
+  EXPECT_EQ(文(基準.記錄), QStringLiteral("a,7,x"));
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_TRUE(訊息記錄[0].文字.startsWith(QStringLiteral("檔案在讀取之後已經被其他程式變更")));
 }
 
 }  // namespace

@@ -236,23 +236,28 @@ TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
          const int n = 庫存商品筆數;
          return !新增進貨({{{2026, 3}, {進貨(99)}}}, {批}) && 庫存商品筆數 == n;
        }},
-      {"delete a purchase line", 進貨檔, {},
-       [&] { return 刪除進貨記錄(2026, 3, 0, 進貨(0)) == 改寫結果::檔案無法讀取; }},
-      {"change a purchase line", 進貨檔, {},
+      {"delete a purchase line shown from a read before", 進貨檔, {},
        [&] {
+         所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+         基準.記錄 = {進貨(0), 進貨(1)};
+         return 基準.讀取.unreadable() && 刪除進貨記錄(基準, 2026, 3, 0) == 存檔結果::無法讀取;
+       }},
+      {"change a purchase line shown from a read before", 進貨檔, {},
+       [&] {
+         所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+         基準.記錄 = {進貨(0), 進貨(1)};
          進貨記錄 新 = 進貨(0);
          新.進貨量 = u"3"_qs;
          檔案改寫 w;
-         platform::ReadStatus 讀取;
-         const 改寫結果 r = 準備改寫進貨記錄(2026, 3, 0, 進貨(0), &新, w, &讀取);
-         報告進貨記錄變更(r, 2026, 3, 讀取);
-         return r == 改寫結果::檔案無法讀取 && w.內容.isEmpty();
+         return 準備改寫進貨記錄(基準, 2026, 3, 0, 新, w) == 存檔結果::無法讀取 && w.內容.isEmpty();
        }},
       {"mend a purchase month file", 進貨檔, {}, [&] { return !重寫損壞進貨記錄檔(2026, 3); }},
       {"record a supplier paid", 結款檔, {},
        [&] {
-         std::vector<結款記錄> 表{{u"3"_qs, u"shown"_qs, u"0"_qs}};
-         return !記錄結款狀況(2026, 3, u"甲商"_qs, true, 表) && 表.size() == 1 && 表[0].結款廠商 == u"shown"_qs;
+         所讀<結款記錄> 基準 = 讀取結款所讀(2026);
+         基準.記錄 = {{u"3"_qs, u"shown"_qs, u"0"_qs}};
+         return 基準.讀取.unreadable() && !記錄結款狀況(基準, 2026, 3, u"甲商"_qs, true) &&
+                基準.記錄.size() == 1 && 基準.記錄[0].結款廠商 == u"shown"_qs;
        }},
       {"mend the payment file", 結款檔, {}, [&] { return !重寫損壞結款狀況檔(2026); }},
       {"add a repair order", 維修記錄檔, {}, [&] { return !附加維修記錄(訂單(99), u"滿"_qs); }},
@@ -260,17 +265,19 @@ TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
        [&] {
          重讀維修記錄檔(表);
          if (!表.讀取.unreadable() || 表.記錄.size() != static_cast<size_t>(k行數)) return false;
-         表.記錄[0].維修狀態 = u"1"_qs;
-         return !改寫維修記錄檔(表);
+         std::vector<維修記錄> 畫面 = 表.記錄;
+         畫面[0].維修狀態 = u"1"_qs;
+         return 儲存維修記錄(表, 畫面) == 存檔結果::無法讀取 && 表.記錄.size() == static_cast<size_t>(k行數);
        }},
       {"mend the repair orders", 維修記錄檔, {}, [&] { return !修復維修記錄檔(讀取維修記錄檔()); }},
       {"save the receipt headings read from it", 簽收單格式檔, {},
        [&] {
          const 簽收單格式讀取 讀 = 讀取簽收單格式檔();
          if (!讀.讀取.unreadable()) return false;
+         所讀<簽收單格式> 基準 = 簽收單所讀(讀, 簽收單格式{});
          簽收單格式 新;
          新.標題[0] = u"新店名"_qs;
-         return !儲存簽收單格式(新, 讀.讀取);
+         return 儲存簽收單格式(基準, 新) == 存檔結果::無法讀取;
        }},
   };
   for (const 讀取故障例& 故障 : k讀取故障例) {
@@ -344,10 +351,12 @@ TEST_F(無法讀取測試, AFolderThatCannotBeEnteredRefusesUntilItCanThenEachAc
   };
   const bool 已執行 = shoptest::以無權限使用者執行(夾, [&] {
     設權限(0);
-    std::vector<結款記錄> 款;
-    EXPECT_FALSE(記錄結款狀況(2026, 3, u"新商"_qs, true, 款));
+    所讀<結款記錄> 款;
+    EXPECT_FALSE(記錄結款狀況(款, 2026, 3, u"新商"_qs, true));
     EXPECT_FALSE(附加維修記錄(訂單(99), u"滿"_qs));
-    EXPECT_EQ(核對維修記錄檔(表, 0), 維修核對::未能讀取);
+    std::vector<維修記錄> 畫面 = 表.記錄;
+    畫面[0].維修狀態 = u"1"_qs;
+    EXPECT_EQ(儲存維修記錄(表, 畫面), 存檔結果::無法讀取);
     EXPECT_EQ(表.記錄.size(), static_cast<size_t>(k行數)) << "the orders read before stay";
     // A folder that can be neither entered nor listed hides whether its
     // files are there: each message names the folder, not the file.
@@ -361,11 +370,10 @@ TEST_F(無法讀取測試, AFolderThatCannotBeEnteredRefusesUntilItCanThenEachAc
     設權限(0755);
     EXPECT_TRUE(快照() == 前);
     訊息記錄.clear();
-    EXPECT_TRUE(記錄結款狀況(2026, 3, u"新商"_qs, true, 款));
+    EXPECT_TRUE(記錄結款狀況(款, 2026, 3, u"新商"_qs, true));
     EXPECT_TRUE(附加維修記錄(訂單(99), u"滿"_qs));
-    ASSERT_EQ(核對維修記錄檔(表, 0), 維修核對::可寫);
-    表.記錄[0].維修狀態 = u"1"_qs;
-    EXPECT_TRUE(改寫維修記錄檔(表));
+    // The order added since is kept: the change goes on the file as it is.
+    EXPECT_EQ(儲存維修記錄(表, 畫面), 存檔結果::已儲存);
     EXPECT_TRUE(訊息記錄.empty());
     const 結款狀況檔 款檔 = 讀取結款狀況檔(2026);
     ASSERT_EQ(款檔.記錄.size(), static_cast<size_t>(4 * k行數 + 1)) << "one payment appended, once";

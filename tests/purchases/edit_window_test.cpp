@@ -387,17 +387,17 @@ INSTANTIATE_TEST_SUITE_P(零, 零值,
                                            零例{"12", "0", "進貨數量 不能等於 0", false},
                                            零例{"0", "0", "進價金額 不能等於 0", true}));
 
-// ---- The record checked first; both files or neither ---------------------------------------------
+// ---- The change over the file as it is now; both files or neither ------------------------------
 
 struct 變更例 {
   const char* 名;
-  int 變更;  // 0 file gone, 1 line moved up, 2 line changed, 3 file shortened, 4 file damaged
-  const char* 訊息;
+  int 變更;  // 0 file gone, 1 another line removed, 2 the line changed, 3 the line removed, 4 file damaged
+  bool 存;   // the change stored (else refused: both files untouched)
 };
 
 class 記錄已變 : public 修改窗測試, public ::testing::WithParamInterface<變更例> {};
 
-TEST_P(記錄已變, ChangedFileRefusedBothFilesUntouched) {
+TEST_P(記錄已變, TheChangeGoesOnTheFileAsItIsOrBothFilesStayUntouched) {
   const 變更例 c = GetParam();
   進貨商窗& w = 開啟();
   選定(w, 2026, 3, 1);
@@ -414,40 +414,39 @@ TEST_P(記錄已變, ChangedFileRefusedBothFilesUntouched) {
   env.answers({vbYes});
   env.boxes.clear();
   確定(w);
-  // The refusal, then the list read again: a year left without lines says
-  // so, a damaged month offers its rewrite (answered No: the file stays).
-  // No stock question for a record that is gone.
-  ASSERT_EQ(env.boxes.size(), c.變更 == 0 || c.變更 == 4 ? 2u : 1u);
-  for (const auto& b : env.boxes) EXPECT_NE(b.title, u"修改庫存提示"_qs);
-  EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
-  if (c.變更 == 0) {
-    EXPECT_EQ(env.boxes[1].text, u"抱歉查無，進貨記錄資料，無法顯示"_qs);
-  }
-  if (c.變更 == 4) {
-    EXPECT_EQ(env.boxes[1].flags, vbYesNo | vbExclamation);
-  }
-  if (c.變更 != 4) {
-    EXPECT_EQ(env.boxes[0].text, QString::fromUtf8(c.訊息));
-    EXPECT_EQ(env.boxes[0].icon(), vbExclamation);
-  }
-  EXPECT_EQ(fileExists(k三月), c.變更 != 0);
-  if (c.變更 != 0) {
-    EXPECT_EQ(讀檔(k三月), 月檔);
-  }
-  EXPECT_EQ(讀檔(ds::庫存商品檔), k批0 + k批1 + k批2);
-  EXPECT_EQ(std::as_const(ds::庫存商品表)[2].庫存數量, u"4"_qs);
   EXPECT_FALSE(w.修改窗.visible());
   EXPECT_FALSE(w.選定進貨.has_value());
+  if (c.存) {
+    // The line changed where the file holds it now (a file removed is made
+    // again from the lines listed), and its lot with it.
+    const QString 改行 = 進貨行(u"乙商"_qs, u"2026年3月5日"_qs, u"零食"_qs, u"糖"_qs, u"小"_qs, u"12.5"_qs, u"9"_qs,
+                              u"112.5"_qs, u"現金"_qs);
+    EXPECT_EQ(讀檔(k三月), c.變更 == 0 ? k行0 + 改行 + k行2 : 改行 + k行2);
+    EXPECT_EQ(std::as_const(ds::庫存商品表)[2].庫存數量, u"9"_qs);
+    for (const auto& b : env.boxes) EXPECT_NE(b.title, u"錯誤提示"_qs) << b.text.toStdString();
+    return;
+  }
+  // The refusal, then the list read again: a damaged month offers its
+  // rewrite (answered No: the file stays). No stock question.
+  ASSERT_EQ(env.boxes.size(), c.變更 == 4 ? 2u : 1u);
+  for (const auto& b : env.boxes) EXPECT_NE(b.title, u"修改庫存提示"_qs);
+  EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
+  if (c.變更 == 4) {
+    EXPECT_EQ(env.boxes[1].flags, vbYesNo | vbExclamation);
+  } else {
+    EXPECT_TRUE(env.boxes[0].text.startsWith(u"檔案在讀取之後已經被其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+    EXPECT_EQ(env.boxes[0].icon(), vbExclamation);
+  }
+  EXPECT_EQ(讀檔(k三月), 月檔);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), k批0 + k批1 + k批2);
+  EXPECT_EQ(std::as_const(ds::庫存商品表)[2].庫存數量, u"4"_qs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    變更, 記錄已變,
-    ::testing::Values(變更例{"gone", 0, "找不到這筆進貨記錄，進貨檔案已經變更，請重新查詢"},
-                      變更例{"moved", 1, "這筆進貨記錄與檔案中的記錄不符，進貨檔案已經變更，請重新查詢"},
-                      變更例{"changed", 2, "這筆進貨記錄與檔案中的記錄不符，進貨檔案已經變更，請重新查詢"},
-                      變更例{"short", 3, "找不到這筆進貨記錄，進貨檔案已經變更，請重新查詢"},
-                      變更例{"damaged", 4, ""}),
-    [](const ::testing::TestParamInfo<變更例>& i) { return std::string(i.param.名); });
+INSTANTIATE_TEST_SUITE_P(變更, 記錄已變,
+                         ::testing::Values(變更例{"gone", 0, true}, 變更例{"moved", 1, true},
+                                           變更例{"changed", 2, false}, 變更例{"removed", 3, false},
+                                           變更例{"damaged", 4, false}),
+                         [](const ::testing::TestParamInfo<變更例>& i) { return std::string(i.param.名); });
 
 TEST_F(修改窗測試, AFailingFileLeavesBothFilesAndTheLotAsTheyWere) {
   for (const char* 檔 : {"庫存商品", "3月進貨"}) {

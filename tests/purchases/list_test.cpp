@@ -478,20 +478,28 @@ TEST_F(進貨刪除測試, AnsweredNoChangesNothing) {
   EXPECT_TRUE(w.選定進貨.has_value());
 }
 
-TEST_F(進貨刪除測試, AFileChangedSinceTheListingIsRefusedByteForByte) {
+// Another program wrote the month file since the list read it: the line
+// leaves the file as it is now, the other program's lines kept (a file
+// removed is written again from the lines listed); where that program
+// changed or removed the very line, nothing is stored, byte for byte, the
+// user is told and the list shows the file.
+TEST_F(進貨刪除測試, AFileChangedSinceTheListingKeepsWhatTheOtherProgramWroteOrRefusesByteForByte) {
   struct 情況 {
     const char* 名;
-    QString 檔;  // the month file as it stands at the delete ("" : gone)
-    QString 訊息;
+    QString 檔;    // the month file as it stands at the delete ("" : gone)
+    QString 存後;  // the file after the delete ("": refused)
   };
-  const QString 不符 = u"這筆進貨記錄與檔案中的記錄不符，進貨檔案已經變更，請重新查詢"_qs;
-  const QString 找不到 = u"找不到這筆進貨記錄，進貨檔案已經變更，請重新查詢"_qs;
+  // The lines as a rewrite writes them (the spares empty).
+  const QString 行0 = 行(u"甲商"_qs, u"2026年3月1日"_qs, u"零食"_qs, u"餅"_qs, u"大"_qs, u"5"_qs, u"2"_qs, u"10"_qs, u"月結"_qs);
+  const QString 行2 = k三月.section(u"\r\n"_qs, 2, 2) + u"\r\n"_qs;
+  const QString 新行 = 行(u"新商"_qs, u"1"_qs, u"現金"_qs);
   const std::vector<情況> 表{
-      {"a line put before it", 行(u"新商"_qs, u"1"_qs, u"現金"_qs) + k三月, 不符},
-      {"the line changed", QString(k三月).replace(u"\"30\""_qs, u"\"31\""_qs), 不符},
-      {"the file shorter", k三月.section(u"\r\n"_qs, 0, 0) + u"\r\n"_qs, 找不到},
-      {"the file gone", {}, 找不到},
+      {"a line put before it", 新行 + k三月, 新行 + 行0 + 行2},
+      {"the line changed", QString(k三月).replace(u"\"30\""_qs, u"\"31\""_qs), QString()},
+      {"the line removed", k三月.section(u"\r\n"_qs, 0, 0) + u"\r\n"_qs, QString()},
+      {"the file gone", {}, 行0 + 行2},
   };
+  const QString 衝突 = u"檔案在讀取之後已經被其他程式變更，這次的變更沒有儲存，檔案已經重新讀取，請再操作一次："_qs + 月檔(3);
   for (const 情況& c : 表) {
     SCOPED_TRACE(c.名);
     進貨商窗& w = 選三月(1);
@@ -499,20 +507,23 @@ TEST_F(進貨刪除測試, AFileChangedSinceTheListingIsRefusedByteForByte) {
       ASSERT_TRUE(deleteFile(月檔(3)).ok);
     else
       寫檔(月檔(3), c.檔);
-    env.answers({vbYes});
+    env.answers({vbYes});  // the stock question, if asked, answered No
     w.刪除鈕_MouseUp();
     ASSERT_EQ(env.boxes.size(), 2u);
-    EXPECT_EQ(env.boxes[1].text, c.訊息);
-    EXPECT_EQ(env.boxes[1].title, u"錯誤提示"_qs);
-    EXPECT_EQ(env.boxes[1].icon(), vbExclamation);
-    if (c.檔.isEmpty())
-      EXPECT_FALSE(fileExists(月檔(3)));
-    else
+    if (c.存後.isEmpty()) {
+      EXPECT_EQ(env.boxes[1].text, 衝突);
+      EXPECT_EQ(env.boxes[1].title, u"錯誤提示"_qs);
+      EXPECT_EQ(env.boxes[1].icon(), vbExclamation);
       EXPECT_EQ(讀檔(月檔(3)), c.檔);
+    } else {
+      EXPECT_EQ(env.boxes[1].title, u"刪除庫存提示"_qs);
+      EXPECT_EQ(讀檔(月檔(3)), c.存後);
+    }
     EXPECT_EQ(讀檔(ds::庫存商品檔), k庫存);
     // The list is read again and nothing stays chosen.
     EXPECT_FALSE(w.選定進貨.has_value());
-    EXPECT_EQ(w.顯示表.size(), 1u + static_cast<size_t>(c.檔.count(u"\r\n"_qs)));
+    const QString 現 = c.存後.isEmpty() ? c.檔 : c.存後;
+    EXPECT_EQ(w.顯示表.size(), 1u + static_cast<size_t>(現.count(u"\r\n"_qs)));
     下一例();
   }
 }

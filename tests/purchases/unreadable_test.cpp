@@ -166,6 +166,8 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
          w.進貨清單.ListIndex = 63;  // March's last line
          ASSERT_TRUE(w.選定進貨.has_value());
          ASSERT_EQ(w.選定進貨->月, 3);
+         // Written again since the list read it: the save must read it.
+         ASSERT_TRUE(replaceFile(三月, readAll(三月)).ok);
        },
        [&](進貨商窗& w) {
          env.answers({vbYes});
@@ -188,6 +190,7 @@ TEST_F(進貨無法讀取, NoTickDeletionChangeOrSaveWritesAFileThatCannotBeRead
          w.修改鈕_MouseUp();
          ASSERT_TRUE(w.修改窗.visible());
          w.改數量.Text = u"7"_qs;
+         ASSERT_TRUE(replaceFile(三月, readAll(三月)).ok);
        },
        [](進貨商窗& w) {
          w.修改確定_MouseDown();
@@ -295,6 +298,169 @@ TEST_F(進貨無法讀取, AnotherProgramsLinesStayThroughADeletionAndAChange) {
   EXPECT_EQ(檔.記錄[58].進貨量, u"7"_qs);
   EXPECT_EQ(檔.記錄[59].名稱, u"別的"_qs);
   EXPECT_EQ(檔.記錄[60].名稱, u"又一"_qs);
+}
+
+// Each save of the window over each way its file moved on since the window
+// read it: the file could not be read at the press and is mended since,
+// another program changed another record, the very record and field the
+// user changed, or removed the file. The change is stored at the very next
+// press with nothing else of the file lost, byte for byte, or, where the
+// other program changed what the user changed, nothing is stored, the user
+// is told and the window shows the file as it is.
+TEST_F(進貨無法讀取, EachSaveOverAFileThatMovedOnStoresTheChangeOrShowsTheFile) {
+  enum 情況 { 未讀後修復, 他改別筆, 他改同欄, 檔案刪除 };
+  const char* 情況名[] = {"not read at the press, then mended", "another record changed", "the same record changed",
+                          "the file removed"};
+  using 進貨們 = std::vector<ds::進貨記錄>;
+  using 結款們 = std::vector<ds::結款記錄>;
+  const QByteArray 三月原 = readAll(三月);
+  struct 存檔 {
+    const char* 名;
+    QString 檔;
+    QString 款;  // the payment file the case starts from (the purchase saves: as SetUp wrote it)
+    std::function<void(進貨商窗&)> 先, 做;
+    // The file as the user's change leaves it, from the file given.
+    std::function<QByteArray(const QByteArray&)> 改;
+    std::function<QByteArray(const QByteArray&)> 他改別筆, 他改同欄;
+    std::function<void(進貨商窗&)> 查衝突;  // what the window shows after a conflict
+    bool 附加 = false;  // the change is an append: a file removed gets that record alone
+  };
+  const auto 改三月 = [](const QByteArray& b, const std::function<void(進貨們&)>& f) {
+    進貨們 r = ds::解讀進貨記錄(b).記錄;
+    f(r);
+    return ds::進貨記錄位元組(r);
+  };
+  const auto 改款 = [](const QByteArray& b, const std::function<void(結款們&)>& f) {
+    結款們 r = ds::解讀結款狀況(b).記錄;
+    f(r);
+    return ds::結款狀況位元組(r);
+  };
+  QString 款們;
+  for (int i = 0; i < 200; ++i) 款們 += u"%1,\"廠商%2\",1,\"\",\"\",35\r\n"_qs.arg(i % 11 + 1).arg(i);
+  const QString 甲商未結 = u"12,\"甲商\",0,\"\",\"\",35\r\n"_qs;
+  const auto 選三月末行 = [&](進貨商窗& w) {
+    列出(w);
+    w.進貨清單.ListIndex = 63;  // March's last line, 餅59
+    ASSERT_TRUE(w.選定進貨.has_value());
+    ASSERT_EQ(w.選定進貨->記錄.名稱, u"餅59"_qs);
+  };
+  const auto 三月末行量 = [&](const QByteArray& b, const QString& 量) {
+    進貨們 r = ds::解讀進貨記錄(b).記錄;
+    r[59].進貨量 = 量;
+    return ds::進貨記錄位元組(r);
+  };
+  const std::vector<存檔> 存檔們{
+      {"a listed March line deleted", 三月, 款們, 選三月末行,
+       [&](進貨商窗& w) {
+         env.answers({vbYes});  // the stock question then answered No
+         w.刪除鈕_MouseUp();
+       },
+       [&](const QByteArray& b) { return 改三月(b, [](進貨們& r) { r.erase(r.begin() + 59); }); },
+       [&](const QByteArray& b) { return 改三月(b, [](進貨們& r) { r[10].進貨量 = u"5"_qs; }); },
+       [&](const QByteArray& b) { return 三月末行量(b, u"8"_qs); },
+       [&](進貨商窗& w) {
+         w.進貨清單.ListIndex = 63;
+         ASSERT_TRUE(w.選定進貨.has_value());
+         EXPECT_EQ(w.選定進貨->記錄.進貨量, u"8"_qs);
+       }},
+      {"a listed March line changed", 三月, 款們,
+       [&](進貨商窗& w) {
+         選三月末行(w);
+         w.修改鈕_MouseUp();
+         ASSERT_TRUE(w.修改窗.visible());
+         w.改數量.Text = u"7"_qs;
+       },
+       [&](進貨商窗& w) {
+         // The stock question answered No.
+         w.修改確定_MouseDown();
+         w.修改確定_MouseUp();
+       },
+       [&](const QByteArray& b) {
+         return 改三月(b, [](進貨們& r) {
+           r[59].進貨量 = u"7"_qs;
+           r[59].金額 = u"35"_qs;
+         });
+       },
+       [&](const QByteArray& b) { return 改三月(b, [](進貨們& r) { r[10].進貨量 = u"5"_qs; }); },
+       [&](const QByteArray& b) { return 三月末行量(b, u"8"_qs); },
+       [&](進貨商窗& w) {
+         EXPECT_FALSE(w.修改窗.visible()) << "the line to choose again";
+         w.進貨清單.ListIndex = 63;
+         ASSERT_TRUE(w.選定進貨.has_value());
+         EXPECT_EQ(w.選定進貨->記錄.進貨量, u"8"_qs);
+       }},
+      {"a supplier's payment ticked", 結款, 甲商未結 + 款們, {},
+       [](進貨商窗& w) { w.已結選(1).Value = 1; },
+       [&](const QByteArray& b) {
+         return 改款(b, [](結款們& r) { r[0].結款 = u"1"_qs; });
+       },
+       [&](const QByteArray& b) { return 改款(b, [](結款們& r) { r[5].結款 = u"0"_qs; }); },
+       [&](const QByteArray& b) { return b.mid(b.indexOf('\n') + 1); },  // its record removed
+       [](進貨商窗& w) {
+         EXPECT_EQ(w.已結選(1).value(), 0) << "the boxes show the file";
+         EXPECT_EQ(w.未結選(1).value(), 1);
+       }},
+      {"a supplier's first payment ticked", 結款, 款們, {},
+       [](進貨商窗& w) { w.已結選(1).Value = 1; },
+       [](const QByteArray& b) { return b + ds::結款追加位元組(12, u"甲商"_qs, true); },
+       [&](const QByteArray& b) { return 改款(b, [](結款們& r) { r[5].結款 = u"0"_qs; }); },
+       [](const QByteArray& b) { return b + ds::結款追加位元組(12, u"甲商"_qs, false); },  // recorded unpaid
+       [](進貨商窗& w) {
+         EXPECT_EQ(w.已結選(1).value(), 0) << "the boxes show the file";
+         EXPECT_EQ(w.未結選(1).value(), 1);
+       },
+       true},
+  };
+  for (const 存檔& a : 存檔們) {
+    for (const 情況 c : {未讀後修復, 他改別筆, 他改同欄, 檔案刪除}) {
+      SCOPED_TRACE(std::string(a.名) + ", " + 情況名[c]);
+      寫檔(結款, a.款);
+      進貨商窗& w = 開啟();
+      if (a.先) a.先(w);
+      const QByteArray 讀時 = readAll(a.檔);
+      QByteArray 他 = 讀時;
+      if (c == 他改別筆) 他 = a.他改別筆(讀時);
+      if (c == 他改同欄) 他 = a.他改同欄(讀時);
+      if (c == 檔案刪除) {
+        ASSERT_TRUE(deleteFile(a.檔).ok);
+        他.clear();
+      } else {
+        // Written (again) by another program: the save reads the file.
+        ASSERT_TRUE(replaceFile(a.檔, 他).ok);
+      }
+      env.boxes.clear();
+      if (c == 未讀後修復) {
+        {
+          const 讀取故障中 f({a.檔}, k讀取故障例[0].故障);
+          a.做(w);
+        }
+        EXPECT_EQ(readAll(a.檔), 他) << "refused while it cannot be read";
+        ASSERT_FALSE(env.boxes.empty());
+        EXPECT_TRUE(無法讀取訊息(env.boxes.back().text, {a.檔})) << env.boxes.back().text.toStdString();
+        env.boxes.clear();
+      }
+      a.做(w);
+      if (c == 他改同欄) {
+        ASSERT_FALSE(env.boxes.empty());
+        bool 說了 = false;
+        for (const auto& b : env.boxes) 說了 = 說了 || b.text.contains(u"已經被其他程式變更"_qs);
+        EXPECT_TRUE(說了);
+        EXPECT_EQ(readAll(a.檔), 他) << "nothing stored over it";
+        a.查衝突(w);
+      } else {
+        for (const auto& b : env.boxes) {
+          EXPECT_FALSE(b.text.contains(u"已經被其他程式變更"_qs)) << b.text.toStdString();
+          EXPECT_NE(b.title, u"錯誤提示"_qs) << b.text.toStdString();
+        }
+        // A file removed is made again from what the window read and shows;
+        // a first payment appended makes the file of that record alone.
+        const QByteArray 起 = c != 檔案刪除 ? 他 : a.附加 ? QByteArray() : 讀時;
+        EXPECT_EQ(readAll(a.檔), a.改(起));
+      }
+      下一例();
+      ASSERT_TRUE(replaceFile(三月, 三月原).ok);
+    }
+  }
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // open or after 4 KiB, a read cut short, no memory): the window tells it
 // once, keeps the orders it showed, and no new order, change, pick-up,
 // deletion or headings save writes the file; once the file reads again the
-// very next press of the same action reads it and goes on. A file another
-// program wrote since the window's read is read again before it is written
-// over.
+// very next press of the same action reads it and goes on. A save over a
+// file another program wrote since the window's read puts the user's
+// change on the file as it is, or, where that program changed what the user
+// changed, stores nothing and shows the file.
 #include "repairs/repair_window.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,15 @@ class 維修無法讀取 : public 維修視窗基底 {
     return {readAll(ds::維修記錄檔), readAll(ds::簽收單格式檔), listFolder(ds::維修資料夾).join(u'|').toUtf8()};
   }
   QByteArray 格式檔;
+  // The headings file as SetUp writes it, with the first headings given
+  // instead, and other terms when given.
+  static QByteArray 格式檔含(const QStringList& 首, const QString& 條款 = QString(2500, u'條')) {
+    ds::簽收單格式 f;
+    f.標題 = {u"本店"_qs, u"電話"_qs, u"手機"_qs, u"傳真"_qs, u"地址"_qs};
+    for (int i = 0; i < 首.size(); ++i) f.標題[static_cast<size_t>(i)] = 首[i];
+    f.規定說明 = 條款;
+    return ds::簽收單格式內容(f);
+  }
   int 說幾次(const QString& 檔) const {
     int n = 0;
     for (const auto& b : env.boxes) n += 無法讀取訊息(b.text, {檔});
@@ -264,8 +274,10 @@ TEST_F(維修無法讀取, AChangeAfterAnotherProgramWroteTheFileKeepsWhatItWrot
 }
 
 // Receipt headings that cannot be read: told when the receipt page opens,
-// the page keeps the headings it shows, and saving them is refused; once
-// the file reads again, the next save stores the headings shown.
+// the page keeps the texts it shows, and saving them is refused; once the
+// file reads again, the next save stores the heading typed, and nothing
+// else of the file is lost: the shop's other four headings and its terms
+// stay as the file holds them, byte for byte.
 TEST_F(維修無法讀取, ReceiptHeadingsThatCannotBeReadAreNotSavedOver) {
   for (const 讀取故障例& 故障 : k讀取故障例) {
     SCOPED_TRACE(故障.名);
@@ -291,16 +303,174 @@ TEST_F(維修無法讀取, ReceiptHeadingsThatCannotBeReadAreNotSavedOver) {
     }
     EXPECT_TRUE(檔案() == 前);
     // Mended: the very next save reads the file again and stores the
-    // headings shown.
+    // heading typed over what the file holds.
     env.boxes.clear();
     shoptest::click(w.儲存標籤);
     EXPECT_TRUE(env.boxes.empty()) << env.boxes[0].text.toStdString();
     EXPECT_FALSE(w.儲存標籤.enabled());
-    const ds::簽收單格式讀取 存 = ds::讀取簽收單格式檔();
-    ASSERT_TRUE(存.格式.has_value());
-    EXPECT_EQ(存.筆數, 1u);
-    EXPECT_EQ(存.格式->標題[0], u"新店名"_qs);
-    EXPECT_EQ(存.格式->規定說明, w.規定說明.text());
+    EXPECT_EQ(readAll(ds::簽收單格式檔), 格式檔含({u"新店名"_qs}));
+    // The page shows the file as it now is.
+    EXPECT_EQ(w.格式標籤(1).caption(), u"電話"_qs);
+    EXPECT_EQ(w.規定說明.text(), QString(2500, u'條'));
+    下一例();
+    ASSERT_TRUE(replaceFile(ds::簽收單格式檔, 格式檔).ok);
+  }
+}
+
+// Each save of the orders over each way the file moved on since the window
+// read it: not read (a reload failed) and mended since, another program's
+// change of another order, of the very field the user changed, the file
+// removed. The change is stored at the very next press with nothing else
+// of the file lost, byte for byte, or, where the other program changed what
+// the user changed, nothing is stored, the user is told and the boards show
+// the file as it is.
+TEST_F(維修無法讀取, EachSaveOfAnOrderOverAFileThatMovedOnStoresTheChangeOrShowsTheFile) {
+  enum 情況 { 未讀後修復, 他改別筆, 他改同欄, 檔案刪除 };
+  const char* 情況名[] = {"not read, then mended", "another order changed", "the same field changed",
+                          "the file removed"};
+  using 訂單們 = std::vector<ds::維修記錄>;
+  const ds::維修記錄 新單{u"0"_qs,   u"陳大文"_qs, u"02"_qs,          QString(), u"相機"_qs, QString(), u"不對焦"_qs,
+                         QString(), u"2024年5月15日"_qs, QString(), QString(), QString(), QString()};
+  struct 存檔 {
+    const char* 名;
+    std::function<void(維修視窗&)> 做;
+    const char* 完成;                           // the title of the completion message
+    std::function<void(訂單們&)> 改;            // the change on the orders (none: a new order appended)
+    std::function<void(訂單們&)> 同欄;          // another program's change of the field changed
+  };
+  const std::vector<存檔> 存檔們{
+      {"marked repaired",
+       [&](維修視窗& w) {
+         開啟送修列(w, 1);
+         w.修好日期.Text = u"2024年5月15日"_qs;
+         w.修理位置.Text = u"櫃"_qs;
+         shoptest::click(w.修好儲存);
+       },
+       "完成提示",
+       [](訂單們& o) {
+         o[2].維修狀態 = u"1"_qs;
+         o[2].修好日期 = u"2024年5月15日"_qs;
+         o[2].維修費 = o[2].手續費 = u"0"_qs;
+         o[2].修理位置 = u"櫃"_qs;
+       },
+       [](訂單們& o) { o[2].修理位置 = u"別處"_qs; }},
+      {"modified",
+       [&](維修視窗& w) {
+         開啟送修列(w, 1);
+         shoptest::click(w.修改);
+         w.送修人.Text = u"改名"_qs;
+         shoptest::click(w.儲存修改);
+       },
+       "完成修改提示", [](訂單們& o) { o[2].送修人 = u"改名"_qs; }, [](訂單們& o) { o[2].送修人 = u"別名"_qs; }},
+      {"picked up",
+       [&](維修視窗& w) {
+         env.answers({vbYes});
+         shoptest::click(w.確定取走(0));
+       },
+       "完成提示", [](訂單們& o) { o[0].維修狀態 = u"2"_qs; }, [](訂單們& o) { o[0].維修狀態 = u"0"_qs; }},
+      {"deleted",
+       [&](維修視窗& w) {
+         開啟送修列(w, 1);
+         env.answers({vbYes});
+         shoptest::click(w.刪除);
+       },
+       "刪除完成提示", [](訂單們& o) { o.erase(o.begin() + 2); }, [](訂單們& o) { o[2].修理位置 = u"別處"_qs; }},
+      {"a new order",
+       [&](維修視窗& w) {
+         填新單(w);
+         shoptest::click(w.新增儲存);
+       },
+       "完成提示", nullptr, nullptr},
+  };
+  const 訂單們 原 = ds::解析維修記錄(訂單檔()).記錄;
+  ASSERT_EQ(原.size(), 40u);
+  for (const 存檔& a : 存檔們) {
+    for (const 情況 c : {未讀後修復, 他改別筆, 他改同欄, 檔案刪除}) {
+      if (c == 他改同欄 && !a.同欄) continue;  // an append changes no field
+      SCOPED_TRACE(std::string(a.名) + ", " + 情況名[c]);
+      維修視窗& w = 開啟();
+      ASSERT_EQ(w.維修筆數(), 40);
+      訂單們 他 = 原;  // the orders the file holds when the user presses
+      if (c == 未讀後修復) {
+        const 讀取故障中 f({ds::維修記錄檔}, k讀取故障例[0].故障);
+        w.讀取會員資料.Enabled = true;
+        env.advance(300);
+        ASSERT_TRUE(w.維修表.讀取.unreadable());
+        ASSERT_EQ(w.維修筆數(), 40) << "the orders shown stay";
+      } else if (c == 檔案刪除) {
+        ASSERT_TRUE(deleteFile(ds::維修記錄檔).ok);
+        他.clear();
+      } else {
+        if (c == 他改別筆) 他[10].備註 = u"他改"_qs;
+        else a.同欄(他);
+        ASSERT_TRUE(replaceFile(ds::維修記錄檔, ds::維修記錄內容(他, {})).ok);
+      }
+      const QByteArray 他寫 = readAll(ds::維修記錄檔);
+      env.boxes.clear();
+      a.做(w);
+      env.advance(300);
+      ASSERT_FALSE(env.boxes.empty());
+      if (c == 他改同欄) {
+        EXPECT_TRUE(env.boxes.back().text.contains(u"已經被其他程式變更"_qs)) << env.boxes.back().text.toStdString();
+        EXPECT_EQ(readAll(ds::維修記錄檔), 他寫) << "nothing stored over it";
+        EXPECT_TRUE(w.維修表.記錄 == 他) << "the window shows the file as it is";
+      } else {
+        EXPECT_EQ(env.boxes.back().title, QString::fromUtf8(a.完成)) << env.boxes.back().text.toStdString();
+        QByteArray 期望;
+        if (a.改) {
+          訂單們 後 = c == 檔案刪除 ? 原 : 他;  // a file removed is made from the window's orders
+          a.改(後);
+          期望 = ds::維修記錄內容(後, {});
+        } else {
+          期望 = 他寫 + ds::新維修記錄(新單);
+        }
+        EXPECT_EQ(readAll(ds::維修記錄檔), 期望);
+        EXPECT_TRUE(w.維修表.記錄 == ds::讀取維修記錄檔().記錄) << "the boards show the file";
+      }
+      下一例();
+      ASSERT_TRUE(replaceFile(ds::維修記錄檔, 訂單檔()).ok);
+    }
+  }
+}
+
+// The receipt headings' save over each way the file moved on since the page
+// read it: only the heading typed is the user's; the rest stays the file's.
+TEST_F(維修無法讀取, TheHeadingsSaveOverAFileThatMovedOnStoresTheHeadingTypedOrShowsTheFile) {
+  enum 情況 { 未讀後修復, 他改別欄, 他改同欄, 檔案刪除 };
+  const char* 情況名[] = {"not read, then mended", "the terms changed", "the same heading changed",
+                          "the file removed"};
+  const QString 他條款 = u"一、他的條款\r\n二、保固"_qs;
+  for (const 情況 c : {未讀後修復, 他改別欄, 他改同欄, 檔案刪除}) {
+    SCOPED_TRACE(情況名[c]);
+    維修視窗& w = 開啟();
+    shoptest::click(w.新增維修);
+    {
+      讀取故障中 f({ds::簽收單格式檔}, k讀取故障例[0].故障);
+      if (c != 未讀後修復) f.停止();
+      shoptest::click(w.列印鈕);
+    }
+    w.格式標籤_Click(0);
+    w.修改區.Text = u"新店名"_qs;
+    bool 寫了 = true;
+    if (c == 他改別欄) 寫了 = replaceFile(ds::簽收單格式檔, 格式檔含({}, 他條款)).ok;
+    if (c == 他改同欄) 寫了 = replaceFile(ds::簽收單格式檔, 格式檔含({u"他店"_qs})).ok;
+    if (c == 檔案刪除) 寫了 = deleteFile(ds::簽收單格式檔).ok;
+    ASSERT_TRUE(寫了);
+    const QByteArray 他寫 = readAll(ds::簽收單格式檔);
+    env.boxes.clear();
+    shoptest::click(w.儲存標籤);
+    if (c == 他改同欄) {
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_TRUE(env.boxes[0].text.contains(u"已經被其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+      EXPECT_EQ(readAll(ds::簽收單格式檔), 他寫);
+      EXPECT_EQ(w.格式標籤(0).caption(), u"他店"_qs) << "the page shows the file as it is";
+      EXPECT_TRUE(w.儲存標籤.enabled()) << "the edit to make again";
+    } else {
+      EXPECT_TRUE(env.boxes.empty()) << env.boxes[0].text.toStdString();
+      EXPECT_EQ(readAll(ds::簽收單格式檔), 格式檔含({u"新店名"_qs}, c == 他改別欄 ? 他條款 : QString(2500, u'條')));
+      EXPECT_EQ(w.規定說明.text(), c == 他改別欄 ? 他條款 : QString(2500, u'條'));
+      EXPECT_FALSE(w.儲存標籤.enabled());
+    }
     下一例();
     ASSERT_TRUE(replaceFile(ds::簽收單格式檔, 格式檔).ok);
   }

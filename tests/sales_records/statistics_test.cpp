@@ -259,11 +259,14 @@ TEST_F(統計測試, AnalysisFileSavedWholeOtherYearsKept) {
   r.列[2].金額[11] = u"1.50"_qs;
   r.列[2].金額[10] = QString();  // an emptied box is stored as 0
   r.列[3].名稱 = u"廣告"_qs;
-  for (int 次 = 0; 次 < 2; ++次) ASSERT_EQ(儲存收支分析(u"2009年"_qs, r.列), 收支儲存::完成);
-  QString 期望 = 收支行("2008年", "1", "進貨", "12.5") + 收支行("2007年", "9", "雜", "0");
+  for (int 次 = 0; 次 < 2; ++次) ASSERT_EQ(儲存收支分析(u"2009年"_qs, r.列, r.所讀), ds::存檔結果::已儲存);
+  // The stored row where it was, the rows the year had none of after the
+  // file's records.
+  QString 期望 = 收支行("2008年", "1", "進貨", "12.5") + 收支行("2009年", "2", "舊", "7") + 收支行("2007年", "9", "雜", "0");
   const char* 名[] = {"進貨金額", "舊", "員工薪資", "廣告", "自訂項目", "自訂項目", "自訂項目", "自訂項目"};
   for (int k = 0; k < 8; ++k) {
-    QString 行文 = 收支行("2009年", QByteArray::number(k + 1).constData(), 名[k], k == 1 ? "7" : "0");
+    if (k == 1) continue;
+    QString 行文 = 收支行("2009年", QByteArray::number(k + 1).constData(), 名[k], "0");
     if (k == 2) 行文.replace(u"\"0\",\"0\",42"_qs, u"\"0\",\"1.5\",42"_qs);
     期望 += 行文;
   }
@@ -274,10 +277,10 @@ TEST_F(統計測試, AnalysisFileSavedWholeOtherYearsKept) {
 TEST_F(統計測試, DamagedAnalysisFileIsReportedAndNeverRewritten) {
   const QString 壞 = 收支行("2008年", "1", "進貨", "5") + u"\"2009年\",\"1\"\r\n"_qs;
   寫入(收支分析檔, 壞);
-  const 收支讀取 r = 讀取收支分析(u"2008年"_qs);
+  收支讀取 r = 讀取收支分析(u"2008年"_qs);
   EXPECT_TRUE(r.損壞);
   EXPECT_EQ(r.列[0].名稱, u"進貨"_qs);  // what came before the damage
-  EXPECT_EQ(儲存收支分析(u"2008年"_qs, r.列), 收支儲存::檔案損壞);
+  EXPECT_EQ(儲存收支分析(u"2008年"_qs, r.列, r.所讀), ds::存檔結果::損壞);
   EXPECT_EQ(檔案文字(), 壞);
 }
 

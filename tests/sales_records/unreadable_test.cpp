@@ -429,24 +429,26 @@ TEST_F(無法讀取視窗, StatisticsNameTheMonthsTheyLeftOutAndTheAnalysisIsNot
       ASSERT_EQ(env.boxes.size(), 1u);
       EXPECT_TRUE(無法讀取訊息(env.boxes[0].text, {收支分析檔}));
     }
-    // The file reads again, but holds rows of the year the window did not
-    // show: they are not written over. The year is read again and shown,
-    // the user told, and the edit left to repeat.
-    env.boxes.clear();
-    w.儲存分析.onClick();
-    ASSERT_EQ(env.boxes.size(), 1u);
-    EXPECT_TRUE(env.boxes[0].text.contains(u"已經被其他程式變更"_qs)) << env.boxes[0].text.toStdString();
-    EXPECT_TRUE(env.boxes[0].text.contains(收支分析檔));
-    EXPECT_EQ(readAll(收支分析檔), 分析位元組);
-    EXPECT_EQ(w.收支格(1, 1).text(), u"123456789"_qs);
-    EXPECT_EQ(w.月收入(3).caption(), u"1800"_qs) << "the year read whole";
-    EXPECT_FALSE(w.分析附註.visible());
-    // The next save stores the rows shown.
+    // The file reads again and holds rows of the year the window did not
+    // show (it showed the default rows): the very next press stores what
+    // was typed over them, and nothing else of the file changes.
+    QByteArray 存後 = 分析位元組;
+    const QByteArray 原列 = cp950::encode(u"\"2024年\",\"1\",\"項目1\",\"123456789\""_qs);
+    存後.replace(存後.indexOf(原列), 原列.size(), cp950::encode(u"\"2024年\",\"1\",\"項目1\",\"5\""_qs));
     env.boxes.clear();
     w.儲存分析.onClick();
     ASSERT_EQ(env.boxes.size(), 1u);
     EXPECT_EQ(env.boxes[0].text, u"完成 結算表格儲存"_qs);
-    EXPECT_EQ(readAll(收支分析檔), 分析位元組) << "the same rows, each once";
+    EXPECT_EQ(readAll(收支分析檔), 存後);
+    EXPECT_EQ(w.收支格(1, 1).text(), u"5"_qs);
+    EXPECT_EQ(w.收支格(1, 2).text(), u"123456789"_qs) << "the rows as the file now holds them";
+    EXPECT_EQ(w.自訂標籤(0).caption(), u"項目1"_qs);
+    // The next save stores the rows shown, each once.
+    env.boxes.clear();
+    w.儲存分析.onClick();
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, u"完成 結算表格儲存"_qs);
+    EXPECT_EQ(readAll(收支分析檔), 存後) << "the same rows, each once";
     // The same year picked again in each window reads it whole.
     env.boxes.clear();
     分析年();
@@ -599,10 +601,11 @@ TEST_F(無法讀取視窗, TheAnalysisSaveReadsTheFileAgainOnceItIsMended) {
   }
 }
 
-// Another program writes the analysis file after the window read it: rows
-// of other years it wrote are kept by the save; rows of the window's year
-// it wrote are not written over: the window reads them again, shows them
-// and says so.
+// Another program writes the analysis file after the window read it: what
+// it wrote is kept by the save, rows of other years and of the window's
+// year alike, and what the user typed goes on it; where it wrote the very
+// amount the user changed, nothing is stored: the window shows the file as
+// it is, says so, and the edit is the user's to repeat.
 TEST_F(無法讀取視窗, TheAnalysisSaveKeepsWhatAnotherProgramWrote) {
   makeFolder(u"\\月結資料"_qs);
   auto 列 = [](const QString& 年, int k, const QString& 值) {
@@ -610,29 +613,51 @@ TEST_F(無法讀取視窗, TheAnalysisSaveKeepsWhatAnotherProgramWrote) {
     for (int m = 0; m < 12; ++m) s += u",\""_qs + 值 + u"\""_qs;
     return s + u",42\r\n"_qs;
   };
-  for (const bool 本年 : {false, true}) {
-    SCOPED_TRACE(本年 ? "the window's year changed" : "another year added");
-    寫入(收支分析檔, 列(u"2024年"_qs, 1, u"1"_qs));
+  enum 他寫 { 別年, 本年別列, 同一格, 刪除 };
+  for (const 他寫 c : {別年, 本年別列, 同一格, 刪除}) {
+    SCOPED_TRACE(c == 別年       ? "another year added"
+                 : c == 本年別列 ? "another row of the year changed"
+                 : c == 同一格   ? "the same amount"
+                                 : "the file removed");
+    寫入(收支分析檔, 列(u"2024年"_qs, 1, u"1"_qs) + 列(u"2024年"_qs, 3, u"3"_qs));
     查詢記錄& w = 開啟();
     w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
     ASSERT_EQ(w.收支格(1, 1).text(), u"1"_qs);
     w.收支格(3, 3).Text = u"33"_qs;
     // The other program's write.
-    const QString 他 = 本年 ? 列(u"2024年"_qs, 1, u"9"_qs) : 列(u"2024年"_qs, 1, u"1"_qs) + 列(u"2019年"_qs, 2, u"5"_qs);
-    寫入(收支分析檔, 他);
+    const QString 他 = c == 別年     ? 列(u"2024年"_qs, 1, u"1"_qs) + 列(u"2024年"_qs, 3, u"3"_qs) + 列(u"2019年"_qs, 2, u"5"_qs)
+                       : c == 本年別列 ? 列(u"2024年"_qs, 1, u"9"_qs) + 列(u"2024年"_qs, 3, u"3"_qs)
+                       : c == 同一格   ? 列(u"2024年"_qs, 1, u"1"_qs) + 列(u"2024年"_qs, 3, u"4"_qs)
+                                       : QString();
+    if (c == 刪除)
+      deleteFile(收支分析檔);
+    else
+      寫入(收支分析檔, 他);
     const QByteArray 他位元組 = readAll(收支分析檔);
     env.boxes.clear();
     w.儲存分析.onClick();
     ASSERT_EQ(env.boxes.size(), 1u);
-    if (本年) {
+    if (c == 同一格) {
       EXPECT_TRUE(env.boxes[0].text.contains(u"已經被其他程式變更"_qs)) << env.boxes[0].text.toStdString();
       EXPECT_EQ(readAll(收支分析檔), 他位元組) << "nothing written over it";
-      EXPECT_EQ(w.收支格(1, 1).text(), u"9"_qs) << "the window shows what was written";
-      EXPECT_EQ(w.收支格(3, 3).text(), u"0"_qs) << "the edit left to repeat";
+      EXPECT_EQ(w.收支格(3, 3).text(), u"4"_qs) << "the window shows what was written, the edit to repeat";
     } else {
       EXPECT_EQ(env.boxes[0].text, u"完成 結算表格儲存"_qs);
-      EXPECT_EQ(讀取收支分析(u"2019年"_qs).列[1].金額[0], u"5"_qs) << "the other program's year kept";
-      EXPECT_EQ(讀取收支分析(u"2024年"_qs).列[2].金額[2], u"33"_qs);
+      // Exact bytes: the other program's rows as it wrote them, the typed
+      // amount on row 3, the rows the year had none of after them.
+      QString 第三 = u"\"2024年\",\"3\",\"項目\",\"3\",\"3\",\"33\""_qs;
+      for (int m = 3; m < 12; ++m) 第三 += u",\"3\""_qs;
+      // (A file removed is written from what the window read and shows.)
+      QString 期望 = c == 刪除 ? 列(u"2024年"_qs, 1, u"1"_qs) + 列(u"2024年"_qs, 3, u"3"_qs) : 他;
+      期望.replace(列(u"2024年"_qs, 3, u"3"_qs), 第三 + u",42\r\n"_qs);
+      for (const int k : {2, 4, 5, 6, 7, 8}) {
+        期望 += u"\"2024年\",\""_qs + QString::number(k) + u"\",\""_qs + (k == 2 ? u"房租水電"_qs : u"自訂項目"_qs) + u"\""_qs;
+        for (int m = 0; m < 12; ++m) 期望 += u",\"0\""_qs;
+        期望 += u",42\r\n"_qs;
+      }
+      EXPECT_EQ(cp950::decode(readAll(收支分析檔)), 期望);
+      EXPECT_EQ(w.收支格(1, 1).text(), c == 本年別列 ? u"9"_qs : u"1"_qs) << "the window shows the file as it now is";
+      EXPECT_EQ(w.收支格(3, 3).text(), u"33"_qs);
     }
     下一例();
   }
