@@ -200,19 +200,29 @@ void 查詢記錄::連接分析() {
     // as read, so that the save still tells the user's change from the
     // file's.
     const bool 重讀同年 = 統計載入完成 && 分析年.text() == 載入年份 && 分析年.text() != 分析年.tag();
-    const 收支表 已打 = 目前收支(), 原列 = 載入收支;
+    const 收支表 已打 = 目前收支();
+    const 收支表 原列 = 年度收支列(收支基準.記錄, 載入年份);
     載入統計();
     if (!重讀同年 || !統計載入完成 || 載入年份 != 分析年.text()) return;
-    auto 同列 = [](const 收支列& a, const 收支列& b) { return a.名稱 == b.名稱 && a.金額 == b.金額; };
-    if (std::equal(已打.begin(), 已打.end(), 原列.begin(), 同列)) return;
+    // What the user typed over the rows as first read goes on the rows as
+    // read now; the rest shows the file.
+    bool 有 = false;
     for (int k = 1; k <= 8; ++k) {
       const 收支列& r = 已打[static_cast<size_t>(k - 1)];
-      自訂標籤(k - 1).Caption = r.名稱;
-      for (int i = 1; i <= 12; ++i)
-        if (收支格(k, i).text() != r.金額[static_cast<size_t>(i - 1)]) 收支格(k, i).Text = r.金額[static_cast<size_t>(i - 1)];
+      const 收支列& o = 原列[static_cast<size_t>(k - 1)];
+      if (r.名稱 != o.名稱) {
+        自訂標籤(k - 1).Caption = r.名稱;
+        有 = true;
+      }
+      for (int i = 1; i <= 12; ++i) {
+        const QString& v = r.金額[static_cast<size_t>(i - 1)];
+        if (v != o.金額[static_cast<size_t>(i - 1)] && 收支格(k, i).text() != v) {
+          收支格(k, i).Text = v;
+          有 = true;
+        }
+      }
     }
-    載入收支 = 原列;
-    呼叫計算();
+    if (有) 呼叫計算();
   };
   儲存分析.onClick = [this] { 儲存分析_Click(); };
   for (int k = 1; k <= 8; ++k) {

@@ -260,6 +260,8 @@ TEST_F(儲存變更測試, 準備的變更只存在準備時的檔案上) {
   寫入(檔, QStringLiteral("\"a\",\"7\",\"x\"\r\n"));
   EXPECT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), 變更), 存檔結果::衝突);
   EXPECT_EQ(文(基準.記錄), QStringLiteral("a,7,x"));
+}
+
 // A window that showed the design's texts in place of a file it could not
 // read (or that was not there): once the file reads, only what was typed
 // goes on it; a record of them the file does not hold is stored as shown.
