@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "platform/windows/windows.h"
+#include "ui_common/delivery_note_layout.h"
 #include "ui_common/designer_paper.h"
+#include "ui_common/print_fit.h"
 #include "ui_common/print_page.h"
 
 namespace monthly_accounts {
@@ -95,12 +97,17 @@ class 對帳單頁 {
   void 列印預覽();
   void 確定列印();
   void 紙張調整();
-  // Lays the page from row 本頁起始列 out; 下頁起始列 becomes its last row.
-  // True when rows of the table remain after it. 紙張高度 (above 0 when the
-  // page is laid out for a sheet, shown or printed) is the printable height
-  // of the sheet, in the page's own twips (larger than the sheet's where
-  // the page is printed smaller).
-  bool 排列本頁(ui_common::列印頁& 頁面, int 紙張高度 = 0);
+  // The table's settings as the toolbar gives them, its anchor where it
+  // stands on the paper picture.
+  ui_common::出貨表格式 表格格式() const;
+  // Where the table stands on the design and the line that ends its pages.
+  ui_common::表格版位 表格位置() const;
+  // Lays the page from row 本頁起始列 out with its table where 法 places it
+  // and its rows ending at 法's line and sheet (法.紙, above 0 when the page
+  // is laid out for a sheet, shown or printed: the printable height in the
+  // page's own twips); 下頁起始列 becomes its last row. True when rows of
+  // the table remain after it.
+  bool 排列本頁(ui_common::列印頁& 頁面, const ui_common::表格排法& 法);
   // The labels in use as they print: font, colour, place and caption.
   void 排列標籤(ui_common::列印頁& 頁面) const;
   // The page from row 本頁起始列 as it prints on the printable area 紙:
@@ -109,7 +116,7 @@ class 對帳單頁 {
   struct 紙上頁 {
     bool 有下頁 = false;  // rows of the table remain after it
     double 比 = 1;        // the scale it is drawn at
-    int 紙張高度 = 0;     // the height its rows were laid out to
+    ui_common::表格排法 法;  // where its table stood and its rows ended
     size_t 標籤數 = 0;    // its first operations, the labels
   };
   紙上頁 排列紙上頁(ui_common::列印頁& 頁面, const platform::PageGeometry& 紙);

@@ -4,6 +4,7 @@
 // page where the printer's sheet ends it, so that the pages shown are the
 // pages printed.
 #include <algorithm>
+#include <tuple>
 
 #include "data_store/text.h"
 #include "monthly_accounts/statement.h"
@@ -106,13 +107,7 @@ std::vector<QStringList> 對帳單頁::本頁欄(int 首, int 末, bool 備註) 
   return 欄;
 }
 
-bool 對帳單頁::排列本頁(ui_common::列印頁& 頁面, int 紙張高度) {
-  頁面.首列 = 本頁起始列;
-  // No column ticked: the page shows its labels only.
-  if (對帳末欄 < 0 || 對帳資料表.size() < static_cast<size_t>(對帳末列) + 1) {
-    下頁起始列 = 對帳末列;
-    return false;
-  }
+ui_common::出貨表格式 對帳單頁::表格格式() const {
   ui_common::出貨表格式 v;
   v.表格上 = 列印位置.top();
   v.表格左 = 列印位置.left();
@@ -123,13 +118,41 @@ bool 對帳單頁::排列本頁(ui_common::列印頁& 頁面, int 紙張高度) 
   v.備註 = 備註狀態.value() == 1;
   v.總計 = 總計狀態.value() == 1;
   v.文字大小 = 整數(Val(文字大小.text()));
+  return v;
+}
+
+ui_common::表格版位 對帳單頁::表格位置() const {
+  const ui_common::出貨表格式 v = 表格格式();
+  ui_common::表格版位 位;
+  位.左 = v.表格左;
+  位.頂 = v.表格上;
+  std::tie(位.紙寬, 位.紙高) = 頁.紙張尺寸();
   // A row after the headings goes on the page while its top lies at least
   // 240 above the page's end: the page-end line, or in landscape 600 above
-  // the paper's bottom. Every page takes at least one row.
-  // Laid out for a sheet (shown or printed), the page also ends early
-  // enough that its last row, its total line and its bottom rule stay on
-  // the sheet's printable part.
-  const int 底 = 頁.頁底() - 240;
+  // the paper's bottom. The second row's top lies the headings' gap and
+  // two rows below the cells' top.
+  位.線 = std::max(1, 頁.頁底() - 240);
+  位.兩列 = 45 + v.標題距離 + 2 * (ui_common::表格行高(v.文字大小) + v.上下距離);
+  return 位;
+}
+
+bool 對帳單頁::排列本頁(ui_common::列印頁& 頁面, const ui_common::表格排法& 法) {
+  頁面.首列 = 本頁起始列;
+  // No column ticked: the page shows its labels only.
+  if (對帳末欄 < 0 || 對帳資料表.size() < static_cast<size_t>(對帳末列) + 1) {
+    下頁起始列 = 對帳末列;
+    return false;
+  }
+  ui_common::出貨表格式 v = 表格格式();
+  v.表格上 = 法.頂;
+  v.表格左 = 法.左;
+  // A row after the headings goes on the page while its top lies at the
+  // line at the latest (as it holds for the table where it stands). Every
+  // page takes at least one row. Laid out for a sheet (shown or printed),
+  // the page also ends early enough that its last row, its total line and
+  // its bottom rule stay on the sheet's printable part.
+  const int 底 = 法.線;
+  const int 紙張高度 = 法.紙;
   const int 行 = ui_common::表格行高(v.文字大小) + v.上下距離;
   // The page ends at 底 at the latest: rows beyond what can reach it are
   // not handed to the layout (a long statement would otherwise copy all
@@ -173,21 +196,19 @@ PageGeometry 對帳單頁::紙上範圍() {
 對帳單頁::紙上頁 對帳單頁::排列紙上頁(ui_common::列印頁& 頁面, const PageGeometry& 紙) {
   // The page as a whole, labels and table, drawn smaller where it is wider
   // (or taller) than the sheet prints; its rows then end on the sheet at
-  // that scale.
-  // A table moved down from its first place pages its rows as it does
-  // there, and the page, grown by the move, is drawn smaller with it.
+  // that scale. A table moved from its first place pages its rows as it
+  // does there, and the page is drawn smaller with the move.
   紙上頁 r;
-  const int 下移 = std::max(0, 列印位置.top() - ui_common::表格起始上);
   r.比 = ui_common::排入可印範圍(
-      [&](double 比) -> std::vector<PrintOp>& {
+      [&](const ui_common::表格排法& 法) -> std::vector<PrintOp>& {
         頁面 = ui_common::列印頁{};
         排列標籤(頁面);
         r.標籤數 = 頁面.內容.size();
-        r.紙張高度 = ui_common::可用長度(紙.height, 比, 下移);
-        r.有下頁 = 排列本頁(頁面, r.紙張高度);
+        r.法 = 法;
+        r.有下頁 = 排列本頁(頁面, 法);
         return 頁面.內容;
       },
-      紙.width, 紙.height, 下移);
+      表格位置(), 紙.width, 紙.height);
   return r;
 }
 
@@ -195,12 +216,12 @@ void 對帳單頁::顯示本頁() {
   // The page shown holds the rows its printed sheet holds: it is laid out
   // as it prints on the queue's paper, and drawn at its design size (the
   // labels are the paper picture's own controls): as laid out where it
-  // prints at that size, else laid out again at it to the same height.
+  // prints at that size, else laid out again at it to the same rows.
   ui_common::列印頁 頁面;
   const 紙上頁 r = 排列紙上頁(頁面, 紙上範圍());
   if (r.比 < 1) {
     頁面 = ui_common::列印頁{};
-    排列本頁(頁面, r.紙張高度);
+    排列本頁(頁面, r.法);
   } else {
     頁面.內容.erase(頁面.內容.begin(), 頁面.內容.begin() + static_cast<std::ptrdiff_t>(r.標籤數));
   }

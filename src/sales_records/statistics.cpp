@@ -602,35 +602,48 @@ std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版,
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
     ops.push_back(op);
   };
-  const int x0 = 版.錨左 + 90, y0 = 版.錨頂 + 45;
-  const int 底 = y0 + (列數 + 1) * h;
-  int x = x0;
-  for (int k = 0; k <= 欄數; ++k) {
-    if (k > 0) x += 120;
-    int W = 0;
-    for (int i = 0; i <= 列數; ++i) {
-      const QString v = 格(i, k);
-      if (!v.isEmpty()) {
-        platform::PrintOp op;
-        op.kind = platform::PrintOp::Kind::Text;
-        op.x1 = x;
-        op.y1 = y0 + i * h;
-        op.text = v;
-        op.font = 字;
-        op.font.bold = i == 0;
-        ops.push_back(op);
-      }
-      W = std::max(W, 量寬(v));
-    }
-    x += W + (k == 0 ? 60 : 120);
-    if (k == 0) 線(x0 - 90, y0 - 45, x0 - 90, 底 - 45);
-    線(x, y0 - 45, x, 底 - 45);
-  }
-  for (int i = 0; i <= 列數 + 1; ++i) 線(x0 - 90, y0 + i * h - 45, x, y0 + i * h - 45);
-
-  // Past the printable area: the whole page drawn smaller about its origin,
-  // the anchor's place with it, so that the table stays on the sheet.
-  ui_common::縮入可印範圍(ops, 版.可寬, 版.可高);
+  // The one page, its table where it stands on the paper picture; past the
+  // printable area the whole page is drawn smaller about its origin, the
+  // anchor's place with it, so that the table stays on the sheet.
+  ui_common::表格版位 位;
+  位.左 = 版.錨左;
+  位.頂 = 版.錨頂;
+  位.紙寬 = 版.紙寬;
+  位.紙高 = 版.紙高;
+  // The page's rows do not depend on the scale: it is laid out once.
+  bool 已排 = false;
+  ui_common::排入可印範圍(
+      [&](const ui_common::表格排法& 法) -> std::vector<platform::PrintOp>& {
+        if (已排) return ops;
+        已排 = true;
+        const int x0 = 法.左 + 90, y0 = 法.頂 + 45;
+        const int 底 = y0 + (列數 + 1) * h;
+        int x = x0;
+        for (int k = 0; k <= 欄數; ++k) {
+          if (k > 0) x += 120;
+          int W = 0;
+          for (int i = 0; i <= 列數; ++i) {
+            const QString v = 格(i, k);
+            if (!v.isEmpty()) {
+              platform::PrintOp op;
+              op.kind = platform::PrintOp::Kind::Text;
+              op.x1 = x;
+              op.y1 = y0 + i * h;
+              op.text = v;
+              op.font = 字;
+              op.font.bold = i == 0;
+              ops.push_back(op);
+            }
+            W = std::max(W, 量寬(v));
+          }
+          x += W + (k == 0 ? 60 : 120);
+          if (k == 0) 線(x0 - 90, y0 - 45, x0 - 90, 底 - 45);
+          線(x, y0 - 45, x, 底 - 45);
+        }
+        for (int i = 0; i <= 列數 + 1; ++i) 線(x0 - 90, y0 + i * h - 45, x, y0 + i * h - 45);
+        return ops;
+      },
+      位, 版.可寬, 版.可高);
   return ops;
 }
 

@@ -179,13 +179,15 @@ std::pair<int, int> 紙張尺寸(int 紙張, bool 橫向);
 // The table is one page: when it reaches past the printable width or
 // height (可寬, 可高; 0 no limit), the whole page (texts, rows, rules and
 // the anchor's place) is drawn smaller about its origin, at the one scale
-// that fits both.
+// that fits both. An anchor past the paper picture as printed (紙寬, 紙高;
+// 0 no limit) is brought onto it, as for every moved table.
 struct 統計列印版面 {
   const std::vector<QStringList>* 表 = nullptr;
   bool 直排 = false;
   int 錨左 = 240, 錨頂 = 240;
   double 字級 = 10;
   int 可寬 = 0, 可高 = 0;
+  int 紙寬 = 0, 紙高 = 0;
 };
 std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版面, const std::function<int(const QString&)>& 量寬);
 

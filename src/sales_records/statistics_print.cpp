@@ -2,6 +2,8 @@
 // in the work area with the table's anchor, a print bar (options, print,
 // close) and an options panel (orientation, paper, copies). The preview and
 // the paper replay one laid-out list of printer operations.
+#include <tuple>
+
 #include "platform/core/values.h"
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
@@ -173,6 +175,11 @@ std::optional<統計列印版面> 版面(const 查詢記錄& w) {
   v.直排 = !w.每月直表.visible();
   v.錨左 = w.列印位置.left();
   v.錨頂 = w.列印位置.top();
+  // The paper picture the anchor stands on.
+  int 紙張 = 0;
+  for (int i = 0; i <= 2; ++i)
+    if (w.紙張大小(i).value()) 紙張 = i;
+  std::tie(v.紙寬, v.紙高) = 紙張尺寸(紙張, w.列印方向(1).value());
   v.字級 = Val(w.文字大小.text());
   // The one page is the printable area of the printer's paper in the
   // chosen orientation (the paper picked here only sizes the picture).

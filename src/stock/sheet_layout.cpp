@@ -129,28 +129,29 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
 }  // namespace
 
 盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬) {
-  // Drawn smaller about the page's origin where the page is wider (or
-  // taller) than the paper prints; the page end then stands where the
-  // smaller rows reach the paper's, but never past the design's line.
-  // A table moved further down keeps the rows the paper gives it at its
-  // first place, and stops at the design's line as designed where that
-  // leaves it a row; a line its first row already passes stands under its
-  // top and ends nothing. The page grows by the move and, the anchor's
-  // offset with it, is drawn smaller as a whole: on a paper shorter than
-  // the design a table moved down still gets pages of rows on the sheet,
-  // not a row a sheet below it.
-  const int 線 = std::max(v.設計末, v.頁末);
-  const int 移 = std::max(0, v.錨頂 - 起始錨頂);
-  const bool 線在首列上 = v.錨頂 + 45 + 2 * 盤點列高(v.字級) + v.頁尾保留 > 線;
+  // The table where it stands on the paper picture, paged by the rule of
+  // every moved table: the rows the paper gives it at its first place, no
+  // further than the design's line where that leaves it two rows (the
+  // header's row, a lot row, the footer's reserve), the whole page drawn
+  // smaller about its origin where it is wider or taller than the paper
+  // prints.
+  ui_common::表格版位 位;
+  位.左 = v.錨左;
+  位.頂 = v.錨頂;
+  位.紙寬 = v.紙寬;
+  位.紙高 = v.紙高;
+  位.線 = std::max(v.設計末, v.頁末);
+  位.兩列 = 45 + 2 * 盤點列高(v.字級) + v.頁尾保留;
   盤點頁 p;
   ui_common::排入可印範圍(
-      [&](double 比) -> std::vector<platform::PrintOp>& {
-        const int 末 = 線在首列上 ? std::min(線, ui_common::可用長度(v.頁末, 比)) + 移
-                                  : std::min(線, ui_common::可用長度(v.頁末, 比, 移));
-        p = 排設計頁(表, 首列, v, 末, 量寬);
+      [&](const ui_common::表格排法& 法) -> std::vector<platform::PrintOp>& {
+        盤點版面 在 = v;
+        在.錨左 = 法.左;
+        在.錨頂 = 法.頂;
+        p = 排設計頁(表, 首列, 在, 法.紙 > 0 ? std::min(法.線, 法.紙) : 法.線, 量寬);
         return p.頁.內容;
       },
-      v.可寬, v.可高, 移);
+      位, v.可寬, v.可高, v.頁末);
   return p;
 }
 

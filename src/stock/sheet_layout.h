@@ -34,12 +34,10 @@ inline const QString 盤點頁尾 =
 // Row height of a text size (9 to 12 points).
 int 盤點列高(int 字級);
 
-// The table anchor's top when the print page opens.
-inline constexpr int 起始錨頂 = 240;
-
 // Where and how a page is laid out.
 struct 盤點版面 {
   int 錨左 = 240, 錨頂 = 240;  // the table anchor on the paper
+  int 紙寬 = 0, 紙高 = 0;      // the paper picture as printed (0: no limit)
   // A page ends with the row that passes 頁末: the design's last-row line,
   // or on paper the printable height where that comes first (less room for
   // the footer under the last row).
@@ -69,9 +67,11 @@ using 量寬函式 = std::function<int(const QString& 文字, bool 粗)>;
 // holds at least one lot row after its header, so paging always ends. The
 // footer goes under the table of every page when asked for. A page that
 // reaches past the printable area is drawn smaller as a whole. A table
-// moved lower than its first place (起始錨頂) holds the rows it holds
-// there, as far as the design's line allows when it starts above the line:
-// its page grows by the move and is drawn smaller with it.
+// moved from its first place is placed and paged by the rule of every
+// moved table (ui_common::排入可印範圍): brought onto the paper picture, it
+// holds the rows it holds at its first place, as far as the design's line
+// allows where that leaves it two rows; its page grows by the move and is
+// drawn smaller with it.
 盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬);
 
 // Every page from the first, as 排盤點頁 pages them one after another.

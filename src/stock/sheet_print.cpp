@@ -3,6 +3,8 @@
 // preview and the printer replay the page that 排盤點頁 lays out, ended at
 // the same place: the last-row line (on a landscape page, where the line is
 // not shown, the paper's height - 600), never below the printable height.
+#include <tuple>
+
 #include "stock/stock_window.h"
 
 namespace stock {
@@ -83,7 +85,8 @@ void 庫存管理::紙張調整() {
   // ends 600 twips above the paper's bottom. Neither runs past what the
   // printer can print.
   const bool 橫 = 列印方向(1).value();
-  const int 設計 = std::max(1, 橫 ? ui_common::紙張尺寸(選中(紙張大小, 3), true).second - 600 : 列印底線.y1());
+  std::tie(v.紙寬, v.紙高) = ui_common::紙張尺寸(選中(紙張大小, 3), 橫);
+  const int 設計 = std::max(1, 橫 ? v.紙高 - 600 : 列印底線.y1());
   Printer.Orientation = 橫 ? 2 : 1;
   // The printable area, asked once: the page ends on its height and is
   // drawn smaller where it is wider than the paper prints.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
 #include "data_store/data_store.h"
 #include "platform/core/dates.h"
@@ -39,6 +41,17 @@ int 頁長(const QString& 紙張, double 方向, int 預設) {
     return 整數(方向);
   }
   return 預設;
+}
+
+// The arrangement's paper in its orientation, where known (0 otherwise):
+// the paper the designer showed it on.
+std::pair<int, int> 格式紙張(const QString& 紙張, double 方向) {
+  if (方向 > 1) return {紙張 == QStringLiteral("點針") ? 13700 : 0, 整數(方向)};
+  if (方向 != 0 && 方向 != 1) return {0, 0};
+  const char* 紙名[] = {"A4", "A5", "B5"};
+  for (int k = 0; k < 3; ++k)
+    if (紙張 == QString::fromUtf8(紙名[k])) return 紙張尺寸(k, 方向 == 1);
+  return {0, 0};
 }
 
 // A label's text: the placeholders of the designer filled in.
@@ -246,18 +259,32 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
   // The table's settings come with the first label of the arrangement.
   const std::array<QString, 17>& 首 = *標籤.front();
   const 出貨表格式 v = 出貨表格式自(首);
-  const int 格式頁長 = 頁長(首[列印項::紙張大小], platform::Val(首[列印項::列印方向]), 預設頁長);
+  const double 方向 = platform::Val(首[列印項::列印方向]);
+  const int 格式頁長 = 頁長(首[列印項::紙張大小], 方向, 預設頁長);
   // On paper the page ends where the sheet's printable part does.
   out.頁長 = 紙張高度 > 0 ? std::min(格式頁長, 紙張高度) : 格式頁長;
   const int 行高 = 表格行高(v.文字大小);
   const std::vector<QStringList> 欄 = 出貨表(d, v.備註);
   const int 列數 = static_cast<int>(d.列.size());
-  // A page ends when the next row would come within 420 twips of its end;
-  // on paper also early enough that its last row, its total line and its
-  // bottom rule stay on the sheet. 紙高 is the sheet's printable height as
-  // the page, drawn at its scale, may fill it.
-  auto 頁尾 = [&](int 紙高) {
-    const int 頁長度 = 紙高 > 0 ? std::min(格式頁長, 紙高) : 格式頁長;
+  // The table where the arrangement put it on its paper. A page ends when
+  // the next row would come within 420 twips of the page's length, the
+  // design's line; it leaves the table two rows while the third row's top
+  // (the cells 45 below the anchor, the header's gap, two rows) lies 420
+  // above it.
+  表格版位 版位;
+  版位.左 = v.表格左;
+  版位.頂 = v.表格上;
+  std::tie(版位.紙寬, 版位.紙高) = 格式紙張(首[列印項::紙張大小], 方向);
+  版位.線 = 格式頁長;
+  版位.兩列 = 45 + v.標題距離 + 2 * (v.上下距離 + 行高) + 420;
+  // On paper a page also ends early enough that its last row, its total
+  // line and its bottom rule stay on the sheet: 法.紙 is the sheet's
+  // printable height as the page, drawn at its scale with its table where
+  // it stands, may fill it.
+  auto 頁尾 = [&v, 行高](const 表格排法& 法) {
+    const int 線 = 法.線 > 0 ? 法.線 : std::numeric_limits<int>::max() - 420;
+    const int 頁長度 = 法.紙 > 0 ? std::min(線, 法.紙) : 線;
+    const int 紙高 = 法.紙;
     return [&v, 行高, 頁長度, 紙高](int Y) {
       if (Y + 420 > 頁長度) return true;
       const int 下 = Y + v.上下距離 + 行高;
@@ -271,9 +298,9 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
     int 尾列 = 首列 - 1;
     // The page as a whole, labels and table, drawn smaller where it is
     // wider (or taller) than the sheet prints; its rows end on the sheet
-    // at that scale.
+    // at that scale, as many as at the table's first place.
     排入可印範圍(
-        [&](double 比) -> std::vector<PrintOp>& {
+        [&](const 表格排法& 法) -> std::vector<PrintOp>& {
           頁 = 列印頁{};
           頁.首列 = 首列;
           // Labels, on every page.
@@ -289,10 +316,13 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
                 static_cast<platform::Color>(static_cast<long long>(platform::Val(f[列印項::文字顏色])));
             頁.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d), 字, 顏色);
           }
-          尾列 = 排列出貨表(頁, v, 欄, 首列, 頁尾(可用長度(紙張高度, 比)));
+          出貨表格式 在 = v;
+          在.表格左 = 法.左;
+          在.表格上 = 法.頂;
+          尾列 = 排列出貨表(頁, 在, 欄, 首列, 頁尾(法));
           return 頁.內容;
         },
-        紙張寬度, 紙張高度);
+        版位, 紙張寬度, 紙張高度);
     out.頁.push_back(std::move(頁));
     if (尾列 < 首列) break;  // no row placed: nothing further would be
     首列 = 尾列 + 1;

@@ -74,7 +74,7 @@ int 設計頁底(bool 直向, int 底線Y, int 紙高) { return 直向 ? 底線Y
   列印紙張.BackColor = vbWhite;
   列印紙張.Font = FontSetting{.name = QStringLiteral("細明體"), .size = 11.25};
   列印紙張.Tag = QStringLiteral("0");
-  列印位置.Move(表格起始上, 表格起始上, 240, 240);
+  列印位置.Move(表格起始位, 表格起始位, 240, 240);
   列印位置.Stretch = true;
   列印位置.Picture = 錨點圖();
   列印位置.MousePointer = vbSizeAll;
@@ -165,6 +165,10 @@ void 設計紙張頁::紙張調整() {
   if (針) top = 480;
   if (紙張設定窗.visible()) top += 紙張設定窗.height();
   列印紙張.Move(left, top, W, H);
+  // A table placed low or far right on one paper stays on a smaller or
+  // turned one, where it prints and where it can be dragged again.
+  const auto [錨左, 錨頂] = 錨點入紙(列印位置.left(), 列印位置.top(), W, H);
+  if (錨左 != 列印位置.left() || 錨頂 != 列印位置.top()) 列印位置.Move(錨左, 錨頂);
   列印底線.Visible = false;
   指標.Visible = false;
   if (直向()) {

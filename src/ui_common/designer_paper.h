@@ -20,6 +20,7 @@
 #include "platform/windows/windows.h"
 #include "ui_common/designer_toolbar.h"
 #include "ui_common/label_design.h"
+#include "ui_common/print_fit.h"
 
 namespace ui_common {
 
@@ -27,9 +28,6 @@ namespace ui_common {
 // portrait the page-end line, in landscape (where the line is not shown)
 // 600 twips above the paper's bottom.
 int 設計頁底(bool 直向, int 底線Y, int 紙高);
-
-// The table anchor's first place on the paper (left and top).
-inline constexpr int 表格起始上 = 240;
 
 class 設計紙張頁 {
  public:

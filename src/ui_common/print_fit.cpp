@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/windows/font.h"
 
@@ -82,36 +83,62 @@ double 縮入可印範圍(std::vector<PrintOp>& 內容, int 可寬, int 可高) 
   return 縮放內容(內容, 可印比例(r.右, r.下, 可寬, 可高), 可寬, 可高);
 }
 
-double 排入可印範圍(const std::function<std::vector<PrintOp>&(double 比)>& 排, int 可寬, int 可高, int 下移) {
-  double 比 = 1;
-  // No printable area known (a preview of the design, a layout alone): the
-  // page stays as laid out, and nothing is measured.
-  if (可寬 <= 0 && 可高 <= 0) {
-    排(比);
-    return 比;
-  }
-  下移 = std::max(0, 下移);
-  for (int 次 = 0;; ++次) {
-    std::vector<PrintOp>& 內容 = 排(比);
-    const 繪圖範圍 r = 內容範圍(內容);
-    // The rows are paged by the page as it would be with its table at its
-    // first place: a table moved down costs no rows. Judged by the page
-    // less the move, a table laid below the paper's end at full size still
-    // gets the rows it has at its first place, instead of the one row a
-    // page that the sheet's end leaves it there.
-    const double 適 = std::min(比, 可印比例(r.右, std::max(0, r.下 - 下移), 可寬, 可高));
-    // Laid out for a scale at least as large as it is drawn at, its rows
-    // end within the printable height. The whole page, the move with it,
-    // is then drawn at the scale that fits it.
-    if (適 >= 比 || 次 == 4) return 縮放內容(內容, std::min(適, 可印比例(r.右, r.下, 可寬, 可高)), 可寬, 可高);
-    比 = 適;
-  }
-}
-
 int 可用長度(int 可, double 比, int 下移) {
   if (可 <= 0) return 可;
   const double v = (比 >= 1 ? 可 : 可 / 比) + std::max(0, 下移);
   return v >= 2e9 ? 2000000000 : static_cast<int>(std::floor(v));
+}
+
+// ---- A table the user moves on its page ----------------------------------------
+
+std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高) {
+  // The limits of a drag (the anchor is 240 twips square): 60 above the
+  // bottom edge, 30 inside the right one.
+  if (紙高 > 0) 頂 = std::min(頂, std::max(0, 紙高 - 60 - 240));
+  if (紙寬 > 0) 左 = std::min(左, std::max(0, 紙寬 - 30 - 240));
+  return {左, 頂};
+}
+
+表格排法 表格排法於(const 表格版位& v, double 比, int 列高) {
+  表格排法 法;
+  法.比 = 比;
+  std::tie(法.左, 法.頂) = 錨點入紙(v.左, v.頂, v.紙寬, v.紙高);
+  法.下移 = std::max(0, 法.頂 - 表格起始位);
+  // The line ends the moved table's pages as designed while it leaves it
+  // two rows; one it would leave a row or none ends the pages where it
+  // ends them at the first place, moved with the table: a table dragged
+  // onto or below the line prints pages, not a row a sheet.
+  if (v.線 > 0) 法.線 = 法.頂 + v.兩列 <= v.線 ? v.線 : v.線 + 法.下移;
+  // The rows a page holds at the first place on the paper, moved with the
+  // table.
+  法.紙 = 可用長度(列高, 比, 法.下移);
+  return 法;
+}
+
+double 排入可印範圍(const std::function<std::vector<PrintOp>&(const 表格排法& 法)>& 排, const 表格版位& v,
+                    int 可寬, int 可高, int 列高) {
+  if (列高 < 0) 列高 = 可高;
+  if (可寬 <= 0 && 可高 <= 0) {
+    排(表格排法於(v, 1, 列高));
+    return 1;
+  }
+  double 比 = 1;
+  for (int 次 = 0;; ++次) {
+    const 表格排法 法 = 表格排法於(v, 比, 列高);
+    std::vector<PrintOp>& 內容 = 排(法);
+    const 繪圖範圍 r = 內容範圍(內容);
+    // The rows are paged for the scale of the page as it would be with its
+    // table at its first place (the page less the move): a table moved
+    // down costs no rows. Judged by the page with the move, a table laid
+    // low at full size would get the one row a page that the sheet's end
+    // leaves it there.
+    const double 適 = std::min(比, 可印比例(r.右, std::max(0, r.下 - 法.下移), 可寬, 可高));
+    // Laid out for a scale at least as large as it is drawn at, its rows
+    // end within the printable height; the whole page, the move with it,
+    // is then drawn at the scale that fits it.
+    if (適 >= 比 || 次 == 4) return 縮放內容(內容, std::min(適, 可印比例(r.右, r.下, 可寬, 可高)), 可寬, 可高);
+    比 = 適;
+  }
 }
 
 }  // namespace ui_common

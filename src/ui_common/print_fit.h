@@ -9,14 +9,16 @@
 //
 // A page whose rows are split into pages by the paper's height is laid out
 // for the scale it will be drawn at, so that its rows, drawn smaller, still
-// end on the printable height (a smaller page takes more rows):
+// end on the printable height (a smaller page takes more rows); a page
+// whose table the user moves is placed and paged by one rule (below):
 //   ui_common::列印頁 頁;
-//   ui_common::排入可印範圍([&](double 比) -> auto& {
+//   ui_common::排入可印範圍([&](const ui_common::表格排法& 法) -> auto& {
 //     頁 = {};
-//     ... rows up to 可用長度(Printer.ScaleHeight, 比, 下移) ...
+//     ... the table at (法.左, 法.頂), rows up to 法.線 and 法.紙 ...
 //     return 頁.內容;
-//   }, Printer.ScaleWidth, Printer.ScaleHeight, 下移);
+//   }, 版位, Printer.ScaleWidth, Printer.ScaleHeight);
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/windows/printer.h"
@@ -49,26 +51,75 @@ double 縮放內容(std::vector<platform::PrintOp>& 內容, double 比, int 可�
 // fits both ways. Returns the scale drawn at.
 double 縮入可印範圍(std::vector<platform::PrintOp>& 內容, int 可寬, int 可高);
 
-// A page laid out for its scale and fitted: 排(比) lays the page out at its
-// design size for the scale 比 (rows split where, drawn at 比, they end
-// within 可高) and returns its operations. Laid out at 1 first; when the
-// page reaches past the area it is laid out again for the scale that fits
-// it (a page with more rows may be wider still), then drawn at the scale
-// that fits the whole as 縮放內容 draws. Returns the scale the page is
-// drawn at.
-//
-// 下移: how far the page's table lies below its first place. Its rows are
-// paged as they are with the table at that place (the layout ends them at
-// 可用長度(可高, 比, 下移)), the scale for them judged by the page less
-// the move; the page, grown by the move, is then drawn smaller as a
-// whole. A table dragged down, even below the paper's end, so prints the
-// pages it prints at its first place, not a row a sheet.
-double 排入可印範圍(const std::function<std::vector<platform::PrintOp>&(double 比)>& 排, int 可寬, int 可高,
-                    int 下移 = 0);
-
 // A printable extent as a layout for the scale 比 may fill it: 可 / 比,
 // rounded down (可 when 比 is 1, and 0, no limit, stays 0), and 下移
 // further for a table that much below its first place.
 int 可用長度(int 可, double 比, int 下移 = 0);
+
+// ---- A table the user moves on its page ----------------------------------------
+// Every page whose table has an anchor the user drags on the design paper
+// (the statement, the delivery note, the stocktaking sheet, the income
+// statistics) prints it by one rule:
+//  - a table whose anchor lies past the design paper as printed (placed low
+//    on a portrait design, then turned to landscape) is brought back onto
+//    it, where a drag could have left it;
+//  - its rows are paged as the design pages them with the table at its
+//    first place: on the printer's paper a page holds the rows it holds
+//    there, the move added to where they end; the design's page-end line
+//    ends them where it is, as designed, while it leaves the moved table
+//    more than the one row every page takes, and otherwise where it ends
+//    them at the first place, moved with the table;
+//  - the whole page, the move kept, is drawn at the scale that fits the
+//    printable area.
+// A table moved down, even below the paper's end, so prints the pages the
+// design gives it, never a row a sheet.
+
+// The anchor's first place on the design paper (left and top).
+inline constexpr int 表格起始位 = 240;
+
+// An anchor (240 twips square) at (左, 頂) kept on a design paper 紙寬 x 紙高
+// (0: no limit that way): no lower than 60 twips above its bottom edge and
+// no further right than 30 twips inside its right edge, as far as a drag
+// takes it. An anchor already there stays where it is.
+std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高);
+
+// Where a movable table stands on its design and what ends its pages there.
+struct 表格版位 {
+  int 左 = 表格起始位, 頂 = 表格起始位;  // the anchor as placed
+  int 紙寬 = 0, 紙高 = 0;                // the design paper as printed (0: no limit)
+  // Where the design ends a page's rows, in the layout's own terms (0:
+  // nowhere), and how far below the anchor it must lie to leave the table
+  // two rows.
+  int 線 = 0, 兩列 = 0;
+};
+
+// What a page with a movable table is laid out with.
+struct 表格排法 {
+  double 比 = 1;       // the scale it is laid out for: drawn at it or smaller
+  int 左 = 0, 頂 = 0;  // the anchor, on the design paper
+  int 下移 = 0;        // how far the anchor lies below its first place
+  int 線 = 0;          // the design's line as it holds for the table there (0: none)
+  // How far the rows may reach, drawn at 比, on the printable height they
+  // may fill (列高), the move added (0: no limit).
+  int 紙 = 0;
+};
+
+// Where a movable table stands and where its rows end at the scale 比 on a
+// printable height 列高 (0: no limit).
+表格排法 表格排法於(const 表格版位& v, double 比 = 1, int 列高 = 0);
+
+// A page with a movable table laid out by the rule above and fitted to the
+// printable area 可寬 x 可高: 排(法) lays the page out at its design size
+// with its table at (法.左, 法.頂) and its rows ending at 法.線 and 法.紙.
+// Laid out for the scale 1 first; when the page less the move reaches past
+// the area it is laid out again for the scale that fits that (a page with
+// more rows may be wider still); the whole page, the move with it, is then
+// drawn at the scale that fits it as 縮放內容 draws. 列高 is the height the
+// rows may fill on the paper (below 0: 可高; a page that keeps room under
+// its rows passes less). With no printable area known (a preview, a layout
+// alone) the page is laid out once and nothing is measured. Returns the
+// scale the page is drawn at.
+double 排入可印範圍(const std::function<std::vector<platform::PrintOp>&(const 表格排法& 法)>& 排,
+                    const 表格版位& v, int 可寬, int 可高, int 列高 = -1);
 
 }  // namespace ui_common

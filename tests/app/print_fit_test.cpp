@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "app/windows.h"
@@ -70,6 +71,11 @@ struct 頁型 {
   // one page, no rows to count).
   std::function<void(bool 橫, int 左, int 頂)> 移印;
   std::function<int(int 頂)> 線上列數;
+  // Prints with the anchor placed at (左, 頂) on the design in the other
+  // orientation, then turned to 橫 (an anchor may then lie past the paper).
+  std::function<void(bool 橫, int 左, int 頂)> 轉印;
+  // Rows a page holds that 每列一次 does not count: its first page's.
+  int 首頁未計列 = 0;
 
   頁型() = default;
   頁型(const char* n, std::function<void(bool)> f) : 名(n), 印(std::move(f)) {}
@@ -110,6 +116,12 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
       w.列印位置.Move(左, 頂);
       w.列印功能_MouseUp(1);
     };
+    t.轉印 = [&w](bool 橫, int 左, int 頂) {
+      w.列印方向(橫 ? 0 : 1).Value = true;
+      w.列印位置.Move(左, 頂);
+      w.列印方向(橫 ? 1 : 0).Value = true;
+      w.列印功能_MouseUp(1);
+    };
     // A page ends with the row whose advance (with the footer's reserve)
     // first passes the line; a line the first row already passes is under
     // the table's top and ends no page.
@@ -129,7 +141,7 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
   // The note of a sale of 25 rows, in its arrangement's orientation: every
   // column, the remarks, the grid and each page's total, and a label near
   // the right of an A4 page.
-  頁型 出貨單() {
+  頁型 出貨單(int 列數 = 25) {
     shoptest::寫入(ds::出售設定檔, shoptest::商品行({"4710088123456", "高山茶葉", "特級阿里山高山烏龍茶葉禮盒",
                                                      "六百公克鐵罐裝", "8000", "12345", "0", "0", "0", "0", "0",
                                                      "0", "", "", "p.bmp", {"茶葉烏龍茶葉罐"}}));
@@ -151,16 +163,16 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
     ds::設定值[16] = QStringLiteral("001111111111");  // all eight columns
     ds::售完列印旗標 = true;
     w.條碼編號.SetFocus();
-    for (int i = 0; i <= 25; ++i) {
+    for (int i = 0; i <= 列數; ++i) {
       QWidget* k = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-      if (i < 25) QTest::keyClicks(k, QStringLiteral("4710088123456"));
+      if (i < 列數) QTest::keyClicks(k, QStringLiteral("4710088123456"));
       QTest::keyClick(k, Qt::Key_Return);
       shoptest::settle();
     }
     EXPECT_TRUE(w.結算框.visible());
     env.answers({vbYes});
     QWidget* k = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QTest::keyClicks(k, QStringLiteral("999999"));
+    QTest::keyClicks(k, QStringLiteral("9999999"));
     QTest::keyClick(k, Qt::Key_Return);
     shoptest::settle();
     EXPECT_TRUE(w.重新列印窗.visible());
@@ -169,24 +181,38 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
              w.重印頁碼 = 0;
              w.列印出貨單();
            }};
+    // The arrangement's table placed at (左, 頂) on A4 in an orientation.
+    t.移印 = [&w](bool 橫, int 左, int 頂) {
+      for (int i = 0; i < ds::列印記錄筆數; ++i) {
+        ds::列印記錄表[i][5] = 橫 ? "1" : "0";
+        ds::列印記錄表[i][10] = QString::number(頂);
+        ds::列印記錄表[i][11] = QString::number(左);
+      }
+      w.重印頁碼 = 0;
+      w.列印出貨單();
+    };
+    // Saved after the paper was turned: the anchor where it was placed.
+    t.轉印 = t.移印;
     t.每頁有 = {"序號", "條碼編號", "品名", "規格", "數量", "單價", "總計", "累積金額", "      備     註       ",
                "出貨單", "2024年5月15日"};
     // The page totals add up to the sale; the last running total is there.
-    t.有 = {QStringLiteral("308625")};
-    for (int i = 2; i <= 25; ++i) t.每列一次 << QString::number(12345 * i);  // the running totals
+    t.有 = {QString::number(12345 * 列數)};
+    // The running totals; the first row's is its amount.
+    for (int i = 2; i <= 列數; ++i) t.每列一次 << QString::number(12345 * i);
+    t.首頁未計列 = 1;
     return t;
   }
 
   // A statement of 40 transactions with every column, the remarks, the
   // grid, each page's total and a label.
-  頁型 對帳單() {
+  頁型 對帳單(int 筆數 = 40) {
     statement_ = std::make_unique<monthly_accounts_test::頁窗>();
     auto& 窗 = *statement_;
-    窗.填入(40);
+    窗.填入(筆數);
     auto& 頁 = 窗.頁;
     頁.標籤.增加標籤();
     頁.標籤.文字輸入區.Text = QStringLiteral("大同商行對帳單");
-    頁.開啟(41);
+    頁.開啟(筆數 + 1);
     頁.紙張大小(0).Value = true;
     頁.表格狀態.Value = 1;
     頁.備註狀態.Value = 1;
@@ -197,8 +223,19 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
            }};
     t.每頁有 = {"條碼號", "分類", "名稱", "規格", "交易價", "數量", "總計", "交易日期", "結帳狀況", "累積金額",
                "     備     註       ", "大同商行對帳單"};
-    t.有 = {QStringLiteral("82000")};  // the five-digit running total of the last row
-    for (int k = 0; k < 40; ++k) t.每列一次 << QStringLiteral("A%1").arg(k);
+    t.移印 = [&頁](bool 橫, int 左, int 頂) {
+      頁.列印方向(橫 ? 1 : 0).Value = true;
+      頁.列印位置.Move(左, 頂);
+      頁.列印功能_MouseUp(1);
+    };
+    t.轉印 = [&頁](bool 橫, int 左, int 頂) {
+      頁.列印方向(橫 ? 0 : 1).Value = true;
+      頁.列印位置.Move(左, 頂);
+      頁.列印方向(橫 ? 1 : 0).Value = true;
+      頁.列印功能_MouseUp(1);
+    };
+    if (筆數 == 40) t.有 = {QStringLiteral("82000")};  // the five-digit running total of the last row
+    for (int k = 0; k < 筆數; ++k) t.每列一次 << QStringLiteral("A%1").arg(k);
     return t;
   }
 
@@ -236,6 +273,12 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
     t.移印 = [&w](bool 橫, int 左, int 頂) {
       w.列印方向(橫 ? 1 : 0).Value = true;
       w.列印位置.Move(左, 頂);
+      w.列印功能_MouseUp(2);
+    };
+    t.轉印 = [&w](bool 橫, int 左, int 頂) {
+      w.列印方向(橫 ? 0 : 1).Value = true;
+      w.列印位置.Move(左, 頂);
+      w.列印方向(橫 ? 1 : 0).Value = true;
       w.列印功能_MouseUp(2);
     };
     t.有 = {"出售種類", "1月", "12月", "收入", "利潤", "數量", "收入共計", "123456"};
@@ -631,6 +674,126 @@ TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
 }
 
 INSTANTIATE_TEST_SUITE_P(頁, 移動表格, ::testing::Values("sheet", "statistics"),
+                         [](const auto& i) { return std::string(i.param); });
+
+// ---- One rule for every moved table ---------------------------------------------
+
+// Papers small and turned: A4, A5, A6, a form of A4's width and half its
+// height, and a narrow roll.
+const 紙 小紙表[] = {
+    {"A4, 18 each side", "a4", 595.28, 841.89, 18, 18, 18, 18},
+    {"A5, 12 each side", "a5", 419.53, 595.28, 12, 12, 12, 12},
+    {"A6, 10 left 20 right 15 top 25 bottom", "a6", 297.64, 419.53, 10, 20, 15, 25},
+    {"half-height form, 12 each side", "half", 595.28, 420.94, 12, 12, 12, 12},
+    {"80 mm roll, 11 each side, 5 top and bottom", "roll", 226.77, 841.89, 11.34, 11.34, 5, 5},
+};
+
+// Where the table is put on an A4 design of the orientation printed
+// (紙寬 x 紙高). 轉: placed on the design in the other orientation (past
+// the turned paper's edge), then turned.
+struct 移法 {
+  const char* 名;
+  std::function<std::pair<int, int>(int 紙寬, int 紙高)> 位;
+  bool 轉 = false;
+};
+const 移法 移法表[] = {
+    {"first place", [](int, int) { return std::pair{240, 240}; }},
+    {"right", [](int 紙寬, int) { return std::pair{紙寬 / 2, 240}; }},
+    {"down", [](int, int 紙高) { return std::pair{240, 紙高 * 11 / 20}; }},
+    {"both", [](int 紙寬, int 紙高) { return std::pair{紙寬 / 2, 紙高 * 11 / 20}; }},
+    // Past the paper's bottom edge (kept from a longer paper).
+    {"below the paper", [](int, int 紙高) { return std::pair{240, 紙高 + 500}; }},
+    // A portrait design turned to landscape: the table 15000 down; a
+    // landscape one turned to portrait: 15000 across.
+    {"past the turned paper",
+     [](int 紙寬, int 紙高) { return 紙高 < 紙寬 ? std::pair{240, 15000} : std::pair{15000, 240}; }, true},
+};
+
+class 移動表格規則 : public 每種頁面 {
+ protected:
+  頁型 大頁面(const QString& 名) {
+    if (名 == u"note") return 出貨單(90);
+    if (名 == u"statement") return 對帳單(70);
+    return 頁面(名);
+  }
+};
+
+// Every page whose table can be moved, on every paper in both
+// orientations, its table at its first place, moved right, down, both,
+// below the paper's edge and past the edge of the turned paper: everything
+// lies inside the printable area, every row is printed once, no page but
+// the last holds a single row, and there are no more pages than the same
+// design gives at its first place on that paper, or on A4 with the same
+// move, and one more; a table brought back onto its paper from past its
+// edge (under the design's line) prints the pages of its first place.
+TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出可印範圍) {
+  const 頁型 t = 大頁面(QString::fromUtf8(GetParam()));
+  ASSERT_TRUE(t.移印 && t.轉印);
+  env.boxes.clear();
+  const auto 列數 = [&t](const std::vector<PrintOp>& 頁) {
+    int n = 0;
+    for (const PrintOp& op : 頁)
+      if (op.kind == PrintOp::Kind::Text && t.每列一次.contains(op.text)) ++n;
+    return n;
+  };
+  for (const bool 橫 : {false, true}) {
+    const auto [紙寬, 紙高] = ui_common::紙張尺寸(0, 橫);
+    std::map<std::string, size_t> 原位頁數;  // by paper
+    for (const 移法& m : 移法表) {
+      const auto [左, 頂] = m.位(紙寬, 紙高);
+      size_t A4頁數 = 0;
+      for (const 紙& z : 小紙表) {
+        SCOPED_TRACE(std::string(z.名) + (橫 ? ", landscape, " : ", portrait, ") + m.名 + " (" +
+                     std::to_string(左) + ", " + std::to_string(頂) + ")");
+        env.printer->width = z.可寬();
+        env.printer->height = z.可高();
+        env.printer->documents.clear();
+        (m.轉 ? t.轉印 : t.移印)(橫, 左, 頂);
+        ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+        ASSERT_EQ(env.printer->documents.size(), 1u);
+        const RecordingPrinter::Document& d = env.printer->documents[0];
+        ASSERT_TRUE(d.ended);
+        ASSERT_EQ(d.job.orientation, 橫 ? 2 : 1);
+        const int W = 橫 ? z.可高() : z.可寬(), H = 橫 ? z.可寬() : z.可高();
+        存圖(d, W, H,
+             QStringLiteral("rule-%1-%2-%3-%4")
+                 .arg(QString::fromUtf8(GetParam()), QString::fromUtf8(z.短名),
+                      橫 ? QStringLiteral("landscape") : QStringLiteral("portrait"),
+                      QString::fromUtf8(m.名).replace(u' ', u'-')));
+        QStringList 全部;
+        for (size_t p = 0; p < d.pages.size(); ++p) {
+          SCOPED_TRACE("page " + std::to_string(p + 1));
+          for (const PrintOp& op : d.pages[p]) {
+            const QRect r = 範圍(op);
+            EXPECT_TRUE(r.left() >= 0 && r.top() >= 0 && r.right() <= W && r.bottom() <= H)
+                << op.text.toStdString() << " from (" << r.left() << ", " << r.top() << ") to (" << r.right()
+                << ", " << r.bottom() << ") on " << W << " x " << H;
+            if (op.kind == PrintOp::Kind::Text) 全部 << op.text;
+          }
+          if (p + 1 < d.pages.size()) {
+            EXPECT_GE(列數(d.pages[p]) + (p == 0 ? t.首頁未計列 : 0), 2) << "a row a sheet";
+          }
+        }
+        for (const QString& h : t.有) EXPECT_TRUE(全部.contains(h)) << h.toStdString();
+        for (const QString& r : t.每列一次) EXPECT_EQ(全部.count(r), 1) << r.toStdString();
+
+        const size_t n = d.pages.size();
+        if (z.短名 == std::string("a4")) A4頁數 = n;
+        if (!m.轉 && 左 == 240 && 頂 == 240) 原位頁數[z.短名] = n;
+        EXPECT_LE(n, std::max(原位頁數[z.短名], A4頁數) + 1)
+            << "at its first place " << 原位頁數[z.短名] << ", on A4 " << A4頁數;
+        // Brought back onto the turned paper, below the design's line: the
+        // pages of its first place.
+        if (m.轉 || m.名 == std::string("below the paper")) {
+          EXPECT_LE(n, 原位頁數[z.短名] + 1) << "at its first place " << 原位頁數[z.短名];
+        }
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(頁, 移動表格規則, ::testing::Values("note", "statement", "sheet", "statistics"),
                          [](const auto& i) { return std::string(i.param); });
 
 }  // namespace

@@ -235,6 +235,34 @@ TEST_F(設計頁測試, 捲動_指標與錨點的拖曳範圍) {
   EXPECT_EQ(d.列印紙張.height(), d.列印底線.y1() + 240);
 }
 
+// A table placed low or far right stays on the paper when the paper turns
+// or gets smaller: the anchor comes back where a drag could have left it
+// (30 inside the right edge, 60 above the bottom), the preview's table with
+// it, and stays there when the paper turns back; one inside stays put.
+TEST_F(設計頁測試, 轉向或換小紙_錨點移回紙上) {
+  出售設定& w = 開設計頁();
+  auto& d = w.設計;
+  全欄(w);
+  d.列印位置.Move(11000, 15000);
+  d.列印方向(1).Value = true;  // 16700 x 12000
+  EXPECT_EQ(d.列印位置.left(), 11000);
+  EXPECT_EQ(d.列印位置.top(), 12000 - 60 - 240);
+  int 頂 = 1 << 30;
+  for (const DrawOp& o : 畫(d.列印紙張, DrawOp::Kind::Text)) 頂 = std::min(頂, o.y1);
+  EXPECT_EQ(頂, 12000 - 60 - 240 + 45);
+  d.列印方向(0).Value = true;
+  EXPECT_EQ(d.列印位置.left(), 11000);
+  EXPECT_EQ(d.列印位置.top(), 12000 - 60 - 240);
+  d.紙張大小(1).Value = true;  // A5: 8350 x 12000
+  EXPECT_EQ(d.列印位置.left(), 8350 - 30 - 240);
+  EXPECT_EQ(d.列印位置.top(), 12000 - 60 - 240);
+  d.列印位置.Move(600, 900);
+  d.紙張大小(0).Value = true;
+  d.列印方向(1).Value = true;
+  EXPECT_EQ(d.列印位置.left(), 600);
+  EXPECT_EQ(d.列印位置.top(), 900);
+}
+
 TEST_F(設計頁測試, 欄位即時存入設定_載入中不存) {
   出售設定& w = 開設計頁();
   w.顯示設定窗.Visible = true;

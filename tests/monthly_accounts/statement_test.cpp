@@ -236,11 +236,15 @@ TEST_F(對帳單測試, 錨點拖曳_回到第一頁_不出紙邊) {
   p.頁.列印位置_MouseMove(platform::vbLeftButton, 50000, 50000);
   EXPECT_EQ(p.列印位置.left(), 12000 - 30 - 240);
   EXPECT_EQ(p.列印位置.top(), 16700 - 60 - 240);
-  // The table too low for a single row: every page still takes one row,
-  // so printing all pages ends.
+  // The table under the page-end line, too low for a row above it: its
+  // pages end where the line ends them at its first place, moved with it,
+  // so it prints the pages it prints there, not a row a sheet.
   p.列印功能_MouseUp(1);
-  ASSERT_EQ(env.printer->documents.size(), 1u);
-  EXPECT_EQ(env.printer->documents[0].pages.size(), 80u);
+  p.列印位置.Move(240, 240);
+  p.列印功能_MouseUp(1);
+  ASSERT_EQ(env.printer->documents.size(), 2u);
+  EXPECT_GE(env.printer->documents[1].pages.size(), 2u);
+  EXPECT_EQ(env.printer->documents[0].pages.size(), env.printer->documents[1].pages.size());
 }
 
 // Printed pages for a table of papers, orientations, spacings, switches and

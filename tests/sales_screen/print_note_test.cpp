@@ -251,9 +251,18 @@ TEST_F(出貨單列印測試, 文件名稱份數方向與紙張高度) {
   EXPECT_EQ(doc.pointer, platform::vbHourglass);  // busy while it is sent
   EXPECT_EQ(platform::Screen.MousePointer(), platform::vbDefault);
   EXPECT_EQ(env.printer->geometryQueries, 1);
-  EXPECT_GT(doc.pages.size(), 3u);  // more pages than on 2800 twips
-  for (const auto& page : doc.pages)
-    for (const platform::PrintOp& op : page) EXPECT_LE(std::max(op.y1, op.y2), 2000) << op.text.toStdString();
+  // The table, 715 twips below its first place, holds the three rows a
+  // page it holds there on this sheet (four on 2800 twips), its page drawn
+  // smaller with the move.
+  ASSERT_EQ(doc.pages.size(), 3u);
+  for (const auto& page : doc.pages) {
+    int 列 = 0;
+    for (const platform::PrintOp& op : page) {
+      EXPECT_LE(std::max(op.y1, op.y2), 2000) << op.text.toStdString();
+      if (op.kind == platform::PrintOp::Kind::Text) 列 += op.text == "綠茶";
+    }
+    EXPECT_EQ(列, 3);
+  }
   EXPECT_EQ(w->出貨測試單.Height(), 2000);
 
   // A landscape arrangement prints landscape.

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data_store/data_store.h"
 #include "platform/windows/font.h"
+#include "ui_common/print_fit.h"
 #include "support/harness.h"
 #include "support/records.h"
 
@@ -122,15 +125,58 @@ TEST_F(出貨單測試, 總計欄在第一欄也加總_沒有總計欄時為0) {
   EXPECT_EQ(文字(排列出貨單(資料(2), 9000).頁[0]).last(), "總計金額 : 0 元");
 }
 
-TEST_F(出貨單測試, 每頁至少一列_表格低於頁長時仍能結束) {
+// A table stored below its paper's end (placed on a longer paper, then the
+// paper changed) is brought onto the paper, 300 above its end, and pages its
+// rows as at its first place: the page's length, which it lies under, ends
+// its pages where it ends them there, moved with the table. Not a row a page.
+TEST_F(出貨單測試, 表格低於頁長時移回紙上_分頁同原位) {
+  const auto 各頁首列 = [](const 出貨單& 單) {
+    std::vector<int> v;
+    for (const 列印頁& p : 單.頁) v.push_back(p.首列);
+    return v;
+  };
+  記錄 原位 = 標籤("x", 200, 300);
+  原位[10] = "240";
+  格式({原位});
+  const 出貨單 原 = 排列出貨單(資料(12), 9000);
+  // Rows 325 twips high from 285: six a page on 2800.
+  EXPECT_EQ(各頁首列(原), (std::vector<int>{0, 6}));
   記錄 低 = 標籤("x", 200, 300);
   低[10] = "5000";  // the table starts below the page's end
   格式({低});
-  const 出貨單 單 = 排列出貨單(資料(5), 9000);
-  ASSERT_EQ(單.頁.size(), 5u);
-  for (int p = 0; p < 5; ++p) {
-    EXPECT_EQ(單.頁[p].首列, p);
-    EXPECT_TRUE(找(單.頁[p], QString::number(p + 1))) << p;
+  const 出貨單 單 = 排列出貨單(資料(12), 9000);
+  EXPECT_EQ(各頁首列(單), 各頁首列(原));
+  for (const 列印頁& p : 單.頁) {
+    const PrintOp* 標題 = 找(p, "序號");
+    ASSERT_TRUE(標題);
+    EXPECT_EQ(標題->y1, 2800 - 300 + 45);
+  }
+  EXPECT_TRUE(找(單.頁[1], "12"));
+}
+
+// A note whose table is placed low on its A4 arrangement, printed on A6
+// (5352 x 7590 printable): a sale of three rows is one sheet, and a sale of
+// ninety takes no more pages than at the table's first place on A6 or at
+// its place on A4, each drawn smaller as a whole and lying on the sheet.
+TEST_F(出貨單測試, 表格放低_小紙上不是一列一張) {
+  const auto 頁數 = [this](const char* 上, int 列, int 高, int 寬) {
+    記錄 r = 標籤("出貨單", 200, 300);
+    r[4] = "A4";
+    r[5] = "0";
+    r[10] = QString::fromUtf8(上);
+    格式({r});
+    const 出貨單 單 = 排列出貨單(資料(列), 9000, 高, 寬);
+    for (const 列印頁& p : 單.頁) {
+      const 繪圖範圍 範 = 內容範圍(p.內容);
+      EXPECT_TRUE(範.左 >= 0 && 範.頂 >= 0 && 範.右 <= 寬 && 範.下 <= 高);
+    }
+    return 單.頁.size();
+  };
+  const size_t 原位 = 頁數("240", 90, 7590, 5352);
+  for (const char* 上 : {"5000", "9000"}) {
+    SCOPED_TRACE(上);
+    EXPECT_EQ(頁數(上, 3, 7590, 5352), 1u);
+    EXPECT_LE(頁數(上, 90, 7590, 5352), std::max(原位, 頁數(上, 90, 16440, 11186)));
   }
 }
 
@@ -267,34 +313,54 @@ TEST_F(出貨單測試, 印在紙上時每頁都在可列印高度內) {
       {"紙比格式長", "A5", "0", 16440, "101", 0, 50},
   };
   for (const 案例& c : 案例們) {
-    SCOPED_TRACE(c.名);
-    記錄 r = 標籤("出貨單", 200, 300);
-    r[4] = QString::fromUtf8(c.紙張);
-    r[5] = QString::fromUtf8(c.方向);
-    r[13] = QString::number(c.上下距離);
-    r[15] = QString::fromUtf8(c.選項);
-    格式({r});
-    const 出貨單 單 = 排列出貨單(資料(c.列數), 9000, c.紙高);
-    EXPECT_LE(單.頁長, c.紙高);
-    const int 行高 = ds::字體行高(12);
-    QStringList 序號;
-    for (size_t p = 0; p < 單.頁.size(); ++p) {
-      SCOPED_TRACE(p);
-      bool 有總計 = false;
-      for (const PrintOp& op : 單.頁[p].內容) {
-        if (op.kind == PrintOp::Kind::Line) {
-          EXPECT_LE(std::max(op.y1, op.y2), c.紙高);
-          continue;
+    for (const int 表格上 : {240, 955}) {
+      SCOPED_TRACE(c.名);
+      SCOPED_TRACE(表格上);
+      記錄 r = 標籤("出貨單", 200, 300);
+      r[10] = QString::number(表格上);
+      r[4] = QString::fromUtf8(c.紙張);
+      r[5] = QString::fromUtf8(c.方向);
+      r[13] = QString::number(c.上下距離);
+      r[15] = QString::fromUtf8(c.選項);
+      格式({r});
+      const 出貨單 單 = 排列出貨單(資料(c.列數), 9000, c.紙高);
+      EXPECT_LE(單.頁長, c.紙高);
+      const int 行高 = ds::字體行高(12);
+      QStringList 序號;
+      for (size_t p = 0; p < 單.頁.size(); ++p) {
+        SCOPED_TRACE(p);
+        bool 有總計 = false;
+        // At its first place the table's rows end on the sheet at full size.
+        // 715 twips below it, its page holds the rows it holds there and,
+        // where that passes the sheet, is drawn smaller as a whole (its 12
+        // point text with it): every text lies on the sheet.
+        const PrintOp* 標題 = 找(單.頁[p], "序號");
+        ASSERT_TRUE(標題);
+        const double 比 = 標題->font.size / 12;
+        if (表格上 == 240) {
+          EXPECT_EQ(比, 1);
         }
-        EXPECT_LE(op.y1 + 行高, c.紙高) << op.text.toStdString();
-        if (op.text.startsWith("總計金額")) 有總計 = true;
-        if (op.x1 == 390 && !op.font.bold) 序號 << op.text;  // column 0's rows
+        for (const PrintOp& op : 單.頁[p].內容) {
+          if (op.kind == PrintOp::Kind::Line) {
+            EXPECT_LE(std::max(op.y1, op.y2), c.紙高);
+            continue;
+          }
+          if (表格上 == 240) {
+            EXPECT_LE(op.y1 + 行高, c.紙高) << op.text.toStdString();
+          } else {
+            EXPECT_LE(op.y1 + platform::printerTextHeight(op.font, op.text), c.紙高) << op.text.toStdString();
+          }
+          if (op.text.startsWith("總計金額")) 有總計 = true;
+          // Column 0's rows.
+          if (op.x1 == static_cast<int>(std::floor(390 * 比)) && op.font.name == "細明體" && !op.font.bold)
+            序號 << op.text;
+        }
+        EXPECT_EQ(有總計, QString::fromUtf8(c.選項)[2] == u'1');
       }
-      EXPECT_EQ(有總計, QString::fromUtf8(c.選項)[2] == u'1');
+      QStringList 期望;
+      for (int i = 1; i <= c.列數; ++i) 期望 << QString::number(i);
+      EXPECT_EQ(序號, 期望);
     }
-    QStringList 期望;
-    for (int i = 1; i <= c.列數; ++i) 期望 << QString::number(i);
-    EXPECT_EQ(序號, 期望);
   }
   // Where no paper is involved the arrangement's length holds: 16700 on A4.
   記錄 r = 標籤("出貨單", 200, 300);

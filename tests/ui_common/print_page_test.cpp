@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui_common/print_fit.h"
+
 #include "support/harness.h"
 
 using platform::DrawOp;
@@ -27,6 +29,49 @@ TEST(分頁排列, 列由上而下且每頁至少一列) {
   EXPECT_EQ(排.頁[1].首列, 2);
   EXPECT_EQ(排.頁[2].首列, 3);
   EXPECT_EQ(排.頁[3].首列, 4);
+}
+
+// Where a moved table stands and where its rows end: an anchor past the
+// design paper is brought onto it; the line ends the pages as designed while
+// it leaves the table two rows, else where it ends them at the first place,
+// moved with the table; the rows the printable height gives at the first
+// place, moved with the table.
+TEST(表格排法, 移回紙上_線留兩列才算_紙加上下移) {
+  struct 例 {
+    const char* 名;
+    int 左, 頂, 紙寬, 紙高;
+    double 比;
+    int 列高;
+    int 期左, 期頂, 期下移, 期線, 期紙;
+  };
+  const 例 例表[] = {
+      {"first place", 240, 240, 12000, 16700, 1, 8000, 240, 240, 0, 10000, 8000},
+      {"down, the line leaves two rows", 600, 5000, 12000, 16700, 1, 8000, 600, 5000, 4760, 10000, 12760},
+      {"down to the line exactly", 240, 9000, 12000, 16700, 1, 8000, 240, 9000, 8760, 10000, 16760},
+      {"down onto the line", 240, 9001, 12000, 16700, 1, 8000, 240, 9001, 8761, 18761, 16761},
+      {"drawn at half", 240, 5000, 12000, 16700, 0.5, 8000, 240, 5000, 4760, 10000, 20760},
+      {"below the turned paper", 240, 15000, 16700, 12000, 1, 8000, 240, 11700, 11460, 21460, 19460},
+      {"past the turned paper's right", 15000, 240, 12000, 16700, 1, 8000, 11730, 240, 0, 10000, 8000},
+      {"no paper known", 15000, 15000, 0, 0, 1, 0, 15000, 15000, 14760, 24760, 0},
+  };
+  for (const 例& c : 例表) {
+    SCOPED_TRACE(c.名);
+    ui_common::表格版位 v;
+    v.左 = c.左, v.頂 = c.頂, v.紙寬 = c.紙寬, v.紙高 = c.紙高;
+    v.線 = 10000;
+    v.兩列 = 1000;
+    const ui_common::表格排法 法 = ui_common::表格排法於(v, c.比, c.列高);
+    EXPECT_EQ(法.左, c.期左);
+    EXPECT_EQ(法.頂, c.期頂);
+    EXPECT_EQ(法.下移, c.期下移);
+    EXPECT_EQ(法.線, c.期線);
+    EXPECT_EQ(法.紙, c.期紙);
+  }
+  // No line: none holds wherever the table stands.
+  EXPECT_EQ(ui_common::表格排法於({.頂 = 5000}).線, 0);
+  // An anchor a drag can leave is never moved.
+  EXPECT_EQ(ui_common::錨點入紙(11730, 16400, 12000, 16700), std::pair(11730, 16400));
+  EXPECT_EQ(ui_common::錨點入紙(11731, 16401, 12000, 16700), std::pair(11730, 16400));
 }
 
 class 預覽視窗 : public platform::Form {
