@@ -41,6 +41,9 @@ struct 記錄規則 {
   // Optional: a field that counts up (a transaction number) merges as the
   // larger number of the two, never as a conflict.
   std::function<bool(const QString& 鍵, int 欄)> 取大 = nullptr;
+  // Optional: the order such a field is counted in (a < b), when it is not
+  // a plain number.
+  std::function<bool(const QString& a, const QString& b)> 小於 = nullptr;
 };
 
 template <class R>
@@ -67,8 +70,11 @@ std::vector<QString> 記錄識別(const std::vector<R>& 記錄, const std::funct
   return ids;
 }
 
-// The larger of two counts (a transaction number), as its text.
-inline QString 取大值(const QString& a, const QString& b) {
+// The larger of two counts (a transaction number), as its text: by 小於
+// when given, else as numbers.
+inline QString 取大值(const QString& a, const QString& b,
+                   const std::function<bool(const QString&, const QString&)>& 小於 = nullptr) {
+  if (小於) return 小於(a, b) ? b : a;
   return platform::Val(b) > platform::Val(a) ? b : a;
 }
 
@@ -158,7 +164,7 @@ template <class R>
       QString v = m;
       if (t != b && t != m) {
         if (!(規則.取大 && 規則.取大(id.section(QChar(0x1f), 0, 0), k))) return 衝突(id);
-        v = detail::取大值(m, t);
+        v = detail::取大值(m, t, 規則.小於);
       }
       while (now.size() <= k) now.append(QString());
       now[k] = v;
@@ -354,6 +360,60 @@ template <class R>
     報告寫入失敗(方式.檔名, r.error);
     return 存檔結果::失敗;
   }
+}
+
+// The same change prepared and not written, for a save that stores it
+// together with other files as one action (檔案交易): on 已儲存, 改寫 is
+// the file's new content, to go only over the file as it was read now (its
+// stamp, or "not there"), and 合併 the records it holds; the caller
+// commits it and, once it is stored, takes 合併 as its read (記下儲存).
+// On 衝突 基準 becomes the fresh read. Every outcome but 已儲存 is told,
+// as by 儲存變更.
+template <class R>
+存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, 檔案改寫& 改寫,
+               std::vector<R>& 合併, const QString& 後續 = 無法讀取後續) {
+  platform::FileStamp 戳記;
+  const bool 有 = platform::fileStamp(方式.檔名, &戳記);
+  platform::FileStamp 所據;
+  if (基準.讀取.read() && 有 && 戳記 == 基準.讀取.stamp && !基準.損壞) {
+    合併 = 畫面;
+    所據 = 基準.讀取.stamp;
+  } else {
+    所讀<R> 現 = 方式.讀();
+    if (現.讀取.unreadable()) {
+      報告無法讀取({現.讀取}, 後續);
+      return 存檔結果::無法讀取;
+    }
+    if (現.損壞) {
+      告知損壞不寫入(方式.檔名);
+      return 存檔結果::損壞;
+    }
+    if (現.讀取.absent() && 基準.讀取.read()) {
+      合併 = 畫面;
+    } else {
+      合併結果<R> m = 三方合併(基準.記錄, 畫面, 現.記錄, 方式.規則);
+      if (m.衝突) {
+        基準 = std::move(現);
+        告知變更衝突(方式.檔名);
+        return 存檔結果::衝突;
+      }
+      合併 = std::move(m.記錄);
+    }
+    if (現.讀取.read()) 所據 = 現.讀取.stamp;
+  }
+  改寫 = 檔案改寫{方式.檔名, 方式.寫成(合併), 方式.暫存名, 所據};
+  return 存檔結果::已儲存;
+}
+
+// After a change prepared by 準備變更 was stored: the window's read is the
+// file as written, holding 合併.
+template <class R>
+void 記下儲存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 合併) {
+  基準.讀取 = platform::ReadStatus{};
+  基準.讀取.file = 檔名;
+  if (platform::fileStamp(檔名, &基準.讀取.stamp)) 基準.讀取.outcome = platform::ReadOutcome::Read;
+  基準.記錄 = std::move(合併);
+  基準.損壞 = false;
 }
 
 }  // namespace data_store

@@ -54,6 +54,7 @@ TEST_F(設定資料測試, ASaveKeepsWhatAnotherProgramWroteSinceTheRead) {
   檔案應為(設定資料檔, 記錄(f));
   EXPECT_EQ(設定值[6], u"E19"_qs);
 
+  別的[4] = u"2"_qs;  // as stored above: the other program changes entry 7 only
   別的[7] = u"x7x"_qs;
   寫入(設定資料檔, 記錄(別的));
   const QByteArray 前 = 位元組(設定資料檔);
@@ -263,7 +264,7 @@ TEST_F(列印記錄測試, RemovingAnArrangementRewritesTheOthersFromTheTable) {
   ASSERT_TRUE(刪除列印記錄(3));
   // Written with the file's types: numbers bare, texts quoted.
   檔案應為(列印記錄檔, 列印行(u"8"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs));
-  EXPECT_EQ(列印記錄筆數, 3);  // the table waits for the reload
+  EXPECT_EQ(列印記錄筆數, 1);  // the table is the file written
 
   std::array<QString, 17> f = {u"7"_qs,  u"新細明體"_qs, u"9.5"_qs, u"010"_qs, u"點針"_qs, u"5000"_qs,
                                u"255"_qs, u"日期標籤"_qs, u"1"_qs,   u"2"_qs,   u"3"_qs,   u"4"_qs,
