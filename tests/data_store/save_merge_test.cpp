@@ -174,5 +174,38 @@ TEST_F(儲存變更測試, 執行中被刪除的檔案由畫面寫回) {
   檔案應為(檔, QStringLiteral("\"a\",\"9\",\"x\"\r\n"));
 }
 
+// A counter counted in an order of its own (a letter, then a number).
+TEST(三方合併測試, 計數依自訂次序取大) {
+  記錄規則<筆> r = 規則();
+  r.小於 = [](const QString& a, const QString& b) {
+    return a.left(1) != b.left(1) ? a.left(1) < b.left(1) : a.mid(1).toInt() < b.mid(1).toInt();
+  };
+  EXPECT_EQ(文(三方合併(表(u"no,A9,x"_qs), 表(u"no,A10,x"_qs), 表(u"no,A12,x"_qs), r).記錄), u"no,A12,x"_qs);
+  EXPECT_EQ(文(三方合併(表(u"no,A9,x"_qs), 表(u"no,B1,x"_qs), 表(u"no,A12,x"_qs), r).記錄), u"no,B1,x"_qs);
+}
+
+// The change prepared for an action of several files: the content goes
+// only over the file as it was read now, and once stored the window's read
+// is the file written.
+TEST_F(儲存變更測試, 準備的變更只寫在剛讀到的檔案上) {
+  寫入(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n"));
+  所讀<筆> 基準 = 讀();
+  寫入(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n"));
+  檔案改寫 改寫;
+  std::vector<筆> 合併;
+  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,9,x")), 改寫, 合併), 存檔結果::已儲存);
+  EXPECT_EQ(文(合併), QStringLiteral("a,9,x;c,3,z"));
+  檔案應為(檔, QStringLiteral("\"a\",\"1\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n"));  // not written yet
+  ASSERT_TRUE(改寫.讀取戳記.has_value());
+  ASSERT_TRUE(寫入檔案(改寫));
+  記下儲存(檔, 基準, 合併);
+  檔案應為(檔, QStringLiteral("\"a\",\"9\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n"));
+  // Written by another program before the action is stored: refused.
+  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), 改寫, 合併), 存檔結果::已儲存);
+  寫入(檔, QStringLiteral("\"b\",\"2\",\"y\"\r\n"));
+  EXPECT_FALSE(寫入檔案(改寫));
+  檔案應為(檔, QStringLiteral("\"b\",\"2\",\"y\"\r\n"));
+}
+
 }  // namespace
 }  // namespace data_store::testing

@@ -73,6 +73,42 @@ TEST_F(設定資料測試, ASaveKeepsWhatAnotherProgramWroteSinceTheRead) {
   檔案應為(設定資料檔, 記錄(f));
 }
 
+// Read again (before a sale, at a reload): an entry changed here and not
+// stored stays over the file, one the file changed too is the file's, and of
+// two transaction numbers the later one stands (no number twice).
+TEST_F(設定資料測試, ReadingAgainKeepsTheLaterNumberAndTheFilesOwnChanges) {
+  QStringList f = 設定欄位();
+  f[6] = u"E3"_qs;
+  寫入(設定資料檔, 記錄(f));
+  ASSERT_TRUE(讀取設定資料());
+  設定值[6] = u"E5"_qs;  // a sale that could not be stored
+  設定值[4] = u"b"_qs;
+  設定值[5] = u"mine"_qs;
+  f[6] = u"E4"_qs;
+  f[4] = u"c"_qs;
+  f[7] = u"x"_qs;
+  寫入(設定資料檔, 記錄(f) + u"\r\n"_qs);  // (another size)
+  ASSERT_TRUE(設定資料同步());
+  EXPECT_EQ(設定值[6], u"E5"_qs);
+  EXPECT_EQ(設定值[4], u"c"_qs);
+  EXPECT_EQ(設定值[5], u"mine"_qs);
+  EXPECT_EQ(設定值[7], u"x"_qs);
+  f[6] = u"E9"_qs;
+  寫入(設定資料檔, 記錄(f));
+  ASSERT_TRUE(設定資料同步());
+  EXPECT_EQ(設定值[6], u"E9"_qs);
+  // Removed while the program runs: no repair, the entries stay, and the
+  // next save writes the file from them.
+  ASSERT_TRUE(platform::deleteFile(設定資料檔));
+  EXPECT_TRUE(設定資料同步());
+  EXPECT_EQ(結束次數, 0);
+  EXPECT_EQ(設定值[5], u"mine"_qs);
+  ASSERT_TRUE(儲存設定資料());
+  QStringList g = f;
+  g[5] = u"mine"_qs;
+  檔案應為(設定資料檔, 記錄(g));
+}
+
 TEST_F(設定資料測試, FirstSaveWithoutAFileCreatesIt) {
   設定值[6] = u"C7"_qs;
   ASSERT_TRUE(儲存設定資料());
