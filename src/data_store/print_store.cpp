@@ -322,10 +322,7 @@ bool 儲存列印排列(int 排列編號, const std::vector<std::array<QString, 
 
 bool 刪除列印記錄(int 排列編號) { return 存入列印排列(排列編號, nullptr); }
 
-bool 儲存列印記憶() {
-  設定值[設定項::列印記憶字串] = 列印記憶字串();
-  return 儲存設定資料();
-}
+bool 儲存列印記憶() { return 變更設定項(設定項::列印記憶字串, 列印記憶字串()); }
 
 存檔結果 存入列印排列及記憶(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄, int 記憶槽) {
   if (記憶槽 < 0 || 記憶槽 >= static_cast<int>(列印記憶.size())) return 存檔結果::失敗;
