@@ -74,11 +74,8 @@ QString E_1::欄位選擇() const {
 }
 
 void E_1::儲存顯示選項() {
-  QString& 項 = ds::設定值[ds::設定項::通訊簿顯示選項];
-  const QString 舊 = 項;
-  項 = 欄位選擇();
   // A failed write has been told; the entry stays as the file holds it.
-  if (!ds::儲存設定資料()) 項 = 舊;
+  ds::變更設定項(ds::設定項::通訊簿顯示選項, 欄位選擇());
 }
 
 void E_1::文字尋找_Click(int Index) {

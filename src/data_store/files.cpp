@@ -252,21 +252,6 @@ void 拒絕損壞檔(const QString& 檔名) {
                    platform::vbCritical, QStringLiteral("錯誤提示"));
 }
 
-bool 拒絕無法讀取檔(const QString& 檔名, 檔案狀態& 狀態) {
-  if (!狀態.上次讀取.unreadable()) return false;
-  // Read again first: a file mended since reads now, and the table is then
-  // the file's; the change made to the table before is gone with it.
-  std::vector<platform::ReadStatus> 失敗;
-  讀取最新共用檔({檔名}, 失敗);
-  if (!失敗.empty()) {
-    報告無法讀取(失敗);
-    return true;
-  }
-  platform::MsgBox(QStringLiteral("檔案已經可以讀取，並且已經重新讀取，這次的變更沒有儲存，請再操作一次：") + 檔名,
-                   platform::vbExclamation, QStringLiteral("錯誤提示"));
-  return true;
-}
-
 bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀態& 狀態) {
   if (!r.unreadable()) {
     狀態.上次讀取 = r;

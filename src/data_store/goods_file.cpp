@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data_store/goods_stock.h"
 #include "data_store/internal.h"
 #include "data_store/record_cache.h"
 #include "platform/core/files.h"
@@ -51,7 +52,12 @@ const 出售商品& 槽(int i) { return std::as_const(出售商品表)[i]; }
 }  // namespace
 
 std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
-  if (detail::拒絕無法讀取檔(出售設定檔, 出售設定狀態)) return std::nullopt;
+  // The table is the file only when its last read came whole: the action
+  // reads the file again first (讀取最新共用檔).
+  if (出售設定狀態.上次讀取.unreadable()) {
+    報告無法讀取({出售設定狀態.上次讀取});
+    return std::nullopt;
+  }
   if (出售設定狀態.損壞) {
     detail::拒絕損壞檔(出售設定檔);
     return std::nullopt;
@@ -60,10 +66,17 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
     detail::拒絕容量(k容量訊息);
     return std::nullopt;
   }
-  return 檔案改寫{出售設定檔,
-                  出售快取.寫出(槽序, [](int i) { return 欄位(槽(i)); }, 編碼出售, 出售設定狀態.尾段),
-                  QString(), 出售設定狀態.上次讀取.stamp};
+  return detail::出售表改寫(槽序);
 }
+
+namespace detail {
+檔案改寫 出售表改寫(const std::vector<int>& 槽序) {
+  QByteArray 內容 = 出售快取.寫出(槽序, [](int i) { return 欄位(槽(i)); }, 編碼出售, 出售設定狀態.尾段);
+  基準待寫(出售基準, 內容, 出售快取.位元組(), 出售設定狀態.上次讀取);
+  return 檔案改寫{出售設定檔, std::move(內容), QString(), 出售設定狀態.上次讀取.stamp};
+}
+void 寫入出售記錄(platform::RecordWriter& w, const 出售商品& r) { 寫出售記錄(w, r, false); }
+}  // namespace detail
 
 int 預備出售位元組(int 從, int 筆數) {
   const int n = std::min(出售商品筆數, 從 + 筆數);
@@ -73,7 +86,10 @@ int 預備出售位元組(int 從, int 筆數) {
   return n;
 }
 
-void 忘記出售位元組() { 出售快取 = {}; }
+void 忘記出售位元組() {
+  detail::基準自留(detail::出售基準, 出售快取.位元組());
+  出售快取 = {};
+}
 
 namespace detail {
 void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<qsizetype, qsizetype>>& 範圍) {
@@ -82,13 +98,18 @@ void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<
 const QByteArray& 出售位元組() { return 出售快取.位元組(); }
 }  // namespace detail
 
-bool 改寫出售設定(const std::vector<int>& 槽序) {
-  std::optional<檔案改寫> w = 出售設定改寫(槽序);
-  return w && 寫入檔案(*w);
-}
+bool 改寫出售設定(const std::vector<int>& 槽序) { return 存入出售設定(槽序) == 存檔結果::已儲存; }
 
 bool 新增出售商品(const 出售商品& 商品) {
-  if (detail::拒絕無法讀取檔(出售設定檔, 出售設定狀態)) return false;
+  // The goods file as it is now: read again when another program wrote it
+  // or its last read failed (the table is the file's again, and the new
+  // good goes on it).
+  std::vector<platform::ReadStatus> 失敗;
+  讀取最新共用檔({出售設定檔}, 失敗);
+  if (!失敗.empty()) {
+    報告無法讀取(失敗);
+    return false;
+  }
   if (出售設定狀態.損壞) {
     detail::拒絕損壞檔(出售設定檔);
     return false;
@@ -97,6 +118,19 @@ bool 新增出售商品(const 出售商品& 商品) {
   // never be loaded.
   if (出售商品筆數 >= 商品容量 || !出售設定狀態.尾段.isEmpty()) {
     detail::拒絕容量(k容量訊息);
+    return false;
+  }
+  // A file removed while the program runs is made again from the goods the
+  // program holds, the new one after them.
+  if (出售設定狀態.上次讀取.absent() && 出售商品筆數 > 0) {
+    const int n = 出售商品筆數;
+    std::vector<int> 槽序 = 出售存檔槽序();
+    出售商品表[n] = 商品;
+    出售商品表[n].出售成本 = platform::numberText(detail::數值(商品.出售成本));
+    出售商品筆數 = n + 1;
+    槽序.push_back(n);
+    if (存入出售設定(槽序) == 存檔結果::已儲存) return true;
+    if (出售商品筆數 == n + 1) 出售商品筆數 = n;
     return false;
   }
   platform::RecordWriter w;
@@ -112,6 +146,8 @@ bool 備份並改寫出售設定(const 檔案改寫& 改寫) {
   交易.改寫(改寫);
   return 交易.提交();
 }
+
+bool 備份並改寫出售設定(const std::vector<int>& 槽序) { return 存入出售設定(槽序, true) == 存檔結果::已儲存; }
 
 }  // namespace data_store
 

@@ -12,9 +12,12 @@ namespace data_store {
 
 // The goods file's new content: the slots of 出售商品表 in the order given
 // (each with its own #13), all 30 fields quoted, then the records beyond
-// the capacity as they were read. Empty, with a message, when the file was
-// read damaged or the slots pass the capacity.
+// the capacity as they were read, to go only over the file the table was
+// read from. Empty, with a message, when the last read of the file failed
+// (an action reads it again first: 讀取最新共用檔), when it was read
+// damaged or the slots pass the capacity.
 std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序);
+// A window's save of those slots in that order (存入出售設定).
 bool 改寫出售設定(const std::vector<int>& 槽序);
 
 // The records of slots 從 .. 從 + 筆數 - 1 (within 出售商品筆數) made as a
@@ -24,8 +27,11 @@ int 預備出售位元組(int 從, int 筆數);
 void 忘記出售位元組();
 
 // One good appended as a new record (#5 the cost as a bare number, the
-// other fields quoted). Refused with a message, before anything is written,
-// when the file holds the capacity of goods or was read damaged.
+// other fields quoted), to the file as it is now (read again first when it
+// changed or its last read failed; a file removed meanwhile is written from
+// the goods the program holds, the new one last). Refused with a message,
+// before anything is written, when the file cannot be read, holds the
+// capacity of goods or is damaged.
 bool 新增出售商品(const 出售商品& 商品);
 
 // "\出售資料\出售設定_修改前備份.bat": the goods file before the last saved
@@ -36,5 +42,8 @@ inline const QString 出售設定備份檔 = QStringLiteral("\\出售資料\\出
 // replaced by `改寫`. Either both are written or, with a message, neither
 // changes (one action: 檔案交易).
 bool 備份並改寫出售設定(const 檔案改寫& 改寫);
+// A window's save of the slots in that order (存入出售設定), keeping the
+// file as it stands under the backup name in the same action.
+bool 備份並改寫出售設定(const std::vector<int>& 槽序);
 
 }  // namespace data_store

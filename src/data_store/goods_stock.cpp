@@ -401,6 +401,7 @@ bool 讀取出售設定() {
     換入(*t, 出售商品表, 出售品名表);
     出售商品筆數 = t->筆數;
     detail::採用出售位元組(t->原, t->範圍);
+    detail::基準已讀(detail::出售基準, t->原, detail::出售位元組());
     記下預讀(出售設定狀態, 出售設定檔, t->身分);
     return true;
   }
@@ -411,6 +412,7 @@ bool 讀取出售設定() {
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   if (讀來不變(bytes, 出售欄數, 出售商品筆數, 範圍, 出售讀來如此)) {
     detail::採用出售位元組(bytes, 範圍);
+    detail::基準已讀(detail::出售基準, bytes, detail::出售位元組());
     出售設定狀態.尾段.clear();
     出售設定狀態.損壞 = false;
     return true;
@@ -431,6 +433,8 @@ bool 讀取出售設定() {
                                         "其餘的資料保留在檔案中"));
       if (st == RecordReader::Status::End) break;
       if (st != RecordReader::Status::Ok) {
+        // What was read before the damage is what the table shows.
+        detail::基準已讀(detail::出售基準, reader.bytes(), QByteArray());
         自動修復(修復實例::出售設定, 出售設定檔);
         出售設定狀態.損壞 = true;  // still damaged: not rewritten from a part
         return false;
@@ -442,9 +446,11 @@ bool 讀取出售設定() {
       }
     }
     detail::採用出售位元組(reader.bytes(), 範圍);
+    detail::基準已讀(detail::出售基準, reader.bytes(), detail::出售位元組());
   } catch (const std::exception& e) {
     // No memory to take the file in: the count it had, and the file is not
     // read (nothing writes it until a read of it succeeds).
+    detail::出售基準 = {};
     出售商品筆數 = 前筆數;
     detail::解析失敗(出售設定檔, 出售設定狀態, e);
     return false;
@@ -452,7 +458,7 @@ bool 讀取出售設定() {
   return true;
 }
 
-std::optional<檔案改寫> 出售設定改寫() {
+std::vector<int> 出售存檔槽序() {
   // A slot whose four identity texts are all empty is a deleted item.
   std::vector<int> 槽序;
   槽序.reserve(static_cast<size_t>(出售商品筆數));
@@ -462,13 +468,12 @@ std::optional<檔案改寫> 出售設定改寫() {
           r.規格名稱.isEmpty()))
       槽序.push_back(i);
   }
-  return 出售設定改寫(槽序);
+  return 槽序;
 }
 
-bool 儲存出售設定() {
-  std::optional<檔案改寫> w = 出售設定改寫();
-  return w && 寫入檔案(*w);
-}
+std::optional<檔案改寫> 出售設定改寫() { return 出售設定改寫(出售存檔槽序()); }
+
+bool 儲存出售設定() { return 存入出售設定(出售存檔槽序()) == 存檔結果::已儲存; }
 
 // Stock ----------------------------------------------------------------------
 
@@ -481,6 +486,7 @@ bool 讀取庫存資料() {
     換入(*t, 庫存商品表, 庫存品名表);
     庫存商品筆數 = t->筆數;
     庫存快取.採用(t->原, t->範圍);
+    detail::基準已讀(detail::庫存基準, t->原, 庫存快取.位元組());
     庫存格式碼 = std::move(t->旁.格式碼);
     舊版庫存旗標 = t->旁.舊版;
     記下預讀(庫存資料狀態, 庫存商品檔, t->身分);
@@ -503,6 +509,7 @@ bool 讀取庫存資料() {
       })) {
     庫存商品筆數 = 前筆數;
     庫存快取.採用(bytes, 範圍);
+    detail::基準已讀(detail::庫存基準, bytes, 庫存快取.位元組());
     庫存格式碼 = std::move(查.格式碼);
     舊版庫存旗標 = 查.舊版;
     庫存資料狀態.尾段.clear();
@@ -529,6 +536,7 @@ bool 讀取庫存資料() {
       if (st != RecordReader::Status::Ok) {
         庫存格式碼 = std::move(旁.格式碼);
         舊版庫存旗標 = 旁.舊版;
+        detail::基準已讀(detail::庫存基準, reader.bytes(), QByteArray());
         自動修復(修復實例::庫存資料, 庫存商品檔);
         庫存資料狀態.損壞 = true;
         return false;
@@ -540,9 +548,11 @@ bool 讀取庫存資料() {
       }
     }
     庫存快取.採用(reader.bytes(), 範圍);
+    detail::基準已讀(detail::庫存基準, reader.bytes(), 庫存快取.位元組());
     庫存格式碼 = std::move(旁.格式碼);
     舊版庫存旗標 = 旁.舊版;
   } catch (const std::exception& e) {
+    detail::庫存基準 = {};
     // No memory to take the file in: the count and the flag it had, and the
     // file is not read (nothing writes it until a read of it succeeds).
     庫存商品筆數 = 前筆數;
@@ -553,37 +563,111 @@ bool 讀取庫存資料() {
   return true;
 }
 
-std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完) {
-  if (detail::拒絕無法讀取檔(庫存商品檔, 庫存資料狀態)) return std::nullopt;
-  if (庫存資料狀態.損壞) {
-    detail::拒絕損壞檔(庫存商品檔);
-    return std::nullopt;
-  }
+std::vector<int> 庫存存檔槽序(int 略過序號, bool 略過售完) {
   std::vector<int> 槽序;
   槽序.reserve(static_cast<size_t>(庫存商品筆數));
   for (int i = 0; i < 庫存商品筆數; ++i) {
     if (i == 略過序號) continue;
     const 庫存批& r = std::as_const(庫存商品表)[i];
     if (略過售完 && platform::Val(r.庫存數量) <= 0) continue;
-    if (static_cast<int>(槽序.size()) >= 商品容量) {
-      detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
-      return std::nullopt;
-    }
     槽序.push_back(i);
   }
-  return 檔案改寫{庫存商品檔, 庫存快取.寫出(槽序, 庫存欄位, 編碼庫存, 庫存資料狀態.尾段), QString(),
-                  庫存資料狀態.上次讀取.stamp};
+  return 槽序;
 }
 
-bool 儲存庫存資料() {
-  std::optional<檔案改寫> w = 庫存資料改寫(-1, 售完設定旗標);
-  return w && 寫入檔案(*w);
+std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完) {
+  // The table is the file only when its last read came whole: the action
+  // reads the file again first (讀取最新共用檔).
+  if (庫存資料狀態.上次讀取.unreadable()) {
+    報告無法讀取({庫存資料狀態.上次讀取});
+    return std::nullopt;
+  }
+  if (庫存資料狀態.損壞) {
+    detail::拒絕損壞檔(庫存商品檔);
+    return std::nullopt;
+  }
+  const std::vector<int> 槽序 = 庫存存檔槽序(略過序號, 略過售完);
+  if (static_cast<int>(槽序.size()) > 商品容量) {
+    detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
+    return std::nullopt;
+  }
+  return detail::庫存表改寫(槽序);
 }
 
-bool 刪除庫存資料() {
-  std::optional<檔案改寫> w = 庫存資料改寫(選定序號, false);
-  return w && 寫入檔案(*w);
+namespace detail {
+void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r) {
+  w.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
+  w.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
+  w.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(QStringLiteral("42"));
+  w.endRecord();
 }
+
+std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray* 尾段, bool* 損壞) {
+  std::vector<出售商品> out;
+  RecordReader reader(bytes);
+  QStringList f;
+  detail::品名複製 複製(std::min<qsizetype>(reader.lineCount(), 商品容量));
+  out.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 商品容量)));
+  std::vector<品名> 名(1);
+  *損壞 = false;
+  尾段->clear();
+  for (;;) {
+    if (detail::讀滿(reader, static_cast<int>(out.size()), 商品容量)) {
+      *尾段 = reader.rest(reader.position());
+      break;
+    }
+    const RecordReader::Status st = reader.next(f, 出售欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) {
+      *損壞 = true;
+      break;
+    }
+    出售商品 r;
+    if (填入出售商品(f, r, 名[0], 複製)) out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過售完, QByteArray* 尾段, bool* 損壞) {
+  std::vector<庫存批> out;
+  RecordReader reader(bytes);
+  QStringList f;
+  detail::品名複製 複製(std::min<qsizetype>(reader.lineCount(), 商品容量));
+  out.reserve(static_cast<size_t>(std::min<qsizetype>(reader.lineCount(), 商品容量)));
+  品名 名;
+  庫存旁記 旁;
+  旁.售完 = 略過售完;
+  *損壞 = false;
+  尾段->clear();
+  for (;;) {
+    if (detail::讀滿(reader, static_cast<int>(out.size()), 商品容量)) {
+      *尾段 = reader.rest(reader.position());
+      break;
+    }
+    const RecordReader::Status st = reader.next(f, 庫存欄數);
+    if (st == RecordReader::Status::End) break;
+    if (st != RecordReader::Status::Ok) {
+      *損壞 = true;
+      break;
+    }
+    庫存批 r;
+    if (填入庫存批(f, r, 名, 複製, 旁)) out.push_back(std::move(r));
+  }
+  return out;
+}
+
+const QByteArray& 庫存位元組() { return 庫存快取.位元組(); }
+
+檔案改寫 庫存表改寫(const std::vector<int>& 槽序) {
+  QByteArray 內容 = 庫存快取.寫出(槽序, 庫存欄位, 編碼庫存, 庫存資料狀態.尾段);
+  基準待寫(庫存基準, 內容, 庫存快取.位元組(), 庫存資料狀態.上次讀取);
+  return 檔案改寫{庫存商品檔, std::move(內容), QString(), 庫存資料狀態.上次讀取.stamp};
+}
+}  // namespace detail
+
+bool 儲存庫存資料() { return 存入庫存資料(庫存存檔槽序(-1, 售完設定旗標)) == 存檔結果::已儲存; }
+
+bool 刪除庫存資料() { return 存入庫存資料(庫存存檔槽序(選定序號, false)) == 存檔結果::已儲存; }
 
 QString 庫存鍵(const 庫存批& 批) {
   // The texts are shares of the whole decoded file.
@@ -664,15 +748,21 @@ bool 預備寫入(int 筆數) {
   // Last, the records made are put in place among the bytes kept, so that
   // the first save finds the whole file made (a file read damaged is never
   // written: nothing to make).
+  // The tables are the files as read: the bytes made are theirs, and no
+  // write is waiting on them.
+  const detail::表基準 出售前 = detail::出售基準, 庫存前 = detail::庫存基準;
   if (!出售設定狀態.損壞 && !出售設定狀態.上次讀取.unreadable()) (void)出售設定改寫();
   if (!庫存資料狀態.損壞 && !庫存資料狀態.上次讀取.unreadable() && 庫存商品筆數 <= 商品容量)
     (void)庫存資料改寫(-1, 售完設定旗標);
+  detail::出售基準 = 出售前;
+  detail::庫存基準 = 庫存前;
   預備完成 = true;
   return false;
 }
 
 void 忘記預備寫入() {
   忘記出售位元組();
+  detail::基準自留(detail::庫存基準, 庫存快取.位元組());
   庫存快取 = {};
   預備完成 = true;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "data_store/files.h"
+#include "data_store/save_merge.h"
 #include "data_store/store.h"
 
 namespace data_store {
@@ -18,13 +19,34 @@ namespace data_store {
 // True when the whole file was read cleanly.
 bool 讀取出售設定();
 
-// Writes slots 0 to 出售商品筆數 - 1 (leaving out slots whose code, category,
-// name and variant are all empty), then the records beyond the
-// capacity. False, with a message, when nothing was written.
+// A window's save of the goods table: slots 0 to 出售商品筆數 - 1 (leaving
+// out slots whose code, category, name and variant are all empty), then the
+// records beyond the capacity (存入出售設定(出售存檔槽序())). False, with a
+// message, when nothing was written.
 bool 儲存出售設定();
-// The same content prepared without writing (for changes of several files);
-// empty, with a message, when it may not be written.
+// The table's content prepared without writing, for an action of several
+// files that read the goods file again first (讀取最新共用檔); empty, with
+// a message, when it may not be written (see 出售設定改寫(槽序)).
 std::optional<檔案改寫> 出售設定改寫();
+// The slots a save of the goods table writes: all but deleted ones.
+std::vector<int> 出售存檔槽序();
+
+// A window's save of a shared table: what the window holds now (the slots
+// given, in that order) against the file as the table was last read from it
+// or written to it. When the file is still that one, the slots are written
+// as they are. Otherwise what the user changed (records added, removed,
+// fields edited) goes on the file as it reads now, the rest is the file's,
+// and the table is read again from the file written. Where the file changed
+// what the user changed, nothing is stored and the table is read again
+// (told: the window shows it, the user repeats the edit). Whenever nothing
+// was stored, the table is the file as last read (the user's change undone
+// in it), never a table the file does not hold. A file removed meanwhile is
+// written from the slots. 保留備份: the file as it stands is kept under
+// 出售設定備份檔 in the same action.
+存檔結果 存入出售設定(const std::vector<int>& 槽序, bool 保留備份 = false);
+存檔結果 存入庫存資料(const std::vector<int>& 槽序);
+// Both files as one action (both stored or neither).
+存檔結果 存入出售與庫存(const std::vector<int>& 出售槽序, const std::vector<int>& 庫存槽序);
 
 // Starts reading the goods and stock files ahead, each on a thread of its
 // own, into tables beside the shared ones (the start calls it before its
@@ -45,14 +67,18 @@ int 預讀採用次數();
 // quantity is 0 or less is not loaded. True when read cleanly.
 bool 讀取庫存資料();
 
-// Writes slots 0 to 庫存商品筆數 - 1 (leaving out sold-out lots while
-// 售完設定旗標 is set) with the layout mark 42.
+// A window's save of the stock table (存入庫存資料): slots 0 to
+// 庫存商品筆數 - 1 (leaving out sold-out lots while 售完設定旗標 is set)
+// with the layout mark 42.
 bool 儲存庫存資料();
-// Writes every slot but 選定序號, sold-out or not.
+// The same, of every slot but 選定序號, sold-out or not.
 bool 刪除庫存資料();
-// Prepared content: `略過序號` is left out (-1: none); `略過售完` leaves out
-// lots whose quantity is 0 or less.
+// Prepared content of the table as it is, for an action that read the stock
+// file again first (see 出售設定改寫): `略過序號` is left out (-1: none);
+// `略過售完` leaves out lots whose quantity is 0 or less.
 std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完);
+// The slots such a content holds (none past the capacity is checked here).
+std::vector<int> 庫存存檔槽序(int 略過序號, bool 略過售完);
 
 // The bytes the next save of the goods and stock files writes, made ahead
 // where nobody waits (in idle time after a load), so that the first sale

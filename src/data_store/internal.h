@@ -37,8 +37,10 @@ struct 品名複製 {
 // (start, length): the bytes its saves keep, when none are kept yet
 // (see 編碼快取::採用).
 void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<qsizetype, qsizetype>>& 範圍);
-// The goods file's bytes kept for its next save (see 編碼快取::位元組).
+// The goods file's bytes kept for its next save (see 編碼快取::位元組);
+// and the stock file's.
 const QByteArray& 出售位元組();
+const QByteArray& 庫存位元組();
 
 // A text, or a part of one: where its characters lie and the text whose
 // buffer holds them (the save's record cache and the goods' stock keys
@@ -142,12 +144,43 @@ platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QString
                                      int 筆數, int 容量, 檔案狀態& 狀態, const QString& 容量訊息);
 // Refusals of a writer, before anything is written.
 void 拒絕損壞檔(const QString& 檔名);
-// A table whose file could not be read at its last read is not written over
-// it: the file is read again first (its table replaced when it now reads),
-// and the action refused all the same, told (the file and the fresh reason,
-// or that the file reads now and the action is to be done again): the
-// table the action changed is not the file's. True when refused.
-bool 拒絕無法讀取檔(const QString& 檔名, 檔案狀態& 狀態);
+// The file a shared table of goods or stock was last read from or written
+// to, as bytes, for a window's save that finds the file changed since: the
+// user's change is what differs between these records and the table. The
+// bytes are held here, or are the ones the table's saves keep (快取: no
+// second copy of the file while they are the same).
+struct 表基準 {
+  enum class 源 { 無, 快取, 自有 };
+  源 來源 = 源::無;
+  QByteArray 位元組;  // when 自有
+  // A content made from the table for a write, not known yet to be stored:
+  // it is the file once the table's file is no longer the one 待寫前 names
+  // (the write brought the state up to the file written).
+  bool 有待寫 = false;
+  源 待寫來源 = 源::無;
+  QByteArray 待寫位元組;
+  platform::ReadStatus 待寫前;
+};
+inline 表基準 出售基準, 庫存基準;
+// A load read the table from `bytes` whole; 快取 is what the table's saves
+// keep now (the same buffer when the load handed its bytes to them).
+void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快取);
+// The table's content was made for a write (the kept bytes 快取 may have
+// changed with it): known as the file once it is stored.
+void 基準待寫(表基準& b, const QByteArray& 內容, const QByteArray& 快取, const platform::ReadStatus& 上次讀取);
+// The kept bytes are about to be dropped: the base keeps its own share.
+void 基準自留(表基準& b, const QByteArray& 快取);
+// The goods and stock files' records as a load keeps them (`尾段`: what
+// follows the capacity; `損壞`: a record that is not whole), for the saves'
+// merge; and one record written as a save writes it.
+std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray* 尾段, bool* 損壞);
+std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過售完, QByteArray* 尾段, bool* 損壞);
+void 寫入出售記錄(platform::RecordWriter& w, const 出售商品& r);
+void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r);
+// The goods and stock files' content from the table (slots 槽序), without
+// the checks.
+檔案改寫 出售表改寫(const std::vector<int>& 槽序);
+檔案改寫 庫存表改寫(const std::vector<int>& 槽序);
 // Keeps a shared file's read outcome in its state. A file that could not be
 // read is told once (when it first fails, or fails for another reason) and
 // not again until it has been read, unless 暫不提示 holds (the start tells

@@ -48,6 +48,9 @@ struct 記錄規則 {
   // file no longer holds may have been changed elsewhere rather than
   // removed, so that is a conflict too.
   bool 移除須仍在 = false;
+  // Optional: the order such a field is counted in (a < b), when it is not
+  // a plain number.
+  std::function<bool(const QString& a, const QString& b)> 小於 = nullptr;
 };
 
 template <class R>
@@ -74,8 +77,11 @@ std::vector<QString> 記錄識別(const std::vector<R>& 記錄, const std::funct
   return ids;
 }
 
-// The larger of two counts (a transaction number), as its text.
-inline QString 取大值(const QString& a, const QString& b) {
+// The larger of two counts (a transaction number), as its text: by 小於
+// when given, else as numbers.
+inline QString 取大值(const QString& a, const QString& b,
+                   const std::function<bool(const QString&, const QString&)>& 小於 = nullptr) {
+  if (小於) return 小於(a, b) ? b : a;
   return platform::Val(b) > platform::Val(a) ? b : a;
 }
 
@@ -172,7 +178,7 @@ template <class R>
       QString v = m;
       if (t != b && t != m) {
         if (規則.取大 && 規則.取大(id.section(QChar(0x1f), 0, 0), k))
-          v = detail::取大值(m, t);
+          v = detail::取大值(m, t, 規則.小於);
         else if (!基準未讀)
           return 衝突(id);
       }
@@ -537,6 +543,20 @@ template <class R>
   改寫 = std::move(變更.改寫);
   if (合併) *合併 = std::move(變更.記錄);
   return r;
+}
+
+// The same with the records it holds handed back in 合併 (always).
+template <class R>
+存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, 檔案改寫& 改寫,
+               std::vector<R>& 合併, const QString& 後續 = 無法讀取後續) {
+  return 準備變更(方式, 基準, 畫面, 改寫, &合併, 後續);
+}
+
+// After a change made ready by 準備變更 was stored: the window's read is the
+// file as written, holding 合併.
+template <class R>
+void 記下儲存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 合併) {
+  detail::記下已存(檔名, 基準, std::move(合併));
 }
 
 }  // namespace data_store

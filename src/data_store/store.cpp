@@ -5,7 +5,6 @@
 #include "data_store/internal.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
-#include "data_store/same_file.h"
 #include "data_store/settings.h"
 
 #include <QScopeGuard>
@@ -59,12 +58,15 @@ void 材料鍵組::設全部(const QString* 鍵們) {
 
 namespace {
 
-// Whether the table holds the file as it is now (a table never read holds
-// no file).
+// Whether the table holds the file as it is now: its last read came whole
+// (or found no file) and the file is still that one (or still not there).
 bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
-  platform::ReadStatus r = 狀態.上次讀取;
-  r.file = 檔名;
-  return 仍是所讀(r);
+  const platform::ReadStatus& r = 狀態.上次讀取;
+  if (r.unreadable()) return false;
+  platform::FileStamp 現在;
+  const bool 有 = platform::fileStamp(檔名, &現在);
+  if (有 != r.read()) return false;
+  return !有 || 現在 == r.stamp;
 }
 
 }  // namespace
@@ -128,6 +130,8 @@ void 重設共用資料() {
   列印記錄狀態 = {};
   選項狀態 = {};
   設定資料狀態 = {};
+  detail::出售基準 = {};
+  detail::庫存基準 = {};
   detail::忘記設定讀取值();
 }
 

@@ -218,7 +218,10 @@ inline 檔案狀態 出售設定狀態, 庫存資料狀態, 列印記錄狀態, 
 // named that is no longer the file its table was read from (another program
 // wrote it, its rights changed) or whose last read failed is read again, as
 // a reload reads it (its table replaced; settings entries changed in memory
-// and not yet stored are kept over what was read). A file that still
+// and not yet stored are kept over what was read, see 設定資料同步). The
+// writers that make a shared file's content from its table for such an
+// action (出售設定改寫, 庫存資料改寫, 設定資料改寫) rely on it: a table
+// whose last read failed is not written. A file that still
 // cannot be read is added to 失敗, untold. True when every table named now
 // holds its file; 已重讀 says whether any table was read again.
 bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platform::ReadStatus>& 失敗, bool* 已重讀 = nullptr);

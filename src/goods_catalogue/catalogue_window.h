@@ -245,6 +245,9 @@ class 出售設定 : public platform::Form {
 
   void 出貨設定_Click();
   void 售完列印選擇_MouseUp(int Index);
+  // The options as the table holds them, shown again (after a save of one
+  // that was not stored: the table is the file's).
+  void 顯示選項值();
   void 售完資料選擇_MouseUp(int Index);
   void 出售自動檢測_Click();
   void 設定出貨單_Click();
@@ -278,6 +281,7 @@ class 出售設定 : public platform::Form {
   void 設提示(const QString& s) { 操縱說明1.Caption = s; }
   bool 儲存中_ = false;
   bool 顯項還原中_ = false;
+  bool 選項重顯_ = false;  // a sale option's save was not stored
 };
 
 }  // namespace goods_catalogue

@@ -142,8 +142,7 @@ void 出貨單設計頁::列印顯項_Click() {
   if (窗.顯項載入旗標 == -1) return;
   QString s = QStringLiteral("00");
   for (int k = 0; k < 8; ++k) s += 窗.列印顯項(k).value() == 1 ? u'1' : u'0';
-  ds::設定值[ds::設定項::出貨單欄位] = s + QStringLiteral("00");
-  ds::儲存設定資料();
+  ds::變更設定項(ds::設定項::出貨單欄位, s + QStringLiteral("00"));
   列印預覽();
 }
 

@@ -277,7 +277,7 @@ void 出售設定::顯示選項_MouseUp(int) {
   自動排列.Enabled = true;
   QString v;
   for (int k = 0; k < 12; ++k) v += 顯示選項(k).value() == 1 ? u'1' : u'0';
-  ds::儲存選項設定(QStringLiteral("出售勾選"), v);
+  if (!ds::儲存選項設定(QStringLiteral("出售勾選"), v)) 顯示選項值();
 }
 
 void 出售設定::列印_Click() {

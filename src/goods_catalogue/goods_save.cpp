@@ -168,7 +168,10 @@ void 出售設定::刪除_Click() {
   槽序.reserve(static_cast<size_t>(ds::出售商品筆數));
   for (int i = 0; i < ds::出售商品筆數; ++i)
     if (i != s) 槽序.push_back(i);
-  if (!ds::改寫出售設定(槽序)) return;
+  const ds::存檔結果 r = ds::存入出售設定(槽序);
+  // Not stored: the list and its choice stay, unless the file changed the
+  // good meanwhile (the table is the file's now: the list is made again).
+  if (r != ds::存檔結果::已儲存 && r != ds::存檔結果::衝突) return;
   查詢清單.Clear();
   讀取檔案.Enabled = true;
   刪除.Enabled = false;

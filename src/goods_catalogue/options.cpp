@@ -2,6 +2,8 @@
 // sale and whether sold-out stock and goods are removed, the way into the
 // delivery-note designer, and the data check that drops goods whose first
 // stock link names no lot.
+#include <utility>
+
 #include "data_store/goods_file.h"
 #include "data_store/options.h"
 #include "data_store/settings.h"
@@ -67,8 +69,16 @@ void 出售設定::建立出貨設定窗() {
   出售自動檢測.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9.75};
   出售自動檢測.Enabled = false;
 
-  售完列印選擇.onClick = [this](int i) { 售完選說.Top = 售完列印選擇(i).top(); };
-  售完資料選擇.onClick = [this](int i) { 售檔選說.Top = 售完資料選擇(i).top(); };
+  // The click that follows a release whose save was not stored chooses
+  // what the table holds again.
+  售完列印選擇.onClick = [this](int i) {
+    售完選說.Top = 售完列印選擇(i).top();
+    if (std::exchange(選項重顯_, false)) 顯示選項值();
+  };
+  售完資料選擇.onClick = [this](int i) {
+    售檔選說.Top = 售完資料選擇(i).top();
+    if (std::exchange(選項重顯_, false)) 顯示選項值();
+  };
   售完列印選擇.onMouseUp = [this](int i, int, int, int, int) { 售完列印選擇_MouseUp(i); };
   售完資料選擇.onMouseUp = [this](int i, int, int, int, int) { 售完資料選擇_MouseUp(i); };
   出售自動檢測.onClick = [this] { 出售自動檢測_Click(); };
@@ -105,14 +115,29 @@ void 出售設定::出貨設定_Click() {
   出貨設定窗.Visible = true;
 }
 
+void 出售設定::顯示選項值() {
+  ds::依選項設定旗標();
+  售完列印選擇(ds::售完列印旗標 ? 1 : 0).Value = true;
+  售完資料選擇(ds::售完設定旗標 ? 1 : 0).Value = true;
+  顯項還原中_ = true;
+  for (int i = 0; i < ds::選項筆數; ++i) {
+    const ds::選項& o = std::as_const(ds::選項表)[i];
+    if (o.選項名稱 != QStringLiteral("出售勾選") || o.選項值.size() != 12) continue;
+    for (int k = 0; k < 12; ++k) 顯示選項(k).Value = static_cast<int>(Val(o.選項值.mid(k, 1))) == 1 ? 1 : 0;
+  }
+  顯項還原中_ = false;
+}
+
 void 出售設定::售完列印選擇_MouseUp(int Index) {
   ds::售完列印旗標 = Index == 1;
-  ds::儲存選項設定(QStringLiteral("售完列印"), QString::number(Index));
+  選項重顯_ = !ds::儲存選項設定(QStringLiteral("售完列印"), QString::number(Index));
+  if (選項重顯_) 顯示選項值();
 }
 
 void 出售設定::售完資料選擇_MouseUp(int Index) {
   ds::售完設定旗標 = Index == 1;
-  ds::儲存選項設定(QStringLiteral("售完設定"), QString::number(Index));
+  選項重顯_ = !ds::儲存選項設定(QStringLiteral("售完設定"), QString::number(Index));
+  if (選項重顯_) return 顯示選項值();
   if (Index == 1)
     MsgBox(QStringLiteral("注意! 此選項會自動刪除，沒有數量的 (庫存資料 & 出售資料)\r\n"
                           "若 合併出售商品 有使用此 售完庫存 將全部刪除\r\n"

@@ -2,6 +2,7 @@
 // order built on the right; saving writes the goods grouped by category in
 // that order, keeping the file as it stood as the backup.
 #include "data_store/goods_file.h"
+#include "data_store/goods_stock.h"
 #include "data_store/store.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/logic.h"
@@ -105,8 +106,14 @@ void 出售設定::儲存新排列_Click() {
   儲存新排列.Enabled = false;
   QStringList 新排列;
   for (int i = 0; i < 修改排列.listCount(); ++i) 新排列 << 修改排列.List(i);
-  const std::optional<ds::檔案改寫> w = ds::出售設定改寫(goods_catalogue::類別排列槽序(新排列));
-  if (!w || !ds::備份並改寫出售設定(*w)) {
+  const ds::存檔結果 r = ds::存入出售設定(goods_catalogue::類別排列槽序(新排列), true);
+  if (r == ds::存檔結果::衝突) {
+    // The goods are the file's as it is now: the categories shown afresh,
+    // for the order to be made again.
+    調整排列_Click();
+    return;
+  }
+  if (r != ds::存檔結果::已儲存) {
     儲存新排列.Enabled = 預設排列.listCount() == 0;
     return;
   }

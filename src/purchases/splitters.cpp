@@ -90,12 +90,10 @@ void 進貨商窗::高調整_MouseMove(Image& 條, int Button, int Y) {
 
 void 進貨商窗::調整_MouseUp(Image& 條) {
   if (&條 == &高調整B) 排列清單();
-  QString& 項 = ds::設定值[ds::設定項::進貨分隔位置];
-  const QString 原 = 項;
-  項 = ui_common::分隔位置文字({高調整A.top(), 高調整B.top(), 寬調整A.left(), 寬調整B.left()});
   // A failed write is told by the writer; the strips stay where they are
   // and the entry in memory stays what the file holds.
-  if (!ds::儲存設定資料()) 項 = 原;
+  ds::變更設定項(ds::設定項::進貨分隔位置,
+                 ui_common::分隔位置文字({高調整A.top(), 高調整B.top(), 寬調整A.left(), 寬調整B.left()}));
 }
 
 // ---- The stored positions --------------------------------------------------------------------------

@@ -203,10 +203,8 @@ void 進貨商窗::儲存庫存廠商_MouseUp() {
     if (r.進貨廠商.isEmpty() && 鍵們.contains(ds::庫存鍵(r))) 改槽.push_back(i);
   }
   for (int i : 改槽) ds::庫存商品表[i].進貨廠商 = 廠商;
-  if (!ds::儲存庫存資料()) {
-    for (int i : 改槽) ds::庫存商品表[i].進貨廠商.clear();
-    return;
-  }
+  // Not stored: told, and the table is the file's again.
+  if (!ds::儲存庫存資料()) return;
   MsgBox(QStringLiteral("完成清單中，庫存商品記錄"), vbInformation, QStringLiteral("完成提示"));
   儲存灰.Visible = true;
   進貨廠商.Text = QString();

@@ -61,18 +61,12 @@ bool 修改批(int 序號, ds::庫存批 新值) {
       }
     }
 
-  std::vector<ds::檔案改寫> 改寫;
-  // The goods file is rewritten when it is there (a missing one stays
-  // missing when no link changed).
-  if (改連結 || platform::fileExists(ds::出售設定檔)) {
-    std::optional<ds::檔案改寫> 出售 = ds::出售設定改寫();
-    if (!出售) return false;
-    改寫.push_back(std::move(*出售));
-  }
-  std::optional<ds::檔案改寫> 庫存 = ds::庫存資料改寫(-1, ds::售完設定旗標);
-  if (!庫存) return false;
-  改寫.push_back(std::move(*庫存));
-  return ds::依序寫入並還原(改寫);
+  // Both files as one action; the goods file is rewritten when it is there
+  // (a missing one stays missing when no link changed).
+  const std::vector<int> 庫存槽 = ds::庫存存檔槽序(-1, ds::售完設定旗標);
+  if (改連結 || platform::fileExists(ds::出售設定檔))
+    return ds::存入出售與庫存(ds::出售存檔槽序(), 庫存槽) == ds::存檔結果::已儲存;
+  return ds::存入庫存資料(庫存槽) == ds::存檔結果::已儲存;
 }
 
 std::vector<int> 有效出售槽() {

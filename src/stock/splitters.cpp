@@ -114,9 +114,8 @@ void 庫存管理::分隔放開(PictureBox& 條) {
     快選名稱.Height = 名稱清單窗.height() - 360;
   }
   if (&條 == &高調整B) 查詢清單.Height = 庫存清單窗.height() - 查詢清單.top();
-  ds::設定值[ds::設定項::庫存分隔位置] =
-      ui_common::分隔位置文字({高調整A.top(), 高調整B.top(), 寬調整A.left(), 寬調整B.left()});
-  ds::儲存設定資料();
+  ds::變更設定項(ds::設定項::庫存分隔位置,
+                 ui_common::分隔位置文字({高調整A.top(), 高調整B.top(), 寬調整A.left(), 寬調整B.left()}));
 }
 
 void 庫存管理::連接分隔() {

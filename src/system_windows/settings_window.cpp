@@ -300,8 +300,11 @@ bool SETUP::變更設定(const std::function<void()>& 變更) {
   const auto 原值 = 設定值;
   變更();
   makeFolder(QStringLiteral("\\出售資料"));
-  if (data_store::儲存設定資料()) return true;
-  設定值 = 原值;
+  const data_store::存檔結果 r = data_store::存入設定資料();
+  if (r == data_store::存檔結果::已儲存) return true;
+  // Not stored: the entries are the file's (after a conflict, as it reads
+  // now), and the window shows them.
+  if (r != data_store::存檔結果::衝突) 設定值 = 原值;
   return false;
 }
 
@@ -416,10 +419,12 @@ void SETUP::交易表格色彩_Click(int i) {
   const int 原色 = 顏色索引(設定值[設定項::表格顏色]);
   if (!變更設定([&] { 設定值[設定項::表格顏色] = QString::number(i); })) {
     // Not saved: the choice goes back to what the file holds.
+    const int 檔色 = 顏色索引(設定值[設定項::表格顏色]);
     還原中_ = true;
-    if (原色 >= 0 && 原色 != i) 交易表格色彩(原色).Value = true;
-    else 交易表格色彩(i).Value = false;
+    if (檔色 >= 0 && 檔色 != i) 交易表格色彩(檔色).Value = true;
+    else if (檔色 != i) 交易表格色彩(i).Value = false;
     還原中_ = false;
+    if (檔色 >= 0 && 檔色 != 原色) 顏色示範.FillColor = 示範色(檔色);
     return;
   }
   顏色示範.FillColor = 示範色(i);
@@ -431,8 +436,13 @@ void SETUP::圖形設定_Click(int i) {
   圖形設定(1).Visible = true;
   圖形設定(i).Visible = false;
   if (!變更設定([&] { 設定值[設定項::圖形大小] = QString::number(i); })) {
+    // As the file holds it (the window's opening shows it so).
     圖形設定(0).Visible = 原0;
     圖形設定(1).Visible = 原1;
+    if (fileExists(data_store::設定資料檔)) {
+      圖形設定(0).Visible = Val(設定值[設定項::圖形大小]) == 1;
+      圖形設定(1).Visible = Val(設定值[設定項::圖形大小]) != 1;
+    }
     return;
   }
   MsgBox(QStringLiteral("完成圖形大小設定、程式須關閉、重新啟動後才能生效"), vbOKOnly,

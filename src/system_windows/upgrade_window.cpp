@@ -194,12 +194,7 @@ void 版本升級::確定升級_Click() {
   if (!舊記錄.empty()) {
     // The counter first: should the lots then fail, a later run only skips
     // some numbers, and never appends the same lots twice.
-    const QString 原值 = 設定值[設定項::庫存顯示選項];
-    設定值[設定項::庫存顯示選項] = 代號;
-    if (!儲存設定資料()) {
-      設定值[設定項::庫存顯示選項] = 原值;
-      return;
-    }
+    if (!變更設定項(設定項::庫存顯示選項, 代號)) return;
     if (!附加檔案(庫存商品檔, w.take())) return;
   }
 

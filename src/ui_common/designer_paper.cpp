@@ -313,7 +313,18 @@ void 設計紙張頁::列印位置_MouseMove(int Button, int X, int Y) {
 
 void 設計紙張頁::儲存選項_Click(int Index) {
   if (!工具.儲存選項(Index).value()) return;
-  if (!標籤.儲存排列(Index, 目前頁面())) return;
+  if (!標籤.儲存排列(Index, 目前頁面())) {
+    if (標籤.儲存結果 != ds::存檔結果::衝突) return;
+    // The file changed the arrangement too: it is shown as the file holds
+    // it now (when it holds it), for the user to do again.
+    bool 有 = false;
+    for (int i = 0; i < ds::列印記錄筆數 && !有; ++i)
+      有 = Val(std::as_const(ds::列印記錄表)[i][ds::列印項::排列編號]) == Index;
+    if (有)
+      if (const std::optional<std::array<QString, 17>> 首 = 標籤.讀取排列(Index)) 套用頁面(*首);
+    工具.儲存選窗.Visible = false;
+    return;
+  }
   工具.選項顏色(Index);
   MsgBox(QStringLiteral("完成 列印標籤記錄"), vbInformation, QStringLiteral("完成提示"));
   工具.儲存選窗.Visible = false;

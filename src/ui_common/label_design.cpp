@@ -495,9 +495,11 @@ bool 標籤排列設計::儲存排列(int 編號, const 排列頁面& 頁) {
   if (記錄.empty()) {
     MsgBox(QStringLiteral("排列中沒有任何文字標籤，無法儲存排列，請先 [＋增加] 文字標籤"), vbExclamation,
            QStringLiteral("問題提示"));
+    儲存結果 = ds::存檔結果::失敗;
     return false;
   }
-  return ds::儲存列印排列及記憶(編號, 記錄, 參數.記憶槽);
+  儲存結果 = ds::存入列印排列及記憶(編號, 記錄, 參數.記憶槽);
+  return 儲存結果 == ds::存檔結果::已儲存;
 }
 
 std::optional<std::array<QString, 17>> 標籤排列設計::讀取排列(int 編號) {

@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "data_store/save_merge.h"
 #include "platform/windows/controls.h"
 
 namespace ui_common {
@@ -138,8 +139,11 @@ class 標籤排列設計 {
   // The records of arrangement 編號: one per visible label in slot order.
   std::vector<std::array<QString, 17>> 排列記錄(int 編號, const 排列頁面& 頁面) const;
   // Saves arrangement 編號 with its memory (both files or neither). A save
-  // with no visible label is refused with a message. True when stored.
+  // with no visible label is refused with a message. True when stored;
+  // 儲存結果 says why not (衝突: the file changed the arrangement since it
+  // was read, and the table holds the file's now; told).
   bool 儲存排列(int 編號, const 排列頁面& 頁面);
+  data_store::存檔結果 儲存結果 = data_store::存檔結果::已儲存;
   // Replaces the labels by those of arrangement 編號 in 列印記錄表 and
   // returns its first record (the page settings to apply), or nothing when
   // no record has that number (then every label is cleared and the

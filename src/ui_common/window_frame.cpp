@@ -235,12 +235,10 @@ void 視窗框架::切換最大化() {
   視窗.WindowState = 新狀態;
   if (新狀態 == 0 && 還原大小) 還原大小();
   if (狀態字位_ >= 1) {
-    QString& 項 = data_store::設定值[data_store::設定項::視窗狀態];
-    const QString 舊 = 項;
-    項 = 新視窗狀態(舊, 狀態字位_, 新狀態);
     // A failed write has told the user; the entry goes back to what the
     // file holds.
-    if (!data_store::儲存設定資料()) 項 = 舊;
+    data_store::變更設定項(data_store::設定項::視窗狀態,
+                           新視窗狀態(data_store::設定值[data_store::設定項::視窗狀態], 狀態字位_, 新狀態));
   }
   if (排列功能位置) 排列功能位置();
 }

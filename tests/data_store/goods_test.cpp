@@ -199,3 +199,93 @@ TEST_F(出售設定測試, FailedWriteLeavesTheFileAndSaysSo) {
 
 }  // namespace
 }  // namespace data_store::testing
+
+namespace data_store::testing {
+namespace {
+
+// A window's save of the goods or stock table over a file another program
+// wrote since it was read: what the user changed (a record edited, added or
+// removed) goes on the file as it now is, the rest stays as that program
+// wrote it, and the table is the file written. A conflict, or a write that
+// fails, stores nothing and leaves the table as its file.
+class 表存檔測試 : public 資料夾測試 {
+ protected:
+  static QString 批(const QString& name, const QString& qty) {
+    return shoptest::庫存行({u"S1"_qs, u"飲料"_qs, name, u"瓶"_qs, u"2024年5月1日"_qs, u"8"_qs, qty, u"1"_qs,
+                            QString(), QString(), u"0"_qs, u"甲商行"_qs, QString(), QString(), QString(), u"42"_qs});
+  }
+  void 他程式寫(const QString& 檔, const QString& 內容) {
+    ASSERT_TRUE(platform::replaceFile(檔, platform::cp950::encode(內容)).ok);
+  }
+};
+
+TEST_F(表存檔測試, 刪除與新增放在其他程式寫過的檔案上) {
+  const QString a = 商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs}), b = 商品行(u"A2"_qs, u"紅茶"_qs, {u"飲料紅茶瓶"_qs}),
+                c = 商品行(u"A3"_qs, u"奶茶"_qs, {u"飲料奶茶瓶"_qs}), d = 商品行(u"A4"_qs, u"花茶"_qs, {u"飲料花茶瓶"_qs});
+  寫入(出售設定檔, a + b + c);
+  ASSERT_TRUE(讀取出售設定());
+  // Another program adds A4 and changes A3; the user removes A2.
+  const QString c2 = QString(c).replace(u"\"20\""_qs, u"\"25\""_qs);
+  他程式寫(出售設定檔, a + b + c2 + d);
+  EXPECT_EQ(存入出售設定({0, 2}), 存檔結果::已儲存);
+  檔案應為(出售設定檔, a + c2 + d);
+  EXPECT_EQ(出售商品筆數, 3) << "the table is the file written";
+  EXPECT_TRUE(訊息記錄.empty());
+
+  // The user adds one to the table as read; another program removed A1.
+  他程式寫(出售設定檔, c2 + d);
+  出售商品表[3] = 出售商品表[0];
+  出售商品表[3].條碼編號 = u"A5"_qs;
+  出售商品筆數 = 4;
+  EXPECT_EQ(存入出售設定({0, 1, 2, 3}), 存檔結果::已儲存);
+  檔案應為(出售設定檔, c2 + d + QString(a).replace(u"\"A1\""_qs, u"\"A5\""_qs));
+}
+
+TEST_F(表存檔測試, 兩檔一起存時一檔衝突則都不存_表回到檔案) {
+  const QString 商品 = 商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs});
+  寫入(出售設定檔, 商品);
+  寫入(庫存商品檔, 批(u"綠茶"_qs, u"5"_qs) + 批(u"紅茶"_qs, u"6"_qs));
+  ASSERT_TRUE(讀取出售設定());
+  ASSERT_TRUE(讀取庫存資料());
+  他程式寫(庫存商品檔, 批(u"綠茶"_qs, u"9"_qs) + 批(u"紅茶"_qs, u"6"_qs));
+  出售商品表[0].定價 = u"99"_qs;
+  庫存商品表[0].庫存數量 = u"4"_qs;
+  EXPECT_EQ(存入出售與庫存({0}, {0, 1}), 存檔結果::衝突);
+  檔案應為(出售設定檔, 商品);
+  檔案應為(庫存商品檔, 批(u"綠茶"_qs, u"9"_qs) + 批(u"紅茶"_qs, u"6"_qs));
+  EXPECT_EQ(出售商品表[0].定價, u"20"_qs) << "the goods table is its file again";
+  EXPECT_EQ(庫存商品表[0].庫存數量, u"9"_qs) << "the stock table is the file read now";
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_TRUE(訊息記錄[0].文字.contains(u"其他程式變更"_qs));
+
+  // Done again: both stored, another program's change of the other lot kept.
+  他程式寫(庫存商品檔, 批(u"綠茶"_qs, u"9"_qs) + 批(u"紅茶"_qs, u"1"_qs));
+  出售商品表[0].定價 = u"99"_qs;
+  庫存商品表[0].庫存數量 = u"4"_qs;
+  EXPECT_EQ(存入出售與庫存({0}, {0, 1}), 存檔結果::已儲存);
+  檔案應為(出售設定檔, QString(商品).replace(u"\"20\""_qs, u"\"99\""_qs));
+  檔案應為(庫存商品檔, 批(u"綠茶"_qs, u"4"_qs) + 批(u"紅茶"_qs, u"1"_qs));
+}
+
+TEST_F(表存檔測試, 寫入失敗時表回到所讀的檔案_再按一次只存一次) {
+  寫入(庫存商品檔, 批(u"綠茶"_qs, u"5"_qs));
+  ASSERT_TRUE(讀取庫存資料());
+  他程式寫(庫存商品檔, 批(u"綠茶"_qs, u"5"_qs) + 批(u"紅茶"_qs, u"6"_qs));
+  // A lot added (as the stock window adds one), the write refused.
+  庫存商品表[1] = 庫存商品表[0];
+  庫存商品表[1].商品名稱 = u"奶茶"_qs;
+  庫存商品筆數 = 2;
+  platform::setWriteFaultHook([](const QString&) { return ENOSPC; });
+  EXPECT_FALSE(儲存庫存資料());
+  platform::setWriteFaultHook(nullptr);
+  EXPECT_EQ(庫存商品筆數, 1) << "the table is the file as read, without the lot";
+  // The window adds it again: stored once.
+  庫存商品表[1] = 庫存商品表[0];
+  庫存商品表[1].商品名稱 = u"奶茶"_qs;
+  庫存商品筆數 = 2;
+  EXPECT_TRUE(儲存庫存資料());
+  檔案應為(庫存商品檔, 批(u"綠茶"_qs, u"5"_qs) + 批(u"紅茶"_qs, u"6"_qs) + 批(u"奶茶"_qs, u"5"_qs));
+}
+
+}  // namespace
+}  // namespace data_store::testing

@@ -333,5 +333,15 @@ TEST_F(儲存變更測試, 準備變更不寫入而交出改寫) {
   EXPECT_TRUE(訊息記錄[0].文字.startsWith(QStringLiteral("檔案在讀取之後已經被其他程式變更")));
 }
 
+// A counter counted in an order of its own (a letter, then a number).
+TEST(三方合併測試, 計數依自訂次序取大) {
+  記錄規則<筆> r = 規則();
+  r.小於 = [](const QString& a, const QString& b) {
+    return a.left(1) != b.left(1) ? a.left(1) < b.left(1) : a.mid(1).toInt() < b.mid(1).toInt();
+  };
+  EXPECT_EQ(文(三方合併(表(u"no,A9,x"_qs), 表(u"no,A10,x"_qs), 表(u"no,A12,x"_qs), r).記錄), u"no,A12,x"_qs);
+  EXPECT_EQ(文(三方合併(表(u"no,A9,x"_qs), 表(u"no,B1,x"_qs), 表(u"no,A12,x"_qs), r).記錄), u"no,B1,x"_qs);
+}
+
 }  // namespace
 }  // namespace data_store::testing

@@ -54,6 +54,7 @@ TEST_F(設定資料測試, ASaveKeepsWhatAnotherProgramWroteSinceTheRead) {
   檔案應為(設定資料檔, 記錄(f));
   EXPECT_EQ(設定值[6], u"E19"_qs);
 
+  別的[4] = u"2"_qs;  // as stored above: the other program changes entry 7 only
   別的[7] = u"x7x"_qs;
   寫入(設定資料檔, 記錄(別的));
   const QByteArray 前 = 位元組(設定資料檔);
@@ -70,6 +71,42 @@ TEST_F(設定資料測試, ASaveKeepsWhatAnotherProgramWroteSinceTheRead) {
   f = 別的;
   f[4] = u"1"_qs;
   檔案應為(設定資料檔, 記錄(f));
+}
+
+// Read again (before a sale, at a reload): an entry changed here and not
+// stored stays over the file, one the file changed too is the file's, and of
+// two transaction numbers the later one stands (no number twice).
+TEST_F(設定資料測試, ReadingAgainKeepsTheLaterNumberAndTheFilesOwnChanges) {
+  QStringList f = 設定欄位();
+  f[6] = u"E3"_qs;
+  寫入(設定資料檔, 記錄(f));
+  ASSERT_TRUE(讀取設定資料());
+  設定值[6] = u"E5"_qs;  // a sale that could not be stored
+  設定值[4] = u"b"_qs;
+  設定值[5] = u"mine"_qs;
+  f[6] = u"E4"_qs;
+  f[4] = u"c"_qs;
+  f[7] = u"x"_qs;
+  寫入(設定資料檔, 記錄(f) + u"\r\n"_qs);  // (another size)
+  ASSERT_TRUE(設定資料同步());
+  EXPECT_EQ(設定值[6], u"E5"_qs);
+  EXPECT_EQ(設定值[4], u"c"_qs);
+  EXPECT_EQ(設定值[5], u"mine"_qs);
+  EXPECT_EQ(設定值[7], u"x"_qs);
+  f[6] = u"E9"_qs;
+  寫入(設定資料檔, 記錄(f));
+  ASSERT_TRUE(設定資料同步());
+  EXPECT_EQ(設定值[6], u"E9"_qs);
+  // Removed while the program runs: no repair, the entries stay, and the
+  // next save writes the file from them.
+  ASSERT_TRUE(platform::deleteFile(設定資料檔));
+  EXPECT_TRUE(設定資料同步());
+  EXPECT_EQ(結束次數, 0);
+  EXPECT_EQ(設定值[5], u"mine"_qs);
+  ASSERT_TRUE(儲存設定資料());
+  QStringList g = f;
+  g[5] = u"mine"_qs;
+  檔案應為(設定資料檔, 記錄(g));
 }
 
 TEST_F(設定資料測試, FirstSaveWithoutAFileCreatesIt) {
@@ -263,7 +300,7 @@ TEST_F(列印記錄測試, RemovingAnArrangementRewritesTheOthersFromTheTable) {
   ASSERT_TRUE(刪除列印記錄(3));
   // Written with the file's types: numbers bare, texts quoted.
   檔案應為(列印記錄檔, 列印行(u"8"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs));
-  EXPECT_EQ(列印記錄筆數, 3);  // the table waits for the reload
+  EXPECT_EQ(列印記錄筆數, 1);  // the table is the file written
 
   std::array<QString, 17> f = {u"7"_qs,  u"新細明體"_qs, u"9.5"_qs, u"010"_qs, u"點針"_qs, u"5000"_qs,
                                u"255"_qs, u"日期標籤"_qs, u"1"_qs,   u"2"_qs,   u"3"_qs,   u"4"_qs,

@@ -337,10 +337,9 @@ TEST_F(清單測試, AFailedModifyReloadsTheTableAndSaysNoSuccess) {
 }
 
 // Another program writes the goods file while the window shows it: a
-// modify stores nothing over it, says so, and the table is what that
-// program wrote; done again, the modify is stored with it. A file whose
-// rights were taken meanwhile is refused with its reason, and stored once
-// they are back.
+// modify of another good is stored at once over what it wrote, which
+// stays. A file whose rights were taken meanwhile is refused with its
+// reason, and stored once they are back.
 TEST_F(清單測試, AModifyNeverWritesOverAFileWrittenOrLockedSinceItWasRead) {
   出售設定& w = 開啟();
   頁(w, 0);
@@ -351,17 +350,11 @@ TEST_F(清單測試, AModifyNeverWritesOverAFileWrittenOrLockedSinceItWasRead) {
   const QString 別的程式寫的 = 商品行("A1", "飲料", "綠茶", "大", "199", "5") + 商品行("A2", "零食", "餅乾", "小", "40", "9") +
                                商品行("A3", "飲料", "紅茶", "中", "30", "9") + 商品行("A4", "零食", "糖", "", "10", "0");
   寫(ds::出售設定檔, 別的程式寫的);
-  const QByteArray 前 = platform::readAll(ds::出售設定檔);
   env.boxes.clear();
   w.定價.Text = "45";
   shoptest::click(w.商品修改);
-  ASSERT_EQ(env.boxes.size(), 1u);
-  EXPECT_TRUE(env.boxes[0].text.contains("其他程式變更")) << env.boxes[0].text.toStdString();
-  EXPECT_EQ(platform::readAll(ds::出售設定檔), 前) << "nothing written over it";
-  EXPECT_EQ(std::as_const(ds::出售商品表)[0].定價, "199") << "the table is what the other program wrote";
-  EXPECT_EQ(std::as_const(ds::出售商品表)[1].定價, "40");
-  w.定價.Text = "45";
-  shoptest::click(w.商品修改);
+  EXPECT_EQ(訊息(), QStringList{"完成資料修改"});
+  EXPECT_EQ(std::as_const(ds::出售商品表)[0].定價, "199") << "the table is the file written";
   EXPECT_EQ(std::as_const(ds::出售商品表)[1].定價, "45");
   EXPECT_EQ(讀(ds::出售設定檔), 商品行("A1", "飲料", "綠茶", "大", "199", "5") + 商品行("A2", "零食", "餅乾", "小", "45", "9") +
                                   商品行("A3", "飲料", "紅茶", "中", "30", "9") + 商品行("A4", "零食", "糖", "", "10", "0"));

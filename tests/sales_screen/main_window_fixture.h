@@ -47,12 +47,12 @@ class 測試 : public ::testing::Test {
 
   // A file with this text in code page 950 (its folder made first).
   static void 寫檔(const QString& 檔名, const QString& 內容) { shoptest::寫入(檔名, 內容); }
-  // The settings file with these entries (the others empty).
+  // The settings file with these entries (the others empty), written as it
+  // stands over the one a case before left.
   static void 寫設定(std::initializer_list<std::pair<int, QString>> 值) {
-    platform::makeFolder(QStringLiteral("\\出售資料"));
-    data_store::設定值 = {};
-    for (const auto& [i, v] : 值) data_store::設定值[static_cast<size_t>(i)] = v;
-    ASSERT_TRUE(data_store::儲存設定資料());
+    std::array<QString, 19> e;
+    for (const auto& [i, v] : 值) e[static_cast<size_t>(i)] = v;
+    寫檔(data_store::設定資料檔, shoptest::設定行(e));
     data_store::設定值 = {};
   }
   // One goods record (30 fields) linked to one stock product.

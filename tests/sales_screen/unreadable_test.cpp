@@ -55,10 +55,12 @@ class 無法讀取測試 : public checkout_test::結帳測試 {
     }
     寫入(ds::出售設定檔, 商品);
     寫入(ds::庫存商品檔, 庫存);
-    ds::設定值 = {};
-    ds::設定值[ds::設定項::上次交易序號] = QStringLiteral("E6");
-    ds::設定值[2] = QStringLiteral("0");
-    ASSERT_TRUE(ds::儲存設定資料());
+    // (Written as it stands: a save would keep the later number a sale of
+    // the case before left in the file.)
+    std::array<QString, 19> 設定;
+    設定[ds::設定項::上次交易序號] = QStringLiteral("E6");
+    設定[2] = QStringLiteral("0");
+    寫入(ds::設定資料檔, shoptest::設定行(設定));
     ds::設定值 = {};
   }
   // The data, no sales yet this month, the window open and one tea sold

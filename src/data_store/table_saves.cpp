@@ -1,0 +1,376 @@
+// The windows' saves of the goods and stock tables. A window changes the
+// shared table and saves it: while the file is still the one the table was
+// read from, the table is written as it is (through the bytes the saves
+// keep: a save of 10,000 records encodes only what changed). When another
+// program wrote the file since, or its last read failed, the user's change
+// is worked out from the file as the table was read (its bytes, kept) and
+// the table now, and put on the file as it reads now (save_merge.h).
+#include "data_store/goods_file.h"
+#include "data_store/goods_stock.h"
+#include "data_store/internal.h"
+#include "data_store/save_merge.h"
+
+#include <functional>
+#include <memory>
+
+namespace data_store {
+
+namespace detail {
+
+namespace {
+
+bool 同一塊(const QByteArray& a, const QByteArray& b) {
+  return !a.isEmpty() && a.constData() == b.constData() && a.size() == b.size();
+}
+
+// A content made for a write became the file when the table's state moved
+// on to another file since (the write brought it to the file written); a
+// load would have made the base afresh.
+void 解決待寫(表基準& b, const platform::ReadStatus& 上次讀取) {
+  if (!b.有待寫) return;
+  const bool 已寫 = 上次讀取.read() &&
+                    !(b.待寫前.outcome == 上次讀取.outcome && b.待寫前.stamp == 上次讀取.stamp);
+  if (已寫) {
+    b.來源 = b.待寫來源;
+    b.位元組 = b.待寫位元組;
+  }
+  b.有待寫 = false;
+  b.待寫位元組 = QByteArray();
+}
+
+}  // namespace
+
+void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快取) {
+  b = 表基準{};
+  if (同一塊(bytes, 快取)) {
+    b.來源 = 表基準::源::快取;
+  } else {
+    b.來源 = 表基準::源::自有;
+    b.位元組 = bytes;
+  }
+}
+
+void 基準待寫(表基準& b, const QByteArray& 內容, const QByteArray& 快取, const platform::ReadStatus& 上次讀取) {
+  解決待寫(b, 上次讀取);
+  // The kept bytes are the new content now, no longer the file as read.
+  if (b.來源 == 表基準::源::快取) b.來源 = 表基準::源::無;
+  b.有待寫 = true;
+  b.待寫前 = 上次讀取;
+  if (同一塊(內容, 快取)) {
+    b.待寫來源 = 表基準::源::快取;
+  } else {
+    b.待寫來源 = 表基準::源::自有;
+    b.待寫位元組 = 內容;
+  }
+}
+
+void 基準自留(表基準& b, const QByteArray& 快取) {
+  if (b.來源 == 表基準::源::快取) {
+    b.來源 = 表基準::源::自有;
+    b.位元組 = 快取;
+  }
+  if (b.有待寫 && b.待寫來源 == 表基準::源::快取) {
+    b.待寫來源 = 表基準::源::自有;
+    b.待寫位元組 = 快取;
+  }
+}
+
+}  // namespace detail
+
+namespace {
+
+// Whether the file is still the one the table was read from or written to.
+bool 檔案未變(const QString& 檔名, const 檔案狀態& 狀態) {
+  if (!狀態.上次讀取.read() || 狀態.損壞) return false;
+  platform::FileStamp 現在;
+  return platform::fileStamp(檔名, &現在) && 現在 == 狀態.上次讀取.stamp;
+}
+
+// One shared table as its saves see it.
+template <class R>
+struct 共用表 {
+  QString 檔名;
+  檔案狀態* 狀態;
+  detail::表基準* 基準;
+  QString 容量訊息;
+  記錄規則<R> 規則;
+  std::function<std::vector<R>(const QByteArray&, QByteArray*, bool*)> 解讀;
+  void (*寫)(platform::RecordWriter&, const R&);
+  std::function<QByteArray()> 快取;           // the bytes the table's saves keep
+  std::function<R(int)> 槽;                   // what slot i holds
+  std::function<void()> 重讀;                 // the table read from its file
+  std::function<void(std::vector<R>&)> 填表;  // the table made of these records
+  std::function<檔案改寫(const std::vector<int>&)> 直接改寫;
+};
+
+// A record's fields as the merge compares them: the goods' 30, and the
+// 13 a stock lot is written with.
+QStringList 出售欄(const 出售商品& r) {
+  QStringList f{r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.出售成本, r.定價, r.會員價, r.優惠價,
+                r.稅金,     r.多件數,   r.多件價,   r.賣出數量, r.出售期限, r.備註,   r.圖檔名稱};
+  for (const QString& k : r.材料鍵) f << k;
+  return f;
+}
+出售商品 出售組(const QStringList& f) {
+  出售商品 r;
+  QString* 欄[] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.出售成本, &r.定價,
+                   &r.會員價,   &r.優惠價,   &r.稅金,     &r.多件數,   &r.多件價,   &r.賣出數量,
+                   &r.出售期限, &r.備註,     &r.圖檔名稱};
+  for (int k = 0; k < 15; ++k) *欄[k] = f.value(k);
+  std::array<QString, 材料鍵組::個數> 鍵;
+  for (size_t k = 0; k < 材料鍵組::個數; ++k) 鍵[k] = f.value(15 + static_cast<qsizetype>(k));
+  r.材料鍵.設全部(鍵.data());
+  return r;
+}
+QStringList 庫存欄(const 庫存批& r) {
+  return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價,  r.庫存數量,
+          r.不足提示量, r.生產日期, r.保質期,  r.過期提醒, r.進貨廠商, r.備註};
+}
+庫存批 庫存組(const QStringList& f) {
+  庫存批 r;
+  QString* 欄[] = {&r.條碼編號, &r.物品類別, &r.商品名稱, &r.規格名稱, &r.進貨日期, &r.進貨價,  &r.庫存數量,
+                   &r.不足提示量, &r.生產日期, &r.保質期,  &r.過期提醒, &r.進貨廠商, &r.備註};
+  for (int k = 0; k < 13; ++k) *欄[k] = f.value(k);
+  return r;
+}
+// A goods item and a stock product are named by their code, category, name
+// and variant (the lots of one product matched in file order).
+template <class R>
+QString 商品鍵(const R& r) {
+  return r.條碼編號 + QChar(0x1f) + r.物品類別 + QChar(0x1f) + r.商品名稱 + QChar(0x1f) + r.規格名稱;
+}
+
+template <class R>
+記錄規則<R> 規則(QStringList (*欄)(const R&), R (*組)(const QStringList&)) {
+  記錄規則<R> r;
+  r.鍵 = 商品鍵<R>;
+  r.欄 = 欄;
+  r.組 = 組;
+  return r;
+}
+
+const 共用表<出售商品>& 出售表() {
+  static const 共用表<出售商品> t{
+      出售設定檔,
+      &出售設定狀態,
+      &detail::出售基準,
+      QStringLiteral("出售商品資料已達 10000 筆上限，無法再增加，資料沒有儲存"),
+      規則<出售商品>(出售欄, 出售組),
+      detail::解讀出售記錄,
+      detail::寫入出售記錄,
+      [] { return detail::出售位元組(); },
+      [](int i) { return std::as_const(出售商品表)[i]; },
+      [] { 讀取出售設定(); },
+      [](std::vector<出售商品>& v) {
+        const int n = static_cast<int>(v.size());
+        for (int i = 0; i < n; ++i) {
+          出售商品& r = 出售商品表[i];
+          r = std::move(v[static_cast<size_t>(i)]);
+          出售品名表[i] = {r.物品類別, r.商品名稱, r.規格名稱};
+        }
+        出售商品筆數 = n;
+      },
+      detail::出售表改寫,
+  };
+  return t;
+}
+
+const 共用表<庫存批>& 庫存表() {
+  static const 共用表<庫存批> t{
+      庫存商品檔,
+      &庫存資料狀態,
+      &detail::庫存基準,
+      QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"),
+      規則<庫存批>(庫存欄, 庫存組),
+      [](const QByteArray& b, QByteArray* 尾, bool* 損) { return detail::解讀庫存記錄(b, 售完設定旗標, 尾, 損); },
+      detail::寫入庫存記錄,
+      [] { return detail::庫存位元組(); },
+      [](int i) { return std::as_const(庫存商品表)[i]; },
+      [] { 讀取庫存資料(); },
+      [](std::vector<庫存批>& v) {
+        const int n = static_cast<int>(v.size());
+        for (int i = 0; i < n; ++i) {
+          庫存批& r = 庫存商品表[i];
+          r = std::move(v[static_cast<size_t>(i)]);
+          庫存品名表[i] = {r.物品類別, r.商品名稱, r.規格名稱};
+        }
+        庫存商品筆數 = n;
+      },
+      detail::庫存表改寫,
+  };
+  return t;
+}
+
+// One table's part of a save.
+class 表步驟 {
+ public:
+  virtual ~表步驟() = default;
+  // Whether the file is still the one the table was read from.
+  virtual bool 直寫() const = 0;
+  // The content, or why there is none (told).
+  virtual 存檔結果 準備(檔案改寫& 改寫) = 0;
+  // The save stored / not stored / refused for a conflict: the table
+  // becomes the file written / as last read / as it reads now.
+  virtual void 已存() = 0;
+  virtual void 未存() = 0;
+  virtual void 衝突後() = 0;
+};
+
+template <class R>
+class 表存檔 final : public 表步驟 {
+ public:
+  表存檔(const 共用表<R>& 表, std::vector<int> 槽序)
+      : 表_(表), 槽序_(std::move(槽序)), 直寫_(檔案未變(表.檔名, *表.狀態)), 寫前_(表.狀態->上次讀取) {}
+
+  bool 直寫() const override { return 直寫_; }
+
+  存檔結果 準備(檔案改寫& 改寫) override {
+    if (static_cast<int>(槽序_.size()) > 商品容量) {
+      detail::拒絕容量(表_.容量訊息);
+      return 存檔結果::失敗;
+    }
+    寫前_ = 表_.狀態->上次讀取;
+    if (直寫_) {
+      改寫 = 表_.直接改寫(槽序_);
+      return 存檔結果::已儲存;
+    }
+    // The file as the table was read from it.
+    detail::表基準& b = *表_.基準;
+    detail::解決待寫(b, 表_.狀態->上次讀取);
+    if (b.來源 == detail::表基準::源::無 && 表_.狀態->上次讀取.read()) {
+      // Not known any more (a write of the table failed since): the table
+      // is read again, and the user repeats the edit.
+      表_.重讀();
+      告知變更衝突(表_.檔名);
+      return 存檔結果::衝突;
+    }
+    所讀<R> 基準;
+    基準.讀取 = 表_.狀態->上次讀取;
+    基準.讀取.file = 表_.檔名;
+    基準.損壞 = 表_.狀態->損壞;
+    // A file never read whole showed nothing: all the table holds is the
+    // user's.
+    if (b.來源 != detail::表基準::源::無) {
+      const QByteArray 基準位元組 = b.來源 == detail::表基準::源::快取 ? 表_.快取() : b.位元組;
+      QByteArray 尾;
+      bool 損 = false;
+      基準.記錄 = 表_.解讀(基準位元組, &尾, &損);
+    }
+    基準記錄_ = 基準.記錄;
+    有基準_ = true;
+
+    std::vector<R> 畫面;
+    畫面.reserve(槽序_.size());
+    for (int i : 槽序_) 畫面.push_back(表_.槽(i));
+
+    QByteArray 尾段 = 表_.狀態->尾段;
+    存檔方式<R> 方式;
+    方式.檔名 = 表_.檔名;
+    方式.規則 = 表_.規則;
+    方式.讀 = [&] {
+      所讀<R> o;
+      platform::FileRead r = platform::readFile(表_.檔名);
+      if (r.read()) {
+        o.記錄 = 表_.解讀(r.bytes, &尾段, &o.損壞);
+      } else if (r.absent()) {
+        // Removed meanwhile: made again from what the program holds.
+        o.記錄 = 基準記錄_;
+      }
+      o.讀取 = std::move(r);
+      return o;
+    };
+    方式.寫成 = [&](const std::vector<R>& 記錄) {
+      platform::RecordWriter w;
+      for (const R& r : 記錄) 表_.寫(w, r);
+      w.rawBytes(尾段);
+      return w.take();
+    };
+    std::vector<R> 合併;
+    const 存檔結果 r = 準備變更(方式, 基準, 畫面, 改寫, 合併);
+    if (r == 存檔結果::已儲存 && static_cast<int>(合併.size()) > 商品容量) {
+      detail::拒絕容量(表_.容量訊息);
+      return 存檔結果::失敗;
+    }
+    return r;
+  }
+
+  void 已存() override {
+    // Written from the table: the table is the file (its state brought up
+    // to it by the write). Merged: read from the file written.
+    if (!直寫_) 表_.重讀();
+  }
+
+  void 未存() override {
+    // Read again meanwhile (a refused write reads a shared file again):
+    // the table is the file's already.
+    const platform::ReadStatus& 現 = 表_.狀態->上次讀取;
+    if (現.read() && !(現.outcome == 寫前_.outcome && 現.stamp == 寫前_.stamp)) return;
+    if (有基準_) 表_.填表(基準記錄_);
+    else 表_.重讀();
+  }
+
+  void 衝突後() override { 表_.重讀(); }
+
+ private:
+  const 共用表<R>& 表_;
+  std::vector<int> 槽序_;
+  bool 直寫_;
+  platform::ReadStatus 寫前_;
+  bool 有基準_ = false;
+  std::vector<R> 基準記錄_;
+};
+
+// The save of the tables given, as one action.
+存檔結果 存入(const std::vector<表步驟*>& 步驟, bool 保留出售備份) {
+  // The merges first: a content made from the kept bytes changes them, and
+  // a later refusal would leave no base to put the table back to.
+  std::vector<表步驟*> 序;
+  for (表步驟* s : 步驟)
+    if (!s->直寫()) 序.push_back(s);
+  for (表步驟* s : 步驟)
+    if (s->直寫()) 序.push_back(s);
+  std::vector<檔案改寫> 改寫;
+  for (表步驟* s : 序) {
+    檔案改寫 w;
+    const 存檔結果 r = s->準備(w);
+    if (r != 存檔結果::已儲存) {
+      for (表步驟* t : 序) {
+        if (t == s && r == 存檔結果::衝突) t->衝突後();
+        else t->未存();
+      }
+      return r;
+    }
+    改寫.push_back(std::move(w));
+  }
+  // Written in the order given (the goods before the stock).
+  std::vector<檔案改寫> 依序;
+  for (表步驟* s : 步驟)
+    for (size_t k = 0; k < 序.size(); ++k)
+      if (序[k] == s) 依序.push_back(std::move(改寫[k]));
+  bool ok;
+  if (保留出售備份) ok = 備份並改寫出售設定(依序.front());
+  else if (依序.size() == 1) ok = 寫入檔案(依序.front());
+  else ok = 依序寫入並還原(依序);
+  for (表步驟* s : 步驟) ok ? s->已存() : s->未存();
+  return ok ? 存檔結果::已儲存 : 存檔結果::失敗;
+}
+
+}  // namespace
+
+存檔結果 存入出售設定(const std::vector<int>& 槽序, bool 保留備份) {
+  表存檔<出售商品> 出售(出售表(), 槽序);
+  return 存入({&出售}, 保留備份);
+}
+
+存檔結果 存入庫存資料(const std::vector<int>& 槽序) {
+  表存檔<庫存批> 庫存(庫存表(), 槽序);
+  return 存入({&庫存}, false);
+}
+
+存檔結果 存入出售與庫存(const std::vector<int>& 出售槽序, const std::vector<int>& 庫存槽序) {
+  表存檔<出售商品> 出售(出售表(), 出售槽序);
+  表存檔<庫存批> 庫存(庫存表(), 庫存槽序);
+  return 存入({&出售, &庫存}, false);
+}
+
+}  // namespace data_store
