@@ -7,14 +7,16 @@
 
 #include "data_store/files.h"
 #include "data_store/store.h"
+#include "data_store/table_changes.h"
 
 namespace data_store {
 
 // The goods file's new content: the slots of 出售商品表 in the order given
 // (each with its own #13), all 30 fields quoted, then the records beyond
-// the capacity as they were read. Empty, with a message, when the file was
-// read damaged or the slots pass the capacity.
-std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序);
+// the capacity as they were read; with an action's changes over the table
+// when given. Empty, with a message, when the file was read damaged or the
+// slots pass the capacity.
+std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr);
 bool 改寫出售設定(const std::vector<int>& 槽序);
 
 // The records of slots 從 .. 從 + 筆數 - 1 (within 出售商品筆數) made as a

@@ -4,6 +4,7 @@
 
 #include "data_store/internal.h"
 #include "data_store/record_cache.h"
+#include "data_store/table_changes.h"
 
 #include <array>
 #include <cstdlib>
@@ -31,16 +32,14 @@ constexpr int 庫存欄數 = 16;
 // The bytes of each stock slot as the last whole-file write wrote them.
 detail::編碼快取<13> 庫存快取;
 
-detail::編碼快取<13>::欄位 庫存欄位(int i) {
-  const 庫存批& r = std::as_const(庫存商品表)[i];
+detail::編碼快取<13>::欄位 庫存欄位(const 庫存批& r) {
   return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
           r.不足提示量, r.生產日期, r.保質期, r.過期提醒, r.進貨廠商, r.備註};
 }
 
-// Slot i's record as a save writes it, into `bytes`.
-void 編碼庫存(int i, QByteArray& bytes) {
+// A lot's record as a save writes it, into `bytes`.
+void 編碼庫存(const 庫存批& r, QByteArray& bytes) {
   static const QString mark = QStringLiteral("42");
-  const 庫存批& r = std::as_const(庫存商品表)[i];
   RecordWriter one;
   one.reuse(std::move(bytes));
   one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
@@ -452,18 +451,28 @@ bool 讀取出售設定() {
   return true;
 }
 
-std::optional<檔案改寫> 出售設定改寫() {
+namespace {
+
+// The goods file's content from the table, with an action's changes over it
+// when given.
+std::optional<檔案改寫> 出售改寫(const 表格變更* 變更) {
   // A slot whose four identity texts are all empty is a deleted item.
   std::vector<int> 槽序;
   槽序.reserve(static_cast<size_t>(出售商品筆數));
   for (int i = 0; i < 出售商品筆數; ++i) {
-    const 出售商品& r = std::as_const(出售商品表)[i];
+    const 出售商品& r = 變更 ? 變更->商品(i) : std::as_const(出售商品表)[i];
     if (!(r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() &&
           r.規格名稱.isEmpty()))
       槽序.push_back(i);
   }
-  return 出售設定改寫(槽序);
+  return 出售設定改寫(槽序, 變更);
 }
+
+}  // namespace
+
+std::optional<檔案改寫> 出售設定改寫() { return 出售改寫(nullptr); }
+
+std::optional<檔案改寫> 出售設定改寫(const 表格變更& 變更) { return 出售改寫(&變更); }
 
 bool 儲存出售設定() {
   std::optional<檔案改寫> w = 出售設定改寫();
@@ -553,27 +562,41 @@ bool 讀取庫存資料() {
   return true;
 }
 
-std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完) {
+namespace {
+
+// The stock file's content from the table, with an action's changes over it
+// when given.
+std::optional<檔案改寫> 庫存改寫(int 略過序號, bool 略過售完, const 表格變更* 變更) {
   if (detail::拒絕無法讀取檔(庫存商品檔, 庫存資料狀態)) return std::nullopt;
   if (庫存資料狀態.損壞) {
     detail::拒絕損壞檔(庫存商品檔);
     return std::nullopt;
   }
+  const auto 批 = [變更](int i) -> const 庫存批& { return 變更 ? 變更->批(i) : std::as_const(庫存商品表)[i]; };
+  const int 筆數 = 變更 ? 變更->庫存筆數() : 庫存商品筆數;
   std::vector<int> 槽序;
-  槽序.reserve(static_cast<size_t>(庫存商品筆數));
-  for (int i = 0; i < 庫存商品筆數; ++i) {
+  槽序.reserve(static_cast<size_t>(筆數));
+  for (int i = 0; i < 筆數; ++i) {
     if (i == 略過序號) continue;
-    const 庫存批& r = std::as_const(庫存商品表)[i];
-    if (略過售完 && platform::Val(r.庫存數量) <= 0) continue;
+    if (略過售完 && platform::Val(批(i).庫存數量) <= 0) continue;
     if (static_cast<int>(槽序.size()) >= 商品容量) {
       detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
       return std::nullopt;
     }
     槽序.push_back(i);
   }
-  return 檔案改寫{庫存商品檔, 庫存快取.寫出(槽序, 庫存欄位, 編碼庫存, 庫存資料狀態.尾段), QString(),
-                  庫存資料狀態.上次讀取.stamp};
+  return 檔案改寫{庫存商品檔,
+                  庫存快取.寫出(
+                      槽序, [&批](int i) { return 庫存欄位(批(i)); },
+                      [&批](int i, QByteArray& bytes) { 編碼庫存(批(i), bytes); }, 庫存資料狀態.尾段),
+                  QString(), 庫存資料狀態.上次讀取.stamp};
 }
+
+}  // namespace
+
+std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完) { return 庫存改寫(略過序號, 略過售完, nullptr); }
+
+std::optional<檔案改寫> 庫存資料改寫(const 表格變更& 變更, bool 略過售完) { return 庫存改寫(-1, 略過售完, &變更); }
 
 bool 儲存庫存資料() {
   std::optional<檔案改寫> w = 庫存資料改寫(-1, 售完設定旗標);
@@ -657,7 +680,10 @@ bool 預備寫入(int 筆數) {
   if (預備庫存 < 庫存商品筆數) {
     const int n = std::min(庫存商品筆數, 預備庫存 + 筆數);
     if (預備庫存 == 0) 庫存快取.預留(庫存商品筆數);
-    for (int i = 預備庫存; i < n; ++i) 庫存快取.備妥(i, 庫存欄位(i), [i](QByteArray& bytes) { 編碼庫存(i, bytes); });
+    for (int i = 預備庫存; i < n; ++i) {
+      const 庫存批& r = std::as_const(庫存商品表)[i];
+      庫存快取.備妥(i, 庫存欄位(r), [&r](QByteArray& bytes) { 編碼庫存(r, bytes); });
+    }
     預備庫存 = n;
     return true;
   }

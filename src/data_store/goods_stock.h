@@ -8,6 +8,7 @@
 
 #include "data_store/files.h"
 #include "data_store/store.h"
+#include "data_store/table_changes.h"
 
 namespace data_store {
 
@@ -25,6 +26,9 @@ bool 儲存出售設定();
 // The same content prepared without writing (for changes of several files);
 // empty, with a message, when it may not be written.
 std::optional<檔案改寫> 出售設定改寫();
+// The same with an action's changes over the table (the table itself
+// takes them once the action is stored: 表格變更::套用).
+std::optional<檔案改寫> 出售設定改寫(const 表格變更& 變更);
 
 // Starts reading the goods and stock files ahead, each on a thread of its
 // own, into tables beside the shared ones (the start calls it before its
@@ -53,6 +57,8 @@ bool 刪除庫存資料();
 // Prepared content: `略過序號` is left out (-1: none); `略過售完` leaves out
 // lots whose quantity is 0 or less.
 std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完);
+// Every lot with an action's changes over the table (and the lots it adds).
+std::optional<檔案改寫> 庫存資料改寫(const 表格變更& 變更, bool 略過售完);
 
 // The bytes the next save of the goods and stock files writes, made ahead
 // where nobody waits (in idle time after a load), so that the first sale

@@ -6,6 +6,7 @@
 #include "data_store/files.h"
 #include "data_store/goods_file.h"
 #include "data_store/goods_stock.h"
+#include "data_store/table_changes.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/values.h"
@@ -35,15 +36,18 @@ bool 修改批(int 序號, ds::庫存批 新值) {
   // another window may have left behind.
   if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
   else ds::出售商品筆數 = 0;
-  ds::庫存批& 批 = ds::庫存商品表[序號];
-  const QString 舊鍵 = ds::庫存鍵(批);
-  新值.商品代號 = 批.商品代號;
-  批 = 新值;
+  // The changes are kept aside: the tables take them once the files are
+  // stored.
+  ds::表格變更 變更;
+  const ds::庫存批& 原批 = std::as_const(ds::庫存商品表)[序號];
+  const QString 舊鍵 = ds::庫存鍵(原批);
+  新值.商品代號 = 原批.商品代號;
+  變更.改批(序號) = 新值;
   // The product's other lots follow its identity and low-stock level; the
   // lot itself matches here only when its key did not change.
   for (int j = 0; j < ds::庫存商品筆數; ++j) {
-    ds::庫存批& r = ds::庫存商品表[j];
-    if (ds::庫存鍵(r) != 舊鍵) continue;
+    if (ds::庫存鍵(變更.批(j)) != 舊鍵) continue;
+    ds::庫存批& r = 變更.改批(j);
     r.條碼編號 = 新值.條碼編號;
     r.物品類別 = 新值.物品類別;
     r.商品名稱 = 新值.商品名稱;
@@ -56,7 +60,7 @@ bool 修改批(int 序號, ds::庫存批 新值) {
     for (size_t j = 0; j < ds::材料鍵組::個數; ++j) {
       const QString k = std::as_const(ds::出售商品表)[i].材料鍵[j];
       if (!k.isEmpty() && k == 舊鍵 && k != 新鍵) {
-        ds::出售商品表[i].材料鍵.設(j, 新鍵);
+        變更.改商品(i).材料鍵.設(j, 新鍵);
         改連結 = true;
       }
     }
@@ -65,14 +69,16 @@ bool 修改批(int 序號, ds::庫存批 新值) {
   // The goods file is rewritten when it is there (a missing one stays
   // missing when no link changed).
   if (改連結 || platform::fileExists(ds::出售設定檔)) {
-    std::optional<ds::檔案改寫> 出售 = ds::出售設定改寫();
+    std::optional<ds::檔案改寫> 出售 = ds::出售設定改寫(變更);
     if (!出售) return false;
     改寫.push_back(std::move(*出售));
   }
-  std::optional<ds::檔案改寫> 庫存 = ds::庫存資料改寫(-1, ds::售完設定旗標);
+  std::optional<ds::檔案改寫> 庫存 = ds::庫存資料改寫(變更, ds::售完設定旗標);
   if (!庫存) return false;
   改寫.push_back(std::move(*庫存));
-  return ds::依序寫入並還原(改寫);
+  if (!ds::依序寫入並還原(改寫)) return false;
+  變更.套用();
+  return true;
 }
 
 std::vector<int> 有效出售槽() {
@@ -105,9 +111,14 @@ bool 清理出售資料() {
 
 bool 調整數量(int 序號, const QString& 數量, bool 加) {
   if (序號 < 0 || 序號 >= ds::庫存商品筆數) return false;
-  QString& q = ds::庫存商品表[序號].庫存數量;
+  // The lot changes in the table once the file is stored.
+  ds::表格變更 變更;
+  QString& q = 變更.改批(序號).庫存數量;
   q = numberText(加 ? Val(q) + Val(數量) : Val(q) - Val(數量));
-  return ds::儲存庫存資料();
+  const std::optional<ds::檔案改寫> w = ds::庫存資料改寫(變更, ds::售完設定旗標);
+  if (!w || !ds::寫入檔案(*w)) return false;
+  變更.套用();
+  return true;
 }
 
 QByteArray 直接出售庫存行(const ds::庫存批& 批) {
