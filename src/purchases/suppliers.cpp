@@ -2,6 +2,7 @@
 // row, and the stock-supplier panel that gives lots without a supplier one.
 #include <QSet>
 
+#include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "data_store/store.h"
 #include "platform/core/dates.h"
@@ -196,17 +197,16 @@ void 進貨商窗::儲存庫存廠商_MouseUp() {
   QSet<QString> 鍵們;
   for (int k = 0; k < 確認庫存.listCount(); ++k) 鍵們.insert(確認庫存.List(k));
   // Only lots of those goods that name no supplier yet: another supplier's
-  // lot keeps its supplier. The table changes only with the file.
-  std::vector<int> 改槽;
+  // lot keeps its supplier. The table changes only once the file is stored
+  // (not stored, it stays the file it was read from: told).
+  ds::表格變更 變更;
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
-    if (r.進貨廠商.isEmpty() && 鍵們.contains(ds::庫存鍵(r))) 改槽.push_back(i);
+    if (r.進貨廠商.isEmpty() && 鍵們.contains(ds::庫存鍵(r))) 變更.改批(i).進貨廠商 = 廠商;
   }
-  for (int i : 改槽) ds::庫存商品表[i].進貨廠商 = 廠商;
-  if (!ds::儲存庫存資料()) {
-    for (int i : 改槽) ds::庫存商品表[i].進貨廠商.clear();
-    return;
-  }
+  const std::optional<ds::檔案改寫> 改寫 = ds::庫存資料改寫(變更, ds::售完設定旗標);
+  if (!改寫 || !ds::寫入檔案(*改寫)) return;
+  變更.套用();
   MsgBox(QStringLiteral("完成清單中，庫存商品記錄"), vbInformation, QStringLiteral("完成提示"));
   儲存灰.Visible = true;
   進貨廠商.Text = QString();
