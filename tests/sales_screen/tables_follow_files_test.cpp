@@ -1,9 +1,9 @@
 // The goods and stock tables change only with their files. A sale, a return,
 // an exchange, a purchase and a purchase's lot changed, each refused for a
 // stock file another program wrote meanwhile, refused for a stock file that
-// cannot be read, failed on a write, or stored: the tables afterwards are
-// the files, byte for byte what a load of them gives, and the next sale
-// stores them (what the other program wrote included).
+// cannot be read, failed on a write, or stored: afterwards the files are
+// what the case leaves, byte for byte, the tables hold just them, and the
+// next sale stores them (what the other program wrote included).
 #include <QStringList>
 #include <cerrno>
 #include <functional>
