@@ -15,5 +15,6 @@
 #include "data_store/sales_files.h"
 #include "data_store/settings.h"
 #include "data_store/store.h"
+#include "data_store/table_changes.h"
 #include "data_store/text.h"
 #include "data_store/upgrade.h"

@@ -5,6 +5,7 @@
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
 #include "data_store/record_cache.h"
+#include "data_store/table_changes.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
@@ -39,11 +40,11 @@ detail::編碼快取<30>::欄位 欄位(const 出售商品& r) {
           {t, 起[12], 鍵.長度(12)}, {t, 起[13], 鍵.長度(13)}, {t, 起[14], 鍵.長度(14)}};
 }
 
-// Slot i's record as a save writes it, into `bytes`.
-void 編碼出售(int i, QByteArray& bytes) {
+// A goods item's record as a save writes it, into `bytes`.
+void 編碼出售(const 出售商品& r, QByteArray& bytes) {
   platform::RecordWriter one;
   one.reuse(std::move(bytes));
-  寫出售記錄(one, std::as_const(出售商品表)[i], false);
+  寫出售記錄(one, r, false);
   bytes = one.take();
 }
 
@@ -51,7 +52,7 @@ const 出售商品& 槽(int i) { return std::as_const(出售商品表)[i]; }
 
 }  // namespace
 
-std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
+std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序, const 表格變更* 變更) {
   // The table is the file only when its last read came whole: the action
   // reads the file again first (讀取最新共用檔).
   if (出售設定狀態.上次讀取.unreadable()) {
@@ -66,12 +67,15 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序) {
     detail::拒絕容量(k容量訊息);
     return std::nullopt;
   }
-  return detail::出售表改寫(槽序);
+  return detail::出售表改寫(槽序, 變更);
 }
 
 namespace detail {
-檔案改寫 出售表改寫(const std::vector<int>& 槽序) {
-  QByteArray 內容 = 出售快取.寫出(槽序, [](int i) { return 欄位(槽(i)); }, 編碼出售, 出售設定狀態.尾段);
+檔案改寫 出售表改寫(const std::vector<int>& 槽序, const 表格變更* 變更) {
+  const auto 商品 = [變更](int i) -> const 出售商品& { return 變更 ? 變更->商品(i) : 槽(i); };
+  QByteArray 內容 = 出售快取.寫出(
+      槽序, [&商品](int i) { return 欄位(商品(i)); },
+      [&商品](int i, QByteArray& bytes) { 編碼出售(商品(i), bytes); }, 出售設定狀態.尾段);
   基準待寫(出售基準, 內容, 出售快取.位元組(), 出售設定狀態.上次讀取);
   return 檔案改寫{出售設定檔, std::move(內容), QString(), 出售設定狀態.上次讀取.stamp};
 }
@@ -82,7 +86,7 @@ int 預備出售位元組(int 從, int 筆數) {
   const int n = std::min(出售商品筆數, 從 + 筆數);
   if (從 <= 0) 出售快取.預留(出售商品筆數);
   for (int i = std::max(0, 從); i < n; ++i)
-    出售快取.備妥(i, 欄位(槽(i)), [i](QByteArray& bytes) { 編碼出售(i, bytes); });
+    出售快取.備妥(i, 欄位(槽(i)), [i](QByteArray& bytes) { 編碼出售(槽(i), bytes); });
   return n;
 }
 

@@ -7,16 +7,18 @@
 
 #include "data_store/files.h"
 #include "data_store/store.h"
+#include "data_store/table_changes.h"
 
 namespace data_store {
 
 // The goods file's new content: the slots of 出售商品表 in the order given
 // (each with its own #13), all 30 fields quoted, then the records beyond
 // the capacity as they were read, to go only over the file the table was
-// read from. Empty, with a message, when the last read of the file failed
-// (an action reads it again first: 讀取最新共用檔), when it was read
-// damaged or the slots pass the capacity.
-std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序);
+// read from; with an action's changes over the table when given. Empty,
+// with a message, when the last read of the file failed (an action reads it
+// again first: 讀取最新共用檔), when it was read damaged or the slots pass
+// the capacity.
+std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr);
 // A window's save of those slots in that order (存入出售設定).
 bool 改寫出售設定(const std::vector<int>& 槽序);
 

@@ -4,6 +4,7 @@
 
 #include "data_store/internal.h"
 #include "data_store/record_cache.h"
+#include "data_store/table_changes.h"
 
 #include <array>
 #include <cstdlib>
@@ -31,16 +32,14 @@ constexpr int 庫存欄數 = 16;
 // The bytes of each stock slot as the last whole-file write wrote them.
 detail::編碼快取<13> 庫存快取;
 
-detail::編碼快取<13>::欄位 庫存欄位(int i) {
-  const 庫存批& r = std::as_const(庫存商品表)[i];
+detail::編碼快取<13>::欄位 庫存欄位(const 庫存批& r) {
   return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量,
           r.不足提示量, r.生產日期, r.保質期, r.過期提醒, r.進貨廠商, r.備註};
 }
 
-// Slot i's record as a save writes it, into `bytes`.
-void 編碼庫存(int i, QByteArray& bytes) {
+// A lot's record as a save writes it, into `bytes`.
+void 編碼庫存(const 庫存批& r, QByteArray& bytes) {
   static const QString mark = QStringLiteral("42");
-  const 庫存批& r = std::as_const(庫存商品表)[i];
   RecordWriter one;
   one.reuse(std::move(bytes));
   one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
@@ -458,12 +457,16 @@ bool 讀取出售設定() {
   return true;
 }
 
-std::vector<int> 出售存檔槽序() {
+namespace {
+
+// The slots a save of the goods file writes (all but deleted ones), with an
+// action's changes over the table when given.
+std::vector<int> 出售槽序(const 表格變更* 變更) {
   // A slot whose four identity texts are all empty is a deleted item.
   std::vector<int> 槽序;
   槽序.reserve(static_cast<size_t>(出售商品筆數));
   for (int i = 0; i < 出售商品筆數; ++i) {
-    const 出售商品& r = std::as_const(出售商品表)[i];
+    const 出售商品& r = 變更 ? 變更->商品(i) : std::as_const(出售商品表)[i];
     if (!(r.條碼編號.isEmpty() && r.物品類別.isEmpty() && r.商品名稱.isEmpty() &&
           r.規格名稱.isEmpty()))
       槽序.push_back(i);
@@ -471,7 +474,13 @@ std::vector<int> 出售存檔槽序() {
   return 槽序;
 }
 
+}  // namespace
+
+std::vector<int> 出售存檔槽序() { return 出售槽序(nullptr); }
+
 std::optional<檔案改寫> 出售設定改寫() { return 出售設定改寫(出售存檔槽序()); }
+
+std::optional<檔案改寫> 出售設定改寫(const 表格變更& 變更) { return 出售設定改寫(出售槽序(&變更), &變更); }
 
 bool 儲存出售設定() { return 存入出售設定(出售存檔槽序()) == 存檔結果::已儲存; }
 
@@ -563,19 +572,24 @@ bool 讀取庫存資料() {
   return true;
 }
 
-std::vector<int> 庫存存檔槽序(int 略過序號, bool 略過售完) {
+namespace {
+
+// The stock file's slots as a save writes them, with an action's changes
+// over the table (and the lots it adds) when given.
+std::vector<int> 庫存槽序(int 略過序號, bool 略過售完, const 表格變更* 變更) {
+  const int 筆數 = 變更 ? 變更->庫存筆數() : 庫存商品筆數;
   std::vector<int> 槽序;
-  槽序.reserve(static_cast<size_t>(庫存商品筆數));
-  for (int i = 0; i < 庫存商品筆數; ++i) {
+  槽序.reserve(static_cast<size_t>(筆數));
+  for (int i = 0; i < 筆數; ++i) {
     if (i == 略過序號) continue;
-    const 庫存批& r = std::as_const(庫存商品表)[i];
+    const 庫存批& r = 變更 ? 變更->批(i) : std::as_const(庫存商品表)[i];
     if (略過售完 && platform::Val(r.庫存數量) <= 0) continue;
     槽序.push_back(i);
   }
   return 槽序;
 }
 
-std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完) {
+std::optional<檔案改寫> 庫存改寫(int 略過序號, bool 略過售完, const 表格變更* 變更) {
   // The table is the file only when its last read came whole: the action
   // reads the file again first (讀取最新共用檔).
   if (庫存資料狀態.上次讀取.unreadable()) {
@@ -586,12 +600,21 @@ std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售�
     detail::拒絕損壞檔(庫存商品檔);
     return std::nullopt;
   }
-  const std::vector<int> 槽序 = 庫存存檔槽序(略過序號, 略過售完);
+  const std::vector<int> 槽序 = 庫存槽序(略過序號, 略過售完, 變更);
   if (static_cast<int>(槽序.size()) > 商品容量) {
     detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
     return std::nullopt;
   }
-  return detail::庫存表改寫(槽序);
+  return detail::庫存表改寫(槽序, 變更);
+}
+
+}  // namespace
+
+std::vector<int> 庫存存檔槽序(int 略過序號, bool 略過售完) { return 庫存槽序(略過序號, 略過售完, nullptr); }
+
+std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完) { return 庫存改寫(略過序號, 略過售完, nullptr); }
+
+std::optional<檔案改寫> 庫存資料改寫(const 表格變更& 變更, bool 略過售完) { return 庫存改寫(-1, 略過售完, &變更); }
 }
 
 namespace detail {
@@ -658,8 +681,11 @@ std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過�
 
 const QByteArray& 庫存位元組() { return 庫存快取.位元組(); }
 
-檔案改寫 庫存表改寫(const std::vector<int>& 槽序) {
-  QByteArray 內容 = 庫存快取.寫出(槽序, 庫存欄位, 編碼庫存, 庫存資料狀態.尾段);
+檔案改寫 庫存表改寫(const std::vector<int>& 槽序, const 表格變更* 變更) {
+  const auto 批 = [變更](int i) -> const 庫存批& { return 變更 ? 變更->批(i) : std::as_const(庫存商品表)[i]; };
+  QByteArray 內容 = 庫存快取.寫出(
+      槽序, [&批](int i) { return 庫存欄位(批(i)); }, [&批](int i, QByteArray& bytes) { 編碼庫存(批(i), bytes); },
+      庫存資料狀態.尾段);
   基準待寫(庫存基準, 內容, 庫存快取.位元組(), 庫存資料狀態.上次讀取);
   return 檔案改寫{庫存商品檔, std::move(內容), QString(), 庫存資料狀態.上次讀取.stamp};
 }
@@ -741,7 +767,10 @@ bool 預備寫入(int 筆數) {
   if (預備庫存 < 庫存商品筆數) {
     const int n = std::min(庫存商品筆數, 預備庫存 + 筆數);
     if (預備庫存 == 0) 庫存快取.預留(庫存商品筆數);
-    for (int i = 預備庫存; i < n; ++i) 庫存快取.備妥(i, 庫存欄位(i), [i](QByteArray& bytes) { 編碼庫存(i, bytes); });
+    for (int i = 預備庫存; i < n; ++i) {
+      const 庫存批& r = std::as_const(庫存商品表)[i];
+      庫存快取.備妥(i, 庫存欄位(r), [&r](QByteArray& bytes) { 編碼庫存(r, bytes); });
+    }
     預備庫存 = n;
     return true;
   }

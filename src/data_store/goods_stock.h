@@ -9,6 +9,7 @@
 #include "data_store/files.h"
 #include "data_store/save_merge.h"
 #include "data_store/store.h"
+#include "data_store/table_changes.h"
 
 namespace data_store {
 
@@ -30,6 +31,9 @@ bool 儲存出售設定();
 std::optional<檔案改寫> 出售設定改寫();
 // The slots a save of the goods table writes: all but deleted ones.
 std::vector<int> 出售存檔槽序();
+// The table's content with an action's changes over it (the table itself
+// takes them once the action is stored: 表格變更::套用).
+std::optional<檔案改寫> 出售設定改寫(const 表格變更& 變更);
 
 // A window's save of a shared table: what the window holds now (the slots
 // given, in that order) against the file as the table was last read from it
@@ -79,6 +83,8 @@ bool 刪除庫存資料();
 std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完);
 // The slots such a content holds (none past the capacity is checked here).
 std::vector<int> 庫存存檔槽序(int 略過序號, bool 略過售完);
+// Every lot with an action's changes over the table (and the lots it adds).
+std::optional<檔案改寫> 庫存資料改寫(const 表格變更& 變更, bool 略過售完);
 
 // The bytes the next save of the goods and stock files writes, made ahead
 // where nobody waits (in idle time after a load), so that the first sale

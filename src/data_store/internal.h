@@ -178,9 +178,9 @@ std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過�
 void 寫入出售記錄(platform::RecordWriter& w, const 出售商品& r);
 void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r);
 // The goods and stock files' content from the table (slots 槽序), without
-// the checks.
-檔案改寫 出售表改寫(const std::vector<int>& 槽序);
-檔案改寫 庫存表改寫(const std::vector<int>& 槽序);
+// the checks; with an action's changes over the table when given.
+檔案改寫 出售表改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr);
+檔案改寫 庫存表改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr);
 // Keeps a shared file's read outcome in its state. A file that could not be
 // read is told once (when it first fails, or fails for another reason) and
 // not again until it has been read, unless 暫不提示 holds (the start tells

@@ -6,6 +6,7 @@
 
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "data_store/table_changes.h"
 #include "platform/core/cp950.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"
@@ -97,16 +98,15 @@ bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進�
                 const QString& 庫存數量) {
   進貨記錄已變更();
   if (批 < 0) return 寫入檔案(月檔);
-  const 庫存批 舊批 = std::as_const(庫存商品表)[批];
-  庫存批& 新批 = 庫存商品表[批];
+  // The lot changes in the table once both files are stored.
+  表格變更 變更;
+  庫存批& 新批 = 變更.改批(批);
   新批.進貨日期 = 進貨日期;
   新批.進貨價 = 進貨價;
   新批.庫存數量 = 庫存數量;
-  const std::optional<檔案改寫> 庫存 = 庫存資料改寫(-1, 售完設定旗標);
-  if (!庫存 || !依序寫入並還原({*庫存, 月檔})) {
-    庫存商品表[批] = 舊批;
-    return false;
-  }
+  const std::optional<檔案改寫> 庫存 = 庫存資料改寫(變更, 售完設定旗標);
+  if (!庫存 || !依序寫入並還原({*庫存, 月檔})) return false;
+  變更.套用();
   return true;
 }
 

@@ -48,8 +48,10 @@ int 找進貨庫存批(const 進貨記錄& 記錄);
 // date, price and quantity. With a lot both files are one action, the stock
 // file first (all or none, also when the program is killed on the way);
 // without, the month file alone is replaced through its temporary name.
-// False when nothing was changed (told); the lot in 庫存商品表 is then as
-// it was.
+// The lot changes in 庫存商品表 only once the files are stored. False when
+// nothing was changed (told); the stock table is then the stock file as it
+// was last read (a file another program wrote since is read again and told:
+// the change is for the user to make again).
 bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進貨日期, const QString& 進貨價,
                 const QString& 庫存數量);
 

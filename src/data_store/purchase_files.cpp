@@ -4,6 +4,7 @@
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "data_store/table_changes.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
@@ -194,49 +195,61 @@ QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取
 }
 
 bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批) {
-  // A damaged month file is not appended to: a mend from the records read
-  // would drop what was appended after the damage. Nor is one that cannot
-  // be read: nothing is known of what it holds. Each is read here, so a
-  // file mended since the window's read goes on, and one still unreadable
-  // is refused with the fresh reason.
-  for (const auto& [月份, 行們] : 各月) {
-    const 進貨記錄檔 檔 = 讀取進貨記錄檔(月份.first, 月份.second);
-    if (檔.讀取.unreadable()) {
-      報告無法讀取({檔.讀取});
-      return false;
-    }
-    if (檔.損壞) {
-      detail::拒絕損壞檔(進貨記錄檔名(月份.first, 月份.second));
-      return false;
-    }
-  }
-  const int n = 庫存商品筆數;
+  // The new lots follow the stock file as it is now: a table another program
+  // wrote since it was read is read again first, and again when the file
+  // changes before the commit (a few times at most, then told).
   const int m = static_cast<int>(新批.size());
-  if (庫存資料狀態.損壞) {
-    detail::拒絕損壞檔(庫存商品檔);
+  for (int 次 = 0;; ++次) {
+    std::vector<platform::ReadStatus> 失敗;
+    if (!讀取最新共用檔({庫存商品檔}, 失敗)) {
+      報告無法讀取(失敗);
+      return false;
+    }
+    // A damaged month file is not appended to: a mend from the records read
+    // would drop what was appended after the damage. Nor is one that cannot
+    // be read: nothing is known of what it holds. Each is read here, so a
+    // file mended since the window's read goes on, and one still unreadable
+    // is refused with the fresh reason.
+    for (const auto& [月份, 行們] : 各月) {
+      const 進貨記錄檔 檔 = 讀取進貨記錄檔(月份.first, 月份.second);
+      if (檔.讀取.unreadable()) {
+        報告無法讀取({檔.讀取});
+        return false;
+      }
+      if (檔.損壞) {
+        detail::拒絕損壞檔(進貨記錄檔名(月份.first, 月份.second));
+        return false;
+      }
+    }
+    if (庫存資料狀態.損壞) {
+      detail::拒絕損壞檔(庫存商品檔);
+      return false;
+    }
+    // Records kept beyond the capacity would hide the new lots from the reader.
+    if (庫存商品筆數 + m > 商品容量 || !庫存資料狀態.尾段.isEmpty()) {
+      detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
+      return false;
+    }
+    // The lots join the table once the files are stored.
+    表格變更 變更;
+    for (const 庫存批& 批 : 新批) 變更.加批(批);
+    const std::optional<檔案改寫> 庫存 = 庫存資料改寫(變更, 售完設定旗標);
+    if (!庫存) return false;
+    檔案交易 交易;
+    for (const auto& [月份, 行們] : 各月) 交易.附加(進貨記錄檔名(月份.first, 月份.second), 進貨記錄位元組(行們));
+    進貨記錄已變更();
+    交易.改寫(*庫存);
+    platform::Result 拒絕;
+    if (交易.提交(QString(), &拒絕)) {
+      變更.套用();
+      return true;
+    }
+    const bool 庫存已變 = 拒絕.refusal == platform::Result::Refusal::Changed &&
+                          platform::path(拒絕.file) == platform::path(庫存商品檔);
+    if (庫存已變 && 次 < 2) continue;
+    if (拒絕.refusal != platform::Result::Refusal::None) 告知拒絕(拒絕);
     return false;
   }
-  // Records kept beyond the capacity would hide the new lots from the reader.
-  if (n + m > 商品容量 || !庫存資料狀態.尾段.isEmpty()) {
-    detail::拒絕容量(QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"));
-    return false;
-  }
-  for (int k = 0; k < m; ++k) 庫存商品表[n + k] = 新批[static_cast<size_t>(k)];
-  庫存商品筆數 = n + m;
-  const std::optional<檔案改寫> 庫存 = 庫存資料改寫(-1, 售完設定旗標);
-  if (!庫存) {
-    庫存商品筆數 = n;
-    return false;
-  }
-  檔案交易 交易;
-  for (const auto& [月份, 行們] : 各月) 交易.附加(進貨記錄檔名(月份.first, 月份.second), 進貨記錄位元組(行們));
-  進貨記錄已變更();
-  交易.改寫(*庫存);
-  if (!交易.提交()) {
-    庫存商品筆數 = n;
-    return false;
-  }
-  return true;
 }
 
 }  // namespace data_store

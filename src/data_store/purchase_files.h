@@ -110,8 +110,12 @@ using 各月進貨 = std::map<std::pair<int, int>, std::vector<進貨記錄>>;
 // month file does not read cleanly (damaged, or there but not readable:
 // nothing is known of what the lines would follow: each is read again
 // first, so one mended since goes on), when the stock file
-// may not be rewritten, or when the lots would pass the capacity. False when nothing
-// was stored; 庫存商品表 and 庫存商品筆數 then are as before.
+// may not be rewritten, or when the lots would pass the capacity. The stock
+// table is the stock file as it is now first (read again when another
+// program wrote it since, also between this read and the commit, a few times
+// at most) and takes the new lots only once they are stored. False when
+// nothing was stored; 庫存商品表 and 庫存商品筆數 then hold the stock file as
+// it was last read.
 bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批);
 
 }  // namespace data_store

@@ -1,10 +1,10 @@
 #include "data_store/returns.h"
 
 #include <array>
-#include <map>
 
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "data_store/table_changes.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"
@@ -44,6 +44,13 @@ bool 同品(const platform::RecordSlices& f, const QString& 條碼編號, const 
   return f.equals(0, 條碼編號) && f.equals(1, 物品類別) && f.equals(2, 商品名稱) && f.equals(3, 規格名稱);
 }
 
+// A goods record whose sold count changed: its four texts, its new count,
+// and whether a load takes it into the table (it has a stock link).
+struct 售出變更 {
+  QString 條碼編號, 物品類別, 商品名稱, 規格名稱, 賣出數量;
+  bool 載入 = false;
+};
+
 // One pass over the goods file: the returned goods sell q less, the exchange
 // goods x more (the first record of each; one record may get both).
 struct 商品改寫 {
@@ -51,6 +58,7 @@ struct 商品改寫 {
   platform::ReadStatus 讀取;  // what the read of the goods file came to
   std::optional<QStringList> 退回鏈結, 換出鏈結;  // set when the record was found
   std::optional<檔案改寫> 改寫;                    // set when a sold count changed
+  std::vector<售出變更> 售出;                      // the records changed
 };
 
 商品改寫 改寫商品檔(const 出售記錄& 行, double q, const 換出商品* 換) {
@@ -90,13 +98,18 @@ struct 商品改寫 {
       continue;
     }
     f = detail::欄文字(s);
+    QStringList 鍵們;
     if (退回) {
-      out.退回鏈結 = 鏈結(f);
+      out.退回鏈結 = 鍵們 = 鏈結(f);
       加(-q);
     }
     if (換出) {
-      out.換出鏈結 = 鏈結(f);
+      out.換出鏈結 = 鍵們 = 鏈結(f);
       加(換->數量);
+    }
+    if ((退回 && q != 0) || (換出 && 換->數量 != 0)) {
+      const bool 刪除 = f[0].isEmpty() && f[1].isEmpty() && f[2].isEmpty() && f[3].isEmpty();
+      out.售出.push_back({f[0], f[1], f[2], f[3], f[售出欄], !鍵們.isEmpty() && !刪除});
     }
     detail::附加寫成(內容, w, [&](platform::RecordWriter& one) {
       for (qsizetype k = 0; k < f.size(); ++k) {
@@ -110,25 +123,8 @@ struct 商品改寫 {
   return out;
 }
 
-// The quantities of 庫存商品表 this action changes, as they were, so that
-// an action that cannot be stored leaves the table as it found it.
-class 庫存變更 {
- public:
-  QString& 數量(int j) {
-    原_.try_emplace(j, std::as_const(庫存商品表)[j].庫存數量);
-    return 庫存商品表[j].庫存數量;
-  }
-  bool 有變更() const { return !原_.empty(); }
-  void 還原() {
-    for (auto& [j, q] : 原_) 庫存商品表[j].庫存數量 = q;
-  }
-
- private:
-  std::map<int, QString> 原_;
-};
-
 // q goes to the first lot of each key; the keys without a lot are returned.
-QStringList 退回庫存(const QStringList& keys, double q, 庫存變更& 表) {
+QStringList 退回庫存(const QStringList& keys, double q, 表格變更& 表) {
   QStringList none;
   for (const QString& key : keys) {
     const int j = 找庫存批(key, 0);
@@ -136,7 +132,7 @@ QStringList 退回庫存(const QStringList& keys, double q, 庫存變更& 表) {
       none << key;
       continue;
     }
-    QString& 量 = 表.數量(j);
+    QString& 量 = 表.改批(j).庫存數量;
     量 = numberText(整理(Val(量) + q));
   }
   return none;
@@ -146,7 +142,7 @@ QStringList 退回庫存(const QStringList& keys, double q, 庫存變更& 表) {
 // lot that runs short gives what it has and the next gives the rest; a lot
 // at 0 or below gives nothing. Every key that could not give x in full is
 // told about.
-void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringList& 未扣除,
+void 扣除庫存(const QStringList& keys, double x, 表格變更& 表, QStringList& 未扣除,
               std::vector<提示>& 提示們) {
   const QString 標題 = QStringLiteral("無法扣除 庫存數量提示");
   for (const QString& key : keys) {
@@ -154,14 +150,13 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
     bool 找到 = false;
     for (int j = 找庫存批(key, 0); j >= 0 && 餘 > 0; j = 找庫存批(key, j + 1)) {
       找到 = true;
-      QString& 量文字 = 表.數量(j);
-      const double 量 = Val(量文字);
+      const double 量 = Val(表.批(j).庫存數量);
       if (餘 <= 量) {
-        量文字 = numberText(整理(量 - 餘));
+        表.改批(j).庫存數量 = numberText(整理(量 - 餘));
         餘 = 0;
       } else if (量 > 0) {
         餘 = 整理(餘 - 量);
-        量文字 = QStringLiteral("0");
+        表.改批(j).庫存數量 = QStringLiteral("0");
       }
     }
     if (餘 <= 0) continue;
@@ -176,22 +171,56 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
   }
 }
 
-}  // namespace
+enum class 嘗試 { 完成, 重來, 停止 };
 
-退貨結果 退回出售記錄(const 退貨內容& 內容) {
-  退貨結果 out;
+// Whether a file changed since this attempt read it is read again by the
+// next attempt: the month file, the goods file and the stock table are; the
+// files the caller made (附帶改寫) are not.
+bool 重讀可解(const QString& 檔名, const 列出出售記錄& 列) {
+  const QString full = platform::path(檔名);
+  for (const QString& f : {出售記錄檔名(列.年, 列.月), 出售設定檔, 庫存商品檔})
+    if (platform::path(f) == full) return true;
+  return false;
+}
+
+// The goods table takes the sold counts the return changed in the goods
+// file, when it holds just the file the return read (the same file, read
+// whole within the capacity): a load of the new file then gives just that.
+// Otherwise it is left as it is, and read again when it is next needed.
+bool 商品表取得售出(const 商品改寫& 商品, 表格變更& 變更) {
+  const platform::ReadStatus& 表讀 = 出售設定狀態.上次讀取;
+  if (!表讀.read() || !(表讀.stamp == 商品.讀取.stamp) || 出售設定狀態.損壞 || !出售設定狀態.尾段.isEmpty())
+    return false;
+  for (const 售出變更& c : 商品.售出) {
+    // A record without stock links is not in the table.
+    if (!c.載入) continue;
+    // The table holds the file's loaded records in its order: the first
+    // slot with the four texts is the first such record of the file.
+    const int s = 找出售商品(c.條碼編號, c.物品類別, c.商品名稱, c.規格名稱);
+    if (s < 0) return false;
+    變更.改商品(s).賣出數量 = c.賣出數量;
+  }
+  return true;
+}
+
+嘗試 退回一次(const 退貨內容& 內容, 退貨結果& out, bool 可重來) {
+  out = 退貨結果{};
   const 列出出售記錄& 列 = 內容.行;
   const 出售記錄& 行 = 列.記錄;
   const double Q = Val(行.數量), q = 內容.退貨數量;
   const Currency A = Currency::fromText(行.出售金額), r = 內容.退款金額;
   const 換出商品* 換 = 內容.換貨 ? &*內容.換貨 : nullptr;
-  if (q < 0 || q > Q || (換 && 換->數量 < 0)) {
-    out.狀態 = 退貨狀態::數量不符;
-    return out;
-  }
-  if (r < Currency() || r > A || (換 && 換->金額 < Currency())) {
-    out.狀態 = 退貨狀態::金額不符;
-    return out;
+
+  // 0. The stock table as its file is now, when the stock changes: one that
+  // another program wrote since it was read, or whose last read failed, is
+  // read again and the return applied to it.
+  if (q != 0 || (換 && 換->數量 != 0)) {
+    std::vector<platform::ReadStatus> 失敗;
+    if (!讀取最新共用檔({庫存商品檔}, 失敗)) {
+      報告無法讀取(失敗);
+      out.狀態 = 退貨狀態::檔案無法讀取;
+      return 嘗試::停止;
+    }
   }
 
   // 1. The month file. What is not given back stays on the line; a line
@@ -218,7 +247,7 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
     out.狀態 = rr == 改寫結果::檔案損壞       ? 退貨狀態::檔案損壞
                : rr == 改寫結果::檔案無法讀取 ? 退貨狀態::檔案無法讀取
                                              : 退貨狀態::記錄已變更;
-    return out;
+    return 嘗試::停止;
   }
 
   // 2. The goods file. One that is there but cannot be read is no missing
@@ -227,24 +256,25 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
   if (商品.讀取.unreadable()) {
     報告無法讀取({商品.讀取});
     out.狀態 = 退貨狀態::檔案無法讀取;
-    return out;
+    return 嘗試::停止;
   }
   if (商品.損壞) {
     detail::拒絕損壞檔(出售設定檔);
     out.狀態 = 退貨狀態::檔案損壞;
-    return out;
+    return 嘗試::停止;
   }
   out.找到商品 = 商品.退回鏈結.has_value();
 
-  // 3. The stock, in the shared table: the returned pieces back through the
-  // goods record's links (or the line's own key), the exchange pieces out.
-  庫存變更 表;
+  // 3. The stock, kept aside from the shared table until the files are
+  // stored: the returned pieces back through the goods record's links (or
+  // the line's own key), the exchange pieces out.
+  表格變更 變更;
   std::vector<提示> 提示們;
   if (q != 0) {
     const QString 本身 = 行.物品類別 + 行.商品名稱 + 行.規格名稱;
     const QStringList keys =
         商品.退回鏈結 && !商品.退回鏈結->isEmpty() ? *商品.退回鏈結 : QStringList{本身};
-    out.未退回 = 退回庫存(keys, q, 表);
+    out.未退回 = 退回庫存(keys, q, 變更);
     if (!out.未退回.isEmpty()) {
       QString text = QStringLiteral("庫存中找不到下列商品，退貨數量 ") + numberText(q) +
                      QStringLiteral(" 沒有退回庫存，請至庫存功能中確認庫存數量：");
@@ -256,31 +286,64 @@ void 扣除庫存(const QStringList& keys, double x, 庫存變更& 表, QStringL
     const QString 本身 = 換->物品類別 + 換->商品名稱 + 換->規格名稱;
     const QStringList keys =
         商品.換出鏈結 && !商品.換出鏈結->isEmpty() ? *商品.換出鏈結 : QStringList{本身};
-    扣除庫存(keys, 換->數量, 表, out.未扣除, 提示們);
+    扣除庫存(keys, 換->數量, 變更, out.未扣除, 提示們);
   }
 
-  std::vector<檔案改寫> 改寫們{月檔};
-  if (商品.改寫) 改寫們.push_back(std::move(*商品.改寫));
-  if (表.有變更()) {
-    std::optional<檔案改寫> 庫存 = 庫存資料改寫(-1, 售完設定旗標);
+  檔案交易 交易;
+  交易.改寫(月檔);
+  if (商品.改寫) 交易.改寫(*商品.改寫);
+  if (變更.改了庫存()) {
+    const std::optional<檔案改寫> 庫存 = 庫存資料改寫(變更, 售完設定旗標);
     if (!庫存) {  // refused and told by the writer
-      表.還原();
       out.狀態 = 退貨狀態::檔案損壞;
-      return out;
+      return 嘗試::停止;
     }
-    改寫們.push_back(std::move(*庫存));
+    交易.改寫(*庫存);
   }
-  for (const 檔案改寫& w : 內容.附帶改寫) 改寫們.push_back(w);
+  for (const 檔案改寫& w : 內容.附帶改寫) 交易.改寫(w);
+  const bool 商品表同檔 = 商品.改寫 && 商品表取得售出(商品, 變更);
+  const platform::ReadStatus 商品表讀取 = 出售設定狀態.上次讀取;
 
-  // 4. Every content is ready: the files change, all or none.
-  if (!依序寫入並還原(改寫們)) {
-    表.還原();
-    out.狀態 = 退貨狀態::寫入失敗;
-    return out;
+  // 4. Every content is ready: the files change, all or none. Not stored,
+  // the tables stay the files they were read from.
+  platform::Result 拒絕;
+  if (!交易.提交(QString(), &拒絕)) {
+    using Refusal = platform::Result::Refusal;
+    if (拒絕.refusal == Refusal::Changed && 可重來 && 重讀可解(拒絕.file, 列)) return 嘗試::重來;
+    if (拒絕.refusal != Refusal::None) 告知拒絕(拒絕);
+    out.狀態 = 拒絕.refusal == Refusal::Unreadable ? 退貨狀態::檔案無法讀取 : 退貨狀態::寫入失敗;
+    return 嘗試::停止;
   }
+  // Stored: the tables take the changes. A goods table that is not the file
+  // the return read does not count as the file written.
+  if (商品.改寫 && !商品表同檔) 出售設定狀態.上次讀取 = 商品表讀取;
+  變更.套用();
   for (const 提示& m : 提示們) platform::MsgBox(m.文字, platform::vbExclamation, m.標題);
   out.狀態 = 退貨狀態::完成;
-  return out;
+  return 嘗試::完成;
+}
+
+}  // namespace
+
+退貨結果 退回出售記錄(const 退貨內容& 內容) {
+  退貨結果 out;
+  const 出售記錄& 行 = 內容.行.記錄;
+  const double Q = Val(行.數量), q = 內容.退貨數量;
+  const Currency A = Currency::fromText(行.出售金額), r = 內容.退款金額;
+  const 換出商品* 換 = 內容.換貨 ? &*內容.換貨 : nullptr;
+  if (q < 0 || q > Q || (換 && 換->數量 < 0)) {
+    out.狀態 = 退貨狀態::數量不符;
+    return out;
+  }
+  if (r < Currency() || r > A || (換 && 換->金額 < Currency())) {
+    out.狀態 = 退貨狀態::金額不符;
+    return out;
+  }
+  // A file another program wrote between this attempt's reads and its
+  // commit: read again and the return applied again to what was read (a
+  // few times at most; a file that keeps changing stops it, told).
+  for (int 次 = 0;; ++次)
+    if (退回一次(內容, out, 次 < 2) != 嘗試::重來) return out;
 }
 
 退貨結果 退回整筆出售記錄(const 列出出售記錄& 行) {

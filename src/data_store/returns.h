@@ -22,7 +22,14 @@
 // Every new content is built and checked before the first file changes; the
 // files are then stored as one action (檔案交易), whole or not at all, also
 // when the program is killed or the machine stops; a file that cannot be
-// written is reported and nothing changes. Quantities keep their decimals.
+// written is reported and nothing changes. The stock table (and the goods
+// table, when it holds the goods file the return read) takes the changes
+// only once the files are stored: a return not stored leaves the tables the
+// files they were read from. A stock table whose file another program wrote
+// since it was read is read again first; a month, goods or stock file
+// written by another program between the return's reads and its commit is
+// read again and the return applied again (three times at most, then told).
+// Quantities keep their decimals.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -71,7 +78,8 @@ enum class 退貨狀態 {
   記錄已變更,  // the line is no longer at its place in its file: told, nothing done
   檔案損壞,    // a file that would change cannot be read cleanly, or its writer
                // refuses it (capacity): told, nothing done
-  寫入失敗,    // a file could not be written: told; files and tables as before
+  寫入失敗,    // a file could not be written, or kept changing: told; files and
+               // tables as the files were
   檔案無法讀取,  // a file that would change is there but cannot be read: told,
                  // nothing done
 };

@@ -82,11 +82,9 @@ void 進貨商窗::進貨儲存_MouseUp() {
     新批.push_back(新批於(c));
   }
   if (新批.empty()) return;
-  if (!ds::新增進貨(各月, 新批)) {
-    // Nothing was stored: the tables as the files hold them, the grid kept.
-    ds::讀取庫存資料();
-    return;
-  }
+  // Nothing stored: told; the stock table is the file as it was read, the
+  // grid kept.
+  if (!ds::新增進貨(各月, 新批)) return;
   MsgBox(QStringLiteral("完成 新增進貨記錄，並自動增加，庫存商品 與 數量"), vbInformation, QStringLiteral("完成提示"));
   // The saved rows leave the grid; the rows that could not be saved stay.
   清除表格_Click();

@@ -2,6 +2,7 @@
 // row, and the stock-supplier panel that gives lots without a supplier one.
 #include <QSet>
 
+#include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "data_store/store.h"
 #include "platform/core/dates.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
 
 #include <QHash>
 
@@ -30,28 +29,6 @@ double 整理數量(double v) {
 
 struct 警告 {
   QString 文字, 標題;
-};
-
-// The cells of the shared tables a sale changes, as they were, so that a
-// sale that cannot be stored leaves the tables as it found them.
-class 表格還原 {
- public:
-  ds::出售商品& 商品(int s) {
-    goods_.try_emplace(s, std::as_const(ds::出售商品表)[s]);
-    return ds::出售商品表[s];
-  }
-  QString& 庫存數量(int j) {
-    stock_.try_emplace(j, std::as_const(ds::庫存商品表)[j].庫存數量);
-    return ds::庫存商品表[j].庫存數量;
-  }
-  void 還原() {
-    for (auto& [s, g] : goods_) ds::出售商品表[s] = g;
-    for (auto& [j, q] : stock_) ds::庫存商品表[j].庫存數量 = q;
-  }
-
- private:
-  std::map<int, ds::出售商品> goods_;
-  std::map<int, QString> stock_;
 };
 
 // The goods slot a row stands for: the slot it was added from while that
@@ -95,21 +72,21 @@ class 批索引 {
 // no lot, or too little stock, is warned about. While 售完設定旗標 is on,
 // an item whose stock ran out (a lot at exactly 0, a link short) or that
 // took no link in full is emptied, so the goods file leaves it out.
-void 扣除庫存(int s, double q, const 批索引& 索引, 表格還原& 表, std::vector<警告>& 警告們) {
-  ds::出售商品& g = 表.商品(s);
+void 扣除庫存(int s, double q, const 批索引& 索引, ds::表格變更& 變更, std::vector<警告>& 警告們) {
+  ds::出售商品& g = 變更.改商品(s);
   g.賣出數量 = platform::numberText(整理數量(platform::Val(g.賣出數量) + q));
   bool 任一扣足 = false, 售完 = false;
   for (int k = 0; k < 15; ++k) {
-    const QString 鍵 = std::as_const(ds::出售商品表)[s].材料鍵[k];
+    const QString 鍵 = g.材料鍵[k];
     if (鍵.isEmpty()) continue;
     double 餘 = q;
     bool 找到 = false, 扣足 = false;
     for (int j : 索引.批(鍵)) {
       找到 = true;
-      const double 量 = platform::Val(ds::庫存商品表[j].庫存數量);
+      const double 量 = platform::Val(變更.批(j).庫存數量);
       if (餘 <= 量) {
         const double 新量 = 整理數量(量 - 餘);
-        表.庫存數量(j) = platform::numberText(新量);
+        變更.改批(j).庫存數量 = platform::numberText(新量);
         扣足 = true;
         if (新量 == 0) 售完 = true;
         break;
@@ -118,7 +95,7 @@ void 扣除庫存(int s, double q, const 批索引& 索引, 表格還原& 表, s
       // below gives nothing and stays as it is.
       if (量 > 0) {
         餘 = 整理數量(餘 - 量);
-        表.庫存數量(j) = QStringLiteral("0");
+        變更.改批(j).庫存數量 = QStringLiteral("0");
       }
     }
     if (扣足) {
@@ -283,12 +260,13 @@ namespace {
   const int 年 = 今天.year, 月 = 今天.month;
   交易.附加(ds::出售記錄檔名(年, 月), ds::出售記錄位元組(記錄));
 
-  // 4. Sold counts and stock, in the shared tables. Every row's goods slot
-  // is found before any of them changes (a sold-out item is emptied).
+  // 4. Sold counts and stock, kept aside: the shared tables take them once
+  // the sale is stored. Every row's goods slot is found before any of them
+  // changes (a sold-out item is emptied).
   std::vector<int> 槽(輸入.列.size());
   for (size_t i = 0; i < 輸入.列.size(); ++i) 槽[i] = 商品槽(輸入.列[i]);
   const 批索引 索引(槽);
-  表格還原 表;
+  ds::表格變更 變更;
   std::vector<警告> 警告們;
   for (size_t i = 0; i < 輸入.列.size(); ++i) {
     const 出售列& r = 輸入.列[i];
@@ -298,23 +276,20 @@ namespace {
                         扣除標題});
       continue;
     }
-    扣除庫存(槽[i], r.購買量, 索引, 表, 警告們);
+    扣除庫存(槽[i], r.購買量, 索引, 變更, 警告們);
   }
 
-  // 5. The stock and goods files from the tables.
-  const std::optional<ds::檔案改寫> 庫存 = ds::庫存資料改寫(-1, ds::售完設定旗標);
-  const std::optional<ds::檔案改寫> 商品 = 庫存 ? ds::出售設定改寫() : std::nullopt;
-  if (!庫存 || !商品) {
-    表.還原();
-    return 嘗試::停止;
-  }
+  // 5. The stock and goods files from the tables with the sale's changes.
+  const std::optional<ds::檔案改寫> 庫存 = ds::庫存資料改寫(變更, ds::售完設定旗標);
+  const std::optional<ds::檔案改寫> 商品 = 庫存 ? ds::出售設定改寫(變更) : std::nullopt;
+  if (!庫存 || !商品) return 嘗試::停止;
   交易.改寫(*庫存);
   交易.改寫(*商品);
 
-  // 6. All the files or none.
+  // 6. All the files or none. Not stored, the tables stay the files they
+  // were read from (a refusal may have read one again meanwhile).
   platform::Result 拒絕;
   if (!交易.提交(QStringLiteral("檔案寫入失敗，交易資料沒有儲存，原檔案保持不變："), &拒絕)) {
-    表.還原();
     if (拒絕.refusal == platform::Result::Refusal::Changed && 可重來) return 嘗試::重來;
     if (拒絕.refusal != platform::Result::Refusal::None) {
       ds::告知拒絕(拒絕, 未存說明);
@@ -325,6 +300,7 @@ namespace {
     ds::設定值[ds::設定項::上次交易序號] = 序號;
     return 嘗試::停止;
   }
+  變更.套用();
   ds::設定值[ds::設定項::上次交易序號] = 序號;
   for (const 警告& w : 警告們) MsgBox(w.文字, platform::vbExclamation, w.標題);
   out.結果 = 儲存結果::完成;

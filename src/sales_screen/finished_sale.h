@@ -4,10 +4,11 @@
 // counts and the stock taken through each goods item's stock links, then the
 // stock and goods files. Every new content is built and checked first, then
 // the files are stored as one action (data_store::檔案交易): all of them or,
-// also when the program is killed or the machine stops, none. When they
-// cannot be written no file has changed, the shared tables are as before,
-// the failure has been told to the user, and the sale's transaction number
-// is not handed out again. A goods, stock or settings file that another
+// also when the program is killed or the machine stops, none. The shared
+// tables take the sale's changes only once it is stored. When the files
+// cannot be written no file has changed, the shared tables are the files
+// they were read from, the failure has been told to the user, and the
+// sale's transaction number is not handed out again. A goods, stock or settings file that another
 // program wrote since its table was read, or whose last read failed, is read
 // again first (as the reload reads it) and the sale applied to what was
 // read; one that cannot be read stops the sale, told with the file and that

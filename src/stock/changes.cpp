@@ -6,6 +6,7 @@
 #include "data_store/files.h"
 #include "data_store/goods_file.h"
 #include "data_store/goods_stock.h"
+#include "data_store/table_changes.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/values.h"
@@ -99,9 +100,14 @@ bool 清理出售資料() {
 
 bool 調整數量(int 序號, const QString& 數量, bool 加) {
   if (序號 < 0 || 序號 >= ds::庫存商品筆數) return false;
-  QString& q = ds::庫存商品表[序號].庫存數量;
+  // The lot changes in the table once the file is stored.
+  ds::表格變更 變更;
+  QString& q = 變更.改批(序號).庫存數量;
   q = numberText(加 ? Val(q) + Val(數量) : Val(q) - Val(數量));
-  return ds::儲存庫存資料();
+  const std::optional<ds::檔案改寫> w = ds::庫存資料改寫(變更, ds::售完設定旗標);
+  if (!w || !ds::寫入檔案(*w)) return false;
+  變更.套用();
+  return true;
 }
 
 QByteArray 直接出售庫存行(const ds::庫存批& 批) {

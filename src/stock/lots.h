@@ -159,9 +159,9 @@ enum class 存檔結果 { 完成, 容量已滿, 寫入失敗 };
 // shortest number form); every other lot of the slot's old product takes
 // the new barcode, names and low-stock level, and every goods link naming
 // the old product names the new one. Both files are built and checked
-// first, then written together, the goods file first: a failure changes
-// neither file, is reported, and the result is false (the tables in memory
-// then hold the change: the caller reloads them).
+// first, then written together, the goods file first; the tables take the
+// change once both are stored. A failure changes neither file nor table,
+// is reported, and the result is false.
 bool 修改批(int 序號, ds_庫存批 新值);
 
 // The goods slots whose every link names a lot of the stock table as it is
@@ -174,7 +174,8 @@ std::vector<int> 有效出售槽();
 bool 清理出售資料();
 
 // Restock (加 true) or deduction of a lot's quantity, then the stock file
-// rewritten. False when it could not be written (reported).
+// rewritten; the table takes the new quantity once it is stored. False
+// when it could not be written (reported; the table as the file was).
 bool 調整數量(int 序號, const QString& 數量, bool 加);
 
 // The direct sale: the new lot and its goods item appended to the two

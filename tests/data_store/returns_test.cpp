@@ -6,6 +6,7 @@
 #include "fixture.h"
 
 #include <QFile>
+#include <cerrno>
 #include <malloc.h>
 
 namespace data_store::testing {
@@ -393,6 +394,130 @@ TEST_F(退貨測試, AFileThatCannotBeWrittenPutsTheOthersBack) {
     ASSERT_EQ(訊息記錄.size(), 1u);
     EXPECT_EQ(訊息記錄[0].旗標, platform::vbCritical);
     QFile::setPermissions(platform::path(唯讀), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    TearDown();
+  }
+}
+
+// After a return the goods table is the goods file: it takes the sold count
+// the return wrote when it held just the file the return read, and is read
+// again at the next need when another program had written the file since.
+TEST_F(退貨測試, TheGoodsTableIsTheGoodsFileAfterAReturn) {
+  const QString 茶 = 商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"10"_qs, {u"飲料茶葉瓶"_qs, u"飲料杯瓶"_qs});
+  const QString 水 = 商品行(u"W1"_qs, u"水"_qs, u"8"_qs, u"5"_qs, {u"飲料水瓶"_qs});
+  const QString 無鏈茶 = 商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"4"_qs, {u"0"_qs});
+  struct 例 {
+    const char* 說明;
+    QString 讀取時, 退貨前;  // the goods file when the table was read, and when the return reads it
+    bool 重讀;              // the table is read again at the next need
+    QString 茶賣出, 水成本;  // the table's slots 0 and 1 then
+    QString 檔後;
+  };
+  const QString 水改 = 商品行(u"W1"_qs, u"水"_qs, u"9"_qs, u"5"_qs, {u"飲料水瓶"_qs});
+  const std::vector<例> 例們 = {
+      {"the table holds the file read", 茶 + 水, 茶 + 水, false, u"9"_qs, u"8"_qs,
+       商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"9"_qs, {u"飲料茶葉瓶"_qs, u"飲料杯瓶"_qs}) + 水},
+      {"another program wrote the file since", 茶 + 水, 茶 + 水改, true, u"9"_qs, u"9"_qs,
+       商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"9"_qs, {u"飲料茶葉瓶"_qs, u"飲料杯瓶"_qs}) + 水改},
+      // The first record with the line's texts has no stock link: it sells
+      // one less, and the table (which does not hold it) stays.
+      {"a record without links first", 無鏈茶 + 茶 + 水, 無鏈茶 + 茶 + 水, false, u"10"_qs, u"8"_qs,
+       商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"3"_qs, {u"0"_qs}) + 茶 + 水},
+  };
+  for (const 例& e : 例們) {
+    SCOPED_TRACE(e.說明);
+    SetUp();
+    寫入(出售設定檔, e.讀取時);
+    ASSERT_TRUE(讀取出售設定());
+    if (e.退貨前 != e.讀取時) 寫入(出售設定檔, e.退貨前);
+    寫入(五月, 出售行(u"T1"_qs, u"茶"_qs, u"100"_qs, u"1"_qs));
+    ASSERT_EQ(退回(列出(2024, 5, 0), 1, 100).狀態, 退貨狀態::完成);
+    檔案應為(出售設定檔, e.檔後);
+    std::vector<platform::ReadStatus> 失敗;
+    bool 重讀 = false;
+    ASSERT_TRUE(讀取最新共用檔({出售設定檔}, 失敗, &重讀));
+    EXPECT_EQ(重讀, e.重讀);
+    EXPECT_EQ(出售商品筆數, 2);
+    EXPECT_EQ(std::as_const(出售商品表)[0].賣出數量, e.茶賣出);
+    EXPECT_EQ(std::as_const(出售商品表)[1].出售成本, e.水成本);
+    TearDown();
+  }
+}
+
+// A return refused because another program keeps writing the stock file
+// (three tries), or because the stock file cannot be read any more when it is
+// stored, leaves the stock table just as the file; one that another program
+// came between once is read again and done over what it wrote.
+TEST_F(退貨測試, AStockFileWrittenMeanwhileIsReadAgainAndNeverUndoneOver) {
+  const QString 月前 = 出售行(u"T1"_qs, u"茶"_qs, u"200"_qs, u"2"_qs);
+  // The other program sold 3 茶 (its 茶葉 and 杯) and added a lot.
+  auto 他方 = [](int 次) {
+    return 庫存行(u"A"_qs, u"茶葉"_qs, u"17"_qs) + 庫存行(u"B"_qs, u"杯"_qs, u"47"_qs) +
+           庫存行(u"C"_qs, u"茶葉"_qs, u"7"_qs) + 庫存行(u"D"_qs, u"水"_qs, u"4"_qs) +
+           庫存行(u"E"_qs, u"茶"_qs, u"9"_qs) + 庫存行(u"F"_qs, u"糖"_qs, QString::number(次));
+  };
+  struct 例 {
+    const char* 說明;
+    int 他方次數;  // how many times the other program writes (at each read of the month file)
+    bool 無法讀取;
+    退貨狀態 狀態;
+    QString 庫存後;
+  };
+  const std::vector<例> 例們 = {
+      {"written once", 1, false, 退貨狀態::完成,
+       庫存行(u"A"_qs, u"茶葉"_qs, u"18"_qs) + 庫存行(u"B"_qs, u"杯"_qs, u"48"_qs) + 庫存行(u"C"_qs, u"茶葉"_qs, u"7"_qs) +
+           庫存行(u"D"_qs, u"水"_qs, u"4"_qs) + 庫存行(u"E"_qs, u"茶"_qs, u"9"_qs) + 庫存行(u"F"_qs, u"糖"_qs, u"1"_qs)},
+      {"written at every try", 1000, false, 退貨狀態::寫入失敗, QString()},
+      {"cannot be read when stored", 0, true, 退貨狀態::檔案無法讀取, QString()},
+  };
+  for (const 例& e : 例們) {
+    SCOPED_TRACE(e.說明);
+    SetUp();
+    寫入(出售設定檔, 商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"10"_qs, {u"飲料茶葉瓶"_qs, u"飲料杯瓶"_qs}));
+    寫入(五月, 月前);
+    const 列出出售記錄 line = 列出(2024, 5, 0);
+    const QByteArray 庫存原 = 位元組(庫存商品檔);
+    const QString 月檔 = platform::path(五月), 庫存 = platform::path(庫存商品檔);
+    int 次 = 0;
+    QString 最後;
+    platform::setReadHook([&](const QString& p) {
+      if (p != 月檔) return;
+      if (e.無法讀取) {
+        platform::rememberUnreadable(庫存商品檔, u"磁碟讀取錯誤"_qs);
+        platform::setReadFaultHook([庫存](const QString& f) {
+          return f == 庫存 ? platform::ReadFault{EIO, -1, -1, false} : platform::ReadFault{};
+        });
+      } else if (次 < e.他方次數) {
+        最後 = 他方(++次);
+        寫入(庫存商品檔, 最後);
+      }
+    });
+    EXPECT_EQ(退回(line, 1, 100).狀態, e.狀態);
+    platform::setReadHook(nullptr);
+    platform::setReadFaultHook(nullptr);
+    platform::forgetFailedReads();
+    if (e.狀態 == 退貨狀態::完成) {
+      檔案應為(庫存商品檔, e.庫存後);
+      EXPECT_TRUE(訊息記錄.empty());
+    } else {
+      // Nothing stored; told once.
+      EXPECT_EQ(位元組(五月), platform::cp950::encode(月前));
+      if (e.無法讀取) EXPECT_EQ(位元組(庫存商品檔), 庫存原);
+      else 檔案應為(庫存商品檔, 最後);
+      ASSERT_EQ(訊息記錄.size(), 1u);
+      EXPECT_EQ(訊息記錄[0].標題, u"錯誤提示"_qs);
+    }
+    if (e.無法讀取) {
+      // The table as the file was read (and is).
+      EXPECT_EQ(庫存商品筆數, 5);
+      EXPECT_EQ(庫存商品表[0].庫存數量, u"20"_qs);
+      EXPECT_EQ(庫存商品表[1].庫存數量, u"50"_qs);
+    } else {
+      // The table holds the stock file: written from it, the file stays as it is.
+      const QByteArray 檔 = 位元組(庫存商品檔);
+      const std::optional<檔案改寫> w = 庫存資料改寫(-1, false);
+      ASSERT_TRUE(w);
+      EXPECT_EQ(w->內容, 檔);
+    }
     TearDown();
   }
 }

@@ -3,6 +3,8 @@
 // and the pick lists' texts.
 #include "stock/lots.h"
 
+#include <cerrno>
+#include <functional>
 #include <limits>
 #include <random>
 #include <optional>
@@ -11,6 +13,8 @@
 #include "data_store/fixture.h"
 #include "data_store/goods_stock.h"
 #include "platform/core/cp950.h"
+#include "platform/core/files.h"
+#include "platform/core/records.h"
 #include "platform/core/values.h"
 #include "support/data_files.h"
 
@@ -45,6 +49,21 @@ ds::庫存批 新批(const QString& 類別, const QString& 名稱, const QString
   b.進貨廠商 = u"甲商"_qs;
   b.備註 = u"冷藏"_qs;
   return b;
+}
+
+// The stock table holds just the lots of this file text, field for field.
+void 表應為(const QString& 檔) {
+  platform::RecordReader reader(platform::cp950::encode(檔));
+  QStringList f;
+  int i = 0;
+  while (reader.next(f, 16) == platform::RecordReader::Status::Ok) {
+    const ds::庫存批& b = std::as_const(ds::庫存商品表)[i++];
+    EXPECT_EQ((QStringList{b.條碼編號, b.物品類別, b.商品名稱, b.規格名稱, b.進貨日期, b.進貨價, b.庫存數量, b.不足提示量,
+                           b.生產日期, b.保質期, b.過期提醒, b.進貨廠商, b.備註}),
+              f.mid(0, 12) + QStringList{f[14]})
+        << i;
+  }
+  EXPECT_EQ(ds::庫存商品筆數, i);
 }
 
 class 庫存測試 : public 資料夾測試 {
@@ -795,6 +814,67 @@ TEST(庫存年分析, MonthSumsTotalsAndBars) {
   EXPECT_EQ(r.柱高[1], 0);
   const 年分析資料 空 = 年分析(0);
   for (int m = 0; m <= 12; ++m) EXPECT_EQ(空.柱高[static_cast<size_t>(m)], 0);
+}
+
+// A restock and a lot modified, each stored, refused for a stock file
+// another program wrote since the table was read, refused for one that
+// cannot be read, or failed on a write: the table afterwards is the file,
+// and nothing of what the other program wrote is lost.
+TEST_F(庫存測試, ALotChangeChangesTheTableOnlyWithItsFile) {
+  const QString 原 = 批行(u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"10"_qs, u"7"_qs) +
+                     批行(u"飲料"_qs, u"綠茶"_qs, u"大"_qs, u"10"_qs, u"4"_qs);
+  // The other program sold 3 紅茶 and added a lot.
+  const QString 他方 = 批行(u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"10"_qs, u"4"_qs) +
+                       批行(u"飲料"_qs, u"綠茶"_qs, u"大"_qs, u"10"_qs, u"4"_qs) +
+                       批行(u"零食"_qs, u"洋芋片"_qs, QString(), u"2"_qs, u"6"_qs);
+  struct 動作 {
+    const char* 名;
+    std::function<bool()> 做;
+    QString 存後;  // the stock file once stored
+  };
+  const 動作 動作們[] = {
+      {"restock of 5", [] { return 調整數量(0, u"5"_qs, true); },
+       批行(u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"10"_qs, u"12"_qs) + 批行(u"飲料"_qs, u"綠茶"_qs, u"大"_qs, u"10"_qs, u"4"_qs)},
+      {"lot modified",
+       [] {
+         ds::庫存批 b = std::as_const(ds::庫存商品表)[0];
+         b.進貨價 = u"11"_qs;
+         b.庫存數量 = u"9"_qs;
+         return 修改批(0, b);
+       },
+       批行(u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"11"_qs, u"9"_qs) + 批行(u"飲料"_qs, u"綠茶"_qs, u"大"_qs, u"10"_qs, u"4"_qs)},
+  };
+  enum class 情形 { 已儲存, 他方寫入, 無法讀取, 寫入失敗 };
+  const std::pair<情形, const char*> 情形們[] = {{情形::已儲存, "stored"},
+                                                {情形::他方寫入, "refused: another program wrote the file"},
+                                                {情形::無法讀取, "refused: the file cannot be read"},
+                                                {情形::寫入失敗, "the write failed"}};
+  for (const 動作& a : 動作們)
+    for (const auto& [c, 說明] : 情形們) {
+      SCOPED_TRACE(std::string(a.名) + ", " + 說明);
+      TearDown();
+      SetUp();
+      訊息記錄.clear();
+      載入(原);
+      const QString 檔 = platform::path(ds::庫存商品檔);
+      if (c == 情形::他方寫入) 寫入(ds::庫存商品檔, 他方);
+      if (c == 情形::無法讀取) {
+        platform::rememberUnreadable(ds::庫存商品檔, u"磁碟讀取錯誤"_qs);
+        platform::setReadFaultHook([檔](const QString& p) {
+          return p == 檔 ? platform::ReadFault{EIO, -1, -1, false} : platform::ReadFault{};
+        });
+      }
+      if (c == 情形::寫入失敗)
+        platform::setWriteFaultHook([檔](const QString& p) { return p.startsWith(檔) ? ENOSPC : 0; });
+      EXPECT_EQ(a.做(), c == 情形::已儲存);
+      platform::setReadFaultHook(nullptr);
+      platform::setWriteFaultHook(nullptr);
+      platform::forgetFailedReads();
+      const QString 檔後 = c == 情形::已儲存 ? a.存後 : c == 情形::他方寫入 ? 他方 : 原;
+      檔案應為(ds::庫存商品檔, 檔後);
+      EXPECT_EQ(訊息記錄.size(), c == 情形::已儲存 ? 0u : 1u);
+      表應為(檔後);
+    }
 }
 
 }  // namespace
