@@ -476,7 +476,7 @@ std::vector<int> 出售槽序(const 表格變更* 變更) {
 
 }  // namespace
 
-std::vector<int> 出售存檔槽序() { return 出售槽序(nullptr); }
+std::vector<int> 出售存檔槽序(const 表格變更* 變更) { return 出售槽序(變更); }
 
 std::optional<檔案改寫> 出售設定改寫() { return 出售設定改寫(出售存檔槽序()); }
 
@@ -610,12 +610,13 @@ std::optional<檔案改寫> 庫存改寫(int 略過序號, bool 略過售完, co
 
 }  // namespace
 
-std::vector<int> 庫存存檔槽序(int 略過序號, bool 略過售完) { return 庫存槽序(略過序號, 略過售完, nullptr); }
+std::vector<int> 庫存存檔槽序(int 略過序號, bool 略過售完, const 表格變更* 變更) {
+  return 庫存槽序(略過序號, 略過售完, 變更);
+}
 
 std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完) { return 庫存改寫(略過序號, 略過售完, nullptr); }
 
 std::optional<檔案改寫> 庫存資料改寫(const 表格變更& 變更, bool 略過售完) { return 庫存改寫(-1, 略過售完, &變更); }
-}
 
 namespace detail {
 void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r) {

@@ -30,7 +30,7 @@ bool 儲存出售設定();
 // a message, when it may not be written (see 出售設定改寫(槽序)).
 std::optional<檔案改寫> 出售設定改寫();
 // The slots a save of the goods table writes: all but deleted ones.
-std::vector<int> 出售存檔槽序();
+std::vector<int> 出售存檔槽序(const 表格變更* 變更 = nullptr);
 // The table's content with an action's changes over it (the table itself
 // takes them once the action is stored: 表格變更::套用).
 std::optional<檔案改寫> 出售設定改寫(const 表格變更& 變更);
@@ -48,9 +48,13 @@ std::optional<檔案改寫> 出售設定改寫(const 表格變更& 變更);
 // written from the slots. 保留備份: the file as it stands is kept under
 // 出售設定備份檔 in the same action.
 存檔結果 存入出售設定(const std::vector<int>& 槽序, bool 保留備份 = false);
-存檔結果 存入庫存資料(const std::vector<int>& 槽序);
+// 變更: the change is an action's, kept aside (slots and contents with it
+// over the table): the tables take it only once stored, and whatever the
+// outcome they never hold what no file holds.
+存檔結果 存入庫存資料(const std::vector<int>& 槽序, 表格變更* 變更 = nullptr);
 // Both files as one action (both stored or neither).
-存檔結果 存入出售與庫存(const std::vector<int>& 出售槽序, const std::vector<int>& 庫存槽序);
+存檔結果 存入出售與庫存(const std::vector<int>& 出售槽序, const std::vector<int>& 庫存槽序,
+                      表格變更* 變更 = nullptr);
 
 // Starts reading the goods and stock files ahead, each on a thread of its
 // own, into tables beside the shared ones (the start calls it before its
@@ -82,7 +86,7 @@ bool 刪除庫存資料();
 // `略過售完` leaves out lots whose quantity is 0 or less.
 std::optional<檔案改寫> 庫存資料改寫(int 略過序號, bool 略過售完);
 // The slots such a content holds (none past the capacity is checked here).
-std::vector<int> 庫存存檔槽序(int 略過序號, bool 略過售完);
+std::vector<int> 庫存存檔槽序(int 略過序號, bool 略過售完, const 表格變更* 變更 = nullptr);
 // Every lot with an action's changes over the table (and the lots it adds).
 std::optional<檔案改寫> 庫存資料改寫(const 表格變更& 變更, bool 略過售完);
 

@@ -16,6 +16,10 @@
 #include "platform/core/shared_text.h"
 #include "platform/core/values.h"
 
+namespace data_store {
+class 表格變更;
+}  // namespace data_store
+
 namespace data_store::detail {
 
 // Takes a field just read into a table cell (the cell's old text goes back

@@ -97,10 +97,11 @@ struct 共用表 {
   std::function<std::vector<R>(const QByteArray&, QByteArray*, bool*)> 解讀;
   void (*寫)(platform::RecordWriter&, const R&);
   std::function<QByteArray()> 快取;           // the bytes the table's saves keep
-  std::function<R(int)> 槽;                   // what slot i holds
+  // What slot i holds, with an action's changes over the table when given.
+  std::function<R(int, const 表格變更*)> 槽;
   std::function<void()> 重讀;                 // the table read from its file
   std::function<void(std::vector<R>&)> 填表;  // the table made of these records
-  std::function<檔案改寫(const std::vector<int>&)> 直接改寫;
+  std::function<檔案改寫(const std::vector<int>&, const 表格變更*)> 直接改寫;
 };
 
 // A record's fields as the merge compares them: the goods' 30, and the
@@ -159,7 +160,7 @@ const 共用表<出售商品>& 出售表() {
       detail::解讀出售記錄,
       detail::寫入出售記錄,
       [] { return detail::出售位元組(); },
-      [](int i) { return std::as_const(出售商品表)[i]; },
+      [](int i, const 表格變更* c) { return c ? c->商品(i) : std::as_const(出售商品表)[i]; },
       [] { 讀取出售設定(); },
       [](std::vector<出售商品>& v) {
         const int n = static_cast<int>(v.size());
@@ -185,7 +186,7 @@ const 共用表<庫存批>& 庫存表() {
       [](const QByteArray& b, QByteArray* 尾, bool* 損) { return detail::解讀庫存記錄(b, 售完設定旗標, 尾, 損); },
       detail::寫入庫存記錄,
       [] { return detail::庫存位元組(); },
-      [](int i) { return std::as_const(庫存商品表)[i]; },
+      [](int i, const 表格變更* c) { return c ? c->批(i) : std::as_const(庫存商品表)[i]; },
       [] { 讀取庫存資料(); },
       [](std::vector<庫存批>& v) {
         const int n = static_cast<int>(v.size());
@@ -219,8 +220,14 @@ class 表步驟 {
 template <class R>
 class 表存檔 final : public 表步驟 {
  public:
-  表存檔(const 共用表<R>& 表, std::vector<int> 槽序)
-      : 表_(表), 槽序_(std::move(槽序)), 直寫_(檔案未變(表.檔名, *表.狀態)), 寫前_(表.狀態->上次讀取) {}
+  // 變更: an action's changes, kept aside; the table takes them only once
+  // the save is stored (otherwise the window changed the table itself).
+  表存檔(const 共用表<R>& 表, std::vector<int> 槽序, const 表格變更* 變更)
+      : 表_(表),
+        槽序_(std::move(槽序)),
+        變更_(變更),
+        直寫_(檔案未變(表.檔名, *表.狀態)),
+        寫前_(表.狀態->上次讀取) {}
 
   bool 直寫() const override { return 直寫_; }
 
@@ -231,7 +238,7 @@ class 表存檔 final : public 表步驟 {
     }
     寫前_ = 表_.狀態->上次讀取;
     if (直寫_) {
-      改寫 = 表_.直接改寫(槽序_);
+      改寫 = 表_.直接改寫(槽序_, 變更_);
       return 存檔結果::已儲存;
     }
     // The file as the table was read from it.
@@ -261,7 +268,7 @@ class 表存檔 final : public 表步驟 {
 
     std::vector<R> 畫面;
     畫面.reserve(槽序_.size());
-    for (int i : 槽序_) 畫面.push_back(表_.槽(i));
+    for (int i : 槽序_) 畫面.push_back(表_.槽(i, 變更_));
 
     QByteArray 尾段 = 表_.狀態->尾段;
     存檔方式<R> 方式;
@@ -301,6 +308,8 @@ class 表存檔 final : public 表步驟 {
   }
 
   void 未存() override {
+    // Changes kept aside never reached the table.
+    if (變更_) return;
     // Read again meanwhile (a refused write reads a shared file again):
     // the table is the file's already.
     const platform::ReadStatus& 現 = 表_.狀態->上次讀取;
@@ -314,6 +323,7 @@ class 表存檔 final : public 表步驟 {
  private:
   const 共用表<R>& 表_;
   std::vector<int> 槽序_;
+  const 表格變更* 變更_;
   bool 直寫_;
   platform::ReadStatus 寫前_;
   bool 有基準_ = false;
@@ -321,7 +331,7 @@ class 表存檔 final : public 表步驟 {
 };
 
 // The save of the tables given, as one action.
-存檔結果 存入(const std::vector<表步驟*>& 步驟, bool 保留出售備份) {
+存檔結果 存入(const std::vector<表步驟*>& 步驟, bool 保留出售備份, 表格變更* 變更 = nullptr) {
   // The merges first: a content made from the kept bytes changes them, and
   // a later refusal would leave no base to put the table back to.
   std::vector<表步驟*> 序;
@@ -351,6 +361,9 @@ class 表存檔 final : public 表步驟 {
   if (保留出售備份) ok = 備份並改寫出售設定(依序.front());
   else if (依序.size() == 1) ok = 寫入檔案(依序.front());
   else ok = 依序寫入並還原(依序);
+  // Stored: the tables take the changes kept aside (a table merged is then
+  // read from the file written).
+  if (ok && 變更) 變更->套用();
   for (表步驟* s : 步驟) ok ? s->已存() : s->未存();
   return ok ? 存檔結果::已儲存 : 存檔結果::失敗;
 }
@@ -358,19 +371,19 @@ class 表存檔 final : public 表步驟 {
 }  // namespace
 
 存檔結果 存入出售設定(const std::vector<int>& 槽序, bool 保留備份) {
-  表存檔<出售商品> 出售(出售表(), 槽序);
+  表存檔<出售商品> 出售(出售表(), 槽序, nullptr);
   return 存入({&出售}, 保留備份);
 }
 
-存檔結果 存入庫存資料(const std::vector<int>& 槽序) {
-  表存檔<庫存批> 庫存(庫存表(), 槽序);
-  return 存入({&庫存}, false);
+存檔結果 存入庫存資料(const std::vector<int>& 槽序, 表格變更* 變更) {
+  表存檔<庫存批> 庫存(庫存表(), 槽序, 變更);
+  return 存入({&庫存}, false, 變更);
 }
 
-存檔結果 存入出售與庫存(const std::vector<int>& 出售槽序, const std::vector<int>& 庫存槽序) {
-  表存檔<出售商品> 出售(出售表(), 出售槽序);
-  表存檔<庫存批> 庫存(庫存表(), 庫存槽序);
-  return 存入({&出售, &庫存}, false);
+存檔結果 存入出售與庫存(const std::vector<int>& 出售槽序, const std::vector<int>& 庫存槽序, 表格變更* 變更) {
+  表存檔<出售商品> 出售(出售表(), 出售槽序, 變更);
+  表存檔<庫存批> 庫存(庫存表(), 庫存槽序, 變更);
+  return 存入({&出售, &庫存}, false, 變更);
 }
 
 }  // namespace data_store

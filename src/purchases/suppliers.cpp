@@ -197,15 +197,14 @@ void 進貨商窗::儲存庫存廠商_MouseUp() {
   QSet<QString> 鍵們;
   for (int k = 0; k < 確認庫存.listCount(); ++k) 鍵們.insert(確認庫存.List(k));
   // Only lots of those goods that name no supplier yet: another supplier's
-  // lot keeps its supplier. The table changes only with the file.
-  std::vector<int> 改槽;
+  // lot keeps its supplier. The table changes only once the file is stored
+  // (not stored: told, and the table stays a file's).
+  ds::表格變更 變更;
   for (int i = 0; i < ds::庫存商品筆數; ++i) {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
-    if (r.進貨廠商.isEmpty() && 鍵們.contains(ds::庫存鍵(r))) 改槽.push_back(i);
+    if (r.進貨廠商.isEmpty() && 鍵們.contains(ds::庫存鍵(r))) 變更.改批(i).進貨廠商 = 廠商;
   }
-  for (int i : 改槽) ds::庫存商品表[i].進貨廠商 = 廠商;
-  // Not stored: told, and the table is the file's again.
-  if (!ds::儲存庫存資料()) return;
+  if (ds::存入庫存資料(ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更), &變更) != ds::存檔結果::已儲存) return;
   MsgBox(QStringLiteral("完成清單中，庫存商品記錄"), vbInformation, QStringLiteral("完成提示"));
   儲存灰.Visible = true;
   進貨廠商.Text = QString();

@@ -36,15 +36,18 @@ bool 修改批(int 序號, ds::庫存批 新值) {
   // another window may have left behind.
   if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
   else ds::出售商品筆數 = 0;
-  ds::庫存批& 批 = ds::庫存商品表[序號];
-  const QString 舊鍵 = ds::庫存鍵(批);
-  新值.商品代號 = 批.商品代號;
-  批 = 新值;
+  // The changes are kept aside: the tables take them once the files are
+  // stored.
+  ds::表格變更 變更;
+  const ds::庫存批& 原批 = std::as_const(ds::庫存商品表)[序號];
+  const QString 舊鍵 = ds::庫存鍵(原批);
+  新值.商品代號 = 原批.商品代號;
+  變更.改批(序號) = 新值;
   // The product's other lots follow its identity and low-stock level; the
   // lot itself matches here only when its key did not change.
   for (int j = 0; j < ds::庫存商品筆數; ++j) {
-    ds::庫存批& r = ds::庫存商品表[j];
-    if (ds::庫存鍵(r) != 舊鍵) continue;
+    if (ds::庫存鍵(變更.批(j)) != 舊鍵) continue;
+    ds::庫存批& r = 變更.改批(j);
     r.條碼編號 = 新值.條碼編號;
     r.物品類別 = 新值.物品類別;
     r.商品名稱 = 新值.商品名稱;
@@ -57,17 +60,17 @@ bool 修改批(int 序號, ds::庫存批 新值) {
     for (size_t j = 0; j < ds::材料鍵組::個數; ++j) {
       const QString k = std::as_const(ds::出售商品表)[i].材料鍵[j];
       if (!k.isEmpty() && k == 舊鍵 && k != 新鍵) {
-        ds::出售商品表[i].材料鍵.設(j, 新鍵);
+        變更.改商品(i).材料鍵.設(j, 新鍵);
         改連結 = true;
       }
     }
 
   // Both files as one action; the goods file is rewritten when it is there
   // (a missing one stays missing when no link changed).
-  const std::vector<int> 庫存槽 = ds::庫存存檔槽序(-1, ds::售完設定旗標);
+  const std::vector<int> 庫存槽 = ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更);
   if (改連結 || platform::fileExists(ds::出售設定檔))
-    return ds::存入出售與庫存(ds::出售存檔槽序(), 庫存槽) == ds::存檔結果::已儲存;
-  return ds::存入庫存資料(庫存槽) == ds::存檔結果::已儲存;
+    return ds::存入出售與庫存(ds::出售存檔槽序(&變更), 庫存槽, &變更) == ds::存檔結果::已儲存;
+  return ds::存入庫存資料(庫存槽, &變更) == ds::存檔結果::已儲存;
 }
 
 std::vector<int> 有效出售槽() {
@@ -104,10 +107,7 @@ bool 調整數量(int 序號, const QString& 數量, bool 加) {
   ds::表格變更 變更;
   QString& q = 變更.改批(序號).庫存數量;
   q = numberText(加 ? Val(q) + Val(數量) : Val(q) - Val(數量));
-  const std::optional<ds::檔案改寫> w = ds::庫存資料改寫(變更, ds::售完設定旗標);
-  if (!w || !ds::寫入檔案(*w)) return false;
-  變更.套用();
-  return true;
+  return ds::存入庫存資料(ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更), &變更) == ds::存檔結果::已儲存;
 }
 
 QByteArray 直接出售庫存行(const ds::庫存批& 批) {

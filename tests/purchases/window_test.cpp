@@ -770,10 +770,9 @@ TEST_F(進貨視窗測試, StockSuppliersGoOnlyToLotsWithoutOne) {
 }
 
 // Suppliers stored on lots while another program wrote the stock file: the
-// save is refused and told, and the stock table is the file the other
-// program wrote (its lots and suppliers kept), which the next press stores
-// with the supplier.
-TEST_F(進貨視窗測試, StockSuppliersRefusedForAFileWrittenMeanwhileLeaveTheTableAsThatFile) {
+// user's change goes on the file as it is now at this press (the other
+// program's lot and supplier kept), and the table is that file.
+TEST_F(進貨視窗測試, StockSuppliersStoredOverAFileWrittenMeanwhileKeepWhatTheOtherProgramWrote) {
   寫檔(ds::通訊簿檔, k通訊行.arg(u"廠商"_qs, u"丙商"_qs));
   寫檔(ds::庫存商品檔, 批行(u"飲料"_qs, u"紅茶"_qs, QString()) + 批行(u"零食"_qs, u"餅"_qs, QString()));
   ds::讀取庫存資料();
@@ -783,25 +782,18 @@ TEST_F(進貨視窗測試, StockSuppliersRefusedForAFileWrittenMeanwhileLeaveThe
   w.未確認庫存.ListIndex = 0;
   w.進貨廠商.Text = u"丙商"_qs;
   // The other program puts a lot of its own first.
-  const QString 他方 = 批行(u"零食"_qs, u"糖"_qs, u"乙商"_qs) + 批行(u"飲料"_qs, u"紅茶"_qs, QString()) +
-                       批行(u"零食"_qs, u"餅"_qs, QString());
-  寫檔(ds::庫存商品檔, 他方);
-  env.boxes.clear();
-  w.儲存庫存廠商_MouseUp();
-  ASSERT_EQ(env.boxes.size(), 1u);
-  EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
-  EXPECT_EQ(讀檔(ds::庫存商品檔), 他方);
-  ASSERT_EQ(ds::庫存商品筆數, 3);
-  EXPECT_EQ(std::as_const(ds::庫存商品表)[0].商品名稱, u"糖"_qs);
-  EXPECT_EQ(std::as_const(ds::庫存商品表)[0].進貨廠商, u"乙商"_qs);
-  for (int i = 1; i < 3; ++i) EXPECT_EQ(std::as_const(ds::庫存商品表)[i].進貨廠商, QString()) << i;
-  // Pressed again, the supplier goes to the 紅茶 lot of the file as it is.
+  寫檔(ds::庫存商品檔, 批行(u"零食"_qs, u"糖"_qs, u"乙商"_qs) + 批行(u"飲料"_qs, u"紅茶"_qs, QString()) +
+                         批行(u"零食"_qs, u"餅"_qs, QString()));
   env.boxes.clear();
   w.儲存庫存廠商_MouseUp();
   ASSERT_EQ(env.boxes.size(), 1u);
   EXPECT_EQ(env.boxes[0].text, u"完成清單中，庫存商品記錄"_qs);
   EXPECT_EQ(讀檔(ds::庫存商品檔), 批行(u"零食"_qs, u"糖"_qs, u"乙商"_qs) + 批行(u"飲料"_qs, u"紅茶"_qs, u"丙商"_qs) +
                                       批行(u"零食"_qs, u"餅"_qs, QString()));
+  ASSERT_EQ(ds::庫存商品筆數, 3);
+  const char16_t* 廠商[] = {u"乙商", u"丙商", u""};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(std::as_const(ds::庫存商品表)[i].進貨廠商, QString::fromUtf16(廠商[i])) << i;
   Unload(w);
   shoptest::settle();
 }
