@@ -240,13 +240,7 @@ void 出售設定::Form_Load() {
   ui_common::彈出框線(顯示設定窗, 顯示設定窗.width(), 顯示設定窗.height());
 
   // The list's columns as last chosen.
-  顯項還原中_ = true;
-  for (int i = 0; i < ds::選項筆數; ++i) {
-    const ds::選項& o = std::as_const(ds::選項表)[i];
-    if (o.選項名稱 != QStringLiteral("出售勾選") || o.選項值.size() != 12) continue;
-    for (int k = 0; k < 12; ++k) 顯示選項(k).Value = static_cast<int>(Val(o.選項值.mid(k, 1))) == 1 ? 1 : 0;
-  }
-  顯項還原中_ = false;
+  顯示出售勾選();
 }
 
 // ---- Layout ------------------------------------------------------------------------

@@ -248,6 +248,8 @@ class 出售設定 : public platform::Form {
   // The options as the table holds them, shown again (after a save of one
   // that was not stored: the table is the file's).
   void 顯示選項值();
+  // The list's column boxes ticked as the stored 出售勾選 says.
+  void 顯示出售勾選();
   void 售完資料選擇_MouseUp(int Index);
   void 出售自動檢測_Click();
   void 設定出貨單_Click();

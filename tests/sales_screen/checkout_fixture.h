@@ -9,6 +9,7 @@
 #include "data_store/store.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "sales_screen/finished_sale.h"
 #include "support/harness.h"
 #include "support/data_files.h"
 #include "support/records.h"
@@ -43,6 +44,22 @@ class 結帳測試 : public ::testing::Test {
   static QString 內容(const QString& 檔名) { return platform::cp950::decode(platform::readAll(檔名)); }
   static void 設為唯讀(const QString& 檔名) {
     QFile::setPermissions(platform::path(檔名), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+  }
+  // A row of goods slot s: q pieces for a, sold today.
+  static sales_screen::出售列 列(int s, double q, double a) {
+    const data_store::出售商品& g = std::as_const(data_store::出售商品表)[s];
+    sales_screen::出售列 r;
+    r.商品序號 = s;
+    r.條碼編號 = g.條碼編號;
+    r.物品類別 = g.物品類別;
+    r.商品名稱 = g.商品名稱;
+    r.規格名稱 = g.規格名稱;
+    r.圖檔名稱 = g.圖檔名稱;
+    r.出售日期 = QStringLiteral("2024年5月15日");
+    r.出售成本 = platform::Currency::fromText(g.出售成本);
+    r.成交價 = platform::Currency::fromDouble(a);
+    r.購買量 = q;
+    return r;
   }
   QStringList 訊息() const {
     QStringList t;

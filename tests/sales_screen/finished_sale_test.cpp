@@ -47,22 +47,6 @@ class 儲存交易測試 : public checkout_test::結帳測試 {
     ASSERT_TRUE(ds::讀取出售設定());
     ASSERT_TRUE(ds::讀取庫存資料());
   }
-  // A row of goods slot s with quantity q and amount a.
-  static 出售列 列(int s, double q, double a) {
-    const ds::出售商品& g = std::as_const(ds::出售商品表)[s];
-    出售列 r;
-    r.商品序號 = s;
-    r.條碼編號 = g.條碼編號;
-    r.物品類別 = g.物品類別;
-    r.商品名稱 = g.商品名稱;
-    r.規格名稱 = g.規格名稱;
-    r.圖檔名稱 = g.圖檔名稱;
-    r.出售日期 = QStringLiteral("2024年5月15日");
-    r.出售成本 = Currency::fromText(g.出售成本);
-    r.成交價 = Currency::fromDouble(a);
-    r.購買量 = q;
-    return r;
-  }
   // The member picked from the lists: record n, listed with these texts;
   // the boxes show the listed card and phone and the name given.
   static 會員輸入 選定會員(int n, const QString& 卡號, const QString& 姓名, const QString& 電話,

@@ -104,22 +104,6 @@ class 表隨檔測試 : public checkout_test::結帳測試 {
     結帳測試::TearDown();
   }
 
-  // A row of goods slot s: q pieces for a.
-  static 出售列 列(int s, double q, double a) {
-    const ds::出售商品& g = std::as_const(ds::出售商品表)[s];
-    出售列 r;
-    r.商品序號 = s;
-    r.條碼編號 = g.條碼編號;
-    r.物品類別 = g.物品類別;
-    r.商品名稱 = g.商品名稱;
-    r.規格名稱 = g.規格名稱;
-    r.圖檔名稱 = g.圖檔名稱;
-    r.出售日期 = QStringLiteral("2024年5月15日");
-    r.出售成本 = Currency::fromText(g.出售成本);
-    r.成交價 = Currency::fromDouble(a);
-    r.購買量 = q;
-    return r;
-  }
 
   // From the next read of 觸發檔 on, another program does what 情形 says
   // to the stock file. The lots it wrote last are 他方批.
