@@ -185,6 +185,10 @@ void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r);
 // the checks; with an action's changes over the table when given.
 檔案改寫 出售表改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr);
 檔案改寫 庫存表改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr);
+// Whether a shared table holds its file as it is now: its last read came
+// whole (or found no file) and the file is still that one (or still not
+// there).
+bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態);
 // Keeps a shared file's read outcome in its state. A file that could not be
 // read is told once (when it first fails, or fails for another reason) and
 // not again until it has been read, unless 暫不提示 holds (the start tells

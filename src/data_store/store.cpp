@@ -56,10 +56,8 @@ void 材料鍵組::設全部(const QString* 鍵們) {
   return nullptr;
 }
 
-namespace {
+namespace detail {
 
-// Whether the table holds the file as it is now: its last read came whole
-// (or found no file) and the file is still that one (or still not there).
 bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
   const platform::ReadStatus& r = 狀態.上次讀取;
   if (r.unreadable()) return false;
@@ -69,13 +67,13 @@ bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
   return !有 || 現在 == r.stamp;
 }
 
-}  // namespace
+}  // namespace detail
 
 bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platform::ReadStatus>& 失敗, bool* 已重讀) {
   bool 全部 = true;
   for (const QString& f : 檔名) {
     檔案狀態* 狀態 = 共用檔狀態(f);
-    if (!狀態 || 仍是讀取的檔案(f, *狀態)) continue;
+    if (!狀態 || detail::仍是讀取的檔案(f, *狀態)) continue;
     if (已重讀) *已重讀 = true;
     // Told by the caller, with what became of its action. (Put back also
     // when a read ends the program or throws.)

@@ -80,10 +80,9 @@ void 基準自留(表基準& b, const QByteArray& 快取) {
 namespace {
 
 // Whether the file is still the one the table was read from or written to.
+// (A file read damaged is merged: the table does not hold all of it.)
 bool 檔案未變(const QString& 檔名, const 檔案狀態& 狀態) {
-  if (!狀態.上次讀取.read() || 狀態.損壞) return false;
-  platform::FileStamp 現在;
-  return platform::fileStamp(檔名, &現在) && 現在 == 狀態.上次讀取.stamp;
+  return 狀態.上次讀取.read() && !狀態.損壞 && detail::仍是讀取的檔案(檔名, 狀態);
 }
 
 // One shared table as its saves see it.
