@@ -293,16 +293,17 @@ QString 組合項13(const QString& 舊項, bool 最大化) {
                      QStringLiteral("錯誤提示"));
     return 存檔結果::容量已滿;
   }
-  ds::庫存商品表[n] = 新批;
-  ds::庫存商品筆數 = n + 1;
-  // Every lot of the product takes the new low-stock level (an empty one
-  // too): the level belongs to the product.
-  if (ds::庫存商品筆數 > 1) {
-    const QString 鍵 = ds::庫存鍵(新批);
-    for (int i = 0; i <= n; ++i)
-      if (ds::庫存鍵(ds::庫存商品表[i]) == 鍵) ds::庫存商品表[i].不足提示量 = 新批.不足提示量;
-  }
-  return ds::儲存庫存資料() ? 存檔結果::完成 : 存檔結果::寫入失敗;
+  // The table takes the lot once the file is stored. Every lot of the
+  // product takes the new low-stock level (an empty one too): the level
+  // belongs to the product.
+  ds::表格變更 變更;
+  const QString 鍵 = ds::庫存鍵(新批);
+  for (int i = 0; i < n; ++i)
+    if (ds::庫存鍵(std::as_const(ds::庫存商品表)[i]) == 鍵) 變更.改批(i).不足提示量 = 新批.不足提示量;
+  變更.加批(新批);
+  return ds::存入庫存資料(ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更), &變更) == ds::存檔結果::已儲存
+             ? 存檔結果::完成
+             : 存檔結果::寫入失敗;
 }
 
 QStringList 廠商名稱(const ds::通訊簿內容& 書, const QString& 種類) {

@@ -816,10 +816,11 @@ TEST(庫存年分析, MonthSumsTotalsAndBars) {
   for (int m = 0; m <= 12; ++m) EXPECT_EQ(空.柱高[static_cast<size_t>(m)], 0);
 }
 
-// A restock and a lot modified, each stored, refused for a stock file
-// another program wrote since the table was read, refused for one that
-// cannot be read, or failed on a write: the table afterwards is the file,
-// and nothing of what the other program wrote is lost.
+// A restock, a lot modified and a new lot, each stored, over a stock file
+// another program wrote since the table was read (refused where it changed
+// the same lot, stored over it otherwise), refused for one that cannot be
+// read, or failed on a write: the table afterwards is the file, and nothing
+// of what the other program wrote is lost.
 TEST_F(庫存測試, ALotChangeChangesTheTableOnlyWithItsFile) {
   const QString 原 = 批行(u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"10"_qs, u"7"_qs) +
                      批行(u"飲料"_qs, u"綠茶"_qs, u"大"_qs, u"10"_qs, u"4"_qs);
@@ -827,10 +828,17 @@ TEST_F(庫存測試, ALotChangeChangesTheTableOnlyWithItsFile) {
   const QString 他方 = 批行(u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"10"_qs, u"4"_qs) +
                        批行(u"飲料"_qs, u"綠茶"_qs, u"大"_qs, u"10"_qs, u"4"_qs) +
                        批行(u"零食"_qs, u"洋芋片"_qs, QString(), u"2"_qs, u"6"_qs);
+  // A new lot of a product of its own (chips, 6 at 3).
+  const QString 新行 = shoptest::庫存行({u"A1"_qs, u"零食"_qs, u"餅乾"_qs, QString(), u"2024年5月15日"_qs, u"3"_qs, u"6"_qs,
+                                         QString(), u"2024年5月1日"_qs, u"6個月"_qs, u"1"_qs, u"甲商"_qs, QString(),
+                                         QString(), u"冷藏"_qs});
   struct 動作 {
     const char* 名;
     std::function<bool()> 做;
     QString 存後;  // the stock file once stored
+    // Over the other program's write: what the file holds once stored (the
+    // change is none of what it changed), or empty: refused (it is).
+    QString 他方存後 = QString();
   };
   const 動作 動作們[] = {
       {"restock of 5", [] { return 調整數量(0, u"5"_qs, true); },
@@ -843,6 +851,9 @@ TEST_F(庫存測試, ALotChangeChangesTheTableOnlyWithItsFile) {
          return 修改批(0, b);
        },
        批行(u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"11"_qs, u"9"_qs) + 批行(u"飲料"_qs, u"綠茶"_qs, u"大"_qs, u"10"_qs, u"4"_qs)},
+      {"new lot",
+       [] { return 存入新批(新批(u"零食"_qs, u"餅乾"_qs, QString(), u"3"_qs, u"6"_qs, QString())) == 存檔結果::完成; },
+       原 + 新行, 他方 + 新行},
   };
   enum class 情形 { 已儲存, 他方寫入, 無法讀取, 寫入失敗 };
   const std::pair<情形, const char*> 情形們[] = {{情形::已儲存, "stored"},
@@ -866,13 +877,16 @@ TEST_F(庫存測試, ALotChangeChangesTheTableOnlyWithItsFile) {
       }
       if (c == 情形::寫入失敗)
         platform::setWriteFaultHook([檔](const QString& p) { return p.startsWith(檔) ? ENOSPC : 0; });
-      EXPECT_EQ(a.做(), c == 情形::已儲存);
+      const bool 存入 = c == 情形::已儲存 || (c == 情形::他方寫入 && !a.他方存後.isEmpty());
+      EXPECT_EQ(a.做(), 存入);
       platform::setReadFaultHook(nullptr);
       platform::setWriteFaultHook(nullptr);
       platform::forgetFailedReads();
-      const QString 檔後 = c == 情形::已儲存 ? a.存後 : c == 情形::他方寫入 ? 他方 : 原;
+      const QString 檔後 = c == 情形::已儲存   ? a.存後
+                           : c == 情形::他方寫入 ? (存入 ? a.他方存後 : 他方)
+                                                 : 原;
       檔案應為(ds::庫存商品檔, 檔後);
-      EXPECT_EQ(訊息記錄.size(), c == 情形::已儲存 ? 0u : 1u);
+      EXPECT_EQ(訊息記錄.size(), 存入 ? 0u : 1u);
       表應為(檔後);
     }
 }
