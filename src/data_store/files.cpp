@@ -167,6 +167,14 @@ bool 檔案交易::提交(const QString& 失敗說明, platform::Result* 拒絕)
   return false;
 }
 
+交易結果 提交或再準備(檔案交易& 交易, int 次) {
+  platform::Result 拒絕;
+  if (交易.提交(QString(), &拒絕)) return 交易結果::已存;
+  if (拒絕.refusal == platform::Result::Refusal::Changed && 次 < 3) return 交易結果::再準備;
+  if (拒絕.refusal != platform::Result::Refusal::None) 告知拒絕(拒絕);
+  return 交易結果::未存;
+}
+
 bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
   檔案交易 交易;
   for (const 檔案改寫& w : 改寫) 交易.改寫(w);

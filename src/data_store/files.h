@@ -94,6 +94,13 @@ class 檔案交易 {
   std::vector<QString> 改寫檔_;
 };
 
+// An action prepared over files as they read (try 次, from 0) and stored:
+// refused because a file changed since it was read, the first few times,
+// it is to be prepared again over the files as they are then (nothing
+// told); any other refusal or failure is told and nothing is stored.
+enum class 交易結果 { 已存, 再準備, 未存 };
+交易結果 提交或再準備(檔案交易& 交易, int 次);
+
 // At start-up, before any data file is read: completes an action whose
 // commit record is there, drops one whose record is not, and removes every
 // temporary file of ours from the data folders. Silent unless the record

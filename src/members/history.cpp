@@ -193,12 +193,9 @@ void 會員視窗::確定刪除_Click() {
     ds::檔案交易 交易;
     交易.改寫(月檔);
     交易.改寫(會員.改寫);
-    platform::Result 拒絕;
-    if (!交易.提交(QString(), &拒絕)) {
-      if (拒絕.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
-      if (拒絕.refusal != platform::Result::Refusal::None) ds::告知拒絕(拒絕);
-      return;
-    }
+    const ds::交易結果 存 = ds::提交或再準備(交易, 次);
+    if (存 == ds::交易結果::再準備) continue;
+    if (存 == ds::交易結果::未存) return;
     ds::變更已儲存(方式, 會員所讀, std::move(會員));
     break;
   }
