@@ -176,8 +176,33 @@ class 自動排列 {
 // heading line, then the data lines in the order given; every cell as
 // stored, one TAB between cells, every line (the last too) ending CR LF.
 // With 每格後TAB every cell (the last of a line too) is followed by a TAB
-// (the records window's daily list).
+// (the records window's daily list). A cell that holds a line break, a TAB
+// or a double quote is written in double quotes, each double quote in it
+// doubled, as spreadsheets write and paste such a cell: one cell, not a
+// row or a column more (a remark of several lines).
 QString 轉至Excel文字(const QStringList& 表頭, const std::vector<QStringList>& 列, bool 每格後TAB = false);
+
+// A cell of the spreadsheet text: its length as written, and written at p
+// (the end returned).
+inline bool Excel格加引號(QStringView t) {
+  for (const QChar ch : t)
+    if (ch == u'\n' || ch == u'\r' || ch == u'\t' || ch == u'"') return true;
+  return false;
+}
+inline qsizetype Excel格長(QStringView t) {
+  return Excel格加引號(t) ? t.size() + 2 + t.count(u'"') : t.size();
+}
+inline QChar* 寫入Excel格(QChar* p, QStringView t) {
+  if (!Excel格加引號(t)) return 抄入(p, t);
+  *p++ = u'"';
+  for (const QChar ch : t) {
+    if (ch == u'"') *p++ = ch;
+    *p++ = ch;
+  }
+  *p++ = u'"';
+  return p;
+}
+
 // The same text from cells given one by one: 列數 data lines, line r of
 // 格數(r) cells, cell c given by 格(r, c) (a text or a view); built in one
 // piece, no list per line.
@@ -191,7 +216,7 @@ QString 轉至Excel文字(const QStringList& 表頭, qsizetype 列數, 數&& 格
   qsizetype 長 = 0;
   for (qsizetype r = -1; r < 列數; ++r) {
     const qsizetype n = 列格數(r);
-    for (qsizetype c = 0; c < n; ++c) 長 += 列格(r, c).size();
+    for (qsizetype c = 0; c < n; ++c) 長 += Excel格長(列格(r, c));
     長 += (n > 0 ? n - 1 : 0) + (每格後TAB && n > 0 ? 1 : 0) + 2;
   }
   QString s(長, Qt::Uninitialized);
@@ -200,7 +225,7 @@ QString 轉至Excel文字(const QStringList& 表頭, qsizetype 列數, 數&& 格
     const qsizetype n = 列格數(r);
     for (qsizetype c = 0; c < n; ++c) {
       if (c > 0) *p++ = u'\t';
-      p = 抄入(p, 列格(r, c));
+      p = 寫入Excel格(p, 列格(r, c));
     }
     if (每格後TAB && n > 0) *p++ = u'\t';
     *p++ = u'\r';

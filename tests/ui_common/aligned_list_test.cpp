@@ -227,6 +227,31 @@ TEST(轉至Excel, 以TAB分隔且每行以CRLF結束) {
   // A TAB after every cell, the last too; a line without cells stays empty.
   EXPECT_EQ(ui_common::轉至Excel文字({"名稱", "金額"}, {{"茶", "100"}, {}}, true), "名稱\t金額\t\r\n茶\t100\t\r\n\r\n");
 
+  // A cell holding a line break, a TAB or a double quote is one cell for a
+  // spreadsheet only in double quotes, each quote in it doubled; every
+  // other cell as it is.
+  struct 格例 {
+    const char16_t* 格;
+    const char16_t* 寫成;
+  };
+  const 格例 格們[] = {
+      {u"第一行\r\n第二行", u"\"第一行\r\n第二行\""},
+      {u"只有\n換行", u"\"只有\n換行\""},
+      {u"a\tb", u"\"a\tb\""},
+      {u"12\"螢幕", u"\"12\"\"螢幕\""},
+      {u"\"", u"\"\"\"\""},
+      {u"普通 文字", u"普通 文字"},
+      {u"", u""},
+  };
+  for (const 格例& c : 格們) {
+    const QString 格 = QString::fromUtf16(c.格);
+    SCOPED_TRACE(格.toStdString());
+    EXPECT_EQ(ui_common::轉至Excel文字({"備註", "名稱"}, {{格, "茶"}}),
+              u"備註\t名稱\r\n"_qs + QString::fromUtf16(c.寫成) + u"\t茶\r\n"_qs);
+    EXPECT_EQ(ui_common::轉至Excel文字({"名稱", "備註"}, {{"茶", 格}}, true),
+              u"名稱\t備註\t\r\n茶\t"_qs + QString::fromUtf16(c.寫成) + u"\t\r\n"_qs);
+  }
+
   const QString 文字 = QStringLiteral("名稱\t累積金額\r\n茶\t100\r\n");
   EXPECT_TRUE(ui_common::轉至Excel(文字));
   EXPECT_EQ(platform::Clipboard.GetText(), 文字);
