@@ -15,6 +15,10 @@ using platform::RecordWriter;
 namespace {
 
 constexpr int 通訊欄數 = 21;
+// A record may end after its layout mark (#17, always 2): the spares and
+// the remark after it may all be empty, and a spreadsheet that saves the
+// book back leaves them out then.
+constexpr platform::FieldCount 通訊記錄欄{通訊欄數, 17};
 
 // The book's bytes as read by a caller: read, its stamp unknown.
 platform::ReadStatus 讀完了() {
@@ -52,7 +56,7 @@ template <class F>
   for (;;) {
     const int line = reader.lineNumber();
     const qsizetype start = reader.position();
-    const RecordReader::Status st = reader.nextFields(f, 要, 通訊欄數, true);
+    const RecordReader::Status st = reader.nextFields(f, 要, 通訊記錄欄, true);
     if (st == RecordReader::Status::End) return out;
     if (!detail::保留記錄(st, line, 損壞, out.引號行)) {
       out.行 = line;

@@ -244,7 +244,7 @@ platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄) {
   return platform::appendRecords(檔名, 記錄);
 }
 
-platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QStringList& f, int 欄數,
+platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QStringList& f, platform::FieldCount 欄數,
                                      int 筆數, int 容量, 檔案狀態& 狀態, const QString& 容量訊息) {
   if (!讀滿(reader, 筆數, 容量)) return reader.next(f, 欄數);
   狀態.尾段 = reader.rest(reader.position());

@@ -26,7 +26,6 @@ using platform::RecordWriter;
 
 namespace {
 
-constexpr int 出售欄數 = 30;
 constexpr int 庫存欄數 = 16;
 
 // The bytes of each stock slot as the last whole-file write wrote them.
@@ -233,7 +232,7 @@ bool 填入庫存批(QStringList& f, 庫存批& r, 品名& p, detail::品名複�
 // where each record lies, as the load gives it. The fields are compared
 // undecoded.
 template <class 相同>
-bool 讀來不變(const QByteArray& bytes, int 欄數, int 筆數, std::vector<std::pair<qsizetype, qsizetype>>& 範圍,
+bool 讀來不變(const QByteArray& bytes, platform::FieldCount 欄數, int 筆數, std::vector<std::pair<qsizetype, qsizetype>>& 範圍,
               相同&& 讀來如此) {
   if (筆數 <= 0) return false;
   RecordReader reader(bytes);
@@ -302,7 +301,7 @@ struct 預讀表 {
 };
 
 template <class Row, class 填入>
-std::unique_ptr<預讀表<Row>> 預讀(const QString& 檔, int 欄數, 庫存旁記 旁, 填入 fill) {
+std::unique_ptr<預讀表<Row>> 預讀(const QString& 檔, platform::FieldCount 欄數, 庫存旁記 旁, 填入 fill) {
   auto t = std::make_unique<預讀表<Row>>();
   t->旁 = std::move(旁);
   platform::FileStamp 前, 後;
@@ -372,7 +371,7 @@ void 預讀出售與庫存() {
   const QString 出售檔 = 出售設定檔, 庫存檔 = 庫存商品檔;
   if (platform::fileExists(出售檔))
     g_出售預讀 = std::async(std::launch::async, [出售檔] {
-      return 預讀<出售商品>(出售檔, 出售欄數, {}, [](QStringList& f, 出售商品& r, 品名& p, detail::品名複製& 複製,
+      return 預讀<出售商品>(出售檔, detail::出售記錄欄, {}, [](QStringList& f, 出售商品& r, 品名& p, detail::品名複製& 複製,
                                                    庫存旁記&) { return 填入出售商品(f, r, p, 複製); });
     });
   庫存旁記 旁;
@@ -409,7 +408,7 @@ bool 讀取出售設定() {
   if (!detail::記下讀取(r, 出售設定檔, 出售設定狀態) || r.absent()) return false;
   QByteArray bytes = std::move(r.bytes);
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
-  if (讀來不變(bytes, 出售欄數, 出售商品筆數, 範圍, 出售讀來如此)) {
+  if (讀來不變(bytes, detail::出售記錄欄, 出售商品筆數, 範圍, 出售讀來如此)) {
     detail::採用出售位元組(bytes, 範圍);
     detail::基準已讀(detail::出售基準, bytes, detail::出售位元組());
     出售設定狀態.尾段.clear();
@@ -427,7 +426,7 @@ bool 讀取出售設定() {
     範圍.clear();
     for (;;) {
       RecordReader::Status st =
-          detail::下一筆(reader, f, 出售欄數, 出售商品筆數, 商品容量, 出售設定狀態,
+          detail::下一筆(reader, f, detail::出售記錄欄, 出售商品筆數, 商品容量, 出售設定狀態,
                          QStringLiteral("出售商品資料超過 10000 筆，只載入前 10000 筆，"
                                         "其餘的資料保留在檔案中"));
       if (st == RecordReader::Status::End) break;
@@ -640,7 +639,7 @@ std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray
       *尾段 = reader.rest(reader.position());
       break;
     }
-    const RecordReader::Status st = reader.next(f, 出售欄數);
+    const RecordReader::Status st = reader.next(f, detail::出售記錄欄);
     if (st == RecordReader::Status::End) break;
     if (st != RecordReader::Status::Ok) {
       *損壞 = true;

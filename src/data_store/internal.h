@@ -105,6 +105,12 @@ inline QString 連續複製(const 文段* 段, size_t n) {
   return copy;
 }
 
+// The goods file's records: 30 fields, of which the stock links 2 to 15
+// (#17 to #30) are left empty by every item that links fewer products; a
+// spreadsheet that saves the file back leaves them out where no item has
+// them. Every reader of the file, and its repair, takes them so.
+inline constexpr platform::FieldCount 出售記錄欄{30, 16};
+
 // A field written as a bare number: the number the text begins with.
 inline double 數值(const QString& s) { return platform::Val(s); }
 
@@ -144,7 +150,7 @@ void 附加寫成(QByteArray& out, platform::RecordWriter& w, Write&& 寫) {
 // The next record of a file whose table holds `容量` records. Once `筆數`
 // reached it, the rest of the file is kept verbatim in 狀態.尾段 (every
 // rewrite puts it back), the user is told once a run, and End is returned.
-platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QStringList& f, int 欄數,
+platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QStringList& f, platform::FieldCount 欄數,
                                      int 筆數, int 容量, 檔案狀態& 狀態, const QString& 容量訊息);
 // Refusals of a writer, before anything is written.
 void 拒絕損壞檔(const QString& 檔名);
@@ -246,7 +252,7 @@ inline bool 保留記錄(platform::RecordReader::Status st, int 行, bool& 損�
 // field is kept and the reading goes on (保留記錄). 內容.讀完 tells that the
 // reading reached the file's end.
 template <class 內容型, class 填記錄>
-void 嚴格讀取(const QByteArray& bytes, int 欄數, 內容型& 內容, 填記錄&& 填) {
+void 嚴格讀取(const QByteArray& bytes, platform::FieldCount 欄數, 內容型& 內容, 填記錄&& 填) {
   platform::RecordReader reader(bytes);
   內容.記錄.reserve(static_cast<size_t>(reader.lineCount()));
   QStringList f;

@@ -14,7 +14,11 @@ using platform::RecordReader;
 using platform::RecordWriter;
 
 namespace {
-constexpr int 會員欄數 = 11;
+// A member's record: 11 fields. The checkout's new member holds only #1 to
+// #5 (#6 to #11 empty), the phone may be empty too: a spreadsheet that
+// saves the file back may end a record after the name (#4), the last field
+// that always holds data.
+constexpr platform::FieldCount 會員欄數{11, 4};
 constexpr int 積分欄數 = 9;
 }  // namespace
 

@@ -15,13 +15,13 @@ namespace data_store {
 namespace {
 
 struct 實例資料 {
-  int 欄數;
+  platform::FieldCount 欄數;  // a line of another number of parts is dropped
   const char16_t* 警告;  // nullptr: the caller warns
   const char16_t* 完成;
 };
 
 const 實例資料& 資料(修復實例 實例) {
-  static const 實例資料 goods{30, u"讀取 出售記錄檔案時 發現錯誤，程式將自動修復錯誤",
+  static const 實例資料 goods{detail::出售記錄欄, u"讀取 出售記錄檔案時 發現錯誤，程式將自動修復錯誤",
                               u"完成 : 出售記錄 檔案修復，程式將自動關閉，請重新執行"};
   static const 實例資料 stock{16, u"讀取 庫存記錄檔案時 發現錯誤，程式將自動修復錯誤",
                               u"完成 : 庫存記錄 檔案修復，程式將自動關閉，請重新執行"};
@@ -64,7 +64,8 @@ QString 字體大小(const QString& part) {
 void 寫入列(platform::RecordWriter& w, 修復實例 實例, const QStringList& p) {
   switch (實例) {
     case 修復實例::出售設定:
-      for (const QString& s : p) w.text(s);
+      // A line that ends early (see 出售記錄欄) gets its links back, empty.
+      for (int i = 0; i < detail::出售記錄欄.fields; ++i) w.text(p.value(i));
       break;
     case 修復實例::庫存資料: {
       for (int i = 0; i < 15; ++i) w.text(p[i]);
@@ -100,6 +101,27 @@ void 寫入列(platform::RecordWriter& w, 修復實例 實例, const QStringList
   w.endRecord();
 }
 
+// What a repair did to a file, when it did not keep every line: the file by
+// its own name, the lines kept and dropped. Nothing kept: the file stays as
+// it is, and what it holds cannot be used until it is mended by hand.
+void 告知保留筆數(const QString& 檔名, int 保留, int 刪除) {
+  if (保留 == 0) {
+    platform::MsgBox(QStringLiteral("無法修復檔案：%1\r\n檔案中的 %2 筆記錄都無法讀取，沒有一筆可以保留，"
+                                    "檔案沒有修改。\r\n在這個檔案修好之前，其中的資料都無法使用")
+                         .arg(檔名)
+                         .arg(刪除),
+                     platform::vbCritical, QStringLiteral("自動修復提示"));
+    return;
+  }
+  platform::MsgBox(QStringLiteral("修復檔案：%1\r\n保留 %2 筆記錄，刪除 %3 筆無法讀取的記錄；"
+                                  "修復前的檔案保留為 %4")
+                       .arg(檔名)
+                       .arg(保留)
+                       .arg(刪除)
+                       .arg(備份檔名(檔名)),
+                   platform::vbExclamation, QStringLiteral("完成修復提示"));
+}
+
 }  // namespace
 
 void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
@@ -125,15 +147,23 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
   // Lines end where the reader ends its records (a lone CR too, and no line
   // runs on past an end-of-file mark), so the rewritten file reads clean.
   platform::RecordWriter w;
-  int kept = 0;
+  int kept = 0, dropped = 0;
   for (QByteArrayView line : platform::RecordReader::lines(bytes)) {
     if (line.isEmpty()) continue;
     QStringList parts = 切分(platform::cp950::decode(line.data(), line.size()));
-    if (parts.size() != d.欄數) continue;
+    if (!d.欄數.takes(parts.size())) {
+      ++dropped;
+      continue;
+    }
     寫入列(w, 實例, parts);
     ++kept;
   }
-  if (kept == 0) return 修復結果::無可保留;
+  if (kept == 0) {
+    // A file with lines, none of them a record: never an empty table in
+    // silence.
+    if (dropped > 0) 告知保留筆數(檔名, 0, dropped);
+    return 修復結果::無可保留;
+  }
 
   // The damaged file is kept beside the repaired one.
   const QString backup = 備份檔名(檔名);
@@ -144,6 +174,7 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
   }
   // Over the file as it was read, and only over that one.
   if (!寫入檔案({檔名, w.take(), QString(), r.stamp})) return 修復結果::寫入失敗;
+  if (dropped > 0) 告知保留筆數(檔名, kept, dropped);
   自動關閉(QString::fromUtf16(d.完成), QStringLiteral("完成修復提示"));
 }
 

@@ -15,14 +15,17 @@ enum class 修復實例 { 出售設定, 庫存資料, 列印記錄, 出售記錄
 enum class 修復結果 {
   無檔案,     // the file is not there: nothing done
   無可保留,   // no line had the right number of fields: nothing written
+              // (a file that had lines is told, with their count)
   寫入失敗,   // the file could not be read, or the backup or the rewrite
               // failed (reported): file as it was
 };
 
 // Rebuilds the file from its lines with the instance's number of fields,
 // keeping a copy of the damaged file beside it first, shows the closing
-// message and ends the program. The reader instances warn first. Returns
-// only when nothing was rewritten.
+// message and ends the program. The reader instances warn first. Where
+// lines are dropped, the user is told the file and how many lines were
+// kept and dropped before the closing message. Returns only when nothing
+// was rewritten.
 修復結果 自動修復(修復實例 實例, const QString& 檔名);
 
 // The repair of one month sales file (the calling window warns first).

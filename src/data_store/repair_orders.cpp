@@ -13,7 +13,10 @@ using platform::RecordWriter;
 
 namespace {
 constexpr int 維修欄數 = 15;
-constexpr int 格式欄數 = 9;
+// The headings' record: 9 fields, every one of them text the user may
+// empty (#7 to #9 are always empty): a spreadsheet that saves the file back
+// may end it after any of them.
+constexpr platform::FieldCount 格式欄數{9, 1};
 
 void 寫入欄(RecordWriter& w, const 維修記錄& r, bool 狀態加引號) {
   if (狀態加引號) w.text(r.維修狀態);

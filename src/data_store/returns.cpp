@@ -17,7 +17,6 @@ using platform::Val;
 
 namespace {
 
-constexpr int 商品欄數 = 30;
 constexpr int 售出欄 = 11;  // #12 賣出數量
 constexpr int 鏈結欄 = 15;  // #16 to #30 材料鍵
 
@@ -81,7 +80,7 @@ struct 商品改寫 {
     changed = true;
   };
   for (;;) {
-    const platform::RecordReader::Status st = reader.nextSlices(s, 商品欄數);
+    const platform::RecordReader::Status st = reader.nextSlices(s, detail::出售記錄欄);
     if (st == platform::RecordReader::Status::End) break;
     if (st != platform::RecordReader::Status::Ok) {
       out.損壞 = true;

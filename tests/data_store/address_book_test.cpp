@@ -57,10 +57,10 @@ TEST_F(通訊簿測試, NoFileNoRecordsAndAnEmptyFileToo) {
 }
 
 TEST_F(通訊簿測試, ADamagedRecordEndsTheReadingAndIsNamed) {
-  // The third line has 20 fields: nothing after it is read, and it does not
-  // borrow fields from the next line.
-  QString 短 = 通訊行(u"廠商"_qs, u"丁公司"_qs);
-  短.replace(u",\"\"\r\n"_qs, u"\r\n"_qs);
+  // The third line ends before its layout mark (16 fields): nothing after
+  // it is read, and it does not borrow fields from the next line.
+  const QString 整 = 通訊行(u"廠商"_qs, u"丁公司"_qs);
+  const QString 短 = 整.chopped(2).split(u',').mid(0, 16).join(u',') + u"\r\n"_qs;
   寫入(通訊簿檔, 通訊行(u"廠商"_qs, u"甲"_qs, u"一\r\n二"_qs) + 通訊行(u"廠商"_qs, u"乙"_qs) + 短 +
                      通訊行(u"廠商"_qs, u"戊"_qs));
   const 通訊簿內容 書 = 讀取通訊簿();

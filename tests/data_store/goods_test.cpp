@@ -120,18 +120,21 @@ TEST_F(出售設定測試, DamagedFileIsRepairedFromItsCompleteLines) {
   QString good = 商品行(u"A1"_qs, u"綠 茶"_qs, {u"飲料綠 茶瓶"_qs});
   QString cut = 商品行(u"A2"_qs, u"紅茶"_qs, {u"飲料紅茶瓶"_qs});
   cut = cut.left(cut.lastIndexOf(u"\r\n"_qs));
-  for (int i = 0; i < 5; ++i) cut = cut.left(cut.lastIndexOf(u','));  // last 5 fields lost
+  // The last 20 fields lost, its stock link among them (a record that lacks
+  // only empty links at its end is whole).
+  for (int i = 0; i < 20; ++i) cut = cut.left(cut.lastIndexOf(u','));
   寫入(出售設定檔, good + cut);
   const QByteArray damaged = 位元組(出售設定檔);
 
   EXPECT_THROW(讀取出售設定(), platform::ProgramEnd);
-  ASSERT_EQ(訊息記錄.size(), 2u);
+  ASSERT_EQ(訊息記錄.size(), 3u);
   EXPECT_EQ(訊息記錄[0].文字, u"讀取 出售記錄檔案時 發現錯誤，程式將自動修復錯誤"_qs);
   EXPECT_EQ(訊息記錄[0].標題, u"自動修復提示"_qs);
   EXPECT_EQ(訊息記錄[0].旗標, platform::vbExclamation);
-  EXPECT_EQ(訊息記錄[1].文字, u"完成 : 出售記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
-  EXPECT_EQ(訊息記錄[1].標題, u"完成修復提示"_qs);
-  EXPECT_EQ(訊息記錄[1].旗標, platform::vbInformation);
+  EXPECT_TRUE(訊息記錄[1].文字.contains(u"保留 1 筆記錄，刪除 1 筆"_qs));  // the cut line
+  EXPECT_EQ(訊息記錄[2].文字, u"完成 : 出售記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
+  EXPECT_EQ(訊息記錄[2].標題, u"完成修復提示"_qs);
+  EXPECT_EQ(訊息記錄[2].旗標, platform::vbInformation);
   EXPECT_EQ(結束次數, 1);
   檔案應為(出售設定檔, good);  // blanks inside texts survive the repair
   EXPECT_EQ(位元組(u"\\出售資料\\出售設定_修復前備份.bat"_qs), damaged);
@@ -139,13 +142,15 @@ TEST_F(出售設定測試, DamagedFileIsRepairedFromItsCompleteLines) {
 
 TEST_F(出售設定測試, UnrepairableFileIsLeftAsItIsAndNotOverwrittenFromAPart) {
   // The first record reads (a comma inside a quoted text) but splits into 31
-  // parts for the repair; the second is cut short. No line can be kept.
+  // parts for the repair; the second is cut short. No line can be kept:
+  // the user is told so, with the file's name.
   寫入(出售設定檔, 商品行(u"A1"_qs, u"綠茶,大"_qs, {u"飲料綠茶瓶"_qs}) +
                        u"\"only\",\"three\",\"fields\"\r\n"_qs);
   const QByteArray damaged = 位元組(出售設定檔);
   EXPECT_FALSE(讀取出售設定());
   EXPECT_EQ(結束次數, 0);
-  EXPECT_EQ(標題(), QStringList{u"自動修復提示"_qs});
+  EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"自動修復提示"_qs}));
+  EXPECT_TRUE(訊息記錄[1].文字.contains(u"出售設定.bat"_qs));
   EXPECT_EQ(出售商品筆數, 1);  // what was read before the damage
   EXPECT_EQ(位元組(出售設定檔), damaged);
   EXPECT_FALSE(platform::fileExists(u"\\出售資料\\出售設定_修復前備份.bat"_qs));

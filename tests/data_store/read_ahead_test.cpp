@@ -225,7 +225,7 @@ TEST_F(預讀測試, SoldOutOptionChangedMeanwhile) {
 TEST_F(預讀測試, DamageAndTheCapacityAreLeftToTheLoad) {
   QString cut = 商品行(u"A2"_qs, u"紅茶"_qs, {u"飲料紅茶瓶"_qs});
   cut = cut.left(cut.lastIndexOf(u"\r\n"_qs));
-  for (int i = 0; i < 5; ++i) cut = cut.left(cut.lastIndexOf(u','));
+  for (int i = 0; i < 20; ++i) cut = cut.left(cut.lastIndexOf(u','));  // its stock link lost too
   寫入(出售設定檔, 商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs}) + cut);
   QString lots;
   for (int i = 0; i < 商品容量; ++i) lots += 庫存行(QString::number(i), u"1"_qs);
@@ -234,11 +234,12 @@ TEST_F(預讀測試, DamageAndTheCapacityAreLeftToTheLoad) {
   預讀出售與庫存();
   等候預讀();
   EXPECT_THROW(讀取出售設定(), platform::ProgramEnd);
-  EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"完成修復提示"_qs}));
+  // Warned, the line dropped told, done.
+  EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"完成修復提示"_qs, u"完成修復提示"_qs}));
   EXPECT_EQ(結束次數, 1);
   ASSERT_TRUE(讀取庫存資料());
   EXPECT_EQ(庫存商品筆數, 商品容量);
-  EXPECT_EQ(訊息記錄.size(), 3u);  // the capacity told
+  EXPECT_EQ(訊息記錄.size(), 4u);  // the capacity told
   EXPECT_FALSE(庫存資料狀態.尾段.isEmpty());
   EXPECT_EQ(預讀採用次數(), 採用);
 }

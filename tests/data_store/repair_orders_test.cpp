@@ -147,7 +147,8 @@ TEST_F(維修檔測試, HeadingsRoundTripWithTermsOverLinesAndTheLastRecordWins)
   檔案應為(簽收單格式檔, u"\"維修單\",\"電話:1\",\"手機:2\",\"傳真:3\",\"地址:台北\",\"一、保固\r\n二、逾期\",\"\",\"\",\"\"\r\n"_qs);
   EXPECT_EQ(讀取簽收單格式檔().格式, f);
   寫入(簽收單格式檔, u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"\",\"\",\"\"\r\n"_qs +
-                         u"\"A\",\"B\",\"C\",\"D\",\"E\",\"F\r\nG\",\"x\",\"y\",\"z\"\r\n"_qs + u"\"壞\",\"\"\r\n"_qs);
+                         u"\"A\",\"B\",\"C\",\"D\",\"E\",\"F\r\nG\",\"x\",\"y\",\"z\"\r\n"_qs +
+                         u"\"壞\""_qs + QString(u",\"\""_qs).repeated(9) + u"\r\n"_qs);  // ten fields
   const 簽收單格式讀取 r = 讀取簽收單格式檔();
   ASSERT_TRUE(r.格式);
   EXPECT_EQ(r.格式->標題[4], u"E"_qs);

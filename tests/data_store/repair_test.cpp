@@ -1,5 +1,6 @@
 // The repair of damaged data files: what a line must be to be kept, what is
 // written back, and when nothing is written.
+#include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "data_store/repair.h"
 #include "data_store/print_store.h"
@@ -29,9 +30,10 @@ TEST_F(修復測試, MonthFileKeepsLinesOf15PartsWithTheirBlanksAndMark42) {
        + 空欄(15));                                           // all empty: still 15 parts
   const QByteArray damaged = 位元組(月檔);
   EXPECT_THROW(修復出售記錄(2024, 3), platform::ProgramEnd);
-  ASSERT_EQ(訊息記錄.size(), 1u);  // the calling window warned before
-  EXPECT_EQ(訊息記錄[0].文字, u"完成 : 交易記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
-  EXPECT_EQ(訊息記錄[0].標題, u"完成修復提示"_qs);
+  // The calling window warned before; the two lines dropped are told.
+  ASSERT_EQ(訊息記錄.size(), 2u);
+  EXPECT_EQ(訊息記錄[1].文字, u"完成 : 交易記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
+  EXPECT_EQ(訊息記錄[1].標題, u"完成修復提示"_qs);
   檔案應為(月檔,
            u"\"A\",\"飲料\",\"綠 茶\",\"瓶\",\"12.5\",\"100\",\"1\",\"a.jpg\",\"\",\"2024年3月5日\",\"\","
            u"\"\",\"\",\"C1\",42\r\n"_qs
@@ -39,14 +41,68 @@ TEST_F(修復測試, MonthFileKeepsLinesOf15PartsWithTheirBlanksAndMark42) {
   EXPECT_EQ(位元組(u"\\出售資料\\2024年3月出售記錄_修復前備份.bat"_qs), damaged);
 }
 
-TEST_F(修復測試, MonthRepairWithoutFileOrWithoutAGoodLineReturnsQuietly) {
+// Without a file nothing is said; a file with no line to keep is left as it
+// is, and the user is told which file and that none of its lines was kept.
+TEST_F(修復測試, MonthRepairWithoutFileOrWithoutAGoodLineWritesNothing) {
   EXPECT_EQ(修復出售記錄(2024, 4), 修復結果::無檔案);
+  EXPECT_TRUE(訊息記錄.empty());
   寫入(出售記錄檔名(2024, 4), u"\"x\",\"y\"\r\nrubbish\r\n"_qs);
   const QByteArray before = 位元組(出售記錄檔名(2024, 4));
   EXPECT_EQ(修復出售記錄(2024, 4), 修復結果::無可保留);
-  EXPECT_TRUE(訊息記錄.empty());
+  ASSERT_EQ(訊息記錄.size(), 1u);
+  EXPECT_EQ(訊息記錄[0].文字, u"無法修復檔案：\\出售資料\\2024年4月出售記錄.bat\r\n"
+                              "檔案中的 2 筆記錄都無法讀取，沒有一筆可以保留，檔案沒有修改。\r\n"
+                              "在這個檔案修好之前，其中的資料都無法使用"_qs);
+  EXPECT_EQ(訊息記錄[0].標題, u"自動修復提示"_qs);
+  EXPECT_EQ(訊息記錄[0].旗標, platform::vbCritical);
   EXPECT_EQ(結束次數, 0);
   EXPECT_EQ(位元組(出售記錄檔名(2024, 4)), before);
+}
+
+// What a repair did is told by the file's own name and the lines it kept
+// and dropped, beside the fixed texts: a goods file of which no line can
+// be kept (the till then has no goods: the user learns why), one of which
+// some lines are dropped, and one of which every line is kept (nothing more
+// said than the closing message).
+TEST_F(修復測試, ARepairTellsTheFileAndTheRecordsKeptAndDropped) {
+  const QString 商品 = shoptest::商品行({"4710001", "飲料", "綠茶", "瓶", "15", "30", "", "", "", "", "", "0", "", "",
+                                          "", {"飲料綠茶瓶"}});
+  const QString 警告 = u"讀取 出售記錄檔案時 發現錯誤，程式將自動修復錯誤"_qs;
+  const QString 完成 = u"完成 : 出售記錄 檔案修復，程式將自動關閉，請重新執行"_qs;
+
+  // None kept: a file of two lines of 15 fields (no stock link at all).
+  寫入(出售設定檔, u"4710001,飲料,綠茶,瓶,15,30,28,25,0,0,0,12,,,\n"_qs.repeated(2));
+  const QByteArray damaged = 位元組(出售設定檔);
+  EXPECT_FALSE(讀取出售設定());
+  EXPECT_EQ(結束次數, 0);
+  EXPECT_EQ(出售商品筆數, 0);
+  EXPECT_EQ(位元組(出售設定檔), damaged);
+  EXPECT_FALSE(platform::fileExists(備份檔名(出售設定檔)));
+  ASSERT_EQ(訊息記錄.size(), 2u);
+  EXPECT_EQ(訊息記錄[0].文字, 警告);
+  EXPECT_TRUE(訊息記錄[1].文字.startsWith(u"無法修復檔案：\\出售資料\\出售設定.bat\r\n檔案中的 2 筆記錄都無法讀取"_qs))
+      << 訊息記錄[1].文字.toStdString();
+
+  // Some dropped: two records kept (one a spreadsheet ended after its first
+  // stock link: written whole), one cut short dropped.
+  訊息記錄.clear();
+  寫入(出售設定檔, 商品 + u"4710002,飲料,紅茶,罐,10,25,,,,,,0,,,,飲料紅茶罐\r\n\"cut\",\"short\"\r\n"_qs);
+  EXPECT_THROW(讀取出售設定(), platform::ProgramEnd);
+  ASSERT_EQ(訊息記錄.size(), 3u);
+  EXPECT_EQ(訊息記錄[0].文字, 警告);
+  EXPECT_EQ(訊息記錄[1].文字, u"修復檔案：\\出售資料\\出售設定.bat\r\n保留 2 筆記錄，刪除 1 筆無法讀取的記錄；"
+                              "修復前的檔案保留為 \\出售資料\\出售設定_修復前備份.bat"_qs);
+  EXPECT_EQ(訊息記錄[1].標題, u"完成修復提示"_qs);
+  EXPECT_EQ(訊息記錄[2].文字, 完成);
+  檔案應為(出售設定檔, 商品 + shoptest::商品行({"4710002", "飲料", "紅茶", "罐", "10", "25", "", "", "", "", "", "0",
+                                                "", "", "", {"飲料紅茶罐"}}));
+
+  // All kept: only the closing message.
+  訊息記錄.clear();
+  const QString 月檔 = 出售記錄檔名(2024, 6);
+  寫入(月檔, 空欄(15) + 空欄(15));
+  EXPECT_THROW(修復出售記錄(2024, 6), platform::ProgramEnd);
+  EXPECT_EQ(標題(), QStringList{u"完成修復提示"_qs});
 }
 
 TEST_F(修復測試, PrintArrangementLineOfTheOlderLayoutGetsTextSize10) {
@@ -55,9 +111,10 @@ TEST_F(修復測試, PrintArrangementLineOfTheOlderLayoutGetsTextSize10) {
        u"2,\"標楷體\",abc,\"1\",\"A4\",x,\"紅\",\"t\",1,2,3,4,5,6,7,\"101\",12.5\r\n"_qs
        u"broken\r\n"_qs);
   EXPECT_THROW(讀取列印記錄(), platform::ProgramEnd);
-  EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"完成修復提示"_qs}));
+  EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"完成修復提示"_qs, u"完成修復提示"_qs}));
   EXPECT_EQ(訊息記錄[0].文字, u"讀取 列印記錄檔案時 發現錯誤，程式將自動修復錯誤"_qs);
-  EXPECT_EQ(訊息記錄[1].文字, u"完成 : 列印記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
+  EXPECT_TRUE(訊息記錄[1].文字.contains(u"保留 2 筆記錄，刪除 1 筆"_qs));  // "broken"
+  EXPECT_EQ(訊息記錄[2].文字, u"完成 : 列印記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
   // #4 to #6 as they were, #17 "10"; a font size that is no number gets 10.
   檔案應為(列印記錄檔,
            u"1,\"標楷體\",12,\"1\",\"0\",1,\"紅\",\"客戶標籤\",100,200,300,400,1,2,3,\"101\",\"10\"\r\n"_qs

@@ -144,9 +144,10 @@ TEST_F(庫存資料測試, RepairKeepsOldLayoutMarksAsTheyStood) {
                        庫存行(u"丙"_qs, u"7"_qs, u"34"_qs) + u"\"cut\",\"short\"\r\n"_qs +
                        庫存行(u"丁"_qs, u"8"_qs, u"-1"_qs));
   EXPECT_THROW(讀取庫存資料(), platform::ProgramEnd);
-  EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"完成修復提示"_qs}));
+  EXPECT_EQ(標題(), (QStringList{u"自動修復提示"_qs, u"完成修復提示"_qs, u"完成修復提示"_qs}));
   EXPECT_EQ(訊息記錄[0].文字, u"讀取 庫存記錄檔案時 發現錯誤，程式將自動修復錯誤"_qs);
-  EXPECT_EQ(訊息記錄[1].文字, u"完成 : 庫存記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
+  EXPECT_TRUE(訊息記錄[1].文字.contains(u"保留 4 筆記錄，刪除 1 筆"_qs));  // "cut", "short"
+  EXPECT_EQ(訊息記錄[2].文字, u"完成 : 庫存記錄 檔案修復，程式將自動關閉，請重新執行"_qs);
   // Lots of the older layout keep mark and item code, so the data upgrade
   // still runs after the restart; the others get 42.
   檔案應為(庫存商品檔, 庫存行(u"甲"_qs, u"5"_qs, u"033"_qs, u"1BA"_qs) + 庫存行(u"乙"_qs, u"6"_qs) +

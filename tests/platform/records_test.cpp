@@ -126,6 +126,71 @@ TEST(RecordReader, RecordsEndAtLineEnds) {
   EXPECT_EQ(r.rest(second), QByteArray("\"b\"\n\r\n\"c\",3,4\r\n\"d\",5"));
 }
 
+// A record that ends early where its file allows it (a spreadsheet's save
+// leaves out the empty columns after the last one holding data) is the
+// whole record with the missing fields empty, whichever way it is read; a
+// record that lacks a field before those, or has too many, is damage.
+TEST(RecordReader, ARecordEndingEarlyReadsWithItsMissingFieldsEmpty) {
+  const FieldCount count{5, 3};
+  struct Case {
+    const char* line;
+    S status;
+    QStringList fields;  // what next() gives
+  };
+  const Case cases[] = {
+      {"a,b,c", S::Ok, {"a", "b", "c", "", ""}},                   // bare, as a spreadsheet writes
+      {"\"a\",\"b\",\"c\",\"d\"", S::Ok, {"a", "b", "c", "d", ""}},
+      {"a,b,c,d,e", S::Ok, {"a", "b", "c", "d", "e"}},             // whole
+      {"a,b,,", S::Ok, {"a", "b", "", "", ""}},                    // empty fields written
+      {"a,b", S::WrongCount, {"a", "b"}},                          // a field that holds data is missing
+      {"a,b,c,d,e,f", S::WrongCount, {"a", "b", "c", "d", "e", "f"}},
+      {"\"a\"x\",b,c", S::QuoteInField, {"ax", "b", "c", "", ""}},  // damage of its own, read whole
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    // LF line ends, as the spreadsheet writes them.
+    const QByteArray bytes = QByteArray(c.line) + "\nnext,2,3\n";
+    {
+      RecordReader r(bytes);
+      QStringList f{"old", "old", "old", "old", "old", "old", "old"};  // a list read into before
+      EXPECT_EQ(r.next(f, count), c.status);
+      EXPECT_EQ(f, c.fields);
+      EXPECT_EQ(r.next(f, count), S::Ok);
+      EXPECT_EQ(f, (QStringList{"next", "2", "3", "", ""}));
+    }
+    {
+      RecordReader r(bytes);
+      QStringList f;
+      EXPECT_EQ(r.nextFields(f, 0b11, count), c.status);
+      EXPECT_EQ(f.size(), c.fields.size());
+    }
+    ASSERT_EQ(shoptest::切片讀法之差(bytes, count), QString());
+    RecordReader r(bytes);
+    RecordSlices s;
+    if (r.nextSlices(s, count) == S::Ok) {
+      ASSERT_EQ(s.size(), 5);
+      // A missing field lies nowhere: a rewrite writes the record afresh.
+      if (splitRecord(QString::fromLatin1(c.line)).size() < 5) {
+        EXPECT_FALSE(s.placedAsText(4) || s.placedBare(4));
+      }
+    }
+    // Found by a missing field's text: it reads as empty.
+    for (const char16_t* text : {u"", u"e"}) {
+      RecordReader w(bytes);
+      QStringList f;
+      bool matched = false;
+      EXPECT_EQ(w.nextWhere(f, count, 4, QStringView(text), &matched), c.status);
+      if (c.status == S::Ok) {
+        EXPECT_EQ(matched, c.fields[4] == QStringView(text));
+      }
+    }
+  }
+  // A count of fields alone takes whole records only.
+  RecordReader r(QByteArray("a,b,c\n"));
+  QStringList f;
+  EXPECT_EQ(r.next(f, 5), S::WrongCount);
+}
+
 TEST(RecordReader, MultiLineQuotedFields) {
   QByteArray bytes = big5(u"\"地址\r\n二樓\",1\r\n\"x\",2\r\n"_qs);
   {

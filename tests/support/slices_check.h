@@ -21,7 +21,7 @@ namespace shoptest {
 // of its bytes alone), empty alike, their bytes no fewer than the text's
 // characters or code-page-950 bytes; any other record no fields. Gives
 // where they first disagree, or an empty text.
-inline QString 切片讀法之差(const QByteArray& bytes, int expected) {
+inline QString 切片讀法之差(const QByteArray& bytes, platform::FieldCount expected) {
   using S = platform::RecordReader::Status;
   platform::RecordReader r(bytes), full(bytes);
   platform::RecordSlices s, again, copied;
@@ -41,9 +41,9 @@ inline QString 切片讀法之差(const QByteArray& bytes, int expected) {
     if (full.position() <= before) return QStringLiteral("no progress") + at;
     if (got != S::Ok) continue;
     if (s.record() != full.lastRaw()) return QStringLiteral("other bytes than the full read's record") + at;
-    again.find(r.data(), s.recordStart());
+    again.find(r.data(), s.recordStart(), expected);
     const QByteArray own = s.record().toByteArray() + "\r\n";
-    copied.find(own, 0);
+    copied.find(own, 0, expected);
     if (again.size() != g.size() || copied.size() != g.size())
       return QStringLiteral("the fields found again are not as many") + at;
     for (qsizetype k = 0; k < s.size(); ++k) {

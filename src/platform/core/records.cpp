@@ -217,11 +217,12 @@ qsizetype RecordReader::nextRecordStart(qsizetype from, int* line) const {
   }
 }
 
-RecordReader::Status RecordReader::next(QStringList& fields, int expected, bool multiLine) {
+RecordReader::Status RecordReader::next(QStringList& fields, FieldCount expected, bool multiLine) {
   return read<true>(fields, expected, multiLine, ~quint64(0));
 }
 
-RecordReader::Status RecordReader::nextFields(QStringList& fields, quint64 wanted, int expected, bool multiLine) {
+RecordReader::Status RecordReader::nextFields(QStringList& fields, quint64 wanted, FieldCount expected,
+                                              bool multiLine) {
   return read<false>(fields, expected, multiLine, wanted);
 }
 
@@ -239,7 +240,7 @@ qsizetype pastLineEnd(const char* p, qsizetype i, qsizetype n, int* line) {
 }  // namespace
 
 template <bool All>
-RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool multiLine, quint64 wanted) {
+RecordReader::Status RecordReader::read(QStringList& fields, FieldCount expected, bool multiLine, quint64 wanted) {
   const char* p = bytes_.constData();
   const qsizetype n = end_;
   pos_ = nextRecordStart(pos_, &line_);
@@ -455,15 +456,19 @@ RecordReader::Status RecordReader::read(QStringList& fields, int expected, bool 
     }
     break;
   }
+  // A record that ends early where its file allows it gets its missing
+  // fields, empty.
+  const bool whole = !damaged && expected.takes(used);
+  if (whole)
+    while (used < expected.fields) take(0);
   finish();
   recordEnd_ = i;
   pos_ = pastLineEnd(p, i, n, &line_);
-  if (damaged) return Status::WrongCount;
-  if (expected > 0 && fields.size() != expected) return Status::WrongCount;
+  if (!whole) return Status::WrongCount;
   return quoteInField ? Status::QuoteInField : Status::Ok;
 }
 
-RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, int field, QStringView text,
+RecordReader::Status RecordReader::nextWhere(QStringList& fields, FieldCount expected, int field, QStringView text,
                                              bool* matched) {
   *matched = true;
   const char* p = bytes_.constData();
@@ -483,10 +488,13 @@ RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, 
         if (k++ == field) from = f, to = t, quoted = q;
       },
       &i, &count);
-  if (!plain || (expected > 0 && count != expected) || from < 0) return next(fields, expected);
-  // The field decoded as next() would decode it (a byte gives at most one
-  // character: a field of fewer bytes than the text cannot read as it).
-  if (text.size() <= to - from) {
+  if (!plain || !expected.takes(count)) return next(fields, expected);
+  // A field the record ends before reads as empty where its file allows it.
+  if (from < 0) {
+    if (field >= expected.fields || text.isEmpty()) return next(fields, expected);
+  } else if (text.size() <= to - from) {
+    // The field decoded as next() would decode it (a byte gives at most one
+    // character: a field of fewer bytes than the text cannot read as it).
     QVarLengthArray<char16_t, 256> out(to - from);
     const qsizetype chars = decodePlain(cp950::readTable(), out.data(), p, from, to, quoted);
     if (QStringView(out.data(), chars) == text) return next(fields, expected);
@@ -499,7 +507,7 @@ RecordReader::Status RecordReader::nextWhere(QStringList& fields, int expected, 
   return Status::Ok;
 }
 
-RecordReader::Status RecordReader::nextSlices(RecordSlices& fields, int expected) {
+RecordReader::Status RecordReader::nextSlices(RecordSlices& fields, FieldCount expected) {
   fields.slices_.clear();
   fields.data_ = bytes_.constData();
   const char* p = bytes_.constData();
@@ -511,7 +519,7 @@ RecordReader::Status RecordReader::nextSlices(RecordSlices& fields, int expected
   if (start >= n ||
       !plainFields(
           p, n, start, [&](qsizetype f, qsizetype t, bool q) { fields.slices_.append({f, t, q}); }, &i, &count) ||
-      (expected > 0 && count != expected)) {
+      !expected.takes(count)) {
     // The end, or a record that is no plain one: as next() reads it (any
     // status but Ok), without its fields.
     fields.slices_.clear();
@@ -523,11 +531,16 @@ RecordReader::Status RecordReader::nextSlices(RecordSlices& fields, int expected
   }
   fields.start_ = start;
   fields.end_ = i;
+  fields.addMissing(expected.fields);
   recordStart_ = start;
   recordEnd_ = i;
   pos_ = pastLineEnd(p, i, n, &line);
   line_ = line;
   return Status::Ok;
+}
+
+void RecordSlices::addMissing(int fields) {
+  while (slices_.size() < fields) slices_.append({end_, end_, false, true});
 }
 
 qsizetype RecordSlices::decode(qsizetype k, char16_t* out) const {
@@ -583,7 +596,7 @@ double RecordSlices::number(qsizetype k) const {
 
 bool RecordSlices::placedAsText(qsizetype k) const {
   const Slice& s = slices_[k];
-  if (!s.quoted) return false;
+  if (!s.quoted || s.missing) return false;
   // The opening quote right after the comma before it (or at the record's
   // start), the closing one right before the comma after it (or the end).
   const qsizetype open = s.from - 1, after = s.to + 1;
@@ -593,7 +606,7 @@ bool RecordSlices::placedAsText(qsizetype k) const {
 
 bool RecordSlices::placedBare(qsizetype k) const {
   const Slice& s = slices_[k];
-  if (s.quoted) return false;
+  if (s.quoted || s.missing) return false;
   // No blanks before it (its slice starts after them) nor after it (its
   // slice runs to the comma or the end).
   if (k == 0 ? s.from != start_ : data_[s.from - 1] != ',') return false;
@@ -610,7 +623,7 @@ QByteArrayView RecordSlices::fieldBytes(qsizetype first, qsizetype last) const {
   return QByteArrayView(data_ + from, to - from);
 }
 
-void RecordSlices::find(QByteArrayView data, qsizetype start) {
+void RecordSlices::find(QByteArrayView data, qsizetype start, FieldCount expected) {
   slices_.clear();
   data_ = data.data();
   start_ = end_ = start;
@@ -618,6 +631,7 @@ void RecordSlices::find(QByteArrayView data, qsizetype start) {
   plainFields(
       data.data(), data.size(), start, [&](qsizetype f, qsizetype t, bool q) { slices_.append({f, t, q}); }, &end_,
       &count);
+  addMissing(expected.fields);
 }
 
 QStringList splitRecord(const QString& line) {

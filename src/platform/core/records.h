@@ -10,6 +10,8 @@
 //   - a bare field is trimmed of blanks and tabs;
 //   - every field is read as text;
 //   - a record ends at an unquoted line end (CR LF, LF or a lone CR);
+//   - a record may end before its last fields where a file's layout allows
+//     it (see FieldCount): those fields read as empty;
 //   - 0x1A, the end-of-file byte older editors and programs left, is no
 //     data where it stands before a record: at the end of a file, or at the
 //     start of a line with records behind it (an append after the mark).
@@ -23,6 +25,24 @@
 #include "platform/core/shared_text.h"
 
 namespace platform {
+
+// The number of fields a file's records hold, and the fewest a record of
+// that file may end after: the fields beyond `least` are ones the program
+// may leave empty, and a spreadsheet that saves the file back writes no
+// empty column after the last one that holds data in any row. A record that
+// ends after `least` fields or more reads as the whole record with the
+// missing fields empty (what the program writes there); a record that
+// lacks a field before them (one that always holds data: a layout mark, a
+// number, a name) is damage. Where every field always holds data, `least`
+// is `fields`. A count of 0 takes a record of any number of fields.
+struct FieldCount {
+  constexpr FieldCount(int n = 0) : fields(n), least(n) {}
+  constexpr FieldCount(int n, int atLeast) : fields(n), least(atLeast) {}
+  // Whether a record of n fields is one of these.
+  constexpr bool takes(qsizetype n) const { return fields <= 0 || (n >= least && n <= fields); }
+  int fields;
+  int least;
+};
 
 // The fields of one record as they lie in a file's bytes, none of them
 // decoded: each becomes a text only when it is asked for, and then reads
@@ -72,14 +92,18 @@ class RecordSlices {
   QByteArrayView record() const { return QByteArrayView(data_ + start_, end_ - start_); }
   // The fields of the record at `start` of `data` found again: a record
   // RecordReader::nextSlices() read as Ok there, from the same bytes (its
-  // data()).
-  void find(QByteArrayView data, qsizetype start);
+  // data()), with the field count it was read with.
+  void find(QByteArrayView data, qsizetype start, FieldCount expected = {});
 
  private:
   friend class RecordReader;
+  // The fields up to `fields` a record that ends early lacks: empty, at its
+  // end.
+  void addMissing(int fields);
   struct Slice {
     qsizetype from, to;  // its text's bytes, without quotes or the blanks before it
     bool quoted;         // a bare field's blanks at its end are no text
+    bool missing = false;  // a field the record ends before: empty, no bytes
   };
   const char* data_ = nullptr;
   qsizetype start_ = 0, end_ = 0;
@@ -90,7 +114,7 @@ class RecordReader {
  public:
   enum class Status {
     Ok,          // a complete record with the expected number of fields
-    WrongCount,  // a record with another number of fields: damage
+    WrongCount,  // a record with another number of fields (FieldCount): damage
     Unterminated,// a quote still open at the end of the file: damage
     QuoteInField,// a record with the expected number of fields, one of them
                  // with text after its closing quote: damage, that field's
@@ -107,9 +131,11 @@ class RecordReader {
   // line break, without the end-of-file mark: what the repair keeps or drops.
   static QList<QByteArrayView> lines(const QByteArray& bytes);
 
-  // Reads the next record. With expected > 0, a record with another field
-  // count is reported as WrongCount (its fields are still given); a record
-  // of a damaged field count and a quote inside a field is WrongCount too.
+  // Reads the next record. With a field count, a record with a number of
+  // fields it does not take is reported as WrongCount (its fields are still
+  // given); a record of a damaged field count and a quote inside a field is
+  // WrongCount too. A record it takes that ends early is given with every
+  // field, the missing ones empty.
   // `multiLine`: quoted fields may hold line breaks (kept as CR LF).
   // The fields' texts share one buffer, the file decoded once (each text
   // holds a share of it, like a copy of a QString; a change to one text
@@ -123,13 +149,13 @@ class RecordReader {
   // no text holds this record's any more the reader decodes the next one
   // over the same characters, so that a view kept from before shows the
   // next record's text. Keep a QString of what must outlive the record.
-  Status next(QStringList& fields, int expected = 0, bool multiLine = false);
+  Status next(QStringList& fields, FieldCount expected = {}, bool multiLine = false);
 
   // The same, decoding only the fields whose bit is set in `wanted` (bit k
   // for field k; bit 63 stands for field 63 and every one after it): the
   // others are found and counted, but left empty. The record's status, its
   // place, the line count and the damage told are those of next().
-  Status nextFields(QStringList& fields, quint64 wanted, int expected = 0, bool multiLine = false);
+  Status nextFields(QStringList& fields, quint64 wanted, FieldCount expected = {}, bool multiLine = false);
 
   // The same (quoted fields on one line) for a reader that wants only the
   // records whose field `field` (0-based) reads as `text`: any other sound
@@ -137,14 +163,16 @@ class RecordReader {
   // is false (`fields` is then left as it was). A record that is damaged,
   // has another field count or lacks that field is read by next(), so its
   // status is the same as there.
-  Status nextWhere(QStringList& fields, int expected, int field, QStringView text, bool* matched);
+  Status nextWhere(QStringList& fields, FieldCount expected, int field, QStringView text, bool* matched);
 
   // The same for quoted fields on one line, the fields found but not
   // decoded (see RecordSlices): a sound record (Ok) gives its fields, any
   // other gives its status, and stands where next() leaves it, with no
   // fields. The record's place, the line count and the damage told are those
-  // of next(); no text of the whole file is made.
-  Status nextSlices(RecordSlices& fields, int expected);
+  // of next(); no text of the whole file is made. The fields a record that
+  // ends early lacks are given empty, and lie nowhere in its bytes (none of
+  // them is placed as a writer places a field).
+  Status nextSlices(RecordSlices& fields, FieldCount expected);
 
   // The bytes the records lie in: the file's, without the end-of-file mark
   // after them (what RecordSlices::find() finds a record's fields in).
@@ -171,7 +199,7 @@ class RecordReader {
   qsizetype nextRecordStart(qsizetype from, int* line) const;
   // next() and nextFields(): with All, every field decoded.
   template <bool All>
-  Status read(QStringList& fields, int expected, bool multiLine, quint64 wanted);
+  Status read(QStringList& fields, FieldCount expected, bool multiLine, quint64 wanted);
 
   QByteArray bytes_;
   qsizetype end_ = 0;  // where the data ends: before a trailing end-of-file mark
