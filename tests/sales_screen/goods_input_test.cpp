@@ -3,6 +3,7 @@
 #include "sales_screen/sale_fixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include "platform/core/dates.h"
@@ -63,6 +64,31 @@ TEST_F(條碼測試, OneMatchAddsNoneIsReportedSeveralAreListed) {
       EXPECT_EQ(w->條碼編號.selLength(), w->條碼編號.text().size()) << "ready for the next scan";
     }
   }
+}
+
+// The goods file as LibreOffice Calc saved it back (opened as CSV in Big5,
+// a price changed, saved in the same form; tests/data holds its bytes):
+// every record 16 bare fields, the 14 stock links no item uses left out,
+// LF line ends. The till reads every item, without a repair, and a scan
+// finds its goods at the changed price.
+TEST_F(出售測試, AGoodsFileASpreadsheetSavedBackSellsItsGoods) {
+  QFile 存回(QStringLiteral(SHOP_TEST_DATA "/goods_saved_by_calc.bat"));
+  ASSERT_TRUE(存回.open(QIODevice::ReadOnly));
+  const QByteArray bytes = 存回.readAll();
+  ASSERT_FALSE(bytes.contains('"') || bytes.contains('\r'));
+  QFile 檔(platform::path(ds::出售設定檔));
+  ASSERT_TRUE(檔.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  檔.write(bytes);
+  檔.close();
+  開啟();
+  EXPECT_TRUE(env.boxes.empty());
+  ASSERT_EQ(ds::出售商品筆數, 3);
+  掃描("4710002");
+  ASSERT_EQ(w->帳目筆數, 1);
+  EXPECT_EQ(w->帳目表格.商品名稱[0], u"紅茶"_qs);
+  EXPECT_EQ(ds::出售商品表[w->帳目表格.商品序號[0]].定價, u"27"_qs);
+  EXPECT_EQ(ds::出售商品表[w->帳目表格.商品序號[0]].材料鍵[0], u"飲料紅茶罐"_qs);
+  EXPECT_NE(w->操縱說明1.caption(), QStringLiteral("★☆★ 查無此條碼商品 ! ★☆★"));
 }
 
 TEST_F(條碼測試, SeveralMatchesAddNothingEvenWithAFullTable) {
