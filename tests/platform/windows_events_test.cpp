@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -1384,6 +1385,104 @@ TEST_F(Events, InputMethodOffAndMousePointer) {
   EXPECT_EQ(f.label.widget()->cursor().shape(), Qt::PointingHandCursor);
   f.label.MousePointer = vbDefault;
   EXPECT_FALSE(f.label.widget()->testAttribute(Qt::WA_SetCursor));
+}
+
+// What the input method asks a box before it composes: whether the box
+// takes composition. A box whose input method is off says no, also after
+// the editor switched its input method on again (read-only or password
+// echo changed); the other boxes answer as the editor does (yes while
+// editable).
+bool takesComposition(TextBox& box) {
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QCoreApplication::sendEvent(box.widget(), &query);
+  return query.value(Qt::ImEnabled).toBool();
+}
+
+TEST_F(Events, ABoxWithItsInputMethodOffTakesNoCompositionWhateverTheEditorSays) {
+  TextBox memo{&f, "memo"};
+  memo.MultiLine = true;
+  memo.Move(120, 3900, 3000, 900);
+  for (TextBox* box : {&f.box, &memo}) {
+    SCOPED_TRACE(box->name().toStdString());
+    for (const int mode : {3, 2, 0}) {
+      SCOPED_TRACE(mode);
+      const bool on = mode == 0;
+      box->IMEMode = mode;
+      EXPECT_EQ(takesComposition(*box), on);
+      box->Locked = true;
+      if (!on) {
+        EXPECT_FALSE(takesComposition(*box));
+      }
+      box->Locked = false;
+      EXPECT_EQ(takesComposition(*box), on);
+      EXPECT_EQ(box->widget()->testAttribute(Qt::WA_InputMethodEnabled), on);
+      box->PasswordChar = "*";
+      box->PasswordChar = "";
+      EXPECT_EQ(takesComposition(*box), on);
+      EXPECT_EQ(box->widget()->testAttribute(Qt::WA_InputMethodEnabled), on);
+    }
+  }
+  // The input method asks the application's focus object, the box's editor.
+  f.box.IMEMode = 3;
+  f.box.SetFocus();
+  shoptest::settle();
+  ASSERT_EQ(QGuiApplication::focusObject(), f.box.widget());
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+  EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
+}
+
+// A character code page 950 has no bytes for (its user-defined area kept)
+// is kept out of the box however it comes, the rest of the text taken, and
+// the user is told which character cannot be stored.
+TEST_F(Events, ACharacterTheFilesCannotHoldIsKeptOutAndTold) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> put;
+  };
+  const Case cases[] = {
+      {"input method",
+       [&](const QString& t) {
+         QInputMethodEvent commit;
+         commit.setCommitString(t);
+         QCoreApplication::sendEvent(f.box.widget(), &commit);
+       }},
+      {"Ctrl+V", [&](const QString& t) { Clipboard.SetText(t); shoptest::pasteCtrlV(f.box); }},
+      {"context menu", [&](const QString& t) { Clipboard.SetText(t); shoptest::pasteFromMenu(f.box); }},
+      {"keys", [&](const QString& t) { shoptest::typeText(f.box, t); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.box.Text = "";
+    f.box.SetFocus();
+    env.boxes.clear();
+    f.log.clear();
+    c.put(QStringLiteral("陳喆"));
+    EXPECT_EQ(f.box.Text(), "陳");
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, "「喆」無法存入檔案");
+    EXPECT_EQ(env.boxes[0].icon(), vbExclamation);
+    EXPECT_TRUE(f.log.filter(QStringLiteral("KeyPress(%1)").arg(u'喆')).isEmpty()) << f.log.join(' ').toStdString();
+
+    // Several at once: each named once, in one message; a character of the
+    // user-defined area (kept by the files) and the rest are taken.
+    if (std::string(c.name) == "keys") continue;  // one message a key
+    f.box.Text = "";
+    env.boxes.clear();
+    c.put(QStringLiteral("喆王\U00020000\uE000喆"));
+    EXPECT_EQ(f.box.Text(), QStringLiteral("王\uE000"));
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, QStringLiteral("「喆」「\U00020000」無法存入檔案"));
+  }
+  // A locked box takes nothing and so has nothing to tell.
+  f.box.Text = "";
+  f.box.Locked = true;
+  env.boxes.clear();
+  QInputMethodEvent commit;
+  commit.setCommitString("喆");
+  QCoreApplication::sendEvent(f.box.widget(), &commit);
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_EQ(f.box.Text(), "");
 }
 
 TEST_F(Events, InputMethodTextPassesKeyPressCharacterByCharacter) {

@@ -1,5 +1,7 @@
 #include "platform/windows/windows_p.h"
 
+#include "platform/core/cp950.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -484,10 +486,39 @@ bool EventRouter::mouse(QWidget* w, QMouseEvent* e) {
 
 // ---- Typing into text ------------------------------------------------------------
 
+namespace {
+// A character the data files cannot hold: code page 950 (its user-defined
+// areas included) has no bytes for it. It is kept out of every text box
+// where it is typed, pasted or committed by an input method, and the user
+// is told, so that no character vanishes in silence on its way to a file.
+bool unstorable(char32_t ch) {
+  if (ch < 0x80) return false;
+  if (ch > 0xFFFF) return true;
+  const QChar c(static_cast<char16_t>(ch));
+  return c.isSurrogate() || !cp950::canEncode(c);
+}
+}  // namespace
+
+void TextInput::refuse(const std::u32string& chars) {
+  if (chars.empty()) return;
+  QString named;
+  std::u32string seen;
+  for (char32_t ch : chars) {
+    if (seen.find(ch) != std::u32string::npos) continue;
+    seen += ch;
+    named += QStringLiteral("「") + QString::fromUcs4(&ch, 1) + QStringLiteral("」");
+  }
+  MsgBox(named + QStringLiteral("無法存入檔案"), vbExclamation, QStringLiteral("提示"));
+}
+
 bool TextInput::keyPress(QKeyEvent* e) {
   int code = keyAsciiOf(e);
   if (code == 0) {
     nativeKey(e);
+    return true;
+  }
+  if (unstorable(static_cast<char32_t>(code))) {
+    if (!readOnly()) refuse(std::u32string(1, static_cast<char32_t>(code)));
     return true;
   }
   Control* c = owner();
@@ -533,28 +564,28 @@ bool controlCharacter(char32_t ch) {
 }
 }  // namespace
 
-void TextInput::pasteText(const QString& text) {
+void TextInput::pasteText(const QString& text) { typeText(text, true); }
+
+void TextInput::commit(const QString& text) { typeText(text, false); }
+
+void TextInput::typeText(const QString& text, bool pasted) {
   Control* c = owner();
+  std::u32string refused;
   for (char32_t ch : text.toUcs4()) {
-    if (ch == U'\n') {
+    if (pasted && ch == U'\n') {
       if (multiLine() && !readOnly()) insertText(QStringLiteral("\n"));
       continue;
     }
     if (controlCharacter(ch)) continue;
+    if (unstorable(ch)) {
+      if (!readOnly()) refused += ch;
+      continue;
+    }
     int code = static_cast<int>(ch);
     if (!c->raise(c->onKeyPress, code)) code = 0;
     if (code != 0 && code != 22) applyChar(code);
   }
-}
-
-void TextInput::commit(const QString& text) {
-  Control* c = owner();
-  for (char32_t ch : text.toUcs4()) {
-    if (controlCharacter(ch)) continue;
-    int code = static_cast<int>(ch);
-    if (!c->raise(c->onKeyPress, code)) code = 0;
-    if (code != 0 && code != 22) applyChar(code);
-  }
+  refuse(refused);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -109,6 +110,16 @@ struct TextBox::Impl : TextInput {
   }
 };
 
+// Input method modes 2 and 3 switch it off for the box.
+static bool imeOff(int mode) { return mode == 2 || mode == 3; }
+
+// Whether the editor takes composition, as the editors decide it (not while
+// read-only), less where the box's input method is off. The editors switch
+// it on again themselves when made editable or given a password echo.
+static void applyImeMode(QWidget* editor, int mode, bool locked) {
+  if (editor) editor->setAttribute(Qt::WA_InputMethodEnabled, !imeOff(mode) && !locked);
+}
+
 // Input method text, the context menu and the middle-button paste of the
 // system go through the same filter as typed keys.
 class TextExtras : public QObject {
@@ -173,6 +184,18 @@ class TextExtras : public QObject {
       case QEvent::Drop:
       case QEvent::DragEnter:
         return true;
+      case QEvent::InputMethodQuery: {
+        // The editor answers the input method's question whether it takes
+        // composition by itself (yes while editable), whatever the widget's
+        // attribute says: a box whose input method is off answers no here,
+        // so a scanner's digits and Enter reach the box as plain keys.
+        auto* box = dynamic_cast<TextBox*>(c_);
+        if (!box || !imeOff(box->imeMode()) || o != c_->widget()) return false;
+        auto* query = static_cast<QInputMethodQueryEvent*>(e);
+        static_cast<QObject*>(o)->event(query);
+        if (query->queries() & Qt::ImEnabled) query->setValue(Qt::ImEnabled, false);
+        return true;
+      }
       default:
         return false;
     }
@@ -302,6 +325,7 @@ void TextBox::setLocked(const bool& v) {
   locked_ = v;
   if (d_->line) d_->line->setReadOnly(v);
   if (d_->plain) d_->plain->setReadOnly(v);
+  applyImeMode(made(), imeMode_, locked_);
 }
 
 
@@ -315,6 +339,7 @@ void TextBox::setPasswordChar(const QString& v) {
     QCoreApplication::sendEvent(d_->line, &changed);
   }
   d_->line->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+  applyImeMode(made(), imeMode_, locked_);
 }
 
 int TextBox::selStart() const {
@@ -401,8 +426,14 @@ void TextBox::setBorderStyle(const int& v) {
 }
 
 void TextBox::setImeMode(const int& v) {
+  const bool wasOff = imeOff(imeMode_);
   imeMode_ = v;
-  if (QWidget* w = made()) w->setAttribute(Qt::WA_InputMethodEnabled, v != 2 && v != 3);
+  QWidget* w = made();
+  applyImeMode(w, imeMode_, locked_);
+  // The input method asks again only when told: a box that has the focus
+  // takes (or stops taking) composition from the next key on.
+  if (w && wasOff != imeOff(imeMode_) && QGuiApplication::focusObject() == w)
+    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void TextBox::applyColors() {

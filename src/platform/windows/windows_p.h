@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -147,6 +148,13 @@ class TextInput {
   void commit(const QString& text);
   // Runs a typed character code (after KeyPress accepted it).
   void applyChar(int code);
+
+ private:
+  // Pasted or committed text, character by character; a character the
+  // files cannot hold is kept out (and told), the rest goes on.
+  void typeText(const QString& text, bool pasted);
+  // Tells the user that these characters cannot be stored.
+  void refuse(const std::u32string& chars);
 };
 
 // A widget painted by a function (labels, images, shapes, surfaces).

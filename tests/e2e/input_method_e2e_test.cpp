@@ -1,0 +1,201 @@
+// The built program beside a real Chinese input method, as a Taiwanese shop
+// types: fcitx5 with chewing (Zhuyin, the standard keyboard layout) on the
+// test's own display and its own D-Bus session bus, with a profile of its
+// own in which chewing is the input method and is switched on. A new good's
+// category and name are typed through chewing (keys, a tone, Enter to
+// commit); then, with chewing still on, the boxes whose input method is off
+// take plain keys: the good's barcode and price, a scanned barcode at the
+// till and the cash received at the checkout. Afterwards the files tell
+// what was stored. Everything started here is stopped by its process id.
+#include <QDate>
+
+#include "e2e/e2e_support.h"
+
+namespace {
+
+using e2e::商品行;
+using e2e::庫存行;
+
+class 輸入法端到端 : public e2e::端到端基底 {
+ protected:
+  void SetUp() override {
+    e2e::端到端基底::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const QString why = 啟動輸入法();
+    if (!why.isEmpty()) GTEST_SKIP() << "No input method for the test (" << why.toStdString() << ")";
+  }
+  void TearDown() override {
+    // The program first: it is the input method's client.
+    if (shop) e2e::TestDisplay::stopProcess(*shop);
+    shop.reset();
+    if (fcitx) e2e::TestDisplay::stopProcess(*fcitx);
+    if (bus) e2e::TestDisplay::stopProcess(*bus);
+    e2e::端到端基底::TearDown();
+  }
+
+  // A session bus and fcitx5 of the test's own, with chewing switched on;
+  // the program started afterwards talks to them through Qt's fcitx
+  // module. An empty text when they run; else why not.
+  QString 啟動輸入法() {
+    const QString 匯流排 = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    const QString 輸入法 = QStandardPaths::findExecutable(QStringLiteral("fcitx5"));
+    遙控 = QStandardPaths::findExecutable(QStringLiteral("fcitx5-remote"));
+    if (匯流排.isEmpty()) return QStringLiteral("dbus-daemon is not installed");
+    if (輸入法.isEmpty() || 遙控.isEmpty()) return QStringLiteral("fcitx5 is not installed");
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/fcitx5/addon/chewing.conf")))
+      return QStringLiteral("fcitx5-chewing is not installed");
+
+    bus = std::make_unique<QProcess>();
+    bus->setStandardErrorFile(QProcess::nullDevice());
+    bus->start(匯流排, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!bus->waitForStarted(5000)) return QStringLiteral("dbus-daemon does not start");
+    QByteArray 位址;
+    e2e::等到([&] {
+      bus->waitForReadyRead(100);
+      位址 += bus->readAllStandardOutput();
+      return 位址.endsWith('\n') || bus->state() != QProcess::Running;
+    }, 20000);
+    if (!位址.endsWith('\n')) return QStringLiteral("dbus-daemon gave no address");
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLocal8Bit(位址.trimmed()));
+
+    // The input method's own settings: chewing after the plain keyboard in
+    // its only group, and every input switched on from the start.
+    const QString 家 = folder.path() + QStringLiteral("/home");
+    const QString 設定 = 家 + QStringLiteral("/.config/fcitx5");
+    if (!QDir().mkpath(設定)) return QStringLiteral("no settings folder");
+    auto 寫 = [](const QString& 檔, const char* 內容) {
+      QFile f(檔);
+      return f.open(QIODevice::WriteOnly) && f.write(內容) == static_cast<qint64>(qstrlen(內容));
+    };
+    if (!寫(設定 + QStringLiteral("/profile"),
+           "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=chewing\n\n"
+           "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
+           "[Groups/0/Items/1]\nName=chewing\nLayout=\n\n"
+           "[GroupOrder]\n0=Default\n") ||
+        !寫(設定 + QStringLiteral("/config"), "[Behavior]\nActiveByDefault=True\nShareInputState=All\n"))
+      return QStringLiteral("the settings cannot be written");
+    QProcessEnvironment 輸入法環境 = env;
+    輸入法環境.insert(QStringLiteral("HOME"), 家);
+    輸入法環境.insert(QStringLiteral("XDG_CONFIG_HOME"), 家 + QStringLiteral("/.config"));
+    輸入法環境.insert(QStringLiteral("XDG_DATA_HOME"), 家 + QStringLiteral("/.local/share"));
+    輸入法環境.insert(QStringLiteral("XDG_CACHE_HOME"), 家 + QStringLiteral("/.cache"));
+    fcitx = std::make_unique<QProcess>();
+    fcitx->setProcessEnvironment(輸入法環境);
+    fcitx->setStandardOutputFile(QProcess::nullDevice());
+    fcitx->setStandardErrorFile(QProcess::nullDevice());
+    // Only the bus, its front end for the Qt module, the keyboard and
+    // chewing: no panel, no tray, nothing that goes to the network.
+    fcitx->start(輸入法, {QStringLiteral("--disable=all"), QStringLiteral("--enable=dbus,dbusfrontend,keyboard,chewing")});
+    if (!fcitx->waitForStarted(5000)) return QStringLiteral("fcitx5 does not start");
+    // Ready once it answers on the bus with chewing switched on.
+    if (!e2e::等到([&] { return fcitx->state() == QProcess::Running && 問輸入法({"-n"}) == "chewing" && 問輸入法({}) == "2"; },
+                   30000))
+      return QStringLiteral("fcitx5 does not answer with chewing switched on");
+    env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("fcitx"));
+    return QString();
+  }
+  QString 問輸入法(const QStringList& args) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(遙控, args);
+    if (!p.waitForFinished(5000)) {
+      e2e::TestDisplay::stopProcess(p);
+      return QString();
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+  }
+  // Keys to chewing, one at a time, as a person types them.
+  void 注音(const QString& 鍵) { 打字(鍵); }
+
+  std::unique_ptr<QProcess> bus, fcitx;
+  QString 遙控;
+};
+
+TEST_F(輸入法端到端, 注音輸入商品名稱_輸入法開著時條碼價格與實收金額照收) {
+  寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
+  寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
+  const QDate 開始日 = QDate::currentDate();
+  啟動程式();
+  if (HasFatalFailure()) return;
+
+  // The goods window (the hub's second button), its tab 增加出售 (the top
+  // row at 240 + 1080, 240; 1095 square).
+  點(3615 + 1215 + 577, 120 + 217);
+  const QString 商品窗 = 等候新視窗(主標題);
+  ASSERT_FALSE(商品窗.isEmpty()) << "the goods window did not open";
+  點(1320 + 547, 240 + 547, 商品窗);
+  等候靜止(商品窗);
+  // The add panel as the window lays it out on this screen (1000 x 700
+  // pixels; the places below in twips from the window's top-left). The
+  // stock list's line under its heads is the lot: a double click links it
+  // and fills the form from it.
+  操作({"mousemove", "--window", 商品窗, QString::number(4140 / 15), QString::number(2100 / 15), "click", "--repeat",
+        "2", "--delay", "80", "1"});
+  等候靜止(商品窗);
+  // A box clicked, its text selected (Ctrl+A) to be typed over.
+  auto 框 = [&](int x, int y) {
+    點(x, y, 商品窗);
+    按鍵("ctrl+a");
+  };
+  // The barcode (input method off) as a scanner types it.
+  框(6450, 5985);
+  操作({"type", "--delay", "3", "4710009"});
+  // The category and the name through chewing: 飲料 (ㄧㄣˇ ㄌㄧㄠˋ), then
+  // 陳皮 (ㄔㄣˊ ㄆㄧˊ), each committed by Enter.
+  框(8790, 5985);
+  注音(QStringLiteral("up3xul4"));
+  按鍵("Return");
+  框(6900, 6660);
+  注音(QStringLiteral("tp6qu6"));
+  按鍵("Return");
+  // The price (input method off): the digits, not Zhuyin.
+  框(5790, 7320);
+  打字(QStringLiteral("30"));
+  等候靜止(商品窗);
+  // 商品儲存, shown between 清除 and 取消 once the form is complete.
+  點(10320, 9180, 商品窗);
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "the new good was not stored";
+  const QList<QStringList> 商品 = 記錄(QStringLiteral("出售資料/出售設定.bat"));
+  ASSERT_EQ(商品.size(), 2);
+  EXPECT_EQ(商品[1].value(0), "4710009");
+  EXPECT_EQ(商品[1].value(1).toStdU32String(), U"飲料");
+  EXPECT_EQ(商品[1].value(2).toStdU32String(), U"陳皮");
+  EXPECT_EQ(商品[1].value(5), "30");
+  // The bytes of code page 950 for the name, as another program reads them.
+  QFile 檔(folder.path() + QStringLiteral("/program/出售資料/出售設定.bat"));
+  ASSERT_TRUE(檔.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(檔.readAll().contains(QByteArray("\"\xb3\xaf\xa5\xd6\""))) << "陳皮 in code page 950";
+
+  // Back at the till (the goods window's close picture: the strip 60 from
+  // the right edge, 420 wide, at 120 from the top).
+  點(15000 - 60 - 420 + 60 + 157, 120 + 157, 商品窗);
+  ASSERT_TRUE(e2e::等到([&] { return !可見(商品窗) && 找視窗(主標題) == 視窗; })) << "the goods window is still open";
+  ASSERT_TRUE(聚焦(視窗));
+  作業視窗 = 視窗;
+  等候靜止(視窗);
+  // The barcode field (種類清單框 at 240, 720; the field at 150, 1080)
+  // takes the scan while chewing is on; Enter on the empty field opens the
+  // checkout, whose cash box takes 100 and Enter stores the sale.
+  點(240 + 150 + 1115, 720 + 1080 + 120);
+  掃描("4710009");
+  按鍵("Return");
+  等候靜止(視窗);
+  打字(QStringLiteral("100"));
+  按鍵("Return");
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
+
+  const QString 錯誤輸出 = 結束程式();
+  QString 月檔;
+  for (const QDate& d : {開始日, QDate::currentDate()}) {
+    const QString 名 = QStringLiteral("出售資料/%1年%2月出售記錄.bat").arg(d.year()).arg(d.month());
+    if (QFileInfo::exists(folder.path() + QStringLiteral("/program/") + 名)) 月檔 = 名;
+  }
+  ASSERT_FALSE(月檔.isEmpty()) << "no month file: nothing was sold";
+  const QList<QStringList> 行 = 記錄(月檔);
+  ASSERT_EQ(行.size(), 1);
+  EXPECT_EQ(行[0].value(2).toStdU32String(), U"陳皮");
+  EXPECT_EQ(行[0].value(5), "30");
+  (void)錯誤輸出;
+}
+
+}  // namespace
