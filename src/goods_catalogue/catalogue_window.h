@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "data_store/store.h"
 #include "goods_catalogue/designer.h"
 #include "platform/windows/windows.h"
 #include "ui_common/calc_pad.h"
@@ -197,6 +198,8 @@ class 出售設定 : public platform::Form {
 
   // ---- Window-level values ----
   int 選定商品 = 0;
+  // The good as the modify form was last filled from it.
+  data_store::出售商品 修改原貌;
   bool 材料旗標 = false;
   int 顯項載入旗標 = 0;
   std::vector<int> 顯示槽;        // the goods slot of each data row of the list
@@ -231,6 +234,14 @@ class 出售設定 : public platform::Form {
   void 開啟鍵盤(platform::TextBox& 框, int 代碼, const QString& 提示);
 
   void 寫入修改資料();
+  // The modify form's fields: the texts a good is filled in with, then its
+  // 15 stock links (表單欄 of a good, 修改表單 of the form as it stands).
+  static QStringList 表單欄(const data_store::出售商品& g);
+  QStringList 修改表單() const;
+  // After a change refused because the file changed (the goods table is the
+  // file as it now reads): the good found again and the form shown over it,
+  // or the form closed when the file no longer holds it.
+  void 修改被拒(const QStringList& 所打);
   void 商品儲存_Click();
   void 商品修改_Click();
   void 刪除_Click();

@@ -164,11 +164,10 @@ void 出售設定::讀取檔案_Timer() {
   ds::讀取出售設定();
   const int n = ds::出售商品筆數;
   多件說明表.assign(static_cast<size_t>(n), QString());
+  // A "0" of the multi-buy fields shows as nothing (the table keeps it).
   for (int i = 0; i < n; ++i) {
-    ds::出售商品& g = ds::出售商品表[i];
-    for (QString* v : {&g.稅金, &g.多件數, &g.多件價})
-      if (v->size() == 1 && v->at(0) == u'0') v->clear();
-    多件說明表[static_cast<size_t>(i)] = goods_catalogue::多件說明(g.多件數, g.多件價);
+    const ds::出售商品& g = std::as_const(ds::出售商品表)[i];
+    多件說明表[static_cast<size_t>(i)] = goods_catalogue::多件說明(零為空(g.多件數), 零為空(g.多件價));
   }
   const QStringList 類別 = goods_catalogue::排序類別(
       n, [](int i) -> const QString& { return std::as_const(ds::出售商品表)[i].物品類別; });
@@ -244,8 +243,10 @@ void 出售設定::自動排列_Timer() {
     const ds::出售商品& g = std::as_const(ds::出售商品表)[i];
     if (!全部 && g.物品類別 != 種類) continue;
     const QString& 多件 = static_cast<size_t>(i) < 多件說明表.size() ? 多件說明表[static_cast<size_t>(i)] : 無;
+    // A tax of "0" shows as nothing.
+    const QString* 稅 = 零為空(g.稅金).isEmpty() ? &無 : &g.稅金;
     const QString* 值[12] = {&g.條碼編號, &g.物品類別, &g.商品名稱, &g.規格名稱, &g.出售成本, &g.定價,
-                            &g.會員價,   &g.優惠價,   &g.稅金,     &多件,       &g.賣出數量, &g.備註};
+                            &g.會員價,   &g.優惠價,   稅,          &多件,       &g.賣出數量, &g.備註};
     for (size_t k = 0; k < 12; ++k)
       if (勾[k]) 列[k] = *值[k];
     表.加入(列);

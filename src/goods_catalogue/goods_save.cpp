@@ -5,9 +5,11 @@
 // the store and no success message follows.
 #include "data_store/goods_file.h"
 #include "data_store/goods_stock.h"
+#include "data_store/refusal.h"
 #include "data_store/store.h"
 #include "data_store/text.h"
 #include "goods_catalogue/catalogue_window.h"
+#include "goods_catalogue/logic.h"
 
 using namespace platform;
 using namespace goods_catalogue;
@@ -17,6 +19,7 @@ void 出售設定::寫入修改資料() {
   const int s = 選定商品;
   if (s < 0 || s >= ds::出售商品筆數) return;
   const ds::出售商品 g = std::as_const(ds::出售商品表)[s];
+  修改原貌 = g;
   for (int k = 0; k < 15; ++k) {
     const QString& 鍵 = g.材料鍵[static_cast<size_t>(k)];
     const int j = 鍵.isEmpty() ? -1 : ds::找庫存批(鍵);
@@ -46,14 +49,77 @@ void 出售設定::寫入修改資料() {
   定價.Text = g.定價;
   會員價.Text = g.會員價;
   優惠價.Text = g.優惠價;
-  稅金.Text = g.稅金;
-  多件數.Text = g.多件數;
-  多件價.Text = g.多件價;
+  稅金.Text = 零為空(g.稅金);
+  多件數.Text = 零為空(g.多件數);
+  多件價.Text = 零為空(g.多件價);
   賣出數量.Text = g.賣出數量;
   賣出改窗.Visible = true;
   備註.Text = g.備註;
   圖檔名稱.Text = g.圖檔名稱;
   if (查詢種類.listCount() > 0) 查詢種類.Visible = true;
+}
+
+QStringList 出售設定::表單欄(const ds::出售商品& g) {
+  QStringList f{g.條碼編號, g.物品類別,       g.商品名稱,       g.規格名稱,       g.定價,
+                g.會員價,   g.優惠價,         零為空(g.稅金),   零為空(g.多件數), 零為空(g.多件價),
+                g.賣出數量, g.備註,           g.圖檔名稱};
+  for (const QString& k : g.材料鍵) f << k;
+  return f;
+}
+
+QStringList 出售設定::修改表單() const {
+  QStringList f{條碼編號.text(), 物品類別.text(), 商品名稱.text(), 規格名稱.text(), 定價.text(),
+                會員價.text(),   優惠價.text(),   稅金.text(),     多件數.text(),   多件價.text(),
+                賣出數量.text(), 備註.text(),     圖檔名稱.text()};
+  for (int k = 0; k < 15; ++k) f << 庫存量(k).tag();
+  return f;
+}
+
+void 出售設定::修改被拒(const QStringList& 所打) {
+  // A good is named by its code, category, name and variant.
+  const auto 鍵 = [](const ds::出售商品& g) {
+    return QStringList{g.條碼編號, g.物品類別, g.商品名稱, g.規格名稱}.join(QChar(0x1f));
+  };
+  const ds::拒絕後選擇 找 = ds::拒絕後重選(
+      ds::出售商品筆數, [](int i) -> const ds::出售商品& { return std::as_const(ds::出售商品表)[i]; }, 修改原貌,
+      所打, 鍵, 表單欄);
+  if (找.位 < 0) {
+    // Gone from the file: nothing is left to change; back to the list.
+    商品修改.Visible = false;
+    查詢清單.Clear();
+    功能選項(0).Value = true;
+    return;
+  }
+  // The stock link rows as the user left them.
+  struct 連結 {
+    QString 移除, 材料, 類別, 進價, 規格, 量, 鍵;
+    bool 顯示;
+  };
+  std::array<連結, 15> 留;
+  for (int k = 0; k < 15; ++k)
+    留[static_cast<size_t>(k)] = {移除商品(k).tag(), 庫存材料(k).caption(), 庫存材料(k).tag(), 庫存進價(k).caption(),
+                                  庫存進價(k).tag(),  庫存量(k).caption(),   庫存量(k).tag(),   移除商品(k).visible()};
+  選定商品 = 找.位;
+  寫入修改資料();
+  const QStringList& f = 找.表單.欄;
+  constexpr int 文欄 = 13;
+  for (int k = 0; k < 15; ++k) {
+    const 連結& u = 留[static_cast<size_t>(k)];
+    if (f.value(文欄 + k) != u.鍵 || u.鍵 == 庫存量(k).tag()) continue;
+    移除商品(k).Tag = u.移除;
+    移除商品(k).Visible = u.顯示;
+    庫存材料(k).Caption = u.材料;
+    庫存材料(k).Tag = u.類別;
+    庫存進價(k).Caption = u.進價;
+    庫存進價(k).Tag = u.規格;
+    庫存量(k).Caption = u.量;
+    庫存量(k).Tag = u.鍵;
+  }
+  查詢出售成本();
+  TextBox* 框[文欄] = {&條碼編號, &物品類別, &商品名稱, &規格名稱, &定價, &會員價, &優惠價,
+                     &稅金,     &多件數,   &多件價,   &賣出數量, &備註, &圖檔名稱};
+  for (int k = 0; k < 文欄; ++k) 框[k]->Text = f.value(k);
+  建檔流程();
 }
 
 namespace {
@@ -126,6 +192,7 @@ void 出售設定::商品修改_Click() {
   if (!商品修改.visible()) return;
   const int s = 選定商品;
   if (s < 0 || s >= ds::出售商品筆數) return;
+  const QStringList 所打 = 修改表單();
 
   ds::出售商品& g = ds::出售商品表[s];
   g.條碼編號 = 條碼編號.text();
@@ -135,20 +202,23 @@ void 出售設定::商品修改_Click() {
   g.定價 = 定價.text();
   g.會員價 = 會員價.text();
   g.優惠價 = 優惠價.text();
-  g.稅金 = 稅金.text();
-  g.多件數 = 多件數.text();
-  g.多件價 = 多件價.text();
+  // A "0" shown as nothing stays "0".
+  g.稅金 = 框存值(稅金.text(), g.稅金);
+  g.多件數 = 框存值(多件數.text(), g.多件數);
+  g.多件價 = 框存值(多件價.text(), g.多件價);
   g.賣出數量 = 賣出數量.text();
   g.備註 = 備註.text();
   g.圖檔名稱 = 圖檔名稱.text();
   for (int k = 0; k < 15; ++k) g.材料鍵.設(static_cast<size_t>(k), 庫存量(k).tag());
 
   儲存中_ = true;
-  const bool ok = ds::儲存出售設定();
+  const ds::存檔結果 r = ds::存入出售設定(ds::出售存檔槽序());
   儲存中_ = false;
-  if (!ok) {
-    // The table holds a change the file does not: read it again.
+  if (r != ds::存檔結果::已儲存) {
+    // Not stored: the table is the file as last read (or, refused because
+    // the file changed, as it reads now): listed again.
     讀取檔案_Timer();
+    if (r == ds::存檔結果::衝突) 修改被拒(所打);
     return;
   }
   商品修改.Visible = false;

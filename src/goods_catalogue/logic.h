@@ -13,6 +13,14 @@
 
 namespace goods_catalogue {
 
+// How the window shows a good's tax and multi-buy fields: a stored "0" as
+// nothing. Only the window's own copy shows it so; the shared table and the
+// file keep "0".
+inline QString 零為空(const QString& v) { return v.size() == 1 && v[0] == u'0' ? QString() : v; }
+// What such a field stores from its box: the stored text while the box
+// still shows it as 零為空 does, else what the box holds.
+inline const QString& 框存值(const QString& 框, const QString& 原) { return 框 == 零為空(原) ? 原 : 框; }
+
 // "購買3件100元" when both the multi-buy quantity and price are given, else "".
 QString 多件說明(const QString& 多件數, const QString& 多件價);
 

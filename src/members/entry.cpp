@@ -3,6 +3,7 @@
 // member file as it reads now; the reset of the panel and the guard that
 // keeps a member's key (registration date and name) as it was stored.
 #include "data_store/files.h"
+#include "data_store/refusal.h"
 #include "data_store/text.h"
 #include "members/member_window.h"
 #include "members/pictures.h"
@@ -23,6 +24,7 @@ void 會員視窗::灰化(Image& 鈕, const char* 圖名, bool 可用) {
 void 會員視窗::填入會員(int k) {
   if (k < 0 || k >= 會員筆數()) return;
   const ds::會員記錄& r = 會員表[static_cast<size_t>(k)];
+  修改原貌 = r;
   會員卡號.Text = r.會員卡號;
   登記日期.Text = r.登記日期;
   消費金額.Text = r.消費金額;
@@ -32,6 +34,43 @@ void 會員視窗::填入會員(int k) {
   生日.Text = r.生日;
   地址.Text = r.地址;
   備註.Text = r.備註;
+}
+
+QStringList 會員視窗::表單欄(const ds::會員記錄& r) {
+  // A redeemed "0" is listed (and so filled in) as nothing.
+  const QString 兌 = QStringView(r.已兌點數) == u"0" ? QString() : r.已兌點數;
+  return {r.會員卡號, r.登記日期, r.消費金額, 兌, r.會員姓名, r.電話, r.生日, r.地址, r.備註};
+}
+
+QStringList 會員視窗::會員表單() const {
+  return {會員卡號.text(), 登記日期.text(), 消費金額.text(), 已兌點數.text(), 會員姓名.text(),
+          電話.text(),     生日.text(),     地址.text(),     備註.text()};
+}
+
+void 會員視窗::會員存檔後(ds::存檔結果 r) {
+  if (r != ds::存檔結果::衝突) return;
+  const bool 修改中 = 新增客戶窗.visible() && 修改模式();
+  const QStringList 所打 = 修改中 ? 會員表單() : QStringList();
+  顯示會員();
+  if (修改中) 修改被拒(所打);
+}
+
+void 會員視窗::修改被拒(const QStringList& 所打) {
+  const ds::拒絕後選擇 找 = ds::拒絕後重選(會員表, 修改原貌, 所打, ds::會員規則().鍵, 表單欄);
+  if (找.位 < 0) {
+    // Gone from the file (or no longer told apart from another of its
+    // name and day): nothing is left to change.
+    關閉新增_MouseDown();
+    return;
+  }
+  // The list made now, the member chosen in it, the panel open over it.
+  自動排列_Timer();
+  清除選取中 = true;
+  現有客戶清單.ListIndex = 會員筆數() - 找.位;
+  清除選取中 = false;
+  功能選項_Click(1);
+  TextBox* 框[] = {&會員卡號, &登記日期, &消費金額, &已兌點數, &會員姓名, &電話, &生日, &地址, &備註};
+  for (size_t k = 0; k < std::size(框); ++k) 框[k]->Text = 找.表單.欄.value(static_cast<qsizetype>(k));
 }
 
 void 會員視窗::開啟鍵盤於(TextBox& 框, const QString& 目標) {

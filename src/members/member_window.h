@@ -160,6 +160,8 @@ class 會員視窗 : public platform::Form {
   std::vector<platform::ReadStatus> 待報未讀檔;
   int 會員筆數() const { return static_cast<int>(會員表.size()); }
   int 選定會員 = -1;
+  // The member as the entry panel was last filled from it.
+  data_store::會員記錄 修改原貌;
   bool 清除選取中 = false;  // the mode switch is clearing the list's selection
   QString 鍵盤目標;
   int 日期目標 = 0;
@@ -218,10 +220,9 @@ class 會員視窗 : public platform::Form {
     return data_store::會員存檔方式(寫法, 會員餘下);
   }
   // After a save of the members: a refusal because the file changed lists
-  // the file as the save found it.
-  void 會員存檔後(data_store::存檔結果 r) {
-    if (r == data_store::存檔結果::衝突) 顯示會員();
-  }
+  // the file as the save found it; a member being changed in the entry
+  // panel is found again there (修改被拒), else the panel closes.
+  void 會員存檔後(data_store::存檔結果 r);
   // Whether any member row (not the heading, not none) is chosen in the list.
   bool 選了會員列() const { return 現有客戶清單.listIndex() > 0; }
   // Lets go of the points' texts together (they share one buffer).
@@ -238,6 +239,14 @@ class 會員視窗 : public platform::Form {
   void 會員姓名_Change();
   void 會員姓名_KeyPress(int& KeyAscii);
   void 填入會員(int k);
+  // The entry panel's fields as 填入會員 fills them from a member (表單欄)
+  // and as they stand (會員表單).
+  static QStringList 表單欄(const data_store::會員記錄& r);
+  QStringList 會員表單() const;
+  // The member changed in the entry panel found again in the members as
+  // the file now reads, the panel open over it (the user's typing kept
+  // where the file kept the field); closed when the file no longer holds it.
+  void 修改被拒(const QStringList& 所打);
   void 清除並檢查(bool 新增模式);
   // The table with the chosen member's change stored over the file.
   bool 覆蓋會員客戶檔案(const std::vector<data_store::會員記錄>& 新表);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data_store/files.h"
+#include "data_store/refusal.h"
 #include "data_store/save_merge.h"
 #include "monthly_accounts/monthly_window.h"
 #include "monthly_accounts/rules.h"
@@ -178,13 +179,27 @@ bool 月結視窗::客戶存檔(ds::月結客戶寫法 寫法, const std::vector
   const auto 方式 = ds::月結客戶存檔(寫法, 最近, [](ds::月結客戶記錄& r) {
     for (QString* s : {&r.客戶名稱, &r.電話一, &r.電話二, &r.傳真, &r.地址, &r.備註}) *s = 去尾空白(*s);
   });
+  // The customer being changed as listed, and the entry as the user left it.
+  const auto 表單 = [](const ds::月結客戶記錄& r) {
+    return QStringList{r.客戶名稱, r.電話一, r.電話二, r.傳真, r.地址, r.備註};
+  };
+  const bool 修改中 = 寫法 == ds::月結客戶寫法::修改 && 選定客戶 >= 0 && 選定客戶 < 月結客戶筆數;
+  const ds::月結客戶記錄 原 = 修改中 ? 月結客戶表[static_cast<size_t>(選定客戶)] : ds::月結客戶記錄{};
+  const QStringList 所打{客戶名稱.text(), 電話一.text(), 電話二.text(), 傳真.text(), 地址.text(), 備註.text()};
   const ds::存檔結果 結果 = ds::儲存變更(方式, 基準, 畫面);
   // The file changed what the user changed: the list shows it as it is now,
-  // and the customer named in the entry is chosen again from it, for the
-  // user to do it again.
+  // and the customer named in the entry is chosen again from it (by its
+  // name), for the user to do it again: a change shows the file's fields
+  // with the user's typing kept where the file kept the field.
   if (結果 == ds::存檔結果::衝突) {
     採用客戶檔(std::move(*最近));
     客戶名稱_Change();
+    if (修改中 && 選定客戶 >= 0 && 選定客戶 < 月結客戶筆數 &&
+        月結客戶表[static_cast<size_t>(選定客戶)].客戶名稱 == 原.客戶名稱) {
+      const ds::拒絕後表單 f = ds::拒絕後欄位(表單(原), 所打, 表單(月結客戶表[static_cast<size_t>(選定客戶)]));
+      TextBox* 框[] = {&電話一, &電話二, &傳真, &地址, &備註};
+      for (size_t k = 0; k < std::size(框); ++k) 框[k]->Text = f.欄.value(static_cast<qsizetype>(k) + 1);
+    }
   }
   return 結果 == ds::存檔結果::已儲存;
 }

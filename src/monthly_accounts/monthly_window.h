@@ -306,6 +306,11 @@ class 月結視窗 : public platform::Form {
   // The statement on show picked again: its files read again, the months
   // ticked or typed since kept as they are.
   void 重讀對帳單();
+  // The month (1 to 12) of a settlement record of the statement's year, or
+  // 0; and each month's received mark and amount of such records, as one
+  // text per month (index 1 to 12).
+  int 本年月份(const data_store::結算記錄& r) const;
+  QStringList 結算月狀態(const std::vector<data_store::結算記錄>& 記錄) const;
   // The months not read read again (a save's first step). False, told,
   // while one still cannot be read.
   bool 重讀未讀月份();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data_store/files.h"
+#include "data_store/refusal.h"
 #include "data_store/repair.h"
 #include "data_store/save_merge.h"
 #include "data_store/sales_files.h"
@@ -127,11 +128,9 @@ void 月結視窗::讀取結算記錄(std::vector<platform::ReadStatus>& 未讀)
 
 void 月結視窗::放入結算記錄() {
   for (const ds::結算記錄& r : 結算基準.記錄) {
-    if (r.結算年 != 結算年份) continue;
-    const double mv = Val(r.結算月);
-    const int m = static_cast<int>(mv);
     // Months outside 1 to 12 are no month of the statement.
-    if (m != mv || m < 1 || m > 12) continue;
+    const int m = 本年月份(r);
+    if (m == 0) continue;
     已收選(m).Value = Val(r.已收) != 0 ? 1 : 0;
     已收表(m).Text = 值文字(r.已收金額);
   }
@@ -186,12 +185,44 @@ void 月結視窗::重填對帳單() {
 
 void 月結視窗::重讀對帳單() {
   // The statement's files read again, the months ticked or typed and not
-  // yet saved kept on the fresh read.
+  // yet saved kept on the fresh read. Those months were ticked over the
+  // file as it read before: the save puts them over that (a month another
+  // program has changed since is refused, not stored over), so the base
+  // keeps them as read then, and the read it had.
+  std::array<std::optional<ds::結算記錄>, 13> 原月;
+  bool 有動 = false;
+  for (const ds::結算記錄& r : 結算基準.記錄) {
+    const int m = 本年月份(r);
+    if (m > 0 && 月已動[static_cast<size_t>(m)]) {
+      原月[static_cast<size_t>(m)] = r;
+      有動 = true;
+    }
+  }
+  const platform::ReadStatus 原讀取 = 結算基準.讀取;
   std::vector<platform::ReadStatus> 未讀;
   讀取結算記錄(未讀);
   讀取出售記錄(未讀);
   重填對帳單();
+  if (有動) {
+    for (ds::結算記錄& r : 結算基準.記錄)
+      if (const int m = 本年月份(r); m > 0 && 原月[static_cast<size_t>(m)]) r = *原月[static_cast<size_t>(m)];
+    結算基準.讀取 = 原讀取;
+  }
   ds::報告無法讀取(未讀);
+}
+
+int 月結視窗::本年月份(const ds::結算記錄& r) const {
+  if (r.結算年 != 結算年份) return 0;
+  const double mv = Val(r.結算月);
+  const int m = static_cast<int>(mv);
+  return m == mv && m >= 1 && m <= 12 ? m : 0;
+}
+
+QStringList 月結視窗::結算月狀態(const std::vector<ds::結算記錄>& 記錄) const {
+  QStringList 月(13);
+  for (const ds::結算記錄& r : 記錄)
+    if (const int m = 本年月份(r)) 月[m] = r.已收 + QChar(0x1f) + r.已收金額;
+  return 月;
 }
 
 bool 月結視窗::月未讀(int m) const { return std::find(未讀月份.begin(), 未讀月份.end(), m) != 未讀月份.end(); }
@@ -394,11 +425,20 @@ void 月結視窗::儲存結帳_Click() {
     r.已收 = 已收選(k).value() == 1 ? QStringLiteral("1") : QStringLiteral("0");
     r.已收金額 = 值文字(已收表(k).text());
   }
+  const QStringList 原 = 結算月狀態(結算基準.記錄), 打 = 結算月狀態(畫面);
   const ds::存檔結果 結果 = ds::儲存變更(ds::結算存檔(結算客戶, 結算年份), 結算基準, 畫面);
   if (結果 != ds::存檔結果::已儲存 && 結果 != ds::存檔結果::衝突) return;
-  // Stored, or refused for a conflict: the statement shows the file as it
-  // is now (a refused change to be done again).
-  月已動 = {};
+  // Stored: the statement shows the file as it now is. Refused because the
+  // file changed: the same, with each month the user ticked or typed kept
+  // where the file still holds it as it was read (a month the other
+  // program changed shows the file's, to be done again).
+  if (結果 == ds::存檔結果::衝突) {
+    const QStringList 現 = 結算月狀態(結算基準.記錄);
+    const ds::拒絕後表單 表 = ds::拒絕後欄位(原, 打, 現);
+    for (int k = 1; k <= 12; ++k) 月已動[static_cast<size_t>(k)] = 表.欄[k] != 現[k];
+  } else {
+    月已動 = {};
+  }
   重填對帳單();
   if (結果 != ds::存檔結果::已儲存) return;
   MsgBox(QStringLiteral("完成 結算表格儲存"), vbOKOnly, QStringLiteral("儲存完成"));

@@ -204,6 +204,13 @@ data_store::存檔結果 維修視窗::儲存訂單(const std::vector<data_store
   // Told by the store: a file that cannot be read keeps what is on screen.
   if (r == data_store::存檔結果::無法讀取) return r;
   if (r == data_store::存檔結果::已儲存) MsgBox(訊息, 圖示, 標題);
+  // Refused because the file changed the order too: the choice was made in
+  // the table as it was, so it ends now (the form closed, nothing left to
+  // press that would write into the place of another order).
+  if (r == data_store::存檔結果::衝突) {
+    新增維修窗.Visible = false;
+    設刪除(false);
+  }
   // The boards show the file as it now is (after a change made elsewhere
   // to the same order, the user repeats the change on what it shows).
   讀取會員資料.Enabled = true;

@@ -28,7 +28,7 @@ void 拒絕(const QString& 訊息) { platform::MsgBox(訊息, platform::vbExclam
 
 }  // namespace
 
-bool 修改批(int 序號, ds::庫存批 新值) {
+bool 修改批(int 序號, ds::庫存批 新值, ds::存檔結果* 結果) {
   if (序號 < 0 || 序號 >= ds::庫存商品筆數) return false;
   新值.進貨價 = numberText(Val(新值.進貨價));
   新值.庫存數量 = numberText(Val(新值.庫存數量));
@@ -68,9 +68,11 @@ bool 修改批(int 序號, ds::庫存批 新值) {
   // Both files as one action; the goods file is rewritten when it is there
   // (a missing one stays missing when no link changed).
   const std::vector<int> 庫存槽 = ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更);
-  if (改連結 || platform::fileExists(ds::出售設定檔))
-    return ds::存入出售與庫存(ds::出售存檔槽序(&變更), 庫存槽, &變更) == ds::存檔結果::已儲存;
-  return ds::存入庫存資料(庫存槽, &變更) == ds::存檔結果::已儲存;
+  const ds::存檔結果 r = 改連結 || platform::fileExists(ds::出售設定檔)
+                             ? ds::存入出售與庫存(ds::出售存檔槽序(&變更), 庫存槽, &變更)
+                             : ds::存入庫存資料(庫存槽, &變更);
+  if (結果) *結果 = r;
+  return r == ds::存檔結果::已儲存;
 }
 
 std::vector<int> 有效出售槽() {

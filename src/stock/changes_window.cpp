@@ -2,6 +2,7 @@
 // clean-up), the restock pop-up, and the direct sale of a new product.
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
+#include "data_store/refusal.h"
 #include "data_store/store.h"
 #include "data_store/text.h"
 #include "platform/core/dates.h"
@@ -22,6 +23,39 @@ bool 是數字(int k) { return k >= '0' && k <= '9'; }
 bool 控制鍵(int k) { return k == 13 || k == 8 || k == 9 || k == 27; }
 
 }  // namespace
+
+QStringList 庫存管理::表單欄(const ds::庫存批& r) {
+  return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨價, r.庫存數量, r.不足提示量,
+          r.生產日期, r.保質期,  r.過期提醒 == u"1" ? QStringLiteral("1") : QStringLiteral("0"), r.進貨廠商,
+          r.備註};
+}
+
+void 庫存管理::修改被拒(const QStringList& 所打) {
+  // A lot is named by its product (code, category, name, variant); among
+  // the lots of one product, by the fields it was chosen with.
+  const ds::拒絕後選擇 找 = ds::拒絕後重選(
+      ds::庫存商品筆數, [](int i) -> const ds::庫存批& { return std::as_const(ds::庫存商品表)[i]; }, 修改原貌, 所打,
+      [](const ds::庫存批& r) { return ds::庫存鍵(r); }, 表單欄);
+  if (找.位 < 0) {
+    // Gone from the file: nothing is left to change; back to the list.
+    選定批 = -1;
+    商品修改.Visible = false;
+    查詢清單.Clear();
+    功能選項(0).Value = true;
+    return;
+  }
+  選定批 = 找.位;
+  補貨窗.Tag = QString::number(選定批);
+  放入批(選定批, false);
+  const QStringList& f = 找.表單.欄;
+  TextBox* 框[] = {&條碼編號, &物品類別, &商品名稱, &規格名稱, &進貨日期, &進貨價, &庫存數量, &不足提示量,
+                   &生產日期, &保質期};
+  for (size_t k = 0; k < std::size(框); ++k) 框[k]->Text = f.value(static_cast<qsizetype>(k));
+  過期提醒.Value = f.value(10) == u"1" ? 1 : 0;
+  進貨廠商.Text = f.value(11);
+  備註.Text = f.value(12);
+  商品修改.Visible = true;
+}
 
 ds::庫存批 庫存管理::面板批() const {
   ds::庫存批 r;
@@ -56,11 +90,14 @@ void 庫存管理::商品修改_Click() {
   if (序號 < 0 || 序號 >= ds::庫存商品筆數) return;
   // One press changes the lot once.
   商品修改.Visible = false;
-  if (!修改批(序號, 面板批())) {
+  const ds::庫存批 所打 = 面板批();
+  ds::存檔結果 結果 = ds::存檔結果::失敗;
+  if (!修改批(序號, 所打, &結果)) {
     // Reported; the tables go back to what the files hold.
     if (fileExists(ds::出售設定檔)) ds::讀取出售設定();
     讀取檔案.Enabled = true;
     商品修改.Visible = true;
+    if (結果 == ds::存檔結果::衝突) 修改被拒(表單欄(所打));
     return;
   }
   MsgBox(QStringLiteral("完成資料修改"), vbInformation, QStringLiteral("完成修改提示"));

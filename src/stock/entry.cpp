@@ -104,6 +104,7 @@ void 庫存管理::功能選項_Click(int) {
 // and the reminder cleared) or whole for a modification.
 void 庫存管理::放入批(int 序號, bool 範本) {
   const ds::庫存批 r = std::as_const(ds::庫存商品表)[序號];
+  if (!範本) 修改原貌 = r;
   條碼編號.Text = r.條碼編號;
   物品類別.Text = r.物品類別;
   商品名稱.Text = r.商品名稱;

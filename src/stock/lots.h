@@ -15,6 +15,10 @@
 #include "data_store/store.h"
 #include "platform/core/dates.h"
 
+namespace data_store {
+enum class 存檔結果;
+}
+
 namespace stock {
 
 using ds_庫存批 = data_store::庫存批;
@@ -161,8 +165,10 @@ enum class 存檔結果 { 完成, 容量已滿, 寫入失敗 };
 // the old product names the new one. Both files are built and checked
 // first, then written together, the goods file first; the tables take the
 // change once both are stored. A failure changes neither file nor table,
-// is reported, and the result is false.
-bool 修改批(int 序號, ds_庫存批 新值);
+// is reported, and the result is false (結果, when given, says why:
+// 衝突 when a file changed what the user changed, the tables then read
+// again from the files as they are).
+bool 修改批(int 序號, ds_庫存批 新值, data_store::存檔結果* 結果 = nullptr);
 
 // The goods slots whose every link names a lot of the stock table as it is
 // now (in slot order); the others have a link whose stock is gone.

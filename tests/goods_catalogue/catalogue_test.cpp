@@ -5,6 +5,7 @@
 
 #include "data_store/settings.h"
 #include "goods_catalogue/logic.h"
+#include "sales_screen/finished_sale.h"
 #include "app/windows.h"
 #include "support/read_faults.h"
 
@@ -378,6 +379,133 @@ TEST_F(清單測試, AModifyNeverWritesOverAFileWrittenOrLockedSinceItWasRead) {
   }
   EXPECT_EQ(platform::readAll(ds::出售設定檔), 鎖前);
   ::chmod(檔.constData(), 0644);
+}
+
+// A modify refused because another program changed the good meanwhile:
+// the good is found again by its code and names (another program removed
+// a good before it, so its place moved), the form shows the file with the
+// user's typing kept where the file kept the field, and the other
+// program's price where both changed it. Pressed again, the change goes
+// on that good, every other good as the file holds it. A good the file no
+// longer holds closes the form.
+TEST_F(清單測試, ARefusedModifyFindsTheGoodAgainByItsNames) {
+  const auto 貨 = [](const QString& 條碼, const QString& 類別, const QString& 名稱, const QString& 規格,
+                     const QString& 定價, const QString& 賣出, const QString& 備註 = {}) {
+    QString s = 商品行(條碼, 類別, 名稱, 規格, 定價, 賣出);
+    if (!備註.isEmpty()) s.replace(QStringLiteral(",\"\",\"\",\"%1\"").arg(類別 + 名稱 + 規格),
+                                  QStringLiteral(",\"%1\",\"\",\"%2\"").arg(備註, 類別 + 名稱 + 規格));
+    return s;
+  };
+  const QString A2 = 貨("A2", "零食", "餅乾", "小", "40", "9"), A4 = 貨("A4", "零食", "糖", "", "10", "0");
+  ASSERT_TRUE(貨("A3", "飲料", "紅茶", "中", "30", "9", "新茶").contains("\"新茶\",\"\",\"飲料紅茶中\""));
+  for (const bool 移除 : {false, true}) {
+    SCOPED_TRACE(移除 ? "the good removed" : "the good's price changed");
+    寫(ds::出售設定檔, 貨("A1", "飲料", "綠茶", "大", "25", "5") + A2 + 貨("A3", "飲料", "紅茶", "中", "30", "9") + A4);
+    platform::unloadAll();
+    shoptest::settle();
+    出售設定& w = 開啟();
+    頁(w, 0);
+    w.查詢清單.ListIndex = 2;  // A3
+    頁(w, 2);
+    ASSERT_EQ(w.選定商品, 2);
+    ASSERT_EQ(w.商品名稱.text(), "紅茶");
+    // Another program takes A1 out and, unless it removes A3 too, changes
+    // A3's price.
+    const QString 他寫 = 移除 ? A2 + A4 : A2 + 貨("A3", "飲料", "紅茶", "中", "35", "9") + A4;
+    寫(ds::出售設定檔, 他寫);
+    env.boxes.clear();
+    w.定價.Text = "33";
+    w.備註.Text = "新茶";
+    shoptest::click(w.商品修改);
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_TRUE(env.boxes[0].text.contains("其他程式變更")) << env.boxes[0].text.toStdString();
+    EXPECT_EQ(讀(ds::出售設定檔), 他寫);
+    if (移除) {
+      EXPECT_FALSE(w.商品修改.visible()) << "nothing left to change";
+      EXPECT_TRUE(w.功能選項(0).value());
+      EXPECT_FALSE(w.功能選項(2).enabled());
+      env.advance(500);
+      EXPECT_EQ(清單(w.查詢清單).size(), 3);
+      continue;
+    }
+    EXPECT_EQ(w.選定商品, 1) << "A3 where the file holds it now";
+    EXPECT_TRUE(w.商品修改.visible());
+    EXPECT_EQ(w.商品名稱.text(), "紅茶");
+    EXPECT_EQ(w.定價.text(), "35") << "the other program's price, over the user's";
+    EXPECT_EQ(w.備註.text(), "新茶") << "the user's typing the file left alone";
+    EXPECT_EQ(w.庫存材料(0).caption(), "紅茶");
+
+    env.boxes.clear();
+    shoptest::click(w.商品修改);
+    EXPECT_EQ(訊息(), QStringList{"完成資料修改"});
+    EXPECT_EQ(讀(ds::出售設定檔), A2 + 貨("A3", "飲料", "紅茶", "中", "35", "9", "新茶") + A4) << "A4 kept";
+  }
+}
+
+// The list shows a tax or multi-buy of "0" as nothing; the shared table
+// keeps "0", so that a later save (a modify of another good here) changes
+// none of them, stored over another program's change of one of them.
+TEST_F(清單測試, TheListShowsAZeroAsNothingAndTheTableKeepsIt) {
+  // A1 with a tax, multi-buy count and price of "0".
+  QString A1 = 商品行("A1", "飲料", "綠茶", "大", "25", "5");
+  A1.replace(QStringLiteral("\"25\",\"\",\"\",\"\",\"\",\"\""), QStringLiteral("\"25\",\"\",\"\",\"0\",\"0\",\"0\""));
+  ASSERT_TRUE(A1.contains("\"0\",\"0\",\"0\",\"5\""));
+  QString A1改 = A1;
+  A1改.replace(QStringLiteral("\"0\",\"0\",\"0\",\"5\""), QStringLiteral("\"7\",\"0\",\"0\",\"5\""));
+  const QString A2 = 商品行("A2", "零食", "餅乾", "小", "40", "9");
+  寫(ds::出售設定檔, A1 + A2);
+  出售設定& w = 開啟();
+  頁(w, 0);
+  const QStringList l = 清單(w.查詢清單);
+  ASSERT_EQ(l.size(), 3);
+  EXPECT_FALSE(l[2].contains(" 0 ")) << l[2].toStdString();
+  const ds::出售商品& g = std::as_const(ds::出售商品表)[0];
+  EXPECT_EQ(g.稅金, "0");
+  EXPECT_EQ(g.多件數, "0");
+  EXPECT_EQ(g.多件價, "0");
+  // A sale of A2 at the till rewrites the goods file from the table.
+  {
+    寫(ds::設定資料檔, 設定檔({{6, "E3"}}));
+    ASSERT_TRUE(ds::讀取設定資料());
+    sales_screen::出售列 r;
+    const ds::出售商品& a2 = std::as_const(ds::出售商品表)[1];
+    r.商品序號 = 1;
+    r.條碼編號 = a2.條碼編號;
+    r.物品類別 = a2.物品類別;
+    r.商品名稱 = a2.商品名稱;
+    r.規格名稱 = a2.規格名稱;
+    r.出售日期 = "2024年5月15日";
+    r.出售成本 = platform::Currency::fromText(a2.出售成本);
+    r.成交價 = platform::Currency::fromDouble(40);
+    r.購買量 = 1;
+    sales_screen::交易輸入 in;
+    in.列.push_back(r);
+    in.累積金額 = r.成交價;
+    ASSERT_EQ(sales_screen::儲存交易(in).結果, sales_screen::儲存結果::完成);
+  }
+  const QString A2售 = 商品行("A2", "零食", "餅乾", "小", "40", "10");
+  EXPECT_EQ(讀(ds::出售設定檔), A1 + A2售) << "A1's 0s stay";
+  // A1's form shows them as nothing; saved unchanged, they stay "0".
+  w.查詢清單.ListIndex = 2;
+  頁(w, 2);
+  EXPECT_EQ(w.稅金.text(), "");
+  EXPECT_EQ(w.多件數.text(), "");
+  w.定價.Text = "26";
+  shoptest::click(w.商品修改);
+  A1.replace("\"25\"", "\"26\"");
+  A1改.replace("\"25\"", "\"26\"");
+  EXPECT_EQ(讀(ds::出售設定檔), A1 + A2售);
+  // Another program sets A1's tax; a modify of A2 stores over it.
+  env.advance(500);
+  頁(w, 0);
+  寫(ds::出售設定檔, A1改 + A2售);
+  env.boxes.clear();
+  w.查詢清單.ListIndex = 1;  // A2
+  頁(w, 2);
+  w.定價.Text = "45";
+  shoptest::click(w.商品修改);
+  EXPECT_EQ(訊息(), QStringList{"完成資料修改"});
+  EXPECT_EQ(讀(ds::出售設定檔), A1改 + 商品行("A2", "零食", "餅乾", "小", "45", "10"));
 }
 
 TEST_F(清單測試, DeleteAsksAndWritesTheOthers) {

@@ -302,29 +302,54 @@ TEST_F(會員存檔測試, EverySaveGoesOnTheFileAsItReadsNow) {
   }
 }
 
-// After a save refused for a conflict the window shows the file as it is,
-// and the same change made again on it is stored, the other program's
-// change kept.
+// After a save refused for a conflict the window shows the file as it is:
+// the member being changed is found again by its day and name (another
+// program's member before it moved its place), the entry panel stays open
+// over it with the user's typing kept where the file kept the field, and
+// the file's value where another program changed what the user typed.
+// Pressed again, the change is stored, the other program's change kept. A
+// member the file no longer holds closes the panel.
 TEST_F(會員存檔測試, AfterAConflictTheChangeMadeAgainIsStored) {
   準備檔案();
   會員視窗& w = 開啟();
   選(w.現有客戶清單, 1);
-  const QString 他改 = k甲 + 櫃檯行(u"C2"_qs, k王日, u"400"_qs, u"王五"_qs, u"0999"_qs);
-  寫入(ds::會員客戶檔, 他改);
+  ASSERT_EQ(w.選定會員, 1);
   shoptest::click(w.修改會員);
+  const QString 他改 = k他人 + k甲 + 櫃檯行(u"C2"_qs, k王日, u"400"_qs, u"王五"_qs, u"0999"_qs);
+  寫入(ds::會員客戶檔, 他改);
   w.電話.Text = u"0922"_qs;
+  w.地址.Text = u"台北"_qs;
   shoptest::click(w.客戶修改);
   檔案應為(ds::會員客戶檔, 他改);
-  EXPECT_EQ(w.選定會員, -1) << "the choice goes with the list shown anew";
-  EXPECT_EQ(w.會員表.at(1).電話, u"0999"_qs);
-  env.advance(500);
-  選(w.現有客戶清單, 1);
-  shoptest::click(w.修改會員);
-  EXPECT_EQ(w.消費金額.text(), u"400"_qs) << "the entry shows the file's spending";
+  EXPECT_TRUE(說了(0, u"已經被其他程式變更"_qs));
+  EXPECT_EQ(w.選定會員, 2) << "王五 where the file holds it now";
+  EXPECT_EQ(w.現有客戶清單.listIndex(), 1) << "the newest member is listed first";
+  EXPECT_TRUE(w.新增客戶窗.visible());
+  EXPECT_TRUE(w.客戶修改.visible());
+  EXPECT_EQ(w.會員姓名.text(), u"王五"_qs);
+  EXPECT_EQ(w.電話.text(), u"0999"_qs) << "the other program's phone, over the user's";
+  EXPECT_EQ(w.地址.text(), u"台北"_qs) << "the user's typing the file left alone";
+  EXPECT_EQ(w.消費金額.text(), u"400"_qs) << "the file's spending";
   w.電話.Text = u"0922"_qs;
   shoptest::click(w.客戶修改);
   EXPECT_EQ(env.boxes.back().text, u"完成會員客戶資料修改"_qs);
-  檔案應為(ds::會員客戶檔, k表甲畫面 + 表行(u"C2"_qs, k王日, u"400"_qs, u"王五"_qs, u"0"_qs, u"0922"_qs));
+  檔案應為(ds::會員客戶檔, k表他人 + k表甲畫面 +
+                                u"\"C2\",\"%1\",\"400\",\"王五\",\"0922\",\"\",\"台北\",\"0\",0,0,\"\"\r\n"_qs.arg(k王日));
+
+  // Another program deletes the member being changed: the panel closes.
+  env.advance(500);
+  選(w.現有客戶清單, 1);
+  ASSERT_EQ(w.會員表.at(static_cast<size_t>(w.選定會員)).會員姓名, u"王五"_qs);
+  shoptest::click(w.修改會員);
+  寫入(ds::會員客戶檔, k甲);
+  w.電話.Text = u"0933"_qs;
+  const size_t 起 = env.boxes.size();
+  shoptest::click(w.客戶修改);
+  檔案應為(ds::會員客戶檔, k甲);
+  EXPECT_TRUE(說了(起, u"已經被其他程式變更"_qs));
+  EXPECT_EQ(w.選定會員, -1);
+  EXPECT_FALSE(w.新增客戶窗.visible()) << "nothing left to change";
+  EXPECT_FALSE(w.修改會員.enabled());
 }
 
 }  // namespace

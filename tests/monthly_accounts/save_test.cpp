@@ -168,6 +168,53 @@ TEST_F(月結存檔, TheStatementStoresTheMonthsTickedOverTheFileAsItIsNow) {
   }
 }
 
+// The statement picked again while months are ticked and not saved: the
+// fresh read is shown around them, but the ticks were made over the file
+// as read before, so a month another program changed since is refused, not
+// stored over. After the refusal the statement shows the file: the month
+// both changed as the other program left it, the user's other tick kept;
+// saved again, that tick is stored over the file as it is.
+TEST_F(月結存檔, TheStatementPickedAgainKeepsTheBaseItsTicksWereMadeOver) {
+  const QString 結算 = ds::客戶結算檔(u"客戶1"_qs);
+  const QString 四月別改 = 結算行(u"2024年"_qs, 4, u"1"_qs, u"100"_qs);
+  寫檔(ds::月結客戶檔, u"\"客戶1\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"_qs);
+  寫檔(ds::出售記錄檔名(2024, 3), 銷售(u"2024年3月5日"_qs, u"客戶1"_qs, u"1500"_qs));
+  寫檔(ds::出售記錄檔名(2024, 4), 銷售(u"2024年4月5日"_qs, u"客戶1"_qs, u"400"_qs));
+  寫檔(ds::出售記錄檔名(2024, 6), 銷售(u"2024年6月5日"_qs, u"客戶1"_qs, u"600"_qs));
+  寫檔(結算, 結算檔內容());
+  月結視窗& w = 開啟();
+  shoptest::click(w.結帳設定);
+  ComboBox& 年 = w.查詢選項(1);
+  shoptest::pickFromList(w.查詢選項(0), w.查詢選項(0).findExact(u"客戶1"_qs));
+  shoptest::pickFromList(年, 年.findExact(u"2024年"_qs));
+  shoptest::click(w.已收選(4));
+  shoptest::click(w.已收選(6));
+  ASSERT_EQ(w.已收表(4).text(), u"400"_qs);
+  ASSERT_EQ(w.已收表(6).text(), u"600"_qs);
+  // Another program books 100 received for April; the statement is picked
+  // again.
+  const QString 他寫 = 結算檔內容(四月別改);
+  ASSERT_TRUE(replaceFile(結算, cp950::encode(他寫)).ok);
+  shoptest::pickFromList(年, 年.findExact(u"2024年"_qs));
+  EXPECT_EQ(w.已收表(4).text(), u"400"_qs) << "the user's tick stays on the screen";
+  size_t 起 = env.boxes.size();
+  shoptest::click(w.儲存結帳);
+  shoptest::檔案應為(結算, 他寫);
+  EXPECT_TRUE(有訊息(起, u"已經被其他程式變更"_qs));
+  EXPECT_FALSE(有訊息(起, u"完成 結算表格儲存"_qs));
+  EXPECT_EQ(w.已收表(4).text(), u"100"_qs) << "the other program's April";
+  EXPECT_EQ(w.未結表(4).caption(), u"300"_qs);
+  EXPECT_EQ(w.已收選(6).value(), 1) << "June as the user left it";
+  EXPECT_EQ(w.已收表(6).text(), u"600"_qs);
+  EXPECT_TRUE(w.儲存結帳.enabled());
+  起 = env.boxes.size();
+  shoptest::click(w.儲存結帳);
+  QString 存後 = 他寫;
+  存後.replace(結算行(u"2024年"_qs, 6, u"0"_qs, u"0"_qs), 結算行(u"2024年"_qs, 6, u"1"_qs, u"600"_qs));
+  shoptest::檔案應為(結算, 存後);
+  EXPECT_TRUE(有訊息(起, u"完成 結算表格儲存"_qs));
+}
+
 // ---- The customer list's saves --------------------------------------------------------------
 
 // A customer line: its name, first phone, and its fields 7 to 11 as written.

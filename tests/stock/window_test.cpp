@@ -676,6 +676,68 @@ TEST_F(庫存變更測試, ModifyActsOnTheLotChosenEvenAfterTheListChanged) {
   EXPECT_FALSE(platform::fileExists(ds::出售設定檔)) << "no goods file is made";
 }
 
+// A modify refused because another program changed the lot meanwhile: the
+// lot is found again by its product and the fields it was chosen with
+// (another program removed a lot before it, so its place moved), the form
+// shows the file with the user's typing kept where the file kept the field,
+// and the other program's quantity where both changed it; pressed again,
+// the change goes on that lot. A lot no longer told apart from another lot
+// of its product closes the form.
+TEST_F(庫存變更測試, ARefusedModifyFindsTheLotAgainOrClosesTheForm) {
+  const QString 洋芋片 = 批行(u"472"_qs, u"零食"_qs, u"洋芋片"_qs, QString(), u"8"_qs, u"2024年3月1日"_qs, u"6個月"_qs);
+  const QString 紅茶5 = 批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"5"_qs),
+                紅茶9 = 批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"9"_qs);
+  const auto 綠茶 = [](const QString& 量, const QString& 備) {
+    QString s = 批行(u"471"_qs, u"飲料"_qs, u"綠茶"_qs, u"中"_qs, 量);
+    return s.replace(u"\"備\",42"_qs, u"\""_qs + 備 + u"\",42"_qs);
+  };
+  寫檔(ds::庫存商品檔, 四批);
+  庫存管理& w = 修改模式(2);  // 綠茶
+  const QString 他寫 = 紅茶5 + 綠茶(u"4"_qs, u"備"_qs) + 紅茶9;
+  寫檔(ds::庫存商品檔, 他寫);
+  w.庫存數量.Text = u"7"_qs;
+  w.備註.Text = u"新"_qs;
+  shoptest::click(w.商品修改);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(u"其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 他寫);
+  EXPECT_EQ(w.選定批, 1) << "綠茶 where the file holds it now";
+  EXPECT_EQ(w.商品名稱.text(), u"綠茶"_qs);
+  EXPECT_EQ(w.庫存數量.text(), u"4"_qs) << "the other program's quantity, over the user's";
+  EXPECT_EQ(w.備註.text(), u"新"_qs) << "the user's typing the file left alone";
+  EXPECT_TRUE(w.商品修改.visible());
+  env.advance(200);
+  env.boxes.clear();
+  shoptest::click(w.商品修改);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, u"完成資料修改"_qs);
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 紅茶5 + 綠茶(u"4"_qs, u"新"_qs) + 紅茶9);
+
+  // The second lot of 紅茶 changed by another program: the two lots of the
+  // product are no longer told apart.
+  寫檔(ds::庫存商品檔, 四批);
+  ds::讀取庫存資料();
+  EXPECT_TRUE(w.功能選項(0).value());
+  env.advance(200);
+  ASSERT_EQ(w.顯示筆數, 4);
+  w.查詢清單.ListIndex = w.顯示筆數 - 3;
+  ASSERT_EQ(w.選定批, 3);
+  w.功能選項(2).Value = true;
+  env.advance(100);
+  const QString 他寫2 = 紅茶5 + 洋芋片 + 批行(u"471"_qs, u"飲料"_qs, u"綠茶"_qs, u"中"_qs, u"2"_qs) +
+                        批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"6"_qs);
+  寫檔(ds::庫存商品檔, 他寫2);
+  env.boxes.clear();
+  w.庫存數量.Text = u"7"_qs;
+  shoptest::click(w.商品修改);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(u"其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 他寫2);
+  EXPECT_EQ(w.選定批, -1);
+  EXPECT_FALSE(w.商品修改.visible()) << "nothing left to change";
+  EXPECT_TRUE(w.功能選項(0).value());
+}
+
 struct 失敗例 {
   bool 出售唯讀, 庫存唯讀;
 };
