@@ -404,6 +404,9 @@ bool 讀取出售設定() {
     return true;
   }
   platform::FileRead r = 讀檔(出售設定檔, detail::出售位元組());
+  // A write of the table the state already knows is the base now: a read
+  // that fails below leaves that base to the next save.
+  detail::解決待寫(detail::出售基準, 出售設定狀態.上次讀取);
   // A file that could not be read leaves the table as it was (told once).
   if (!detail::記下讀取(r, 出售設定檔, 出售設定狀態) || r.absent()) return false;
   QByteArray bytes = std::move(r.bytes);
@@ -501,11 +504,13 @@ bool 讀取庫存資料() {
     return true;
   }
   platform::FileRead r = 讀檔(庫存商品檔, 庫存快取.位元組());
+  detail::解決待寫(detail::庫存基準, 庫存資料狀態.上次讀取);
   // Could not be read: the table stays as the last read left it (told once).
-  if (!detail::記下讀取(r, 庫存商品檔, 庫存資料狀態)) return false;
+  // Not there (removed while the program runs): the table is kept, as the
+  // goods table is, and the next write makes the file from it.
+  if (!detail::記下讀取(r, 庫存商品檔, 庫存資料狀態) || r.absent()) return false;
   舊版庫存旗標 = false;
   庫存商品筆數 = 0;
-  if (r.absent()) return false;
   QByteArray bytes = std::move(r.bytes);
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   庫存旁記 查;

@@ -178,6 +178,11 @@ void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快�
 // The table's content was made for a write (the kept bytes 快取 may have
 // changed with it): known as the file once it is stored.
 void 基準待寫(表基準& b, const QByteArray& 內容, const QByteArray& 快取, const platform::ReadStatus& 上次讀取);
+// A content made for a write settled by the table's state 上次讀取: the
+// base once it was written, dropped once it was not. (A read settles it
+// before it records its outcome: a failed read would leave nothing to tell
+// whether the write was stored.)
+void 解決待寫(表基準& b, const platform::ReadStatus& 上次讀取);
 // The kept bytes are about to be dropped: the base keeps its own share.
 void 基準自留(表基準& b, const QByteArray& 快取);
 // The goods and stock files' records as a load keeps them (`尾段`: what

@@ -128,6 +128,13 @@ bool 儲存選項設定(const QString& 名稱, const QString& 值) {
       return false;
     }
     畫面.push_back({名稱, 值});
+    if (!基準.讀取.read()) {
+      // The file was never read whole: the window showed this pair from
+      // its design, not from the file. The value is the user's; a pair of
+      // that name the file holds keeps its place and takes that value.
+      基準.記錄.push_back({名稱, QString()});
+      基準.佔位鍵.insert(名稱);
+    }
   }
 
   // A file with lines that are not pairs is written clean, a copy of it

@@ -247,6 +247,13 @@ bool 準備列印排列(int 排列編號, const std::vector<列印列>* 記錄, 
   std::vector<列印單位> 畫面 = 基準.記錄;
   if (!畫面.empty() && 畫面.back().整組) 畫面.pop_back();
   if (記錄 && !記錄->empty()) 畫面.push_back({*記錄, true});
+  if (記錄 && !基準.讀取.read() && (基準.記錄.empty() || !基準.記錄.back().整組)) {
+    // The file was never read whole: the arrangement the designer showed
+    // came from its design, not from the file. What is saved is the user's;
+    // the file's arrangement of that number, when it holds one, takes it.
+    基準.記錄.push_back({{}, true});
+    基準.佔位鍵.insert(列印規則().鍵(基準.記錄.back()));
+  }
 
   QByteArray 尾段 = 列印記錄狀態.尾段;
   int 尾段筆數 = 0;

@@ -469,16 +469,9 @@ template <class R>
       if (const auto 新增 = detail::只加在後(況.未動 ? 基準.記錄 : 況.現.記錄, 況.合併, 方式.規則)) 附加 = 方式.附加成(*新增);
     platform::Result r;
     if (附加) {
-      // An append has no stamp of its own to go over: the file is looked at
-      // once more right before it, and worked out again when it moved on.
-      platform::FileStamp 現在;
-      const bool 有 = platform::fileStamp(方式.檔名, &現在);
-      if (有 ? !(現在 == 所據) : 所據.size >= 0) {
-        if (次 < 3) continue;
-        告知變更衝突(方式.檔名);
-        return 存檔結果::衝突;
-      }
-      r = platform::appendRecords(方式.檔名, *附加);
+      // Appended only to the file the change was worked out over, in one
+      // step with the look at it (worked out again when it moved on).
+      r = platform::appendRecords(方式.檔名, *附加, 所據);
     } else {
       r = platform::replaceFile(方式.檔名, 方式.寫成(況.合併), 方式.暫存名, &所據);
     }

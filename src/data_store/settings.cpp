@@ -99,14 +99,34 @@ std::array<QString, 設定項數> 設定值們(const std::vector<設定記錄>& 
   return b;
 }
 
+// The entries held here (本地) put on the file's (現值) by the save's merge,
+// 讀值 being the file as it was read (讀過: read this run at all): an entry
+// changed here stays, one the file changed too is the file's (no entry of
+// memory is kept unlike the file), and the transaction number is the later
+// of the two (the rule's 取大).
+std::array<QString, 設定項數> 併入檔案(const std::array<QString, 設定項數>& 讀值, std::array<QString, 設定項數> 本地,
+                                   const std::array<QString, 設定項數>& 現值, bool 讀過) {
+  const 記錄規則<設定記錄> 規則 = 設定規則();
+  const std::vector<設定記錄> 基 = 設定記錄們(讀值), 現 = 設定記錄們(現值);
+  // Each round gives one more entry in conflict to the file.
+  for (size_t 次 = 0; 次 <= 設定項數; ++次) {
+    合併結果<設定記錄> m = 三方合併(基, 設定記錄們(本地), 現, 規則, !讀過);
+    if (!m.衝突) return 設定值們(m.記錄);
+    const int k = m.衝突鍵.toInt();
+    if (k < 0 || k >= 設定項數 || 本地[static_cast<size_t>(k)] == 現值[static_cast<size_t>(k)]) break;
+    本地[static_cast<size_t>(k)] = 現值[static_cast<size_t>(k)];
+  }
+  return 現值;
+}
+
 // After a save refused because the file changed what was changed here: the
-// entries are the file's, but the transaction number stays the larger, so
+// entries are the file's, but the transaction number stays the later, so
 // that no number is handed out twice.
 void 取用新讀(const 所讀<設定記錄>& 新讀) {
   const std::array<QString, 設定項數> 值 = 設定值們(新讀.記錄);
-  const QString 序號 = detail::取大值(設定值[設定項::上次交易序號], 值[設定項::上次交易序號], 交易序號在前);
-  設定值 = 值;
-  設定值[設定項::上次交易序號] = 序號;
+  std::array<QString, 設定項數> 本地 = g_讀取值;
+  本地[設定項::上次交易序號] = 設定值[設定項::上次交易序號];
+  設定值 = 併入檔案(g_讀取值, 本地, 值, g_有讀取值);
   g_讀取值 = 值;
   g_有讀取值 = true;
   設定資料狀態.上次讀取 = 新讀.讀取;
@@ -188,26 +208,20 @@ bool 讀取設定資料() {
 
 bool 設定資料同步() {
   const std::array<QString, 設定項數> 本地 = 設定值, 上次讀到 = g_讀取值;
-  // Entries never read from the file (nor written to it) are all this
-  // run's own: none is taken from the file over them.
   const bool 讀過 = g_有讀取值;
-  const bool 讀到 = 讀取設定資料() && 讀過;
+  const bool 讀到 = 讀取設定資料();
   if (設定資料狀態.上次讀取.unreadable()) {
     設定值 = 本地;
     return false;
   }
-  // Entries changed here since the last read stay as they are; the others
-  // are the file's (a file not there, or never read, keeps them all). An
-  // entry the file changed too is the file's, but of two transaction
-  // numbers the later one stands: no number is handed out twice.
-  for (size_t k = 0; k < 設定項數; ++k) {
-    if (!讀到) {
-      設定值[k] = 本地[k];
-    } else if (本地[k] != 上次讀到[k]) {
-      if (k == 設定項::上次交易序號) 設定值[k] = detail::取大值(本地[k], 設定值[k], 交易序號在前);
-      else if (設定值[k] == 上次讀到[k]) 設定值[k] = 本地[k];
-    }
+  // Not there: every entry is what the program holds.
+  if (!讀到) {
+    設定值 = 本地;
+    return true;
   }
+  // Entries changed here since the last read stay over the file's (see
+  // 併入檔案); the others are the file's.
+  設定值 = 併入檔案(上次讀到, 本地, 設定值, 讀過);
   return true;
 }
 
@@ -251,11 +265,17 @@ void 忘記設定讀取值() {
 void 設定已儲存(const 設定準備& 準備) { 設定值 = 準備.值; }
 
 存檔結果 存入設定資料() {
-  設定準備 p = 準備設定資料();
-  if (p.結果 != 存檔結果::已儲存) return p.結果;
-  if (!寫入檔案(p.改寫)) return 存檔結果::失敗;
-  設定值 = p.值;
-  return 存檔結果::已儲存;
+  // Stored over the file as it is at the write: a file another program
+  // changed (or removed) between the merge and the write is merged again.
+  所讀<設定記錄> 基準 = 設定基準();
+  const 存檔結果 r = 儲存變更(設定存法(), 基準, 設定記錄們(設定值));
+  if (r == 存檔結果::衝突) 取用新讀(基準);
+  if (r != 存檔結果::已儲存) return r;
+  // The entries are the file written.
+  設定值 = 設定值們(基準.記錄);
+  g_寫入值 = 設定值;
+  detail::記下寫入(設定資料檔);
+  return r;
 }
 
 bool 儲存設定資料() { return 存入設定資料() == 存檔結果::已儲存; }

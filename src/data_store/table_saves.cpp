@@ -23,11 +23,15 @@ bool 同一塊(const QByteArray& a, const QByteArray& b) {
   return !a.isEmpty() && a.constData() == b.constData() && a.size() == b.size();
 }
 
+}  // namespace
+
 // A content made for a write became the file when the table's state moved
 // on to another file since (the write brought it to the file written); a
-// load would have made the base afresh.
+// load would have made the base afresh. A read that failed tells nothing
+// of the write: the pending content waits (the reads settle it before they
+// record a failure, see 讀取出售設定).
 void 解決待寫(表基準& b, const platform::ReadStatus& 上次讀取) {
-  if (!b.有待寫) return;
+  if (!b.有待寫 || 上次讀取.unreadable()) return;
   const bool 已寫 = 上次讀取.read() &&
                     !(b.待寫前.outcome == 上次讀取.outcome && b.待寫前.stamp == 上次讀取.stamp);
   if (已寫) {
@@ -37,8 +41,6 @@ void 解決待寫(表基準& b, const platform::ReadStatus& 上次讀取) {
   b.有待寫 = false;
   b.待寫位元組 = QByteArray();
 }
-
-}  // namespace
 
 void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快取) {
   b = 表基準{};

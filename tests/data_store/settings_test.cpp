@@ -1,5 +1,7 @@
 // Settings entries, the option store and saved print arrangements.
 #include "data_store/settings.h"
+
+#include <QFile>
 #include "data_store/options.h"
 #include "data_store/print_store.h"
 #include "fixture.h"
@@ -107,6 +109,43 @@ TEST_F(設定資料測試, ReadingAgainKeepsTheLaterNumberAndTheFilesOwnChanges)
   QStringList g = f;
   g[5] = u"mine"_qs;
   檔案應為(設定資料檔, 記錄(g));
+}
+
+// Another program changes another entry, or removes the file, while a
+// save writes (between its merge and its rename): the save is merged again
+// over the file as it is then and stored, never refused for an entry it did
+// not change; the entries held are then the file's.
+TEST_F(設定資料測試, AChangeBetweenTheMergeAndTheWriteIsMergedAgain) {
+  for (const bool 刪除 : {false, true}) {
+    SCOPED_TRACE(刪除 ? "the file removed" : "another entry changed");
+    寫入(設定資料檔, 記錄(設定欄位()));
+    ASSERT_TRUE(讀取設定資料());
+    QStringList 別的 = 設定欄位();
+    別的[7] = u"x7x"_qs;
+    int 次 = 0;
+    const QString 檔 = platform::path(設定資料檔);
+    platform::setWriteFaultHook([&](const QString& p) {
+      // The first write of the new content: the other program goes first.
+      if (!p.startsWith(檔) || 次++ != 0) return 0;
+      if (刪除) {
+        QFile::remove(檔);
+      } else {
+        QFile f(檔);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+          f.write(platform::cp950::encode(記錄(別的) + u"\r\n"_qs));  // (another size)
+      }
+      return 0;
+    });
+    訊息記錄.clear();
+    EXPECT_TRUE(變更設定項(3, u"3"_qs));
+    platform::setWriteFaultHook(nullptr);
+    EXPECT_GE(次, 2) << "written again";
+    EXPECT_TRUE(訊息記錄.empty());
+    QStringList f = 刪除 ? 設定欄位() : 別的;
+    f[3] = u"3"_qs;
+    檔案應為(設定資料檔, 記錄(f));
+    for (int k = 0; k < 設定項數; ++k) EXPECT_EQ(設定值[static_cast<size_t>(k)], f[k]) << k;
+  }
 }
 
 TEST_F(設定資料測試, FirstSaveWithoutAFileCreatesIt) {

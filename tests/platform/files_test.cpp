@@ -481,6 +481,85 @@ TEST_F(FileTransactionTest, AnAppendDoneAgainIsNotDoubledAndLaterLinesStay) {
   EXPECT_EQ(readAll(u"\\data\\m.bat"_qs), QByteArray("M1\r\nM2\r\nM3\r\n"));
 }
 
+// Another program writes the file an action appends to between the moment
+// the append is planned and the one it is made (after the commit point):
+// what it wrote stays, and the action's records go after it, on a line of
+// their own; a stop right after the commit point, or in the middle of the
+// append, is completed by the recovery without losing or doubling a line.
+TEST_F(FileTransactionTest, AnAppendGoesAfterWhatAnotherProgramWroteMeanwhile) {
+  const QString m = u"\\data\\m.bat"_qs;
+  struct Case {
+    const char* name;
+    std::function<void()> other;  // what another program does at the commit point
+    QByteArray want;
+  };
+  const Case cases[] = {
+      {"a record appended", [&] { ASSERT_TRUE(appendRecords(m, "X9\r\n")); }, "M1\r\nX9\r\nM2\r\n"},
+      {"a line without its line end", [&] { ASSERT_TRUE(appendFile(m, "X9")); }, "M1\r\nX9\r\nM2\r\n"},
+      {"a line made one byte longer", [&] { ASSERT_TRUE(replaceFile(m, "M10\r\n")); }, "M10\r\nM2\r\n"},
+      {"the file written anew, shorter", [&] { ASSERT_TRUE(replaceFile(m, "")); }, "M2\r\n"},
+      {"nothing", [] {}, "M1\r\nM2\r\n"},
+  };
+  enum class Stop { None, AtCommitPoint, MidAppend };
+  for (const Case& c : cases)
+    for (Stop stop : {Stop::None, Stop::AtCommitPoint, Stop::MidAppend}) {
+      // (A file written anew shorter, then a stop in the middle of the
+      // append, leaves the part nowhere the recovery can tell apart.)
+      if (stop == Stop::MidAppend && std::string(c.name) == "the file written anew, shorter") continue;
+      SCOPED_TRACE(std::string(c.name) + " / stop " + std::to_string(int(stop)));
+      ASSERT_TRUE(replaceFile(m, "M1\r\n"));
+      FileTransaction t(record);
+      t.appendRecords(m, "M2\r\nM3\r\n");
+      setStepHook([&](const char* s) {
+        if (std::string(s) != "committed") return;
+        c.other();
+        if (stop == Stop::AtCommitPoint) throw 1;
+        if (stop == Stop::MidAppend) {
+          // The first line and a byte of the second reached the file, then
+          // the process ended.
+          ASSERT_TRUE(appendFile(m, readAll(m).endsWith('\n') ? "M2\r\nM" : "\r\nM2\r\nM"));
+          throw 1;
+        }
+      });
+      bool stopped = false;
+      try {
+        t.commit();
+      } catch (int) {
+        stopped = true;
+      }
+      setStepHook(nullptr);
+      EXPECT_EQ(stopped, stop != Stop::None);
+      EXPECT_EQ(recover().what, stop == Stop::None ? Recovery::Nothing : Recovery::Completed);
+      EXPECT_EQ(readAll(m), c.want + "M3\r\n");
+      EXPECT_EQ(recover().what, Recovery::Nothing);
+      EXPECT_EQ(readAll(m), c.want + "M3\r\n");
+    }
+}
+
+// An append that names the file it was worked out for is made only to that
+// file, in one step with the look at it.
+TEST_F(FilesTest, AnAppendForAFileAsReadGoesOnlyOnThatFile) {
+  const QString s = u"s.bat"_qs;
+  ASSERT_TRUE(replaceFile(s, "\"a\",1\r\n"));
+  FileStamp read;
+  ASSERT_TRUE(fileStamp(s, &read));
+  ASSERT_TRUE(appendRecords(s, "\"b\",2\r\n", read));
+  EXPECT_EQ(readAll(s), QByteArray("\"a\",1\r\n\"b\",2\r\n"));
+  // The stamp is now the appended file's: the old one is refused.
+  Result r = appendRecords(s, "\"c\",3\r\n", read);
+  EXPECT_EQ(r.refusal, Result::Refusal::Changed);
+  EXPECT_EQ(readAll(s), QByteArray("\"a\",1\r\n\"b\",2\r\n"));
+  // Gone since: refused, and not made again.
+  ASSERT_TRUE(fileStamp(s, &read));
+  ASSERT_TRUE(deleteFile(s));
+  EXPECT_EQ(appendRecords(s, "\"c\",3\r\n", read).refusal, Result::Refusal::Changed);
+  EXPECT_FALSE(fileExists(s));
+  // None was there when read: made, unless another program made it since.
+  EXPECT_TRUE(appendRecords(s, "\"c\",3\r\n", FileStamp::absent()));
+  EXPECT_EQ(appendRecords(s, "\"d\",4\r\n", FileStamp::absent()).refusal, Result::Refusal::Changed);
+  EXPECT_EQ(readAll(s), QByteArray("\"c\",3\r\n"));
+}
+
 // A program folder given relative to the working folder (as tools and tests
 // give it): a committed action is completed by the next start's recovery,
 // and the paths the program gives name the same files when given again.

@@ -837,18 +837,23 @@ qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
 // while its buffer still holds bytes the disk did not take, so a disk that
 // fills up would leave half a record behind.) With `records`, the bytes are
 // whole records and go where appendPlace says.
-Result appendBytes(const QString& p, const QByteArray& data, bool records) {
+// With `readAs`, the file is appended to only while it is that file: the
+// look and the write are one step (see appendRecords).
+Result appendBytes(const QString& p, const QByteArray& data, bool records, const FileStamp* readAs = nullptr) {
   ignoreFileSizeSignal();
   const QString full = path(p);
   if (Result again = readAgainIfFailed(p); !again) return again;
   int openError = 0;
   mode_t mode = 0;
-  const int fd = openRegular(full, O_RDWR | O_CREAT, openError, mode);
+  // A file that was there is not made again when it is gone.
+  const bool mayMake = !readAs || readAs->size < 0;
+  const int fd = openRegular(full, mayMake ? O_RDWR | O_CREAT : O_RDWR, openError, mode);
   if (fd < 0 && mode != 0) {
     // A folder, a pipe or a device at the file's name: never written.
     rememberUnreadable(p, notRegularReason(mode));
     return refusedUnreadable(p);
   }
+  if (fd < 0 && !mayMake && notThere(openError)) return refusedChanged(p);
   if (fd < 0) return failure(QStringLiteral("無法開啟檔案 "), full, openError);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -859,6 +864,15 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records) {
   if (!(st.st_mode & S_IWUSR)) {
     ::close(fd);
     return failure(QStringLiteral("無法寫入 "), full, EACCES);
+  }
+  // Not the file the records were worked out for (another program wrote
+  // it, or made it where there was none): nothing is written.
+  auto moved = [&](const struct stat& now) {
+    return readAs->size < 0 ? now.st_size != 0 : !(stampOf(now) == *readAs);
+  };
+  if (readAs && moved(st)) {
+    ::close(fd);
+    return refusedChanged(p);
   }
   const off_t before = st.st_size;
   off_t at = before;
@@ -872,11 +886,28 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records) {
       out = &bytes;
     }
   }
+  if (readAs) {
+    // Looked at once more right before the write; at the file's end the
+    // write then goes where the end is at that moment (O_APPEND), so that
+    // bytes another program appended in between are never written over.
+    struct stat again {};
+    if (::fstat(fd, &again) != 0 || again.st_size != before) {
+      ::close(fd);
+      return refusedChanged(p);
+    }
+    if (at == before) {
+      const int flags = ::fcntl(fd, F_GETFL);
+      if (flags != -1 && ::fcntl(fd, F_SETFL, flags | O_APPEND) == 0) at = -1;
+    }
+  }
+  // (At the end, written through O_APPEND: at -1.)
+  const bool atEnd = at < 0;
+  if (atEnd) at = before;
   // The end-of-file tail the records replace, to put back on a failure.
   QByteArray tail(qsizetype(before - at), Qt::Uninitialized);
   int err = 0;
   if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), at) != tail.size()) err = errno ? errno : EIO;
-  if (!err) err = writeAll(fd, out->constData(), out->size(), full, at);
+  if (!err) err = writeAll(fd, out->constData(), out->size(), full, atEnd ? -1 : at);
   if (!err && at + out->size() < before && ::ftruncate(fd, at + out->size()) != 0) err = errno;
   if (!err) err = syncFd(fd);
   if (err) {
@@ -899,6 +930,10 @@ Result appendFile(const QString& p, const QByteArray& bytes) { return appendByte
 
 // One open file for the whole step: this runs after every sale.
 Result appendRecords(const QString& p, const QByteArray& records) { return appendBytes(p, records, true); }
+
+Result appendRecords(const QString& p, const QByteArray& records, const FileStamp& readAs) {
+  return appendBytes(p, records, true, &readAs);
+}
 
 void setSyncEnabled(bool on) { g_sync = on; }
 void setStepHook(std::function<void(const char*)> hook) { g_stepHook = std::move(hook); }
@@ -992,6 +1027,59 @@ bool decodeRecord(const QByteArray& in, std::vector<Planned>& plan) {
 
 QString folderOf(const QString& full) { return QFileInfo(full).absolutePath(); }
 
+// An action's records into their file after its commit point. They were
+// planned at `e.at` (e.bytes: with a line end first when the file's last
+// line lacked one then); the file is looked at now, as a replace looks at
+// its file: bytes another program put after that place since are kept and
+// the records go after them (with a line end first when the file does not
+// end in one). Done again after a stop (the recovery), it finds the records
+// where they went, whole, and leaves them; a part of them a stop cut short
+// at the file's end is written over. `done`: they were there already.
+int putAppend(int fd, const Planned& e, qint64 size, const QString& full, bool* done) {
+  *done = false;
+  const QByteArray& bytes = e.bytes;
+  if (size >= e.at + bytes.size()) {
+    QByteArray there(bytes.size(), Qt::Uninitialized);
+    if (::pread(fd, there.data(), size_t(there.size()), e.at) == there.size() && there == bytes) {
+      *done = true;
+      return 0;
+    }
+  }
+  // The records without the line end planned before them (records never
+  // start with a line end of their own).
+  const QByteArray core = bytes.startsWith("\r\n") ? bytes.mid(2) : bytes;
+  // What follows the planned place now; the whole file when it is shorter
+  // than that (another program wrote it anew since).
+  const qint64 from = size >= e.at ? e.at : 0;
+  QByteArray tail(qsizetype(size - from), Qt::Uninitialized);
+  if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), from) != tail.size()) return errno ? errno : EIO;
+  if (!core.isEmpty() && tail.contains(core)) {
+    *done = true;
+    return 0;
+  }
+  // A part of the records cut short ends the file: it starts a line (or
+  // stands at the planned place), and the records go there again.
+  qint64 cut = size;
+  for (qsizetype q = 0; q < tail.size(); ++q) {
+    if (q > 0 && tail[q - 1] != '\n') continue;
+    const QByteArray& own = from + q == e.at ? bytes : core;
+    const qsizetype n = tail.size() - q;
+    if (n < own.size() && std::memcmp(tail.constData() + q, own.constData(), size_t(n)) == 0) {
+      cut = from + q;
+      break;
+    }
+  }
+  bool lineEnd = false;
+  const qint64 at = appendPlace(fd, cut, &lineEnd);
+  const QByteArray out = lineEnd ? QByteArray("\r\n") + core : core;
+  int err = 0;
+  if (size > at && ::ftruncate(fd, at) != 0) err = errno;
+  if (!err) err = writeAll(fd, out.constData(), out.size(), full, at);
+  if (!err) err = syncFd(fd);
+  if (err && ::ftruncate(fd, at) == 0) syncFd(fd);
+  return err;
+}
+
 // Puts a committed action in place; every step may be done again (the
 // recovery after a kill in the middle of it does them again). 0 or the
 // error number; `failed` names the file.
@@ -1034,22 +1122,8 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
       return err;
     }
     const qint64 size = st.st_size;
-    const qint64 end = e.at + e.bytes.size();
     bool done = false;
-    if (size >= end) {
-      // Appended before (and perhaps more since): leave it.
-      QByteArray there(e.bytes.size(), Qt::Uninitialized);
-      done = ::pread(fd, there.data(), size_t(there.size()), e.at) == there.size() && there == e.bytes;
-    }
-    int err = 0;
-    if (!done) {
-      const qint64 at = std::min(e.at, size);
-      if (size > at && ::ftruncate(fd, at) != 0) err = errno;
-      if (!err && ::lseek(fd, at, SEEK_SET) < 0) err = errno;
-      if (!err) err = writeAll(fd, e.bytes.constData(), e.bytes.size(), full);
-      if (!err) err = syncFd(fd);
-      if (err && ::ftruncate(fd, at) == 0) syncFd(fd);
-    }
+    const int err = putAppend(fd, e, size, full, &done);
     ::close(fd);
     if (err) return err;
     if (size == 0 && !done) syncFolderOf(folderOf(full));

@@ -196,6 +196,11 @@ Result appendFile(const QString& programPath, const QByteArray& bytes);
 // Appends whole records (CR LF ended) the same way; a file whose last line
 // lacks its line end gets one first, so the new records never run into it.
 Result appendRecords(const QString& programPath, const QByteArray& records);
+// The same only while the file is still the one `readAs` names (its stamp;
+// FileStamp::absent(): none there, or an empty one): the look and the
+// append are one step, so bytes another program appended since the file
+// was read are never cut or written into. Else refused as Changed.
+Result appendRecords(const QString& programPath, const QByteArray& records, const FileStamp& readAs);
 
 // fsync timing may be switched off for benchmarks.
 void setSyncEnabled(bool on);
