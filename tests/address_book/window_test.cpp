@@ -249,6 +249,18 @@ TEST_F(通訊簿視窗, ExportPutsATabAfterEveryCell) {
   EXPECT_EQ(Clipboard.GetText(), u"\r\n\r\n\r\n\r\n"_qs);
 }
 
+// A remark of two lines goes to the spreadsheet as one cell: in double
+// quotes, so that a paste keeps it in its row.
+TEST_F(通訊簿視窗, ExportQuotesARemarkOfTwoLines) {
+  shoptest::寫入(ds::通訊簿檔, 記錄行(u"客戶"_qs, u"陳小春"_qs, {}, {}, {}, u"第一行\r\n第二行"_qs));
+  ds::設定值[ds::設定項::通訊簿顯示選項] = u"31001000001"_qs;
+  E_1& w = 開啟();
+  w.轉至Excel_MouseUp();
+  EXPECT_EQ(Clipboard.GetText(), u"類別\t姓名\t備註\t\r\n客戶\t陳小春\t\"第一行\r\n第二行\"\t\r\n"_qs);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].title, u"載入完成 提示"_qs);
+}
+
 TEST_F(通訊簿視窗, PrintsTheListThroughTheListPrintingPage) {
   三筆();
   E_1& w = 開啟();

@@ -729,7 +729,8 @@ TEST_F(維修測試, TheDamageMessageSaysWhetherEveryRecordWasRead) {
       {"receipt, a quote inside a field", ds::簽收單格式檔,
        u"\"本\"店\",\"電話1\",\"手機2\",\"傳真3\",\"地址\",\"一、\",\"\",\"\",\"\"\r\n"_qs + 格式, true,
        u"簽收單格式檔案第 1 行損壞，已讀取全部 2 筆資料：\\維修資料\\標籤.zip"_qs},
-      {"receipt, reading stopped", ds::簽收單格式檔, 格式 + u"\"短\"\r\n"_qs + 格式, true,
+      {"receipt, reading stopped", ds::簽收單格式檔,
+       格式 + u"\"多\""_qs + QString(u",\"\""_qs).repeated(9) + u"\r\n"_qs + 格式, true,  // ten fields
        u"簽收單格式檔案第 2 行損壞，只讀取到損壞之前的資料：\\維修資料\\標籤.zip"_qs},
   };
   for (const 例& c : 例們) {
