@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "data_store/data_store.h"
 #include "data_store/options.h"
@@ -74,6 +75,14 @@ class 共用檔存檔測試 : public shoptest::視窗測試基底 {
     shoptest::show(w);
     env.advance(等候);
     return w;
+  }
+  // As a program starting anew, without any shared file.
+  void 重新開始() {
+    platform::unloadAll();
+    shoptest::settle();
+    ds::重設共用資料();
+    for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::選項檔, ds::列印記錄檔, ds::設定資料檔})
+      platform::deleteFile(f);
   }
   bool 有訊息(const char* 片段) const {
     for (const shoptest::ShownBox& b : env.boxes)
@@ -263,15 +272,31 @@ std::vector<存檔例> 存檔例表() {
   return v;
 }
 
+// One piece of the first good sold at the till (25), stored as the sale's
+// Enter stores it.
+sales_screen::已存交易 賣出一件() {
+  sales_screen::出售列 r;
+  const ds::出售商品& g = std::as_const(ds::出售商品表)[0];
+  r.商品序號 = 0;
+  r.條碼編號 = g.條碼編號;
+  r.物品類別 = g.物品類別;
+  r.商品名稱 = g.商品名稱;
+  r.規格名稱 = g.規格名稱;
+  r.出售日期 = "2024年5月15日";
+  r.出售成本 = platform::Currency::fromText(g.出售成本);
+  r.成交價 = platform::Currency::fromDouble(25);
+  r.購買量 = 1;
+  sales_screen::交易輸入 in;
+  in.列.push_back(r);
+  in.累積金額 = r.成交價;
+  return sales_screen::儲存交易(in);
+}
+
 TEST_F(共用檔存檔測試, 每個視窗的存檔放在檔案現在的內容上) {
   for (const 存檔例& c : 存檔例表()) {
     for (情況 k : {情況::讀不到後修好, 情況::他程式改別筆, 情況::他程式改同欄, 情況::檔案刪除}) {
       SCOPED_TRACE(std::string(c.名稱) + ": " + 名(k));
-      platform::unloadAll();
-      shoptest::settle();
-      ds::重設共用資料();
-      for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::選項檔, ds::列印記錄檔, ds::設定資料檔})
-        platform::deleteFile(f);
+      重新開始();
       shoptest::寫入(c.檔, c.原);
       c.讀入(*this);
       if (HasFatalFailure()) return;
@@ -320,6 +345,78 @@ TEST_F(共用檔存檔測試, 每個視窗的存檔放在檔案現在的內容�
   }
 }
 
+// A sale stores the goods and stock files; the reload after it cannot read
+// one of them, and the disk is mended. The window's next change is stored
+// over the file the sale wrote at the first press: nothing but the user
+// changed it since.
+TEST_F(共用檔存檔測試, 銷售後重讀失敗修好後的修改照常儲存) {
+  const std::vector<存檔例> 例 = 存檔例表();
+  for (size_t k : {size_t(0), size_t(1)}) {
+    const 存檔例& c = 例[k];
+    SCOPED_TRACE(c.名稱);
+    重新開始();
+    platform::deleteFile("\\出售資料\\2024年5月出售記錄.bat");
+    shoptest::寫入(ds::出售設定檔, 貨1 + 貨2 + 貨3);
+    shoptest::寫入(ds::庫存商品檔, 批0 + 批1);
+    shoptest::寫入(ds::設定資料檔, shoptest::設定行(設定({{6, "E3"}})));
+    ASSERT_TRUE(ds::讀取設定資料());
+    ASSERT_TRUE(ds::讀取出售設定());
+    c.讀入(*this);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(賣出一件().結果, sales_screen::儲存結果::完成);
+    {
+      shoptest::讀取故障 故障({c.檔}, {EIO, -1, -1, false});
+      c.重讀();
+      故障.停止();
+    }
+    env.boxes.clear();
+    const QByteArray 售後 = platform::readAll(c.檔);
+    c.操作(*this);
+    for (const shoptest::ShownBox& b : env.boxes)
+      EXPECT_TRUE(b.text.contains(QString::fromUtf8(c.完成訊息))) << b.text.toStdString();
+    // The sale's file with the user's change, nothing else.
+    QString 應為 = platform::cp950::decode(售後);
+    if (k == 0) 應為.replace(貨2, 貨2存);
+    else 應為.replace(庫存行("飲料", "綠茶", "大", "10", "4"), 庫存行("飲料", "綠茶", "大", "10", "8"));
+    EXPECT_NE(應為, platform::cp950::decode(售後));
+    shoptest::檔案應為(c.檔, 應為);
+  }
+}
+
+// The options or the print arrangements could not be read at the start
+// (the window shows its design in their place); the disk is mended and
+// another program writes the file. The user's change is stored over the
+// file at the first press: the pair or arrangement the file holds takes
+// it, every other of the file's stays.
+TEST_F(共用檔存檔測試, 開始時讀不到的檔案修好後存檔照常儲存) {
+  for (const 存檔例& c : 存檔例表()) {
+    if (c.檔 != ds::選項檔 && c.檔 != ds::列印記錄檔) continue;
+    SCOPED_TRACE(c.名稱);
+    重新開始();
+    shoptest::寫入(c.檔, c.原);
+    {
+      shoptest::讀取故障 故障({c.檔}, {EIO, -1, -1, false});
+      if (c.檔 == ds::選項檔) {
+        ds::讀取選項設定();
+        ds::依選項設定旗標();
+      } else {
+        EXPECT_FALSE(ds::讀取列印記錄());
+        ds::列印記憶 = {"0", "2", "0", "0", "0", "0"};
+      }
+      故障.停止();
+    }
+    出售設定& w = 開啟<出售設定>();
+    shoptest::click(w.出貨設定);
+    if (c.檔 == ds::列印記錄檔) shoptest::click(w.設定出貨單);
+    他程式寫(c.檔, c.別筆);
+    env.boxes.clear();
+    c.操作(*this);
+    shoptest::檔案應為(c.檔, c.別筆存後);
+    for (const shoptest::ShownBox& b : env.boxes)
+      EXPECT_TRUE(b.text.contains(QString::fromUtf8(c.完成訊息))) << b.text.toStdString();
+  }
+}
+
 // The transaction number is the later one of the file's and the one held
 // here (a sale that could not be stored keeps its number, so that no number
 // is handed out twice), whichever of them a save finds.
@@ -351,39 +448,62 @@ TEST_F(共用檔存檔測試, 交易序號取較後者) {
   EXPECT_TRUE(ds::交易序號在前("A9", "A10"));
 }
 
-// The settings file removed while the program runs is no damage: the next
-// sale stores, with the next number, and writes the settings file from the
-// entries the program holds.
-TEST_F(共用檔存檔測試, 設定檔被刪除後下一筆交易照常儲存並寫回設定檔) {
-  shoptest::寫入(ds::出售設定檔, 商品行("A1", "飲料", "綠茶", "大", "25", "5"));
-  shoptest::寫入(ds::庫存商品檔, 庫存行("飲料", "綠茶", "大", "10", "5"));
-  shoptest::寫入(ds::設定資料檔, shoptest::設定行(設定({{6, "E3"}})));
-  ASSERT_TRUE(ds::讀取設定資料());
-  ASSERT_TRUE(ds::讀取出售設定());
-  ASSERT_TRUE(ds::讀取庫存資料());
-  ASSERT_TRUE(platform::deleteFile(ds::設定資料檔));
-
-  sales_screen::出售列 r;
-  const ds::出售商品& g = std::as_const(ds::出售商品表)[0];
-  r.商品序號 = 0;
-  r.條碼編號 = g.條碼編號;
-  r.物品類別 = g.物品類別;
-  r.商品名稱 = g.商品名稱;
-  r.規格名稱 = g.規格名稱;
-  r.出售日期 = "2024年5月15日";
-  r.出售成本 = platform::Currency::fromText(g.出售成本);
-  r.成交價 = platform::Currency::fromDouble(25);
-  r.購買量 = 1;
-  sales_screen::交易輸入 in;
-  in.列.push_back(r);
-  in.累積金額 = r.成交價;
-  const sales_screen::已存交易 t = sales_screen::儲存交易(in);
-  EXPECT_EQ(t.結果, sales_screen::儲存結果::完成);
-  EXPECT_EQ(t.交易序號, "E4");
-  EXPECT_EQ(env.endCalls, 0) << "no repair ends the program";
-  shoptest::檔案應為(ds::設定資料檔, shoptest::設定行(設定({{6, "E4"}})));
-  shoptest::檔案應為(ds::庫存商品檔, 庫存行("飲料", "綠茶", "大", "10", "4"));
-  EXPECT_TRUE(platform::fileExists("\\出售資料\\2024年5月出售記錄.bat"));
+// A shared file removed while the program runs is no damage: the next sale
+// stores, with the next number, and writes the file again from what the
+// program holds (its table kept by the reads meanwhile), the sale on it;
+// nothing of the other files is lost. With the sold-out option on, a good
+// whose stock file was removed is not taken for sold out: it stays in the
+// goods file. Each file is compared with the same sale over files that
+// were all there.
+TEST_F(共用檔存檔測試, 共用檔被刪除後下一筆交易從程式所持寫回) {
+  const QString 月檔 = "\\出售資料\\2024年5月出售記錄.bat";
+  const QString 共用檔[] = {ds::出售設定檔, ds::庫存商品檔, ds::設定資料檔, ds::選項檔, ds::列印記錄檔};
+  for (const char* 售完 : {"0", "1"}) {
+    // (A file name of none: nothing removed, the sale every case is held to.)
+    std::map<QString, QByteArray> 應為;
+    for (const QString& 刪 : {QString(), ds::出售設定檔, ds::庫存商品檔, ds::設定資料檔}) {
+      SCOPED_TRACE(std::string("sold-out option ") + 售完 + ", removed: " + 刪.toStdString());
+      重新開始();
+      platform::deleteFile(月檔);
+      shoptest::寫入(ds::出售設定檔, 商品行("A1", "飲料", "綠茶", "大", "25", "5") + 貨2 + 貨3);
+      shoptest::寫入(ds::庫存商品檔, 三種庫存);
+      shoptest::寫入(ds::設定資料檔, shoptest::設定行(設定({{6, "E3"}})));
+      shoptest::寫入(ds::選項檔, "\"售完設定\",\"" + QString::fromUtf8(售完) + "\"\r\n" + 選勾選);
+      shoptest::寫入(ds::列印記錄檔, 排2 + 排9);
+      ds::讀取選項設定();
+      ds::依選項設定旗標();
+      ASSERT_TRUE(ds::讀取設定資料());
+      ASSERT_TRUE(ds::讀取出售設定());
+      ASSERT_TRUE(ds::讀取庫存資料());
+      ASSERT_TRUE(ds::讀取列印記錄());
+      if (!刪.isEmpty()) {
+        ASSERT_TRUE(platform::deleteFile(刪));
+        // A reload meanwhile finds it not there: the table stays.
+        ds::讀取出售設定();
+        ds::讀取庫存資料();
+        ds::設定資料同步();
+        EXPECT_EQ(ds::出售商品筆數, 3);
+        EXPECT_EQ(ds::庫存商品筆數, 3);
+      }
+      const sales_screen::已存交易 t = 賣出一件();
+      EXPECT_EQ(t.結果, sales_screen::儲存結果::完成);
+      EXPECT_EQ(t.交易序號, "E4");
+      EXPECT_EQ(env.endCalls, 0) << "no repair ends the program";
+      EXPECT_TRUE(platform::fileExists(月檔));
+      // The reload after the sale, as the main window makes it.
+      ds::讀取出售設定();
+      ds::讀取庫存資料();
+      EXPECT_EQ(ds::出售商品筆數, 3);
+      EXPECT_EQ(ds::庫存商品筆數, 3);
+      for (const QString& f : 共用檔) {
+        SCOPED_TRACE(f.toStdString());
+        ASSERT_TRUE(platform::fileExists(f));
+        if (刪.isEmpty()) 應為[f] = platform::readAll(f);
+        else EXPECT_EQ(platform::cp950::decode(platform::readAll(f)).toStdString(),
+                       platform::cp950::decode(應為[f]).toStdString());
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -302,6 +302,34 @@ TEST_F(會員存檔測試, EverySaveGoesOnTheFileAsItReadsNow) {
   }
 }
 
+// Another program adds an offer row while the member window is open, before
+// or after the redemption panel opened: the redemption stores over the file
+// as it is then, the row kept.
+TEST_F(會員存檔測試, ARedemptionKeepsAnOfferRowAnotherProgramAdded) {
+  const QString 填 = 優惠行(u"0"_qs, u"優惠方式"_qs, {}, u"0"_qs, u"100"_qs);
+  const QString 糖 = 優惠行(u"7"_qs, u"兌換商品"_qs, u"糖"_qs, u"9"_qs, u"100"_qs);
+  auto 加了糖 = [&](const QString& 毛巾) {
+    return 優惠行(u"3"_qs, u"兌換商品"_qs, u"毛巾"_qs, 毛巾, u"100"_qs) +
+           優惠行(u"4"_qs, u"兌換商品"_qs, u"杯子"_qs, u"5"_qs, u"100"_qs) + 糖 + 填.repeated(14);
+  };
+  for (const bool 開窗後 : {false, true}) {
+    SCOPED_TRACE(開窗後 ? "after the panel opened" : "before the panel opened");
+    env.boxes.clear();
+    準備檔案();
+    會員視窗& w = 開啟();
+    選(w.現有客戶清單, 1);
+    if (!開窗後) 寫入(ds::積分優惠檔, 加了糖(u"2"_qs));
+    runHandler(&w, [&] { w.現有客戶清單_DblClick(); });
+    if (開窗後) 寫入(ds::積分優惠檔, 加了糖(u"2"_qs));
+    ASSERT_TRUE(w.確定兌換(0).visible());
+    shoptest::click(w.確定兌換(0));
+    EXPECT_FALSE(說錯誤(0));
+    檔案應為(ds::積分優惠檔, 加了糖(u"1"_qs));
+    unloadAll();
+    shoptest::settle();
+  }
+}
+
 // After a save refused for a conflict the window shows the file as it is:
 // the member being changed is found again by its day and name (another
 // program's member before it moved its place), the entry panel stays open
