@@ -208,6 +208,8 @@ void 月結視窗::建立客戶窗() {
     t.Alignment = e.對齊;
     t.BorderStyle = 0;
     t.TabIndex = i + 1;
+    // The phone and fax numbers are typed without the input method.
+    if (&t == &電話一 || &t == &電話二 || &t == &傳真) t.IMEMode = 3;
     Label& l = 標籤.add(i);
     l.Move(e.左 - 1440, e.上 + 45, 1380, 300);
     l.Caption = QString::fromUtf8(e.標題);

@@ -74,6 +74,7 @@ void 庫存管理::建立查詢() {
     t.Text = QStringLiteral("0");
     t.Alignment = 2;
     t.Font = 字型規格(12, true);
+    t.IMEMode = 3;
   }
   const int 本年 = today().year;
   for (ControlArray<ComboBox>* a : {&查詢期, &查保期}) {
@@ -119,6 +120,7 @@ void 庫存管理::建立查詢() {
     t.Alignment = 2;
   }
   查詢資料(0).MaxLength = 50;
+  查詢資料(0).IMEMode = 3;  // the barcode search
   返回二.Move(5760, 0, 1095, 300);
   返回二.Caption = QStringLiteral("重新排列");
   返回二.Visible = false;

@@ -141,6 +141,7 @@ void 庫存管理::建立盤點頁() {
   列印份數.Move(5280, 420, 750, 405);
   列印份數.Font = 設定字型(14.25);
   列印份數.Text = QStringLiteral("1");
+  列印份數.IMEMode = 3;
   for (int i = 0; i <= 1; ++i) {
     CommandButton& b = 份數按鈕.add(i);
     b.Move(6060, 420 + 210 * i, 255, 195);

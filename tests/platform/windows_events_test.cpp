@@ -1391,7 +1391,7 @@ TEST_F(Events, InputMethodOffAndMousePointer) {
 // takes composition. A box whose input method is off says no, also after
 // the editor switched its input method on again (read-only or password
 // echo changed); the other boxes answer as the editor does (yes while
-// editable).
+// enabled and editable).
 bool takesComposition(TextBox& box) {
   QInputMethodQueryEvent query(Qt::ImEnabled);
   QCoreApplication::sendEvent(box.widget(), &query);

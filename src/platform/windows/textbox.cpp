@@ -186,7 +186,7 @@ class TextExtras : public QObject {
         return true;
       case QEvent::InputMethodQuery: {
         // The editor answers the input method's question whether it takes
-        // composition by itself (yes while editable), whatever the widget's
+        // composition by itself (yes while enabled), whatever the widget's
         // attribute says: a box whose input method is off answers no here,
         // so a scanner's digits and Enter reach the box as plain keys.
         auto* box = dynamic_cast<TextBox*>(c_);
