@@ -363,21 +363,7 @@ TEST_F(共用檔存檔測試, 設定檔被刪除後下一筆交易照常儲存�
   ASSERT_TRUE(ds::讀取庫存資料());
   ASSERT_TRUE(platform::deleteFile(ds::設定資料檔));
 
-  sales_screen::出售列 r;
-  const ds::出售商品& g = std::as_const(ds::出售商品表)[0];
-  r.商品序號 = 0;
-  r.條碼編號 = g.條碼編號;
-  r.物品類別 = g.物品類別;
-  r.商品名稱 = g.商品名稱;
-  r.規格名稱 = g.規格名稱;
-  r.出售日期 = "2024年5月15日";
-  r.出售成本 = platform::Currency::fromText(g.出售成本);
-  r.成交價 = platform::Currency::fromDouble(25);
-  r.購買量 = 1;
-  sales_screen::交易輸入 in;
-  in.列.push_back(r);
-  in.累積金額 = r.成交價;
-  const sales_screen::已存交易 t = sales_screen::儲存交易(in);
+  const sales_screen::已存交易 t = goods_test::賣一件(0, 25);
   EXPECT_EQ(t.結果, sales_screen::儲存結果::完成);
   EXPECT_EQ(t.交易序號, "E4");
   EXPECT_EQ(env.endCalls, 0) << "no repair ends the program";
