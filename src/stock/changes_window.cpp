@@ -95,9 +95,15 @@ void 庫存管理::商品修改_Click() {
   if (!修改批(序號, 所打, &結果)) {
     // Reported; the tables go back to what the files hold.
     if (fileExists(ds::出售設定檔)) ds::讀取出售設定();
-    讀取檔案.Enabled = true;
     商品修改.Visible = true;
-    if (結果 == ds::存檔結果::衝突) 修改被拒(表單欄(所打));
+    if (結果 == ds::存檔結果::衝突) {
+      // Listed from the file now (a listing ends the choice), then the lot
+      // found again in it.
+      讀取檔案_Timer();
+      修改被拒(表單欄(所打));
+      return;
+    }
+    讀取檔案.Enabled = true;
     return;
   }
   MsgBox(QStringLiteral("完成資料修改"), vbInformation, QStringLiteral("完成修改提示"));

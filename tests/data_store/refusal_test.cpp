@@ -57,7 +57,9 @@ TEST(拒絕後, TheChoiceIsFoundByItsKeyOrDropped) {
     SCOPED_TRACE(c.所選.鍵.toStdString() + c.所選.值.toStdString());
     const 拒絕後選擇 s = 拒絕後重選(現, c.所選, 欄(c.所選), 鍵, 欄);
     EXPECT_EQ(s.位, c.位);
-    if (s.位 >= 0) EXPECT_EQ(s.表單.欄, 欄(現[static_cast<size_t>(s.位)]));
+    if (s.位 >= 0) {
+      EXPECT_EQ(s.表單.欄, 欄(現[static_cast<size_t>(s.位)]));
+    }
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "data_store/settings.h"
 #include "goods_catalogue/logic.h"
-#include "sales_screen/finished_sale.h"
 #include "app/windows.h"
 #include "support/read_faults.h"
 
@@ -467,21 +466,7 @@ TEST_F(清單測試, TheListShowsAZeroAsNothingAndTheTableKeepsIt) {
   {
     寫(ds::設定資料檔, 設定檔({{6, "E3"}}));
     ASSERT_TRUE(ds::讀取設定資料());
-    sales_screen::出售列 r;
-    const ds::出售商品& a2 = std::as_const(ds::出售商品表)[1];
-    r.商品序號 = 1;
-    r.條碼編號 = a2.條碼編號;
-    r.物品類別 = a2.物品類別;
-    r.商品名稱 = a2.商品名稱;
-    r.規格名稱 = a2.規格名稱;
-    r.出售日期 = "2024年5月15日";
-    r.出售成本 = platform::Currency::fromText(a2.出售成本);
-    r.成交價 = platform::Currency::fromDouble(40);
-    r.購買量 = 1;
-    sales_screen::交易輸入 in;
-    in.列.push_back(r);
-    in.累積金額 = r.成交價;
-    ASSERT_EQ(sales_screen::儲存交易(in).結果, sales_screen::儲存結果::完成);
+    ASSERT_EQ(賣一件(1, 40).結果, sales_screen::儲存結果::完成);
   }
   const QString A2售 = 商品行("A2", "零食", "餅乾", "小", "40", "10");
   EXPECT_EQ(讀(ds::出售設定檔), A1 + A2售) << "A1's 0s stay";

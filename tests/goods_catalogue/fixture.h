@@ -11,6 +11,7 @@
 #include "goods_catalogue/catalogue_window.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
+#include "sales_screen/finished_sale.h"
 #include "support/harness.h"
 #include "support/window_fixture.h"
 
@@ -39,6 +40,25 @@ inline QString 庫存行(const QString& 類別, const QString& 名稱, const QSt
                       const QString& 量 = "5", const QString& 條碼 = "S1") {
   return QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\",\"2024年5月1日\",\"%5\",\"%6\",\"1\",\"\",\"\",\"0\",\"\",\"\",\"\",\"\",42\r\n")
       .arg(條碼, 類別, 名稱, 規格, 價, 量);
+}
+
+// A sale at the till of one piece of goods slot 槽 at 價, dated 日期.
+inline sales_screen::已存交易 賣一件(int 槽, double 價, const QString& 日期 = QStringLiteral("2024年5月15日")) {
+  sales_screen::出售列 r;
+  const ds::出售商品& g = std::as_const(ds::出售商品表)[槽];
+  r.商品序號 = 槽;
+  r.條碼編號 = g.條碼編號;
+  r.物品類別 = g.物品類別;
+  r.商品名稱 = g.商品名稱;
+  r.規格名稱 = g.規格名稱;
+  r.出售日期 = 日期;
+  r.出售成本 = platform::Currency::fromText(g.出售成本);
+  r.成交價 = platform::Currency::fromDouble(價);
+  r.購買量 = 1;
+  sales_screen::交易輸入 in;
+  in.列.push_back(r);
+  in.累積金額 = r.成交價;
+  return sales_screen::儲存交易(in);
 }
 
 class 視窗測試 : public shoptest::單窗測試基底<出售設定> {

@@ -707,6 +707,10 @@ TEST_F(庫存變更測試, ARefusedModifyFindsTheLotAgainOrClosesTheForm) {
   EXPECT_EQ(w.備註.text(), u"新"_qs) << "the user's typing the file left alone";
   EXPECT_TRUE(w.商品修改.visible());
   env.advance(200);
+  EXPECT_TRUE(w.功能選項(2).value()) << "the form stays open over the lot";
+  EXPECT_TRUE(w.商品修改.visible());
+  EXPECT_EQ(w.選定批, 1);
+  EXPECT_EQ(env.boxes.size(), 1u) << "nothing more told";
   env.boxes.clear();
   shoptest::click(w.商品修改);
   ASSERT_EQ(env.boxes.size(), 1u);
