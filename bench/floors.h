@@ -7,7 +7,11 @@
 
 #include <QFile>
 #include <QString>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
 #include <initializer_list>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -75,6 +79,55 @@ class 原檔 {
  private:
   std::vector<std::pair<QString, QByteArray>> 內容_;
 };
+
+// Another program's write of the file (a spreadsheet's, a backup tool's):
+// one record changed in place, the same size, and the file's modification
+// time put back as it was, so that only its change time and its content
+// tell the write. The first `甲` from line `行` (0: the first) on becomes
+// `乙`, or, when there is none, the first `乙` becomes `甲` again (calls
+// one after another change the record back and forth). Both the same
+// number of bytes in code page 950.
+inline void 他程式改一筆(const QString& 檔, const QString& 甲, const QString& 乙, int 行 = 0) {
+  const QString full = platform::path(檔);
+  const QByteArray bytes = platform::readAll(檔);
+  const QByteArray a = platform::cp950::encode(甲), b = platform::cp950::encode(乙);
+  qsizetype 起 = 0;
+  for (int n = 0; n < 行 && 起 >= 0; ++n) {
+    起 = bytes.indexOf('\n', 起);
+    if (起 >= 0) ++起;
+  }
+  if (起 < 0 || a.size() != b.size()) qFatal("no line %d in %s, or texts of two sizes", 行, qPrintable(full));
+  qsizetype at = bytes.indexOf(a, 起);
+  QByteArray put = b;
+  if (at < 0) {
+    at = bytes.indexOf(b, 起);
+    put = a;
+  }
+  if (at < 0) qFatal("%s holds neither text", qPrintable(full));
+  struct stat before {};
+  const QByteArray name = QFile::encodeName(full);
+  QFile f(full);
+  if (::stat(name.constData(), &before) != 0 || !f.open(QIODevice::ReadWrite) || !f.seek(at) ||
+      f.write(put) != put.size())
+    qFatal("cannot write %s", qPrintable(full));
+  f.close();
+  const struct timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+  if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0) qFatal("cannot set the time of %s", qPrintable(full));
+}
+
+// `讀` run while every read of the file fails (a disk's read error), then
+// the file readable again: the program's next save goes over a read that
+// failed once and was mended.
+inline void 讀取失敗一次(const QString& 檔, const std::function<void()>& 讀) {
+  const QString full = platform::path(檔);
+  platform::setReadFaultHook([full](const QString& p) {
+    platform::ReadFault f;
+    if (p == full) f.openError = EIO;
+    return f;
+  });
+  讀();
+  platform::setReadFaultHook(nullptr);
+}
 
 // Benchmarks registered by name, timed in milliseconds.
 using 測量 = void (*)(benchmark::State&);

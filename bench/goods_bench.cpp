@@ -115,6 +115,41 @@ void 排列儲存(benchmark::State& state) {
   }
 }
 
+// ---- A good's change saved -------------------------------------------------------------------------
+
+// The good in the middle of the table changed (its remark, back and forth)
+// and saved as the window's 修改 saves it (儲存出售設定): over the file the
+// table was read from, over a file another program changed since (another
+// good's remark, the same size, its modification time put back: the file
+// read again and the change put on it), or after a load that could not
+// read the file (the table kept), the file readable again (the same).
+enum class 檔況 { 未動, 他程式改過, 讀取失敗後 };
+
+void 修改商品(benchmark::State& state, 檔況 況) {
+  const int s = 出售商品筆數 / 2;
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (況 == 檔況::他程式改過)
+      bench::他程式改一筆(出售設定檔, QStringLiteral("冷藏保存，避免日曬"), QStringLiteral("冷藏保存，避免日照"), s + 7);
+    if (況 == 檔況::讀取失敗後) bench::讀取失敗一次(出售設定檔, [] { 讀取出售設定(); });
+    出售商品表[s].備註 = ++i % 2 ? QStringLiteral("冷藏保存") : QStringLiteral("常溫保存");
+    state.ResumeTiming();
+    if (!儲存出售設定()) {
+      state.SkipWithError("not stored");
+      break;
+    }
+  }
+}
+void 修改商品_未動(benchmark::State& state) { 修改商品(state, 檔況::未動); }
+void 修改商品_他程式改過(benchmark::State& state) { 修改商品(state, 檔況::他程式改過); }
+void 修改商品_讀取失敗後(benchmark::State& state) { 修改商品(state, 檔況::讀取失敗後); }
+
+// The floor of a save: the goods file read, decoded, encoded and written.
+void 底線_存商品檔(benchmark::State& state) {
+  for (auto _ : state) bench::讀寫(出售設定檔);
+}
+
 void 年度圖表(benchmark::State& state) {
   for (auto _ : state) {
     auto y = goods_catalogue::讀取年度銷售(bench::年份);
@@ -140,6 +175,10 @@ BENCHMARK(底線_讀取商品)->Unit(benchmark::kMillisecond);
 BENCHMARK(排列儲存)->Unit(benchmark::kMillisecond);
 BENCHMARK(年度圖表)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取一年)->Unit(benchmark::kMillisecond);
+BENCHMARK(修改商品_未動)->Unit(benchmark::kMillisecond);
+BENCHMARK(修改商品_他程式改過)->Unit(benchmark::kMillisecond);
+BENCHMARK(修改商品_讀取失敗後)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_存商品檔)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv);
@@ -165,6 +204,9 @@ int main(int argc, char** argv) {
       {"history drop-down, two levels", "歷史清單", "底線_讀取商品"},
       {"category order saved + backup", "排列儲存", "底線_讀取商品"},
       {"yearly chart (12 x 20,000)", "年度圖表", "底線_讀取一年"},
+      {"a good's change saved", "修改商品_未動", "底線_存商品檔"},
+      {"  over a file another program changed", "修改商品_他程式改過", "底線_存商品檔"},
+      {"  after a failed read, mended", "修改商品_讀取失敗後", "底線_存商品檔"},
   });
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
+#include "platform/core/services.h"
 #include "report.h"
 #include "shop_files.h"
 #include "start_up.h"
@@ -79,6 +80,72 @@ void 底線_一年(benchmark::State& state) {
     for (int m = 1; m <= 12; ++m) 讀取解碼(ds::出售記錄檔名(bench::年份, m));
 }
 
+// ---- A member's change saved ----------------------------------------------------------------------
+
+// The member of the middle of the file, chosen and changed in the entry
+// panel (his phone, back and forth, the same length) and saved as the user
+// does it (客戶修改): over the file as the window read it, over a file
+// another program changed since (another member's phone, the same size,
+// its modification time put back: the file read again and the change put
+// on it), or after the window's reload could not read the file, the file
+// readable again (the same).
+enum class 檔況 { 未動, 他程式改過, 讀取失敗後 };
+constexpr int 中間會員 = ds::會員容量 / 2;
+
+void 修改會員(benchmark::State& state, 檔況 況) {
+  會員視窗& w = 開著的視窗();
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (況 == 檔況::他程式改過) bench::他程式改一筆(ds::會員客戶檔, QStringLiteral("0912000100"), QStringLiteral("0919000100"));
+    if (況 == 檔況::讀取失敗後) bench::讀取失敗一次(ds::會員客戶檔, [&w] { w.讀取會員資料_Timer(); });
+    w.選定會員 = 中間會員;
+    w.填入會員(中間會員);
+    w.電話.Text = ++i % 2 ? QStringLiteral("0933333333") : QStringLiteral("0944444444");
+    state.ResumeTiming();
+    if (!w.客戶修改_Click()) {
+      state.SkipWithError("not stored");
+      break;
+    }
+  }
+}
+void 修改會員_未動(benchmark::State& state) { 修改會員(state, 檔況::未動); }
+void 修改會員_他程式改過(benchmark::State& state) { 修改會員(state, 檔況::他程式改過); }
+void 修改會員_讀取失敗後(benchmark::State& state) { 修改會員(state, 檔況::讀取失敗後); }
+
+// The member of the middle deleted as the user does it (the question
+// answered Yes), over the file as the window read it; the file and the
+// window's read put back before each (untimed).
+void 刪除會員(benchmark::State& state) {
+  會員視窗& w = 開著的視窗();
+  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
+    return (flags & 7) == platform::vbYesNo ? platform::vbYes : platform::vbOK;
+  });
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::replaceFile(ds::會員客戶檔, 滿檔);
+    w.讀取會員資料_Timer();
+    w.選定會員 = 中間會員;
+    const int 原筆數 = w.會員筆數();
+    state.ResumeTiming();
+    w.刪除_Click();
+    if (w.會員筆數() >= 原筆數) {
+      state.SkipWithError("not deleted");
+      break;
+    }
+  }
+  platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
+    return (flags & 7) == platform::vbYesNo ? platform::vbNo : platform::vbOK;
+  });
+  platform::replaceFile(ds::會員客戶檔, 滿檔);
+  w.讀取會員資料_Timer();
+}
+
+// The floor of a save: the member file read, decoded, encoded and written.
+void 底線_存會員檔(benchmark::State& state) {
+  for (auto _ : state) bench::讀寫(ds::會員客戶檔);
+}
+
 // The store's reader of the member file alone (what the window's open
 // spends reading).
 void 讀會員檔(benchmark::State& state) {
@@ -96,6 +163,11 @@ BENCHMARK(搜尋一鍵)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_搜尋)->Unit(benchmark::kMillisecond);
 BENCHMARK(會員消費)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_一年)->Unit(benchmark::kMillisecond);
+BENCHMARK(修改會員_未動)->Unit(benchmark::kMillisecond);
+BENCHMARK(修改會員_他程式改過)->Unit(benchmark::kMillisecond);
+BENCHMARK(修改會員_讀取失敗後)->Unit(benchmark::kMillisecond);
+BENCHMARK(刪除會員)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_存會員檔)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -126,6 +198,10 @@ int main(int argc, char** argv) {
       {"  the member file's reader", "讀會員檔", "底線_會員檔"},
       {"a search keystroke", "搜尋一鍵", "底線_搜尋"},
       {"a member's purchases", "會員消費", "底線_一年"},
+      {"a member's change saved", "修改會員_未動", "底線_存會員檔"},
+      {"  over a file another program changed", "修改會員_他程式改過", "底線_存會員檔"},
+      {"  after a failed read, mended", "修改會員_讀取失敗後", "底線_存會員檔"},
+      {"a member deleted", "刪除會員", "底線_存會員檔"},
   });
   return 0;
 }

@@ -156,6 +156,7 @@ void 底線_結款(benchmark::State& state) {
 // with it, both as one action).
 void 修改(benchmark::State& state) {
   const bool 改批 = state.range(0) == 1;
+  const bool 他程式改過 = state.range(0) == 2;
   進貨商窗& w = 視窗();
   w.查詢月份_Click(1);  // the month table shows the month, as the refresh finds it
   platform::setMessageBoxHandler([改批](const QString&, int flags, const QString&) {
@@ -164,6 +165,7 @@ void 修改(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     platform::replaceFile(ds::進貨記錄檔名(年, 1), 原月檔);
+    if (他程式改過) w.查詢月份_Click(1);  // the list as the file reads now
     const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(年, 1);
     const ds::進貨記錄& r = 檔.記錄[5000];
     if (改批) {
@@ -179,6 +181,11 @@ void 修改(benchmark::State& state) {
     w.修改外觀鈕.灰化(false);  // as the click on the line leaves it
     w.修改鈕_MouseUp();
     w.改數量.Text = QStringLiteral("99");
+    // Another program's change of line 7,000 (paid cash, not monthly; the
+    // same size, the file's modification time put back) while the edit
+    // window is open: the confirm reads the file again and puts the change
+    // on it.
+    if (他程式改過) bench::他程式改一筆(ds::進貨記錄檔名(年, 1), QStringLiteral("月結"), QStringLiteral("現金"), 7000);
     state.ResumeTiming();
     w.修改確定_MouseUp();
   }
@@ -195,7 +202,7 @@ void 修改(benchmark::State& state) {
 // All the edit reads and writes: the month file checked and written (with
 // the lot, the stock file too) and the refreshes' reading after it.
 void 底線_修改(benchmark::State& state) {
-  const bool 改批 = state.range(0) == 1;
+  const bool 改批 = state.range(0) == 1;  // 2: the same as 0
   for (auto _ : state) 變更底線(改批);
 }
 
@@ -359,8 +366,8 @@ int main(int argc, char** argv) {
            {"底線_結款", 底線_結款}, {"供貨清單", 供貨清單}, {"庫存廠商", 庫存廠商}, {"廠商選單", 廠商選單}, {"廠商選單_改過", 廠商選單_改過}, {"廠商選單_空", 廠商選單_空},
            {"底線_庫存", 底線_庫存}, {"底線_通訊簿", 底線_通訊簿}, {"加入列", 加入列}, {"儲存", 儲存},
            {"底線_儲存", 底線_儲存}});
-  benchmark::RegisterBenchmark("修改", 修改)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("底線_修改", 底線_修改)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("修改", 修改)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("底線_修改", 底線_修改)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
   const auto s = bench::執行(argc, argv);
   bench::印出比較(s, {{"window opened at capacity", "開啟視窗", "底線_開啟資料", "開啟空視窗"},
                       {"year table (10,000 lines)", "年表", "底線_年表"},
@@ -368,6 +375,7 @@ int main(int argc, char** argv) {
                       {"payment recorded", "結款", "底線_結款"},
                       {"edit in the large month", "修改/0", "底線_修改/0"},
                       {"edit with the lot", "修改/1", "底線_修改/1"},
+                      {"edit over a file another program changed", "修改/2", "底線_修改/2"},
                       {"supplier goods (10,000 lots)", "供貨清單", "底線_庫存"},
                       {"stock-supplier panel", "庫存廠商", "底線_庫存"},
                       {"supplier picker (3,000)", "廠商選單", "底線_通訊簿", "廠商選單_空"},

@@ -19,6 +19,7 @@
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/windows/windows.h"
+#include "stock/lots.h"
 #include "stock/stock_window.h"
 
 namespace {
@@ -87,6 +88,45 @@ void 底線_寫入庫存(benchmark::State& state) {
     QFile f(file);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(platform::cp950::encode(text));
+  }
+}
+
+// The lot in the middle of the table changed (its remark, back and forth)
+// and saved as the window's 修改 saves it (修改批: the goods file read for
+// its links, both files built, the stock file written): over the file the
+// table was read from, over a file another program changed since (another
+// lot's supplier, the same size, its modification time put back: the file
+// read again and the change put on it), or after a load that could not
+// read the file (the table kept), the file readable again (the same).
+enum class 檔況 { 未動, 他程式改過, 讀取失敗後 };
+
+void 修改一批(benchmark::State& state, 檔況 況) {
+  const int j = ds::庫存商品筆數 / 2;
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (況 == 檔況::他程式改過)
+      bench::他程式改一筆(ds::庫存商品檔, QStringLiteral("大華食品"), QStringLiteral("大中食品"), j + 7);
+    if (況 == 檔況::讀取失敗後) bench::讀取失敗一次(ds::庫存商品檔, [] { ds::讀取庫存資料(); });
+    ds::庫存批 新值 = std::as_const(ds::庫存商品表)[j];
+    新值.備註 = ++i % 2 ? QStringLiteral("甲") : QStringLiteral("乙");
+    state.ResumeTiming();
+    if (!stock::修改批(j, 新值)) {
+      state.SkipWithError("not stored");
+      break;
+    }
+  }
+}
+void 修改一批_未動(benchmark::State& state) { 修改一批(state, 檔況::未動); }
+void 修改一批_他程式改過(benchmark::State& state) { 修改一批(state, 檔況::他程式改過); }
+void 修改一批_讀取失敗後(benchmark::State& state) { 修改一批(state, 檔況::讀取失敗後); }
+
+// Its floor: the stock file read, decoded, encoded and written, and the
+// goods file read for the links.
+void 底線_存庫存檔(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::讀寫(ds::庫存商品檔);
+    讀取解碼(ds::出售設定檔);
   }
 }
 
@@ -281,6 +321,10 @@ BENCHMARK(快選大類)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(快選視窗)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(價格查詢)->Unit(benchmark::kMillisecond);
 BENCHMARK(價格查詢換列)->Unit(benchmark::kMillisecond);
+BENCHMARK(修改一批_未動)->Unit(benchmark::kMillisecond);
+BENCHMARK(修改一批_他程式改過)->Unit(benchmark::kMillisecond);
+BENCHMARK(修改一批_讀取失敗後)->Unit(benchmark::kMillisecond);
+BENCHMARK(底線_存庫存檔)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   bench::啟動 start(argc, argv, bench::啟動設定().月份(1));
@@ -330,6 +374,9 @@ int main(int argc, char** argv) {
       {"quick lists window, 5,000 lots", "快選視窗/1", "底線_讀取庫存"},
       {"price query with redraw", "價格查詢", "底線_讀取庫存"},
       {"price query, new rows each key", "價格查詢換列", "底線_讀取庫存"},
+      {"a lot's change saved", "修改一批_未動", "底線_存庫存檔"},
+      {"  over a file another program changed", "修改一批_他程式改過", "底線_存庫存檔"},
+      {"  after a failed read, mended", "修改一批_讀取失敗後", "底線_存庫存檔"},
   });
   return 0;
 }

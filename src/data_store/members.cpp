@@ -69,6 +69,17 @@ void 放開會員表(std::vector<會員記錄>& 記錄) {
   記錄.clear();
 }
 
+std::vector<會員記錄> 複製會員表(const std::vector<會員記錄>& 記錄) {
+  platform::TextShares 分享(static_cast<qsizetype>(記錄.size()) * 會員欄數);
+  std::vector<會員記錄> out;
+  out.reserve(記錄.size());
+  for (const 會員記錄& r : 記錄)
+    out.push_back(會員記錄{分享.share(r.會員卡號), 分享.share(r.登記日期), 分享.share(r.消費金額),
+                           分享.share(r.會員姓名), 分享.share(r.電話), 分享.share(r.生日), 分享.share(r.地址),
+                           分享.share(r.已兌點數), 分享.share(r.備用1), 分享.share(r.備用2), 分享.share(r.備註)});
+  return out;
+}
+
 QString 會員檔損壞說明(const 會員檔& 檔) {
   if (檔.讀完) return 讀完損壞說明(QStringLiteral("會員資料檔案"), 檔.損壞行, 檔.記錄.size(), 會員客戶檔);
   return QStringLiteral("會員資料檔案第 %1 行損壞，只讀取前 %2 位會員：").arg(檔.損壞行).arg(檔.記錄.size()) +
@@ -170,6 +181,7 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
     for (const 會員記錄& r : 新增) out += 會員視窗新記錄(r);
     return out;
   };
+  m.放開 = 放開會員表;
   return m;
 }
 

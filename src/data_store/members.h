@@ -57,6 +57,10 @@ inline const QString 會員已滿訊息 =
 // file's decoded text): the shares are counted off together, not one
 // atomic count per field. The table is left empty.
 void 放開會員表(std::vector<會員記錄>& 記錄);
+// A copy of a table of members, for a change to be made on it: the texts
+// of the file's one decoded text are shared with their count taken in one
+// step, not one atomic count per field.
+std::vector<會員記錄> 複製會員表(const std::vector<會員記錄>& 記錄);
 
 // The message telling which line of the member file is damaged and that only
 // what came before it was read, or, when the reading went on to the end

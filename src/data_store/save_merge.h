@@ -315,6 +315,10 @@ struct 存檔方式 {
   // file as it reads now is then appended, and every byte the file holds
   // stays as it is.
   std::function<std::optional<QByteArray>(const std::vector<R>& 新增)> 附加成 = nullptr;
+  // Optional: lets go of a table the save is done with (the read replaced
+  // by the records stored), for records whose texts are let go together
+  // rather than one count each.
+  std::function<void(std::vector<R>&)> 放開 = nullptr;
 };
 
 enum class 存檔結果 {
@@ -387,16 +391,22 @@ struct 現況 {
 // The first half of a save: the file read again when it is not the file
 // 基準 read, and the user's change (基準 -> 畫面) put on it. Nothing when
 // the change can be stored (況 holds it); else the outcome, told (on 衝突
-// 基準 has become the fresh read).
+// 基準 has become the fresh read). `可移`: 畫面 itself, given up by the
+// caller: where the records to store are the screen's as they are, they
+// are moved into 況 rather than copied (a table of tens of thousands).
 template <class R>
 std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面,
-                               const QString& 後續, 現況<R>& 況) {
+                               const QString& 後續, 現況<R>& 況, std::vector<R>* 可移 = nullptr) {
+  auto 取畫面 = [&] {
+    if (可移) 況.合併 = std::move(*可移);
+    else 況.合併 = 畫面;
+  };
   platform::FileStamp 戳記;
   const bool 有 = platform::fileStamp(方式.檔名, &戳記);
   況.未動 = 基準.讀取.read() && 有 && 戳記 == 基準.讀取.stamp && !基準.損壞;
   if (況.未動) {
     況.現.讀取 = 基準.讀取;
-    況.合併 = 畫面;
+    取畫面();
     return std::nullopt;
   }
   況.現 = 方式.讀();
@@ -411,7 +421,7 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
   if (況.現.讀取.absent() && 基準.讀取.read()) {
     // Removed since it was read: made again from what the window holds.
     況.已刪 = true;
-    況.合併 = 畫面;
+    取畫面();
     return std::nullopt;
   }
   合併結果<R> m = 三方合併(合併基準(基準, 畫面, 況.現.記錄, 方式.規則), 畫面, 況.現.記錄, 方式.規則,
@@ -437,8 +447,11 @@ std::optional<std::vector<R>> 只加在後(const std::vector<R>& 現, const std:
 }
 
 // 基準 once its records are stored: the file as it is after the write.
+// `放開`: how the records it held are let go (方式.放開), when not one by one.
 template <class R>
-void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記錄) {
+void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記錄,
+              const std::function<void(std::vector<R>&)>& 放開 = nullptr) {
+  if (放開) 放開(基準.記錄);
   基準.讀取 = platform::ReadStatus{};
   基準.讀取.file = 檔名;
   if (platform::fileStamp(檔名, &基準.讀取.stamp)) 基準.讀取.outcome = platform::ReadOutcome::Read;
@@ -457,12 +470,19 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
 // the file as it now is (its records the merged ones, or the fresh read),
 // for the window to show. Every outcome but 已儲存 is told to the user,
 // starting with 後續 where a read failed.
+namespace detail {
+
+// 儲存變更 below; `可移` as 合併現況 takes it.
 template <class R>
-存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面,
-               const QString& 後續 = 無法讀取後續) {
+存檔結果 儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, const QString& 後續,
+            std::vector<R>* 可移) {
   for (int 次 = 0;; ++次) {
     detail::現況<R> 況;
-    if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 後續, 況)) return *拒絕;
+    if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 後續, 況, 可移)) return *拒絕;
+    // Worked out again: the screen's records go back where they were taken.
+    auto 再來 = [&] {
+      if (可移 && (況.未動 || 況.已刪)) *可移 = std::move(況.合併);
+    };
     const platform::FileStamp 所據 = 況.所據();
     std::optional<QByteArray> 附加;
     if (方式.附加成 && !況.已刪)
@@ -476,12 +496,15 @@ template <class R>
       r = platform::replaceFile(方式.檔名, 方式.寫成(況.合併), 方式.暫存名, &所據);
     }
     if (r) {
-      detail::記下已存(方式.檔名, 基準, std::move(況.合併));
+      detail::記下已存(方式.檔名, 基準, std::move(況.合併), 方式.放開);
       return 存檔結果::已儲存;
     }
     // Written by another program between the read and the write: worked
     // out again over the newer file (its stamp now differs from 基準's).
-    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
+    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) {
+      再來();
+      continue;
+    }
     if (r.refusal == platform::Result::Refusal::Unreadable) {
       報告無法讀取({未讀(r.file.isEmpty() ? 方式.檔名 : r.file, r.reason)}, 後續);
       return 存檔結果::無法讀取;
@@ -493,6 +516,22 @@ template <class R>
     報告寫入失敗(方式.檔名, r);
     return 存檔結果::失敗;
   }
+}
+
+}  // namespace detail
+
+template <class R>
+存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面,
+               const QString& 後續 = 無法讀取後續) {
+  return detail::儲存<R>(方式, 基準, 畫面, 後續, nullptr);
+}
+
+// The same with the screen's table given up (moved in): over a file that
+// is still the one read, it is stored and kept as it is, not copied.
+template <class R>
+存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R>&& 畫面,
+               const QString& 後續 = 無法讀取後續) {
+  return detail::儲存(方式, 基準, 畫面, 後續, &畫面);
 }
 
 // A save that is one file of an action over several files (檔案交易: all
@@ -510,18 +549,25 @@ struct 待存變更 {
 // changed in between is made ready again.
 template <class R>
 存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, 待存變更<R>& 變更,
-               const QString& 後續 = 無法讀取後續) {
+               const QString& 後續 = 無法讀取後續, std::vector<R>* 可移 = nullptr) {
   detail::現況<R> 況;
-  if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 後續, 況)) return *拒絕;
+  if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 後續, 況, 可移)) return *拒絕;
   變更.改寫 = 檔案改寫{方式.檔名, 方式.寫成(況.合併), 方式.暫存名, 況.所據()};
   變更.記錄 = std::move(況.合併);
   return 存檔結果::已儲存;
 }
 
+// The same with the screen's table given up (moved in, see 儲存變更).
+template <class R>
+存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R>&& 畫面, 待存變更<R>& 變更,
+               const QString& 後續 = 無法讀取後續) {
+  return 準備變更(方式, 基準, 畫面, 變更, 後續, &畫面);
+}
+
 // Once the action that held 變更 is stored: 基準 becomes the file written.
 template <class R>
 void 變更已儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, 待存變更<R> 變更) {
-  detail::記下已存(方式.檔名, 基準, std::move(變更.記錄));
+  detail::記下已存(方式.檔名, 基準, std::move(變更.記錄), 方式.放開);
 }
 
 // The same made ready with only the file's new content (改寫: stored only

@@ -205,7 +205,7 @@ void 會員視窗::確定刪除_Click() {
 }
 
 std::vector<ds::會員記錄> 會員視窗::減少消費(int k, const QString& 金額) const {
-  std::vector<ds::會員記錄> 新表 = 會員表;
+  std::vector<ds::會員記錄> 新表 = ds::複製會員表(會員表);
   ds::會員記錄& m = 新表[static_cast<size_t>(k)];
   m.消費金額 = (Currency::fromText(m.消費金額) - Currency::fromText(金額)).text();
   return 新表;
