@@ -70,7 +70,7 @@ void 放開會員表(std::vector<會員記錄>& 記錄) {
 }
 
 std::vector<會員記錄> 複製會員表(const std::vector<會員記錄>& 記錄) {
-  platform::TextShares 分享(static_cast<qsizetype>(記錄.size()) * 會員欄數);
+  platform::TextShares 分享(static_cast<qsizetype>(記錄.size()) * 會員欄數.fields);
   std::vector<會員記錄> out;
   out.reserve(記錄.size());
   for (const 會員記錄& r : 記錄)

@@ -8,6 +8,7 @@
 #include "platform/core/text_hash.h"
 #include "platform/core/values.h"
 #include "stock/lots.h"
+#include "ui_common/aligned_list.h"
 
 namespace stock {
 
@@ -175,28 +176,13 @@ QString 匯出文字(const 顯示列表& 列, const 欄選項& 勾選) {
     }
   表頭 << QStringLiteral("累積金額");
   來源.push_back(欄累積金額);
-  // The kit's spreadsheet text (one TAB between cells, CR LF after every
-  // line), its length counted first and the cells copied in place.
-  qsizetype n = 0;
-  for (const QString& h : std::as_const(表頭)) n += h.size() + 1;
-  for (const 顯示列& r : 列)
-    for (int s : 來源) n += r[static_cast<size_t>(s)].size() + 1;
-  n += static_cast<qsizetype>(列.size() + 1);  // each line's LF after the last cell's CR
-  QString out(n, Qt::Uninitialized);
-  QChar* p = out.data();
-  auto 格 = [&p](const QString& t, bool 末) {
-    p = std::copy(t.cbegin(), t.cend(), p);
-    if (末) {
-      *p++ = u'\r';
-      *p++ = u'\n';
-    } else {
-      *p++ = u'\t';
-    }
-  };
-  for (qsizetype c = 0; c < 表頭.size(); ++c) 格(表頭[c], c + 1 == 表頭.size());
-  for (size_t r = 列.size(); r-- > 0;)
-    for (size_t c = 0; c < 來源.size(); ++c) 格(列[r][static_cast<size_t>(來源[c])], c + 1 == 來源.size());
-  return out;
+  // The kit's spreadsheet text: the lines last first, as the list shows them.
+  const size_t 列數 = 列.size();
+  return ui_common::轉至Excel文字(
+      表頭, static_cast<qsizetype>(列數), [&](qsizetype) { return static_cast<qsizetype>(來源.size()); },
+      [&](qsizetype r, qsizetype c) -> const QString& {
+        return 列[列數 - 1 - static_cast<size_t>(r)][static_cast<size_t>(來源[static_cast<size_t>(c)])];
+      });
 }
 
 }  // namespace stock

@@ -541,6 +541,12 @@ TEST(庫存匯出, TicksInBoxOrderRowsLastFirstAmountLast) {
   勾[11] = 勾[9] = 勾[0] = true;
   EXPECT_EQ(匯出文字(列, 勾), u"條碼號\t保質期限\t過期提醒\t進貨廠商\t累積金額\r\n"
                               u"1_0\t1_9\t1_10\t1_14\t1_12\r\n0_0\t0_9\t0_10\t0_14\t0_12\r\n"_qs);
+  // A remark of two lines or with a quote stays one cell when pasted.
+  欄選項 備{};
+  備[10] = true;
+  列[0][欄備註] = u"兩\r\n行"_qs;
+  列[1][欄備註] = u"說\"明"_qs;
+  EXPECT_EQ(匯出文字(列, 備), u"備註\t累積金額\r\n\"說\"\"明\"\t1_12\r\n\"兩\r\n行\"\t0_12\r\n"_qs);
 }
 
 // ---- Queries -------------------------------------------------------------------------------
