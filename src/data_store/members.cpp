@@ -139,7 +139,7 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
 
 記錄規則<會員記錄> 會員規則() {
   記錄規則<會員記錄> r;
-  r.鍵 = [](const 會員記錄& m) { return m.登記日期 + m.會員姓名; };
+  r.鍵 = [](const 會員記錄& m) { return 接合鍵({m.登記日期, m.會員姓名}, false); };
   r.欄 = [](const 會員記錄& m) {
     // The list keeps a redeemed "0" as nothing (a reader takes both as 0).
     const QString 兌 = QStringView(m.已兌點數) == u"0" ? QString() : m.已兌點數;

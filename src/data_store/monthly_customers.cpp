@@ -219,7 +219,7 @@ std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, 
 存檔方式<結算記錄> 結算存檔(const QString& 客戶名稱, const QString& 年) {
   存檔方式<結算記錄> m;
   m.檔名 = 客戶結算檔(客戶名稱);
-  m.規則.鍵 = [](const 結算記錄& r) { return r.結算年 + u'/' + r.結算月; };
+  m.規則.鍵 = [](const 結算記錄& r) { return 接合鍵({r.結算年, u"/", r.結算月}, false); };
   m.規則.欄 = [](const 結算記錄& r) { return QStringList{r.結算年, r.結算月, r.已收, r.已收金額, r.備用, r.格式碼}; };
   m.規則.組 = [](const QStringList& f) {
     return 結算記錄{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), f.value(5)};

@@ -41,7 +41,7 @@ QString 進貨修改暫存名(int 年, int 月) {
   記錄規則<進貨記錄> r;
   r.移除須仍在 = true;
   r.鍵 = [](const 進貨記錄& x) {
-    return x.進貨廠商 + QChar(0x1f) + x.種類 + QChar(0x1f) + x.名稱 + QChar(0x1f) + x.規格;
+    return 接合鍵({x.進貨廠商, x.種類, x.名稱, x.規格});
   };
   r.欄 = [](const 進貨記錄& x) {
     return QStringList{x.進貨廠商, x.進貨日期, x.種類, x.名稱, x.規格, x.進貨價, x.進貨量, x.金額, x.結算方式};
@@ -166,7 +166,7 @@ namespace {
 
 記錄規則<結款記錄> 結款記錄規則() {
   記錄規則<結款記錄> r;
-  r.鍵 = [](const 結款記錄& x) { return QString::number(platform::Val(x.結款月)) + QChar(0x1f) + x.結款廠商; };
+  r.鍵 = [](const 結款記錄& x) { return 接合鍵({QString::number(platform::Val(x.結款月)), x.結款廠商}); };
   r.欄 = [](const 結款記錄& x) { return QStringList{x.結款月, x.結款廠商, x.結款}; };
   r.組 = [](const QStringList& f) { return 結款記錄{f.value(0), f.value(1), f.value(2)}; };
   return r;

@@ -103,7 +103,7 @@ QByteArray 維修記錄內容(const std::vector<維修記錄>& 記錄, const QBy
   記錄規則<維修記錄> r;
   r.移除須仍在 = true;
   r.鍵 = [](const 維修記錄& o) {
-    return o.送修人 + QChar(0x1f) + o.電話 + QChar(0x1f) + o.送修商品 + QChar(0x1f) + o.登記日期;
+    return 接合鍵({o.送修人, o.電話, o.送修商品, o.登記日期});
   };
   r.欄 = [](const 維修記錄& o) {
     return QStringList{o.維修狀態, o.送修人, o.電話,   o.購買日期, o.送修商品, o.商品金額, o.故障現象,

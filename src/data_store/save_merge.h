@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +54,25 @@ struct 記錄規則 {
   std::function<bool(const QString& a, const QString& b)> 小於 = nullptr;
 };
 
+// A record's key made of several fields, each followed by U+001F but the
+// last (none between when 分隔 is false). The key is a text of its own:
+// fields read from a file are shares of the file's one decoded text, and a
+// key concatenated from them with + would keep a block the size of that
+// whole text for every record.
+inline QString 接合鍵(std::initializer_list<QStringView> 欄, bool 分隔 = true) {
+  qsizetype n = 分隔 && 欄.size() > 0 ? static_cast<qsizetype>(欄.size()) - 1 : 0;
+  for (QStringView v : 欄) n += v.size();
+  QString k;
+  k.reserve(n);
+  bool 首 = true;
+  for (QStringView v : 欄) {
+    if (!首 && 分隔) k.append(QChar(0x1f));
+    k.append(v);
+    首 = false;
+  }
+  return k;
+}
+
 template <class R>
 struct 合併結果 {
   bool 衝突 = false;
@@ -72,7 +92,7 @@ std::vector<QString> 記錄識別(const std::vector<R>& 記錄, const std::funct
   for (const R& r : 記錄) {
     const QString k = 鍵(r);
     const int n = seen[k]++;
-    ids.push_back(n == 0 ? k : k + QChar(0x1f) + QString::number(n));
+    ids.push_back(n == 0 ? k : 接合鍵({k, QString::number(n)}));
   }
   return ids;
 }

@@ -139,7 +139,7 @@ QStringList 庫存欄(const 庫存批& r) {
 // and variant (the lots of one product matched in file order).
 template <class R>
 QString 商品鍵(const R& r) {
-  return r.條碼編號 + QChar(0x1f) + r.物品類別 + QChar(0x1f) + r.商品名稱 + QChar(0x1f) + r.規格名稱;
+  return 接合鍵({r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱});
 }
 
 template <class R>
