@@ -118,7 +118,7 @@ void 排列儲存(benchmark::State& state) {
 // ---- A good's change saved -------------------------------------------------------------------------
 
 // The good in the middle of the table changed (its remark, back and forth)
-// and saved as the window's 修改 saves it (儲存出售設定): over the file the
+// and saved as the window's 修改 saves it (存入共用表): over the file the
 // table was read from, over a file another program changed since (another
 // good's remark, the same size, its modification time put back: the file
 // read again and the change put on it), or after a load that could not
@@ -135,7 +135,7 @@ void 修改商品(benchmark::State& state, 檔況 況) {
     if (況 == 檔況::讀取失敗後) bench::讀取失敗一次(出售設定檔, [] { 讀取出售設定(); });
     出售商品表[s].備註 = ++i % 2 ? QStringLiteral("冷藏保存") : QStringLiteral("常溫保存");
     state.ResumeTiming();
-    if (!儲存出售設定()) {
+    if (存入共用表({.出售槽序 = 出售存檔槽序()}) != 存檔結果::已儲存) {
       state.SkipWithError("not stored");
       break;
     }

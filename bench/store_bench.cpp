@@ -72,8 +72,8 @@ void 儲存商品與庫存(benchmark::State& state) {
   while (預備寫入(500)) {
   }
   for (auto _ : state) {
-    儲存出售設定();
-    儲存庫存資料();
+    存入共用表({.出售槽序 = 出售存檔槽序()});
+    存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)});
   }
   platform::setSyncEnabled(false);
 }
@@ -90,13 +90,13 @@ void 儲存全部改變的商品與庫存(benchmark::State& state) {
     for (int i = 0; i < 出售商品筆數; ++i) 出售商品表[i].備註 = flip ? a : b;
     for (int i = 0; i < 庫存商品筆數; ++i) 庫存商品表[i].備註 = flip ? a : b;
     state.ResumeTiming();
-    儲存出售設定();
-    儲存庫存資料();
+    存入共用表({.出售槽序 = 出售存檔槽序()});
+    存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)});
   }
   讀取出售設定();
   讀取庫存資料();
-  儲存出售設定();
-  儲存庫存資料();
+  存入共用表({.出售槽序 = 出售存檔槽序()});
+  存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)});
 }
 void 底線_寫入商品與庫存(benchmark::State& state) {
   const QString goods = 檔案文字(出售設定檔), stock = 檔案文字(庫存商品檔);
@@ -167,7 +167,7 @@ void 儲存一筆交易(benchmark::State& state) {
   儲存設定資料();
   // Stock enough for every run.
   for (int j = 0; j < 庫存商品筆數; ++j) 庫存商品表[j].庫存數量 = QString::number(1000000);
-  儲存庫存資料();
+  存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)});
   const sales_screen::交易輸入 in = 五列交易();
   platform::setSyncEnabled(true);
   for (auto _ : state)
@@ -183,7 +183,7 @@ void 首次儲存一筆交易(benchmark::State& state) {
   讀取庫存資料();
   儲存設定資料();
   for (int j = 0; j < 庫存商品筆數; ++j) 庫存商品表[j].庫存數量 = QString::number(1000000);
-  儲存庫存資料();
+  存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)});
   const sales_screen::交易輸入 in = 五列交易();
   platform::setSyncEnabled(true);
   for (auto _ : state) {

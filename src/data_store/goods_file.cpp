@@ -102,7 +102,6 @@ void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<
 const QByteArray& 出售位元組() { return 出售快取.位元組(); }
 }  // namespace detail
 
-bool 改寫出售設定(const std::vector<int>& 槽序) { return 存入出售設定(槽序) == 存檔結果::已儲存; }
 
 bool 新增出售商品(const 出售商品& 商品) {
   // The goods file as it is now: read again when another program wrote it
@@ -133,7 +132,7 @@ bool 新增出售商品(const 出售商品& 商品) {
     出售商品表[n].出售成本 = platform::numberText(detail::數值(商品.出售成本));
     出售商品筆數 = n + 1;
     槽序.push_back(n);
-    if (存入出售設定(槽序) == 存檔結果::已儲存) return true;
+    if (存入共用表({.出售槽序 = std::move(槽序)}) == 存檔結果::已儲存) return true;
     if (出售商品筆數 == n + 1) 出售商品筆數 = n;
     return false;
   }
@@ -150,8 +149,6 @@ bool 備份並改寫出售設定(const 檔案改寫& 改寫) {
   交易.改寫(改寫);
   return 交易.提交();
 }
-
-bool 備份並改寫出售設定(const std::vector<int>& 槽序) { return 存入出售設定(槽序, true) == 存檔結果::已儲存; }
 
 }  // namespace data_store
 

@@ -19,8 +19,6 @@ namespace data_store {
 // again first: 讀取最新共用檔), when it was read damaged or the slots pass
 // the capacity.
 std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr);
-// A window's save of those slots in that order (存入出售設定).
-bool 改寫出售設定(const std::vector<int>& 槽序);
 
 // The records of slots 從 .. 從 + 筆數 - 1 (within 出售商品筆數) made as a
 // save writes them, ahead of it; returns the slot after the last made.
@@ -44,8 +42,5 @@ inline const QString 出售設定備份檔 = QStringLiteral("\\出售資料\\出
 // replaced by `改寫`. Either both are written or, with a message, neither
 // changes (one action: 檔案交易).
 bool 備份並改寫出售設定(const 檔案改寫& 改寫);
-// A window's save of the slots in that order (存入出售設定), keeping the
-// file as it stands under the backup name in the same action.
-bool 備份並改寫出售設定(const std::vector<int>& 槽序);
 
 }  // namespace data_store

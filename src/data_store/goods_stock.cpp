@@ -484,7 +484,6 @@ std::optional<檔案改寫> 出售設定改寫() { return 出售設定改寫(出
 
 std::optional<檔案改寫> 出售設定改寫(const 表格變更& 變更) { return 出售設定改寫(出售槽序(&變更), &變更); }
 
-bool 儲存出售設定() { return 存入出售設定(出售存檔槽序()) == 存檔結果::已儲存; }
 
 // Stock ----------------------------------------------------------------------
 
@@ -696,9 +695,6 @@ const QByteArray& 庫存位元組() { return 庫存快取.位元組(); }
 }
 }  // namespace detail
 
-bool 儲存庫存資料() { return 存入庫存資料(庫存存檔槽序(-1, 售完設定旗標)) == 存檔結果::已儲存; }
-
-bool 刪除庫存資料() { return 存入庫存資料(庫存存檔槽序(選定序號, false)) == 存檔結果::已儲存; }
 
 QString 庫存鍵(const 庫存批& 批) {
   // The texts are shares of the whole decoded file.

@@ -20,11 +20,6 @@ namespace data_store {
 // True when the whole file was read cleanly.
 bool 讀取出售設定();
 
-// A window's save of the goods table: slots 0 to 出售商品筆數 - 1 (leaving
-// out slots whose code, category, name and variant are all empty), then the
-// records beyond the capacity (存入出售設定(出售存檔槽序())). False, with a
-// message, when nothing was written.
-bool 儲存出售設定();
 // The table's content prepared without writing, for an action of several
 // files that read the goods file again first (讀取最新共用檔); empty, with
 // a message, when it may not be written (see 出售設定改寫(槽序)).
@@ -35,7 +30,20 @@ std::vector<int> 出售存檔槽序(const 表格變更* 變更 = nullptr);
 // takes them once the action is stored: 表格變更::套用).
 std::optional<檔案改寫> 出售設定改寫(const 表格變更& 變更);
 
-// A window's save of a shared table: what the window holds now (the slots
+// What a window's save of the shared tables stores: the slots of each table
+// to write, in that order (none: that table is not saved); 變更: the change
+// is an action's, kept aside (slots and contents with it over the tables):
+// the tables take it only once stored, and whatever the outcome they never
+// hold what no file holds; 保留出售備份 (the goods alone): the goods file as
+// it stands is kept under 出售設定備份檔 in the same action.
+struct 共用表存法 {
+  std::optional<std::vector<int>> 出售槽序 = std::nullopt;  // 出售存檔槽序(): every good but deleted ones
+  std::optional<std::vector<int>> 庫存槽序 = std::nullopt;  // 庫存存檔槽序(...)
+  表格變更* 變更 = nullptr;
+  bool 保留出售備份 = false;
+};
+
+// The one save of the shared tables: what the window holds now (the slots
 // given, in that order) against the file as the table was last read from it
 // or written to it. When the file is still that one, the slots are written
 // as they are. Otherwise what the user changed (records added, removed,
@@ -45,16 +53,9 @@ std::optional<檔案改寫> 出售設定改寫(const 表格變更& 變更);
 // (told: the window shows it, the user repeats the edit). Whenever nothing
 // was stored, the table is the file as last read (the user's change undone
 // in it), never a table the file does not hold. A file removed meanwhile is
-// written from the slots. 保留備份: the file as it stands is kept under
-// 出售設定備份檔 in the same action.
-存檔結果 存入出售設定(const std::vector<int>& 槽序, bool 保留備份 = false);
-// 變更: the change is an action's, kept aside (slots and contents with it
-// over the table): the tables take it only once stored, and whatever the
-// outcome they never hold what no file holds.
-存檔結果 存入庫存資料(const std::vector<int>& 槽序, 表格變更* 變更 = nullptr);
-// Both files as one action (both stored or neither).
-存檔結果 存入出售與庫存(const std::vector<int>& 出售槽序, const std::vector<int>& 庫存槽序,
-                      表格變更* 變更 = nullptr);
+// written from the slots. Both tables are one action (both stored or
+// neither). Told to the user unless stored.
+存檔結果 存入共用表(共用表存法 存法);
 
 // Starts reading the goods and stock files ahead, each on a thread of its
 // own, into tables beside the shared ones (the start calls it before its
@@ -75,12 +76,6 @@ int 預讀採用次數();
 // quantity is 0 or less is not loaded. True when read cleanly.
 bool 讀取庫存資料();
 
-// A window's save of the stock table (存入庫存資料): slots 0 to
-// 庫存商品筆數 - 1 (leaving out sold-out lots while 售完設定旗標 is set)
-// with the layout mark 42.
-bool 儲存庫存資料();
-// The same, of every slot but 選定序號, sold-out or not.
-bool 刪除庫存資料();
 // Prepared content of the table as it is, for an action that read the stock
 // file again first (see 出售設定改寫): `略過序號` is left out (-1: none);
 // `略過售完` leaves out lots whose quantity is 0 or less.

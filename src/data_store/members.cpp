@@ -139,7 +139,15 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
 
 記錄規則<會員記錄> 會員規則() {
   記錄規則<會員記錄> r;
+  // Members of one name registered on one day share a key.
   r.鍵 = [](const 會員記錄& m) { return 接合鍵({m.登記日期, m.會員姓名}, false); };
+  r.鍵可重複 = true;
+  r.相同 = [](const 會員記錄& a, const 會員記錄& b) {
+    const auto 兌 = [](const QString& s) { return QStringView(s) == u"0" ? QStringView() : QStringView(s); };
+    return a.會員卡號 == b.會員卡號 && a.登記日期 == b.登記日期 && a.消費金額 == b.消費金額 && a.會員姓名 == b.會員姓名 &&
+           a.電話 == b.電話 && a.生日 == b.生日 && a.地址 == b.地址 && 兌(a.已兌點數) == 兌(b.已兌點數) &&
+           a.備用1 == b.備用1 && a.備用2 == b.備用2 && a.備註 == b.備註;
+  };
   r.欄 = [](const 會員記錄& m) {
     // The list keeps a redeemed "0" as nothing (a reader takes both as 0).
     const QString 兌 = QStringView(m.已兌點數) == u"0" ? QString() : m.已兌點數;

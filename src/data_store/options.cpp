@@ -167,9 +167,10 @@ bool 儲存選項設定(const QString& 名稱, const QString& 值) {
     w.rawBytes(尾段);
     return w.take();
   };
-  檔案改寫 改寫;
-  std::vector<選項> 合併;
-  const 存檔結果 r = 準備變更(方式, 基準, 畫面, 改寫, 合併);
+  待存變更<選項> 變更;
+  const 存檔結果 r = 準備變更(方式, 基準, 畫面, 變更);
+  檔案改寫& 改寫 = 變更.改寫;
+  const std::vector<選項>& 合併 = 變更.記錄;
   if (r == 存檔結果::衝突) {
     // The table takes the file as it is now, for the window to show.
     讀取選項設定();

@@ -288,8 +288,9 @@ bool 準備列印排列(int 排列編號, const std::vector<列印列>* 記錄, 
     w.rawBytes(尾段);
     return w.take();
   };
-  std::vector<列印單位> 合併;
-  const 存檔結果 r = 準備變更(方式, 基準, 畫面, 改寫, 合併);
+  待存變更<列印單位> 變更;
+  const 存檔結果 r = 準備變更(方式, 基準, 畫面, 變更);
+  const std::vector<列印單位>& 合併 = 變更.記錄;
   if (r == 存檔結果::衝突) {
     *衝突 = true;
     讀取列印記錄();
@@ -305,6 +306,7 @@ bool 準備列印排列(int 排列編號, const std::vector<列印列>* 記錄, 
     detail::拒絕容量(QStringLiteral("列印記錄已達 451 筆上限，無法再增加，資料沒有儲存"));
     return false;
   }
+  改寫 = std::move(變更.改寫);
   return true;
 }
 

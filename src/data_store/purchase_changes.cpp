@@ -40,9 +40,10 @@ QString 進貨修改暫存名(int 年, int 月) {
 記錄規則<進貨記錄> 進貨記錄規則() {
   記錄規則<進貨記錄> r;
   r.移除須仍在 = true;
-  r.鍵 = [](const 進貨記錄& x) {
-    return 接合鍵({x.進貨廠商, x.種類, x.名稱, x.規格});
-  };
+  // Purchases of one good from one supplier in a month are told apart by
+  // their date where it differs; those of one day share a key.
+  r.鍵 = [](const 進貨記錄& x) { return 接合鍵({x.進貨廠商, x.種類, x.名稱, x.規格, x.進貨日期}); };
+  r.鍵可重複 = true;
   r.欄 = [](const 進貨記錄& x) {
     return QStringList{x.進貨廠商, x.進貨日期, x.種類, x.名稱, x.規格, x.進貨價, x.進貨量, x.金額, x.結算方式};
   };
@@ -75,14 +76,17 @@ QString 進貨修改暫存名(int 年, int 月) {
   std::vector<進貨記錄> 畫面 = 基準.記錄;
   畫面.erase(畫面.begin() + 行);
   進貨記錄已變更();
-  return 儲存變更(進貨月檔存檔方式(年, 月), 基準, 畫面);
+  return 儲存變更(進貨月檔存檔方式(年, 月), 基準, std::move(畫面), 依序來源(基準.記錄.size(), 行));
 }
 
 存檔結果 準備改寫進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新, 檔案改寫& 改寫) {
   if (行 < 0 || 行 >= static_cast<int>(基準.記錄.size())) return 存檔結果::失敗;
   std::vector<進貨記錄> 畫面 = 基準.記錄;
   畫面[static_cast<size_t>(行)] = 新;
-  return 準備變更(進貨月檔存檔方式(年, 月), 基準, 畫面, 改寫);
+  待存變更<進貨記錄> 變更;
+  const 存檔結果 r = 準備變更(進貨月檔存檔方式(年, 月), 基準, std::move(畫面), 變更, 依序來源(基準.記錄.size()));
+  if (r == 存檔結果::已儲存) 改寫 = std::move(變更.改寫);
+  return r;
 }
 
 int 找進貨庫存批(const 進貨記錄& 記錄) {

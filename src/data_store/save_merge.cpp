@@ -14,4 +14,13 @@ void 告知變更衝突(const QString& 檔名) {
 
 void 告知損壞不寫入(const QString& 檔名) { detail::拒絕損壞檔(檔名); }
 
+std::vector<int> 依序來源(std::size_t 筆數, int 略過, std::size_t 新增) {
+  std::vector<int> out;
+  out.reserve(筆數 + 新增);
+  for (std::size_t i = 0; i < 筆數; ++i)
+    if (static_cast<int>(i) != 略過) out.push_back(static_cast<int>(i));
+  out.insert(out.end(), 新增, -1);
+  return out;
+}
+
 }  // namespace data_store

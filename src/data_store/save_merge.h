@@ -31,23 +31,43 @@
 namespace data_store {
 
 // How records of one file are told apart and compared.
+//
+// What a record's key (鍵) must be, and why: the merge finds the record the
+// user changed in the file as it reads now only by its key, never by its
+// place (another program may have removed, added or moved records since the
+// read). So the key is made of the record's own fields only, and names that
+// one record wherever the file has a number or a key of its own for it (a
+// customer's name, an entry's number). Where records can share a key (the
+// lots of one good, purchases of one good from one supplier in a month,
+// members of one name registered on one day), the key takes in every field
+// that tells them apart where they do differ (a lot's purchase date,
+// supplier and cost), and 鍵可重複 says so: a change among the records of one
+// key is then applied only while the file still holds that key's records
+// exactly as they were read (others added after them aside); otherwise the
+// save is a conflict. A key is built as a fresh text (the fields read are
+// shares of the file's one decoded text: a text put together from them by
+// + takes a block of that size).
 template <class R>
 struct 記錄規則 {
-  // What names a record in its file (a member's number, a customer's name,
-  // an entry's place). Records with the same key are matched in file order.
   std::function<QString(const R&)> 鍵;
   // The record's fields as texts, as compared and merged one by one.
   std::function<QStringList(const R&)> 欄;
   // A record made again from merged fields (when the file's version and the
   // user's are put together field by field).
   std::function<R(const QStringList&)> 組;
+  // Optional: whether two records hold the same fields (欄 compared when
+  // not given); a compare of the fields themselves spares a list a record.
+  std::function<bool(const R&, const R&)> 相同 = nullptr;
+  // Records of the file may share a key (see above); otherwise a record the
+  // user adds by a key another program gave one of its own records since is
+  // a conflict (unless it is that very record).
+  bool 鍵可重複 = false;
   // Optional: a field that counts up (a transaction number) merges as the
   // larger number of the two, never as a conflict.
   std::function<bool(const QString& 鍵, int 欄)> 取大 = nullptr;
   // Records told apart by fields the user may edit (they have no number of
-  // their own): one the user removed, or gave other key fields, that the
-  // file no longer holds may have been changed elsewhere rather than
-  // removed, so that is a conflict too.
+  // their own): one the user removed that the file no longer holds may have
+  // been changed elsewhere rather than removed, so that is a conflict too.
   bool 移除須仍在 = false;
   // Optional: the order such a field is counted in (a < b), when it is not
   // a plain number.
@@ -81,223 +101,416 @@ struct 合併結果 {
   std::vector<R> 記錄;     // 現讀 with the user's changes on it
 };
 
-namespace detail {
-
-// A record's place among records with the same key: key and occurrence.
-template <class R>
-std::vector<QString> 記錄識別(const std::vector<R>& 記錄, const std::function<QString(const R&)>& 鍵) {
-  std::vector<QString> ids;
-  ids.reserve(記錄.size());
-  QHash<QString, int> seen;
-  for (const R& r : 記錄) {
-    const QString k = 鍵(r);
-    const int n = seen[k]++;
-    ids.push_back(n == 0 ? k : 接合鍵({k, QString::number(n)}));
-  }
-  return ids;
-}
-
 // The larger of two counts (a transaction number), as its text: by 小於
-// when given, else as numbers.
+// when given, else as numbers. The one rule wherever a counter of a file
+// meets another program's.
 inline QString 取大值(const QString& a, const QString& b,
                    const std::function<bool(const QString&, const QString&)>& 小於 = nullptr) {
   if (小於) return 小於(a, b) ? b : a;
   return platform::Val(b) > platform::Val(a) ? b : a;
 }
 
+// 畫面's records each shown from the record of 基準 at the same place, the
+// one at `略過` (if any) removed by the user, and `新增` more records added
+// after them: the window's identity of its rows for the common saves (a
+// table with one record edited, removed or added).
+std::vector<int> 依序來源(std::size_t 筆數, int 略過 = -1, std::size_t 新增 = 0);
+
+namespace detail {
+
+// Records of one table grouped by key: each record's key, and the first and
+// last place of each key with a chain from each place to the next of its key.
+struct 鍵表 {
+  std::vector<QString> 鍵;
+  QHash<QString, std::pair<int, int>> 首末;
+  std::vector<int> 次;
+  template <class R>
+  鍵表(const std::vector<R>& 記錄, const std::function<QString(const R&)>& 鍵法) {
+    鍵.reserve(記錄.size());
+    次.assign(記錄.size(), -1);
+    首末.reserve(static_cast<qsizetype>(記錄.size()));
+    for (size_t i = 0; i < 記錄.size(); ++i) {
+      鍵.push_back(鍵法(記錄[i]));
+      const int n = static_cast<int>(i);
+      auto it = 首末.find(鍵.back());
+      if (it == 首末.end()) {
+        首末.insert(鍵.back(), {n, n});
+      } else {
+        次[static_cast<size_t>(it->second)] = n;
+        it->second = n;
+      }
+    }
+  }
+  // The places of key k in order.
+  std::vector<int> 組(const QString& k) const {
+    std::vector<int> out;
+    for (int i = 首末.value(k, {-1, -1}).first; i >= 0; i = 次[static_cast<size_t>(i)]) out.push_back(i);
+    return out;
+  }
+};
+
+// The three-way merge in its parts (三方合併 runs them in order):
+//   配對畫面  which record of 基準 each record of 畫面 was shown from
+//             (the window's identity of its rows; without it, by key);
+//   配對現讀  which record of 現讀 is each record of 基準 (by key, see
+//             記錄規則::鍵);
+//   使用者變更 what the user changed: records edited, removed, added;
+//   套用      each record of 現讀 with the user's change on it;
+//   排列      the records put in order, the user's additions among them.
+template <class R>
+class 三方合併器 {
+ public:
+  三方合併器(const std::vector<R>& 基準, const std::vector<R>& 畫面, const std::vector<R>& 現讀,
+            const 記錄規則<R>& 規則, bool 基準未讀, const std::vector<int>* 來源, const QSet<QString>* 佔位鍵)
+      : 基_(&基準), 畫_(畫面), 現_(現讀), 規則_(規則), 未讀_(基準未讀), 基鍵_(基準, 規則.鍵), 現鍵_(現讀, 規則.鍵) {
+    配對畫面(來源);
+    配對現讀();
+    if (佔位鍵 && !佔位鍵->isEmpty()) 套入佔位(*佔位鍵);
+  }
+
+  合併結果<R> 進行() {
+    使用者變更();
+    if (!套用() || !排列()) {
+      out_.衝突 = true;
+      out_.記錄.clear();
+    }
+    return std::move(out_);
+  }
+
+ private:
+  static constexpr int 不明 = -2;  // 基往現_: the file's records of its key are not as read
+
+  bool 同(const R& a, const R& b) const { return 規則_.相同 ? 規則_.相同(a, b) : 規則_.欄(a) == 規則_.欄(b); }
+  const R& 基(int i) const { return (*基_)[static_cast<size_t>(i)]; }
+  const R& 畫(int j) const { return 畫_[static_cast<size_t>(j)]; }
+  const R& 現(int k) const { return 現_[static_cast<size_t>(k)]; }
+  static int n(const std::vector<R>& v) { return static_cast<int>(v.size()); }
+  bool 衝突(const QString& 鍵) {
+    out_.衝突鍵 = 鍵;
+    return false;
+  }
+
+  void 配對(int i, int j) {
+    基往畫_[static_cast<size_t>(i)] = j;
+    畫往基_[static_cast<size_t>(j)] = i;
+  }
+
+  // 畫面 -> 基準: as the window says (a place out of range, or given twice,
+  // is a record added); else each key's records of 畫面 take those of 基準
+  // that they equal, the rest of them in order.
+  void 配對畫面(const std::vector<int>* 來源) {
+    基往畫_.assign(基_->size(), -1);
+    畫往基_.assign(畫_.size(), -1);
+    if (來源 && 來源->size() == 畫_.size()) {
+      for (int j = 0; j < n(畫_); ++j) {
+        const int i = (*來源)[static_cast<size_t>(j)];
+        if (i >= 0 && i < n(*基_) && 基往畫_[static_cast<size_t>(i)] < 0) 配對(i, j);
+      }
+      return;
+    }
+    const 鍵表 畫鍵(畫_, 規則_.鍵);
+    for (auto it = 畫鍵.首末.cbegin(); it != 畫鍵.首末.cend(); ++it) {
+      const auto 基處 = 基鍵_.首末.constFind(it.key());
+      if (基處 == 基鍵_.首末.cend()) continue;
+      if (基處->first == 基處->second && it->first == it->second) {
+        配對(基處->first, it->first);
+        continue;
+      }
+      const std::vector<int> 基組 = 基鍵_.組(it.key()), 畫組 = 畫鍵.組(it.key());
+      std::vector<int> 餘畫;
+      for (int j : 畫組) {
+        bool 配 = false;
+        for (int i : 基組)
+          if (基往畫_[static_cast<size_t>(i)] < 0 && 同(基(i), 畫(j))) {
+            配對(i, j);
+            配 = true;
+            break;
+          }
+        if (!配) 餘畫.push_back(j);
+      }
+      size_t 下 = 0;
+      for (int i : 基組) {
+        if (基往畫_[static_cast<size_t>(i)] >= 0) continue;
+        if (下 == 餘畫.size()) break;
+        配對(i, 餘畫[下++]);
+      }
+    }
+  }
+
+  // 基準 -> 現讀 by key: a key's only record to its only record; the
+  // records of a key several share to the file's in order, while the file
+  // holds them as read (its records of that key after them aside); else
+  // they are 不明 (and a gone key's are -1).
+  void 配對現讀() {
+    基往現_.assign(基_->size(), -1);
+    現往基_.assign(現_.size(), -1);
+    for (auto it = 基鍵_.首末.cbegin(); it != 基鍵_.首末.cend(); ++it) {
+      const auto 現處 = 現鍵_.首末.constFind(it.key());
+      if (現處 == 現鍵_.首末.cend()) continue;
+      if (it->first == it->second && 現處->first == 現處->second) {
+        基往現_[static_cast<size_t>(it->first)] = 現處->first;
+        現往基_[static_cast<size_t>(現處->first)] = it->first;
+        continue;
+      }
+      const std::vector<int> 基組 = 基鍵_.組(it.key()), 現組 = 現鍵_.組(it.key());
+      bool 如讀 = 基組.size() == 1 && 現組.size() == 1;
+      if (!如讀 && 現組.size() >= 基組.size()) {
+        如讀 = true;
+        for (size_t t = 0; 如讀 && t < 基組.size(); ++t) 如讀 = 同(基(基組[t]), 現(現組[t]));
+      }
+      for (size_t t = 0; t < 基組.size(); ++t) {
+        if (!如讀) {
+          基往現_[static_cast<size_t>(基組[t])] = 不明;
+          continue;
+        }
+        基往現_[static_cast<size_t>(基組[t])] = 現組[t];
+        現往基_[static_cast<size_t>(現組[t])] = 基組[t];
+      }
+    }
+  }
+
+  // Records of 基準 from the design (所讀::佔位鍵): one the file now does
+  // not hold is no record of the file, so the window's version of it is an
+  // addition; one it holds takes the file's values in the fields the user
+  // typed over (what was typed goes on the file's record, the rest stays the
+  // file's).
+  void 套入佔位(const QSet<QString>& 佔位鍵) {
+    for (int i = 0; i < n(*基_); ++i) {
+      if (!佔位鍵.contains(基鍵_.鍵[static_cast<size_t>(i)])) continue;
+      const int k = 基往現_[static_cast<size_t>(i)], j = 基往畫_[static_cast<size_t>(i)];
+      if (k < 0) {
+        if (j >= 0) 畫往基_[static_cast<size_t>(j)] = -1;
+        基往畫_[static_cast<size_t>(i)] = -1;
+        略過_.insert(i);
+        continue;
+      }
+      if (j < 0) continue;
+      if (基_ != &基改_) {
+        基改_ = *基_;
+        基_ = &基改_;
+      }
+      QStringList f = 規則_.欄(基(i));
+      const QStringList 打 = 規則_.欄(畫(j)), 檔 = 規則_.欄(現(k));
+      for (int c = 0; c < f.size(); ++c)
+        if (打.value(c) != f[c]) f[c] = 檔.value(c);
+      基改_[static_cast<size_t>(i)] = 規則_.組(f);
+    }
+  }
+
+  // Each record of 基準 unchanged, edited or removed; 畫面's records added.
+  void 使用者變更() {
+    狀態_.assign(基_->size(), 狀::未改);
+    for (int i = 0; i < n(*基_); ++i) {
+      if (略過_.contains(i)) continue;
+      const int j = 基往畫_[static_cast<size_t>(i)];
+      if (j < 0) 狀態_[static_cast<size_t>(i)] = 狀::移除;
+      else if (!同(基(i), 畫(j))) 狀態_[static_cast<size_t>(i)] = 狀::編輯;
+    }
+    加入_.assign(畫_.size(), false);
+    for (int j = 0; j < n(畫_); ++j) 加入_[static_cast<size_t>(j)] = 畫往基_[static_cast<size_t>(j)] < 0;
+    out_.有變更 = std::any_of(狀態_.begin(), 狀態_.end(), [](狀 s) { return s != 狀::未改; }) ||
+                 std::find(加入_.begin(), 加入_.end(), true) != 加入_.end();
+  }
+
+  // The user's edit of 基準[i] (shown as 畫面[j]) put on 現讀[k], field by
+  // field: a field the file changed too, to something else, is a conflict
+  // (a counter takes the larger; over a file never read the user's stands).
+  bool 編輯於(int i, int j, int k) {
+    const QStringList b = 規則_.欄(基(i)), m = 規則_.欄(畫(j));
+    QStringList now = 規則_.欄(現(k));
+    const int 欄數 = static_cast<int>(std::max(b.size(), m.size()));
+    for (int c = 0; c < 欄數; ++c) {
+      if (b.value(c) == m.value(c)) continue;
+      const QString t = now.value(c);
+      QString v = m.value(c);
+      if (t != b.value(c) && t != v) {
+        const QString& 鍵 = 基鍵_.鍵[static_cast<size_t>(i)];
+        if (規則_.取大 && 規則_.取大(鍵, c)) v = 取大值(v, t, 規則_.小於);
+        else if (!未讀_) return 衝突(鍵);
+      }
+      while (now.size() <= c) now.append(QString());
+      now[c] = v;
+    }
+    結果_[static_cast<size_t>(k)] = now == m ? 畫(j) : 規則_.組(now);
+    return true;
+  }
+
+  // Each record of 現讀 with the user's change on it (結果_, empty where
+  // the user removed it); false on a conflict.
+  bool 套用() {
+    結果_.assign(現_.size(), std::nullopt);
+    for (int k = 0; k < n(現_); ++k)
+      if (現往基_[static_cast<size_t>(k)] < 0) 結果_[static_cast<size_t>(k)] = 現(k);
+    for (int i = 0; i < n(*基_); ++i) {
+      const 狀 s = 狀態_[static_cast<size_t>(i)];
+      int k = 基往現_[static_cast<size_t>(i)];
+      const int j = 基往畫_[static_cast<size_t>(i)];
+      if (k >= 0 && s == 狀::未改) {
+        結果_[static_cast<size_t>(k)] = 現(k);
+        continue;
+      }
+      if (s == 狀::未改 || 略過_.contains(i)) continue;
+      const QString& 鍵 = 基鍵_.鍵[static_cast<size_t>(i)];
+      if (k == 不明) {
+        if (!未讀_) return 衝突(鍵);
+        k = -1;
+      }
+      if (k < 0) {
+        // Gone from the file. (Over a file never read, an edited record is
+        // one the user typed: added.)
+        if (s == 狀::編輯) {
+          if (!未讀_) return 衝突(鍵);
+          加入_[static_cast<size_t>(j)] = true;
+        } else if (規則_.移除須仍在 && !未讀_) {
+          return 衝突(鍵);
+        }
+        continue;
+      }
+      if (s == 狀::移除) {
+        // Removed by the user: only as the user saw it. (One the file holds
+        // otherwise: another program's change, or, over a file never read,
+        // a record the user never saw as the file holds it.)
+        if (同(現(k), 基(i))) continue;
+        if (!未讀_) return 衝突(鍵);
+        結果_[static_cast<size_t>(k)] = 現(k);
+        continue;
+      }
+      if (!編輯於(i, j, k)) return false;
+    }
+    // The user's additions: one the file holds already (another program
+    // added it too) is not added twice; one by a key the file now holds
+    // otherwise, where keys name one record, or among records of a key not
+    // as read, is a conflict.
+    for (int j = 0; j < n(畫_); ++j) {
+      if (!加入_[static_cast<size_t>(j)] || 畫往基_[static_cast<size_t>(j)] >= 0) continue;
+      const QString 鍵 = 規則_.鍵(畫(j));
+      bool 他加 = false;
+      for (int k : 現鍵_.組(鍵)) {
+        const int i = 現往基_[static_cast<size_t>(k)];
+        if (i >= 0) continue;
+        if (同(現(k), 畫(j))) {
+          加入_[static_cast<size_t>(j)] = false;
+          break;
+        }
+        他加 = true;
+      }
+      if (!加入_[static_cast<size_t>(j)]) continue;
+      if (他加 && !規則_.鍵可重複) return 衝突(鍵);
+      if (!未讀_) {
+        const std::vector<int> 基組 = 基鍵_.組(鍵);
+        if (!基組.empty() && 基往現_[static_cast<size_t>(基組[0])] == 不明) return 衝突(鍵);
+      }
+    }
+    return true;
+  }
+
+  // The records in order: the file's (in the user's order where the user
+  // moved records and the file kept the order read: each other record of
+  // the file after the shared one it followed in the file), then the
+  // user's additions: one added after the last record the screen showed
+  // from the file goes at the end, any other after the record it followed
+  // on the screen.
+  bool 排列() {
+    auto 共同 = [&](int i) {
+      return i >= 0 && 基往畫_[static_cast<size_t>(i)] >= 0 && 基往現_[static_cast<size_t>(i)] >= 0;
+    };
+    std::vector<int> 基序, 畫序, 現序;
+    for (int i = 0; i < n(*基_); ++i)
+      if (共同(i)) 基序.push_back(i);
+    for (int j = 0; j < n(畫_); ++j)
+      if (共同(畫往基_[static_cast<size_t>(j)])) 畫序.push_back(畫往基_[static_cast<size_t>(j)]);
+    for (int k = 0; k < n(現_); ++k)
+      if (共同(現往基_[static_cast<size_t>(k)])) 現序.push_back(現往基_[static_cast<size_t>(k)]);
+    const bool 使用者排序 = !未讀_ && 畫序 != 基序;
+    if (使用者排序) {
+      out_.有變更 = true;
+      if (現序 != 基序) return 衝突(畫序.empty() ? QString() : 基鍵_.鍵[static_cast<size_t>(畫序.front())]);
+    }
+    // The places of 現讀 in the order written.
+    std::vector<int> 次序;
+    次序.reserve(現_.size());
+    if (使用者排序) {
+      std::vector<int> 共同位(基_->size(), -1);
+      for (size_t t = 0; t < 現序.size(); ++t) 共同位[static_cast<size_t>(現序[t])] = static_cast<int>(t);
+      std::vector<std::vector<int>> 其後(現序.size() + 1);  // [0]: before the first shared one
+      size_t 前 = 0;
+      for (int k = 0; k < n(現_); ++k) {
+        const int i = 現往基_[static_cast<size_t>(k)];
+        if (共同(i)) 前 = static_cast<size_t>(共同位[static_cast<size_t>(i)]) + 1;
+        else 其後[前].push_back(k);
+      }
+      for (int k : 其後[0]) 次序.push_back(k);
+      // Those after the file's last shared one (added at its end) stay at the end.
+      for (int i : 畫序) {
+        次序.push_back(基往現_[static_cast<size_t>(i)]);
+        const size_t after = static_cast<size_t>(共同位[static_cast<size_t>(i)]) + 1;
+        if (after < 現序.size())
+          for (int k : 其後[after]) 次序.push_back(k);
+      }
+      for (int k : 其後[現序.size()]) 次序.push_back(k);
+    } else {
+      for (int k = 0; k < n(現_); ++k) 次序.push_back(k);
+    }
+    // Where each addition goes: after the record of the file it followed
+    // on the screen ([現讀 place + 1]; [0]: first), or at the end.
+    int 末舊 = -1;
+    for (int j = 0; j < n(畫_); ++j)
+      if (畫往基_[static_cast<size_t>(j)] >= 0) 末舊 = j;
+    std::vector<std::vector<int>> 加於(現_.size() + 1);
+    std::vector<int> 加在末;
+    int 錨 = 0;
+    for (int j = 0; j < n(畫_); ++j) {
+      if (加入_[static_cast<size_t>(j)]) {
+        (j > 末舊 ? 加在末 : 加於[static_cast<size_t>(錨)]).push_back(j);
+        continue;
+      }
+      const int i = 畫往基_[static_cast<size_t>(j)];
+      const int k = i >= 0 ? 基往現_[static_cast<size_t>(i)] : -1;
+      if (k >= 0 && 結果_[static_cast<size_t>(k)]) 錨 = k + 1;
+    }
+    std::vector<R>& 合併 = out_.記錄;
+    合併.reserve(現_.size() + 加在末.size());
+    for (int j : 加於[0]) 合併.push_back(畫(j));
+    for (int k : 次序) {
+      std::optional<R>& r = 結果_[static_cast<size_t>(k)];
+      if (r) 合併.push_back(std::move(*r));
+      for (int j : 加於[static_cast<size_t>(k) + 1]) 合併.push_back(畫(j));
+    }
+    for (int j : 加在末) 合併.push_back(畫(j));
+    return true;
+  }
+
+  enum class 狀 : char { 未改, 編輯, 移除 };
+
+  const std::vector<R>* 基_;
+  std::vector<R> 基改_;  // 基準 with the design's records taken in (套入佔位)
+  const std::vector<R>& 畫_;
+  const std::vector<R>& 現_;
+  const 記錄規則<R>& 規則_;
+  const bool 未讀_;
+  const 鍵表 基鍵_, 現鍵_;
+  std::vector<int> 基往畫_, 畫往基_, 基往現_, 現往基_;
+  QSet<int> 略過_;  // records of 基準 from the design the file does not hold
+  std::vector<狀> 狀態_;
+  std::vector<bool> 加入_;  // records of 畫面 that the merge adds
+  std::vector<std::optional<R>> 結果_;
+  合併結果<R> out_;
+};
+
 }  // namespace detail
 
 // 基準 -> 畫面 applied to 現讀 (see the top of this file). `基準未讀`: 基準
 // is no read of the file but what the window showed in its place (the
 // design's defaults): a field the user typed is stored whatever the file
-// holds there.
+// holds there. `來源`: for each record of 畫面, the place in 基準 of the
+// record it was shown from (-1: one the user added); a record whose key
+// fields the user changed is then an edit of that record. Without it the
+// records are paired by key. `佔位鍵`: see 所讀::佔位鍵.
 template <class R>
 合併結果<R> 三方合併(const std::vector<R>& 基準, const std::vector<R>& 畫面, const std::vector<R>& 現讀,
-                  const 記錄規則<R>& 規則, bool 基準未讀 = false) {
-  合併結果<R> out;
-  const std::vector<QString> 基id = detail::記錄識別(基準, 規則.鍵);
-  const std::vector<QString> 畫id = detail::記錄識別(畫面, 規則.鍵);
-  const std::vector<QString> 現id = detail::記錄識別(現讀, 規則.鍵);
-  QHash<QString, size_t> 基位, 畫位, 現位;
-  for (size_t i = 0; i < 基id.size(); ++i) 基位.insert(基id[i], i);
-  for (size_t i = 0; i < 畫id.size(); ++i) 畫位.insert(畫id[i], i);
-  for (size_t i = 0; i < 現id.size(); ++i) 現位.insert(現id[i], i);
-
-  auto 衝突 = [&](const QString& id) {
-    out.衝突 = true;
-    out.衝突鍵 = id.section(QChar(0x1f), 0, 0);
-    out.記錄.clear();
-    return out;
-  };
-
-  // The user's edits, removals and additions.
-  struct 編輯 {
-    QStringList 基, 畫;
-    std::vector<int> 欄;  // the fields the user changed
-  };
-  QHash<QString, 編輯> 編輯表;
-  QHash<QString, bool> 刪除;
-  for (size_t i = 0; i < 基id.size(); ++i) {
-    auto p = 畫位.constFind(基id[i]);
-    if (p == 畫位.cend()) {
-      刪除.insert(基id[i], true);
-      continue;
-    }
-    QStringList b = 規則.欄(基準[i]), m = 規則.欄(畫面[*p]);
-    if (b == m) continue;
-    編輯 e;
-    const int n = static_cast<int>(std::max(b.size(), m.size()));
-    for (int k = 0; k < n; ++k)
-      if (b.value(k) != m.value(k)) e.欄.push_back(k);
-    e.基 = std::move(b);
-    e.畫 = std::move(m);
-    編輯表.insert(基id[i], std::move(e));
-  }
-  std::vector<size_t> 新增;  // places in 畫面
-  for (size_t i = 0; i < 畫id.size(); ++i)
-    if (!基位.contains(畫id[i])) 新增.push_back(i);
-  out.有變更 = !編輯表.isEmpty() || !刪除.isEmpty() || !新增.empty();
-
-  // The order of the records both hold: the user's when the user moved
-  // records and the file kept the order read, else the file's.
-  auto 共同次序 = [&](const std::vector<QString>& ids, const QHash<QString, size_t>& 另一, const QHash<QString, size_t>& 第三) {
-    std::vector<QString> o;
-    for (const QString& id : ids)
-      if (另一.contains(id) && 第三.contains(id)) o.push_back(id);
-    return o;
-  };
-  const std::vector<QString> 基序 = 共同次序(基id, 畫位, 現位);
-  const std::vector<QString> 畫序 = 共同次序(畫id, 基位, 現位);
-  const std::vector<QString> 現序 = 共同次序(現id, 基位, 畫位);
-  const bool 使用者排序 = !基準未讀 && 畫序 != 基序;
-  if (使用者排序) out.有變更 = true;
-  if (使用者排序 && 現序 != 基序) return 衝突(畫序.empty() ? QString() : 畫序.front());
-
-  // Each record of the file now, with the user's change on it.
-  std::vector<std::optional<R>> 結果(現讀.size());
-  for (size_t i = 0; i < 現讀.size(); ++i) {
-    const QString& id = 現id[i];
-    if (刪除.contains(id)) {
-      // Removed by the user: only as the user saw it.
-      const QStringList now = 規則.欄(現讀[i]);
-      if (now == 規則.欄(基準[基位.value(id)])) continue;
-      // One the file holds otherwise: another program's change, or (over a
-      // file never read) a record the user never saw as the file holds it.
-      if (!基準未讀) return 衝突(id);
-      結果[i] = 現讀[i];
-      continue;
-    }
-    auto e = 編輯表.constFind(id);
-    if (e == 編輯表.cend()) {
-      結果[i] = 現讀[i];
-      continue;
-    }
-    QStringList now = 規則.欄(現讀[i]);
-    for (int k : e->欄) {
-      const QString b = e->基.value(k), m = e->畫.value(k), t = now.value(k);
-      QString v = m;
-      if (t != b && t != m) {
-        if (規則.取大 && 規則.取大(id.section(QChar(0x1f), 0, 0), k))
-          v = detail::取大值(m, t, 規則.小於);
-        else if (!基準未讀)
-          return 衝突(id);
-      }
-      while (now.size() <= k) now.append(QString());
-      now[k] = v;
-    }
-    結果[i] = now == e->畫 ? 畫面[畫位.value(id)] : 規則.組(now);
-  }
-  // Records the user changed or removed that the file no longer holds.
-  // (Over a file never read, such a record is one the user typed: added.)
-  for (auto it = 編輯表.cbegin(); it != 編輯表.cend(); ++it)
-    if (!現位.contains(it.key())) {
-      if (!基準未讀) return 衝突(it.key());
-      新增.push_back(畫位.value(it.key()));
-    }
-  std::sort(新增.begin(), 新增.end());
-  if (規則.移除須仍在 && !基準未讀)
-    for (auto it = 刪除.cbegin(); it != 刪除.cend(); ++it)
-      if (!現位.contains(it.key())) return 衝突(it.key());
-
-  // Put together: the file's records (in the user's order where the user
-  // moved them: each other record of the file after the shared one it
-  // followed in the file), then the records the user added: one added at
-  // the end of the screen goes at the end, any other after the record it
-  // followed on the screen.
-  std::vector<R> 合併;
-  std::vector<QString> 合併id;
-  合併.reserve(現讀.size() + 新增.size());
-  合併id.reserve(現讀.size() + 新增.size());
-  auto 放入 = [&](size_t i) {
-    合併.push_back(std::move(*結果[i]));
-    合併id.push_back(現id[i]);
-  };
-  if (使用者排序) {
-    QHash<QString, size_t> 共同位;
-    for (size_t i = 0; i < 現序.size(); ++i) 共同位.insert(現序[i], i);
-    std::vector<std::vector<size_t>> 其後(現序.size() + 1);  // [0]: before the first shared one
-    size_t 前 = 0;
-    for (size_t i = 0; i < 現讀.size(); ++i) {
-      auto p = 共同位.constFind(現id[i]);
-      if (p != 共同位.cend()) 前 = *p + 1;
-      else if (結果[i]) 其後[前].push_back(i);
-    }
-    for (size_t i : 其後[0]) 放入(i);
-    // Those after the file's last shared one (added at its end) stay at the end.
-    for (const QString& id : 畫序) {
-      const size_t i = 現位.value(id);
-      if (結果[i]) 放入(i);
-      const size_t after = 共同位.value(id) + 1;
-      if (after < 現序.size())
-        for (size_t j : 其後[after]) 放入(j);
-    }
-    for (size_t j : 其後[現序.size()]) 放入(j);
-  } else {
-    for (size_t i = 0; i < 現讀.size(); ++i)
-      if (結果[i]) 放入(i);
-  }
-  if (!新增.empty()) {
-    // The last place on the screen of a record the file held when read.
-    size_t 末舊 = 0;
-    bool 有舊 = false;
-    for (size_t i = 0; i < 畫id.size(); ++i)
-      if (基位.contains(畫id[i])) {
-        末舊 = i;
-        有舊 = true;
-      }
-    QHash<QString, size_t> 位;
-    auto 重編 = [&] {
-      位.clear();
-      for (size_t i = 0; i < 合併id.size(); ++i) 位.insert(合併id[i], i);
-    };
-    重編();
-    for (size_t j : 新增) {
-      const QString& id = 畫id[j];
-      auto same = 位.constFind(id);
-      if (same != 位.cend()) {
-        // The file already holds a record by that name: the very record
-        // (another program added it too) is not added twice.
-        if (規則.欄(合併[*same]) == 規則.欄(畫面[j])) continue;
-        return 衝突(id);
-      }
-      size_t at = 合併.size();
-      if (有舊 && j < 末舊) {
-        at = 0;
-        for (size_t k = j; k-- > 0;) {
-          auto p = 位.constFind(畫id[k]);
-          if (p != 位.cend()) {
-            at = *p + 1;
-            break;
-          }
-        }
-      }
-      合併.insert(合併.begin() + static_cast<std::ptrdiff_t>(at), 畫面[j]);
-      合併id.insert(合併id.begin() + static_cast<std::ptrdiff_t>(at), id);
-      重編();
-    }
-  }
-  out.記錄 = std::move(合併);
-  return out;
+                  const 記錄規則<R>& 規則, bool 基準未讀 = false, const std::vector<int>* 來源 = nullptr,
+                  const QSet<QString>* 佔位鍵 = nullptr) {
+  return detail::三方合併器<R>(基準, 畫面, 現讀, 規則, 基準未讀, 來源, 佔位鍵).進行();
 }
 
 // The file as a window showed it: the read's outcome (its stamp when it
@@ -358,52 +571,13 @@ void 告知損壞不寫入(const QString& 檔名);
 
 namespace detail {
 
-// 基準's records as the merge takes them. A record from the design (see
-// 所讀::佔位鍵) that the file now does not hold is left out, so that the
-// window's version of it is an addition of the user's. One the file holds
-// takes, in the fields the user typed over, the file's values: what was
-// typed then goes on the file's record, every other field stays the file's.
-template <class R>
-std::vector<R> 合併基準(const 所讀<R>& 基準, const std::vector<R>& 畫面, const std::vector<R>& 現讀,
-                       const 記錄規則<R>& 規則) {
-  if (基準.佔位鍵.isEmpty()) return 基準.記錄;
-  const std::vector<QString> 現id = 記錄識別(現讀, 規則.鍵);
-  QHash<QString, size_t> 現位, 畫位;
-  for (size_t i = 0; i < 現id.size(); ++i) 現位.insert(現id[i], i);
-  const std::vector<QString> 畫id = 記錄識別(畫面, 規則.鍵);
-  for (size_t i = 0; i < 畫id.size(); ++i) 畫位.insert(畫id[i], i);
-  const std::vector<QString> 基id = 記錄識別(基準.記錄, 規則.鍵);
-  std::vector<R> out;
-  out.reserve(基準.記錄.size());
-  for (size_t i = 0; i < 基準.記錄.size(); ++i) {
-    const R& r = 基準.記錄[i];
-    if (!基準.佔位鍵.contains(規則.鍵(r))) {
-      out.push_back(r);
-      continue;
-    }
-    const auto 現 = 現位.constFind(基id[i]);
-    if (現 == 現位.cend()) continue;
-    const auto 畫 = 畫位.constFind(基id[i]);
-    if (畫 == 畫位.cend()) {
-      out.push_back(r);
-      continue;
-    }
-    QStringList f = 規則.欄(r);
-    const QStringList 打 = 規則.欄(畫面[*畫]), 檔 = 規則.欄(現讀[*現]);
-    for (int k = 0; k < f.size(); ++k)
-      if (打.value(k) != f[k]) f[k] = 檔.value(k);
-    out.push_back(規則.組(f));
-  }
-  return out;
-}
-
 // The file as it is now with the user's change put on it.
 template <class R>
 struct 現況 {
   所讀<R> 現;            // the file now (only its 讀取 when 未動)
-  bool 未動 = false;      // still the file 基準 read: its records are 基準's
+  bool 未動 = false;      // still the file 基準 read: the records to store are 畫面
   bool 已刪 = false;      // removed since it was read: made again from the screen
-  std::vector<R> 合併;    // the records to store
+  std::vector<R> 合併;    // the records to store, unless 未動 or 已刪
   // The stamp the write goes over (a stamp of size -1: the file is not there).
   platform::FileStamp 所據() const { return 現.讀取.absent() ? platform::FileStamp::absent() : 現.讀取.stamp; }
 };
@@ -411,22 +585,17 @@ struct 現況 {
 // The first half of a save: the file read again when it is not the file
 // 基準 read, and the user's change (基準 -> 畫面) put on it. Nothing when
 // the change can be stored (況 holds it); else the outcome, told (on 衝突
-// 基準 has become the fresh read). `可移`: 畫面 itself, given up by the
-// caller: where the records to store are the screen's as they are, they
-// are moved into 況 rather than copied (a table of tens of thousands).
+// 基準 has become the fresh read). Where the records to store are the
+// screen's as they are (未動, 已刪), 況.合併 is left empty: the caller
+// stores 畫面 itself, not a copy of it (a table of tens of thousands).
 template <class R>
 std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面,
-                               const QString& 後續, 現況<R>& 況, std::vector<R>* 可移 = nullptr) {
-  auto 取畫面 = [&] {
-    if (可移) 況.合併 = std::move(*可移);
-    else 況.合併 = 畫面;
-  };
+                               const std::vector<int>& 來源, const QString& 後續, 現況<R>& 況) {
   platform::FileStamp 戳記;
   const bool 有 = platform::fileStamp(方式.檔名, &戳記);
   況.未動 = 基準.讀取.read() && 有 && 戳記 == 基準.讀取.stamp && !基準.損壞;
   if (況.未動) {
     況.現.讀取 = 基準.讀取;
-    取畫面();
     return std::nullopt;
   }
   況.現 = 方式.讀();
@@ -441,11 +610,10 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
   if (況.現.讀取.absent() && 基準.讀取.read()) {
     // Removed since it was read: made again from what the window holds.
     況.已刪 = true;
-    取畫面();
     return std::nullopt;
   }
-  合併結果<R> m = 三方合併(合併基準(基準, 畫面, 況.現.記錄, 方式.規則), 畫面, 況.現.記錄, 方式.規則,
-                          !基準.讀取.read());
+  合併結果<R> m = 三方合併(基準.記錄, 畫面, 況.現.記錄, 方式.規則, !基準.讀取.read(),
+                          來源.size() == 畫面.size() ? &來源 : nullptr, &基準.佔位鍵);
   if (m.衝突) {
     基準 = std::move(況.現);
     告知變更衝突(方式.檔名);
@@ -462,7 +630,7 @@ std::optional<std::vector<R>> 只加在後(const std::vector<R>& 現, const std:
                                     const 記錄規則<R>& 規則) {
   if (合併.size() <= 現.size()) return std::nullopt;
   for (size_t i = 0; i < 現.size(); ++i)
-    if (規則.欄(現[i]) != 規則.欄(合併[i])) return std::nullopt;
+    if (規則.相同 ? !規則.相同(現[i], 合併[i]) : 規則.欄(現[i]) != 規則.欄(合併[i])) return std::nullopt;
   return std::vector<R>(合併.begin() + static_cast<std::ptrdiff_t>(現.size()), 合併.end());
 }
 
@@ -482,49 +650,55 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
 
 }  // namespace detail
 
-// The save: 基準 is the window's read (see 所讀), 畫面 what it holds now.
+// The two ways to store a window's change, one for a save of one file, one
+// for a file of an action over several. Both take:
+//   方式  the file and its rule (存檔方式);
+//   基準  the window's read (所讀): on 已儲存 and 衝突 it becomes the file as
+//         it now is (the records written, or the fresh read), for the
+//         window to show;
+//   畫面  what the window holds now (handed over: a window that keeps no
+//         copy of it moves it in);
+//   來源  for each record of 畫面, the place in 基準.記錄 of the record it
+//         was shown from, -1 for one the user added (依序來源 for a table
+//         with one record edited, removed or added). A change of the fields
+//         that name a record is then an edit of that record, stored over
+//         another program's change of its other fields. Empty: 畫面's
+//         records are found in 基準 by key (a record given other key fields
+//         is then one removed and one added);
+//   後續  what the user is told to do when a file cannot be read.
 // The file is read again when it is not the file 基準 read (a file that
-// still is, is not read again); the user's change is put on it and written
-// over that read only (a write that finds the file changed again in between
-// is worked out again, a few times at most). On 已儲存 and 衝突, 基準 becomes
-// the file as it now is (its records the merged ones, or the fresh read),
-// for the window to show. Every outcome but 已儲存 is told to the user,
-// starting with 後續 where a read failed.
-namespace detail {
+// still is, is not read again) and the user's change put on it (see
+// 三方合併). Every outcome but 已儲存 is told to the user.
 
-// 儲存變更 below; `可移` as 合併現況 takes it.
+// The save of one file: written over that read only (a write that finds the
+// file changed again in between is worked out again, a few times at most).
 template <class R>
-存檔結果 儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, const QString& 後續,
-            std::vector<R>* 可移) {
+存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R> 畫面, const std::vector<int>& 來源 = {},
+               const QString& 後續 = 無法讀取後續) {
   for (int 次 = 0;; ++次) {
     detail::現況<R> 況;
-    if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 後續, 況, 可移)) return *拒絕;
-    // Worked out again: the screen's records go back where they were taken.
-    auto 再來 = [&] {
-      if (可移 && (況.未動 || 況.已刪)) *可移 = std::move(況.合併);
-    };
+    if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 來源, 後續, 況)) return *拒絕;
+    const bool 如畫面 = 況.未動 || 況.已刪;
+    const std::vector<R>& 寫出 = 如畫面 ? 畫面 : 況.合併;
     const platform::FileStamp 所據 = 況.所據();
     std::optional<QByteArray> 附加;
     if (方式.附加成 && !況.已刪)
-      if (const auto 新增 = detail::只加在後(況.未動 ? 基準.記錄 : 況.現.記錄, 況.合併, 方式.規則)) 附加 = 方式.附加成(*新增);
+      if (const auto 新增 = detail::只加在後(況.未動 ? 基準.記錄 : 況.現.記錄, 寫出, 方式.規則)) 附加 = 方式.附加成(*新增);
     platform::Result r;
     if (附加) {
       // Appended only to the file the change was worked out over, in one
       // step with the look at it (worked out again when it moved on).
       r = platform::appendRecords(方式.檔名, *附加, 所據);
     } else {
-      r = platform::replaceFile(方式.檔名, 方式.寫成(況.合併), 方式.暫存名, &所據);
+      r = platform::replaceFile(方式.檔名, 方式.寫成(寫出), 方式.暫存名, &所據);
     }
     if (r) {
-      detail::記下已存(方式.檔名, 基準, std::move(況.合併), 方式.放開);
+      detail::記下已存(方式.檔名, 基準, 如畫面 ? std::move(畫面) : std::move(況.合併), 方式.放開);
       return 存檔結果::已儲存;
     }
     // Written by another program between the read and the write: worked
     // out again over the newer file (its stamp now differs from 基準's).
-    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) {
-      再來();
-      continue;
-    }
+    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
     if (r.refusal == platform::Result::Refusal::Unreadable) {
       報告無法讀取({未讀(r.file.isEmpty() ? 方式.檔名 : r.file, r.reason)}, 後續);
       return 存檔結果::無法讀取;
@@ -538,22 +712,6 @@ template <class R>
   }
 }
 
-}  // namespace detail
-
-template <class R>
-存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面,
-               const QString& 後續 = 無法讀取後續) {
-  return detail::儲存<R>(方式, 基準, 畫面, 後續, nullptr);
-}
-
-// The same with the screen's table given up (moved in): over a file that
-// is still the one read, it is stored and kept as it is, not copied.
-template <class R>
-存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R>&& 畫面,
-               const QString& 後續 = 無法讀取後續) {
-  return detail::儲存(方式, 基準, 畫面, 後續, &畫面);
-}
-
 // A save that is one file of an action over several files (檔案交易: all
 // of them or none): the change worked out as 儲存變更 does, made ready
 // instead of written.
@@ -564,58 +722,23 @@ struct 待存變更 {
 };
 
 // 已儲存 here: ready, nothing written yet (the action stores 變更.改寫 and
-// then hands 變更 to 變更已儲存). Every other outcome is 儲存變更's, told,
-// with 基準 the fresh read on 衝突. An action refused because the file
-// changed in between is made ready again.
+// then hands 變更 to 變更已儲存; 基準 stays the window's read until then).
+// Every other outcome is 儲存變更's, told, with 基準 the fresh read on 衝突.
+// An action refused because the file changed in between is made ready again.
 template <class R>
-存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, 待存變更<R>& 變更,
-               const QString& 後續 = 無法讀取後續, std::vector<R>* 可移 = nullptr) {
+存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R> 畫面, 待存變更<R>& 變更,
+               const std::vector<int>& 來源 = {}, const QString& 後續 = 無法讀取後續) {
   detail::現況<R> 況;
-  if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 後續, 況, 可移)) return *拒絕;
-  變更.改寫 = 檔案改寫{方式.檔名, 方式.寫成(況.合併), 方式.暫存名, 況.所據()};
-  變更.記錄 = std::move(況.合併);
+  if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 來源, 後續, 況)) return *拒絕;
+  變更.記錄 = 況.未動 || 況.已刪 ? std::move(畫面) : std::move(況.合併);
+  變更.改寫 = 檔案改寫{方式.檔名, 方式.寫成(變更.記錄), 方式.暫存名, 況.所據()};
   return 存檔結果::已儲存;
-}
-
-// The same with the screen's table given up (moved in, see 儲存變更).
-template <class R>
-存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R>&& 畫面, 待存變更<R>& 變更,
-               const QString& 後續 = 無法讀取後續) {
-  return 準備變更(方式, 基準, 畫面, 變更, 後續, &畫面);
 }
 
 // Once the action that held 變更 is stored: 基準 becomes the file written.
 template <class R>
 void 變更已儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, 待存變更<R> 變更) {
   detail::記下已存(方式.檔名, 基準, std::move(變更.記錄), 方式.放開);
-}
-
-// The same made ready with only the file's new content (改寫: stored only
-// over the file as read now) and, when given, the records it holds; 基準
-// stays the window's read until the action stands.
-template <class R>
-存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, 檔案改寫& 改寫,
-               std::vector<R>* 合併 = nullptr, const QString& 後續 = 無法讀取後續) {
-  待存變更<R> 變更;
-  const 存檔結果 r = 準備變更(方式, 基準, 畫面, 變更, 後續);
-  if (r != 存檔結果::已儲存) return r;
-  改寫 = std::move(變更.改寫);
-  if (合併) *合併 = std::move(變更.記錄);
-  return r;
-}
-
-// The same with the records it holds handed back in 合併 (always).
-template <class R>
-存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面, 檔案改寫& 改寫,
-               std::vector<R>& 合併, const QString& 後續 = 無法讀取後續) {
-  return 準備變更(方式, 基準, 畫面, 改寫, &合併, 後續);
-}
-
-// After a change made ready by 準備變更 was stored: the window's read is the
-// file as written, holding 合併.
-template <class R>
-void 記下儲存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 合併) {
-  detail::記下已存(檔名, 基準, std::move(合併));
 }
 
 }  // namespace data_store

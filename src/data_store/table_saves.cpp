@@ -103,6 +103,7 @@ struct 共用表 {
   std::function<void()> 重讀;                 // the table read from its file
   std::function<void(std::vector<R>&)> 填表;  // the table made of these records
   std::function<檔案改寫(const std::vector<int>&, const 表格變更*)> 直接改寫;
+  bool (*同鍵)(const R&, const R&);             // the same key (規則.鍵), without making it
 };
 
 // A record's fields as the merge compares them: the goods' 30, and the
@@ -135,19 +136,67 @@ QStringList 庫存欄(const 庫存批& r) {
   for (int k = 0; k < 13; ++k) *欄[k] = f.value(k);
   return r;
 }
-// A goods item and a stock product are named by their code, category, name
-// and variant (the lots of one product matched in file order).
+bool 出售同(const 出售商品& a, const 出售商品& b) {
+  if (!(a.條碼編號 == b.條碼編號 && a.物品類別 == b.物品類別 && a.商品名稱 == b.商品名稱 && a.規格名稱 == b.規格名稱 &&
+        a.出售成本 == b.出售成本 && a.定價 == b.定價 && a.會員價 == b.會員價 && a.優惠價 == b.優惠價 &&
+        a.稅金 == b.稅金 && a.多件數 == b.多件數 && a.多件價 == b.多件價 && a.賣出數量 == b.賣出數量 &&
+        a.出售期限 == b.出售期限 && a.備註 == b.備註 && a.圖檔名稱 == b.圖檔名稱))
+    return false;
+  for (size_t k = 0; k < 材料鍵組::個數; ++k)
+    if (a.材料鍵[k] != b.材料鍵[k]) return false;
+  return true;
+}
+bool 庫存同(const 庫存批& a, const 庫存批& b) {
+  return a.條碼編號 == b.條碼編號 && a.物品類別 == b.物品類別 && a.商品名稱 == b.商品名稱 && a.規格名稱 == b.規格名稱 &&
+         a.進貨日期 == b.進貨日期 && a.進貨價 == b.進貨價 && a.庫存數量 == b.庫存數量 &&
+         a.不足提示量 == b.不足提示量 && a.生產日期 == b.生產日期 && a.保質期 == b.保質期 &&
+         a.過期提醒 == b.過期提醒 && a.進貨廠商 == b.進貨廠商 && a.備註 == b.備註;
+}
+
+// A goods item is named by its code, category, name and variant. The lots
+// of one product share those (and the goods' links to their stock name the
+// product by them): a lot is told apart for the merge by its purchase
+// date, supplier and cost as well, where lots of one product differ.
+QString 出售鍵(const 出售商品& r) { return 接合鍵({r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱}); }
+QString 批鍵(const 庫存批& r) {
+  return 接合鍵({r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨廠商, r.進貨價});
+}
+
+bool 出售同鍵(const 出售商品& a, const 出售商品& b) {
+  return a.條碼編號 == b.條碼編號 && a.物品類別 == b.物品類別 && a.商品名稱 == b.商品名稱 && a.規格名稱 == b.規格名稱;
+}
+bool 批同鍵(const 庫存批& a, const 庫存批& b) {
+  return a.條碼編號 == b.條碼編號 && a.物品類別 == b.物品類別 && a.商品名稱 == b.商品名稱 && a.規格名稱 == b.規格名稱 &&
+         a.進貨日期 == b.進貨日期 && a.進貨廠商 == b.進貨廠商 && a.進貨價 == b.進貨價;
+}
+
+// Which record of the file as read each record to store was shown from,
+// for a save that renamed one (a change of the fields that name it): the
+// table keeps the records read in their order, the window edits one in its
+// place and adds after the last. So when the records to store are those
+// read, in order, with one of them named otherwise (and perhaps some added
+// after them), each was shown from the record at its place and the one
+// named otherwise is an edit of it. Anything else (nothing renamed, one
+// removed) is found by key (none given).
 template <class R>
-QString 商品鍵(const R& r) {
-  return 接合鍵({r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱});
+std::vector<int> 改名來源(const std::vector<R>& 基準, const std::vector<R>& 畫面, bool (*同鍵)(const R&, const R&)) {
+  if (畫面.size() < 基準.size()) return {};
+  int 改名 = 0;
+  for (size_t i = 0; i < 基準.size(); ++i)
+    if (!同鍵(基準[i], 畫面[i]) && ++改名 > 1) return {};
+  if (改名 == 0) return {};
+  return 依序來源(基準.size(), -1, 畫面.size() - 基準.size());
 }
 
 template <class R>
-記錄規則<R> 規則(QStringList (*欄)(const R&), R (*組)(const QStringList&)) {
+記錄規則<R> 規則(QString (*鍵)(const R&), QStringList (*欄)(const R&), R (*組)(const QStringList&),
+              bool (*同)(const R&, const R&), bool 鍵可重複) {
   記錄規則<R> r;
-  r.鍵 = 商品鍵<R>;
+  r.鍵 = 鍵;
   r.欄 = 欄;
   r.組 = 組;
+  r.相同 = 同;
+  r.鍵可重複 = 鍵可重複;
   return r;
 }
 
@@ -157,7 +206,7 @@ const 共用表<出售商品>& 出售表() {
       &出售設定狀態,
       &detail::出售基準,
       QStringLiteral("出售商品資料已達 10000 筆上限，無法再增加，資料沒有儲存"),
-      規則<出售商品>(出售欄, 出售組),
+      規則<出售商品>(出售鍵, 出售欄, 出售組, 出售同, false),
       detail::解讀出售記錄,
       detail::寫入出售記錄,
       [] { return detail::出售位元組(); },
@@ -173,6 +222,7 @@ const 共用表<出售商品>& 出售表() {
         出售商品筆數 = n;
       },
       detail::出售表改寫,
+      出售同鍵,
   };
   return t;
 }
@@ -183,7 +233,7 @@ const 共用表<庫存批>& 庫存表() {
       &庫存資料狀態,
       &detail::庫存基準,
       QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"),
-      規則<庫存批>(庫存欄, 庫存組),
+      規則<庫存批>(批鍵, 庫存欄, 庫存組, 庫存同, true),
       [](const QByteArray& b, QByteArray* 尾, bool* 損) { return detail::解讀庫存記錄(b, 售完設定旗標, 尾, 損); },
       detail::寫入庫存記錄,
       [] { return detail::庫存位元組(); },
@@ -199,6 +249,7 @@ const 共用表<庫存批>& 庫存表() {
         庫存商品筆數 = n;
       },
       detail::庫存表改寫,
+      批同鍵,
   };
   return t;
 }
@@ -293,12 +344,15 @@ class 表存檔 final : public 表步驟 {
       w.rawBytes(尾段);
       return w.take();
     };
-    std::vector<R> 合併;
-    const 存檔結果 r = 準備變更(方式, 基準, 畫面, 改寫, 合併);
-    if (r == 存檔結果::已儲存 && static_cast<int>(合併.size()) > 商品容量) {
+    待存變更<R> 變更;
+    std::vector<int> 來源 = 改名來源(基準.記錄, 畫面, 表_.同鍵);
+    const 存檔結果 r = 準備變更(方式, 基準, std::move(畫面), 變更, 來源);
+    if (r != 存檔結果::已儲存) return r;
+    if (static_cast<int>(變更.記錄.size()) > 商品容量) {
       detail::拒絕容量(表_.容量訊息);
       return 存檔結果::失敗;
     }
+    改寫 = std::move(變更.改寫);
     return r;
   }
 
@@ -371,20 +425,14 @@ class 表存檔 final : public 表步驟 {
 
 }  // namespace
 
-存檔結果 存入出售設定(const std::vector<int>& 槽序, bool 保留備份) {
-  表存檔<出售商品> 出售(出售表(), 槽序, nullptr);
-  return 存入({&出售}, 保留備份);
-}
-
-存檔結果 存入庫存資料(const std::vector<int>& 槽序, 表格變更* 變更) {
-  表存檔<庫存批> 庫存(庫存表(), 槽序, 變更);
-  return 存入({&庫存}, false, 變更);
-}
-
-存檔結果 存入出售與庫存(const std::vector<int>& 出售槽序, const std::vector<int>& 庫存槽序, 表格變更* 變更) {
-  表存檔<出售商品> 出售(出售表(), 出售槽序, 變更);
-  表存檔<庫存批> 庫存(庫存表(), 庫存槽序, 變更);
-  return 存入({&出售, &庫存}, false, 變更);
+存檔結果 存入共用表(共用表存法 存法) {
+  std::optional<表存檔<出售商品>> 出售;
+  std::optional<表存檔<庫存批>> 庫存;
+  std::vector<表步驟*> 步驟;
+  if (存法.出售槽序) 步驟.push_back(&出售.emplace(出售表(), std::move(*存法.出售槽序), 存法.變更));
+  if (存法.庫存槽序) 步驟.push_back(&庫存.emplace(庫存表(), std::move(*存法.庫存槽序), 存法.變更));
+  if (步驟.empty()) return 存檔結果::已儲存;
+  return 存入(步驟, 存法.保留出售備份 && 存法.出售槽序 && !存法.庫存槽序, 存法.變更);
 }
 
 }  // namespace data_store

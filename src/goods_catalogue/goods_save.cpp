@@ -212,7 +212,7 @@ void 出售設定::商品修改_Click() {
   for (int k = 0; k < 15; ++k) g.材料鍵.設(static_cast<size_t>(k), 庫存量(k).tag());
 
   儲存中_ = true;
-  const ds::存檔結果 r = ds::存入出售設定(ds::出售存檔槽序());
+  const ds::存檔結果 r = ds::存入共用表({.出售槽序 = ds::出售存檔槽序()});
   儲存中_ = false;
   if (r != ds::存檔結果::已儲存) {
     // Not stored: the table is the file as last read (or, refused because
@@ -238,7 +238,7 @@ void 出售設定::刪除_Click() {
   槽序.reserve(static_cast<size_t>(ds::出售商品筆數));
   for (int i = 0; i < ds::出售商品筆數; ++i)
     if (i != s) 槽序.push_back(i);
-  const ds::存檔結果 r = ds::存入出售設定(槽序);
+  const ds::存檔結果 r = ds::存入共用表({.出售槽序 = std::move(槽序)});
   // Not stored: the list and its choice stay, unless the file changed the
   // good meanwhile (the table is the file's now: the list is made again).
   if (r != ds::存檔結果::已儲存 && r != ds::存檔結果::衝突) return;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data_store/goods_file.h"
+#include "data_store/goods_stock.h"
 #include "data_store/options.h"
 #include "data_store/settings.h"
 #include "data_store/store.h"
@@ -152,7 +153,7 @@ void 出售設定::售完資料選擇_MouseUp(int Index) {
 void 出售設定::出售自動檢測_Click() {
   if (ds::庫存商品筆數 == 0) return;
   MsgBox(QStringLiteral("出售資料 檢查中 請稍後 "), vbInformation, QStringLiteral("提示"));
-  if (!ds::改寫出售設定(goods_catalogue::檢測保留槽())) return;
+  if (ds::存入共用表({.出售槽序 = goods_catalogue::檢測保留槽()}) != ds::存檔結果::已儲存) return;
   MsgBox(QStringLiteral("出售資料 檢查完畢"), vbInformation, QStringLiteral("提示"));
   出貨設定窗.Visible = false;
   查詢清單.Clear();

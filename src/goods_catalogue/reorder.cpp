@@ -106,7 +106,7 @@ void 出售設定::儲存新排列_Click() {
   儲存新排列.Enabled = false;
   QStringList 新排列;
   for (int i = 0; i < 修改排列.listCount(); ++i) 新排列 << 修改排列.List(i);
-  const ds::存檔結果 r = ds::存入出售設定(goods_catalogue::類別排列槽序(新排列), true);
+  const ds::存檔結果 r = ds::存入共用表({.出售槽序 = goods_catalogue::類別排列槽序(新排列), .保留出售備份 = true});
   if (r == ds::存檔結果::衝突) {
     // The goods are the file's as it is now: the categories shown afresh,
     // for the order to be made again.

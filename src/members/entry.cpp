@@ -115,7 +115,8 @@ bool 會員視窗::客戶儲存_Click() {
   // Appended after the members the file holds now.
   std::vector<ds::會員記錄> 新表 = ds::複製會員表(會員表);
   新表.push_back(r);
-  const ds::存檔結果 結果 = ds::儲存變更(會員存檔(ds::會員寫法::覆蓋), 會員所讀, std::move(新表));
+  const ds::存檔結果 結果 =
+      ds::儲存變更(會員存檔(ds::會員寫法::覆蓋), 會員所讀, std::move(新表), ds::依序來源(會員表.size(), -1, 1));
   會員存檔後(結果);
   if (結果 != ds::存檔結果::已儲存) return false;
   MsgBox(QStringLiteral("完成新增會員客戶資料"), vbInformation, QStringLiteral("完成提示"));
@@ -125,7 +126,9 @@ bool 會員視窗::客戶儲存_Click() {
 }
 
 bool 會員視窗::覆蓋會員客戶檔案(std::vector<ds::會員記錄> 新表) {
-  const ds::存檔結果 結果 = ds::儲存變更(會員存檔(ds::會員寫法::覆蓋), 會員所讀, std::move(新表));
+  // The members at the places read, one of them edited.
+  const ds::存檔結果 結果 =
+      ds::儲存變更(會員存檔(ds::會員寫法::覆蓋), 會員所讀, std::move(新表), ds::依序來源(會員表.size()));
   會員存檔後(結果);
   return 結果 == ds::存檔結果::已儲存;
 }
@@ -163,7 +166,8 @@ void 會員視窗::刪除_Click() {
     return;
   std::vector<ds::會員記錄> 新表 = ds::複製會員表(會員表);
   新表.erase(新表.begin() + 選定會員);
-  const ds::存檔結果 結果 = ds::儲存變更(會員存檔(ds::會員寫法::刪除), 會員所讀, std::move(新表));
+  const ds::存檔結果 結果 = ds::儲存變更(會員存檔(ds::會員寫法::刪除), 會員所讀, std::move(新表),
+                                       ds::依序來源(會員表.size(), 選定會員));
   會員存檔後(結果);
   if (結果 != ds::存檔結果::已儲存) return;
   讀取會員資料.Enabled = true;

@@ -71,7 +71,7 @@ void 會員視窗::確定兌換_Click(int k) {
     ds::待存變更<ds::會員記錄> 會員;
     ds::積分優惠變更 優惠;
     const auto 方式 = 會員存檔(ds::會員寫法::覆蓋);
-    ds::存檔結果 備妥 = ds::準備變更(方式, 會員所讀, std::move(新會員表), 會員);
+    ds::存檔結果 備妥 = ds::準備變更(方式, 會員所讀, std::move(新會員表), 會員, ds::依序來源(會員表.size()));
     if (備妥 == ds::存檔結果::已儲存) 備妥 = ds::準備積分優惠(已存優惠, 新優惠, 已存優惠.兌點金額, 優惠);
     if (備妥 != ds::存檔結果::已儲存) {
       // A file changed what the redemption changes: both are shown as they

@@ -145,7 +145,7 @@ void 進貨商窗::刪除鈕_MouseUp() {
     if (槽 >= 0) {
       ds::選定序號 = 槽;
       // A failed write is told by the store; the lot then stays.
-      if (ds::刪除庫存資料()) ds::讀取庫存資料();
+      if (ds::存入共用表({.庫存槽序 = ds::庫存存檔槽序(槽, false)}) == ds::存檔結果::已儲存) ds::讀取庫存資料();
     } else {
       MsgBox(QStringLiteral("找不到 進貨時的庫存品，無法進行刪除庫存數量\r\n"
                             "若進貨庫存有進行出售了將無法進行刪除，需手動到庫存功能中查詢刪除掉"),

@@ -204,7 +204,9 @@ void 進貨商窗::儲存庫存廠商_MouseUp() {
     const ds::庫存批& r = std::as_const(ds::庫存商品表)[i];
     if (r.進貨廠商.isEmpty() && 鍵們.contains(ds::庫存鍵(r))) 變更.改批(i).進貨廠商 = 廠商;
   }
-  if (ds::存入庫存資料(ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更), &變更) != ds::存檔結果::已儲存) return;
+  if (ds::存入共用表({.庫存槽序 = ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更), .變更 = &變更}) !=
+      ds::存檔結果::已儲存)
+    return;
   MsgBox(QStringLiteral("完成清單中，庫存商品記錄"), vbInformation, QStringLiteral("完成提示"));
   儲存灰.Visible = true;
   進貨廠商.Text = QString();

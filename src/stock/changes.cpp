@@ -67,10 +67,9 @@ bool 修改批(int 序號, ds::庫存批 新值, ds::存檔結果* 結果) {
 
   // Both files as one action; the goods file is rewritten when it is there
   // (a missing one stays missing when no link changed).
-  const std::vector<int> 庫存槽 = ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更);
-  const ds::存檔結果 r = 改連結 || platform::fileExists(ds::出售設定檔)
-                             ? ds::存入出售與庫存(ds::出售存檔槽序(&變更), 庫存槽, &變更)
-                             : ds::存入庫存資料(庫存槽, &變更);
+  ds::共用表存法 存法{.庫存槽序 = ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更), .變更 = &變更};
+  if (改連結 || platform::fileExists(ds::出售設定檔)) 存法.出售槽序 = ds::出售存檔槽序(&變更);
+  const ds::存檔結果 r = ds::存入共用表(std::move(存法));
   if (結果) *結果 = r;
   return r == ds::存檔結果::已儲存;
 }
@@ -98,7 +97,7 @@ bool 清理出售資料() {
   if (platform::fileExists(ds::庫存商品檔)) ds::讀取庫存資料();
   else ds::庫存商品筆數 = 0;
   if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
-  const bool ok = ds::改寫出售設定(有效出售槽());
+  const bool ok = ds::存入共用表({.出售槽序 = 有效出售槽()}) == ds::存檔結果::已儲存;
   if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
   return ok;
 }
@@ -109,7 +108,8 @@ bool 調整數量(int 序號, const QString& 數量, bool 加) {
   ds::表格變更 變更;
   QString& q = 變更.改批(序號).庫存數量;
   q = numberText(加 ? Val(q) + Val(數量) : Val(q) - Val(數量));
-  return ds::存入庫存資料(ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更), &變更) == ds::存檔結果::已儲存;
+  return ds::存入共用表({.庫存槽序 = ds::庫存存檔槽序(-1, ds::售完設定旗標, &變更), .變更 = &變更}) ==
+         ds::存檔結果::已儲存;
 }
 
 QByteArray 直接出售庫存行(const ds::庫存批& 批) {

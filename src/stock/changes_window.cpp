@@ -123,7 +123,7 @@ void 庫存管理::刪除_Click() {
                                         vbYesNo | vbQuestion, QStringLiteral("刪除資料")));
   if (ds::暫存字串 == u"7") return;
   ds::選定序號 = 序號;
-  const bool 已刪 = ds::刪除庫存資料();
+  const bool 已刪 = ds::存入共用表({.庫存槽序 = ds::庫存存檔槽序(序號, false)}) == ds::存檔結果::已儲存;
   // Whatever happened, the list is rebuilt from the file and nothing stays
   // chosen.
   選定批 = -1;

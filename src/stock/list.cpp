@@ -49,7 +49,7 @@ void 庫存管理::讀取檔案_Timer() {
       // The timer stays on: 150 ms later the load runs again on the new
       // file. A deletion that could not be written was reported; this load
       // then goes on without asking again.
-      if (ds::刪除庫存資料()) return;
+      if (ds::存入共用表({.庫存槽序 = ds::庫存存檔槽序(ds::選定序號, false)}) == ds::存檔結果::已儲存) return;
       break;
     }
     起點 = p.後批序號;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+#include "data_store/goods_stock.h"
 #include "data_store/store.h"
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -16,6 +17,11 @@
 #include "support/records.h"
 
 namespace data_store::testing {
+
+// The windows' common saves of the shared tables, as the tests make them.
+inline bool 儲存出售設定() { return 存入共用表({.出售槽序 = 出售存檔槽序()}) == 存檔結果::已儲存; }
+inline bool 儲存庫存資料() { return 存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)}) == 存檔結果::已儲存; }
+inline bool 刪除庫存資料() { return 存入共用表({.庫存槽序 = 庫存存檔槽序(選定序號, false)}) == 存檔結果::已儲存; }
 
 struct 訊息 {
   QString 文字;

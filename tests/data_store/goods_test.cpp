@@ -1,4 +1,6 @@
 // Goods for sale: loading, saving, repair and capacity of 出售設定.bat.
+#include <optional>
+
 #include "data_store/goods_stock.h"
 #include "fixture.h"
 
@@ -232,7 +234,7 @@ TEST_F(表存檔測試, 刪除與新增放在其他程式寫過的檔案上) {
   // Another program adds A4 and changes A3; the user removes A2.
   const QString c2 = QString(c).replace(u"\"20\""_qs, u"\"25\""_qs);
   他程式寫(出售設定檔, a + b + c2 + d);
-  EXPECT_EQ(存入出售設定({0, 2}), 存檔結果::已儲存);
+  EXPECT_EQ(存入共用表({.出售槽序 = std::vector<int>{0, 2}}), 存檔結果::已儲存);
   檔案應為(出售設定檔, a + c2 + d);
   EXPECT_EQ(出售商品筆數, 3) << "the table is the file written";
   EXPECT_TRUE(訊息記錄.empty());
@@ -242,8 +244,40 @@ TEST_F(表存檔測試, 刪除與新增放在其他程式寫過的檔案上) {
   出售商品表[3] = 出售商品表[0];
   出售商品表[3].條碼編號 = u"A5"_qs;
   出售商品筆數 = 4;
-  EXPECT_EQ(存入出售設定({0, 1, 2, 3}), 存檔結果::已儲存);
+  EXPECT_EQ(存入共用表({.出售槽序 = std::vector<int>{0, 1, 2, 3}}), 存檔結果::已儲存);
   檔案應為(出售設定檔, c2 + d + QString(a).replace(u"\"A1\""_qs, u"\"A5\""_qs));
+}
+
+// A good renamed (its code, category, name or variant changed) is an edit
+// of that good: stored over another program's change of its other fields
+// (a sale elsewhere raised its sold count), refused when that program
+// removed it or renamed it too; never stored as a new good beside it.
+TEST_F(表存檔測試, 改名是那一筆的修改) {
+  const QString a = 商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs}), b = 商品行(u"A2"_qs, u"紅茶"_qs, {u"飲料紅茶瓶"_qs});
+  const QString b賣 = QString(b).replace(u"\"7\""_qs, u"\"9\""_qs);
+  auto 改名 = [](const QString& 行) { return QString(行).replace(u"\"紅茶\""_qs, u"\"烏龍\""_qs); };
+  struct 例 {
+    const char* 說明;
+    QString 他;
+    std::optional<QString> 結果;  // nothing: a conflict, the file as the other program left it
+  };
+  const 例 例表[] = {
+      {"its sold count raised elsewhere", a + b賣, a + 改名(b賣)},
+      {"the goods put in another order", b + a, 改名(b) + a},
+      {"removed elsewhere", a, std::nullopt},
+      {"renamed elsewhere", a + QString(b).replace(u"\"紅茶\""_qs, u"\"奶茶\""_qs), std::nullopt},
+  };
+  for (const 例& c : 例表) {
+    SCOPED_TRACE(c.說明);
+    訊息記錄.clear();
+    寫入(出售設定檔, a + b);
+    ASSERT_TRUE(讀取出售設定());
+    他程式寫(出售設定檔, c.他);
+    出售商品表[1].商品名稱 = u"烏龍"_qs;
+    EXPECT_EQ(存入共用表({.出售槽序 = std::vector<int>{0, 1}}) == 存檔結果::已儲存, c.結果.has_value());
+    檔案應為(出售設定檔, c.結果.value_or(c.他));
+    EXPECT_EQ(訊息記錄.size(), c.結果 ? 0u : 1u);
+  }
 }
 
 TEST_F(表存檔測試, 兩檔一起存時一檔衝突則都不存_表回到檔案) {
@@ -255,7 +289,7 @@ TEST_F(表存檔測試, 兩檔一起存時一檔衝突則都不存_表回到檔�
   他程式寫(庫存商品檔, 批(u"綠茶"_qs, u"9"_qs) + 批(u"紅茶"_qs, u"6"_qs));
   出售商品表[0].定價 = u"99"_qs;
   庫存商品表[0].庫存數量 = u"4"_qs;
-  EXPECT_EQ(存入出售與庫存({0}, {0, 1}), 存檔結果::衝突);
+  EXPECT_EQ(存入共用表({.出售槽序 = std::vector<int>{0}, .庫存槽序 = std::vector<int>{0, 1}}), 存檔結果::衝突);
   檔案應為(出售設定檔, 商品);
   檔案應為(庫存商品檔, 批(u"綠茶"_qs, u"9"_qs) + 批(u"紅茶"_qs, u"6"_qs));
   EXPECT_EQ(出售商品表[0].定價, u"20"_qs) << "the goods table is its file again";
@@ -267,9 +301,62 @@ TEST_F(表存檔測試, 兩檔一起存時一檔衝突則都不存_表回到檔�
   他程式寫(庫存商品檔, 批(u"綠茶"_qs, u"9"_qs) + 批(u"紅茶"_qs, u"1"_qs));
   出售商品表[0].定價 = u"99"_qs;
   庫存商品表[0].庫存數量 = u"4"_qs;
-  EXPECT_EQ(存入出售與庫存({0}, {0, 1}), 存檔結果::已儲存);
+  EXPECT_EQ(存入共用表({.出售槽序 = std::vector<int>{0}, .庫存槽序 = std::vector<int>{0, 1}}), 存檔結果::已儲存);
   檔案應為(出售設定檔, QString(商品).replace(u"\"20\""_qs, u"\"99\""_qs));
   檔案應為(庫存商品檔, 批(u"綠茶"_qs, u"4"_qs) + 批(u"紅茶"_qs, u"1"_qs));
+}
+
+// Lots of one product: told apart by their purchase date (and supplier and
+// cost) where they differ, else changed only while the file holds them as
+// read. Another program's change (a lot sold out and left out of the file,
+// a lot appended) x the user's (a lot edited, removed): the user's change
+// goes on that very lot or nothing is stored; never on its neighbour, never
+// a lot brought back.
+TEST_F(表存檔測試, 同一商品的批次依其自身欄位找回) {
+  auto 批於 = [](const char* 日, const char* qty) {
+    return shoptest::庫存行({u"S1"_qs, u"飲料"_qs, u"綠茶"_qs, u"瓶"_qs, QString::fromUtf8(日), u"8"_qs,
+                            QString::fromUtf8(qty), u"1"_qs, QString(), QString(), u"0"_qs, u"甲商行"_qs, QString(),
+                            QString(), QString(), u"42"_qs});
+  };
+  const QString 一 = 批於("2024年5月1日", "10"), 二 = 批於("2024年5月8日", "5"), 三 = 批於("2024年5月9日", "7");
+  const QString 同日 = 批於("2024年5月1日", "5"), 別 = 批(u"紅茶"_qs, u"6"_qs);
+  struct 例 {
+    const char* 說明;
+    QString 檔, 他;
+    int 槽;              // the lot the user changes
+    const char* 數量;    // its new count; nullptr: the user removes it
+    std::optional<QString> 結果;  // nothing: a conflict, the file as the other program left it
+  };
+  const 例 例表[] = {
+      {"lot 1 sold out elsewhere, the user removes lot 2", 一 + 二 + 別, 二 + 別, 1, nullptr, 別},
+      {"lot 1 sold out elsewhere, the user counts lot 1", 一 + 二 + 別, 二 + 別, 0, "3", std::nullopt},
+      {"lot 1 sold out elsewhere, the user counts lot 2", 一 + 二 + 別, 二 + 別, 1, "2",
+       批於("2024年5月8日", "2") + 別},
+      {"a lot appended elsewhere, the user counts lot 1", 一 + 二 + 別, 一 + 二 + 別 + 三, 0, "3",
+       批於("2024年5月1日", "3") + 二 + 別 + 三},
+      {"lots alike in date, supplier and cost: one sold out, the user counts the other", 一 + 同日 + 別, 同日 + 別, 1,
+       "2", std::nullopt},
+      {"lots alike: one appended elsewhere, the user counts the first", 一 + 同日 + 別, 一 + 同日 + 別 + 同日, 0, "3",
+       批於("2024年5月1日", "3") + 同日 + 別 + 同日},
+  };
+  for (const 例& c : 例表) {
+    SCOPED_TRACE(c.說明);
+    訊息記錄.clear();
+    寫入(庫存商品檔, c.檔);
+    ASSERT_TRUE(讀取庫存資料());
+    他程式寫(庫存商品檔, c.他);
+    bool ok;
+    if (c.數量) {
+      庫存商品表[c.槽].庫存數量 = QString::fromUtf8(c.數量);
+      ok = 儲存庫存資料();
+    } else {
+      選定序號 = c.槽;
+      ok = 刪除庫存資料();
+    }
+    EXPECT_EQ(ok, c.結果.has_value());
+    檔案應為(庫存商品檔, c.結果.value_or(c.他));
+    EXPECT_EQ(訊息記錄.size(), c.結果 ? 0u : 1u);
+  }
 }
 
 TEST_F(表存檔測試, 寫入失敗時表回到所讀的檔案_再按一次只存一次) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "data_store/fixture.h"
+#include "data_store/members.h"
+#include "data_store/purchase_changes.h"
 #include "data_store/save_merge.h"
 #include "platform/core/records.h"
 
@@ -104,6 +106,157 @@ TEST(三方合併測試, 使用者的變更放在現在的檔案上) {
     ASSERT_FALSE(m.衝突);
     EXPECT_EQ(文(m.記錄), QString::fromUtf8(c.結果));
   }
+}
+
+// Records that can share a key (members of one name and day, purchases of
+// one good from one supplier on one day): what another program did (a
+// record of that key removed, a key field changed, a record appended) x
+// what the user did to one of them (edited, removed, renamed, added). The
+// change is stored only while the file holds that key's records as read,
+// records appended after them aside; nothing of the file's is ever lost.
+// Records are written "name,day,count,note"; each rule's record is made of
+// them.
+struct 同鍵例 {
+  const char* 說明;
+  const char* 現讀;
+  const char* 使用者;  // e: record 1's note to "N", r: record 1 removed, n: renamed "黃", a: one added, x: record 2 edited
+  const char* 結果;    // nullptr: a conflict
+};
+constexpr const char* 同鍵基準 = "王,1,10,p1;王,1,20,p2;李,2,5,p3";
+const 同鍵例 同鍵例表[] = {
+    {"removed one of the key: edit", "王,1,20,p2;李,2,5,p3", "e", nullptr},
+    {"removed one of the key: remove", "王,1,20,p2;李,2,5,p3", "r", nullptr},
+    {"removed one of the key: rename", "王,1,20,p2;李,2,5,p3", "n", nullptr},
+    {"removed one of the key: add", "王,1,20,p2;李,2,5,p3", "a", nullptr},
+    {"removed one of the key: another key's record edited", "王,1,20,p2;李,2,5,p3", "x", "王,1,20,p2;李,2,5,N"},
+    {"a key field changed: edit", "汪,1,10,p1;王,1,20,p2;李,2,5,p3", "e", nullptr},
+    {"a key field changed: remove", "汪,1,10,p1;王,1,20,p2;李,2,5,p3", "r", nullptr},
+    {"a key field changed: rename", "汪,1,10,p1;王,1,20,p2;李,2,5,p3", "n", nullptr},
+    {"a key field changed: add", "汪,1,10,p1;王,1,20,p2;李,2,5,p3", "a", nullptr},
+    {"appended one of the key: edit", "王,1,10,p1;王,1,20,p2;李,2,5,p3;王,1,30,p4", "e",
+     "王,1,10,p1;王,1,20,N;李,2,5,p3;王,1,30,p4"},
+    {"appended one of the key: remove", "王,1,10,p1;王,1,20,p2;李,2,5,p3;王,1,30,p4", "r",
+     "王,1,10,p1;李,2,5,p3;王,1,30,p4"},
+    {"appended one of the key: rename", "王,1,10,p1;王,1,20,p2;李,2,5,p3;王,1,30,p4", "n",
+     "王,1,10,p1;黃,1,20,p2;李,2,5,p3;王,1,30,p4"},
+    {"appended one of the key: add", "王,1,10,p1;王,1,20,p2;李,2,5,p3;王,1,30,p4", "a",
+     "王,1,10,p1;王,1,20,p2;李,2,5,p3;王,1,30,p4;王,1,0,p5"},
+    // A rename is an edit of that record: over another program's change of
+    // another field it is stored; a record gone is a conflict, never added
+    // again with its counts at 0.
+    {"another field changed: rename", "王,1,10,p1;王,1,25,p2;李,2,5,p3", "n", nullptr},
+    {"the renamed record's count changed, the key single", "王,1,10,p1;王,1,20,p2;李,2,9,p3", "m",
+     "王,1,10,p1;王,1,20,p2;林,2,9,p3"},
+    {"the renamed record gone", "王,1,10,p1;王,1,20,p2", "m", nullptr},
+};
+
+// One rule's record from "name,day,count,note".
+template <class R>
+struct 同鍵檔 {
+  std::function<R(const QStringList&)> 記錄;
+  std::function<QStringList(const R&)> 文;
+  記錄規則<R> 規則;
+
+  std::vector<R> 表(const char* s) const {
+    std::vector<R> out;
+    for (const QString& r : QString::fromUtf8(s).split(u';')) out.push_back(記錄(r.split(u',')));
+    return out;
+  }
+  QString 文字(const std::vector<R>& t) const {
+    QStringList rs;
+    for (const R& r : t) rs << 文(r).join(u',');
+    return rs.join(u';');
+  }
+  void 試() const {
+    const std::vector<R> 基準 = 表(同鍵基準);
+    for (const 同鍵例& c : 同鍵例表) {
+      SCOPED_TRACE(c.說明);
+      std::vector<R> 畫面 = 基準;
+      std::vector<int> 來源 = 依序來源(基準.size());
+      const QString u = QString::fromUtf8(c.使用者);
+      auto 改 = [&](size_t i, int f, const char* v) {
+        QStringList t = 文(畫面[i]);
+        t[f] = QString::fromUtf8(v);
+        畫面[i] = 記錄(t);
+      };
+      if (u == u"e") 改(1, 3, "N");
+      if (u == u"x") 改(2, 3, "N");
+      if (u == u"n") 改(1, 0, "黃");
+      if (u == u"m") 改(2, 0, "林");
+      if (u == u"r") {
+        畫面.erase(畫面.begin() + 1);
+        來源 = 依序來源(基準.size(), 1);
+      }
+      if (u == u"a") {
+        畫面.push_back(記錄(QStringList{u"王"_qs, u"1"_qs, u"0"_qs, u"p5"_qs}));
+        來源 = 依序來源(基準.size(), -1, 1);
+      }
+      const 合併結果<R> m = 三方合併(基準, 畫面, 表(c.現讀), 規則, false, &來源);
+      if (!c.結果) {
+        EXPECT_TRUE(m.衝突);
+        continue;
+      }
+      ASSERT_FALSE(m.衝突);
+      EXPECT_EQ(文字(m.記錄), QString::fromUtf8(c.結果));
+    }
+  }
+};
+
+TEST(三方合併測試, 同鍵的會員只在檔案仍如所讀時變更) {
+  同鍵檔<會員記錄> t;
+  t.記錄 = [](const QStringList& f) {
+    會員記錄 m;
+    m.會員姓名 = f.value(0);
+    m.登記日期 = f.value(1);
+    m.消費金額 = f.value(2);
+    m.電話 = f.value(3);
+    return m;
+  };
+  t.文 = [](const 會員記錄& m) { return QStringList{m.會員姓名, m.登記日期, m.消費金額, m.電話}; };
+  t.規則 = 會員規則();
+  t.試();
+}
+
+TEST(三方合併測試, 同鍵的進貨只在檔案仍如所讀時變更) {
+  同鍵檔<進貨記錄> t;
+  t.記錄 = [](const QStringList& f) {
+    進貨記錄 x;
+    x.進貨廠商 = u"甲商行"_qs;
+    x.種類 = u"飲料"_qs;
+    x.名稱 = f.value(0);
+    x.進貨日期 = f.value(1);
+    x.進貨量 = f.value(2);
+    x.結算方式 = f.value(3);
+    return x;
+  };
+  t.文 = [](const 進貨記錄& x) { return QStringList{x.名稱, x.進貨日期, x.進貨量, x.結算方式}; };
+  t.規則 = 進貨記錄規則();
+  t.試();
+}
+
+// Purchases of one good from one supplier on other days are told apart by
+// the day: the corrected one goes on its own record, whatever another
+// program did to the other.
+TEST(三方合併測試, 不同日的進貨各自變更) {
+  const 記錄規則<進貨記錄> r = 進貨記錄規則();
+  auto 筆 = [](const char* 日, const char* 量) {
+    進貨記錄 x;
+    x.進貨廠商 = u"甲商行"_qs;
+    x.名稱 = u"茶"_qs;
+    x.進貨日期 = QString::fromUtf8(日);
+    x.進貨量 = QString::fromUtf8(量);
+    return x;
+  };
+  const std::vector<進貨記錄> 基準{筆("3月5日", "10"), 筆("3月20日", "20")};
+  std::vector<進貨記錄> 畫面 = 基準;
+  畫面[0].進貨量 = u"12"_qs;
+  const std::vector<int> 來源 = 依序來源(2);
+  EXPECT_TRUE(三方合併(基準, 畫面, {筆("3月20日", "20")}, r, false, &來源).衝突) << "the 5th's purchase is gone";
+  const 合併結果<進貨記錄> m = 三方合併(基準, 畫面, {筆("3月20日", "25"), 筆("3月5日", "10")}, r, false, &來源);
+  ASSERT_FALSE(m.衝突);
+  ASSERT_EQ(m.記錄.size(), 2u);
+  EXPECT_EQ(m.記錄[0].進貨量, u"25"_qs);
+  EXPECT_EQ(m.記錄[1].進貨量, u"12"_qs);
 }
 
 // The save itself, over a real file written by "another program" between
@@ -310,24 +463,24 @@ TEST_F(儲存變更測試, 準備變更不寫入而交出改寫) {
   所讀<筆> 基準 = 讀();
   const QString 他 = QStringLiteral("\"a\",\"1\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n");
   寫入(檔, 他);
-  檔案改寫 w;
-  std::vector<筆> 合併;
-  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,9,x")), w, &合併), 存檔結果::已儲存);
+  待存變更<筆> 變更;
+  const 檔案改寫& w = 變更.改寫;
+  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,9,x")), 變更), 存檔結果::已儲存);
   檔案應為(檔, 他);
-  EXPECT_EQ(文(合併), QStringLiteral("a,9,x;c,3,z"));
+  EXPECT_EQ(文(變更.記錄), QStringLiteral("a,9,x;c,3,z"));
   EXPECT_EQ(w.檔名, 檔);
   ASSERT_TRUE(w.讀取戳記.has_value());
   ASSERT_TRUE(寫入檔案(w));
   檔案應為(檔, QStringLiteral("\"a\",\"9\",\"x\"\r\n\"c\",\"3\",\"z\"\r\n"));
   // Written over by another program before the commit: the commit is refused.
   基準 = 讀();
-  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), w), 存檔結果::已儲存);
+  ASSERT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), 變更), 存檔結果::已儲存);
   寫入(檔, 他 + QStringLiteral("\"d\",\"4\",\"w\"\r\n"));
   EXPECT_FALSE(寫入檔案(w));
   訊息記錄.clear();
   // The same field changed by another program: a conflict, 基準 the fresh read.
   寫入(檔, QStringLiteral("\"a\",\"7\",\"x\"\r\n"));
-  EXPECT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), w), 存檔結果::衝突);
+  EXPECT_EQ(準備變更(方式(), 基準, 表(QStringLiteral("a,8,x;c,3,z")), 變更), 存檔結果::衝突);
   EXPECT_EQ(文(基準.記錄), QStringLiteral("a,7,x"));
   ASSERT_EQ(訊息記錄.size(), 1u);
   EXPECT_TRUE(訊息記錄[0].文字.startsWith(QStringLiteral("檔案在讀取之後已經被其他程式變更")));

@@ -103,6 +103,10 @@ struct 存檔動作 {
   QString 未讀後, 他改他筆後, 刪除後;
   // The save's other file: as stored (true) or untouched (false).
   std::function<void(bool)> 旁檔;
+  // The file after the save, where what the other program did there is no
+  // collision (a member of the same name and day, another person): empty,
+  // a conflict.
+  QString 他改同欄後 = {};
 };
 
 class 會員存檔測試 : public shoptest::單窗測試基底<會員視窗, 500> {
@@ -175,11 +179,13 @@ TEST_F(會員存檔測試, EverySaveGoesOnTheFileAsItReadsNow) {
          w.會員姓名.Text = u"新人"_qs;
          shoptest::click(w.客戶儲存);
        },
-       // Another program added a member by the same key (date and name).
+       // Another program added a member by the same name on the same day:
+       // another person, both kept.
        k甲 + k王五 + 櫃檯行(u"X9"_qs, k今日, u"0"_qs, u"新人"_qs),
        // Appended: the file's bytes as they are, the new member after them.
        k甲 + k王五 + 新人, k他改甲 + k王五 + k他人 + 新人,
-       k表甲畫面 + 表行(u"C2"_qs, k王日, u"350"_qs, u"王五"_qs, {}) + 表行(u"N1"_qs, k今日, u"0"_qs, u"新人"_qs, {}), 無},
+       k表甲畫面 + 表行(u"C2"_qs, k王日, u"350"_qs, u"王五"_qs, {}) + 表行(u"N1"_qs, k今日, u"0"_qs, u"新人"_qs, {}), 無,
+       k甲 + k王五 + 櫃檯行(u"X9"_qs, k今日, u"0"_qs, u"新人"_qs) + 新人},
       {"change a member", false, true,
        [](會員視窗& w) {
          shoptest::click(w.修改會員);
@@ -277,6 +283,12 @@ TEST_F(會員存檔測試, EverySaveGoesOnTheFileAsItReadsNow) {
         case 情形::他改同欄: {
           寫入(檔, a.他改同欄);
           a.做(w);
+          if (!a.他改同欄後.isEmpty()) {
+            EXPECT_FALSE(說錯誤(0));
+            檔案應為(檔, a.他改同欄後);
+            a.旁檔(true);
+            break;
+          }
           EXPECT_TRUE(說了(0, u"已經被其他程式變更"_qs));
           檔案應為(檔, a.他改同欄);
           a.旁檔(false);

@@ -54,7 +54,7 @@ class 出售測試 : public shoptest::視窗測試基底 {
       g.材料鍵.設(0, s.類別 + s.名稱 + s.規格);
     }
     ds::出售商品筆數 = static_cast<int>(表.size());
-    ASSERT_TRUE(ds::儲存出售設定());
+    ASSERT_EQ(ds::存入共用表({.出售槽序 = ds::出售存檔槽序()}), ds::存檔結果::已儲存);
     ds::出售商品表.清空();
     ds::出售商品筆數 = 0;
   }
