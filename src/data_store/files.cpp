@@ -167,9 +167,9 @@ bool 檔案交易::提交(const QString& 失敗說明, platform::Result* 拒絕)
   return false;
 }
 
-交易結果 提交或再準備(檔案交易& 交易, int 次) {
+交易結果 提交或再準備(檔案交易& 交易, int 次, const QString& 失敗說明) {
   platform::Result 拒絕;
-  if (交易.提交(QString(), &拒絕)) return 交易結果::已存;
+  if (交易.提交(失敗說明, &拒絕)) return 交易結果::已存;
   if (拒絕.refusal == platform::Result::Refusal::Changed && 次 < 3) return 交易結果::再準備;
   if (拒絕.refusal != platform::Result::Refusal::None) 告知拒絕(拒絕);
   return 交易結果::未存;

@@ -97,9 +97,10 @@ class 檔案交易 {
 // An action prepared over files as they read (try 次, from 0) and stored:
 // refused because a file changed since it was read, the first few times,
 // it is to be prepared again over the files as they are then (nothing
-// told); any other refusal or failure is told and nothing is stored.
+// told); any other refusal or failure is told (a failure starting with
+// 失敗說明) and nothing is stored.
 enum class 交易結果 { 已存, 再準備, 未存 };
-交易結果 提交或再準備(檔案交易& 交易, int 次);
+交易結果 提交或再準備(檔案交易& 交易, int 次, const QString& 失敗說明 = QString());
 
 // At start-up, before any data file is read: completes an action whose
 // commit record is there, drops one whose record is not, and removes every

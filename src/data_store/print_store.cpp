@@ -335,31 +335,36 @@ bool 儲存列印記憶() { return 變更設定項(設定項::列印記憶字串
 
 存檔結果 存入列印排列及記憶(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄, int 記憶槽) {
   if (記憶槽 < 0 || 記憶槽 >= static_cast<int>(列印記憶.size())) return 存檔結果::失敗;
-  檔案改寫 排列;
-  bool 衝突 = false;
-  if (!準備列印排列(排列編號, &記錄, 排列, &衝突)) return 衝突 ? 存檔結果::衝突 : 存檔結果::失敗;
   const std::array<QString, 6> 舊記憶 = 列印記憶;
   const QString 舊設定 = 設定值[設定項::列印記憶字串];
-  列印記憶[static_cast<size_t>(記憶槽)] = QString::number(排列編號);
-  設定值[設定項::列印記憶字串] = 列印記憶字串();
-  const 設定準備 設定 = 準備設定資料();
-  if (設定.結果 != 存檔結果::已儲存) {
-    列印記憶 = 舊記憶;
-    // After a conflict the entries are the file's.
-    if (設定.結果 != 存檔結果::衝突) 設定值[設定項::列印記憶字串] = 舊設定;
-    return 設定.結果;
-  }
-  檔案交易 交易;
-  交易.改寫(排列);
-  交易.改寫(設定.改寫);
-  if (!交易.提交(QStringLiteral("列印排列沒有儲存。"))) {
+  // Both files as they read at the commit: one written by another program
+  // between the merge and the commit is merged again.
+  for (int 次 = 0;; ++次) {
+    檔案改寫 排列;
+    bool 衝突 = false;
+    if (!準備列印排列(排列編號, &記錄, 排列, &衝突)) return 衝突 ? 存檔結果::衝突 : 存檔結果::失敗;
+    列印記憶[static_cast<size_t>(記憶槽)] = QString::number(排列編號);
+    設定值[設定項::列印記憶字串] = 列印記憶字串();
+    const 設定準備 設定 = 準備設定資料();
+    if (設定.結果 != 存檔結果::已儲存) {
+      列印記憶 = 舊記憶;
+      // After a conflict the entries are the file's.
+      if (設定.結果 != 存檔結果::衝突) 設定值[設定項::列印記憶字串] = 舊設定;
+      return 設定.結果;
+    }
+    檔案交易 交易;
+    交易.改寫(排列);
+    交易.改寫(設定.改寫);
+    const 交易結果 t = 提交或再準備(交易, 次, QStringLiteral("列印排列沒有儲存。"));
+    if (t == 交易結果::已存) {
+      設定已儲存(設定);
+      讀取列印記錄();
+      return 存檔結果::已儲存;
+    }
     列印記憶 = 舊記憶;
     設定值[設定項::列印記憶字串] = 舊設定;
-    return 存檔結果::失敗;
+    if (t == 交易結果::未存) return 存檔結果::失敗;
   }
-  設定已儲存(設定);
-  讀取列印記錄();
-  return 存檔結果::已儲存;
 }
 
 bool 儲存列印排列及記憶(int 排列編號, const std::vector<std::array<QString, 17>>& 記錄, int 記憶槽) {

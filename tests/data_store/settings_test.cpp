@@ -397,6 +397,44 @@ TEST_F(列印記錄測試, SavingAnArrangementReplacesItsRecordsInOneRewrite) {
   檔案應為(列印記錄檔, kept + labels);
 }
 
+// An arrangement stored with its memory slot (both files as one action)
+// while another program writes the arrangements file between the merge and
+// the commit: merged again over the file as it is then and stored, the
+// other program's arrangement kept, nothing told.
+TEST_F(列印記錄測試, ArrangementAndMemoryMergedAgainWhenTheFileChangesBeforeTheCommit) {
+  QStringList 設定 = 設定欄位();
+  設定[17] = u"3 0 0 0 0 0"_qs;
+  寫入(設定資料檔, 記錄(設定));
+  const QString 三 = 列印行(u"3"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs),
+                九 = 列印行(u"9"_qs, u"\"100\",\"A4\",0"_qs, u"12"_qs),
+                四 = 列印行(u"4"_qs, u"\"100\",\"A5\",0"_qs, u"10"_qs);
+  寫入(列印記錄檔, 三 + 九);
+  ASSERT_TRUE(讀取設定資料());
+  還原列印記憶();
+  ASSERT_TRUE(讀取列印記錄());
+  const std::array<QString, 17> label = {u"8"_qs, u"新細明體"_qs, u"12"_qs, u"010"_qs, u"A5"_qs, u"1"_qs,
+                                         u"0"_qs, u"日期標籤"_qs, u"1"_qs,  u"2"_qs,   u"3"_qs,  u"4"_qs,
+                                         u"5"_qs, u"6"_qs,      u"7"_qs,  u"111"_qs, u"14"_qs};
+  int 次 = 0;
+  const QString 排列檔 = platform::path(列印記錄檔), 設定檔 = platform::path(設定資料檔);
+  platform::setWriteFaultHook([&](const QString& p) {
+    // The action's first write: the other program adds arrangement 4 first.
+    if (!p.startsWith(排列檔) && !p.startsWith(設定檔)) return 0;
+    if (次++ == 0) {
+      QFile f(排列檔);
+      if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(platform::cp950::encode(三 + 九 + 四));
+    }
+    return 0;
+  });
+  訊息記錄.clear();
+  EXPECT_EQ(存入列印排列及記憶(8, {label}, 1), 存檔結果::已儲存);
+  platform::setWriteFaultHook(nullptr);
+  EXPECT_TRUE(訊息記錄.empty());
+  檔案應為(列印記錄檔, 三 + 九 + 四 + u"8,\"新細明體\",12,\"010\",\"A5\",1,\"0\",\"日期標籤\",1,2,3,4,5,6,7,\"111\",14\r\n"_qs);
+  設定[17] = u"3 8 0 0 0 0"_qs;
+  檔案應為(設定資料檔, 記錄(設定));
+}
+
 TEST_F(列印記錄測試, RecordsBeyondTheCapacityStayInTheFile) {
   QString text;
   for (int i = 0; i < 列印記錄容量 + 1; ++i)
