@@ -66,52 +66,49 @@ class 圖表附註 : public shoptest::視窗測試基底, public ::testing::With
 // The months that cannot be read: March, and every month.
 const std::vector<int> k未讀表[] = {{3}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
 
-QStringList 月檔(const std::vector<int>& 月份) {
-  QStringList r;
-  for (int 月 : 月份) r << ds::出售記錄檔名(2024, 月);
-  return r;
-}
-
-TEST_P(圖表附註, 月結的年度圖) {
+// For each case of months not read: 查(末月) opens the window, shows the
+// chart and checks it, with those month files failing; the windows are
+// closed after it.
+void 每種未讀(const std::function<void(int 末月)>& 查) {
   for (const std::vector<int>& 未讀 : k未讀表) {
     SCOPED_TRACE(std::to_string(未讀.size()) + " months not read");
-    const shoptest::讀取故障中 故障(月檔(未讀), shoptest::k讀取故障例[1].故障);
-    auto& w = platform::instance<monthly_accounts::月結視窗>();
-    shoptest::show(w);
-    env.advance(1000);  // the customers read, the year's chart built, maximised on a small screen
-    檢查(w.分析附註, w.計量標籤, QRect(0, 0, w.scaleWidth(), w.查詢視窗.top()), 未讀.back());
+    QStringList 檔;
+    for (int 月 : 未讀) 檔 << ds::出售記錄檔名(2024, 月);
+    const shoptest::讀取故障中 故障(檔, shoptest::k讀取故障例[1].故障);
+    查(未讀.back());
     platform::unloadAll();
     shoptest::settle();
   }
 }
 
+TEST_P(圖表附註, 月結的年度圖) {
+  每種未讀([&](int 末月) {
+    auto& w = platform::instance<monthly_accounts::月結視窗>();
+    shoptest::show(w);
+    env.advance(1000);  // the customers read, the year's chart built, maximised on a small screen
+    檢查(w.分析附註, w.計量標籤, QRect(0, 0, w.scaleWidth(), w.查詢視窗.top()), 末月);
+  });
+}
+
 TEST_P(圖表附註, 商品視窗的年度圖) {
-  for (const std::vector<int>& 未讀 : k未讀表) {
-    SCOPED_TRACE(std::to_string(未讀.size()) + " months not read");
-    const shoptest::讀取故障中 故障(月檔(未讀), shoptest::k讀取故障例[1].故障);
+  每種未讀([&](int 末月) {
     auto& w = platform::instance<goods_catalogue::出售設定>();
     shoptest::show(w);
     env.advance(1000);
     shoptest::click(w.出售分析);
-    檢查(w.未讀附註, w.計量標籤, QRect(0, 0, w.年分析窗.width(), w.查詢視窗.top()), 未讀.back());
-    platform::unloadAll();
-    shoptest::settle();
-  }
+    檢查(w.未讀附註, w.計量標籤, QRect(0, 0, w.年分析窗.width(), w.查詢視窗.top()), 末月);
+  });
 }
 
 TEST_P(圖表附註, 記錄視窗的年度分析) {
-  for (const std::vector<int>& 未讀 : k未讀表) {
-    SCOPED_TRACE(std::to_string(未讀.size()) + " months not read");
-    const shoptest::讀取故障中 故障(月檔(未讀), shoptest::k讀取故障例[1].故障);
+  每種未讀([&](int 末月) {
     auto& w = platform::instance<sales_records::查詢記錄>();
     shoptest::show(w);
     env.advance(1000);
     w.統計分析.onMouseUp(platform::vbLeftButton, 0, 0, 0);
     env.advance(300);
-    檢查(w.分析附註, w.分析年, QRect(0, 0, w.統計分析窗.width(), w.Picture1.top()), 未讀.back());
-    platform::unloadAll();
-    shoptest::settle();
-  }
+    檢查(w.分析附註, w.分析年, QRect(0, 0, w.統計分析窗.width(), w.Picture1.top()), 末月);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(螢幕, 圖表附註, ::testing::Values(畫面{800, 600}, 畫面{1024, 768}),

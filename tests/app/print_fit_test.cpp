@@ -347,6 +347,18 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
     return {};
   }
 
+  // Prints t in an orientation on a printable area 寬 x 高 with no message
+  // shown: the one document sent.
+  const RecordingPrinter::Document& 印於(const 頁型& t, bool 橫, int 寬, int 高) {
+    env.printer->width = 寬;
+    env.printer->height = 高;
+    env.printer->documents.clear();
+    t.印(橫);
+    EXPECT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    EXPECT_EQ(env.printer->documents.size(), 1u);
+    return env.printer->documents.at(0);
+  }
+
   std::unique_ptr<monthly_accounts_test::頁窗> statement_;
 };
 
@@ -474,13 +486,7 @@ TEST_P(每種頁面, 在每種紙上都不裁切_每列印一次_放得下就照
 
     for (const 紙& z : 紙表) {
       SCOPED_TRACE(z.名);
-      env.printer->width = z.可寬();
-      env.printer->height = z.可高();
-      env.printer->documents.clear();
-      t.印(橫);
-      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-      ASSERT_EQ(env.printer->documents.size(), 1u);
-      const RecordingPrinter::Document& d = env.printer->documents[0];
+      const RecordingPrinter::Document& d = 印於(t, 橫, z.可寬(), z.可高());
       ASSERT_TRUE(d.ended);
       const bool 橫紙 = d.job.orientation == 2;
       const int W = 橫紙 ? z.可高() : z.可寬(), H = 橫紙 ? z.可寬() : z.可高();
@@ -558,11 +564,7 @@ TEST_P(原位頁面, 放得下就照設計尺寸與位置) {
   for (const bool 橫 : {false, true}) {
     if (橫 && !t.兩向) continue;
     SCOPED_TRACE(橫 ? "landscape" : "portrait");
-    env.printer->width = env.printer->height = 200000;
-    env.printer->documents.clear();
-    t.印(橫);
-    ASSERT_EQ(env.printer->documents.size(), 1u);
-    const RecordingPrinter::Document 設計 = env.printer->documents[0];
+    const RecordingPrinter::Document 設計 = 印於(t, 橫, 200000, 200000);
     const int 設計寬 = 量設計(設計).範圍.right();
     QHash<QString, const PrintOp*> 設計字;  // each text's first drawing
     QHash<QString, int> 首頁頂;             // its top on the first page
@@ -579,13 +581,7 @@ TEST_P(原位頁面, 放得下就照設計尺寸與位置) {
     }
     for (const 紙& z : 紙表) {
       SCOPED_TRACE(z.名);
-      env.printer->width = z.可寬();
-      env.printer->height = z.可高();
-      env.printer->documents.clear();
-      t.印(橫);
-      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-      ASSERT_EQ(env.printer->documents.size(), 1u);
-      const RecordingPrinter::Document& d = env.printer->documents[0];
+      const RecordingPrinter::Document& d = 印於(t, 橫, z.可寬(), z.可高());
       const int W = d.job.orientation == 2 ? z.可高() : z.可寬();
       if (設計寬 > W) continue;  // drawn smaller to fit across (D36)
       ++比過;
