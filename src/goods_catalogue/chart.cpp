@@ -11,6 +11,7 @@
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/logic.h"
 #include "platform/core/dates.h"
+#include "ui_common/chart_note.h"
 #include "ui_common/frames.h"
 
 using namespace platform;
@@ -123,8 +124,6 @@ void 出售設定::建立年分析窗() {
       l.Caption = QStringLiteral("0");
     }
   }
-  未讀附註.Move(4200, 330);
-  未讀附註.AutoSize = true;
   未讀附註.BackStyle = 0;
   未讀附註.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 10, .bold = true};
   未讀附註.ForeColor = k紅;
@@ -169,6 +168,7 @@ void 出售設定::出售分析_Click() {
   // A month not read is no month of 0: it says so, and the totals' note on
   // the chart names it until the year reads whole.
   未讀附註.Caption = y.合計附註;
+  ui_common::標題旁附註(未讀附註, 計量標籤, 年分析窗.width() - 120, 查詢視窗.top());
   未讀附註.Visible = !y.合計附註.isEmpty();
   Currency 最大, 總收, 總本, 總利;
   for (int m = 1; m <= 12; ++m) {

@@ -11,6 +11,7 @@
 #include "platform/core/files.h"
 #include "platform/core/values.h"
 #include "ui_common/aligned_list.h"
+#include "ui_common/chart_note.h"
 
 namespace monthly_accounts {
 
@@ -135,14 +136,13 @@ void 月結視窗::讀取整年分析(std::vector<platform::ReadStatus>* 未讀�
     月收入(k).Caption = 未讀 ? ds::未讀格 : 月結額[static_cast<size_t>(k)].text();
     if (月結額[static_cast<size_t>(k)] > 最大) 最大 = 月結額[static_cast<size_t>(k)];
   }
-  // The months the year's figures leave out, beside the year, until it
-  // reads whole.
+  // The months the year's figures leave out, beside the chart's title,
+  // until it reads whole.
   const QString 附註 = ds::未讀月份附註(未讀月);
   分析附註.Caption = 附註;
-  分析附註.AutoSize = true;
   分析附註.BackStyle = 0;
   分析附註.ForeColor = Color(0x000000C0);
-  分析附註.Move(年月結表.left() + 年月結表.width() + 120, 年月結表.top() + 60);
+  放分析附註();
   分析附註.Visible = !附註.isEmpty();
   if (最大.raw() != 0) {
     for (int k = 1; k <= 12; ++k) {
@@ -159,6 +159,12 @@ void 月結視窗::讀取整年分析(std::vector<platform::ReadStatus>* 未讀�
     }
   }
   if (!未讀檔案) ds::報告無法讀取(自己的);
+}
+
+void 月結視窗::放分析附註() {
+  // As far right as the window reaches (an 800-pixel screen's is the
+  // narrowest), above the bars.
+  ui_common::標題旁附註(分析附註, 計量標籤, scaleWidth() - 120, 查詢視窗.top());
 }
 
 void 月結視窗::年月結表_Click() {

@@ -72,6 +72,7 @@ void 月結視窗::排列功能位置() {
   if (列印範圍.visible()) 捲軸狀態();
   關閉區域.Left = W - 關閉區域.width() - 60;
   關閉區域.ZOrder(0);
+  放分析附註();
   if (總項數.visible()) {
     總項數.Left = 說明框.width() - 總項數.width() - 120;
     總項數2.Left = 總項數.left() + 10;

@@ -337,6 +337,8 @@ class 月結視窗 : public platform::Form {
   // file not read shows data_store::未讀格 and is named by 分析附註.
   void 讀取整年分析(std::vector<platform::ReadStatus>* 未讀檔案 = nullptr);
   void 年月結表_Click();
+  // 分析附註 beside the chart's title 計量標籤, within the window's width.
+  void 放分析附註();
 
   // ==== A month's transactions (transactions.cpp) =========================================
   void 月共計_MouseMove(int Index);

@@ -9,6 +9,7 @@
 #include "platform/core/values.h"
 #include "sales_records/pictures.h"
 #include "sales_records/records_window.h"
+#include "ui_common/chart_note.h"
 #include "ui_common/font_setting.h"
 
 namespace sales_records {
@@ -84,8 +85,6 @@ void 查詢記錄::建立分析() {
   儲存分析.Move(120, 4860, 735, 615);
   儲存分析.Caption = QStringLiteral("儲存");
   儲存分析.ZOrder(0);  // over the left margin of the expense area
-  分析附註.Move(1380, 60);
-  分析附註.AutoSize = true;
   分析附註.BackStyle = 0;
   分析附註.Font = 字型規格(11, true);
   分析附註.ForeColor = Color(0x000000C0);
@@ -324,6 +323,7 @@ void 查詢記錄::載入統計() {
   月成本(0).Caption = numberText(成本計);
   月利潤(0).Caption = numberText(利潤計);
   分析附註.Caption = r.合計附註;
+  ui_common::標題旁附註(分析附註, 分析年, 統計分析窗.width() - 120, Picture1.top());
   分析附註.Visible = !r.合計附註.isEmpty();
   for (int i = 1; i <= 12; ++i) 收入頂[static_cast<size_t>(i)] = 劑量頂(最大, r.收入[static_cast<size_t>(i)].toDouble(), 1000);
   畫收入圖();

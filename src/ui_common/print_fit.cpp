@@ -93,9 +93,12 @@ int 可用長度(int 可, double 比, int 下移) {
 
 std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高) {
   // The limits of a drag (the anchor is 240 twips square): 60 above the
-  // bottom edge, 30 inside the right one.
-  if (紙高 > 0) 頂 = std::min(頂, std::max(0, 紙高 - 60 - 240));
-  if (紙寬 > 0) 左 = std::min(左, std::max(0, 紙寬 - 30 - 240));
+  // bottom edge, 30 inside the right one. Past them the table comes back to
+  // where it starts, so that the page is filled from its top as designed
+  // (not pushed to the sheet's end and drawn smaller with it).
+  const auto 入 = [](int v, int 限) { return v <= 限 ? v : std::min(表格起始位, std::max(0, 限)); };
+  if (紙高 > 0) 頂 = 入(頂, 紙高 - 60 - 240);
+  if (紙寬 > 0) 左 = 入(左, 紙寬 - 30 - 240);
   return {左, 頂};
 }
 
@@ -109,9 +112,17 @@ std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高) {
   // ends them at the first place, moved with the table: a table dragged
   // onto or below the line prints pages, not a row a sheet.
   if (v.線 > 0) 法.線 = 法.頂 + v.兩列 <= v.線 ? v.線 : v.線 + 法.下移;
-  // The rows a page holds at the first place on the paper, moved with the
-  // table.
-  法.紙 = 可用長度(列高, 比, 法.下移);
+  // Where the sheet leaves the table at least half the room for rows past
+  // its first two that it leaves it at its first place, the table keeps at
+  // least half its rows where it stands: its rows end on the sheet, and a
+  // page that fits is drawn at its design size. Lower, it gets the rows a
+  // page holds at the first place on the paper, moved with the table (the
+  // sheet would leave it few, a row or none), and the page is drawn
+  // smaller with the move.
+  const int 紙 = 可用長度(列高, 比);
+  const long long 留 = static_cast<long long>(紙) - 法.頂 - v.兩列, 原留 = static_cast<long long>(紙) - 表格起始位 - v.兩列;
+  if (紙 > 0 && 法.下移 > 0 && 2 * 留 < 原留) 法.不占列移 = 法.下移;
+  法.紙 = 可用長度(列高, 比, 法.不占列移);
   return 法;
 }
 
@@ -127,12 +138,13 @@ double 排入可印範圍(const std::function<std::vector<PrintOp>&(const 表格
     const 表格排法 法 = 表格排法於(v, 比, 列高);
     std::vector<PrintOp>& 內容 = 排(法);
     const 繪圖範圍 r = 內容範圍(內容);
-    // The rows are paged for the scale of the page as it would be with its
-    // table at its first place (the page less the move): a table moved
-    // down costs no rows. Judged by the page with the move, a table laid
-    // low at full size would get the one row a page that the sheet's end
-    // leaves it there.
-    const double 適 = std::min(比, 可印比例(r.右, std::max(0, r.下 - 法.下移), 可寬, 可高));
+    // Rows paged as at the first place are paged for the scale of the page
+    // as it would be with its table there (the page less the move): a table
+    // moved low costs no rows. Judged by the page with the move, a table
+    // laid low at full size would get the one row a page that the sheet's
+    // end leaves it there. Rows that end on the sheet where the table
+    // stands are paged for the page as it is.
+    const double 適 = std::min(比, 可印比例(r.右, std::max(0, r.下 - 法.不占列移), 可寬, 可高));
     // Laid out for a scale at least as large as it is drawn at, its rows
     // end within the printable height; the whole page, the move with it,
     // is then drawn at the scale that fits it.

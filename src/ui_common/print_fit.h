@@ -61,26 +61,35 @@ int 可用長度(int 可, double 比, int 下移 = 0);
 // (the statement, the delivery note, the stocktaking sheet, the income
 // statistics) prints it by one rule:
 //  - a table whose anchor lies past the design paper as printed (placed low
-//    on a portrait design, then turned to landscape) is brought back onto
-//    it, where a drag could have left it;
-//  - its rows are paged as the design pages them with the table at its
-//    first place: on the printer's paper a page holds the rows it holds
-//    there, the move added to where they end; the design's page-end line
-//    ends them where it is, as designed, while it leaves the moved table
-//    more than the one row every page takes, and otherwise where it ends
-//    them at the first place, moved with the table;
+//    on a portrait design, then turned to landscape, or kept from a larger
+//    paper) is brought back to its first place that way: the page is
+//    filled from its top as at the first place, at the size it has there;
+//  - a table to which the printer's paper leaves, where it stands, at
+//    least half the room for rows past its first two that it leaves it at
+//    its first place (so at least half its rows there) has its rows end
+//    where the sheet ends them at the size the page is drawn at: a page
+//    that fits is drawn at its design size;
+//  - a table lower than that has its rows paged as the design pages them
+//    with the table at its first place: on the printer's paper a page
+//    holds the rows it holds there, the move added to where they end, and
+//    the page is drawn smaller with the move;
+//  - the design's page-end line ends the rows where it is, as designed,
+//    while it leaves the moved table more than the one row every page
+//    takes, and otherwise where it ends them at the first place, moved
+//    with the table;
 //  - the whole page, the move kept, is drawn at the scale that fits the
 //    printable area.
-// A table moved down, even below the paper's end, so prints the pages the
-// design gives it, never a row a sheet.
+// A table moved down, even to the paper's end, so prints no more than
+// twice the pages its first place gives, never a row a sheet.
 
 // The anchor's first place on the design paper (left and top).
 inline constexpr int 表格起始位 = 240;
 
 // An anchor (240 twips square) at (左, 頂) kept on a design paper 紙寬 x 紙高
-// (0: no limit that way): no lower than 60 twips above its bottom edge and
-// no further right than 30 twips inside its right edge, as far as a drag
-// takes it. An anchor already there stays where it is.
+// (0: no limit that way): one lower than 60 twips above its bottom edge, or
+// further right than 30 twips inside its right edge (the limits of a drag),
+// comes back to its first place that way; an anchor a drag can leave stays
+// where it is.
 std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高);
 
 // Where a movable table stands on its design and what ends its pages there.
@@ -88,8 +97,8 @@ struct 表格版位 {
   int 左 = 表格起始位, 頂 = 表格起始位;  // the anchor as placed
   int 紙寬 = 0, 紙高 = 0;                // the design paper as printed (0: no limit)
   // Where the design ends a page's rows, in the layout's own terms (0:
-  // nowhere), and how far below the anchor it must lie to leave the table
-  // two rows.
+  // nowhere), and how far below the anchor a page's end must lie to leave
+  // the table two rows.
   int 線 = 0, 兩列 = 0;
 };
 
@@ -98,6 +107,10 @@ struct 表格排法 {
   double 比 = 1;       // the scale it is laid out for: drawn at it or smaller
   int 左 = 0, 頂 = 0;  // the anchor, on the design paper
   int 下移 = 0;        // how far the anchor lies below its first place
+  // The part of the move the rows' room does not pay for: the move where the
+  // rows are paged as at the first place (the table low on the sheet), 0
+  // where they end on the sheet.
+  int 不占列移 = 0;
   int 線 = 0;          // the design's line as it holds for the table there (0: none)
   // How far the rows may reach, drawn at 比, on the printable height they
   // may fill (列高), the move added (0: no limit).
@@ -111,8 +124,9 @@ struct 表格排法 {
 // A page with a movable table laid out by the rule above and fitted to the
 // printable area 可寬 x 可高: 排(法) lays the page out at its design size
 // with its table at (法.左, 法.頂) and its rows ending at 法.線 and 法.紙.
-// Laid out for the scale 1 first; when the page less the move reaches past
-// the area it is laid out again for the scale that fits that (a page with
+// Laid out for the scale 1 first; when the page (less the move where its
+// rows are paged as at the first place) reaches past the area it is laid
+// out again for the scale that fits that (a page with
 // more rows may be wider still); the whole page, the move with it, is then
 // drawn at the scale that fits it as 縮放內容 draws. 列高 is the height the
 // rows may fill on the paper (below 0: 可高; a page that keeps room under

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <climits>
@@ -346,6 +347,18 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
     return {};
   }
 
+  // Prints t in an orientation on a printable area 寬 x 高 with no message
+  // shown: the one document sent.
+  const RecordingPrinter::Document& 印於(const 頁型& t, bool 橫, int 寬, int 高) {
+    env.printer->width = 寬;
+    env.printer->height = 高;
+    env.printer->documents.clear();
+    t.印(橫);
+    EXPECT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    EXPECT_EQ(env.printer->documents.size(), 1u);
+    return env.printer->documents.at(0);
+  }
+
   std::unique_ptr<monthly_accounts_test::頁窗> statement_;
 };
 
@@ -473,13 +486,7 @@ TEST_P(每種頁面, 在每種紙上都不裁切_每列印一次_放得下就照
 
     for (const 紙& z : 紙表) {
       SCOPED_TRACE(z.名);
-      env.printer->width = z.可寬();
-      env.printer->height = z.可高();
-      env.printer->documents.clear();
-      t.印(橫);
-      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-      ASSERT_EQ(env.printer->documents.size(), 1u);
-      const RecordingPrinter::Document& d = env.printer->documents[0];
+      const RecordingPrinter::Document& d = 印於(t, 橫, z.可寬(), z.可高());
       ASSERT_TRUE(d.ended);
       const bool 橫紙 = d.job.orientation == 2;
       const int W = 橫紙 ? z.可高() : z.可寬(), H = 橫紙 ? z.可寬() : z.可高();
@@ -526,6 +533,87 @@ INSTANTIATE_TEST_SUITE_P(頁, 每種頁面,
                                            "purchases", "stock_list", "receipt"),
                          [](const auto& i) { return std::string(i.param); });
 
+// ---- A page at its default place ------------------------------------------------
+
+class 原位頁面 : public 每種頁面 {
+ protected:
+  頁型 原位頁(const QString& 名) {
+    if (名 != u"narrow_note") return 頁面(名);
+    // The note of three columns without the remarks, its date label near
+    // the left: a page that fits A6 across.
+    頁型 t = 出貨單();
+    ds::設定值[16] = QStringLiteral("001000001100");  // 序號, 總計, 累積金額
+    ds::列印記錄表[0][15] = QStringLiteral("101");
+    ds::列印記錄表[1][9] = QStringLiteral("2400");
+    t.每頁有 = {"序號", "總計", "累積金額", "出貨單", "2024年5月15日"};
+    return t;
+  }
+};
+
+// Every page type with its table where it is laid out (the delivery note's
+// under its labels, 660 twips below the anchor's first place), on papers
+// of every size in both orientations: where the design fits the paper's
+// printable width, every text is drawn at its design size and column, and
+// the first page's labels, headings and rows stand where the design puts
+// them; the rows end on the sheet instead of the page being drawn smaller.
+TEST_P(原位頁面, 放得下就照設計尺寸與位置) {
+  const 頁型 t = 原位頁(QString::fromUtf8(GetParam()));
+  ASSERT_TRUE(t.印);
+  env.boxes.clear();
+  int 比過 = 0;
+  for (const bool 橫 : {false, true}) {
+    if (橫 && !t.兩向) continue;
+    SCOPED_TRACE(橫 ? "landscape" : "portrait");
+    const RecordingPrinter::Document 設計 = 印於(t, 橫, 200000, 200000);
+    const int 設計寬 = 量設計(設計).範圍.right();
+    QHash<QString, const PrintOp*> 設計字;  // each text's first drawing
+    QHash<QString, int> 首頁頂;             // its top on the first page
+    QSet<QString> 同頁多次;                 // drawn more than once on a page: no one place
+    for (size_t p = 0; p < 設計.pages.size(); ++p) {
+      QSet<QString> 本頁;
+      for (const PrintOp& op : 設計.pages[p]) {
+        if (op.kind != PrintOp::Kind::Text) continue;
+        if (!設計字.contains(op.text)) 設計字.insert(op.text, &op);
+        if (p == 0) 首頁頂.insert(op.text, op.y1);
+        if (本頁.contains(op.text)) 同頁多次.insert(op.text);
+        本頁.insert(op.text);
+      }
+    }
+    for (const 紙& z : 紙表) {
+      SCOPED_TRACE(z.名);
+      const RecordingPrinter::Document& d = 印於(t, 橫, z.可寬(), z.可高());
+      const int W = d.job.orientation == 2 ? z.可高() : z.可寬();
+      if (設計寬 > W) continue;  // drawn smaller to fit across (D36)
+      ++比過;
+      // The first page's last row: what stands above it does not depend on
+      // where the page ends.
+      int 末列頂 = -1;
+      for (const PrintOp& op : d.pages.front())
+        if (op.kind == PrintOp::Kind::Text && t.每列一次.contains(op.text)) 末列頂 = std::max(末列頂, op.y1);
+      for (size_t p = 0; p < d.pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        for (const PrintOp& op : d.pages[p]) {
+          if (op.kind != PrintOp::Kind::Text || !設計字.contains(op.text)) continue;
+          const PrintOp& 原 = *設計字.value(op.text);
+          EXPECT_EQ(op.font.size, 原.font.size) << op.text.toStdString();
+          if (同頁多次.contains(op.text)) continue;
+          EXPECT_EQ(op.x1, 原.x1) << op.text.toStdString();
+          if (p == 0 && op.y1 <= 末列頂 && 首頁頂.contains(op.text)) {
+            EXPECT_EQ(op.y1, 首頁頂.value(op.text)) << op.text.toStdString();
+          }
+        }
+      }
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(比過, 0) << "no paper holds the page across";
+}
+
+INSTANTIATE_TEST_SUITE_P(頁, 原位頁面,
+                         ::testing::Values("narrow_note", "note", "sheet", "statement", "statistics", "members",
+                                           "receipt"),
+                         [](const auto& i) { return std::string(i.param); });
+
 // ---- A table moved on its page ----------------------------------------------------
 
 // Where the anchor stands against an edge of the printable area: well
@@ -550,7 +638,9 @@ class 移動表格 : public 每種頁面 {};
 // scale), no smaller than the printable area asks; everything lies on the
 // sheet; no sheet is blank and every row is printed once; a page holds the
 // rows the design's line leaves under the table, or those the paper holds
-// with the table at its first place where that is fewer.
+// with the table at its first place where that is fewer (at least half of
+// them for a table in the upper half of the sheet, which may print at its
+// design size).
 TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
   const 頁型 t = 頁面(QString::fromUtf8(GetParam()));
   ASSERT_TRUE(t.移印);
@@ -613,10 +703,15 @@ TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
              QStringLiteral("moved-%1-%2-%3-%4")
                  .arg(QString::fromUtf8(GetParam()), QString::fromUtf8(z.短名),
                       橫 ? QStringLiteral("landscape") : QStringLiteral("portrait"), QString::fromUtf8(c.名)));
+        // A table in the upper half of the rows' room on the sheet keeps at
+        // least half the rows of its first place (at its design size where
+        // the sheet leaves it half the room past two rows, else all of
+        // them); a lower one keeps them all, its page drawn smaller.
+        const auto 至少列數 = [&](int 頂) { return (頂 - 240) * 2 <= H - 240 ? 起始列數 / 2 : 起始列數; };
         if (t.線上列數) {
           // Every row once, none on a sheet of its own for want of room.
           const int 線上 = t.線上列數(頂);
-          const int 至少 = 線上 > 0 ? std::min(線上, 起始列數) : 起始列數;
+          const int 至少 = 線上 > 0 ? std::min(線上, 至少列數(頂)) : 至少列數(頂);
           ASSERT_GE(至少, 2);
           ASSERT_LE(d.pages.size(), static_cast<size_t>(t.每列一次.size() / 至少 + 1));
         } else {
@@ -655,7 +750,7 @@ TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
             EXPECT_GE(n, 1);
             if (p + 1 < d.pages.size()) {
               const int 線上 = t.線上列數(頂);
-              EXPECT_GE(n, 線上 > 0 ? std::min(線上, 起始列數) : 起始列數);
+              EXPECT_GE(n, 線上 > 0 ? std::min(線上, 至少列數(頂)) : 至少列數(頂));
             }
           } else {
             // The one page at the scale at which the whole design, from the
@@ -725,7 +820,8 @@ class 移動表格規則 : public 每種頁面 {
 // the last holds a single row, and there are no more pages than the same
 // design gives at its first place on that paper, or on A4 with the same
 // move, and one more; a table brought back onto its paper from past its
-// edge (under the design's line) prints the pages of its first place.
+// edge (under the design's line) prints the pages of its first place, and
+// where the layout or the designer brings it back, exactly those pages.
 TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出可印範圍) {
   const 頁型 t = 大頁面(QString::fromUtf8(GetParam()));
   ASSERT_TRUE(t.移印 && t.轉印);
@@ -739,6 +835,7 @@ TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出�
   for (const bool 橫 : {false, true}) {
     const auto [紙寬, 紙高] = ui_common::紙張尺寸(0, 橫);
     std::map<std::string, size_t> 原位頁數;  // by paper
+    std::map<std::string, std::vector<std::vector<PrintOp>>> 原位頁;
     for (const 移法& m : 移法表) {
       const auto [左, 頂] = m.位(紙寬, 紙高);
       size_t A4頁數 = 0;
@@ -779,7 +876,19 @@ TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出�
 
         const size_t n = d.pages.size();
         if (z.短名 == std::string("a4")) A4頁數 = n;
-        if (!m.轉 && 左 == 240 && 頂 == 240) 原位頁數[z.短名] = n;
+        if (!m.轉 && 左 == 240 && 頂 == 240) {
+          原位頁數[z.短名] = n;
+          原位頁[z.短名] = d.pages;
+        }
+        // A table brought back onto the paper by the layout (and by the
+        // designer's paper as it turns) prints as at its first place: the
+        // same size, the page filled from its top. The stocktaking sheet and
+        // the income statistics put an anchor past a turned paper 360 twips
+        // inside its edge themselves, as their pages show it.
+        const bool 設計頁 = GetParam() == std::string("note") || GetParam() == std::string("statement");
+        if (m.名 == std::string("below the paper") || (m.轉 && 設計頁)) {
+          EXPECT_TRUE(d.pages == 原位頁[z.短名]) << "printed otherwise than at its first place";
+        }
         EXPECT_LE(n, std::max(原位頁數[z.短名], A4頁數) + 1)
             << "at its first place " << 原位頁數[z.短名] << ", on A4 " << A4頁數;
         // Brought back onto the turned paper, below the design's line: the

@@ -236,9 +236,10 @@ TEST_F(設計頁測試, 捲動_指標與錨點的拖曳範圍) {
 }
 
 // A table placed low or far right stays on the paper when the paper turns
-// or gets smaller: the anchor comes back where a drag could have left it
-// (30 inside the right edge, 60 above the bottom), the preview's table with
-// it, and stays there when the paper turns back; one inside stays put.
+// or gets smaller: an anchor past where a drag could leave it (30 inside the
+// right edge, 60 above the bottom) comes back to its first place that way,
+// the preview's table with it, so that the page is filled from its top; it
+// stays there when the paper turns back; one inside stays put.
 TEST_F(設計頁測試, 轉向或換小紙_錨點移回紙上) {
   出售設定& w = 開設計頁();
   auto& d = w.設計;
@@ -246,14 +247,19 @@ TEST_F(設計頁測試, 轉向或換小紙_錨點移回紙上) {
   d.列印位置.Move(11000, 15000);
   d.列印方向(1).Value = true;  // 16700 x 12000
   EXPECT_EQ(d.列印位置.left(), 11000);
-  EXPECT_EQ(d.列印位置.top(), 12000 - 60 - 240);
+  EXPECT_EQ(d.列印位置.top(), 240);
   int 頂 = 1 << 30;
   for (const DrawOp& o : 畫(d.列印紙張, DrawOp::Kind::Text)) 頂 = std::min(頂, o.y1);
-  EXPECT_EQ(頂, 12000 - 60 - 240 + 45);
+  EXPECT_EQ(頂, 240 + 45);
   d.列印方向(0).Value = true;
   EXPECT_EQ(d.列印位置.left(), 11000);
-  EXPECT_EQ(d.列印位置.top(), 12000 - 60 - 240);
+  EXPECT_EQ(d.列印位置.top(), 240);
   d.紙張大小(1).Value = true;  // A5: 8350 x 12000
+  EXPECT_EQ(d.列印位置.left(), 240);
+  EXPECT_EQ(d.列印位置.top(), 240);
+  d.列印位置.Move(8350 - 30 - 240, 12000 - 60 - 240);  // as far as a drag takes it
+  d.紙張大小(0).Value = true;
+  d.紙張大小(1).Value = true;
   EXPECT_EQ(d.列印位置.left(), 8350 - 30 - 240);
   EXPECT_EQ(d.列印位置.top(), 12000 - 60 - 240);
   d.列印位置.Move(600, 900);

@@ -126,9 +126,8 @@ TEST_F(出貨單測試, 總計欄在第一欄也加總_沒有總計欄時為0) {
 }
 
 // A table stored below its paper's end (placed on a longer paper, then the
-// paper changed) is brought onto the paper, 300 above its end, and pages its
-// rows as at its first place: the page's length, which it lies under, ends
-// its pages where it ends them there, moved with the table. Not a row a page.
+// paper changed) comes back to its first place on the paper and pages its
+// rows as there: the page filled from its top as designed, not a row a page.
 TEST_F(出貨單測試, 表格低於頁長時移回紙上_分頁同原位) {
   const auto 各頁首列 = [](const 出貨單& 單) {
     std::vector<int> v;
@@ -149,7 +148,7 @@ TEST_F(出貨單測試, 表格低於頁長時移回紙上_分頁同原位) {
   for (const 列印頁& p : 單.頁) {
     const PrintOp* 標題 = 找(p, "序號");
     ASSERT_TRUE(標題);
-    EXPECT_EQ(標題->y1, 2800 - 300 + 45);
+    EXPECT_EQ(標題->y1, 240 + 45);
   }
   EXPECT_TRUE(找(單.頁[1], "12"));
 }

@@ -32,10 +32,12 @@ TEST(分頁排列, 列由上而下且每頁至少一列) {
 }
 
 // Where a moved table stands and where its rows end: an anchor past the
-// design paper is brought onto it; the line ends the pages as designed while
-// it leaves the table two rows, else where it ends them at the first place,
-// moved with the table; the rows the printable height gives at the first
-// place, moved with the table.
+// design paper comes back to its first place that way; the line ends the
+// pages as designed while it leaves the table two rows, else where it ends
+// them at the first place, moved with the table; a table the sheet leaves
+// at least half the room past two rows it leaves it at the first place has
+// its rows end on the sheet, a lower one gets the rows the printable height
+// gives at the first place, moved with the table.
 TEST(表格排法, 移回紙上_線留兩列才算_紙加上下移) {
   struct 例 {
     const char* 名;
@@ -46,12 +48,16 @@ TEST(表格排法, 移回紙上_線留兩列才算_紙加上下移) {
   };
   const 例 例表[] = {
       {"first place", 240, 240, 12000, 16700, 1, 8000, 240, 240, 0, 10000, 8000},
+      // The sheet leaves 6760 twips past two rows at the first place.
+      {"down, half that room left", 600, 3620, 12000, 16700, 1, 8000, 600, 3620, 3380, 10000, 8000},
+      {"down, less than half left", 600, 3621, 12000, 16700, 1, 8000, 600, 3621, 3381, 10000, 11381},
       {"down, the line leaves two rows", 600, 5000, 12000, 16700, 1, 8000, 600, 5000, 4760, 10000, 12760},
       {"down to the line exactly", 240, 9000, 12000, 16700, 1, 8000, 240, 9000, 8760, 10000, 16760},
       {"down onto the line", 240, 9001, 12000, 16700, 1, 8000, 240, 9001, 8761, 18761, 16761},
-      {"drawn at half", 240, 5000, 12000, 16700, 0.5, 8000, 240, 5000, 4760, 10000, 20760},
-      {"below the turned paper", 240, 15000, 16700, 12000, 1, 8000, 240, 11700, 11460, 21460, 19460},
-      {"past the turned paper's right", 15000, 240, 12000, 16700, 1, 8000, 11730, 240, 0, 10000, 8000},
+      {"drawn at half, half the room left", 240, 7620, 12000, 16700, 0.5, 8000, 240, 7620, 7380, 10000, 16000},
+      {"drawn at half, less left", 240, 7621, 12000, 16700, 0.5, 8000, 240, 7621, 7381, 10000, 23381},
+      {"below the turned paper", 240, 15000, 16700, 12000, 1, 8000, 240, 240, 0, 10000, 8000},
+      {"past the turned paper's right", 15000, 240, 12000, 16700, 1, 8000, 240, 240, 0, 10000, 8000},
       {"no paper known", 15000, 15000, 0, 0, 1, 0, 15000, 15000, 14760, 24760, 0},
   };
   for (const 例& c : 例表) {
@@ -69,9 +75,13 @@ TEST(表格排法, 移回紙上_線留兩列才算_紙加上下移) {
   }
   // No line: none holds wherever the table stands.
   EXPECT_EQ(ui_common::表格排法於({.頂 = 5000}).線, 0);
-  // An anchor a drag can leave is never moved.
+  // An anchor a drag can leave is never moved; one past that comes back to
+  // its first place that way (as far as a drag takes it on a paper too
+  // small for that).
   EXPECT_EQ(ui_common::錨點入紙(11730, 16400, 12000, 16700), std::pair(11730, 16400));
-  EXPECT_EQ(ui_common::錨點入紙(11731, 16401, 12000, 16700), std::pair(11730, 16400));
+  EXPECT_EQ(ui_common::錨點入紙(11731, 16401, 12000, 16700), std::pair(240, 240));
+  EXPECT_EQ(ui_common::錨點入紙(11731, 300, 12000, 16700), std::pair(240, 300));
+  EXPECT_EQ(ui_common::錨點入紙(100, 500, 12000, 400), std::pair(100, 100));
 }
 
 class 預覽視窗 : public platform::Form {
