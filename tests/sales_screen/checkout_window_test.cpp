@@ -51,6 +51,14 @@ class 結帳視窗測試 : public checkout_test::結帳測試 {
   // Enter in the empty barcode field opens the checkout.
   void 結帳() { shoptest::typeText(w->條碼編號, QStringLiteral("\r")); }
   void 付款(const QString& 按鍵) { shoptest::typeText(w->實收金額, 按鍵); }
+  // Keys as the window system gives them: to whatever has the focus.
+  void 鍵入(const char* 字) {
+    for (const char* c = 字; *c; ++c) {
+      if (*c == '\r') QTest::keyClick(w->widget()->windowHandle(), Qt::Key_Return);
+      else QTest::keyClick(w->widget()->windowHandle(), *c);
+    }
+    shoptest::settle();
+  }
   QStringList 月檔行() const {
     return 內容(月檔).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   }
@@ -212,13 +220,6 @@ TEST_F(結帳視窗測試, 每次結帳都要重新選月結客戶_打的金額�
   寫入(ds::月結客戶檔, "\"林記餐廳\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"
                        "\"100號小吃\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n");
   開啟();
-  auto 鍵入 = [&](const char* 字) {
-    for (const char* c = 字; *c; ++c) {
-      if (*c == '\r') QTest::keyClick(w->widget()->windowHandle(), Qt::Key_Return);
-      else QTest::keyClick(w->widget()->windowHandle(), *c);
-    }
-    shoptest::settle();
-  };
   掃描("4710002");
   結帳();
   shoptest::click(w->收費選擇(1));
@@ -344,14 +345,6 @@ TEST_F(結帳視窗測試, 月結時按鍵到客戶清單_回到現金時實收�
   開啟();
   掃描("4710001");
   結帳();
-  // Keys as the window system gives them: to whatever has the focus.
-  auto 鍵入 = [&](const char* 字) {
-    for (const char* c = 字; *c; ++c) {
-      if (*c == '\r') QTest::keyClick(w->widget()->windowHandle(), Qt::Key_Return);
-      else QTest::keyClick(w->widget()->windowHandle(), *c);
-    }
-    shoptest::settle();
-  };
   shoptest::click(w->收費選擇(1));
   EXPECT_TRUE(w->月結客戶.hasFocus());
   鍵入("50\r");
