@@ -334,6 +334,10 @@ class 表存檔 final : public 表步驟 {
       } else if (r.absent()) {
         // Removed meanwhile: made again from what the program holds.
         o.記錄 = 基準記錄_;
+      } else if (r.unreadable()) {
+        // The refusal tells it; the table's state knows it too, so that a
+        // reload finding the file as unreadable does not tell it again.
+        detail::記下無法讀取(表_.檔名, r.reason);
       }
       o.讀取 = std::move(r);
       return o;

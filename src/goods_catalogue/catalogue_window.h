@@ -218,6 +218,7 @@ class 出售設定 : public platform::Form {
   void 關閉視窗_MouseUp(int Index);
 
   void 讀取檔案_Timer();
+  void 列出商品表();
   void 自動計算();
   void 自動排列_Timer();
   void 查詢清單_Click();

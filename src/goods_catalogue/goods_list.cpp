@@ -162,6 +162,12 @@ void 出售設定::讀取檔案_Timer() {
   BusyPointer 忙碌;  // ten thousand goods read and listed
   讀取檔案.Enabled = false;
   ds::讀取出售設定();
+  列出商品表();
+}
+
+// The lists, the ranking and the multi-buy notes made from the goods table
+// as it is (read by the caller; a refused save has put it back to the file).
+void 出售設定::列出商品表() {
   const int n = ds::出售商品筆數;
   多件說明表.assign(static_cast<size_t>(n), QString());
   // A "0" of the multi-buy fields shows as nothing (the table keeps it).

@@ -216,8 +216,9 @@ void 出售設定::商品修改_Click() {
   儲存中_ = false;
   if (r != ds::存檔結果::已儲存) {
     // Not stored: the table is the file as last read (or, refused because
-    // the file changed, as it reads now): listed again.
-    讀取檔案_Timer();
+    // the file changed, as it reads now): listed again, without a read of
+    // the file (the refusal has told what it found).
+    列出商品表();
     if (r == ds::存檔結果::衝突) 修改被拒(所打);
     return;
   }

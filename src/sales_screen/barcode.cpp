@@ -13,6 +13,8 @@ using namespace sales_screen;
 namespace ds = data_store;
 
 void 主視窗::條碼編號_KeyPress(int& KeyAscii) {
+  // The reprint box open: Esc or a scan closes it first.
+  if (重新列印窗.visible() && !重印時按鍵(KeyAscii, true)) return;
   出售清單框.Visible = false;
   // A double quote cannot be stored and Ctrl+V would paste past the scan.
   if (KeyAscii == 34 || KeyAscii == 22) {

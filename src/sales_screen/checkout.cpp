@@ -28,7 +28,8 @@ constexpr int 框寬 = 9525, 框高 = 5505, 會員框高 = 6465;
 
 // ---- Opening -------------------------------------------------------------------------------
 
-void 主視窗::Form_KeyDown(int& KeyCode, int) {
+void 主視窗::Form_KeyDown(int& KeyCode, int Shift) {
+  if (重新列印窗.visible()) return 重印時按下(KeyCode, Shift);
   if (KeyCode == vbKeyReturn && 條碼編號.text().isEmpty() && 帳目筆數 > 0) 結算方式();
 }
 
@@ -53,9 +54,13 @@ void 主視窗::結算方式() {
   }
   繪製結算框框線(結算框);
   實收金額.Text = QString();
+  // The customer list stays between sales, but a sale is booked only to a
+  // customer picked for it: each opening starts with none picked (the last
+  // sale's customer would take the next walk-in's Enter).
+  if (!結算框.visible()) 月結客戶.ListIndex = -1;
   結算框.Visible = true;
   結算框.ZOrder(0);
-  操縱說明1.Caption = 輸入提示;
+  操縱說明1.Caption = 收費方式(1).value() && 月結客戶.ListIndex == -1 ? 月結提示 : 輸入提示;
   收費選擇(1).Visible = fileExists(ds::月結客戶檔);
 
   double 數量 = 0;
@@ -307,8 +312,18 @@ void 主視窗::月結客戶_DblClick() {
   if (月結客戶.ListIndex != -1) 儲存交易資料();
 }
 
+// Only a customer picked in the list books the sale. An amount typed as
+// for cash picks nobody (its digits never search the list) and Enter then
+// says how to pick.
 void 主視窗::月結客戶_KeyPress(int& KeyAscii) {
-  if (KeyAscii == 13 && 月結客戶.ListIndex != -1) 儲存交易資料();
+  if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '.') {
+    KeyAscii = 0;
+    操縱說明1.Caption = 月結提示;
+    return;
+  }
+  if (KeyAscii != 13) return;
+  if (月結客戶.ListIndex != -1) 儲存交易資料();
+  else 操縱說明1.Caption = 月結提示;
 }
 
 void 主視窗::結算框_Click() { 結帳輸入焦點(); }

@@ -116,7 +116,7 @@ void 主視窗::恢復出售預設() {
   結算選擇(1).Picture = Picture();
   折扣前金額_.clear();
   交易已儲存_ = false;
-  種類清單框.Enabled = true;
+  設定商品輸入(true);
   限制範圍.Enabled = true;
   if (商品輸入方式(0).value() && 條碼編號.visible()) 條碼編號.SetFocus();
 }

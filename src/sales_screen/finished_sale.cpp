@@ -287,17 +287,13 @@ namespace {
   交易.改寫(*商品);
 
   // 6. All the files or none. Not stored, the tables stay the files they
-  // were read from (a refusal may have read one again meanwhile).
+  // were read from (a refusal may have read one again meanwhile), and the
+  // number is still free: no file carries it, and the next sale stored
+  // takes it.
   platform::Result 拒絕;
   if (!交易.提交(QStringLiteral("檔案寫入失敗，交易資料沒有儲存，原檔案保持不變："), &拒絕)) {
     if (拒絕.refusal == platform::Result::Refusal::Changed && 可重來) return 嘗試::重來;
-    if (拒絕.refusal != platform::Result::Refusal::None) {
-      ds::告知拒絕(拒絕, 未存說明);
-      return 嘗試::停止;
-    }
-    // The number is not handed out again: nothing carries it, but a sale
-    // stored later in this run takes the next one.
-    ds::設定值[ds::設定項::上次交易序號] = 序號;
+    if (拒絕.refusal != platform::Result::Refusal::None) ds::告知拒絕(拒絕, 未存說明);
     return 嘗試::停止;
   }
   變更.套用();

@@ -8,7 +8,7 @@
 // tables take the sale's changes only once it is stored. When the files
 // cannot be written no file has changed, the shared tables are the files
 // they were read from, the failure has been told to the user, and the
-// sale's transaction number is not handed out again. A goods, stock or settings file that another
+// sale's transaction number is the next stored sale's. A goods, stock or settings file that another
 // program wrote since its table was read, or whose last read failed, is read
 // again first (as the reload reads it) and the sale applied to what was
 // read; one that cannot be read stops the sale, told with the file and that

@@ -457,6 +457,12 @@ class 主視窗 : public platform::Form {
   void 列印出貨單();
   void 重新列印_Click(int Index);
   void 關閉重新列印窗();
+  // A key while the reprint box is open (in the barcode field, or at the
+  // window itself): Esc closes the box, a scanned code closes it and starts
+  // the next sale.
+  void 重印時按下(int& KeyCode, int Shift);
+  bool 重印時按鍵(int& KeyAscii, bool 在條碼欄);
+  void 設定商品輸入(bool 可用);
 
  private:
   // The rows' amounts before and after the points discount, while one is

@@ -3,8 +3,13 @@
 //
 // The box's page buttons print only when clicked: they never take the focus,
 // so no Enter or Space (a scanner's, a hurried cashier's) prints the note
-// again. While the box is open the goods input is off (the sale is stored);
-// the hint line says to close the box before the next sale.
+// again. While the box is open the goods input is off (the sale is stored),
+// but the keyboard stays with the till: the barcode field keeps the focus
+// (without a barcode field the window itself takes the keys). Esc closes the
+// box as its close picture does; a scan closes it and its code goes into the
+// barcode field as the next sale's.
+#include <QWidget>
+
 #include "platform/core/services.h"
 #include "sales_screen/main_window.h"
 #include "sales_screen/checkout_art.h"
@@ -73,7 +78,7 @@ void 主視窗::列印出貨單() {
   // closed; a page button for each of the first six pages.
   結算框.Visible = false;
   查詢窗.Visible = false;
-  種類清單框.Enabled = false;
+  設定商品輸入(false);
   限制範圍.Enabled = false;
   for (int p = 1; p <= std::min(6, static_cast<int>(單.頁.size())); ++p) {
     重新列印(p).Visible = true;
@@ -82,6 +87,22 @@ void 主視窗::列印出貨單() {
   重新列印窗.Visible = true;
   重新列印窗.ZOrder(0);
   重印提示();
+  // The keys to the barcode field, else to the window (not to a control the
+  // focus passed to when the checkout box closed).
+  if (商品輸入方式(0).value() && 條碼編號.visible()) {
+    條碼編號.SetFocus();
+  } else if (QWidget* 焦點 = widget() ? widget()->focusWidget() : nullptr) {
+    焦點->clearFocus();
+    focusMemory = nullptr;
+  }
+}
+
+// The goods input on or off: the input-mode switches, the category list
+// and the picture grid (the barcode field stays usable, for the keys).
+void 主視窗::設定商品輸入(bool 可用) {
+  for (int i = 0; i <= 2; ++i) 商品輸入方式(i).Enabled = 可用;
+  分類清單.Enabled = 可用;
+  圖形範圍.Enabled = 可用;
 }
 
 void 主視窗::重新列印_Click(int Index) {
@@ -90,7 +111,42 @@ void 主視窗::重新列印_Click(int Index) {
 }
 
 void 主視窗::重印提示() {
-  操縱說明1.Caption = QStringLiteral("出貨單已列印，按 [第一頁] 等按鈕可重印該頁；關閉本視窗後，再輸入下一筆交易的商品");
+  操縱說明1.Caption =
+      QStringLiteral("出貨單已列印，按 [第一頁] 等按鈕可重印該頁；按 [Esc] 關閉本視窗，或直接刷下一筆交易的商品條碼");
+}
+
+void 主視窗::重印時按下(int& KeyCode, int Shift) {
+  if (KeyCode != vbKeyEscape || Shift != 0) return;
+  KeyCode = 0;
+  關閉重新列印窗();
+}
+
+// Esc closes the box. Enter and Space alone are no scan (a double Enter at
+// the print question): they do nothing. Any other character closes the box
+// and is the first of the next sale's code: true when it goes on as typed
+// into the barcode field (在條碼欄: it was typed there); a key the window
+// took is put there; without a barcode field it only beeps.
+bool 主視窗::重印時按鍵(int& KeyAscii, bool 在條碼欄) {
+  const int 鍵 = KeyAscii;
+  KeyAscii = 0;
+  if (鍵 == 27) 關閉重新列印窗();
+  if (鍵 <= 32) return false;
+  關閉重新列印窗();
+  if (!商品輸入方式(0).value() || !條碼編號.visible() || !條碼編號.enabled()) {
+    Beep();
+    return false;
+  }
+  if (在條碼欄) {
+    KeyAscii = 鍵;
+    return true;
+  }
+  條碼編號.SetFocus();
+  int 字 = 鍵;
+  條碼編號_KeyPress(字);
+  if (字 == 0) return false;
+  const char32_t c = static_cast<char32_t>(字);
+  條碼編號.SelText = QString::fromUcs4(&c, 1);
+  return false;
 }
 
 // The box closes by its close picture: the sale screen starts afresh and
@@ -141,4 +197,7 @@ void 主視窗::連接重新列印窗() {
   // Dragged by its surface; a page button prints its page again.
   重印窗拖曳.可拖曳 = [](int b) { return (b & vbLeftButton) != 0; };
   重新列印.onClick = [this](int i) { 重新列印_Click(i); };
+  onKeyPress = [this](int& k) {
+    if (重新列印窗.visible()) 重印時按鍵(k, false);
+  };
 }

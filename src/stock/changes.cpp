@@ -33,9 +33,16 @@ bool 修改批(int 序號, ds::庫存批 新值, ds::存檔結果* 結果) {
   新值.進貨價 = numberText(Val(新值.進貨價));
   新值.庫存數量 = numberText(Val(新值.庫存數量));
   // The links are renamed in the goods file as it is now, not in a table
-  // another window may have left behind.
-  if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
-  else ds::出售商品筆數 = 0;
+  // another window may have left behind. A goods file that cannot be read
+  // (told by the read) stops the change: nothing is stored that depends on it.
+  if (platform::fileExists(ds::出售設定檔)) {
+    if (!ds::讀取出售設定() && ds::出售設定狀態.上次讀取.unreadable()) {
+      if (結果) *結果 = ds::存檔結果::無法讀取;
+      return false;
+    }
+  } else {
+    ds::出售商品筆數 = 0;
+  }
   // The changes are kept aside: the tables take them once the files are
   // stored.
   ds::表格變更 變更;

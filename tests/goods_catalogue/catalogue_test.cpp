@@ -372,7 +372,8 @@ TEST_F(清單測試, AModifyNeverWritesOverAFileWrittenOrLockedSinceItWasRead) {
     env.boxes.clear();
     w.定價.Text = "50";
     shoptest::click(w.商品修改);
-    ASSERT_FALSE(env.boxes.empty());
+    // One press, one message.
+    ASSERT_EQ(env.boxes.size(), 1u);
     EXPECT_TRUE(shoptest::無法讀取訊息(env.boxes[0].text, {ds::出售設定檔})) << env.boxes[0].text.toStdString();
     EXPECT_TRUE(env.boxes[0].text.contains("沒有讀取這個檔案的權限"));
   }

@@ -51,6 +51,14 @@ class 結帳視窗測試 : public checkout_test::結帳測試 {
   // Enter in the empty barcode field opens the checkout.
   void 結帳() { shoptest::typeText(w->條碼編號, QStringLiteral("\r")); }
   void 付款(const QString& 按鍵) { shoptest::typeText(w->實收金額, 按鍵); }
+  // Keys as the window system gives them: to whatever has the focus.
+  void 鍵入(const char* 字) {
+    for (const char* c = 字; *c; ++c) {
+      if (*c == '\r') QTest::keyClick(w->widget()->windowHandle(), Qt::Key_Return);
+      else QTest::keyClick(w->widget()->windowHandle(), *c);
+    }
+    shoptest::settle();
+  }
   QStringList 月檔行() const {
     return 內容(月檔).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   }
@@ -202,6 +210,54 @@ TEST_F(結帳視窗測試, 月結客戶才能完成月結交易) {
   EXPECT_EQ(欄(14), (QStringList{"E1", "E2"}));
 }
 
+// After a sale booked to a customer, the checkout opens again in the
+// monthly look with the list but no customer picked: the next walk-in's
+// amount and Enter, typed as for cash, book nothing (a customer whose name
+// starts with those digits included) and the hint says to pick one; the
+// customer picked for this sale books it.
+TEST_F(結帳視窗測試, 每次結帳都要重新選月結客戶_打的金額不會記到客戶帳上) {
+  標準資料();
+  寫入(ds::月結客戶檔, "\"林記餐廳\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"
+                       "\"100號小吃\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n");
+  開啟();
+  掃描("4710002");
+  結帳();
+  shoptest::click(w->收費選擇(1));
+  shoptest::dblClick(w->月結客戶, 600, 180);  // on the first name
+  ASSERT_EQ(欄(11), QStringList{"林記餐廳"});
+
+  // The next sale: still the monthly look and its list, nobody picked.
+  掃描("4710001");
+  結帳();
+  EXPECT_TRUE(w->收費方式(1).value());
+  EXPECT_EQ(w->月結客戶.ListCount, 2);
+  EXPECT_EQ(w->月結客戶.ListIndex, -1);
+  EXPECT_TRUE(w->月結客戶.hasFocus());
+  const QString 月結提示 = QStringLiteral("清單中選擇，月結客戶 後，按下鍵盤 [Enter]，或，[點擊清單二下]，完成交易記錄");
+  EXPECT_EQ(w->操縱說明1.caption(), 月結提示);
+  鍵入("100\r");
+  EXPECT_EQ(w->月結客戶.ListIndex, -1);
+  EXPECT_EQ(欄(11), QStringList{"林記餐廳"});  // nothing more stored
+  EXPECT_EQ(w->操縱說明1.caption(), 月結提示);
+  // Closed and opened again: still nobody.
+  shoptest::typeText(w->實收金額, "\x1b");
+  ASSERT_FALSE(w->結算框.visible());
+  w->條碼編號.SetFocus();
+  結帳();
+  EXPECT_EQ(w->月結客戶.ListIndex, -1);
+  鍵入("\r");
+  EXPECT_EQ(欄(11), QStringList{"林記餐廳"});
+
+  // Picked for this sale (the arrow keys), it is booked.
+  QTest::keyClick(w->widget()->windowHandle(), Qt::Key_Down);
+  QTest::keyClick(w->widget()->windowHandle(), Qt::Key_Down);
+  shoptest::settle();
+  ASSERT_EQ(w->月結客戶.ListIndex, 1);
+  鍵入("\r");
+  EXPECT_EQ(欄(11), (QStringList{"林記餐廳", "100號小吃"}));
+  EXPECT_EQ(欄(14), (QStringList{"E1", "E2"}));
+}
+
 // The customer and member lists of the checkout tell a damaged file: when
 // the reading went on past a quote inside a field, the line and that every
 // record was read; when damage stopped it, what was listed.
@@ -289,14 +345,6 @@ TEST_F(結帳視窗測試, 月結時按鍵到客戶清單_回到現金時實收�
   開啟();
   掃描("4710001");
   結帳();
-  // Keys as the window system gives them: to whatever has the focus.
-  auto 鍵入 = [&](const char* 字) {
-    for (const char* c = 字; *c; ++c) {
-      if (*c == '\r') QTest::keyClick(w->widget()->windowHandle(), Qt::Key_Return);
-      else QTest::keyClick(w->widget()->windowHandle(), *c);
-    }
-    shoptest::settle();
-  };
   shoptest::click(w->收費選擇(1));
   EXPECT_TRUE(w->月結客戶.hasFocus());
   鍵入("50\r");
@@ -682,8 +730,11 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   EXPECT_FALSE(w->結算框.visible());
   w->儲存交易資料();
   EXPECT_EQ(月檔行().size(), 9);
-  EXPECT_FALSE(w->種類清單框.enabled());
+  for (int i = 0; i <= 2; ++i) EXPECT_FALSE(w->商品輸入方式(i).enabled()) << i;
+  EXPECT_FALSE(w->分類清單.enabled());
   EXPECT_FALSE(w->限制範圍.enabled());
+  // The barcode field keeps the keyboard, for the next scan.
+  EXPECT_TRUE(w->條碼編號.hasFocus());
 
   shoptest::click(w->重新列印(2));
   ASSERT_EQ(env.printer->documents.size(), 2u);
@@ -695,7 +746,9 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   EXPECT_FALSE(w->重新列印窗.visible());
   EXPECT_FALSE(w->重新列印(2).visible());
   EXPECT_EQ(w->帳目筆數, 0);
-  EXPECT_TRUE(w->種類清單框.enabled());
+  for (int i = 0; i <= 2; ++i) EXPECT_TRUE(w->商品輸入方式(i).enabled()) << i;
+  EXPECT_TRUE(w->分類清單.enabled());
+  EXPECT_TRUE(w->限制範圍.enabled());
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
   env.advance(3000);
   EXPECT_TRUE(w->操縱說明1.caption().contains(QStringLiteral("烏龍茶葉"))) << w->操縱說明1.caption().toStdString();
@@ -760,8 +813,8 @@ TEST_F(結帳視窗測試, 寫入失敗時不顯示完成_可以再結帳) {
   QFile::setPermissions(platform::path(ds::出售設定檔), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   付款("\r");
   EXPECT_EQ(月檔行().size(), 1);
-  // The failed sale's number is not handed out again.
-  EXPECT_EQ(欄(14), QStringList{"E2"});
+  // The sale stored at last has the number it would have had at once.
+  EXPECT_EQ(欄(14), QStringList{"E1"});
   EXPECT_EQ(env.boxes.back().text, "完成交易資料記錄");
 }
 

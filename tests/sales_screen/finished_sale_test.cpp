@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <cerrno>
+#include <functional>
 
 #include "data_store/data_store.h"
 #include "data_store/members.h"
@@ -404,8 +405,8 @@ TEST_F(儲存交易測試, 庫存不足或找不到時逐項警告) {
 
 TEST_F(儲存交易測試, 寫入失敗時每個檔案與表格都不變) {
   // Each file of the sale made read-only in turn: no file changes, the
-  // tables are as before, the failure is told, and the sale's number is not
-  // handed out again.
+  // tables are as before, the failure is told, and the sale's number is
+  // still free.
   for (const QString& 唯讀 : {ds::會員客戶檔, ds::設定資料檔, 月檔, ds::庫存商品檔, ds::出售設定檔}) {
     SCOPED_TRACE(唯讀.toStdString());
     env.boxes.clear();
@@ -426,8 +427,7 @@ TEST_F(儲存交易測試, 寫入失敗時每個檔案與表格都不變) {
     for (size_t i = 0; i < std::size(files); ++i)
       EXPECT_EQ(platform::readAll(files[i]), before[i]) << files[i].toStdString();
     EXPECT_FALSE(platform::fileExists(QStringLiteral("\\會員資料\\會員客戶_bat")));
-    EXPECT_EQ(ds::設定值[6], "E4");
-    ds::設定值[6] = QStringLiteral("E3");
+    EXPECT_EQ(ds::設定值[6], "E3");
     for (const char* 夾 : {"出售資料", "會員資料"})
       EXPECT_EQ(QDir(platform::path(QString::fromUtf8(夾))).entryList({"*~", "*.jnl"}, QDir::Files), QStringList());
     EXPECT_EQ(std::as_const(ds::出售商品表)[0].賣出數量, "3");
@@ -450,7 +450,7 @@ namespace {
 TEST_F(儲存交易測試, 磁碟已滿時檔案不變_說明原因_序號不再使用) {
   // The disk fills up at each file of a member sale in turn: no file
   // changes (the month file gets no line), the message gives the reason, and
-  // the next sale does not get the failed sale's number.
+  // the next sale gets the number the failed one would have had.
   const QString files[] = {ds::會員客戶檔, ds::設定資料檔, 月檔, ds::庫存商品檔, ds::出售設定檔};
   for (const QString& 滿 : files) {
     SCOPED_TRACE(滿.toStdString());
@@ -475,8 +475,89 @@ TEST_F(儲存交易測試, 磁碟已滿時檔案不變_說明原因_序號不再
     EXPECT_FALSE(env.boxes[0].text.contains(QStringLiteral("Unknown")));
     const 已存交易 t = 儲存交易(現金({列(1, 1, 40)}));
     ASSERT_EQ(t.結果, 儲存結果::完成);
-    EXPECT_EQ(t.交易序號, "E5");
+    EXPECT_EQ(t.交易序號, "E4");
     EXPECT_EQ(內容(月檔).count(QStringLiteral("\r\n")), 2);
+    platform::deleteFile(月檔);
+  }
+}
+
+// A sale that was not stored takes no number, whatever refused it: the
+// next sale stored, once the cause is mended, has the number the refused
+// one would have had, and no number is left out of the month file.
+TEST_F(儲存交易測試, 沒有儲存的交易不用掉序號_下一筆用同一個序號) {
+  struct 例 {
+    const char* 名;
+    std::function<void()> 拒絕;  // makes the next store fail
+  };
+  const auto 讀不到 = [](const QString& 檔) {
+    // As a read of it found it since it was last read.
+    return [檔] {
+      platform::rememberUnreadable(檔, QStringLiteral("磁碟讀取錯誤"));
+      platform::setReadFaultHook([全名 = platform::path(檔)](const QString& p) {
+        return p == 全名 ? platform::ReadFault{EIO, -1, -1, false} : platform::ReadFault{};
+      });
+    };
+  };
+  const auto 磁碟已滿 = [](const QString& 檔) {
+    return [檔] { platform::setWriteFaultHook([全名 = platform::path(檔)](const QString& p) {
+      return p.startsWith(全名) ? ENOSPC : 0;
+    }); };
+  };
+  int 他方次數 = 0;
+  const 例 例們[] = {
+      {"the month file cannot be read", 讀不到(月檔)},
+      {"the settings file cannot be read", 讀不到(ds::設定資料檔)},
+      {"the goods file cannot be read", 讀不到(ds::出售設定檔)},
+      {"the stock file cannot be read", 讀不到(ds::庫存商品檔)},
+      {"the member file cannot be read", 讀不到(ds::會員客戶檔)},
+      {"the disk is full at the month file", 磁碟已滿(月檔)},
+      {"the disk is full at the settings file", 磁碟已滿(ds::設定資料檔)},
+      {"the disk is full at the stock file", 磁碟已滿(ds::庫存商品檔)},
+      // Another program writes the stock file again at every try of the
+      // sale (each time of its own size): the sale is refused as a conflict.
+      {"another program keeps writing the stock file",
+       [&他方次數] {
+         platform::setReadHook([&他方次數](const QString& p) {
+           if (p != platform::path(ds::會員客戶檔)) return;
+           ++他方次數;
+           shoptest::寫入(ds::庫存商品檔, 庫存行("茶葉", "紅茶葉", "包", "10") + 庫存行("瓶子", "600ml", "", "20") +
+                                              庫存行("茶葉", "綠茶葉", "包", QStringLiteral("4") + QString(他方次數, u'0')));
+         });
+       }},
+  };
+  for (const 例& c : 例們) {
+    SCOPED_TRACE(c.名);
+    env.boxes.clear();
+    標準資料();
+    寫入(ds::會員客戶檔, "\"A1\",\"2023年1月2日\",\"5\",\"王小明\",\"0911\",\"\",\"\",0,\"\",\"\",\"\"\r\n");
+    ds::儲存設定資料();
+    寫入(月檔, "\"x\",\"飲料\",\"紅茶\",\"\",1,2,3,\"\",\"\",\"2024年5月1日\",\"\",\"\",\"\",\"E3\",43\r\n");
+    const QByteArray 原月檔 = platform::readAll(月檔);
+    c.拒絕();
+    交易輸入 in = 現金({列(0, 1, 50)});
+    in.會員 = 選定會員(0, QStringLiteral("A1"), QStringLiteral("王小明"), QStringLiteral("0911"),
+                      QStringLiteral("王小明"));
+    const 已存交易 拒 = 儲存交易(in);
+    // Mended: the disk and the reads are right again, nothing else wrote.
+    platform::setReadHook(nullptr);
+    platform::setReadFaultHook(nullptr);
+    platform::setWriteFaultHook(nullptr);
+    EXPECT_EQ(拒.結果, 儲存結果::失敗);
+    EXPECT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(platform::readAll(月檔), 原月檔);
+    EXPECT_EQ(ds::設定值[6], "E3");
+
+    // The same sale stored once mended, then the next: E4 and E5.
+    const 已存交易 t = 儲存交易(in);
+    ASSERT_EQ(t.結果, 儲存結果::完成);
+    EXPECT_EQ(t.交易序號, "E4");
+    EXPECT_EQ(儲存交易(現金({列(1, 1, 40)})).交易序號, "E5");
+    QStringList 序號;
+    for (const QString& 行 : 內容(月檔).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+      序號 << 行.split(u',').value(13);
+    EXPECT_EQ(序號, (QStringList{"\"E3\"", "\"E4\"", "\"E5\""}));
+    EXPECT_EQ(ds::設定值[6], "E5");
+    platform::forgetFailedReads();
     platform::deleteFile(月檔);
   }
 }

@@ -1,10 +1,11 @@
 // The delivery note printed from the main window, driven by keys as a
-// cashier and a scanner do: stray Enter and Space never print it again, a
-// scan while the reprint box is open rings up nothing and prints nothing,
-// the hint line says what is true, a job the print system refuses is told and shows no
+// cashier and a scanner do: stray Enter and Space never print it again, Esc
+// closes the reprint box, a scan while it is open closes it and starts the
+// next sale, the hint line says what is true, a job the print system refuses is told and shows no
 // reprint box, and the document goes out as "出貨單", one copy, on the paper.
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "data_store/data_store.h"
 #include "sales_screen/checkout_fixture.h"
@@ -18,7 +19,7 @@ using checkout_test::庫存行;
 namespace {
 
 const QString 重印中提示 =
-    QStringLiteral("出貨單已列印，按 [第一頁] 等按鈕可重印該頁；關閉本視窗後，再輸入下一筆交易的商品");
+    QStringLiteral("出貨單已列印，按 [第一頁] 等按鈕可重印該頁；按 [Esc] 關閉本視窗，或直接刷下一筆交易的商品條碼");
 const QString 掃描提示 = QStringLiteral("請使用 條碼槍 輸入要出售的商品條碼，增加出售商品");
 
 class 出貨單列印測試 : public checkout_test::結帳測試 {
@@ -62,12 +63,13 @@ class 出貨單列印測試 : public checkout_test::結帳測試 {
     QTest::keyClick(t, key, Qt::NoModifier);
     shoptest::settle();
   }
-  // A scanner: the digits and Enter.
-  static void 刷條碼(const QString& 條碼) {
-    QWidget* t = 鍵盤目標();
-    ASSERT_TRUE(t);
-    QTest::keyClicks(t, 條碼);
-    QTest::keyClick(t, Qt::Key_Return);
+  // A scanner: the digits and Enter, as the window system gives them (each
+  // key to whatever has the focus then).
+  void 刷條碼(const QString& 條碼) {
+    QWindow* 視窗 = w->widget()->windowHandle();
+    ASSERT_TRUE(視窗);
+    for (QChar c : 條碼) QTest::keyClick(視窗, c.toLatin1());
+    QTest::keyClick(視窗, Qt::Key_Return);
     shoptest::settle();
   }
   // n rows rung up by the scanner, paid in cash by keys, Yes to the note.
@@ -147,26 +149,67 @@ TEST_F(出貨單列印測試, 列印之後_多按的Enter與空白鍵不會再�
   EXPECT_FALSE(按鈕有焦點());
 }
 
-TEST_F(出貨單列印測試, 重印框開著時刷條碼_不加入也不列印) {
+// A scan while the reprint box is open is the next customer's: the box
+// closes (the stored sale's screen reset) and the code rings up the next
+// sale, as if typed into the till; nothing is printed again.
+TEST_F(出貨單列印測試, 重印框開著時刷條碼_關閉重印框並開始下一筆交易) {
   賣出並列印(2);
   ASSERT_EQ(文件數(), 1u);
+  ASSERT_TRUE(w->重新列印窗.visible());
   刷條碼("4710001");
   EXPECT_EQ(文件數(), 1u);
-  EXPECT_TRUE(w->重新列印窗.visible());
-  EXPECT_EQ(w->帳目筆數, 2);  // the stored sale, untouched
-  EXPECT_EQ(w->操縱說明1.Caption(), 重印中提示);
-  // Closed, the next scan starts the next sale; it prints once.
-  shoptest::mouseDown(w->關閉視窗(3));
-  shoptest::mouseUp(w->關閉視窗(3));
-  刷條碼("4710001");
+  EXPECT_FALSE(w->重新列印窗.visible());
   ASSERT_EQ(w->帳目筆數, 1);
+  EXPECT_EQ(w->帳目表格.商品名稱[0], "紅茶");
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::交易進行中);
+  EXPECT_TRUE(w->條碼編號.hasFocus());
+  EXPECT_EQ(w->條碼編號.text(), "");
+  // The next scan and the checkout go on as usual; the note prints once.
+  刷條碼("4710002");
+  ASSERT_EQ(w->帳目筆數, 2);
   刷條碼("");
   ASSERT_TRUE(w->結算框.visible());
   env.answers({platform::vbYes});
-  QTest::keyClicks(鍵盤目標(), "50");
+  QTest::keyClicks(鍵盤目標(), "90");
   QTest::keyClick(鍵盤目標(), Qt::Key_Return);
   shoptest::settle();
+  EXPECT_EQ(文件數(), 2u);
+  EXPECT_TRUE(w->重新列印窗.visible());
+}
+
+// Esc closes the reprint box as its close picture does.
+TEST_F(出貨單列印測試, 重印框開著時按Esc_如同按關閉圖) {
+  賣出並列印(2);
+  ASSERT_TRUE(w->重新列印窗.visible());
+  QTest::keyClick(w->widget()->windowHandle(), Qt::Key_Escape);
+  shoptest::settle();
+  EXPECT_FALSE(w->重新列印窗.visible());
+  EXPECT_EQ(w->帳目筆數, 0);
+  EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出售待命);
+  EXPECT_EQ(w->操縱說明1.Caption(), 掃描提示);
+  EXPECT_TRUE(w->條碼編號.hasFocus());
+  EXPECT_EQ(文件數(), 1u);
+}
+
+// With no control holding the keyboard (the cashier clicked somewhere that
+// took it away), the window itself takes the keys: Esc and a scan act the
+// same.
+TEST_F(出貨單列印測試, 沒有控制項有焦點時_Esc與刷條碼照樣作用) {
+  QWindow* 視窗 = w->widget()->windowHandle();
+  賣出並列印(1);
+  QApplication::focusWidget()->clearFocus();
+  QTest::keyClick(視窗, Qt::Key_Escape);
+  shoptest::settle();
+  EXPECT_FALSE(w->重新列印窗.visible());
+  EXPECT_EQ(w->帳目筆數, 0);
+
+  賣出並列印(2);
+  ASSERT_TRUE(w->重新列印窗.visible());
+  QApplication::focusWidget()->clearFocus();
+  刷條碼("4710001");
+  EXPECT_FALSE(w->重新列印窗.visible());
+  ASSERT_EQ(w->帳目筆數, 1);
+  EXPECT_EQ(w->帳目表格.商品名稱[0], "紅茶");
   EXPECT_EQ(文件數(), 2u);
 }
 

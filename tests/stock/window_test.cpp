@@ -13,9 +13,11 @@
 #include "ui_common/main_window_link.h"
 #include "ui_common/picture_store.h"
 #include "support/main_window_stub.h"
+#include "support/read_faults.h"
 #include "support/window_fixture.h"
 
 #include <QFile>
+#include <sys/stat.h>
 
 namespace stock {
 namespace {
@@ -769,6 +771,38 @@ TEST_P(修改失敗, EitherFileFailingLeavesBothUnchangedAndShowsNoSuccess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(檔案, 修改失敗, ::testing::Values(失敗例{true, false}, 失敗例{false, true}));
+
+// One press, one message: a modify refused because the stock or the goods
+// file cannot be read tells it once, the reload that follows included; both
+// files stay as they were.
+TEST_F(庫存變更測試, AModifyRefusedForAFileThatCannotBeReadTellsItOnce) {
+  for (const QString& 讀不到 : {ds::庫存商品檔, ds::出售設定檔}) {
+    SCOPED_TRACE(讀不到.toStdString());
+    寫檔(ds::庫存商品檔, 四批);
+    寫檔(ds::出售設定檔, 商品);
+    ds::讀取出售設定();
+    ds::讀取庫存資料();
+    庫存管理& w = 修改模式(0);
+    env.boxes.clear();
+    // Its rights taken (its change time moves; reads fail as they would).
+    const QByteArray 檔 = QFile::encodeName(path(讀不到));
+    ASSERT_EQ(::chmod(檔.constData(), 0600), 0);
+    {
+      shoptest::讀取故障中 故障({讀不到}, {EACCES, -1, -1, false});
+      w.商品名稱.Text = u"奶茶"_qs;
+      shoptest::click(w.商品修改);
+      env.advance(200);
+    }
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_TRUE(shoptest::無法讀取訊息(env.boxes[0].text, {讀不到})) << env.boxes[0].text.toStdString();
+    EXPECT_EQ(讀檔(ds::庫存商品檔), 四批);
+    EXPECT_EQ(讀檔(ds::出售設定檔), 商品);
+    ::chmod(檔.constData(), 0644);
+    platform::forgetFailedReads();
+    platform::unloadAll();
+    shoptest::settle();
+  }
+}
 
 TEST_F(庫存變更測試, ModifyDateChecksStopBeforeAnythingChanges) {
   寫檔(ds::庫存商品檔, 四批);
