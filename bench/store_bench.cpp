@@ -71,10 +71,11 @@ void 儲存商品與庫存(benchmark::State& state) {
   開始預備寫入();
   while (預備寫入(500)) {
   }
-  for (auto _ : state) {
-    儲存出售設定();
-    儲存庫存資料();
-  }
+  for (auto _ : state)
+    if (!儲存出售設定() || !儲存庫存資料()) {
+      state.SkipWithError("not stored");
+      break;
+    }
   platform::setSyncEnabled(false);
 }
 // The same save after a change of every record (a remark of every goods
@@ -90,8 +91,10 @@ void 儲存全部改變的商品與庫存(benchmark::State& state) {
     for (int i = 0; i < 出售商品筆數; ++i) 出售商品表[i].備註 = flip ? a : b;
     for (int i = 0; i < 庫存商品筆數; ++i) 庫存商品表[i].備註 = flip ? a : b;
     state.ResumeTiming();
-    儲存出售設定();
-    儲存庫存資料();
+    if (!儲存出售設定() || !儲存庫存資料()) {
+      state.SkipWithError("not stored");
+      break;
+    }
   }
   讀取出售設定();
   讀取庫存資料();
@@ -117,7 +120,11 @@ std::vector<出售記錄> 一筆交易() {
 void 附加一筆交易(benchmark::State& state) {
   const std::vector<出售記錄> lines = 一筆交易();
   platform::copyFile(月檔(1), 月檔(1, 2099));
-  for (auto _ : state) 新增出售記錄(2099, 1, lines);
+  for (auto _ : state)
+    if (!新增出售記錄(2099, 1, lines)) {
+      state.SkipWithError("not stored");
+      break;
+    }
 }
 void 底線_附加一筆交易(benchmark::State& state) {
   // The text of the same five lines, taken from the month file's first
