@@ -91,7 +91,11 @@ void 搜尋每鍵(benchmark::State& state) {
 // What a filter change writes besides its list: the settings file (the
 // filter is kept in entry 18).
 void 寫入設定(benchmark::State& state) {
-  for (auto _ : state) ds::儲存設定資料();
+  for (auto _ : state)
+    if (!ds::儲存設定資料()) {
+      state.SkipWithError("not stored");
+      break;
+    }
 }
 
 BENCHMARK(寫入設定)->Unit(benchmark::kMillisecond);

@@ -5,13 +5,13 @@
 // the memory a program says it held at each step of its work (the quiet
 // runs').
 //
-//   bench_all [--rounds=N] [--busy=N] [--cpus=LIST] [program...]
+//   bench_all [--rounds=N] [--busy=N] [--cpus=LIST] [--wait=S] [program...]
 //
 // The programs: those named, or every *_bench beside this one. Every round
 // runs each program quiet; then every round runs it again with --busy=N (4;
 // 0: quiet only), so that no quiet run starts while the load of the busy
-// ones is still decaying. The quiet runs first wait (up to three minutes)
-// for the load to fall under 1. With several rounds every figure is the
+// ones is still decaying. The quiet runs first wait (up to S seconds, 180
+// by default; 0: not at all) for the load to fall under 1. With several rounds every figure is the
 // median of the rounds. Every run is
 // pinned to the processors LIST names (taskset's form, "2,3" or "0-1"; the
 // first two this may use by default; "all": not pinned), and so are the
@@ -46,6 +46,7 @@ struct 設定 {
   int 輪數 = 1;
   int 忙碌 = 4;
   std::string 處理器;  // empty: the default
+  int 等候秒 = 180;     // the longest wait for the load to fall
   std::vector<std::string> 程式;
 };
 
@@ -93,13 +94,13 @@ double 負載() {
   return a;
 }
 
-// Waits, up to three minutes, for the one-minute load average to fall under
-// 1, so that the quiet runs are quiet (a build or an earlier busy run decays
-// slowly).
-void 等負載降下() {
+// Waits, up to that many seconds, for the one-minute load average to fall
+// under 1, so that the quiet runs are quiet (a build or an earlier busy run
+// decays slowly).
+void 等負載降下(int 秒) {
   const auto 起 = std::chrono::steady_clock::now();
   bool 說了 = false;
-  while (負載() >= 1.0 && std::chrono::steady_clock::now() - 起 < std::chrono::minutes(3)) {
+  while (負載() >= 1.0 && std::chrono::steady_clock::now() - 起 < std::chrono::seconds(秒)) {
     if (!說了) std::fprintf(stderr, "waiting for the load (%.2f) to fall under 1\n", 負載());
     說了 = true;
     sleep(5);
@@ -231,8 +232,9 @@ int main(int argc, char** argv) {
     if (a.rfind("--rounds=", 0) == 0) s.輪數 = std::max(1, std::atoi(a.c_str() + 9));
     else if (a.rfind("--busy=", 0) == 0) s.忙碌 = std::max(0, std::atoi(a.c_str() + 7));
     else if (a.rfind("--cpus=", 0) == 0) s.處理器 = a.substr(7);
+    else if (a.rfind("--wait=", 0) == 0) s.等候秒 = std::max(0, std::atoi(a.c_str() + 7));
     else if (a.rfind("--", 0) == 0) {
-      std::fprintf(stderr, "usage: %s [--rounds=N] [--busy=N] [--cpus=LIST|all] [program...]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--rounds=N] [--busy=N] [--cpus=LIST|all] [--wait=S] [program...]\n", argv[0]);
       return 2;
     } else {
       s.程式.push_back(fs::absolute(a).string());
@@ -284,7 +286,7 @@ int main(int argc, char** argv) {
   double 每輪秒[2] = {0, 0}, 每輪處理器秒 = 0;
   const int 模式數 = s.忙碌 > 0 ? 2 : 1;
   for (int 模式 = 0; 模式 < 模式數; ++模式) {
-    if (模式 == 0) 等負載降下();
+    if (模式 == 0) 等負載降下(s.等候秒);
     for (int 輪 = 1; 輪 <= s.輪數; ++輪) {
       for (const std::string& p : s.程式) {
         const std::string 名 = fs::path(p).filename().string();

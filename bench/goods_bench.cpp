@@ -111,7 +111,10 @@ void 排列儲存(benchmark::State& state) {
   for (int i = 39; i >= 0; --i) 類別 << QStringLiteral("飲料類別%1").arg(i);
   for (auto _ : state) {
     auto w = 出售設定改寫(goods_catalogue::類別排列槽序(類別));
-    if (w) 備份並改寫出售設定(*w);
+    if (!w || !備份並改寫出售設定(*w)) {
+      state.SkipWithError("not stored");
+      break;
+    }
   }
 }
 

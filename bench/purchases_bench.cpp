@@ -25,16 +25,7 @@ using purchases::進貨商窗;
 using namespace bench::進貨;
 
 constexpr int 年 = bench::年份;
-const QString k年 = QString::number(年) + QStringLiteral("年");
 QByteArray 原月檔;
-
-void 選年(進貨商窗& w) {
-  const int i = w.清單年份.findExact(k年);
-  if (w.清單年份.listIndex() != i)
-    w.清單年份.ListIndex = i;
-  else
-    w.清單年份_Click();
-}
 
 void 年清單(benchmark::State& state) {
   進貨商窗& w = 視窗();
@@ -101,6 +92,14 @@ void 刪除(benchmark::State& state, bool 全部) {
       w.刪除鈕_MouseUp();
     else
       benchmark::DoNotOptimize(刪除進貨記錄(基準, 選.年, 選.月, 選.行));
+    // A refused removal has no time: the month file must be shorter.
+    state.PauseTiming();
+    const bool 刪了 = platform::fileSize(進貨記錄檔名(年, 1)) < 原月檔.size();
+    state.ResumeTiming();
+    if (!刪了) {
+      state.SkipWithError("not deleted");
+      break;
+    }
   }
   platform::replaceFile(進貨記錄檔名(年, 1), 原月檔);
 }

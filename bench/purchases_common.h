@@ -27,6 +27,16 @@ using bench::讀寫;
 // The window, shown (and its start-up timers run) the first time.
 inline purchases::進貨商窗& 視窗() { return 顯示視窗<purchases::進貨商窗>(300); }
 
+// The year of the purchases picked in the list, as the user picks it: the
+// list read (again when the year is picked already).
+inline void 選年(purchases::進貨商窗& w) {
+  const int i = w.清單年份.findExact(QString::number(年份) + QStringLiteral("年"));
+  if (w.清單年份.listIndex() != i)
+    w.清單年份.ListIndex = i;
+  else
+    w.清單年份_Click();
+}
+
 // January holds the year: 10,000 lines from 999 suppliers; 6,000 payment
 // records (the twelve months of 500 suppliers), made unless a first call is
 // timed (they are there then). The stock lots read. The month file's bytes

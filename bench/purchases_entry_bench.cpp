@@ -120,12 +120,21 @@ void 結款(benchmark::State& state) {
   const std::vector<int> 見 = w.已結選.indices();
   const int 列 = 見.empty() ? 0 : 見[見.size() / 2];
   bool 已結 = true;
+  const QString 結款檔 = ds::結款狀況檔名(年);
   for (auto _ : state) {
     state.PauseTiming();
     w.已結選(列).Value = 已結 ? 0 : 1;  // the other state first, not timed
+    const QByteArray 前 = platform::readAll(結款檔);
     state.ResumeTiming();
     w.已結選(列).Value = 已結 ? 1 : 0;
     已結 = !已結;
+    state.PauseTiming();
+    const bool 存了 = platform::readAll(結款檔) != 前;
+    state.ResumeTiming();
+    if (!存了) {
+      state.SkipWithError("not stored");
+      break;
+    }
   }
   state.counters["row"] = 列;
   platform::replaceFile(ds::結款狀況檔名(年), 原結款檔);
@@ -150,10 +159,13 @@ void 底線_結款(benchmark::State& state) {
 
 // ---- The edit in the large month ------------------------------------------------------------------
 
-// Line 5,000 of the month opened in the edit window and confirmed with a
-// new quantity: the line checked, the month file rewritten (No to the lot
-// question), or with the lot corrected too (Yes: the stock file written
-// with it, both as one action).
+// Line 5,000 of the month chosen in the year's list and opened in the edit
+// window, as the user does it, and confirmed with a new quantity: the line
+// checked, the month file rewritten (No to the lot question), or with the
+// lot corrected too (Yes: the stock file written with it, both as one
+// action). Before each run (untimed) the month file is put back and the
+// list read again, so that every run changes the same line of the same
+// file; a run that stores nothing has no time (the row says so).
 void 修改(benchmark::State& state) {
   const bool 改批 = state.range(0) == 1;
   const bool 他程式改過 = state.range(0) == 2;
@@ -162,12 +174,18 @@ void 修改(benchmark::State& state) {
   platform::setMessageBoxHandler([改批](const QString&, int flags, const QString&) {
     return (flags & 7) == platform::vbYesNo && 改批 ? int(platform::vbYes) : int(platform::vbNo);
   });
+  const QString 月檔 = ds::進貨記錄檔名(年, 1);
   for (auto _ : state) {
     state.PauseTiming();
-    platform::replaceFile(ds::進貨記錄檔名(年, 1), 原月檔);
-    if (他程式改過) w.查詢月份_Click(1);  // the list as the file reads now
-    const ds::進貨記錄檔 檔 = ds::讀取進貨記錄檔(年, 1);
-    const ds::進貨記錄& r = 檔.記錄[5000];
+    platform::replaceFile(月檔, 原月檔);
+    選年(w);  // the list as the file reads now
+    w.進貨清單.ListIndex = 5000;
+    if (!w.選定進貨) {
+      state.ResumeTiming();
+      state.SkipWithError("no line chosen");
+      break;
+    }
+    const ds::進貨記錄 r = w.選定進貨->記錄;
     if (改批) {
       // The lot the purchase made: the first lot given its texts.
       ds::庫存批& 批 = ds::庫存商品表[0];
@@ -177,22 +195,25 @@ void 修改(benchmark::State& state) {
       批.進貨廠商 = r.進貨廠商;
       批.庫存數量 = r.進貨量;
     }
-    w.選定進貨 = 進貨商窗::選定進貨記錄{年, 1, 5000, r};
-    w.修改外觀鈕.灰化(false);  // as the click on the line leaves it
     w.修改鈕_MouseUp();
-    w.改數量.Text = QStringLiteral("99");
+    w.改數量.Text = r.進貨量 == u"99" ? QStringLiteral("98") : QStringLiteral("99");
     // Another program's change of line 7,000 (paid cash, not monthly; the
     // same size, the file's modification time put back) while the edit
     // window is open: the confirm reads the file again and puts the change
     // on it.
-    if (他程式改過) bench::他程式改一筆(ds::進貨記錄檔名(年, 1), QStringLiteral("月結"), QStringLiteral("現金"), 7000);
+    if (他程式改過) bench::他程式改一筆(月檔, QStringLiteral("月結"), QStringLiteral("現金"), 7000);
+    const QByteArray 前 = platform::readAll(月檔);
     state.ResumeTiming();
     w.修改確定_MouseUp();
+    state.PauseTiming();
+    const bool 存了 = platform::readAll(月檔) != 前 && !w.修改窗.visible();
+    state.ResumeTiming();
+    if (!存了) {
+      state.SkipWithError("not stored");
+      break;
+    }
   }
-  // 1 when the last confirm rewrote the month file (a refused edit would
-  // time nothing).
-  state.counters["written"] = platform::readAll(ds::進貨記錄檔名(年, 1)) != 原月檔;
-  platform::replaceFile(ds::進貨記錄檔名(年, 1), 原月檔);
+  platform::replaceFile(月檔, 原月檔);
   platform::replaceFile(ds::庫存商品檔, 原庫存檔);
   ds::讀取庫存資料();
   platform::setMessageBoxHandler([](const QString&, int flags, const QString&) {
@@ -329,6 +350,10 @@ void 儲存(benchmark::State& state) {
     w.表格列數 = 999;
     state.ResumeTiming();
     w.進貨儲存_MouseUp();
+    if (ds::庫存商品筆數 != 9998) {
+      state.SkipWithError("not stored");
+      break;
+    }
   }
   state.counters["lots"] = ds::庫存商品筆數;
   platform::replaceFile(ds::庫存商品檔, 原庫存檔);

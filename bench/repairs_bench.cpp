@@ -40,7 +40,10 @@ void 改寫(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<維修記錄> 畫面 = w.維修表.記錄;
     畫面[0].維修狀態 = QStringLiteral("1");
-    benchmark::DoNotOptimize(儲存維修記錄(w.維修表, 畫面));
+    if (儲存維修記錄(w.維修表, 畫面) != 存檔結果::已儲存) {
+      state.SkipWithError("not stored");
+      break;
+    }
   }
 }
 

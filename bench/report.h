@@ -9,6 +9,11 @@
 //     starts.
 // A table then sets each operation beside its floor, both ways.
 //
+// A benchmark of an action looks after each call whether the action
+// happened (a file stored, a line removed, a record changed) and otherwise
+// ends in an error with the reason (state.SkipWithError("not stored")): an
+// action refused has no time, and its row says why instead.
+//
 // With BENCH_ROWS=<file> in the environment, every row of the tables (and
 // how many busy processes ran, see busy.h) is also added to that file, one
 // line a row, fields separated by tabs:

@@ -78,6 +78,10 @@ void 儲存一批(benchmark::State& state) {
     w.庫存數量.Text = QStringLiteral("5");
     state.ResumeTiming();
     w.商品儲存_Click();
+    if (ds::庫存商品筆數 != n + 1) {
+      state.SkipWithError("not stored");
+      break;
+    }
   }
   platform::unloadAll();
 }

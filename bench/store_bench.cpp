@@ -71,10 +71,12 @@ void 儲存商品與庫存(benchmark::State& state) {
   開始預備寫入();
   while (預備寫入(500)) {
   }
-  for (auto _ : state) {
-    存入共用表({.出售槽序 = 出售存檔槽序()});
-    存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)});
-  }
+  for (auto _ : state)
+    if (存入共用表({.出售槽序 = 出售存檔槽序()}) != 存檔結果::已儲存 ||
+        存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)}) != 存檔結果::已儲存) {
+      state.SkipWithError("not stored");
+      break;
+    }
   platform::setSyncEnabled(false);
 }
 // The same save after a change of every record (a remark of every goods
@@ -90,8 +92,11 @@ void 儲存全部改變的商品與庫存(benchmark::State& state) {
     for (int i = 0; i < 出售商品筆數; ++i) 出售商品表[i].備註 = flip ? a : b;
     for (int i = 0; i < 庫存商品筆數; ++i) 庫存商品表[i].備註 = flip ? a : b;
     state.ResumeTiming();
-    存入共用表({.出售槽序 = 出售存檔槽序()});
-    存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)});
+    if (存入共用表({.出售槽序 = 出售存檔槽序()}) != 存檔結果::已儲存 ||
+        存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)}) != 存檔結果::已儲存) {
+      state.SkipWithError("not stored");
+      break;
+    }
   }
   讀取出售設定();
   讀取庫存資料();
@@ -117,7 +122,11 @@ std::vector<出售記錄> 一筆交易() {
 void 附加一筆交易(benchmark::State& state) {
   const std::vector<出售記錄> lines = 一筆交易();
   platform::copyFile(月檔(1), 月檔(1, 2099));
-  for (auto _ : state) 新增出售記錄(2099, 1, lines);
+  for (auto _ : state)
+    if (!新增出售記錄(2099, 1, lines)) {
+      state.SkipWithError("not stored");
+      break;
+    }
 }
 void 底線_附加一筆交易(benchmark::State& state) {
   // The text of the same five lines, taken from the month file's first

@@ -252,20 +252,6 @@ bool 讀來不變(const QByteArray& bytes, platform::FieldCount 欄數, int 筆�
   return n == 筆數;
 }
 
-// A file's bytes for a load: those kept for its next save when the file
-// holds just them (the reload after a save: no second copy of the file is
-// read beside them), else read, with the room its save keeps.
-platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知) {
-  platform::FileRead r;
-  if (!已知.isEmpty() && platform::fileHolds(檔, 已知, &r.stamp)) {
-    r.outcome = platform::ReadOutcome::Read;
-    r.file = 檔;
-    r.bytes = 已知;
-    return r;
-  }
-  return platform::readFile(檔, &detail::成長空間);
-}
-
 // The state of a table taken from a read made ahead of the file as it was.
 void 記下預讀(檔案狀態& 狀態, const QString& 檔, const platform::FileStamp& 身分) {
   狀態.尾段.clear();
@@ -394,6 +380,24 @@ void 等候預讀() {
 
 int 預讀採用次數() { return g_預讀採用; }
 
+namespace detail {
+
+// A file's bytes for a load: those kept for its next save when the file
+// holds just them (the reload after a save: no second copy of the file is
+// read beside them), else read, with the room its save keeps.
+platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知) {
+  platform::FileRead r;
+  if (!已知.isEmpty() && platform::fileHolds(檔, 已知, &r.stamp)) {
+    r.outcome = platform::ReadOutcome::Read;
+    r.file = 檔;
+    r.bytes = 已知;
+    return r;
+  }
+  return platform::readFile(檔, &detail::成長空間);
+}
+
+}  // namespace detail
+
 bool 讀取出售設定() {
   if (auto t = 取預讀(g_出售預讀, 出售設定檔)) {
     換入(*t, 出售商品表, 出售品名表);
@@ -403,7 +407,7 @@ bool 讀取出售設定() {
     記下預讀(出售設定狀態, 出售設定檔, t->身分);
     return true;
   }
-  platform::FileRead r = 讀檔(出售設定檔, detail::出售位元組());
+  platform::FileRead r = detail::讀檔(出售設定檔, detail::出售位元組());
   // A write of the table the state already knows is the base now: a read
   // that fails below leaves that base to the next save.
   detail::解決待寫(detail::出售基準, 出售設定狀態.上次讀取);
@@ -502,7 +506,7 @@ bool 讀取庫存資料() {
     記下預讀(庫存資料狀態, 庫存商品檔, t->身分);
     return true;
   }
-  platform::FileRead r = 讀檔(庫存商品檔, 庫存快取.位元組());
+  platform::FileRead r = detail::讀檔(庫存商品檔, 庫存快取.位元組());
   detail::解決待寫(detail::庫存基準, 庫存資料狀態.上次讀取);
   // Could not be read: the table stays as the last read left it (told once).
   // Not there (removed while the program runs): the table is kept, as the

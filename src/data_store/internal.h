@@ -45,6 +45,10 @@ void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<
 // and the stock file's.
 const QByteArray& 出售位元組();
 const QByteArray& 庫存位元組();
+// A goods or stock file's bytes: 已知 (the bytes the table's saves keep)
+// when the file holds just them, shared rather than read into fresh memory;
+// else read.
+platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知);
 
 // A text, or a part of one: where its characters lie and the text whose
 // buffer holds them (the save's record cache and the goods' stock keys

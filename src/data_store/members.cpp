@@ -193,6 +193,50 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
   return m;
 }
 
+存檔結果 儲存一位會員(const 存檔方式<會員記錄>& 方式, 所讀<會員記錄>& 基準, size_t 位, std::optional<會員記錄> 新) {
+  std::vector<會員記錄>& 表 = 基準.記錄;
+  if (位 > 表.size() || (位 == 表.size() && !新)) return 存檔結果::失敗;
+  platform::FileStamp 戳記;
+  if (基準.讀取.read() && !基準.損壞 && platform::fileStamp(方式.檔名, &戳記) && 戳記 == 基準.讀取.stamp) {
+    // Still the file read: the change in the table, written over that
+    // file only.
+    const bool 加 = 位 == 表.size();
+    std::optional<會員記錄> 舊;
+    if (加) 表.push_back(*新);
+    else if (新) 舊 = std::exchange(表[位], *新);
+    else {
+      舊 = std::move(表[位]);
+      表.erase(表.begin() + static_cast<std::ptrdiff_t>(位));
+    }
+    const std::optional<QByteArray> 附加 = 加 && 方式.附加成 ? 方式.附加成({*新}) : std::nullopt;
+    const platform::Result r = 附加 ? platform::appendRecords(方式.檔名, *附加, 戳記)
+                                    : platform::replaceFile(方式.檔名, 方式.寫成(表), 方式.暫存名, &戳記);
+    if (r) {
+      detail::記下已存(方式.檔名, 基準, std::move(表), 方式.放開);
+      return 存檔結果::已儲存;
+    }
+    if (加) 表.pop_back();
+    else if (新) 表[位] = std::move(*舊);
+    else 表.insert(表.begin() + static_cast<std::ptrdiff_t>(位), std::move(*舊));
+  }
+  // Over a file that moved on: the change merged, each member on screen
+  // shown from the one at its place (a renamed member is an edit of it).
+  const size_t 筆數 = 表.size();
+  std::vector<會員記錄> 畫面 = 複製會員表(表);
+  std::vector<int> 來源;
+  if (位 == 筆數) {
+    畫面.push_back(std::move(*新));
+    來源 = 依序來源(筆數, -1, 1);
+  } else if (新) {
+    畫面[位] = std::move(*新);
+    來源 = 依序來源(筆數);
+  } else {
+    畫面.erase(畫面.begin() + static_cast<std::ptrdiff_t>(位));
+    來源 = 依序來源(筆數, static_cast<int>(位));
+  }
+  return 儲存變更(方式, 基準, std::move(畫面), 來源);
+}
+
 int 找回會員(const std::vector<會員記錄>& 記錄, int 記錄序號, const QString& 卡號, const QString& 姓名,
              const QString& 電話) {
   auto 是 = [&](const 會員記錄& r) { return r.會員卡號 == 卡號 && r.會員姓名 == 姓名 && r.電話 == 電話; };

@@ -102,6 +102,16 @@ enum class 會員寫法 { 覆蓋, 刪除 };
 存檔方式<會員記錄> 會員存檔方式(會員寫法 寫法, QByteArray& 餘下);
 // A read of the member file as such a save starts from.
 所讀<會員記錄> 會員所讀(會員檔 檔);
+// The member window's save of one member: 新 in place of member 位, or
+// member 位 removed (新 nothing), or 新 added after the last (位 the table's
+// size). Over the file the table was read from, the change is made in the
+// table itself and written from it, with no copy of tens of thousands of
+// members; a write refused there (another program wrote the file meanwhile,
+// or the write failed) puts the table back as it was, and so does every
+// save over a file that is no longer the one read: the change is then
+// 儲存變更's over a copy, worked out over the file as it is now and every
+// refusal told. 基準 as 儲存變更 leaves it.
+存檔結果 儲存一位會員(const 存檔方式<會員記錄>& 方式, 所讀<會員記錄>& 基準, size_t 位, std::optional<會員記錄> 新);
 
 // The record the checkout appends for a member registered at the till:
 // card number, today's date, the sale's total (a bare number), name, phone,

@@ -62,7 +62,9 @@ struct 商品改寫 {
 
 商品改寫 改寫商品檔(const 出售記錄& 行, double q, const 換出商品* 換) {
   商品改寫 out;
-  platform::FileRead read = platform::readFile(出售設定檔);
+  // The bytes the goods table's saves keep, when the file is just them (as
+  // it is after a load or a save): no second copy of the file read.
+  platform::FileRead read = detail::讀檔(出售設定檔, detail::出售位元組());
   out.讀取 = read;
   if (!read.read()) return out;  // no goods file: nothing sells less
   QByteArray bytes = std::move(read.bytes);
@@ -314,8 +316,10 @@ bool 商品表取得售出(const 商品改寫& 商品, 表格變更& 變更) {
     return 嘗試::停止;
   }
   // Stored: the tables take the changes. A goods table that is not the file
-  // the return read does not count as the file written.
+  // the return read does not count as the file written; one that is holds
+  // the file written, which is the base of its next save's merge too.
   if (商品.改寫 && !商品表同檔) 出售設定狀態.上次讀取 = 商品表讀取;
+  if (商品表同檔) detail::基準已讀(detail::出售基準, 商品.改寫->內容, detail::出售位元組());
   變更.套用();
   for (const 提示& m : 提示們) platform::MsgBox(m.文字, platform::vbExclamation, m.標題);
   out.狀態 = 退貨狀態::完成;
@@ -358,6 +362,11 @@ bool 商品表取得售出(const 商品改寫& 商品, 表格變更& 變更) {
     platform::MsgBox(QStringLiteral("查無相對印的 出售資料 無法完成 [出售數量] 退回動作"), platform::vbCritical,
                      QStringLiteral("錯誤提示"));
   return r;
+}
+
+void 讀取不同的商品與庫存() {
+  std::vector<platform::ReadStatus> 失敗;
+  if (!讀取最新共用檔({出售設定檔, 庫存商品檔}, 失敗)) 報告無法讀取(失敗);
 }
 
 }  // namespace data_store

@@ -106,4 +106,10 @@ struct 退貨結果 {
 // files are written. The caller says done and reloads its tables.
 退貨結果 退回整筆出售記錄(const 列出出售記錄& 行);
 
+// The reload after a return: the goods and the stock table read again
+// where they no longer hold their files (a return that wrote a table's file
+// from the table leaves it holding it: that one is not read again); a file
+// that cannot be read is told.
+void 讀取不同的商品與庫存();
+
 }  // namespace data_store

@@ -113,24 +113,13 @@ bool 會員視窗::客戶儲存_Click() {
   r.地址 = 地址.text();
   r.備註 = 備註.text();
   // Appended after the members the file holds now.
-  std::vector<ds::會員記錄> 新表 = ds::複製會員表(會員表);
-  新表.push_back(r);
-  const ds::存檔結果 結果 =
-      ds::儲存變更(會員存檔(ds::會員寫法::覆蓋), 會員所讀, std::move(新表), ds::依序來源(會員表.size(), -1, 1));
+  const ds::存檔結果 結果 = ds::儲存一位會員(會員存檔(ds::會員寫法::覆蓋), 會員所讀, 會員表.size(), r);
   會員存檔後(結果);
   if (結果 != ds::存檔結果::已儲存) return false;
   MsgBox(QStringLiteral("完成新增會員客戶資料"), vbInformation, QStringLiteral("完成提示"));
   提示(QStringLiteral("新增( ") + r.會員姓名 + QStringLiteral(" )會員客戶資料，在結帳時可以選擇此客戶進行消費記錄"));
   新增預設值();
   return true;
-}
-
-bool 會員視窗::覆蓋會員客戶檔案(std::vector<ds::會員記錄> 新表) {
-  // The members at the places read, one of them edited.
-  const ds::存檔結果 結果 =
-      ds::儲存變更(會員存檔(ds::會員寫法::覆蓋), 會員所讀, std::move(新表), ds::依序來源(會員表.size()));
-  會員存檔後(結果);
-  return 結果 == ds::存檔結果::已儲存;
 }
 
 bool 會員視窗::客戶修改_Click() {
@@ -141,8 +130,7 @@ bool 會員視窗::客戶修改_Click() {
     return false;
   }
   // The table keeps what the file held until the change is stored.
-  std::vector<ds::會員記錄> 新表 = ds::複製會員表(會員表);
-  ds::會員記錄& r = 新表[static_cast<size_t>(選定會員)];
+  ds::會員記錄 r = 會員表[static_cast<size_t>(選定會員)];
   r.會員卡號 = 會員卡號.text();
   r.登記日期 = 登記日期.text();
   r.會員姓名 = 會員姓名.text();
@@ -152,7 +140,10 @@ bool 會員視窗::客戶修改_Click() {
   r.備註 = 備註.text();
   r.消費金額 = numberText(Val(消費金額.text()));
   r.已兌點數 = numberText(Val(已兌點數.text()));
-  if (!覆蓋會員客戶檔案(std::move(新表))) return false;
+  const ds::存檔結果 結果 =
+      ds::儲存一位會員(會員存檔(ds::會員寫法::覆蓋), 會員所讀, static_cast<size_t>(選定會員), std::move(r));
+  會員存檔後(結果);
+  if (結果 != ds::存檔結果::已儲存) return false;
   新增預設值();
   MsgBox(QStringLiteral("完成會員客戶資料修改"), vbInformation, QStringLiteral("完成提示"));
   return true;
@@ -164,10 +155,8 @@ void 會員視窗::刪除_Click() {
   if (MsgBox(QStringLiteral("確定刪除 ") + 名 + QStringLiteral(" 的會員資料嗎 ?\r\n刪除後，將無法查詢該會員相關的消費記錄"),
              vbYesNo + vbQuestion, QStringLiteral("刪除資料")) != vbYes)
     return;
-  std::vector<ds::會員記錄> 新表 = ds::複製會員表(會員表);
-  新表.erase(新表.begin() + 選定會員);
-  const ds::存檔結果 結果 = ds::儲存變更(會員存檔(ds::會員寫法::刪除), 會員所讀, std::move(新表),
-                                       ds::依序來源(會員表.size(), 選定會員));
+  const ds::存檔結果 結果 =
+      ds::儲存一位會員(會員存檔(ds::會員寫法::刪除), 會員所讀, static_cast<size_t>(選定會員), std::nullopt);
   會員存檔後(結果);
   if (結果 != ds::存檔結果::已儲存) return;
   讀取會員資料.Enabled = true;

@@ -248,8 +248,6 @@ class 會員視窗 : public platform::Form {
   // where the file kept the field); closed when the file no longer holds it.
   void 修改被拒(const QStringList& 所打);
   void 清除並檢查(bool 新增模式);
-  // The table with the chosen member's change stored over the file.
-  bool 覆蓋會員客戶檔案(std::vector<data_store::會員記錄> 新表);
   void 開啟鍵盤於(platform::TextBox& 框, const QString& 目標);
   bool 新增模式() const { return 功能選項(0).value(); }
   bool 修改模式() const { return 功能選項(1).value(); }

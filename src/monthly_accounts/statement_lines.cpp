@@ -42,8 +42,7 @@ bool 退回交易(const ds::列出出售記錄& 行, FileStamp* 改後戳) {
   if (ds::退回整筆出售記錄(行).狀態 != ds::退貨狀態::完成) return false;
   if (改後戳) *改後戳 = 月檔戳記(行.年, 行.月);
   MsgBox(QStringLiteral("完成 商品退貨 工作"), vbInformation, QStringLiteral("完成提示"));
-  ds::讀取出售設定();
-  ds::讀取庫存資料();
+  ds::讀取不同的商品與庫存();
   return true;
 }
 

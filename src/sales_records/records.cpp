@@ -612,8 +612,7 @@ std::vector<QStringList> 交易表格(const 每日交易& 交易, int 編號, st
   if (r.狀態 == ds::退貨狀態::檔案無法讀取) return 動作結果::檔案無法讀取;
   if (r.狀態 != ds::退貨狀態::完成) return 動作結果::失敗;
   platform::MsgBox(QStringLiteral("完成出售退貨紀錄"), platform::vbInformation, QStringLiteral("完成提示"));
-  ds::讀取出售設定();
-  ds::讀取庫存資料();
+  ds::讀取不同的商品與庫存();
   return 動作結果::完成;
 }
 

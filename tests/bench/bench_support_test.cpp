@@ -94,9 +94,11 @@ TEST(BenchSupport, BusyProcessesRunBesideTheMeasurements) {
 }
 
 // The row's first call comes from a process of its own: 40 ms there (the
-// process's first call), against about 1 ms repeated (the repeated calls
-// never count the first, even when it alone is longer than the run asked
-// for); and the first call of the floor (1 ms) is its own too.
+// process's first call), against 1 ms repeated (the repeated calls never
+// count the first, even when it alone is longer than the run asked for);
+// and the first call of the floor (1 ms) is its own too. The probe gives
+// each call's time itself, so every figure is exact on any machine, under
+// any load: what is checked is which call's time lands in which column.
 TEST(BenchSupport, FirstCallIsTimedInAFreshProcess) {
   NEEDS_BENCH();
   QTemporaryDir dir;
@@ -112,12 +114,10 @@ TEST(BenchSupport, FirstCallIsTimedInAFreshProcess) {
   EXPECT_EQ(欄[1], QStringLiteral("probe_bench"));
   EXPECT_EQ(欄[2], QStringLiteral("probe"));
   const double 首次 = 欄[3].toDouble(), 首次底 = 欄[4].toDouble(), 重複 = 欄[5].toDouble(), 重複底 = 欄[6].toDouble();
-  EXPECT_GE(首次, 0.040);
-  EXPECT_GE(首次底, 0.001);
-  EXPECT_LT(首次底, 首次 / 2);
-  EXPECT_GE(重複, 0.001);
-  EXPECT_LT(重複, 首次 / 2);
-  EXPECT_GE(重複底, 0.001);
+  EXPECT_NEAR(首次, 0.040, 1e-9);
+  EXPECT_NEAR(首次底, 0.001, 1e-9);
+  EXPECT_NEAR(重複, 0.001, 1e-9);
+  EXPECT_NEAR(重複底, 0.001, 1e-9);
 
   // The program's own process and one more called it.
   QFile pids(號);
@@ -135,11 +135,27 @@ TEST(BenchSupport, FirstCallIsTimedInAFreshProcess) {
   EXPECT_NEAR(m.captured(4).toDouble(), 重複 * 1e3, 0.01);
 }
 
+// A row whose action was refused shows no time: the table says why, and
+// the rows file has the reason, no figures.
+TEST(BenchSupport, ARefusedActionShowsNoTimeButTheReason) {
+  NEEDS_BENCH();
+  QTemporaryDir dir;
+  const QString 列 = dir.filePath(QStringLiteral("rows"));
+  const 輸出 r = 執行({BENCH_PROBE, k短}, {{"BENCH_ROWS", QFile::encodeName(列)}, {"BENCH_PROBE_REFUSE", "1"}});
+  ASSERT_EQ(r.狀態, 0) << r.文字.toStdString();
+  static const QRegularExpression 行(QStringLiteral(R"(\nprobe\s+not run: not stored\n)"));
+  EXPECT_TRUE(行.match(r.文字).hasMatch()) << r.文字.toStdString();
+  QFile rows(列);
+  ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(rows.readAll()), QStringLiteral("notrun\tprobe_bench\tprobe\tnot stored\n"));
+}
+
 // One table of the program's row, quiet and beside one busy process, and
-// one of its memory rows.
+// one of its memory rows. The quiet run does not wait for the machine's
+// load to fall (the figures are the probe's own, see above).
 TEST(BenchSupport, BenchAllGathersEveryRowQuietAndBusy) {
   NEEDS_BENCH();
-  const 輸出 r = 執行({BENCH_ALL, "--rounds=1", "--busy=1", "--cpus=all", BENCH_PROBE},
+  const 輸出 r = 執行({BENCH_ALL, "--rounds=1", "--busy=1", "--cpus=all", "--wait=0", BENCH_PROBE},
                       {{"BENCH_ROWS", std::nullopt}, {"BENCH_PROBE_MEMORY", "1"}});
   ASSERT_EQ(r.狀態, 0) << r.文字.toStdString();
   static const QRegularExpression 行(
@@ -147,8 +163,10 @@ TEST(BenchSupport, BenchAllGathersEveryRowQuietAndBusy) {
   const QRegularExpressionMatch m = 行.match(r.文字);
   ASSERT_TRUE(m.hasMatch()) << r.文字.toStdString();
   for (int mode : {0, 4}) {
-    EXPECT_GE(m.captured(mode + 1).toDouble(), 40.0);                              // first ms
-    EXPECT_LT(m.captured(mode + 3).toDouble(), m.captured(mode + 1).toDouble() / 2);  // repeated ms
+    EXPECT_NEAR(m.captured(mode + 1).toDouble(), 40.0, 0.01);  // first ms
+    EXPECT_NEAR(m.captured(mode + 2).toDouble(), 40.0, 0.01);  // its ratio to its floor's
+    EXPECT_NEAR(m.captured(mode + 3).toDouble(), 1.0, 0.01);   // repeated ms
+    EXPECT_NEAR(m.captured(mode + 4).toDouble(), 1.0, 0.01);   // its ratio
   }
   EXPECT_TRUE(r.文字.contains(QStringLiteral("Busy processes that ran to the end of every busy run: 1, as asked.")))
       << r.文字.toStdString();

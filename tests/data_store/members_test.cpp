@@ -431,6 +431,73 @@ TEST(找回會員測試, AtHisLineOrTheOneMemberThatIsHe) {
         << c.序號 << ' ' << c.卡;
 }
 
+// The member window's save of one member (a change, a removal, an
+// addition): over the file its table was read from, and over a file
+// another program changed since (another member's spending), each stored
+// with the other program's change kept; the table is then the file, and a
+// second save over it goes through as well.
+TEST_F(會員檔測試, OneMembersSaveOverTheFileReadOrAChangedOne) {
+  const QString k他改形 = u"\"\",\"2024年5月2日\",\"1300\",\"陳大同\",\"\",\"\",\"\",3,\"\",\"\",\"第一行\r\n第二行\"\r\n"_qs;
+  const QString k丙 = u"\"C3\",\"2024年6月1日\",0,\"張三\",\"0933\",\"\",\"\",0,\"\",\"\",\"\"\r\n"_qs;
+  會員記錄 丙;
+  丙.會員卡號 = u"C3"_qs;
+  丙.登記日期 = u"2024年6月1日"_qs;
+  丙.消費金額 = u"0"_qs;
+  丙.會員姓名 = u"張三"_qs;
+  丙.電話 = u"0933"_qs;
+  enum class 動作 { 修改, 刪除, 新增 };
+  for (const 動作 a : {動作::修改, 動作::刪除, 動作::新增})
+    for (const bool 他改 : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "action " << int(a) << (他改 ? ", file changed" : ", file as read"));
+      寫入(會員客戶檔, k新增形 + k結帳形);
+      QByteArray 餘下;
+      所讀<會員記錄> 基準 = 會員所讀(讀取會員客戶檔(會員容量));
+      if (他改) 寫入(會員客戶檔, k新增形 + k他改形);
+      const 存檔方式<會員記錄> 方式 = 會員存檔方式(a == 動作::刪除 ? 會員寫法::刪除 : 會員寫法::覆蓋, 餘下);
+      存檔結果 r = 存檔結果::失敗;
+      std::vector<QString> 期望姓名;
+      if (a == 動作::修改) {
+        會員記錄 m = 基準.記錄[0];
+        m.電話 = u"0999"_qs;
+        r = 儲存一位會員(方式, 基準, 0, m);
+        期望姓名 = {u"王小明"_qs, u"陳大同"_qs};
+      } else if (a == 動作::刪除) {
+        r = 儲存一位會員(方式, 基準, 0, std::nullopt);
+        期望姓名 = {u"陳大同"_qs};
+      } else {
+        r = 儲存一位會員(方式, 基準, 基準.記錄.size(), 丙);
+        期望姓名 = {u"王小明"_qs, u"陳大同"_qs, u"張三"_qs};
+      }
+      ASSERT_EQ(r, 存檔結果::已儲存);
+      const 會員檔 檔 = 讀取會員客戶檔();
+      ASSERT_EQ(檔.記錄.size(), 期望姓名.size());
+      for (size_t i = 0; i < 期望姓名.size(); ++i) EXPECT_EQ(檔.記錄[i].會員姓名, 期望姓名[i]);
+      if (a == 動作::修改) {
+        EXPECT_EQ(檔.記錄[0].電話, u"0999"_qs);
+      }
+      const 會員記錄& 陳 = 檔.記錄[a == 動作::刪除 ? 0 : 1];
+      EXPECT_EQ(陳.消費金額, 他改 ? u"1300"_qs : u"1250"_qs);
+      if (a == 動作::新增 && !他改) {  // appended: the file's bytes before it kept as they were
+        EXPECT_EQ(位元組(會員客戶檔), platform::cp950::encode(k新增形 + k結帳形 + k丙));
+      }
+      // The table holds the members of the file now (the spares aside: the
+      // rewrite writes them as 0), its stamp the file's: the next save goes
+      // over it.
+      ASSERT_EQ(基準.記錄.size(), 檔.記錄.size());
+      for (size_t i = 0; i < 檔.記錄.size(); ++i) {
+        const 會員記錄 &表 = 基準.記錄[i], &讀 = 檔.記錄[i];
+        EXPECT_EQ(QStringList({表.會員卡號, 表.會員姓名, 表.電話, 表.消費金額, 表.備註}),
+                  QStringList({讀.會員卡號, 讀.會員姓名, 讀.電話, 讀.消費金額, 讀.備註}))
+            << i;
+      }
+      EXPECT_EQ(基準.讀取.stamp, 檔.讀取.stamp);
+      會員記錄 再 = 基準.記錄.back();
+      再.備註 = u"再改"_qs;
+      EXPECT_EQ(儲存一位會員(方式, 基準, 基準.記錄.size() - 1, 再), 存檔結果::已儲存);
+      EXPECT_EQ(讀取會員客戶檔().記錄.back().備註, u"再改"_qs);
+    }
+}
+
 // The checkout's rewrite goes only over the file it was made from.
 TEST_F(會員檔測試, TheCheckoutsRewriteGoesOnlyOverTheFileItRead) {
   寫入(會員客戶檔, k新增形 + k結帳形);

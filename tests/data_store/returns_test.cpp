@@ -443,6 +443,29 @@ TEST_F(退貨測試, TheGoodsTableIsTheGoodsFileAfterAReturn) {
   }
 }
 
+// The reload after a return reads nothing where the return left the goods
+// table holding the file it wrote, and that file is the base of the goods
+// window's next save: another program's sale of the returned good after
+// the return is kept, not taken for a change of the user's (a conflict).
+TEST_F(退貨測試, AfterAReturnTheNextGoodsSaveMergesOverTheFileTheReturnWrote) {
+  const QString 水 = 商品行(u"W1"_qs, u"水"_qs, u"8"_qs, u"5"_qs, {u"飲料水瓶"_qs});
+  寫入(出售設定檔, 商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"10"_qs, {u"飲料茶葉瓶"_qs, u"飲料杯瓶"_qs}) + 水);
+  ASSERT_TRUE(讀取出售設定());
+  寫入(五月, 出售行(u"T1"_qs, u"茶"_qs, u"100"_qs, u"1"_qs));
+  ASSERT_EQ(退回(列出(2024, 5, 0), 1, 100).狀態, 退貨狀態::完成);
+  const platform::ReadStatus 退貨後 = 出售設定狀態.上次讀取;
+  讀取不同的商品與庫存();
+  EXPECT_EQ(出售設定狀態.上次讀取.stamp, 退貨後.stamp);  // not read again
+  EXPECT_EQ(std::as_const(出售商品表)[0].賣出數量, u"9"_qs);
+  const QString 茶20 = 商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"20"_qs, {u"飲料茶葉瓶"_qs, u"飲料杯瓶"_qs});
+  寫入(出售設定檔, 茶20 + 水);
+  出售商品表[1].出售成本 = u"9"_qs;
+  訊息記錄.clear();
+  EXPECT_TRUE(儲存出售設定());
+  EXPECT_TRUE(訊息記錄.empty()) << 訊息記錄.front().文字.toStdString();
+  檔案應為(出售設定檔, 茶20 + 商品行(u"W1"_qs, u"水"_qs, u"9"_qs, u"5"_qs, {u"飲料水瓶"_qs}));
+}
+
 // A return refused because another program keeps writing the stock file
 // (three tries), or because the stock file cannot be read any more when it is
 // stored, leaves the stock table just as the file; one that another program

@@ -4,7 +4,7 @@
 // of a year and of a month; the pick lists.
 #include "sales_records/statistics.h"
 
-#include <QElapsedTimer>
+#include <time.h>
 
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -214,11 +214,17 @@ TEST(統計清單, PickListsKeepEachEntryOnceInLinearTime) {
   for (int i = 0; i < n; ++i)
     t[i] = {QString::number(i % 500) + u"類"_qs, QString::number(i % 3000) + u"號"_qs, QString()};
   t[1].物品類別.clear();
-  QElapsedTimer clock;
-  clock.start();
+  // The processor time this thread spent, not the time by the clock: a
+  // loaded machine that keeps the test waiting adds nothing to it.
+  auto 處理器毫秒 = [] {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+  };
+  const double 起 = 處理器毫秒();
   const QStringList 類 = 統計分類清單(t, n);
   const QStringList 名 = 統計品名清單(t, n, u"7類"_qs);
-  EXPECT_LT(clock.elapsed(), 500);
+  EXPECT_LT(處理器毫秒() - 起, 500);
   EXPECT_EQ(類.size(), 501);
   EXPECT_EQ(類.front(), u"0類"_qs);
   EXPECT_EQ(類.back(), k查詢全部種類);
