@@ -237,6 +237,27 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
   return 儲存變更(方式, 基準, std::move(畫面), 來源);
 }
 
+存檔結果 準備一位會員(const 存檔方式<會員記錄>& 方式, 所讀<會員記錄>& 基準, size_t 位, 會員記錄 新,
+                    待存變更<會員記錄>& 變更) {
+  std::vector<會員記錄>& 表 = 基準.記錄;
+  if (位 >= 表.size()) return 存檔結果::失敗;
+  platform::FileStamp 戳記;
+  if (基準.讀取.read() && !基準.損壞 && platform::fileStamp(方式.檔名, &戳記) && 戳記 == 基準.讀取.stamp) {
+    // The content written with 新 in its place, the table put back at once.
+    std::swap(表[位], 新);
+    QByteArray 內容 = 方式.寫成(表);
+    std::swap(表[位], 新);
+    變更.改寫 = 檔案改寫{方式.檔名, std::move(內容), 方式.暫存名, 戳記};
+    變更.記錄.clear();
+    變更.一筆.emplace(位, std::move(新));
+    return 存檔結果::已儲存;
+  }
+  std::vector<會員記錄> 畫面 = 複製會員表(表);
+  畫面[位] = std::move(新);
+  變更.一筆.reset();
+  return 準備變更(方式, 基準, std::move(畫面), 變更, 依序來源(表.size()));
+}
+
 int 找回會員(const std::vector<會員記錄>& 記錄, int 記錄序號, const QString& 卡號, const QString& 姓名,
              const QString& 電話) {
   auto 是 = [&](const 會員記錄& r) { return r.會員卡號 == 卡號 && r.會員姓名 == 姓名 && r.電話 == 電話; };

@@ -112,6 +112,12 @@ enum class 會員寫法 { 覆蓋, 刪除 };
 // 儲存變更's over a copy, worked out over the file as it is now and every
 // refusal told. 基準 as 儲存變更 leaves it.
 存檔結果 儲存一位會員(const 存檔方式<會員記錄>& 方式, 所讀<會員記錄>& 基準, size_t 位, std::optional<會員記錄> 新);
+// The same made ready for an action over several files (準備變更): 新 in
+// place of member 位. Over the file the table was read from, only the new
+// content is made (the table is written with 新 at its place, no copy of
+// it): 變更.一筆; otherwise 準備變更's over a copy.
+存檔結果 準備一位會員(const 存檔方式<會員記錄>& 方式, 所讀<會員記錄>& 基準, size_t 位, 會員記錄 新,
+                    待存變更<會員記錄>& 變更);
 
 // The record the checkout appends for a member registered at the till:
 // card number, today's date, the sale's total (a bare number), name, phone,

@@ -719,6 +719,9 @@ template <class R>
 struct 待存變更 {
   檔案改寫 改寫;        // the new content, stored only over the file as read now
   std::vector<R> 記錄;  // the records it holds
+  // Or, over the very file 基準 read: 基準's records with this one put at
+  // its place (no copy of the table is made; 記錄 is then empty).
+  std::optional<std::pair<std::size_t, R>> 一筆 = std::nullopt;
 };
 
 // 已儲存 here: ready, nothing written yet (the action stores 變更.改寫 and
@@ -738,6 +741,12 @@ template <class R>
 // Once the action that held 變更 is stored: 基準 becomes the file written.
 template <class R>
 void 變更已儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, 待存變更<R> 變更) {
+  if (變更.一筆) {
+    std::vector<R> 記錄 = std::move(基準.記錄);
+    記錄[變更.一筆->first] = std::move(變更.一筆->second);
+    detail::記下已存(方式.檔名, 基準, std::move(記錄), 方式.放開);
+    return;
+  }
   detail::記下已存(方式.檔名, 基準, std::move(變更.記錄), 方式.放開);
 }
 

@@ -185,8 +185,8 @@ void 會員視窗::確定刪除_Click() {
     }
     ds::待存變更<ds::會員記錄> 會員;
     const auto 方式 = 會員存檔(ds::會員寫法::覆蓋);
-    const ds::存檔結果 備妥 = ds::準備變更(方式, 會員所讀, 減少消費(選定會員, 行.記錄.出售金額), 會員,
-                                                ds::依序來源(會員表.size()));
+    const ds::存檔結果 備妥 = ds::準備一位會員(方式, 會員所讀, static_cast<size_t>(選定會員),
+                                                    減少消費(選定會員, 行.記錄.出售金額), 會員);
     if (備妥 != ds::存檔結果::已儲存) {
       會員存檔後(備妥);
       return;
@@ -205,11 +205,10 @@ void 會員視窗::確定刪除_Click() {
   MsgBox(QStringLiteral("完成會員客戶資料修改"), vbInformation, QStringLiteral("完成提示"));
 }
 
-std::vector<ds::會員記錄> 會員視窗::減少消費(int k, const QString& 金額) const {
-  std::vector<ds::會員記錄> 新表 = ds::複製會員表(會員表);
-  ds::會員記錄& m = 新表[static_cast<size_t>(k)];
+ds::會員記錄 會員視窗::減少消費(int k, const QString& 金額) const {
+  ds::會員記錄 m = 會員表[static_cast<size_t>(k)];
   m.消費金額 = (Currency::fromText(m.消費金額) - Currency::fromText(金額)).text();
-  return 新表;
+  return m;
 }
 
 void 會員視窗::確定退貨_Click() {
@@ -227,8 +226,8 @@ void 會員視窗::確定退貨_Click() {
   // as it reads now.
   ds::待存變更<ds::會員記錄> 會員;
   const auto 方式 = 會員存檔(ds::會員寫法::覆蓋);
-  const ds::存檔結果 備妥 = ds::準備變更(方式, 會員所讀, 減少消費(選定會員, 行.記錄.出售金額), 會員,
-                                                ds::依序來源(會員表.size()));
+  const ds::存檔結果 備妥 = ds::準備一位會員(方式, 會員所讀, static_cast<size_t>(選定會員),
+                                                    減少消費(選定會員, 行.記錄.出售金額), 會員);
   if (備妥 != ds::存檔結果::已儲存) {
     會員存檔後(備妥);
     return;

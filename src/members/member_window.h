@@ -299,7 +299,7 @@ class 會員視窗 : public platform::Form {
   void 確定退貨_Click();
   void 按鈕說明文字(bool 退貨);
   // The member table with member k's spending lowered by `金額`.
-  std::vector<data_store::會員記錄> 減少消費(int k, const QString& 金額) const;
+  data_store::會員記錄 減少消費(int k, const QString& 金額) const;
   bool 選定列有效() const { return 購買史選定 >= 0 && 購買史選定 < static_cast<int>(購買史表.size()); }
 
  private:

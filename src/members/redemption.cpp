@@ -62,8 +62,7 @@ void 會員視窗::確定兌換_Click(int k) {
   // between is made ready again over the files as they are then.
   const ds::積分優惠內容 舊優惠 = 已存優惠;
   for (int 次 = 0;; ++次) {
-    std::vector<ds::會員記錄> 新會員表 = ds::複製會員表(會員表);
-    ds::會員記錄& m = 新會員表[static_cast<size_t>(選定會員)];
+    ds::會員記錄 m = 會員表[static_cast<size_t>(選定會員)];
     m.已兌點數 = numberText(Val(m.已兌點數) + p);
     std::vector<ds::積分優惠列> 新優惠 = 已存優惠.列;
     for (ds::積分優惠列& r : 新優惠)
@@ -71,7 +70,7 @@ void 會員視窗::確定兌換_Click(int k) {
     ds::待存變更<ds::會員記錄> 會員;
     ds::積分優惠變更 優惠;
     const auto 方式 = 會員存檔(ds::會員寫法::覆蓋);
-    ds::存檔結果 備妥 = ds::準備變更(方式, 會員所讀, std::move(新會員表), 會員, ds::依序來源(會員表.size()));
+    ds::存檔結果 備妥 = ds::準備一位會員(方式, 會員所讀, static_cast<size_t>(選定會員), std::move(m), 會員);
     if (備妥 == ds::存檔結果::已儲存) 備妥 = ds::準備積分優惠(已存優惠, 新優惠, 已存優惠.兌點金額, 優惠);
     if (備妥 != ds::存檔結果::已儲存) {
       // A file changed what the redemption changes: both are shown as they
