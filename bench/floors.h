@@ -129,6 +129,16 @@ inline void 讀取失敗一次(const QString& 檔, const std::function<void()>& 
   platform::setReadFaultHook(nullptr);
 }
 
+// The file before a timed save: as the program read it, written by another
+// program since (他程式改一筆 with 甲, 乙 and 行), or its last read failed and
+// mended (讀取失敗一次 with 讀).
+enum class 檔況 { 未動, 他程式改過, 讀取失敗後 };
+inline void 備妥檔況(檔況 況, const QString& 檔, const QString& 甲, const QString& 乙, int 行,
+                 const std::function<void()>& 讀) {
+  if (況 == 檔況::他程式改過) 他程式改一筆(檔, 甲, 乙, 行);
+  if (況 == 檔況::讀取失敗後) 讀取失敗一次(檔, 讀);
+}
+
 // Benchmarks registered by name, timed in milliseconds.
 using 測量 = void (*)(benchmark::State&);
 inline void 登記(std::initializer_list<std::pair<const char*, 測量>> 表) {

@@ -126,16 +126,15 @@ void 排列儲存(benchmark::State& state) {
 // good's remark, the same size, its modification time put back: the file
 // read again and the change put on it), or after a load that could not
 // read the file (the table kept), the file readable again (the same).
-enum class 檔況 { 未動, 他程式改過, 讀取失敗後 };
+using bench::檔況;
 
 void 修改商品(benchmark::State& state, 檔況 況) {
   const int s = 出售商品筆數 / 2;
   int i = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (況 == 檔況::他程式改過)
-      bench::他程式改一筆(出售設定檔, QStringLiteral("冷藏保存，避免日曬"), QStringLiteral("冷藏保存，避免日照"), s + 7);
-    if (況 == 檔況::讀取失敗後) bench::讀取失敗一次(出售設定檔, [] { 讀取出售設定(); });
+    bench::備妥檔況(況, 出售設定檔, QStringLiteral("冷藏保存，避免日曬"), QStringLiteral("冷藏保存，避免日照"), s + 7,
+                   [] { 讀取出售設定(); });
     出售商品表[s].備註 = ++i % 2 ? QStringLiteral("冷藏保存") : QStringLiteral("常溫保存");
     state.ResumeTiming();
     if (存入共用表({.出售槽序 = 出售存檔槽序()}) != 存檔結果::已儲存) {

@@ -89,7 +89,7 @@ void 底線_一年(benchmark::State& state) {
 // its modification time put back: the file read again and the change put
 // on it), or after the window's reload could not read the file, the file
 // readable again (the same).
-enum class 檔況 { 未動, 他程式改過, 讀取失敗後 };
+using bench::檔況;
 constexpr int 中間會員 = ds::會員容量 / 2;
 
 void 修改會員(benchmark::State& state, 檔況 況) {
@@ -97,8 +97,8 @@ void 修改會員(benchmark::State& state, 檔況 況) {
   int i = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (況 == 檔況::他程式改過) bench::他程式改一筆(ds::會員客戶檔, QStringLiteral("0912000100"), QStringLiteral("0919000100"));
-    if (況 == 檔況::讀取失敗後) bench::讀取失敗一次(ds::會員客戶檔, [&w] { w.讀取會員資料_Timer(); });
+    bench::備妥檔況(況, ds::會員客戶檔, QStringLiteral("0912000100"), QStringLiteral("0919000100"), 0,
+                   [&w] { w.讀取會員資料_Timer(); });
     w.選定會員 = 中間會員;
     w.填入會員(中間會員);
     w.電話.Text = ++i % 2 ? QStringLiteral("0933333333") : QStringLiteral("0944444444");

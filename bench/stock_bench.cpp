@@ -102,16 +102,15 @@ void 底線_寫入庫存(benchmark::State& state) {
 // lot's supplier, the same size, its modification time put back: the file
 // read again and the change put on it), or after a load that could not
 // read the file (the table kept), the file readable again (the same).
-enum class 檔況 { 未動, 他程式改過, 讀取失敗後 };
+using bench::檔況;
 
 void 修改一批(benchmark::State& state, 檔況 況) {
   const int j = ds::庫存商品筆數 / 2;
   int i = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (況 == 檔況::他程式改過)
-      bench::他程式改一筆(ds::庫存商品檔, QStringLiteral("大華食品"), QStringLiteral("大中食品"), j + 7);
-    if (況 == 檔況::讀取失敗後) bench::讀取失敗一次(ds::庫存商品檔, [] { ds::讀取庫存資料(); });
+    bench::備妥檔況(況, ds::庫存商品檔, QStringLiteral("大華食品"), QStringLiteral("大中食品"), j + 7,
+                   [] { ds::讀取庫存資料(); });
     ds::庫存批 新值 = std::as_const(ds::庫存商品表)[j];
     新值.備註 = ++i % 2 ? QStringLiteral("甲") : QStringLiteral("乙");
     state.ResumeTiming();

@@ -119,11 +119,7 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   const QString 錯誤輸出 = 結束程式();
 
   // Four lines in the month file, all for 李四 (registered 2023年1月2日).
-  QString 月檔;
-  for (const QDate& d : {開始日, QDate::currentDate()}) {
-    const QString 名 = QStringLiteral("出售資料/%1年%2月出售記錄.bat").arg(d.year()).arg(d.month());
-    if (QFileInfo::exists(folder.path() + QStringLiteral("/program/") + 名)) 月檔 = 名;
-  }
+  const QString 月檔 = 本次月檔(開始日);
   ASSERT_FALSE(月檔.isEmpty()) << "no month file: nothing was stored";
   const QList<QStringList> 行 = 記錄(月檔);
   ASSERT_EQ(行.size(), 4);

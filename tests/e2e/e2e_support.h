@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -266,6 +267,17 @@ class 端到端基底 : public ::testing::Test {
     for (const QString& line : 讀取(檔名).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
       out << platform::splitRecord(line);
     return out;
+  }
+
+  // The month file of sales made since 開始日 (this month's, or the
+  // month's the run began in when it crossed a month's end); empty: none.
+  QString 本次月檔(const QDate& 開始日) const {
+    QString 月檔;
+    for (const QDate& d : {開始日, QDate::currentDate()}) {
+      const QString 名 = QStringLiteral("出售資料/%1年%2月出售記錄.bat").arg(d.year()).arg(d.month());
+      if (QFileInfo::exists(folder.path() + QStringLiteral("/program/") + 名)) 月檔 = 名;
+    }
+    return 月檔;
   }
 
   // Field k of every record of the file.

@@ -185,11 +185,7 @@ TEST_F(輸入法端到端, 注音輸入商品名稱_輸入法開著時條碼價�
   ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
 
   const QString 錯誤輸出 = 結束程式();
-  QString 月檔;
-  for (const QDate& d : {開始日, QDate::currentDate()}) {
-    const QString 名 = QStringLiteral("出售資料/%1年%2月出售記錄.bat").arg(d.year()).arg(d.month());
-    if (QFileInfo::exists(folder.path() + QStringLiteral("/program/") + 名)) 月檔 = 名;
-  }
+  const QString 月檔 = 本次月檔(開始日);
   ASSERT_FALSE(月檔.isEmpty()) << "no month file: nothing was sold";
   const QList<QStringList> 行 = 記錄(月檔);
   ASSERT_EQ(行.size(), 1);
