@@ -104,6 +104,9 @@ struct 共用表 {
   std::function<void(std::vector<R>&)> 填表;  // the table made of these records
   std::function<檔案改寫(const std::vector<int>&, const 表格變更*)> 直接改寫;
   bool (*同鍵)(const R&, const R&);             // the same key (規則.鍵), without making it
+  // What a read of the file as the saves write it would also set beside
+  // the table (optional).
+  std::function<void()> 寫成後 = nullptr;
 };
 
 // A record's fields as the merge compares them: the goods' 30, and the
@@ -250,6 +253,11 @@ const 共用表<庫存批>& 庫存表() {
       },
       detail::庫存表改寫,
       批同鍵,
+      // Every lot written in the current layout.
+      [] {
+        舊版庫存旗標 = false;
+        if (庫存商品筆數 > 0) 庫存格式碼 = QStringLiteral("42");
+      },
   };
   return t;
 }
@@ -303,7 +311,7 @@ class 表存檔 final : public 表步驟 {
       告知變更衝突(表_.檔名);
       return 存檔結果::衝突;
     }
-    所讀<R> 基準;
+    所讀<R>& 基準 = 基準_;
     基準.讀取 = 表_.狀態->上次讀取;
     基準.讀取.file = 表_.檔名;
     基準.損壞 = 表_.狀態->損壞;
@@ -315,14 +323,13 @@ class 表存檔 final : public 表步驟 {
       bool 損 = false;
       基準.記錄 = 表_.解讀(基準位元組, &尾, &損);
     }
-    基準記錄_ = 基準.記錄;
     有基準_ = true;
 
     std::vector<R> 畫面;
     畫面.reserve(槽序_.size());
     for (int i : 槽序_) 畫面.push_back(表_.槽(i, 變更_));
 
-    QByteArray 尾段 = 表_.狀態->尾段;
+    尾段_ = 表_.狀態->尾段;
     存檔方式<R> 方式;
     方式.檔名 = 表_.檔名;
     方式.規則 = 表_.規則;
@@ -330,10 +337,10 @@ class 表存檔 final : public 表步驟 {
       所讀<R> o;
       platform::FileRead r = platform::readFile(表_.檔名);
       if (r.read()) {
-        o.記錄 = 表_.解讀(r.bytes, &尾段, &o.損壞);
+        o.記錄 = 表_.解讀(r.bytes, &尾段_, &o.損壞);
       } else if (r.absent()) {
         // Removed meanwhile: made again from what the program holds.
-        o.記錄 = 基準記錄_;
+        o.記錄 = 基準_.記錄;
       } else if (r.unreadable()) {
         // The refusal tells it; the table's state knows it too, so that a
         // reload finding the file as unreadable does not tell it again.
@@ -345,7 +352,7 @@ class 表存檔 final : public 表步驟 {
     方式.寫成 = [&](const std::vector<R>& 記錄) {
       platform::RecordWriter w;
       for (const R& r : 記錄) 表_.寫(w, r);
-      w.rawBytes(尾段);
+      w.rawBytes(尾段_);
       return w.take();
     };
     待存變更<R> 變更;
@@ -357,13 +364,21 @@ class 表存檔 final : public 表步驟 {
       return 存檔結果::失敗;
     }
     改寫 = std::move(變更.改寫);
+    已合併_ = std::move(變更.記錄);
+    寫出_ = 改寫.內容;
     return r;
   }
 
   void 已存() override {
-    // Written from the table: the table is the file (its state brought up
-    // to it by the write). Merged: read from the file written.
-    if (!直寫_) 表_.重讀();
+    // The table is the file written (its state brought up to it by the
+    // write): written from the table, it is already; merged, it becomes the
+    // records written, as a read of them would leave it.
+    if (直寫_) return;
+    表_.填表(已合併_);
+    表_.狀態->尾段 = 尾段_;
+    表_.狀態->損壞 = false;
+    detail::基準已讀(*表_.基準, 寫出_, 表_.快取());
+    if (表_.寫成後) 表_.寫成後();
   }
 
   void 未存() override {
@@ -373,7 +388,7 @@ class 表存檔 final : public 表步驟 {
     // the table is the file's already.
     const platform::ReadStatus& 現 = 表_.狀態->上次讀取;
     if (現.read() && !(現.outcome == 寫前_.outcome && 現.stamp == 寫前_.stamp)) return;
-    if (有基準_) 表_.填表(基準記錄_);
+    if (有基準_) 表_.填表(基準_.記錄);
     else 表_.重讀();
   }
 
@@ -386,7 +401,10 @@ class 表存檔 final : public 表步驟 {
   bool 直寫_;
   platform::ReadStatus 寫前_;
   bool 有基準_ = false;
-  std::vector<R> 基準記錄_;
+  所讀<R> 基準_;           // the file as the table was read from it
+  QByteArray 尾段_;        // what the file holds past the table's capacity
+  std::vector<R> 已合併_;  // the records a merged save writes
+  QByteArray 寫出_;        // and their bytes
 };
 
 // The save of the tables given, as one action.

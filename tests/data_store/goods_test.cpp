@@ -359,6 +359,53 @@ TEST_F(表存檔測試, 同一商品的批次依其自身欄位找回) {
   }
 }
 
+// After a save over a file another program wrote, the table is the file
+// written, as a read of it would leave it: saved again unchanged, the file
+// stays byte for byte; changed again over another program's next write,
+// only the user's new change goes on it.
+TEST_F(表存檔測試, 合併存入後表即寫出的檔案_再存由此接續) {
+  const QString a = 商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs}), b = 商品行(u"A2"_qs, u"紅茶"_qs, {u"飲料紅茶瓶"_qs});
+  auto 改 = [](const QString& 行, const char* 原, const char* 新) {
+    return QString(行).replace(u"\"%1\""_qs.arg(QString::fromUtf8(原)), u"\"%1\""_qs.arg(QString::fromUtf8(新)));
+  };
+  寫入(出售設定檔, a + b);
+  ASSERT_TRUE(讀取出售設定());
+  // Its price changed over another program's sale of the other good.
+  他程式寫(出售設定檔, a + 改(b, "7", "9"));
+  出售商品表[0].定價 = u"30"_qs;
+  ASSERT_TRUE(儲存出售設定());
+  檔案應為(出售設定檔, 改(a, "20", "30") + 改(b, "7", "9"));
+  // Another program changes that price again: the user's price is stored
+  // already, so only the user's next change goes on the file.
+  他程式寫(出售設定檔, 改(a, "20", "35") + 改(b, "7", "9"));
+  出售商品表[1].定價 = u"30"_qs;
+  ASSERT_TRUE(儲存出售設定());
+  const QString 商品檔 = 改(a, "20", "35") + 改(改(b, "7", "9"), "20", "30");
+  檔案應為(出售設定檔, 商品檔);
+  ASSERT_TRUE(儲存出售設定());
+  檔案應為(出售設定檔, 商品檔);
+  EXPECT_TRUE(訊息記錄.empty());
+
+  // The stock, read with a lot of the older layout (its mark below 34),
+  // written in the current one.
+  auto 舊 = [](const QString& 行) { return QString(行).replace(u",42\r\n"_qs, u",30\r\n"_qs); };
+  寫入(庫存商品檔, 批(u"綠茶"_qs, u"5"_qs) + 舊(批(u"紅茶"_qs, u"6"_qs)));
+  ASSERT_TRUE(讀取庫存資料());
+  ASSERT_TRUE(舊版庫存旗標);
+  他程式寫(庫存商品檔, 批(u"綠茶"_qs, u"5"_qs) + 舊(批(u"紅茶"_qs, u"3"_qs)));
+  庫存商品表[0].庫存數量 = u"4"_qs;
+  ASSERT_TRUE(儲存庫存資料());
+  檔案應為(庫存商品檔, 批(u"綠茶"_qs, u"4"_qs) + 批(u"紅茶"_qs, u"3"_qs));
+  EXPECT_FALSE(舊版庫存旗標);
+  他程式寫(庫存商品檔, 批(u"綠茶"_qs, u"2"_qs) + 批(u"紅茶"_qs, u"3"_qs));
+  庫存商品表[1].庫存數量 = u"1"_qs;
+  ASSERT_TRUE(儲存庫存資料());
+  檔案應為(庫存商品檔, 批(u"綠茶"_qs, u"2"_qs) + 批(u"紅茶"_qs, u"1"_qs));
+  ASSERT_TRUE(儲存庫存資料());
+  檔案應為(庫存商品檔, 批(u"綠茶"_qs, u"2"_qs) + 批(u"紅茶"_qs, u"1"_qs));
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
 TEST_F(表存檔測試, 寫入失敗時表回到所讀的檔案_再按一次只存一次) {
   寫入(庫存商品檔, 批(u"綠茶"_qs, u"5"_qs));
   ASSERT_TRUE(讀取庫存資料());
