@@ -33,6 +33,21 @@ const QString 材料鍵組::operator[](size_t k) const {
   return QString(std::move(share));
 }
 
+bool 材料鍵組::operator==(const 材料鍵組& o) const {
+  if (長_ != o.長_) return false;
+  const QChar* p = 文字_.constData();
+  const QChar* q = o.文字_.constData();
+  if (p == q) return true;
+  for (size_t k = 0; k < 個數; ++k) {
+    const qsizetype n = 長_[k];
+    if (n == 0) continue;
+    if (QStringView(p, n) != QStringView(q, n)) return false;
+    p += n + 1;
+    q += n + 1;
+  }
+  return true;
+}
+
 void 材料鍵組::設(size_t k, const QString& 鍵) {
   std::array<QString, 個數> 鍵們;
   for (size_t j = 0; j < 個數; ++j) 鍵們[j] = j == k ? 鍵 : (*this)[j];

@@ -89,6 +89,10 @@ class 材料鍵組 {
   std::array<qsizetype, 個數> 起點() const;
   qsizetype 長度(size_t k) const { return 長_[k]; }
 
+  // The same 15 keys (compared where they lie, no key made).
+  bool operator==(const 材料鍵組& o) const;
+  bool operator!=(const 材料鍵組& o) const { return !(*this == o); }
+
  private:
   QString 文字_;
   std::array<quint32, 個數> 長_{};

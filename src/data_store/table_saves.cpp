@@ -145,9 +145,7 @@ bool 出售同(const 出售商品& a, const 出售商品& b) {
         a.稅金 == b.稅金 && a.多件數 == b.多件數 && a.多件價 == b.多件價 && a.賣出數量 == b.賣出數量 &&
         a.出售期限 == b.出售期限 && a.備註 == b.備註 && a.圖檔名稱 == b.圖檔名稱))
     return false;
-  for (size_t k = 0; k < 材料鍵組::個數; ++k)
-    if (a.材料鍵[k] != b.材料鍵[k]) return false;
-  return true;
+  return a.材料鍵 == b.材料鍵;
 }
 bool 庫存同(const 庫存批& a, const 庫存批& b) {
   return a.條碼編號 == b.條碼編號 && a.物品類別 == b.物品類別 && a.商品名稱 == b.商品名稱 && a.規格名稱 == b.規格名稱 &&
@@ -177,17 +175,17 @@ bool 批同鍵(const 庫存批& a, const 庫存批& b) {
 // for a save that renamed one (a change of the fields that name it): the
 // table keeps the records read in their order, the window edits one in its
 // place and adds after the last. So when the records to store are those
-// read, in order, with one of them named otherwise (and perhaps some added
-// after them), each was shown from the record at its place and the one
-// named otherwise is an edit of it. Anything else (nothing renamed, one
-// removed) is found by key (none given).
+// read, in order, with at most one of them named otherwise (and perhaps
+// some added after them), each was shown from the record at its place (the
+// one named otherwise is an edit of it; lots alike are told apart so). Any
+// other table (one removed, the records put in another order) is found by
+// key (none given).
 template <class R>
-std::vector<int> 改名來源(const std::vector<R>& 基準, const std::vector<R>& 畫面, bool (*同鍵)(const R&, const R&)) {
+std::vector<int> 依位來源(const std::vector<R>& 基準, const std::vector<R>& 畫面, bool (*同鍵)(const R&, const R&)) {
   if (畫面.size() < 基準.size()) return {};
   int 改名 = 0;
   for (size_t i = 0; i < 基準.size(); ++i)
     if (!同鍵(基準[i], 畫面[i]) && ++改名 > 1) return {};
-  if (改名 == 0) return {};
   return 依序來源(基準.size(), -1, 畫面.size() - 基準.size());
 }
 
@@ -356,7 +354,7 @@ class 表存檔 final : public 表步驟 {
       return w.take();
     };
     待存變更<R> 變更;
-    std::vector<int> 來源 = 改名來源(基準.記錄, 畫面, 表_.同鍵);
+    std::vector<int> 來源 = 依位來源(基準.記錄, 畫面, 表_.同鍵);
     const 存檔結果 r = 準備變更(方式, 基準, std::move(畫面), 變更, 來源);
     if (r != 存檔結果::已儲存) return r;
     if (static_cast<int>(變更.記錄.size()) > 商品容量) {
