@@ -195,31 +195,68 @@ QString 值文字(const QString& s) { return platform::numberText(platform::Val(
 }  // namespace
 
 std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, const QString& 年) {
-  std::vector<結算記錄> out;
-  out.reserve(記錄.size() + 12);
-  std::array<const 結算記錄*, 13> 月{};
-  for (const 結算記錄& r : 記錄) {
-    if (r.結算年 != 年) {
-      out.push_back({r.結算年, r.結算月, 值文字(r.已收), 值文字(r.已收金額), {}, {}});
-      continue;
-    }
+  // Each month's row of the statement: the file's last record of it.
+  std::array<int, 13> 末;
+  末.fill(-1);
+  for (size_t i = 0; i < 記錄.size(); ++i) {
+    const 結算記錄& r = 記錄[i];
+    if (r.結算年 != 年) continue;
     const double mv = platform::Val(r.結算月);
     const int m = static_cast<int>(mv);
-    if (m == mv && m >= 1 && m <= 12) 月[static_cast<size_t>(m)] = &r;
+    if (m == mv && m >= 1 && m <= 12) 末[static_cast<size_t>(m)] = static_cast<int>(i);
   }
+  std::vector<結算記錄> out;
+  out.reserve(記錄.size() + 12);
   for (int m = 1; m <= 12; ++m) {
-    const 結算記錄* r = 月[static_cast<size_t>(m)];
+    const int i = 末[static_cast<size_t>(m)];
+    const 結算記錄* r = i >= 0 ? &記錄[static_cast<size_t>(i)] : nullptr;
     out.push_back({年, QString::number(m),
                    r && platform::Val(r->已收) != 0 ? QStringLiteral("1") : QStringLiteral("0"),
                    r ? 值文字(r->已收金額) : QStringLiteral("0"), {}, {}});
   }
+  // Every other record stays, in its order: the statement shows none of
+  // them, and a save keeps them as the file holds them.
+  for (size_t i = 0; i < 記錄.size(); ++i) {
+    if (std::find(末.begin(), 末.end(), static_cast<int>(i)) != 末.end()) continue;
+    const 結算記錄& r = 記錄[i];
+    out.push_back({r.結算年, r.結算月, 值文字(r.已收), 值文字(r.已收金額), {}, {}});
+  }
   return out;
+}
+
+std::array<int, 13> 結算月列(const std::vector<結算記錄>& 表, const QString& 年) {
+  std::array<int, 13> 列;
+  列.fill(-1);
+  for (size_t i = 0; i < 表.size(); ++i) {
+    const 結算記錄& r = 表[i];
+    if (r.結算年 != 年) continue;
+    bool ok = false;
+    const int m = r.結算月.toInt(&ok);
+    if (ok && m >= 1 && m <= 12 && 列[static_cast<size_t>(m)] < 0 && r.結算月 == QString::number(m))
+      列[static_cast<size_t>(m)] = static_cast<int>(i);
+  }
+  return 列;
+}
+
+QByteArray 結算年表位元組(const std::vector<結算記錄>& 表, const QString& 年) {
+  const std::array<int, 13> 列 = 結算月列(表, 年);
+  std::vector<結算記錄> 檔;
+  檔.reserve(表.size());
+  for (size_t i = 0; i < 表.size(); ++i)
+    if (std::find(列.begin() + 1, 列.end(), static_cast<int>(i)) == 列.end()) 檔.push_back(表[i]);
+  for (int m = 1; m <= 12; ++m)
+    if (const int i = 列[static_cast<size_t>(m)]; i >= 0) 檔.push_back(表[static_cast<size_t>(i)]);
+  return 結算檔位元組(檔);
 }
 
 存檔方式<結算記錄> 結算存檔(const QString& 客戶名稱, const QString& 年) {
   存檔方式<結算記錄> m;
   m.檔名 = 客戶結算檔(客戶名稱);
+  // Records of one year and month: the statement's row (the first of them
+  // in a 結算年表) and rows a reader passes over (the file held the month
+  // again before its last row).
   m.規則.鍵 = [](const 結算記錄& r) { return 接合鍵({r.結算年, u"/", r.結算月}, false); };
+  m.規則.鍵可重複 = true;
   m.規則.欄 = [](const 結算記錄& r) { return QStringList{r.結算年, r.結算月, r.已收, r.已收金額, r.備用, r.格式碼}; };
   m.規則.組 = [](const QStringList& f) {
     return 結算記錄{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), f.value(5)};
@@ -228,7 +265,7 @@ std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, 
     const 結算檔內容 檔 = 讀取結算檔(客戶名稱);
     return 所讀<結算記錄>{檔.讀取, 結算年表(檔.記錄, 年), 檔.損壞, {}};
   };
-  m.寫成 = [](const std::vector<結算記錄>& 記錄) { return 結算檔位元組(記錄); };
+  m.寫成 = [年](const std::vector<結算記錄>& 表) { return 結算年表位元組(表, 年); };
   return m;
 }
 

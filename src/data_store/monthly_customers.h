@@ -118,15 +118,26 @@ struct 結算檔內容 {
 // The file's bytes: every record's four texts quoted, an empty text and 42.
 QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄);
 
-// A file's records as a statement of the year `年` shows and saves them: the
-// records of the other years in their order, 已收 and 已收金額 as the plain
-// number texts of their values, then the twelve months of 年, month 1 first,
-// each from the file's last record of that month ("1" or "0" by the value
-// of its 已收, its amount as a plain number text; "0" and "0" for a month the
-// file has none of). Records of 年 that name no month 1 to 12 are left out.
+// A file's records as a statement of the year `年` shows and saves them:
+// first the twelve months of 年, month 1 first, each from the file's last
+// record of that month ("1" or "0" by the value of its 已收, its amount as a
+// plain number text; "0" and "0" for a month the file has none of); then
+// every other record of the file in its order (other years, rows of 年 for
+// no month 1 to 12, a month's rows before its last), 已收 and 已收金額 as
+// the plain number texts of their values. A save keeps those as the file
+// holds them now.
 std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, const QString& 年);
+// The places in such a table of the statement's rows, index 1 to 12 (0
+// unused): each month's first record of 年 whose 結算月 is the month's
+// number text; -1 for a month it holds none of.
+std::array<int, 13> 結算月列(const std::vector<結算記錄>& 表, const QString& 年);
+// Such a table as its file holds it: the other records in their order,
+// then the statement's twelve months (so each month's row is the last a
+// reader finds), written by 結算檔位元組.
+QByteArray 結算年表位元組(const std::vector<結算記錄>& 表, const QString& 年);
 // A statement's save through 儲存變更: the file read as 結算年表 of 年, its
-// records told apart by year and month, written by 結算檔位元組.
+// records told apart by year and month (the rows of a month the file holds
+// more than once share their key), written by 結算年表位元組.
 存檔方式<結算記錄> 結算存檔(const QString& 客戶名稱, const QString& 年);
 
 // Replaces the file, only over the file as `讀取` found it (the read the

@@ -231,7 +231,8 @@ class 月結視窗 : public platform::Form {
   // and a save reads them again first.
   std::vector<int> 未讀月份;
   // The settlement file as the statement on show read it (結算年表 of its
-  // year; for a file not read, the twelve months as shown in its place):
+  // year: the months' rows found by 結算月列, every other record of the
+  // file kept; for a file not read, the twelve months as shown in its place):
   // the save stores the months ticked or typed since (月已動) over the file
   // as it is then.
   data_store::所讀<data_store::結算記錄> 結算基準;
@@ -306,10 +307,9 @@ class 月結視窗 : public platform::Form {
   // The statement on show picked again: its files read again, the months
   // ticked or typed since kept as they are.
   void 重讀對帳單();
-  // The month (1 to 12) of a settlement record of the statement's year, or
-  // 0; and each month's received mark and amount of such records, as one
-  // text per month (index 1 to 12).
-  int 本年月份(const data_store::結算記錄& r) const;
+  // Each month's received mark and amount of a 結算年表 of the statement's
+  // year (its rows of the statement only), as one text per month (index 1
+  // to 12).
   QStringList 結算月狀態(const std::vector<data_store::結算記錄>& 記錄) const;
   // The months not read read again (a save's first step). False, told,
   // while one still cannot be read.

@@ -127,10 +127,11 @@ void 月結視窗::讀取結算記錄(std::vector<platform::ReadStatus>& 未讀)
 }
 
 void 月結視窗::放入結算記錄() {
-  for (const ds::結算記錄& r : 結算基準.記錄) {
-    // Months outside 1 to 12 are no month of the statement.
-    const int m = 本年月份(r);
-    if (m == 0) continue;
+  const std::array<int, 13> 列 = ds::結算月列(結算基準.記錄, 結算年份);
+  for (int m = 1; m <= 12; ++m) {
+    const int i = 列[static_cast<size_t>(m)];
+    if (i < 0) continue;
+    const ds::結算記錄& r = 結算基準.記錄[static_cast<size_t>(i)];
     已收選(m).Value = Val(r.已收) != 0 ? 1 : 0;
     已收表(m).Text = 值文字(r.已收金額);
   }
@@ -191,37 +192,35 @@ void 月結視窗::重讀對帳單() {
   // keeps them as read then, and the read it had.
   std::array<std::optional<ds::結算記錄>, 13> 原月;
   bool 有動 = false;
-  for (const ds::結算記錄& r : 結算基準.記錄) {
-    const int m = 本年月份(r);
-    if (m > 0 && 月已動[static_cast<size_t>(m)]) {
-      原月[static_cast<size_t>(m)] = r;
+  const std::array<int, 13> 原列 = ds::結算月列(結算基準.記錄, 結算年份);
+  for (int m = 1; m <= 12; ++m)
+    if (const int i = 原列[static_cast<size_t>(m)]; i >= 0 && 月已動[static_cast<size_t>(m)]) {
+      原月[static_cast<size_t>(m)] = 結算基準.記錄[static_cast<size_t>(i)];
       有動 = true;
     }
-  }
   const platform::ReadStatus 原讀取 = 結算基準.讀取;
   std::vector<platform::ReadStatus> 未讀;
   讀取結算記錄(未讀);
   讀取出售記錄(未讀);
   重填對帳單();
   if (有動) {
-    for (ds::結算記錄& r : 結算基準.記錄)
-      if (const int m = 本年月份(r); m > 0 && 原月[static_cast<size_t>(m)]) r = *原月[static_cast<size_t>(m)];
+    const std::array<int, 13> 列 = ds::結算月列(結算基準.記錄, 結算年份);
+    for (int m = 1; m <= 12; ++m)
+      if (const int i = 列[static_cast<size_t>(m)]; i >= 0 && 原月[static_cast<size_t>(m)])
+        結算基準.記錄[static_cast<size_t>(i)] = *原月[static_cast<size_t>(m)];
     結算基準.讀取 = 原讀取;
   }
   ds::報告無法讀取(未讀);
 }
 
-int 月結視窗::本年月份(const ds::結算記錄& r) const {
-  if (r.結算年 != 結算年份) return 0;
-  const double mv = Val(r.結算月);
-  const int m = static_cast<int>(mv);
-  return m == mv && m >= 1 && m <= 12 ? m : 0;
-}
-
 QStringList 月結視窗::結算月狀態(const std::vector<ds::結算記錄>& 記錄) const {
   QStringList 月(13);
-  for (const ds::結算記錄& r : 記錄)
-    if (const int m = 本年月份(r)) 月[m] = r.已收 + QChar(0x1f) + r.已收金額;
+  const std::array<int, 13> 列 = ds::結算月列(記錄, 結算年份);
+  for (int m = 1; m <= 12; ++m)
+    if (const int i = 列[static_cast<size_t>(m)]; i >= 0) {
+      const ds::結算記錄& r = 記錄[static_cast<size_t>(i)];
+      月[m] = r.已收 + QChar(0x1f) + r.已收金額;
+    }
   return 月;
 }
 
@@ -415,18 +414,23 @@ void 月結視窗::儲存結帳_Click() {
   // first: nothing is stored while one still cannot be read.
   if (!重讀未讀月份()) return;
   // The change is the months ticked or typed since the statement was
-  // computed; every other month, and every other year, is the file's as it
-  // is now.
+  // computed, each on its row of the statement; every other month, every
+  // other year and every row the statement does not show is the file's as
+  // it is now.
   std::vector<ds::結算記錄> 畫面 = 結算基準.記錄;
-  for (ds::結算記錄& r : 畫面) {
-    if (r.結算年 != 結算年份) continue;
-    const int k = static_cast<int>(Val(r.結算月));
-    if (k < 1 || k > 12 || !月已動[static_cast<size_t>(k)]) continue;
+  const std::array<int, 13> 列 = ds::結算月列(畫面, 結算年份);
+  for (int k = 1; k <= 12; ++k) {
+    const int i = 列[static_cast<size_t>(k)];
+    if (i < 0 || !月已動[static_cast<size_t>(k)]) continue;
+    ds::結算記錄& r = 畫面[static_cast<size_t>(i)];
     r.已收 = 已收選(k).value() == 1 ? QStringLiteral("1") : QStringLiteral("0");
     r.已收金額 = 值文字(已收表(k).text());
   }
   const QStringList 原 = 結算月狀態(結算基準.記錄), 打 = 結算月狀態(畫面);
-  const ds::存檔結果 結果 = ds::儲存變更(ds::結算存檔(結算客戶, 結算年份), 結算基準, 畫面);
+  // Each row shown from the row of the read at its place: a month's row is
+  // found by its place among rows of its month that may be alike.
+  const std::vector<int> 來源 = ds::依序來源(畫面.size());
+  const ds::存檔結果 結果 = ds::儲存變更(ds::結算存檔(結算客戶, 結算年份), 結算基準, std::move(畫面), 來源);
   if (結果 != ds::存檔結果::已儲存 && 結果 != ds::存檔結果::衝突) return;
   // Stored: the statement shows the file as it now is. Refused because the
   // file changed: the same, with each month the user ticked or typed kept

@@ -215,6 +215,127 @@ TEST_F(月結存檔, TheStatementPickedAgainKeepsTheBaseItsTicksWereMadeOver) {
   EXPECT_TRUE(有訊息(起, u"完成 結算表格儲存"_qs));
 }
 
+// Rows of the settlement file the statement does not show (other years, a
+// month the file holds twice, a row for no month 1 to 12), and rows another
+// program writes while the statement is open: after April is ticked and
+// saved, the file holds every one of them, April's change on April's row
+// (the twelve months of the year last, each month's row the one a reader
+// takes: the file's last of that month).
+struct 保留例 {
+  const char* 名;
+  QString 原檔;  // 客戶1's settlement file when the statement is computed
+  // Between the computation (April ticked) and the press: another
+  // program's write, or the window's own steps.
+  std::function<void(月結視窗&)> 之前;
+  QString 之後;  // the file after the press
+  bool 衝突;     // the press refused: nothing stored
+  QString 四月, 五月;  // April's and May's received amounts shown after the press
+  QString 他客戶之後 = {};  // 客戶2's file after the press (empty: as it was)
+};
+
+TEST_F(月結存檔, ASaveKeepsEveryRowOfTheFileOutsideTheMonthsTheUserChanged) {
+  const QString 結算 = ds::客戶結算檔(u"客戶1"_qs), 他客戶 = ds::客戶結算檔(u"客戶2"_qs);
+  const QString 三月檔 = ds::出售記錄檔名(2024, 3);
+  const QString 年24 = u"2024年"_qs;
+  const QString 四百 = u"400"_qs;
+  const QString 四月已收 = 結算行(年24, 4, u"1"_qs, 四百);
+  // 結算檔內容 with April received (400 unless told) and May as given, the
+  // twelve months of 2024 after `前` (rows the statement does not show, as
+  // a save lays them out).
+  const QString 二三 = 結算行(u"2023年"_qs, 12, u"0"_qs, u"0"_qs);  // the first row of 結算檔內容
+  const auto 存後 = [&](const QString& 前, const QString& 五月 = {}, const QString& 四月 = u"400"_qs) {
+    return 二三 + 前 + 結算檔內容(結算行(年24, 4, u"1"_qs, 四月), 五月).mid(二三.size());
+  };
+  const QString 四月零 = 結算行(年24, 4, u"0"_qs, u"0"_qs);
+  const QString 五月七十 = 結算行(年24, 5, u"1"_qs, u"70"_qs);
+  const QString 五月再 = 結算行(年24, 5, u"0"_qs, u"0"_qs);  // a second May row: May not received
+  const QString 五月舊 = 結算行(年24, 5, u"1"_qs, u"50"_qs);  // the first May row of 結算檔內容
+  const QString 十三月 = 結算行(年24, 13, u"1"_qs, u"5"_qs) + 結算行(年24, 0, u"0"_qs, u"0"_qs);
+  const QString 二二 = 結算行(u"2022年"_qs, 1, u"1"_qs, u"7"_qs);
+  const QString 他年 = 結算行(u"2025年"_qs, 1, u"1"_qs, u"10"_qs);
+  const QString 二三收 = 結算行(u"2023年"_qs, 12, u"1"_qs, u"9"_qs);
+  const auto 他寫 = [&](const QString& 內容) {
+    return [&, 內容](月結視窗&) { ASSERT_TRUE(replaceFile(結算, cp950::encode(內容)).ok); };
+  };
+  const auto 無 = [](月結視窗&) {};
+  const 保留例 例們[] = {
+      {"rows of other years before and after the year", 二二 + 結算檔內容() + 他年, 無, 二二 + 存後(他年), false, 四百,
+       u"50"_qs},
+      {"a second row for May (another program appended it)", 結算檔內容() + 五月再, 無,
+       存後(五月舊, 五月再), false, 四百, u"0"_qs},
+      {"two alike rows for April, the month ticked", 結算檔內容() + 四月零, 無,
+       存後(四月零), false, 四百, u"50"_qs},
+      {"two alike rows for April, another program changes May", 結算檔內容() + 四月零,
+       他寫(結算檔內容({}, 五月七十) + 四月零),
+       存後(四月零, 五月七十), false, 四百, u"70"_qs},
+      {"rows for months 13 and 0 of the year", 結算檔內容() + 十三月, 無, 存後(十三月), false, 四百, u"50"_qs},
+      {"another program appends a row of another year", 結算檔內容(), 他寫(結算檔內容() + 他年), 存後(他年), false,
+       四百, u"50"_qs},
+      {"another program changes a row of another year", 結算檔內容(),
+       他寫(二三收 + 結算檔內容().mid(二三.size())), 二三收 + 結算檔內容(四月已收).mid(二三.size()), false, 四百,
+       u"50"_qs},
+      {"another program changes another month of the year", 結算檔內容() + 十三月,
+       他寫(結算檔內容({}, 五月七十) + 十三月),
+       存後(十三月, 五月七十), false, 四百, u"70"_qs},
+      {"another program appends a second row for May", 結算檔內容() + 十三月,
+       他寫(結算檔內容() + 十三月 + 五月七十),
+       存後(五月舊 + 十三月, 五月七十), false, 四百, u"70"_qs},
+      {"another program appends a second row for April", 結算檔內容() + 十三月,
+       他寫(結算檔內容() + 十三月 + 結算行(年24, 4, u"1"_qs, u"100"_qs)),
+       結算檔內容() + 十三月 + 結算行(年24, 4, u"1"_qs, u"100"_qs), true, 四百, u"50"_qs},
+      {"March's sales file read again at the press", 結算檔內容() + 五月再 + 十三月,
+       [&](月結視窗&) { 故障.停止(); }, 存後(五月舊 + 十三月, 五月再), false, 四百, u"0"_qs},
+      {"the settlement file not read at the computation", 結算檔內容() + 五月再 + 十三月,
+       [&](月結視窗&) { 故障.停止(); }, 存後(五月舊 + 十三月, 五月再), false, 四百, u"0"_qs},
+      {"the statement picked again", 結算檔內容() + 五月再 + 十三月,
+       [&](月結視窗& w) { shoptest::pickFromList(w.查詢選項(1), w.查詢選項(1).findExact(年24)); },
+       存後(五月舊 + 十三月, 五月再), false, 四百, u"0"_qs},
+      {"another year typed into the year combo", 結算檔內容() + 十三月,
+       [&](月結視窗& w) { w.查詢選項(1).Text = u"2023年"_qs; }, 存後(十三月), false, 四百, u"50"_qs},
+      {"another customer picked and its April ticked", 結算檔內容() + 十三月,
+       [&](月結視窗& w) {
+         shoptest::pickFromList(w.查詢選項(0), w.查詢選項(0).findExact(u"客戶2"_qs));
+         shoptest::click(w.已收選(4));
+       },
+       結算檔內容() + 十三月, false, u"300"_qs, u"0"_qs, 存後(五月舊, 五月再, u"300"_qs)},
+  };
+  寫檔(ds::月結客戶檔,
+       u"\"客戶1\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n\"客戶2\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"_qs);
+  寫檔(三月檔, 銷售(u"2024年3月5日"_qs, u"客戶1"_qs, u"1500"_qs));
+  寫檔(ds::出售記錄檔名(2024, 4), 銷售(u"2024年4月5日"_qs, u"客戶1"_qs, u"400"_qs) +
+                                      銷售(u"2024年4月6日"_qs, u"客戶2"_qs, u"300"_qs));
+  寫檔(ds::出售記錄檔名(2024, 5), 銷售(u"2024年5月5日"_qs, u"客戶1"_qs, u"100"_qs));
+  // Another customer's statement of the same months.
+  const QString 他客戶檔 = 結算檔內容() + 五月再;
+  for (const 保留例& c : 例們) {
+    SCOPED_TRACE(c.名);
+    const QString 名 = QString::fromUtf8(c.名);
+    寫檔(結算, c.原檔);
+    寫檔(他客戶, 他客戶檔);
+    月結視窗& w = 開啟();
+    if (名.startsWith(u"the settlement file"_qs)) 故障.設定({結算}, shoptest::k讀取故障例[0].故障);
+    if (名.startsWith(u"March"_qs)) 故障.設定({三月檔}, shoptest::k讀取故障例[0].故障);
+    shoptest::click(w.結帳設定);
+    shoptest::pickFromList(w.查詢選項(0), w.查詢選項(0).findExact(u"客戶1"_qs));
+    shoptest::pickFromList(w.查詢選項(1), w.查詢選項(1).findExact(年24));
+    shoptest::click(w.已收選(4));
+    ASSERT_EQ(w.已收表(4).text(), u"400"_qs);
+    c.之前(w);
+    const size_t 起 = env.boxes.size();
+    shoptest::click(w.儲存結帳);
+    shoptest::檔案應為(結算, c.之後);
+    shoptest::檔案應為(他客戶, c.他客戶之後.isEmpty() ? 他客戶檔 : c.他客戶之後);
+    EXPECT_EQ(有訊息(起, u"完成 結算表格儲存"_qs), !c.衝突);
+    EXPECT_EQ(w.已收表(5).text(), c.五月) << "May as a reader takes it: its last row";
+    if (!c.衝突) {
+      EXPECT_EQ(w.已收表(4).text(), c.四月);
+    }
+    故障.解除();
+    unloadAll();
+    shoptest::settle();
+  }
+}
+
 // ---- The customer list's saves --------------------------------------------------------------
 
 // A customer line: its name, first phone, and its fields 7 to 11 as written.
