@@ -194,8 +194,7 @@ namespace {
 QString 值文字(const QString& s) { return platform::numberText(platform::Val(s)); }
 }  // namespace
 
-std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, const QString& 年) {
-  // Each month's row of the statement: the file's last record of it.
+std::array<int, 13> 各月末筆(const std::vector<結算記錄>& 記錄, const QString& 年) {
   std::array<int, 13> 末;
   末.fill(-1);
   for (size_t i = 0; i < 記錄.size(); ++i) {
@@ -205,6 +204,12 @@ std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, 
     const int m = static_cast<int>(mv);
     if (m == mv && m >= 1 && m <= 12) 末[static_cast<size_t>(m)] = static_cast<int>(i);
   }
+  return 末;
+}
+
+std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, const QString& 年) {
+  // Each month's row of the statement: the file's last record of it.
+  const std::array<int, 13> 末 = 各月末筆(記錄, 年);
   std::vector<結算記錄> out;
   out.reserve(記錄.size() + 12);
   for (int m = 1; m <= 12; ++m) {

@@ -126,6 +126,10 @@ QByteArray 結算檔位元組(const std::vector<結算記錄>& 記錄);
 // no month 1 to 12, a month's rows before its last), 已收 and 已收金額 as
 // the plain number texts of their values. A save keeps those as the file
 // holds them now.
+// The place in 記錄 of each month's record of 年 that counts (the file's
+// last record of the month), index 1 to 12 (0 unused); -1 for a month the
+// file holds none of.
+std::array<int, 13> 各月末筆(const std::vector<結算記錄>& 記錄, const QString& 年);
 std::vector<結算記錄> 結算年表(const std::vector<結算記錄>& 記錄, const QString& 年);
 // The places in such a table of the statement's rows, index 1 to 12 (0
 // unused): each month's first record of 年 whose 結算月 is the month's

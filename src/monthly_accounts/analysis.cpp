@@ -61,9 +61,14 @@ void 月結視窗::讀取整年分析(std::vector<platform::ReadStatus>* 未讀�
       }
       continue;
     }
-    for (const ds::結算記錄& r : 檔.記錄) {
-      if (r.結算年 != 年文 || Val(r.已收) != 0) continue;
-      依客戶[名].push_back({static_cast<int>(未收表.size()), static_cast<int>(Val(r.結算月))});
+    // Each month as the statement shows it: by the file's last record of
+    // it (rows another program left before it, or of no month, count not).
+    const std::array<int, 13> 月列 = ds::各月末筆(檔.記錄, 年文);
+    for (int m = 1; m <= 12; ++m) {
+      if (月列[static_cast<size_t>(m)] < 0) continue;
+      const ds::結算記錄& r = 檔.記錄[static_cast<size_t>(月列[static_cast<size_t>(m)])];
+      if (Val(r.已收) != 0) continue;
+      依客戶[名].push_back({static_cast<int>(未收表.size()), m});
       未收表.push_back({r.結算年, r.結算月 + u'月', 名, QString()});
     }
   }

@@ -535,6 +535,24 @@ TEST_F(月結測試, AnalysisListsUnreceivedMonthsAndDrawsTheBars) {
   EXPECT_EQ(w.中間(3).top(), -3000);
 }
 
+// A month is unreceived as the statement shows it, by the file's last row
+// of it: a row another program left before it, or a row of no month, lists
+// nothing (and no month twice).
+TEST_F(月結測試, AnalysisTakesEachMonthByItsLastRow) {
+  寫檔(ds::月結客戶檔, 客戶行(u"甲"_qs));
+  auto 列 = [](const char* 月, int 已收) {
+    return QStringLiteral("\"2024年\",\"%1\",\"%2\",\"0\",\"\",42\r\n").arg(QString::fromUtf8(月)).arg(已收);
+  };
+  寫檔(ds::客戶結算檔(u"甲"_qs), 列("3", 0) + 列("5", 0) + 列("3", 1) + 列("4", 0) + 列("5", 0) + 列("13", 0));
+  寫檔(ds::出售記錄檔名(2024, 3), 銷售(u"2024年3月5日"_qs, u"甲"_qs, u"未結帳"_qs, u"800"_qs));
+  寫檔(ds::出售記錄檔名(2024, 4), 銷售(u"2024年4月5日"_qs, u"甲"_qs, u"未結帳"_qs, u"40"_qs));
+  寫檔(ds::出售記錄檔名(2024, 5), 銷售(u"2024年5月5日"_qs, u"甲"_qs, u"未結帳"_qs, u"300"_qs));
+  月結視窗& w = 開啟();
+  ASSERT_EQ(w.未結客戶清單.listCount(), 3);
+  EXPECT_EQ(w.未結客戶清單.List(1), u"2024年  5月   甲    300"_qs);
+  EXPECT_EQ(w.未結客戶清單.List(2), u"2024年  4月   甲    40"_qs);
+}
+
 // Settlement files are found by their exact names; the opening builds the
 // analysis from the customers read, and closing the window reads nothing
 // more (a month file damaged meanwhile is not reported at closing).
