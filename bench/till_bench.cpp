@@ -32,7 +32,9 @@
 //
 //   till_bench [--runs=N]          runs N children, prints the tables
 //   till_bench --child <folder>    one run in that folder (for a profiler)
-// TILL_IDLE_MS=<ms> sets the idle time before each later sale; TILL_TRACE=1
+// TILL_IDLE_MS=<ms> sets the idle time before each later sale; TILL_SALES=<n>
+// makes n more sales after the six, the memory before them and after every
+// 250 printed on stderr (a sale's memory that stays shows); TILL_TRACE=1
 // prints the start and end of each sale's Enter on the monotonic clock in s
 // (to cut a profile taken with perf record -k mono).
 #include <QApplication>
@@ -348,6 +350,25 @@ int 子程序(int argc, char** argv, const char* folder, double 起點) {
     出售.push_back(t);
   }
   步[1] = 記憶體現況();
+  // TILL_SALES=N: N more sales (each after the same idle time), the memory
+  // before them and after every 250 on stderr: a sale's memory that stays
+  // shows as growth from one line to the next.
+  if (const int 多 = qEnvironmentVariableIntValue("TILL_SALES"); 多 > 0) {
+    const auto 記下 = [](int n) {
+      const 記憶體 m = 記憶體現況();
+      std::fprintf(stderr, "after %d more sales: peak %.2f resident %.2f anon %.2f heap in %.3f heap kept %.3f MiB\n",
+                   n, m.峰值, m.常駐, m.匿名, m.使用中, m.空閒);
+    };
+    記下(0);
+    for (int i = 1; i <= 多; ++i) {
+      閒置(穩定閒置);
+      if (一筆出售(w, 條碼) < 0) {
+        std::fprintf(stderr, "more sale %d was not stored\n", i);
+        return 1;
+      }
+      if (i % 250 == 0 || i == 多) 記下(i);
+    }
+  }
   // The day: every window of the buttons opened and closed, round after
   // round with a sale between, then a year queried.
   for (int 輪 = 1; 輪 <= 視窗輪數; ++輪) {
