@@ -140,7 +140,7 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
 記錄規則<會員記錄> 會員規則() {
   記錄規則<會員記錄> r;
   // Members of one name registered on one day share a key.
-  r.鍵 = [](const 會員記錄& m) { return 接合鍵({m.登記日期, m.會員姓名}, false); };
+  以鍵欄<會員記錄>(r, [](const 會員記錄& m) { return 鍵欄({m.登記日期, m.會員姓名}, false); });
   r.鍵可重複 = true;
   r.相同 = [](const 會員記錄& a, const 會員記錄& b) {
     const auto 兌 = [](const QString& s) { return QStringView(s) == u"0" ? QStringView() : QStringView(s); };

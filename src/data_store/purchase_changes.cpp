@@ -42,7 +42,7 @@ QString 進貨修改暫存名(int 年, int 月) {
   r.移除須仍在 = true;
   // Purchases of one good from one supplier in a month are told apart by
   // their date where it differs; those of one day share a key.
-  r.鍵 = [](const 進貨記錄& x) { return 接合鍵({x.進貨廠商, x.種類, x.名稱, x.規格, x.進貨日期}); };
+  以鍵欄<進貨記錄>(r, [](const 進貨記錄& x) { return 鍵欄({x.進貨廠商, x.種類, x.名稱, x.規格, x.進貨日期}); });
   r.鍵可重複 = true;
   r.欄 = [](const 進貨記錄& x) {
     return QStringList{x.進貨廠商, x.進貨日期, x.種類, x.名稱, x.規格, x.進貨價, x.進貨量, x.金額, x.結算方式};

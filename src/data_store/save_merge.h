@@ -18,17 +18,75 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "data_store/files.h"
 #include "platform/core/files.h"
+#include "platform/core/text_hash.h"
 #include "platform/core/values.h"
 
 namespace data_store {
+
+// The fields a key is made of, as views of the record's texts: 接合鍵 of
+// them is the key (one of at most eight fields). A merge groups the records of a large table by these
+// (their hash, then the fields) without making a key for each record.
+struct 鍵欄 {
+  std::array<QStringView, 8> 欄{};
+  int 數 = 0;
+  bool 分隔 = true;
+  鍵欄(std::initializer_list<QStringView> v, bool 分 = true) : 分隔(分) {
+    if (v.size() > 欄.size()) throw std::length_error("a key of more fields than a key holds");
+    for (QStringView f : v) 欄[static_cast<size_t>(數++)] = f;
+  }
+  QString 接合() const {
+    qsizetype n = 分隔 && 數 > 0 ? 數 - 1 : 0;
+    for (int i = 0; i < 數; ++i) n += 欄[static_cast<size_t>(i)].size();
+    QString k;
+    k.reserve(n);
+    for (int i = 0; i < 數; ++i) {
+      if (i > 0 && 分隔) k.append(QChar(0x1f));
+      k.append(欄[static_cast<size_t>(i)]);
+    }
+    return k;
+  }
+  // The hash of the key (the joined text's).
+  size_t 雜湊() const {
+    size_t h = platform::kTextHashStart;
+    static const char16_t 界 = 0x1f;
+    for (int i = 0; i < 數; ++i) {
+      if (i > 0 && 分隔) h = platform::textHash(QStringView(&界, 1), h);
+      h = platform::textHash(欄[static_cast<size_t>(i)], h);
+    }
+    return h;
+  }
+  // The same key (the joined texts equal).
+  bool operator==(const 鍵欄& o) const {
+    if (數 == o.數 && 分隔 == o.分隔) {
+      bool 同長 = true;
+      for (int i = 0; i < 數 && 同長; ++i) 同長 = 欄[static_cast<size_t>(i)].size() == o.欄[static_cast<size_t>(i)].size();
+      if (同長) {
+        for (int i = 0; i < 數; ++i)
+          if (欄[static_cast<size_t>(i)] != o.欄[static_cast<size_t>(i)]) return false;
+        return true;
+      }
+    }
+    return 接合() == o.接合();
+  }
+};
+
+// A record's key made of several fields, each followed by U+001F but the
+// last (none between when 分隔 is false). The key is a text of its own:
+// fields read from a file are shares of the file's one decoded text, and a
+// key concatenated from them with + would keep a block the size of that
+// whole text for every record.
+
+inline QString 接合鍵(std::initializer_list<QStringView> 欄, bool 分隔 = true) { return 鍵欄(欄, 分隔).接合(); }
 
 // How records of one file are told apart and compared.
 //
@@ -50,6 +108,9 @@ namespace data_store {
 template <class R>
 struct 記錄規則 {
   std::function<QString(const R&)> 鍵;
+  // Optional: the fields 鍵 is made of (以鍵欄 sets both), for a merge
+  // that makes no key per record.
+  std::function<鍵欄(const R&)> 鍵欄法 = nullptr;
   // The record's fields as texts, as compared and merged one by one.
   std::function<QStringList(const R&)> 欄;
   // A record made again from merged fields (when the file's version and the
@@ -74,23 +135,12 @@ struct 記錄規則 {
   std::function<bool(const QString& a, const QString& b)> 小於 = nullptr;
 };
 
-// A record's key made of several fields, each followed by U+001F but the
-// last (none between when 分隔 is false). The key is a text of its own:
-// fields read from a file are shares of the file's one decoded text, and a
-// key concatenated from them with + would keep a block the size of that
-// whole text for every record.
-inline QString 接合鍵(std::initializer_list<QStringView> 欄, bool 分隔 = true) {
-  qsizetype n = 分隔 && 欄.size() > 0 ? static_cast<qsizetype>(欄.size()) - 1 : 0;
-  for (QStringView v : 欄) n += v.size();
-  QString k;
-  k.reserve(n);
-  bool 首 = true;
-  for (QStringView v : 欄) {
-    if (!首 && 分隔) k.append(QChar(0x1f));
-    k.append(v);
-    首 = false;
-  }
-  return k;
+// A rule's key as the fields 欄們 gives: 鍵 is their 接合鍵, and a merge
+// groups records by the fields themselves.
+template <class R>
+void 以鍵欄(記錄規則<R>& 規則, 鍵欄 (*欄們)(const R&)) {
+  規則.鍵欄法 = 欄們;
+  規則.鍵 = [欄們](const R& r) { return 欄們(r).接合(); };
 }
 
 template <class R>
@@ -118,35 +168,105 @@ std::vector<int> 依序來源(std::size_t 筆數, int 略過 = -1, std::size_t �
 
 namespace detail {
 
-// Records of one table grouped by key: each record's key, and the first and
-// last place of each key with a chain from each place to the next of its key.
-struct 鍵表 {
-  std::vector<QString> 鍵;
-  QHash<QString, std::pair<int, int>> 首末;
-  std::vector<int> 次;
-  template <class R>
-  鍵表(const std::vector<R>& 記錄, const std::function<QString(const R&)>& 鍵法) {
-    鍵.reserve(記錄.size());
-    次.assign(記錄.size(), -1);
-    首末.reserve(static_cast<qsizetype>(記錄.size()));
-    for (size_t i = 0; i < 記錄.size(); ++i) {
-      鍵.push_back(鍵法(記錄[i]));
-      const int n = static_cast<int>(i);
-      auto it = 首末.find(鍵.back());
-      if (it == 首末.end()) {
-        首末.insert(鍵.back(), {n, n});
-      } else {
-        次[static_cast<size_t>(it->second)] = n;
-        it->second = n;
+// Records of one table grouped by key: each key's places in order (a
+// chain from each place to the next of its key), and a key found by the
+// record that has it. With the rule's 鍵欄法, the records are grouped by
+// the hash of their key fields and the fields themselves, no key made;
+// otherwise by their keys (鍵).
+template <class R>
+class 鍵表 {
+ public:
+  鍵表(const std::vector<R>& 記錄, const 記錄規則<R>& 規則) : 記錄_(記錄), 規則_(規則) {
+    const int n = static_cast<int>(記錄.size());
+    次_.assign(記錄.size(), -1);
+    末_.assign(記錄.size(), -1);
+    if (規則.鍵欄法) {
+      雜湊_.reserve(記錄.size());
+      同雜湊次_.assign(記錄.size(), -1);
+      雜湊首_.reserve(n);
+      for (int i = 0; i < n; ++i) {
+        雜湊_.push_back(規則.鍵欄法(記(i)).雜湊());
+        放入(i, 找(i, *this));
+      }
+    } else {
+      鍵_.reserve(記錄.size());
+      文字首_.reserve(n);
+      for (int i = 0; i < n; ++i) {
+        鍵_.push_back(規則.鍵(記(i)));
+        放入(i, 文字首_.value(鍵_.back(), -1));
       }
     }
   }
-  // The places of key k in order.
-  std::vector<int> 組(const QString& k) const {
+
+  // The first place of each key, in order.
+  const std::vector<int>& 首們() const { return 首們_; }
+  // The places of the key first at 首 (none for -1), in order.
+  std::vector<int> 組(int 首) const {
     std::vector<int> out;
-    for (int i = 首末.value(k, {-1, -1}).first; i >= 0; i = 次[static_cast<size_t>(i)]) out.push_back(i);
+    for (int i = 首; i >= 0; i = 次_[static_cast<size_t>(i)]) out.push_back(i);
     return out;
   }
+  bool 單一(int 首) const { return 次_[static_cast<size_t>(首)] < 0; }
+  // The first place here of the key of 他's record i (-1: none).
+  int 找(int i, const 鍵表& 他) const {
+    if (規則_.鍵欄法) {
+      const auto it = 雜湊首_.constFind(他.雜湊_[static_cast<size_t>(i)]);
+      if (it == 雜湊首_.cend()) return -1;
+      const 鍵欄 k = 規則_.鍵欄法(他.記(i));
+      for (int c = *it; c >= 0; c = 同雜湊次_[static_cast<size_t>(c)])
+        if (規則_.鍵欄法(記(c)) == k) return c;
+      return -1;
+    }
+    return 文字首_.value(他.鍵_[static_cast<size_t>(i)], -1);
+  }
+  // The first place here of the key of a record of no table.
+  int 找(const R& r) const {
+    if (!規則_.鍵欄法) return 文字首_.value(規則_.鍵(r), -1);
+    const 鍵欄 k = 規則_.鍵欄法(r);
+    const auto it = 雜湊首_.constFind(k.雜湊());
+    if (it == 雜湊首_.cend()) return -1;
+    for (int c = *it; c >= 0; c = 同雜湊次_[static_cast<size_t>(c)])
+      if (規則_.鍵欄法(記(c)) == k) return c;
+    return -1;
+  }
+  // Record i's key.
+  QString 鍵(int i) const { return 規則_.鍵欄法 ? 規則_.鍵(記(i)) : 鍵_[static_cast<size_t>(i)]; }
+
+ private:
+  const R& 記(int i) const { return 記錄_[static_cast<size_t>(i)]; }
+  // Place i into the key first at 首, or as the first of a key of its own.
+  void 放入(int i, int 首) {
+    if (首 >= 0) {
+      次_[static_cast<size_t>(末_[static_cast<size_t>(首)])] = i;
+      末_[static_cast<size_t>(首)] = i;
+      return;
+    }
+    末_[static_cast<size_t>(i)] = i;
+    首們_.push_back(i);
+    if (規則_.鍵欄法) {
+      auto it = 雜湊首_.find(雜湊_[static_cast<size_t>(i)]);
+      if (it == 雜湊首_.end()) {
+        雜湊首_.insert(雜湊_[static_cast<size_t>(i)], i);
+      } else {
+        同雜湊次_[static_cast<size_t>(i)] = *it;
+        *it = i;
+      }
+    } else {
+      文字首_.insert(鍵_[static_cast<size_t>(i)], i);
+    }
+  }
+
+  const std::vector<R>& 記錄_;
+  const 記錄規則<R>& 規則_;
+  std::vector<int> 次_, 末_, 首們_;
+  // Grouped by the key fields: each record's hash, the first places by
+  // hash, and the next first place of the same hash (another key).
+  std::vector<size_t> 雜湊_;
+  QHash<size_t, int> 雜湊首_;
+  std::vector<int> 同雜湊次_;
+  // Grouped by the keys.
+  std::vector<QString> 鍵_;
+  QHash<QString, int> 文字首_;
 };
 
 // The three-way merge in its parts (三方合併 runs them in order):
@@ -162,7 +282,7 @@ class 三方合併器 {
  public:
   三方合併器(const std::vector<R>& 基準, const std::vector<R>& 畫面, const std::vector<R>& 現讀,
             const 記錄規則<R>& 規則, bool 基準未讀, const std::vector<int>* 來源, const QSet<QString>* 佔位鍵)
-      : 基_(&基準), 畫_(畫面), 現_(現讀), 規則_(規則), 未讀_(基準未讀), 基鍵_(基準, 規則.鍵), 現鍵_(現讀, 規則.鍵) {
+      : 基_(&基準), 畫_(畫面), 現_(現讀), 規則_(規則), 未讀_(基準未讀), 基鍵_(基準, 規則), 現鍵_(現讀, 規則) {
     配對畫面(來源);
     配對現讀();
     if (佔位鍵 && !佔位鍵->isEmpty()) 套入佔位(*佔位鍵);
@@ -208,15 +328,15 @@ class 三方合併器 {
       }
       return;
     }
-    const 鍵表 畫鍵(畫_, 規則_.鍵);
-    for (auto it = 畫鍵.首末.cbegin(); it != 畫鍵.首末.cend(); ++it) {
-      const auto 基處 = 基鍵_.首末.constFind(it.key());
-      if (基處 == 基鍵_.首末.cend()) continue;
-      if (基處->first == 基處->second && it->first == it->second) {
-        配對(基處->first, it->first);
+    const 鍵表<R> 畫鍵(畫_, 規則_);
+    for (int 畫首 : 畫鍵.首們()) {
+      const int 基首 = 基鍵_.找(畫首, 畫鍵);
+      if (基首 < 0) continue;
+      if (基鍵_.單一(基首) && 畫鍵.單一(畫首)) {
+        配對(基首, 畫首);
         continue;
       }
-      const std::vector<int> 基組 = 基鍵_.組(it.key()), 畫組 = 畫鍵.組(it.key());
+      const std::vector<int> 基組 = 基鍵_.組(基首), 畫組 = 畫鍵.組(畫首);
       std::vector<int> 餘畫;
       for (int j : 畫組) {
         bool 配 = false;
@@ -244,15 +364,15 @@ class 三方合併器 {
   void 配對現讀() {
     基往現_.assign(基_->size(), -1);
     現往基_.assign(現_.size(), -1);
-    for (auto it = 基鍵_.首末.cbegin(); it != 基鍵_.首末.cend(); ++it) {
-      const auto 現處 = 現鍵_.首末.constFind(it.key());
-      if (現處 == 現鍵_.首末.cend()) continue;
-      if (it->first == it->second && 現處->first == 現處->second) {
-        基往現_[static_cast<size_t>(it->first)] = 現處->first;
-        現往基_[static_cast<size_t>(現處->first)] = it->first;
+    for (int 基首 : 基鍵_.首們()) {
+      const int 現首 = 現鍵_.找(基首, 基鍵_);
+      if (現首 < 0) continue;
+      if (基鍵_.單一(基首) && 現鍵_.單一(現首)) {
+        基往現_[static_cast<size_t>(基首)] = 現首;
+        現往基_[static_cast<size_t>(現首)] = 基首;
         continue;
       }
-      const std::vector<int> 基組 = 基鍵_.組(it.key()), 現組 = 現鍵_.組(it.key());
+      const std::vector<int> 基組 = 基鍵_.組(基首), 現組 = 現鍵_.組(現首);
       bool 如讀 = 基組.size() == 1 && 現組.size() == 1;
       if (!如讀 && 現組.size() >= 基組.size()) {
         如讀 = true;
@@ -276,7 +396,7 @@ class 三方合併器 {
   // file's).
   void 套入佔位(const QSet<QString>& 佔位鍵) {
     for (int i = 0; i < n(*基_); ++i) {
-      if (!佔位鍵.contains(基鍵_.鍵[static_cast<size_t>(i)])) continue;
+      if (!佔位鍵.contains(基鍵_.鍵(i))) continue;
       const int k = 基往現_[static_cast<size_t>(i)], j = 基往畫_[static_cast<size_t>(i)];
       if (k < 0) {
         if (j >= 0) 畫往基_[static_cast<size_t>(j)] = -1;
@@ -324,7 +444,7 @@ class 三方合併器 {
       const QString t = now.value(c);
       QString v = m.value(c);
       if (t != b.value(c) && t != v) {
-        const QString& 鍵 = 基鍵_.鍵[static_cast<size_t>(i)];
+        const QString 鍵 = 基鍵_.鍵(i);
         if (規則_.取大 && 規則_.取大(鍵, c)) v = 取大值(v, t, 規則_.小於);
         else if (!未讀_) return 衝突(鍵);
       }
@@ -350,7 +470,7 @@ class 三方合併器 {
         continue;
       }
       if (s == 狀::未改 || 略過_.contains(i)) continue;
-      const QString& 鍵 = 基鍵_.鍵[static_cast<size_t>(i)];
+      const QString 鍵 = 基鍵_.鍵(i);
       if (k == 不明) {
         if (!未讀_) return 衝突(鍵);
         k = -1;
@@ -383,9 +503,8 @@ class 三方合併器 {
     // as read, is a conflict.
     for (int j = 0; j < n(畫_); ++j) {
       if (!加入_[static_cast<size_t>(j)] || 畫往基_[static_cast<size_t>(j)] >= 0) continue;
-      const QString 鍵 = 規則_.鍵(畫(j));
       bool 他加 = false;
-      for (int k : 現鍵_.組(鍵)) {
+      for (int k : 現鍵_.組(現鍵_.找(畫(j)))) {
         const int i = 現往基_[static_cast<size_t>(k)];
         if (i >= 0) continue;
         if (同(現(k), 畫(j))) {
@@ -395,10 +514,10 @@ class 三方合併器 {
         他加 = true;
       }
       if (!加入_[static_cast<size_t>(j)]) continue;
-      if (他加 && !規則_.鍵可重複) return 衝突(鍵);
+      if (他加 && !規則_.鍵可重複) return 衝突(規則_.鍵(畫(j)));
       if (!未讀_) {
-        const std::vector<int> 基組 = 基鍵_.組(鍵);
-        if (!基組.empty() && 基往現_[static_cast<size_t>(基組[0])] == 不明) return 衝突(鍵);
+        const int 基首 = 基鍵_.找(畫(j));
+        if (基首 >= 0 && 基往現_[static_cast<size_t>(基首)] == 不明) return 衝突(規則_.鍵(畫(j)));
       }
     }
     return true;
@@ -424,7 +543,7 @@ class 三方合併器 {
     const bool 使用者排序 = !未讀_ && 畫序 != 基序;
     if (使用者排序) {
       out_.有變更 = true;
-      if (現序 != 基序) return 衝突(畫序.empty() ? QString() : 基鍵_.鍵[static_cast<size_t>(畫序.front())]);
+      if (現序 != 基序) return 衝突(畫序.empty() ? QString() : 基鍵_.鍵(畫序.front()));
     }
     // The places of 現讀 in the order written.
     std::vector<int> 次序;
@@ -488,7 +607,7 @@ class 三方合併器 {
   const std::vector<R>& 現_;
   const 記錄規則<R>& 規則_;
   const bool 未讀_;
-  const 鍵表 基鍵_, 現鍵_;
+  const 鍵表<R> 基鍵_, 現鍵_;
   std::vector<int> 基往畫_, 畫往基_, 基往現_, 現往基_;
   QSet<int> 略過_;  // records of 基準 from the design the file does not hold
   std::vector<狀> 狀態_;

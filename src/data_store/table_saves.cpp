@@ -158,9 +158,9 @@ bool 庫存同(const 庫存批& a, const 庫存批& b) {
 // of one product share those (and the goods' links to their stock name the
 // product by them): a lot is told apart for the merge by its purchase
 // date, supplier and cost as well, where lots of one product differ.
-QString 出售鍵(const 出售商品& r) { return 接合鍵({r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱}); }
-QString 批鍵(const 庫存批& r) {
-  return 接合鍵({r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨廠商, r.進貨價});
+鍵欄 出售鍵(const 出售商品& r) { return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱}; }
+鍵欄 批鍵(const 庫存批& r) {
+  return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨廠商, r.進貨價};
 }
 
 bool 出售同鍵(const 出售商品& a, const 出售商品& b) {
@@ -190,10 +190,10 @@ std::vector<int> 依位來源(const std::vector<R>& 基準, const std::vector<R>
 }
 
 template <class R>
-記錄規則<R> 規則(QString (*鍵)(const R&), QStringList (*欄)(const R&), R (*組)(const QStringList&),
+記錄規則<R> 規則(鍵欄 (*鍵)(const R&), QStringList (*欄)(const R&), R (*組)(const QStringList&),
               bool (*同)(const R&, const R&), bool 鍵可重複) {
   記錄規則<R> r;
-  r.鍵 = 鍵;
+  以鍵欄(r, 鍵);
   r.欄 = 欄;
   r.組 = 組;
   r.相同 = 同;

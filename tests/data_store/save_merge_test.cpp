@@ -94,11 +94,21 @@ TEST(三方合併測試, 移除的記錄須仍在檔中) {
   EXPECT_EQ(文(m.記錄), QStringLiteral("z,1,x;b,2,Y"));
 }
 
+// The same rule with its key given as the fields it is made of (a large
+// table's records grouped without a key made for each).
+記錄規則<筆> 鍵欄規則() {
+  記錄規則<筆> r = 規則();
+  以鍵欄<筆>(r, [](const 筆& x) { return 鍵欄({x.isEmpty() ? QStringView() : QStringView(x.at(0))}); });
+  return r;
+}
+
 TEST(三方合併測試, 使用者的變更放在現在的檔案上) {
+  for (const bool 依鍵欄 : {false, true})
   for (const 合併例& c : 合併例表) {
     SCOPED_TRACE(c.說明);
+    SCOPED_TRACE(依鍵欄 ? "by the key's fields" : "by the key");
     const 合併結果<筆> m = 三方合併(表(QString::fromUtf8(c.基準)), 表(QString::fromUtf8(c.畫面)),
-                                   表(QString::fromUtf8(c.現讀)), 規則(), c.基準未讀);
+                                   表(QString::fromUtf8(c.現讀)), 依鍵欄 ? 鍵欄規則() : 規則(), c.基準未讀);
     if (!c.結果) {
       EXPECT_TRUE(m.衝突);
       continue;
@@ -487,6 +497,36 @@ TEST_F(儲存變更測試, 準備變更不寫入而交出改寫) {
 }
 
 // A counter counted in an order of its own (a letter, then a number).
+// A key given by its fields is the key their 接合鍵 makes: the same key
+// (and hash) exactly when the joined texts are equal, however the fields
+// split them.
+TEST(三方合併測試, 鍵欄即其接合鍵) {
+  const QString 日 = u"2024年1月1日"_qs, 日王 = u"2024年1月1日王"_qs, 王小明 = u"王小明"_qs, 小明 = u"小明"_qs,
+                分 = QString(QChar(0x1f)), 甲 = u"甲"_qs, 乙 = u"乙"_qs, 甲分乙 = 甲 + 分 + 乙, 空;
+  struct 例 {
+    const char* 說明;
+    鍵欄 a, b;
+  };
+  const 例 例表[] = {
+      {"the same fields", 鍵欄({日, 王小明}, false), 鍵欄({日, 王小明}, false)},
+      {"one joined text split otherwise", 鍵欄({日, 王小明}, false), 鍵欄({日王, 小明}, false)},
+      {"other texts", 鍵欄({日, 王小明}, false), 鍵欄({日, 小明}, false)},
+      {"with separators", 鍵欄({甲, 乙}), 鍵欄({甲, 乙})},
+      {"a field holding the separator", 鍵欄({甲, 乙, 空}), 鍵欄({甲分乙, 空})},
+      {"empty fields", 鍵欄({空, 甲}), 鍵欄({甲, 空})},
+  };
+  for (const 例& c : 例表) {
+    SCOPED_TRACE(c.說明);
+    const bool 同 = c.a.接合() == c.b.接合();
+    EXPECT_EQ(c.a == c.b, 同);
+    if (同) {
+      EXPECT_EQ(c.a.雜湊(), c.b.雜湊());
+    }
+  }
+  EXPECT_EQ(接合鍵({甲, 乙}), 甲分乙);
+  EXPECT_EQ(接合鍵({日, 王小明}, false), 日 + 王小明);
+}
+
 TEST(三方合併測試, 計數依自訂次序取大) {
   記錄規則<筆> r = 規則();
   r.小於 = [](const QString& a, const QString& b) {
