@@ -103,7 +103,6 @@ struct 共用表 {
   std::function<void()> 重讀;                 // the table read from its file
   std::function<void(std::vector<R>&)> 填表;  // the table made of these records
   std::function<檔案改寫(const std::vector<int>&, const 表格變更*)> 直接改寫;
-  bool (*同鍵)(const R&, const R&);             // the same key (規則.鍵), without making it
   // What a read of the file as the saves write it would also set beside
   // the table (optional).
   std::function<void()> 寫成後 = nullptr;
@@ -163,14 +162,6 @@ bool 庫存同(const 庫存批& a, const 庫存批& b) {
   return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨廠商, r.進貨價};
 }
 
-bool 出售同鍵(const 出售商品& a, const 出售商品& b) {
-  return a.條碼編號 == b.條碼編號 && a.物品類別 == b.物品類別 && a.商品名稱 == b.商品名稱 && a.規格名稱 == b.規格名稱;
-}
-bool 批同鍵(const 庫存批& a, const 庫存批& b) {
-  return a.條碼編號 == b.條碼編號 && a.物品類別 == b.物品類別 && a.商品名稱 == b.商品名稱 && a.規格名稱 == b.規格名稱 &&
-         a.進貨日期 == b.進貨日期 && a.進貨廠商 == b.進貨廠商 && a.進貨價 == b.進貨價;
-}
-
 // Which record of the file as read each record to store was shown from,
 // for a save that renamed one (a change of the fields that name it): the
 // table keeps the records read in their order, the window edits one in its
@@ -181,11 +172,11 @@ bool 批同鍵(const 庫存批& a, const 庫存批& b) {
 // other table (one removed, the records put in another order) is found by
 // key (none given).
 template <class R>
-std::vector<int> 依位來源(const std::vector<R>& 基準, const std::vector<R>& 畫面, bool (*同鍵)(const R&, const R&)) {
+std::vector<int> 依位來源(const std::vector<R>& 基準, const std::vector<R>& 畫面, const 記錄規則<R>& 規則) {
   if (畫面.size() < 基準.size()) return {};
   int 改名 = 0;
   for (size_t i = 0; i < 基準.size(); ++i)
-    if (!同鍵(基準[i], 畫面[i]) && ++改名 > 1) return {};
+    if (!(規則.鍵欄法(基準[i]) == 規則.鍵欄法(畫面[i])) && ++改名 > 1) return {};
   return 依序來源(基準.size(), -1, 畫面.size() - 基準.size());
 }
 
@@ -223,7 +214,6 @@ const 共用表<出售商品>& 出售表() {
         出售商品筆數 = n;
       },
       detail::出售表改寫,
-      出售同鍵,
   };
   return t;
 }
@@ -250,7 +240,6 @@ const 共用表<庫存批>& 庫存表() {
         庫存商品筆數 = n;
       },
       detail::庫存表改寫,
-      批同鍵,
       // Every lot written in the current layout.
       [] {
         舊版庫存旗標 = false;
@@ -354,7 +343,7 @@ class 表存檔 final : public 表步驟 {
       return w.take();
     };
     待存變更<R> 變更;
-    std::vector<int> 來源 = 依位來源(基準.記錄, 畫面, 表_.同鍵);
+    std::vector<int> 來源 = 依位來源(基準.記錄, 畫面, 表_.規則);
     const 存檔結果 r = 準備變更(方式, 基準, std::move(畫面), 變更, 來源);
     if (r != 存檔結果::已儲存) return r;
     if (static_cast<int>(變更.記錄.size()) > 商品容量) {
