@@ -215,6 +215,7 @@ TEST_F(月結無法讀取, ASettlementFileThatCannotBeReadIsToldNotMendedNorSave
   ASSERT_GT(fileSize(檔), 4096);
   for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
     SCOPED_TRACE(例.名);
+    寫檔(檔, 結算);
     env.boxes.clear();
     故障.設定({檔}, 例.故障);
     月結視窗& w = 開啟();
@@ -232,6 +233,14 @@ TEST_F(月結無法讀取, ASettlementFileThatCannotBeReadIsToldNotMendedNorSave
     故障.解除();
     shoptest::檔案應為(檔, 結算);
     EXPECT_FALSE(fileExists(ds::備份檔名(檔)));
+    // Mended: the same press stores the tick, every other row as it was.
+    const size_t 再 = env.boxes.size();
+    shoptest::click(w.儲存結帳);
+    ASSERT_EQ(env.boxes.size(), 再 + 1);
+    EXPECT_EQ(env.boxes.back().text, u"完成 結算表格儲存"_qs);
+    QString 應 = 結算;
+    應.replace(u"\"2024年\",\"3\",\"1\",\"0\","_qs, u"\"2024年\",\"3\",\"1\",\"1500\","_qs);
+    shoptest::檔案應為(檔, 應);
     unloadAll();
     shoptest::settle();
   }
