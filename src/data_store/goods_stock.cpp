@@ -633,8 +633,9 @@ void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r) {
   w.endRecord();
 }
 
-std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray* 尾段, bool* 損壞) {
+std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray* 尾段, bool* 損壞, std::vector<qsizetype>* 界) {
   std::vector<出售商品> out;
+  bool 全取 = true;
   RecordReader reader(bytes);
   QStringList f;
   detail::品名複製 複製(std::min<qsizetype>(reader.lineCount(), 商品容量));
@@ -654,13 +655,24 @@ std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray
       break;
     }
     出售商品 r;
-    if (填入出售商品(f, r, 名[0], 複製)) out.push_back(std::move(r));
+    if (填入出售商品(f, r, 名[0], 複製)) {
+      out.push_back(std::move(r));
+      if (界) 界->push_back(reader.recordStart());
+    } else {
+      全取 = false;
+    }
+  }
+  if (界) {
+    界->push_back(reader.position());
+    if (!全取 || *損壞 || !尾段->isEmpty()) 界->clear();
   }
   return out;
 }
 
-std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過售完, QByteArray* 尾段, bool* 損壞) {
+std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過售完, QByteArray* 尾段, bool* 損壞,
+                                 std::vector<qsizetype>* 界) {
   std::vector<庫存批> out;
+  bool 全取 = true;
   RecordReader reader(bytes);
   QStringList f;
   detail::品名複製 複製(std::min<qsizetype>(reader.lineCount(), 商品容量));
@@ -682,7 +694,18 @@ std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過�
       break;
     }
     庫存批 r;
-    if (填入庫存批(f, r, 名, 複製, 旁)) out.push_back(std::move(r));
+    if (填入庫存批(f, r, 名, 複製, 旁)) {
+      out.push_back(std::move(r));
+      // A lot of another layout is written in the current one.
+      if (界 && 旁.格式碼 != u"42") 全取 = false;
+      if (界) 界->push_back(reader.recordStart());
+    } else {
+      全取 = false;
+    }
+  }
+  if (界) {
+    界->push_back(reader.position());
+    if (!全取 || *損壞 || !尾段->isEmpty()) 界->clear();
   }
   return out;
 }

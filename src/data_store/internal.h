@@ -192,8 +192,13 @@ void 基準自留(表基準& b, const QByteArray& 快取);
 // The goods and stock files' records as a load keeps them (`尾段`: what
 // follows the capacity; `損壞`: a record that is not whole), for the saves'
 // merge; and one record written as a save writes it.
-std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray* 尾段, bool* 損壞);
-std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過售完, QByteArray* 尾段, bool* 損壞);
+// With 界: where each record starts and the last ends, when every record
+// of the bytes is taken (none left out or damaged, none past the capacity,
+// every lot of the current layout); else it is left empty.
+std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray* 尾段, bool* 損壞,
+                                   std::vector<qsizetype>* 界 = nullptr);
+std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過售完, QByteArray* 尾段, bool* 損壞,
+                                 std::vector<qsizetype>* 界 = nullptr);
 void 寫入出售記錄(platform::RecordWriter& w, const 出售商品& r);
 void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r);
 // The goods and stock files' content from the table (slots 槽序), without

@@ -22,16 +22,17 @@ constexpr platform::FieldCount 會員欄數{11, 4};
 constexpr int 積分欄數 = 9;
 }  // namespace
 
-會員檔 讀取會員客戶檔(int 上限) {
-  會員檔 out;
-  platform::FileRead 讀 = platform::readFile(會員客戶檔);
-  out.讀取 = 讀;
-  if (!讀.read()) return out;
-  RecordReader reader(std::move(讀.bytes));
+namespace {
+
+// The members of a file's bytes into out (as 讀取會員客戶檔 reads them),
+// with where each starts, and the end, in 界 when given.
+void 解讀會員(QByteArray bytes, int 上限, 會員檔& out, std::vector<qsizetype>* 界) {
+  RecordReader reader(std::move(bytes));
   // Room for every line (a multi-line remark only leaves some unused).
   qsizetype 行數 = reader.lineCount();
   if (上限 > 0) 行數 = std::min<qsizetype>(行數, 上限);
   out.記錄.reserve(static_cast<size_t>(行數));
+  if (界) 界->reserve(static_cast<size_t>(行數) + 1);
   QStringList f;
   for (;;) {
     if (上限 > 0 && static_cast<int>(out.記錄.size()) >= 上限) {
@@ -48,6 +49,7 @@ constexpr int 積分欄數 = 9;
       break;
     }
     if (!detail::保留記錄(st, line, out.損壞, out.損壞行)) break;
+    if (界) 界->push_back(reader.recordStart());
     // The fields move into the member as they are, in file order: each a
     // share of the reader's decoded file, whose shares the reader counted
     // in advance (the next record's fields take fresh ones without a count
@@ -57,6 +59,18 @@ constexpr int 積分欄數 = 9;
                                std::move(x[5]), std::move(x[6]), std::move(x[7]), std::move(x[8]), std::move(x[9]),
                                std::move(x[10])});
   }
+  if (界) 界->push_back(reader.position());
+}
+
+}  // namespace
+
+會員檔 讀取會員客戶檔(int 上限, bool 留位元組) {
+  會員檔 out;
+  platform::FileRead 讀 = platform::readFile(會員客戶檔);
+  out.讀取 = 讀;
+  if (!讀.read()) return out;
+  if (留位元組) out.位元組 = 讀.bytes;
+  解讀會員(std::move(讀.bytes), 上限, out, 留位元組 ? &out.界 : nullptr);
   return out;
 }
 
@@ -166,6 +180,13 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
   out.讀取 = std::move(檔.讀取);
   out.記錄 = std::move(檔.記錄);
   out.損壞 = 檔.損壞;
+  // The bytes of a file read whole, every record of it a member.
+  if (!檔.位元組.isEmpty() && !out.損壞 && 檔.讀完 && 檔.餘下.isEmpty() && 檔.界.size() == out.記錄.size() + 1 &&
+      檔.界.back() == 檔.位元組.size()) {
+    out.位元組 = std::move(檔.位元組);
+    out.位元組戳記 = out.讀取.stamp;
+    out.界 = std::move(檔.界);
+  }
   return out;
 }
 
@@ -173,11 +194,27 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
   存檔方式<會員記錄> m;
   m.檔名 = 會員客戶檔;
   m.規則 = 會員規則();
-  m.讀 = [&餘下] {
-    會員檔 檔 = 讀取會員客戶檔(會員容量);
-    if (檔.讀取.read()) 餘下 = 檔.餘下;
+  m.讀自 = [&餘下](platform::FileRead 讀) {
+    會員檔 檔;
+    檔.讀取 = 讀;
+    if (讀.read()) {
+      檔.位元組 = 讀.bytes;
+      解讀會員(std::move(讀.bytes), 會員容量, 檔, &檔.界);
+      餘下 = 檔.餘下;
+    }
     return 會員所讀(std::move(檔));
   };
+  m.讀 = [讀自 = m.讀自] { return 讀自(platform::readFile(會員客戶檔)); };
+  m.讀段 = [](const QByteArray& bytes) -> std::optional<記錄段<會員記錄>> {
+    會員檔 檔;
+    記錄段<會員記錄> 段;
+    解讀會員(bytes, 0, 檔, &段.界);
+    if (檔.損壞 || !檔.讀完 || 段.界.size() != 檔.記錄.size() + 1 || 段.界.front() != 0 || 段.界.back() != bytes.size())
+      return std::nullopt;
+    段.記錄 = std::move(檔.記錄);
+    return 段;
+  };
+  m.容量 = 會員容量;
   m.寫成 = [寫法, &餘下](const std::vector<會員記錄>& 記錄) {
     return 寫法 == 會員寫法::刪除 ? 會員刪除改寫(記錄, -1, 餘下).內容 : 會員表改寫(記錄, 餘下).內容;
   };
@@ -209,10 +246,11 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
       表.erase(表.begin() + static_cast<std::ptrdiff_t>(位));
     }
     const std::optional<QByteArray> 附加 = 加 && 方式.附加成 ? 方式.附加成({*新}) : std::nullopt;
+    QByteArray 內容 = 附加 ? QByteArray() : 方式.寫成(表);
     const platform::Result r = 附加 ? platform::appendRecords(方式.檔名, *附加, 戳記)
-                                    : platform::replaceFile(方式.檔名, 方式.寫成(表), 方式.暫存名, &戳記);
+                                    : platform::replaceFile(方式.檔名, 內容, 方式.暫存名, &戳記);
     if (r) {
-      detail::記下已存(方式.檔名, 基準, std::move(表), 方式.放開);
+      detail::記下已存(方式.檔名, 基準, std::move(表), 方式.放開, 附加 ? QByteArray() : std::move(內容));
       return 存檔結果::已儲存;
     }
     if (加) 表.pop_back();

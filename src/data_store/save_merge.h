@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -649,6 +650,22 @@ struct 所讀 {
   // not hold is stored as the window shows it (nothing of the file's is
   // there to keep).
   QSet<QString> 佔位鍵;
+  // Optional: the bytes the records were read from (or written as), for a
+  // save over a file another program changed that reads and writes again
+  // only what changed (存檔方式::讀段). They count only while 位元組戳記 is
+  // 讀取's stamp. 界: where each record starts in them, and their end
+  // (記錄.size() + 1 places); empty until a save finds it.
+  QByteArray 位元組;
+  platform::FileStamp 位元組戳記;
+  std::vector<qsizetype> 界;
+};
+
+// Whole records of a file as bytes hold them: the records, and where each
+// starts in the bytes and where the last ends.
+template <class R>
+struct 記錄段 {
+  std::vector<R> 記錄;
+  std::vector<qsizetype> 界;
 };
 
 // One file's save.
@@ -671,6 +688,20 @@ struct 存檔方式 {
   // by the records stored), for records whose texts are let go together
   // rather than one count each.
   std::function<void(std::vector<R>&)> 放開 = nullptr;
+  // Optional, both or neither: a save over a file another program changed
+  // then reads again only the records where the file differs from the
+  // bytes it was read from, and writes the file's own bytes again for every
+  // record the user did not change (逐段合併). 讀段: the records of a run
+  // of whole records of the file and where each starts; nothing when the
+  // run is not that, or a record of it would not be read into the table
+  // (damaged, left out, past the table's capacity, or one the writers
+  // would write otherwise than it reads). 讀自: what 讀 gives, from the
+  // file read.
+  std::function<std::optional<記錄段<R>>(const QByteArray&)> 讀段 = nullptr;
+  std::function<所讀<R>(platform::FileRead)> 讀自 = nullptr;
+  // With 讀段: the most records the file's reader takes into the table (0:
+  // no bound); a file of more is merged as a whole.
+  int 容量 = 0;
 };
 
 enum class 存檔結果 {
@@ -693,13 +724,204 @@ namespace detail {
 // The file as it is now with the user's change put on it.
 template <class R>
 struct 現況 {
-  所讀<R> 現;            // the file now (only its 讀取 when 未動)
+  所讀<R> 現;            // the file now (only its 讀取 when 未動 or 逐段)
   bool 未動 = false;      // still the file 基準 read: the records to store are 畫面
   bool 已刪 = false;      // removed since it was read: made again from the screen
   std::vector<R> 合併;    // the records to store, unless 未動 or 已刪
+  // Merged by 逐段合併: 內容 is the content to write (界 where its records
+  // start, and its end); with 只加, the user only added records, 新增.
+  bool 逐段 = false;
+  QByteArray 內容;
+  std::vector<qsizetype> 界;
+  bool 只加 = false;
+  std::vector<R> 新增;
+  // 合併 is 畫面 itself, its rows [畫中起, 畫中起 + 新中數) the file's
+  // records read again in place of the rows 畫中 (還原畫面 puts them back).
+  std::size_t 畫中起 = 0, 新中數 = 0;
+  std::vector<R> 畫中;
   // The stamp the write goes over (a stamp of size -1: the file is not there).
   platform::FileStamp 所據() const { return 現.讀取.absent() ? platform::FileStamp::absent() : 現.讀取.stamp; }
 };
+
+// The length of the run of bytes a and b begin with alike (of at most n).
+inline qsizetype 相同前段(const char* a, const char* b, qsizetype n) {
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    quint64 x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) break;
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+// The length of the run of bytes a (of na) and b (of nb) end with alike
+// (of at most n).
+inline qsizetype 相同後段(const char* a, qsizetype na, const char* b, qsizetype nb, qsizetype n) {
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    quint64 x, y;
+    std::memcpy(&x, a + na - i - 8, 8);
+    std::memcpy(&y, b + nb - i - 8, 8);
+    if (x != y) break;
+  }
+  while (i < n && a[na - i - 1] == b[nb - i - 1]) ++i;
+  return i;
+}
+
+// Whether 基準 holds the bytes its records were read from, with where each
+// starts (found once here when not yet known), for 逐段合併. (Over a file
+// whose last read failed, the bytes of the read before still are what the
+// records came from; the change 逐段合併 puts on the file is the same
+// either way: it merges nothing another program changed too.)
+template <class R>
+bool 備妥位元組(const 存檔方式<R>& 方式, 所讀<R>& 基準) {
+  if (基準.損壞 || !基準.佔位鍵.isEmpty() || 基準.位元組.isEmpty() || !(基準.位元組戳記 == 基準.讀取.stamp)) return false;
+  if (基準.界.empty()) {
+    std::optional<記錄段<R>> 段 = 方式.讀段(基準.位元組);
+    if (!段 || 段->界.size() != 基準.記錄.size() + 1) {
+      基準.位元組 = QByteArray();
+      return false;
+    }
+    基準.界 = std::move(段->界);
+  }
+  return 基準.界.size() == 基準.記錄.size() + 1 && 基準.界.front() == 0 && 基準.界.back() == 基準.位元組.size();
+}
+
+// 三方合併 for the common case, at about the cost of the bytes that
+// changed: the user's change lies apart from another program's. The file
+// now (現) is compared with the bytes 基準 was read from: the records
+// before the first byte that differs and after the last are the same
+// records, in the same places, so only those between are read. When no
+// record the user changed, removed or added lies among them or shares a
+// key with one of them (the file's or the user's version), the merge is
+// what 三方合併 makes of it: the file's records in its order, the user's
+// versions of those the user changed, those the user removed left out,
+// the user's additions at the end. The content is then the file's own
+// bytes but for the records the user changed, made again, and those added.
+// Otherwise (or where the window's rows are not in the order of the read,
+// one added among them) nothing is done: the file is merged as a whole.
+template <class R>
+bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::vector<R>& 畫面, const std::vector<int>& 來源,
+              const QByteArray& 現, 現況<R>& 況) {
+  const 記錄規則<R>& 規則 = 方式.規則;
+  const std::vector<R>& 基 = 基準.記錄;
+  const std::vector<qsizetype>& 界 = 基準.界;
+  const int nb = static_cast<int>(基.size()), ns = static_cast<int>(畫面.size());
+  const auto 同 = [&](const R& a, const R& b) { return 規則.相同 ? 規則.相同(a, b) : 規則.欄(a) == 規則.欄(b); };
+  // The user's change: the rows each shown from a record read after the
+  // one the row before was shown from, the rows added after them all.
+  std::vector<int> 基往畫(基.size(), -1), 加;
+  int 前 = -1;
+  for (int j = 0; j < ns; ++j) {
+    const int i = 來源[static_cast<size_t>(j)];
+    if (i < 0 || i >= nb) {
+      加.push_back(j);
+      continue;
+    }
+    if (!加.empty() || i <= 前) return false;
+    前 = i;
+    基往畫[static_cast<size_t>(i)] = j;
+  }
+  std::vector<int> 動;  // records read that the user changed or removed
+  for (int i = 0; i < nb; ++i) {
+    const int j = 基往畫[static_cast<size_t>(i)];
+    if (j < 0 || !同(基[static_cast<size_t>(i)], 畫面[static_cast<size_t>(j)])) 動.push_back(i);
+  }
+  // Another program's change: the records between the first byte that
+  // differs and the last (a record counts as the same only with the byte
+  // past it the same too, so that it ends where it did).
+  const QByteArray& 原 = 基準.位元組;
+  const qsizetype nB = 原.size(), nN = 現.size(), 差 = nN - nB;
+  const qsizetype 前段 = 相同前段(原.constData(), 現.constData(), std::min(nB, nN));
+  const qsizetype 後段 = 相同後段(原.constData(), nB, 現.constData(), nN, std::min(nB, nN) - 前段);
+  const int p = static_cast<int>(std::lower_bound(界.begin() + 1, 界.end(), 前段) - (界.begin() + 1));
+  const int q = std::max(p, static_cast<int>(std::upper_bound(界.begin(), 界.begin() + nb, nB - 後段) - 界.begin()));
+  const qsizetype 中起 = 界[static_cast<size_t>(p)], 中止 = 界[static_cast<size_t>(q)] + 差;
+  // Most of the file changed: merged as a whole.
+  if (中止 < 中起 || q - p > nb / 2 + 16) return false;
+  const QByteArray 中 = 現.mid(中起, 中止 - 中起);
+  // Records between that end in the middle of one of the rest are not whole.
+  if (q < nb && !中.isEmpty() && !中.endsWith('\n')) return false;
+  std::optional<記錄段<R>> 新段 = 中.isEmpty() ? std::optional<記錄段<R>>(記錄段<R>{{}, {0}}) : 方式.讀段(中);
+  if (!新段 || 新段->界.size() != 新段->記錄.size() + 1) return false;
+  const int nm = static_cast<int>(新段->記錄.size());
+  if (方式.容量 > 0 && p + nm + (nb - q) > 方式.容量) return false;
+  QSet<QString> 他鍵;
+  for (int i = p; i < q; ++i) 他鍵.insert(規則.鍵(基[static_cast<size_t>(i)]));
+  for (const R& r : 新段->記錄) 他鍵.insert(規則.鍵(r));
+  for (int i : 動) {
+    const int j = 基往畫[static_cast<size_t>(i)];
+    if (他鍵.contains(規則.鍵(基[static_cast<size_t>(i)])) ||
+        (j >= 0 && 他鍵.contains(規則.鍵(畫面[static_cast<size_t>(j)]))))
+      return false;
+  }
+  for (int j : 加)
+    if (他鍵.contains(規則.鍵(畫面[static_cast<size_t>(j)]))) return false;
+
+  QByteArray 內容;
+  內容.reserve(nN + nN / 64 + 4096);
+  std::vector<qsizetype> 新界;
+  新界.reserve(static_cast<size_t>(ns - (q - p) + nm) + 1);
+  size_t 下動 = 0;
+  // Record i of the read as the file has it, at `移` from its place read.
+  const auto 放 = [&](int i, qsizetype 移) {
+    const int j = 基往畫[static_cast<size_t>(i)];
+    const bool 改 = 下動 < 動.size() && 動[下動] == i;
+    if (改) ++下動;
+    if (j < 0) return;
+    新界.push_back(內容.size());
+    if (改) 內容.append(方式.寫成(std::vector<R>{畫面[static_cast<size_t>(j)]}));
+    else 內容.append(現.constData() + 界[static_cast<size_t>(i)] + 移, 界[static_cast<size_t>(i) + 1] - 界[static_cast<size_t>(i)]);
+  };
+  for (int i = 0; i < p; ++i) 放(i, 0);
+  for (int k = 0; k < nm; ++k) 新界.push_back(內容.size() + 新段->界[static_cast<size_t>(k)]);
+  內容.append(中);
+  for (int i = q; i < nb; ++i) 放(i, 差);
+  if (!加.empty()) {
+    // Added after the file's last record: it must end its line.
+    if (!內容.isEmpty() && !內容.endsWith('\n')) return false;
+    for (int j : 加) {
+      新界.push_back(內容.size());
+      內容.append(方式.寫成(std::vector<R>{畫面[static_cast<size_t>(j)]}));
+      況.新增.push_back(畫面[static_cast<size_t>(j)]);
+    }
+  }
+  新界.push_back(內容.size());
+  // The records: 畫面's rows, those shown from the records between put
+  // aside for the file's records there.
+  std::size_t 畫中起 = 0, 畫中止 = 0;
+  for (int j = 0; j < ns; ++j) {
+    const int i = 來源[static_cast<size_t>(j)];
+    if (i >= 0 && i < nb && i < p) 畫中起 = 畫中止 = static_cast<size_t>(j) + 1;
+    else if (i >= p && i < q) 畫中止 = static_cast<size_t>(j) + 1;
+  }
+  const auto 起 = 畫面.begin() + static_cast<std::ptrdiff_t>(畫中起);
+  況.畫中.assign(std::make_move_iterator(起), std::make_move_iterator(畫面.begin() + static_cast<std::ptrdiff_t>(畫中止)));
+  畫面.erase(起, 畫面.begin() + static_cast<std::ptrdiff_t>(畫中止));
+  畫面.insert(畫面.begin() + static_cast<std::ptrdiff_t>(畫中起), std::make_move_iterator(新段->記錄.begin()),
+              std::make_move_iterator(新段->記錄.end()));
+  況.畫中起 = 畫中起;
+  況.新中數 = static_cast<std::size_t>(nm);
+  況.只加 = 動.empty() && !加.empty();
+  況.逐段 = true;
+  況.合併 = std::move(畫面);
+  況.內容 = std::move(內容);
+  況.界 = std::move(新界);
+  return true;
+}
+
+// 畫面 as it was before 逐段合併 made the records to store of it.
+template <class R>
+void 還原畫面(現況<R>& 況, std::vector<R>& 畫面) {
+  if (!況.逐段) return;
+  畫面 = std::move(況.合併);
+  const auto 起 = 畫面.begin() + static_cast<std::ptrdiff_t>(況.畫中起);
+  畫面.erase(起, 起 + static_cast<std::ptrdiff_t>(況.新中數));
+  畫面.insert(畫面.begin() + static_cast<std::ptrdiff_t>(況.畫中起), std::make_move_iterator(況.畫中.begin()),
+              std::make_move_iterator(況.畫中.end()));
+  況.逐段 = false;
+}
 
 // The first half of a save: the file read again when it is not the file
 // 基準 read, and the user's change (基準 -> 畫面) put on it. Nothing when
@@ -707,8 +929,10 @@ struct 現況 {
 // 基準 has become the fresh read). Where the records to store are the
 // screen's as they are (未動, 已刪), 況.合併 is left empty: the caller
 // stores 畫面 itself, not a copy of it (a table of tens of thousands).
+// Merged by 逐段合併, 況.合併 is 畫面 itself, moved there (還原畫面 gives
+// it back for a save that is worked out again).
 template <class R>
-std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R>& 基準, const std::vector<R>& 畫面,
+std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R>& 畫面,
                                const std::vector<int>& 來源, const QString& 後續, 現況<R>& 況) {
   platform::FileStamp 戳記;
   const bool 有 = platform::fileStamp(方式.檔名, &戳記);
@@ -717,7 +941,18 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
     況.現.讀取 = 基準.讀取;
     return std::nullopt;
   }
-  況.現 = 方式.讀();
+  if (方式.讀段 && 方式.讀自 && 來源.size() == 畫面.size() && 備妥位元組(方式, 基準)) {
+    platform::FileRead f = platform::readFile(方式.檔名);
+    if (f.read() && 逐段合併(方式, 基準, 畫面, 來源, f.bytes, 況)) {
+      況.現.讀取 = std::move(static_cast<platform::ReadStatus&>(f));
+      return std::nullopt;
+    }
+    況.合併.clear();
+    況.新增.clear();
+    況.現 = 方式.讀自(std::move(f));
+  } else {
+    況.現 = 方式.讀();
+  }
   if (況.現.讀取.unreadable()) {
     報告無法讀取({況.現.讀取}, 後續);
     return 存檔結果::無法讀取;
@@ -755,9 +990,12 @@ std::optional<std::vector<R>> 只加在後(const std::vector<R>& 現, const std:
 
 // 基準 once its records are stored: the file as it is after the write.
 // `放開`: how the records it held are let go (方式.放開), when not one by one.
+// `位元組`: the content written, kept for the next save's 逐段合併 (界:
+// where its records start, when known).
 template <class R>
 void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記錄,
-              const std::function<void(std::vector<R>&)>& 放開 = nullptr) {
+              const std::function<void(std::vector<R>&)>& 放開 = nullptr, QByteArray 位元組 = QByteArray(),
+              std::vector<qsizetype> 界 = {}) {
   if (放開) 放開(基準.記錄);
   基準.讀取 = platform::ReadStatus{};
   基準.讀取.file = 檔名;
@@ -765,6 +1003,9 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
   基準.記錄 = std::move(記錄);
   基準.損壞 = false;
   基準.佔位鍵.clear();
+  基準.位元組 = std::move(位元組);
+  基準.位元組戳記 = 基準.讀取.stamp;
+  基準.界 = std::move(界);
 }
 
 }  // namespace detail
@@ -801,23 +1042,34 @@ template <class R>
     const std::vector<R>& 寫出 = 如畫面 ? 畫面 : 況.合併;
     const platform::FileStamp 所據 = 況.所據();
     std::optional<QByteArray> 附加;
-    if (方式.附加成 && !況.已刪)
-      if (const auto 新增 = detail::只加在後(況.未動 ? 基準.記錄 : 況.現.記錄, 寫出, 方式.規則)) 附加 = 方式.附加成(*新增);
+    if (方式.附加成 && !況.已刪) {
+      if (況.逐段) {
+        if (況.只加) 附加 = 方式.附加成(況.新增);
+      } else if (const auto 新增 = detail::只加在後(況.未動 ? 基準.記錄 : 況.現.記錄, 寫出, 方式.規則)) {
+        附加 = 方式.附加成(*新增);
+      }
+    }
     platform::Result r;
+    QByteArray 內容;
     if (附加) {
       // Appended only to the file the change was worked out over, in one
       // step with the look at it (worked out again when it moved on).
       r = platform::appendRecords(方式.檔名, *附加, 所據);
     } else {
-      r = platform::replaceFile(方式.檔名, 方式.寫成(寫出), 方式.暫存名, &所據);
+      內容 = 況.逐段 ? std::move(況.內容) : 方式.寫成(寫出);
+      r = platform::replaceFile(方式.檔名, 內容, 方式.暫存名, &所據);
     }
     if (r) {
-      detail::記下已存(方式.檔名, 基準, 如畫面 ? std::move(畫面) : std::move(況.合併), 方式.放開);
+      detail::記下已存(方式.檔名, 基準, 如畫面 ? std::move(畫面) : std::move(況.合併), 方式.放開,
+                       方式.讀段 ? std::move(內容) : QByteArray(), 況.逐段 && !附加 ? std::move(況.界) : std::vector<qsizetype>{});
       return 存檔結果::已儲存;
     }
     // Written by another program between the read and the write: worked
     // out again over the newer file (its stamp now differs from 基準's).
-    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
+    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) {
+      detail::還原畫面(況, 畫面);
+      continue;
+    }
     if (r.refusal == platform::Result::Refusal::Unreadable) {
       報告無法讀取({未讀(r.file.isEmpty() ? 方式.檔名 : r.file, r.reason)}, 後續);
       return 存檔結果::無法讀取;
@@ -841,6 +1093,7 @@ struct 待存變更 {
   // Or, over the very file 基準 read: 基準's records with this one put at
   // its place (no copy of the table is made; 記錄 is then empty).
   std::optional<std::pair<std::size_t, R>> 一筆 = std::nullopt;
+  std::vector<qsizetype> 界 = {};  // where 改寫's records start, when known
 };
 
 // 已儲存 here: ready, nothing written yet (the action stores 變更.改寫 and
@@ -853,20 +1106,22 @@ template <class R>
   detail::現況<R> 況;
   if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 來源, 後續, 況)) return *拒絕;
   變更.記錄 = 況.未動 || 況.已刪 ? std::move(畫面) : std::move(況.合併);
-  變更.改寫 = 檔案改寫{方式.檔名, 方式.寫成(變更.記錄), 方式.暫存名, 況.所據()};
+  變更.改寫 = 檔案改寫{方式.檔名, 況.逐段 ? std::move(況.內容) : 方式.寫成(變更.記錄), 方式.暫存名, 況.所據()};
+  變更.界 = std::move(況.界);
   return 存檔結果::已儲存;
 }
 
 // Once the action that held 變更 is stored: 基準 becomes the file written.
 template <class R>
 void 變更已儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, 待存變更<R> 變更) {
+  QByteArray 內容 = 方式.讀段 ? 變更.改寫.內容 : QByteArray();
   if (變更.一筆) {
     std::vector<R> 記錄 = std::move(基準.記錄);
     記錄[變更.一筆->first] = std::move(變更.一筆->second);
-    detail::記下已存(方式.檔名, 基準, std::move(記錄), 方式.放開);
+    detail::記下已存(方式.檔名, 基準, std::move(記錄), 方式.放開, std::move(內容));
     return;
   }
-  detail::記下已存(方式.檔名, 基準, std::move(變更.記錄), 方式.放開);
+  detail::記下已存(方式.檔名, 基準, std::move(變更.記錄), 方式.放開, std::move(內容), std::move(變更.界));
 }
 
 }  // namespace data_store

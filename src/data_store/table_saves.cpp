@@ -95,7 +95,9 @@ struct 共用表 {
   detail::表基準* 基準;
   QString 容量訊息;
   記錄規則<R> 規則;
-  std::function<std::vector<R>(const QByteArray&, QByteArray*, bool*)> 解讀;
+  // The records of the file's bytes (the tail past the capacity, whether
+  // damaged, and with 界 where each starts: see 解讀出售記錄).
+  std::function<std::vector<R>(const QByteArray&, QByteArray*, bool*, std::vector<qsizetype>*)> 解讀;
   void (*寫)(platform::RecordWriter&, const R&);
   std::function<QByteArray()> 快取;           // the bytes the table's saves keep
   // What slot i holds, with an action's changes over the table when given.
@@ -225,7 +227,9 @@ const 共用表<庫存批>& 庫存表() {
       &detail::庫存基準,
       QStringLiteral("庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"),
       規則<庫存批>(批鍵, 庫存欄, 庫存組, 庫存同, true),
-      [](const QByteArray& b, QByteArray* 尾, bool* 損) { return detail::解讀庫存記錄(b, 售完設定旗標, 尾, 損); },
+      [](const QByteArray& b, QByteArray* 尾, bool* 損, std::vector<qsizetype>* 界) {
+        return detail::解讀庫存記錄(b, 售完設定旗標, 尾, 損, 界);
+      },
       detail::寫入庫存記錄,
       [] { return detail::庫存位元組(); },
       [](int i, const 表格變更* c) { return c ? c->批(i) : std::as_const(庫存商品表)[i]; },
@@ -308,7 +312,13 @@ class 表存檔 final : public 表步驟 {
       const QByteArray 基準位元組 = b.來源 == detail::表基準::源::快取 ? 表_.快取() : b.位元組;
       QByteArray 尾;
       bool 損 = false;
-      基準.記錄 = 表_.解讀(基準位元組, &尾, &損);
+      基準.記錄 = 表_.解讀(基準位元組, &尾, &損, &基準.界);
+      // Where each record lies in the bytes read: a save over a file
+      // another program changed reads again only where they differ.
+      if (!基準.界.empty()) {
+        基準.位元組 = 基準位元組;
+        基準.位元組戳記 = 基準.讀取.stamp;
+      }
     }
     有基準_ = true;
 
@@ -320,11 +330,10 @@ class 表存檔 final : public 表步驟 {
     存檔方式<R> 方式;
     方式.檔名 = 表_.檔名;
     方式.規則 = 表_.規則;
-    方式.讀 = [&] {
+    方式.讀自 = [&](platform::FileRead r) {
       所讀<R> o;
-      platform::FileRead r = platform::readFile(表_.檔名);
       if (r.read()) {
-        o.記錄 = 表_.解讀(r.bytes, &尾段_, &o.損壞);
+        o.記錄 = 表_.解讀(r.bytes, &尾段_, &o.損壞, nullptr);
       } else if (r.absent()) {
         // Removed meanwhile: made again from what the program holds.
         o.記錄 = 基準_.記錄;
@@ -336,6 +345,20 @@ class 表存檔 final : public 表步驟 {
       o.讀取 = std::move(r);
       return o;
     };
+    方式.讀 = [&] { return 方式.讀自(platform::readFile(表_.檔名)); };
+    // Records written one by one are only those records while no tail
+    // follows them.
+    if (尾段_.isEmpty()) {
+      方式.讀段 = [this](const QByteArray& bytes) -> std::optional<記錄段<R>> {
+        記錄段<R> 段;
+        QByteArray 尾;
+        bool 損 = false;
+        段.記錄 = 表_.解讀(bytes, &尾, &損, &段.界);
+        if (段.界.empty()) return std::nullopt;
+        return 段;
+      };
+      方式.容量 = 商品容量;
+    }
     方式.寫成 = [&](const std::vector<R>& 記錄) {
       platform::RecordWriter w;
       for (const R& r : 記錄) 表_.寫(w, r);
