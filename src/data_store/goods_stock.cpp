@@ -633,6 +633,16 @@ void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r) {
   w.endRecord();
 }
 
+namespace {
+// 界 once the records are read: their end added, or left empty when not
+// every record was taken whole.
+void 界止(std::vector<qsizetype>* 界, const RecordReader& reader, bool 全取) {
+  if (!界) return;
+  界->push_back(reader.position());
+  if (!全取) 界->clear();
+}
+}  // namespace
+
 std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray* 尾段, bool* 損壞, std::vector<qsizetype>* 界) {
   std::vector<出售商品> out;
   bool 全取 = true;
@@ -662,10 +672,7 @@ std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray
       全取 = false;
     }
   }
-  if (界) {
-    界->push_back(reader.position());
-    if (!全取 || *損壞 || !尾段->isEmpty()) 界->clear();
-  }
+  界止(界, reader, 全取 && !*損壞 && 尾段->isEmpty());
   return out;
 }
 
@@ -696,17 +703,12 @@ std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過�
     庫存批 r;
     if (填入庫存批(f, r, 名, 複製, 旁)) {
       out.push_back(std::move(r));
-      // A lot of another layout is written in the current one.
-      if (界 && 旁.格式碼 != u"42") 全取 = false;
       if (界) 界->push_back(reader.recordStart());
     } else {
       全取 = false;
     }
   }
-  if (界) {
-    界->push_back(reader.position());
-    if (!全取 || *損壞 || !尾段->isEmpty()) 界->clear();
-  }
+  界止(界, reader, 全取 && !*損壞 && 尾段->isEmpty());
   return out;
 }
 

@@ -193,8 +193,8 @@ void 基準自留(表基準& b, const QByteArray& 快取);
 // follows the capacity; `損壞`: a record that is not whole), for the saves'
 // merge; and one record written as a save writes it.
 // With 界: where each record starts and the last ends, when every record
-// of the bytes is taken (none left out or damaged, none past the capacity,
-// every lot of the current layout); else it is left empty.
+// of the bytes is taken (none left out or damaged, none past the capacity);
+// else it is left empty.
 std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray* 尾段, bool* 損壞,
                                    std::vector<qsizetype>* 界 = nullptr);
 std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過售完, QByteArray* 尾段, bool* 損壞,
@@ -264,9 +264,11 @@ inline bool 保留記錄(platform::RecordReader::Status st, int 行, bool& 損�
 // count or with a quote left open: 內容.損壞行 is then the 1-based line it
 // starts on (the records before it are kept). A record with a quote inside a
 // field is kept and the reading goes on (保留記錄). 內容.讀完 tells that the
-// reading reached the file's end.
+// reading reached the file's end. 界 (when given) gets where each record
+// starts, and where the reading ended.
 template <class 內容型, class 填記錄>
-void 嚴格讀取(const QByteArray& bytes, platform::FieldCount 欄數, 內容型& 內容, 填記錄&& 填) {
+void 嚴格讀取(const QByteArray& bytes, platform::FieldCount 欄數, 內容型& 內容, 填記錄&& 填,
+              std::vector<qsizetype>* 界 = nullptr) {
   platform::RecordReader reader(bytes);
   內容.記錄.reserve(static_cast<size_t>(reader.lineCount()));
   QStringList f;
@@ -275,11 +277,13 @@ void 嚴格讀取(const QByteArray& bytes, platform::FieldCount 欄數, 內容�
     const platform::RecordReader::Status st = reader.next(f, 欄數);
     if (st == platform::RecordReader::Status::End) {
       內容.讀完 = true;
-      return;
+      break;
     }
-    if (!保留記錄(st, 行, 內容.損壞, 內容.損壞行)) return;
+    if (!保留記錄(st, 行, 內容.損壞, 內容.損壞行)) break;
+    if (界) 界->push_back(reader.recordStart());
     填(內容.記錄.emplace_back(), f);
   }
+  if (界) 界->push_back(reader.position());
 }
 
 }  // namespace data_store::detail

@@ -25,7 +25,7 @@ constexpr int 積分欄數 = 9;
 namespace {
 
 // The members of a file's bytes into out (as 讀取會員客戶檔 reads them),
-// with where each starts, and the end, in 界 when given.
+// with where each starts, and where the reading ended, in 界 when given.
 void 解讀會員(QByteArray bytes, int 上限, 會員檔& out, std::vector<qsizetype>* 界) {
   RecordReader reader(std::move(bytes));
   // Room for every line (a multi-line remark only leaves some unused).
@@ -64,13 +64,12 @@ void 解讀會員(QByteArray bytes, int 上限, 會員檔& out, std::vector<qsiz
 
 }  // namespace
 
-會員檔 讀取會員客戶檔(int 上限, bool 留位元組) {
+會員檔 讀取會員客戶檔(int 上限) {
   會員檔 out;
   platform::FileRead 讀 = platform::readFile(會員客戶檔);
   out.讀取 = 讀;
   if (!讀.read()) return out;
-  if (留位元組) out.位元組 = 讀.bytes;
-  解讀會員(std::move(讀.bytes), 上限, out, 留位元組 ? &out.界 : nullptr);
+  解讀會員(std::move(讀.bytes), 上限, out, nullptr);
   return out;
 }
 
@@ -116,14 +115,25 @@ QByteArray 會員視窗新記錄(const 會員記錄& r) {
   return w.take();
 }
 
+namespace {
+// A member as the member window's save writes it, and as its delete writes
+// the members it keeps.
+void 寫會員(RecordWriter& w, const 會員記錄& r) {
+  寫基本欄(w, r);
+  w.text(r.消費金額).text(r.會員姓名).text(r.電話).text(r.生日).text(r.地址).text(r.已兌點數);
+  w.number(0).number(0).text(r.備註).endRecord();
+}
+void 寫刪除後會員(RecordWriter& w, const 會員記錄& r) {
+  寫基本欄(w, r);
+  w.text(r.消費金額).text(r.會員姓名).text(r.電話).text(r.生日).text(r.地址).text(r.已兌點數);
+  w.text(r.備用1).text(r.備用2).text(r.備註).endRecord();
+}
+}  // namespace
+
 檔案改寫 會員表改寫(const std::vector<會員記錄>& 記錄, const QByteArray& 餘下,
                    std::optional<platform::FileStamp> 讀取戳記) {
   RecordWriter w;
-  for (const 會員記錄& r : 記錄) {
-    寫基本欄(w, r);
-    w.text(r.消費金額).text(r.會員姓名).text(r.電話).text(r.生日).text(r.地址).text(r.已兌點數);
-    w.number(0).number(0).text(r.備註).endRecord();
-  }
+  for (const 會員記錄& r : 記錄) 寫會員(w, r);
   w.rawBytes(餘下);
   return {會員客戶檔, w.take(), {}, 讀取戳記};
 }
@@ -131,13 +141,8 @@ QByteArray 會員視窗新記錄(const 會員記錄& r) {
 檔案改寫 會員刪除改寫(const std::vector<會員記錄>& 記錄, int 刪除序號, const QByteArray& 餘下,
                      std::optional<platform::FileStamp> 讀取戳記) {
   RecordWriter w;
-  for (size_t i = 0; i < 記錄.size(); ++i) {
-    if (static_cast<int>(i) == 刪除序號) continue;
-    const 會員記錄& r = 記錄[i];
-    寫基本欄(w, r);
-    w.text(r.消費金額).text(r.會員姓名).text(r.電話).text(r.生日).text(r.地址).text(r.已兌點數);
-    w.text(r.備用1).text(r.備用2).text(r.備註).endRecord();
-  }
+  for (size_t i = 0; i < 記錄.size(); ++i)
+    if (static_cast<int>(i) != 刪除序號) 寫刪除後會員(w, 記錄[i]);
   w.rawBytes(餘下);
   return {會員客戶檔, w.take(), {}, 讀取戳記};
 }
@@ -180,13 +185,6 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
   out.讀取 = std::move(檔.讀取);
   out.記錄 = std::move(檔.記錄);
   out.損壞 = 檔.損壞;
-  // The bytes of a file read whole, every record of it a member.
-  if (!檔.位元組.isEmpty() && !out.損壞 && 檔.讀完 && 檔.餘下.isEmpty() && 檔.界.size() == out.記錄.size() + 1 &&
-      檔.界.back() == 檔.位元組.size()) {
-    out.位元組 = std::move(檔.位元組);
-    out.位元組戳記 = out.讀取.stamp;
-    out.界 = std::move(檔.界);
-  }
   return out;
 }
 
@@ -198,8 +196,7 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
     會員檔 檔;
     檔.讀取 = 讀;
     if (讀.read()) {
-      檔.位元組 = 讀.bytes;
-      解讀會員(std::move(讀.bytes), 會員容量, 檔, &檔.界);
+      解讀會員(std::move(讀.bytes), 會員容量, 檔, nullptr);
       餘下 = 檔.餘下;
     }
     return 會員所讀(std::move(檔));
@@ -215,6 +212,7 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
     return 段;
   };
   m.容量 = 會員容量;
+  m.寫一筆 = 寫法 == 會員寫法::刪除 ? 寫刪除後會員 : 寫會員;
   m.寫成 = [寫法, &餘下](const std::vector<會員記錄>& 記錄) {
     return 寫法 == 會員寫法::刪除 ? 會員刪除改寫(記錄, -1, 餘下).內容 : 會員表改寫(記錄, 餘下).內容;
   };
@@ -246,11 +244,10 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
       表.erase(表.begin() + static_cast<std::ptrdiff_t>(位));
     }
     const std::optional<QByteArray> 附加 = 加 && 方式.附加成 ? 方式.附加成({*新}) : std::nullopt;
-    QByteArray 內容 = 附加 ? QByteArray() : 方式.寫成(表);
     const platform::Result r = 附加 ? platform::appendRecords(方式.檔名, *附加, 戳記)
-                                    : platform::replaceFile(方式.檔名, 內容, 方式.暫存名, &戳記);
+                                    : platform::replaceFile(方式.檔名, 方式.寫成(表), 方式.暫存名, &戳記);
     if (r) {
-      detail::記下已存(方式.檔名, 基準, std::move(表), 方式.放開, 附加 ? QByteArray() : std::move(內容));
+      detail::記下已存(方式.檔名, 基準, std::move(表), 方式.放開);
       return 存檔結果::已儲存;
     }
     if (加) 表.pop_back();

@@ -40,10 +40,6 @@ struct 會員檔 {
   // file verbatim, which every rewrite writes back after the records.
   bool 已滿 = false;
   QByteArray 餘下;
-  // Asked for (留位元組): the bytes read, and where each member starts in
-  // them (and their end).
-  QByteArray 位元組;
-  std::vector<qsizetype> 界;
 };
 
 // The members the member window lists; the rest of a longer file is kept.
@@ -55,9 +51,7 @@ inline const QString 會員已滿訊息 =
 // read before it. The remark (#11) may run over several lines. With 上限
 // above 0, reading stops after that many members (已滿) and keeps the rest
 // of the file in 餘下.
-// With 留位元組, the bytes read are kept with where each member starts (the
-// member window keeps them for a save over a file another program changed).
-會員檔 讀取會員客戶檔(int 上限 = 0, bool 留位元組 = false);
+會員檔 讀取會員客戶檔(int 上限 = 0);
 
 // Lets go of a table of members as read (their texts are shares of the
 // file's decoded text): the shares are counted off together, not one

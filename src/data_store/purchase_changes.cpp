@@ -47,6 +47,11 @@ QString 進貨修改暫存名(int 年, int 月) {
   r.欄 = [](const 進貨記錄& x) {
     return QStringList{x.進貨廠商, x.進貨日期, x.種類, x.名稱, x.規格, x.進貨價, x.進貨量, x.金額, x.結算方式};
   };
+  r.相同 = [](const 進貨記錄& a, const 進貨記錄& b) {
+    return a.進貨廠商 == b.進貨廠商 && a.進貨日期 == b.進貨日期 && a.種類 == b.種類 && a.名稱 == b.名稱 &&
+           a.規格 == b.規格 && a.進貨價 == b.進貨價 && a.進貨量 == b.進貨量 && a.金額 == b.金額 &&
+           a.結算方式 == b.結算方式;
+  };
   r.組 = [](const QStringList& f) {
     進貨記錄 x;
     QString* cells[9] = {&x.進貨廠商, &x.進貨日期, &x.種類, &x.名稱, &x.規格, &x.進貨價, &x.進貨量, &x.金額, &x.結算方式};
@@ -58,7 +63,7 @@ QString 進貨修改暫存名(int 年, int 月) {
 
 所讀<進貨記錄> 讀取進貨月檔(int 年, int 月) {
   進貨記錄檔 檔 = 讀取進貨記錄檔(年, 月);
-  return {檔.讀取, std::move(檔.記錄), 檔.損壞, {}, {}, {}, {}};
+  return {檔.讀取, std::move(檔.記錄), 檔.損壞, {}};
 }
 
 存檔方式<進貨記錄> 進貨月檔存檔方式(int 年, int 月) {
@@ -67,6 +72,19 @@ QString 進貨修改暫存名(int 年, int 月) {
   m.規則 = 進貨記錄規則();
   m.讀 = [年, 月] { return 讀取進貨月檔(年, 月); };
   m.寫成 = [](const std::vector<進貨記錄>& 記錄) { return 進貨記錄位元組(記錄); };
+  m.讀自 = [](platform::FileRead 讀) {
+    進貨記錄檔 檔 = 讀.read() ? 解讀進貨記錄(讀.bytes) : 進貨記錄檔();
+    return 所讀<進貨記錄>{std::move(讀), std::move(檔.記錄), 檔.損壞, {}};
+  };
+  m.讀段 = [](const QByteArray& bytes) -> std::optional<記錄段<進貨記錄>> {
+    記錄段<進貨記錄> 段;
+    進貨記錄檔 檔 = 解讀進貨記錄(bytes, &段.界);
+    if (檔.損壞 || !檔.讀完 || 段.界.size() != 檔.記錄.size() + 1 || 段.界.front() != 0 || 段.界.back() != bytes.size())
+      return std::nullopt;
+    段.記錄 = std::move(檔.記錄);
+    return 段;
+  };
+  m.寫一筆 = 寫入進貨記錄;
   m.暫存名 = 進貨修改暫存名(年, 月);
   return m;
 }
@@ -189,7 +207,7 @@ namespace {
 
 所讀<結款記錄> 讀取結款所讀(int 年) {
   結款狀況檔 檔 = 讀取結款狀況檔(年);
-  return {檔.讀取, std::move(檔.記錄), 檔.損壞, {}, {}, {}, {}};
+  return {檔.讀取, std::move(檔.記錄), 檔.損壞, {}};
 }
 
 bool 記錄結款狀況(所讀<結款記錄>& 基準, int 年, int 月, const QString& 廠商, bool 已結) {

@@ -29,14 +29,17 @@ template <>
       放.release(*t);
 }
 
-進貨記錄檔 解讀進貨記錄(const QByteArray& bytes) {
+進貨記錄檔 解讀進貨記錄(const QByteArray& bytes, std::vector<qsizetype>* 界) {
   進貨記錄檔 out;
   out.讀取.outcome = platform::ReadOutcome::Read;
-  detail::嚴格讀取(bytes, 進貨記錄欄數, out, [](進貨記錄& r, QStringList& f) {
-    QString* cells[進貨記錄欄數] = {&r.進貨廠商, &r.進貨日期, &r.種類,   &r.名稱,  &r.規格,  &r.進貨價,
-                                   &r.進貨量,   &r.金額,     &r.結算方式, &r.備用1, &r.備用2, &r.格式碼};
-    for (int i = 0; i < 進貨記錄欄數; ++i) detail::取欄(*cells[i], f[i]);
-  });
+  detail::嚴格讀取(
+      bytes, 進貨記錄欄數, out,
+      [](進貨記錄& r, QStringList& f) {
+        QString* cells[進貨記錄欄數] = {&r.進貨廠商, &r.進貨日期, &r.種類,   &r.名稱,  &r.規格,  &r.進貨價,
+                                       &r.進貨量,   &r.金額,     &r.結算方式, &r.備用1, &r.備用2, &r.格式碼};
+        for (int i = 0; i < 進貨記錄欄數; ++i) detail::取欄(*cells[i], f[i]);
+      },
+      界);
   return out;
 }
 
@@ -170,15 +173,17 @@ const 進貨記錄檔* 共讀取得(int 年, int 月) {
   return 概要;
 }
 
+void 寫入進貨記錄(RecordWriter& w, const 進貨記錄& r) {
+  w.text(r.進貨廠商).text(r.進貨日期).text(r.種類).text(r.名稱).text(r.規格);
+  w.text(r.進貨價).text(r.進貨量).text(r.金額).text(r.結算方式);
+  w.text(QString()).text(QString()).bare(QStringLiteral("35"));
+  w.endRecord();
+}
+
 QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄) {
   RecordWriter w;
   w.reserve(static_cast<qsizetype>(記錄.size()) * 96);  // a line's usual length
-  for (const 進貨記錄& r : 記錄) {
-    w.text(r.進貨廠商).text(r.進貨日期).text(r.種類).text(r.名稱).text(r.規格);
-    w.text(r.進貨價).text(r.進貨量).text(r.金額).text(r.結算方式);
-    w.text(QString()).text(QString()).bare(QStringLiteral("35"));
-    w.endRecord();
-  }
+  for (const 進貨記錄& r : 記錄) 寫入進貨記錄(w, r);
   return w.take();
 }
 

@@ -14,6 +14,10 @@
 #include "data_store/files.h"
 #include "data_store/store.h"
 
+namespace platform {
+class RecordWriter;
+}
+
 namespace data_store {
 
 inline const QString 進貨資料夾 = QStringLiteral("\\進貨資料");
@@ -91,10 +95,13 @@ class 進貨記錄共讀 {
 // What 進貨記錄共讀 keeps is dropped (a month file is being written).
 void 進貨記錄已變更();
 // The same from the file's bytes.
-進貨記錄檔 解讀進貨記錄(const QByteArray& bytes);
+// With 界: where each record starts in the bytes, and where the reading ended.
+進貨記錄檔 解讀進貨記錄(const QByteArray& bytes, std::vector<qsizetype>* 界 = nullptr);
 // The lines as an append writes them: #1 to #11 quoted (#10 and #11 empty),
 // 35 bare, CR LF.
 QByteArray 進貨記錄位元組(const std::vector<進貨記錄>& 記錄);
+// One line of them.
+void 寫入進貨記錄(platform::RecordWriter& w, const 進貨記錄& r);
 // The message telling which line of a month file is damaged, and how many
 // records were read: those before it, or every one when the reading went on
 // to the end.

@@ -29,6 +29,7 @@
 
 #include "data_store/files.h"
 #include "platform/core/files.h"
+#include "platform/core/records.h"
 #include "platform/core/text_hash.h"
 #include "platform/core/values.h"
 
@@ -650,14 +651,6 @@ struct 所讀 {
   // not hold is stored as the window shows it (nothing of the file's is
   // there to keep).
   QSet<QString> 佔位鍵;
-  // Optional: the bytes the records were read from (or written as), for a
-  // save over a file another program changed that reads and writes again
-  // only what changed (存檔方式::讀段). They count only while 位元組戳記 is
-  // 讀取's stamp. 界: where each record starts in them, and their end
-  // (記錄.size() + 1 places); empty until a save finds it.
-  QByteArray 位元組;
-  platform::FileStamp 位元組戳記;
-  std::vector<qsizetype> 界;
 };
 
 // Whole records of a file as bytes hold them: the records, and where each
@@ -688,18 +681,18 @@ struct 存檔方式 {
   // by the records stored), for records whose texts are let go together
   // rather than one count each.
   std::function<void(std::vector<R>&)> 放開 = nullptr;
-  // Optional, both or neither: a save over a file another program changed
-  // then reads again only the records where the file differs from the
-  // bytes it was read from, and writes the file's own bytes again for every
-  // record the user did not change (逐段合併). 讀段: the records of a run
-  // of whole records of the file and where each starts; nothing when the
-  // run is not that, or a record of it would not be read into the table
-  // (damaged, left out, past the table's capacity, or one the writers
-  // would write otherwise than it reads). 讀自: what 讀 gives, from the
-  // file read.
+  // Optional, all three or none: a save over a file another program
+  // changed then reads again only the records where the file differs from
+  // the records the window read, as this program writes them, and writes
+  // only the records that change (逐段合併). 寫一筆: one record as 寫成
+  // writes it. 讀段: the records of a run of whole records of the file and
+  // where each starts; nothing when the run is not that, or one of its
+  // records would not be read into the table (damaged, left out). 讀自:
+  // what 讀 gives, from the file read.
+  std::function<void(platform::RecordWriter&, const R&)> 寫一筆 = nullptr;
   std::function<std::optional<記錄段<R>>(const QByteArray&)> 讀段 = nullptr;
   std::function<所讀<R>(platform::FileRead)> 讀自 = nullptr;
-  // With 讀段: the most records the file's reader takes into the table (0:
+  // With them: the most records the file's reader takes into the table (0:
   // no bound); a file of more is merged as a whole.
   int 容量 = 0;
 };
@@ -728,11 +721,10 @@ struct 現況 {
   bool 未動 = false;      // still the file 基準 read: the records to store are 畫面
   bool 已刪 = false;      // removed since it was read: made again from the screen
   std::vector<R> 合併;    // the records to store, unless 未動 or 已刪
-  // Merged by 逐段合併: 內容 is the content to write (界 where its records
-  // start, and its end); with 只加, the user only added records, 新增.
+  // Merged by 逐段合併: 內容 is the content to write; with 只加, the user
+  // only added records, 新增.
   bool 逐段 = false;
   QByteArray 內容;
-  std::vector<qsizetype> 界;
   bool 只加 = false;
   std::vector<R> 新增;
   // 合併 is 畫面 itself, its rows [畫中起, 畫中起 + 新中數) the file's
@@ -769,45 +761,45 @@ inline qsizetype 相同後段(const char* a, qsizetype na, const char* b, qsizet
   return i;
 }
 
-// Whether 基準 holds the bytes its records were read from, with where each
-// starts (found once here when not yet known), for 逐段合併. (Over a file
-// whose last read failed, the bytes of the read before still are what the
-// records came from; the change 逐段合併 puts on the file is the same
-// either way: it merges nothing another program changed too.)
+// The records as 寫一筆 writes them, and where each starts (and the last
+// ends); nothing when a text cannot be written as it is.
 template <class R>
-bool 備妥位元組(const 存檔方式<R>& 方式, 所讀<R>& 基準) {
-  if (基準.損壞 || !基準.佔位鍵.isEmpty() || 基準.位元組.isEmpty() || !(基準.位元組戳記 == 基準.讀取.stamp)) return false;
-  if (基準.界.empty()) {
-    std::optional<記錄段<R>> 段 = 方式.讀段(基準.位元組);
-    if (!段 || 段->界.size() != 基準.記錄.size() + 1) {
-      基準.位元組 = QByteArray();
-      return false;
-    }
-    基準.界 = std::move(段->界);
+std::optional<std::pair<QByteArray, std::vector<qsizetype>>> 寫出各筆(const 存檔方式<R>& 方式,
+                                                                    const std::vector<R>& 記錄) {
+  platform::RecordWriter w;
+  std::vector<qsizetype> 界;
+  界.reserve(記錄.size() + 1);
+  for (const R& r : 記錄) {
+    界.push_back(w.bytes().size());
+    方式.寫一筆(w, r);
   }
-  return 基準.界.size() == 基準.記錄.size() + 1 && 基準.界.front() == 0 && 基準.界.back() == 基準.位元組.size();
+  界.push_back(w.bytes().size());
+  if (!w.lossless()) return std::nullopt;
+  return std::make_pair(w.take(), std::move(界));
 }
 
 // 三方合併 for the common case, at about the cost of the bytes that
 // changed: the user's change lies apart from another program's. The file
-// now (現) is compared with the bytes 基準 was read from: the records
-// before the first byte that differs and after the last are the same
-// records, in the same places, so only those between are read. When no
-// record the user changed, removed or added lies among them or shares a
-// key with one of them (the file's or the user's version), the merge is
-// what 三方合併 makes of it: the file's records in its order, the user's
-// versions of those the user changed, those the user removed left out,
-// the user's additions at the end. The content is then the file's own
-// bytes but for the records the user changed, made again, and those added.
-// Otherwise (or where the window's rows are not in the order of the read,
-// one added among them) nothing is done: the file is merged as a whole.
+// now (現) is compared with the records read as this program writes them:
+// the records before the first byte that differs and after the last are
+// those records, in the same places, as this program would write them, so
+// only those between are read. When no record the user changed, removed
+// or added lies among them or shares a key with one of them (the file's or
+// the user's version), the merge is what 三方合併 makes of it: the file's
+// records in its order, the user's versions of those the user changed,
+// those the user removed left out, the user's additions at the end; and
+// the content is what 寫成 makes of that: the file's bytes where they are
+// already so, only the records between and the user's written again.
+// Otherwise (a file another program wrote in a form of its own, the
+// window's rows not in the order of the read, one added among them)
+// nothing is done: the file is merged as a whole.
 template <class R>
 bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::vector<R>& 畫面, const std::vector<int>& 來源,
               const QByteArray& 現, 現況<R>& 況) {
   const 記錄規則<R>& 規則 = 方式.規則;
   const std::vector<R>& 基 = 基準.記錄;
-  const std::vector<qsizetype>& 界 = 基準.界;
   const int nb = static_cast<int>(基.size()), ns = static_cast<int>(畫面.size());
+  if (nb == 0) return false;
   const auto 同 = [&](const R& a, const R& b) { return 規則.相同 ? 規則.相同(a, b) : 規則.欄(a) == 規則.欄(b); };
   // The user's change: the rows each shown from a record read after the
   // one the row before was shown from, the rows added after them all.
@@ -831,7 +823,10 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   // Another program's change: the records between the first byte that
   // differs and the last (a record counts as the same only with the byte
   // past it the same too, so that it ends where it did).
-  const QByteArray& 原 = 基準.位元組;
+  const auto 讀時 = 寫出各筆(方式, 基);
+  if (!讀時) return false;
+  const QByteArray& 原 = 讀時->first;
+  const std::vector<qsizetype>& 界 = 讀時->second;
   const qsizetype nB = 原.size(), nN = 現.size(), 差 = nN - nB;
   const qsizetype 前段 = 相同前段(原.constData(), 現.constData(), std::min(nB, nN));
   const qsizetype 後段 = 相同後段(原.constData(), nB, 現.constData(), nN, std::min(nB, nN) - 前段);
@@ -844,7 +839,7 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   // Records between that end in the middle of one of the rest are not whole.
   if (q < nb && !中.isEmpty() && !中.endsWith('\n')) return false;
   std::optional<記錄段<R>> 新段 = 中.isEmpty() ? std::optional<記錄段<R>>(記錄段<R>{{}, {0}}) : 方式.讀段(中);
-  if (!新段 || 新段->界.size() != 新段->記錄.size() + 1) return false;
+  if (!新段) return false;
   const int nm = static_cast<int>(新段->記錄.size());
   if (方式.容量 > 0 && p + nm + (nb - q) > 方式.容量) return false;
   QSet<QString> 他鍵;
@@ -859,35 +854,32 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   for (int j : 加)
     if (他鍵.contains(規則.鍵(畫面[static_cast<size_t>(j)]))) return false;
 
-  QByteArray 內容;
-  內容.reserve(nN + nN / 64 + 4096);
-  std::vector<qsizetype> 新界;
-  新界.reserve(static_cast<size_t>(ns - (q - p) + nm) + 1);
+  // The content: the file's bytes of the records the user did not change,
+  // those between and the user's written again.
+  platform::RecordWriter w;
+  w.reserve(nN + nN / 64 + 4096);
   size_t 下動 = 0;
-  // Record i of the read as the file has it, at `移` from its place read.
+  // Record i read, as the file has it `移` bytes from where it was read.
   const auto 放 = [&](int i, qsizetype 移) {
     const int j = 基往畫[static_cast<size_t>(i)];
     const bool 改 = 下動 < 動.size() && 動[下動] == i;
     if (改) ++下動;
     if (j < 0) return;
-    新界.push_back(內容.size());
-    if (改) 內容.append(方式.寫成(std::vector<R>{畫面[static_cast<size_t>(j)]}));
-    else 內容.append(現.constData() + 界[static_cast<size_t>(i)] + 移, 界[static_cast<size_t>(i) + 1] - 界[static_cast<size_t>(i)]);
+    if (改) 方式.寫一筆(w, 畫面[static_cast<size_t>(j)]);
+    else w.rawBytes(QByteArray::fromRawData(現.constData() + 界[static_cast<size_t>(i)] + 移,
+                                            界[static_cast<size_t>(i) + 1] - 界[static_cast<size_t>(i)]));
   };
   for (int i = 0; i < p; ++i) 放(i, 0);
-  for (int k = 0; k < nm; ++k) 新界.push_back(內容.size() + 新段->界[static_cast<size_t>(k)]);
-  內容.append(中);
+  for (const R& r : 新段->記錄) 方式.寫一筆(w, r);
   for (int i = q; i < nb; ++i) 放(i, 差);
-  if (!加.empty()) {
-    // Added after the file's last record: it must end its line.
-    if (!內容.isEmpty() && !內容.endsWith('\n')) return false;
-    for (int j : 加) {
-      新界.push_back(內容.size());
-      內容.append(方式.寫成(std::vector<R>{畫面[static_cast<size_t>(j)]}));
-      況.新增.push_back(畫面[static_cast<size_t>(j)]);
-    }
+  for (int j : 加) {
+    方式.寫一筆(w, 畫面[static_cast<size_t>(j)]);
+    況.新增.push_back(畫面[static_cast<size_t>(j)]);
   }
-  新界.push_back(內容.size());
+  if (!w.lossless()) {
+    況.新增.clear();
+    return false;
+  }
   // The records: 畫面's rows, those shown from the records between put
   // aside for the file's records there.
   std::size_t 畫中起 = 0, 畫中止 = 0;
@@ -906,8 +898,7 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   況.只加 = 動.empty() && !加.empty();
   況.逐段 = true;
   況.合併 = std::move(畫面);
-  況.內容 = std::move(內容);
-  況.界 = std::move(新界);
+  況.內容 = w.take();
   return true;
 }
 
@@ -941,7 +932,7 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
     況.現.讀取 = 基準.讀取;
     return std::nullopt;
   }
-  if (方式.讀段 && 方式.讀自 && 來源.size() == 畫面.size() && 備妥位元組(方式, 基準)) {
+  if (方式.寫一筆 && 方式.讀段 && 方式.讀自 && 來源.size() == 畫面.size() && !基準.損壞 && 基準.佔位鍵.isEmpty()) {
     platform::FileRead f = platform::readFile(方式.檔名);
     if (f.read() && 逐段合併(方式, 基準, 畫面, 來源, f.bytes, 況)) {
       況.現.讀取 = std::move(static_cast<platform::ReadStatus&>(f));
@@ -990,12 +981,9 @@ std::optional<std::vector<R>> 只加在後(const std::vector<R>& 現, const std:
 
 // 基準 once its records are stored: the file as it is after the write.
 // `放開`: how the records it held are let go (方式.放開), when not one by one.
-// `位元組`: the content written, kept for the next save's 逐段合併 (界:
-// where its records start, when known).
 template <class R>
 void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記錄,
-              const std::function<void(std::vector<R>&)>& 放開 = nullptr, QByteArray 位元組 = QByteArray(),
-              std::vector<qsizetype> 界 = {}) {
+              const std::function<void(std::vector<R>&)>& 放開 = nullptr) {
   if (放開) 放開(基準.記錄);
   基準.讀取 = platform::ReadStatus{};
   基準.讀取.file = 檔名;
@@ -1003,9 +991,6 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
   基準.記錄 = std::move(記錄);
   基準.損壞 = false;
   基準.佔位鍵.clear();
-  基準.位元組 = std::move(位元組);
-  基準.位元組戳記 = 基準.讀取.stamp;
-  基準.界 = std::move(界);
 }
 
 }  // namespace detail
@@ -1050,18 +1035,15 @@ template <class R>
       }
     }
     platform::Result r;
-    QByteArray 內容;
     if (附加) {
       // Appended only to the file the change was worked out over, in one
       // step with the look at it (worked out again when it moved on).
       r = platform::appendRecords(方式.檔名, *附加, 所據);
     } else {
-      內容 = 況.逐段 ? std::move(況.內容) : 方式.寫成(寫出);
-      r = platform::replaceFile(方式.檔名, 內容, 方式.暫存名, &所據);
+      r = platform::replaceFile(方式.檔名, 況.逐段 ? 況.內容 : 方式.寫成(寫出), 方式.暫存名, &所據);
     }
     if (r) {
-      detail::記下已存(方式.檔名, 基準, 如畫面 ? std::move(畫面) : std::move(況.合併), 方式.放開,
-                       方式.讀段 ? std::move(內容) : QByteArray(), 況.逐段 && !附加 ? std::move(況.界) : std::vector<qsizetype>{});
+      detail::記下已存(方式.檔名, 基準, 如畫面 ? std::move(畫面) : std::move(況.合併), 方式.放開);
       return 存檔結果::已儲存;
     }
     // Written by another program between the read and the write: worked
@@ -1093,7 +1075,6 @@ struct 待存變更 {
   // Or, over the very file 基準 read: 基準's records with this one put at
   // its place (no copy of the table is made; 記錄 is then empty).
   std::optional<std::pair<std::size_t, R>> 一筆 = std::nullopt;
-  std::vector<qsizetype> 界 = {};  // where 改寫's records start, when known
 };
 
 // 已儲存 here: ready, nothing written yet (the action stores 變更.改寫 and
@@ -1107,21 +1088,19 @@ template <class R>
   if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 來源, 後續, 況)) return *拒絕;
   變更.記錄 = 況.未動 || 況.已刪 ? std::move(畫面) : std::move(況.合併);
   變更.改寫 = 檔案改寫{方式.檔名, 況.逐段 ? std::move(況.內容) : 方式.寫成(變更.記錄), 方式.暫存名, 況.所據()};
-  變更.界 = std::move(況.界);
   return 存檔結果::已儲存;
 }
 
 // Once the action that held 變更 is stored: 基準 becomes the file written.
 template <class R>
 void 變更已儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, 待存變更<R> 變更) {
-  QByteArray 內容 = 方式.讀段 ? 變更.改寫.內容 : QByteArray();
   if (變更.一筆) {
     std::vector<R> 記錄 = std::move(基準.記錄);
     記錄[變更.一筆->first] = std::move(變更.一筆->second);
-    detail::記下已存(方式.檔名, 基準, std::move(記錄), 方式.放開, std::move(內容));
+    detail::記下已存(方式.檔名, 基準, std::move(記錄), 方式.放開);
     return;
   }
-  detail::記下已存(方式.檔名, 基準, std::move(變更.記錄), 方式.放開, std::move(內容), std::move(變更.界));
+  detail::記下已存(方式.檔名, 基準, std::move(變更.記錄), 方式.放開);
 }
 
 }  // namespace data_store

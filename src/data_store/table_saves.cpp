@@ -312,13 +312,7 @@ class 表存檔 final : public 表步驟 {
       const QByteArray 基準位元組 = b.來源 == detail::表基準::源::快取 ? 表_.快取() : b.位元組;
       QByteArray 尾;
       bool 損 = false;
-      基準.記錄 = 表_.解讀(基準位元組, &尾, &損, &基準.界);
-      // Where each record lies in the bytes read: a save over a file
-      // another program changed reads again only where they differ.
-      if (!基準.界.empty()) {
-        基準.位元組 = 基準位元組;
-        基準.位元組戳記 = 基準.讀取.stamp;
-      }
+      基準.記錄 = 表_.解讀(基準位元組, &尾, &損, nullptr);
     }
     有基準_ = true;
 
@@ -349,6 +343,7 @@ class 表存檔 final : public 表步驟 {
     // Records written one by one are only those records while no tail
     // follows them.
     if (尾段_.isEmpty()) {
+      方式.寫一筆 = 表_.寫;
       方式.讀段 = [this](const QByteArray& bytes) -> std::optional<記錄段<R>> {
         記錄段<R> 段;
         QByteArray 尾;

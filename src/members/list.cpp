@@ -127,7 +127,7 @@ void 會員視窗::報告待報未讀檔() {
 void 會員視窗::讀取會員資料_Timer() {
   BusyPointer 忙碌;  // tens of thousands of members read and listed
   讀取會員資料.Enabled = false;
-  ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量, true);
+  ds::會員檔 檔 = ds::讀取會員客戶檔(ds::會員容量);
   if (檔.讀取.unreadable()) {
     // The file is there but did not read: the members, the list and the
     // choice stay as they were, and so does the read they came from (what

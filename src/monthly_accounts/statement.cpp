@@ -103,7 +103,7 @@ void 月結視窗::讀取結算記錄(std::vector<platform::ReadStatus>& 未讀)
   const ds::結算檔內容 檔 = ds::讀取結算檔(結算客戶);
   // A file not read shows nothing received: its months are then the
   // design's, and only what is ticked or typed over them is saved.
-  結算基準 = {檔.讀取, ds::結算年表(檔.記錄, 結算年份), 檔.損壞, {}, {}, {}, {}};
+  結算基準 = {檔.讀取, ds::結算年表(檔.記錄, 結算年份), 檔.損壞, {}};
   if (檔.讀取.unreadable()) {
     未讀.push_back(檔.讀取);
     return;

@@ -267,7 +267,7 @@ void 進貨商窗::結款選_Click(int 列, bool 已結) {
   // The change is worked out from the records shown (another year's as its
   // file reads now); a file that cannot be read leaves them as they are.
   ds::所讀<ds::結款記錄> 基準 =
-      同年 ? ds::所讀<ds::結款記錄>{結款讀取, 結款表, 結款損壞, {}, {}, {}, {}} : ds::讀取結款所讀(月表年);
+      同年 ? ds::所讀<ds::結款記錄>{結款讀取, 結款表, 結款損壞, {}} : ds::讀取結款所讀(月表年);
   const bool 寫入 = ds::記錄結款狀況(基準, 月表年, 月表月份, 廠商, 已付);
   // The store hands back the file as it now stands: the year table of the
   // same year needs no second reading of it.

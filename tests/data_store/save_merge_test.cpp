@@ -497,15 +497,16 @@ TEST_F(儲存變更測試, 準備變更不寫入而交出改寫) {
 }
 
 // A save that reads again only where another program changed the file
-// (讀段): what it stores is what a merge of the whole file stores (the same
-// outcome, the same records, the same window afterwards), and the file
-// keeps the other program's own bytes for every record the user did not
-// change. The other program writes numbers without quotes, the program
-// with them: a record written again shows which were.
+// (逐段合併): what it stores is what a merge of the whole file stores (the
+// same outcome, the same records, the same bytes, the same window
+// afterwards); it reads the whole file only where the user's change and the
+// other program's meet, or where the file is not as this program writes it.
 class 逐段合併測試 : public 儲存變更測試 {
  protected:
+  int 整檔讀數 = 0;  // reads of the whole file by the save
   存檔方式<筆> 逐段方式() {
     存檔方式<筆> m = 方式();
+    m.寫一筆 = [](platform::RecordWriter& w, const 筆& r) { w.text(r[0]).text(r[1]).text(r[2]).endRecord(); };
     m.讀段 = [](const QByteArray& bytes) -> std::optional<記錄段<筆>> {
       記錄段<筆> 段;
       platform::RecordReader reader(bytes);
@@ -518,34 +519,20 @@ class 逐段合併測試 : public 儲存變更測試 {
         段.記錄.push_back(fields);
       }
       段.界.push_back(reader.position());
-      if (段.界.front() != 0 || 段.界.back() != bytes.size()) return std::nullopt;
       return 段;
     };
-    m.讀自 = [m](platform::FileRead f) {
-      所讀<筆> r;
-      if (f.read()) {
-        if (std::optional<記錄段<筆>> 段 = m.讀段(f.bytes)) {
-          r.記錄 = std::move(段->記錄);
-          r.位元組 = f.bytes;
-          r.位元組戳記 = f.stamp;
-          r.界 = std::move(段->界);
-        } else {
-          platform::RecordReader reader(f.bytes);
-          QStringList fields;
-          while (reader.next(fields, 3) == platform::RecordReader::Status::Ok) r.記錄.push_back(fields);
-        }
-      }
-      r.讀取 = std::move(f);
-      return r;
+    const auto 讀 = m.讀;
+    m.讀自 = [this, 讀](platform::FileRead) {
+      ++整檔讀數;
+      return 讀();
     };
-    m.讀 = [this, 讀自 = m.讀自] { return 讀自(platform::readFile(檔)); };
     m.容量 = 100;
     return m;
   }
-  // Records "k,v,w;..." as another program writes them.
-  static QByteArray 他寫(const QString& t) {
+  // Records "k,v,w;..." as this program writes them.
+  static QByteArray 寫(const QString& t) {
     QByteArray out;
-    for (const 筆& r : 表(t)) out += ("\"" + r[0] + "\"," + r[1] + ",\"" + r[2] + "\"\r\n").toUtf8();
+    for (const 筆& r : 表(t)) out += ("\"" + r[0] + "\",\"" + r[1] + "\",\"" + r[2] + "\"\r\n").toUtf8();
     return out;
   }
 };
@@ -562,38 +549,40 @@ TEST_F(逐段合併測試, 只讀回其他程式改過的段_結果與整檔合�
   };
   const std::vector<int> 每筆 = 依序來源(5);
   const 例 例表[] = {
-      {"another record changed", 他寫(u"a,1,x;b,2,y;c,3,z;d,44,w;e,5,v"_qs), "a,9,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆,
+      {"another record changed", 寫(u"a,1,x;b,2,y;c,3,z;d,44,w;e,5,v"_qs), "a,9,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆,
        "a,9,x;b,2,y;c,3,z;d,44,w;e,5,v", true},
-      {"the next record changed", 他寫(u"a,1,x;b,2,y;c,33,z;d,4,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,8,w;e,5,v", 每筆,
+      {"the next record changed", 寫(u"a,1,x;b,2,y;c,33,z;d,4,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,8,w;e,5,v", 每筆,
        "a,1,x;b,2,y;c,33,z;d,8,w;e,5,v", true},
-      {"another field of the same record", 他寫(u"a,1,X;b,2,y;c,3,z;d,4,w;e,5,v"_qs), "a,9,x;b,2,y;c,3,z;d,4,w;e,5,v",
+      {"another field of the same record", 寫(u"a,1,X;b,2,y;c,3,z;d,4,w;e,5,v"_qs), "a,9,x;b,2,y;c,3,z;d,4,w;e,5,v",
        每筆, "a,9,X;b,2,y;c,3,z;d,4,w;e,5,v", false},
-      {"the same field of the same record", 他寫(u"a,7,x;b,2,y;c,3,z;d,4,w;e,5,v"_qs), "a,9,x;b,2,y;c,3,z;d,4,w;e,5,v",
+      {"the same field of the same record", 寫(u"a,7,x;b,2,y;c,3,z;d,4,w;e,5,v"_qs), "a,9,x;b,2,y;c,3,z;d,4,w;e,5,v",
        每筆, nullptr, false},
-      {"another record removed", 他寫(u"a,1,x;c,3,z;d,4,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,8,w;e,5,v", 每筆,
+      {"another record removed", 寫(u"a,1,x;c,3,z;d,4,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,8,w;e,5,v", 每筆,
        "a,1,x;c,3,z;d,8,w;e,5,v", true},
-      {"a record put first", 他寫(u"n,0,q;a,1,x;b,2,y;c,3,z;d,4,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,4,w;e,7,v", 每筆,
+      {"a record put first", 寫(u"n,0,q;a,1,x;b,2,y;c,3,z;d,4,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,4,w;e,7,v", 每筆,
        "n,0,q;a,1,x;b,2,y;c,3,z;d,4,w;e,7,v", true},
-      {"the user removed one, another was added", 他寫(u"a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;f,6,t"_qs), "a,1,x;b,2,y;d,4,w;e,5,v",
+      {"the user removed one, another was added", 寫(u"a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;f,6,t"_qs), "a,1,x;b,2,y;d,4,w;e,5,v",
        依序來源(5, 2), "a,1,x;b,2,y;d,4,w;e,5,v;f,6,t", true},
-      {"the user removed the record another program changed", 他寫(u"a,1,x;b,2,y;c,30,z;d,4,w;e,5,v"_qs),
+      {"the user removed the record another program changed", 寫(u"a,1,x;b,2,y;c,30,z;d,4,w;e,5,v"_qs),
        "a,1,x;b,2,y;d,4,w;e,5,v", 依序來源(5, 2), nullptr, false},
-      {"the user added one", 他寫(u"a,1,x;b,22,y;c,3,z;d,4,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;g,7,u",
+      {"the user added one", 寫(u"a,1,x;b,22,y;c,3,z;d,4,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;g,7,u",
        依序來源(5, -1, 1), "a,1,x;b,22,y;c,3,z;d,4,w;e,5,v;g,7,u", true},
-      {"both added one of one name", 他寫(u"a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;g,6,u"_qs), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;g,7,u",
+      {"both added one of one name", 寫(u"a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;g,6,u"_qs), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;g,7,u",
        依序來源(5, -1, 1), nullptr, false},
-      {"the user renamed one", 他寫(u"a,1,x;b,2,y;c,3,z;d,4,w;e,55,v"_qs), "a2,1,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆,
+      {"the user renamed one", 寫(u"a,1,x;b,2,y;c,3,z;d,4,w;e,55,v"_qs), "a2,1,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆,
        "a2,1,x;b,2,y;c,3,z;d,4,w;e,55,v", true},
-      {"renamed to the name of one another program added", 他寫(u"a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;a2,0,n"_qs),
+      {"renamed to the name of one another program added", 寫(u"a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;a2,0,n"_qs),
        "a2,1,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆, "a2,1,x;b,2,y;c,3,z;d,4,w;e,5,v;a2,0,n", false},
-      {"every record written again in another form", QByteArray("\"a\",\"1\",\"x\"\r\n\"b\",\"2\",\"y\"\r\n"
-       "\"c\",\"3\",\"z\"\r\n\"d\",\"4\",\"w\"\r\n\"e\",\"5\",\"v\"\r\n"), "a,1,x;b,9,y;c,3,z;d,4,w;e,5,v", 每筆,
+      {"a record in a form of the other program's own", 寫(u"a,1,x;b,2,y;c,3,z"_qs) + "\"d\",44,\"w\"\r\n" + 寫(u"e,5,v"_qs),
+       "a,9,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆, "a,9,x;b,2,y;c,3,z;d,44,w;e,5,v", true},
+      {"every record in the other program's form", QByteArray("\"a\",1,\"x\"\r\n\"b\",2,\"y\"\r\n"
+       "\"c\",3,\"z\"\r\n\"d\",4,\"w\"\r\n\"e\",5,\"v\"\r\n"), "a,1,x;b,9,y;c,3,z;d,4,w;e,5,v", 每筆,
        "a,1,x;b,9,y;c,3,z;d,4,w;e,5,v", false},
-      {"a damaged record among them", 他寫(u"a,1,x;b,2,y"_qs) + "\"c\",3\r\n" + 他寫(u"d,4,w;e,5,v"_qs),
+      {"a damaged record among them", 寫(u"a,1,x;b,2,y"_qs) + "\"c\",\"3\"\r\n" + 寫(u"d,4,w;e,5,v"_qs),
        "a,1,x;b,2,y;c,3,z;d,4,w;e,6,v", 每筆, nullptr, false},
-      {"the last record without its line end, the user adds", 他寫(原) + "\"f\",6,\"t\"", "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;g,7,u",
-       依序來源(5, -1, 1), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;f,6,t;g,7,u", false},
-      {"the user changed nothing", 他寫(u"a,1,x;b,2,y;c,3,z;d,40,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆,
+      {"the last record without its line end, the user adds", 寫(原) + "\"f\",\"6\",\"t\"", "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;g,7,u",
+       依序來源(5, -1, 1), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;f,6,t;g,7,u", true},
+      {"the user changed nothing", 寫(u"a,1,x;b,2,y;c,3,z;d,40,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆,
        "a,1,x;b,2,y;c,3,z;d,40,w;e,5,v", true},
   };
   for (const 例& c : 例表) {
@@ -604,26 +593,27 @@ TEST_F(逐段合併測試, 只讀回其他程式改過的段_結果與整檔合�
       QByteArray 檔;
     };
     const auto 存 = [&](const 存檔方式<筆>& m) {
-      寫入位元組(檔, 他寫(原));
+      寫入位元組(檔, 寫(原));
       所讀<筆> 基準 = m.讀();
       寫入位元組(檔, c.他);
       const 存檔結果 r = 儲存變更(m, 基準, 表(QString::fromUtf8(c.畫面)), c.來源);
       訊息記錄.clear();
       return 存後{r, 文(基準.記錄), platform::readAll(檔)};
     };
-    const 存後 整 = 存(方式()), 段 = 存(逐段方式());
+    const 存後 整 = 存(方式());
+    整檔讀數 = 0;
+    const 存後 段 = 存(逐段方式());
     EXPECT_EQ(段.r, 整.r);
     EXPECT_EQ(段.記錄, 整.記錄) << "the window afterwards";
+    EXPECT_EQ(段.檔, 整.檔) << "the file";
     if (c.結果) {
       EXPECT_EQ(整.r, 存檔結果::已儲存);
       EXPECT_EQ(段.記錄, QString::fromUtf8(c.結果));
-      EXPECT_EQ(文(讀().記錄), QString::fromUtf8(c.結果)) << "the file";
     } else {
       EXPECT_NE(整.r, 存檔結果::已儲存);
       EXPECT_EQ(段.檔, c.他) << "nothing stored";
     }
-    if (c.逐段) EXPECT_NE(段.檔, 整.檔) << "the other program's bytes kept";
-    else EXPECT_EQ(段.檔, 整.檔) << "merged as a whole";
+    EXPECT_EQ(整檔讀數, c.逐段 ? 0 : 1) << "the whole file read again";
   }
 }
 
@@ -631,30 +621,25 @@ TEST_F(逐段合併測試, 只讀回其他程式改過的段_結果與整檔合�
 // write: the save is worked out again over the newer file, from what the
 // window holds (not from the records the first merge made).
 TEST_F(逐段合併測試, 寫入前又被改過則由畫面再合併一次) {
-  寫入位元組(檔, 他寫(u"a,1,x;b,2,y;c,3,z;d,4,w"_qs));
+  寫入位元組(檔, 寫(u"a,1,x;b,2,y;c,3,z;d,4,w"_qs));
   const 存檔方式<筆> m = 逐段方式();
   所讀<筆> 基準 = m.讀();
-  寫入位元組(檔, 他寫(u"a,1,x;b,2,y;c,33,z;d,4,w"_qs));
+  寫入位元組(檔, 寫(u"a,1,x;b,2,y;c,33,z;d,4,w"_qs));
   int 寫次 = 0;
   platform::setWriteFaultHook([&](const QString&) {
     if (寫次++ == 0) {
       QFile f(platform::path(檔));
       f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-      f.write(他寫(u"a,1,x;b,2,y;c,33,z;d,4,w;n,0,q"_qs));
+      f.write(寫(u"a,1,x;b,2,y;c,33,z;d,4,w;n,0,q"_qs));
     }
     return 0;
   });
   EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y;c,3,z;d,4,w;e,5,v"_qs), 依序來源(4, -1, 1)), 存檔結果::已儲存);
   platform::setWriteFaultHook(nullptr);
   EXPECT_GE(寫次, 2);
+  EXPECT_EQ(整檔讀數, 0);
   EXPECT_EQ(文(讀().記錄), u"a,9,x;b,2,y;c,33,z;d,4,w;n,0,q;e,5,v"_qs);
   EXPECT_EQ(文(基準.記錄), u"a,9,x;b,2,y;c,33,z;d,4,w;n,0,q;e,5,v"_qs);
-  // The window's read is the file written, its bytes kept: the next change
-  // over another program's goes by the changed bytes again.
-  寫入位元組(檔, platform::readAll(檔).replace("\"d\",4,\"w\"", "\"d\",44,\"w\""));
-  EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,8,y;c,33,z;d,4,w;n,0,q;e,5,v"_qs), 依序來源(6)), 存檔結果::已儲存);
-  EXPECT_EQ(文(讀().記錄), u"a,9,x;b,8,y;c,33,z;d,44,w;n,0,q;e,5,v"_qs);
-  EXPECT_TRUE(platform::readAll(檔).contains("\"d\",44,\"w\""));
   EXPECT_TRUE(訊息記錄.empty());
 }
 
