@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -170,6 +171,16 @@ bool 結果::印出未執行(const char* 說明, std::initializer_list<std::stri
 
 結果 執行(int& argc, char** argv) {
   if (啟動::量首次()) 只量首次(argc, argv);
+  int 首次次數 = 3;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--first-calls=", 0) == 0) {
+      首次次數 = std::max(1, std::atoi(a.c_str() + 14));
+      for (int k = i; k < argc; ++k) argv[k] = argv[k + 1];
+      --argc;
+      break;
+    }
+  }
   // Unless the command line says otherwise (a later flag wins): each
   // benchmark called first for 10 ms untimed, so that a slow one's first
   // call in this process (fonts, tables built once) is never its repeated
@@ -187,12 +198,18 @@ bool 結果::印出未執行(const char* 說明, std::initializer_list<std::stri
   結果 s = std::move(reporter.秒);
   for (const auto& [名, 原因] : s.未完成) s.erase(名);
   if (!啟動::現用資料夾().isEmpty()) {
-    std::fprintf(stderr, "first calls, each in a fresh process: %d benchmarks\n", int(s.size()));
-    for (const auto& [名, 秒] : s) {
-      std::string 原因;
-      const double t = 首次呼叫(名, &原因);
-      if (std::isnan(t)) std::fprintf(stderr, "first call of %s not measured: %s\n", 名.c_str(), 原因.c_str());
-      else s.首次[名] = t;
+    std::fprintf(stderr, "first calls, each in a fresh process: %d benchmarks, %d rounds\n", int(s.size()), 首次次數);
+    std::map<std::string, std::vector<double>> 各次;
+    for (int 輪 = 0; 輪 < 首次次數; ++輪)
+      for (const auto& [名, 秒] : s) {
+        std::string 原因;
+        const double t = 首次呼叫(名, &原因);
+        if (std::isnan(t)) std::fprintf(stderr, "first call of %s not measured: %s\n", 名.c_str(), 原因.c_str());
+        else 各次[名].push_back(t);
+      }
+    for (auto& [名, v] : 各次) {
+      std::sort(v.begin(), v.end());
+      s.首次[名] = v[v.size() / 2];
     }
   }
   return s;

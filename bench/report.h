@@ -3,10 +3,14 @@
 // is timed twice:
 //   - repeated: the benchmark library's time per call, the calls repeated
 //     in this process;
-//   - first call: once, in a process of this program started afresh for it
-//     (its own start, then that benchmark's first call; see 啟動::量首次),
-//     as a shop meets a thing the first time it does it after the program
-//     starts.
+//   - first call: in a process of this program started afresh for it (its
+//     own start, then that benchmark's first call; see 啟動::量首次), as a
+//     shop meets a thing the first time it does it after the program
+//     starts. A fresh process's first call costs mostly the fresh memory
+//     it takes, and what a page of that costs varies severalfold from one
+//     moment to the next with the machine's state: each is timed in three
+//     fresh processes (--first-calls=N), one round of every benchmark
+//     after another, and the median counts.
 // A table then sets each operation beside its floor, both ways.
 //
 // A benchmark of an action looks after each call whether the action

@@ -762,11 +762,13 @@ inline qsizetype 相同後段(const char* a, qsizetype na, const char* b, qsizet
 }
 
 // The records as 寫一筆 writes them, and where each starts (and the last
-// ends); nothing when a text cannot be written as it is.
+// ends); nothing when a text cannot be written as it is. (`約`: about how
+// many bytes they take, room made for them at once.)
 template <class R>
 std::optional<std::pair<QByteArray, std::vector<qsizetype>>> 寫出各筆(const 存檔方式<R>& 方式,
-                                                                    const std::vector<R>& 記錄) {
+                                                                    const std::vector<R>& 記錄, qsizetype 約) {
   platform::RecordWriter w;
+  w.reserve(約 + 約 / 64 + 4096);
   std::vector<qsizetype> 界;
   界.reserve(記錄.size() + 1);
   for (const R& r : 記錄) {
@@ -823,7 +825,7 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   // Another program's change: the records between the first byte that
   // differs and the last (a record counts as the same only with the byte
   // past it the same too, so that it ends where it did).
-  const auto 讀時 = 寫出各筆(方式, 基);
+  const auto 讀時 = 寫出各筆(方式, 基, 現.size());
   if (!讀時) return false;
   const QByteArray& 原 = 讀時->first;
   const std::vector<qsizetype>& 界 = 讀時->second;
