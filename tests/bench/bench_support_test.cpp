@@ -93,7 +93,7 @@ TEST(BenchSupport, BusyProcessesRunBesideTheMeasurements) {
   }
 }
 
-// The row's first call comes from a process of its own: 40 ms there (the
+// The row's first call comes from processes of its own: 40 ms there (the
 // process's first call), against 1 ms repeated (the repeated calls never
 // count the first, even when it alone is longer than the run asked for);
 // and the first call of the floor (1 ms) is its own too. The probe gives
@@ -119,12 +119,13 @@ TEST(BenchSupport, FirstCallIsTimedInAFreshProcess) {
   EXPECT_NEAR(重複, 0.001, 1e-9);
   EXPECT_NEAR(重複底, 0.001, 1e-9);
 
-  // The program's own process and one more called it.
+  // The program's own process and three more called it: its first call is
+  // timed in three fresh processes (the median counts).
   QFile pids(號);
   ASSERT_TRUE(pids.open(QIODevice::ReadOnly));
   std::set<QString> 程序;
   for (const QString& p : QString::fromUtf8(pids.readAll()).split(u'\n', Qt::SkipEmptyParts)) 程序.insert(p);
-  EXPECT_EQ(程序.size(), 2u);
+  EXPECT_EQ(程序.size(), 4u);
 
   // The printed table: both figures and both ratios.
   static const QRegularExpression 行(QStringLiteral(R"(\nprobe\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\n)"));
