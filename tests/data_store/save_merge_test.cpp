@@ -643,6 +643,41 @@ TEST_F(逐段合併測試, 寫入前又被改過則由畫面再合併一次) {
   EXPECT_TRUE(訊息記錄.empty());
 }
 
+// The save that reads again only what changed, over a file it cannot read
+// (refused, the file byte for byte as it was; once mended the same press
+// stores) and over a file removed since the read (made from the window).
+TEST_F(逐段合併測試, 讀不到的檔案不寫入_修好再按即存_被刪除則由畫面寫回) {
+  const 存檔方式<筆> m = 逐段方式();
+  const QByteArray 他 = 寫(u"a,1,x;b,22,y;c,3,z"_qs);
+  const std::vector<platform::ReadFault> 故障 = [] {
+    std::vector<platform::ReadFault> v(4);
+    v[0].openError = EACCES;
+    v[1].errorAfter = 10;
+    v[2].endAfter = 10;
+    v[3].noMemory = true;
+    return v;
+  }();
+  for (const platform::ReadFault& f : 故障) {
+    寫入位元組(檔, 寫(u"a,1,x;b,2,y;c,3,z"_qs));
+    所讀<筆> 基準 = m.讀();
+    寫入位元組(檔, 他);
+    platform::setReadFaultHook([f](const QString&) { return f; });
+    EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y;c,3,z"_qs), 依序來源(3)), 存檔結果::無法讀取);
+    platform::setReadFaultHook(nullptr);
+    EXPECT_EQ(platform::readAll(檔), 他);
+    訊息記錄.clear();
+    EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y;c,3,z"_qs), 依序來源(3)), 存檔結果::已儲存);
+    EXPECT_EQ(platform::readAll(檔), 寫(u"a,9,x;b,22,y;c,3,z"_qs));
+    platform::forgetFailedReads();
+  }
+  寫入位元組(檔, 寫(u"a,1,x;b,2,y"_qs));
+  所讀<筆> 基準 = m.讀();
+  platform::deleteFile(檔);
+  EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y"_qs), 依序來源(2)), 存檔結果::已儲存);
+  EXPECT_EQ(platform::readAll(檔), 寫(u"a,9,x;b,2,y"_qs));
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
 // A counter counted in an order of its own (a letter, then a number).
 // A key given by its fields is the key their 接合鍵 makes: the same key
 // (and hash) exactly when the joined texts are equal, however the fields
