@@ -26,7 +26,7 @@ using platform::RecordWriter;
 
 namespace {
 
-constexpr int 庫存欄數 = 16;
+constexpr platform::FieldCount 庫存欄數 = detail::庫存記錄欄;
 
 // The bytes of each stock slot as the last whole-file write wrote them.
 detail::編碼快取<13> 庫存快取;
@@ -642,6 +642,30 @@ void 界止(std::vector<qsizetype>* 界, const RecordReader& reader, bool 全取
   if (!全取) 界->clear();
 }
 }  // namespace
+
+namespace {
+// A record's own pick row, for a check against the record alone.
+struct 自身品名 {
+  const QString &物品類別, &商品名稱, &規格名稱;
+};
+}  // namespace
+
+bool 出售讀來同(const platform::RecordSlices& f, const 出售商品& r) {
+  比法 讀{f};
+  自身品名 p{r.物品類別, r.商品名稱, r.規格名稱};
+  return 出售規則(讀, r, p);
+}
+
+bool 庫存讀來同(const platform::RecordSlices& f, const 庫存批& r, QString& 格式碼) {
+  比法 讀{f};
+  自身品名 p{r.物品類別, r.商品名稱, r.規格名稱};
+  庫存旁記 旁;
+  旁.格式碼 = std::move(格式碼);
+  旁.售完 = 售完設定旗標;
+  const bool 同 = 庫存規則(讀, r, p, 旁);
+  格式碼 = std::move(旁.格式碼);
+  return 同;
+}
 
 std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray* 尾段, bool* 損壞, std::vector<qsizetype>* 界) {
   std::vector<出售商品> out;

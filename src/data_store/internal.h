@@ -199,6 +199,13 @@ std::vector<出售商品> 解讀出售記錄(const QByteArray& bytes, QByteArray
                                    std::vector<qsizetype>* 界 = nullptr);
 std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過售完, QByteArray* 尾段, bool* 損壞,
                                  std::vector<qsizetype>* 界 = nullptr);
+// Whether a goods or stock record as it lies in the bytes (its fields found
+// with 出售記錄欄 / 庫存記錄欄) loads as just this record and is kept.
+// `格式碼`: the stock layout mark of the record before, kept by the caller
+// from one record to the next.
+inline constexpr platform::FieldCount 庫存記錄欄{16};
+bool 出售讀來同(const platform::RecordSlices& f, const 出售商品& r);
+bool 庫存讀來同(const platform::RecordSlices& f, const 庫存批& r, QString& 格式碼);
 void 寫入出售記錄(platform::RecordWriter& w, const 出售商品& r);
 void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r);
 // The goods and stock files' content from the table (slots 槽序), without

@@ -651,6 +651,11 @@ struct 所讀 {
   // not hold is stored as the window shows it (nothing of the file's is
   // there to keep).
   QSet<QString> 佔位鍵;
+  // Or the records as bytes, read only where a save needs them (a table of
+  // tens of thousands whose bytes are kept): 位元組 holds them, 記錄 is
+  // empty while 未解 (存檔方式::解基準 reads them).
+  QByteArray 位元組 = QByteArray();
+  bool 未解 = false;
 };
 
 // Whole records of a file as bytes hold them: the records, and where each
@@ -695,6 +700,17 @@ struct 存檔方式 {
   // With them: the most records the file's reader takes into the table (0:
   // no bound); a file of more is merged as a whole.
   int 容量 = 0;
+  // For a 基準 given as bytes (所讀::未解), both: 解基準 reads its records
+  // and gives, for each record of 畫面, the place of the one it was shown
+  // from (the 來源 a save of records read is given); 讀來同: whether a
+  // record as it lies in the bytes (its fields found with 欄數) loads as
+  // just this record, and is kept. A save over a file another program
+  // changed then reads the records of 基準 only where they differ from
+  // the window's rows (its rows are the records read, in their order, then
+  // those added, with at most one renamed).
+  std::function<std::vector<int>(所讀<R>&, const std::vector<R>&)> 解基準 = nullptr;
+  std::function<bool(const platform::RecordSlices&, const R&)> 讀來同 = nullptr;
+  platform::FieldCount 欄數{};
 };
 
 enum class 存檔結果 {
@@ -761,82 +777,194 @@ inline qsizetype 相同後段(const char* a, qsizetype na, const char* b, qsizet
   return i;
 }
 
-// The records as 寫一筆 writes them, and where each starts (and the last
-// ends); nothing when a text cannot be written as it is. (`約`: about how
-// many bytes they take, room made for them at once.)
-template <class R>
-std::optional<std::pair<QByteArray, std::vector<qsizetype>>> 寫出各筆(const 存檔方式<R>& 方式,
-                                                                    const std::vector<R>& 記錄, qsizetype 約) {
-  platform::RecordWriter w;
-  w.reserve(約 + 約 / 64 + 4096);
-  std::vector<qsizetype> 界;
-  界.reserve(記錄.size() + 1);
-  for (const R& r : 記錄) {
-    界.push_back(w.bytes().size());
-    方式.寫一筆(w, r);
-  }
-  界.push_back(w.bytes().size());
-  if (!w.lossless()) return std::nullopt;
-  return std::make_pair(w.take(), std::move(界));
-}
-
 // 三方合併 for the common case, at about the cost of the bytes that
 // changed: the user's change lies apart from another program's. The file
-// now (現) is compared with the records read as this program writes them:
-// the records before the first byte that differs and after the last are
-// those records, in the same places, as this program would write them, so
-// only those between are read. When no record the user changed, removed
-// or added lies among them or shares a key with one of them (the file's or
-// the user's version), the merge is what 三方合併 makes of it: the file's
-// records in its order, the user's versions of those the user changed,
-// those the user removed left out, the user's additions at the end; and
-// the content is what 寫成 makes of that: the file's bytes where they are
-// already so, only the records between and the user's written again.
-// Otherwise (a file another program wrote in a form of its own, the
-// window's rows not in the order of the read, one added among them)
-// nothing is done: the file is merged as a whole.
+// now (現) is compared with the records read as they lie in the bytes they
+// were read from (基準.位元組), or, given as records, as this program writes
+// them: the records before the first byte that differs and after the last
+// are those records, in the same places, so only those between are read.
+// When no record the user changed, removed or added lies among them or
+// shares a key with one of them (the file's or the user's version), the
+// merge is what 三方合併 makes of it: the file's records in its order, the
+// user's versions of those the user changed, those the user removed left
+// out, the user's additions at the end; and the content is what 寫成 makes
+// of that: the file's bytes where they are already what this program
+// writes, the records between and the user's written again. Otherwise (a
+// file another program wrote in a form of its own, the window's rows not
+// in the order of the read, one added among them) nothing is done: the
+// file is merged as a whole.
 template <class R>
 bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::vector<R>& 畫面, const std::vector<int>& 來源,
               const QByteArray& 現, 現況<R>& 況) {
   const 記錄規則<R>& 規則 = 方式.規則;
+  const bool 位元組 = 基準.未解;
   const std::vector<R>& 基 = 基準.記錄;
-  const int nb = static_cast<int>(基.size()), ns = static_cast<int>(畫面.size());
-  if (nb == 0) return false;
+  const int ns = static_cast<int>(畫面.size());
   const auto 同 = [&](const R& a, const R& b) { return 規則.相同 ? 規則.相同(a, b) : 規則.欄(a) == 規則.欄(b); };
-  // The user's change: the rows each shown from a record read after the
-  // one the row before was shown from, the rows added after them all.
-  std::vector<int> 基往畫(基.size(), -1), 加;
-  int 前 = -1;
-  for (int j = 0; j < ns; ++j) {
-    const int i = 來源[static_cast<size_t>(j)];
-    if (i < 0 || i >= nb) {
-      加.push_back(j);
-      continue;
+  const char* const nd = 現.constData();
+  const qsizetype nN = 現.size();
+  platform::RecordWriter 單;  // one record written, into one small buffer
+  const auto 寫 = [&](const R& r) -> const QByteArray& {
+    單.reuse(單.take());
+    方式.寫一筆(單, r);
+    return 單.bytes();
+  };
+
+  int nb = 0;                 // the records read
+  std::vector<int> 基往畫, 加;  // the row shown from each; the rows added
+  std::vector<int> 動;        // records read that the user changed or removed
+  std::vector<std::pair<int, R>> 動基;  // those records, when given as bytes
+  std::vector<qsizetype> 起, 長;  // where each record lies in 現 (those not between)
+  std::vector<char> 如寫;         // given as bytes: each as this program writes it
+  int p = 0, q = 0;               // the records between
+  qsizetype 中起 = 0, 中止 = 0;   // and where the file now has its records there
+  std::optional<記錄段<R>> 中基;   // given as bytes: the records between, read
+
+  if (位元組) {
+    // The rows are the records read, in order, then those added: each row
+    // against the record at its place, as it lies in the bytes (read only
+    // where it does not load as the row).
+    const QByteArray& B = 基準.位元組;
+    platform::RecordReader rd(B);
+    platform::RecordSlices f;
+    std::vector<qsizetype> 界;
+    int 改名 = 0;
+    for (;;) {
+      const platform::RecordReader::Status st = rd.nextSlices(f, 方式.欄數);
+      if (st == platform::RecordReader::Status::End) break;
+      // Damaged, more records read than rows (one removed), or bytes
+      // between records: merged as a whole.
+      const qsizetype 始 = rd.recordStart(), 止 = rd.position();
+      if (st != platform::RecordReader::Status::Ok || nb >= ns || 始 != (nb == 0 ? 0 : 界.back() + 長.back()))
+        return false;
+      界.push_back(始);
+      長.push_back(止 - 始);
+      const R& row = 畫面[static_cast<size_t>(nb)];
+      if (方式.讀來同(f, row)) {
+        const QByteArray& e = 寫(row);
+        如寫.push_back(e.size() == 止 - 始 && std::memcmp(e.constData(), B.constData() + 始, size_t(e.size())) == 0);
+      } else {
+        std::optional<記錄段<R>> 一 = 方式.讀段(B.mid(始, 止 - 始));
+        if (!一 || 一->記錄.size() != 1) return false;
+        如寫.push_back(false);
+        if (!同(一->記錄.front(), row)) {
+          if (規則.鍵欄法 ? !(規則.鍵欄法(一->記錄.front()) == 規則.鍵欄法(row))
+                        : 規則.鍵(一->記錄.front()) != 規則.鍵(row))
+            if (++改名 > 1) return false;
+          動.push_back(nb);
+          動基.emplace_back(nb, std::move(一->記錄.front()));
+        }
+      }
+      ++nb;
     }
-    if (!加.empty() || i <= 前) return false;
-    前 = i;
-    基往畫[static_cast<size_t>(i)] = j;
+    if (nb == 0 || 界.back() + 長.back() != B.size() || !單.lossless()) return false;
+    for (int j = nb; j < ns; ++j) 加.push_back(j);
+    基往畫.resize(static_cast<size_t>(nb));
+    for (int i = 0; i < nb; ++i) 基往畫[static_cast<size_t>(i)] = i;
+    // The bytes the two begin and end with alike: the records before the
+    // first that differs, and after the last, whole, with the byte past
+    // and before each the same too (so that each starts and ends where it
+    // did).
+    const qsizetype nB = B.size(), 差 = nN - nB;
+    const qsizetype 前段 = 相同前段(B.constData(), nd, std::min(nB, nN));
+    const qsizetype 後段 = 相同後段(B.constData(), nB, nd, nN, std::min(nB, nN) - 前段);
+    界.push_back(nB);
+    p = static_cast<int>(std::lower_bound(界.begin() + 1, 界.end(), 前段) - (界.begin() + 1));
+    q = std::max(p, static_cast<int>(std::upper_bound(界.begin(), 界.begin() + nb, nB - 後段) - 界.begin()));
+    中起 = 界[static_cast<size_t>(p)];
+    中止 = 界[static_cast<size_t>(q)] + 差;
+    起.assign(界.begin(), 界.end() - 1);
+    for (int i = q; i < nb; ++i) 起[static_cast<size_t>(i)] += 差;
+    if (中止 >= 中起 && q > p) {
+      中基 = 方式.讀段(B.mid(中起, 界[static_cast<size_t>(q)] - 中起));
+      if (!中基 || static_cast<int>(中基->記錄.size()) != q - p) return false;
+    }
+  } else {
+    // The user's change: the rows each shown from a record read after the
+    // one the row before was shown from, the rows added after them all.
+    nb = static_cast<int>(基.size());
+    if (nb == 0) return false;
+    基往畫.assign(基.size(), -1);
+    int 前 = -1;
+    for (int j = 0; j < ns; ++j) {
+      const int i = 來源[static_cast<size_t>(j)];
+      if (i < 0 || i >= nb) {
+        加.push_back(j);
+        continue;
+      }
+      if (!加.empty() || i <= 前) return false;
+      前 = i;
+      基往畫[static_cast<size_t>(i)] = j;
+    }
+    for (int i = 0; i < nb; ++i) {
+      const int j = 基往畫[static_cast<size_t>(i)];
+      if (j < 0 || !同(基[static_cast<size_t>(i)], 畫面[static_cast<size_t>(j)])) 動.push_back(i);
+    }
+    // Another program's change: each record read is written as this
+    // program writes it and compared with the file where it would lie,
+    // from the start on and from the end back (no second copy of the file
+    // is made; the records between are written only for their length).
+    長.assign(基.size(), -1);
+    std::vector<qsizetype> 前起{0};  // where records 0, 1, ... start (in both)
+    前起.reserve(基.size() + 1);
+    qsizetype 前段 = 0;  // the bytes the two begin with alike
+    int k = 0;
+    for (; k < nb; ++k) {
+      const QByteArray& e = 寫(基[static_cast<size_t>(k)]);
+      const qsizetype at = 前起.back();
+      長[static_cast<size_t>(k)] = e.size();
+      const qsizetype 同長 = 相同前段(e.constData(), nd + at, std::min(e.size(), nN - at));
+      if (同長 < e.size()) {
+        前段 = at + 同長;
+        break;
+      }
+      前起.push_back(at + e.size());
+    }
+    if (k == nb) 前段 = 前起.back();
+    // The first record not the same: the one the first byte that differs
+    // lies in, or the one before when it differs at its first byte.
+    p = k > 0 && 前起[static_cast<size_t>(k)] == 前段 ? k - 1 : k;
+    // From the end back: 尾[i], the bytes from where record i starts to
+    // the end of the file, for the records found whole there (down to 底).
+    std::vector<qsizetype> 尾(基.size() + 1, 0);
+    qsizetype 尾同 = 0;  // the bytes the two end with alike
+    int 底 = nb;
+    for (int i = nb - 1; i >= 0; --i) {
+      const QByteArray& e = 寫(基[static_cast<size_t>(i)]);
+      長[static_cast<size_t>(i)] = e.size();
+      const qsizetype t = 尾[static_cast<size_t>(i) + 1];
+      const qsizetype 同長 = 相同後段(e.constData(), e.size(), nd, nN - t, std::min(e.size(), nN - t));
+      尾同 = t + 同長;
+      if (同長 < e.size() || i < p) break;
+      尾[static_cast<size_t>(i)] = t + e.size();
+      底 = i;
+    }
+    qsizetype nB = 0;
+    for (int i = 0; i < nb; ++i) {
+      if (長[static_cast<size_t>(i)] < 0) 長[static_cast<size_t>(i)] = 寫(基[static_cast<size_t>(i)]).size();
+      nB += 長[static_cast<size_t>(i)];
+    }
+    if (!單.lossless()) return false;
+    // The bytes they end with alike, short of those they begin with alike;
+    // the records after it whole, and the byte before each, are the same.
+    const qsizetype 後段 = std::min(尾同, std::min(nB, nN) - 前段);
+    q = nb;
+    while (q > 底 && 尾[static_cast<size_t>(q) - 1] < 後段) --q;
+    q = std::max(p, q);
+    中起 = 前起[static_cast<size_t>(p)];
+    中止 = nN - 尾[static_cast<size_t>(q)];
+    起.assign(基.size(), 0);
+    for (int i = 0; i < p; ++i) 起[static_cast<size_t>(i)] = 前起[static_cast<size_t>(i)];
+    for (int i = q; i < nb; ++i) 起[static_cast<size_t>(i)] = nN - 尾[static_cast<size_t>(i)];
   }
-  std::vector<int> 動;  // records read that the user changed or removed
-  for (int i = 0; i < nb; ++i) {
-    const int j = 基往畫[static_cast<size_t>(i)];
-    if (j < 0 || !同(基[static_cast<size_t>(i)], 畫面[static_cast<size_t>(j)])) 動.push_back(i);
-  }
-  // Another program's change: the records between the first byte that
-  // differs and the last (a record counts as the same only with the byte
-  // past it the same too, so that it ends where it did).
-  const auto 讀時 = 寫出各筆(方式, 基, 現.size());
-  if (!讀時) return false;
-  const QByteArray& 原 = 讀時->first;
-  const std::vector<qsizetype>& 界 = 讀時->second;
-  const qsizetype nB = 原.size(), nN = 現.size(), 差 = nN - nB;
-  const qsizetype 前段 = 相同前段(原.constData(), 現.constData(), std::min(nB, nN));
-  const qsizetype 後段 = 相同後段(原.constData(), nB, 現.constData(), nN, std::min(nB, nN) - 前段);
-  const int p = static_cast<int>(std::lower_bound(界.begin() + 1, 界.end(), 前段) - (界.begin() + 1));
-  const int q = std::max(p, static_cast<int>(std::upper_bound(界.begin(), 界.begin() + nb, nB - 後段) - 界.begin()));
-  const qsizetype 中起 = 界[static_cast<size_t>(p)], 中止 = 界[static_cast<size_t>(q)] + 差;
   // Most of the file changed: merged as a whole.
   if (中止 < 中起 || q - p > nb / 2 + 16) return false;
+  // The record read i (for a key).
+  const auto 讀的 = [&](int i) -> const R& {
+    if (!位元組) return 基[static_cast<size_t>(i)];
+    if (i >= p && i < q) return 中基->記錄[static_cast<size_t>(i - p)];
+    return std::lower_bound(動基.begin(), 動基.end(), i, [](const auto& a, int b) { return a.first < b; })->second;
+  };
   const QByteArray 中 = 現.mid(中起, 中止 - 中起);
   // Records between that end in the middle of one of the rest are not whole.
   if (q < nb && !中.isEmpty() && !中.endsWith('\n')) return false;
@@ -845,35 +973,33 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   const int nm = static_cast<int>(新段->記錄.size());
   if (方式.容量 > 0 && p + nm + (nb - q) > 方式.容量) return false;
   QSet<QString> 他鍵;
-  for (int i = p; i < q; ++i) 他鍵.insert(規則.鍵(基[static_cast<size_t>(i)]));
+  for (int i = p; i < q; ++i) 他鍵.insert(規則.鍵(讀的(i)));
   for (const R& r : 新段->記錄) 他鍵.insert(規則.鍵(r));
   for (int i : 動) {
     const int j = 基往畫[static_cast<size_t>(i)];
-    if (他鍵.contains(規則.鍵(基[static_cast<size_t>(i)])) ||
-        (j >= 0 && 他鍵.contains(規則.鍵(畫面[static_cast<size_t>(j)]))))
-      return false;
+    if (他鍵.contains(規則.鍵(讀的(i))) || (j >= 0 && 他鍵.contains(規則.鍵(畫面[static_cast<size_t>(j)])))) return false;
   }
   for (int j : 加)
     if (他鍵.contains(規則.鍵(畫面[static_cast<size_t>(j)]))) return false;
 
-  // The content: the file's bytes of the records the user did not change,
-  // those between and the user's written again.
+  // The content: the file's bytes of the records the user did not change
+  // (where they are as this program writes them), those between and the
+  // user's written again.
   platform::RecordWriter w;
   w.reserve(nN + nN / 64 + 4096);
   size_t 下動 = 0;
-  // Record i read, as the file has it `移` bytes from where it was read.
-  const auto 放 = [&](int i, qsizetype 移) {
+  const auto 放 = [&](int i) {
     const int j = 基往畫[static_cast<size_t>(i)];
     const bool 改 = 下動 < 動.size() && 動[下動] == i;
     if (改) ++下動;
     if (j < 0) return;
-    if (改) 方式.寫一筆(w, 畫面[static_cast<size_t>(j)]);
-    else w.rawBytes(QByteArray::fromRawData(現.constData() + 界[static_cast<size_t>(i)] + 移,
-                                            界[static_cast<size_t>(i) + 1] - 界[static_cast<size_t>(i)]));
+    if (改 || (位元組 && !如寫[static_cast<size_t>(i)])) 方式.寫一筆(w, 畫面[static_cast<size_t>(j)]);
+    else w.rawBytes(QByteArray::fromRawData(nd + 起[static_cast<size_t>(i)], 長[static_cast<size_t>(i)]));
   };
-  for (int i = 0; i < p; ++i) 放(i, 0);
+  for (int i = 0; i < p; ++i) 放(i);
+  下動 = static_cast<size_t>(std::lower_bound(動.begin(), 動.end(), q) - 動.begin());
   for (const R& r : 新段->記錄) 方式.寫一筆(w, r);
-  for (int i = q; i < nb; ++i) 放(i, 差);
+  for (int i = q; i < nb; ++i) 放(i);
   for (int j : 加) {
     方式.寫一筆(w, 畫面[static_cast<size_t>(j)]);
     況.新增.push_back(畫面[static_cast<size_t>(j)]);
@@ -886,13 +1012,13 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   // aside for the file's records there.
   std::size_t 畫中起 = 0, 畫中止 = 0;
   for (int j = 0; j < ns; ++j) {
-    const int i = 來源[static_cast<size_t>(j)];
+    const int i = 位元組 ? (j < nb ? j : -1) : 來源[static_cast<size_t>(j)];
     if (i >= 0 && i < nb && i < p) 畫中起 = 畫中止 = static_cast<size_t>(j) + 1;
     else if (i >= p && i < q) 畫中止 = static_cast<size_t>(j) + 1;
   }
-  const auto 起 = 畫面.begin() + static_cast<std::ptrdiff_t>(畫中起);
-  況.畫中.assign(std::make_move_iterator(起), std::make_move_iterator(畫面.begin() + static_cast<std::ptrdiff_t>(畫中止)));
-  畫面.erase(起, 畫面.begin() + static_cast<std::ptrdiff_t>(畫中止));
+  const auto 始 = 畫面.begin() + static_cast<std::ptrdiff_t>(畫中起);
+  況.畫中.assign(std::make_move_iterator(始), std::make_move_iterator(畫面.begin() + static_cast<std::ptrdiff_t>(畫中止)));
+  畫面.erase(始, 畫面.begin() + static_cast<std::ptrdiff_t>(畫中止));
   畫面.insert(畫面.begin() + static_cast<std::ptrdiff_t>(畫中起), std::make_move_iterator(新段->記錄.begin()),
               std::make_move_iterator(新段->記錄.end()));
   況.畫中起 = 畫中起;
@@ -924,17 +1050,24 @@ void 還原畫面(現況<R>& 況, std::vector<R>& 畫面) {
 // stores 畫面 itself, not a copy of it (a table of tens of thousands).
 // Merged by 逐段合併, 況.合併 is 畫面 itself, moved there (還原畫面 gives
 // it back for a save that is worked out again).
+// A 基準 given as bytes is read here where the save needs its records
+// (來源 then becomes the one 解基準 gives).
 template <class R>
 std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R>& 畫面,
-                               const std::vector<int>& 來源, const QString& 後續, 現況<R>& 況) {
+                               std::vector<int>& 來源, const QString& 後續, 現況<R>& 況) {
+  const auto 解 = [&] {
+    if (基準.未解) 來源 = 方式.解基準(基準, 畫面);
+  };
   platform::FileStamp 戳記;
   const bool 有 = platform::fileStamp(方式.檔名, &戳記);
   況.未動 = 基準.讀取.read() && 有 && 戳記 == 基準.讀取.stamp && !基準.損壞;
   if (況.未動) {
+    解();
     況.現.讀取 = 基準.讀取;
     return std::nullopt;
   }
-  if (方式.寫一筆 && 方式.讀段 && 方式.讀自 && 來源.size() == 畫面.size() && !基準.損壞 && 基準.佔位鍵.isEmpty()) {
+  if (方式.寫一筆 && 方式.讀段 && 方式.讀自 && !基準.損壞 && 基準.佔位鍵.isEmpty() &&
+      (基準.未解 ? 方式.讀來同 != nullptr : 來源.size() == 畫面.size())) {
     platform::FileRead f = platform::readFile(方式.檔名);
     if (f.read() && 逐段合併(方式, 基準, 畫面, 來源, f.bytes, 況)) {
       況.現.讀取 = std::move(static_cast<platform::ReadStatus&>(f));
@@ -942,8 +1075,10 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
     }
     況.合併.clear();
     況.新增.clear();
+    解();
     況.現 = 方式.讀自(std::move(f));
   } else {
+    解();
     況.現 = 方式.讀();
   }
   if (況.現.讀取.unreadable()) {
@@ -993,6 +1128,8 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
   基準.記錄 = std::move(記錄);
   基準.損壞 = false;
   基準.佔位鍵.clear();
+  基準.位元組 = QByteArray();
+  基準.未解 = false;
 }
 
 }  // namespace detail
@@ -1020,7 +1157,7 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
 // The save of one file: written over that read only (a write that finds the
 // file changed again in between is worked out again, a few times at most).
 template <class R>
-存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R> 畫面, const std::vector<int>& 來源 = {},
+存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R> 畫面, std::vector<int> 來源 = {},
                const QString& 後續 = 無法讀取後續) {
   for (int 次 = 0;; ++次) {
     detail::現況<R> 況;
@@ -1085,7 +1222,7 @@ struct 待存變更 {
 // An action refused because the file changed in between is made ready again.
 template <class R>
 存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R> 畫面, 待存變更<R>& 變更,
-               const std::vector<int>& 來源 = {}, const QString& 後續 = 無法讀取後續) {
+               std::vector<int> 來源 = {}, const QString& 後續 = 無法讀取後續) {
   detail::現況<R> 況;
   if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 來源, 後續, 況)) return *拒絕;
   變更.記錄 = 況.未動 || 況.已刪 ? std::move(畫面) : std::move(況.合併);

@@ -108,6 +108,11 @@ struct 共用表 {
   // What a read of the file as the saves write it would also set beside
   // the table (optional).
   std::function<void()> 寫成後 = nullptr;
+  // Whether a record as it lies in the bytes (its fields found with 欄數)
+  // loads as just this record, for a save that reads the file it went over
+  // only where it differs from the table (optional).
+  platform::FieldCount 欄數{};
+  std::function<std::function<bool(const platform::RecordSlices&, const R&)>()> 讀來同 = nullptr;
 };
 
 // A record's fields as the merge compares them: the goods' 30, and the
@@ -216,6 +221,9 @@ const 共用表<出售商品>& 出售表() {
         出售商品筆數 = n;
       },
       detail::出售表改寫,
+      nullptr,
+      detail::出售記錄欄,
+      [] { return std::function<bool(const platform::RecordSlices&, const 出售商品&)>(detail::出售讀來同); },
   };
   return t;
 }
@@ -248,6 +256,14 @@ const 共用表<庫存批>& 庫存表() {
       [] {
         舊版庫存旗標 = false;
         if (庫存商品筆數 > 0) 庫存格式碼 = QStringLiteral("42");
+      },
+      detail::庫存記錄欄,
+      // The layout mark carried from one record to the next, as a load does.
+      [] {
+        return std::function<bool(const platform::RecordSlices&, const 庫存批&)>(
+            [格式碼 = QString()](const platform::RecordSlices& f, const 庫存批& r) mutable {
+              return detail::庫存讀來同(f, r, 格式碼);
+            });
       },
   };
   return t;
@@ -306,13 +322,17 @@ class 表存檔 final : public 表步驟 {
     基準.讀取 = 表_.狀態->上次讀取;
     基準.讀取.file = 表_.檔名;
     基準.損壞 = 表_.狀態->損壞;
+    尾段_ = 表_.狀態->尾段;
+    // Records written one by one are only those records while no tail
+    // follows them.
+    const bool 逐筆 = 尾段_.isEmpty();
     // A file never read whole showed nothing: all the table holds is the
-    // user's.
+    // user's. The records it was read as are read from its bytes only
+    // where the save needs them.
     if (b.來源 != detail::表基準::源::無) {
-      const QByteArray 基準位元組 = b.來源 == detail::表基準::源::快取 ? 表_.快取() : b.位元組;
-      QByteArray 尾;
-      bool 損 = false;
-      基準.記錄 = 表_.解讀(基準位元組, &尾, &損, nullptr);
+      基準.位元組 = b.來源 == detail::表基準::源::快取 ? 表_.快取() : b.位元組;
+      基準.未解 = true;
+      if (!逐筆 || !表_.讀來同) 解開基準();
     }
     有基準_ = true;
 
@@ -320,7 +340,6 @@ class 表存檔 final : public 表步驟 {
     畫面.reserve(槽序_.size());
     for (int i : 槽序_) 畫面.push_back(表_.槽(i, 變更_));
 
-    尾段_ = 表_.狀態->尾段;
     存檔方式<R> 方式;
     方式.檔名 = 表_.檔名;
     方式.規則 = 表_.規則;
@@ -340,9 +359,7 @@ class 表存檔 final : public 表步驟 {
       return o;
     };
     方式.讀 = [&] { return 方式.讀自(platform::readFile(表_.檔名)); };
-    // Records written one by one are only those records while no tail
-    // follows them.
-    if (尾段_.isEmpty()) {
+    if (逐筆) {
       方式.寫一筆 = 表_.寫;
       方式.讀段 = [this](const QByteArray& bytes) -> std::optional<記錄段<R>> {
         記錄段<R> 段;
@@ -353,6 +370,14 @@ class 表存檔 final : public 表步驟 {
         return 段;
       };
       方式.容量 = 商品容量;
+      if (表_.讀來同) {
+        方式.讀來同 = 表_.讀來同();
+        方式.欄數 = 表_.欄數;
+        方式.解基準 = [this](所讀<R>& 基準, const std::vector<R>& 畫面) {
+          解開基準();
+          return 依位來源(基準.記錄, 畫面, 表_.規則);
+        };
+      }
     }
     方式.寫成 = [&](const std::vector<R>& 記錄) {
       platform::RecordWriter w;
@@ -361,8 +386,8 @@ class 表存檔 final : public 表步驟 {
       return w.take();
     };
     待存變更<R> 變更;
-    std::vector<int> 來源 = 依位來源(基準.記錄, 畫面, 表_.規則);
-    const 存檔結果 r = 準備變更(方式, 基準, std::move(畫面), 變更, 來源);
+    std::vector<int> 來源 = 基準.未解 ? std::vector<int>{} : 依位來源(基準.記錄, 畫面, 表_.規則);
+    const 存檔結果 r = 準備變更(方式, 基準, std::move(畫面), 變更, std::move(來源));
     if (r != 存檔結果::已儲存) return r;
     if (static_cast<int>(變更.記錄.size()) > 商品容量) {
       detail::拒絕容量(表_.容量訊息);
@@ -393,13 +418,27 @@ class 表存檔 final : public 表步驟 {
     // the table is the file's already.
     const platform::ReadStatus& 現 = 表_.狀態->上次讀取;
     if (現.read() && !(現.outcome == 寫前_.outcome && 現.stamp == 寫前_.stamp)) return;
-    if (有基準_) 表_.填表(基準_.記錄);
-    else 表_.重讀();
+    if (有基準_) {
+      解開基準();
+      表_.填表(基準_.記錄);
+    } else {
+      表_.重讀();
+    }
   }
 
   void 衝突後() override { 表_.重讀(); }
 
  private:
+  // The records the file was read as, from its bytes.
+  void 解開基準() {
+    if (!基準_.未解) return;
+    QByteArray 尾;
+    bool 損 = false;
+    基準_.記錄 = 表_.解讀(基準_.位元組, &尾, &損, nullptr);
+    基準_.位元組 = QByteArray();
+    基準_.未解 = false;
+  }
+
   const 共用表<R>& 表_;
   std::vector<int> 槽序_;
   const 表格變更* 變更_;

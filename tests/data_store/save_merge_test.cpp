@@ -529,6 +529,24 @@ class 逐段合併測試 : public 儲存變更測試 {
     m.容量 = 100;
     return m;
   }
+  // The same, for a 基準 given as the bytes it was read from (所讀::未解):
+  // `來源` is what 解基準 gives once it reads them.
+  存檔方式<筆> 位元組方式(const std::vector<int>& 來源) {
+    存檔方式<筆> m = 逐段方式();
+    m.欄數 = platform::FieldCount(3);
+    m.讀來同 = [](const platform::RecordSlices& f, const 筆& r) {
+      for (qsizetype k = 0; k < 3; ++k)
+        if (!f.equals(k, r[k])) return false;
+      return true;
+    };
+    m.解基準 = [來源, 讀段 = m.讀段](所讀<筆>& b, const std::vector<筆>&) {
+      b.記錄 = 讀段(b.位元組)->記錄;
+      b.位元組 = QByteArray();
+      b.未解 = false;
+      return 來源;
+    };
+    return m;
+  }
   // Records "k,v,w;..." as this program writes them.
   static QByteArray 寫(const QString& t) {
     QByteArray out;
@@ -546,6 +564,8 @@ TEST_F(逐段合併測試, 只讀回其他程式改過的段_結果與整檔合�
     std::vector<int> 來源;
     const char* 結果;     // nullptr: a conflict
     bool 逐段;            // merged by the bytes that changed alone
+    QByteArray 讀時 = {};  // the file as the window read it (寫(原) when empty)
+    int 位元組逐段 = -1;   // the same, given as bytes (-1: as 逐段, unless one was removed)
   };
   const std::vector<int> 每筆 = 依序來源(5);
   const 例 例表[] = {
@@ -584,6 +604,18 @@ TEST_F(逐段合併測試, 只讀回其他程式改過的段_結果與整檔合�
        依序來源(5, -1, 1), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v;f,6,t;g,7,u", true},
       {"the user changed nothing", 寫(u"a,1,x;b,2,y;c,3,z;d,40,w;e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆,
        "a,1,x;b,2,y;c,3,z;d,40,w;e,5,v", true},
+      {"the last two records removed", 寫(u"a,1,x;b,2,y;c,3,z"_qs), "a,9,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆,
+       "a,9,x;b,2,y;c,3,z", true},
+      {"written again as it was", 寫(原), "a,1,x;b,2,y;c,8,z;d,4,w;e,5,v", 每筆, "a,1,x;b,2,y;c,8,z;d,4,w;e,5,v", true},
+      {"the first and the last record changed, the user's between", 寫(u"a,0,x;b,2,y;c,3,z;d,4,w;e,0,v"_qs),
+       "a,1,x;b,2,y;c,8,z;d,4,w;e,5,v", 每筆, "a,0,x;b,2,y;c,8,z;d,4,w;e,0,v", false},
+      {"read in a form of another program's own, another record changed",
+       寫(u"a,1,x;b,20,y;c,3,z"_qs) + "\"d\",4,\"w\"\r\n" + 寫(u"e,5,v"_qs), "a,9,x;b,2,y;c,3,z;d,4,w;e,5,v", 每筆,
+       "a,9,x;b,20,y;c,3,z;d,4,w;e,5,v", true, 寫(u"a,1,x;b,2,y;c,3,z"_qs) + "\"d\",4,\"w\"\r\n" + 寫(u"e,5,v"_qs)},
+      {"read in a form of another program's own, the user changed that record",
+       寫(u"a,1,x;b,20,y;c,3,z"_qs) + "\"d\",4,\"w\"\r\n" + 寫(u"e,5,v"_qs), "a,1,x;b,2,y;c,3,z;d,7,w;e,5,v", 每筆,
+       "a,1,x;b,20,y;c,3,z;d,7,w;e,5,v", false, 寫(u"a,1,x;b,2,y;c,3,z"_qs) + "\"d\",4,\"w\"\r\n" + 寫(u"e,5,v"_qs),
+       1},
   };
   for (const 例& c : 例表) {
     SCOPED_TRACE(c.說明);
@@ -592,20 +624,36 @@ TEST_F(逐段合併測試, 只讀回其他程式改過的段_結果與整檔合�
       QString 記錄;
       QByteArray 檔;
     };
-    const auto 存 = [&](const 存檔方式<筆>& m) {
-      寫入位元組(檔, 寫(原));
+    const QByteArray 讀時 = c.讀時.isEmpty() ? 寫(原) : c.讀時;
+    const auto 存 = [&](const 存檔方式<筆>& m, bool 位元組) {
+      寫入位元組(檔, 讀時);
       所讀<筆> 基準 = m.讀();
+      if (位元組) {
+        基準.記錄.clear();
+        基準.位元組 = 讀時;
+        基準.未解 = true;
+      }
       寫入位元組(檔, c.他);
-      const 存檔結果 r = 儲存變更(m, 基準, 表(QString::fromUtf8(c.畫面)), c.來源);
+      const 存檔結果 r = 儲存變更(m, 基準, 表(QString::fromUtf8(c.畫面)), 位元組 ? std::vector<int>{} : c.來源);
       訊息記錄.clear();
       return 存後{r, 文(基準.記錄), platform::readAll(檔)};
     };
-    const 存後 整 = 存(方式());
+    const 存後 整 = 存(方式(), false);
     整檔讀數 = 0;
-    const 存後 段 = 存(逐段方式());
+    const 存後 段 = 存(逐段方式(), false);
     EXPECT_EQ(段.r, 整.r);
     EXPECT_EQ(段.記錄, 整.記錄) << "the window afterwards";
     EXPECT_EQ(段.檔, 整.檔) << "the file";
+    const int 段讀數 = std::exchange(整檔讀數, 0);
+    const 存後 位 = 存(位元組方式(c.來源), true);
+    EXPECT_EQ(位.r, 整.r) << "given as bytes";
+    EXPECT_EQ(位.記錄, 整.記錄) << "the window afterwards, given as bytes";
+    EXPECT_EQ(位.檔, 整.檔) << "the file, given as bytes";
+    // Given as bytes, the rows are the records read in order: one removed
+    // is merged as a whole.
+    const bool 位逐段 = c.位元組逐段 >= 0 ? c.位元組逐段 == 1 : c.逐段 && 表(QString::fromUtf8(c.畫面)).size() >= 5;
+    EXPECT_EQ(整檔讀數, 位逐段 ? 0 : 1) << "given as bytes";
+    整檔讀數 = 段讀數;
     if (c.結果) {
       EXPECT_EQ(整.r, 存檔結果::已儲存);
       EXPECT_EQ(段.記錄, QString::fromUtf8(c.結果));
