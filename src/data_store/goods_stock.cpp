@@ -743,7 +743,7 @@ const QByteArray& 庫存位元組() { return 庫存快取.位元組(); }
   QByteArray 內容 = 庫存快取.寫出(
       槽序, [&批](int i) { return 庫存欄位(批(i)); }, [&批](int i, QByteArray& bytes) { 編碼庫存(批(i), bytes); },
       庫存資料狀態.尾段);
-  基準待寫(庫存基準, 內容, 庫存快取.位元組(), 庫存資料狀態.上次讀取);
+  基準待寫(庫存基準, 內容, 庫存快取.位元組(), 庫存資料狀態.上次讀取, 庫存資料狀態.尾段.isEmpty());
   return 檔案改寫{庫存商品檔, std::move(內容), QString(), 庫存資料狀態.上次讀取.stamp};
 }
 }  // namespace detail
@@ -833,12 +833,17 @@ bool 預備寫入(int 筆數) {
   // written: nothing to make).
   // The tables are the files as read: the bytes made are theirs, and no
   // write is waiting on them.
+  // A base that is the kept bytes is now known to be records as the
+  // program writes them (each one made again and found so, or made anew).
   const detail::表基準 出售前 = detail::出售基準, 庫存前 = detail::庫存基準;
-  if (!出售設定狀態.損壞 && !出售設定狀態.上次讀取.unreadable()) (void)出售設定改寫();
+  bool 出售已備 = false, 庫存已備 = false;
+  if (!出售設定狀態.損壞 && !出售設定狀態.上次讀取.unreadable()) 出售已備 = 出售設定改寫().has_value();
   if (!庫存資料狀態.損壞 && !庫存資料狀態.上次讀取.unreadable() && 庫存商品筆數 <= 商品容量)
-    (void)庫存資料改寫(-1, 售完設定旗標);
+    庫存已備 = 庫存資料改寫(-1, 售完設定旗標).has_value();
   detail::出售基準 = 出售前;
   detail::庫存基準 = 庫存前;
+  if (出售已備 && 出售前.來源 == detail::表基準::源::快取 && 出售設定狀態.尾段.isEmpty()) detail::出售基準.如寫 = true;
+  if (庫存已備 && 庫存前.來源 == detail::表基準::源::快取 && 庫存資料狀態.尾段.isEmpty()) detail::庫存基準.如寫 = true;
   預備完成 = true;
   return false;
 }

@@ -167,21 +167,25 @@ struct 表基準 {
   enum class 源 { 無, 快取, 自有 };
   源 來源 = 源::無;
   QByteArray 位元組;  // when 自有
+  bool 如寫 = false;  // the bytes are records as this program writes them
   // A content made from the table for a write, not known yet to be stored:
   // it is the file once the table's file is no longer the one 待寫前 names
   // (the write brought the state up to the file written).
   bool 有待寫 = false;
   源 待寫來源 = 源::無;
   QByteArray 待寫位元組;
+  bool 待寫如寫 = false;
   platform::ReadStatus 待寫前;
 };
 inline 表基準 出售基準, 庫存基準;
 // A load read the table from `bytes` whole; 快取 is what the table's saves
 // keep now (the same buffer when the load handed its bytes to them).
-void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快取);
+// (`如寫`: the bytes are records as this program writes them.)
+void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快取, bool 如寫 = false);
 // The table's content was made for a write (the kept bytes 快取 may have
 // changed with it): known as the file once it is stored.
-void 基準待寫(表基準& b, const QByteArray& 內容, const QByteArray& 快取, const platform::ReadStatus& 上次讀取);
+void 基準待寫(表基準& b, const QByteArray& 內容, const QByteArray& 快取, const platform::ReadStatus& 上次讀取,
+              bool 如寫);
 // A content made for a write settled by the table's state 上次讀取: the
 // base once it was written, dropped once it was not. (A read settles it
 // before it records its outcome: a failed read would leave nothing to tell

@@ -319,7 +319,8 @@ bool 商品表取得售出(const 商品改寫& 商品, 表格變更& 變更) {
   // the return read does not count as the file written; one that is holds
   // the file written, which is the base of its next save's merge too.
   if (商品.改寫 && !商品表同檔) 出售設定狀態.上次讀取 = 商品表讀取;
-  if (商品表同檔) detail::基準已讀(detail::出售基準, 商品.改寫->內容, detail::出售位元組());
+  if (商品表同檔)
+    detail::基準已讀(detail::出售基準, 商品.改寫->內容, detail::出售位元組(), 出售設定狀態.尾段.isEmpty());
   變更.套用();
   for (const 提示& m : 提示們) platform::MsgBox(m.文字, platform::vbExclamation, m.標題);
   out.狀態 = 退貨狀態::完成;

@@ -656,6 +656,7 @@ struct 所讀 {
   // empty while 未解 (存檔方式::解基準 reads them).
   QByteArray 位元組 = QByteArray();
   bool 未解 = false;
+  bool 位元組如寫 = false;  // 位元組 is the records as this program writes them
 };
 
 // Whole records of a file as bytes hold them: the records, and where each
@@ -841,8 +842,12 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
       長.push_back(止 - 始);
       const R& row = 畫面[static_cast<size_t>(nb)];
       if (方式.讀來同(f, row)) {
-        const QByteArray& e = 寫(row);
-        如寫.push_back(e.size() == 止 - 始 && std::memcmp(e.constData(), B.constData() + 始, size_t(e.size())) == 0);
+        if (基準.位元組如寫) {
+          如寫.push_back(true);
+        } else {
+          const QByteArray& e = 寫(row);
+          如寫.push_back(e.size() == 止 - 始 && std::memcmp(e.constData(), B.constData() + 始, size_t(e.size())) == 0);
+        }
       } else {
         std::optional<記錄段<R>> 一 = 方式.讀段(B.mid(始, 止 - 始));
         if (!一 || 一->記錄.size() != 1) return false;
@@ -1130,6 +1135,7 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
   基準.佔位鍵.clear();
   基準.位元組 = QByteArray();
   基準.未解 = false;
+  基準.位元組如寫 = false;
 }
 
 }  // namespace detail

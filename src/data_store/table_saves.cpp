@@ -37,13 +37,15 @@ void 解決待寫(表基準& b, const platform::ReadStatus& 上次讀取) {
   if (已寫) {
     b.來源 = b.待寫來源;
     b.位元組 = b.待寫位元組;
+    b.如寫 = b.待寫如寫;
   }
   b.有待寫 = false;
   b.待寫位元組 = QByteArray();
 }
 
-void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快取) {
+void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快取, bool 如寫) {
   b = 表基準{};
+  b.如寫 = 如寫;
   if (同一塊(bytes, 快取)) {
     b.來源 = 表基準::源::快取;
   } else {
@@ -52,11 +54,13 @@ void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快�
   }
 }
 
-void 基準待寫(表基準& b, const QByteArray& 內容, const QByteArray& 快取, const platform::ReadStatus& 上次讀取) {
+void 基準待寫(表基準& b, const QByteArray& 內容, const QByteArray& 快取, const platform::ReadStatus& 上次讀取,
+              bool 如寫) {
   解決待寫(b, 上次讀取);
   // The kept bytes are the new content now, no longer the file as read.
   if (b.來源 == 表基準::源::快取) b.來源 = 表基準::源::無;
   b.有待寫 = true;
+  b.待寫如寫 = 如寫;
   b.待寫前 = 上次讀取;
   if (同一塊(內容, 快取)) {
     b.待寫來源 = 表基準::源::快取;
@@ -331,6 +335,7 @@ class 表存檔 final : public 表步驟 {
     // where the save needs them.
     if (b.來源 != detail::表基準::源::無) {
       基準.位元組 = b.來源 == detail::表基準::源::快取 ? 表_.快取() : b.位元組;
+      基準.位元組如寫 = b.如寫;
       基準.未解 = true;
       if (!逐筆 || !表_.讀來同) 解開基準();
     }
@@ -407,7 +412,7 @@ class 表存檔 final : public 表步驟 {
     表_.填表(已合併_);
     表_.狀態->尾段 = 尾段_;
     表_.狀態->損壞 = false;
-    detail::基準已讀(*表_.基準, 寫出_, 表_.快取());
+    detail::基準已讀(*表_.基準, 寫出_, 表_.快取(), 尾段_.isEmpty());
     if (表_.寫成後) 表_.寫成後();
   }
 

@@ -632,6 +632,8 @@ TEST_F(逐段合併測試, 只讀回其他程式改過的段_結果與整檔合�
         基準.記錄.clear();
         基準.位元組 = 讀時;
         基準.未解 = true;
+        // Known to be as this program writes them (the file it wrote last).
+        基準.位元組如寫 = c.讀時.isEmpty();
       }
       寫入位元組(檔, c.他);
       const 存檔結果 r = 儲存變更(m, 基準, 表(QString::fromUtf8(c.畫面)), 位元組 ? std::vector<int>{} : c.來源);
