@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "data_store/internal.h"
+#include "data_store/splice.h"
 
 namespace data_store::detail {
 
@@ -216,17 +217,10 @@ class 編碼快取 {
   }
 
   // The kept buffer becomes the records of the slots `槽序` (ascending),
-  // each the bytes made afresh when it has them, else the bytes kept. The
-  // records kept move in place: first those that move towards the start,
-  // from the start on, then those that move towards the end, from the end
-  // on (neither overwrites a record not yet moved), then the new records
-  // are copied in.
+  // each the bytes made afresh when it has them, else the bytes kept,
+  // moved in place (原處拼接).
   void 就位(const std::vector<int>& 槽序) {
-    struct 段 {
-      qsizetype 從, 到, 量;
-    };
-    std::vector<段> 移;
-    std::vector<段> 放;
+    std::vector<拼段> 移, 放;
     qsizetype total = 0;
     bool 只有新 = !待寫_.isEmpty();  // every record written new, in 待寫_ as it is
     size_t j = 0;
@@ -243,10 +237,7 @@ class 編碼快取 {
         total += e.待量;
       } else {
         只有新 = false;
-        if (!移.empty() && 移.back().從 + 移.back().量 == e.起 && 移.back().到 + 移.back().量 == total)
-          移.back().量 += e.量;
-        else if (e.量 > 0)
-          移.push_back({e.起, total, e.量});
+        加段(移, e.起, total, e.量);
         total += e.量;
       }
     }
@@ -254,15 +245,7 @@ class 編碼快取 {
       // The first rewrite after a load: the records made ahead are the file.
       位元組_.swap(待寫_);
     } else if (!移.empty() || !放.empty() || total != 位元組_.size()) {
-      if (total > 位元組_.capacity()) 位元組_.reserve(total + 成長空間(total));
-      if (total > 位元組_.size()) 位元組_.resize(total);
-      char* const b = 位元組_.data();
-      for (const 段& s : 移)
-        if (s.到 < s.從) std::memmove(b + s.到, b + s.從, size_t(s.量));
-      for (auto it = 移.rbegin(); it != 移.rend(); ++it)
-        if (it->到 > it->從) std::memmove(b + it->到, b + it->從, size_t(it->量));
-      for (const 段& s : 放) std::memcpy(b + s.到, 待寫_.constData() + s.從, size_t(s.量));
-      位元組_.resize(total);
+      原處拼接(位元組_, 移, 放, 待寫_.constData(), total, 成長空間(total));
     }
     // Room beyond the records for those that grow later (a sale's sold
     // counts), taken here (ahead of the first sale, in the writes made

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "data_store/files.h"
+#include "data_store/splice.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/text_hash.h"
@@ -796,7 +797,7 @@ inline qsizetype 相同後段(const char* a, qsizetype na, const char* b, qsizet
 // file is merged as a whole.
 template <class R>
 bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::vector<R>& 畫面, const std::vector<int>& 來源,
-              const QByteArray& 現, 現況<R>& 況) {
+              QByteArray& 現, 現況<R>& 況) {
   const 記錄規則<R>& 規則 = 方式.規則;
   const bool 位元組 = 基準.未解;
   const std::vector<R>& 基 = 基準.記錄;
@@ -989,30 +990,44 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
 
   // The content: the file's bytes of the records the user did not change
   // (where they are as this program writes them), those between and the
-  // user's written again.
-  platform::RecordWriter w;
-  w.reserve(nN + nN / 64 + 4096);
+  // user's written again; made in the buffer of the file read (原處拼接).
+  platform::RecordWriter 重寫;  // the records written again
+  std::vector<拼段> 移, 放;
+  qsizetype 到 = 0;
+  const auto 寫入 = [&](const R& r) {
+    const qsizetype o = 重寫.bytes().size();
+    方式.寫一筆(重寫, r);
+    const qsizetype n = 重寫.bytes().size() - o;
+    加段(放, o, 到, n);
+    到 += n;
+  };
   size_t 下動 = 0;
-  const auto 放 = [&](int i) {
+  const auto 留 = [&](int i) {
     const int j = 基往畫[static_cast<size_t>(i)];
     const bool 改 = 下動 < 動.size() && 動[下動] == i;
     if (改) ++下動;
     if (j < 0) return;
-    if (改 || (位元組 && !如寫[static_cast<size_t>(i)])) 方式.寫一筆(w, 畫面[static_cast<size_t>(j)]);
-    else w.rawBytes(QByteArray::fromRawData(nd + 起[static_cast<size_t>(i)], 長[static_cast<size_t>(i)]));
+    if (改 || (位元組 && !如寫[static_cast<size_t>(i)])) {
+      寫入(畫面[static_cast<size_t>(j)]);
+    } else {
+      加段(移, 起[static_cast<size_t>(i)], 到, 長[static_cast<size_t>(i)]);
+      到 += 長[static_cast<size_t>(i)];
+    }
   };
-  for (int i = 0; i < p; ++i) 放(i);
+  for (int i = 0; i < p; ++i) 留(i);
   下動 = static_cast<size_t>(std::lower_bound(動.begin(), 動.end(), q) - 動.begin());
-  for (const R& r : 新段->記錄) 方式.寫一筆(w, r);
-  for (int i = q; i < nb; ++i) 放(i);
+  for (const R& r : 新段->記錄) 寫入(r);
+  for (int i = q; i < nb; ++i) 留(i);
   for (int j : 加) {
-    方式.寫一筆(w, 畫面[static_cast<size_t>(j)]);
+    寫入(畫面[static_cast<size_t>(j)]);
     況.新增.push_back(畫面[static_cast<size_t>(j)]);
   }
-  if (!w.lossless()) {
+  if (!重寫.lossless()) {
     況.新增.clear();
     return false;
   }
+  原處拼接(現, 移, 放, 重寫.bytes().constData(), 到, 到 / 64 + 4096);
+  況.內容 = std::move(現);
   // The records: 畫面's rows, those shown from the records between put
   // aside for the file's records there.
   std::size_t 畫中起 = 0, 畫中止 = 0;
@@ -1031,7 +1046,6 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   況.只加 = 動.empty() && !加.empty();
   況.逐段 = true;
   況.合併 = std::move(畫面);
-  況.內容 = w.take();
   return true;
 }
 
@@ -1073,7 +1087,8 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
   }
   if (方式.寫一筆 && 方式.讀段 && 方式.讀自 && !基準.損壞 && 基準.佔位鍵.isEmpty() &&
       (基準.未解 ? 方式.讀來同 != nullptr : 來源.size() == 畫面.size())) {
-    platform::FileRead f = platform::readFile(方式.檔名);
+    // Read with room for the content made in its buffer.
+    platform::FileRead f = platform::readFile(方式.檔名, [](qsizetype n) { return n / 64 + 4096; });
     if (f.read() && 逐段合併(方式, 基準, 畫面, 來源, f.bytes, 況)) {
       況.現.讀取 = std::move(static_cast<platform::ReadStatus&>(f));
       return std::nullopt;
