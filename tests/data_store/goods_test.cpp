@@ -406,6 +406,31 @@ TEST_F(表存檔測試, 合併存入後表即寫出的檔案_再存由此接續)
   EXPECT_TRUE(訊息記錄.empty());
 }
 
+// A goods file another program wrote in a form of its own (a bare number
+// where this program quotes it): a save over that program's later change
+// of another good writes every good as this program writes it, with both
+// changes; the next save goes on from the file written.
+TEST_F(表存檔測試, 他程式寫法的檔案_存後皆為本程式寫法) {
+  const QString a = 商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs}), b = 商品行(u"A2"_qs, u"紅茶"_qs, {u"飲料紅茶瓶"_qs}),
+                c = 商品行(u"A3"_qs, u"奶茶"_qs, {u"飲料奶茶瓶"_qs});
+  auto 改 = [](const QString& 行, const char* 原, const char* 新) {
+    return QString(行).replace(u"\"%1\""_qs.arg(QString::fromUtf8(原)), u"\"%1\""_qs.arg(QString::fromUtf8(新)));
+  };
+  const QString a裸 = QString(a).replace(u"\"20\""_qs, u"20"_qs);
+  ASSERT_NE(a裸, a);
+  寫入(出售設定檔, a裸 + b + c);
+  ASSERT_TRUE(讀取出售設定());
+  他程式寫(出售設定檔, a裸 + b + 改(c, "7", "9"));
+  出售商品表[1].定價 = u"30"_qs;
+  ASSERT_TRUE(儲存出售設定());
+  檔案應為(出售設定檔, a + 改(b, "20", "30") + 改(c, "7", "9"));
+  他程式寫(出售設定檔, 改(a, "7", "8") + 改(b, "20", "30") + 改(c, "7", "9"));
+  出售商品表[2].定價 = u"40"_qs;
+  ASSERT_TRUE(儲存出售設定());
+  檔案應為(出售設定檔, 改(a, "7", "8") + 改(b, "20", "30") + 改(改(c, "7", "9"), "20", "40"));
+  EXPECT_TRUE(訊息記錄.empty());
+}
+
 TEST_F(表存檔測試, 寫入失敗時表回到所讀的檔案_再按一次只存一次) {
   寫入(庫存商品檔, 批(u"綠茶"_qs, u"5"_qs));
   ASSERT_TRUE(讀取庫存資料());
