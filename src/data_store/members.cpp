@@ -256,19 +256,29 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
   }
   // Over a file that moved on: the change merged, each member on screen
   // shown from the one at its place (a renamed member is an edit of it).
+  // The table becomes the rows to store, the member read at the place kept
+  // aside (no copy of the table).
   const size_t 筆數 = 表.size();
-  std::vector<會員記錄> 畫面 = 複製會員表(表);
+  std::vector<會員記錄> 畫面 = std::move(表);
+  表.clear();
+  using 種 = 所讀<會員記錄>::一處::種;
+  typename 所讀<會員記錄>::一處 差;
+  差.位 = 位;
   std::vector<int> 來源;
   if (位 == 筆數) {
     畫面.push_back(std::move(*新));
+    差.何 = 種::加;
     來源 = 依序來源(筆數, -1, 1);
   } else if (新) {
-    畫面[位] = std::move(*新);
+    差.原 = std::exchange(畫面[位], std::move(*新));
     來源 = 依序來源(筆數);
   } else {
+    差.何 = 種::刪;
+    差.原 = std::move(畫面[位]);
     畫面.erase(畫面.begin() + static_cast<std::ptrdiff_t>(位));
     來源 = 依序來源(筆數, static_cast<int>(位));
   }
+  基準.差 = std::move(差);
   return 儲存變更(方式, 基準, std::move(畫面), 來源);
 }
 

@@ -658,6 +658,18 @@ struct 所讀 {
   QByteArray 位元組 = QByteArray();
   bool 未解 = false;
   bool 位元組如寫 = false;  // 位元組 is the records as this program writes them
+  // Or, for a save of one record of a large table (no copy of the table
+  // made for it): 記錄 is empty and the records read are the save's rows
+  // (畫面) with this one difference undone: the row at 位 edited (原 the
+  // record read there), added (the last row), or removed (原 the record
+  // read there). Made whole again where a save needs them (補基準).
+  struct 一處 {
+    enum class 種 { 改, 加, 刪 };
+    std::size_t 位 = 0;
+    種 何 = 種::改;
+    std::optional<R> 原 = std::nullopt;
+  };
+  std::optional<一處> 差 = std::nullopt;
 };
 
 // Whole records of a file as bytes hold them: the records, and where each
@@ -779,6 +791,20 @@ inline qsizetype 相同後段(const char* a, qsizetype na, const char* b, qsizet
   return i;
 }
 
+// 基準's records made whole from 畫面 (所讀::差).
+template <class R>
+void 補基準(所讀<R>& 基準, const std::vector<R>& 畫面) {
+  if (!基準.差) return;
+  auto& d = *基準.差;
+  基準.記錄 = 畫面;
+  using 種 = typename 所讀<R>::一處::種;
+  const auto at = 基準.記錄.begin() + static_cast<std::ptrdiff_t>(d.位);
+  if (d.何 == 種::改) *at = std::move(*d.原);
+  else if (d.何 == 種::加) 基準.記錄.pop_back();
+  else 基準.記錄.insert(at, std::move(*d.原));
+  基準.差.reset();
+}
+
 // 三方合併 for the common case, at about the cost of the bytes that
 // changed: the user's change lies apart from another program's. The file
 // now (現) is compared with the records read as they lie in the bytes they
@@ -800,8 +826,18 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
               QByteArray& 現, 現況<R>& 況) {
   const 記錄規則<R>& 規則 = 方式.規則;
   const bool 位元組 = 基準.未解;
-  const std::vector<R>& 基 = 基準.記錄;
   const int ns = static_cast<int>(畫面.size());
+  // The record read i (given as 畫面 with one difference: 所讀::差).
+  using 種 = typename 所讀<R>::一處::種;
+  const auto* const 差 = 基準.差 ? &*基準.差 : nullptr;
+  const auto 基 = [&](int i) -> const R& {
+    const size_t u = static_cast<size_t>(i);
+    if (!差) return 基準.記錄[u];
+    if (差->何 == 種::刪 ? u >= 差->位 : false) return u == 差->位 ? *差->原 : 畫面[u - 1];
+    return 差->何 == 種::改 && u == 差->位 ? *差->原 : 畫面[u];
+  };
+  const int 基數 = !差 ? static_cast<int>(基準.記錄.size())
+                       : 差->何 == 種::加 ? ns - 1 : 差->何 == 種::刪 ? ns + 1 : ns;
   const auto 同 = [&](const R& a, const R& b) { return 規則.相同 ? 規則.相同(a, b) : 規則.欄(a) == 規則.欄(b); };
   const char* const nd = 現.constData();
   const qsizetype nN = 現.size();
@@ -888,9 +924,9 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   } else {
     // The user's change: the rows each shown from a record read after the
     // one the row before was shown from, the rows added after them all.
-    nb = static_cast<int>(基.size());
+    nb = 基數;
     if (nb == 0) return false;
-    基往畫.assign(基.size(), -1);
+    基往畫.assign(static_cast<size_t>(nb), -1);
     int 前 = -1;
     for (int j = 0; j < ns; ++j) {
       const int i = 來源[static_cast<size_t>(j)];
@@ -904,19 +940,19 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
     }
     for (int i = 0; i < nb; ++i) {
       const int j = 基往畫[static_cast<size_t>(i)];
-      if (j < 0 || !同(基[static_cast<size_t>(i)], 畫面[static_cast<size_t>(j)])) 動.push_back(i);
+      if (j < 0 || !同(基(i), 畫面[static_cast<size_t>(j)])) 動.push_back(i);
     }
     // Another program's change: each record read is written as this
     // program writes it and compared with the file where it would lie,
     // from the start on and from the end back (no second copy of the file
     // is made; the records between are written only for their length).
-    長.assign(基.size(), -1);
+    長.assign(static_cast<size_t>(nb), -1);
     std::vector<qsizetype> 前起{0};  // where records 0, 1, ... start (in both)
-    前起.reserve(基.size() + 1);
+    前起.reserve(static_cast<size_t>(nb) + 1);
     qsizetype 前段 = 0;  // the bytes the two begin with alike
     int k = 0;
     for (; k < nb; ++k) {
-      const QByteArray& e = 寫(基[static_cast<size_t>(k)]);
+      const QByteArray& e = 寫(基(k));
       const qsizetype at = 前起.back();
       長[static_cast<size_t>(k)] = e.size();
       const qsizetype 同長 = 相同前段(e.constData(), nd + at, std::min(e.size(), nN - at));
@@ -932,11 +968,11 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
     p = k > 0 && 前起[static_cast<size_t>(k)] == 前段 ? k - 1 : k;
     // From the end back: 尾[i], the bytes from where record i starts to
     // the end of the file, for the records found whole there (down to 底).
-    std::vector<qsizetype> 尾(基.size() + 1, 0);
+    std::vector<qsizetype> 尾(static_cast<size_t>(nb) + 1, 0);
     qsizetype 尾同 = 0;  // the bytes the two end with alike
     int 底 = nb;
     for (int i = nb - 1; i >= 0; --i) {
-      const QByteArray& e = 寫(基[static_cast<size_t>(i)]);
+      const QByteArray& e = 寫(基(i));
       長[static_cast<size_t>(i)] = e.size();
       const qsizetype t = 尾[static_cast<size_t>(i) + 1];
       const qsizetype 同長 = 相同後段(e.constData(), e.size(), nd, nN - t, std::min(e.size(), nN - t));
@@ -947,7 +983,7 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
     }
     qsizetype nB = 0;
     for (int i = 0; i < nb; ++i) {
-      if (長[static_cast<size_t>(i)] < 0) 長[static_cast<size_t>(i)] = 寫(基[static_cast<size_t>(i)]).size();
+      if (長[static_cast<size_t>(i)] < 0) 長[static_cast<size_t>(i)] = 寫(基(i)).size();
       nB += 長[static_cast<size_t>(i)];
     }
     if (!單.lossless()) return false;
@@ -959,7 +995,7 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
     q = std::max(p, q);
     中起 = 前起[static_cast<size_t>(p)];
     中止 = nN - 尾[static_cast<size_t>(q)];
-    起.assign(基.size(), 0);
+    起.assign(static_cast<size_t>(nb), 0);
     for (int i = 0; i < p; ++i) 起[static_cast<size_t>(i)] = 前起[static_cast<size_t>(i)];
     for (int i = q; i < nb; ++i) 起[static_cast<size_t>(i)] = nN - 尾[static_cast<size_t>(i)];
   }
@@ -967,7 +1003,7 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   if (中止 < 中起 || q - p > nb / 2 + 16) return false;
   // The record read i (for a key).
   const auto 讀的 = [&](int i) -> const R& {
-    if (!位元組) return 基[static_cast<size_t>(i)];
+    if (!位元組) return 基(i);
     if (i >= p && i < q) return 中基->記錄[static_cast<size_t>(i - p)];
     return std::lower_bound(動基.begin(), 動基.end(), i, [](const auto& a, int b) { return a.first < b; })->second;
   };
@@ -1076,6 +1112,7 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
                                std::vector<int>& 來源, const QString& 後續, 現況<R>& 況) {
   const auto 解 = [&] {
     if (基準.未解) 來源 = 方式.解基準(基準, 畫面);
+    補基準(基準, 畫面);
   };
   platform::FileStamp 戳記;
   const bool 有 = platform::fileStamp(方式.檔名, &戳記);
@@ -1151,6 +1188,7 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
   基準.位元組 = QByteArray();
   基準.未解 = false;
   基準.位元組如寫 = false;
+  基準.差.reset();
 }
 
 }  // namespace detail
@@ -1206,12 +1244,12 @@ template <class R>
       detail::記下已存(方式.檔名, 基準, 如畫面 ? std::move(畫面) : std::move(況.合併), 方式.放開);
       return 存檔結果::已儲存;
     }
+    detail::還原畫面(況, 畫面);
     // Written by another program between the read and the write: worked
     // out again over the newer file (its stamp now differs from 基準's).
-    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) {
-      detail::還原畫面(況, 畫面);
-      continue;
-    }
+    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
+    // Not stored: 基準 stays the window's read.
+    detail::補基準(基準, 畫面);
     if (r.refusal == platform::Result::Refusal::Unreadable) {
       報告無法讀取({未讀(r.file.isEmpty() ? 方式.檔名 : r.file, r.reason)}, 後續);
       return 存檔結果::無法讀取;
@@ -1244,6 +1282,8 @@ struct 待存變更 {
 template <class R>
 存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R> 畫面, 待存變更<R>& 變更,
                std::vector<int> 來源 = {}, const QString& 後續 = 無法讀取後續) {
+  // An action stored later may not be stored: 基準 has to be whole meanwhile.
+  detail::補基準(基準, 畫面);
   detail::現況<R> 況;
   if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 來源, 後續, 況)) return *拒絕;
   變更.記錄 = 況.未動 || 況.已刪 ? std::move(畫面) : std::move(況.合併);

@@ -498,6 +498,62 @@ TEST_F(會員檔測試, OneMembersSaveOverTheFileReadOrAChangedOne) {
     }
 }
 
+// The same saves over a changed file, refused (the disk full, the file
+// unreadable): nothing is written, the window's read is the members it
+// read, in their order, and the same press once mended stores once.
+TEST_F(會員檔測試, OneMembersSaveOverAChangedFileRefusedKeepsTheRead) {
+  enum class 動作 { 修改, 刪除, 新增 };
+  enum class 故障 { 寫入, 讀取 };
+  for (const 故障 f : {故障::寫入, 故障::讀取})
+    for (const 動作 a : {動作::修改, 動作::刪除, 動作::新增}) {
+      SCOPED_TRACE(::testing::Message() << "action " << int(a) << ", fault " << int(f));
+      // The file as the save writes it (so that only the record another
+      // program changed is read again), then that program's change.
+      寫入(會員客戶檔, k新增形 + k結帳形);
+      QByteArray 餘下;
+      const 存檔方式<會員記錄> 方式 = 會員存檔方式(a == 動作::刪除 ? 會員寫法::刪除 : 會員寫法::覆蓋, 餘下);
+      寫入位元組(會員客戶檔, 方式.寫成(會員所讀(讀取會員客戶檔(會員容量)).記錄));
+      所讀<會員記錄> 基準 = 會員所讀(讀取會員客戶檔(會員容量));
+      const std::vector<QString> 讀時 = {基準.記錄[0].會員姓名 + 基準.記錄[0].電話,
+                                        基準.記錄[1].會員姓名 + 基準.記錄[1].電話};
+      QByteArray 他 = 位元組(會員客戶檔);
+      ASSERT_TRUE(他.contains("1250"));
+      他.replace("1250", "1300");
+      寫入位元組(會員客戶檔, 他);
+      會員記錄 m = 基準.記錄[0];
+      m.電話 = u"0999"_qs;
+      const auto 存 = [&] {
+        if (a == 動作::修改) return 儲存一位會員(方式, 基準, 0, m);
+        if (a == 動作::刪除) return 儲存一位會員(方式, 基準, 0, std::nullopt);
+        return 儲存一位會員(方式, 基準, 基準.記錄.size(), m);
+      };
+      if (f == 故障::寫入) {
+        platform::setWriteFaultHook([](const QString&) { return ENOSPC; });
+      } else {
+        platform::setReadFaultHook([](const QString&) {
+          platform::ReadFault r;
+          r.openError = EIO;
+          return r;
+        });
+      }
+      EXPECT_EQ(存(), f == 故障::寫入 ? 存檔結果::失敗 : 存檔結果::無法讀取);
+      platform::setWriteFaultHook(nullptr);
+      platform::setReadFaultHook(nullptr);
+      platform::forgetFailedReads();
+      EXPECT_EQ(位元組(會員客戶檔), 他);
+      ASSERT_EQ(基準.記錄.size(), 2u);
+      for (size_t i = 0; i < 2; ++i) EXPECT_EQ(基準.記錄[i].會員姓名 + 基準.記錄[i].電話, 讀時[i]) << i;
+      訊息記錄.clear();
+      ASSERT_EQ(存(), 存檔結果::已儲存);
+      const 會員檔 檔 = 讀取會員客戶檔();
+      ASSERT_EQ(檔.記錄.size(), a == 動作::修改 ? 2u : a == 動作::刪除 ? 1u : 3u);
+      EXPECT_EQ(檔.記錄[a == 動作::刪除 ? 0 : 1].消費金額, u"1300"_qs);
+      if (a != 動作::刪除) {
+        EXPECT_EQ(檔.記錄[a == 動作::修改 ? 0 : 2].電話, u"0999"_qs);
+      }
+    }
+}
+
 // The checkout's rewrite goes only over the file it was made from.
 TEST_F(會員檔測試, TheCheckoutsRewriteGoesOnlyOverTheFileItRead) {
   寫入(會員客戶檔, k新增形 + k結帳形);
