@@ -3,6 +3,7 @@
 
 #include "data_store/goods_stock.h"
 #include "fixture.h"
+#include "support/read_faults.h"
 
 namespace data_store::testing {
 namespace {
@@ -429,6 +430,36 @@ TEST_F(表存檔測試, 他程式寫法的檔案_存後皆為本程式寫法) {
   ASSERT_TRUE(儲存出售設定());
   檔案應為(出售設定檔, 改(a, "7", "8") + 改(b, "20", "30") + 改(改(c, "7", "9"), "20", "40"));
   EXPECT_TRUE(訊息記錄.empty());
+}
+
+// The same save over a changed goods file that cannot be read now (each
+// way a read fails): refused, the file as that program left it; once the
+// disk recovers, the same change pressed again is stored over its change.
+TEST_F(表存檔測試, 讀不到的檔案不寫入_修好再按即存) {
+  const QString a = 商品行(u"A1"_qs, u"綠茶"_qs, {u"飲料綠茶瓶"_qs}), b = 商品行(u"A2"_qs, u"紅茶"_qs, {u"飲料紅茶瓶"_qs}),
+                c = 商品行(u"A3"_qs, u"奶茶"_qs, {u"飲料奶茶瓶"_qs});
+  auto 改 = [](const QString& 行, const char* 原, const char* 新) {
+    return QString(行).replace(u"\"%1\""_qs.arg(QString::fromUtf8(原)), u"\"%1\""_qs.arg(QString::fromUtf8(新)));
+  };
+  for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
+    SCOPED_TRACE(例.名);
+    寫入(出售設定檔, a + b + c);
+    ASSERT_TRUE(讀取出售設定());
+    他程式寫(出售設定檔, a + b + 改(c, "7", "9"));
+    const QByteArray 他 = 位元組(出售設定檔);
+    {
+      const shoptest::讀取故障中 故障({出售設定檔}, 例.於(他.size()));
+      出售商品表[1].定價 = u"30"_qs;
+      EXPECT_FALSE(儲存出售設定());
+    }
+    EXPECT_EQ(位元組(出售設定檔), 他);
+    訊息記錄.clear();
+    出售商品表[1].定價 = u"30"_qs;
+    ASSERT_TRUE(儲存出售設定());
+    檔案應為(出售設定檔, a + 改(b, "20", "30") + 改(c, "7", "9"));
+    EXPECT_TRUE(訊息記錄.empty());
+    platform::forgetFailedReads();
+  }
 }
 
 TEST_F(表存檔測試, 寫入失敗時表回到所讀的檔案_再按一次只存一次) {

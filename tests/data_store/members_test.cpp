@@ -503,10 +503,11 @@ TEST_F(會員檔測試, OneMembersSaveOverTheFileReadOrAChangedOne) {
 // read, in their order, and the same press once mended stores once.
 TEST_F(會員檔測試, OneMembersSaveOverAChangedFileRefusedKeepsTheRead) {
   enum class 動作 { 修改, 刪除, 新增 };
-  enum class 故障 { 寫入, 讀取 };
-  for (const 故障 f : {故障::寫入, 故障::讀取})
+  // The disk full (-1), or each way a read of the file fails.
+  for (int f = -1; f < static_cast<int>(shoptest::k讀取故障例.size()); ++f)
     for (const 動作 a : {動作::修改, 動作::刪除, 動作::新增}) {
-      SCOPED_TRACE(::testing::Message() << "action " << int(a) << ", fault " << int(f));
+      SCOPED_TRACE(::testing::Message() << "action " << int(a) << ", fault "
+                                        << (f < 0 ? "disk full" : shoptest::k讀取故障例[size_t(f)].名));
       // The file as the save writes it (so that only the record another
       // program changed is read again), then that program's change.
       寫入(會員客戶檔, k新增形 + k結帳形);
@@ -527,19 +528,14 @@ TEST_F(會員檔測試, OneMembersSaveOverAChangedFileRefusedKeepsTheRead) {
         if (a == 動作::刪除) return 儲存一位會員(方式, 基準, 0, std::nullopt);
         return 儲存一位會員(方式, 基準, 基準.記錄.size(), m);
       };
-      if (f == 故障::寫入) {
+      if (f < 0) {
         platform::setWriteFaultHook([](const QString&) { return ENOSPC; });
+        EXPECT_EQ(存(), 存檔結果::失敗);
+        platform::setWriteFaultHook(nullptr);
       } else {
-        platform::setReadFaultHook([](const QString&) {
-          platform::ReadFault r;
-          r.openError = EIO;
-          return r;
-        });
+        const shoptest::讀取故障中 故障({會員客戶檔}, shoptest::k讀取故障例[size_t(f)].於(他.size()));
+        EXPECT_EQ(存(), 存檔結果::無法讀取);
       }
-      EXPECT_EQ(存(), f == 故障::寫入 ? 存檔結果::失敗 : 存檔結果::無法讀取);
-      platform::setWriteFaultHook(nullptr);
-      platform::setReadFaultHook(nullptr);
-      platform::forgetFailedReads();
       EXPECT_EQ(位元組(會員客戶檔), 他);
       ASSERT_EQ(基準.記錄.size(), 2u);
       for (size_t i = 0; i < 2; ++i) EXPECT_EQ(基準.記錄[i].會員姓名 + 基準.記錄[i].電話, 讀時[i]) << i;

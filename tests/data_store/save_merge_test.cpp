@@ -6,6 +6,7 @@
 #include "data_store/purchase_changes.h"
 #include "data_store/save_merge.h"
 #include "platform/core/records.h"
+#include "support/read_faults.h"
 
 namespace data_store::testing {
 namespace {
@@ -697,34 +698,42 @@ TEST_F(逐段合併測試, 寫入前又被改過則由畫面再合併一次) {
 // (refused, the file byte for byte as it was; once mended the same press
 // stores) and over a file removed since the read (made from the window).
 TEST_F(逐段合併測試, 讀不到的檔案不寫入_修好再按即存_被刪除則由畫面寫回) {
-  const 存檔方式<筆> m = 逐段方式();
   const QByteArray 他 = 寫(u"a,1,x;b,22,y;c,3,z"_qs);
-  const std::vector<platform::ReadFault> 故障 = [] {
-    std::vector<platform::ReadFault> v(4);
-    v[0].openError = EACCES;
-    v[1].errorAfter = 10;
-    v[2].endAfter = 10;
-    v[3].noMemory = true;
-    return v;
-  }();
-  for (const platform::ReadFault& f : 故障) {
-    寫入位元組(檔, 寫(u"a,1,x;b,2,y;c,3,z"_qs));
-    所讀<筆> 基準 = m.讀();
-    寫入位元組(檔, 他);
-    platform::setReadFaultHook([f](const QString&) { return f; });
-    EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y;c,3,z"_qs), 依序來源(3)), 存檔結果::無法讀取);
-    platform::setReadFaultHook(nullptr);
-    EXPECT_EQ(platform::readAll(檔), 他);
-    訊息記錄.clear();
-    EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y;c,3,z"_qs), 依序來源(3)), 存檔結果::已儲存);
-    EXPECT_EQ(platform::readAll(檔), 寫(u"a,9,x;b,22,y;c,3,z"_qs));
-    platform::forgetFailedReads();
+  // The read given as records, and as the bytes it was read from.
+  for (const bool 位元組 : {false, true}) {
+    const 存檔方式<筆> m = 位元組 ? 位元組方式(依序來源(3)) : 逐段方式();
+    const auto 讀時 = [&](const QString& t) {
+      寫入位元組(檔, 寫(t));
+      所讀<筆> 基準 = m.讀();
+      if (位元組) {
+        基準.記錄.clear();
+        基準.位元組 = 寫(t);
+        基準.未解 = true;
+        基準.位元組如寫 = true;
+      }
+      return 基準;
+    };
+    for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
+      SCOPED_TRACE(std::string(例.名) + (位元組 ? ", given as bytes" : ", given as records"));
+      所讀<筆> 基準 = 讀時(u"a,1,x;b,2,y;c,3,z"_qs);
+      寫入位元組(檔, 他);
+      {
+        const shoptest::讀取故障中 故障({檔}, 例.於(他.size()));
+        EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y;c,3,z"_qs), 位元組 ? std::vector<int>{} : 依序來源(3)),
+                  存檔結果::無法讀取);
+      }
+      EXPECT_EQ(platform::readAll(檔), 他);
+      訊息記錄.clear();
+      EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y;c,3,z"_qs), 位元組 ? std::vector<int>{} : 依序來源(3)),
+                存檔結果::已儲存);
+      EXPECT_EQ(platform::readAll(檔), 寫(u"a,9,x;b,22,y;c,3,z"_qs));
+      platform::forgetFailedReads();
+    }
+    所讀<筆> 基準 = 讀時(u"a,1,x;b,2,y"_qs);
+    platform::deleteFile(檔);
+    EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y"_qs), 位元組 ? std::vector<int>{} : 依序來源(2)), 存檔結果::已儲存);
+    EXPECT_EQ(platform::readAll(檔), 寫(u"a,9,x;b,2,y"_qs));
   }
-  寫入位元組(檔, 寫(u"a,1,x;b,2,y"_qs));
-  所讀<筆> 基準 = m.讀();
-  platform::deleteFile(檔);
-  EXPECT_EQ(儲存變更(m, 基準, 表(u"a,9,x;b,2,y"_qs), 依序來源(2)), 存檔結果::已儲存);
-  EXPECT_EQ(platform::readAll(檔), 寫(u"a,9,x;b,2,y"_qs));
   EXPECT_TRUE(訊息記錄.empty());
 }
 
