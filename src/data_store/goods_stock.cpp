@@ -38,13 +38,9 @@ detail::編碼快取<13>::欄位 庫存欄位(const 庫存批& r) {
 
 // A lot's record as a save writes it, into `bytes`.
 void 編碼庫存(const 庫存批& r, QByteArray& bytes) {
-  static const QString mark = QStringLiteral("42");
   RecordWriter one;
   one.reuse(std::move(bytes));
-  one.text(r.條碼編號).text(r.物品類別).text(r.商品名稱).text(r.規格名稱).text(r.進貨日期);
-  one.text(r.進貨價).text(r.庫存數量).text(r.不足提示量).text(r.生產日期).text(r.保質期);
-  one.text(r.過期提醒).text(r.進貨廠商).text(QString()).text(QString()).text(r.備註).bare(mark);
-  one.endRecord();
+  detail::寫入庫存記錄(one, r);
   bytes = one.take();
 }
 

@@ -122,6 +122,7 @@ struct 記錄規則 {
   // Optional: whether two records hold the same fields (欄 compared when
   // not given); a compare of the fields themselves spares a list a record.
   std::function<bool(const R&, const R&)> 相同 = nullptr;
+  bool 同筆(const R& a, const R& b) const { return 相同 ? 相同(a, b) : 欄(a) == 欄(b); }
   // Records of the file may share a key (see above); otherwise a record the
   // user adds by a key another program gave one of its own records since is
   // a conflict (unless it is that very record).
@@ -303,7 +304,7 @@ class 三方合併器 {
  private:
   static constexpr int 不明 = -2;  // 基往現_: the file's records of its key are not as read
 
-  bool 同(const R& a, const R& b) const { return 規則_.相同 ? 規則_.相同(a, b) : 規則_.欄(a) == 規則_.欄(b); }
+  bool 同(const R& a, const R& b) const { return 規則_.同筆(a, b); }
   const R& 基(int i) const { return (*基_)[static_cast<size_t>(i)]; }
   const R& 畫(int j) const { return 畫_[static_cast<size_t>(j)]; }
   const R& 現(int k) const { return 現_[static_cast<size_t>(k)]; }
@@ -838,7 +839,6 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   };
   const int 基數 = !差 ? static_cast<int>(基準.記錄.size())
                        : 差->何 == 種::加 ? ns - 1 : 差->何 == 種::刪 ? ns + 1 : ns;
-  const auto 同 = [&](const R& a, const R& b) { return 規則.相同 ? 規則.相同(a, b) : 規則.欄(a) == 規則.欄(b); };
   const char* const nd = 現.constData();
   const qsizetype nN = 現.size();
   platform::RecordWriter 單;  // one record written, into one small buffer
@@ -889,7 +889,7 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
         std::optional<記錄段<R>> 一 = 方式.讀段(B.mid(始, 止 - 始));
         if (!一 || 一->記錄.size() != 1) return false;
         如寫.push_back(false);
-        if (!同(一->記錄.front(), row)) {
+        if (!規則.同筆(一->記錄.front(), row)) {
           if (規則.鍵欄法 ? !(規則.鍵欄法(一->記錄.front()) == 規則.鍵欄法(row))
                         : 規則.鍵(一->記錄.front()) != 規則.鍵(row))
             if (++改名 > 1) return false;
@@ -940,7 +940,7 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
     }
     for (int i = 0; i < nb; ++i) {
       const int j = 基往畫[static_cast<size_t>(i)];
-      if (j < 0 || !同(基(i), 畫面[static_cast<size_t>(j)])) 動.push_back(i);
+      if (j < 0 || !規則.同筆(基(i), 畫面[static_cast<size_t>(j)])) 動.push_back(i);
     }
     // Another program's change: each record read is written as this
     // program writes it and compared with the file where it would lie,
@@ -1169,7 +1169,7 @@ std::optional<std::vector<R>> 只加在後(const std::vector<R>& 現, const std:
                                     const 記錄規則<R>& 規則) {
   if (合併.size() <= 現.size()) return std::nullopt;
   for (size_t i = 0; i < 現.size(); ++i)
-    if (規則.相同 ? !規則.相同(現[i], 合併[i]) : 規則.欄(現[i]) != 規則.欄(合併[i])) return std::nullopt;
+    if (!規則.同筆(現[i], 合併[i])) return std::nullopt;
   return std::vector<R>(合併.begin() + static_cast<std::ptrdiff_t>(現.size()), 合併.end());
 }
 
