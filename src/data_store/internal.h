@@ -18,6 +18,7 @@
 
 namespace data_store {
 class 表格變更;
+struct 進貨摘要;
 }  // namespace data_store
 
 namespace data_store::detail {
@@ -25,6 +26,11 @@ namespace data_store::detail {
 // Takes a field just read into a table cell (the cell's old text goes back
 // into the reader's list, to be let go when the next record is read).
 inline void 取欄(QString& cell, QString& field) { cell.swap(field); }
+
+// While a 進貨記錄共讀 lives: the summary of the month file as it reads now,
+// worked out of the one read of it the 共讀 keeps (null when none lives, or
+// the file is not there or cannot be read: the caller reads it).
+const 進貨摘要* 共讀摘要(int 年, int 月);
 
 // A pick table's copies of the texts just read: shares of the same buffer,
 // as texts read from one file share the file's decoded text, counted on it

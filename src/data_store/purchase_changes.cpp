@@ -97,14 +97,34 @@ QString 進貨修改暫存名(int 年, int 月) {
   return 儲存變更(進貨月檔存檔方式(年, 月), 基準, std::move(畫面), 依序來源(基準.記錄.size(), 行));
 }
 
-存檔結果 準備改寫進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新, 檔案改寫& 改寫) {
-  if (行 < 0 || 行 >= static_cast<int>(基準.記錄.size())) return 存檔結果::失敗;
-  std::vector<進貨記錄> 畫面 = 基準.記錄;
-  畫面[static_cast<size_t>(行)] = 新;
-  待存變更<進貨記錄> 變更;
-  const 存檔結果 r = 準備變更(進貨月檔存檔方式(年, 月), 基準, std::move(畫面), 變更, 依序來源(基準.記錄.size()));
-  if (r == 存檔結果::已儲存) 改寫 = std::move(變更.改寫);
-  return r;
+存檔結果 準備改寫進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新,
+                        待存變更<進貨記錄>& 變更) {
+  變更 = 待存變更<進貨記錄>{};
+  if (行 < 0 || 行 >= static_cast<int>(基準.記錄.size()) || 基準.差) return 存檔結果::失敗;
+  const 存檔方式<進貨記錄> 方式 = 進貨月檔存檔方式(年, 月);
+  const size_t 位 = static_cast<size_t>(行);
+  platform::FileStamp 戳記;
+  if (基準.讀取.read() && !基準.損壞 && platform::fileStamp(方式.檔名, &戳記) && 戳記 == 基準.讀取.stamp) {
+    // Still the file read: the content written with 新 in its place, the
+    // month put back at once; stored over that file only.
+    進貨記錄 r = 新;
+    std::swap(基準.記錄[位], r);
+    QByteArray 內容 = 方式.寫成(基準.記錄);
+    std::swap(基準.記錄[位], r);
+    變更.改寫 = 檔案改寫{方式.檔名, std::move(內容), 方式.暫存名, 戳記};
+    變更.一筆.emplace(位, 新);
+    return 存檔結果::已儲存;
+  }
+  // Over a file that moved on: the month becomes the rows to store, the
+  // line read kept aside.
+  const size_t 筆數 = 基準.記錄.size();
+  std::vector<進貨記錄> 畫面 = std::move(基準.記錄);
+  基準.記錄.clear();
+  typename 所讀<進貨記錄>::一處 差;
+  差.位 = 位;
+  差.原 = std::exchange(畫面[位], 新);
+  基準.差 = std::move(差);
+  return 準備變更(方式, 基準, std::move(畫面), 變更, 依序來源(筆數));
 }
 
 int 找進貨庫存批(const 進貨記錄& 記錄) {
@@ -116,19 +136,28 @@ int 找進貨庫存批(const 進貨記錄& 記錄) {
   return -1;
 }
 
-bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進貨日期, const QString& 進貨價,
-                const QString& 庫存數量) {
+bool 儲存進貨修改(所讀<進貨記錄>& 基準, int 年, int 月, 待存變更<進貨記錄> 變更, int 批, const QString& 進貨日期,
+                const QString& 進貨價, const QString& 庫存數量) {
   進貨記錄已變更();
-  if (批 < 0) return 寫入檔案(月檔);
-  // The lot changes in the table once both files are stored.
-  表格變更 變更;
-  庫存批& 新批 = 變更.改批(批);
-  新批.進貨日期 = 進貨日期;
-  新批.進貨價 = 進貨價;
-  新批.庫存數量 = 庫存數量;
-  const std::optional<檔案改寫> 庫存 = 庫存資料改寫(變更, 售完設定旗標);
-  if (!庫存 || !依序寫入並還原({*庫存, 月檔})) return false;
-  變更.套用();
+  bool 存了 = false;
+  if (批 < 0) {
+    存了 = 寫入檔案(變更.改寫);
+  } else {
+    // The lot changes in the table once both files are stored.
+    表格變更 表變更;
+    庫存批& 新批 = 表變更.改批(批);
+    新批.進貨日期 = 進貨日期;
+    新批.進貨價 = 進貨價;
+    新批.庫存數量 = 庫存數量;
+    const std::optional<檔案改寫> 庫存 = 庫存資料改寫(表變更, 售完設定旗標);
+    存了 = 庫存 && 依序寫入並還原({*庫存, 變更.改寫});
+    if (存了) 表變更.套用();
+  }
+  if (!存了) {
+    變更未存(基準, 變更);
+    return false;
+  }
+  變更已儲存(進貨月檔存檔方式(年, 月), 基準, std::move(變更));
   return true;
 }
 

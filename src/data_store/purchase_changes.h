@@ -33,9 +33,12 @@ QString 進貨修改暫存名(int 年, int 月);
 // 衝突 基準 is the file as it now is.
 存檔結果 刪除進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行);
 // Line 行 of 基準 replaced by 新, worked out over the file as it is now and
-// made ready in 改寫 for 儲存進貨修改 (see 準備變更), nothing written. Every
-// outcome but 已儲存 (ready) is told; on 衝突 基準 is the fresh read.
-存檔結果 準備改寫進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新, 檔案改寫& 改寫);
+// made ready in 變更 for 儲存進貨修改 (see 準備變更), nothing written. Every
+// outcome but 已儲存 (ready) is told; on 衝突 基準 is the fresh read. No copy
+// of the month is made: 基準 is whole again once 儲存進貨修改 is done with
+// 變更, whatever came of it.
+存檔結果 準備改寫進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新,
+                        待存變更<進貨記錄>& 變更);
 
 // The stock lot a purchase made: the first slot whose 庫存鍵 is the
 // purchase's category, name and variant, whose supplier is the purchase's,
@@ -44,16 +47,17 @@ QString 進貨修改暫存名(int 年, int 月);
 int 找進貨庫存批(const 進貨記錄& 記錄);
 
 // Stores a changed purchase line: the month file's rewrite prepared by
-// 準備改寫進貨記錄 and, with 批 >= 0, that stock lot given the new purchase
-// date, price and quantity. With a lot both files are one action, the stock
-// file first (all or none, also when the program is killed on the way);
-// without, the month file alone is replaced through its temporary name.
-// The lot changes in 庫存商品表 only once the files are stored. False when
-// nothing was changed (told); the stock table is then the stock file as it
-// was last read (a file another program wrote since is read again and told:
-// the change is for the user to make again).
-bool 儲存進貨修改(const 檔案改寫& 月檔, int 批, const QString& 進貨日期, const QString& 進貨價,
-                const QString& 庫存數量);
+// 準備改寫進貨記錄 over 基準 (of 年 and 月) and, with 批 >= 0, that stock lot
+// given the new purchase date, price and quantity. With a lot both files
+// are one action, the stock file first (all or none, also when the program
+// is killed on the way); without, the month file alone is replaced through
+// its temporary name. The lot changes in 庫存商品表 only once the files are
+// stored, and 基準 becomes the month file written. False when nothing was
+// changed (told): 基準 is then the read it was, and the stock table the
+// stock file as it was last read (a file another program wrote since is
+// read again and told: the change is for the user to make again).
+bool 儲存進貨修改(所讀<進貨記錄>& 基準, int 年, int 月, 待存變更<進貨記錄> 變更, int 批, const QString& 進貨日期,
+                const QString& 進貨價, const QString& 庫存數量);
 
 // Supplier payments of a year.
 QString 結款狀況檔名(int 年);

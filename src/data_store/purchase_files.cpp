@@ -4,6 +4,7 @@
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "data_store/purchase_sums.h"
 #include "data_store/table_changes.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -47,7 +48,9 @@ namespace {
 
 struct 共讀項 {
   platform::FileStamp 身分;
-  進貨記錄檔 內容;
+  platform::FileRead 讀;              // the file as read (or as this program just wrote it)
+  std::optional<進貨記錄檔> 內容;     // its records, once asked for
+  std::optional<進貨摘要> 摘要;       // its summary, once asked for
 };
 // The files kept while a 進貨記錄共讀 lives (null: none lives).
 std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
@@ -102,6 +105,30 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
   共讀表 = nullptr;
 }
 
+void 進貨記錄共讀::已寫(int 年, int 月, std::vector<進貨記錄> 記錄, const QByteArray& 位元組) {
+  if (!共讀表) return;
+  platform::FileStamp 現在;
+  // Not the size written: another program has it already; it is read.
+  if (!platform::fileStamp(進貨記錄檔名(年, 月), &現在) || 現在.size != 位元組.size()) return;
+  共讀項& 項 = (*共讀表)[{年, 月}];
+  項 = 共讀項{};
+  項.身分 = 現在;
+  項.讀.outcome = platform::ReadOutcome::Read;
+  項.讀.file = 進貨記錄檔名(年, 月);
+  項.讀.stamp = 現在;
+  項.讀.bytes = 位元組;
+  // The records as a read of the bytes gives them: #10 to #12 as written.
+  static const QString k35 = QStringLiteral("35");
+  for (進貨記錄& r : 記錄) {
+    r.備用1 = r.備用2 = QString();
+    r.格式碼 = k35;
+  }
+  進貨記錄檔& 檔 = 項.內容.emplace();
+  檔.讀取 = 項.讀;
+  檔.讀完 = true;
+  檔.記錄 = std::move(記錄);
+}
+
 void 進貨記錄已變更() {
   if (共讀表) 共讀表->clear();
 }
@@ -109,8 +136,9 @@ void 進貨記錄已變更() {
 namespace {
 
 // What a 進貨記錄共讀 keeps of the file, read again when it is not the file
-// read (null when the file is not there).
-const 進貨記錄檔* 共讀取得(int 年, int 月) {
+// read (null when the file is not there). Its records and its summary are
+// worked out of its bytes once asked for.
+共讀項* 共讀取得項(int 年, int 月) {
   const QString 檔 = 進貨記錄檔名(年, 月);
   // Identified before it is read: a file changed in between is told by
   // its next identity, and read again then.
@@ -121,14 +149,39 @@ const 進貨記錄檔* 共讀取得(int 年, int 月) {
   }
   const auto it = 共讀表->find({年, 月});
   // A read that failed is never kept: the next asks the file again.
-  if (it != 共讀表->end() && it->second.身分 == 現在 && !it->second.內容.讀取.unreadable()) return &it->second.內容;
+  if (it != 共讀表->end() && it->second.身分 == 現在 && !it->second.讀.unreadable()) return &it->second;
   共讀項& 項 = (*共讀表)[{年, 月}];
+  項 = 共讀項{};
   項.身分 = 現在;
-  項.內容 = 讀取(檔);
-  return &項.內容;
+  項.讀 = platform::readFile(檔);
+  return &項;
+}
+
+const 進貨記錄檔* 共讀取得(int 年, int 月) {
+  共讀項* 項 = 共讀取得項(年, 月);
+  if (!項) return nullptr;
+  if (!項->內容) {
+    項->內容 = 項->讀.read() ? 解讀進貨記錄(項->讀.bytes) : 進貨記錄檔();
+    項->內容->讀取 = 項->讀;
+  }
+  return &*項->內容;
 }
 
 }  // namespace
+
+namespace detail {
+const 進貨摘要* 共讀摘要(int 年, int 月) {
+  if (!共讀表) return nullptr;
+  共讀項* 項 = 共讀取得項(年, 月);
+  if (!項 || !項->讀.read()) return nullptr;
+  if (!項->摘要) {
+    項->摘要 = 解讀進貨摘要(項->讀.bytes);
+    項->摘要->讀取 = 項->讀;
+    項->摘要->位元組 = 項->讀.bytes;
+  }
+  return &*項->摘要;
+}
+}  // namespace detail
 
 進貨記錄檔 讀取進貨記錄檔(int 年, int 月) {
   if (!共讀表) return 讀取(進貨記錄檔名(年, 月));

@@ -81,13 +81,19 @@ struct 進貨記錄讀取概要 {
 // month table) each read the same files. A later read gets a copy of what
 // was read as long as the file is still the one read (its file number, size
 // and modification time); a write of a month file by the store drops what
-// was kept. One at a time (a second one inside the first adds nothing).
+// was kept. The year and month tables' summaries (讀取進貨摘要) of a file
+// are worked out of the same read, once. One at a time (a second one inside the first adds nothing).
 class 進貨記錄共讀 {
  public:
   進貨記錄共讀();
   ~進貨記錄共讀();
   進貨記錄共讀(const 進貨記錄共讀&) = delete;
   進貨記錄共讀& operator=(const 進貨記錄共讀&) = delete;
+  // The month file this program has just written: kept as these records and
+  // bytes (what a read of it gives) while the file is still the one written,
+  // instead of being read again. The records must be those the bytes hold
+  // (each field the text a read of its bytes gives).
+  void 已寫(int 年, int 月, std::vector<進貨記錄> 記錄, const QByteArray& 位元組);
 
  private:
   bool 開啟_ = false;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "data_store/internal.h"
 #include "platform/core/cp950.h"
 #include "platform/core/cp950_fields.h"
 #include "platform/core/files.h"
@@ -355,6 +356,7 @@ bool 仍是(const 進貨摘要& 摘要, int 年, int 月) {
 }
 
 進貨摘要 讀取進貨摘要(int 年, int 月) {
+  if (const 進貨摘要* 共 = detail::共讀摘要(年, 月)) return *共;
   platform::FileRead 讀 = platform::readFile(進貨記錄檔名(年, 月));
   if (!讀.read()) {
     進貨摘要 out;

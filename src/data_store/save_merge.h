@@ -794,16 +794,21 @@ inline qsizetype 相同後段(const char* a, qsizetype na, const char* b, qsizet
 
 // 基準's records made whole from 畫面 (所讀::差).
 template <class R>
-void 補基準(所讀<R>& 基準, const std::vector<R>& 畫面) {
+void 補基準(所讀<R>& 基準, std::vector<R>&& 畫面) {
   if (!基準.差) return;
   auto& d = *基準.差;
-  基準.記錄 = 畫面;
+  基準.記錄 = std::move(畫面);
   using 種 = typename 所讀<R>::一處::種;
   const auto at = 基準.記錄.begin() + static_cast<std::ptrdiff_t>(d.位);
   if (d.何 == 種::改) *at = std::move(*d.原);
   else if (d.何 == 種::加) 基準.記錄.pop_back();
   else 基準.記錄.insert(at, std::move(*d.原));
   基準.差.reset();
+}
+// The same, the rows kept.
+template <class R>
+void 補基準(所讀<R>& 基準, const std::vector<R>& 畫面) {
+  if (基準.差) 補基準(基準, std::vector<R>(畫面));
 }
 
 // 三方合併 for the common case, at about the cost of the bytes that
@@ -1273,22 +1278,45 @@ struct 待存變更 {
   // Or, over the very file 基準 read: 基準's records with this one put at
   // its place (no copy of the table is made; 記錄 is then empty).
   std::optional<std::pair<std::size_t, R>> 一筆 = std::nullopt;
+  // 基準 given with one difference (所讀::差) and left so: 記錄 is the rows
+  // given, the file's records read again put in for some (變更未存 gives
+  // 基準 back whole of them).
+  std::optional<detail::現況<R>> 留差 = std::nullopt;
 };
 
 // 已儲存 here: ready, nothing written yet (the action stores 變更.改寫 and
 // then hands 變更 to 變更已儲存; 基準 stays the window's read until then).
 // Every other outcome is 儲存變更's, told, with 基準 the fresh read on 衝突.
 // An action refused because the file changed in between is made ready again.
+// A 基準 given with one difference (所讀::差, no copy of a large table) may
+// stay so once ready: the caller then hands 變更 to 變更已儲存 once stored,
+// or to 變更未存 when the action is not.
 template <class R>
 存檔結果 準備變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R> 畫面, 待存變更<R>& 變更,
                std::vector<int> 來源 = {}, const QString& 後續 = 無法讀取後續) {
-  // An action stored later may not be stored: 基準 has to be whole meanwhile.
-  detail::補基準(基準, 畫面);
   detail::現況<R> 況;
   if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 來源, 後續, 況)) return *拒絕;
   變更.記錄 = 況.未動 || 況.已刪 ? std::move(畫面) : std::move(況.合併);
   變更.改寫 = 檔案改寫{方式.檔名, 況.逐段 ? std::move(況.內容) : 方式.寫成(變更.記錄), 方式.暫存名, 況.所據()};
+  變更.留差.reset();
+  if (基準.差) {
+    // Only merged by 逐段合併 (every other way makes 基準 whole first).
+    變更.留差 = std::move(況);
+  }
   return 存檔結果::已儲存;
+}
+
+// When the action that held 變更 was not stored: 基準 whole again (the
+// window's read, as before 準備變更).
+template <class R>
+void 變更未存(所讀<R>& 基準, 待存變更<R>& 變更) {
+  if (!變更.留差 || !基準.差) return;
+  detail::現況<R>& 況 = *變更.留差;
+  況.合併 = std::move(變更.記錄);
+  std::vector<R> 畫面;
+  detail::還原畫面(況, 畫面);
+  detail::補基準(基準, std::move(畫面));
+  變更.留差.reset();
 }
 
 // Once the action that held 變更 is stored: 基準 becomes the file written.

@@ -4,6 +4,7 @@
 // it, both files as one action.
 #include "data_store/files.h"
 #include "data_store/purchase_changes.h"
+#include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "platform/core/services.h"
 #include "platform/core/values.h"
@@ -193,7 +194,7 @@ void 進貨商窗::修改確定_MouseUp() {
   // The change is worked out over the month file as it is now first: where
   // another program changed that line since the list was read, nothing is
   // stored and the list shows the file again.
-  ds::檔案改寫 月檔;
+  ds::待存變更<ds::進貨記錄> 月檔;
   const ds::存檔結果 查 = ds::準備改寫進貨記錄(修改基準, 選.年, m, 選.行, 新, 月檔);
   if (查 != ds::存檔結果::已儲存) {
     // A month file that cannot be read now changed nothing: the change
@@ -217,7 +218,8 @@ void 進貨商窗::修改確定_MouseUp() {
   }
 
   if (s >= 0) ds::選定序號 = s;
-  const bool 成功 = ds::儲存進貨修改(月檔, s, N, 改進價.text(), 改數量.text());
+  const QByteArray 內容 = 月檔.改寫.內容;
+  const bool 成功 = ds::儲存進貨修改(修改基準, 選.年, m, std::move(月檔), s, N, 改進價.text(), 改數量.text());
   // Told by the writer; both files as they were, the window open with the
   // change to make again (a month file changed since its read here is read
   // again by the next press, which checks the line anew).
@@ -225,7 +227,14 @@ void 進貨商窗::修改確定_MouseUp() {
   修改窗.Visible = false;
   鍵盤.隱藏();
   清除選定();
-  進貨變更後更新(m);
+  修改對象.reset();
+  // The lines written are the file's read: every text came from a read of
+  // a month file but the date put together here, which then has to be
+  // stored as it is.
+  std::optional<已寫月檔> 已寫;
+  if (platform::cp950::canEncode(N)) 已寫 = 已寫月檔{std::exchange(修改基準.記錄, {}), 內容};
+  修改基準 = {};
+  進貨變更後更新(m, std::move(已寫));
 }
 
 void 進貨商窗::連接修改窗() {

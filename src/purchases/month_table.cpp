@@ -77,6 +77,11 @@ std::vector<QStringList> 進貨商窗::建立月表(const ds::進貨摘要& 月)
 
 void 進貨商窗::讀取結款記錄() {
   const int 年 = 年份數字(查詢年份.text());
+  // Still the file read (its number, size and times): what was read stands.
+  platform::FileStamp 現在;
+  if (年 != 0 && 年 == 結款年 && 結款讀取.read() && platform::fileStamp(ds::結款狀況檔名(年), &現在) &&
+      現在 == 結款讀取.stamp)
+    return;
   ds::結款狀況檔 檔 = 年 != 0 ? ds::讀取結款狀況檔(年) : ds::結款狀況檔{};
   記下讀取(檔.讀取);
   結款讀取 = 檔.讀取;

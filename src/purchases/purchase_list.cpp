@@ -86,8 +86,11 @@ void 進貨商窗::清空進貨記錄表() {
   // Fields 1 to 9 come file after file, the month and line texts from one
   // buffer of their own: each kind in runs of its own.
   if (進貨記錄表.use_count() > 1) {
-    // Lines drawn from it still hold it: they keep it, a new one is read.
+    // Lines drawn from it still hold it: they keep it, a new one is read
+    // (as large, as a year read again mostly is).
+    const size_t 筆數 = 進貨記錄表->size();
     進貨記錄表 = std::make_shared<std::vector<清單列>>();
+    進貨記錄表->reserve(筆數);
     return;
   }
   RunReleases 欄, 位置;
@@ -325,12 +328,14 @@ void 進貨商窗::進貨清單_Click() {
   修改外觀鈕.灰化(false);
 }
 
-void 進貨商窗::進貨變更後更新(int 月) {
+void 進貨商窗::進貨變更後更新(int 月, std::optional<已寫月檔> 已寫) {
   const int 年 = 清單年;
   // The year table, the list and the month table read the changed file
-  // once between them, and tell the files they could not read once.
+  // once between them (not at all when it is what was just written), and
+  // tell the files they could not read once.
   const 讀取告知 告知(*this);
-  const ds::進貨記錄共讀 共讀;
+  ds::進貨記錄共讀 共讀;
+  if (已寫) 共讀.已寫(年, 月, std::move(已寫->記錄), 已寫->位元組);
   讀取年資料();
   清單年份_Click();
   if (月表列數 > 0 && 月表月份 == 月 && 月表年 == 年) 查詢月份_Click(月);

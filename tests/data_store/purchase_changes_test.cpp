@@ -3,9 +3,11 @@
 // read kept, a change of the same line refused), and the year's supplier
 // payment records appended and rewritten.
 #include "data_store/purchase_changes.h"
+#include "data_store/purchase_sums.h"
 #include "fixture.h"
 
 #include <QDir>
+#include <cerrno>
 #include <functional>
 
 namespace data_store::testing {
@@ -69,10 +71,10 @@ TEST_F(進貨改寫測試, ARewriteGoesThroughTheTemporaryFileBesideTheMonthFile
       {"edit without its lot",
        [] {
          所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
-         檔案改寫 w;
+         待存變更<進貨記錄> w;
          const 進貨記錄 新 = 記錄(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
          return 準備改寫進貨記錄(基準, 2026, 3, 1, 新, w) == 存檔結果::已儲存 &&
-                儲存進貨修改(w, -1, QString(), QString(), QString());
+                儲存進貨修改(基準, 2026, 3, std::move(w), -1, QString(), QString(), QString());
        }},
   };
   const QString 資料夾 = platform::path(進貨資料夾);
@@ -101,12 +103,12 @@ TEST_F(進貨改寫測試, ARewriteGoesThroughTheTemporaryFileBesideTheMonthFile
 TEST_F(進貨改寫測試, ReplacingALineKeepsTheOthersInPlace) {
   寫入(月檔, 三行);
   所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
-  檔案改寫 w;
+  待存變更<進貨記錄> w;
   進貨記錄 新 = 記錄(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
   新.金額 = u"50"_qs;
   ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, 1, 新, w), 存檔結果::已儲存);
-  EXPECT_EQ(w.檔名, 月檔);
-  ASSERT_TRUE(寫入檔案(w));
+  EXPECT_EQ(w.改寫.檔名, 月檔);
+  ASSERT_TRUE(寫入檔案(w.改寫));
   QString 改 = 進貨行(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
   改.replace(u"\"100\""_qs, u"\"50\""_qs);
   檔案應為(月檔, 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 改 + 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs));
@@ -149,10 +151,10 @@ TEST_F(進貨改寫測試, AChangeGoesOnTheMonthFileAsItIsNow) {
       const QByteArray 他 = 位元組(月檔);
       存檔結果 r;
       if (修改) {
-        檔案改寫 w;
+        待存變更<進貨記錄> w;
         r = 準備改寫進貨記錄(基準, 2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"5"_qs), w);
         if (r == 存檔結果::已儲存) {
-          EXPECT_TRUE(儲存進貨修改(w, -1, QString(), QString(), QString()));
+          EXPECT_TRUE(儲存進貨修改(基準, 2026, 3, std::move(w), -1, QString(), QString(), QString()));
         }
       } else {
         r = 刪除進貨記錄(基準, 2026, 3, 1);
@@ -222,9 +224,9 @@ TEST_F(進貨改寫測試, AChangeWritesEveryOtherLineAsReadingAndWritingItAgain
         寫入位元組(月檔, c.檔案);
         所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
         if (取代) {
-          檔案改寫 w;
+          待存變更<進貨記錄> w;
           ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, k, 新, w), 存檔結果::已儲存);
-          EXPECT_EQ(w.內容.toHex(' ').toStdString(), 進貨記錄位元組(後).toHex(' ').toStdString());
+          EXPECT_EQ(w.改寫.內容.toHex(' ').toStdString(), 進貨記錄位元組(後).toHex(' ').toStdString());
         } else {
           ASSERT_EQ(刪除進貨記錄(基準, 2026, 3, k), 存檔結果::已儲存);
           EXPECT_EQ(位元組(月檔).toHex(' ').toStdString(), 進貨記錄位元組(後).toHex(' ').toStdString());
@@ -265,6 +267,129 @@ TEST_F(進貨改寫測試, SharedReadsFollowEveryChangeOfTheFile) {
   EXPECT_EQ(名稱們(), u"老王水|大華酒"_qs);
   platform::deleteFile(月檔);
   EXPECT_TRUE(讀取進貨記錄檔(2026, 3).讀取.absent());
+}
+
+// An edit over a month file another program changed since the list read it
+// (another line's quantity) is worked out without a copy of the month; when
+// its write then fails (a full disk, or the file changed once more), the
+// read is whole again, line for line, and the same change stores once the
+// disk is mended, over both programs' lines.
+TEST_F(進貨改寫測試, AnEditNotStoredLeavesTheReadAsItWas) {
+  const QString 本程式三行 =
+      進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"小林"_qs, u"水"_qs, u"2"_qs) + 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs);
+  const QString 他改 =
+      進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"小林"_qs, u"水"_qs, u"2"_qs) + 進貨行(u"大華"_qs, u"酒"_qs, u"4"_qs);
+  auto 名稱們 = [](const std::vector<進貨記錄>& 記錄) {
+    QStringList out;
+    for (const 進貨記錄& r : 記錄) out << r.進貨廠商 + r.名稱 + r.進貨量;
+    return out.join(u'|');
+  };
+  struct 案例 {
+    const char* 名稱;
+    std::function<void()> 寫前;  // between the change made ready and its write
+    std::function<int(const QString&)> 故障;
+  };
+  const 案例 cases[] = {
+      {"the disk full", [] {}, [](const QString&) { return ENOSPC; }},
+      {"the file changed again",
+       [&] {
+         寫入(月檔, 他改 + 進貨行(u"阿明"_qs, u"糖"_qs, u"5"_qs));
+       },
+       nullptr},
+  };
+  for (const 案例& c : cases) {
+    SCOPED_TRACE(c.名稱);
+    訊息記錄.clear();
+    寫入(月檔, 本程式三行);
+    所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+    寫入(月檔, 他改);
+    進貨記錄 新 = 記錄(u"大華"_qs, u"茶"_qs, u"7"_qs);
+    待存變更<進貨記錄> 變更;
+    ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, 0, 新, 變更), 存檔結果::已儲存);
+    EXPECT_TRUE(基準.差.has_value());  // no copy of the month was made
+    c.寫前();
+    const QByteArray 寫前 = 位元組(月檔);
+    if (c.故障) platform::setWriteFaultHook(c.故障);
+    EXPECT_FALSE(儲存進貨修改(基準, 2026, 3, std::move(變更), -1, QString(), QString(), QString()));
+    platform::setWriteFaultHook(nullptr);
+    EXPECT_FALSE(訊息記錄.empty());
+    EXPECT_EQ(位元組(月檔), 寫前);
+    EXPECT_FALSE(基準.差.has_value());
+    EXPECT_EQ(名稱們(基準.記錄), u"大華茶1|小林水2|大華酒3"_qs);
+    // The same press again, the disk mended (the file as it is now).
+    ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, 0, 新, 變更), 存檔結果::已儲存);
+    ASSERT_TRUE(儲存進貨修改(基準, 2026, 3, std::move(變更), -1, QString(), QString(), QString()));
+    QString 後 = platform::cp950::decode(寫前);
+    後.replace(0, 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs).size(), 進貨行(u"大華"_qs, u"茶"_qs, u"7"_qs));
+    檔案應為(月檔, 後);
+    EXPECT_EQ(名稱們(基準.記錄), 名稱們(解讀進貨記錄(位元組(月檔)).記錄));
+    EXPECT_EQ(基準.讀取.stamp.size, 位元組(月檔).size());
+  }
+}
+
+// The month file an edit just wrote, kept as the lines and bytes written,
+// is what a read of the file gives: every field of every line, the read's
+// outcome, and the year and month tables' summary; a file another program
+// wrote after it (another size, or the same size at another time) is read.
+TEST_F(進貨改寫測試, TheLinesAnEditWroteReadAsTheFile) {
+  struct 案例 {
+    const char* 名稱;
+    std::function<void()> 他寫;  // after the write, before its lines are kept, or after
+    bool 之後;
+  };
+  const 案例 cases[] = {
+      {"the file as written", [] {}, false},
+      {"another program's line appended before", [&] { platform::appendFile(月檔, platform::cp950::encode(進貨行(u"阿明"_qs, u"糖"_qs, u"4"_qs))); }, false},
+      {"another program's line of the same size after",
+       [&] {
+         QString t = platform::cp950::decode(位元組(月檔));
+         t.replace(u"小林"_qs, u"老王"_qs);
+         ASSERT_TRUE(platform::replaceFile(月檔, platform::cp950::encode(t)));
+       },
+       true},
+  };
+  for (const 案例& c : cases) {
+    SCOPED_TRACE(c.名稱);
+    寫入(月檔, 三行);
+    所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+    待存變更<進貨記錄> 變更;
+    ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"6"_qs), 變更), 存檔結果::已儲存);
+    const QByteArray 寫成 = 變更.改寫.內容;
+    ASSERT_TRUE(儲存進貨修改(基準, 2026, 3, std::move(變更), -1, QString(), QString(), QString()));
+    進貨記錄共讀 共讀;
+    if (!c.之後) c.他寫();
+    共讀.已寫(2026, 3, 基準.記錄, 寫成);
+    if (c.之後) c.他寫();
+    const 進貨記錄檔 共 = 讀取進貨記錄檔(2026, 3);
+    const 進貨摘要 摘要 = 讀取進貨摘要(2026, 3);
+    const QByteArray 檔 = 位元組(月檔);
+    const 進貨記錄檔 讀 = 解讀進貨記錄(檔);
+    ASSERT_EQ(共.記錄.size(), 讀.記錄.size());
+    for (size_t i = 0; i < 讀.記錄.size(); ++i) {
+      const 進貨記錄 &a = 共.記錄[i], &b = 讀.記錄[i];
+      EXPECT_EQ(QStringList({a.進貨廠商, a.進貨日期, a.種類, a.名稱, a.規格, a.進貨價, a.進貨量, a.金額, a.結算方式,
+                             a.備用1, a.備用2, a.格式碼}),
+                QStringList({b.進貨廠商, b.進貨日期, b.種類, b.名稱, b.規格, b.進貨價, b.進貨量, b.金額, b.結算方式,
+                             b.備用1, b.備用2, b.格式碼}))
+          << i;
+    }
+    EXPECT_TRUE(共.讀取.read() && 共.讀完 && !共.損壞);
+    platform::FileStamp 現在;
+    ASSERT_TRUE(platform::fileStamp(月檔, &現在));
+    EXPECT_EQ(共.讀取.stamp, 現在);
+    const 進貨摘要 應 = 解讀進貨摘要(檔);
+    EXPECT_EQ(摘要.位元組, 檔);
+    EXPECT_EQ(摘要.廠商們, 應.廠商們);
+    ASSERT_EQ(摘要.記錄.size(), 應.記錄.size());
+    for (size_t i = 0; i < 應.記錄.size(); ++i) {
+      EXPECT_EQ(摘要.記錄[i].廠商, 應.記錄[i].廠商);
+      EXPECT_EQ(摘要.記錄[i].進貨量, 應.記錄[i].進貨量);
+      EXPECT_EQ(摘要.記錄[i].金額, 應.記錄[i].金額);
+      EXPECT_EQ(摘要.記錄[i].方式, 應.記錄[i].方式);
+    }
+    EXPECT_EQ(摘要.讀取.stamp, 現在);
+  }
+  EXPECT_TRUE(訊息記錄.empty());
 }
 
 TEST_F(進貨改寫測試, ADamagedMonthFileIsRewrittenFromTheLinesBeforeTheDamageWithABackup) {

@@ -248,8 +248,9 @@ TEST_F(無法讀取測試, NoActionWritesAFileThatCouldNotBeRead) {
          基準.記錄 = {進貨(0), 進貨(1)};
          進貨記錄 新 = 進貨(0);
          新.進貨量 = u"3"_qs;
-         檔案改寫 w;
-         return 準備改寫進貨記錄(基準, 2026, 3, 0, 新, w) == 存檔結果::無法讀取 && w.內容.isEmpty();
+         待存變更<進貨記錄> w;
+         return 準備改寫進貨記錄(基準, 2026, 3, 0, 新, w) == 存檔結果::無法讀取 && w.改寫.內容.isEmpty() &&
+                基準.記錄.size() == 2;
        }},
       {"mend a purchase month file", 進貨檔, {}, [&] { return !重寫損壞進貨記錄檔(2026, 3); }},
       {"record a supplier paid", 結款檔, {},

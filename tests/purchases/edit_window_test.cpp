@@ -424,6 +424,16 @@ TEST_P(記錄已變, TheChangeGoesOnTheFileAsItIsOrBothFilesStayUntouched) {
     EXPECT_EQ(讀檔(k三月), c.變更 == 0 ? k行0 + 改行 + k行2 : 改行 + k行2);
     EXPECT_EQ(std::as_const(ds::庫存商品表)[2].庫存數量, u"9"_qs);
     for (const auto& b : env.boxes) EXPECT_NE(b.title, u"錯誤提示"_qs) << b.text.toStdString();
+    // The list shows the file written as a reading of it shows it.
+    auto 清單 = [&w] {
+      QStringList out;
+      for (int i = 0; i < w.進貨清單.listCount(); ++i) out << w.進貨清單.List(i);
+      return out;
+    };
+    const QStringList 改後 = 清單();
+    EXPECT_TRUE(改後.join(u'\n').contains(u"112.5"_qs));
+    w.清單年份_Click();
+    EXPECT_EQ(改後, 清單());
     return;
   }
   // The refusal, then the list read again: a damaged month offers its
@@ -467,10 +477,22 @@ TEST_F(修改窗測試, AFailingFileLeavesBothFilesAndTheLotAsTheyWere) {
     const ds::庫存批& 批 = std::as_const(ds::庫存商品表)[2];
     EXPECT_EQ(批.庫存數量, u"4"_qs);
     EXPECT_EQ(批.進貨日期, u"2026年3月5日"_qs);
-    // The window stays open with the edit, ready to try again.
+    // The window stays open with the edit, ready to try again: stored at
+    // the next press once the disk is mended.
     EXPECT_TRUE(w.修改窗.visible());
     EXPECT_TRUE(w.修改確定.visible());
     無暫存檔();
+    env.answers({vbYes});
+    確定(w);
+    EXPECT_FALSE(w.修改窗.visible());
+    EXPECT_EQ(讀檔(k三月), k行0 +
+                              進貨行(u"乙商"_qs, u"2026年3月5日"_qs, u"零食"_qs, u"糖"_qs, u"小"_qs, u"12.5"_qs,
+                                     u"9"_qs, u"112.5"_qs, u"現金"_qs) +
+                              k行2);
+    EXPECT_EQ(std::as_const(ds::庫存商品表)[2].庫存數量, u"9"_qs);
+    寫檔(k三月, k行0 + k行1 + k行2);
+    寫檔(ds::庫存商品檔, k批0 + k批1 + k批2);
+    ASSERT_TRUE(ds::讀取庫存資料());
     Unload(w);
     shoptest::settle();
   }
