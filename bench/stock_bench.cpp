@@ -125,11 +125,18 @@ void 修改一批_他程式改過(benchmark::State& state) { 修改一批(state,
 void 修改一批_讀取失敗後(benchmark::State& state) { 修改一批(state, 檔況::讀取失敗後); }
 
 // Its floor: the stock file read, decoded, encoded and written, and the
-// goods file read for the links.
+// goods file read and decoded for the links and its bytes written again (a
+// lot's change stores the goods file with the stock file, as one action,
+// whether or not a link changed; the program keeps that file's records
+// encoded, so its write is taken here without the encoding).
 void 底線_存庫存檔(benchmark::State& state) {
   for (auto _ : state) {
     bench::讀寫(ds::庫存商品檔);
-    讀取解碼(ds::出售設定檔);
+    const QByteArray 出售 = platform::readAll(ds::出售設定檔);
+    benchmark::DoNotOptimize(platform::cp950::decode(出售));
+    QFile f(platform::path(ds::出售設定檔) + QStringLiteral(".floor"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(出售);
   }
 }
 

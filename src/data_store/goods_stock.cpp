@@ -750,6 +750,12 @@ QString 庫存鍵(const 庫存批& 批) {
   return platform::joinedOwn({批.物品類別, 批.商品名稱, 批.規格名稱});
 }
 
+bool 庫存鍵是(const 庫存批& 批, QStringView 鍵) {
+  const qsizetype a = 批.物品類別.size(), b = 批.商品名稱.size();
+  return a + b + 批.規格名稱.size() == 鍵.size() && 鍵.first(a) == 批.物品類別 && 鍵.sliced(a, b) == 批.商品名稱 &&
+         鍵.sliced(a + b) == 批.規格名稱;
+}
+
 int 找出售商品(const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
               const QString& 規格名稱) {
   for (int i = 0; i < 出售商品筆數; ++i) {

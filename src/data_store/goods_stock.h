@@ -98,6 +98,8 @@ void 忘記預備寫入();
 
 // 庫存鍵: category, name and variant joined without separator.
 QString 庫存鍵(const 庫存批& 批);
+// Whether the lot's 庫存鍵 is `鍵` (compared where its texts lie, no key made).
+bool 庫存鍵是(const 庫存批& 批, QStringView 鍵);
 // First goods slot (0 to 出售商品筆數 - 1) with these four texts, or -1.
 int 找出售商品(const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
               const QString& 規格名稱);

@@ -53,7 +53,7 @@ bool 修改批(int 序號, ds::庫存批 新值, ds::存檔結果* 結果) {
   // The product's other lots follow its identity and low-stock level; the
   // lot itself matches here only when its key did not change.
   for (int j = 0; j < ds::庫存商品筆數; ++j) {
-    if (ds::庫存鍵(變更.批(j)) != 舊鍵) continue;
+    if (!ds::庫存鍵是(變更.批(j), 舊鍵)) continue;
     ds::庫存批& r = 變更.改批(j);
     r.條碼編號 = 新值.條碼編號;
     r.物品類別 = 新值.物品類別;
@@ -63,14 +63,16 @@ bool 修改批(int 序號, ds::庫存批 新值, ds::存檔結果* 結果) {
   }
   const QString 新鍵 = ds::庫存鍵(新值);
   bool 改連結 = false;
-  for (int i = 0; i < ds::出售商品筆數; ++i)
-    for (size_t j = 0; j < ds::材料鍵組::個數; ++j) {
-      const QString k = std::as_const(ds::出售商品表)[i].材料鍵[j];
-      if (!k.isEmpty() && k == 舊鍵 && k != 新鍵) {
+  // Each goods item's keys compared where they lie in its text.
+  for (int i = 0; i < ds::出售商品筆數 && 舊鍵 != 新鍵 && !舊鍵.isEmpty(); ++i) {
+    const ds::材料鍵組& 組 = std::as_const(ds::出售商品表)[i].材料鍵;
+    const std::array<qsizetype, ds::材料鍵組::個數> 起 = 組.起點();
+    for (size_t j = 0; j < ds::材料鍵組::個數; ++j)
+      if (組.長度(j) == 舊鍵.size() && QStringView(組.文字()).sliced(起[j], 組.長度(j)) == 舊鍵) {
         變更.改商品(i).材料鍵.設(j, 新鍵);
         改連結 = true;
       }
-    }
+  }
 
   // Both files as one action; the goods file is rewritten when it is there
   // (a missing one stays missing when no link changed).
