@@ -89,12 +89,21 @@ QString 進貨修改暫存名(int 年, int 月) {
   return m;
 }
 
-存檔結果 刪除進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行) {
-  if (行 < 0 || 行 >= static_cast<int>(基準.記錄.size())) return 存檔結果::失敗;
-  std::vector<進貨記錄> 畫面 = 基準.記錄;
-  畫面.erase(畫面.begin() + 行);
+存檔結果 刪除進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, QByteArray* 寫成) {
+  if (行 < 0 || 行 >= static_cast<int>(基準.記錄.size()) || 基準.差) return 存檔結果::失敗;
   進貨記錄已變更();
-  return 儲存變更(進貨月檔存檔方式(年, 月), 基準, std::move(畫面), 依序來源(基準.記錄.size(), 行));
+  // The month becomes the rows to store, the line read kept aside (made
+  // whole again where the save needs it, and when nothing is stored).
+  const size_t 筆數 = 基準.記錄.size();
+  std::vector<進貨記錄> 畫面 = std::move(基準.記錄);
+  基準.記錄.clear();
+  typename 所讀<進貨記錄>::一處 差;
+  差.位 = static_cast<size_t>(行);
+  差.何 = 所讀<進貨記錄>::一處::種::刪;
+  差.原 = std::move(畫面[static_cast<size_t>(行)]);
+  畫面.erase(畫面.begin() + 行);
+  基準.差 = std::move(差);
+  return 儲存變更(進貨月檔存檔方式(年, 月), 基準, std::move(畫面), 依序來源(筆數, 行), 無法讀取後續, 寫成);
 }
 
 存檔結果 準備改寫進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新,

@@ -30,8 +30,9 @@ QString 進貨修改暫存名(int 年, int 月);
 // Removes line 行 (0-based) of 基準, the month file as the list showed it,
 // from the file as it is now (see 儲存變更): the line goes unless another
 // program changed it since. Every outcome but 已儲存 is told; on 已儲存 and
-// 衝突 基準 is the file as it now is.
-存檔結果 刪除進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行);
+// 衝突 基準 is the file as it now is. No copy of the month is made. With
+// 寫成: the content the file was written with, on 已儲存.
+存檔結果 刪除進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, QByteArray* 寫成 = nullptr);
 // Line 行 of 基準 replaced by 新, worked out over the file as it is now and
 // made ready in 變更 for 儲存進貨修改 (see 準備變更), nothing written. Every
 // outcome but 已儲存 (ready) is told; on 衝突 基準 is the fresh read. No copy

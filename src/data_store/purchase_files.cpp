@@ -105,11 +105,12 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
   共讀表 = nullptr;
 }
 
-void 進貨記錄共讀::已寫(int 年, int 月, std::vector<進貨記錄> 記錄, const QByteArray& 位元組) {
+void 進貨記錄共讀::已寫(int 年, int 月, std::vector<進貨記錄> 記錄, const QByteArray& 位元組,
+                    const platform::FileStamp& 戳記) {
   if (!共讀表) return;
   platform::FileStamp 現在;
-  // Not the size written: another program has it already; it is read.
-  if (!platform::fileStamp(進貨記錄檔名(年, 月), &現在) || 現在.size != 位元組.size()) return;
+  // Written again since (by another program): it is read.
+  if (!platform::fileStamp(進貨記錄檔名(年, 月), &現在) || !(現在 == 戳記) || 現在.size != 位元組.size()) return;
   共讀項& 項 = (*共讀表)[{年, 月}];
   項 = 共讀項{};
   項.身分 = 現在;

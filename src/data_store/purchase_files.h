@@ -89,11 +89,12 @@ class 進貨記錄共讀 {
   ~進貨記錄共讀();
   進貨記錄共讀(const 進貨記錄共讀&) = delete;
   進貨記錄共讀& operator=(const 進貨記錄共讀&) = delete;
-  // The month file this program has just written: kept as these records and
-  // bytes (what a read of it gives) while the file is still the one written,
-  // instead of being read again. The records must be those the bytes hold
-  // (each field the text a read of its bytes gives).
-  void 已寫(int 年, int 月, std::vector<進貨記錄> 記錄, const QByteArray& 位元組);
+  // The month file this program wrote (`戳記`: the file as the write left
+  // it): kept as these records and bytes (what a read of it gives) while
+  // the file is still the one written, instead of being read again. The
+  // records must be those the bytes hold (each field the text a read of its
+  // bytes gives).
+  void 已寫(int 年, int 月, std::vector<進貨記錄> 記錄, const QByteArray& 位元組, const platform::FileStamp& 戳記);
 
  private:
   bool 開啟_ = false;

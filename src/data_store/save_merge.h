@@ -1123,7 +1123,9 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
   const bool 有 = platform::fileStamp(方式.檔名, &戳記);
   況.未動 = 基準.讀取.read() && 有 && 戳記 == 基準.讀取.stamp && !基準.損壞;
   if (況.未動) {
-    解();
+    // Rows given with one difference stay so where nothing here needs the
+    // records read (the caller makes them whole if nothing is stored).
+    if (!基準.差 || 基準.未解 || 方式.附加成) 解();
     況.現.讀取 = 基準.讀取;
     return std::nullopt;
   }
@@ -1214,6 +1216,8 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
 //         records are found in 基準 by key (a record given other key fields
 //         is then one removed and one added);
 //   後續  what the user is told to do when a file cannot be read.
+// 儲存變更 gives the content it wrote the file with in 寫成內容, when given
+// (nothing when the records were appended).
 // The file is read again when it is not the file 基準 read (a file that
 // still is, is not read again) and the user's change put on it (see
 // 三方合併). Every outcome but 已儲存 is told to the user.
@@ -1222,7 +1226,7 @@ void 記下已存(const QString& 檔名, 所讀<R>& 基準, std::vector<R> 記�
 // file changed again in between is worked out again, a few times at most).
 template <class R>
 存檔結果 儲存變更(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::vector<R> 畫面, std::vector<int> 來源 = {},
-               const QString& 後續 = 無法讀取後續) {
+               const QString& 後續 = 無法讀取後續, QByteArray* 寫成內容 = nullptr) {
   for (int 次 = 0;; ++次) {
     detail::現況<R> 況;
     if (const std::optional<存檔結果> 拒絕 = detail::合併現況(方式, 基準, 畫面, 來源, 後續, 況)) return *拒絕;
@@ -1238,15 +1242,18 @@ template <class R>
       }
     }
     platform::Result r;
+    QByteArray 內容;
     if (附加) {
       // Appended only to the file the change was worked out over, in one
       // step with the look at it (worked out again when it moved on).
       r = platform::appendRecords(方式.檔名, *附加, 所據);
     } else {
-      r = platform::replaceFile(方式.檔名, 況.逐段 ? 況.內容 : 方式.寫成(寫出), 方式.暫存名, &所據);
+      內容 = 況.逐段 ? std::move(況.內容) : 方式.寫成(寫出);
+      r = platform::replaceFile(方式.檔名, 內容, 方式.暫存名, &所據);
     }
     if (r) {
       detail::記下已存(方式.檔名, 基準, 如畫面 ? std::move(畫面) : std::move(況.合併), 方式.放開);
+      if (寫成內容) *寫成內容 = std::move(內容);
       return 存檔結果::已儲存;
     }
     detail::還原畫面(況, 畫面);
@@ -1279,8 +1286,8 @@ struct 待存變更 {
   // its place (no copy of the table is made; 記錄 is then empty).
   std::optional<std::pair<std::size_t, R>> 一筆 = std::nullopt;
   // 基準 given with one difference (所讀::差) and left so: 記錄 is the rows
-  // given, the file's records read again put in for some (變更未存 gives
-  // 基準 back whole of them).
+  // given (over the file read, or with the file's records read again put
+  // in for some): 變更未存 gives 基準 back whole of them.
   std::optional<detail::現況<R>> 留差 = std::nullopt;
 };
 
@@ -1299,10 +1306,9 @@ template <class R>
   變更.記錄 = 況.未動 || 況.已刪 ? std::move(畫面) : std::move(況.合併);
   變更.改寫 = 檔案改寫{方式.檔名, 況.逐段 ? std::move(況.內容) : 方式.寫成(變更.記錄), 方式.暫存名, 況.所據()};
   變更.留差.reset();
-  if (基準.差) {
-    // Only merged by 逐段合併 (every other way makes 基準 whole first).
-    變更.留差 = std::move(況);
-  }
+  // Still the file read, or merged by 逐段合併 (every other way makes 基準
+  // whole first).
+  if (基準.差) 變更.留差 = std::move(況);
   return 存檔結果::已儲存;
 }
 
@@ -1312,9 +1318,13 @@ template <class R>
 void 變更未存(所讀<R>& 基準, 待存變更<R>& 變更) {
   if (!變更.留差 || !基準.差) return;
   detail::現況<R>& 況 = *變更.留差;
-  況.合併 = std::move(變更.記錄);
   std::vector<R> 畫面;
-  detail::還原畫面(況, 畫面);
+  if (況.逐段) {
+    況.合併 = std::move(變更.記錄);
+    detail::還原畫面(況, 畫面);
+  } else {
+    畫面 = std::move(變更.記錄);
+  }
   detail::補基準(基準, std::move(畫面));
   變更.留差.reset();
 }

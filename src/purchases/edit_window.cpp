@@ -232,7 +232,7 @@ void 進貨商窗::修改確定_MouseUp() {
   // a month file but the date put together here, which then has to be
   // stored as it is.
   std::optional<已寫月檔> 已寫;
-  if (platform::cp950::canEncode(N)) 已寫 = 已寫月檔{std::exchange(修改基準.記錄, {}), 內容};
+  if (platform::cp950::canEncode(N)) 已寫 = 已寫月檔{std::exchange(修改基準.記錄, {}), 內容, 修改基準.讀取.stamp};
   修改基準 = {};
   進貨變更後更新(m, std::move(已寫));
 }

@@ -129,7 +129,8 @@ void 進貨商窗::刪除鈕_MouseUp() {
   // file that cannot be read or is damaged, or a failed write, is told and
   // the file stays as it was.
   ds::所讀<ds::進貨記錄> 基準 = 清單月檔(選.月);
-  const ds::存檔結果 結果 = ds::刪除進貨記錄(基準, 選.年, 選.月, 選.行);
+  QByteArray 寫成;
+  const ds::存檔結果 結果 = ds::刪除進貨記錄(基準, 選.年, 選.月, 選.行, &寫成);
   if (結果 == ds::存檔結果::衝突) {
     清單年份_Click();
     return;
@@ -152,7 +153,8 @@ void 進貨商窗::刪除鈕_MouseUp() {
              vbExclamation, QStringLiteral("提示"));
     }
   }
-  進貨變更後更新(選.月);
+  // The lines written (every one a month file's as read) are the file's read.
+  進貨變更後更新(選.月, 已寫月檔{std::move(基準.記錄), 寫成, 基準.讀取.stamp});
 }
 
 }  // namespace purchases

@@ -335,7 +335,7 @@ void 進貨商窗::進貨變更後更新(int 月, std::optional<已寫月檔> �
   // tell the files they could not read once.
   const 讀取告知 告知(*this);
   ds::進貨記錄共讀 共讀;
-  if (已寫) 共讀.已寫(年, 月, std::move(已寫->記錄), 已寫->位元組);
+  if (已寫) 共讀.已寫(年, 月, std::move(已寫->記錄), 已寫->位元組, 已寫->戳記);
   讀取年資料();
   清單年份_Click();
   if (月表列數 > 0 && 月表月份 == 月 && 月表年 == 年) 查詢月份_Click(月);

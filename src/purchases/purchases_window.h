@@ -246,10 +246,12 @@ class 進貨商窗 : public platform::Form {
   // After a purchase line was removed or changed in the month file of 月:
   // the year table, the list read again, and the month table when it shows 月.
   // With 已寫: the records and bytes the change wrote to that file, taken
-  // as its read while it is still the file written.
+  // as its read while it is still the file written (戳記: as the write
+  // left it).
   struct 已寫月檔 {
     std::vector<data_store::進貨記錄> 記錄;
     QByteArray 位元組;
+    platform::FileStamp 戳記;
   };
   void 進貨變更後更新(int 月, std::optional<已寫月檔> 已寫 = std::nullopt);
   // The edit window (edit_window.cpp): fills 修改窗 with the chosen line and shows it.

@@ -327,6 +327,38 @@ TEST_F(進貨改寫測試, AnEditNotStoredLeavesTheReadAsItWas) {
   }
 }
 
+// A delete not stored (a full disk), over the file as read and over one
+// another program changed since (another line's quantity): the read is
+// whole again, line for line; once mended the same delete stores.
+TEST_F(進貨改寫測試, ADeleteNotStoredLeavesTheReadAsItWas) {
+  const QString 本程式三行 =
+      進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"小林"_qs, u"水"_qs, u"2"_qs) + 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs);
+  const QString 他改 =
+      進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"小林"_qs, u"水"_qs, u"2"_qs) + 進貨行(u"大華"_qs, u"酒"_qs, u"4"_qs);
+  for (const bool 他程式改過 : {false, true}) {
+    SCOPED_TRACE(他程式改過 ? "over a changed file" : "over the file read");
+    訊息記錄.clear();
+    寫入(月檔, 本程式三行);
+    所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
+    if (他程式改過) 寫入(月檔, 他改);
+    const QByteArray 前 = 位元組(月檔);
+    platform::setWriteFaultHook([](const QString&) { return ENOSPC; });
+    QByteArray 寫成;
+    EXPECT_EQ(刪除進貨記錄(基準, 2026, 3, 0, &寫成), 存檔結果::失敗);
+    platform::setWriteFaultHook(nullptr);
+    EXPECT_EQ(位元組(月檔), 前);
+    EXPECT_FALSE(基準.差.has_value());
+    ASSERT_EQ(基準.記錄.size(), 3u);
+    EXPECT_EQ(基準.記錄[0].名稱 + 基準.記錄[1].名稱 + 基準.記錄[2].名稱 + 基準.記錄[2].進貨量, u"茶水酒3"_qs);
+    ASSERT_EQ(刪除進貨記錄(基準, 2026, 3, 0, &寫成), 存檔結果::已儲存);
+    const QString 後 = platform::cp950::decode(前).mid(進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs).size());
+    檔案應為(月檔, 後);
+    EXPECT_EQ(寫成, 位元組(月檔));
+    ASSERT_EQ(基準.記錄.size(), 2u);
+    EXPECT_EQ(基準.記錄[1].進貨量, 他程式改過 ? u"4"_qs : u"3"_qs);
+  }
+}
+
 // The month file an edit just wrote, kept as the lines and bytes written,
 // is what a read of the file gives: every field of every line, the read's
 // outcome, and the year and month tables' summary; a file another program
@@ -347,6 +379,13 @@ TEST_F(進貨改寫測試, TheLinesAnEditWroteReadAsTheFile) {
          ASSERT_TRUE(platform::replaceFile(月檔, platform::cp950::encode(t)));
        },
        true},
+      {"another program's line of the same size, in place, before",
+       [&] {
+         QString t = platform::cp950::decode(位元組(月檔));
+         t.replace(u"小林"_qs, u"老王"_qs);
+         寫入(月檔, t);
+       },
+       false},
   };
   for (const 案例& c : cases) {
     SCOPED_TRACE(c.名稱);
@@ -358,7 +397,7 @@ TEST_F(進貨改寫測試, TheLinesAnEditWroteReadAsTheFile) {
     ASSERT_TRUE(儲存進貨修改(基準, 2026, 3, std::move(變更), -1, QString(), QString(), QString()));
     進貨記錄共讀 共讀;
     if (!c.之後) c.他寫();
-    共讀.已寫(2026, 3, 基準.記錄, 寫成);
+    共讀.已寫(2026, 3, 基準.記錄, 寫成, 基準.讀取.stamp);
     if (c.之後) c.他寫();
     const 進貨記錄檔 共 = 讀取進貨記錄檔(2026, 3);
     const 進貨摘要 摘要 = 讀取進貨摘要(2026, 3);
