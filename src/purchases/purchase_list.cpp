@@ -75,8 +75,17 @@ ds::所讀<ds::進貨記錄> 進貨商窗::清單月檔(int 月) const {
   out.讀取 = 清單讀取[static_cast<size_t>(月)];
   out.損壞 = 清單損壞[static_cast<size_t>(月)];
   const QString 月文 = QString::number(月);
-  for (const 清單列& r : *進貨記錄表)
-    if (r[9] == 月文) out.記錄.push_back({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], {}, {}, {}});
+  const std::vector<清單列>& 表 = *進貨記錄表;
+  // The month's rows lie together (the files are read month by month);
+  // their texts mostly share one buffer, counted on it in one step.
+  size_t 筆數 = 0;
+  for (const 清單列& r : 表) 筆數 += r[9] == 月文;
+  out.記錄.reserve(筆數);
+  TextShares 份(static_cast<qsizetype>(筆數) * 9);
+  for (const 清單列& r : 表)
+    if (r[9] == 月文)
+      out.記錄.push_back({份.share(r[0]), 份.share(r[1]), 份.share(r[2]), 份.share(r[3]), 份.share(r[4]),
+                          份.share(r[5]), 份.share(r[6]), 份.share(r[7]), 份.share(r[8]), {}, {}, {}});
   return out;
 }
 
