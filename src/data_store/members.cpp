@@ -258,45 +258,15 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
   // shown from the one at its place (a renamed member is an edit of it).
   // The table becomes the rows to store, the member read at the place kept
   // aside (no copy of the table).
-  const size_t 筆數 = 表.size();
-  std::vector<會員記錄> 畫面 = std::move(表);
-  表.clear();
-  using 種 = 所讀<會員記錄>::一處::種;
-  typename 所讀<會員記錄>::一處 差;
-  差.位 = 位;
-  std::vector<int> 來源;
-  if (位 == 筆數) {
-    畫面.push_back(std::move(*新));
-    差.何 = 種::加;
-    來源 = 依序來源(筆數, -1, 1);
-  } else if (新) {
-    差.原 = std::exchange(畫面[位], std::move(*新));
-    來源 = 依序來源(筆數);
-  } else {
-    差.何 = 種::刪;
-    差.原 = std::move(畫面[位]);
-    畫面.erase(畫面.begin() + static_cast<std::ptrdiff_t>(位));
-    來源 = 依序來源(筆數, static_cast<int>(位));
-  }
-  基準.差 = std::move(差);
-  return 儲存變更(方式, 基準, std::move(畫面), 來源);
+  auto [畫面, 來源] = 改一處(基準, 位, std::move(新));
+  return 儲存變更(方式, 基準, std::move(畫面), std::move(來源));
 }
 
 存檔結果 準備一位會員(const 存檔方式<會員記錄>& 方式, 所讀<會員記錄>& 基準, size_t 位, 會員記錄 新,
                     待存變更<會員記錄>& 變更) {
   std::vector<會員記錄>& 表 = 基準.記錄;
   if (位 >= 表.size()) return 存檔結果::失敗;
-  platform::FileStamp 戳記;
-  if (基準.讀取.read() && !基準.損壞 && platform::fileStamp(方式.檔名, &戳記) && 戳記 == 基準.讀取.stamp) {
-    // The content written with 新 in its place, the table put back at once.
-    std::swap(表[位], 新);
-    QByteArray 內容 = 方式.寫成(表);
-    std::swap(表[位], 新);
-    變更.改寫 = 檔案改寫{方式.檔名, std::move(內容), 方式.暫存名, 戳記};
-    變更.記錄.clear();
-    變更.一筆.emplace(位, std::move(新));
-    return 存檔結果::已儲存;
-  }
+  if (原檔改一筆(方式, 基準, 位, 新, 變更)) return 存檔結果::已儲存;
   std::vector<會員記錄> 畫面 = 複製會員表(表);
   畫面[位] = std::move(新);
   變更.一筆.reset();

@@ -94,16 +94,8 @@ QString 進貨修改暫存名(int 年, int 月) {
   進貨記錄已變更();
   // The month becomes the rows to store, the line read kept aside (made
   // whole again where the save needs it, and when nothing is stored).
-  const size_t 筆數 = 基準.記錄.size();
-  std::vector<進貨記錄> 畫面 = std::move(基準.記錄);
-  基準.記錄.clear();
-  typename 所讀<進貨記錄>::一處 差;
-  差.位 = static_cast<size_t>(行);
-  差.何 = 所讀<進貨記錄>::一處::種::刪;
-  差.原 = std::move(畫面[static_cast<size_t>(行)]);
-  畫面.erase(畫面.begin() + 行);
-  基準.差 = std::move(差);
-  return 儲存變更(進貨月檔存檔方式(年, 月), 基準, std::move(畫面), 依序來源(筆數, 行), 無法讀取後續, 寫成);
+  auto [畫面, 來源] = 改一處<進貨記錄>(基準, static_cast<size_t>(行), std::nullopt);
+  return 儲存變更(進貨月檔存檔方式(年, 月), 基準, std::move(畫面), std::move(來源), 無法讀取後續, 寫成);
 }
 
 存檔結果 準備改寫進貨記錄(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新,
@@ -112,28 +104,12 @@ QString 進貨修改暫存名(int 年, int 月) {
   if (行 < 0 || 行 >= static_cast<int>(基準.記錄.size()) || 基準.差) return 存檔結果::失敗;
   const 存檔方式<進貨記錄> 方式 = 進貨月檔存檔方式(年, 月);
   const size_t 位 = static_cast<size_t>(行);
-  platform::FileStamp 戳記;
-  if (基準.讀取.read() && !基準.損壞 && platform::fileStamp(方式.檔名, &戳記) && 戳記 == 基準.讀取.stamp) {
-    // Still the file read: the content written with 新 in its place, the
-    // month put back at once; stored over that file only.
-    進貨記錄 r = 新;
-    std::swap(基準.記錄[位], r);
-    QByteArray 內容 = 方式.寫成(基準.記錄);
-    std::swap(基準.記錄[位], r);
-    變更.改寫 = 檔案改寫{方式.檔名, std::move(內容), 方式.暫存名, 戳記};
-    變更.一筆.emplace(位, 新);
-    return 存檔結果::已儲存;
-  }
+  進貨記錄 改 = 新;
+  if (原檔改一筆(方式, 基準, 位, 改, 變更)) return 存檔結果::已儲存;
   // Over a file that moved on: the month becomes the rows to store, the
   // line read kept aside.
-  const size_t 筆數 = 基準.記錄.size();
-  std::vector<進貨記錄> 畫面 = std::move(基準.記錄);
-  基準.記錄.clear();
-  typename 所讀<進貨記錄>::一處 差;
-  差.位 = 位;
-  差.原 = std::exchange(畫面[位], 新);
-  基準.差 = std::move(差);
-  return 準備變更(方式, 基準, std::move(畫面), 變更, 依序來源(筆數));
+  auto [畫面, 來源] = 改一處(基準, 位, std::optional<進貨記錄>(std::move(改)));
+  return 準備變更(方式, 基準, std::move(畫面), 變更, std::move(來源));
 }
 
 int 找進貨庫存批(const 進貨記錄& 記錄) {

@@ -1329,6 +1329,55 @@ void 變更未存(所讀<R>& 基準, 待存變更<R>& 變更) {
   變更.留差.reset();
 }
 
+// A save of one record of a large table, with no copy of the table made
+// for it: 基準's records become the rows to store, record 位 replaced by
+// 新, 新 added after the last (位 their count), or record 位 removed (no
+// 新), and the record read there kept aside (所讀::差). Gives the rows
+// and, for each, the place of the record it was shown from (來源).
+template <class R>
+std::pair<std::vector<R>, std::vector<int>> 改一處(所讀<R>& 基準, std::size_t 位, std::optional<R> 新) {
+  using 種 = typename 所讀<R>::一處::種;
+  const std::size_t 筆數 = 基準.記錄.size();
+  std::vector<R> 畫面 = std::move(基準.記錄);
+  基準.記錄.clear();
+  typename 所讀<R>::一處 差;
+  差.位 = 位;
+  std::vector<int> 來源;
+  if (位 == 筆數) {
+    畫面.push_back(std::move(*新));
+    差.何 = 種::加;
+    來源 = 依序來源(筆數, -1, 1);
+  } else if (新) {
+    差.原 = std::exchange(畫面[位], std::move(*新));
+    來源 = 依序來源(筆數);
+  } else {
+    差.何 = 種::刪;
+    差.原 = std::move(畫面[位]);
+    畫面.erase(畫面.begin() + static_cast<std::ptrdiff_t>(位));
+    來源 = 依序來源(筆數, static_cast<int>(位));
+  }
+  基準.差 = std::move(差);
+  return {std::move(畫面), std::move(來源)};
+}
+
+// 準備變更 of record 位 changed to 新 over the very file 基準 read: the
+// content written with 新 in its place and the table put back at once (no
+// copy of it), ready in 變更 (待存變更::一筆; 新 is taken). False, with 新
+// as it was, when the file is no longer the one read.
+template <class R>
+bool 原檔改一筆(const 存檔方式<R>& 方式, 所讀<R>& 基準, std::size_t 位, R& 新, 待存變更<R>& 變更) {
+  platform::FileStamp 戳記;
+  if (!基準.讀取.read() || 基準.損壞 || 基準.差 || !platform::fileStamp(方式.檔名, &戳記) || !(戳記 == 基準.讀取.stamp))
+    return false;
+  std::swap(基準.記錄[位], 新);
+  QByteArray 內容 = 方式.寫成(基準.記錄);
+  std::swap(基準.記錄[位], 新);
+  變更.改寫 = 檔案改寫{方式.檔名, std::move(內容), 方式.暫存名, 戳記};
+  變更.記錄.clear();
+  變更.一筆.emplace(位, std::move(新));
+  return true;
+}
+
 // Once the action that held 變更 is stored: 基準 becomes the file written.
 template <class R>
 void 變更已儲存(const 存檔方式<R>& 方式, 所讀<R>& 基準, 待存變更<R> 變更) {
