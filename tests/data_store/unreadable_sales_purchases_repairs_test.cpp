@@ -346,6 +346,10 @@ TEST_F(無法讀取測試, AFolderThatCannotBeEnteredRefusesUntilItCanThenEachAc
   }
   維修檔 表 = 讀取維修記錄檔();
   ASSERT_EQ(表.記錄.size(), static_cast<size_t>(k行數));
+  // A purchase line deleted and another changed, from reads made before.
+  所讀<進貨記錄> 刪基準 = 讀取進貨月檔(2026, 3), 改基準 = 讀取進貨月檔(2026, 3);
+  進貨記錄 改 = 進貨(1);
+  改.進貨量 = u"77"_qs;
   const auto 前 = 快照();
   const auto 設權限 = [&](unsigned 權限) {
     for (const QString& d : 夾) ASSERT_EQ(::chmod(QFile::encodeName(platform::path(d)).constData(), 權限), 0);
@@ -368,9 +372,25 @@ TEST_F(無法讀取測試, AFolderThatCannotBeEnteredRefusesUntilItCanThenEachAc
       EXPECT_TRUE(訊息記錄[i].文字.contains(u"\r\n資料夾 "_qs + 夾名 + u"（沒有進入資料夾 "_qs + 夾名 + u" 的權限"_qs))
           << 訊息記錄[i].文字.toStdString();
     }
+    訊息記錄.clear();
+    待存變更<進貨記錄> 變更;
+    EXPECT_EQ(刪除進貨記錄(刪基準, 2026, 3, 0), 存檔結果::無法讀取);
+    EXPECT_EQ(準備改寫進貨記錄(改基準, 2026, 3, 1, 改, 變更), 存檔結果::無法讀取);
+    EXPECT_EQ(刪基準.記錄.size(), static_cast<size_t>(k行數)) << "the lines read before stay";
+    EXPECT_EQ(改基準.記錄.size(), static_cast<size_t>(k行數));
+    ASSERT_EQ(訊息記錄.size(), 2u);
+    for (const auto& m : 訊息記錄)
+      EXPECT_TRUE(m.文字.contains(u"\r\n資料夾 "_qs + 進貨資料夾 + u"（沒有進入資料夾 "_qs + 進貨資料夾 + u" 的權限"_qs))
+          << m.文字.toStdString();
     設權限(0755);
     EXPECT_TRUE(快照() == 前);
     訊息記錄.clear();
+    EXPECT_EQ(刪除進貨記錄(刪基準, 2026, 3, 0), 存檔結果::已儲存);
+    ASSERT_EQ(準備改寫進貨記錄(改基準, 2026, 3, 1, 改, 變更), 存檔結果::已儲存);
+    EXPECT_TRUE(儲存進貨修改(改基準, 2026, 3, std::move(變更), -1, QString(), QString(), QString()));
+    const 進貨記錄檔 進貨後 = 讀取進貨記錄檔(2026, 3);
+    ASSERT_EQ(進貨後.記錄.size(), static_cast<size_t>(k行數 - 1)) << "one line deleted, once";
+    EXPECT_EQ(進貨後.記錄[0].進貨量, u"77"_qs) << "the line changed where the file holds it now";
     EXPECT_TRUE(記錄結款狀況(款, 2026, 3, u"新商"_qs, true));
     EXPECT_TRUE(附加維修記錄(訂單(99), u"滿"_qs));
     // The order added since is kept: the change goes on the file as it is.
