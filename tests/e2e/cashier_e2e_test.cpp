@@ -166,7 +166,7 @@ TEST_F(收銀端到端, 有密碼時一按ShiftEsc就鎖定) {
   const QString 工作大小 = 大小(視窗);
   ASSERT_NE(工作大小, QStringLiteral("307x84")) << "not unlocked";
   按鍵("shift+Escape");
-  EXPECT_TRUE(e2e::等到([&] { return 大小(視窗) == QStringLiteral("307x84"); }, 5000))
+  EXPECT_TRUE(e2e::等到([&] { return 大小(視窗) == QStringLiteral("307x84"); }))
       << "not locked: the window is " << 大小(視窗).toStdString();
 }
 

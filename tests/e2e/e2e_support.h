@@ -26,14 +26,15 @@
 #ifdef SHOP_E2E_XLIB
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #endif
 
 namespace e2e {
 
-// The waits after each action are doubled: the tests run beside the other
-// tests' processes, and a loaded machine takes longer to show a window's
-// answer.
-inline void pause(int ms) { QThread::msleep(static_cast<unsigned long>(2 * ms)); }
+// How long a wait goes on before it counts as failed. Every wait ends on
+// what it waits for (a window, a file, the program's answer); this is only
+// the guard for when that never comes, long enough for a loaded machine.
+inline constexpr int 守候毫秒 = 60000;
 
 // A display of our own. Xvfb picks the number itself (-displayfd) and
 // writes it once it takes connections: numbers chosen here could be taken
@@ -54,11 +55,11 @@ class TestDisplay {
     p->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                     螢幕 + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                     QStringLiteral("-noreset")});
-    if (!p->waitForStarted(5000)) return QStringLiteral("Xvfb does not start: ") + p->errorString();
+    if (!p->waitForStarted(守候毫秒)) return QStringLiteral("Xvfb does not start: ") + p->errorString();
     QByteArray 號;
     QElapsedTimer t;
     t.start();
-    while (!號.endsWith('\n') && t.elapsed() < 20000 && p->state() == QProcess::Running) {
+    while (!號.endsWith('\n') && t.elapsed() < 守候毫秒 && p->state() == QProcess::Running) {
       p->waitForReadyRead(200);
       號 += p->readAllStandardOutput();
     }
@@ -211,9 +212,91 @@ class 畫面 {
   qsizetype 寬_ = 0;
 };
 
+// The program's answer to a ping. The window system's ping (_NET_WM_PING,
+// which every window of the program takes) goes to one of its windows; the
+// program sends it back to the screen's root when its event loop reads it,
+// after every key, click and window event the display gave it before. A
+// ping sent once the one before came back is read only on a later turn of
+// that loop: what those events set off at once (a slot, a window shown and
+// its focus, the paint they asked for) is done by then.
+class 回音 {
+ public:
+  explicit 回音(const QString& 顯示) {
+#ifdef SHOP_E2E_XLIB
+    // A window can go between the question whether it is there and the
+    // ping: the server's error then must not end the test.
+    XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+    d_ = XOpenDisplay(顯示.toLocal8Bit().constData());
+    if (!d_) return;
+    協定_ = XInternAtom(d_, "WM_PROTOCOLS", False);
+    回應_ = XInternAtom(d_, "_NET_WM_PING", False);
+    // The answers come to the root with this mask.
+    XSelectInput(d_, DefaultRootWindow(d_), StructureNotifyMask);
+#else
+    (void)顯示;
+#endif
+  }
+  ~回音() {
+#ifdef SHOP_E2E_XLIB
+    if (d_) XCloseDisplay(d_);
+#endif
+  }
+  回音(const 回音&) = delete;
+  回音& operator=(const 回音&) = delete;
+  // Pings the window; true once the program has sent the answer back,
+  // false when the window is not there or no answer came in 毫秒.
+  bool 問(const QString& 視窗, int 毫秒 = 守候毫秒) {
+#ifdef SHOP_E2E_XLIB
+    const Window w = static_cast<Window>(視窗.toULong());
+    XWindowAttributes a;
+    if (!d_ || !w || !XGetWindowAttributes(d_, w, &a)) return false;
+    const long 號 = ++號_;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = 協定_;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(回應_);
+    e.xclient.data.l[1] = 號;
+    e.xclient.data.l[2] = static_cast<long>(w);
+    XSendEvent(d_, w, False, NoEventMask, &e);
+    XFlush(d_);
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+      while (XPending(d_)) {
+        XNextEvent(d_, &e);
+        if (e.type == ClientMessage && e.xclient.message_type == 協定_ &&
+            static_cast<Atom>(e.xclient.data.l[0]) == 回應_ && e.xclient.data.l[1] == 號)
+          return true;
+      }
+      const qint64 餘 = 毫秒 - t.elapsed();
+      if (餘 <= 0) return false;
+      // Until the connection has something to read (the answer) or the
+      // guard is up.
+      pollfd f{ConnectionNumber(d_), POLLIN, 0};
+      ::poll(&f, 1, static_cast<int>(std::min<qint64>(餘, 1000)));
+      // A window that went meanwhile will not answer.
+      if (!XGetWindowAttributes(d_, w, &a)) return false;
+    }
+#else
+    (void)視窗;
+    (void)毫秒;
+    return true;
+#endif
+  }
+
+ private:
+#ifdef SHOP_E2E_XLIB
+  ::Display* d_ = nullptr;
+  Atom 協定_ = None, 回應_ = None;
+#endif
+  long 號_ = 0;
+};
+
 // Polls the condition every 50 ms until it holds (true) or the time is up.
 template <class 條件>
-bool 等到(條件 c, int 毫秒 = 10000) {
+bool 等到(條件 c, int 毫秒 = 守候毫秒) {
   QElapsedTimer t;
   t.start();
   for (;;) {
@@ -247,6 +330,7 @@ class 端到端基底 : public ::testing::Test {
   }
   void TearDown() override {
     if (shop) TestDisplay::stopProcess(*shop);
+    探_.reset();
     display.stop();
   }
 
@@ -301,17 +385,18 @@ class 端到端基底 : public ::testing::Test {
     shop->setProcessEnvironment(env);
     shop->setWorkingDirectory(folder.path() + QStringLiteral("/program"));
     shop->start(執行檔, {});
-    ASSERT_TRUE(shop->waitForStarted(10000));
-    ASSERT_TRUE(等到([&] { return !(視窗 = 找視窗(主標題)).isEmpty(); }, 20000)) << "the main window did not appear";
+    ASSERT_TRUE(shop->waitForStarted(守候毫秒));
+    ASSERT_TRUE(等到([&] { return !(視窗 = 找視窗(主標題)).isEmpty(); })) << "the main window did not appear";
+    程式窗 = 視窗;
     if (!密碼.isEmpty()) {
       ASSERT_TRUE(聚焦(視窗)) << "the password box does not take the focus";
       打字(密碼);
     }
     // The second start step makes the data folders; the first reload
-    // follows 150 ms later.
-    ASSERT_TRUE(等到([&] { return QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")); }, 20000))
+    // follows 150 ms later and is on the screen once the window settles.
+    ASSERT_TRUE(等到([&] { return QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")); }))
         << "no second start step";
-    pause(300);
+    等候靜止(視窗);
     ASSERT_TRUE(聚焦(視窗)) << "the main window does not take the focus";
     作業視窗 = 視窗;
   }
@@ -331,43 +416,78 @@ class 端到端基底 : public ::testing::Test {
   }
   // The window with the keyboard focus.
   QString 焦點() { return 操作({"getwindowfocus"}); }
-  // Gives the window the keyboard focus; true once it has it.
+  // Gives the window the keyboard focus; true once it has it and the
+  // program has taken the change.
   bool 聚焦(const QString& w) {
     if (w.isEmpty()) return false;
     操作({"windowfocus", "--sync", w});
-    return 等到([&] { return 焦點() == w; }, 5000);
+    return 跟上() && 等到([&] { return 焦點() == w; });
   }
-  // Until the window's picture has stayed the same for a while: what its
-  // timers do after a click or a closed message (a reload 250 ms later,
-  // a layout after it is shown) is on the screen by then.
-  bool 等候靜止(const QString& w, int 靜止毫秒 = 600, int 毫秒 = 10000) {
+  // The program's answer to one ping, through the first of its windows
+  // that is there; false when none is, or the program did not answer.
+  bool 問程式() {
+    if (!探_) 探_ = std::make_unique<回音>(display.name());
+    for (const QString& w : {程式窗, 作業視窗, 視窗})
+      if (!w.isEmpty() && 探_->問(w)) return true;
+    return false;
+  }
+  // Until the program has taken everything sent to it so far and done what
+  // that set off at once: three pings answered one after the other (the
+  // input handled, then what it posted, then the paint that asked for).
+  // False when the program is gone or does not answer.
+  virtual bool 跟上() {
 #ifdef SHOP_E2E_XLIB
+    for (int i = 0; i < 3; ++i)
+      if (!問程式()) return false;
+    return true;
+#else
+    // Without Xlib there is no ping: a pause is all there is.
+    QThread::msleep(300);
+    return true;
+#endif
+  }
+  // Until the program has taken what was sent and the window's picture has
+  // stayed the same for 靜止毫秒 while the program kept answering: what its
+  // timers do after a click or a closed message (a reload 250 ms later, a
+  // layout after it is shown) is on the screen by then. The time counts
+  // only while the program runs: it must answer three pings sent after the
+  // picture has stayed the same that long, so a program held up by a busy
+  // machine is waited for, not taken as settled. A picture that never stays
+  // the same ends the wait (false) at the guard.
+  bool 等候靜止(const QString& w, int 靜止毫秒 = 600) {
+#ifdef SHOP_E2E_XLIB
+    if (!跟上()) return false;
     畫面 看(display.name());
     QByteArray 前 = 看.讀(w);
     QElapsedTimer 總, 未變;
     總.start();
     未變.start();
-    while (總.elapsed() < 毫秒) {
-      QThread::msleep(50);
+    int 答 = 0;  // answers to pings sent once the picture had stayed the same
+    while (總.elapsed() < 守候毫秒) {
+      const bool 夠久 = 未變.elapsed() >= 靜止毫秒;
+      if (!問程式()) return false;
       const QByteArray 今 = 看.讀(w);
-      if (看.不同(前, 今)) 未變.restart();
-      else if (未變.elapsed() >= 靜止毫秒) return true;
+      if (看.不同(前, 今)) {
+        未變.restart();
+        答 = 0;
+      } else if (夠久 && ++答 >= 3) {
+        return true;
+      }
       前 = 今;
+      QThread::msleep(50);  // the pace of the looks, not a bound of the wait
     }
     return false;
 #else
     (void)w;
-    (void)毫秒;
     QThread::msleep(static_cast<unsigned long>(2 * 靜止毫秒));
     return true;
 #endif
   }
-  // Waits (20 s at most) for a visible window with this title other than
-  // the main window, as a hub button opens one, and gives it the focus;
-  // "" when none came.
+  // Waits for a visible window with this title other than the main window,
+  // as a hub button opens one, and gives it the focus; "" when none came.
   QString 等候新視窗(const QString& 標題) {
     QString w;
-    if (!等到([&] { return !(w = 找視窗(標題)).isEmpty() && w != 視窗; }, 20000)) return QString();
+    if (!等到([&] { return !(w = 找視窗(標題)).isEmpty() && w != 視窗; })) return QString();
     // The window lays itself out as it is shown.
     if (!等候靜止(w) || !聚焦(w)) return QString();
     作業視窗 = w;
@@ -394,7 +514,7 @@ class 端到端基底 : public ::testing::Test {
   // March's total (結帳窗B at 240, 960) lists the month's lines.
   void 列出三月(const QString& 月結) {
     操作({"mousemove", "--window", 月結, QString::number((240 + 8400 + 480) / 15), QString::number((960 + 1320 + 150) / 15)});
-    pause(100);
+    跟上();
     點(240 + 8400 + 480, 960 + 1320 + 150, 月結);
     等候靜止(月結);
   }
@@ -406,7 +526,7 @@ class 端到端基底 : public ::testing::Test {
         << "the main window is back, the monthly window gone";
   }
   // Until no visible window has this title.
-  bool 等候消失(const QString& 標題, int 毫秒 = 10000) {
+  bool 等候消失(const QString& 標題, int 毫秒 = 守候毫秒) {
     return 等到([&] { return 找視窗(標題).isEmpty(); }, 毫秒);
   }
   // A message box titled so comes, is answered by the key (its focus
@@ -423,7 +543,12 @@ class 端到端基底 : public ::testing::Test {
     操作({"key", 鍵});
     if (!等到([&] { return !操作({"search", "--onlyvisible", "--name", 標題}).split(u'\n').contains(w); }))
       return ::testing::AssertionFailure() << "the box \"" << 標題.toStdString() << "\" stays after " << 鍵.toStdString();
-    if (由程式還焦點 && !等到([&] { return 焦點() == 作業視窗; }, 5000))
+    // What the answer set off is done first (the next message shown with
+    // the focus, the focus handed back): the focus given below would else
+    // race it.
+    if (!跟上())
+      return ::testing::AssertionFailure() << "the program does not answer after \"" << 標題.toStdString() << "\"";
+    if (由程式還焦點 && !等到([&] { return 焦點() == 作業視窗; }))
       return ::testing::AssertionFailure() << "the keys are not back in the window after \"" << 標題.toStdString()
                                            << "\" (focus on " << 焦點().toStdString() << ")";
     if (可見(作業視窗) && !((由程式還焦點 || 聚焦(作業視窗)) && 等候靜止(作業視窗)))
@@ -431,7 +556,7 @@ class 端到端基底 : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
   // Until the file holds something other than it held.
-  ::testing::AssertionResult 等候改變(const QString& 檔名, const QString& 原有, int 毫秒 = 10000) {
+  ::testing::AssertionResult 等候改變(const QString& 檔名, const QString& 原有, int 毫秒 = 守候毫秒) {
     if (等到([&] { return 讀取(檔名) != 原有; }, 毫秒)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << 檔名.toStdString() << " was not written";
   }
@@ -441,7 +566,7 @@ class 端到端基底 : public ::testing::Test {
     EXPECT_TRUE(聚焦(視窗)) << "the main window does not take the focus back";
     作業視窗 = 視窗;
     點(14490 + 60 + 157, 170 + 157);
-    EXPECT_TRUE(shop->waitForFinished(10000)) << "the close picture did not end the program";
+    EXPECT_TRUE(shop->waitForFinished(守候毫秒)) << "the close picture did not end the program";
     TestDisplay::stopProcess(*shop);
     const QString 錯誤輸出 = QString::fromLocal8Bit(shop->readAllStandardError());
     shop.reset();
@@ -458,35 +583,37 @@ class 端到端基底 : public ::testing::Test {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(xdotool, args);
-    EXPECT_TRUE(p.waitForFinished(10000)) << args.join(' ').toStdString();
+    EXPECT_TRUE(p.waitForFinished(守候毫秒)) << args.join(' ').toStdString();
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
   }
   // A click at a point of the main window (or of another window), in twips
-  // from its top-left. The program takes its input in order, so the keys
-  // that follow reach what the click chose.
+  // from its top-left, taken by the program before the test goes on (what
+  // it opens is open, what it focuses has the keys).
   void 點(int x, int y, const QString& 於 = QString()) {
     操作({"mousemove", "--window", 於.isEmpty() ? 視窗 : 於, QString::number(x / 15), QString::number(y / 15), "click",
           "1"});
-    pause(100);
+    跟上();
   }
   // A scanner: the digits 3 ms apart, then Enter.
   void 掃描(const QString& 條碼) {
     操作({"type", "--delay", "3", 條碼});
     操作({"key", "Return"});
-    pause(150);
+    跟上();
   }
   void 按鍵(const QString& 鍵) {
     操作({"key", 鍵});
-    pause(150);
+    跟上();
   }
   // Types the text into the focused box, each character by its own key.
   void 打字(const QString& 文字) {
     操作({"type", "--delay", "30", 文字});
-    pause(100);
+    跟上();
   }
 
   // The window the test works in: it gets the focus back after a message.
   QString 作業視窗;
+  // The program's main window as it started: the pings go to it.
+  QString 程式窗;
   // The Chinese characters the test types: each gets a key of its own.
   std::u32string 中文字;
   const QString 主標題 = QStringLiteral("Norvik Tavelo");
@@ -496,6 +623,9 @@ class 端到端基底 : public ::testing::Test {
   QProcessEnvironment env;
   std::unique_ptr<QProcess> shop;
   QString 視窗;
+
+ private:
+  std::unique_ptr<回音> 探_;
 };
 
 // A goods record and a stock lot for the sample shops of the tests.

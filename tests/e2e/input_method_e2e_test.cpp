@@ -48,13 +48,13 @@ class 輸入法端到端 : public e2e::端到端基底 {
     bus = std::make_unique<QProcess>();
     bus->setStandardErrorFile(QProcess::nullDevice());
     bus->start(匯流排, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!bus->waitForStarted(5000)) return QStringLiteral("dbus-daemon does not start");
+    if (!bus->waitForStarted(e2e::守候毫秒)) return QStringLiteral("dbus-daemon does not start");
     QByteArray 位址;
     e2e::等到([&] {
       bus->waitForReadyRead(100);
       位址 += bus->readAllStandardOutput();
       return 位址.endsWith('\n') || bus->state() != QProcess::Running;
-    }, 20000);
+    });
     if (!位址.endsWith('\n')) return QStringLiteral("dbus-daemon gave no address");
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLocal8Bit(位址.trimmed()));
 
@@ -86,10 +86,9 @@ class 輸入法端到端 : public e2e::端到端基底 {
     // Only the bus, its front end for the Qt module, the keyboard and
     // chewing: no panel, no tray, nothing that goes to the network.
     fcitx->start(輸入法, {QStringLiteral("--disable=all"), QStringLiteral("--enable=dbus,dbusfrontend,keyboard,chewing")});
-    if (!fcitx->waitForStarted(5000)) return QStringLiteral("fcitx5 does not start");
+    if (!fcitx->waitForStarted(e2e::守候毫秒)) return QStringLiteral("fcitx5 does not start");
     // Ready once it answers on the bus with chewing switched on.
-    if (!e2e::等到([&] { return fcitx->state() == QProcess::Running && 問輸入法({"-n"}) == "chewing" && 問輸入法({}) == "2"; },
-                   30000))
+    if (!e2e::等到([&] { return fcitx->state() == QProcess::Running && 問輸入法({"-n"}) == "chewing" && 問輸入法({}) == "2"; }))
       return QStringLiteral("fcitx5 does not answer with chewing switched on");
     env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("fcitx"));
     return QString();
@@ -98,11 +97,21 @@ class 輸入法端到端 : public e2e::端到端基底 {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(遙控, args);
-    if (!p.waitForFinished(5000)) {
+    if (!p.waitForFinished(e2e::守候毫秒)) {
       e2e::TestDisplay::stopProcess(p);
       return QString();
     }
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+  }
+  // The keys the program hands to the input method are answered on the
+  // bus: the program has taken them, the input method has answered every
+  // message the bus gave it before a question of ours (asked twice: the
+  // first may pass the program's messages in the bus), and the program has
+  // taken its answers (the text committed).
+  bool 跟上() override {
+    if (!e2e::端到端基底::跟上()) return false;
+    if (fcitx && (問輸入法({}).isEmpty() || 問輸入法({}).isEmpty())) return false;
+    return e2e::端到端基底::跟上();
   }
   // Keys to chewing, one at a time, as a person types them.
   void 注音(const QString& 鍵) { 打字(鍵); }

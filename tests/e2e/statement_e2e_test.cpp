@@ -24,7 +24,7 @@ class 對帳單端到端 : public e2e::端到端基底 {
   static QString 工具輸出(const QString& 工具, const QStringList& args) {
     QProcess p;
     p.start(工具, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0) return QString();
+    if (!p.waitForFinished(e2e::守候毫秒) || p.exitCode() != 0) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
   }
 };

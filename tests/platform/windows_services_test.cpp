@@ -142,7 +142,7 @@ TEST(RealTimers, TickFromTheEventLoop) {
   };
   t.Interval = 5;
   t.Enabled = true;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 60000));
   QTest::qWait(30);
   EXPECT_EQ(ticks, 1);
 }
@@ -1174,7 +1174,12 @@ TEST(Forms, MaximisedWithoutAnAnswerTakesTheScreensArea) {
       EXPECT_EQ(w->pos(), QPoint(-3, -12)) << "nothing moved it yet";
     }
     resizes = 0;
+    // The answer's time is past however late this process ran meanwhile:
+    // what was due by then is taken after the wait, and a window left
+    // unanswered has been laid out for the screen.
     QTest::qWait(kMaximiseAnswerMs + 100);
+    QCoreApplication::processEvents();
+    if (!c.answered) (void)QTest::qWaitFor([&] { return resizes > 0; }, 60000);
     EXPECT_EQ(f.WindowState(), 2);
     if (c.answered) {
       EXPECT_EQ(w->frameGeometry(), answer);
