@@ -194,4 +194,82 @@ TEST_F(輸入法端到端, 注音輸入商品名稱_輸入法開著時條碼價�
   (void)錯誤輸出;
 }
 
+// At the checkout, a member found by a name typed through chewing: the
+// name box composes (each key's release runs no lookup that would empty the
+// box), the commit narrows the lists to 陳皮 and the sale is stored as hers.
+TEST_F(輸入法端到端, 結帳時注音輸入會員姓名_找到會員) {
+  寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
+  寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
+  auto 會員行 = [](const char* 卡號, const char* 姓名) {
+    return QStringLiteral("\"%1\",\"2023年1月2日\",\"0\",\"%2\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")
+        .arg(QString::fromUtf8(卡號), QString::fromUtf8(姓名));
+  };
+  寫入(QStringLiteral("會員資料/會員客戶.bat"), 會員行("A1", "王一") + 會員行("A2", "陳五") + 會員行("A3", "陳皮"));
+  const QDate 開始日 = QDate::currentDate();
+  啟動程式();
+  if (HasFatalFailure()) return;
+
+  // The barcode field (種類清單框 at 240, 720; the field at 150, 1080).
+  點(240 + 150 + 1115, 720 + 1080 + 120);
+  掃描("4710001");
+  按鍵("Return");
+  等候靜止(視窗);
+  // Member price (the checkout box at 5115, 720), then the name box.
+  點(5115 + 2200 + 975, 720 + 600 + 195);
+  點(5115 + 3240 + 630, 720 + 6000 + 165);
+  注音(QStringLiteral("tp6qu6"));
+  按鍵("Return");
+  等候靜止(視窗);
+  // The lookup list's first entry (the panel left of the box), then the
+  // cash and Enter.
+  點(3225 + 120 + 600, 720 + 180 + 120);
+  打字(QStringLiteral("100"));
+  按鍵("Return");
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
+
+  const QString 錯誤輸出 = 結束程式();
+  const QString 月檔 = 本次月檔(開始日);
+  ASSERT_FALSE(月檔.isEmpty()) << "no month file: nothing was sold";
+  const QList<QStringList> 行 = 記錄(月檔);
+  ASSERT_EQ(行.size(), 1);
+  EXPECT_EQ(行[0].value(12).toStdU32String(), U"2023年1月2日陳皮") << "the sale is not the member's typed by name";
+  (void)錯誤輸出;
+}
+
+// A repair order as a repair shop takes it with chewing on all day: the
+// customer and the goods through chewing, Enter on the goods moves to their
+// amount, whose digits go in as digits; the phone takes digits too.
+TEST_F(輸入法端到端, 維修單_送修商品後直接輸入商品金額) {
+  啟動程式();
+  if (HasFatalFailure()) return;
+  const QString 維修 = 開啟功能(4, QStringLiteral("維修管理"));
+  ASSERT_FALSE(維修.isEmpty()) << "the repair window did not appear";
+  作業視窗 = 維修;
+  // New order; the entry window at 240, 1680.
+  點(240 + 540, 240 + 530, 維修);
+  點(240 + 240 + 667, 1680 + 480 + 120, 維修);  // 送修人
+  注音(QStringLiteral("tp6qu6"));
+  按鍵("Return");  // chewing's: commits 陳皮
+  按鍵("Return");  // the box's: on to 電話
+  打字(QStringLiteral("0912"));
+  點(240 + 240 + 2347, 1680 + 1200 + 120, 維修);  // 送修商品
+  注音(QStringLiteral("up3xul4"));
+  按鍵("Return");  // commits 飲料
+  按鍵("Return");  // on to 商品金額
+  打字(QStringLiteral("350"));
+  點(240 + 240 + 3000, 1680 + 1935 + 112, 維修);  // 故障現象
+  注音(QStringLiteral("tp6qu6"));
+  按鍵("Return");
+  等候靜止(維修);
+  點(240 + 5520 + 367, 1680 + 2400 + 427, 維修);  // 儲存
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "儲存 stored no order";
+  const QList<QStringList> 單 = 記錄(QStringLiteral("維修資料/維修記錄.bat"));
+  ASSERT_EQ(單.size(), 1);
+  EXPECT_EQ(單[0].value(1).toStdU32String(), U"陳皮");
+  EXPECT_EQ(單[0].value(2), "0912");
+  EXPECT_EQ(單[0].value(4).toStdU32String(), U"飲料");
+  EXPECT_EQ(單[0].value(5), "350") << "the amount typed after the goods";
+  EXPECT_EQ(單[0].value(6).toStdU32String(), U"陳皮");
+}
+
 }  // namespace
