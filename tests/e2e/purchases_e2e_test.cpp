@@ -11,10 +11,12 @@
 #include <QGuiApplication>
 
 #include "e2e/e2e_support.h"
-#include "platform/windows/font.h"
+#include "e2e/purchase_grid.h"
 
 namespace {
 
+using e2e::廠商通訊;
+using e2e::欄線;
 
 class 進貨端到端 : public e2e::端到端基底 {
  protected:
@@ -59,32 +61,6 @@ class 進貨端到端 : public e2e::端到端基底 {
     按鍵("Return");
   }
 };
-
-// An address book holding one supplier.
-QString 廠商通訊(const QString& 名) {
-  QStringList 通訊(21);
-  通訊[0] = QStringLiteral("廠商");
-  通訊[9] = 名;
-  return u'"' + 通訊.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
-}
-
-// The grid's column lines for its rows (in the grid, twips): each column as
-// wide as its widest text, 120 twips either side.
-std::vector<int> 欄線(const std::vector<QStringList>& 列) {
-  platform::FontSetting f;
-  f.name = QStringLiteral("細明體");
-  f.size = 10;
-  std::vector<int> 線;
-  int x = 0;
-  for (int k = 0; k < 15; ++k) {
-    int 寬 = 0;
-    for (const QStringList& r : 列) 寬 = std::max(寬, platform::textWidthTwips(f, r.value(k)));
-    const int 起 = k == 0 ? 0 : x + 120;
-    x = 起 + 寬 + 120;
-    線.push_back(x);
-  }
-  return 線;
-}
 
 TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_離開) {
   const QString 舊批 = QStringLiteral(
