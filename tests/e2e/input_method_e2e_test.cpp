@@ -308,15 +308,10 @@ TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍
   點(240 + 3600 + 600, 840 + 120 + 105);
   等候靜止(視窗);
 
-  // The grid at 480, 1440 (less 15 either way); row 1 at 300 to 555.
-  const int 表左 = 480 - 15, 表上 = 1440 - 15, 列中 = 427;
-  const QStringList 標題{"刪除", "進貨廠商", "條碼", "種類", "名稱", "規格", "進貨價", "進貨量",
-                         "金額", "結算方式", "進貨日期", "生產日期", "保質日期", "過期提醒", "備註"};
-  QStringList 列{" ╳", "甲商行", "", "", "", "", "0", "0", "0", "月結", 日期, "", "", "不提醒", ""};
-  auto 中 = [&](int k) {
-    const std::vector<int> 線 = e2e::欄線({標題, 列});
-    return 表左 + (k == 0 ? 線[0] / 2 : (線[static_cast<size_t>(k - 1)] + 線[static_cast<size_t>(k)]) / 2);
-  };
+  e2e::進貨列 格(QStringLiteral("甲商行"), 日期);
+  QStringList& 列 = 格.列;
+  const int 表上 = e2e::進貨列::表上, 列中 = e2e::進貨列::列中;
+  auto 中 = [&](int k) { return 格.中(k); };
   點(中(2), 表上 + 列中);
   掃描("4710009");
   等候靜止(視窗);
@@ -336,10 +331,9 @@ TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍
   列[3] = QStringLiteral("飲料");
   // Price 8 and quantity 3 from the pad beside each cell.
   auto 鍵盤 = [&](int k, int 數字x, int 數字y) {
-    const std::vector<int> 線 = e2e::欄線({標題, 列});
+    const int 左 = 格.鍵盤左(k), 上 = e2e::進貨列::鍵盤上;
     點(中(k), 表上 + 列中);
     等候靜止(視窗);
-    const int 左 = 表左 + 線[static_cast<size_t>(k)] + 15 + 60 + 15, 上 = 1440 - 15 + 255 - 800;
     點(左 + 數字x + 187, 上 + 數字y + 182);
     點(左 + 1365 + 202, 上 + 90 + 570);
   };
