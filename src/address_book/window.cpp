@@ -86,7 +86,10 @@ void E_1::設計() {
     t.Move(查詢位[i], 450, 1620, 345);
     t.Font = FontSetting{QStringLiteral("新細明體"), 12, false};
     t.Alignment = 2;
-    t.IMEMode = 3;
+    // The company and name searches compare Chinese names: they compose;
+    // the phone search takes plain keys.
+    if (i == 2) t.IMEMode = 3;
+    t.setHolds(i == 2 ? Holds::Phone : Holds::Words);
   }
   轉至Excel.Move(6000, 45, 315, 315);
   轉至Excel.Stretch = true;
@@ -154,18 +157,18 @@ void E_1::設計() {
     const char* 說明;
     int x, y, w, h;
     double 字級;
-    bool 關輸入法;
+    Holds 內容;
   };
   const 框設計 框表[] = {
-      {&公司名稱, "公司名稱", 1320, 720, 2640, 345, 11.25, false},
-      {&服務項目, "服務項目", 1320, 1170, 2640, 345, 11.25, false},
-      {&姓名, "姓名", 1320, 1620, 2640, 345, 12, false},
-      {&電話, "電話", 1320, 2070, 2640, 345, 12, true},
-      {&傳真, "傳真", 1320, 2520, 2640, 345, 12, true},
-      {&地址2, "地址", 4920, 720, 2640, 345, 9.75, false},
-      {&網址, "網址", 4920, 1170, 2640, 345, 11.25, true},
-      {&信箱2, "E-mail", 4920, 1620, 2640, 345, 11.25, true},
-      {&備註2, "備註", 4920, 2070, 1680, 1110, 9.75, false},
+      {&公司名稱, "公司名稱", 1320, 720, 2640, 345, 11.25, Holds::Words},
+      {&服務項目, "服務項目", 1320, 1170, 2640, 345, 11.25, Holds::Words},
+      {&姓名, "姓名", 1320, 1620, 2640, 345, 12, Holds::Words},
+      {&電話, "電話", 1320, 2070, 2640, 345, 12, Holds::Phone},
+      {&傳真, "傳真", 1320, 2520, 2640, 345, 12, Holds::Phone},
+      {&地址2, "地址", 4920, 720, 2640, 345, 9.75, Holds::Words},
+      {&網址, "網址", 4920, 1170, 2640, 345, 11.25, Holds::Code},
+      {&信箱2, "E-mail", 4920, 1620, 2640, 345, 11.25, Holds::Code},
+      {&備註2, "備註", 4920, 2070, 1680, 1110, 9.75, Holds::Words},
   };
   int n = 0;
   for (const 框設計& d : 框表) {
@@ -178,7 +181,8 @@ void E_1::設計() {
     d.框->Move(d.x, d.y, d.w, d.h);
     d.框->Font = FontSetting{QStringLiteral("新細明體"), d.字級, false};
     if (d.框 != &備註2) d.框->Alignment = 2;
-    if (d.關輸入法) d.框->IMEMode = 3;
+    if (d.內容 != Holds::Words) d.框->IMEMode = 3;
+    d.框->setHolds(d.內容);
   }
   備註2.MultiLine = true;
   備註2.ScrollBars = 2;

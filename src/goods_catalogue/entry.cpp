@@ -111,6 +111,14 @@ void 出售設定::建立輸入表() {
     ++標號;
   }
   for (TextBox* b : {&條碼編號, &定價, &會員價, &優惠價, &稅金, &多件數, &多件價, &賣出數量}) b->IMEMode = 3;
+  條碼編號.setHolds(Holds::Barcode);
+  for (TextBox* b : {&物品類別, &商品名稱, &規格名稱, &備註, &圖檔名稱}) b->setHolds(Holds::Words);
+  for (TextBox* b : {&定價, &會員價, &優惠價, &稅金, &多件價}) b->setHolds(Holds::Amount);
+  多件數.setHolds(Holds::Quantity);
+  賣出數量.setHolds(Holds::Quantity);
+  出售期限.setHolds(Holds::Date);
+  查詢種類.setHolds(Holds::Words);
+  查詢名稱.setHolds(Holds::Words);
   多件數.ForeColor = RGB(192, 0, 0);
   多件價.ForeColor = RGB(192, 0, 0);
   備註.Alignment = 0;

@@ -70,6 +70,7 @@ void 出售設定::建立清單() {
     if (!顯項還原中_) 顯示選項_MouseUp(i);
   };
   顯示種類.Move(9600, 0, 1575, 315);
+  顯示種類.setHolds(Holds::Words);
   顯示種類.onClick = [this] { 自動排列.Enabled = true; };
 
   讀取檔案.Interval = 150;

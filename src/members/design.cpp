@@ -28,14 +28,15 @@ Label& 標籤(ControlArray<Label>& a, int i, int x, int y, const QString& text, 
   return l;
 }
 
-void 文字框(TextBox& t, int l, int top, int w, int h, double 點, int 最長, bool 關輸入法 = true) {
+void 文字框(TextBox& t, int l, int top, int w, int h, double 點, int 最長, Holds 內容) {
   t.Move(l, top, w, h);
   t.Font = 字型規格(點);
   t.Alignment = 2;
   t.MaxLength = 最長;
   t.BorderStyle = 0;
   t.BackColor = Color(0x00FFFFFF);
-  if (關輸入法) t.IMEMode = 3;
+  if (內容 != Holds::Words) t.IMEMode = 3;
+  t.setHolds(內容);
 }
 
 ui_common::按鈕外觀 離開外觀() {
@@ -96,7 +97,8 @@ void 會員視窗::建立清單() {
     const int y = 1080 + 840 * i;
     標籤(查詢標籤, i + 1, 240, y + 30, QString::fromUtf8(名[i]), 字型規格(18), k白);
     TextBox& t = 查詢資料.add(i);
-    文字框(t, 1320, y, 3015, 360, 18, 長[i], i != 1);
+    const Holds 內容[] = {Holds::Code, Holds::Words, Holds::Phone};
+    文字框(t, 1320, y, 3015, 360, 18, 長[i], 內容[i]);
     t.FontBold = true;
     t.BorderStyle = 1;
   }
@@ -156,23 +158,23 @@ void 會員視窗::建立新增窗() {
     int l, t, w, h;
     double 點;
     int 最長;
-    bool 關輸入法;
+    Holds 內容;
   };
   const 格 表[] = {
-      {&會員卡號, "會員卡號", 240, 480, 1575, 240, 12, 50, true},
-      {&登記日期, "登記日期", 2040, 480, 1725, 240, 12, 50, true},
-      {&消費金額, "消費金額", 3960, 480, 1095, 240, 12, 25, true},
-      {&已兌點數, "已兌點數", 5230, 480, 1050, 240, 12, 25, true},
-      {&會員姓名, "姓名", 240, 1200, 1215, 240, 12, 10, false},
-      {&電話, "電話", 1680, 1200, 1725, 240, 12, 25, true},
-      {&生日, "生日", 3600, 1200, 1725, 240, 12, 50, true},
-      {&地址, "住址", 240, 1930, 6015, 225, 9.75, 50, false},
-      {&備註, "備註", 360, 2760, 4935, 825, 9.75, 200, false},
+      {&會員卡號, "會員卡號", 240, 480, 1575, 240, 12, 50, Holds::Code},
+      {&登記日期, "登記日期", 2040, 480, 1725, 240, 12, 50, Holds::Date},
+      {&消費金額, "消費金額", 3960, 480, 1095, 240, 12, 25, Holds::Amount},
+      {&已兌點數, "已兌點數", 5230, 480, 1050, 240, 12, 25, Holds::Digits},
+      {&會員姓名, "姓名", 240, 1200, 1215, 240, 12, 10, Holds::Words},
+      {&電話, "電話", 1680, 1200, 1725, 240, 12, 25, Holds::Phone},
+      {&生日, "生日", 3600, 1200, 1725, 240, 12, 50, Holds::Date},
+      {&地址, "住址", 240, 1930, 6015, 225, 9.75, 50, Holds::Words},
+      {&備註, "備註", 360, 2760, 4935, 825, 9.75, 200, Holds::Words},
   };
   int i = 0;
   for (const 格& g : 表) {
     標籤(新增標籤, i++, g.l, g.t - 300, QString::fromUtf8(g.標), f, k白);
-    文字框(*g.框, g.l, g.t, g.w, g.h, g.點, g.最長, g.關輸入法);
+    文字框(*g.框, g.l, g.t, g.w, g.h, g.點, g.最長, g.內容);
   }
   備註.MultiLine = true;
   備註.Alignment = 0;
@@ -226,7 +228,7 @@ void 會員視窗::建立積分窗() {
   const FontSetting f = 字型規格(12, true);
   標籤(兌換A標籤, 0, 360, 240, QStringLiteral("消費滿"), f, Color(0x00000000));
   標籤(兌換A標籤, 1, 2160, 240, QStringLiteral("元，可兌換點數 1點"), f, Color(0x00000000));
-  文字框(兌點金額, 1200, 240, 855, 240, 12, 25);
+  文字框(兌點金額, 1200, 240, 855, 240, 12, 25, Holds::Amount);
   兌點金額.BackColor = Color(0x00C0E0FF);
   儲存累點.Move(4560, 150, 420, 450);
   儲存累點.Stretch = true;
@@ -242,23 +244,24 @@ void 會員視窗::建立積分窗() {
   for (int i = 0; i < data_store::積分優惠列數; ++i) {
     const int y = 600 + 360 * i;
     TextBox& a = 兌點數.add(i);
-    文字框(a, 360, y, 735, 225, 11.25, 0);
+    文字框(a, 360, y, 735, 225, 11.25, 0, Holds::Digits);
     ComboBox& k = 優惠方式.add(i);
     k.Move(1275, y - 30, 1095, 300);
     k.Style = 0;
+    k.setHolds(Holds::Words);
     k.Font = 字型規格(9.75);
     k.AddItem(QStringLiteral("兌換商品"));
     k.AddItem(QStringLiteral("打折優惠"));
     k.Text = QStringLiteral("優惠方式");
     k.Visible = false;
     TextBox& b = 兌商品.add(i);
-    文字框(b, 2520, y, 3135, 225, 11.25, 0, false);
+    文字框(b, 2520, y, 3135, 225, 11.25, 0, Holds::Words);
     b.Enabled = false;
     TextBox& c = 兌存量.add(i);
-    文字框(c, 5880, y, 735, 225, 11.25, 0);
+    文字框(c, 5880, y, 735, 225, 11.25, 0, Holds::Quantity);
     c.Enabled = false;
     TextBox& d = 兌備註.add(i);
-    文字框(d, 6840, y + 30, 2535, 195, 9.75, 0, false);
+    文字框(d, 6840, y + 30, 2535, 195, 9.75, 0, Holds::Words);
     d.Enabled = false;
     // The table's cells keep the standard box border: on the table's own
     // colour they would otherwise not be seen until one takes the focus.

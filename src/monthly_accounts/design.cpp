@@ -109,10 +109,13 @@ void 月結視窗::建立框架() {
   轉換區.Visible = false;
   隔離.Text = QStringLiteral("\t");
   隔離.Visible = false;
+  轉換區.setHolds(Holds::Words);
+  隔離.setHolds(Holds::Code);
 }
 
 void 月結視窗::建立分析() {
   年月結表.Move(360, 1050, 1155, 345);
+  年月結表.setHolds(Holds::Date);
   年月結表.Font = 字型規格(11.25, true);
   年月結表.ForeColor = Color(0x00800000);
   年月結表.BackColor = Color(0x0080C0FF);
@@ -209,7 +212,9 @@ void 月結視窗::建立客戶窗() {
     t.BorderStyle = 0;
     t.TabIndex = i + 1;
     // The phone and fax numbers are typed without the input method.
-    if (&t == &電話一 || &t == &電話二 || &t == &傳真) t.IMEMode = 3;
+    const bool 號碼 = &t == &電話一 || &t == &電話二 || &t == &傳真;
+    if (號碼) t.IMEMode = 3;
+    t.setHolds(號碼 ? Holds::Phone : Holds::Words);
     Label& l = 標籤.add(i);
     l.Move(e.左 - 1440, e.上 + 45, 1380, 300);
     l.Caption = QString::fromUtf8(e.標題);
@@ -271,6 +276,8 @@ void 月結視窗::建立結帳窗() {
     c.ForeColor = Color(0x00800000);
     c.BackColor = Color(0x0080C0FF);
   }
+  查詢選項(0).setHolds(Holds::Words);  // the customer
+  查詢選項(1).setHolds(Holds::Date);   // the year
   查詢選項(0).Text = QStringLiteral("月結客戶");
   查詢選項(1).Text = QStringLiteral("2008年");
   儲存結帳.Move(3900, 30, 555, 555);
@@ -372,6 +379,7 @@ void 月結視窗::建立結帳窗() {
     t.ForeColor = k == 13 ? Color(0x008080FF) : Color(0x00808080);
     t.BackColor = k == 13 ? Color(0x00DEB89A) : 帶色;
     t.Text = QStringLiteral("0000000");
+    t.setHolds(Holds::Amount);
     t.Visible = k != 0;
     t.Enabled = k != 13 ? false : true;
     if (k == 13) t.Locked = true;

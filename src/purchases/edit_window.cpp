@@ -60,6 +60,9 @@ void 進貨商窗::建立修改窗() {
   改日期.Font = 字;
   改進價.Move(840, 1680, 975, 240);
   改數量.Move(2400, 1680, 735, 240);
+  改日期.setHolds(Holds::Date);
+  改進價.setHolds(Holds::Amount);
+  改數量.setHolds(Holds::Quantity);
   for (TextBox* t : {&改進價, &改數量}) {
     t->Alignment = 2;
     t->MaxLength = 9;

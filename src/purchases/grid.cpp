@@ -198,7 +198,9 @@ void 進貨商窗::出售表格_MouseUp() {
     }
     default: break;
   }
-  // The cell editor over the cell, its whole text selected.
+  // The cell editor over the cell, its whole text selected; the input
+  // method composes only in the columns of names and words.
+  修改區.setHolds(欄內容(k));
   修改區.Text = 表格內容[static_cast<size_t>(r)][static_cast<size_t>(k)];
   修改框.Visible = true;
   修改區.SetFocus();
@@ -219,6 +221,20 @@ void 進貨商窗::開啟選擇窗(PictureBox& 窗, ControlArray<OptionButton>& 
 
 // ---- Cell editor --------------------------------------------------------------------------------
 
+// What a column's cells hold: the barcode, the price and the quantity, the
+// dates take plain keys; the names, the choices and the remark are words.
+platform::Holds 進貨商窗::欄內容(int k) {
+  switch (k) {
+    case 2: return Holds::Barcode;
+    case 6:
+    case 8: return Holds::Amount;
+    case 7: return Holds::Quantity;
+    case 10:
+    case 11: return Holds::Date;
+    default: return Holds::Words;
+  }
+}
+
 void 進貨商窗::修改區_KeyPress(int& KeyAscii) {
   if (!可存字(KeyAscii)) {
     KeyAscii = 0;
@@ -233,6 +249,10 @@ void 進貨商窗::修改區_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     存入修改區();
     今天出售記錄();
+  } else if (KeyAscii == 27) {
+    // Esc leaves the cell as it was.
+    KeyAscii = 0;
+    修改框.Visible = false;
   }
 }
 
@@ -324,7 +344,13 @@ void 進貨商窗::捲軸左右_Change() {
 
 void 進貨商窗::連接進貨窗() {
   出售表格.onMouseMove = [this](int, int, int X, int Y) { 出售表格_MouseMove(X, Y); };
-  出售表格.onMouseDown = [this](int, int, int, int) { 隱藏彈出框(); };
+  出售表格.onMouseDown = [this](int, int, int, int) {
+    // A press on another cell keeps what the editor shows, as Enter would
+    // (a composition still showing is committed first).
+    修改區.commitComposition();
+    if (存入修改區()) 今天出售記錄();
+    隱藏彈出框();
+  };
   出售表格.onMouseUp = [this](int, int, int, int) { 出售表格_MouseUp(); };
   限制範圍.onMouseUp = [this](int, int, int, int) { 隱藏彈出框(); };
   限制範圍.onMouseMove = [this](int, int, int, int) { 收起供貨清單(); };

@@ -31,6 +31,10 @@ void 進貨商窗::建立清單區() {
   結算選項.Move(3660, 120, 780, 315);
   // The boxes show their idle texts ("查詢年", "月份", ...) and offer only
   // their items: nothing typed names a file or a filter.
+  清單年份.setHolds(Holds::Date);
+  清單月份.setHolds(Holds::Date);
+  清單客戶.setHolds(Holds::Words);
+  結算選項.setHolds(Holds::Words);
   for (ComboBox* c : {&清單年份, &清單月份, &清單客戶, &結算選項}) {
     c->Style = 0;
     c->Locked = true;

@@ -127,6 +127,7 @@ void 進貨商窗::建立進貨窗() {
   進貨廠商2標題.Font = 字型規格(12, true);
   進貨廠商2標題.BackStyle = 0;
   進貨廠商2.Move(1440, 195, 2040, 240);
+  進貨廠商2.setHolds(Holds::Words);
   進貨廠商2.Locked = true;
   進貨廠商2.MaxLength = 25;
   進貨廠商2.Alignment = 2;
@@ -149,6 +150,7 @@ void 進貨商窗::建立進貨窗() {
   長度記錄.Font = 字型規格(10, false, "細明體");
   面板(修改框, 360, 120, 855, 495, RGB(255, 192, 128), false);
   修改區.Move(105, 30, 2295, 285);
+  修改區.setHolds(Holds::Words);  // then the kind of the column it edits
   修改區.Text = "0";
   修改區.Font = 字型規格(9.75, false, "細明體");
   修改區.BackColor = RGB(255, 192, 128);
@@ -253,6 +255,7 @@ void 進貨商窗::建立排列窗() {
   排列寬度.Font = 字型規格(9);
   面板(廠商選框, 5760, 180, 3975, 705, RGB(200, 164, 109), true);
   進貨廠商.Move(750, 30, 2040, 240);
+  進貨廠商.setHolds(Holds::Words);
   進貨廠商.Locked = true;
   進貨廠商.MaxLength = 25;
   進貨廠商.Alignment = 2;

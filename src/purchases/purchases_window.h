@@ -203,6 +203,7 @@ class 進貨商窗 : public platform::Form {
   void 修改區_KeyPress(int& KeyAscii);
   // The editor's text stored in its cell, as Enter does (false: no editor open).
   bool 存入修改區();
+  static platform::Holds 欄內容(int k);
   void 保期選擇_Click(int Index);
   void 提醒方式_Click(int Index);
   void 結算方式_Click(int Index);

@@ -44,6 +44,7 @@ int 年份(const QString& caption) { return static_cast<int>(Val(caption)); }
   日期處.BorderColor = 黃;
   選擇日期.Move(120, 180, 1740, 255);
   選擇日期.Locked = true;
+  選擇日期.setHolds(platform::Holds::Date);
   選擇日期.Alignment = 2;
   選擇日期.BorderStyle = 0;
   選擇日期.Font = FontSetting{QStringLiteral("新細明體"), 11.25, true};

@@ -199,6 +199,7 @@ void 維修視窗::設計看板() {
       t.MousePointer = 1;
       t.BackColor = 0x009DD5A9;
       t.TabStop = false;
+      t.setHolds(Holds::Words);
     }
     列標籤(兌換字A.add(i), 150, 900, 2);
     列標籤(兌換字B.add(i), 1110, 900, 2);
@@ -273,6 +274,13 @@ void 維修視窗::設計輸入窗() {
     t->IMEMode = 2;
   }
   for (TextBox* t : {&電話, &維修費, &手續費}) t->IMEMode = 2;
+  // What each box holds: the amount of the goods is typed right after the
+  // goods' name (Enter moves there), so it takes plain keys however the
+  // input method was left.
+  for (TextBox* t : {&送修人, &送修商品, &故障現象, &備註, &修理位置}) t->setHolds(Holds::Words);
+  電話.setHolds(Holds::Phone);
+  for (TextBox* t : {&購買日期, &登記日期, &修好日期}) t->setHolds(Holds::Date);
+  for (TextBox* t : {&商品金額, &維修費, &手續費}) t->setHolds(Holds::Amount);
 
   struct 鈕 {
     CommandButton& b;
@@ -371,6 +379,7 @@ void 維修視窗::設計列印紙張() {
   關閉功能.Move(11520, 120, 315, 315);
   關閉功能.Picture = ui_common::圖庫::圖(QStringLiteral("關閉暗"));
   修改區.Move(120, 8280, 4935, 360);
+  for (TextBox* t : {&列印備註, &規定說明, &修改區}) t->setHolds(Holds::Words);
   修改區.Font = 字(12);
   修改區.BackColor = 0x00C0FFFF;
   儲存標籤.Move(5160, 8280, 1215, 375);

@@ -56,6 +56,7 @@ ui_common::按鈕外觀 列印外觀() { return {記錄圖(QStringLiteral("列�
 
 void 查詢記錄::建立框架() {
   查詢功能.Move(120, 120, 1935, 360);
+  查詢功能.setHolds(Holds::Words);
   for (const char* t : {"每日交易記錄", "每筆交易查詢", "商品出售統計", "每月收入統計", "檔案查詢"})
     查詢功能.AddItem(QString::fromUtf8(t));
   查詢功能.Text = QStringLiteral("查詢方式");
@@ -80,6 +81,7 @@ void 查詢記錄::建立框架() {
   面板(字型設定, 6960, 120, 2055, 315, BackColor, false);
   字型設定.Picture = 記錄圖(QStringLiteral("字型設定"));
   文字大小.Move(1200, 0, 855, 315);
+  文字大小.setHolds(Holds::Digits);
   for (const char* t : {"9", "10", "11", "12"}) 文字大小.AddItem(QString::fromUtf8(t));
   文字大小.Text = QStringLiteral("10");
   文字大小.ToolTipText = QStringLiteral("大小");
@@ -139,6 +141,7 @@ void 查詢記錄::建立每筆() {
     b.c->Text = QString::fromUtf8(b.text);
   }
   const int 今年 = today().year;
+  for (ComboBox* c : {&每筆年份, &每筆月份, &每筆日期}) c->setHolds(Holds::Date);
   for (int y = 2007; y <= 今年; ++y) 每筆年份.AddItem(QString::number(y) + u'年');
   for (int m = 1; m <= 12; ++m) 每筆月份.AddItem(QString::number(m) + u'月');
   每筆月份.Enabled = false;
@@ -213,12 +216,14 @@ void 查詢記錄::建立查詢視窗() {
   標籤(查詢選項.add(0), 120, 200, QStringLiteral("整年查詢"), 字型規格(12), vbWhite);
   標籤(查詢選項.add(1), 210, 765, QStringLiteral("查詢每月儲存資料"), 字型規格(9.75), vbWhite);
   詳細查年.Move(1200, 160, 1455, 345);
+  詳細查年.setHolds(Holds::Date);
   詳細查年.Font = 字型規格(11.25);
   詳細查年.BackColor = Color(0x00B1E2FF);
   // The years from the first year of the program through this one.
   for (int y = 2007; y <= today().year; ++y) 詳細查年.AddItem(QString::number(y) + u'年');
   詳細查年.Text = QStringLiteral("請選擇年份");
   查詢日.Move(1920, 720, 735, 300);
+  查詢日.setHolds(Holds::Date);
   查詢日.Font = 字型規格(9.75);
   查詢日.BackColor = Color(0x00FF6BFF);
   查詢日.Text = QStringLiteral("日");
@@ -272,6 +277,7 @@ void 查詢記錄::建立查詢視窗() {
 void 查詢記錄::建立日交易窗() {
   面板(日交易窗, 0, 0, 12015, 9285, Color(0x00FFAB8E), false);
   每日查詢年.Move(2040, 120, 1215, 360);
+  每日查詢年.setHolds(Holds::Date);
   每日查詢年.Font = 字型規格(12, true);
   每日查詢年.BackColor = Color(0x00B1E2FF);
   for (int y = 2007; y <= today().year; ++y) 每日查詢年.AddItem(QString::number(y) + u'年');
@@ -318,6 +324,7 @@ void 查詢記錄::建立日交易窗() {
     c.Value = 1;
   }
   每日種類查詢.Move(8520, 600, 2055, 315);
+  每日種類查詢.setHolds(Holds::Words);
   每日種類查詢.Font = 字型規格(9.75);
   每日種類查詢.BackColor = Color(0x00B1E2FF);
   每日種類查詢.Text = QStringLiteral("全部種類");

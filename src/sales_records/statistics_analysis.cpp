@@ -78,6 +78,7 @@ TextBox& 查詢記錄::收支格(int 列, int 月) {
 
 void 查詢記錄::建立分析() {
   分析年.Move(0, 0, 1155, 360);
+  分析年.setHolds(Holds::Date);
   分析年.Font = 字型規格(12, true);
   分析年.ForeColor = Color(0x000000C0);
   分析年.BackColor = Color(0x00C0FFFF);
@@ -153,6 +154,7 @@ void 查詢記錄::建立分析() {
       t.BackColor = 背景;
       t.ForeColor = Color(格色[k]);
       t.Text = "0";
+      t.setHolds(Holds::Amount);
     }
     Label& l = 自訂標籤.add(k - 1);
     l.Move(0, 列頂[k], 780, 195);
@@ -178,6 +180,7 @@ void 查詢記錄::建立分析() {
   標籤修改.Font = 字型規格(9.75, false);
   標籤修改.BackColor = Color(0x0080C0FF);
   標籤修改.Tag = "0";
+  標籤修改.setHolds(Holds::Words);
   標籤修改.Visible = false;
   收入頂.fill(1755);
   剩餘頂.fill(1755);

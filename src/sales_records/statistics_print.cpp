@@ -59,6 +59,7 @@ void 查詢記錄::建立列印頁() {
   列印份數.Font = 字型規格(14.25, true);
   列印份數.ForeColor = Color(0x00404040);
   列印份數.Text = "1";
+  列印份數.setHolds(Holds::Digits);
   for (int i = 0; i <= 1; ++i) {
     CommandButton& b = 份數按鈕.add(i);
     b.Move(6420, 640 + 210 * i, 255, 195);

@@ -124,6 +124,7 @@ void 查詢記錄::建立統計() {
   // The goods statistics bar.
   const FontSetting 粗12 = 字型規格(12, true), 細12 = 字型規格(12, false);
   查詢年份.Move(0, 0, 1215, 360);
+  查詢年份.setHolds(Holds::Date);
   查詢年份.Font = 粗12;
   查詢年份.ForeColor = Color(0x00C00000);
   查詢年份.BackColor = Color(0x00D4FFD4);
@@ -131,6 +132,8 @@ void 查詢記錄::建立統計() {
   查詢年份.Text = QStringLiteral("查詢年");
   分類清單.Move(1200, 0, 2175, 360);
   商品清單.Move(3360, 0, 6015, 360);
+  分類清單.setHolds(Holds::Words);
+  商品清單.setHolds(Holds::Words);
   for (ComboBox* c : {&分類清單, &商品清單}) {
     c->Font = 細12;
     c->ForeColor = vbBlack;
@@ -209,6 +212,8 @@ void 查詢記錄::建立統計() {
   // The monthly income panel.
   每天年份.Move(3120, 0, 1455, 360);
   每天月份.Move(4560, 0, 2775, 360);
+  每天年份.setHolds(Holds::Date);
+  每天月份.setHolds(Holds::Date);
   for (ComboBox* c : {&每天年份, &每天月份}) {
     c->Font = 粗12;
     c->ForeColor = Color(0x00C00000);

@@ -420,6 +420,7 @@ void 主視窗::建立結帳控制項() {
   // amount charged is what the stored lines say.
   累積金額.Locked = true;
   實收金額.IMEMode = 3;
+  for (TextBox* t : {&累積金額, &實收金額, &找零金額, &兌點金額}) t->setHolds(Holds::Amount);
   找零金額.Locked = true;
   找零金額.ForeColor = 0x00000080;
   找零金額.Text = QStringLiteral("0");

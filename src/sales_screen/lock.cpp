@@ -107,6 +107,7 @@ void 主視窗::設計密碼窗() {
   輸入密碼.Alignment = 2;
   輸入密碼.PasswordChar = QStringLiteral("*");
   輸入密碼.IMEMode = 3;
+  輸入密碼.setHolds(Holds::Password);
   顯示.Move(3420, 720, 975, 375);
   顯示.Caption = QStringLiteral("顯示密碼");
   ComEND.Move(3420, 240, 975, 375);

@@ -251,6 +251,10 @@ void 主視窗::設計會員列() {
   會員電話.MaxLength = 25;
   會員卡號.IMEMode = 3;
   會員電話.IMEMode = 3;
+  會員卡號.setHolds(Holds::Code);
+  會員姓名.setHolds(Holds::Words);
+  會員電話.setHolds(Holds::Phone);
+  消費金額.setHolds(Holds::Amount);
   消費金額.Move(8040, 6060, 840, 270);
   消費金額.Locked = true;
   消費金額.ForeColor = vbWhite;

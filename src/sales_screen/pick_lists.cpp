@@ -217,6 +217,7 @@ void 主視窗::設計商品輸入框() {
   條碼編號.BackColor = vbWhite;
   條碼編號.MaxLength = 50;
   條碼編號.IMEMode = 3;
+  條碼編號.setHolds(Holds::Barcode);
   分類清單.Move(120, 1440, 2295, 540);
   分類清單.Font = 字("新細明體", 12);
   分類清單.BackColor = 清單底色;

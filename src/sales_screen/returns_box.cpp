@@ -199,6 +199,10 @@ void 主視窗::建立退換貨控制項() {
   數字框(換款金額, 3600, 765);
   換貨數量.Text = QStringLiteral("0");
   換款金額.Text = QStringLiteral("0");
+  退貨數量.setHolds(Holds::Quantity);
+  換貨數量.setHolds(Holds::Quantity);
+  退款金額.setHolds(Holds::Amount);
+  換款金額.setHolds(Holds::Amount);
   for (int k = 0; k < 3; ++k) {
     OptionButton& o = 換選價格.add(k);
     o.Move(8280, 60 + k * 375, 2760, 330);

@@ -257,8 +257,10 @@ void 主視窗::設計帳目列() {
     struct 框設計 {
       TextBox* 框;
       int 寬, 長度;
+      Holds 內容;
     };
-    for (const 框設計& d : {框設計{&購買量.add(r), 615, 10}, 框設計{&成交價.add(r), 900, 25}}) {
+    for (const 框設計& d : {框設計{&購買量.add(r), 615, 10, Holds::Quantity},
+                            框設計{&成交價.add(r), 900, 25, Holds::Amount}}) {
       TextBox* 框 = d.框;
       框->Move(0, 0, d.寬, 300);
       框->Font = FontSetting{QStringLiteral("新細明體"), 12};
@@ -267,6 +269,7 @@ void 主視窗::設計帳目列() {
       框->BackColor = 0x00C0C0FF;
       框->MaxLength = d.長度;
       框->IMEMode = 3;
+      框->setHolds(d.內容);
       框->Tag = QStringLiteral("0");
       框->Visible = false;
     }

@@ -174,6 +174,7 @@ void 庫存管理::建立補貨窗() {
   Label6.Caption = QStringLiteral("數量");
   Label6.BackStyle = 0;
   補貨數量.Move(2730, 225, 1095, 225);
+  補貨數量.setHolds(Holds::Quantity);
   補貨數量.Alignment = 2;
   確定補數.Move(2220, 600, 1695, 450);
   確定補數.Caption = QStringLiteral("確定 加入數量");

@@ -75,6 +75,7 @@ void 庫存管理::建立查詢() {
     t.Alignment = 2;
     t.Font = 字型規格(12, true);
     t.IMEMode = 3;
+    t.setHolds(Holds::Amount);
   }
   const int 本年 = today().year;
   for (ControlArray<ComboBox>* a : {&查詢期, &查保期}) {
@@ -92,6 +93,7 @@ void 庫存管理::建立查詢() {
         if (j == 2)
           for (int d = 1; d <= 31; ++d) c.AddItem(QString::number(d) + u'日');
         c.Text = j == 0 ? QStringLiteral("年") : j == 1 ? QStringLiteral("月") : QStringLiteral("日");
+        c.setHolds(Holds::Date);
       }
     }
   }
@@ -121,6 +123,9 @@ void 庫存管理::建立查詢() {
   }
   查詢資料(0).MaxLength = 50;
   查詢資料(0).IMEMode = 3;  // the barcode search
+  查詢資料(0).setHolds(Holds::Barcode);
+  查詢資料(1).setHolds(Holds::Words);
+  for (ComboBox* c : {&查詢種類, &查詢名稱, &查詢廠商}) c->setHolds(Holds::Words);
   返回二.Move(5760, 0, 1095, 300);
   返回二.Caption = QStringLiteral("重新排列");
   返回二.Visible = false;

@@ -218,6 +218,15 @@ void 庫存管理::建立增加() {
   備註.Alignment = 0;
   標籤(36).ToolTipText = QStringLiteral("當庫存量少於以下數量則出現提示");
   for (TextBox* t : {&條碼編號, &進貨價, &庫存數量, &不足提示量}) t->IMEMode = 3;
+  條碼編號.setHolds(Holds::Barcode);
+  for (TextBox* t : {&物品類別, &商品名稱, &規格名稱, &進貨廠商, &備註}) t->setHolds(Holds::Words);
+  進貨價.setHolds(Holds::Amount);
+  庫存數量.setHolds(Holds::Quantity);
+  不足提示量.setHolds(Holds::Quantity);
+  進貨日期.setHolds(Holds::Date);
+  生產日期.setHolds(Holds::Date);
+  保質期.setHolds(Holds::Words);  // "30天", "無限", or the user's own period
+  保期自訂.setHolds(Holds::Digits);
   進貨廠商.Locked = true;
   保質期.Tag = "0";
 
@@ -360,6 +369,7 @@ void 庫存管理::建立挑選() {
     d.框->Alignment = 2;
     d.框->Font = 字型規格(12);
     d.框->IMEMode = 3;
+    d.框->setHolds(d.框 == &多件數 ? Holds::Quantity : Holds::Amount);
     if (d.標籤號 >= 0) {
       Label& l = 標籤.add(d.標籤號, &出售資料窗);
       l.Move(d.left, d.top - 270);

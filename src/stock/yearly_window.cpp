@@ -20,6 +20,7 @@ void 庫存管理::建立年分析() {
   年庫存窗.Move(240, 1440, 10815, 3975);
   年庫存窗.BackColor = Color(0x00D4FFD4);
   分析年.Move(240, 165, 1155, 360);
+  分析年.setHolds(Holds::Date);
   分析年.Font = 字型規格(12, true);
   分析年.ForeColor = Color(0x00800000);
   分析年.BackColor = Color(0x00C0E0FF);

@@ -83,6 +83,7 @@ P_列印::P_列印() {
   標題.Move(870, 525, 4290, 360);
   標題.BackColor = vbWhite;
   標題.FontSize = 12;
+  標題.setHolds(platform::Holds::Words);
 
   for (ComboBox* c : {&標題大小, &文字大小}) {
     c->Style = 0;
@@ -93,6 +94,8 @@ P_列印::P_列印() {
   標題大小.Move(1560, 900, 975, 360);
   標題大小.Text = QStringLiteral("12");
   文字大小.Move(5580, 1920, 975, 360);
+  標題大小.setHolds(platform::Holds::Digits);
+  文字大小.setHolds(platform::Holds::Digits);
   文字大小.Text = QStringLiteral("10");
 
   for (int i = 0; i < 2; ++i) {
@@ -113,6 +116,7 @@ P_列印::P_列印() {
   列印份數.Move(3300, 2100, 1200, 450);
   列印份數.FontSize = 12;
   列印份數.Alignment = 2;
+  列印份數.setHolds(platform::Holds::Digits);
   列印份數.BackColor = vbWhite;
   列印份數.IMEMode = 3;
   列印份數.Text = QStringLiteral("1");

@@ -101,6 +101,7 @@ SETUP::SETUP() {
   密碼.BackColor = vbWhite;
   密碼.Alignment = 2;
   密碼.IMEMode = 3;
+  密碼.setHolds(platform::Holds::Password);
   密碼.ToolTipText = QStringLiteral("不需要密碼保護，請清除文字");
   儲存.Move(2310, 330, 900, 615);
   儲存.Picture = 儲存圖(1).Picture;
@@ -189,6 +190,7 @@ SETUP::SETUP() {
   限制密碼.BackColor = vbWhite;
   限制密碼.Alignment = 2;
   限制密碼.IMEMode = 3;
+  限制密碼.setHolds(platform::Holds::Password);
   限制密碼.ToolTipText = QStringLiteral("不需要 功能限制，請清除密碼");
   儲存限制.Move(3150, 1230, 1155, 435);
   儲存限制.Picture = 儲存限制圖_;

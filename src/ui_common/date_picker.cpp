@@ -70,6 +70,7 @@ void 日期選項組::加入(int i, const 日期選項位置& p, platform::TextB
     b.Font = f;
     b.BackColor = c;
     b.Style = 0;
+    b.setHolds(platform::Holds::Date);
     b.Text = QString::fromUtf8(提示);
     return b;
   };

@@ -286,6 +286,7 @@ void 設計工具列::建立工具列() {
   總計狀態.onClick = [this] { 狀態_Click(2); };
 
   文字大小.Move(4740, 540, 570, 315);
+  文字大小.setHolds(Holds::Digits);
   for (int s : {9, 10, 11, 12, 14, 16, 18}) 文字大小.AddItem(QString::number(s));
   文字大小.Text = QStringLiteral("10");
   文字大小.BackColor = 淺底;
@@ -302,6 +303,7 @@ void 設計工具列::建立工具列() {
     t.Text = QStringLiteral("0");
     t.BackColor = 淺底;
     t.Font = FontSetting{.name = QStringLiteral("新細明體"), .size = 9};
+    t.setHolds(Holds::Digits);
     // 上下距離 gets no "0" before a key in an empty box.
     const bool 先補零 = &t != &上下距離;
     t.onGotFocus = [&t] {
@@ -371,6 +373,7 @@ void 設計工具列::建立面板() {
   列印份數.ForeColor = 0x404040;
   列印份數.BackColor = 淺底;
   列印份數.IMEMode = 3;
+  列印份數.setHolds(Holds::Digits);
   列印份數.onKeyPress = [](int& k) {
     if (!(k == 13 || k == 8 || k == 9 || k == 27 || (k >= '0' && k <= '9'))) k = 0;
   };

@@ -152,6 +152,7 @@ Picture 色盤圖() {
   點選.BackColor = 0xC00000;
   點選.Font = 標籤字型;
   點選.Alignment = 2;
+  點選.setHolds(Holds::Code);
   點選.ToolTipText = QStringLiteral("存簿選項");
   const char* 樣式名[] = {"粗體", "斜體", "底線"};
   const char* 樣式字[] = {"B", "╱", "U"};
@@ -174,6 +175,9 @@ Picture 色盤圖() {
   for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) 大小.AddItem(QString::number(s));
   大小.Text = QStringLiteral("10");
   大小.ToolTipText = QStringLiteral("大小");
+  字型.setHolds(Holds::Words);
+  大小.setHolds(Holds::Digits);
+  文字輸入區.setHolds(Holds::Words);
   for (Control* c : std::initializer_list<Control*>{&字型, &大小, &文字輸入區}) c->BackColor = 淺底;
   文字輸入區.Move(1050, 570, 2835, 195);
   文字輸入區.BorderStyle = 0;

@@ -8,8 +8,10 @@
 // till and the cash received at the checkout. Afterwards the files tell
 // what was stored. Everything started here is stopped by its process id.
 #include <QDate>
+#include <QGuiApplication>
 
 #include "e2e/e2e_support.h"
+#include "e2e/purchase_grid.h"
 
 namespace {
 
@@ -18,6 +20,15 @@ using e2e::庫存行;
 
 class 輸入法端到端 : public e2e::端到端基底 {
  protected:
+  static void SetUpTestSuite() {
+    // The purchase grid's columns are measured here as the program measures
+    // them, without a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char arg0[] = "input_method_e2e_tests";
+    static char* argv[] = {arg0, nullptr};
+    if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
+  }
   void SetUp() override {
     e2e::端到端基底::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -201,6 +212,200 @@ TEST_F(輸入法端到端, 注音輸入商品名稱_輸入法開著時條碼價�
   EXPECT_EQ(行[0].value(2).toStdU32String(), U"陳皮");
   EXPECT_EQ(行[0].value(5), "30");
   (void)錯誤輸出;
+}
+
+// At the checkout, a member found by a name typed through chewing: the
+// name box composes (each key's release runs no lookup that would empty the
+// box), the commit narrows the lists to 陳皮 and the sale is stored as hers.
+TEST_F(輸入法端到端, 結帳時注音輸入會員姓名_找到會員) {
+  寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
+  寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
+  auto 會員行 = [](const char* 卡號, const char* 姓名) {
+    return QStringLiteral("\"%1\",\"2023年1月2日\",\"0\",\"%2\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")
+        .arg(QString::fromUtf8(卡號), QString::fromUtf8(姓名));
+  };
+  寫入(QStringLiteral("會員資料/會員客戶.bat"), 會員行("A1", "王一") + 會員行("A2", "陳五") + 會員行("A3", "陳皮"));
+  const QDate 開始日 = QDate::currentDate();
+  啟動程式();
+  if (HasFatalFailure()) return;
+
+  // The barcode field (種類清單框 at 240, 720; the field at 150, 1080).
+  點(240 + 150 + 1115, 720 + 1080 + 120);
+  掃描("4710001");
+  按鍵("Return");
+  等候靜止(視窗);
+  // Member price (the checkout box at 5115, 720), then the name box.
+  點(5115 + 2200 + 975, 720 + 600 + 195);
+  點(5115 + 3240 + 630, 720 + 6000 + 165);
+  注音(QStringLiteral("tp6qu6"));
+  按鍵("Return");
+  等候靜止(視窗);
+  // The lookup list's first entry (the panel left of the box), then the
+  // cash and Enter.
+  點(3225 + 120 + 600, 720 + 180 + 120);
+  打字(QStringLiteral("100"));
+  按鍵("Return");
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
+
+  const QString 錯誤輸出 = 結束程式();
+  const QString 月檔 = 本次月檔(開始日);
+  ASSERT_FALSE(月檔.isEmpty()) << "no month file: nothing was sold";
+  const QList<QStringList> 行 = 記錄(月檔);
+  ASSERT_EQ(行.size(), 1);
+  EXPECT_EQ(行[0].value(12).toStdU32String(), U"2023年1月2日陳皮") << "the sale is not the member's typed by name";
+  (void)錯誤輸出;
+}
+
+// A repair order as a repair shop takes it with chewing on all day: the
+// customer and the goods through chewing, Enter on the goods moves to their
+// amount, whose digits go in as digits; the phone takes digits too.
+TEST_F(輸入法端到端, 維修單_送修商品後直接輸入商品金額) {
+  啟動程式();
+  if (HasFatalFailure()) return;
+  const QString 維修 = 開啟功能(4, QStringLiteral("維修管理"));
+  ASSERT_FALSE(維修.isEmpty()) << "the repair window did not appear";
+  作業視窗 = 維修;
+  // New order; the entry window at 240, 1680.
+  點(240 + 540, 240 + 530, 維修);
+  點(240 + 240 + 667, 1680 + 480 + 120, 維修);  // 送修人
+  注音(QStringLiteral("tp6qu6"));
+  按鍵("Return");  // chewing's: commits 陳皮
+  按鍵("Return");  // the box's: on to 電話
+  打字(QStringLiteral("0912"));
+  點(240 + 240 + 2347, 1680 + 1200 + 120, 維修);  // 送修商品
+  注音(QStringLiteral("up3xul4"));
+  按鍵("Return");  // commits 飲料
+  按鍵("Return");  // on to 商品金額
+  打字(QStringLiteral("350"));
+  點(240 + 240 + 3000, 1680 + 1935 + 112, 維修);  // 故障現象
+  注音(QStringLiteral("tp6qu6"));
+  按鍵("Return");
+  等候靜止(維修);
+  點(240 + 5520 + 367, 1680 + 2400 + 427, 維修);  // 儲存
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "儲存 stored no order";
+  const QList<QStringList> 單 = 記錄(QStringLiteral("維修資料/維修記錄.bat"));
+  ASSERT_EQ(單.size(), 1);
+  EXPECT_EQ(單[0].value(1).toStdU32String(), U"陳皮");
+  EXPECT_EQ(單[0].value(2), "0912");
+  EXPECT_EQ(單[0].value(4).toStdU32String(), U"飲料");
+  EXPECT_EQ(單[0].value(5), "350") << "the amount typed after the goods";
+  EXPECT_EQ(單[0].value(6).toStdU32String(), U"陳皮");
+}
+
+// A delivery entered with chewing on: a barcode scanned into its grid cell
+// goes in as digits (the scanner's Enter stores it); a name committed by
+// chewing's Enter is kept by a click on the next cell, whose own name is
+// then committed and stored by Enter.
+TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍保留) {
+  寫入(QStringLiteral("會員資料/通訊簿.bat"), e2e::廠商通訊(QStringLiteral("甲商行")));
+  啟動程式();
+  if (HasFatalFailure()) return;
+  const QDate 今天 = QDate::currentDate();
+  const QString 日期 = QStringLiteral("%1年%2月%3日").arg(今天.year()).arg(今天.month()).arg(今天.day());
+  const QString 進貨 = 開啟功能(6, 主標題);
+  ASSERT_FALSE(進貨.isEmpty()) << "the purchases window did not appear";
+  視窗 = 進貨;
+  作業視窗 = 進貨;
+  // 新增進貨, the supplier box and the picker's first company, then
+  // "【新增】進貨商品" at the head of the supplier's goods.
+  點(4080 + 1080, 150 + 307);
+  等候靜止(視窗);
+  點(240 + 1440 + 1020, 840 + 195 + 120);
+  等候靜止(視窗);
+  點(240 + 1440 + 120 + 800, 840 + 195 + 360 + 360 + 120);
+  等候靜止(視窗);
+  點(240 + 3600 + 600, 840 + 120 + 105);
+  等候靜止(視窗);
+
+  e2e::進貨列 格(QStringLiteral("甲商行"), 日期);
+  QStringList& 列 = 格.列;
+  const int 表上 = e2e::進貨列::表上, 列中 = e2e::進貨列::列中;
+  auto 中 = [&](int k) { return 格.中(k); };
+  點(中(2), 表上 + 列中);
+  掃描("4710009");
+  等候靜止(視窗);
+  列[2] = QStringLiteral("4710009");
+  // 陳皮 committed in 名稱, then a click on 種類.
+  點(中(4), 表上 + 列中);
+  注音(QStringLiteral("tp6qu6"));
+  按鍵("Return");
+  等候靜止(視窗);
+  點(中(3), 表上 + 列中);
+  等候靜止(視窗);
+  列[4] = QStringLiteral("陳皮");
+  注音(QStringLiteral("up3xul4"));
+  按鍵("Return");  // chewing's: commits 飲料
+  按鍵("Return");  // the editor's: stores it
+  等候靜止(視窗);
+  列[3] = QStringLiteral("飲料");
+  // Price 8 and quantity 3 from the pad beside each cell.
+  auto 鍵盤 = [&](int k, int 數字x, int 數字y) {
+    const int 左 = 格.鍵盤左(k), 上 = e2e::進貨列::鍵盤上;
+    點(中(k), 表上 + 列中);
+    等候靜止(視窗);
+    點(左 + 數字x + 187, 上 + 數字y + 182);
+    點(左 + 1365 + 202, 上 + 90 + 570);
+  };
+  鍵盤(6, 520, 90);
+  列[6] = QStringLiteral("8");
+  鍵盤(7, 940, 870);
+  列[7] = QStringLiteral("3");
+  點(240 + 14520 - 2400 + 750, 840 + 90 + 217);  // 進貨儲存
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "進貨儲存 stored nothing";
+
+  const QString 月檔 = QStringLiteral("進貨資料/%1年%2月進貨記錄.bat").arg(今天.year()).arg(今天.month());
+  EXPECT_EQ(讀取(月檔).toStdString(),
+            QStringLiteral("\"甲商行\",\"%1\",\"飲料\",\"陳皮\",\"\",\"8\",\"3\",\"24\",\"月結\",\"\",\"\",35\r\n")
+                .arg(日期)
+                .toStdString());
+  const QList<QStringList> 批 = 記錄(QStringLiteral("出售資料/庫存商品.bat"));
+  ASSERT_EQ(批.size(), 1);
+  EXPECT_EQ(批[0].value(0), "4710009") << "the scanned barcode";
+  EXPECT_EQ(批[0].value(2).toStdU32String(), U"陳皮");
+}
+
+// The address book's name search composes: 陳皮 typed through chewing
+// narrows the list to her entry, as her phone number typed into the phone
+// search (plain keys, chewing on) does.
+TEST_F(輸入法端到端, 通訊簿以注音查詢姓名) {
+  auto 通訊 = [](const char* 名, const char* 電話, const char* 公司) {
+    QStringList f(21);
+    f[0] = QStringLiteral("廠商");
+    f[2] = QString::fromUtf8(名);
+    f[4] = QString::fromUtf8(電話);
+    f[9] = QString::fromUtf8(公司);
+    return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+  };
+  寫入(QStringLiteral("會員資料/通訊簿.bat"), 通訊("王一", "0933", "甲商行") + 通訊("陳皮", "0922", "乙商行"));
+  啟動程式();
+  if (HasFatalFailure()) return;
+  const QString 通訊簿 = 開啟功能(7, QStringLiteral("通訊簿"));
+  ASSERT_FALSE(通訊簿.isEmpty()) << "the address book did not open";
+  作業視窗 = 通訊簿;
+  等候靜止(通訊簿);
+  // The search strip at 3720, 240: the name search at 2820, the phone
+  // search at 5040, both 1620 x 345 at 450; the list at 240, 1680.
+  e2e::畫面 看(display.name());
+  const QRect 清單區(240 / 15, 1680 / 15, 11535 / 15, 6750 / 15);
+  點(3720 + 5040 + 810, 240 + 450 + 172, 通訊簿);
+  打字(QStringLiteral("0922"));
+  等候靜止(通訊簿);
+  const QByteArray 以電話 = 看.讀(通訊簿, 清單區);
+  點(3720 + 2820 + 810, 240 + 450 + 172, 通訊簿);  // empties the searches
+  等候靜止(通訊簿);
+  const QByteArray 全部 = 看.讀(通訊簿, 清單區);
+  注音(QStringLiteral("tp6qu6"));
+  按鍵("Return");
+  等候靜止(通訊簿);
+  const QByteArray 以姓名 = 看.讀(通訊簿, 清單區);
+#ifdef SHOP_E2E_XLIB
+  EXPECT_TRUE(看.不同(全部, 以電話)) << "the phone search narrowed nothing";
+  EXPECT_FALSE(看.不同(以電話, 以姓名)) << "the name typed through chewing does not find 陳皮 alone";
+#else
+  (void)以電話;
+  (void)全部;
+  (void)以姓名;
+#endif
 }
 
 }  // namespace

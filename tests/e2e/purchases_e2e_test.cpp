@@ -11,10 +11,11 @@
 #include <QGuiApplication>
 
 #include "e2e/e2e_support.h"
-#include "platform/windows/font.h"
+#include "e2e/purchase_grid.h"
 
 namespace {
 
+using e2e::廠商通訊;
 
 class 進貨端到端 : public e2e::端到端基底 {
  protected:
@@ -60,32 +61,6 @@ class 進貨端到端 : public e2e::端到端基底 {
   }
 };
 
-// An address book holding one supplier.
-QString 廠商通訊(const QString& 名) {
-  QStringList 通訊(21);
-  通訊[0] = QStringLiteral("廠商");
-  通訊[9] = 名;
-  return u'"' + 通訊.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
-}
-
-// The grid's column lines for its rows (in the grid, twips): each column as
-// wide as its widest text, 120 twips either side.
-std::vector<int> 欄線(const std::vector<QStringList>& 列) {
-  platform::FontSetting f;
-  f.name = QStringLiteral("細明體");
-  f.size = 10;
-  std::vector<int> 線;
-  int x = 0;
-  for (int k = 0; k < 15; ++k) {
-    int 寬 = 0;
-    for (const QStringList& r : 列) 寬 = std::max(寬, platform::textWidthTwips(f, r.value(k)));
-    const int 起 = k == 0 ? 0 : x + 120;
-    x = 起 + 寬 + 120;
-    線.push_back(x);
-  }
-  return 線;
-}
-
 TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_離開) {
   const QString 舊批 = QStringLiteral(
       "\"S1\",\"茶葉\",\"紅茶葉\",\"包\",\"2024年1月2日\",\"8\",\"100\",\"1\",\"\",\"\",\"0\",\"甲商行\",\"\",\"\",\"\",42\r\n");
@@ -109,16 +84,10 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   點(240 + 3600 + 600, 840 + 120 + 105);
   等候靜止(視窗);
 
-  // The grid lies at 480, 1440 in the window (less 15 either way); row 1
-  // spans 300 to 555 in it at text size 10.
-  const int 表左 = 480 - 15, 表上 = 1440 - 15, 列中 = 427;
-  const QStringList 標題{"刪除", "進貨廠商", "條碼", "種類", "名稱", "規格", "進貨價", "進貨量",
-                         "金額", "結算方式", "進貨日期", "生產日期", "保質日期", "過期提醒", "備註"};
-  QStringList 列{" ╳", "甲商行", "", "", "", "", "0", "0", "0", "月結", 日期, "", "", "不提醒", ""};
-  auto 中 = [&](int k) {
-    const std::vector<int> 線 = 欄線({標題, 列});
-    return 表左 + (k == 0 ? 線[0] / 2 : (線[static_cast<size_t>(k - 1)] + 線[static_cast<size_t>(k)]) / 2);
-  };
+  e2e::進貨列 格(QStringLiteral("甲商行"), 日期);
+  QStringList& 列 = 格.列;
+  const int 表上 = e2e::進貨列::表上, 列中 = e2e::進貨列::列中;
+  auto 中 = [&](int k) { return 格.中(k); };
   點(中(3), 表上 + 列中);
   輸入(QStringLiteral("文具"));
   列[3] = QStringLiteral("文具");
@@ -127,10 +96,9 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   列[4] = QStringLiteral("原子筆");
   // The pad opens right of the cell, 800 twips above it: key 8, then 確定.
   auto 鍵盤 = [&](int k, int 數字x, int 數字y) {
-    const std::vector<int> 線 = 欄線({標題, 列});
+    const int 左 = 格.鍵盤左(k), 上 = e2e::進貨列::鍵盤上;
     點(中(k), 表上 + 列中);
     等候靜止(視窗);
-    const int 左 = 表左 + 線[static_cast<size_t>(k)] + 15 + 60 + 15, 上 = 1440 - 15 + 255 - 800;
     點(左 + 數字x + 187, 上 + 數字y + 182);
     點(左 + 1365 + 202, 上 + 90 + 570);
   };

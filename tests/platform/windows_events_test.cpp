@@ -1432,6 +1432,114 @@ TEST_F(Events, ABoxWithItsInputMethodOffTakesNoCompositionWhateverTheEditorSays)
   EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
 }
 
+// What a box holds decides whether the input method composes in it, for a
+// text box and an editable combo box alike: names and words compose even
+// with IMEMode off, the rest never, even with it on; a box told nothing
+// follows IMEMode. A box that has the focus is asked again when its kind
+// changes (a grid's cell editor moved to another column).
+TEST_F(Events, WhatABoxHoldsDecidesWhetherTheInputMethodComposes) {
+  ComboBox combo{&f, "combo"};
+  combo.Move(120, 3900, 2400, 315);
+  combo.Style = 0;
+  combo.AddItem("甲");
+  combo.Text = "甲";
+  comboInput(combo)->selectAll();  // its text part made
+  auto asks = [](Control& c) {
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(c.widget(), &query);
+    return query.value(Qt::ImEnabled).toBool();
+  };
+  const Holds kinds[] = {Holds::Unset,  Holds::Words,   Holds::Digits, Holds::Amount,  Holds::Quantity,
+                         Holds::Date,   Holds::Code,    Holds::Barcode, Holds::Phone, Holds::Password};
+  for (const Holds h : kinds) {
+    for (const int mode : {0, 3}) {
+      SCOPED_TRACE(std::string(holdsName(h)) + " IMEMode " + std::to_string(mode));
+      const bool composes = h == Holds::Words || (h == Holds::Unset && mode == 0);
+      f.box.IMEMode = mode;
+      f.box.setHolds(h);
+      EXPECT_EQ(asks(f.box), composes);
+      EXPECT_EQ(f.box.widget()->testAttribute(Qt::WA_InputMethodEnabled), composes);
+      combo.setHolds(h);
+      if (mode == 0) {
+        EXPECT_EQ(asks(combo), composes);
+      }
+    }
+  }
+  // A password echo never composes, whatever the box was told.
+  f.box.setHolds(Holds::Words);
+  f.box.PasswordChar = "*";
+  EXPECT_FALSE(asks(f.box));
+  f.box.PasswordChar = "";
+  EXPECT_TRUE(asks(f.box));
+  // Copies of a control array's first member hold what it holds.
+  TextBox copy{&f, "copy"};
+  f.box.setHolds(Holds::Amount);
+  copy.copyDesign(f.box);
+  EXPECT_EQ(copy.holds(), Holds::Amount);
+  EXPECT_FALSE(asks(copy));
+}
+
+// While the input method composes in a box, no handler sees its keys: a
+// KeyUp handler that empties the box (as a lookup that lists every entry
+// again on an empty box does) never runs in the middle of a composition, nor
+// at the release of the Enter that committed it; the commit itself is typed
+// text (KeyDown, KeyPress, Change, KeyUp of the processed key), and keys
+// after it reach the handlers again. Setting the text the box has while it
+// composes leaves the composition alone.
+TEST_F(Events, NoHandlerSeesTheKeysOfAComposition) {
+  f.box.setHolds(Holds::Words);
+  int emptied = 0;
+  f.box.onKeyUp = [&](int& k, int s) {
+    f.log << QStringLiteral("box.KeyUp(%1,%2)").arg(k).arg(s);
+    if (f.box.text().isEmpty()) {
+      ++emptied;
+      f.box.Text = "";
+    }
+  };
+  f.box.SetFocus();
+  shoptest::settle();
+  f.log.clear();
+  auto key = [&](QEvent::Type t, Qt::Key k, const QString& text) {
+    QKeyEvent e(t, k, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(f.box.widget(), &e);
+  };
+  auto preedit = [&](const QString& p) {
+    QInputMethodEvent e(p, {});
+    QCoreApplication::sendEvent(f.box.widget(), &e);
+  };
+  // ㄨ, ㄤ, ˊ typed into chewing: the presses are the input method's, only
+  // the releases come to the box.
+  preedit(QStringLiteral("ㄨ"));
+  EXPECT_TRUE(f.box.composing());
+  key(QEvent::KeyRelease, Qt::Key_J, "j");
+  preedit(QStringLiteral("ㄨㄤ"));
+  key(QEvent::KeyRelease, Qt::Key_Semicolon, ";");
+  preedit(QStringLiteral("王"));
+  key(QEvent::KeyRelease, Qt::Key_6, "6");
+  EXPECT_TRUE(f.log.isEmpty()) << f.log.join(' ').toStdString();
+  EXPECT_EQ(emptied, 0);
+  f.box.Text = "";  // the text it has: the composition stays
+  EXPECT_TRUE(f.box.composing());
+  // Enter commits: the commit is typed, the Enter's release is not.
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("王"));
+  QCoreApplication::sendEvent(f.box.widget(), &commit);
+  EXPECT_FALSE(f.box.composing());
+  key(QEvent::KeyRelease, Qt::Key_Return, "\r");
+  EXPECT_EQ(f.log, QStringList({"box.KeyDown(229,0)", "box.KeyPress(29579)", "box.Change", "box.KeyUp(229,0)"}));
+  EXPECT_EQ(f.box.Text(), "王");
+  // A key after it reaches the handlers as before.
+  f.log.clear();
+  key(QEvent::KeyPress, Qt::Key_Backspace, "\b");
+  key(QEvent::KeyRelease, Qt::Key_Backspace, "\b");
+  EXPECT_EQ(f.log, QStringList({"box.KeyDown(8,0)", "box.KeyPress(8)", "box.Change", "box.KeyUp(8,0)"}));
+  EXPECT_EQ(emptied, 1);
+  // A composition given up (Esc in the input method) ends it too.
+  preedit(QStringLiteral("ㄨ"));
+  preedit(QString());
+  EXPECT_FALSE(f.box.composing());
+}
+
 // A character code page 950 has no bytes for (its user-defined area kept)
 // is kept out of the box however it comes, the rest of the text taken, and
 // the user is told which character cannot be stored.

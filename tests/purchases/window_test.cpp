@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
@@ -485,6 +488,66 @@ TEST_F(進貨視窗測試, EnterStoresTheCleanedTextOfAnyLength) {
   Clipboard.SetText(u"大\"號"_qs);
   shoptest::pasteCtrlV(w.修改區);
   EXPECT_FALSE(w.修改區.text().contains(u'"'));
+}
+
+// The cell editor takes the input method of its column: the barcode, the
+// price, the quantity and the dates take plain keys (a scanner's digits
+// reach the cell with chewing on), the names and the remark compose. A
+// press on another cell keeps what the editor shows, a name committed by
+// chewing's Enter included; Esc leaves the cell as it was.
+TEST_F(進貨視窗測試, CellEditorFollowsItsColumnAndAPressOnAnotherCellKeepsItsText) {
+  進貨商窗& w = 進貨();
+  加入(w);
+  加入(w);
+  const std::pair<int, bool> 欄們[] = {{2, false}, {3, true},   {4, true},  {5, true},  {6, false},
+                                       {7, false}, {10, false}, {11, false}, {14, true}};
+  for (const auto& [k, 組字] : 欄們) {
+    點(w, 1, k);
+    ASSERT_TRUE(w.修改框.visible()) << k;
+    QInputMethodQueryEvent 問(Qt::ImEnabled);
+    QCoreApplication::sendEvent(w.修改區.widget(), &問);
+    EXPECT_EQ(問.value(Qt::ImEnabled).toBool(), 組字) << "column " << k;
+  }
+  // A cell's centre in the grid, in twips.
+  auto 格心 = [&](int r, int k) {
+    return std::pair{(w.欄界位置[static_cast<size_t>(k - 1)] + w.欄界位置[static_cast<size_t>(k)]) / 2,
+                     (w.列界位置[static_cast<size_t>(r - 1)] + w.列界位置[static_cast<size_t>(r)]) / 2};
+  };
+  auto 按格 = [&](int r, int k) {
+    const auto [x, y] = 格心(r, k);
+    shoptest::mouseMove(w.出售表格, x, y);
+    shoptest::click(w.出售表格, x, y);
+  };
+  // The name through the input method, its Enter's release after it.
+  按格(1, 4);
+  ASSERT_TRUE(w.修改框.visible());
+  ASSERT_EQ(w.選定格, (std::array<int, 2>{4, 1}));
+  w.修改區.SetFocus();
+  QInputMethodEvent 組("ㄌㄩˋ", {});
+  QCoreApplication::sendEvent(w.修改區.widget(), &組);
+  QInputMethodEvent 選字;
+  選字.setCommitString(u"綠茶"_qs);
+  QCoreApplication::sendEvent(w.修改區.widget(), &選字);
+  QKeyEvent 放開(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+  QCoreApplication::sendEvent(w.修改區.widget(), &放開);
+  EXPECT_EQ(w.修改區.text(), u"綠茶"_qs);
+  // A press on the next cell stores it and opens the editor there.
+  按格(1, 5);
+  EXPECT_EQ(w.表格內容[1][4], u"綠茶"_qs);
+  EXPECT_EQ(w.選定格, (std::array<int, 2>{5, 1}));
+  EXPECT_TRUE(w.修改框.visible());
+  // Typed plain into the barcode cell, kept by a press on a row below.
+  按格(1, 2);
+  shoptest::typeText(w.修改區, u"4710009"_qs);
+  按格(2, 3);
+  EXPECT_EQ(w.表格內容[1][2], u"4710009"_qs);
+  // Esc gives the typing up: the cell keeps its text.
+  const QString 原 = w.表格內容[2][3];
+  shoptest::typeText(w.修改區, u"改"_qs);
+  shoptest::typeText(w.修改區, u"\x1b"_qs);
+  EXPECT_FALSE(w.修改框.visible());
+  按格(2, 4);
+  EXPECT_EQ(w.表格內容[2][3], 原);
 }
 
 TEST_F(進貨視窗測試, PopUpChoicesAndTheirMessages) {

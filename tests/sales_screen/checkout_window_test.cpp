@@ -24,6 +24,11 @@ using checkout_test::庫存行;
 namespace {
 
 const QString 月檔 = QStringLiteral("\\出售資料\\2024年5月出售記錄.bat");
+// Three members, two of them named 李.
+const QString k王李會員 = QStringLiteral(
+    "\"A10\",\"2023年1月2日\",\"0\",\"王一\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+    "\"B7\",\"2023年1月2日\",\"0\",\"李三\",\"0933\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+    "\"A2\",\"2023年1月2日\",\"0\",\"李四\",\"0944\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n");
 
 class 結帳視窗測試 : public checkout_test::結帳測試 {
  protected:
@@ -604,10 +609,7 @@ TEST_F(結帳視窗測試, 會員查詢清單依開頭縮小_清空才全部列�
 // method, narrows the lists as a typed letter does.
 TEST_F(結帳視窗測試, 中文姓名_按鍵或輸入法_清單都會縮小) {
   標準資料();
-  寫入(ds::會員客戶檔,
-       "\"A10\",\"2023年1月2日\",\"0\",\"王一\",\"0911\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
-       "\"B7\",\"2023年1月2日\",\"0\",\"李三\",\"0933\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
-       "\"A2\",\"2023年1月2日\",\"0\",\"李四\",\"0944\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n");
+  寫入(ds::會員客戶檔, k王李會員);
   開啟();
   掃描("4710001");
   結帳();
@@ -629,6 +631,48 @@ TEST_F(結帳視窗測試, 中文姓名_按鍵或輸入法_清單都會縮小) {
   EXPECT_EQ(w->會員姓名.text(), "李四");
   ASSERT_EQ(w->姓名清單.ListCount, 1);
   EXPECT_EQ(w->電話清單.List(0), "0944");
+}
+
+// A Chinese name composed through chewing in the empty name box: the keys
+// of the composition (only their releases reach the box) run no lookup, so
+// the other boxes and the lists the card number narrowed stay, and the
+// composition is not reset; the commit narrows the lists as typed text.
+TEST_F(結帳視窗測試, 注音組字時不重讀會員_選字後清單縮小) {
+  標準資料();
+  寫入(ds::會員客戶檔, k王李會員);
+  開啟();
+  掃描("4710001");
+  結帳();
+  shoptest::click(w->結算選擇(1));
+  shoptest::typeText(w->會員卡號, "A");
+  ASSERT_EQ(w->姓名清單.ListCount, 2);
+  w->會員姓名.SetFocus();
+  shoptest::settle();
+  // ㄌ ㄧ ˇ: each press is the input method's; its release comes to the box.
+  const std::pair<const char*, Qt::Key> 鍵[] = {{"ㄌ", Qt::Key_X}, {"ㄌㄧ", Qt::Key_U}, {"李", Qt::Key_3}};
+  for (const auto& [組, k] : 鍵) {
+    QInputMethodEvent 組字(QString::fromUtf8(組), {});
+    QCoreApplication::sendEvent(w->會員姓名.widget(), &組字);
+    QKeyEvent 放開(QEvent::KeyRelease, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->會員姓名.widget(), &放開);
+    shoptest::settle();
+    EXPECT_TRUE(w->會員姓名.composing()) << 組;
+    EXPECT_EQ(w->會員卡號.text(), "A") << 組;
+    EXPECT_EQ(w->姓名清單.ListCount, 2) << 組;
+  }
+  // Enter commits 李: the lists narrow to 李四; the Enter's release is the
+  // input method's and moves nothing.
+  QInputMethodEvent 選字;
+  選字.setCommitString("李");
+  QCoreApplication::sendEvent(w->會員姓名.widget(), &選字);
+  QKeyEvent 放開(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(w->會員姓名.widget(), &放開);
+  shoptest::settle();
+  EXPECT_EQ(w->會員姓名.text(), "李");
+  EXPECT_EQ(w->會員卡號.text(), "A");
+  ASSERT_EQ(w->姓名清單.ListCount, 1);
+  EXPECT_EQ(w->會卡清單.List(0), "A2");
+  EXPECT_EQ(QApplication::focusWidget(), w->會員姓名.widget());
 }
 
 // The hint line says what is true now: Esc leaves the checkout's texts

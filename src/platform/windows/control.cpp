@@ -389,6 +389,20 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
       // A disabled or hidden control receives nothing.
       if (!c_->enabled() || !w->isVisible()) return true;
       auto* k = static_cast<QKeyEvent*>(e);
+      // While the input method composes in a box, its keys are the input
+      // method's: no handler sees them (one that set the box's text or moved
+      // the focus would end the composition). So is the release of the key
+      // that committed it.
+      if (TextInput* in = textInputOf(*c_)) {
+        const bool release = e->type() == QEvent::KeyRelease;
+        if (in->composing || (release && in->releaseOwed)) {
+          if (release) in->releaseOwed = false;
+          static_cast<QObject*>(w)->event(e);
+          e->accept();
+          return true;
+        }
+        if (!release) in->releaseOwed = false;
+      }
       if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         if (Form* f = c_->form()) f->applyTabOrder();

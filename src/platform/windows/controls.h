@@ -48,6 +48,19 @@ class Label : public Control {
   int alignment_ = 0, backStyle_ = 1, borderStyle_ = 0;
 };
 
+// ---- What a text box holds -------------------------------------------------
+// A text box or an editable combo box is told what it holds, and that alone
+// decides whether the input method composes in it: digits, amounts,
+// quantities, dates, codes, barcodes, phone numbers and passwords take plain
+// keys (a scanner's digits and Enter reach the box with chewing on), names
+// and words compose, whatever IMEMode says. A box told nothing follows its
+// IMEMode.
+enum class Holds { Unset, Words, Digits, Amount, Quantity, Date, Code, Barcode, Phone, Password };
+// Whether the input method composes in a box that holds `h` with `imeMode`.
+bool composesIn(Holds h, int imeMode);
+// The name of a kind ("words", "amount", ...), for messages and tests.
+const char* holdsName(Holds h);
+
 // ---- TextBox ---------------------------------------------------------------
 // Events: Change, KeyDown, KeyPress, KeyUp, Click, DblClick, MouseDown/Move/Up,
 // GotFocus, LostFocus.
@@ -83,6 +96,14 @@ class TextBox : public Control {
   // Input method: 0 as the system has it, 2 or 3 switched off.
   int imeMode() const { return imeMode_; }
   void setImeMode(const int& v);
+  // What the box holds (see Holds); set with the design values.
+  Holds holds() const { return holds_; }
+  void setHolds(Holds v);
+  // Whether the input method is composing in the box (a preedit shows).
+  bool composing() const;
+  // Ends a composition in the box: what the input method shows is committed
+  // as typed (KeyPress for each character), as a click elsewhere should.
+  void commitComposition();
 
   Prop<TextBox, QString, &TextBox::text, &TextBox::setText> Text{this};
   Prop<TextBox, int, &TextBox::maxLength, &TextBox::setMaxLength> MaxLength{this};
@@ -108,8 +129,10 @@ class TextBox : public Control {
 
  private:
   void makeEditor();
+  void applyInputMethod(bool before);  // before: whether it composed
   std::unique_ptr<Impl> d_;
   int maxLength_ = 0, scrollBars_ = 0, alignment_ = 0, borderStyle_ = 1, imeMode_ = 0;
+  Holds holds_ = Holds::Unset;
   bool locked_ = false, multiLine_ = false;
   QString passwordChar_;
 };
@@ -231,6 +254,10 @@ class ComboBox : public Control {
   void setLocked(const bool& v);
   int maxLength() const { return maxLength_; }
   void setMaxLength(const int& v) { maxLength_ = v; }
+  // What an editable box's text holds (see Holds); set with the design values.
+  Holds holds() const { return holds_; }
+  void setHolds(Holds v);
+  bool composing() const;
 
   Prop<ComboBox, int, &ComboBox::style, &ComboBox::setStyle> Style{this};
   ReadProp<ComboBox, int, &ComboBox::listCount> ListCount{this};
@@ -251,8 +278,10 @@ class ComboBox : public Control {
   void applyColors() override;
 
  private:
+  void applyInputMethod();
   std::unique_ptr<Impl> d_;
   int style_ = 0, newIndex_ = -1, maxLength_ = 0;
+  Holds holds_ = Holds::Unset;
   bool sorted_ = false, locked_ = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -607,6 +609,7 @@ void ComboBox::Impl::makeEdit() {
     pendingText.clear();
   }
   if (b->locked()) e->setReadOnly(true);
+  b->applyInputMethod();
   if (paletteOwed) e->setPalette(combo->palette());
   paletteOwed = false;
 }
@@ -818,6 +821,24 @@ int ComboBox::findExact(const QString& text, int start) const {
 void ComboBox::setLocked(const bool& v) {
   locked_ = v;
   if (d_->madeEdit()) d_->madeEdit()->setReadOnly(v);
+  applyInputMethod();
+}
+
+void ComboBox::setHolds(Holds v) {
+  holds_ = v;
+  applyInputMethod();
+}
+
+bool ComboBox::composing() const { return d_->composing; }
+
+// The box is the focus of its text part: it answers the input method.
+void ComboBox::applyInputMethod() {
+  QWidget* w = made();
+  if (!w || !d_->madeEdit()) return;
+  const bool on = takesComposition(*this);
+  if (w->testAttribute(Qt::WA_InputMethodEnabled) == on) return;
+  w->setAttribute(Qt::WA_InputMethodEnabled, on);
+  if (QGuiApplication::focusObject() == w) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void ComboBox::applyColors() {
@@ -833,6 +854,7 @@ void ComboBox::copyDesign(const Control& from) {
     setStyle(o->style_);
     sorted_ = o->sorted_;
     maxLength_ = o->maxLength_;
+    holds_ = o->holds_;
     setLocked(o->locked_);
   }
 }

@@ -113,11 +113,51 @@ struct TextBox::Impl : TextInput {
 // Input method modes 2 and 3 switch it off for the box.
 static bool imeOff(int mode) { return mode == 2 || mode == 3; }
 
+// The one place that decides whether the input method composes in a box.
+bool composesIn(Holds h, int imeMode) {
+  switch (h) {
+    case Holds::Unset: return !imeOff(imeMode);
+    case Holds::Words: return true;
+    case Holds::Digits:
+    case Holds::Amount:
+    case Holds::Quantity:
+    case Holds::Date:
+    case Holds::Code:
+    case Holds::Barcode:
+    case Holds::Phone:
+    case Holds::Password: return false;
+  }
+  return false;
+}
+
+const char* holdsName(Holds h) {
+  switch (h) {
+    case Holds::Unset: return "unset";
+    case Holds::Words: return "words";
+    case Holds::Digits: return "digits";
+    case Holds::Amount: return "amount";
+    case Holds::Quantity: return "quantity";
+    case Holds::Date: return "date";
+    case Holds::Code: return "code";
+    case Holds::Barcode: return "barcode";
+    case Holds::Phone: return "phone";
+    case Holds::Password: return "password";
+  }
+  return "?";
+}
+
+bool takesComposition(const Control& c) {
+  if (auto* b = dynamic_cast<const TextBox*>(&c))
+    return composesIn(b->holds(), b->imeMode()) && !b->locked() && b->passwordChar().isEmpty();
+  if (auto* b = dynamic_cast<const ComboBox*>(&c)) return composesIn(b->holds(), 0) && !b->locked();
+  return false;
+}
+
 // Whether the editor takes composition, as the editors decide it (not while
-// read-only), less where the box's input method is off. The editors switch
-// it on again themselves when made editable or given a password echo.
-static void applyImeMode(QWidget* editor, int mode, bool locked) {
-  if (editor) editor->setAttribute(Qt::WA_InputMethodEnabled, !imeOff(mode) && !locked);
+// read-only), less where the box takes plain keys. The editors switch it on
+// again themselves when made editable or given a password echo.
+static void applyImeMode(QWidget* editor, const Control& c) {
+  if (editor) editor->setAttribute(Qt::WA_InputMethodEnabled, takesComposition(c));
 }
 
 // Input method text, the context menu and the middle-button paste of the
@@ -129,6 +169,11 @@ class TextExtras : public QObject {
     switch (e->type()) {
       case QEvent::InputMethod: {
         auto* im = static_cast<QInputMethodEvent*>(e);
+        const bool wasComposing = in_->composing;
+        in_->composing = !im->preeditString().isEmpty();
+        // The key that ended a composition (committed or given up) is
+        // released after this event: that release is the input method's.
+        if (wasComposing && !in_->composing) in_->releaseOwed = true;
         if (im->commitString().isEmpty()) return false;
         const QString commit = im->commitString();
         QInputMethodEvent rest(im->preeditString(), im->attributes());
@@ -187,10 +232,9 @@ class TextExtras : public QObject {
       case QEvent::InputMethodQuery: {
         // The editor answers the input method's question whether it takes
         // composition by itself (yes while enabled), whatever the widget's
-        // attribute says: a box whose input method is off answers no here,
-        // so a scanner's digits and Enter reach the box as plain keys.
-        auto* box = dynamic_cast<TextBox*>(c_);
-        if (!box || !imeOff(box->imeMode()) || o != c_->widget()) return false;
+        // attribute says: a box that takes plain keys answers no here, so
+        // a scanner's digits and Enter reach the box as plain keys.
+        if (o != c_->widget() || takesComposition(*c_)) return false;
         auto* query = static_cast<QInputMethodQueryEvent*>(e);
         static_cast<QObject*>(o)->event(query);
         if (query->queries() & Qt::ImEnabled) query->setValue(Qt::ImEnabled, false);
@@ -213,7 +257,6 @@ QObject* makeTextExtras(QObject* parent, Control* c, TextInput* in) {
   return new TextExtras(parent, c, in);
 }
 
-static TextInput* textInputOf(Control& c);
 
 QMenu* textContextMenu(Control& c) {
   TextInput* in = textInputOf(c);
@@ -307,6 +350,9 @@ QString TextBox::text() const {
 }
 
 void TextBox::setText(const QString& v) {
+  // Setting the text it has would end the composition the input method
+  // shows in it (the editor resets the input method at every set).
+  if (d_->composing && v == text()) return;
   // A box not seen yet stays without an editor while it stays empty.
   if (!v.isEmpty()) d_->need();
   if (d_->line) {
@@ -325,7 +371,7 @@ void TextBox::setLocked(const bool& v) {
   locked_ = v;
   if (d_->line) d_->line->setReadOnly(v);
   if (d_->plain) d_->plain->setReadOnly(v);
-  applyImeMode(made(), imeMode_, locked_);
+  applyImeMode(made(), *this);
 }
 
 
@@ -339,7 +385,7 @@ void TextBox::setPasswordChar(const QString& v) {
     QCoreApplication::sendEvent(d_->line, &changed);
   }
   d_->line->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
-  applyImeMode(made(), imeMode_, locked_);
+  applyImeMode(made(), *this);
 }
 
 int TextBox::selStart() const {
@@ -426,14 +472,31 @@ void TextBox::setBorderStyle(const int& v) {
 }
 
 void TextBox::setImeMode(const int& v) {
-  const bool wasOff = imeOff(imeMode_);
+  const bool before = takesComposition(*this);
   imeMode_ = v;
+  applyInputMethod(before);
+}
+
+void TextBox::setHolds(Holds v) {
+  const bool before = takesComposition(*this);
+  holds_ = v;
+  applyInputMethod(before);
+}
+
+void TextBox::applyInputMethod(bool before) {
   QWidget* w = made();
-  applyImeMode(w, imeMode_, locked_);
+  applyImeMode(w, *this);
   // The input method asks again only when told: a box that has the focus
   // takes (or stops taking) composition from the next key on.
-  if (w && wasOff != imeOff(imeMode_) && QGuiApplication::focusObject() == w)
+  if (w && before != takesComposition(*this) && QGuiApplication::focusObject() == w)
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+bool TextBox::composing() const { return d_->composing; }
+
+void TextBox::commitComposition() {
+  QWidget* w = made();
+  if (d_->composing && w && QGuiApplication::focusObject() == w) QGuiApplication::inputMethod()->commit();
 }
 
 void TextBox::applyColors() {
@@ -452,13 +515,14 @@ void TextBox::copyDesign(const Control& from) {
     setAlignment(o->alignment_);
     setBorderStyle(o->borderStyle_);
     setImeMode(o->imeMode_);
+    setHolds(o->holds_);
     setText(o->text());
   }
 }
 
 TextInput* textBoxInput(TextBox& b) { return b.impl(); }
 
-static TextInput* textInputOf(Control& c) {
+TextInput* textInputOf(Control& c) {
   if (auto* b = dynamic_cast<TextBox*>(&c)) return textBoxInput(*b);
   if (auto* cb = dynamic_cast<ComboBox*>(&c)) return comboInput(*cb);
   return nullptr;

@@ -149,6 +149,14 @@ class TextInput {
   // Runs a typed character code (after KeyPress accepted it).
   void applyChar(int code);
 
+  // The input method shows a composition (a preedit) in the box: its keys
+  // are the input method's, none reaches a handler.
+  bool composing = false;
+  // A composition ended (committed or given up): the release of the key
+  // that ended it (chewing's Enter, Esc) is still to come, and is the input
+  // method's too.
+  bool releaseOwed = false;
+
  private:
   // Pasted or committed text, character by character; a character the
   // files cannot hold is kept out (and told), the rest goes on.
@@ -183,6 +191,11 @@ QMenu* textContextMenu(Control& c);
 QObject* makeTextExtras(QObject* parent, Control* c, TextInput* in);
 TextInput* textBoxInput(TextBox& b);
 TextInput* comboInput(ComboBox& b);
+// The text input of a text box or an editable combo box; null for others.
+TextInput* textInputOf(Control& c);
+// Whether the input method composes in this text box or combo box: what it
+// holds, its IMEMode, and not while it is read-only.
+bool takesComposition(const Control& c);
 
 // Paints a Picture into a rectangle (stretched) or at a point.
 void paintPicture(QPainter& p, const Picture& pic, const QRect& target);
