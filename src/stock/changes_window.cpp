@@ -37,7 +37,7 @@ void 庫存管理::修改被拒(const QStringList& 所打) {
   // product is never taken for it.
   const ds::拒絕後選擇 找 = ds::拒絕後重選(
       ds::庫存商品筆數, [](int i) -> const ds::庫存批& { return std::as_const(ds::庫存商品表)[i]; }, 修改原貌, 所打,
-      [](const ds::庫存批& r) { return ds::批鍵(r).接合(); }, 表單欄);
+      [](const ds::庫存批& r) { return ds::批鍵(r).接合(); }, 表單欄, 修改同鍵數);
   if (找.位 < 0) {
     // Gone from the file: nothing is left to change; back to the list.
     選定批 = -1;

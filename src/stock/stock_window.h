@@ -432,8 +432,10 @@ class 庫存管理 : public platform::Form {
   // again and the panel shown over it, or the panel closed when the file no
   // longer holds it as chosen.
   void 修改被拒(const QStringList& 所打);
-  // The lot as the panel was last filled from it for a modification.
+  // The lot as the panel was last filled from it for a modification, and
+  // how many lots of the table were named as it then (its lot key).
   data_store::庫存批 修改原貌;
+  int 修改同鍵數 = 1;
   bool 保期開啟中 = false;  // the shelf-life panel marks its option
   // The yearly panel's chart, made on the panel's first opening.
   void 建立年分析圖();

@@ -10,8 +10,10 @@
 #include <QFile>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "address_book/address_book_window.h"
 #include "app/windows.h"
@@ -19,11 +21,13 @@
 #include "data_store/data_store.h"
 #include "data_store/members.h"
 #include "data_store/monthly_customers.h"
+#include "data_store/purchase_files.h"
 #include "data_store/repair_orders.h"
 #include "goods_catalogue/catalogue_window.h"
 #include "goods_catalogue/fixture.h"
 #include "members/member_window.h"
 #include "monthly_accounts/monthly_window.h"
+#include "purchases/purchases_window.h"
 #include "repairs/repair_window.h"
 #include "stock/stock_window.h"
 #include "support/harness.h"
@@ -48,6 +52,8 @@ const char* 名(原因 c) {
   return "";
 }
 
+struct 窗例;
+
 class 拒絕後同鈕測試 : public shoptest::視窗測試基底 {
  protected:
   void SetUp() override {
@@ -55,6 +61,7 @@ class 拒絕後同鈕測試 : public shoptest::視窗測試基底 {
     env.setToday(2024, 5, 15);
     app::registerAllWindows();
     platform::makeFolder(QStringLiteral("\\維修資料"));
+    platform::makeFolder(ds::進貨資料夾);
     ui_common::setMainWindowProvider([this]() -> ui_common::主視窗介面& { return 主; });
   }
   void TearDown() override {
@@ -74,6 +81,8 @@ class 拒絕後同鈕測試 : public shoptest::視窗測試基底 {
     env.advance(等候);
     return w;
   }
+  // The messages shown, but for the question a press asks on its way.
+  std::vector<shoptest::ShownBox> 訊息(const 窗例& c) const;
   void 選(platform::ListBox& l, int i) {
     platform::runHandler(l.form(), [&] { l.ListIndex = i; });
     env.advance(50);
@@ -97,6 +106,12 @@ struct 窗例 {
   std::function<void(拒絕後同鈕測試&)> 打;  // the user's typing
   std::function<void(拒絕後同鈕測試&)> 按;  // the button that saves
   const char* 完成;  // what the window says once stored
+  // A question the press asks on its way (answered by 按), left out of the
+  // messages checked.
+  const char* 問題標題 = nullptr;
+  // After another program's change the choice is dropped and the form
+  // closed (no press is left to make): whether the form is open.
+  std::function<bool()> 表單開著 = nullptr;
 };
 
 // Stock: lot 0's quantity 5 -> 7 (another program: 3), its remark typed.
@@ -113,9 +128,10 @@ QString 餅乾貨(const QString& 價, const QString& 會員價) {
 }
 const QString 綠茶貨 = 商品行("A1", "飲料", "綠茶", "大", "25", "5");
 
-// Members: 王五's phone 0911 -> 0922 (another program: 0933), an address typed.
+// Members: 王五's phone 0911 -> 0922 (another program: 0933), an address typed
+// (the members as the window writes them).
 QString 會員行(const QString& 卡, const QString& 名, const QString& 電話, const QString& 地址) {
-  return QStringLiteral("\"%1\",\"2023年6月1日\",\"350\",\"%2\",\"%3\",\"\",\"%4\",0,\"\",\"\",\"\"\r\n")
+  return QStringLiteral("\"%1\",\"2023年6月1日\",\"350\",\"%2\",\"%3\",\"\",\"%4\",\"5\",0,0,\"\"\r\n")
       .arg(卡, 名, 電話, 地址);
 }
 
@@ -138,6 +154,16 @@ QString 維修單(const QString& 送修人, const QString& 備註) {
   const ds::維修記錄 r{"0", 送修人, "02", "", "相機", "", "不對焦", 備註, "2024年5月1日", "", "", "", ""};
   return platform::cp950::decode(ds::維修記錄內容({r}, {}));
 }
+
+// A purchase line's edit: its price 12.5 -> 15 (another program: 13), its
+// quantity typed. The store asks whether the lot follows (no); another
+// program's change of the line closes the form.
+QString 進貨行(const QString& 價, const QString& 量, const QString& 金額) {
+  return QStringLiteral("\"乙商\",\"2024年3月5日\",\"零食\",\"糖\",\"小\",\"%1\",\"%2\",\"%3\",\"現金\",\"\",\"\",35\r\n")
+      .arg(價, 量, 金額);
+}
+const QString 甲商進貨 =
+    QStringLiteral("\"甲商\",\"2024年3月2日\",\"文具\",\"筆\",\"大\",\"10\",\"5\",\"50\",\"月結\",\"\",\"\",35\r\n");
 
 std::vector<窗例> 窗例表() {
   std::vector<窗例> v;
@@ -257,7 +283,34 @@ std::vector<窗例> 窗例表() {
                },
                [](拒絕後同鈕測試&) { shoptest::click(platform::instance<repairs::維修視窗>().儲存修改); },
                "完成修改記錄"});
+  v.push_back({"the purchase edit", ds::進貨記錄檔名(2024, 3), 甲商進貨 + 進貨行("12.5", "4", "50"),
+               甲商進貨 + 進貨行("13", "4", "52"), 甲商進貨 + 進貨行("15", "6", "90"), QString(),
+               [](拒絕後同鈕測試& t) {
+                 purchases::進貨商窗& w = t.開啟<purchases::進貨商窗>(200);
+                 const int i = w.清單年份.findExact("2024年");
+                 ASSERT_GE(i, 0);
+                 w.清單年份.ListIndex = i;
+                 w.進貨清單.ListIndex = 1;  // the last line, listed first
+                 shoptest::click(w.修改鈕);
+                 ASSERT_TRUE(w.修改窗.visible());
+               },
+               [](拒絕後同鈕測試&) {
+                 purchases::進貨商窗& w = platform::instance<purchases::進貨商窗>();
+                 shoptest::typeText(w.改進價, "15");
+                 shoptest::typeText(w.改數量, "6");
+               },
+               // (The lot question unanswered is a No.)
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<purchases::進貨商窗>().修改確定); },
+               nullptr, "修改庫存提示",
+               [] { return platform::instance<purchases::進貨商窗>().修改窗.visible(); }});
   return v;
+}
+
+std::vector<shoptest::ShownBox> 拒絕後同鈕測試::訊息(const 窗例& c) const {
+  std::vector<shoptest::ShownBox> out;
+  for (const shoptest::ShownBox& b : env.boxes)
+    if (!c.問題標題 || b.title != QString::fromUtf8(c.問題標題)) out.push_back(b);
+  return out;
 }
 
 TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後修好再按同一鈕就存入一次) {
@@ -267,10 +320,11 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後修好再按同一�
       platform::unloadAll();
       shoptest::settle();
       ds::重設共用資料();
-      for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::通訊簿檔, ds::月結客戶檔, ds::維修記錄檔}) platform::deleteFile(f);
+      for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::通訊簿檔, ds::月結客戶檔, ds::維修記錄檔,
+                              ds::進貨記錄檔名(2024, 3)}) platform::deleteFile(f);
       shoptest::寫入(c.檔, c.原);
       c.開啟(*this);
-      if (HasFatalFailure()) return;
+      if (HasFatalFailure()) return;  // (a case that cannot even open stops the table)
       c.打(*this);
       env.boxes.clear();
 
@@ -295,11 +349,18 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後修好再按同一�
       env.advance(300);
       const QString 拒絕後 = k == 原因::他程式變更 ? c.他改 : c.原;
       shoptest::檔案應為(c.檔, 拒絕後);
-      ASSERT_FALSE(env.boxes.empty()) << "the refusal is told";
-      for (const shoptest::ShownBox& b : env.boxes)
+      const std::vector<shoptest::ShownBox> 拒絕訊息 = 訊息(c);
+      EXPECT_FALSE(拒絕訊息.empty()) << "the refusal is told";
+      for (const shoptest::ShownBox& b : 拒絕訊息)
         EXPECT_FALSE(c.完成 && b.text.contains(QString::fromUtf8(c.完成))) << "nothing claimed stored";
-      if (k == 原因::他程式變更)
-        EXPECT_TRUE(env.boxes.back().text.contains("其他程式變更")) << env.boxes.back().text.toStdString();
+      if (k == 原因::他程式變更 && !拒絕訊息.empty())
+        EXPECT_TRUE(拒絕訊息.back().text.contains("其他程式變更")) << 拒絕訊息.back().text.toStdString();
+      if (k == 原因::他程式變更) {
+        if (c.表單開著) {
+          EXPECT_FALSE(c.表單開著()) << "the choice dropped, the form closed";
+          continue;
+        }
+      }
 
       // Mended: the same press, nothing typed again.
       讀取故障.reset();
@@ -307,12 +368,15 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後修好再按同一�
       env.boxes.clear();
       c.按(*this);
       shoptest::檔案應為(c.檔, k == 原因::他程式變更 ? c.他改存後 : c.存後);
+      const std::vector<shoptest::ShownBox> 存後訊息 = 訊息(c);
       if (c.完成) {
-        ASSERT_EQ(env.boxes.size(), 1u) << "stored at this press, once, and told";
-        EXPECT_EQ(env.boxes[0].text, QString::fromUtf8(c.完成));
+        EXPECT_EQ(存後訊息.size(), 1u) << "stored at this press, once, and told";
+        EXPECT_TRUE(!存後訊息.empty() && 存後訊息[0].text == QString::fromUtf8(c.完成))
+            << (存後訊息.empty() ? std::string("nothing told") : 存後訊息[0].text.toStdString());
       } else {
-        EXPECT_TRUE(env.boxes.empty()) << "stored at this press";
+        EXPECT_TRUE(存後訊息.empty()) << "stored at this press";
       }
+      if (c.表單開著) EXPECT_FALSE(c.表單開著()) << "the form closed once stored";
       env.advance(300);
       platform::forgetFailedReads();
     }

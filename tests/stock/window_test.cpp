@@ -824,11 +824,30 @@ TEST_F(庫存變更測試, ARefusedLotChangeNeverLandsOnTheProductsOtherLot) {
   const QString 他寫2 = 紅茶(u"2024年1月9日"_qs, u"5"_qs) + 洋芋片 + 紅茶(u"2024年2月4日"_qs, u"9"_qs);
   寫檔(ds::庫存商品檔, 他寫2);
   env.boxes.clear();
-  env.answers({vbYes, vbNo});
+  env.answers({vbYes});
   shoptest::click(w.刪除);
   ASSERT_GE(env.boxes.size(), 2u);
   EXPECT_TRUE(env.boxes[1].text.contains(u"其他程式變更"_qs)) << env.boxes[1].text.toStdString();
   EXPECT_EQ(讀檔(ds::庫存商品檔), 他寫2);
+
+  // Two lots alike in all that names them (slots 0 and 3): the one chosen
+  // taken away by another program, the other is not found in its place.
+  platform::unloadAll();
+  shoptest::settle();
+  寫檔(ds::庫存商品檔, 四批);
+  ds::讀取庫存資料();
+  庫存管理& w2 = 修改模式(0);
+  const QString 他寫3 = 洋芋片 + 批行(u"471"_qs, u"飲料"_qs, u"綠茶"_qs, u"中"_qs, u"2"_qs) +
+                        批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"9"_qs);
+  寫檔(ds::庫存商品檔, 他寫3);
+  env.boxes.clear();
+  w2.庫存數量.Text = u"7"_qs;
+  shoptest::click(w2.商品修改);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(u"其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 他寫3);
+  EXPECT_EQ(w2.選定批, -1) << "the lot alike is not the one chosen";
+  EXPECT_FALSE(w2.商品修改.visible());
 }
 
 struct 失敗例 {
