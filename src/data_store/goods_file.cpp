@@ -76,7 +76,7 @@ namespace detail {
   QByteArray 內容 = 出售快取.寫出(
       槽序, [&商品](int i) { return 欄位(商品(i)); },
       [&商品](int i, QByteArray& bytes) { 編碼出售(商品(i), bytes); }, 出售設定狀態.尾段);
-  基準待寫(出售基準, 內容, 出售快取.位元組(), 出售設定狀態.上次讀取, 出售設定狀態.尾段.isEmpty());
+  基準待寫(出售基準, 內容, 出售快取.位元組(), 出售設定狀態.上次讀取, 出售設定狀態.尾段.isEmpty(), 槽序);
   return 檔案改寫{出售設定檔, std::move(內容), QString(), 出售設定狀態.上次讀取.stamp};
 }
 void 寫入出售記錄(platform::RecordWriter& w, const 出售商品& r) { 寫出售記錄(w, r, false); }

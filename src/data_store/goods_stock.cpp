@@ -739,7 +739,7 @@ const QByteArray& 庫存位元組() { return 庫存快取.位元組(); }
   QByteArray 內容 = 庫存快取.寫出(
       槽序, [&批](int i) { return 庫存欄位(批(i)); }, [&批](int i, QByteArray& bytes) { 編碼庫存(批(i), bytes); },
       庫存資料狀態.尾段);
-  基準待寫(庫存基準, 內容, 庫存快取.位元組(), 庫存資料狀態.上次讀取, 庫存資料狀態.尾段.isEmpty());
+  基準待寫(庫存基準, 內容, 庫存快取.位元組(), 庫存資料狀態.上次讀取, 庫存資料狀態.尾段.isEmpty(), 槽序);
   return 檔案改寫{庫存商品檔, std::move(內容), QString(), 庫存資料狀態.上次讀取.stamp};
 }
 }  // namespace detail

@@ -98,6 +98,11 @@ void 忘記預備寫入();
 
 // 庫存鍵: category, name and variant joined without separator.
 QString 庫存鍵(const 庫存批& 批);
+// What names one lot of the stock file: its product (code, category, name,
+// variant) and, among the product's lots, its purchase date, supplier and
+// cost. The saves find a lot by it, and a window finds its chosen lot
+// again by it.
+鍵欄 批鍵(const 庫存批& 批);
 // Whether the lot's 庫存鍵 is `鍵` (compared where its texts lie, no key made).
 bool 庫存鍵是(const 庫存批& 批, QStringView 鍵);
 // First goods slot (0 to 出售商品筆數 - 1) with these four texts, or -1.

@@ -174,6 +174,11 @@ struct 表基準 {
   源 來源 = 源::無;
   QByteArray 位元組;  // when 自有
   bool 如寫 = false;  // the bytes are records as this program writes them
+  // The table's slot each record of the bytes was written from, for bytes
+  // a write made of the table in another order or with slots left out
+  // (until the table is read again, its slots are not the file's places).
+  // Empty: record i is slot i (a read, or a write of every slot in order).
+  std::vector<int> 槽序;
   // A content made from the table for a write, not known yet to be stored:
   // it is the file once the table's file is no longer the one 待寫前 names
   // (the write brought the state up to the file written).
@@ -181,6 +186,7 @@ struct 表基準 {
   源 待寫來源 = 源::無;
   QByteArray 待寫位元組;
   bool 待寫如寫 = false;
+  std::vector<int> 待寫槽序;
   platform::ReadStatus 待寫前;
 };
 inline 表基準 出售基準, 庫存基準;
@@ -188,10 +194,10 @@ inline 表基準 出售基準, 庫存基準;
 // keep now (the same buffer when the load handed its bytes to them).
 // (`如寫`: the bytes are records as this program writes them.)
 void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快取, bool 如寫 = false);
-// The table's content was made for a write (the kept bytes 快取 may have
-// changed with it): known as the file once it is stored.
+// The table's content was made for a write of the slots 槽序 (the kept
+// bytes 快取 may have changed with it): known as the file once it is stored.
 void 基準待寫(表基準& b, const QByteArray& 內容, const QByteArray& 快取, const platform::ReadStatus& 上次讀取,
-              bool 如寫);
+              bool 如寫, const std::vector<int>& 槽序);
 // A content made for a write settled by the table's state 上次讀取: the
 // base once it was written, dropped once it was not. (A read settles it
 // before it records its outcome: a failed read would leave nothing to tell

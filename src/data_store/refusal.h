@@ -42,8 +42,11 @@ struct 拒絕後表單 {
 // its key (鍵), or among several of that key the one record whose fields
 // (欄, as the window shows them) are still as the user chose it. -1: the
 // choice is dropped. 取(i) is record i of the 筆數 the fresh read holds.
+// 原同鍵: how many records of that key the read the user chose from held;
+// where several did, a lone record of the key now may be another of them
+// (the one chosen gone), so it too is taken only as the user chose it.
 template <class R, class 取F, class 鍵F, class 欄F>
-int 找回選擇(int 筆數, 取F 取, const R& 所選, 鍵F 鍵, 欄F 欄) {
+int 找回選擇(int 筆數, 取F 取, const R& 所選, 鍵F 鍵, 欄F 欄, int 原同鍵 = 1) {
   const QString k = 鍵(所選);
   const QStringList 原欄 = 欄(所選);
   int 唯一 = -1, 同鍵 = 0, 原樣 = -1, 原樣數 = 0;
@@ -57,7 +60,7 @@ int 找回選擇(int 筆數, 取F 取, const R& 所選, 鍵F 鍵, 欄F 欄) {
       原樣 = i;
     }
   }
-  if (同鍵 == 1) return 唯一;
+  if (同鍵 == 1 && 原同鍵 <= 1) return 唯一;
   return 原樣數 == 1 ? 原樣 : -1;
 }
 
@@ -69,9 +72,10 @@ struct 拒絕後選擇 {
   拒絕後表單 表單;
 };
 template <class R, class 取F, class 鍵F, class 表單F>
-拒絕後選擇 拒絕後重選(int 筆數, 取F 取, const R& 所選, const QStringList& 所打, 鍵F 鍵, 表單F 表單) {
+拒絕後選擇 拒絕後重選(int 筆數, 取F 取, const R& 所選, const QStringList& 所打, 鍵F 鍵, 表單F 表單,
+                    int 原同鍵 = 1) {
   拒絕後選擇 out;
-  out.位 = 找回選擇(筆數, 取, 所選, 鍵, 表單);
+  out.位 = 找回選擇(筆數, 取, 所選, 鍵, 表單, 原同鍵);
   if (out.位 >= 0) out.表單 = 拒絕後欄位(表單(所選), 所打, 表單(取(out.位)));
   return out;
 }

@@ -722,7 +722,8 @@ struct 存檔方式 {
   // just this record, and is kept. A save over a file another program
   // changed then reads the records of 基準 only where they differ from
   // the window's rows (its rows are the records read, in their order, then
-  // those added, with at most one renamed).
+  // those added: with at most one renamed, or any number where the rows'
+  // sources given say each row is the record at its place).
   std::function<std::vector<int>(所讀<R>&, const std::vector<R>&)> 解基準 = nullptr;
   std::function<bool(const platform::RecordSlices&, const R&)> 讀來同 = nullptr;
   platform::FieldCount 欄數{};
@@ -866,19 +867,30 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
   if (位元組) {
     // The rows are the records read, in order, then those added: each row
     // against the record at its place, as it lies in the bytes (read only
-    // where it does not load as the row).
+    // where it does not load as the row). With the rows' sources given,
+    // only while they say so (a row's source its place, the rest added):
+    // a row named otherwise is then an edit of the record at its place,
+    // however many are; without them, of at most one.
     const QByteArray& B = 基準.位元組;
     platform::RecordReader rd(B);
     platform::RecordSlices f;
     std::vector<qsizetype> 界;
     int 改名 = 0;
+    const bool 依來源 = 來源.size() == static_cast<size_t>(ns);
+    int 讀列 = ns;  // the rows that may be shown from records read
+    if (依來源) {
+      讀列 = 0;
+      while (讀列 < ns && 來源[static_cast<size_t>(讀列)] == 讀列) ++讀列;
+      for (int j = 讀列; j < ns; ++j)
+        if (來源[static_cast<size_t>(j)] >= 0) return false;
+    }
     for (;;) {
       const platform::RecordReader::Status st = rd.nextSlices(f, 方式.欄數);
       if (st == platform::RecordReader::Status::End) break;
       // Damaged, more records read than rows (one removed), or bytes
       // between records: merged as a whole.
       const qsizetype 始 = rd.recordStart(), 止 = rd.position();
-      if (st != platform::RecordReader::Status::Ok || nb >= ns || 始 != (nb == 0 ? 0 : 界.back() + 長.back()))
+      if (st != platform::RecordReader::Status::Ok || nb >= 讀列 || 始 != (nb == 0 ? 0 : 界.back() + 長.back()))
         return false;
       界.push_back(始);
       長.push_back(止 - 始);
@@ -897,7 +909,7 @@ bool 逐段合併(const 存檔方式<R>& 方式, const 所讀<R>& 基準, std::v
         if (!規則.同筆(一->記錄.front(), row)) {
           if (規則.鍵欄法 ? !(規則.鍵欄法(一->記錄.front()) == 規則.鍵欄法(row))
                         : 規則.鍵(一->記錄.front()) != 規則.鍵(row))
-            if (++改名 > 1) return false;
+            if (!依來源 && ++改名 > 1) return false;
           動.push_back(nb);
           動基.emplace_back(nb, std::move(一->記錄.front()));
         }

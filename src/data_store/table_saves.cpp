@@ -38,9 +38,11 @@ void 解決待寫(表基準& b, const platform::ReadStatus& 上次讀取) {
     b.來源 = b.待寫來源;
     b.位元組 = b.待寫位元組;
     b.如寫 = b.待寫如寫;
+    b.槽序 = std::move(b.待寫槽序);
   }
   b.有待寫 = false;
   b.待寫位元組 = QByteArray();
+  b.待寫槽序.clear();
 }
 
 void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快取, bool 如寫) {
@@ -55,13 +57,17 @@ void 基準已讀(表基準& b, const QByteArray& bytes, const QByteArray& 快�
 }
 
 void 基準待寫(表基準& b, const QByteArray& 內容, const QByteArray& 快取, const platform::ReadStatus& 上次讀取,
-              bool 如寫) {
+              bool 如寫, const std::vector<int>& 槽序) {
   解決待寫(b, 上次讀取);
   // The kept bytes are the new content now, no longer the file as read.
   if (b.來源 == 表基準::源::快取) b.來源 = 表基準::源::無;
   b.有待寫 = true;
   b.待寫如寫 = 如寫;
   b.待寫前 = 上次讀取;
+  // Which slot each record written is, unless each is the slot of its place.
+  bool 依序 = true;
+  for (size_t k = 0; 依序 && k < 槽序.size(); ++k) 依序 = 槽序[k] == static_cast<int>(k);
+  b.待寫槽序 = 依序 ? std::vector<int>{} : 槽序;
   if (同一塊(內容, 快取)) {
     b.待寫來源 = 表基準::源::快取;
   } else {
@@ -164,31 +170,34 @@ bool 庫存同(const 庫存批& a, const 庫存批& b) {
          a.過期提醒 == b.過期提醒 && a.進貨廠商 == b.進貨廠商 && a.備註 == b.備註;
 }
 
-// A goods item is named by its code, category, name and variant. The lots
-// of one product share those (and the goods' links to their stock name the
-// product by them): a lot is told apart for the merge by its purchase
-// date, supplier and cost as well, where lots of one product differ.
+// A goods item is named by its code, category, name and variant.
 鍵欄 出售鍵(const 出售商品& r) { return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱}; }
-鍵欄 批鍵(const 庫存批& r) {
-  return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨廠商, r.進貨價};
-}
 
-// Which record of the file as read each record to store was shown from,
-// for a save that renamed one (a change of the fields that name it): the
-// table keeps the records read in their order, the window edits one in its
-// place and adds after the last. So when the records to store are those
-// read, in order, with at most one of them named otherwise (and perhaps
-// some added after them), each was shown from the record at its place (the
-// one named otherwise is an edit of it; lots alike are told apart so). Any
-// other table (one removed, the records put in another order) is found by
-// key (none given).
-template <class R>
-std::vector<int> 依位來源(const std::vector<R>& 基準, const std::vector<R>& 畫面, const 記錄規則<R>& 規則) {
-  if (畫面.size() < 基準.size()) return {};
-  int 改名 = 0;
-  for (size_t i = 0; i < 基準.size(); ++i)
-    if (!(規則.鍵欄法(基準[i]) == 規則.鍵欄法(畫面[i])) && ++改名 > 1) return {};
-  return 依序來源(基準.size(), -1, 畫面.size() - 基準.size());
+// Which record of the file as read each record to store was shown from:
+// the table holds the records read, slot i the record at place i (or, after
+// a write of the slots in another order or with some left out, the place
+// 基準槽序 gives it), and a window edits a record in its slot, whatever it
+// renames, and adds after the last. So each row's source is its slot's
+// place: a renamed record is an edit of the one read there (lots alike are
+// told apart so), a slot the file as read does not hold (none at that
+// place, or left out of the write) is one added. 基數: the records read,
+// when known (-1 while they are bytes not yet read: each slot is then taken
+// for the place of its number, as far as the bytes go).
+std::vector<int> 槽位來源(const std::vector<int>& 槽序, const std::vector<int>& 基準槽序, int 基數) {
+  std::vector<int> 來源(槽序.size(), -1);
+  if (基準槽序.empty()) {
+    for (size_t j = 0; j < 槽序.size(); ++j)
+      if (基數 < 0 || 槽序[j] < 基數) 來源[j] = 槽序[j];
+    return 來源;
+  }
+  int 最大 = 0;
+  for (int s : 基準槽序) 最大 = std::max(最大, s);
+  std::vector<int> 位(static_cast<size_t>(最大) + 1, -1);
+  for (size_t k = 0; k < 基準槽序.size(); ++k)
+    if (基準槽序[k] >= 0) 位[static_cast<size_t>(基準槽序[k])] = static_cast<int>(k);
+  for (size_t j = 0; j < 槽序.size(); ++j)
+    if (槽序[j] >= 0 && 槽序[j] <= 最大) 來源[j] = 位[static_cast<size_t>(槽序[j])];
+  return 來源;
 }
 
 template <class R>
@@ -200,6 +209,10 @@ template <class R>
   r.組 = 組;
   r.相同 = 同;
   r.鍵可重複 = 鍵可重複;
+  // Records that share a key are told apart by fields a user edits: one
+  // the user removed that the file no longer holds may have been changed
+  // elsewhere rather than removed.
+  r.移除須仍在 = 鍵可重複;
   return r;
 }
 
@@ -334,6 +347,7 @@ class 表存檔 final : public 表步驟 {
     // user's. The records it was read as are read from its bytes only
     // where the save needs them.
     if (b.來源 != detail::表基準::源::無) {
+      基準槽序_ = b.槽序;
       基準.位元組 = b.來源 == detail::表基準::源::快取 ? 表_.快取() : b.位元組;
       基準.位元組如寫 = b.如寫;
       基準.未解 = true;
@@ -378,9 +392,9 @@ class 表存檔 final : public 表步驟 {
       if (表_.讀來同) {
         方式.讀來同 = 表_.讀來同();
         方式.欄數 = 表_.欄數;
-        方式.解基準 = [this](所讀<R>& 基準, const std::vector<R>& 畫面) {
+        方式.解基準 = [this](所讀<R>& 基準, const std::vector<R>&) {
           解開基準();
-          return 依位來源(基準.記錄, 畫面, 表_.規則);
+          return 來源(static_cast<int>(基準.記錄.size()));
         };
       }
     }
@@ -391,8 +405,8 @@ class 表存檔 final : public 表步驟 {
       return w.take();
     };
     待存變更<R> 變更;
-    std::vector<int> 來源 = 基準.未解 ? std::vector<int>{} : 依位來源(基準.記錄, 畫面, 表_.規則);
-    const 存檔結果 r = 準備變更(方式, 基準, std::move(畫面), 變更, std::move(來源));
+    const 存檔結果 r =
+        準備變更(方式, 基準, std::move(畫面), 變更, 來源(基準.未解 ? -1 : static_cast<int>(基準.記錄.size())));
     if (r != 存檔結果::已儲存) return r;
     if (static_cast<int>(變更.記錄.size()) > 商品容量) {
       detail::拒絕容量(表_.容量訊息);
@@ -434,6 +448,14 @@ class 表存檔 final : public 表步驟 {
   void 衝突後() override { 表_.重讀(); }
 
  private:
+  // Each row's source in the file as read (槽位來源), of 基數 records;
+  // none (found by key) when the records read are not those of the slots
+  // written.
+  std::vector<int> 來源(int 基數) const {
+    if (!基準槽序_.empty() && 基數 >= 0 && static_cast<size_t>(基數) != 基準槽序_.size()) return {};
+    return 槽位來源(槽序_, 基準槽序_, 基數);
+  }
+
   // The records the file was read as, from its bytes.
   void 解開基準() {
     if (!基準_.未解) return;
@@ -451,6 +473,7 @@ class 表存檔 final : public 表步驟 {
   platform::ReadStatus 寫前_;
   bool 有基準_ = false;
   所讀<R> 基準_;           // the file as the table was read from it
+  std::vector<int> 基準槽序_;  // and the slot of each of its records (表基準::槽序)
   QByteArray 尾段_;        // what the file holds past the table's capacity
   std::vector<R> 已合併_;  // the records a merged save writes
   QByteArray 寫出_;        // and their bytes
@@ -495,6 +518,10 @@ class 表存檔 final : public 表步驟 {
 }
 
 }  // namespace
+
+鍵欄 批鍵(const 庫存批& r) {
+  return {r.條碼編號, r.物品類別, r.商品名稱, r.規格名稱, r.進貨日期, r.進貨廠商, r.進貨價};
+}
 
 存檔結果 存入共用表(共用表存法 存法) {
   std::optional<表存檔<出售商品>> 出售;

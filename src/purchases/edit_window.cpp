@@ -202,10 +202,10 @@ void 進貨商窗::修改確定_MouseUp() {
   if (查 != ds::存檔結果::已儲存) {
     // A month file that cannot be read now changed nothing: the change
     // stays in the window to store once the file reads again. A damaged
-    // one is listed again, with its mend offered.
+    // one is listed again, with its mend offered; the year and month
+    // tables show the file as it is now too.
     if (查 != ds::存檔結果::衝突 && 查 != ds::存檔結果::損壞) return;
-    清除選定();
-    清單年份_Click();
+    進貨變更後更新(m, std::nullopt);
     return;
   }
 

@@ -136,7 +136,8 @@ void 進貨商窗::刪除鈕_MouseUp() {
   QByteArray 寫成;
   const ds::存檔結果 結果 = ds::刪除進貨記錄(基準, 選.年, 選.月, 選.行, &寫成);
   if (結果 == ds::存檔結果::衝突) {
-    清單年份_Click();
+    // The list, the year and the month tables show the file as it is now.
+    進貨變更後更新(選.月, std::nullopt);
     return;
   }
   if (結果 != ds::存檔結果::已儲存) return;

@@ -31,11 +31,13 @@ QStringList 庫存管理::表單欄(const ds::庫存批& r) {
 }
 
 void 庫存管理::修改被拒(const QStringList& 所打) {
-  // A lot is named by its product (code, category, name, variant); among
-  // the lots of one product, by the fields it was chosen with.
+  // A lot is named as the saves name it: its product (code, category,
+  // name, variant), purchase date, supplier and cost; among lots alike in
+  // all of those, by the fields it was chosen with. Another lot of its
+  // product is never taken for it.
   const ds::拒絕後選擇 找 = ds::拒絕後重選(
       ds::庫存商品筆數, [](int i) -> const ds::庫存批& { return std::as_const(ds::庫存商品表)[i]; }, 修改原貌, 所打,
-      [](const ds::庫存批& r) { return ds::庫存鍵(r); }, 表單欄);
+      [](const ds::庫存批& r) { return ds::批鍵(r).接合(); }, 表單欄, 修改同鍵數);
   if (找.位 < 0) {
     // Gone from the file: nothing is left to change; back to the list.
     選定批 = -1;
@@ -93,17 +95,15 @@ void 庫存管理::商品修改_Click() {
   const ds::庫存批 所打 = 面板批();
   ds::存檔結果 結果 = ds::存檔結果::失敗;
   if (!修改批(序號, 所打, &結果)) {
-    // Reported; the tables go back to what the files hold.
+    // Reported (a file that cannot be read, a failed write, another
+    // program's change); the tables go back to what the files hold. The
+    // list shows the file (a listing ends the choice), then the lot is
+    // found again in it, so that the same press stores once the file is
+    // mended; a lot the file no longer holds closes the form.
     if (fileExists(ds::出售設定檔)) ds::讀取出售設定();
     商品修改.Visible = true;
-    if (結果 == ds::存檔結果::衝突) {
-      // Listed from the file now (a listing ends the choice), then the lot
-      // found again in it.
-      讀取檔案_Timer();
-      修改被拒(表單欄(所打));
-      return;
-    }
-    讀取檔案.Enabled = true;
+    讀取檔案_Timer();
+    修改被拒(表單欄(所打));
     return;
   }
   MsgBox(QStringLiteral("完成資料修改"), vbInformation, QStringLiteral("完成修改提示"));

@@ -104,7 +104,15 @@ void 庫存管理::功能選項_Click(int) {
 // and the reminder cleared) or whole for a modification.
 void 庫存管理::放入批(int 序號, bool 範本) {
   const ds::庫存批 r = std::as_const(ds::庫存商品表)[序號];
-  if (!範本) 修改原貌 = r;
+  if (!範本) {
+    修改原貌 = r;
+    // Lots alike in everything that names them are told apart by their
+    // other fields after a refusal.
+    const ds::鍵欄 鍵 = ds::批鍵(r);
+    修改同鍵數 = 0;
+    for (int i = 0; i < ds::庫存商品筆數; ++i)
+      if (ds::批鍵(std::as_const(ds::庫存商品表)[i]) == 鍵) ++修改同鍵數;
+  }
   條碼編號.Text = r.條碼編號;
   物品類別.Text = r.物品類別;
   商品名稱.Text = r.商品名稱;

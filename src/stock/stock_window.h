@@ -427,12 +427,15 @@ class 庫存管理 : public platform::Form {
   // A lot's fields as the panel shows them for a modification (表單欄), and
   // the panel's as they stand (面板批's).
   static QStringList 表單欄(const data_store::庫存批& r);
-  // After a modification refused because a file changed (the stock table is
-  // the file as it now reads): the lot found again and the panel shown over
-  // it, or the panel closed when the file no longer holds it as chosen.
+  // After a refused modification (the stock table is the file as it last
+  // read, or as it now reads after another program's change): the lot found
+  // again and the panel shown over it, or the panel closed when the file no
+  // longer holds it as chosen.
   void 修改被拒(const QStringList& 所打);
-  // The lot as the panel was last filled from it for a modification.
+  // The lot as the panel was last filled from it for a modification, and
+  // how many lots of the table were named as it then (its lot key).
   data_store::庫存批 修改原貌;
+  int 修改同鍵數 = 1;
   bool 保期開啟中 = false;  // the shelf-life panel marks its option
   // The yearly panel's chart, made on the panel's first opening.
   void 建立年分析圖();

@@ -428,6 +428,29 @@ TEST_F(進貨刪除測試, TheLineGoesTheOthersAreWrittenAgainAndTheFirstUntouch
   EXPECT_FALSE(w.刪除鈕.enabled());
 }
 
+// A deletion refused because another program changed the line meanwhile:
+// the list, the year table and the month table all show the file as it is
+// now.
+TEST_F(進貨刪除測試, ARefusedDeletionShowsTheFileInTheYearAndMonthTables) {
+  進貨商窗& w = 列出();
+  w.查詢月份_Click(3);
+  w.進貨清單.ListIndex = 三月行(1);
+  ASSERT_EQ(w.現金費用(3).caption(), u"30"_qs);
+  ASSERT_EQ(w.月表內容[1][3], u"30"_qs);
+  const QString 他寫 =
+      行(u"甲商"_qs, u"2026年3月1日"_qs, u"零食"_qs, u"餅"_qs, u"大"_qs, u"5"_qs, u"2"_qs, u"10"_qs, u"月結"_qs, u"舊"_qs) +
+      行(u"甲商"_qs, u"2026年3月2日"_qs, u"飲料"_qs, u"茶"_qs, u""_qs, u"3"_qs, u"15"_qs, u"45"_qs, u"現金"_qs) +
+      行(u"乙商"_qs, u"2026年3月3日"_qs, u"雜"_qs, u"袋"_qs, u""_qs, u"1"_qs, u"4"_qs, u"4"_qs, u"月結"_qs);
+  ASSERT_TRUE(replaceFile(月檔(3), cp950::encode(他寫)).ok);
+  env.boxes.clear();
+  env.answers({vbYes});
+  shoptest::click(w.刪除鈕);
+  EXPECT_EQ(讀檔(月檔(3)), 他寫) << "nothing deleted";
+  EXPECT_EQ(w.現金費用(3).caption(), u"45"_qs) << "the year table reads the file again";
+  EXPECT_EQ(w.月表內容[1][3], u"45"_qs) << "the month table reads the file again";
+  EXPECT_FALSE(w.刪除鈕.enabled());
+}
+
 TEST_F(進貨刪除測試, TheStockQuestionAnsweredNoOrNoLotFoundKeepsTheStock) {
   struct 情況 {
     const char* 名;

@@ -897,5 +897,33 @@ TEST_F(庫存測試, ALotChangeChangesTheTableOnlyWithItsFile) {
     }
 }
 
+// Between a write that left a slot out (a lot sold out under the sold-out
+// option) and the next read, the table's slots are not the file's places:
+// a rename of a product of two lots after them is still an edit of each of
+// those lots, stored over another till's sale from one of them.
+TEST_F(庫存測試, ARenameAfterAWriteThatLeftASlotOutEditsTheLotsOfItsSlots) {
+  const auto 丙 = [](const QString& 名, const QString& 日, const QString& 量) {
+    return 批行(u"茶"_qs, 名, u"罐"_qs, u"10"_qs, 量).replace(u"2024年1月2日"_qs, 日);
+  };
+  ds::售完設定旗標 = true;
+  載入(批行(u"飲料"_qs, u"甲"_qs, QString(), u"10"_qs, u"5"_qs) + 批行(u"飲料"_qs, u"乙"_qs, QString(), u"10"_qs, u"1"_qs) +
+       丙(u"丙"_qs, u"2024年1月2日"_qs, u"4"_qs) + 丙(u"丙"_qs, u"2024年2月3日"_qs, u"6"_qs));
+  // 乙 sold out: written without it, the table not read again.
+  ASSERT_TRUE(調整數量(1, u"1"_qs, false));
+  檔案應為(ds::庫存商品檔, 批行(u"飲料"_qs, u"甲"_qs, QString(), u"10"_qs, u"5"_qs) +
+                             丙(u"丙"_qs, u"2024年1月2日"_qs, u"4"_qs) + 丙(u"丙"_qs, u"2024年2月3日"_qs, u"6"_qs));
+  ASSERT_EQ(ds::庫存商品筆數, 4);
+  // Another till sells 2 of the second lot of 丙.
+  寫入(ds::庫存商品檔, 批行(u"飲料"_qs, u"甲"_qs, QString(), u"10"_qs, u"5"_qs) +
+                         丙(u"丙"_qs, u"2024年1月2日"_qs, u"4"_qs) + 丙(u"丙"_qs, u"2024年2月3日"_qs, u"4"_qs));
+  ds::庫存批 b = std::as_const(ds::庫存商品表)[2];
+  b.商品名稱 = u"丁"_qs;
+  訊息記錄.clear();
+  ASSERT_TRUE(修改批(2, b));
+  EXPECT_TRUE(訊息記錄.empty());
+  檔案應為(ds::庫存商品檔, 批行(u"飲料"_qs, u"甲"_qs, QString(), u"10"_qs, u"5"_qs) +
+                             丙(u"丁"_qs, u"2024年1月2日"_qs, u"4"_qs) + 丙(u"丁"_qs, u"2024年2月3日"_qs, u"4"_qs));
+}
+
 }  // namespace
 }  // namespace stock

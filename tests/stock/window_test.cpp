@@ -744,6 +744,112 @@ TEST_F(庫存變更測試, ARefusedModifyFindsTheLotAgainOrClosesTheForm) {
   EXPECT_TRUE(w.功能選項(0).value());
 }
 
+// A product with two lots (told apart by their purchase dates), renamed
+// from one of them: the rename goes to each lot as an edit of that lot.
+// Another till sold from the second lot meanwhile: stored over its sale.
+// Another till sold the second lot out (it left the file): refused, the
+// file as it is, the form still over the lot chosen; pressed again, the
+// rename is stored on what the file holds, the lot sold out not brought
+// back.
+TEST_F(庫存變更測試, RenamingAProductOfTwoLotsIsAnEditOfEachLot) {
+  const auto 紅茶 = [](const QString& 名, const QString& 日, const QString& 量) {
+    return 批行(u"471"_qs, u"飲料"_qs, 名, u"大"_qs, 量).replace(u"2024年1月2日"_qs, 日);
+  };
+  const QString 洋芋片 = 批行(u"472"_qs, u"零食"_qs, u"洋芋片"_qs, QString(), u"8"_qs, u"2024年3月1日"_qs, u"6個月"_qs);
+  const QString 原 = 紅茶(u"紅茶"_qs, u"2024年1月2日"_qs, u"5"_qs) + 洋芋片 + 紅茶(u"紅茶"_qs, u"2024年2月3日"_qs, u"9"_qs);
+  for (const bool 售完 : {false, true}) {
+    SCOPED_TRACE(售完 ? "the second lot sold out and left the file" : "the second lot sold from");
+    platform::unloadAll();
+    shoptest::settle();
+    寫檔(ds::庫存商品檔, 原);
+    ds::讀取庫存資料();
+    庫存管理& w = 修改模式(0);
+    env.boxes.clear();
+    const QString 他寫 = 紅茶(u"紅茶"_qs, u"2024年1月2日"_qs, u"5"_qs) + 洋芋片 +
+                         (售完 ? QString() : 紅茶(u"紅茶"_qs, u"2024年2月3日"_qs, u"6"_qs));
+    寫檔(ds::庫存商品檔, 他寫);
+    w.商品名稱.Text = u"奶茶"_qs;
+    shoptest::click(w.商品修改);
+    ASSERT_EQ(env.boxes.size(), 1u);
+    if (!售完) {
+      EXPECT_EQ(env.boxes[0].text, u"完成資料修改"_qs);
+      EXPECT_EQ(讀檔(ds::庫存商品檔), 紅茶(u"奶茶"_qs, u"2024年1月2日"_qs, u"5"_qs) + 洋芋片 +
+                                         紅茶(u"奶茶"_qs, u"2024年2月3日"_qs, u"6"_qs))
+          << "the other till's sale kept under the new name";
+      continue;
+    }
+    EXPECT_TRUE(env.boxes[0].text.contains(u"其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+    EXPECT_EQ(讀檔(ds::庫存商品檔), 他寫) << "the lot sold out is not brought back";
+    EXPECT_EQ(w.選定批, 0);
+    EXPECT_EQ(w.商品名稱.text(), u"奶茶"_qs) << "the user's typing over the lot the file still holds";
+    EXPECT_TRUE(w.商品修改.visible());
+    env.boxes.clear();
+    shoptest::click(w.商品修改);
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, u"完成資料修改"_qs);
+    EXPECT_EQ(讀檔(ds::庫存商品檔), 紅茶(u"奶茶"_qs, u"2024年1月2日"_qs, u"5"_qs) + 洋芋片);
+    env.advance(300);
+  }
+}
+
+// After a refused change the form is over the lot chosen or closed: a lot
+// another program took away is not found again as the product's other lot
+// (which shares the product's code and names, not its purchase date).
+// The deletion of a lot the file no longer holds is refused too.
+TEST_F(庫存變更測試, ARefusedLotChangeNeverLandsOnTheProductsOtherLot) {
+  const auto 紅茶 = [](const QString& 日, const QString& 量) {
+    return 批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, 量).replace(u"2024年1月2日"_qs, 日);
+  };
+  const QString 洋芋片 = 批行(u"472"_qs, u"零食"_qs, u"洋芋片"_qs, QString(), u"8"_qs, u"2024年3月1日"_qs, u"6個月"_qs);
+  寫檔(ds::庫存商品檔, 紅茶(u"2024年1月2日"_qs, u"5"_qs) + 洋芋片 + 紅茶(u"2024年2月3日"_qs, u"9"_qs));
+  庫存管理& w = 修改模式(0);
+  env.boxes.clear();
+  // Another program changes the lot's purchase date: no longer that lot.
+  const QString 他寫 = 紅茶(u"2024年1月9日"_qs, u"5"_qs) + 洋芋片 + 紅茶(u"2024年2月3日"_qs, u"9"_qs);
+  寫檔(ds::庫存商品檔, 他寫);
+  w.庫存數量.Text = u"7"_qs;
+  shoptest::click(w.商品修改);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(u"其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 他寫);
+  EXPECT_EQ(w.選定批, -1) << "the product's other lot is not the one chosen";
+  EXPECT_FALSE(w.商品修改.visible());
+  EXPECT_TRUE(w.功能選項(0).value());
+
+  // The deletion of the lot of 2024年2月3日, which another program then
+  // dates otherwise.
+  env.advance(300);
+  w.查詢清單.ListIndex = w.顯示筆數 - 2;
+  ASSERT_EQ(w.選定批, 2);
+  const QString 他寫2 = 紅茶(u"2024年1月9日"_qs, u"5"_qs) + 洋芋片 + 紅茶(u"2024年2月4日"_qs, u"9"_qs);
+  寫檔(ds::庫存商品檔, 他寫2);
+  env.boxes.clear();
+  env.answers({vbYes});
+  shoptest::click(w.刪除);
+  ASSERT_GE(env.boxes.size(), 2u);
+  EXPECT_TRUE(env.boxes[1].text.contains(u"其他程式變更"_qs)) << env.boxes[1].text.toStdString();
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 他寫2);
+
+  // Two lots alike in all that names them (slots 0 and 3): the one chosen
+  // taken away by another program, the other is not found in its place.
+  platform::unloadAll();
+  shoptest::settle();
+  寫檔(ds::庫存商品檔, 四批);
+  ds::讀取庫存資料();
+  庫存管理& w2 = 修改模式(0);
+  const QString 他寫3 = 洋芋片 + 批行(u"471"_qs, u"飲料"_qs, u"綠茶"_qs, u"中"_qs, u"2"_qs) +
+                        批行(u"471"_qs, u"飲料"_qs, u"紅茶"_qs, u"大"_qs, u"9"_qs);
+  寫檔(ds::庫存商品檔, 他寫3);
+  env.boxes.clear();
+  w2.庫存數量.Text = u"7"_qs;
+  shoptest::click(w2.商品修改);
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(u"其他程式變更"_qs)) << env.boxes[0].text.toStdString();
+  EXPECT_EQ(讀檔(ds::庫存商品檔), 他寫3);
+  EXPECT_EQ(w2.選定批, -1) << "the lot alike is not the one chosen";
+  EXPECT_FALSE(w2.商品修改.visible());
+}
+
 struct 失敗例 {
   bool 出售唯讀, 庫存唯讀;
 };
