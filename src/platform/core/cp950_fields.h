@@ -11,9 +11,9 @@
 namespace platform::cp950 {
 
 // What a byte from 0x80 up reads as: pairs[(byte - 0x80) * 256 + next byte]
-// is the character of the pair (its "?" where the pair has none) or
-// notPair where the two bytes are no pair; the byte then reads alone, as
-// high[byte - 0x80].
+// is the character of the pair, or notPair where the two bytes make no
+// assigned pair; the byte then reads alone, as high[byte - 0x80] (a kept
+// byte where it is no character alone).
 struct ReadTable {
   const char16_t* pairs;
   const char16_t* high;
