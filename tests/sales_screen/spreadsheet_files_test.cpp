@@ -60,10 +60,12 @@ class 試算表存檔測試 : public checkout_test::結帳測試 {
     交易輸入 in;
     in.列 = {列(0, 1, 50)};
     in.累積金額 = platform::Currency::fromDouble(50);
-    in.會員.卡號 = in.會員.列出卡號 = QStringLiteral("M001");
-    in.會員.姓名 = in.會員.列出姓名 = QStringLiteral("王小明");
-    in.會員.電話 = in.會員.列出電話 = QStringLiteral("0912345678");
-    in.會員.記錄序號 = 0;
+    會員輸入 m;
+    m.卡號 = m.列出卡號 = QStringLiteral("M001");
+    m.姓名 = m.列出姓名 = QStringLiteral("王小明");
+    m.電話 = m.列出電話 = QStringLiteral("0912345678");
+    m.記錄序號 = 0;
+    in.會員 = m;
     return in;
   }
   // The messages shown so far, the queued ones included.
@@ -75,10 +77,11 @@ class 試算表存檔測試 : public checkout_test::結帳測試 {
 };
 
 TEST_F(試算表存檔測試, UTF8存檔照文字讀取只告知一次下次交易存回Big5) {
-  for (const QString 尾 : {QString(), QStringLiteral("_with_mark")}) {
+  for (const QString& 尾 : {QString(), QStringLiteral("_with_mark")}) {
     SCOPED_TRACE(尾.isEmpty() ? "without the mark" : "with the mark");
     ds::重設共用資料();
     platform::forgetUtf8Reads();
+    platform::deleteFile(ds::設定資料檔);
     env.boxes.clear();
     const std::pair<QString, QString> 檔案[] = {{ds::出售設定檔, "goods"},
                                                  {ds::庫存商品檔, "stock"},
