@@ -37,7 +37,10 @@ TEST(Cp950, BytesThatReadAsNoCharacterAreKeptByteForByte) {
       {QByteArray("a\xFF" "b"), u"a\uF8FFb"},
       {QByteArray("x\xA4"), u"x\uF8A4"},
       {QByteArray("\xA4\x20z"), u"\uF8A4 z"},
-      {QByteArray("\xA3\xC0,"), u"\uF8A3\uF8C0,"},  // 0xA3C0 unassigned, then a lead byte alone
+      {QByteArray("\xA3\xC0,"), u"\uF8A3\uF8C0,"},  // 0xA3C0 unassigned: both bytes kept
+      // ... never the second one as the first of a pair (0xF9FA, which is
+      // written back as 0xA27E, would make 0xA3A2 of it).
+      {QByteArray("\xA3\xF9\xFA"), u"\uF8A3\uF8F9\uF8FA"},
       {QByteArray("\xAF\xF9\xA3"), u"茶\uF8A3"},
   };
   for (const Case& c : cases) {

@@ -34,6 +34,12 @@ struct Tables {
 
 bool isLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 bool isTrail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
+// Whether a lead and trail byte that are assigned no character are kept
+// together, as two kept bytes (the second byte is then never the first of
+// the next pair, whatever follows): where the trail byte is one a kept byte
+// stands for. (Every such pair of code page 950 is; a plain trail byte
+// would read as itself after the lead byte kept alone.)
+bool keepsPair(unsigned char lead, unsigned char trail) { return isLead(lead) && isTrail(trail) && trail > 0x80; }
 
 // One character through iconv; returns false when it does not convert.
 bool convert(iconv_t cd, const char* in, size_t inLen, char* out, size_t outCap, size_t* outLen) {
@@ -136,7 +142,7 @@ const Tables& buildTables() {
         const char16_t c = isLead(static_cast<unsigned char>(b)) && isTrail(static_cast<unsigned char>(next))
                                ? t.pair[(b - 0x80) * 256 + next]
                                : char16_t{0};
-        r = c ? c : notPair;
+        r = c ? c : keepsPair(static_cast<unsigned char>(b), static_cast<unsigned char>(next)) ? keptPair : notPair;
       }
     }
   });
@@ -198,6 +204,12 @@ qsizetype decodeTo(char16_t* o, const char* data, qsizetype size) {
         i += 2;
         continue;
       }
+      if (keepsPair(b, p[i + 1])) {
+        o[n++] = t.single[b];
+        o[n++] = t.single[p[i + 1]];
+        i += 2;
+        continue;
+      }
     }
     char16_t c = t.single[b];
     o[n++] = c ? c : u'?';
@@ -226,7 +238,7 @@ qsizetype decodeUntil(char16_t* o, const char* data, qsizetype size, uint64_t st
       ++i;
       continue;
     }
-    i += decodeHigh(t, p, i, size, o + n++);
+    i += decodeHigh(t, p, i, size, o, n);
   }
   *used = i;
   return n;
@@ -311,8 +323,14 @@ bool roundTrips(const char* data, qsizetype size) {
           continue;
         }
       }
-      // A pair that reads as a character written with another pair.
-      if (isLead(b) && i + 1 < size && isTrail(p[i + 1]) && t.pair[(b - 0x80) * 256 + p[i + 1]]) return false;
+      if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) {
+        // A pair that reads as a character written with another pair.
+        if (t.pair[(b - 0x80) * 256 + p[i + 1]]) return false;
+        if (keepsPair(b, p[i + 1])) {
+          i += 2;
+          continue;
+        }
+      }
       const char16_t c = t.single[b];
       if (!c || t.encode[c] != b) return false;
       ++i;
