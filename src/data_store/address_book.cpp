@@ -107,7 +107,7 @@ template <class F>
 }
 
 通訊簿內容 讀取(const std::array<bool, 通訊欄數>& 留, int 容量) {
-  platform::FileRead 讀 = platform::readFile(通訊簿檔);
+  platform::FileRead 讀 = 讀取資料檔(通訊簿檔);
   if (!讀.read()) {
     通訊簿內容 out;
     out.讀取 = 讀;

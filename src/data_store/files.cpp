@@ -2,12 +2,48 @@
 
 #include "platform/core/files.h"
 #include "data_store/internal.h"
+#include "data_store/save_merge.h"
 #include "platform/core/services.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <new>
 
+#include "platform/core/text_files.h"
+
 namespace data_store {
+
+namespace {
+
+// Whether a call of 告知UTF8檔案 is waiting for the event loop.
+std::atomic_bool 待告知{false};
+
+}  // namespace
+
+platform::FileRead 讀取資料檔(const QString& 檔名, qsizetype (*room)(qsizetype size)) {
+  platform::FileRead r = platform::readText(檔名, room);
+  if (r.read() && platform::readAsUtf8(檔名, r.stamp) && !待告知.exchange(true)) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, [] { 告知UTF8檔案(); }, Qt::QueuedConnection);
+    else
+      待告知 = false;
+  }
+  return r;
+}
+
+void 告知UTF8檔案() {
+  待告知 = false;
+  const QStringList 檔案 = platform::takeUtf8Notices();
+  if (檔案.isEmpty()) return;
+  platform::MsgBox(QStringLiteral("下列檔案是以 UTF-8 編碼存檔的（試算表另存時選了其他字元集），已經照它的文字讀取；"
+                                  "程式下次寫入時，會改存為本程式使用的 Big5 編碼：\r\n") +
+                       檔案.join(QStringLiteral("\r\n")),
+                   platform::vbExclamation, QStringLiteral("錯誤提示"));
+}
 
 void 報告寫入失敗(const QString& 檔名, const QString& 原因) {
   QString text = QStringLiteral("檔案寫入失敗，資料沒有儲存，原檔案保持不變：") + 檔名;
@@ -137,12 +173,43 @@ void 檔案交易::改寫(const QString& 檔名, QByteArray 內容) {
   交易_.replace(檔名, std::move(內容));
   改寫檔_.push_back(檔名);
 }
-void 檔案交易::附加(const QString& 檔名, QByteArray 記錄) { 交易_.appendRecords(檔名, std::move(記錄)); }
+void 檔案交易::附加(const QString& 檔名, QByteArray 記錄) {
+  const QString 路徑 = platform::path(檔名);
+  const auto 同檔 = [&](const QString& f) { return platform::path(f) == 路徑; };
+  // Records after a new content of the file go after that content.
+  if (std::any_of(改寫檔_.begin(), 改寫檔_.end(), 同檔)) {
+    交易_.appendRecords(檔名, std::move(記錄));
+    return;
+  }
+  auto 已轉 = std::find_if(轉寫_.begin(), 轉寫_.end(), [&](const 轉寫& t) { return 同檔(t.檔名); });
+  if (已轉 == 轉寫_.end()) {
+    const platform::FileRead 讀 = 讀取資料檔(檔名);
+    if (讀.unreadable()) {
+      if (!未讀_) 未讀_ = 讀;
+      return;
+    }
+    if (!讀.read() || !platform::readAsUtf8(檔名, 讀.stamp)) {
+      交易_.appendRecords(檔名, std::move(記錄));
+      return;
+    }
+    已轉 = 轉寫_.insert(轉寫_.end(), {檔名, detail::附加前文(讀.bytes), 讀.stamp});
+  }
+  已轉->內容 += 記錄;
+  交易_.replace(檔名, 已轉->內容, 已轉->戳記);
+}
 void 檔案交易::保留副本(const QString& 檔名, const QString& 來源) { 交易_.keepCopy(檔名, 來源); }
 
 bool 檔案交易::提交(const QString& 失敗說明) { return 提交(失敗說明, nullptr); }
 
 bool 檔案交易::提交(const QString& 失敗說明, platform::Result* 拒絕) {
+  if (未讀_) {
+    const platform::Result r = platform::refusedUnreadable(*未讀_);
+    if (拒絕)
+      *拒絕 = r;
+    else
+      告知拒絕(r);
+    return false;
+  }
   bool committed = false;
   const platform::Result r = 交易_.commit(&committed);
   if (r || committed)
@@ -240,7 +307,25 @@ QString 讀完損壞說明(const QString& 檔案, int 行, size_t 筆數, const 
 
 namespace data_store::detail {
 
+QByteArray 附加前文(QByteArray 內容) {
+  while (內容.endsWith('\x1A')) 內容.chop(1);
+  if (!內容.isEmpty() && !內容.endsWith('\n')) 內容 += "\r\n";
+  return 內容;
+}
+
+platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄, const platform::FileStamp& 所據) {
+  if (!platform::readAsUtf8(檔名, 所據)) return platform::appendRecords(檔名, 記錄, 所據);
+  // Its text as read is its text now only while it is the file read (the
+  // replace refuses any other one).
+  const platform::FileRead 讀 = 讀取資料檔(檔名);
+  if (讀.unreadable()) return platform::refusedUnreadable(讀);
+  return platform::replaceFile(檔名, 附加前文(讀.bytes) + 記錄, QString(), &所據);
+}
+
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄) {
+  const platform::FileRead 讀 = 讀取資料檔(檔名);
+  if (讀.unreadable()) return platform::refusedUnreadable(讀);
+  if (讀.read() && platform::readAsUtf8(檔名, 讀.stamp)) return 附加記錄(檔名, 記錄, 讀.stamp);
   return platform::appendRecords(檔名, 記錄);
 }
 

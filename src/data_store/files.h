@@ -12,6 +12,20 @@
 
 namespace data_store {
 
+// Reads a data file as its text (platform::readText): a file saved as
+// UTF-8 (a spreadsheet's save in the wrong character set) is read as the
+// text it holds, handed on as code page 950, and its next write stores code
+// page 950; one with a character code page 950 cannot hold cannot be read.
+// The user is told of each such file once (告知UTF8檔案), as soon as the
+// program waits for input again: a read may run on another thread, or in
+// the middle of an action.
+platform::FileRead 讀取資料檔(const QString& 檔名, qsizetype (*room)(qsizetype size) = nullptr);
+// Tells, in one message (title "錯誤提示", exclamation icon), the files read
+// as UTF-8 text that were not told yet: each by its name, read as its text,
+// and stored in the program's code page at its next write. Nothing is shown
+// when there are none.
+void 告知UTF8檔案();
+
 // Paths relative to the program folder.
 inline const QString 出售設定檔 = QStringLiteral("\\出售資料\\出售設定.bat");
 inline const QString 庫存商品檔 = QStringLiteral("\\出售資料\\庫存商品.bat");
@@ -77,7 +91,7 @@ class 檔案交易 {
   // The file 檔名 gets what 來源 holds before the action (a backup); left
   // alone when 來源 is missing or cannot be read.
   void 保留副本(const QString& 檔名, const QString& 來源);
-  bool 空() const { return 交易_.isEmpty(); }
+  bool 空() const { return 交易_.isEmpty() && !未讀_; }
   // Stores the action. False when nothing changed: the failure and its
   // reason are told (title "錯誤提示", stop icon), starting with 失敗說明.
   // True when the action stands; if a step after the commit point failed,
@@ -92,6 +106,18 @@ class 檔案交易 {
  private:
   platform::FileTransaction 交易_;
   std::vector<QString> 改寫檔_;
+  // Files read as UTF-8 text that records are added to: each one's new
+  // whole content so far (its text in code page 950, the records after it)
+  // and the file as read.
+  struct 轉寫 {
+    QString 檔名;
+    QByteArray 內容;
+    platform::FileStamp 戳記;
+  };
+  std::vector<轉寫> 轉寫_;
+  // A file records were to be added to that could not be read: the action
+  // stores nothing.
+  std::optional<platform::ReadStatus> 未讀_;
 };
 
 // An action prepared over files as they read (try 次, from 0) and stored:

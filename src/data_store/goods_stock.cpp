@@ -288,7 +288,7 @@ std::unique_ptr<預讀表<Row>> 預讀(const QString& 檔, platform::FieldCount 
   t->旁 = std::move(旁);
   platform::FileStamp 前, 後;
   if (!platform::fileStamp(檔, &前)) return t;
-  platform::FileRead r = platform::readFile(檔, &detail::成長空間);
+  platform::FileRead r = 讀取資料檔(檔, &detail::成長空間);
   // Written meanwhile: what was read may be neither the old file nor the new.
   // (A file that could not be read is left to the load, which tells it.)
   if (!r.read() || !platform::fileStamp(檔, &後) || !(前 == 後) || r.bytes.size() != 前.size) return t;
@@ -389,7 +389,7 @@ platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知) {
     r.bytes = 已知;
     return r;
   }
-  return platform::readFile(檔, &detail::成長空間);
+  return 讀取資料檔(檔, &detail::成長空間);
 }
 
 }  // namespace detail

@@ -259,8 +259,16 @@ void 拒絕容量(const QString& 訊息);
 // would lose (see goods_file.cpp).
 void 寫入材料鍵(platform::RecordWriter& w, const QString& key);
 
-// Appends without telling the user (the caller reports).
+// A file's content with records to follow it: no end-of-file mark at its
+// end, and a line end after its last line.
+QByteArray 附加前文(QByteArray 內容);
+// Appends without telling the user (the caller reports). A file that
+// reads as UTF-8 text (see 讀取資料檔) is not appended to: it is rewritten
+// whole, its text in code page 950 with the records after it, so that no
+// code page 950 record ever follows its UTF-8 lines; one that cannot be
+// read is refused (as Unreadable).
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄);
+// (The same over the file a read found: see save_merge.h.)
 
 // Whether a record a reader of a file without a repair of its own read
 // (status `st`, starting on line 行) is kept. A sound record is; so is one

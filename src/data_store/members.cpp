@@ -66,7 +66,7 @@ void 解讀會員(QByteArray bytes, int 上限, 會員檔& out, std::vector<qsiz
 
 會員檔 讀取會員客戶檔(int 上限) {
   會員檔 out;
-  platform::FileRead 讀 = platform::readFile(會員客戶檔);
+  platform::FileRead 讀 = 讀取資料檔(會員客戶檔);
   out.讀取 = 讀;
   if (!讀.read()) return out;
   解讀會員(std::move(讀.bytes), 上限, out, nullptr);
@@ -201,7 +201,7 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
     }
     return 會員所讀(std::move(檔));
   };
-  m.讀 = [讀自 = m.讀自] { return 讀自(platform::readFile(會員客戶檔)); };
+  m.讀 = [讀自 = m.讀自] { return 讀自(讀取資料檔(會員客戶檔)); };
   m.讀段 = [](const QByteArray& bytes) -> std::optional<記錄段<會員記錄>> {
     會員檔 檔;
     記錄段<會員記錄> 段;
@@ -244,7 +244,7 @@ QByteArray 新會員記錄(const QString& 會員卡號, const QString& 登記日
       表.erase(表.begin() + static_cast<std::ptrdiff_t>(位));
     }
     const std::optional<QByteArray> 附加 = 加 && 方式.附加成 ? 方式.附加成({*新}) : std::nullopt;
-    const platform::Result r = 附加 ? platform::appendRecords(方式.檔名, *附加, 戳記)
+    const platform::Result r = 附加 ? detail::附加記錄(方式.檔名, *附加, 戳記)
                                     : platform::replaceFile(方式.檔名, 方式.寫成(表), 方式.暫存名, &戳記);
     if (r) {
       detail::記下已存(方式.檔名, 基準, std::move(表), 方式.放開);
@@ -320,7 +320,7 @@ std::optional<double> 折扣率(const QString& 折數) {
 
 點數折扣 讀取點數折扣檔() {
   點數折扣 out;
-  platform::FileRead 讀 = platform::readFile(積分優惠檔);
+  platform::FileRead 讀 = 讀取資料檔(積分優惠檔);
   out.讀取 = 讀;
   if (!讀.read()) return out;
   RecordReader reader(std::move(讀.bytes));
@@ -340,7 +340,7 @@ std::optional<double> 折扣率(const QString& 折數) {
 
 積分優惠內容 讀取積分優惠檔() {
   積分優惠內容 out;
-  platform::FileRead 讀 = platform::readFile(積分優惠檔);
+  platform::FileRead 讀 = 讀取資料檔(積分優惠檔);
   out.讀取 = 讀;
   if (!讀.read()) return out;
   RecordReader reader(std::move(讀.bytes));

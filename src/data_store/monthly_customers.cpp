@@ -16,7 +16,7 @@ using platform::Result;
 
 月結客戶檔內容 讀取月結客戶檔() {
   月結客戶檔內容 out;
-  platform::FileRead 讀 = platform::readFile(月結客戶檔);
+  platform::FileRead 讀 = 讀取資料檔(月結客戶檔);
   RecordReader reader(std::move(讀.bytes));
   out.讀取 = std::move(讀);
   if (!out.讀取.read()) return out;
@@ -178,7 +178,7 @@ QString 客戶結算檔(const QString& 客戶名稱) { return QStringLiteral("\\
 
 結算檔內容 讀取結算檔(const QString& 客戶名稱) {
   const QString 檔 = 客戶結算檔(客戶名稱);
-  const platform::FileRead 讀 = platform::readFile(檔);
+  const platform::FileRead 讀 = 讀取資料檔(檔);
   結算檔內容 out = 讀.read() ? 解讀結算檔(讀.bytes) : 結算檔內容();
   out.讀取 = 讀;
   return out;

@@ -16,7 +16,7 @@ using platform::RecordWriter;
 // next save writes the file clean, keeping a copy of the damaged one beside
 // it. Pairs beyond the table's capacity stay in the file as they are.
 void 讀取選項設定() {
-  platform::FileRead r = platform::readFile(選項檔);
+  platform::FileRead r = 讀取資料檔(選項檔);
   // One that could not be read keeps the table as it was (told once); one
   // that is not there (removed while the program runs) too: the next save
   // writes it from the pairs the program holds.
@@ -147,7 +147,7 @@ bool 儲存選項設定(const QString& 名稱, const QString& 值) {
   方式.規則 = 選項規則();
   方式.讀 = [&] {
     所讀<選項> o;
-    platform::FileRead r = platform::readFile(選項檔);
+    platform::FileRead r = 讀取資料檔(選項檔);
     if (r.read()) {
       選項讀取 t = 解讀選項(r.bytes);
       o.記錄 = std::move(t.記錄);

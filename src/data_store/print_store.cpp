@@ -71,7 +71,7 @@ void 轉換舊式(std::array<QString, 17>& row) {
 }  // namespace
 
 bool 讀取列印記錄() {
-  platform::FileRead r = platform::readFile(列印記錄檔);
+  platform::FileRead r = 讀取資料檔(列印記錄檔);
   // One that could not be read keeps the table as it was (told once).
   if (!detail::記下讀取(r, 列印記錄檔, 列印記錄狀態)) return false;
   const int 前筆數 = 列印記錄筆數;
@@ -112,7 +112,7 @@ bool 增加列印記錄(const std::array<QString, 17>& 欄位) {
   // and appends its labels before it reloads the table.
   int records = 0;
   {
-    platform::FileRead r = platform::readFile(列印記錄檔);
+    platform::FileRead r = 讀取資料檔(列印記錄檔);
     if (r.unreadable()) {
       報告無法讀取({r});
       return false;
@@ -269,7 +269,7 @@ bool 準備列印排列(int 排列編號, const std::vector<列印列>* 記錄, 
   方式.規則 = 列印規則();
   方式.讀 = [&] {
     所讀<列印單位> o;
-    platform::FileRead r = platform::readFile(列印記錄檔);
+    platform::FileRead r = 讀取資料檔(列印記錄檔);
     if (r.read()) {
       const std::vector<列印列> 現 = 解讀列印(r.bytes, &尾段, &尾段筆數, &o.損壞);
       現筆數 = static_cast<int>(現.size());

@@ -167,7 +167,7 @@ template <>
 }
 
 結款狀況檔 讀取結款狀況檔(int 年) {
-  const platform::FileRead 讀 = platform::readFile(結款狀況檔名(年));
+  const platform::FileRead 讀 = 讀取資料檔(結款狀況檔名(年));
   結款狀況檔 out = 讀.read() ? 解讀結款狀況(讀.bytes) : 結款狀況檔();
   out.讀取 = 讀;
   return out;

@@ -85,7 +85,7 @@ std::map<std::pair<int, int>, 共讀項>* 共讀表 = nullptr;
 }
 
 進貨記錄檔 讀取(const QString& 檔) {
-  const platform::FileRead 讀 = platform::readFile(檔);
+  const platform::FileRead 讀 = 讀取資料檔(檔);
   進貨記錄檔 out = 讀.read() ? 解讀進貨記錄(讀.bytes) : 進貨記錄檔();
   out.讀取 = 讀;
   return out;
@@ -154,7 +154,7 @@ namespace {
   共讀項& 項 = (*共讀表)[{年, 月}];
   項 = 共讀項{};
   項.身分 = 現在;
-  項.讀 = platform::readFile(檔);
+  項.讀 = 讀取資料檔(檔);
   return &項;
 }
 
@@ -209,7 +209,7 @@ const 進貨摘要* 共讀摘要(int 年, int 月) {
       return {檔->讀取, 檔->損壞, 檔->損壞行, 檔->記錄.size(), 檔->讀完};
     }
   }
-  platform::FileRead 讀 = platform::readFile(進貨記錄檔名(年, 月));
+  platform::FileRead 讀 = 讀取資料檔(進貨記錄檔名(年, 月));
   概要.讀取 = 讀;
   if (!讀.read()) return 概要;
   platform::RecordReader reader(std::move(讀.bytes));

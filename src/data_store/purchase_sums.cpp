@@ -350,14 +350,14 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
 
 bool 仍是(const 進貨摘要& 摘要, int 年, int 月) {
   if (摘要.讀取.unreadable()) return false;
-  const platform::FileRead 讀 = platform::readFile(進貨記錄檔名(年, 月));
+  const platform::FileRead 讀 = 讀取資料檔(進貨記錄檔名(年, 月));
   if (讀.absent()) return 摘要.讀取.absent();
   return 讀.read() && 摘要.讀取.read() && 讀.bytes == 摘要.位元組;
 }
 
 進貨摘要 讀取進貨摘要(int 年, int 月) {
   if (const 進貨摘要* 共 = detail::共讀摘要(年, 月)) return *共;
-  platform::FileRead 讀 = platform::readFile(進貨記錄檔名(年, 月));
+  platform::FileRead 讀 = 讀取資料檔(進貨記錄檔名(年, 月));
   if (!讀.read()) {
     進貨摘要 out;
     out.讀取 = 讀;

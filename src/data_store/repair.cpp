@@ -134,7 +134,7 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
   if (d.警告)
     platform::MsgBox(QString::fromUtf16(d.警告), platform::vbExclamation,
                      QStringLiteral("自動修復提示"));
-  platform::FileRead r = platform::readFile(檔名);
+  platform::FileRead r = 讀取資料檔(檔名);
   if (r.absent()) return 修復結果::無檔案;
   // Damage is mended only from a file read whole: one that cannot be read
   // now is told and left as it is.

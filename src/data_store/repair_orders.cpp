@@ -65,10 +65,10 @@ namespace {
 
 }  // namespace
 
-維修檔 讀取維修記錄檔() { return 解析讀取(platform::readFile(維修記錄檔)); }
+維修檔 讀取維修記錄檔() { return 解析讀取(讀取資料檔(維修記錄檔)); }
 
 void 重讀維修記錄檔(維修檔& 表) {
-  platform::FileRead 讀 = platform::readFile(維修記錄檔);
+  platform::FileRead 讀 = 讀取資料檔(維修記錄檔);
   if (讀.unreadable()) {
     表.讀取 = std::move(讀);
     return;
@@ -216,7 +216,7 @@ QString 維修檔損壞說明(const 維修檔& 檔) {
 }
 
 簽收單格式讀取 讀取簽收單格式檔() {
-  platform::FileRead 讀 = platform::readFile(簽收單格式檔);
+  platform::FileRead 讀 = 讀取資料檔(簽收單格式檔);
   簽收單格式讀取 out = 讀.read() ? 解析簽收單格式(std::move(讀.bytes)) : 簽收單格式讀取();
   out.讀取 = std::move(讀);
   return out;

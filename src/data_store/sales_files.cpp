@@ -101,7 +101,7 @@ struct 變更 {
 改寫結果 改寫月檔(int 年, int 月, int n, const 出售記錄* 原記錄, const 變更* change, 出售改寫格式 格式,
                   檔案改寫& 改寫, platform::ReadStatus* 讀取) {
   const QString name = 出售記錄檔名(年, 月);
-  platform::FileRead read = platform::readFile(name);
+  platform::FileRead read = 讀取資料檔(name);
   if (讀取) *讀取 = read;
   if (read.unreadable()) return 改寫結果::檔案無法讀取;
   const platform::FileStamp 戳記 = read.stamp;
@@ -182,7 +182,7 @@ struct 篩選欄 {
 template <class Fields, class Read, class Take, class Prepare>
 size_t 逐行(int 年, int 月, 出售記錄檔& 結果, Read&& read, Take&& take, Prepare&& prepare) {
   結果.損壞 = false;
-  platform::FileRead 讀 = platform::readFile(出售記錄檔名(年, 月));
+  platform::FileRead 讀 = 讀取資料檔(出售記錄檔名(年, 月));
   結果.讀取 = 讀;
   if (!讀.read()) return 0;
   RecordReader reader(std::move(讀.bytes));

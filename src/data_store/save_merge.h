@@ -172,6 +172,12 @@ std::vector<int> 依序來源(std::size_t 筆數, int 略過 = -1, std::size_t �
 
 namespace detail {
 
+// Appends the records to the file only while it is the one its read found
+// (`所據`), without telling the user (the caller reports). A file that read
+// was of UTF-8 text is not appended to: it is rewritten whole, its text in
+// code page 950 with the records after it, over that file only.
+platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄, const platform::FileStamp& 所據);
+
 // Records of one table grouped by key: each key's places in order (a
 // chain from each place to the next of its key), and a key found by the
 // record that has it. With the rule's 鍵欄法, the records are grouped by
@@ -1144,7 +1150,7 @@ std::optional<存檔結果> 合併現況(const 存檔方式<R>& 方式, 所讀<R
   if (方式.寫一筆 && 方式.讀段 && 方式.讀自 && !基準.損壞 && 基準.佔位鍵.isEmpty() &&
       (基準.未解 ? 方式.讀來同 != nullptr : 來源.size() == 畫面.size())) {
     // Read with room for the content made in its buffer.
-    platform::FileRead f = platform::readFile(方式.檔名, [](qsizetype n) { return n / 64 + 4096; });
+    platform::FileRead f = 讀取資料檔(方式.檔名, [](qsizetype n) { return n / 64 + 4096; });
     if (f.read() && 逐段合併(方式, 基準, 畫面, 來源, f.bytes, 況)) {
       況.現.讀取 = std::move(static_cast<platform::ReadStatus&>(f));
       return std::nullopt;
@@ -1258,7 +1264,7 @@ template <class R>
     if (附加) {
       // Appended only to the file the change was worked out over, in one
       // step with the look at it (worked out again when it moved on).
-      r = platform::appendRecords(方式.檔名, *附加, 所據);
+      r = detail::附加記錄(方式.檔名, *附加, 所據);
     } else {
       內容 = 況.逐段 ? std::move(況.內容) : 方式.寫成(寫出);
       r = platform::replaceFile(方式.檔名, 內容, 方式.暫存名, &所據);

@@ -62,7 +62,7 @@ std::array<QString, 設定項數> 設定值們(const std::vector<設定記錄>& 
 // is not whole is damage (the start's read repairs it).
 所讀<設定記錄> 讀設定檔() {
   所讀<設定記錄> out;
-  platform::FileRead r = platform::readFile(設定資料檔);
+  platform::FileRead r = 讀取資料檔(設定資料檔);
   if (r.read()) {
     RecordReader reader(std::move(r.bytes));
     QStringList f;
@@ -149,7 +149,7 @@ bool 交易序號在前(const QString& a, const QString& b) {
 }
 
 bool 讀取設定資料() {
-  platform::FileRead r = platform::readFile(設定資料檔);
+  platform::FileRead r = 讀取資料檔(設定資料檔);
   // A file that is there but could not be read is not damaged: nothing is
   // repaired or rewritten, the entries stay as they were (the start tells it
   // and ends: no sale without its transaction number).

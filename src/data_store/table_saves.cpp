@@ -377,7 +377,7 @@ class 表存檔 final : public 表步驟 {
       o.讀取 = std::move(r);
       return o;
     };
-    方式.讀 = [&] { return 方式.讀自(platform::readFile(表_.檔名)); };
+    方式.讀 = [&] { return 方式.讀自(讀取資料檔(表_.檔名)); };
     if (逐筆) {
       方式.寫一筆 = 表_.寫;
       方式.讀段 = [this](const QByteArray& bytes) -> std::optional<記錄段<R>> {

@@ -81,9 +81,8 @@ QString 密碼解碼(const QString& 編碼) {
     bytes.append(static_cast<char>(b));
   }
   // Bytes that are not code page 950 text cannot be a stored password.
-  const QString text = platform::cp950::decode(bytes);
-  if (platform::cp950::encode(text) != bytes) return QString();
-  return text;
+  if (!platform::cp950::decodesWhole(bytes)) return QString();
+  return platform::cp950::decode(bytes);
 }
 
 int 字體行高(double 字體大小) {

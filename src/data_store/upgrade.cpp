@@ -45,8 +45,8 @@ bool 轉換舊設定(const QByteArray& bytes, QByteArray& out) {
 void 升級設定資料() {
   // Either file there but unreadable: nothing is converted, copied or
   // removed; the start goes on and tries again next time.
-  const platform::FileRead 舊 = platform::readFile(舊設定檔);
-  const platform::FileRead 現有 = platform::readFile(設定資料檔);
+  const platform::FileRead 舊 = 讀取資料檔(舊設定檔);
+  const platform::FileRead 現有 = 讀取資料檔(設定資料檔);
   std::vector<platform::ReadStatus> 未讀;
   for (const platform::FileRead* r : {&舊, &現有})
     if (r->unreadable()) 未讀.push_back(*r);

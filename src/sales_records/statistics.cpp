@@ -423,7 +423,7 @@ constexpr int k收支欄數 = 16;
 // The analysis file as a save reads it: every record before any damage.
 ds::所讀<收支記錄> 讀收支檔() {
   ds::所讀<收支記錄> out;
-  platform::FileRead 讀 = platform::readFile(收支分析檔);
+  platform::FileRead 讀 = ds::讀取資料檔(收支分析檔);
   out.讀取 = 讀;
   if (!讀.read()) return out;
   platform::RecordReader rd(std::move(讀.bytes));

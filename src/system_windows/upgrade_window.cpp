@@ -52,7 +52,7 @@ long long 前導數字(const QString& s) {
 // The records of a file (any number of fields), for the capacity check; -1,
 // told, when the file is there but cannot be read.
 int 記錄數(const QString& 檔名) {
-  FileRead r = readFile(檔名);
+  FileRead r = 讀取資料檔(檔名);
   if (r.unreadable()) {
     報告無法讀取({r});
     return -1;
@@ -137,7 +137,7 @@ void 版本升級::Form_Load() {
 // have its 23 fields and the lots must fit the stock's capacity; the lots
 // are appended in one go and the old files are removed only afterwards.
 void 版本升級::確定升級_Click() {
-  FileRead 舊檔 = readFile(舊出售商品檔);
+  FileRead 舊檔 = 讀取資料檔(舊出售商品檔);
   if (!舊檔.read()) {
     MsgBox(QStringLiteral("無法讀取舊版商品資料 \\出售商品.bat，沒有進行升級") +
                (舊檔.unreadable() ? QStringLiteral("：") + 舊檔.reason : QString()),

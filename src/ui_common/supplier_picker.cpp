@@ -45,7 +45,7 @@ const ds::通訊簿名單& 廠商選單::填入(bool 排序) {
   const QString 類 = 種類();
   廠商清單.Clear();
   寬度.Tag = "0";
-  FileRead 讀 = readFile(ds::通訊簿檔);
+  FileRead 讀 = ds::讀取資料檔(ds::通訊簿檔);
   if (讀.absent()) {
     上次內容_.clear();
     書_ = {};

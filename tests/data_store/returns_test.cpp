@@ -197,8 +197,8 @@ TEST_F(退貨測試, AReturnKeepsABareLinkWithAQuote) {
 }
 
 // The goods records a return does not change come out as the goods writer
-// writes them however they lay (bare, with blanks, a byte that reads as
-// "?"), those lying so already as they stood.
+// writes them however they lay (bare, with blanks), those lying so already
+// as they stood (a byte that reads as no character kept as it is).
 TEST_F(退貨測試, AReturnWritesTheOtherGoodsRecordsAsTheGoodsWriterWritesThem) {
   const QString 水 = 商品行(u"W1"_qs, u"水"_qs, u"8"_qs, u"5"_qs, {u"飲料水瓶"_qs});
   const QString 茶 = 商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"10"_qs, {u"飲料茶葉瓶"_qs});
@@ -209,7 +209,7 @@ TEST_F(退貨測試, AReturnWritesTheOtherGoodsRecordsAsTheGoodsWriterWritesThem
                            platform::cp950::encode(茶 + 水));
   寫入(五月, 出售行(u"T1"_qs, u"茶"_qs, u"300"_qs, u"3"_qs));
   ASSERT_EQ(退回(列出(2024, 5, 0), 3, 300).狀態, 退貨狀態::完成);
-  檔案應為(出售設定檔, 水 + 商品行(u"S1"_qs, u"糖"_qs, u"?"_qs, u"1"_qs, {u"飲料糖粉瓶"_qs}) +
+  檔案應為(出售設定檔, 水 + 商品行(u"S1"_qs, u"糖"_qs, QString(QChar(0xF8FF)), u"1"_qs, {u"飲料糖粉瓶"_qs}) +
                          商品行(u"T1"_qs, u"茶"_qs, u"60"_qs, u"7"_qs, {u"飲料茶葉瓶"_qs}) + 水);
 }
 

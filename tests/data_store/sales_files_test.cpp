@@ -152,9 +152,10 @@ TEST_F(出售記錄測試, RemovingRecordZeroMovesTheOthersUp) {
 }
 
 // Kept lines are written as a rewrite writes them however they lay in the
-// file (blanks, bare texts, quoted or untidy numbers, a tab, a byte that
-// reads as "?"), and those already lying so (a character of a user-defined
-// area too) come out as they stood; both in the common form and in the
+// file (blanks, bare texts, quoted or untidy numbers, a tab), and those
+// already lying so (a character of a user-defined area too, and a byte that
+// reads as no character, kept as it is) come out as they stood; both in the
+// common form and in the
 // member window's, which keeps #8 and #9.
 TEST_F(出售記錄測試, KeptLinesAreWrittenAsTheRewriteWritesThemHoweverTheyLay) {
   auto cp = [](const QString& s) { return platform::cp950::encode(s); };
@@ -170,7 +171,7 @@ TEST_F(出售記錄測試, KeptLinesAreWrittenAsTheRewriteWritesThemHoweverTheyL
   const QList<QByteArray> 欄前 = {"\"A\",\"" + cp(u"飲料"_qs) + "\",\"" + cp(u"品A"_qs) + "\",\"" + cp(u"瓶"_qs) + "\",12.5,100,1",
                                  "\"B\",\"" + cp(u"飲料"_qs) + "\",\"" + cp(u"品B"_qs) + "\",\"" + cp(u"瓶"_qs) + "\",12.5,200,1.5",
                                  "\"C\",\"" + cp(u"飲料"_qs) + "\",\"" + cp(u"品\tC"_qs) + "\",\"" + cp(u"瓶"_qs) + "\",12.5,300,0",
-                                 "\"D\",\"" + cp(u"飲料"_qs) + "\",\"?\",\"" + cp(u"瓶"_qs) + "\",12.5,400,4",
+                                 "\"D\",\"" + cp(u"飲料"_qs) + "\",\"\xFF\",\"" + cp(u"瓶"_qs) + "\",12.5,400,4",
                                  "\"E\",\"" + cp(u"飲料"_qs) + "\",\"" + 罕字 + "\",\"" + cp(u"瓶"_qs) + "\",12.5,500,5"};
   const QByteArray 日期後 = cp(u",\"2024年3月5日\",\"\",\"\",\"\",\"C12\","_qs);
   for (const 出售改寫格式 格式 : {出售改寫格式::一般, 出售改寫格式::會員視窗}) {

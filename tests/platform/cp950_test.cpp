@@ -23,11 +23,42 @@ TEST(Cp950, SpecialCharactersRoundTrip) {
   }
 }
 
-TEST(Cp950, InvalidBytesReadAsQuestionMark) {
-  // 0xFF alone, a lead byte at the end, and a lead byte with a bad trail.
-  EXPECT_EQ(cp950::decode(QByteArray("a\xFF" "b")), u"a?b"_qs);
-  EXPECT_EQ(cp950::decode(QByteArray("x\xA4")), u"x?"_qs);
-  EXPECT_EQ(cp950::decode(QByteArray("\xA4\x20z")), u"? z"_qs);
+// A byte that reads as no character (0xFF, a lead byte alone, at the end
+// or before a byte it makes no pair with, a pair of the unassigned row) is
+// kept: it reads as a private-use character of its own, never as "?", and
+// is written back as the same byte. Such bytes do not decode whole; text
+// with control characters does.
+TEST(Cp950, BytesThatReadAsNoCharacterAreKeptByteForByte) {
+  struct Case {
+    QByteArray bytes;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {QByteArray("a\xFF" "b"), u"a\uF8FFb"},
+      {QByteArray("x\xA4"), u"x\uF8A4"},
+      {QByteArray("\xA4\x20z"), u"\uF8A4 z"},
+      {QByteArray("\xA3\xC0,"), u"\uF8A3\uF8C0,"},  // 0xA3C0 unassigned: both bytes kept
+      // ... never the second one as the first of a pair (0xF9FA, which is
+      // written back as 0xA27E, would make 0xA3A2 of it).
+      {QByteArray("\xA3\xF9\xFA"), u"\uF8A3\uF8F9\uF8FA"},
+      {QByteArray("\xAF\xF9\xA3"), u"茶\uF8A3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.toHex(' ').toStdString());
+    const QString text = cp950::decode(c.bytes);
+    EXPECT_EQ(text, QString::fromStdU16String(c.text));
+    EXPECT_FALSE(text.contains(u'?'));
+    bool ok = false;
+    EXPECT_EQ(cp950::encode(text, &ok), c.bytes);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(cp950::byteLength(text), c.bytes.size());
+    EXPECT_TRUE(cp950::roundTrips(c.bytes.constData(), c.bytes.size()));
+    EXPECT_FALSE(cp950::decodesWhole(c.bytes));
+  }
+  EXPECT_TRUE(cp950::decodesWhole(QByteArray("\xA5\x58\xB0\xE2,\t\"A\"\r\n\x1A")));
+  EXPECT_TRUE(cp950::decodesWhole(QByteArray()));
+  // 十 written with its twin pair reads back as the other pair.
+  EXPECT_FALSE(cp950::decodesWhole(QByteArray("\xA2\xCC")));
 }
 
 TEST(Cp950, UnencodableIsReported) {
@@ -64,7 +95,8 @@ bool isTrailByte(int b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 
 
 // Every byte pair a file can hold reads as one character and is written
 // back as the same two bytes, the user-defined areas included; only the
-// unassigned row 0xA3C0-0xA3FE (bar the euro sign) reads as "?". Ten pairs
+// unassigned row 0xA3C0-0xA3FE (bar the euro sign) reads as its two bytes
+// kept (see BytesThatReadAsNoCharacterAreKeptByteForByte). Ten pairs
 // read as the same character as another pair (so did they on the platform
 // the files come from): they write back as that platform's pair.
 TEST(Cp950, EveryPairComesBackAsItsOwnBytes) {
@@ -81,12 +113,15 @@ TEST(Cp950, EveryPairComesBackAsItsOwnBytes) {
       const int code = lead << 8 | trail;
       const char b[2] = {static_cast<char>(lead), static_cast<char>(trail)};
       const QString text = cp950::decode(b, 2);
-      ASSERT_EQ(text.size(), 1) << std::hex << code;
       if (code >= 0xA3C0 && code <= 0xA3FE && code != 0xA3E1) {
-        EXPECT_EQ(text, u"?"_qs) << std::hex << code;
+        // Two bytes kept as they are.
+        ASSERT_EQ(text.size(), 2) << std::hex << code;
+        EXPECT_TRUE(cp950::isKeptByte(text[0].unicode()) && cp950::isKeptByte(text[1].unicode()));
+        EXPECT_EQ(cp950::encode(text), QByteArray(b, 2)) << std::hex << code;
         ++unassigned;
         continue;
       }
+      ASSERT_EQ(text.size(), 1) << std::hex << code;
       ASSERT_NE(text, u"?"_qs) << std::hex << code;
       EXPECT_TRUE(cp950::canEncode(text[0])) << std::hex << code;
       EXPECT_EQ(cp950::byteLength(text), 2) << std::hex << code;
@@ -225,8 +260,8 @@ TEST(Cp950, RoundTripsAgreesWithReadingAndWritingAgain) {
       ASSERT_EQ(cp950::roundTrips(longer.constData(), longer.size()), 來回(longer)) << x << " " << y;
     }
   }
-  // Some do not: control bytes, bytes that read as "?", pairs that read as a
-  // character written with another pair.
+  // Some do not: control bytes and pairs that read as a character written
+  // with another pair.
   EXPECT_GT(不回, 0);
   EXPECT_TRUE(cp950::roundTrips("", 0));
   EXPECT_FALSE(cp950::roundTrips("abcdefgh\tij", 11));

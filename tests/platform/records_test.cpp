@@ -884,7 +884,8 @@ TEST(RecordSlices, FieldsPlacedAsWrittenAreWrittenBackAsTheirBytes) {
     }
   }
   EXPECT_GT(copied, 10000);
-  // Blanks around a field, a tab or a byte that reads as "?" in it.
+  // Blanks around a field, a tab or a pair written back as its twin in it;
+  // a byte that reads as no character is kept, and reads back.
   const struct {
     const char* 記錄;
     const char* 所在;  // each field: T as text(), B as bare(), - neither
@@ -893,7 +894,8 @@ TEST(RecordSlices, FieldsPlacedAsWrittenAreWrittenBackAsTheirBytes) {
       {"\"a\",\"\",7,,x", "TTBBB", true},
       {"\"a\", \"b\" ,7 ,8, \"c\" ", "T--B-", true},
       {"\"a\tb\",x", "TB", false},
-      {"\"\xff\",1", "TB", false},
+      {"\"\xff\",1", "TB", true},
+      {"\"\xa2\xcc\",1", "TB", false},
       {"\"\xfa\x40\",1", "TB", true},
   };
   for (const auto& c : cases) {

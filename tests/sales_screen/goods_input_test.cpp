@@ -91,6 +91,30 @@ TEST_F(出售測試, AGoodsFileASpreadsheetSavedBackSellsItsGoods) {
   EXPECT_NE(w->操縱說明1.caption(), QStringLiteral("★☆★ 查無此條碼商品 ! ★☆★"));
 }
 
+// The goods file as Calc saved it as UTF-8, the byte-order mark in front
+// (tests/data): the till reads it as its text, the first good's barcode
+// without the mark, and tells once which file it read so.
+TEST_F(出售測試, AGoodsFileSavedAsUtf8WithItsMarkSellsItsFirstGood) {
+  QFile 存回(QStringLiteral(SHOP_TEST_DATA "/goods_saved_by_calc_as_utf8_with_mark.bat"));
+  ASSERT_TRUE(存回.open(QIODevice::ReadOnly));
+  QFile 檔(platform::path(ds::出售設定檔));
+  ASSERT_TRUE(檔.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  檔.write(存回.readAll());
+  檔.close();
+  開啟();
+  QApplication::processEvents();
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_TRUE(env.boxes[0].text.contains(ds::出售設定檔) && env.boxes[0].text.contains("UTF-8"));
+  ASSERT_EQ(ds::出售商品筆數, 2);
+  掃描("4710001");
+  ASSERT_EQ(w->帳目筆數, 1);
+  EXPECT_EQ(w->帳目表格.商品名稱[0], u"紅茶"_qs);
+  EXPECT_EQ(ds::出售商品表[w->帳目表格.商品序號[0]].定價, u"50"_qs);
+  重載();
+  QApplication::processEvents();
+  EXPECT_EQ(env.boxes.size(), 1u) << "told once";
+}
+
 TEST_F(條碼測試, SeveralMatchesAddNothingEvenWithAFullTable) {
   寫入商品({{"X", "甲", "一", ""}, {"X", "甲", "二", ""}, {"X", "甲", "三", ""}, {"Y", "乙", "單", ""}});
   重載();

@@ -34,6 +34,12 @@ struct Tables {
 
 bool isLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 bool isTrail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
+// Whether a lead and trail byte that are assigned no character are kept
+// together, as two kept bytes (the second byte is then never the first of
+// the next pair, whatever follows): where the trail byte is one a kept byte
+// stands for. (Every such pair of code page 950 is; a plain trail byte
+// would read as itself after the lead byte kept alone.)
+bool keepsPair(unsigned char lead, unsigned char trail) { return isLead(lead) && isTrail(trail) && trail > 0x80; }
 
 // One character through iconv; returns false when it does not convert.
 bool convert(iconv_t cd, const char* in, size_t inLen, char* out, size_t outCap, size_t* outLen) {
@@ -101,6 +107,13 @@ const Tables& buildTables() {
           if (isTrail(static_cast<unsigned char>(trail)))
             t.pair[(lead - 0x80) * 256 + trail] = next++;
 
+    // A byte that reads as no character (a lead byte alone or before a byte
+    // that makes no assigned pair with it, 0xFF) is kept as it is: it reads
+    // as a private-use character of its own and is written back as that
+    // byte, so that a rewrite never turns a byte it cannot read into "?".
+    for (int b = 0x81; b < 0x100; ++b)
+      if (!t.single[b]) t.single[b] = static_cast<char16_t>(keptByteBase + b);
+
     // Encoding is decoding turned round, so that whatever is read can be
     // written back and nothing else can.
     for (int b = 0; b < 0x100; ++b)
@@ -126,12 +139,10 @@ const Tables& buildTables() {
       t.high[b - 0x80] = t.single[b] ? t.single[b] : u'?';
       for (int next = 0; next < 0x100; ++next) {
         char16_t& r = t.read[(b - 0x80) * 256 + next];
-        if (isLead(static_cast<unsigned char>(b)) && isTrail(static_cast<unsigned char>(next))) {
-          const char16_t c = t.pair[(b - 0x80) * 256 + next];
-          r = c ? c : u'?';
-        } else {
-          r = notPair;
-        }
+        const char16_t c = isLead(static_cast<unsigned char>(b)) && isTrail(static_cast<unsigned char>(next))
+                               ? t.pair[(b - 0x80) * 256 + next]
+                               : char16_t{0};
+        r = c ? c : keepsPair(static_cast<unsigned char>(b), static_cast<unsigned char>(next)) ? keptPair : notPair;
       }
     }
   });
@@ -188,10 +199,17 @@ qsizetype decodeTo(char16_t* o, const char* data, qsizetype size) {
       continue;
     }
     if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) {
-      char16_t c = t.pair[(b - 0x80) * 256 + p[i + 1]];
-      o[n++] = c ? c : u'?';
-      i += 2;
-      continue;
+      if (const char16_t c = t.pair[(b - 0x80) * 256 + p[i + 1]]) {
+        o[n++] = c;
+        i += 2;
+        continue;
+      }
+      if (keepsPair(b, p[i + 1])) {
+        o[n++] = t.single[b];
+        o[n++] = t.single[p[i + 1]];
+        i += 2;
+        continue;
+      }
     }
     char16_t c = t.single[b];
     o[n++] = c ? c : u'?';
@@ -220,7 +238,7 @@ qsizetype decodeUntil(char16_t* o, const char* data, qsizetype size, uint64_t st
       ++i;
       continue;
     }
-    i += decodeHigh(t, p, i, size, o + n++);
+    i += decodeHigh(t, p, i, size, o, n);
   }
   *used = i;
   return n;
@@ -305,7 +323,14 @@ bool roundTrips(const char* data, qsizetype size) {
           continue;
         }
       }
-      if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) return false;  // a pair that does not
+      if (isLead(b) && i + 1 < size && isTrail(p[i + 1])) {
+        // A pair that reads as a character written with another pair.
+        if (t.pair[(b - 0x80) * 256 + p[i + 1]]) return false;
+        if (keepsPair(b, p[i + 1])) {
+          i += 2;
+          continue;
+        }
+      }
       const char16_t c = t.single[b];
       if (!c || t.encode[c] != b) return false;
       ++i;
@@ -327,6 +352,40 @@ bool roundTrips(const char* data, qsizetype size) {
       }
     }
     if (b < 0x20) return false;
+    ++i;
+  }
+  return true;
+}
+
+bool decodesWhole(const char* data, qsizetype size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  const Tables& t = tables();
+  qsizetype i = 0;
+  while (i < size) {
+    // Plain bytes eight at a time, then one by one up to the next high byte.
+    if (i + 8 <= size) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      if (!(w & 0x8080808080808080ULL)) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    if (i + 1 < size) {
+      const int k = (b - 0x80) * 256 + p[i + 1];
+      if (t.back[static_cast<size_t>(k >> 6)] >> (k & 63) & 1) {
+        i += 2;
+        continue;
+      }
+    }
+    if (isLead(b) && i + 1 < size && isTrail(p[i + 1]) && t.pair[(b - 0x80) * 256 + p[i + 1]]) return false;
+    const char16_t c = t.single[b];
+    if (isKeptByte(c) || t.encode[c] != b) return false;
     ++i;
   }
   return true;

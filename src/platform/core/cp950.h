@@ -12,8 +12,11 @@
 
 namespace platform::cp950 {
 
-// Bytes to text. A byte sequence that does not decode reads as "?"
-// (a lead byte with its trail byte counts as one character).
+// Bytes to text. A pair of bytes reads as one character. A byte that reads
+// as no character (a lead byte alone or before a byte it makes no assigned
+// pair with, 0xFF) reads as a kept byte: a private-use character of its own
+// (see keptByte) that is written back as that byte, so that a rewrite of
+// a file keeps every byte it holds.
 QString decode(const char* data, qsizetype size);
 inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 // The same into `out`, reusing its buffer when it is not shared and large
@@ -30,6 +33,11 @@ qsizetype decodeUntil(char16_t* out, const char* data, qsizetype size, uint64_t 
                       qsizetype* used);
 constexpr uint64_t stopAt(char c) { return uint64_t{1} << static_cast<unsigned char>(c); }
 
+// The kept bytes 0x81 to 0xFF read as U+F881 to U+F8FF, beyond the
+// user-defined areas.
+constexpr char16_t keptByteBase = 0xF800;
+constexpr bool isKeptByte(char16_t c) { return c > keptByteBase + 0x80 && c <= keptByteBase + 0xFF; }
+
 // Text to bytes. A character the code page cannot hold becomes "?";
 // `ok`, when given, is set to false when that happened.
 QByteArray encode(const QString& text, bool* ok = nullptr);
@@ -43,10 +51,16 @@ void appendEncodedWithoutQuotes(QByteArray& out, QStringView text, bool* ok = nu
 void appendQuotedField(QByteArray& out, char lead, QStringView text, bool* ok = nullptr);
 
 // Whether the bytes, read as text and written again, are the same bytes
-// (no "?" for what does not decode, and no pair that reads as a character
-// the code page writes with another pair). Control characters below 0x20
+// (no pair that reads as a character the code page writes with another
+// pair; a kept byte is written back as itself). Control characters below 0x20
 // answer false, so a caller may splice what passes into a record file.
 bool roundTrips(const char* data, qsizetype size);
+
+// Whether the bytes read as code page 950 text with nothing lost: every
+// byte part of a character (no kept byte) and the text written again the
+// same bytes. Control characters are part of such a text.
+bool decodesWhole(const char* data, qsizetype size);
+inline bool decodesWhole(QByteArrayView bytes) { return decodesWhole(bytes.data(), bytes.size()); }
 
 // Whether every character of the text can be stored.
 bool canEncode(const QString& text);

@@ -11,29 +11,38 @@
 namespace platform::cp950 {
 
 // What a byte from 0x80 up reads as: pairs[(byte - 0x80) * 256 + next byte]
-// is the character of the pair (its "?" where the pair has none) or
-// notPair where the two bytes are no pair; the byte then reads alone, as
-// high[byte - 0x80].
+// is the character of the pair, keptPair where the two bytes make a pair
+// that is assigned no character (both are then kept, one character each),
+// or notPair where they make no pair; the byte then reads alone, as
+// high[byte - 0x80] (a kept byte where it is no character alone).
 struct ReadTable {
   const char16_t* pairs;
   const char16_t* high;
 };
-inline constexpr char16_t notPair = 0xFFFF;  // no character: no pair reads as it
+inline constexpr char16_t notPair = 0xFFFF;   // no character: no pair reads as it
+inline constexpr char16_t keptPair = 0xFFFE;  // nor as this
 const ReadTable& readTable();
 
-// One character from a byte of 0x80 and up at p[i]: a pair with the byte
-// after it, or the byte alone. Returns the bytes it took.
+// The characters from a byte of 0x80 and up at p[i], written at out[n] on
+// (n counts them): a pair with the byte after it, the two bytes of a pair
+// that reads as no character kept, or the byte alone. Returns the bytes it
+// took; never more characters than bytes.
 inline qsizetype decodeHigh(const ReadTable& t, const unsigned char* p, qsizetype i, qsizetype size,
-                            char16_t* out) {
+                            char16_t* out, qsizetype& n) {
   const unsigned b = p[i] - 0x80u;
   if (i + 1 < size) {
     const char16_t c = t.pairs[b * 256 + p[i + 1]];
     if (c != notPair) {
-      *out = c;
+      if (c == keptPair) {
+        out[n++] = t.high[b];
+        out[n++] = t.high[p[i + 1] - 0x80u];
+      } else {
+        out[n++] = c;
+      }
       return 2;
     }
   }
-  *out = t.high[b];
+  out[n++] = t.high[b];
   return 1;
 }
 
@@ -52,7 +61,7 @@ inline __attribute__((always_inline)) qsizetype decodeUntilAny(const ReadTable& 
     if (x >= 0x80) {
       // A run of pairs (a Chinese text) read on to its end, with no test
       // for the stop bytes (a byte of 0x80 and up is none).
-      do i += decodeHigh(t, p, i, size, o + n++);
+      do i += decodeHigh(t, p, i, size, o, n);
       while (i < size && p[i] >= 0x80);
       continue;
     }

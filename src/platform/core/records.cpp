@@ -570,19 +570,28 @@ bool RecordSlices::equals(qsizetype k, QStringView text) const {
   // A bare field's text never ends with a blank: its blanks at the end are
   // none of it.
   if (!s.quoted && m > 0 && (want[m - 1] == u' ' || want[m - 1] == u'\t')) return false;
-  // The field's next character, from byte i on.
+  // The field's next character, from byte i on (the second of a pair of
+  // kept bytes waits in `held`).
+  char16_t held[2];
+  qsizetype heldCount = 0, heldAt = 0;
   auto next = [&](qsizetype& i) {
-    char16_t c = p[i];
-    if (c < 0x80) ++i;
-    else i += cp950::decodeHigh(table, p, i, s.to, &c);
-    return c;
+    if (heldAt < heldCount) return held[heldAt++];
+    const char16_t c = p[i];
+    if (c < 0x80) {
+      ++i;
+      return c;
+    }
+    heldCount = heldAt = 0;
+    i += cp950::decodeHigh(table, p, i, s.to, held, heldCount);
+    return held[heldAt++];
   };
   qsizetype i = s.from;
   for (qsizetype j = 0; j < m; ++j)
-    if (i >= s.to || next(i) != want[j]) return false;
+    if ((i >= s.to && heldAt == heldCount) || next(i) != want[j]) return false;
   // More than the text: a quoted field's is text; a bare field's may be
   // the blanks it ends with.
-  if (i < s.to && s.quoted) return false;
+  if ((i < s.to || heldAt < heldCount) && s.quoted) return false;
+  if (heldAt < heldCount) return false;  // a kept byte is no blank
   while (i < s.to) {
     const char16_t c = next(i);
     if (c != u' ' && c != u'\t') return false;
