@@ -5,6 +5,7 @@
 // Enter reach it as keys with chewing on), a box of names and words yes. A
 // box missing from the table, or one told nothing of what it holds, fails:
 // a new box cannot be forgotten.
+#include <QCoreApplication>
 #include <QInputMethodQueryEvent>
 #include <QRegularExpression>
 #include <map>
