@@ -130,7 +130,6 @@ void 庫存管理::建立盤點頁() {
   列印方向(0).Value = true;
   盤點種類.Move(3000, 420, 2040, 300);
   盤點種類.Font = 設定字型(9.75, false);
-  盤點種類.setHolds(Holds::Words);
   種類排列紐.Move(3000, 840, 2040, 375);
   種類排列紐.Caption = QStringLiteral("盤點種類排列");
   種類排列紐.Font = 設定字型();
