@@ -201,8 +201,10 @@ void 維修視窗::讀取會員資料_Timer() {
 data_store::存檔結果 維修視窗::儲存訂單(const std::vector<data_store::維修記錄>& 畫面, const QString& 訊息,
                                          const QString& 標題, int 圖示) {
   const data_store::存檔結果 r = data_store::儲存維修記錄(維修表, 畫面);
-  // Told by the store: a file that cannot be read keeps what is on screen.
-  if (r == data_store::存檔結果::無法讀取) return r;
+  // Told by the store: a file that cannot be read, or a write that failed
+  // (the file and the boards as they were), keeps what is on screen, the
+  // order chosen and the form: the same press stores once it is mended.
+  if (r == data_store::存檔結果::無法讀取 || r == data_store::存檔結果::失敗) return r;
   if (r == data_store::存檔結果::已儲存) MsgBox(訊息, 圖示, 標題);
   // Refused because the file changed the order too: the choice was made in
   // the table as it was, so it ends now (the form closed, nothing left to
