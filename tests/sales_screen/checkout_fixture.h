@@ -61,6 +61,21 @@ class 結帳測試 : public ::testing::Test {
     r.購買量 = q;
     return r;
   }
+  // A sale of one row at 金額 to the member picked from the lists at
+  // record n, listed and shown with these texts.
+  static sales_screen::交易輸入 會員交易(sales_screen::出售列 row, double 金額, const QString& 卡號, const QString& 姓名,
+                                         const QString& 電話, int n = 0) {
+    sales_screen::交易輸入 in;
+    in.列 = {std::move(row)};
+    in.累積金額 = platform::Currency::fromDouble(金額);
+    sales_screen::會員輸入 m;
+    m.卡號 = m.列出卡號 = 卡號;
+    m.姓名 = m.列出姓名 = 姓名;
+    m.電話 = m.列出電話 = 電話;
+    m.記錄序號 = n;
+    in.會員 = m;
+    return in;
+  }
   QStringList 訊息() const {
     QStringList t;
     for (const shoptest::ShownBox& b : env.boxes) t << b.text;

@@ -57,16 +57,7 @@ class 試算表存檔測試 : public checkout_test::結帳測試 {
   }
   // A sale of one 紅茶 (goods slot 0) at 50 to member M001 (record 0).
   static 交易輸入 紅茶賣給王小明() {
-    交易輸入 in;
-    in.列 = {列(0, 1, 50)};
-    in.累積金額 = platform::Currency::fromDouble(50);
-    會員輸入 m;
-    m.卡號 = m.列出卡號 = QStringLiteral("M001");
-    m.姓名 = m.列出姓名 = QStringLiteral("王小明");
-    m.電話 = m.列出電話 = QStringLiteral("0912345678");
-    m.記錄序號 = 0;
-    in.會員 = m;
-    return in;
+    return 會員交易(列(0, 1, 50), 50, QStringLiteral("M001"), QStringLiteral("王小明"), QStringLiteral("0912345678"));
   }
   // The messages shown so far, the queued ones included.
   QStringList 已告知() {

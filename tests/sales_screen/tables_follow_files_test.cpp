@@ -187,16 +187,8 @@ TEST_F(表隨檔測試, 每個動作在每種情形之後表格都是檔案_下�
   const 動作 動作們[] = {
       {"a member sale of one 紅茶", ds::會員客戶檔, true,
        [] {
-         交易輸入 in;
-         in.列 = {列(0, 1, 50)};
-         in.累積金額 = Currency::fromDouble(50);
-         會員輸入 m;
-         m.卡號 = m.列出卡號 = QStringLiteral("A1");
-         m.姓名 = m.列出姓名 = QStringLiteral("王小明");
-         m.電話 = m.列出電話 = QStringLiteral("0911");
-         m.記錄序號 = 0;
-         in.會員 = m;
-         return 儲存交易(in).結果 == 儲存結果::完成;
+         return 儲存交易(會員交易(列(0, 1, 50), 50, QStringLiteral("A1"), QStringLiteral("王小明"), QStringLiteral("0911")))
+                    .結果 == 儲存結果::完成;
        },
        [](批們 b) { return 加(加(std::move(b), 0, -1), 1, -1); }, "4", "0"},
       {"a return of one 紅茶", 出售月檔, true, [this] { return 退回紅茶(紅茶行, std::nullopt).狀態 == ds::退貨狀態::完成; },
