@@ -254,6 +254,14 @@ bool 記錄結款狀況(所讀<結款記錄>& 基準, int 年, int 月, const QS
   }
   if (std::any_of(現.記錄.begin(), 現.記錄.end(), 此對)) return 儲存變更(方式, 基準, 畫面) == 存檔結果::已儲存;
   if (!附加檔案(方式.檔名, 結款追加位元組(月, 廠商, 已結))) return false;
+  // The append went where the file ended at its write, after anything
+  // another program wrote in between: the table is the file as it reads
+  // now (as read and the new pair, where it cannot be read again).
+  所讀<結款記錄> 後 = 方式.讀();
+  if (後.讀取.read() && !後.損壞) {
+    基準 = std::move(後);
+    return true;
+  }
   基準 = std::move(現);
   基準.記錄.push_back(畫面.back());
   基準.讀取.file = 方式.檔名;

@@ -148,10 +148,15 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
   // runs on past an end-of-file mark), so the rewritten file reads clean.
   platform::RecordWriter w;
   int kept = 0, dropped = 0;
+  const char* const 檔尾 = bytes.constData() + bytes.size();
   for (QByteArrayView line : platform::RecordReader::lines(bytes)) {
     if (line.isEmpty()) continue;
     QStringList parts = 切分(platform::cp950::decode(line.data(), line.size()));
-    if (!d.欄數.takes(parts.size())) {
+    // A line that ends early is kept only where a line end closes it: the
+    // last one, cut off, lost what it held after the cut.
+    const char* after = line.data() + line.size();
+    const bool closed = after < 檔尾 && (*after == '\r' || *after == '\n');
+    if (!d.欄數.takes(parts.size(), closed)) {
       ++dropped;
       continue;
     }

@@ -187,9 +187,21 @@ namespace {
       out.結果 = 儲存結果::缺會員姓名;
       return 嘗試::停止;
     }
+    // The member file as it reads now: one that cannot be read, or is
+    // damaged (a last record cut off: a line end after it would make it
+    // read whole), is neither rewritten nor appended to.
+    const ds::會員檔 檔 = ds::讀取會員客戶檔();
+    if (檔.讀取.unreadable()) {
+      ds::報告無法讀取({檔.讀取}, 未存說明);
+      return 嘗試::停止;
+    }
+    if (檔.損壞) {
+      MsgBox(QStringLiteral("會員資料檔案第 %1 行損壞，為避免資料遺失，暫不寫入：").arg(檔.損壞行) +
+                 ds::會員客戶檔,
+             platform::vbCritical, QStringLiteral("錯誤提示"));
+      return 嘗試::停止;
+    }
     if (m.記錄序號 < 0) {
-      // (A member file whose last read failed is read again by the commit,
-      // which appends only to a file that reads.)
       const QString 卡號 = ds::清除特殊字元(m.卡號), 電話 = ds::清除特殊字元(m.電話);
       const QString 日期 = platform::dateText(今天);
       const QByteArray 記錄 = ds::新會員記錄(卡號, 日期, 輸入.累積金額, 姓名, 電話);
@@ -198,17 +210,6 @@ namespace {
       out.會員卡號 = 卡號;
       out.會員姓名 = 姓名;
     } else {
-      const ds::會員檔 檔 = ds::讀取會員客戶檔();
-      if (檔.讀取.unreadable()) {
-        ds::報告無法讀取({檔.讀取}, 未存說明);
-        return 嘗試::停止;
-      }
-      if (檔.損壞) {
-        MsgBox(QStringLiteral("會員資料檔案第 %1 行損壞，為避免資料遺失，暫不寫入：").arg(檔.損壞行) +
-                   ds::會員客戶檔,
-               platform::vbCritical, QStringLiteral("錯誤提示"));
-        return 嘗試::停止;
-      }
       // The sale's amount goes onto the member file as it reads now, the
       // member found again there (members another program added or
       // removed kept as they are); the commit stores it only over that

@@ -128,3 +128,85 @@ TEST_F(試算表存回, RecordsEndingAtTheirLastDataReadWholeAndAreWrittenInTheP
 
 }  // namespace
 }  // namespace data_store::testing
+
+namespace data_store::testing {
+namespace {
+
+// A file whose last record was cut off (no line end after it), inside a
+// field or after one: the short record is no record there (1234 cut to 12
+// would read as 12), the file is damage, told, and no save writes it; the
+// goods file, which has a repair, is repaired without the cut record, the
+// damaged file kept beside it.
+TEST_F(試算表存回, ALastRecordCutOffIsDamageAndNothingWritesIt) {
+  struct 截斷例 {
+    const char* 名;
+    QString 檔名;
+    QString 首筆;
+    QStringList 截斷;  // the last record cut inside a field, and after one
+  };
+  const 截斷例 例[] = {
+      {"members", 會員客戶檔, u"A01,2024年1月2日,100,王小明\n"_qs,
+       {u"A02,2024年1月2日,3000,李四,0922,,,12"_qs, u"A02,2024年1月2日,3000,李四,0922,,,1234,"_qs}},
+      {"address book", 通訊簿檔, u"廠商,,王大明,,02-1234,,,台北,,大明行,,,,,,,2\n"_qs,
+       {u"廠商,,李四,,02-5678,,,台北,,四海行,,,,,,,2,備"_qs, u"廠商,,李四,,02-5678,,,台北,,四海行,,,,,,,2,"_qs}},
+      {"receipt headings", 簽收單格式檔, u"維修單,電話 02-1234\n"_qs,
+       {u"新維修單,電話 02-56"_qs, u"新維修單,電話 02-5678,"_qs}},
+      {"goods", 出售設定檔, u"4710001,飲料,綠茶,瓶,15,30,28,25,0,0,0,12,,,,飲料綠茶瓶\n"_qs,
+       {u"4710002,零食,餅乾,包,15,30,28,25,0,0,0,12,,,,零食餅"_qs,
+        u"4710002,零食,餅乾,包,15,30,28,25,0,0,0,12,,,,零食餅乾包,"_qs}},
+  };
+  for (const 截斷例& c : 例)
+    for (const QString& 截斷 : c.截斷) {
+      SCOPED_TRACE(std::string(c.名) + ": " + 截斷.toStdString());
+      重設共用資料();
+      訊息記錄.clear();
+      結束次數 = 0;
+      寫入(c.檔名, c.首筆 + 截斷);
+      const QByteArray 原 = 位元組(c.檔名);
+      if (c.檔名 == 會員客戶檔) {
+        const 會員檔 檔 = 讀取會員客戶檔();
+        EXPECT_TRUE(檔.損壞);
+        EXPECT_EQ(檔.損壞行, 2);
+        ASSERT_EQ(檔.記錄.size(), 1u);
+        // The member window's save of the first member: refused, told.
+        QByteArray 餘下;
+        所讀<會員記錄> 基準 = 會員所讀(檔);
+        會員記錄 m = 基準.記錄[0];
+        m.電話 = u"0999"_qs;
+        EXPECT_NE(儲存一位會員(會員存檔方式(會員寫法::覆蓋, 餘下), 基準, 0, m), 存檔結果::已儲存);
+        EXPECT_FALSE(訊息記錄.empty());
+      } else if (c.檔名 == 通訊簿檔) {
+        通訊簿內容 書 = 讀取通訊簿清單();
+        EXPECT_TRUE(書.損壞);
+        ASSERT_EQ(書.記錄.size(), 1u);
+        通訊記錄 改 = 書.記錄[0];
+        改.欄[4] = u"02-9999"_qs;
+        EXPECT_EQ(儲存通訊簿變更(書, 通訊簿變更::修改, 0, &改), 存檔結果::損壞);
+        EXPECT_FALSE(訊息記錄.empty());
+      } else if (c.檔名 == 簽收單格式檔) {
+        const 簽收單格式讀取 讀 = 讀取簽收單格式檔();
+        EXPECT_TRUE(讀.損壞);
+        ASSERT_TRUE(讀.格式.has_value());
+        EXPECT_EQ(讀.格式->標題[0], u"維修單"_qs);  // the whole record, never the cut one
+        EXPECT_EQ(讀.格式->標題[1], u"電話 02-1234"_qs);
+      } else {
+        // The goods load finds the damage and repairs the file: the cut
+        // record is dropped and told, the file as it was kept beside it.
+        EXPECT_THROW(讀取出售設定(), platform::ProgramEnd);  // the repair closes the program
+        EXPECT_EQ(結束次數, 1);
+        EXPECT_EQ(位元組(u"\\出售資料\\出售設定_修復前備份.bat"_qs), 原);
+        const QByteArray 修復後 = 位元組(c.檔名);
+        EXPECT_TRUE(修復後.contains(platform::cp950::encode(u"4710001"_qs)));
+        EXPECT_FALSE(修復後.contains(platform::cp950::encode(u"4710002"_qs)));
+        bool 告知 = false;
+        for (const 訊息& m : 訊息記錄) 告知 = 告知 || m.文字.contains(u"刪除 1 筆"_qs);
+        EXPECT_TRUE(告知);
+        QFile::remove(platform::path(u"\\出售資料\\出售設定_修復前備份.bat"_qs));
+        continue;
+      }
+      EXPECT_EQ(位元組(c.檔名), 原);
+    }
+}
+
+}  // namespace
+}  // namespace data_store::testing

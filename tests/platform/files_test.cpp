@@ -536,6 +536,76 @@ TEST_F(FileTransactionTest, AnAppendGoesAfterWhatAnotherProgramWroteMeanwhile) {
     }
 }
 
+// Another program writes the file at the very moment an append writes to it
+// (a plain one, or an action's after its commit point): the records go
+// where the file ends then, on a line of their own, and nothing the other
+// program wrote is written over. A file removed then gets the records of an
+// action (past its commit point it cannot be refused) in a file made again;
+// a plain append is refused as changed, and leaves no file.
+TEST_F(FileTransactionTest, AnAppendGoesWhereTheFileEndsAtTheMomentOfItsWrite) {
+  const QString m = u"\\data\\m.bat"_qs;
+  const QString full = path(m);
+  auto writeRaw = [&](const QString& name, const QByteArray& bytes, QIODevice::OpenMode mode) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | mode));
+    f.write(bytes);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> other;
+    QByteArray want;  // empty: the file removed
+  };
+  const Case cases[] = {
+      {"a record appended", [&] { writeRaw(full, "X9\r\n", QIODevice::Append); }, "M1\r\nX9\r\nM2\r\n"},
+      {"a line without its line end", [&] { writeRaw(full, "X9", QIODevice::Append); }, "M1\r\nX9\r\nM2\r\n"},
+      {"a record lengthened, the file put in place anew",
+       [&] {
+         writeRaw(full + u".new"_qs, "M10\r\n", QIODevice::Truncate);
+         ASSERT_EQ(::rename(QFile::encodeName(full + u".new"_qs).constData(), QFile::encodeName(full).constData()), 0);
+       },
+       "M10\r\nM2\r\n"},
+      {"the file written over in place, shorter", [&] { writeRaw(full, "M\r\n", QIODevice::Truncate); },
+       "M\r\nM2\r\n"},
+      {"the file removed", [&] { ASSERT_TRUE(QFile::remove(full)); }, ""},
+      {"nothing", [] {}, "M1\r\nM2\r\n"},
+  };
+  for (const Case& c : cases)
+    for (const bool action : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (action ? ", an action's append" : ", a plain append"));
+      ASSERT_TRUE(replaceFile(m, "M1\r\n"));
+      // The write of the records: for an action, the first write of the
+      // file after its commit point.
+      bool armed = !action, done = false;
+      setStepHook([&](const char* s) { armed = armed || std::string(s) == "committed"; });
+      setWriteFaultHook([&](const QString& p) {
+        if (p == full && armed && !done) {
+          done = true;
+          c.other();
+        }
+        return 0;
+      });
+      Result r;
+      if (action) {
+        FileTransaction t(record);
+        t.appendRecords(m, "M2\r\n");
+        r = t.commit();
+      } else {
+        r = appendRecords(m, "M2\r\n");
+      }
+      setStepHook(nullptr);
+      setWriteFaultHook(nullptr);
+      EXPECT_TRUE(done);
+      if (c.want.isEmpty() && !action) {
+        EXPECT_EQ(r.refusal, Result::Refusal::Changed);
+        EXPECT_FALSE(fileExists(m));
+        continue;
+      }
+      EXPECT_TRUE(r) << r.error.toStdString();
+      EXPECT_EQ(readAll(m), c.want.isEmpty() ? QByteArray("M2\r\n") : c.want);
+      EXPECT_EQ(recover().what, Recovery::Nothing);
+    }
+}
+
 // An append that names the file it was worked out for is made only to that
 // file, in one step with the look at it.
 TEST_F(FilesTest, AnAppendForAFileAsReadGoesOnlyOnThatFile) {

@@ -191,6 +191,59 @@ TEST(RecordReader, ARecordEndingEarlyReadsWithItsMissingFieldsEmpty) {
   EXPECT_EQ(r.next(f, 5), S::WrongCount);
 }
 
+// A record that ends early is one only where a line end closes it: the
+// last record of a file with no line end after it, lacking fields, is the
+// file cut short (its last field may be cut too), damage by every way of
+// reading. A whole record needs no line end after it.
+TEST(RecordReader, ALastRecordCutOffBeforeItsFieldsIsDamage) {
+  const FieldCount count{5, 3};
+  struct Case {
+    const char* bytes;
+    S last;  // the status of the file's last record
+  };
+  const Case cases[] = {
+      {"a,b,c,d,e\r\nx,y,1234", S::WrongCount},       // cut inside a field: 1234 may have been longer
+      {"a,b,c,d,e\r\nx,y,1234,", S::WrongCount},      // cut after a field
+      {"a,b,c,d,e\r\n\"x\",\"y\",\"12\"", S::WrongCount},
+      {"a,b,c,d,e\r\nx,y,12   ", S::WrongCount},      // blanks after it are no line end
+      {"a,b,c,d,e\r\nx,y,12\x1a", S::WrongCount},     // nor is an end-of-file mark
+      {"a,b,c,d,e\r\nx,y,1234\r\n", S::Ok},           // closed by its line end
+      {"a,b,c,d,e\r\nx,y,1234\n\x1a", S::Ok},
+      {"a,b,c,d,e\r\nx,y,1234,,", S::Ok},             // every field there: whole
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const QByteArray bytes(c.bytes);
+    {
+      RecordReader r(bytes);
+      QStringList f;
+      EXPECT_EQ(r.next(f, count), S::Ok);
+      EXPECT_EQ(r.next(f, count), c.last);
+      EXPECT_EQ(r.next(f, count), S::End);
+    }
+    {
+      RecordReader r(bytes);
+      QStringList f;
+      EXPECT_EQ(r.nextFields(f, 0b1, count), S::Ok);
+      EXPECT_EQ(r.nextFields(f, 0b1, count), c.last);
+    }
+    {
+      RecordReader r(bytes);
+      RecordSlices sl;
+      EXPECT_EQ(r.nextSlices(sl, count), S::Ok);
+      EXPECT_EQ(r.nextSlices(sl, count), c.last);
+    }
+    for (const char16_t* text : {u"x", u"z"}) {
+      RecordReader r(bytes);
+      QStringList f;
+      bool matched = false;
+      EXPECT_EQ(r.nextWhere(f, count, 0, QStringView(text), &matched), S::Ok);
+      EXPECT_EQ(r.nextWhere(f, count, 0, QStringView(text), &matched), c.last);
+    }
+    ASSERT_EQ(shoptest::切片讀法之差(bytes, count), QString());
+  }
+}
+
 TEST(RecordReader, MultiLineQuotedFields) {
   QByteArray bytes = big5(u"\"地址\r\n二樓\",1\r\n\"x\",2\r\n"_qs);
   {

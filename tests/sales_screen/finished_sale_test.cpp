@@ -291,6 +291,39 @@ TEST_F(儲存交易測試, 會員檔無法讀取時不儲存會員交易) {
   }
 }
 
+// A member file whose last record was cut off (no line end after it, a
+// field cut inside or after it): damage, told; neither a sale for a member
+// picked from it nor one for a member registered at the till stores
+// anything (the cut 1234 never stored as 12, nor closed by an append).
+TEST_F(儲存交易測試, 會員檔最後一筆被截斷時不儲存會員交易) {
+  標準資料();
+  const QString 首 = u"\"A1\",\"2023年1月2日\",0,\"王小明\",\"0911\",\"\",\"\",0,\"\",\"\",\"\"\r\n"_qs;
+  for (const QString& 截斷 : {u"\"B2\",\"2023年3月4日\",500,\"李大華\",\"0922\",\"\",\"\",12"_qs,
+                             u"\"B2\",\"2023年3月4日\",500,\"李大華\",\"0922\",\"\",\"\",1234,"_qs})
+    for (const bool 新會員 : {false, true}) {
+      SCOPED_TRACE(截斷.toStdString() + (新會員 ? ", a member registered at the till" : ", a member picked"));
+      寫入(ds::會員客戶檔, 首 + 截斷);
+      const QByteArray 原會員 = platform::readAll(ds::會員客戶檔);
+      env.boxes.clear();
+      交易輸入 in = 現金({列(0, 1, 50)});
+      if (新會員) {
+        會員輸入 m;
+        m.姓名 = QStringLiteral("林一");
+        in.會員 = m;
+      } else {
+        in.會員 = 選定會員(0, QStringLiteral("A1"), QStringLiteral("王小明"), QStringLiteral("0911"),
+                           QStringLiteral("王小明"));
+      }
+      EXPECT_NE(儲存交易(in).結果, 儲存結果::完成);
+      ASSERT_EQ(env.boxes.size(), 1u);
+      EXPECT_EQ(env.boxes[0].text, u"會員資料檔案第 2 行損壞，為避免資料遺失，暫不寫入：\\會員資料\\會員客戶.bat"_qs);
+      EXPECT_EQ(platform::readAll(ds::會員客戶檔), 原會員);
+      EXPECT_FALSE(platform::fileExists(月檔));
+      EXPECT_FALSE(platform::fileExists(ds::設定資料檔));
+      EXPECT_EQ(std::as_const(ds::出售商品表)[0].賣出數量, "3");
+    }
+}
+
 TEST_F(儲存交易測試, 沒有出售列時什麼都不寫) {
   標準資料();
   EXPECT_EQ(儲存交易(交易輸入{}).結果, 儲存結果::無出售列);

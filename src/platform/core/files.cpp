@@ -832,96 +832,144 @@ qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
   return at;
 }
 
+// Writes `out` where the file ends at the moment of the write: the file is
+// open with O_APPEND, so bytes another program appended since it was looked
+// at are never written over, nor is a gap left where it made the file
+// shorter. `*landed`: where the bytes went. 0 or the error number.
+int writeAtEnd(int fd, const QByteArray& out, const QString& full, qint64* landed) {
+  const int err = writeAll(fd, out.constData(), out.size(), full);
+  const off_t after = out.isEmpty() ? -1 : ::lseek(fd, 0, SEEK_CUR);
+  *landed = after < 0 ? -1 : qint64(after) - out.size();
+  return err;
+}
+
+// Whether the file open as fd is still the one at its name: neither removed
+// nor replaced by another file since it was opened.
+bool stillNamed(int fd, const QString& full) {
+  struct stat open {}, named {};
+  if (::fstat(fd, &open) != 0 || ::stat(nativeName(full).constData(), &named) != 0) return false;
+  return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Whether records that went to `landed` start a line of their own: at the
+// file's start, after a line end, or with one of their own first.
+bool startsLine(int fd, qint64 landed, const QByteArray& out) {
+  if (landed <= 0 || out.startsWith('\r') || out.startsWith('\n')) return true;
+  char before = 0;
+  return ::pread(fd, &before, 1, landed - 1) == 1 && (before == '\n' || before == '\r');
+}
+
+// What a write at `landed` added taken off again, where it still ends the
+// file (nothing was written after it).
+void takeBack(int fd, qint64 landed, qsizetype size) {
+  struct stat st {};
+  if (landed >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) == landed + size && ::ftruncate(fd, landed) == 0)
+    syncFd(fd);
+}
+
 // Appends with plain writes in one open of the file; on any failure the file
-// is cut back to its old length. (QFile cannot be used: it refuses to resize
-// while its buffer still holds bytes the disk did not take, so a disk that
-// fills up would leave half a record behind.) With `records`, the bytes are
-// whole records and go where appendPlace says.
+// is cut back. (QFile cannot be used: it refuses to resize while its buffer
+// still holds bytes the disk did not take, so a disk that fills up would
+// leave half a record behind.) With `records`, the bytes are whole records
+// and go where appendPlace says.
 // With `readAs`, the file is appended to only while it is that file: the
 // look and the write are one step (see appendRecords).
+// The write goes where the file ends at that moment, and the file is looked
+// at afterwards: the bytes must have gone where the file ended when it was
+// looked at, into the file that still has the name. Where they did not,
+// they are taken off again; an append for a file as read is then refused
+// as Changed (its caller works it out again over the file as it is now);
+// a plain one is kept where bytes another program appended meanwhile lie
+// before it on lines of their own, and otherwise made again into the file
+// that has the name now (refused as Changed when none has it: the file was
+// removed, and what it held is not the program's to make up from one
+// record).
 Result appendBytes(const QString& p, const QByteArray& data, bool records, const FileStamp* readAs = nullptr) {
   ignoreFileSizeSignal();
   const QString full = path(p);
   if (Result again = readAgainIfFailed(p); !again) return again;
-  int openError = 0;
-  mode_t mode = 0;
   // A file that was there is not made again when it is gone.
   const bool mayMake = !readAs || readAs->size < 0;
-  const int fd = openRegular(full, mayMake ? O_RDWR | O_CREAT : O_RDWR, openError, mode);
-  if (fd < 0 && mode != 0) {
-    // A folder, a pipe or a device at the file's name: never written.
-    rememberUnreadable(p, notRegularReason(mode));
-    return refusedUnreadable(p);
-  }
-  if (fd < 0 && !mayMake && notThere(openError)) return refusedChanged(p);
-  if (fd < 0) return failure(QStringLiteral("無法開啟檔案 "), full, openError);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return failure(QStringLiteral("無法開啟檔案 "), full, err);
-  }
-  if (!(st.st_mode & S_IWUSR)) {
-    ::close(fd);
-    return failure(QStringLiteral("無法寫入 "), full, EACCES);
-  }
-  // Not the file the records were worked out for (another program wrote
-  // it, or made it where there was none): nothing is written.
-  auto moved = [&](const struct stat& now) {
-    return readAs->size < 0 ? now.st_size != 0 : !(stampOf(now) == *readAs);
-  };
-  if (readAs && moved(st)) {
-    ::close(fd);
-    return refusedChanged(p);
-  }
-  const off_t before = st.st_size;
-  off_t at = before;
-  QByteArray bytes;
-  const QByteArray* out = &data;
-  if (records) {
-    bool lineEnd = false;
-    at = appendPlace(fd, before, &lineEnd);
-    if (lineEnd) {
-      bytes = "\r\n" + data;
-      out = &bytes;
+  for (int tries = 0;; ++tries) {
+    int openError = 0;
+    mode_t mode = 0;
+    const int fd = openRegular(full, (mayMake ? O_RDWR | O_CREAT : O_RDWR) | O_APPEND, openError, mode);
+    if (fd < 0 && mode != 0) {
+      // A folder, a pipe or a device at the file's name: never written.
+      rememberUnreadable(p, notRegularReason(mode));
+      return refusedUnreadable(p);
     }
-  }
-  if (readAs) {
-    // Looked at once more right before the write; at the file's end the
-    // write then goes where the end is at that moment (O_APPEND), so that
-    // bytes another program appended in between are never written over.
-    struct stat again {};
-    if (::fstat(fd, &again) != 0 || again.st_size != before) {
+    if (fd < 0 && !mayMake && notThere(openError)) return refusedChanged(p);
+    if (fd < 0) return failure(QStringLiteral("無法開啟檔案 "), full, openError);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      const int err = errno;
+      ::close(fd);
+      return failure(QStringLiteral("無法開啟檔案 "), full, err);
+    }
+    if (!(st.st_mode & S_IWUSR)) {
+      ::close(fd);
+      return failure(QStringLiteral("無法寫入 "), full, EACCES);
+    }
+    // Not the file the records were worked out for (another program wrote
+    // it, or made it where there was none): nothing is written.
+    auto moved = [&](const struct stat& now) {
+      return readAs->size < 0 ? now.st_size != 0 : !(stampOf(now) == *readAs);
+    };
+    if (readAs && moved(st)) {
       ::close(fd);
       return refusedChanged(p);
     }
-    if (at == before) {
-      const int flags = ::fcntl(fd, F_GETFL);
-      if (flags != -1 && ::fcntl(fd, F_SETFL, flags | O_APPEND) == 0) at = -1;
+    const off_t before = st.st_size;
+    off_t at = before;
+    QByteArray bytes;
+    const QByteArray* out = &data;
+    if (records) {
+      bool lineEnd = false;
+      at = appendPlace(fd, before, &lineEnd);
+      if (lineEnd) {
+        bytes = "\r\n" + data;
+        out = &bytes;
+      }
     }
-  }
-  // (At the end, written through O_APPEND: at -1.)
-  const bool atEnd = at < 0;
-  if (atEnd) at = before;
-  // The end-of-file tail the records replace, to put back on a failure.
-  QByteArray tail(qsizetype(before - at), Qt::Uninitialized);
-  int err = 0;
-  if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), at) != tail.size()) err = errno ? errno : EIO;
-  if (!err) err = writeAll(fd, out->constData(), out->size(), full, atEnd ? -1 : at);
-  if (!err && at + out->size() < before && ::ftruncate(fd, at + out->size()) != 0) err = errno;
-  if (!err) err = syncFd(fd);
-  if (err) {
-    // Back to the old length: what was written goes, nothing is copied.
-    if (::ftruncate(fd, at) == 0) {
-      if (!tail.isEmpty()) ::pwrite(fd, tail.constData(), size_t(tail.size()), at);
-      syncFd(fd);
+    if (readAs) {
+      // Looked at once more right before the write.
+      struct stat again {};
+      if (::fstat(fd, &again) != 0 || again.st_size != before) {
+        ::close(fd);
+        return refusedChanged(p);
+      }
     }
+    // The end-of-file tail the records replace, to put back on a failure.
+    QByteArray tail(qsizetype(before - at), Qt::Uninitialized);
+    int err = 0;
+    if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), at) != tail.size()) err = errno ? errno : EIO;
+    if (!err && !tail.isEmpty() && ::ftruncate(fd, at) != 0) err = errno;
+    qint64 landed = at;
+    if (!err) err = writeAtEnd(fd, *out, full, &landed);
+    if (landed < 0) landed = at;
+    if (!err) err = syncFd(fd);
+    if (err) {
+      // Back to the old length: what was written goes, nothing is copied.
+      if (::ftruncate(fd, at) == 0) {
+        if (!tail.isEmpty()) ::pwrite(fd, tail.constData(), size_t(tail.size()), at);
+        syncFd(fd);
+      }
+      ::close(fd);
+      return failure(QStringLiteral("寫入失敗 "), full, err);
+    }
+    // The look afterwards.
+    const bool named = stillNamed(fd, full);
+    const bool placed = landed == at || (!readAs && startsLine(fd, landed, *out));
+    if (named && placed) {
+      ::close(fd);
+      if (before == 0) syncFolder(QFileInfo(full).absolutePath());
+      return {};
+    }
+    takeBack(fd, landed, out->size());
     ::close(fd);
-    return failure(QStringLiteral("寫入失敗 "), full, err);
+    if (readAs || tries >= 3 || !thereOrUnknown(full)) return refusedChanged(p);
   }
-  ::close(fd);
-  if (before == 0) syncFolder(QFileInfo(full).absolutePath());
-  return {};
 }
 
 }  // namespace
@@ -1035,7 +1083,16 @@ QString folderOf(const QString& full) { return QFileInfo(full).absolutePath(); }
 // end in one). Done again after a stop (the recovery), it finds the records
 // where they went, whole, and leaves them; a part of them a stop cut short
 // at the file's end is written over. `done`: they were there already.
-int putAppend(int fd, const Planned& e, qint64 size, const QString& full, bool* done) {
+// The file is open with O_APPEND: the records go where it ends at the
+// moment of the write (see Written).
+struct Written {
+  qint64 landed = -1;    // where the bytes went
+  qsizetype size = 0;    // how many
+  bool placed = true;    // where the file ended when it was looked at, or
+                         // after bytes another program appended meanwhile,
+                         // on lines of their own
+};
+int putAppend(int fd, const Planned& e, qint64 size, const QString& full, bool* done, Written* written) {
   *done = false;
   const QByteArray& bytes = e.bytes;
   if (size >= e.at + bytes.size()) {
@@ -1074,9 +1131,11 @@ int putAppend(int fd, const Planned& e, qint64 size, const QString& full, bool* 
   const QByteArray out = lineEnd ? QByteArray("\r\n") + core : core;
   int err = 0;
   if (size > at && ::ftruncate(fd, at) != 0) err = errno;
-  if (!err) err = writeAll(fd, out.constData(), out.size(), full, at);
+  written->size = out.size();
+  if (!err) err = writeAtEnd(fd, out, full, &written->landed);
   if (!err) err = syncFd(fd);
   if (err && ::ftruncate(fd, at) == 0) syncFd(fd);
+  if (!err) written->placed = written->landed == at || startsLine(fd, written->landed, out);
   return err;
 }
 
@@ -1106,27 +1165,43 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
       return err;
     }
   // The appends come after the renames, which gave the old contents' room
-  // back to the disk.
+  // back to the disk. Past the commit point an append is never refused: a
+  // file removed or replaced while its records were written gets them
+  // again, in the file that has the name now (made where none has it).
   for (const Planned& e : plan) {
     if (!e.append) continue;
     const QString full = path(e.file);
     *failed = full;
-    int openError = 0;
-    mode_t mode = 0;
-    const int fd = openRegular(full, O_RDWR | O_CREAT, openError, mode);
-    if (fd < 0) return openError;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-      const int err = errno;
+    for (int tries = 0;; ++tries) {
+      int openError = 0;
+      mode_t mode = 0;
+      const int fd = openRegular(full, O_RDWR | O_CREAT | O_APPEND, openError, mode);
+      if (fd < 0) return openError;
+      struct stat st {};
+      if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return err;
+      }
+      const qint64 size = st.st_size;
+      bool done = false;
+      Written written;
+      const int err = putAppend(fd, e, size, full, &done, &written);
+      if (err) {
+        ::close(fd);
+        return err;
+      }
+      // The look afterwards: still the file at the name, the records on
+      // lines of their own.
+      if (stillNamed(fd, full) && written.placed) {
+        ::close(fd);
+        if (size == 0 && !done) syncFolderOf(folderOf(full));
+        break;
+      }
+      if (!done) takeBack(fd, written.landed, written.size);
       ::close(fd);
-      return err;
+      if (tries >= 3) return EAGAIN;
     }
-    const qint64 size = st.st_size;
-    bool done = false;
-    const int err = putAppend(fd, e, size, full, &done);
-    ::close(fd);
-    if (err) return err;
-    if (size == 0 && !done) syncFolderOf(folderOf(full));
     step("append");
   }
   failed->clear();

@@ -458,7 +458,7 @@ RecordReader::Status RecordReader::read(QStringList& fields, FieldCount expected
   }
   // A record that ends early where its file allows it gets its missing
   // fields, empty.
-  const bool whole = !damaged && expected.takes(used);
+  const bool whole = !damaged && expected.takes(used, i < n);
   if (whole)
     while (used < expected.fields) take(0);
   finish();
@@ -488,7 +488,7 @@ RecordReader::Status RecordReader::nextWhere(QStringList& fields, FieldCount exp
         if (k++ == field) from = f, to = t, quoted = q;
       },
       &i, &count);
-  if (!plain || !expected.takes(count)) return next(fields, expected);
+  if (!plain || !expected.takes(count, i < n)) return next(fields, expected);
   // A field the record ends before reads as empty where its file allows it.
   if (from < 0) {
     if (field >= expected.fields || text.isEmpty()) return next(fields, expected);
@@ -519,7 +519,7 @@ RecordReader::Status RecordReader::nextSlices(RecordSlices& fields, FieldCount e
   if (start >= n ||
       !plainFields(
           p, n, start, [&](qsizetype f, qsizetype t, bool q) { fields.slices_.append({f, t, q}); }, &i, &count) ||
-      !expected.takes(count)) {
+      !expected.takes(count, i < n)) {
     // The end, or a record that is no plain one: as next() reads it (any
     // status but Ok), without its fields.
     fields.slices_.clear();

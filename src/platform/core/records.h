@@ -35,11 +35,17 @@ namespace platform {
 // lacks a field before them (one that always holds data: a layout mark, a
 // number, a name) is damage. Where every field always holds data, `least`
 // is `fields`. A count of 0 takes a record of any number of fields.
+// A record that ends early is one only where a line end closes it: the last
+// record of a file with no line end after it, lacking fields, is the file
+// cut short (its last field may be cut too: 1234 read as 12), damage.
 struct FieldCount {
   constexpr FieldCount(int n = 0) : fields(n), least(n) {}
   constexpr FieldCount(int n, int atLeast) : fields(n), least(atLeast) {}
-  // Whether a record of n fields is one of these.
-  constexpr bool takes(qsizetype n) const { return fields <= 0 || (n >= least && n <= fields); }
+  // Whether a record of n fields is one of these; `closed`: a line end
+  // follows it.
+  constexpr bool takes(qsizetype n, bool closed = true) const {
+    return fields <= 0 || (n >= least && n <= fields && (closed || n == fields));
+  }
   int fields;
   int least;
 };
