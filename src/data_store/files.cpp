@@ -142,20 +142,34 @@ bool 先完成未竟存檔() {
 
 }  // namespace
 
-bool 寫入檔案(const 檔案改寫& 改寫) {
-  if (!先完成未竟存檔()) return false;
-  platform::Result r = platform::replaceFile(改寫.檔名, 改寫.內容, 改寫.暫存名,
-                                             改寫.讀取戳記 ? &*改寫.讀取戳記 : nullptr);
-  if (!r) {
-    if (r.refusal == platform::Result::Refusal::None)
-      報告寫入失敗(改寫.檔名, r.error);
-    else
-      告知拒絕(r);
-    return false;
-  }
-  detail::記下寫入(改寫.檔名);
-  return true;
+namespace {
+constexpr int 再準備次數 = 3;
+}  // namespace
+
+bool 可再準備(const platform::Result& 拒絕, int 次) {
+  return 拒絕.refusal == platform::Result::Refusal::Changed && 次 < 再準備次數;
 }
+
+交易結果 寫入或再準備(const std::vector<檔案改寫>& 改寫, int 次, const QString& 副本檔, const QString& 副本來源) {
+  if (改寫.size() != 1 || !副本檔.isEmpty()) {
+    檔案交易 交易;
+    if (!副本檔.isEmpty()) 交易.保留副本(副本檔, 副本來源);
+    for (const 檔案改寫& w : 改寫) 交易.改寫(w);
+    return 提交或再準備(交易, 次);
+  }
+  const 檔案改寫& w = 改寫.front();
+  if (!先完成未竟存檔()) return 交易結果::未存;
+  const platform::Result r = platform::replaceFile(w.檔名, w.內容, w.暫存名, w.讀取戳記 ? &*w.讀取戳記 : nullptr);
+  if (r) {
+    detail::記下寫入(w.檔名);
+    return 交易結果::已存;
+  }
+  if (可再準備(r, 次)) return 交易結果::再準備;
+  報告寫入失敗(w.檔名, r);
+  return 交易結果::未存;
+}
+
+bool 寫入檔案(const 檔案改寫& 改寫) { return 寫入或再準備({改寫}, 再準備次數) == 交易結果::已存; }
 
 bool 依序寫入(const std::vector<檔案改寫>& 改寫) {
   for (const 檔案改寫& w : 改寫)
@@ -237,7 +251,7 @@ bool 檔案交易::提交(const QString& 失敗說明, platform::Result* 拒絕)
 交易結果 提交或再準備(檔案交易& 交易, int 次, const QString& 失敗說明) {
   platform::Result 拒絕;
   if (交易.提交(失敗說明, &拒絕)) return 交易結果::已存;
-  if (拒絕.refusal == platform::Result::Refusal::Changed && 次 < 3) return 交易結果::再準備;
+  if (可再準備(拒絕, 次)) return 交易結果::再準備;
   if (拒絕.refusal != platform::Result::Refusal::None) 告知拒絕(拒絕);
   return 交易結果::未存;
 }
@@ -245,7 +259,7 @@ bool 檔案交易::提交(const QString& 失敗說明, platform::Result* 拒絕)
 bool 依序寫入並還原(const std::vector<檔案改寫>& 改寫) {
   檔案交易 交易;
   for (const 檔案改寫& w : 改寫) 交易.改寫(w);
-  return 交易.提交();
+  return 提交或再準備(交易, 再準備次數) == 交易結果::已存;
 }
 
 platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀, QString* 無法完成) {

@@ -127,6 +127,29 @@ class 檔案交易 {
 // 失敗說明) and nothing is stored.
 enum class 交易結果 { 已存, 再準備, 未存 };
 交易結果 提交或再準備(檔案交易& 交易, int 次, const QString& 失敗說明 = QString());
+// The one rule of it: a write refused because its file changed since the
+// content was made from a read of it (another program wrote it between:
+// the same bytes again, or a change of other records) is made again over
+// the file as it is then, the first few times (try 次, from 0).
+bool 可再準備(const platform::Result& 拒絕, int 次);
+// The same for contents made from reads of their files: one file replaced
+// through its temporary name; several, or one with a copy of 副本來源 kept
+// as 副本檔 (see 檔案交易::保留副本), as one action. 寫入檔案 and
+// 依序寫入並還原 are this with no try left.
+交易結果 寫入或再準備(const std::vector<檔案改寫>& 改寫, int 次, const QString& 副本檔 = QString(),
+                      const QString& 副本來源 = QString());
+// A save made and written by 一次(次) (an optional outcome: none when it is
+// to be made again, see 寫入或再準備), tried until it has an outcome.
+template <class F>
+auto 再準備至有結果(F&& 一次) {
+  for (int 次 = 0;; ++次)
+    if (auto 結果 = 一次(次)) return *結果;
+}
+// A write's outcome as such a try gives it: stored, not stored, or none.
+inline std::optional<bool> 寫入結果(交易結果 t) {
+  if (t == 交易結果::再準備) return std::nullopt;
+  return t == 交易結果::已存;
+}
 
 // At start-up, before any data file is read: completes an action whose
 // commit record is there, drops one whose record is not, and removes every

@@ -71,11 +71,11 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序, c
 }
 
 namespace detail {
-檔案改寫 出售表改寫(const std::vector<int>& 槽序, const 表格變更* 變更) {
+檔案改寫 出售表改寫(const std::vector<int>& 槽序, const 表格變更* 變更, bool 留前) {
   const auto 商品 = [變更](int i) -> const 出售商品& { return 變更 ? 變更->商品(i) : 槽(i); };
   QByteArray 內容 = 出售快取.寫出(
       槽序, [&商品](int i) { return 欄位(商品(i)); },
-      [&商品](int i, QByteArray& bytes) { 編碼出售(商品(i), bytes); }, 出售設定狀態.尾段);
+      [&商品](int i, QByteArray& bytes) { 編碼出售(商品(i), bytes); }, 出售設定狀態.尾段, 留前);
   基準待寫(出售基準, 內容, 出售快取.位元組(), 出售設定狀態.上次讀取, 出售設定狀態.尾段.isEmpty(), 槽序);
   return 檔案改寫{出售設定檔, std::move(內容), QString(), 出售設定狀態.上次讀取.stamp};
 }
@@ -100,6 +100,7 @@ void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<
   出售快取.採用(bytes, 範圍);
 }
 const QByteArray& 出售位元組() { return 出售快取.位元組(); }
+QByteArray 出售寫出前() { return 出售快取.前位元組(); }
 }  // namespace detail
 
 

@@ -733,12 +733,13 @@ std::vector<庫存批> 解讀庫存記錄(const QByteArray& bytes, bool 略過�
 }
 
 const QByteArray& 庫存位元組() { return 庫存快取.位元組(); }
+QByteArray 庫存寫出前() { return 庫存快取.前位元組(); }
 
-檔案改寫 庫存表改寫(const std::vector<int>& 槽序, const 表格變更* 變更) {
+檔案改寫 庫存表改寫(const std::vector<int>& 槽序, const 表格變更* 變更, bool 留前) {
   const auto 批 = [變更](int i) -> const 庫存批& { return 變更 ? 變更->批(i) : std::as_const(庫存商品表)[i]; };
   QByteArray 內容 = 庫存快取.寫出(
       槽序, [&批](int i) { return 庫存欄位(批(i)); }, [&批](int i, QByteArray& bytes) { 編碼庫存(批(i), bytes); },
-      庫存資料狀態.尾段);
+      庫存資料狀態.尾段, 留前);
   基準待寫(庫存基準, 內容, 庫存快取.位元組(), 庫存資料狀態.上次讀取, 庫存資料狀態.尾段.isEmpty(), 槽序);
   return 檔案改寫{庫存商品檔, std::move(內容), QString(), 庫存資料狀態.上次讀取.stamp};
 }

@@ -51,6 +51,10 @@ void 採用出售位元組(const QByteArray& bytes, const std::vector<std::pair<
 // and the stock file's.
 const QByteArray& 出售位元組();
 const QByteArray& 庫存位元組();
+// Those bytes as they were before the last content made with 留前 (see
+// 出售表改寫), while no content was made since; else empty.
+QByteArray 出售寫出前();
+QByteArray 庫存寫出前();
 // A goods or stock file's bytes: 已知 (the bytes the table's saves keep)
 // when the file holds just them, shared rather than read into fresh memory;
 // else read.
@@ -225,9 +229,11 @@ bool 庫存讀來同(const platform::RecordSlices& f, const 庫存批& r, QStrin
 void 寫入出售記錄(platform::RecordWriter& w, const 出售商品& r);
 void 寫入庫存記錄(platform::RecordWriter& w, const 庫存批& r);
 // The goods and stock files' content from the table (slots 槽序), without
-// the checks; with an action's changes over the table when given.
-檔案改寫 出售表改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr);
-檔案改寫 庫存表改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr);
+// the checks; with an action's changes over the table when given. 留前:
+// the bytes kept can be had as they were before (出售寫出前), for a base
+// that is those bytes when the content is not stored.
+檔案改寫 出售表改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr, bool 留前 = false);
+檔案改寫 庫存表改寫(const std::vector<int>& 槽序, const 表格變更* 變更 = nullptr, bool 留前 = false);
 // Whether a shared table holds its file as it is now: its last read came
 // whole (or found no file) and the file is still that one (or still not
 // there).

@@ -314,13 +314,15 @@ bool 準備列印排列(int 排列編號, const std::vector<列印列>* 記錄, 
 
 namespace {
 bool 存入列印排列(int 排列編號, const std::vector<std::array<QString, 17>>* 記錄) {
-  檔案改寫 改寫;
-  bool 衝突 = false;
-  if (!準備列印排列(排列編號, 記錄, 改寫, &衝突)) return false;
-  if (!寫入檔案(改寫)) return false;
-  // The table is the file written.
-  讀取列印記錄();
-  return true;
+  return 再準備至有結果([&](int 次) -> std::optional<bool> {
+    檔案改寫 改寫;
+    bool 衝突 = false;
+    if (!準備列印排列(排列編號, 記錄, 改寫, &衝突)) return false;
+    if (const std::optional<bool> t = 寫入結果(寫入或再準備({改寫}, 次)); !t || !*t) return t;
+    // The table is the file written.
+    讀取列印記錄();
+    return true;
+  });
 }
 
 }  // namespace

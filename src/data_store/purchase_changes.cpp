@@ -121,29 +121,37 @@ int 找進貨庫存批(const 進貨記錄& 記錄) {
   return -1;
 }
 
-bool 儲存進貨修改(所讀<進貨記錄>& 基準, int 年, int 月, 待存變更<進貨記錄> 變更, int 批, const QString& 進貨日期,
-                const QString& 進貨價, const QString& 庫存數量) {
+存檔結果 儲存進貨修改(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新, 待存變更<進貨記錄> 變更, int 批,
+                    const QString& 進貨日期, const QString& 進貨價, const QString& 庫存數量) {
   進貨記錄已變更();
-  bool 存了 = false;
-  if (批 < 0) {
-    存了 = 寫入檔案(變更.改寫);
-  } else {
+  return 再準備至有結果([&](int 次) -> std::optional<存檔結果> {
+    if (次 > 0) {
+      // Made again over the month file as it is now.
+      const 存檔結果 r = 準備改寫進貨記錄(基準, 年, 月, 行, 新, 變更);
+      if (r != 存檔結果::已儲存) return r;
+    }
+    交易結果 t = 交易結果::未存;
     // The lot changes in the table once both files are stored.
     表格變更 表變更;
-    庫存批& 新批 = 表變更.改批(批);
-    新批.進貨日期 = 進貨日期;
-    新批.進貨價 = 進貨價;
-    新批.庫存數量 = 庫存數量;
-    const std::optional<檔案改寫> 庫存 = 庫存資料改寫(表變更, 售完設定旗標);
-    存了 = 庫存 && 依序寫入並還原({*庫存, 變更.改寫});
-    if (存了) 表變更.套用();
-  }
-  if (!存了) {
-    變更未存(基準, 變更);
-    return false;
-  }
-  變更已儲存(進貨月檔存檔方式(年, 月), 基準, std::move(變更));
-  return true;
+    if (批 < 0) {
+      t = 寫入或再準備({變更.改寫}, 次);
+    } else {
+      庫存批& 新批 = 表變更.改批(批);
+      新批.進貨日期 = 進貨日期;
+      新批.進貨價 = 進貨價;
+      新批.庫存數量 = 庫存數量;
+      if (const std::optional<檔案改寫> 庫存 = 庫存資料改寫(表變更, 售完設定旗標))
+        t = 寫入或再準備({*庫存, 變更.改寫}, 次);
+    }
+    if (t != 交易結果::已存) {
+      變更未存(基準, 變更);
+      if (t == 交易結果::再準備) return std::nullopt;
+      return 存檔結果::失敗;
+    }
+    表變更.套用();
+    變更已儲存(進貨月檔存檔方式(年, 月), 基準, std::move(變更));
+    return 存檔結果::已儲存;
+  });
 }
 
 QString 結款狀況檔名(int 年) { return 進貨資料夾 + QStringLiteral("\\%1年結款狀況.bat").arg(年); }

@@ -53,12 +53,15 @@ int 找進貨庫存批(const 進貨記錄& 記錄);
 // are one action, the stock file first (all or none, also when the program
 // is killed on the way); without, the month file alone is replaced through
 // its temporary name. The lot changes in 庫存商品表 only once the files are
-// stored, and 基準 becomes the month file written. False when nothing was
-// changed (told): 基準 is then the read it was, and the stock table the
-// stock file as it was last read (a file another program wrote since is
+// stored, and 基準 becomes the month file written. A month file another
+// program wrote while it was written (the same bytes again, another line
+// changed) has line 行 changed to 新 worked out again over it. Every outcome
+// but 已儲存 is told: on 衝突 and 損壞 (found by working it out again) 基準
+// is the fresh read; otherwise it is the read it was, and the stock table
+// the stock file as it was last read (a file another program wrote since is
 // read again and told: the change is for the user to make again).
-bool 儲存進貨修改(所讀<進貨記錄>& 基準, int 年, int 月, 待存變更<進貨記錄> 變更, int 批, const QString& 進貨日期,
-                const QString& 進貨價, const QString& 庫存數量);
+存檔結果 儲存進貨修改(所讀<進貨記錄>& 基準, int 年, int 月, int 行, const 進貨記錄& 新, 待存變更<進貨記錄> 變更, int 批,
+                    const QString& 進貨日期, const QString& 進貨價, const QString& 庫存數量);
 
 // Supplier payments of a year.
 QString 結款狀況檔名(int 年);

@@ -73,14 +73,18 @@ class 編碼快取 {
   // writes its record. In slot order and without a tail (every save of a
   // sale), the content is the kept buffer itself, shared with the caller
   // until the write is done.
+  // With 留前: the bytes kept as they were before this rewrite can be made
+  // again afterwards (前位元組), until the next rewrite; only the records
+  // it replaces or drops are kept aside for it.
   template <class Fields, class Encode>
-  QByteArray 寫出(const std::vector<int>& 槽序, Fields&& 欄位Of, Encode&& 編碼, const QByteArray& 尾段) {
+  QByteArray 寫出(const std::vector<int>& 槽序, Fields&& 欄位Of, Encode&& 編碼, const QByteArray& 尾段,
+                bool 留前 = false) {
     if (!槽序.empty()) 預留(*std::max_element(槽序.begin(), 槽序.end()) + 1);
     for (int i : 槽序)
       備妥(i, 欄位Of(i), [&](QByteArray& bytes) { 編碼(i, bytes); });
     const bool 依序 = std::adjacent_find(槽序.begin(), 槽序.end(), std::greater_equal<int>()) == 槽序.end();
     if (依序) {
-      就位(槽序);
+      就位(槽序, 留前);
       if (尾段.isEmpty()) return 位元組_;
       QByteArray out;
       out.reserve(位元組_.size() + 尾段.size());
@@ -92,7 +96,7 @@ class 編碼快取 {
     std::vector<int> 排序 = 槽序;
     std::sort(排序.begin(), 排序.end());
     排序.erase(std::unique(排序.begin(), 排序.end()), 排序.end());
-    就位(排序);
+    就位(排序, 留前);
     QByteArray out;
     out.reserve(位元組_.size() + 尾段.size());
     for (int i : 槽序) {
@@ -111,6 +115,7 @@ class 編碼快取 {
   // are made afresh.
   void 採用(const QByteArray& bytes, const std::vector<std::pair<qsizetype, qsizetype>>& 範圍) {
     if (!rows_.empty() || !待寫_.isEmpty()) return;
+    忘記前();
     位元組_ = bytes;
     rows_.resize(範圍.size());
     for (size_t i = 0; i < 範圍.size(); ++i) {
@@ -124,6 +129,24 @@ class 編碼快取 {
   // The bytes kept: after a rewrite in slot order without a tail (every
   // save of a sale), the file as written.
   const QByteArray& 位元組() const { return 位元組_; }
+
+  // The bytes kept as they were before the last rewrite asked to keep them
+  // (寫出 with 留前), made again from the bytes now and the records kept
+  // aside; empty when that rewrite did not keep them (or nothing was kept).
+  QByteArray 前位元組() const {
+    if (!有前_) return {};
+    QByteArray out;
+    out.reserve(前長_);
+    for (const 前段& s : 前_) out.append((s.現有 ? 位元組_ : 前存_).constData() + s.起, s.量);
+    return out;
+  }
+  // Lets go of what 前位元組 is made from.
+  void 忘記前() {
+    有前_ = false;
+    前_ = {};
+    前存_ = QByteArray();
+    前長_ = 0;
+  }
 
   // Room for the records of this many slots (a table's slots are made
   // one after another: without it the room would be taken again and again
@@ -219,7 +242,8 @@ class 編碼快取 {
   // The kept buffer becomes the records of the slots `槽序` (ascending),
   // each the bytes made afresh when it has them, else the bytes kept,
   // moved in place (原處拼接).
-  void 就位(const std::vector<int>& 槽序) {
+  void 就位(const std::vector<int>& 槽序, bool 留前) {
+    記前(槽序, 留前);
     std::vector<拼段> 移, 放;
     qsizetype total = 0;
     bool 只有新 = !待寫_.isEmpty();  // every record written new, in 待寫_ as it is
@@ -273,7 +297,49 @@ class 編碼快取 {
     else 待寫_.resize(0);
   }
 
+  // Before 就位 puts the slots `槽序` in place: the kept bytes as they are
+  // now, as runs of the bytes 就位 leaves (records it keeps, at their new
+  // place) and of the records it replaces or drops (copied aside).
+  void 記前(const std::vector<int>& 槽序, bool 留前) {
+    忘記前();
+    if (!留前 || 位元組_.isEmpty()) return;
+    const auto 加 = [this](bool 現有, qsizetype 起, qsizetype 量) {
+      前長_ += 量;
+      if (!前_.empty() && 前_.back().現有 == 現有 && 前_.back().起 + 前_.back().量 == 起) {
+        前_.back().量 += 量;
+        return;
+      }
+      前_.push_back({現有, 起, 量});
+    };
+    qsizetype at = 0;  // where the slot's record lies after 就位
+    size_t j = 0;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const bool 寫 = j < 槽序.size() && size_t(槽序[j]) == i;
+      if (寫) ++j;
+      const Entry& e = rows_[i];
+      if (e.在內) {
+        if (寫 && !e.有待) {
+          加(true, at, e.量);
+        } else {
+          加(false, 前存_.size(), e.量);
+          前存_.append(位元組_.constData() + e.起, e.量);
+        }
+      }
+      if (寫) at += e.有待 ? e.待量 : e.量;
+    }
+    有前_ = true;
+  }
+
+  struct 前段 {
+    bool 現有;  // in 位元組_ (else in 前存_)
+    qsizetype 起, 量;
+  };
+
   std::vector<Entry> rows_;
+  std::vector<前段> 前_;  // the bytes before the last rewrite that kept them
+  QByteArray 前存_;       // the records it replaced or dropped
+  qsizetype 前長_ = 0;
+  bool 有前_ = false;
   QByteArray 位元組_;  // the records of the slots 在內, in slot order
   QByteArray 待寫_;    // records made since, not yet in place
   QByteArray 單筆_;    // one record being made

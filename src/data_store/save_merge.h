@@ -1277,7 +1277,7 @@ template <class R>
     detail::還原畫面(況, 畫面);
     // Written by another program between the read and the write: worked
     // out again over the newer file (its stamp now differs from 基準's).
-    if (r.refusal == platform::Result::Refusal::Changed && 次 < 3) continue;
+    if (可再準備(r, 次)) continue;
     // Not stored: 基準 stays the window's read.
     detail::補基準(基準, 畫面);
     if (r.refusal == platform::Result::Refusal::Unreadable) {

@@ -4,7 +4,10 @@
 // keep: a save of 10,000 records encodes only what changed). When another
 // program wrote the file since, or its last read failed, the user's change
 // is worked out from the file as the table was read (its bytes, kept) and
-// the table now, and put on the file as it reads now (save_merge.h).
+// the table now, and put on the file as it reads now (save_merge.h). A
+// write that finds the file written by another program since the content
+// was made (the same bytes again, or a change of other records) is worked
+// out again over the file as it is then.
 #include "data_store/goods_file.h"
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
@@ -114,7 +117,10 @@ struct 共用表 {
   std::function<R(int, const 表格變更*)> 槽;
   std::function<void()> 重讀;                 // the table read from its file
   std::function<void(std::vector<R>&)> 填表;  // the table made of these records
-  std::function<檔案改寫(const std::vector<int>&, const 表格變更*)> 直接改寫;
+  // The content of the slots as they are (留前: the kept bytes can be had
+  // as they were before, 寫出前, until the next content is made).
+  std::function<檔案改寫(const std::vector<int>&, const 表格變更*, bool)> 直接改寫;
+  std::function<QByteArray()> 寫出前;
   // What a read of the file as the saves write it would also set beside
   // the table (optional).
   std::function<void()> 寫成後 = nullptr;
@@ -238,6 +244,7 @@ const 共用表<出售商品>& 出售表() {
         出售商品筆數 = n;
       },
       detail::出售表改寫,
+      detail::出售寫出前,
       nullptr,
       detail::出售記錄欄,
       [] { return std::function<bool(const platform::RecordSlices&, const 出售商品&)>(detail::出售讀來同); },
@@ -269,6 +276,7 @@ const 共用表<庫存批>& 庫存表() {
         庫存商品筆數 = n;
       },
       detail::庫存表改寫,
+      detail::庫存寫出前,
       // Every lot written in the current layout.
       [] {
         舊版庫存旗標 = false;
@@ -299,6 +307,10 @@ class 表步驟 {
   virtual void 已存() = 0;
   virtual void 未存() = 0;
   virtual void 衝突後() = 0;
+  // Its write was refused because another program wrote the file since
+  // the content was made: the save is to be worked out again over the file
+  // as it is then, with the table as the window left it.
+  virtual void 再準備() = 0;
 };
 
 template <class R>
@@ -322,7 +334,12 @@ class 表存檔 final : public 表步驟 {
     }
     寫前_ = 表_.狀態->上次讀取;
     if (直寫_) {
-      改寫 = 表_.直接改寫(槽序_, 變更_);
+      // The content is made in the kept bytes: where they are the base
+      // too, they can be had again should the write be refused.
+      detail::表基準& b = *表_.基準;
+      detail::解決待寫(b, 表_.狀態->上次讀取);
+      留前_ = b.來源 == detail::表基準::源::快取;
+      改寫 = 表_.直接改寫(槽序_, 變更_, 留前_);
       return 存檔結果::已儲存;
     }
     // The file as the table was read from it.
@@ -447,6 +464,20 @@ class 表存檔 final : public 表步驟 {
 
   void 衝突後() override { 表_.重讀(); }
 
+  void 再準備() override {
+    // Merged, nothing was changed but the file's. Written directly, the
+    // content not stored is dropped, and the base is the file as read
+    // again: the kept bytes as they were.
+    if (!直寫_) return;
+    detail::表基準& b = *表_.基準;
+    detail::解決待寫(b, 表_.狀態->上次讀取);
+    if (!留前_ || b.來源 != detail::表基準::源::無) return;
+    QByteArray 前 = 表_.寫出前();
+    if (前.isEmpty()) return;
+    b.來源 = detail::表基準::源::自有;
+    b.位元組 = std::move(前);
+  }
+
  private:
   // Each row's source in the file as read (槽位來源), of 基數 records;
   // none (found by key) when the records read are not those of the slots
@@ -470,6 +501,7 @@ class 表存檔 final : public 表步驟 {
   std::vector<int> 槽序_;
   const 表格變更* 變更_;
   bool 直寫_;
+  bool 留前_ = false;
   platform::ReadStatus 寫前_;
   bool 有基準_ = false;
   所讀<R> 基準_;           // the file as the table was read from it
@@ -479,8 +511,9 @@ class 表存檔 final : public 表步驟 {
   QByteArray 寫出_;        // and their bytes
 };
 
-// The save of the tables given, as one action.
-存檔結果 存入(const std::vector<表步驟*>& 步驟, bool 保留出售備份, 表格變更* 變更 = nullptr) {
+// The save of the tables given, as one action (try 次); nothing when it
+// is to be worked out again.
+std::optional<存檔結果> 存入(const std::vector<表步驟*>& 步驟, bool 保留出售備份, 表格變更* 變更, int 次) {
   // The merges first: a content made from the kept bytes changes them, and
   // a later refusal would leave no base to put the table back to.
   std::vector<表步驟*> 序;
@@ -506,10 +539,12 @@ class 表存檔 final : public 表步驟 {
   for (表步驟* s : 步驟)
     for (size_t k = 0; k < 序.size(); ++k)
       if (序[k] == s) 依序.push_back(std::move(改寫[k]));
-  bool ok;
-  if (保留出售備份) ok = 備份並改寫出售設定(依序.front());
-  else if (依序.size() == 1) ok = 寫入檔案(依序.front());
-  else ok = 依序寫入並還原(依序);
+  const 交易結果 t = 保留出售備份 ? 寫入或再準備(依序, 次, 出售設定備份檔, 出售設定檔) : 寫入或再準備(依序, 次);
+  if (t == 交易結果::再準備) {
+    for (表步驟* s : 步驟) s->再準備();
+    return std::nullopt;
+  }
+  const bool ok = t == 交易結果::已存;
   // Stored: the tables take the changes kept aside (a table merged is then
   // read from the file written).
   if (ok && 變更) 變更->套用();
@@ -524,13 +559,15 @@ class 表存檔 final : public 表步驟 {
 }
 
 存檔結果 存入共用表(共用表存法 存法) {
-  std::optional<表存檔<出售商品>> 出售;
-  std::optional<表存檔<庫存批>> 庫存;
-  std::vector<表步驟*> 步驟;
-  if (存法.出售槽序) 步驟.push_back(&出售.emplace(出售表(), std::move(*存法.出售槽序), 存法.變更));
-  if (存法.庫存槽序) 步驟.push_back(&庫存.emplace(庫存表(), std::move(*存法.庫存槽序), 存法.變更));
-  if (步驟.empty()) return 存檔結果::已儲存;
-  return 存入(步驟, 存法.保留出售備份 && 存法.出售槽序 && !存法.庫存槽序, 存法.變更);
+  return 再準備至有結果([&](int 次) -> std::optional<存檔結果> {
+    std::optional<表存檔<出售商品>> 出售;
+    std::optional<表存檔<庫存批>> 庫存;
+    std::vector<表步驟*> 步驟;
+    if (存法.出售槽序) 步驟.push_back(&出售.emplace(出售表(), *存法.出售槽序, 存法.變更));
+    if (存法.庫存槽序) 步驟.push_back(&庫存.emplace(庫存表(), *存法.庫存槽序, 存法.變更));
+    if (步驟.empty()) return 存檔結果::已儲存;
+    return 存入(步驟, 存法.保留出售備份 && 存法.出售槽序 && !存法.庫存槽序, 存法.變更, 次);
+  });
 }
 
 }  // namespace data_store

@@ -99,7 +99,10 @@ void 出售設定::修改被拒(const QStringList& 所打) {
   for (int k = 0; k < 15; ++k)
     留[static_cast<size_t>(k)] = {移除商品(k).tag(), 庫存材料(k).caption(), 庫存材料(k).tag(), 庫存進價(k).caption(),
                                   庫存進價(k).tag(),  庫存量(k).caption(),   庫存量(k).tag(),   移除商品(k).visible()};
+  // The good is chosen again: its tab stays the one in use (the list made
+  // again turned it off, as for a list with no choice).
   選定商品 = 找.位;
+  功能選項(2).Enabled = true;
   寫入修改資料();
   const QStringList& f = 找.表單.欄;
   constexpr int 文欄 = 13;

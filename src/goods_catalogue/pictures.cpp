@@ -206,7 +206,8 @@ void 出售設定::圖形框_Click(int Index) {
   外框.Visible = false;
   if (功能選項(1).value() || 功能選項(2).value()) {
     增加.Visible = true;
-    // The blank cell of an empty folder names no picture.
-    if (Index < List1.listCount()) 圖檔名稱.Text = List1.List(Index);
+    // The blank cell of an empty folder names no picture. A name the goods
+    // file cannot hold is kept out, as it would be typed.
+    if (Index < List1.listCount()) setStorableText(圖檔名稱, List1.List(Index));
   }
 }

@@ -28,7 +28,8 @@ void 會員視窗::填入會員(int k) {
   會員卡號.Text = r.會員卡號;
   登記日期.Text = r.登記日期;
   消費金額.Text = r.消費金額;
-  已兌點數.Text = r.已兌點數;
+  // A redeemed "0" is filled in as nothing, as it is listed.
+  已兌點數.Text = QStringView(r.已兌點數) == u"0" ? QString() : r.已兌點數;
   會員姓名.Text = r.會員姓名;
   電話.Text = r.電話;
   生日.Text = r.生日;

@@ -43,13 +43,16 @@ bool 純數字(QStringView t, long long& v) {
 
 std::array<ui_common::自動排列::來源格, 11> 會員清單格(const ds::會員記錄& r, const QString& 積分點, QString& 剩餘) {
   // Written into the same text row after row (the list copies this cell
-  // at once): no text made per member.
+  // at once): no text made per member. A redeemed "0" is listed as
+  // nothing (the member's record keeps its "0").
+  using 格 = ui_common::自動排列::來源格;
+  const 格 已兌 = QStringView(r.已兌點數) == u"0" ? 格(QStringView()) : 格(r.已兌點數);
   long long 得 = 0, 兌 = 0;
   const bool 整數 = (積分點.isEmpty() || 純數字(積分點, 得)) && (r.已兌點數.isEmpty() || 純數字(r.已兌點數, 兌));
   // Nothing redeemed: what remains is the earned points, written as they
   // are.
   if (整數 && 兌 == 0 && 得 > 0)
-    return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, 積分點, r.電話, r.生日, r.地址, r.備註};
+    return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, 已兌, 積分點, r.電話, r.生日, r.地址, r.備註};
   char 字[40];
   // Whole numbers below 10^15 either side: their difference is written
   // with all its digits, as the number text of any value writes it.
@@ -57,7 +60,7 @@ std::array<ui_common::自動排列::來源格, 11> 會員清單格(const ds::會
                      : numberChars(Val(積分點) - Val(r.已兌點數), 字);
   剩餘.resize(n);
   for (int i = 0; i < n; ++i) 剩餘[i] = QChar(static_cast<char16_t>(字[i]));
-  return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, r.已兌點數, QStringView(剩餘), r.電話, r.生日, r.地址, r.備註};
+  return {r.登記日期, r.會員卡號, r.會員姓名, r.消費金額, 積分點, 已兌, QStringView(剩餘), r.電話, r.生日, r.地址, r.備註};
 }
 
 會員視窗::~會員視窗() {
@@ -228,13 +231,8 @@ void 會員視窗::自動排列_Timer() {
   // file's decoded text); only the remaining points are written out.
   表.預留(會員筆數(), static_cast<qsizetype>(會員筆數()) * 4);
   QString 剩餘;
-  for (size_t k = 0; k < 會員表.size(); ++k) {
-    ds::會員記錄& r = 會員表[k];
-    // A redeemed "0" shows (and is kept) as nothing. (Read through a view:
-    // a QString's own [] would copy a shared text.)
-    if (QStringView(r.已兌點數) == u"0") r.已兌點數.clear();
-    表.加入(會員清單格(r, 積分點[k], 剩餘));
-  }
+  // The members as read: a save stores only what the user changed.
+  for (size_t k = 0; k < 會員表.size(); ++k) 表.加入(會員清單格(std::as_const(會員表)[k], 積分點[k], 剩餘));
   表.填入(現有客戶清單);
   會員排列 = std::move(表);
   // A line wider than the list scrolls across.

@@ -222,11 +222,18 @@ void 進貨商窗::修改確定_MouseUp() {
 
   if (s >= 0) ds::選定序號 = s;
   const QByteArray 內容 = 月檔.改寫.內容;
-  const bool 成功 = ds::儲存進貨修改(修改基準, 選.年, m, std::move(月檔), s, N, 改進價.text(), 改數量.text());
-  // Told by the writer; both files as they were, the window open with the
-  // change to make again (a month file changed since its read here is read
-  // again by the next press, which checks the line anew).
-  if (!成功) return;
+  const ds::存檔結果 存 = ds::儲存進貨修改(修改基準, 選.年, m, 選.行, 新, std::move(月檔), s, N, 改進價.text(),
+                                          改數量.text());
+  // Told by the writer. Worked out again over a month file another program
+  // wrote meanwhile and refused there: listed again, as above. Otherwise
+  // both files as they were, the window open with the change to make again
+  // (a month file changed since its read here is read again by the next
+  // press, which checks the line anew).
+  if (存 == ds::存檔結果::衝突 || 存 == ds::存檔結果::損壞) {
+    清除選定();
+    清單年份_Click();
+  }
+  if (存 != ds::存檔結果::已儲存) return;
   修改窗.Visible = false;
   鍵盤.隱藏();
   清除選定();

@@ -74,7 +74,8 @@ TEST_F(進貨改寫測試, ARewriteGoesThroughTheTemporaryFileBesideTheMonthFile
          待存變更<進貨記錄> w;
          const 進貨記錄 新 = 記錄(u"小林"_qs, u"礦泉水"_qs, u"5"_qs);
          return 準備改寫進貨記錄(基準, 2026, 3, 1, 新, w) == 存檔結果::已儲存 &&
-                儲存進貨修改(基準, 2026, 3, std::move(w), -1, QString(), QString(), QString());
+                儲存進貨修改(基準, 2026, 3, 1, 新, std::move(w), -1, QString(), QString(), QString()) ==
+                    存檔結果::已儲存;
        }},
   };
   const QString 資料夾 = platform::path(進貨資料夾);
@@ -152,9 +153,11 @@ TEST_F(進貨改寫測試, AChangeGoesOnTheMonthFileAsItIsNow) {
       存檔結果 r;
       if (修改) {
         待存變更<進貨記錄> w;
-        r = 準備改寫進貨記錄(基準, 2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"5"_qs), w);
+        const 進貨記錄 新 = 記錄(u"小林"_qs, u"水"_qs, u"5"_qs);
+        r = 準備改寫進貨記錄(基準, 2026, 3, 1, 新, w);
         if (r == 存檔結果::已儲存) {
-          EXPECT_TRUE(儲存進貨修改(基準, 2026, 3, std::move(w), -1, QString(), QString(), QString()));
+          EXPECT_EQ(儲存進貨修改(基準, 2026, 3, 1, 新, std::move(w), -1, QString(), QString(), QString()),
+                    存檔結果::已儲存);
         }
       } else {
         r = 刪除進貨記錄(基準, 2026, 3, 1);
@@ -271,9 +274,10 @@ TEST_F(進貨改寫測試, SharedReadsFollowEveryChangeOfTheFile) {
 
 // An edit over a month file another program changed since the list read it
 // (another line's quantity) is worked out without a copy of the month; when
-// its write then fails (a full disk, or the file changed once more), the
-// read is whole again, line for line, and the same change stores once the
-// disk is mended, over both programs' lines.
+// its write then fails (a full disk), the read is whole again, line for
+// line, and the same change stores once the disk is mended, over both
+// programs' lines. (A file changed once more while it is written is worked
+// out again: see write_race_test.)
 TEST_F(進貨改寫測試, AnEditNotStoredLeavesTheReadAsItWas) {
   const QString 本程式三行 =
       進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs) + 進貨行(u"小林"_qs, u"水"_qs, u"2"_qs) + 進貨行(u"大華"_qs, u"酒"_qs, u"3"_qs);
@@ -291,11 +295,6 @@ TEST_F(進貨改寫測試, AnEditNotStoredLeavesTheReadAsItWas) {
   };
   const 案例 cases[] = {
       {"the disk full", [] {}, [](const QString&) { return ENOSPC; }},
-      {"the file changed again",
-       [&] {
-         寫入(月檔, 他改 + 進貨行(u"阿明"_qs, u"糖"_qs, u"5"_qs));
-       },
-       nullptr},
   };
   for (const 案例& c : cases) {
     SCOPED_TRACE(c.名稱);
@@ -310,7 +309,8 @@ TEST_F(進貨改寫測試, AnEditNotStoredLeavesTheReadAsItWas) {
     c.寫前();
     const QByteArray 寫前 = 位元組(月檔);
     if (c.故障) platform::setWriteFaultHook(c.故障);
-    EXPECT_FALSE(儲存進貨修改(基準, 2026, 3, std::move(變更), -1, QString(), QString(), QString()));
+    EXPECT_EQ(儲存進貨修改(基準, 2026, 3, 0, 新, std::move(變更), -1, QString(), QString(), QString()),
+              存檔結果::失敗);
     platform::setWriteFaultHook(nullptr);
     EXPECT_FALSE(訊息記錄.empty());
     EXPECT_EQ(位元組(月檔), 寫前);
@@ -318,7 +318,8 @@ TEST_F(進貨改寫測試, AnEditNotStoredLeavesTheReadAsItWas) {
     EXPECT_EQ(名稱們(基準.記錄), u"大華茶1|小林水2|大華酒3"_qs);
     // The same press again, the disk mended (the file as it is now).
     ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, 0, 新, 變更), 存檔結果::已儲存);
-    ASSERT_TRUE(儲存進貨修改(基準, 2026, 3, std::move(變更), -1, QString(), QString(), QString()));
+    ASSERT_EQ(儲存進貨修改(基準, 2026, 3, 0, 新, std::move(變更), -1, QString(), QString(), QString()),
+              存檔結果::已儲存);
     QString 後 = platform::cp950::decode(寫前);
     後.replace(0, 進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs).size(), 進貨行(u"大華"_qs, u"茶"_qs, u"7"_qs));
     檔案應為(月檔, 後);
@@ -392,9 +393,11 @@ TEST_F(進貨改寫測試, TheLinesAnEditWroteReadAsTheFile) {
     寫入(月檔, 三行);
     所讀<進貨記錄> 基準 = 讀取進貨月檔(2026, 3);
     待存變更<進貨記錄> 變更;
-    ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, 1, 記錄(u"小林"_qs, u"水"_qs, u"6"_qs), 變更), 存檔結果::已儲存);
+    const 進貨記錄 新 = 記錄(u"小林"_qs, u"水"_qs, u"6"_qs);
+    ASSERT_EQ(準備改寫進貨記錄(基準, 2026, 3, 1, 新, 變更), 存檔結果::已儲存);
     const QByteArray 寫成 = 變更.改寫.內容;
-    ASSERT_TRUE(儲存進貨修改(基準, 2026, 3, std::move(變更), -1, QString(), QString(), QString()));
+    ASSERT_EQ(儲存進貨修改(基準, 2026, 3, 1, 新, std::move(變更), -1, QString(), QString(), QString()),
+              存檔結果::已儲存);
     進貨記錄共讀 共讀;
     if (!c.之後) c.他寫();
     共讀.已寫(2026, 3, 基準.記錄, 寫成, 基準.讀取.stamp);

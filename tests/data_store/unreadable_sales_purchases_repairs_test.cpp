@@ -387,7 +387,8 @@ TEST_F(無法讀取測試, AFolderThatCannotBeEnteredRefusesUntilItCanThenEachAc
     訊息記錄.clear();
     EXPECT_EQ(刪除進貨記錄(刪基準, 2026, 3, 0), 存檔結果::已儲存);
     ASSERT_EQ(準備改寫進貨記錄(改基準, 2026, 3, 1, 改, 變更), 存檔結果::已儲存);
-    EXPECT_TRUE(儲存進貨修改(改基準, 2026, 3, std::move(變更), -1, QString(), QString(), QString()));
+    EXPECT_EQ(儲存進貨修改(改基準, 2026, 3, 1, 改, std::move(變更), -1, QString(), QString(), QString()),
+              存檔結果::已儲存);
     const 進貨記錄檔 進貨後 = 讀取進貨記錄檔(2026, 3);
     ASSERT_EQ(進貨後.記錄.size(), static_cast<size_t>(k行數 - 1)) << "one line deleted, once";
     EXPECT_EQ(進貨後.記錄[0].進貨量, u"77"_qs) << "the line changed where the file holds it now";

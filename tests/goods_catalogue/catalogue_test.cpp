@@ -8,6 +8,7 @@
 #include "app/windows.h"
 #include "support/read_faults.h"
 
+#include <QImage>
 #include <sys/stat.h>
 
 using namespace goods_test;
@@ -430,6 +431,21 @@ TEST_F(清單測試, ARefusedModifyFindsTheGoodAgainByItsNames) {
     }
     EXPECT_EQ(w.選定商品, 1) << "A3 where the file holds it now";
     EXPECT_TRUE(w.商品修改.visible());
+    // The tab in use stays usable and shows its caption (it was left
+    // pressed and off, its caption not drawn).
+    {
+      platform::OptionButton& 頁鈕 = w.功能選項(2);
+      EXPECT_TRUE(頁鈕.value());
+      EXPECT_TRUE(頁鈕.enabled());
+      const QImage 有字 = 頁鈕.widget()->grab().toImage();
+      頁鈕.Caption = QString();
+      const QImage 無字 = 頁鈕.widget()->grab().toImage();
+      頁鈕.Caption = QStringLiteral("修改出售");
+      int 字點 = 0;
+      for (int y = 0; y < 有字.height(); ++y)
+        for (int x = 0; x < 有字.width(); ++x) 字點 += 有字.pixel(x, y) != 無字.pixel(x, y);
+      EXPECT_GT(字點, 20) << "the caption is drawn";
+    }
     EXPECT_EQ(w.商品名稱.text(), "紅茶");
     EXPECT_EQ(w.定價.text(), "35") << "the other program's price, over the user's";
     EXPECT_EQ(w.備註.text(), "新茶") << "the user's typing the file left alone";

@@ -293,6 +293,30 @@ TEST_F(面板測試, PictureGridTakesPlainBmpNamesAndTheBlankCellNamesNothing) {
   EXPECT_FALSE(w.外框.visible());
 }
 
+// A picture whose name holds a character the goods file cannot hold is not
+// named in the form (it would be stored as "?"): the name stays, and the
+// user is told which character, as when it is typed.
+TEST_F(面板測試, APictureNameTheFileCannotHoldIsKeptOutAndTold) {
+  出售設定& w = 開啟();
+  頁(w, 1);
+  platform::makeFolder("\\圖形資料");
+  QImage img(4, 4, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  for (const QString& n : {QStringLiteral("a.bmp"), QStringLiteral("한.bmp")})
+    img.save(platform::path(QStringLiteral("\\圖形資料\\") + n), "BMP");
+  shoptest::click(w.讀檔);
+  ASSERT_EQ(清單(w.List1), (QStringList{"a.bmp", "한.bmp"}));
+  w.圖檔名稱.Text = "old.bmp";
+  env.boxes.clear();
+  shoptest::click(w.圖形框(1));
+  EXPECT_EQ(w.圖檔名稱.text(), "old.bmp");
+  ASSERT_EQ(env.boxes.size(), 1u);
+  EXPECT_EQ(env.boxes[0].text, "「한」無法存入檔案");
+  w.圖形框_Click(0);  // (the grid closed with the pick)
+  EXPECT_EQ(w.圖檔名稱.text(), "a.bmp");
+  EXPECT_EQ(env.boxes.size(), 1u);
+}
+
 TEST_F(面板測試, AnEmptyPictureFolderIsReportedOnceAndTheBlankCellNamesNothing) {
   出售設定& w = 開啟();
   頁(w, 1);

@@ -80,11 +80,12 @@ const QString k他改甲 = 櫃檯行(u"C1"_qs, k甲日, u"100"_qs, u"甲"_qs, u"
 const QString k他人 = u"\"T1\",\"2024年5月15日\",80,\"他人\",\"0933\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"_qs;
 // 甲 and 他人 as a rewrite of the whole table writes them from the file
 // as it reads now (甲's redeemed 0 as read), and 甲 from the window's table
-// when the file is still the one it read, or is gone (the list keeps a
-// redeemed 0 as nothing).
+// when the file is still the one it read, or is gone: its redeemed "0" is
+// kept, though the list shows it as nothing (a save changes no other
+// member's bytes).
 const QString k表甲改 = 表行(u"C1"_qs, k甲日, u"100"_qs, u"甲"_qs, u"0"_qs, u"0911"_qs);
 const QString k表他人 = 表行(u"T1"_qs, k今日, u"80"_qs, u"他人"_qs, {}, u"0933"_qs);
-const QString k表甲畫面 = 表行(u"C1"_qs, k甲日, u"100"_qs, u"甲"_qs, {});
+const QString k表甲畫面 = 表行(u"C1"_qs, k甲日, u"100"_qs, u"甲"_qs, u"0"_qs);
 // The purchases: 王五's green tea, and another member's line kept.
 const QString k王五線 = 銷售行(u"綠茶"_qs, u"100"_qs, u"2023年7月2日"_qs, u"2023年6月1日王五"_qs);
 const QString k別人線 = 銷售行(u"紅茶"_qs, u"30"_qs, u"2023年7月3日"_qs, u"2023年1月1日甲"_qs);
@@ -166,7 +167,7 @@ TEST_F(會員存檔測試, EverySaveGoesOnTheFileAsItReadsNow) {
   };
   const auto 優惠已存 = [](bool 已存) { 檔案應為(ds::積分優惠檔, 優惠檔(u"100"_qs, 已存 ? u"1"_qs : u"2"_qs)); };
   const auto 無 = [](bool) {};
-  const QString 王五減 = 表行(u"C2"_qs, k王日, u"250"_qs, u"王五"_qs, {});
+  const QString 王五減 = 表行(u"C2"_qs, k王日, u"250"_qs, u"王五"_qs, u"0"_qs);
   const QString 王五兌 = 表行(u"C2"_qs, k王日, u"350"_qs, u"王五"_qs, u"3"_qs);
   const QString 王五改 = 表行(u"C2"_qs, k王日, u"350"_qs, u"王五"_qs, u"0"_qs, u"0922"_qs);
   const QString 王五花 = 櫃檯行(u"C2"_qs, k王日, u"400"_qs, u"王五"_qs);
@@ -184,7 +185,8 @@ TEST_F(會員存檔測試, EverySaveGoesOnTheFileAsItReadsNow) {
        k甲 + k王五 + 櫃檯行(u"X9"_qs, k今日, u"0"_qs, u"新人"_qs),
        // Appended: the file's bytes as they are, the new member after them.
        k甲 + k王五 + 新人, k他改甲 + k王五 + k他人 + 新人,
-       k表甲畫面 + 表行(u"C2"_qs, k王日, u"350"_qs, u"王五"_qs, {}) + 表行(u"N1"_qs, k今日, u"0"_qs, u"新人"_qs, {}), 無,
+       k表甲畫面 + 表行(u"C2"_qs, k王日, u"350"_qs, u"王五"_qs, u"0"_qs) + 表行(u"N1"_qs, k今日, u"0"_qs, u"新人"_qs, {}),
+       無,
        k甲 + k王五 + 櫃檯行(u"X9"_qs, k今日, u"0"_qs, u"新人"_qs) + 新人},
       {"change a member", false, true,
        [](會員視窗& w) {
@@ -199,10 +201,10 @@ TEST_F(會員存檔測試, EverySaveGoesOnTheFileAsItReadsNow) {
          env.answers({vbYes});
          shoptest::click(w.刪除);
        },
-       k甲 + 王五花, 刪後行(u"C1"_qs, k甲日, u"100"_qs, u"甲"_qs, {}),
+       k甲 + 王五花, 刪後行(u"C1"_qs, k甲日, u"100"_qs, u"甲"_qs, u"0"_qs),
        刪後行(u"C1"_qs, k甲日, u"100"_qs, u"甲"_qs, u"0"_qs, u"0911"_qs) +
            刪後行(u"T1"_qs, k今日, u"80"_qs, u"他人"_qs, {}, u"0933"_qs),
-       刪後行(u"C1"_qs, k甲日, u"100"_qs, u"甲"_qs, {}), 無},
+       刪後行(u"C1"_qs, k甲日, u"100"_qs, u"甲"_qs, u"0"_qs), 無},
       {"delete a purchase", false, true,
        [this](會員視窗& w) {
          選購買(w);

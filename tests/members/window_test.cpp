@@ -302,7 +302,8 @@ TEST_F(會員視窗測試, BeyondTheCapacityTheRestIsKeptAndNoNewMemberIsAdded) 
   shoptest::click(w.客戶修改);
   const QByteArray 檔 = readAll(ds::會員客戶檔);
   EXPECT_TRUE(檔.startsWith(cp950::encode(表行(u"0"_qs, u"2024年1月1日"_qs, u"0"_qs, u"會員"_qs, u"0"_qs, u"0922"_qs))));
-  EXPECT_TRUE(檔.endsWith(cp950::encode(表行(u"32499"_qs, u"2024年1月1日"_qs, u"0"_qs, u"會員"_qs) + 尾)));
+  EXPECT_TRUE(檔.endsWith(cp950::encode(表行(u"32499"_qs, u"2024年1月1日"_qs, u"0"_qs, u"會員"_qs, u"0"_qs) + 尾)))
+      << "another member's redeemed 0 stays";
 }
 
 TEST_F(會員視窗測試, ALongRemarkIsListedWhole) {
@@ -537,7 +538,7 @@ TEST_F(會員消費測試, DeleteLowersTheSpendingWithTheMonthFileTogether) {
   檔案應為(ds::出售記錄檔名(2023, 7),
            u"\"22\",\"飲料\",\"綠茶\",\"\",5,30,1,\"綠茶.bmp\",\"x1\",\"2023年7月3日\",\"\",\"\",\"2023年6月1日別人\",\"A1\",42\r\n"_qs);
   // The list shows a redeemed 0 as nothing and keeps it so.
-  檔案應為(ds::會員客戶檔, 表行(u"C1"_qs, u"2023年6月1日"_qs, u"250"_qs, u"王五"_qs));
+  檔案應為(ds::會員客戶檔, 表行(u"C1"_qs, u"2023年6月1日"_qs, u"250"_qs, u"王五"_qs, u"0"_qs));
   ASSERT_EQ(env.boxes.size(), 3u);
   EXPECT_EQ(env.boxes[1].text, u"完成 : 交易資料刪除"_qs);
   EXPECT_EQ(env.boxes[2].text, u"完成會員客戶資料修改"_qs);
@@ -570,7 +571,7 @@ TEST_F(會員消費測試, ReturnGivesStockBackAndLowersTheSpending) {
   檔案應為(ds::出售設定檔, shoptest::商品行({u"22"_qs, u"飲料"_qs, u"綠茶"_qs, {}, u"5"_qs, u"10"_qs, {}, {}, {}, {}, {},
                                             u"8"_qs, {}, {}, {}, {u"茶葉綠茶"_qs}}));
   檔案應為(ds::庫存商品檔, shoptest::庫存行({u"T"_qs, u"茶葉"_qs, u"綠茶"_qs, {}, {}, {}, u"2"_qs}));
-  檔案應為(ds::會員客戶檔, 表行(u"C1"_qs, u"2023年6月1日"_qs, u"100"_qs, u"王五"_qs));
+  檔案應為(ds::會員客戶檔, 表行(u"C1"_qs, u"2023年6月1日"_qs, u"100"_qs, u"王五"_qs, u"0"_qs));
   EXPECT_EQ(env.boxes.back().text, u"完成商品退貨紀錄"_qs);
   EXPECT_EQ(w.消費清單.listCount(), 2);
 }

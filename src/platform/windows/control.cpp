@@ -511,9 +511,9 @@ bool unstorable(char32_t ch) {
   const QChar c(static_cast<char16_t>(ch));
   return c.isSurrogate() || !cp950::canEncode(c);
 }
-}  // namespace
 
-void TextInput::refuse(const std::u32string& chars) {
+// The characters named once each: "「…」無法存入檔案".
+void tellUnstorable(const std::u32string& chars) {
   if (chars.empty()) return;
   QString named;
   std::u32string seen;
@@ -523,6 +523,21 @@ void TextInput::refuse(const std::u32string& chars) {
     named += QStringLiteral("「") + QString::fromUcs4(&ch, 1) + QStringLiteral("」");
   }
   MsgBox(named + QStringLiteral("無法存入檔案"), vbExclamation, QStringLiteral("提示"));
+}
+}  // namespace
+
+void TextInput::refuse(const std::u32string& chars) { tellUnstorable(chars); }
+
+bool setStorableText(TextBox& box, const QString& text) {
+  std::u32string out;
+  for (char32_t ch : text.toStdU32String())
+    if (unstorable(ch)) out += ch;
+  if (!out.empty()) {
+    tellUnstorable(out);
+    return false;
+  }
+  box.Text = text;
+  return true;
 }
 
 bool TextInput::keyPress(QKeyEvent* e) {

@@ -137,6 +137,12 @@ class TextBox : public Control {
   QString passwordChar_;
 };
 
+// Text a window puts into a box whose text is stored (a file name picked
+// from a chooser) is held to the rule of typed text: a character the data
+// files cannot hold keeps it out, the box stays as it was, and the user is
+// told which character, as when it is typed. True when the text was set.
+bool setStorableText(TextBox& box, const QString& text);
+
 // ---- List entries shared by ListBox and ComboBox ---------------------------
 // AddItem at the end (or at an index; a sorted list puts the entry in order),
 // RemoveItem, Clear, List(i), ListCount, ListIndex (-1 none), ItemData(i),
