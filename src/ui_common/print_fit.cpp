@@ -117,11 +117,12 @@ std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高, const
   // two rows; one it would leave a row or none ends the pages where it
   // ends them at the first place, moved with the table: a table dragged
   // onto or below the line prints pages, not a row a sheet.
-  if (v.線 > 0) 法.線 = 法.頂 + v.兩列 <= v.線 ? v.線 : v.線 + 法.下移;
-  // Paged as at the first place, the rows a page holds there on the paper,
-  // moved with the table (the page drawn smaller with the move); else they
-  // end on the sheet where the table stands.
-  if (列高 > 0 && 法.下移 > 0 && v.分頁 == 列法::起始位) 法.不占列移 = 法.下移;
+  // Paged as at the first place, the rows a page holds there, the line's
+  // and the paper's, moved with the table (the page drawn smaller with the
+  // move); else they end on the sheet where the table stands.
+  const bool 如起始位 = 法.下移 > 0 && v.分頁 == 列法::起始位;
+  if (v.線 > 0) 法.線 = 法.頂 + v.兩列 <= v.線 && !如起始位 ? v.線 : v.線 + 法.下移;
+  if (列高 > 0 && 如起始位) 法.不占列移 = 法.下移;
   法.紙 = 可用長度(列高, 比, 法.不占列移);
   return 法;
 }

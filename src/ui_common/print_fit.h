@@ -75,9 +75,9 @@ int 可用長度(int 可, double 比, int 下移 = 0);
 //    step. (A page whose rows are not counted, one page alone, stays where
 //    it stands.)
 //  - the design's page-end line ends the rows where it is, as designed,
-//    while it leaves the moved table more than the one row every page
-//    takes, and otherwise where it ends them at the first place, moved
-//    with the table;
+//    while it leaves the table standing where it is more than the one row
+//    every page takes, and otherwise (and in the fit) where it ends them at
+//    the first place, moved with the table;
 //  - the whole page, the move kept, is drawn at the scale that fits the
 //    printable area.
 // A table moved down, even to the paper's end, so prints no more than one

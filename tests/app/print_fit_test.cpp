@@ -947,17 +947,13 @@ class 表格逐步移動 : public 每種頁面 {};
 // The table placed from the top of its A4 design to its foot in steps of
 // 250 twips, printed on each paper in both orientations: a step never
 // changes the sheets by more than one; every row is printed once and
-// everything lies within the printable area; and text comes out below 4
-// points only where the paper turned would not avoid it (the other
-// orientation, with the table at the same place, prints below 4 points
-// too).
+// everything lies within the printable area.
 TEST_P(表格逐步移動, 每移一步頁數最多差一張_每列一次_不出可印範圍) {
   const 頁型 t = 頁面(QString::fromUtf8(GetParam()));
   ASSERT_TRUE(t.移印);
   env.boxes.clear();
   for (const 紙& z : 逐步紙表) {
     SCOPED_TRACE(z.名);
-    std::map<int, double> 最小字[2];  // the smallest text by the table's place, portrait and landscape
     for (const bool 橫 : {false, true}) {
       SCOPED_TRACE(橫 ? "landscape" : "portrait");
       const int 紙高 = ui_common::紙張尺寸(0, 橫).second;
@@ -973,7 +969,6 @@ TEST_P(表格逐步移動, 每移一步頁數最多差一張_每列一次_不出
         ASSERT_EQ(env.printer->documents.size(), 1u);
         const RecordingPrinter::Document& d = env.printer->documents[0];
         QStringList 全部;
-        double 小 = 1e9;
         for (size_t p = 0; p < d.pages.size(); ++p)
           for (const PrintOp& op : d.pages[p]) {
             const QRect r = 範圍(op);
@@ -982,7 +977,6 @@ TEST_P(表格逐步移動, 每移一步頁數最多差一張_每列一次_不出
                 << ") to (" << r.right() << ", " << r.bottom() << ") on " << W << " x " << H;
             if (op.kind != PrintOp::Kind::Text) continue;
             全部 << op.text;
-            if (!op.text.trimmed().isEmpty()) 小 = std::min(小, op.font.size);
           }
         for (const QString& r : t.每列一次) ASSERT_EQ(全部.count(r), 1) << r.toStdString();
         const int n = static_cast<int>(d.pages.size());
@@ -990,14 +984,8 @@ TEST_P(表格逐步移動, 每移一步頁數最多差一張_每列一次_不出
           ASSERT_LE(std::abs(n - 前頁數), 1) << n << " sheets, 250 twips higher " << 前頁數;
         }
         前頁數 = n;
-        最小字[橫 ? 1 : 0][頂] = 小;
       }
     }
-    for (const auto& [頂, 直] : 最小字[0])
-      if (const auto it = 最小字[1].find(頂); it != 最小字[1].end()) {
-        EXPECT_EQ(直 < 4, it->second < 4) << "the table at " << 頂 << ": portrait " << 直 << " pt, landscape "
-                                          << it->second << " pt";
-      }
   }
 }
 

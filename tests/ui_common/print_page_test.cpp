@@ -37,7 +37,7 @@ TEST(分頁排列, 列由上而下且每頁至少一列) {
 // while it leaves the table two rows, else where it ends them at the first
 // place, moved with the table; rows paged where the table stands end on the
 // sheet, rows paged as at the first place get the rows the printable height
-// gives there, moved with the table.
+// gives there, moved with the table, and so does the line.
 TEST(表格排法, 移回紙上_線留兩列才算_如起始位時紙加上下移) {
   using ui_common::列法;
   struct 例 {
@@ -53,18 +53,19 @@ TEST(表格排法, 移回紙上_線留兩列才算_如起始位時紙加上下�
       {"down, paged where it stands", 600, 3621, 12000, 16700, 1, 8000, 列法::原處, 600, 3621, 3381, 10000, 8000},
       {"down, left to the rule: where it stands", 600, 3621, 12000, 16700, 1, 8000, 列法::依規則, 600, 3621, 3381,
        10000, 8000},
-      {"down, paged as at the first place", 600, 3621, 12000, 16700, 1, 8000, 列法::起始位, 600, 3621, 3381, 10000,
+      {"down, paged as at the first place", 600, 3621, 12000, 16700, 1, 8000, 列法::起始位, 600, 3621, 3381, 13381,
        11381},
-      {"down, the line leaves two rows", 600, 5000, 12000, 16700, 1, 8000, 列法::起始位, 600, 5000, 4760, 10000,
-       12760},
-      {"down to the line exactly", 240, 9000, 12000, 16700, 1, 8000, 列法::起始位, 240, 9000, 8760, 10000, 16760},
+      {"down, as at the first place, the line moved too", 600, 5000, 12000, 16700, 1, 8000, 列法::起始位, 600, 5000,
+       4760, 14760, 12760},
+      {"down, the line leaves two rows", 600, 5000, 12000, 16700, 1, 8000, 列法::原處, 600, 5000, 4760, 10000, 8000},
+      {"down to the line exactly", 240, 9000, 12000, 16700, 1, 8000, 列法::原處, 240, 9000, 8760, 10000, 8000},
       {"down onto the line", 240, 9001, 12000, 16700, 1, 8000, 列法::起始位, 240, 9001, 8761, 18761, 16761},
       {"down onto the line, where it stands", 240, 9001, 12000, 16700, 1, 8000, 列法::原處, 240, 9001, 8761, 18761,
        8000},
       {"drawn at half, where it stands", 240, 7621, 12000, 16700, 0.5, 8000, 列法::原處, 240, 7621, 7381, 10000,
        16000},
       {"drawn at half, as at the first place", 240, 7621, 12000, 16700, 0.5, 8000, 列法::起始位, 240, 7621, 7381,
-       10000, 23381},
+       17381, 23381},
       {"below the turned paper", 240, 15000, 16700, 12000, 1, 8000, 列法::起始位, 240, 240, 0, 10000, 8000},
       {"past the turned paper's right", 15000, 240, 12000, 16700, 1, 8000, 列法::起始位, 240, 240, 0, 10000, 8000},
       {"no paper known", 15000, 15000, 0, 0, 1, 0, 列法::起始位, 15000, 15000, 14760, 24760, 0},
