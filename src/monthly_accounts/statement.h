@@ -119,7 +119,15 @@ class 對帳單頁 {
     ui_common::表格排法 法;  // where its table stood and its rows ended
     size_t 標籤數 = 0;    // its first operations, the labels
   };
-  紙上頁 排列紙上頁(ui_common::列印頁& 頁面, const platform::PageGeometry& 紙);
+  紙上頁 排列紙上頁(ui_common::列印頁& 頁面, const platform::PageGeometry& 紙,
+                  ui_common::列法 分頁 = ui_common::列法::依規則);
+  // The pages from row 本頁起始列 on as they print on 紙 (the first alone
+  // with 只一頁), each next page's headings written over the row that ended
+  // the one before, the table's rows paged as 分頁 says.
+  std::vector<ui_common::列印頁> 排列紙上各頁(const platform::PageGeometry& 紙, bool 只一頁, ui_common::列法 分頁);
+  // 表格位置 with the whole statement's sheets on 紙 counted for the rule
+  // (the pages' state kept as it was).
+  ui_common::表格版位 表格位置於(const platform::PageGeometry& 紙);
   // The printable area of the queue's paper in the orientation chosen.
   platform::PageGeometry 紙上範圍();
 

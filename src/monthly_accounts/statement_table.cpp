@@ -133,6 +133,7 @@ ui_common::表格版位 對帳單頁::表格位置() const {
   // two rows below the cells' top.
   位.線 = std::max(1, 頁.頁底() - 240);
   位.兩列 = 45 + v.標題距離 + 2 * (ui_common::表格行高(v.文字大小) + v.上下距離);
+  位.標籤 = 標籤.各標籤範圍();
   return 位;
 }
 
@@ -193,11 +194,14 @@ PageGeometry 對帳單頁::紙上範圍() {
   return Printer.printableArea();
 }
 
-對帳單頁::紙上頁 對帳單頁::排列紙上頁(ui_common::列印頁& 頁面, const PageGeometry& 紙) {
+對帳單頁::紙上頁 對帳單頁::排列紙上頁(ui_common::列印頁& 頁面, const PageGeometry& 紙, ui_common::列法 分頁) {
   // The page as a whole, labels and table, drawn smaller where it is wider
   // (or taller) than the sheet prints; its rows then end on the sheet at
-  // that scale. A table moved from its first place pages its rows as it
-  // does there, and the page is drawn smaller with the move.
+  // that scale. A table moved from its first place pages its rows by the
+  // rule of every moved table (the whole statement's sheets counted both
+  // ways when 分頁 leaves it to the rule).
+  ui_common::表格版位 位 = 分頁 == ui_common::列法::依規則 ? 表格位置於(紙) : 表格位置();
+  位.分頁 = 分頁;
   紙上頁 r;
   r.比 = ui_common::排入可印範圍(
       [&](const ui_common::表格排法& 法) -> std::vector<PrintOp>& {
@@ -208,8 +212,43 @@ PageGeometry 對帳單頁::紙上範圍() {
         r.有下頁 = 排列本頁(頁面, 法);
         return 頁面.內容;
       },
-      表格位置(), 紙.width, 紙.height);
+      位, 紙.width, 紙.height);
   return r;
+}
+
+ui_common::表格版位 對帳單頁::表格位置於(const PageGeometry& 紙) {
+  ui_common::表格版位 位 = 表格位置();
+  if (紙.width > 0 || 紙.height > 0)
+    位.頁數 = [this, 紙](ui_common::列法 分頁) {
+      // The whole statement from its first row, the pages' state as it was.
+      const auto 資料 = 對帳資料表;
+      const auto 標題 = 標題列;
+      const int 本頁 = 本頁起始列, 下頁 = 下頁起始列;
+      本頁起始列 = 0;
+      const int n = static_cast<int>(排列紙上各頁(紙, false, 分頁).size());
+      對帳資料表 = 資料;
+      標題列 = 標題;
+      本頁起始列 = 本頁, 下頁起始列 = 下頁;
+      return n;
+    };
+  return 位;
+}
+
+std::vector<ui_common::列印頁> 對帳單頁::排列紙上各頁(const PageGeometry& 紙, bool 只一頁, ui_common::列法 分頁) {
+  std::vector<ui_common::列印頁> 頁面;
+  for (;;) {
+    ui_common::列印頁 p;
+    const bool 有下頁 = 排列紙上頁(p, 紙, 分頁).有下頁;
+    頁面.push_back(std::move(p));
+    if (只一頁 || !有下頁 || 下頁起始列 <= 本頁起始列) break;
+    // The next page begins with the headings over the row that ended this
+    // one.
+    本頁起始列 = 下頁起始列;
+    for (int c = 0; c <= 對帳末欄; ++c)
+      對帳資料表[static_cast<size_t>(本頁起始列)][static_cast<size_t>(c)] = 對帳資料表[0][static_cast<size_t>(c)];
+    if (std::find(標題列.begin(), 標題列.end(), 本頁起始列) == 標題列.end()) 標題列.push_back(本頁起始列);
+  }
+  return 頁面;
 }
 
 void 對帳單頁::顯示本頁() {
@@ -254,20 +293,9 @@ void 對帳單頁::確定列印() {
   Printer.Copies = *份;
   const PageGeometry 紙 = 紙上範圍();
   Printer.DocName = QStringLiteral("對帳單");
-  std::vector<ui_common::列印頁> 頁面;
   const int 顯示的下頁 = 下頁起始列;
-  for (;;) {
-    ui_common::列印頁 p;
-    const bool 有下頁 = 排列紙上頁(p, 紙).有下頁;
-    頁面.push_back(std::move(p));
-    if (只印本頁 || !有下頁 || 下頁起始列 <= 本頁起始列) break;
-    // The next page begins with the headings over the row that ended this
-    // one.
-    本頁起始列 = 下頁起始列;
-    for (int c = 0; c <= 對帳末欄; ++c)
-      對帳資料表[static_cast<size_t>(本頁起始列)][static_cast<size_t>(c)] = 對帳資料表[0][static_cast<size_t>(c)];
-    if (std::find(標題列.begin(), 標題列.end(), 本頁起始列) == 標題列.end()) 標題列.push_back(本頁起始列);
-  }
+  // The rule decides once for every page printed.
+  std::vector<ui_common::列印頁> 頁面 = 排列紙上各頁(紙, 只印本頁, ui_common::選列法(表格位置於(紙)));
   if (const Result r = ui_common::列印頁面(std::move(頁面)); !r) MsgBox(r.error, vbCritical, QStringLiteral("錯誤提示"));
   // After all pages the page shows page 1 again, as its buttons say. The
   // page shown printed alone ends where the preview ended it, unless the

@@ -128,13 +128,13 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
 
 }  // namespace
 
-盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬) {
-  // The table where it stands on the paper picture, paged by the rule of
-  // every moved table: the rows the paper gives it at its first place, no
-  // further than the design's line where that leaves it two rows (the
-  // header's row, a lot row, the footer's reserve), the whole page drawn
-  // smaller about its origin where it is wider or taller than the paper
-  // prints.
+namespace {
+
+// The table where it stands on the paper picture, paged by the rule of
+// every moved table: no further than the design's line where that leaves
+// it two rows (the header's row, a lot row, the footer's reserve); the
+// sheets of the whole sheet counted both ways where the rule compares them.
+ui_common::表格版位 盤點位(const 盤點資料& 表, const 盤點版面& v, const 量寬函式& 量寬) {
   ui_common::表格版位 位;
   位.左 = v.錨左;
   位.頂 = v.錨頂;
@@ -142,6 +142,21 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
   位.紙高 = v.紙高;
   位.線 = std::max(v.設計末, v.頁末);
   位.兩列 = 45 + 2 * 盤點列高(v.字級) + v.頁尾保留;
+  位.分頁 = v.分頁;
+  if (v.分頁 == ui_common::列法::依規則 && (v.可寬 > 0 || v.可高 > 0))
+    位.頁數 = [&表, v, &量寬](ui_common::列法 法) {
+      盤點版面 在 = v;
+      在.分頁 = 法;
+      return static_cast<int>(排全部盤點頁(表, 在, 量寬).size());
+    };
+  return 位;
+}
+
+}  // namespace
+
+盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬) {
+  // The whole page drawn smaller about its origin where it is wider or
+  // taller than the paper prints.
   盤點頁 p;
   ui_common::排入可印範圍(
       [&](const ui_common::表格排法& 法) -> std::vector<platform::PrintOp>& {
@@ -151,15 +166,18 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
         p = 排設計頁(表, 首列, 在, 法.紙 > 0 ? std::min(法.線, 法.紙) : 法.線, 量寬);
         return p.頁.內容;
       },
-      位, v.可寬, v.可高, v.頁末);
+      盤點位(表, v, 量寬), v.可寬, v.可高, v.頁末);
   return p;
 }
 
 std::vector<盤點頁> 排全部盤點頁(const 盤點資料& 表, const 盤點版面& v, const 量寬函式& 量寬) {
+  // The rule decides once for every page.
+  盤點版面 在 = v;
+  在.分頁 = ui_common::選列法(盤點位(表, v, 量寬));
   std::vector<盤點頁> 頁;
   int 首 = 0;
   for (;;) {
-    頁.push_back(排盤點頁(表, 首, v, 量寬));
+    頁.push_back(排盤點頁(表, 首, 在, 量寬));
     if (!頁.back().到頁末) break;
     首 = 頁.back().末列;
   }

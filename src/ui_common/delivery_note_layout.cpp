@@ -63,6 +63,17 @@ QString 標籤文字(const QString& 文字, const 出貨資料& d) {
   return 文字;
 }
 
+// A label's font as the arrangement stores it.
+FontSetting 標籤字型(const std::array<QString, 17>& f) {
+  FontSetting 字;
+  字.name = f[列印項::字型];
+  字.size = 整數(f[列印項::字體大小]);
+  字.bold = f[列印項::字體樣式].mid(0, 1) == u'1';
+  字.italic = f[列印項::字體樣式].mid(1, 1) == u'1';
+  字.underline = f[列印項::字體樣式].mid(2, 1) == u'1';
+  return 字;
+}
+
 // The table of a sale: its rows in the columns chosen in settings entry 16.
 std::vector<QStringList> 出貨表(const 出貨資料& d, bool 備註欄) {
   std::vector<Currency> 累積(d.列.size());
@@ -277,6 +288,14 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
   std::tie(版位.紙寬, 版位.紙高) = 格式紙張(首[列印項::紙張大小], 方向);
   版位.線 = 格式頁長;
   版位.兩列 = 45 + v.標題距離 + 2 * (v.上下距離 + 行高) + 420;
+  // A table past the paper comes back under the labels above it, as they
+  // print (measured only for a sheet: a layout alone measures nothing).
+  if (紙張寬度 > 0 || 紙張高度 > 0)
+    for (const std::array<QString, 17>* rec : 標籤)
+      if (const QString t = 標籤文字((*rec)[列印項::標籤文字], d); !t.isEmpty()) {
+        const int 上 = 整數((*rec)[列印項::標籤上]);
+        版位.標籤.push_back({上, 上 + platform::printerTextHeight(標籤字型(*rec), t)});
+      }
   // On paper a page also ends early enough that its last row, its total
   // line and its bottom rule stay on the sheet: 法.紙 is the sheet's
   // printable height as the page, drawn at its scale with its table where
@@ -292,41 +311,51 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
     };
   };
 
-  int 首列 = 0;
-  do {
-    列印頁 頁;
-    int 尾列 = 首列 - 1;
-    // The page as a whole, labels and table, drawn smaller where it is
-    // wider (or taller) than the sheet prints; its rows end on the sheet
-    // at that scale, as many as at the table's first place.
-    排入可印範圍(
-        [&](const 表格排法& 法) -> std::vector<PrintOp>& {
-          頁 = 列印頁{};
-          頁.首列 = 首列;
-          // Labels, on every page.
-          for (const std::array<QString, 17>* rec : 標籤) {
-            const std::array<QString, 17>& f = *rec;
-            FontSetting 字;
-            字.name = f[列印項::字型];
-            字.size = 整數(f[列印項::字體大小]);
-            字.bold = f[列印項::字體樣式].mid(0, 1) == u'1';
-            字.italic = f[列印項::字體樣式].mid(1, 1) == u'1';
-            字.underline = f[列印項::字體樣式].mid(2, 1) == u'1';
-            const auto 顏色 =
-                static_cast<platform::Color>(static_cast<long long>(platform::Val(f[列印項::文字顏色])));
-            頁.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d), 字, 顏色);
-          }
-          出貨表格式 在 = v;
-          在.表格左 = 法.左;
-          在.表格上 = 法.頂;
-          尾列 = 排列出貨表(頁, 在, 欄, 首列, 頁尾(法));
-          return 頁.內容;
-        },
-        版位, 紙張寬度, 紙張高度);
-    out.頁.push_back(std::move(頁));
-    if (尾列 < 首列) break;  // no row placed: nothing further would be
-    首列 = 尾列 + 1;
-  } while (首列 < 列數);
+  // Every page with the table's rows paged as 位 says; the rule compares
+  // the sheets of its two ways.
+  const auto 排各頁 = [&](const 表格版位& 位) {
+    std::vector<列印頁> 各頁;
+    int 首列 = 0;
+    do {
+      列印頁 頁;
+      int 尾列 = 首列 - 1;
+      // The page as a whole, labels and table, drawn smaller where it is
+      // wider (or taller) than the sheet prints; its rows end on the sheet
+      // at that scale, paged as the rule of a moved table says.
+      排入可印範圍(
+          [&](const 表格排法& 法) -> std::vector<PrintOp>& {
+            頁 = 列印頁{};
+            頁.首列 = 首列;
+            // Labels, on every page.
+            for (const std::array<QString, 17>* rec : 標籤) {
+              const std::array<QString, 17>& f = *rec;
+              const auto 顏色 =
+                  static_cast<platform::Color>(static_cast<long long>(platform::Val(f[列印項::文字顏色])));
+              頁.文字(整數(f[列印項::標籤左]), 整數(f[列印項::標籤上]), 標籤文字(f[列印項::標籤文字], d),
+                     標籤字型(f), 顏色);
+            }
+            出貨表格式 在 = v;
+            在.表格左 = 法.左;
+            在.表格上 = 法.頂;
+            尾列 = 排列出貨表(頁, 在, 欄, 首列, 頁尾(法));
+            return 頁.內容;
+          },
+          位, 紙張寬度, 紙張高度);
+      各頁.push_back(std::move(頁));
+      if (尾列 < 首列) break;  // no row placed: nothing further would be
+      首列 = 尾列 + 1;
+    } while (首列 < 列數);
+    return 各頁;
+  };
+  if (紙張寬度 > 0 || 紙張高度 > 0) {
+    版位.頁數 = [&](列法 法) {
+      表格版位 位 = 版位;
+      位.分頁 = 法;
+      return static_cast<int>(排各頁(位).size());
+    };
+    版位.分頁 = 選列法(版位);
+  }
+  out.頁 = 排各頁(版位);
   return out;
 }
 

@@ -166,8 +166,9 @@ void 設計紙張頁::紙張調整() {
   if (紙張設定窗.visible()) top += 紙張設定窗.height();
   列印紙張.Move(left, top, W, H);
   // A table placed low or far right on one paper stays on a smaller or
-  // turned one, where it prints and where it can be dragged again.
-  const auto [錨左, 錨頂] = 錨點入紙(列印位置.left(), 列印位置.top(), W, H);
+  // turned one, where it prints and where it can be dragged again, under
+  // the labels above it.
+  const auto [錨左, 錨頂] = 錨點入紙(列印位置.left(), 列印位置.top(), W, H, 標籤.各標籤範圍());
   if (錨左 != 列印位置.left() || 錨頂 != 列印位置.top()) 列印位置.Move(錨左, 錨頂);
   列印底線.Visible = false;
   指標.Visible = false;

@@ -258,6 +258,15 @@ void 標籤排列設計::設預設(int slot) {
   l.ZOrder(0);
 }
 
+std::vector<標籤範圍> 標籤排列設計::各標籤範圍() const {
+  std::vector<標籤範圍> r;
+  for (int i = 0; i < 標籤數 && i < 槽數; ++i) {
+    const platform::Label& l = 標籤文字(i);
+    r.push_back({l.top(), l.top() + l.height()});
+  }
+  return r;
+}
+
 void 標籤排列設計::增加標籤() {
   if (標籤數 >= 參數.標籤上限) {
     MsgBox(參數.上限訊息, vbCritical, QStringLiteral("錯誤提示"));

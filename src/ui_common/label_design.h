@@ -26,6 +26,7 @@
 
 #include "data_store/save_merge.h"
 #include "platform/windows/controls.h"
+#include "ui_common/print_fit.h"
 
 namespace ui_common {
 
@@ -105,6 +106,9 @@ class 標籤排列設計 {
   // at the end of the text line, which gives it room, instead of beside the
   // font box.
   void 文字選窗排列(int 寬);
+
+  // Where the labels in use reach down the paper (their tops and bottoms).
+  std::vector<標籤範圍> 各標籤範圍() const;
 
   // Toolbar operations.
   void 增加標籤();

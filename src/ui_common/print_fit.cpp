@@ -91,48 +91,60 @@ int 可用長度(int 可, double 比, int 下移) {
 
 // ---- A table the user moves on its page ----------------------------------------
 
-std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高) {
+std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高, const std::vector<標籤範圍>& 標籤) {
   // The limits of a drag (the anchor is 240 twips square): 60 above the
-  // bottom edge, 30 inside the right one. Past them the table comes back to
-  // where it starts, so that the page is filled from its top as designed
-  // (not pushed to the sheet's end and drawn smaller with it).
-  const auto 入 = [](int v, int 限) { return v <= 限 ? v : std::min(表格起始位, std::max(0, 限)); };
-  if (紙高 > 0) 頂 = 入(頂, 紙高 - 60 - 240);
-  if (紙寬 > 0) 左 = 入(左, 紙寬 - 30 - 240);
+  // bottom edge, 30 inside the right one. Past the bottom the table comes
+  // back under the labels above it (a title and the lines under it), the
+  // lowest that leaves it on the paper, else where it starts; past the
+  // right edge to where it starts that way.
+  const auto 起始 = [](int 限) { return std::min(表格起始位, std::max(0, 限)); };
+  if (const int 限 = 紙高 - 60 - 240; 紙高 > 0 && 頂 > 限) {
+    int 回 = 起始(限);
+    for (const 標籤範圍& b : 標籤)
+      if (b.上 < 頂 && b.下 + 120 <= 限) 回 = std::max(回, b.下 + 120);
+    頂 = 回;
+  }
+  if (const int 限 = 紙寬 - 30 - 240; 紙寬 > 0 && 左 > 限) 左 = 起始(限);
   return {左, 頂};
 }
 
 表格排法 表格排法於(const 表格版位& v, double 比, int 列高) {
   表格排法 法;
   法.比 = 比;
-  std::tie(法.左, 法.頂) = 錨點入紙(v.左, v.頂, v.紙寬, v.紙高);
+  std::tie(法.左, 法.頂) = 錨點入紙(v.左, v.頂, v.紙寬, v.紙高, v.標籤);
   法.下移 = std::max(0, 法.頂 - 表格起始位);
   // The line ends the moved table's pages as designed while it leaves it
   // two rows; one it would leave a row or none ends the pages where it
   // ends them at the first place, moved with the table: a table dragged
   // onto or below the line prints pages, not a row a sheet.
-  if (v.線 > 0) 法.線 = 法.頂 + v.兩列 <= v.線 ? v.線 : v.線 + 法.下移;
-  // Where the sheet leaves the table at least half the room for rows past
-  // its first two that it leaves it at its first place, the table keeps at
-  // least half its rows where it stands: its rows end on the sheet, and a
-  // page that fits is drawn at its design size. Lower, it gets the rows a
-  // page holds at the first place on the paper, moved with the table (the
-  // sheet would leave it few, a row or none), and the page is drawn
-  // smaller with the move.
-  const int 紙 = 可用長度(列高, 比);
-  const long long 留 = static_cast<long long>(紙) - 法.頂 - v.兩列, 原留 = static_cast<long long>(紙) - 表格起始位 - v.兩列;
-  if (紙 > 0 && 法.下移 > 0 && 2 * 留 < 原留) 法.不占列移 = 法.下移;
+  // Paged as at the first place, the rows a page holds there, the line's
+  // and the paper's, moved with the table (the page drawn smaller with the
+  // move); else they end on the sheet where the table stands.
+  const bool 如起始位 = 法.下移 > 0 && v.分頁 == 列法::起始位;
+  if (v.線 > 0) 法.線 = 法.頂 + v.兩列 <= v.線 && !如起始位 ? v.線 : v.線 + 法.下移;
+  if (列高 > 0 && 如起始位) 法.不占列移 = 法.下移;
   法.紙 = 可用長度(列高, 比, 法.不占列移);
   return 法;
 }
 
-double 排入可印範圍(const std::function<std::vector<PrintOp>&(const 表格排法& 法)>& 排, const 表格版位& v,
+列法 選列法(const 表格版位& v) {
+  if (v.分頁 != 列法::依規則) return v.分頁;
+  if (!v.頁數 || 錨點入紙(v.左, v.頂, v.紙寬, v.紙高, v.標籤).second <= 表格起始位) return 列法::原處;
+  const int 原處 = v.頁數(列法::原處), 起始位 = v.頁數(列法::起始位);
+  return 原處 <= 起始位 + 1 ? 列法::原處 : 列法::起始位;
+}
+
+double 排入可印範圍(const std::function<std::vector<PrintOp>&(const 表格排法& 法)>& 排, const 表格版位& 位,
                     int 可寬, int 可高, int 列高) {
   if (列高 < 0) 列高 = 可高;
+  表格版位 v = 位;
+  v.頁數 = nullptr;
   if (可寬 <= 0 && 可高 <= 0) {
+    v.分頁 = 列法::原處;
     排(表格排法於(v, 1, 列高));
     return 1;
   }
+  v.分頁 = 選列法(位);
   double 比 = 1;
   for (int 次 = 0;; ++次) {
     const 表格排法 法 = 表格排法於(v, 比, 列高);

@@ -62,35 +62,49 @@ int 可用長度(int 可, double 比, int 下移 = 0);
 // statistics) prints it by one rule:
 //  - a table whose anchor lies past the design paper as printed (placed low
 //    on a portrait design, then turned to landscape, or kept from a larger
-//    paper) is brought back to its first place that way: the page is
-//    filled from its top as at the first place, at the size it has there;
-//  - a table to which the printer's paper leaves, where it stands, at
-//    least half the room for rows past its first two that it leaves it at
-//    its first place (so at least half its rows there) has its rows end
-//    where the sheet ends them at the size the page is drawn at: a page
-//    that fits is drawn at its design size;
-//  - a table lower than that has its rows paged as the design pages them
-//    with the table at its first place: on the printer's paper a page
-//    holds the rows it holds there, the move added to where they end, and
-//    the page is drawn smaller with the move;
+//    paper) is brought back onto it: below the last label above it (never
+//    over the title), else to its first place;
+//  - a table below its first place has its rows end where the sheet ends
+//    them where it stands, the page drawn at its design size where it fits
+//    (at the size it has at its first place), while that costs at most one
+//    sheet more than the fit; otherwise its rows are paged as the design
+//    pages them with the table at its first place (on the printer's paper
+//    a page holds the rows it holds there, the move added to where they
+//    end) and the page is drawn smaller with the move: the fit. The sheets
+//    so grow with the table's place a sheet at a time, never doubling at a
+//    step. (A page whose rows are not counted, one page alone, stays where
+//    it stands.)
 //  - the design's page-end line ends the rows where it is, as designed,
-//    while it leaves the moved table more than the one row every page
-//    takes, and otherwise where it ends them at the first place, moved
-//    with the table;
+//    while it leaves the table standing where it is more than the one row
+//    every page takes, and otherwise (and in the fit) where it ends them at
+//    the first place, moved with the table;
 //  - the whole page, the move kept, is drawn at the scale that fits the
 //    printable area.
-// A table moved down, even to the paper's end, so prints no more than
-// twice the pages its first place gives, never a row a sheet.
+// A table moved down, even to the paper's end, so prints no more than one
+// sheet more than the fit (which pages as its first place does), never a
+// row a sheet, and a step of the table changes its sheets by one at most.
 
 // The anchor's first place on the design paper (left and top).
 inline constexpr int 表格起始位 = 240;
 
+// A label's reach down its page: its top and bottom (twips).
+struct 標籤範圍 {
+  int 上 = 0, 下 = 0;
+};
+
 // An anchor (240 twips square) at (左, 頂) kept on a design paper 紙寬 x 紙高
-// (0: no limit that way): one lower than 60 twips above its bottom edge, or
-// further right than 30 twips inside its right edge (the limits of a drag),
-// comes back to its first place that way; an anchor a drag can leave stays
-// where it is.
-std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高);
+// (0: no limit that way): one lower than 60 twips above its bottom edge
+// comes back 120 twips below the lowest of the labels above its place
+// (標籤) that leaves it on the paper, else to its first place, so that the
+// table never lies over the title above it; one further right than 30
+// twips inside its right edge (the limits of a drag) comes back to its
+// first place that way; an anchor a drag can leave stays where it is.
+std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高, const std::vector<標籤範圍>& 標籤 = {});
+
+// How a moved table's rows are paged: by the rule above (the document's
+// sheets counted both ways), where the table stands, or as at its first
+// place (the fit).
+enum class 列法 { 依規則, 原處, 起始位 };
 
 // Where a movable table stands on its design and what ends its pages there.
 struct 表格版位 {
@@ -100,7 +114,16 @@ struct 表格版位 {
   // nowhere), and how far below the anchor a page's end must lie to leave
   // the table two rows.
   int 線 = 0, 兩列 = 0;
+  std::vector<標籤範圍> 標籤;  // the page's labels, where the anchor comes back
+  列法 分頁 = 列法::依規則;
+  // The document's sheets with its rows paged so (原處 or 起始位), for the
+  // rule to compare; none: the table's rows stay where it stands.
+  std::function<int(列法)> 頁數;
 };
+
+// The way the rule pages the rows of the table at v (原處 or 起始位): where
+// it stands while that costs at most one sheet more than the fit.
+列法 選列法(const 表格版位& v);
 
 // What a page with a movable table is laid out with.
 struct 表格排法 {

@@ -77,6 +77,8 @@ struct 頁型 {
   std::function<void(bool 橫, int 左, int 頂)> 轉印;
   // Rows a page holds that 每列一次 does not count: its first page's.
   int 首頁未計列 = 0;
+  // The labels' texts (the title above the table).
+  QStringList 標籤;
 
   頁型() = default;
   頁型(const char* n, std::function<void(bool)> f) : 名(n), 印(std::move(f)) {}
@@ -201,6 +203,7 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
     // The running totals; the first row's is its amount.
     for (int i = 2; i <= 列數; ++i) t.每列一次 << QString::number(12345 * i);
     t.首頁未計列 = 1;
+    t.標籤 = {"出貨單", "2024年5月15日"};
     return t;
   }
 
@@ -235,6 +238,7 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
       頁.列印方向(橫 ? 1 : 0).Value = true;
       頁.列印功能_MouseUp(1);
     };
+    t.標籤 = {"大同商行對帳單"};
     if (筆數 == 40) t.有 = {QStringLiteral("82000")};  // the five-digit running total of the last row
     for (int k = 0; k < 筆數; ++k) t.每列一次 << QStringLiteral("A%1").arg(k);
     return t;
@@ -820,8 +824,9 @@ class 移動表格規則 : public 每種頁面 {
 // the last holds a single row, and there are no more pages than the same
 // design gives at its first place on that paper, or on A4 with the same
 // move, and one more; a table brought back onto its paper from past its
-// edge (under the design's line) prints the pages of its first place, and
-// where the layout or the designer brings it back, exactly those pages.
+// foot comes back under the labels above it (never over the title), the
+// same pages whether the layout or the designer brings it back; one
+// brought back from past its right edge prints its first place's pages.
 TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出可印範圍) {
   const 頁型 t = 大頁面(QString::fromUtf8(GetParam()));
   ASSERT_TRUE(t.移印 && t.轉印);
@@ -835,7 +840,7 @@ TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出�
   for (const bool 橫 : {false, true}) {
     const auto [紙寬, 紙高] = ui_common::紙張尺寸(0, 橫);
     std::map<std::string, size_t> 原位頁數;  // by paper
-    std::map<std::string, std::vector<std::vector<PrintOp>>> 原位頁;
+    std::map<std::string, std::vector<std::vector<PrintOp>>> 原位頁, 帶回頁;
     for (const 移法& m : 移法表) {
       const auto [左, 頂] = m.位(紙寬, 紙高);
       size_t A4頁數 = 0;
@@ -880,14 +885,33 @@ TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出�
           原位頁數[z.短名] = n;
           原位頁[z.短名] = d.pages;
         }
-        // A table brought back onto the paper by the layout (and by the
-        // designer's paper as it turns) prints as at its first place: the
-        // same size, the page filled from its top. The stocktaking sheet and
-        // the income statistics put an anchor past a turned paper 360 twips
-        // inside its edge themselves, as their pages show it.
+        // A table brought back onto the paper from past its foot by the
+        // layout (and by the designer's paper as it turns) comes back under
+        // the labels above it, never over the title, and prints alike both
+        // ways; one brought back from past the right edge alone prints as at
+        // its first place. The stocktaking sheet and the income statistics
+        // put an anchor past a turned paper 360 twips inside its edge
+        // themselves, as their pages show it.
         const bool 設計頁 = GetParam() == std::string("note") || GetParam() == std::string("statement");
         if (m.名 == std::string("below the paper") || (m.轉 && 設計頁)) {
-          EXPECT_TRUE(d.pages == 原位頁[z.短名]) << "printed otherwise than at its first place";
+          if (頂 > 紙高) {
+            for (size_t p = 0; p < d.pages.size(); ++p) {
+              int 標籤底 = 0, 表頂 = INT_MAX;
+              for (const PrintOp& op : d.pages[p]) {
+                const QRect r = 範圍(op);
+                if (op.kind == PrintOp::Kind::Text && t.標籤.contains(op.text)) 標籤底 = std::max(標籤底, r.bottom());
+                else 表頂 = std::min(表頂, r.top());
+              }
+              EXPECT_GT(表頂, 標籤底) << "page " << p + 1 << ": the table over the labels";
+            }
+            if (m.轉) {
+              EXPECT_TRUE(d.pages == 帶回頁[z.短名]) << "printed otherwise than brought back by the layout";
+            } else {
+              帶回頁[z.短名] = d.pages;
+            }
+          } else {
+            EXPECT_TRUE(d.pages == 原位頁[z.短名]) << "printed otherwise than at its first place";
+          }
         }
         EXPECT_LE(n, std::max(原位頁數[z.短名], A4頁數) + 1)
             << "at its first place " << 原位頁數[z.短名] << ", on A4 " << A4頁數;
@@ -903,6 +927,69 @@ TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出�
 }
 
 INSTANTIATE_TEST_SUITE_P(頁, 移動表格規則, ::testing::Values("note", "statement", "sheet", "statistics"),
+                         [](const auto& i) { return std::string(i.param); });
+
+// ---- A table moved a step at a time -------------------------------------------------
+
+// The papers of a shop's own printers: A4, A5, A6, the half-letter
+// continuous form (fed wider than long, its pin-feed strips unprinted) and
+// the 80 mm roll.
+const 紙 逐步紙表[] = {
+    {"A4, 18 each side", "a4", 595.28, 841.89, 18, 18, 18, 18},
+    {"A5, 12 each side", "a5", 419.53, 595.28, 12, 12, 12, 12},
+    {"A6, 10 left 20 right 15 top 25 bottom", "a6", 297.64, 419.53, 10, 20, 15, 25},
+    {"half-letter form, 18 left and right", "halfletter", 612, 396, 18, 18, 0, 0},
+    {"80 mm roll, 11 each side, 5 top and bottom", "roll", 226.77, 841.89, 11.34, 11.34, 5, 5},
+};
+
+class 表格逐步移動 : public 每種頁面 {};
+
+// The table placed from the top of its A4 design to its foot in steps of
+// 250 twips, printed on each paper in both orientations: a step never
+// changes the sheets by more than one; every row is printed once and
+// everything lies within the printable area.
+TEST_P(表格逐步移動, 每移一步頁數最多差一張_每列一次_不出可印範圍) {
+  const 頁型 t = 頁面(QString::fromUtf8(GetParam()));
+  ASSERT_TRUE(t.移印);
+  env.boxes.clear();
+  for (const 紙& z : 逐步紙表) {
+    SCOPED_TRACE(z.名);
+    for (const bool 橫 : {false, true}) {
+      SCOPED_TRACE(橫 ? "landscape" : "portrait");
+      const int 紙高 = ui_common::紙張尺寸(0, 橫).second;
+      const int W = 橫 ? z.可高() : z.可寬(), H = 橫 ? z.可寬() : z.可高();
+      int 前頁數 = -1;
+      for (int 頂 = 0; 頂 <= 紙高 - 300; 頂 += 250) {
+        SCOPED_TRACE("the table at " + std::to_string(頂));
+        env.printer->width = z.可寬();
+        env.printer->height = z.可高();
+        env.printer->documents.clear();
+        t.移印(橫, 240, 頂);
+        ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+        ASSERT_EQ(env.printer->documents.size(), 1u);
+        const RecordingPrinter::Document& d = env.printer->documents[0];
+        QStringList 全部;
+        for (size_t p = 0; p < d.pages.size(); ++p)
+          for (const PrintOp& op : d.pages[p]) {
+            const QRect r = 範圍(op);
+            ASSERT_TRUE(r.left() >= 0 && r.top() >= 0 && r.right() <= W && r.bottom() <= H)
+                << "page " << p + 1 << ": " << op.text.toStdString() << " from (" << r.left() << ", " << r.top()
+                << ") to (" << r.right() << ", " << r.bottom() << ") on " << W << " x " << H;
+            if (op.kind != PrintOp::Kind::Text) continue;
+            全部 << op.text;
+          }
+        for (const QString& r : t.每列一次) ASSERT_EQ(全部.count(r), 1) << r.toStdString();
+        const int n = static_cast<int>(d.pages.size());
+        if (前頁數 >= 0) {
+          ASSERT_LE(std::abs(n - 前頁數), 1) << n << " sheets, 250 twips higher " << 前頁數;
+        }
+        前頁數 = n;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(頁, 表格逐步移動, ::testing::Values("note", "statement", "sheet"),
                          [](const auto& i) { return std::string(i.param); });
 
 }  // namespace

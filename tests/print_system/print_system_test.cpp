@@ -11,7 +11,8 @@
 // the first document after the queue's details are read is on that paper;
 // a print after the default printer changed since a preview is laid out on
 // the new printer's paper; on a narrow paper within margins, pages wider
-// than it prints are drawn smaller as a whole, nothing cut.
+// than it prints are drawn smaller as a whole, nothing cut; on a standard
+// paper fed turned every page is laid out on the sheet as fed.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <functional>
 
 #include <cups/cups.h>
 
@@ -269,9 +271,9 @@ TEST_F(列印系統測試, 長清單印到最後一列_拒收的佇列會告知)
 struct PPD佇列 {
   QString 名稱;     // the queue
   QString 資料夾;   // where its backend writes (below SHOP_PRINT_OUT)
-  double 紙寬, 紙高;  // the paper in points, portrait
+  double 紙寬, 紙高;  // the paper in points, as the printer feeds it
   // The printer's margins (what it cannot print on) in points, on the
-  // portrait sheet.
+  // sheet as fed.
   double 左 = 0, 下 = 0, 右 = 0, 上 = 0;
   // The printable area on the sheet, in points from its top-left.
   QRectF 可印() const { return QRectF(QPointF(左, 上), QPointF(紙寬 - 右, 紙高 - 下)); }
@@ -291,6 +293,7 @@ std::vector<PPD佇列> PPD佇列表(const char* 變數 = "SHOP_PRINT_PPD_QUEUES"
       {"margins", 595.28, 841.89, 18, 36, 18, 36}, {"uneven", 595.28, 841.89, 12, 24, 30, 40},
       {"form", 684, 792, 18, 36, 18, 36},          {"form_mm", 683.15, 793.7, 18, 36, 18, 36},
       {"a5", 421, 595, 0, 0, 0, 0},               {"a5m", 421, 595, 12, 12, 12, 12},
+      {"a5long", 595.28, 419.53, 14, 10, 30, 22},
   };
   std::vector<PPD佇列> out;
   for (const QString& q : qEnvironmentVariable(變數).split(u' ', Qt::SkipEmptyParts)) {
@@ -394,7 +397,8 @@ class PPD列印測試 : public 列印系統測試 {
   // The jobs of the tests before are no jobs of this one.
   void SetUp() override {
     列印系統測試::SetUp();
-    for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES", "SHOP_PRINT_NARROW_QUEUES"})
+    for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES", "SHOP_PRINT_NARROW_QUEUES",
+                          "SHOP_PRINT_TURNED_QUEUES"})
       for (const PPD佇列& q : PPD佇列表(表)) {
         const QDir dir(QDir(輸出資料夾()).filePath(q.資料夾));
         for (const QString& f : dir.entryList({QStringLiteral("job-*.pdf")})) 已見.insert(dir.filePath(f));
@@ -419,12 +423,13 @@ class PPD列印測試 : public 列印系統測試 {
     return {};
   }
 
-  // The queue's sheet; a landscape page on it shown turned, or its text
-  // running down the sheet (the page turned onto it).
+  // The queue's sheet; a landscape page on it (a portrait one on a sheet
+  // fed wider than long) shown turned, or its text running down the sheet
+  // (the page turned onto it).
   static void 紙張(const PPD佇列& q, const 文件& d, bool 橫) {
-    EXPECT_NEAR(std::min(d.寬, d.高), q.紙寬, 1.5);
-    EXPECT_NEAR(std::max(d.寬, d.高), q.紙高, 1.5);
-    EXPECT_EQ(橫, d.寬 > d.高 || d.字高 > d.字寬) << d.寬 << " x " << d.高;
+    EXPECT_NEAR(std::min(d.寬, d.高), std::min(q.紙寬, q.紙高), 1.5);
+    EXPECT_NEAR(std::max(d.寬, d.高), std::max(q.紙寬, q.紙高), 1.5);
+    EXPECT_EQ(橫, (d.寬 > d.高) != (q.紙寬 > q.紙高) || d.字高 > d.字寬) << d.寬 << " x " << d.高;
     // A portrait page's text within what the printer prints (a box a
     // little taller than its letters).
     if (橫) return;
@@ -434,8 +439,8 @@ class PPD列印測試 : public 列印系統測試 {
     EXPECT_GE(d.字範圍.top(), q.上 - 3);
     EXPECT_LE(d.字範圍.bottom(), q.紙高 - q.下 + 0.5);
   }
-  // Every page of a job on the portrait sheet (a landscape page turned
-  // onto it) and all its ink within the printable area (a dot's rounding
+  // Every page of a job on the sheet as fed (a landscape page turned onto
+  // it) and all its ink within the printable area (a dot's rounding
   // aside).
   static void 墨跡在可印範圍內(const PPD佇列& q, const QString& 檔) {
     const std::vector<墨跡頁> 各頁 = 讀取墨跡(檔);
@@ -676,6 +681,108 @@ TEST_F(PPD列印測試, 自有尺寸的紙_讀取佇列設定後的第一份文�
   預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
 }
 
+// A standard size fed turned (A5 long edge first, 595 x 420 points as the
+// printer feeds it, within four margins that all differ): the pages are
+// laid out on the sheet as fed, its margins on the sides they are on: a
+// portrait page upright on it (not turned a quarter onto it and into its
+// margins), a landscape page turned onto it; every page type's ink within
+// what the printer prints; the first document after the queue's details
+// are read comes out as a later one.
+TEST_F(PPD列印測試, 轉向送入的標準紙_每種頁面都依送紙方向印在可印範圍內) {
+  const std::vector<PPD佇列> 佇列 = PPD佇列表("SHOP_PRINT_TURNED_QUEUES");
+  ASSERT_EQ(佇列.size(), 1u) << "run.sh names the queue on a standard paper fed turned";
+  const PPD佇列& q = 佇列[0];
+  登記視窗();
+  寫入(ds::出售設定檔, 商品行("4710002", "飲料", "綠茶", "600ml", "10", "40", "0", {"茶葉綠茶葉包"}));
+  QString 批 = 庫存行("茶葉", "綠茶葉", "包", "100");
+  for (int i = 1; i <= 40; ++i)
+    批 += 庫存行("茶葉", QStringLiteral("烏龍茶%1").arg(i), QStringLiteral("包"), QString::number(i));
+  寫入(ds::庫存商品檔, 批);
+  預設佇列(q.名稱);
+  QThread::msleep(2100);
+  setPrinterBackend(makeSystemPrinter());
+  // The printable area: the sheet as fed less its own margins, a landscape
+  // page's turned with it.
+  Printer.Orientation = 1;
+  EXPECT_NEAR(Printer.ScaleWidth, (q.紙寬 - q.左 - q.右) * 20, 20);
+  EXPECT_NEAR(Printer.ScaleHeight, (q.紙高 - q.上 - q.下) * 20, 20);
+  Printer.Orientation = 2;
+  EXPECT_NEAR(Printer.ScaleWidth, (q.紙高 - q.上 - q.下) * 20, 20);
+  EXPECT_NEAR(Printer.ScaleHeight, (q.紙寬 - q.左 - q.右) * 20, 20);
+
+  struct 頁型 {
+    const char* 名;
+    bool 橫;
+    std::function<void()> 印;
+    bool 同文 = true;  // prints the same text again (a new repair order has a number of its own)
+  };
+  const auto 清單 = [this](bool 橫) {
+    return [this, 橫] {
+      shoptest::click(條碼清單頁(橫)->確定列印);
+      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    };
+  };
+  const auto 出貨 = [this](const char* 方向) {
+    return [this, 方向] {
+      賣出並印出貨單({"7", "標楷體", "14", "100", "A4", 方向, "0", "出貨單", "200", "300", "955", "300", "0", "0",
+                      "0", "111", "12"},
+                     "001111111111", 12, QStringLiteral("500"));
+    };
+  };
+  const auto 盤點 = [this](bool 橫) {
+    return [this, 橫] {
+      stock::庫存管理& 庫存 = instance<stock::庫存管理>();
+      shoptest::show(庫存);
+      env.advance(200);
+      庫存.盤點列印.onClick();
+      庫存.列印方向(橫 ? 1 : 0).Value = true;
+      庫存.列印功能_MouseUp(1);
+      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    };
+  };
+  const auto 對帳 = [this](int 方向) {
+    return [this, 方向] {
+      monthly_accounts_test::頁窗 月結;
+      印對帳單(月結, 30, QStringLiteral("對帳單"), 方向, true);
+      ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    };
+  };
+  const 頁型 頁型表[] = {
+      {"list", false, 清單(false)},       {"landscape-list", true, 清單(true)},
+      {"note", false, 出貨("0")},         {"landscape-note", true, 出貨("1")},
+      {"sheet", false, 盤點(false)},      {"landscape-sheet", true, 盤點(true)},
+      {"statement", false, 對帳(0)},      {"landscape-statement", true, 對帳(1)},
+      {"receipt", false, [this] { 印簽收單(); }, false},
+  };
+  for (const 頁型& t : 頁型表) {
+    SCOPED_TRACE(t.名);
+    // The first document after the queue's details are read, then another.
+    std::vector<文件> 兩份;
+    std::vector<std::vector<墨跡頁>> 墨跡;
+    for (int 次 = 0; 次 < 2; ++次) {
+      if (次 == 0) setPrinterBackend(makeSystemPrinter());
+      t.印();
+      if (HasFatalFailure()) return;
+      const QString 檔 = 下一個檔案(q.資料夾);
+      存圖(檔, q.資料夾 + u'-' + QString::fromUtf8(t.名) + u'-' + QString::number(次 + 1));
+      兩份.push_back(讀取文件(檔));
+      紙張(q, 兩份.back(), t.橫);
+      墨跡在可印範圍內(q, 檔);
+      墨跡.push_back(讀取墨跡(檔));
+      unloadAll();
+      shoptest::settle();
+      env.boxes.clear();
+    }
+    ASSERT_FALSE(兩份[0].頁.isEmpty());
+    ASSERT_EQ(墨跡[0].size(), 墨跡[1].size());
+    if (!t.同文) continue;
+    EXPECT_EQ(兩份[0].頁, 兩份[1].頁) << "the first document differs from a later one";
+    EXPECT_EQ(兩份[0].字範圍, 兩份[1].字範圍);
+    for (size_t i = 0; i < 墨跡[0].size(); ++i) EXPECT_EQ(墨跡[0][i].墨, 墨跡[1][i].墨) << "page " << i + 1;
+  }
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+}
+
 // The default printer changed between a preview and the print (an A4
 // queue, then one on the driver's A5): the print is laid out on the A5
 // sheet it comes out on, every column of the income statistics (1月 to
@@ -900,7 +1007,8 @@ TEST_F(移除佇列測試, 沒有預設印表機時用第一台) {
   // The last printer removed just after a print: the next print says so
   // and sends nothing (when it comes within the time a printer's answer is
   // kept; later it asks at once), and then the pages become a file.
-  for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES", "SHOP_PRINT_NARROW_QUEUES"})
+  for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES", "SHOP_PRINT_NARROW_QUEUES",
+                          "SHOP_PRINT_TURNED_QUEUES"})
     for (const PPD佇列& q : PPD佇列表(表))
       ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q.名稱}), 0);
   ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), 關閉}), 0);

@@ -8,7 +8,8 @@
 # default paper, Letter as the default, A4 with non-zero hardware margins,
 # and A4 whose four margins all differ, and papers of their own size (two
 # continuous forms, the driver's A5, and that A5 within margins of 12
-# points); their backend writes into a folder of its own (out/<queue>). It runs the print tests against it through
+# points), and A5 fed long edge first (wider than long, a standard size
+# turned) within four margins that all differ; their backend writes into a folder of its own (out/<queue>). It runs the print tests against it through
 # CUPS_SERVER, and
 # stops the cupsd it started by its process id. Exits 77 (skipped) with a message when
 # cupsd or the tools are missing or cupsd cannot run here.
@@ -47,7 +48,7 @@ trap cleanup EXIT
 # the way to the output must be open to it.
 chmod 755 "$dir"
 mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,ppd,bin/backend} \
-  "$dir"/out/{a4,letter,margins,uneven,form,form_mm,a5,a5m}
+  "$dir"/out/{a4,letter,margins,uneven,form,form_mm,a5,a5m,a5long}
 chmod 1777 "$dir/out" "$dir"/out/* "$dir/tmp"
 for d in cgi-bin daemon filter notifier monitor driver; do
   [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$dir/bin/$d"
@@ -161,6 +162,17 @@ sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4/
 # every edge (397 points wide), narrower than the pages laid out for A4.
 sed -e 's/^\*ImageableArea A5\/A5: .*/*ImageableArea A5\/A5: "12 12 409 583"/' \
   -e 's/^\*HWMargins: .*/*HWMargins: 12 12 12 12/' "$dir/ppd/a5.ppd" >"$dir/ppd/a5m.ppd"
+# A standard size fed turned: A5 long edge first (595.28 x 419.53 points as
+# the printer feeds it), printable within margins of 14 points left, 10
+# bottom, 30 right and 22 top on the sheet as fed, a paper of the PPD's own
+# name.
+sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4/*Default\1: A5LongEdge/' \
+  -e 's/^\*HWMargins: .*/*HWMargins: 14 10 30 22/' \
+  -e '/^\*PageSize A4\/A4: /a *PageSize A5LongEdge/A5 Long Edge First: "<</PageSize[595.28 419.53]/ImagingBBox null>>setpagedevice"' \
+  -e '/^\*PageRegion A4\/A4: /a *PageRegion A5LongEdge/A5 Long Edge First: "<</PageSize[595.28 419.53]/ImagingBBox null>>setpagedevice"' \
+  -e '/^\*ImageableArea A4\/A4: /a *ImageableArea A5LongEdge/A5 Long Edge First: "14 10 565.28 397.53"' \
+  -e '/^\*PaperDimension A4\/A4: /a *PaperDimension A5LongEdge/A5 Long Edge First: "595.28 419.53"' \
+  "$dir/ppd/a4.ppd" >"$dir/ppd/a5long.ppd"
 if ! lpadmin -p ppd_a4 -E -v "shopfile:$dir/out/a4" -P "$dir/ppd/a4.ppd" -D "A4" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_letter -E -v "shopfile:$dir/out/letter" -P "$dir/ppd/letter.ppd" -D "Letter" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_margins -E -v "shopfile:$dir/out/margins" -P "$dir/ppd/margins.ppd" -D "Margins" 2>>"$dir/log/lpadmin" ||
@@ -168,7 +180,8 @@ if ! lpadmin -p ppd_a4 -E -v "shopfile:$dir/out/a4" -P "$dir/ppd/a4.ppd" -D "A4"
    ! lpadmin -p ppd_form -E -v "shopfile:$dir/out/form" -P "$dir/ppd/form.ppd" -D "Continuous form" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_form_mm -E -v "shopfile:$dir/out/form_mm" -P "$dir/ppd/form_mm.ppd" -D "Continuous form (mm)" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_a5 -E -v "shopfile:$dir/out/a5" -P "$dir/ppd/a5.ppd" -D "A5" 2>>"$dir/log/lpadmin" ||
-   ! lpadmin -p ppd_a5_margins -E -v "shopfile:$dir/out/a5m" -P "$dir/ppd/a5m.ppd" -D "A5 within margins" 2>>"$dir/log/lpadmin"; then
+   ! lpadmin -p ppd_a5_margins -E -v "shopfile:$dir/out/a5m" -P "$dir/ppd/a5m.ppd" -D "A5 within margins" 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p ppd_a5_long -E -v "shopfile:$dir/out/a5long" -P "$dir/ppd/a5long.ppd" -D "A5 long edge first" 2>>"$dir/log/lpadmin"; then
   cat "$dir/log/lpadmin"
   skip "the private cupsd does not take queues"
 fi
@@ -177,6 +190,7 @@ SHOP_PRINT_OUT=$dir/out SHOP_PRINT_CLOSED=closed SHOP_PRINT_DEFAULT=shoppdf \
   SHOP_PRINT_PPD_QUEUES="ppd_a4:a4 ppd_letter:letter ppd_margins:margins ppd_uneven:uneven" \
   SHOP_PRINT_OWN_SIZE_QUEUES="ppd_form:form ppd_form_mm:form_mm ppd_a5:a5" \
   SHOP_PRINT_NARROW_QUEUES="ppd_a5_margins:a5m" \
+  SHOP_PRINT_TURNED_QUEUES="ppd_a5_long:a5long" \
   QT_QPA_PLATFORM=offscreen "$tests" "$@"
 status=$?
 if [ $status -ne 0 ]; then

@@ -32,33 +32,43 @@ TEST(分頁排列, 列由上而下且每頁至少一列) {
 }
 
 // Where a moved table stands and where its rows end: an anchor past the
-// design paper comes back to its first place that way; the line ends the
-// pages as designed while it leaves the table two rows, else where it ends
-// them at the first place, moved with the table; a table the sheet leaves
-// at least half the room past two rows it leaves it at the first place has
-// its rows end on the sheet, a lower one gets the rows the printable height
-// gives at the first place, moved with the table.
-TEST(表格排法, 移回紙上_線留兩列才算_紙加上下移) {
+// design paper's foot comes back under the labels above it, past its right
+// edge to its first place that way; the line ends the pages as designed
+// while it leaves the table two rows, else where it ends them at the first
+// place, moved with the table; rows paged where the table stands end on the
+// sheet, rows paged as at the first place get the rows the printable height
+// gives there, moved with the table, and so does the line.
+TEST(表格排法, 移回紙上_線留兩列才算_如起始位時紙加上下移) {
+  using ui_common::列法;
   struct 例 {
     const char* 名;
     int 左, 頂, 紙寬, 紙高;
     double 比;
     int 列高;
+    列法 分頁;
     int 期左, 期頂, 期下移, 期線, 期紙;
   };
   const 例 例表[] = {
-      {"first place", 240, 240, 12000, 16700, 1, 8000, 240, 240, 0, 10000, 8000},
-      // The sheet leaves 6760 twips past two rows at the first place.
-      {"down, half that room left", 600, 3620, 12000, 16700, 1, 8000, 600, 3620, 3380, 10000, 8000},
-      {"down, less than half left", 600, 3621, 12000, 16700, 1, 8000, 600, 3621, 3381, 10000, 11381},
-      {"down, the line leaves two rows", 600, 5000, 12000, 16700, 1, 8000, 600, 5000, 4760, 10000, 12760},
-      {"down to the line exactly", 240, 9000, 12000, 16700, 1, 8000, 240, 9000, 8760, 10000, 16760},
-      {"down onto the line", 240, 9001, 12000, 16700, 1, 8000, 240, 9001, 8761, 18761, 16761},
-      {"drawn at half, half the room left", 240, 7620, 12000, 16700, 0.5, 8000, 240, 7620, 7380, 10000, 16000},
-      {"drawn at half, less left", 240, 7621, 12000, 16700, 0.5, 8000, 240, 7621, 7381, 10000, 23381},
-      {"below the turned paper", 240, 15000, 16700, 12000, 1, 8000, 240, 240, 0, 10000, 8000},
-      {"past the turned paper's right", 15000, 240, 12000, 16700, 1, 8000, 240, 240, 0, 10000, 8000},
-      {"no paper known", 15000, 15000, 0, 0, 1, 0, 15000, 15000, 14760, 24760, 0},
+      {"first place", 240, 240, 12000, 16700, 1, 8000, 列法::起始位, 240, 240, 0, 10000, 8000},
+      {"down, paged where it stands", 600, 3621, 12000, 16700, 1, 8000, 列法::原處, 600, 3621, 3381, 10000, 8000},
+      {"down, left to the rule: where it stands", 600, 3621, 12000, 16700, 1, 8000, 列法::依規則, 600, 3621, 3381,
+       10000, 8000},
+      {"down, paged as at the first place", 600, 3621, 12000, 16700, 1, 8000, 列法::起始位, 600, 3621, 3381, 13381,
+       11381},
+      {"down, as at the first place, the line moved too", 600, 5000, 12000, 16700, 1, 8000, 列法::起始位, 600, 5000,
+       4760, 14760, 12760},
+      {"down, the line leaves two rows", 600, 5000, 12000, 16700, 1, 8000, 列法::原處, 600, 5000, 4760, 10000, 8000},
+      {"down to the line exactly", 240, 9000, 12000, 16700, 1, 8000, 列法::原處, 240, 9000, 8760, 10000, 8000},
+      {"down onto the line", 240, 9001, 12000, 16700, 1, 8000, 列法::起始位, 240, 9001, 8761, 18761, 16761},
+      {"down onto the line, where it stands", 240, 9001, 12000, 16700, 1, 8000, 列法::原處, 240, 9001, 8761, 18761,
+       8000},
+      {"drawn at half, where it stands", 240, 7621, 12000, 16700, 0.5, 8000, 列法::原處, 240, 7621, 7381, 10000,
+       16000},
+      {"drawn at half, as at the first place", 240, 7621, 12000, 16700, 0.5, 8000, 列法::起始位, 240, 7621, 7381,
+       17381, 23381},
+      {"below the turned paper", 240, 15000, 16700, 12000, 1, 8000, 列法::起始位, 240, 240, 0, 10000, 8000},
+      {"past the turned paper's right", 15000, 240, 12000, 16700, 1, 8000, 列法::起始位, 240, 240, 0, 10000, 8000},
+      {"no paper known", 15000, 15000, 0, 0, 1, 0, 列法::起始位, 15000, 15000, 14760, 24760, 0},
   };
   for (const 例& c : 例表) {
     SCOPED_TRACE(c.名);
@@ -66,6 +76,7 @@ TEST(表格排法, 移回紙上_線留兩列才算_紙加上下移) {
     v.左 = c.左, v.頂 = c.頂, v.紙寬 = c.紙寬, v.紙高 = c.紙高;
     v.線 = 10000;
     v.兩列 = 1000;
+    v.分頁 = c.分頁;
     const ui_common::表格排法 法 = ui_common::表格排法於(v, c.比, c.列高);
     EXPECT_EQ(法.左, c.期左);
     EXPECT_EQ(法.頂, c.期頂);
@@ -74,14 +85,63 @@ TEST(表格排法, 移回紙上_線留兩列才算_紙加上下移) {
     EXPECT_EQ(法.紙, c.期紙);
   }
   // No line: none holds wherever the table stands.
-  EXPECT_EQ(ui_common::表格排法於({.頂 = 5000}).線, 0);
-  // An anchor a drag can leave is never moved; one past that comes back to
-  // its first place that way (as far as a drag takes it on a paper too
-  // small for that).
+  ui_common::表格版位 無線;
+  無線.頂 = 5000;
+  EXPECT_EQ(ui_common::表格排法於(無線).線, 0);
+  // An anchor a drag can leave is never moved; one past the right edge
+  // comes back to its first place that way, one past the foot under the
+  // lowest label above its place that leaves it on the paper (a label at
+  // the foot leaves it none; one below its place is no label above it),
+  // else to its first place (as far as a drag takes it on a paper too small
+  // for that).
   EXPECT_EQ(ui_common::錨點入紙(11730, 16400, 12000, 16700), std::pair(11730, 16400));
   EXPECT_EQ(ui_common::錨點入紙(11731, 16401, 12000, 16700), std::pair(240, 240));
   EXPECT_EQ(ui_common::錨點入紙(11731, 300, 12000, 16700), std::pair(240, 300));
   EXPECT_EQ(ui_common::錨點入紙(100, 500, 12000, 400), std::pair(100, 100));
+  EXPECT_EQ(ui_common::錨點入紙(240, 20000, 12000, 16700, {{200, 560}, {100, 400}}), std::pair(240, 680));
+  EXPECT_EQ(ui_common::錨點入紙(240, 20000, 12000, 16700, {{200, 560}, {9000, 9400}}), std::pair(240, 9520));
+  EXPECT_EQ(ui_common::錨點入紙(240, 20000, 12000, 16700, {{200, 560}, {16100, 16300}}), std::pair(240, 680));
+  EXPECT_EQ(ui_common::錨點入紙(240, 17000, 12000, 16700, {{17500, 17800}}), std::pair(240, 240));
+  EXPECT_EQ(ui_common::錨點入紙(240, 16000, 12000, 16700, {{200, 560}}), std::pair(240, 16000));
+}
+
+// The rule between the two ways of paging a moved table: where it stands
+// while that costs at most one sheet more than paging as at its first
+// place; a table at its first place, or one whose sheets are not counted,
+// stays where it stands without counting.
+TEST(表格排法, 原處頁數不多於起始位一張時留在原處) {
+  using ui_common::列法;
+  struct 例 {
+    const char* 名;
+    int 頂;
+    int 原處, 起始位;  // the sheets each way
+    列法 期;
+  };
+  const 例 例表[] = {
+      {"as many", 5000, 3, 3, 列法::原處},
+      {"one more", 5000, 4, 3, 列法::原處},
+      {"two more", 5000, 5, 3, 列法::起始位},
+      {"twice as many", 5000, 6, 3, 列法::起始位},
+      {"at its first place", 240, 9, 3, 列法::原處},
+  };
+  for (const 例& c : 例表) {
+    SCOPED_TRACE(c.名);
+    ui_common::表格版位 v;
+    v.頂 = c.頂;
+    v.紙寬 = 12000, v.紙高 = 16700;
+    int 數過 = 0;
+    v.頁數 = [&](列法 法) {
+      ++數過;
+      return 法 == 列法::原處 ? c.原處 : c.起始位;
+    };
+    EXPECT_EQ(ui_common::選列法(v), c.期);
+    EXPECT_EQ(數過, c.頂 > 240 ? 2 : 0);
+    v.分頁 = 列法::起始位;
+    EXPECT_EQ(ui_common::選列法(v), 列法::起始位);  // decided already
+  }
+  ui_common::表格版位 不數;
+  不數.頂 = 5000;
+  EXPECT_EQ(ui_common::選列法(不數), 列法::原處);
 }
 
 class 預覽視窗 : public platform::Form {

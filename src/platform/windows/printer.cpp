@@ -327,9 +327,13 @@ QPageLayout printerLayout(const std::optional<cups_size_t>& media, int orientati
   const QPageLayout::Orientation o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
   if (!media) return fileLayout(orientation);
   const cups_size_t& size = *media;
-  // Sizes in hundredths of a millimetre.
+  // Sizes in hundredths of a millimetre. The sheet as the printer feeds it:
+  // a standard size fed turned (A5 long edge first, a half-letter form) stays
+  // turned, so that its margins stay on the sides the print system gives
+  // them for (a size matched to the standard one upright would lay every
+  // page across the sheet and into its margins).
   const QPageSize paper(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
-                        QPageSize::FuzzyOrientationMatch);
+                        QPageSize::FuzzyMatch);
   const QMarginsF portrait(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
   // The print system lays a landscape page on the sheet turned a quarter to
   // the left: the page's top along the sheet's left edge, its left along
