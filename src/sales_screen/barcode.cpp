@@ -28,7 +28,9 @@ void 主視窗::條碼編號_KeyPress(int& KeyAscii) {
     return;
   }
   產品圖形.Picture = ui_common::圖庫::圖("空圖形");
-  // The matches are counted first: only a single one becomes a row.
+  // The matches are counted first: only a single one becomes a row. The
+  // goods file another program changed is read again before it is searched.
+  商品表隨檔();
   std::vector<int> 符合;
   for (int i = 0; i < ds::出售商品筆數; ++i)
     if (ds::出售商品表[i].條碼編號 == 條碼) 符合.push_back(i);

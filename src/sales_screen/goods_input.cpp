@@ -61,6 +61,20 @@ bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
     MsgBox(訊息, vbCritical, QStringLiteral("錯誤提示"));
     return false;
   }
+  // Priced from the goods file as it is now: the pick lists and the picture
+  // grid were made from the table read before, so the item is found again
+  // by what names it in a table read since.
+  {
+    const ds::出售商品& 選 = std::as_const(ds::出售商品表)[商品];
+    const QString 條碼 = 選.條碼編號, 類別 = 選.物品類別, 名稱 = 選.商品名稱, 規格 = 選.規格名稱;
+    if (商品表隨檔()) {
+      商品 = ds::找出售商品(條碼, 類別, 名稱, 規格);
+      if (商品 < 0) {
+        操縱說明1.Caption = QStringLiteral("★☆★ 查無此條碼商品 ! ★☆★");
+        return false;
+      }
+    }
+  }
   const ds::出售商品& g = ds::出售商品表[商品];
   const int r = 帳目筆數;
   const sales_screen::價格組 P = sales_screen::商品價格(g);
@@ -89,6 +103,15 @@ bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
   帳目筆數 += 1;
   今天出售記錄();
   return true;
+}
+
+bool 主視窗::商品表隨檔() {
+  // A file that cannot be read keeps the table it had; the checkout reads
+  // it again and refuses the sale, told, while it still cannot be read.
+  std::vector<platform::ReadStatus> 失敗;
+  bool 已重讀 = false;
+  ds::讀取最新共用檔({ds::出售設定檔}, 失敗, &已重讀);
+  return 已重讀 && 失敗.empty();
 }
 
 // ---- Mode options ---------------------------------------------------------------------

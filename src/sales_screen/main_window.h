@@ -312,6 +312,9 @@ class 主視窗 : public platform::Form {
   void 連接帳目列();
   // Goods input (goods_input.cpp)
   bool 增加商品列(int 商品, bool 顯示圖形);  // adds a row and redraws; false when refused
+  // The goods table as its file is now: read again when another program
+  // wrote the file since it was read. True when it was read again.
+  bool 商品表隨檔();
   void 商品輸入方式_MouseUp(int Index);
   void 分類清單_MouseUp();
   void 商品清單_MouseUp();

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
+#include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
 
@@ -113,6 +116,48 @@ TEST_F(出售測試, AGoodsFileSavedAsUtf8WithItsMarkSellsItsFirstGood) {
   重載();
   QApplication::processEvents();
   EXPECT_EQ(env.boxes.size(), 1u) << "told once";
+}
+
+// Another program (a spreadsheet beside the till) rewrites the goods file
+// while the till runs: its goods in the reverse order, some prices changed.
+// The very next good rung up is priced from the file as it is now, whether
+// it is scanned or picked from a list made from the table read before.
+TEST_F(條碼測試, AGoodRungUpAfterAnotherProgramChangedTheGoodsFileTakesItsPriceNow) {
+  const auto 他程式改價 = [](std::initializer_list<std::pair<const char*, const char*>> 改) {
+    QFile f(platform::path(ds::出售設定檔));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString 內容 = platform::cp950::decode(f.readAll());
+    f.close();
+    for (const auto& [舊, 新] : 改) {
+      ASSERT_TRUE(內容.contains(QString::fromUtf8(舊)));
+      內容.replace(QString::fromUtf8(舊), QString::fromUtf8(新));
+    }
+    QStringList 行 = 內容.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    std::reverse(行.begin(), 行.end());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(platform::cp950::encode(行.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+  };
+  // Scanned: the new price, from the good's new place in the file.
+  他程式改價({{"\"紅茶\",\"大杯\",\"60\",\"30\"", "\"紅茶\",\"大杯\",\"60\",\"135\""}});
+  掃描("4710001");
+  ASSERT_EQ(w->帳目筆數, 1);
+  EXPECT_EQ(w->帳目表格.商品名稱[0], u"紅茶"_qs);
+  EXPECT_EQ(w->帳目表格.成交價[0], Currency::fromDouble(135));
+  EXPECT_EQ(ds::出售商品表[w->帳目表格.商品序號[0]].商品名稱, u"紅茶"_qs);
+  // Picked from a list made before the change: the item picked, found again
+  // by what names it, at its price now.
+  掃描("SHARED");
+  ASSERT_EQ(清單內容().size(), 3);
+  他程式改價({{"\"原味\",\"60\",\"40\"", "\"原味\",\"60\",\"140\""}});
+  w->出售清單.ListIndex = 2;
+  ASSERT_EQ(w->帳目筆數, 2);
+  EXPECT_EQ(w->帳目表格.規格名稱[1], u"原味"_qs);
+  EXPECT_EQ(w->帳目表格.成交價[1], Currency::fromDouble(140));
+  EXPECT_EQ(ds::出售商品表[w->帳目表格.商品序號[1]].規格名稱, u"原味"_qs);
+  // Unchanged since: no read, the same price.
+  掃描("4710002");
+  EXPECT_EQ(w->帳目表格.成交價[2], Currency::fromDouble(25));
+  EXPECT_TRUE(env.boxes.empty());
 }
 
 TEST_F(條碼測試, SeveralMatchesAddNothingEvenWithAFullTable) {
