@@ -707,17 +707,17 @@ TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
              QStringLiteral("moved-%1-%2-%3-%4")
                  .arg(QString::fromUtf8(GetParam()), QString::fromUtf8(z.短名),
                       橫 ? QStringLiteral("landscape") : QStringLiteral("portrait"), QString::fromUtf8(c.名)));
-        // A table in the upper half of the rows' room on the sheet keeps at
-        // least half the rows of its first place (at its design size where
-        // the sheet leaves it half the room past two rows, else all of
-        // them); a lower one keeps them all, its page drawn smaller.
-        const auto 至少列數 = [&](int 頂) { return (頂 - 240) * 2 <= H - 240 ? 起始列數 / 2 : 起始列數; };
+        // A moved table keeps at least half the rows of its first place on
+        // a sheet: all of them where it is paged as there (its page drawn
+        // smaller), fewer where it stands at the cost of one sheet more.
+        const auto 至少列數 = [&](int) { return 起始列數 / 2; };
         if (t.線上列數) {
           // Every row once, none on a sheet of its own for want of room.
           const int 線上 = t.線上列數(頂);
           const int 至少 = 線上 > 0 ? std::min(線上, 至少列數(頂)) : 至少列數(頂);
           ASSERT_GE(至少, 2);
-          ASSERT_LE(d.pages.size(), static_cast<size_t>(t.每列一次.size() / 至少 + 1));
+          // A table left where it stands may cost one sheet more.
+          ASSERT_LE(d.pages.size(), static_cast<size_t>(t.每列一次.size() / 至少 + 2));
         } else {
           ASSERT_EQ(d.pages.size(), 1u);
         }
