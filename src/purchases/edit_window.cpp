@@ -229,10 +229,7 @@ void 進貨商窗::修改確定_MouseUp() {
   // both files as they were, the window open with the change to make again
   // (a month file changed since its read here is read again by the next
   // press, which checks the line anew).
-  if (存 == ds::存檔結果::衝突 || 存 == ds::存檔結果::損壞) {
-    清除選定();
-    清單年份_Click();
-  }
+  if (存 == ds::存檔結果::衝突 || 存 == ds::存檔結果::損壞) 進貨變更後更新(m, std::nullopt);
   if (存 != ds::存檔結果::已儲存) return;
   修改窗.Visible = false;
   鍵盤.隱藏();
