@@ -147,14 +147,18 @@ TEST_F(條碼測試, AGoodRungUpAfterAnotherProgramChangedTheGoodsFileTakesItsPr
   // Picked from a list made before the change: the item picked, found again
   // by what names it, at its price now.
   掃描("SHARED");
-  ASSERT_EQ(清單內容().size(), 3);
+  const QStringList 清單 = 清單內容();
+  ASSERT_EQ(清單.size(), 3);
+  const int 原味行 = 清單[1].contains(u"原味"_qs) ? 1 : 2;
+  ASSERT_TRUE(清單[原味行].contains(u"原味"_qs));
   他程式改價({{"\"原味\",\"60\",\"40\"", "\"原味\",\"60\",\"140\""}});
-  w->出售清單.ListIndex = 2;
+  w->出售清單.ListIndex = 原味行;
   ASSERT_EQ(w->帳目筆數, 2);
   EXPECT_EQ(w->帳目表格.規格名稱[1], u"原味"_qs);
   EXPECT_EQ(w->帳目表格.成交價[1], Currency::fromDouble(140));
   EXPECT_EQ(ds::出售商品表[w->帳目表格.商品序號[1]].規格名稱, u"原味"_qs);
   // Unchanged since: no read, the same price.
+  w->條碼編號.Text = QString();
   掃描("4710002");
   EXPECT_EQ(w->帳目表格.成交價[2], Currency::fromDouble(25));
   EXPECT_TRUE(env.boxes.empty());
