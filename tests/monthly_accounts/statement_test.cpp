@@ -455,8 +455,10 @@ TEST_F(對帳單測試, 移動表格_小紙與半高表單_頁數不多於原位
         } else {
           // The design's line may leave the moved table fewer rows.
           EXPECT_LE(全部.size(), std::max(原位頁數, 設計頁數));
+          // Rows paged where the table stands cost at most a sheet more
+          // than the fit, which pages as the first place does.
           if (z.設計形) {
-            EXPECT_LE(全部.size(), 設計頁數);
+            EXPECT_LE(全部.size(), 原位頁數 + 1);
           }
         }
         const auto 逐頁 = 逐頁印出();

@@ -184,10 +184,11 @@ TEST(盤點頁面, ColumnWidthsComeFromTheRowsOfThePage) {
 
 // A table moved down on a paper shorter than its design (the paper prints
 // 3000 twips, the design's line at 6000): a page keeps the rows it holds at
-// the table's first place (nine), or the fewer the line leaves it where the
-// table starts above it; a line its first row passes ends nothing. The whole
-// page, the anchor's offset with it, is drawn smaller about its origin and
-// stays on the paper.
+// the table's first place (nine) wherever the rows paged where the table
+// stands would cost more than one sheet more (here a row a sheet, or
+// none); a line its first row passes ends nothing. The whole page, the
+// anchor's offset with it, is drawn smaller about its origin and stays on
+// the paper.
 struct 移動例 {
   int 錨頂;
   int 每頁列數;  // on every page but the last
@@ -233,8 +234,9 @@ TEST_P(盤點移動, KeepsItsRowsAndShrinksWithItsPage) {
 
 INSTANTIATE_TEST_SUITE_P(例, 盤點移動,
                          ::testing::Values(移動例{1240, 9}, 移動例{2500, 9},
-                                           // The line leaves the table fewer rows.
-                                           移動例{3500, 8}, 移動例{5000, 2},
+                                           // The line would leave the table fewer rows
+                                           // where it stands: a sheet's worth more.
+                                           移動例{3500, 9}, 移動例{5000, 9},
                                            // The line is under the table's first row.
                                            移動例{5600, 9}),
                          [](const auto& i) { return "top" + std::to_string(i.param.錨頂); });
