@@ -61,6 +61,45 @@ TEST(Cp950, BytesThatReadAsNoCharacterAreKeptByteForByte) {
   EXPECT_FALSE(cp950::decodesWhole(QByteArray("\xA2\xCC")));
 }
 
+// A kept lead byte is never joined to the byte after it by a rewrite that
+// drops a quote between them (a stray quote in a field) or puts two texts
+// together: a space stands between them, and every character, the kept
+// byte included, reads back. Where the next byte makes no character with
+// it, nothing is put in.
+TEST(Cp950, AKeptLeadByteIsNeverJoinedToTheNextCharacter) {
+  struct Case {
+    QByteArray read;     // a field's bytes as a file holds them
+    QByteArray written;  // as a rewrite without quotes writes them
+  };
+  const Case cases[] = {
+      {QByteArray("\x92\"P0.jpg"), QByteArray("\x92 P0.jpg")},  // 0x9250 is a character
+      {QByteArray("\xFE\"y"), QByteArray("\xFE y")},
+      {QByteArray("\xA4\"\xA4\xA4"), QByteArray("\xA4 \xA4\xA4")},  // 0xA4A4 is 中
+      {QByteArray("\xA4\",9"), QByteArray("\xA4,9")},  // ',' makes no pair
+      {QByteArray("\xFF\"A"), QByteArray("\xFF" "A")},  // 0xFF is never a lead byte
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.read.toHex(' ').toStdString());
+    const QString text = cp950::decode(c.read);
+    QByteArray out;
+    bool ok = false;
+    cp950::appendEncodedWithoutQuotes(out, text, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(out, c.written);
+    QString back = cp950::decode(out);
+    QString want = text;
+    want.remove(u'"');
+    back.remove(u' ');
+    want.remove(u' ');
+    EXPECT_EQ(back, want);
+  }
+  // Two texts put together: a kept byte at the end of one, a letter first
+  // in the other.
+  EXPECT_EQ(cp950::encode(cp950::decode(QByteArray("\xC8")) + u"A"_qs), QByteArray("\xC8 A"));
+  // Typed text never holds a kept byte: it stands for a byte of a file.
+  EXPECT_FALSE(cp950::canEncode(cp950::decode(QByteArray("\xA4"))));
+}
+
 TEST(Cp950, UnencodableIsReported) {
   bool ok = true;
   EXPECT_EQ(cp950::encode(u"a😀b"_qs, &ok), QByteArray("a??b"));

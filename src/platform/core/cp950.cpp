@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace platform::cp950 {
 namespace {
@@ -248,6 +249,39 @@ namespace {
 
 // The one loop behind every encoding: grows `out` once by the most the text
 // can take, writes through a raw pointer and trims to what was written.
+//
+// A kept lead byte is written back as itself, so it must never be joined to
+// the byte after it: where the text goes on with a byte that would make a
+// character with it (a quote dropped between them, or two texts put
+// together), a space stands between the two (see KeptApart). Every
+// character then reads back as written, the kept byte included. (A kept
+// byte takes one byte and its space one more: never more than two bytes a
+// character.)
+// Where a space goes between a kept lead byte and what follows it: fed the
+// code of each character as it is written (code >> 8 is the first byte of a
+// pair), it says where one must stand. A kept byte that is the second of an
+// unassigned pair the reading kept together (see keepsPair) is no lead.
+class KeptApart {
+ public:
+  explicit KeptApart(const Tables& t) : t_(t) {}
+  // Whether a space must be written before the character `code` stands for.
+  bool before(uint16_t code) const {
+    if (!lead_) return false;
+    const unsigned char first = static_cast<unsigned char>(code >= 0x100 ? code >> 8 : code);
+    return t_.pair[(lead_ - 0x80) * 256 + first] != 0;
+  }
+  // The character `u` was written as `code` (after a space, where before()
+  // asked for one).
+  void wrote(char16_t u, uint16_t code, bool spaced) {
+    const bool second = lead_ && !spaced && code < 0x100 && keepsPair(lead_, static_cast<unsigned char>(code));
+    lead_ = !second && isKeptByte(u) && isLead(static_cast<unsigned char>(code)) ? static_cast<unsigned char>(code) : 0;
+  }
+
+ private:
+  const Tables& t_;
+  unsigned char lead_ = 0;
+};
+
 template <bool DropQuotes>
 void appendThroughTable(QByteArray& out, QStringView text, bool* ok, char lead = 0, char quote = 0) {
   const qsizetype old = out.size();
@@ -262,17 +296,30 @@ void appendThroughTable(QByteArray& out, QStringView text, bool* ok, char lead =
   if (lead) *o++ = static_cast<unsigned char>(lead);
   if (quote) *o++ = static_cast<unsigned char>(quote);
   const char16_t* s = text.utf16();
-  const uint16_t* table = nullptr;
+  const Tables* t = nullptr;
+  std::optional<KeptApart> kept;  // from the first kept byte on
   bool all = true;
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t u = s[i];
     if (u < 0x80) {
       if (DropQuotes && u == u'"') continue;
+      if (kept) {
+        const bool spaced = kept->before(u);
+        if (spaced) *o++ = ' ';
+        kept->wrote(u, u, spaced);
+      }
       *o++ = static_cast<unsigned char>(u);
       continue;
     }
-    if (!table) table = tables().encode.get();
-    const uint16_t code = table[u];
+    if (!t) t = &tables();
+    const uint16_t code = t->encode[u];
+    if (!kept && isKeptByte(u)) kept.emplace(*t);
+    bool spaced = false;
+    if (kept && code) {
+      spaced = kept->before(code);
+      if (spaced) *o++ = ' ';
+    }
+    if (kept) kept->wrote(u, code ? code : uint16_t{'?'}, spaced);
     if (code >= 0x100) {
       *o++ = static_cast<unsigned char>(code >> 8);
       *o++ = static_cast<unsigned char>(code);
@@ -393,7 +440,7 @@ bool decodesWhole(const char* data, qsizetype size) {
 
 bool canEncode(QChar c) {
   char16_t u = c.unicode();
-  return u < 0x80 || tables().encode[u] != 0;
+  return u < 0x80 || (tables().encode[u] != 0 && !isKeptByte(u));
 }
 
 bool canEncode(const QString& text) {
@@ -410,7 +457,11 @@ int byteLength(QStringView text) {
   const qsizetype size = text.size();
   qsizetype n = size;
   qsizetype i = 0;
-  auto one = [&](char16_t c) { n += static_cast<qsizetype>((wide[c >> 6] >> (c & 63)) & 1); };
+  bool kept = false;
+  auto one = [&](char16_t c) {
+    n += static_cast<qsizetype>((wide[c >> 6] >> (c & 63)) & 1);
+    kept = kept || isKeptByte(c);
+  };
 #ifdef __SSE2__
   const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
   const __m128i zero = _mm_setzero_si128();
@@ -421,6 +472,17 @@ int byteLength(QStringView text) {
   }
 #endif
   for (; i < size; ++i) one(s[i]);
+  if (kept) {
+    // The spaces the encoding puts between a kept lead byte and what follows.
+    const Tables& t = tables();
+    KeptApart apart(t);
+    for (qsizetype k = 0; k < size; ++k) {
+      const uint16_t code = s[k] < 0x80 ? s[k] : t.encode[s[k]] ? t.encode[s[k]] : uint16_t{'?'};
+      const bool spaced = apart.before(code);
+      n += spaced;
+      apart.wrote(s[k], code, spaced);
+    }
+  }
   return static_cast<int>(n);
 }
 

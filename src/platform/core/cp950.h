@@ -39,7 +39,10 @@ constexpr char16_t keptByteBase = 0xF800;
 constexpr bool isKeptByte(char16_t c) { return c > keptByteBase + 0x80 && c <= keptByteBase + 0xFF; }
 
 // Text to bytes. A character the code page cannot hold becomes "?";
-// `ok`, when given, is set to false when that happened.
+// `ok`, when given, is set to false when that happened. A kept byte is
+// written as that byte; where it is a lead byte and the text goes on with a
+// byte that would make a character with it, a space is written between the
+// two (so a quote dropped beside it never joins it to the next character).
 QByteArray encode(const QString& text, bool* ok = nullptr);
 // The same appended to `out`, straight into its buffer (no temporary per
 // call): record writers put every field of a file through one buffer.
@@ -62,7 +65,8 @@ bool roundTrips(const char* data, qsizetype size);
 bool decodesWhole(const char* data, qsizetype size);
 inline bool decodesWhole(QByteArrayView bytes) { return decodesWhole(bytes.data(), bytes.size()); }
 
-// Whether every character of the text can be stored.
+// Whether every character of the text can be stored: a kept byte cannot be
+// (it stands for a byte of a file, never for a character typed).
 bool canEncode(const QString& text);
 bool canEncode(QChar c);
 
