@@ -143,6 +143,7 @@ QString 讀表(const QString& 檔名, const QByteArray& 內容, bool (*讀取)()
   std::optional<檔案改寫> w = 改寫();
   if (!w) return QStringLiteral("a clean read cannot be written back");
   寫入(檔名, w->內容);
+  if (讀成UTF8(檔名)) return QString();
   重設共用資料();
   bool reread = false;
   if (結束於([&] { reread = 讀取(); }) || !reread || 訊息數 != 0)
@@ -340,6 +341,7 @@ QString 讀月檔(const QByteArray& 內容) {
     return QStringLiteral("the two month readers disagree");
   if (!f.損壞) return QString();
   if (!結束於([] { 修復出售記錄(年, 月); })) return QString();  // nothing kept
+  if (讀成UTF8(出售記錄檔名(年, 月))) return QString();
   if (讀取出售記錄檔(年, 月).損壞) return QStringLiteral("the repaired month file does not read clean");
   return QString();
 }
@@ -401,6 +403,7 @@ QString 讀客戶(const QByteArray& 內容) {
   };
   if (f.損壞) {
     if (!修補月結客戶檔(f)) return QString();
+    if (讀成UTF8(月結客戶檔)) return QString();
     const 月結客戶檔內容 g = 讀取月結客戶檔();
     if (g.損壞) return QStringLiteral("the mended customer file does not read clean");
     if (六欄(g.記錄) != 六欄(f.記錄)) return QStringLiteral("the mend lost customers");
@@ -408,6 +411,7 @@ QString 讀客戶(const QByteArray& 內容) {
   }
   if (!platform::replaceFile(月結客戶檔, 月結客戶檔內容位元組(f.記錄, f, 月結客戶寫法::修改), QString(), &f.讀取.stamp))
     return QString();
+  if (讀成UTF8(月結客戶檔)) return QString();
   const 月結客戶檔內容 g = 讀取月結客戶檔();
   if (g.損壞 && !f.已滿) return QStringLiteral("the rewritten customer file does not read clean");
   if (六欄(g.記錄) != 六欄(f.記錄) || g.其餘位元組 != f.其餘位元組)
@@ -425,10 +429,12 @@ QString 讀結算(const QByteArray& 內容) {
   std::vector<結算記錄> 記錄 = f.記錄;
   if (f.損壞) {
     if (!修補結算檔(名, f.記錄, f.讀取)) return QString();
+    if (讀成UTF8(客戶結算檔(名))) return QString();
     if (讀取結算檔(名).損壞) return QStringLiteral("the mended settlement file does not read clean");
     return QString();
   }
   if (!寫入結算檔(名, 記錄, f.讀取)) return QString();
+  if (讀成UTF8(客戶結算檔(名))) return QString();
   const QByteArray 一 = platform::readAll(客戶結算檔(名));
   const 結算檔內容 g = 讀取結算檔(名);
   if (g.損壞 || g.記錄.size() != 記錄.size()) return QStringLiteral("the written settlement file does not read clean");
@@ -488,6 +494,7 @@ QString 讀結款(const QByteArray& 內容) {
   結款狀況檔 檔 = 讀取結款狀況檔(年);
   if (檔.損壞) {
     if (!重寫損壞結款狀況檔(年)) return QString();  // told
+    if (讀成UTF8(結款狀況檔名(年))) return QString();
     const 結款狀況檔 修 = 讀取結款狀況檔(年);
     if (修.損壞) return QStringLiteral("a mended payment file does not read clean");
     if (修.記錄.size() != 檔.記錄.size()) return QStringLiteral("a mended payment file lost records");
@@ -521,11 +528,13 @@ QString 讀維修(const QByteArray& 內容) {
   if (檔.讀取.unreadable()) return QString();  // told, nothing written
   if (檔.損壞) {
     if (!修復維修記錄檔(檔)) return QString();  // told
+    if (讀成UTF8(維修記錄檔)) return QString();
     if (讀取維修記錄檔().損壞) return QStringLiteral("the mended repair file does not read clean");
     return QString();
   }
   維修檔 表 = 檔;
   if (儲存維修記錄(表, 檔.記錄) != 存檔結果::已儲存) return QStringLiteral("a clean repair file cannot be written back");
+  if (讀成UTF8(維修記錄檔)) return QString();
   const QByteArray 一次 = platform::readAll(維修記錄檔);
   const 維修檔 再 = 讀取維修記錄檔();
   if (再.損壞 || 再.記錄.size() != 檔.記錄.size() || 再.尾段 != 檔.尾段)
@@ -580,6 +589,7 @@ QString 讀通訊簿(const QByteArray& 內容) {
   };
   if (書.損壞) {
     if (!重寫通訊簿(書)) return QStringLiteral("the mend could not write");
+    if (讀成UTF8(通訊簿檔)) return QString();
     const 通訊簿內容 後 = 讀取通訊簿清單();
     if (後.損壞) return QStringLiteral("the mended book does not read clean");
     if (所存(後.記錄) != 所存(書.記錄)) return QStringLiteral("the mended book lost entries");
@@ -587,6 +597,7 @@ QString 讀通訊簿(const QByteArray& 內容) {
   }
   const QByteArray 一 = 通訊簿改寫(書, -1).內容;
   寫入(通訊簿檔, 一);
+  if (讀成UTF8(通訊簿檔)) return QString();
   const 通訊簿內容 再 = 讀取通訊簿清單();
   if (再.損壞) return QStringLiteral("the book written back does not read clean");
   if (所存(再.記錄) != 所存(書.記錄) || 再.尾段 != 書.尾段)

@@ -4,6 +4,8 @@
 // the save of purchases as new lots, and the stock-supplier panel.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include "platform/core/files.h"
 #include "purchases/fixture.h"
 #include "purchases/purchases_window.h"
+#include "support/read_faults.h"
 #include "support/harness.h"
 #include "support/main_window_stub.h"
 #include "ui_common/main_window_link.h"
@@ -746,12 +749,18 @@ TEST_F(進貨視窗測試, SaveChecksDatesAndNegativeNumbers) {
 }
 
 // A save that cannot store everything stores nothing: every file as before,
-// the grid kept, no completion message.
-TEST_F(進貨視窗測試, RefusedOrFailedSavesLeaveEveryFileAsItWas) {
+// the grid kept, no completion message. The cause mended, the same press
+// stores the purchase once and says so.
+TEST_F(進貨視窗測試, RefusedOrFailedSavesLeaveEveryFileAsItWasAndTheSamePressStoresOnceMended) {
   寫檔(ds::庫存商品檔, 批行(u"飲料"_qs, u"紅茶"_qs, u"甲商"_qs));
   const QString 舊庫存 = 讀檔(ds::庫存商品檔);
   const QString 壞 = u"\"乙商\",\"2026年11月1日\",\"零食\"\r\n"_qs;
-  for (int 情況 : {0, 1, 2}) {
+  // 0 a damaged month file, 1 the stock full, 2 a write that fails (the disk
+  // full), 3 the stock file another program added a lot to, which cannot be
+  // read at the press (an unchanged file is not read again: its rewrite
+  // goes over what was read).
+  const QString 他批 = 批行(u"零食"_qs, u"餅"_qs, u"乙商"_qs);
+  for (int 情況 : {0, 1, 2, 3}) {
     SCOPED_TRACE(情況);
     寫檔(ds::庫存商品檔, 舊庫存);
     deleteFile(k十一月);
@@ -767,21 +776,46 @@ TEST_F(進貨視窗測試, RefusedOrFailedSavesLeaveEveryFileAsItWas) {
     if (情況 == 1) ds::庫存商品筆數 = ds::商品容量 - 1;
     if (情況 == 2)
       setWriteFaultHook([](const QString& p) { return p.contains(u"11月進貨") ? 28 : 0; });
+    if (情況 == 3) 寫檔(ds::庫存商品檔, 舊庫存 + 他批);
+    const QString 按前庫存 = 讀檔(ds::庫存商品檔);
+    std::optional<shoptest::讀取故障中> 讀不到;
+    if (情況 == 3) 讀不到.emplace(QStringList{ds::庫存商品檔}, platform::ReadFault{EIO, -1, -1, false});
     env.boxes.clear();
     w.進貨儲存_MouseUp();
     setWriteFaultHook(nullptr);
+    讀不到.reset();
     ASSERT_EQ(env.boxes.size(), 1u);
     EXPECT_EQ(env.boxes[0].title, u"錯誤提示"_qs);
     if (情況 == 1) {
       EXPECT_EQ(env.boxes[0].text, u"庫存資料已達 10000 筆上限，無法再增加，資料沒有儲存"_qs);
     }
-    EXPECT_EQ(讀檔(ds::庫存商品檔), 舊庫存);
+    EXPECT_EQ(讀檔(ds::庫存商品檔), 按前庫存);
     EXPECT_FALSE(fileExists(k十二月));
     EXPECT_EQ(fileExists(k十一月), 情況 == 0);
     if (情況 == 0) {
       EXPECT_EQ(讀檔(k十一月), 壞);
     }
     EXPECT_EQ(w.表格列數, 3);
+
+    // Mended: the damaged file put aside, the stock back to its size, the
+    // disk and the read right again. The same press stores it all once.
+    if (情況 == 0) deleteFile(k十一月);
+    if (情況 == 1) ds::讀取庫存資料();
+    env.boxes.clear();
+    w.進貨儲存_MouseUp();
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, u"完成 新增進貨記錄，並自動增加，庫存商品 與 數量"_qs);
+    EXPECT_EQ(讀檔(k十二月).count(u"筆"_qs), 1);
+    EXPECT_EQ(讀檔(k十一月).count(u"尺"_qs), 1);
+    const QString 存後庫存 = 讀檔(ds::庫存商品檔);
+    EXPECT_TRUE(存後庫存.startsWith(按前庫存));
+    EXPECT_EQ(存後庫存.count(u"筆"_qs), 1);
+    EXPECT_EQ(存後庫存.count(u"尺"_qs), 1);
+    // A stray second press stores nothing more.
+    env.boxes.clear();
+    w.進貨儲存_MouseUp();
+    EXPECT_EQ(讀檔(k十二月).count(u"筆"_qs), 1);
+    EXPECT_EQ(讀檔(ds::庫存商品檔), 存後庫存);
     Unload(w);
     shoptest::settle();
   }
