@@ -53,11 +53,11 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   // price opens the member row; 李 typed into the name box leaves the 李
   // members in the name list, whose first entry is then 李四.
   按鍵("Return");
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   點(5115 + 2200 + 975, 720 + 600 + 195);
   點(5115 + 3240 + 630, 720 + 6000 + 165);
   打字(QStringLiteral("李"));
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   // The lookup panel left of the box: Left 5115 - 1935 + 45, its list at
   // 120, 180; the first entry.
   點(3225 + 120 + 600, 720 + 180 + 120);
@@ -67,14 +67,14 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   // the program hands the keys back to it itself.
   ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
   按鍵("Return");  // a stray Enter stores nothing again
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   // The next customer's scan reaches the barcode field: a row shows in the
   // table (it is not stored; the program is closed with it).
   {
     e2e::畫面 看(display.name());
     const QByteArray 前 = 看.讀(視窗);
     掃描("4710001");
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
 #ifdef SHOP_E2E_XLIB
     EXPECT_TRUE(看.不同(前, 看.讀(視窗))) << "the scan after the box did not reach the window";
 #endif
@@ -87,31 +87,31 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
     e2e::畫面 看(display.name());
     const QRect 金額區((5115 + 4320) / 15, (720 + 2520) / 15, 3855 / 15, (4320 + 945 - 2520) / 15);
     按鍵("Return");  // the checkout for the scanned row
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
     打字(QStringLiteral("80"));
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
     const QByteArray 現金80 = 看.讀(視窗, 金額區);
     按鍵("Escape");
     按鍵("Return");  // opened again: an empty cash box
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
     // On a monthly account (收費選擇(1) at 120, 600, 1950 x 390 in the box)
     // the keys go to the customer list over the cash box: an amount and
     // Enter store nothing and leave nothing behind.
     點(5115 + 120 + 975, 720 + 600 + 195);
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
     打字(QStringLiteral("50"));
     按鍵("Return");
     // Back to cash (收費選擇(0) at 120, 120): 80 typed shows 80 and its
     // change, not 5080.
     點(5115 + 120 + 975, 720 + 120 + 195);
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
     打字(QStringLiteral("80"));
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
 #ifdef SHOP_E2E_XLIB
     EXPECT_FALSE(看.不同(現金80, 看.讀(視窗, 金額區))) << "the cash box or the change is not what 80 shows";
 #endif
     按鍵("Escape");
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   }
 
   // The close picture at the top right (關閉區域 at 15000 - 450 - 60, 170)
@@ -162,7 +162,7 @@ TEST_F(收銀端到端, 有密碼時一按ShiftEsc就鎖定) {
   寫入(QStringLiteral("出售資料/設定資料.bat"), u'"' + 設定.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n"));
   啟動程式(QStringLiteral("12"));
   if (HasFatalFailure()) return;
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   const QString 工作大小 = 大小(視窗);
   ASSERT_NE(工作大小, QStringLiteral("307x84")) << "not unlocked";
   按鍵("shift+Escape");

@@ -42,9 +42,9 @@ TEST_F(出貨單設計端到端, 小螢幕_開啟設計頁_由視窗的關閉鈕
   // 出售設定 on the top row (5640, 240; 1095 square), then 設定出貨單 in
   // the panel it opens (at 4920, 1440; the button at 3360, 480).
   點(5640 + 547, 240 + 547, 商品窗);
-  等候靜止(商品窗);
+  EXPECT_TRUE(等候靜止(商品窗)) << "the window does not settle";
   點(4920 + 3360 + 607, 1440 + 480 + 187, 商品窗);
-  等候靜止(商品窗);
+  EXPECT_TRUE(等候靜止(商品窗)) << "the window does not settle";
   // The window's close button: the buttons' strip stands 60 from the right
   // edge, 420 wide, at 120 from the top; the close picture first in it.
   點(W - 60 - 420 + 60 + 157, 120 + 157, 商品窗);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRect>
+#include <cstdio>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -187,15 +188,26 @@ class 畫面 {
     寬_ = 區.width() * 4;
     return out;
   }
+  // The pixels that differ between two pictures of one size (an empty
+  // rectangle when none does): for the message of a wait that never ends.
+  QRect 變動(const QByteArray& a, const QByteArray& b) const {
+    QRect r;
+    if (a.size() != b.size() || 寬_ <= 0) return r;
+    for (qsizetype i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) r |= QRect(static_cast<int>(i % 寬_) / 4, static_cast<int>(i / 寬_), 1, 1);
+    return r;
+  }
   // Whether two pictures differ by more than a blinking text caret: changed
-  // pixels in more than four columns (a caret is one pixel wide).
-  bool 不同(const QByteArray& a, const QByteArray& b) const {
+  // pixels in more than four columns (a caret is one pixel wide). Pixels in
+  // 略 (a part that blinks by design) are not compared.
+  bool 不同(const QByteArray& a, const QByteArray& b, const QRect& 略 = QRect()) const {
     if (a.size() != b.size() || 寬_ <= 0) return true;
     int 欄[5];
     int n = 0;
     for (qsizetype i = 0; i < a.size(); ++i) {
       if (a[i] == b[i]) continue;
       const int x = static_cast<int>(i % 寬_) / 4;
+      if (!略.isEmpty() && 略.contains(x, static_cast<int>(i / 寬_))) continue;
       bool 有 = false;
       for (int k = 0; k < n; ++k) 有 = 有 || 欄[k] == x;
       if (有) continue;
@@ -396,7 +408,7 @@ class 端到端基底 : public ::testing::Test {
     // follows 150 ms later and is on the screen once the window settles.
     ASSERT_TRUE(等到([&] { return QFileInfo::exists(folder.path() + QStringLiteral("/program/圖形資料")); }))
         << "no second start step";
-    等候靜止(視窗);
+    ASSERT_TRUE(等候靜止(視窗)) << "the main window does not settle after its start";
     ASSERT_TRUE(聚焦(視窗)) << "the main window does not take the focus";
     作業視窗 = 視窗;
   }
@@ -446,6 +458,9 @@ class 端到端基底 : public ::testing::Test {
     return true;
 #endif
   }
+  // The beginner's frame round the stock button, in pixels of the main
+  // window (3600, 120, 1155 x 435 twips at 15 twips a pixel).
+  static inline const QRect 新手提示框{240, 8, 77, 29};
   // Until the program has taken what was sent and the window's picture has
   // stayed the same for 靜止毫秒 while the program kept answering: what its
   // timers do after a click or a closed message (a reload 250 ms later, a
@@ -463,11 +478,17 @@ class 端到端基底 : public ::testing::Test {
     總.start();
     未變.start();
     int 答 = 0;  // answers to pings sent once the picture had stayed the same
+    QRect 上次變動;
+    // The main window of a shop without a stock file blinks a red frame
+    // round the stock button (every 300 ms, for as long as it runs): that
+    // frame is not looked at.
+    const QRect 略 = w == 程式窗 ? 新手提示框 : QRect();
     while (總.elapsed() < 守候毫秒) {
       const bool 夠久 = 未變.elapsed() >= 靜止毫秒;
       if (!問程式()) return false;
       const QByteArray 今 = 看.讀(w);
-      if (看.不同(前, 今)) {
+      if (看.不同(前, 今, 略)) {
+        上次變動 = 看.變動(前, 今);
         未變.restart();
         答 = 0;
       } else if (夠久 && ++答 >= 3) {
@@ -476,6 +497,8 @@ class 端到端基底 : public ::testing::Test {
       前 = 今;
       QThread::msleep(50);  // the pace of the looks, not a bound of the wait
     }
+    std::fprintf(stderr, "window %s never held still: the last change at %d,%d %dx%d (pixels)\n", qPrintable(w),
+                 上次變動.x(), 上次變動.y(), 上次變動.width(), 上次變動.height());
     return false;
 #else
     (void)w;
@@ -509,14 +532,14 @@ class 端到端基底 : public ::testing::Test {
     點(2520 + 1087, 150 + 352, 月結);
     點(4800 + 1000, 240 + 120 + 170, 月結);
     按鍵("Down");
-    等候靜止(月結);
+    EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
   }
   // March's total (結帳窗B at 240, 960) lists the month's lines.
   void 列出三月(const QString& 月結) {
     操作({"mousemove", "--window", 月結, QString::number((240 + 8400 + 480) / 15), QString::number((960 + 1320 + 150) / 15)});
     跟上();
     點(240 + 8400 + 480, 960 + 1320 + 150, 月結);
-    等候靜止(月結);
+    EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
   }
   // Leaves the monthly window by its close picture (關閉區域 at 15000 -
   // 1170 - 60, 60; the picture at 780, 30): the main window shows again.

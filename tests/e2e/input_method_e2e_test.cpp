@@ -144,14 +144,14 @@ TEST_F(輸入法端到端, 注音輸入商品名稱_輸入法開著時條碼價�
   const QString 商品窗 = 等候新視窗(主標題);
   ASSERT_FALSE(商品窗.isEmpty()) << "the goods window did not open";
   點(1320 + 547, 240 + 547, 商品窗);
-  等候靜止(商品窗);
+  EXPECT_TRUE(等候靜止(商品窗)) << "the window does not settle";
   // The add panel as the window lays it out on this screen (1000 x 700
   // pixels; the places below in twips from the window's top-left). The
   // stock list's line under its heads is the lot: a double click links it
   // and fills the form from it.
   操作({"mousemove", "--window", 商品窗, QString::number(4140 / 15), QString::number(2100 / 15), "click", "--repeat",
         "2", "--delay", "80", "1"});
-  等候靜止(商品窗);
+  EXPECT_TRUE(等候靜止(商品窗)) << "the window does not settle";
   // A box clicked, its text selected (Ctrl+A) to be typed over.
   auto 框 = [&](int x, int y) {
     點(x, y, 商品窗);
@@ -171,7 +171,7 @@ TEST_F(輸入法端到端, 注音輸入商品名稱_輸入法開著時條碼價�
   // The price (input method off): the digits, not Zhuyin.
   框(5790, 7320);
   打字(QStringLiteral("30"));
-  等候靜止(商品窗);
+  EXPECT_TRUE(等候靜止(商品窗)) << "the window does not settle";
   // 商品儲存, shown between 清除 and 取消 once the form is complete.
   點(10320, 9180, 商品窗);
   ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "the new good was not stored";
@@ -192,14 +192,14 @@ TEST_F(輸入法端到端, 注音輸入商品名稱_輸入法開著時條碼價�
   ASSERT_TRUE(e2e::等到([&] { return !可見(商品窗) && 找視窗(主標題) == 視窗; })) << "the goods window is still open";
   ASSERT_TRUE(聚焦(視窗));
   作業視窗 = 視窗;
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   // The barcode field (種類清單框 at 240, 720; the field at 150, 1080)
   // takes the scan while chewing is on; Enter on the empty field opens the
   // checkout, whose cash box takes 100 and Enter stores the sale.
   點(240 + 150 + 1115, 720 + 1080 + 120);
   掃描("4710009");
   按鍵("Return");
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   打字(QStringLiteral("100"));
   按鍵("Return");
   ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
@@ -233,13 +233,13 @@ TEST_F(輸入法端到端, 結帳時注音輸入會員姓名_找到會員) {
   點(240 + 150 + 1115, 720 + 1080 + 120);
   掃描("4710001");
   按鍵("Return");
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   // Member price (the checkout box at 5115, 720), then the name box.
   點(5115 + 2200 + 975, 720 + 600 + 195);
   點(5115 + 3240 + 630, 720 + 6000 + 165);
   注音(QStringLiteral("tp6qu6"));
   按鍵("Return");
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   // The lookup list's first entry (the panel left of the box), then the
   // cash and Enter.
   點(3225 + 120 + 600, 720 + 180 + 120);
@@ -280,7 +280,7 @@ TEST_F(輸入法端到端, 維修單_送修商品後直接輸入商品金額) {
   點(240 + 240 + 3000, 1680 + 1935 + 112, 維修);  // 故障現象
   注音(QStringLiteral("tp6qu6"));
   按鍵("Return");
-  等候靜止(維修);
+  EXPECT_TRUE(等候靜止(維修)) << "the window does not settle";
   點(240 + 5520 + 367, 1680 + 2400 + 427, 維修);  // 儲存
   ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "儲存 stored no order";
   const QList<QStringList> 單 = 記錄(QStringLiteral("維修資料/維修記錄.bat"));
@@ -299,26 +299,30 @@ TEST_F(輸入法端到端, 維修單_送修商品後直接輸入商品金額) {
 // Off for now: on the test's display with the input method running, the
 // purchases window is not found as the hub opens it (the same opening passes
 // in the purchases end-to-end test); to be looked into before it runs.
-TEST_F(輸入法端到端, DISABLED_進貨表格_掃描條碼_中文名稱點下一格仍保留) {
+TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍保留) {
   寫入(QStringLiteral("會員資料/通訊簿.bat"), e2e::廠商通訊(QStringLiteral("甲商行")));
   啟動程式();
   if (HasFatalFailure()) return;
   const QDate 今天 = QDate::currentDate();
   const QString 日期 = QStringLiteral("%1年%2月%3日").arg(今天.year()).arg(今天.month()).arg(今天.day());
-  const QString 進貨 = 開啟功能(6, 主標題);
+  // The hub's purchases button; with no stock file yet the window first
+  // advises the stock window (answered), then opens.
+  點(3615 + 5 * 1215 + 577, 120 + 217);
+  ASSERT_TRUE(應答(QStringLiteral("使用順序 建議")));
+  const QString 進貨 = 等候新視窗(主標題);
   ASSERT_FALSE(進貨.isEmpty()) << "the purchases window did not appear";
   視窗 = 進貨;
   作業視窗 = 進貨;
   // 新增進貨, the supplier box and the picker's first company, then
   // "【新增】進貨商品" at the head of the supplier's goods.
   點(4080 + 1080, 150 + 307);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   點(240 + 1440 + 1020, 840 + 195 + 120);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   點(240 + 1440 + 120 + 800, 840 + 195 + 360 + 360 + 120);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   點(240 + 3600 + 600, 840 + 120 + 105);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
 
   e2e::進貨列 格(QStringLiteral("甲商行"), 日期);
   QStringList& 列 = 格.列;
@@ -326,26 +330,26 @@ TEST_F(輸入法端到端, DISABLED_進貨表格_掃描條碼_中文名稱點下
   auto 中 = [&](int k) { return 格.中(k); };
   點(中(2), 表上 + 列中);
   掃描("4710009");
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   列[2] = QStringLiteral("4710009");
   // 陳皮 committed in 名稱, then a click on 種類.
   點(中(4), 表上 + 列中);
   注音(QStringLiteral("tp6qu6"));
   按鍵("Return");
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   點(中(3), 表上 + 列中);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   列[4] = QStringLiteral("陳皮");
   注音(QStringLiteral("up3xul4"));
   按鍵("Return");  // chewing's: commits 飲料
   按鍵("Return");  // the editor's: stores it
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   列[3] = QStringLiteral("飲料");
   // Price 8 and quantity 3 from the pad beside each cell.
   auto 鍵盤 = [&](int k, int 數字x, int 數字y) {
     const int 左 = 格.鍵盤左(k), 上 = e2e::進貨列::鍵盤上;
     點(中(k), 表上 + 列中);
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
     點(左 + 數字x + 187, 上 + 數字y + 182);
     點(左 + 1365 + 202, 上 + 90 + 570);
   };
@@ -385,21 +389,21 @@ TEST_F(輸入法端到端, 通訊簿以注音查詢姓名) {
   const QString 通訊簿 = 開啟功能(7, QStringLiteral("通訊簿"));
   ASSERT_FALSE(通訊簿.isEmpty()) << "the address book did not open";
   作業視窗 = 通訊簿;
-  等候靜止(通訊簿);
+  EXPECT_TRUE(等候靜止(通訊簿)) << "the window does not settle";
   // The search strip at 3720, 240: the name search at 2820, the phone
   // search at 5040, both 1620 x 345 at 450; the list at 240, 1680.
   e2e::畫面 看(display.name());
   const QRect 清單區(240 / 15, 1680 / 15, 11535 / 15, 6750 / 15);
   點(3720 + 5040 + 810, 240 + 450 + 172, 通訊簿);
   打字(QStringLiteral("0922"));
-  等候靜止(通訊簿);
+  EXPECT_TRUE(等候靜止(通訊簿)) << "the window does not settle";
   const QByteArray 以電話 = 看.讀(通訊簿, 清單區);
   點(3720 + 2820 + 810, 240 + 450 + 172, 通訊簿);  // empties the searches
-  等候靜止(通訊簿);
+  EXPECT_TRUE(等候靜止(通訊簿)) << "the window does not settle";
   const QByteArray 全部 = 看.讀(通訊簿, 清單區);
   注音(QStringLiteral("tp6qu6"));
   按鍵("Return");
-  等候靜止(通訊簿);
+  EXPECT_TRUE(等候靜止(通訊簿)) << "the window does not settle";
   const QByteArray 以姓名 = 看.讀(通訊簿, 清單區);
 #ifdef SHOP_E2E_XLIB
   EXPECT_TRUE(看.不同(全部, 以電話)) << "the phone search narrowed nothing";

@@ -75,14 +75,14 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
 
   // 新增進貨, then the supplier box and the picker's first company.
   點(4080 + 1080, 150 + 307);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   點(240 + 1440 + 1020, 840 + 195 + 120);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   點(240 + 1440 + 120 + 800, 840 + 195 + 360 + 360 + 120);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   // The supplier's goods: "【新增】進貨商品" heads the list.
   點(240 + 3600 + 600, 840 + 120 + 105);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
 
   e2e::進貨列 格(QStringLiteral("甲商行"), 日期);
   QStringList& 列 = 格.列;
@@ -98,7 +98,7 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   auto 鍵盤 = [&](int k, int 數字x, int 數字y) {
     const int 左 = 格.鍵盤左(k), 上 = e2e::進貨列::鍵盤上;
     點(中(k), 表上 + 列中);
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
     點(左 + 數字x + 187, 上 + 數字y + 182);
     點(左 + 1365 + 202, 上 + 90 + 570);
   };
@@ -152,10 +152,10 @@ class 進貨清單端到端 : public 進貨端到端 {
     ASSERT_TRUE(等候彈出(之前)) << "the year box's list did not drop down";
     打字(QString::number(年));
     按鍵("Return");
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
     // Line 1 (just under the heading) is the month's last purchase.
     點(左 + 120 + 600, 上 + 540 + 390);
-    等候靜止(視窗);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   }
   QString 行(const QString& 廠商, int 日, const QString& 類, const QString& 名, const QString& 規, const QString& 價,
             const QString& 量, const QString& 金額, const QString& 結法) const {
@@ -197,7 +197,7 @@ TEST_F(進貨清單端到端, 列出本年_選最新一筆_修改數量_一併�
   // box is clicked, its "2" erased and 7 typed; 確定修改; Yes (the default
   // button) to correcting the lot too.
   點(左 + 5130 + 157, 上 + 120 + 157);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   const int 窗左 = 左 + 1440, 窗上 = 上 + 720;
   點(窗左 + 2400 + 600, 窗上 + 1680 + 120);
   按鍵("End");

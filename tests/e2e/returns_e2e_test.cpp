@@ -43,7 +43,7 @@ TEST_F(退貨端到端, 數量過大_Enter關閉訊息一次_改正後以鍵盤�
   // line of today is picked in its list.
   掃描("4710001");
   點(退換貨鈕X, 退換貨鈕Y);
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   點(清單X, 清單第一行Y);
   // The quantity shows "1"; the cashier clicks behind it and types 1.
   點(數量X, 數量Y);
@@ -56,7 +56,7 @@ TEST_F(退貨端到端, 數量過大_Enter關閉訊息一次_改正後以鍵盤�
   EXPECT_EQ(開著的(QStringLiteral("錯誤提示")), 0) << "the message came back after the Enter that closed it";
   // The quantity corrected by the keyboard: no message for 1.
   按鍵("BackSpace");
-  等候靜止(視窗);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   EXPECT_EQ(開著的(QStringLiteral("錯誤提示")), 0) << "a message for a quantity of 1";
 
   // 確定退貨 by the keyboard: Tab to the refund, to the price option (the

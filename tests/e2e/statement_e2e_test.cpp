@@ -52,16 +52,16 @@ TEST_F(對帳單端到端, 選客戶_三月_開啟列印頁_加標籤_全部列�
   // The print picture of the transaction frame (取或資料窗 at 240, 6360,
   // 14520 wide on this screen; the picture 855 from its right edge).
   點(240 + 14520 - 855 + 157, 6360 + 180 + 157, 月結);
-  等候靜止(月結);
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
   // 列印設定 on the page's strip (at 4800, 240; the second button) opens
   // the designer's toolbar over the paper (the print area at 120, 960).
   點(4800 + 1290 + 622, 240 + 150, 月結);
-  等候靜止(月結);
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
   // 增加 文字標籤 (its hot area at 6870, 375 of the toolbar), then the
   // caption box of the text panel (7785, 45; the box at 1050, 570) gets
   // the label's Chinese caption in place of its default one.
   點(120 + 6870 + 397, 960 + 375 + 142, 月結);
-  等候靜止(月結);
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
   點(120 + 7785 + 1050 + 1400, 960 + 45 + 570 + 97, 月結);
   按鍵("ctrl+a");
   打字(QStringLiteral("三月對帳單"));
@@ -74,7 +74,7 @@ TEST_F(對帳單端到端, 選客戶_三月_開啟列印頁_加標籤_全部列�
   const QStringList pdf = QDir(輸出夾).entryList({QStringLiteral("*.pdf")}, QDir::Files);
   // 取消列印 (the third button) closes the page.
   點(4800 + 2580 + 622, 240 + 150, 月結);
-  等候靜止(月結);
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
   離開月結(月結);
   const QString 錯誤輸出 = 結束程式();
   EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
