@@ -75,6 +75,9 @@ TEST(Cp950, AKeptLeadByteIsNeverJoinedToTheNextCharacter) {
       {QByteArray("\x92\"P0.jpg"), QByteArray("\x92 P0.jpg")},  // 0x9250 is a character
       {QByteArray("\xFE\"y"), QByteArray("\xFE y")},
       {QByteArray("\xA4\"\xA4\xA4"), QByteArray("\xA4 \xA4\xA4")},  // 0xA4A4 is 中
+      // 0xA3C8 is unassigned: it would read as two kept bytes, and 0xC8A4
+      // would lose its first byte.
+      {QByteArray("\xA3\"\xC8\xA4"), QByteArray("\xA3 \xC8\xA4")},
       {QByteArray("\xA4\",9"), QByteArray("\xA4,9")},  // ',' makes no pair
       {QByteArray("\xFF\"A"), QByteArray("\xFF" "A")},  // 0xFF is never a lead byte
   };

@@ -264,11 +264,15 @@ namespace {
 class KeptApart {
  public:
   explicit KeptApart(const Tables& t) : t_(t) {}
-  // Whether a space must be written before the character `code` stands for.
-  bool before(uint16_t code) const {
+  // Whether a space must be written before the character `u`, written as
+  // `code`: where its first byte would make a character with the kept lead
+  // byte, or an unassigned pair that reads as two kept bytes, unless `u` is
+  // itself that second kept byte.
+  bool before(char16_t u, uint16_t code) const {
     if (!lead_) return false;
     const unsigned char first = static_cast<unsigned char>(code >= 0x100 ? code >> 8 : code);
-    return t_.pair[(lead_ - 0x80) * 256 + first] != 0;
+    if (t_.pair[(lead_ - 0x80) * 256 + first] != 0) return true;
+    return keepsPair(lead_, first) && !(isKeptByte(u) && code < 0x100);
   }
   // The character `u` was written as `code` (after a space, where before()
   // asked for one).
@@ -304,7 +308,7 @@ void appendThroughTable(QByteArray& out, QStringView text, bool* ok, char lead =
     if (u < 0x80) {
       if (DropQuotes && u == u'"') continue;
       if (kept) {
-        const bool spaced = kept->before(u);
+        const bool spaced = kept->before(u, u);
         if (spaced) *o++ = ' ';
         kept->wrote(u, u, spaced);
       }
@@ -316,7 +320,7 @@ void appendThroughTable(QByteArray& out, QStringView text, bool* ok, char lead =
     if (!kept && isKeptByte(u)) kept.emplace(*t);
     bool spaced = false;
     if (kept && code) {
-      spaced = kept->before(code);
+      spaced = kept->before(u, code);
       if (spaced) *o++ = ' ';
     }
     if (kept) kept->wrote(u, code ? code : uint16_t{'?'}, spaced);
@@ -478,7 +482,7 @@ int byteLength(QStringView text) {
     KeptApart apart(t);
     for (qsizetype k = 0; k < size; ++k) {
       const uint16_t code = s[k] < 0x80 ? s[k] : t.encode[s[k]] ? t.encode[s[k]] : uint16_t{'?'};
-      const bool spaced = apart.before(code);
+      const bool spaced = apart.before(s[k], code);
       n += spaced;
       apart.wrote(s[k], code, spaced);
     }
