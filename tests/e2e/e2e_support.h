@@ -523,6 +523,19 @@ class 端到端基底 : public ::testing::Test {
     點(3615 + (第幾 - 1) * 1215 + 577, 120 + 217);
     return 等候新視窗(標題);
   }
+  // In the purchases window (視窗): 新增進貨, the supplier box and the
+  // picker's first company, then "【新增】進貨商品" at the head of the
+  // supplier's goods, which adds row 1 of the grid.
+  void 新增進貨列() {
+    點(4080 + 1080, 150 + 307);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle after 新增進貨";
+    點(240 + 1440 + 1020, 840 + 195 + 120);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle after the supplier box";
+    點(240 + 1440 + 120 + 800, 840 + 195 + 360 + 360 + 120);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle after the first company";
+    點(240 + 3600 + 600, 840 + 120 + 105);
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle after 【新增】進貨商品";
+  }
   // The monthly window by the hub's fifth button (it bears the main
   // window's title); "" when it did not come.
   QString 開啟月結() { return 開啟功能(5, 主標題); }

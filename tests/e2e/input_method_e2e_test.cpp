@@ -313,16 +313,7 @@ TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍
   ASSERT_FALSE(進貨.isEmpty()) << "the purchases window did not appear";
   視窗 = 進貨;
   作業視窗 = 進貨;
-  // 新增進貨, the supplier box and the picker's first company, then
-  // "【新增】進貨商品" at the head of the supplier's goods.
-  點(4080 + 1080, 150 + 307);
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  點(240 + 1440 + 1020, 840 + 195 + 120);
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  點(240 + 1440 + 120 + 800, 840 + 195 + 360 + 360 + 120);
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  點(240 + 3600 + 600, 840 + 120 + 105);
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  新增進貨列();
 
   e2e::進貨列 格(QStringLiteral("甲商行"), 日期);
   QStringList& 列 = 格.列;

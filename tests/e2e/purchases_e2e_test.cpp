@@ -73,16 +73,7 @@ TEST_F(進貨端到端, 中央選廠商_新品中文名稱_鍵盤價量_儲存_�
   開啟進貨窗();
   if (HasFatalFailure()) return;
 
-  // 新增進貨, then the supplier box and the picker's first company.
-  點(4080 + 1080, 150 + 307);
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  點(240 + 1440 + 1020, 840 + 195 + 120);
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  點(240 + 1440 + 120 + 800, 840 + 195 + 360 + 360 + 120);
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  // The supplier's goods: "【新增】進貨商品" heads the list.
-  點(240 + 3600 + 600, 840 + 120 + 105);
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  新增進貨列();
 
   e2e::進貨列 格(QStringLiteral("甲商行"), 日期);
   QStringList& 列 = 格.列;
