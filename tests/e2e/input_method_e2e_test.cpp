@@ -33,7 +33,10 @@ class 輸入法端到端 : public e2e::端到端基底 {
     e2e::端到端基底::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     const QString why = 啟動輸入法();
-    if (!why.isEmpty()) GTEST_SKIP() << "No input method for the test (" << why.toStdString() << ")";
+    if (!why.isEmpty()) {
+      std::fprintf(stderr, "No input method for the test (%s)\n", qPrintable(why));
+      GTEST_SKIP() << "No input method for the test (" << why.toStdString() << ")";
+    }
   }
   void TearDown() override {
     // The program first: it is the input method's client.
@@ -90,19 +93,37 @@ class 輸入法端到端 : public e2e::端到端基底 {
     輸入法環境.insert(QStringLiteral("XDG_CONFIG_HOME"), 家 + QStringLiteral("/.config"));
     輸入法環境.insert(QStringLiteral("XDG_DATA_HOME"), 家 + QStringLiteral("/.local/share"));
     輸入法環境.insert(QStringLiteral("XDG_CACHE_HOME"), 家 + QStringLiteral("/.cache"));
-    fcitx = std::make_unique<QProcess>();
-    fcitx->setProcessEnvironment(輸入法環境);
-    fcitx->setStandardOutputFile(QProcess::nullDevice());
-    fcitx->setStandardErrorFile(QProcess::nullDevice());
     // Only the bus, its front end for the Qt module, the keyboard and
-    // chewing: no panel, no tray, nothing that goes to the network.
-    fcitx->start(輸入法, {QStringLiteral("--disable=all"), QStringLiteral("--enable=dbus,dbusfrontend,keyboard,chewing")});
-    if (!fcitx->waitForStarted(e2e::守候毫秒)) return QStringLiteral("fcitx5 does not start");
-    // Ready once it answers on the bus with chewing switched on.
-    if (!e2e::等到([&] { return fcitx->state() == QProcess::Running && 問輸入法({"-n"}) == "chewing" && 問輸入法({}) == "2"; }))
-      return QStringLiteral("fcitx5 does not answer with chewing switched on");
-    env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("fcitx"));
-    return QString();
+    // chewing: no panel, no tray, nothing that goes to the network. Ready
+    // once it answers on the bus with chewing switched on; one that ends or
+    // never answers so is started once more (its log kept for the reason).
+    QString 為何;
+    for (int 次 = 0; 次 < 2; ++次) {
+      if (fcitx) e2e::TestDisplay::stopProcess(*fcitx);
+      fcitx = std::make_unique<QProcess>();
+      fcitx->setProcessEnvironment(輸入法環境);
+      fcitx->setStandardOutputFile(QProcess::nullDevice());
+      fcitx->setStandardErrorFile(家 + QStringLiteral("/fcitx5.log"));
+      fcitx->start(輸入法, {QStringLiteral("--disable=all"), QStringLiteral("--enable=dbus,dbusfrontend,keyboard,chewing")});
+      if (!fcitx->waitForStarted(e2e::守候毫秒)) {
+        為何 = QStringLiteral("fcitx5 does not start");
+        continue;
+      }
+      QString 名, 狀態;
+      if (e2e::等到([&] {
+            return fcitx->state() == QProcess::Running && (名 = 問輸入法({"-n"})) == "chewing" &&
+                   (狀態 = 問輸入法({})) == "2";
+          })) {
+        env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("fcitx"));
+        return QString();
+      }
+      QFile 記錄檔(家 + QStringLiteral("/fcitx5.log"));
+      const QString 尾 = 記錄檔.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(記錄檔.readAll().right(400)) : QString();
+      為何 = QStringLiteral("fcitx5 does not answer with chewing switched on (%1; input method \"%2\", state \"%3\"): %4")
+                .arg(fcitx->state() == QProcess::Running ? QStringLiteral("running") : QStringLiteral("ended"), 名, 狀態, 尾);
+      std::fprintf(stderr, "%s\n", qPrintable(為何));
+    }
+    return 為何;
   }
   QString 問輸入法(const QStringList& args) {
     QProcess p;
