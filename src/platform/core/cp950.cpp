@@ -247,16 +247,6 @@ qsizetype decodeUntil(char16_t* o, const char* data, qsizetype size, uint64_t st
 
 namespace {
 
-// The one loop behind every encoding: grows `out` once by the most the text
-// can take, writes through a raw pointer and trims to what was written.
-//
-// A kept lead byte is written back as itself, so it must never be joined to
-// the byte after it: where the text goes on with a byte that would make a
-// character with it (a quote dropped between them, or two texts put
-// together), a space stands between the two (see KeptApart). Every
-// character then reads back as written, the kept byte included. (A kept
-// byte takes one byte and its space one more: never more than two bytes a
-// character.)
 // Where a space goes between a kept lead byte and what follows it: fed the
 // code of each character as it is written (code >> 8 is the first byte of a
 // pair), it says where one must stand. A kept byte that is the second of an
@@ -286,6 +276,16 @@ class KeptApart {
   unsigned char lead_ = 0;
 };
 
+// The one loop behind every encoding: grows `out` once by the most the text
+// can take, writes through a raw pointer and trims to what was written.
+//
+// A kept lead byte is written back as itself, so it must never be joined to
+// the byte after it: where the text goes on with a byte that would make a
+// character with it (a quote dropped between them, or two texts put
+// together), a space stands between the two (see KeptApart). Every
+// character then reads back as written, the kept byte included. (A kept
+// byte takes one byte and its space one more: never more than two bytes a
+// character.)
 template <bool DropQuotes>
 void appendThroughTable(QByteArray& out, QStringView text, bool* ok, char lead = 0, char quote = 0) {
   const qsizetype old = out.size();
