@@ -20,15 +20,7 @@ using e2e::庫存行;
 
 class 輸入法端到端 : public e2e::端到端基底 {
  protected:
-  static void SetUpTestSuite() {
-    // The purchase grid's columns are measured here as the program measures
-    // them, without a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char arg0[] = "input_method_e2e_tests";
-    static char* argv[] = {arg0, nullptr};
-    if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { e2e::準備量字(); }
   void SetUp() override {
     e2e::端到端基底::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;

@@ -3,6 +3,8 @@
 // their way in it: an address book with one supplier, and the grid's column
 // lines for the rows it shows, measured as the program measures them (a
 // QGuiApplication must exist).
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -11,6 +13,16 @@
 #include "platform/windows/font.h"
 
 namespace e2e {
+
+// Makes the application the grid's texts are measured with, as the program
+// measures them, without a screen (once per test program).
+inline void 準備量字() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char arg0[] = "e2e_tests";
+  static char* argv[] = {arg0, nullptr};
+  if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
+}
 
 // An address book holding one supplier.
 inline QString 廠商通訊(const QString& 名) {

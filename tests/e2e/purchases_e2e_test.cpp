@@ -19,14 +19,7 @@ using e2e::廠商通訊;
 
 class 進貨端到端 : public e2e::端到端基底 {
  protected:
-  static void SetUpTestSuite() {
-    // Fonts are measured here as the program measures them, without a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char arg0[] = "purchases_e2e_tests";
-    static char* argv[] = {arg0, nullptr};
-    if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { e2e::準備量字(); }
   進貨端到端() { 中文字 = U"文具原子筆"; }
   // The hub's purchases button, the sixth of the row after the sign; waits
   // for the purchases window and focuses it. The main window is kept.
