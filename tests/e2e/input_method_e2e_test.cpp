@@ -12,6 +12,8 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/purchase_grid.h"
+#include "platform/windows/font.h"
+#include "platform/windows/windows_p.h"
 
 namespace {
 
@@ -269,6 +271,54 @@ TEST_F(輸入法端到端, 結帳時注音輸入會員姓名_找到會員) {
   (void)錯誤輸出;
 }
 
+// Two members whose names begin with 王, and 王 still composing in the name
+// box (no Enter) when 王大明 is clicked in the lookup list: the click's focus
+// change commits 王, which narrows the lists, and the member clicked is still
+// the one picked and charged.
+TEST_F(輸入法端到端, 結帳時王字組字中點選會員_點到的會員就是結帳的會員) {
+  寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
+  寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
+  auto 會員行 = [](const char* 卡號, const char* 姓名) {
+    return QStringLiteral("\"%1\",\"2023年1月2日\",\"0\",\"%2\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")
+        .arg(QString::fromUtf8(卡號), QString::fromUtf8(姓名));
+  };
+  寫入(QStringLiteral("會員資料/會員客戶.bat"), 會員行("B1", "李小小") + 會員行("A2", "王大明") + 會員行("A3", "王二明"));
+  const QDate 開始日 = QDate::currentDate();
+  啟動程式();
+  if (HasFatalFailure()) return;
+
+  點(240 + 150 + 1115, 720 + 1080 + 120);
+  掃描("4710001");
+  按鍵("Return");
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  點(5115 + 2200 + 975, 720 + 600 + 195);
+  點(5115 + 3240 + 630, 720 + 6000 + 165);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  // 王 (ㄨㄤˊ) composing, not committed.
+  注音(QStringLiteral("j;6"));
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  // The list's second line, 王大明: the lookup panel at 3225, 720, the
+  // list at 120, 180 in it, its lines one em of its font and two pixels
+  // high below the list's frame.
+  platform::FontSetting 字;
+  字.name = QStringLiteral("新細明體");
+  字.size = 11.25;
+  const int 行高 = platform::emPixels(platform::screenFont(字)) + 2;
+  點(3225 + 120 + 600, 720 + 180 + (2 + 行高 + 行高 / 2) * 15);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  打字(QStringLiteral("100"));
+  按鍵("Return");
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
+
+  const QString 錯誤輸出 = 結束程式();
+  const QString 月檔 = 本次月檔(開始日);
+  ASSERT_FALSE(月檔.isEmpty()) << "no month file: nothing was sold";
+  const QList<QStringList> 行 = 記錄(月檔);
+  ASSERT_EQ(行.size(), 1);
+  EXPECT_EQ(行[0].value(12).toStdU32String(), U"2023年1月2日王大明") << "the sale is not the clicked member's";
+  (void)錯誤輸出;
+}
+
 // A repair order as a repair shop takes it with chewing on all day: the
 // customer and the goods through chewing, Enter on the goods moves to their
 // amount, whose digits go in as digits; the phone takes digits too.
@@ -307,11 +357,8 @@ TEST_F(輸入法端到端, 維修單_送修商品後直接輸入商品金額) {
 
 // A delivery entered with chewing on: a barcode scanned into its grid cell
 // goes in as digits (the scanner's Enter stores it); a name committed by
-// chewing's Enter is kept by a click on the next cell, whose own name is
-// then committed and stored by Enter.
-// Off for now: on the test's display with the input method running, the
-// purchases window is not found as the hub opens it (the same opening passes
-// in the purchases end-to-end test); to be looked into before it runs.
+// chewing's Enter is kept by a click on the next cell, and that cell's own
+// name, still composing when the next cell is clicked, is kept too.
 TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍保留) {
   寫入(QStringLiteral("會員資料/通訊簿.bat"), e2e::廠商通訊(QStringLiteral("甲商行")));
   啟動程式();
@@ -344,9 +391,9 @@ TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍
   點(中(3), 表上 + 列中);
   EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   列[4] = QStringLiteral("陳皮");
+  // 飲料 still composing (no Enter) when the price cell is clicked: the
+  // grid's editor keeps the focus, and the name is kept all the same.
   注音(QStringLiteral("up3xul4"));
-  按鍵("Return");  // chewing's: commits 飲料
-  按鍵("Return");  // the editor's: stores it
   EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   列[3] = QStringLiteral("飲料");
   // Price 8 and quantity 3 from the pad beside each cell.

@@ -393,7 +393,8 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
       // method's: no handler sees them (one that set the box's text or moved
       // the focus would end the composition). So is the release of the key
       // that committed it.
-      if (TextInput* in = textInputOf(*c_)) {
+      TextInput* in = textInputOf(*c_);
+      if (in) {
         const bool release = e->type() == QEvent::KeyRelease;
         if (in->composing || (release && in->releaseOwed)) {
           if (release) in->releaseOwed = false;
@@ -403,6 +404,7 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
         }
         if (!release) in->releaseOwed = false;
       }
+      const TextInput::Typing typing(in);
       if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         if (Form* f = c_->form()) f->applyTabOrder();

@@ -61,6 +61,9 @@ class FormWidget : public QWidget {
     // unless the window takes the close itself.
     e->ignore();
     Form* f = form_;
+    // A name still composing in the window is the user's text before the
+    // window's own handlers look at it.
+    endFocusedComposition(this);
     runHandler(f, [f] {
       if (f->onSystemClose) f->onSystemClose();
       else Unload(*f);
@@ -343,6 +346,7 @@ void addInstance(std::type_index type, std::unique_ptr<Form> form) {
 
 void Unload(Form& f) {
   if (f.unloading_ || !f.loaded_) return;
+  if (QWidget* w = f.made()) endFocusedComposition(w);
   f.raise(f.onUnload);
   f.Hide();
   stopTimersOf(&f);

@@ -3,6 +3,9 @@
 #include "platform/core/text_order.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -159,6 +162,18 @@ class ListView : public QListView {
   LineModel* lines = nullptr;
   int extent = 0;
   void refreshExtent() { updateGeometries(); }
+  // Changes of the entries so far.
+  quint64 changes = 0;
+  // The entry under the pointer when a press came to the window (see
+  // notePressInLists), by the number of that press.
+  struct Pressed {
+    quint64 press = 0;
+    int row = -1;
+    QString text;
+    long long data = 0;
+    quint64 changes = 0;
+  };
+  Pressed pressed;
 
  protected:
   void updateGeometries() override {
@@ -315,7 +330,89 @@ int sortedPosition(const LineModel& m, const QString& text) {
 
 ListView* listOf(const Control* c) { return static_cast<ListView*>(c->widget()); }
 
+// Presses that came to a window so far.
+quint64 g_presses = 0;
+
+// A click on a list acts on the entry the pointer was on when the button
+// went down. Between the press coming to the window and the list taking
+// it, the focus moves to the list, and the input method's commit there
+// (of a name still composing in a search box) runs the box's handlers,
+// which may narrow, refill or scroll the list: the press would then land on
+// whatever entry took the place. The press picks the entry pressed where it
+// is now (the same text and item data), or nothing when the entry is gone
+// (the narrowed list shown); the rest of that click (its moves, its release,
+// a double click's second press) leaves the selection alone.
+class PickPressed : public QObject {
+ public:
+  PickPressed(ListView* view, ListBox* box) : QObject(view), view_(view), box_(box) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress: {
+        held_ = false;
+        auto* m = static_cast<QMouseEvent*>(e);
+        const ListView::Pressed p = std::exchange(view_->pressed, ListView::Pressed{});
+        if (m->button() != Qt::LeftButton || p.press != g_presses || p.press == 0) return false;
+        const QModelIndex now = view_->indexAt(m->position().toPoint());
+        const int nowRow = now.isValid() ? now.row() : -1;
+        if (p.changes == view_->changes && nowRow == p.row) return false;  // the rows stood still
+        held_ = true;
+        int row = -1;
+        if (p.row >= 0 && p.changes == view_->changes) {
+          row = p.row;
+        } else if (p.row >= 0) {
+          // Its text and item data; a list refilled without the data, its text.
+          const LineModel& lines = *view_->lines;
+          int sameText = -1;
+          for (int i = 0; i < lines.count() && row < 0; ++i) {
+            if (lines.text(i) != p.text) continue;
+            if (lines.itemData(i) == p.data) row = i;
+            else if (sameText < 0) sameText = i;
+          }
+          if (row < 0) row = sameText;
+        }
+        if (row >= 0) box_->setListIndex(row);
+        return true;
+      }
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+        return held_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+      case QEvent::MouseMove:
+        return held_ && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  ListView* view_;
+  ListBox* box_;
+  bool held_ = false;  // the rest of a click whose entry was picked here
+};
+
 }  // namespace
+
+void notePressInLists(QWindow* window, const QPointF& at) {
+  ++g_presses;
+  QWidget* top = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->windowHandle() == window) top = t;
+  if (!top) return;
+  const QPoint p = at.toPoint();
+  QWidget* hit = top->childAt(p);
+  for (QWidget* w = hit; w && w != top; w = w->parentWidget()) {
+    auto* v = dynamic_cast<ListView*>(w);
+    if (!v) continue;
+    if (hit != v->viewport()) return;  // a scroll bar, the frame
+    const QModelIndex idx = v->indexAt(v->viewport()->mapFrom(top, p));
+    ListView::Pressed& r = v->pressed;
+    r.press = g_presses;
+    r.row = idx.isValid() ? idx.row() : -1;
+    r.text = idx.isValid() ? v->lines->text(r.row) : QString();
+    r.data = idx.isValid() ? v->lines->itemData(r.row) : 0;
+    r.changes = v->changes;
+    return;
+  }
+}
 
 // A list box's entries: they need no view, so a list not seen yet keeps
 // them alone.
@@ -359,6 +456,13 @@ void ListBox::makeWidget() {
     w->extent = extent_;
     w->refreshExtent();
   }
+  // The entries' changes counted; the entry pressed picked (its filter
+  // sees the press after the router's MouseDown).
+  QObject::connect(w->lines, &QAbstractItemModel::rowsInserted, w, [w] { ++w->changes; });
+  QObject::connect(w->lines, &QAbstractItemModel::rowsRemoved, w, [w] { ++w->changes; });
+  QObject::connect(w->lines, &QAbstractItemModel::modelReset, w, [w] { ++w->changes; });
+  QObject::connect(w->lines, &QAbstractItemModel::dataChanged, w, [w] { ++w->changes; });
+  w->viewport()->installEventFilter(new PickPressed(w, this));
   auto* router = new EventRouter(this, EventRouter::NoClick, true);
   router->swallowRightButton = true;
   w->installEventFilter(router);
@@ -731,11 +835,15 @@ void ComboBox::setText(const QString& v) {
     return;
   }
   if (QLineEdit* e = d_->edit()) {
-    const QString before = e->text();
-    e->setText(v);
-    e->setCursorPosition(0);
     if (d_->last >= 0 && d_->lines.text(d_->last) != v) d_->last = -1;
-    if (before != v) raise(onChange);
+    // The text it has already: nothing changes (caret, selection and a
+    // composition showing stay). A composition showing goes in first.
+    if (e->text() == v) return;
+    const bool typing = d_->typing > 0 || d_->composing;
+    if (d_->composing && (endComposition(*this), e->text() == v)) return;
+    e->setText(v);
+    e->setCursorPosition(typing ? static_cast<int>(v.size()) : 0);
+    raise(onChange);
     return;
   }
   setListIndex(findExact(v));

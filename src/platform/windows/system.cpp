@@ -207,6 +207,7 @@ void installKeyTracker() {
   if (tracker || !qApp) return;
   tracker = new KeyTracker(qApp);
   qApp->installEventFilter(tracker);
+  installClickOrder();
 }
 
 void Beep() {

@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QApplication>
+#include <QPointer>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -164,21 +167,32 @@ static void applyImeMode(QWidget* editor, const Control& c) {
 // system go through the same filter as typed keys.
 class TextExtras : public QObject {
  public:
-  TextExtras(QObject* parent, Control* c, TextInput* in) : QObject(parent), c_(c), in_(in) {}
+  TextExtras(QObject* parent, Control* c, TextInput* in) : QObject(parent), c_(c), in_(in) {
+    if (parent == c->widget()) parent->setProperty(kTextControl, QVariant::fromValue(static_cast<void*>(c)));
+  }
+  static constexpr const char* kTextControl = "textControl";
   bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
       case QEvent::InputMethod: {
         auto* im = static_cast<QInputMethodEvent*>(e);
+        if (!in_->committedCopy.isEmpty()) {
+          // The input method's copy of what the program committed for it.
+          const bool copy = im->preeditString().isEmpty() && im->commitString() == in_->committedCopy;
+          if (copy || !im->preeditString().isEmpty() || !im->commitString().isEmpty()) in_->committedCopy.clear();
+          if (copy) return true;
+        }
         const bool wasComposing = in_->composing;
         in_->composing = !im->preeditString().isEmpty();
+        in_->preedit = im->preeditString();
         // The key that ended a composition (committed or given up) is
         // released after this event: that release is the input method's.
-        if (wasComposing && !in_->composing) in_->releaseOwed = true;
+        if (wasComposing && !in_->composing && !in_->ownCommit) in_->releaseOwed = true;
         if (im->commitString().isEmpty()) return false;
         const QString commit = im->commitString();
         QInputMethodEvent rest(im->preeditString(), im->attributes());
         if (QWidget* w = c_->widget()) static_cast<QObject*>(w)->event(&rest);
         if (!c_->enabled()) return true;
+        const TextInput::Typing typing(in_);
         // As a typed character: KeyDown, KeyPress (each character), Change,
         // KeyUp, with the processed key's code.
         int code = kProcessedKey;
@@ -195,7 +209,22 @@ class TextExtras : public QObject {
         menu->exec(static_cast<QContextMenuEvent*>(e)->globalPos());
         return true;
       }
+      case QEvent::FocusAboutToChange:
+      case QEvent::FocusOut: {
+        // The focus leaves a box that composes (a click elsewhere, Tab, a
+        // button, the box hidden): the composition is the user's text,
+        // committed before anything else happens, whether or not the input
+        // method commits it itself at the focus change. Not for a pop-up
+        // (a menu) or another window: the focus comes back to the box.
+        const auto r = static_cast<QFocusEvent*>(e)->reason();
+        if (e->type() == QEvent::FocusOut) keepSelection_ = false;
+        if (o == c_->widget() && in_->composing && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason &&
+            r != Qt::ActiveWindowFocusReason)
+          endComposition(*c_);
+        return false;
+      }
       case QEvent::FocusIn:
+        in_->committedCopy.clear();
         // The press that gives the focus places the caret after GotFocus
         // has run; a selection GotFocus made is kept through that press.
         keepSelection_ = false;
@@ -205,9 +234,6 @@ class TextExtras : public QObject {
             selStart_ = box->selStart();
             selLength_ = box->selLength();
           }
-        return false;
-      case QEvent::FocusOut:
-        keepSelection_ = false;
         return false;
       case QEvent::MouseButtonRelease:
         return static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton;
@@ -255,6 +281,80 @@ class TextExtras : public QObject {
 
 QObject* makeTextExtras(QObject* parent, Control* c, TextInput* in) {
   return new TextExtras(parent, c, in);
+}
+
+namespace {
+std::function<void()> g_inputMethodReset;
+}  // namespace
+
+void setInputMethodReset(std::function<void()> reset) { g_inputMethodReset = std::move(reset); }
+
+Control* textControlOf(QWidget* w) {
+  return w ? static_cast<Control*>(w->property(TextExtras::kTextControl).value<void*>()) : nullptr;
+}
+
+bool endComposition(Control& c) {
+  TextInput* in = textInputOf(c);
+  QPointer<QWidget> w = c.widget();
+  if (!in || !in->composing || !w) return false;
+  // Committed as the input method commits: through the box's filter.
+  const QString shown = in->preedit;
+  QInputMethodEvent commit;
+  commit.setCommitString(shown);
+  in->ownCommit = true;
+  QCoreApplication::sendEvent(w, &commit);
+  if (!w) return true;  // a handler closed the window
+  in->ownCommit = false;
+  in->composing = false;
+  in->preedit.clear();
+  // The input method drops its own copy. One that commits it when told
+  // to drop it (or later, at the focus change) has it not typed again.
+  in->committedCopy = shown;
+  if (QGuiApplication::focusObject() == w.data()) {
+    if (g_inputMethodReset) g_inputMethodReset();
+    else QGuiApplication::inputMethod()->reset();
+  }
+  return true;
+}
+
+bool endFocusedComposition(QWidget* window) {
+  QWidget* f = QApplication::focusWidget();
+  if (!f || (window && f->window() != window)) return false;
+  Control* c = textControlOf(f);
+  return c && endComposition(*c);
+}
+
+namespace {
+// The order of a click, seen before any widget takes it: a press that comes
+// to a window is noted by the lists (the entry under the pointer), and a
+// press on anything but the box that composes commits that composition
+// before the control pressed acts (a control that takes the focus has it
+// committed at the focus change already; a label, a picture or a grid
+// drawn on a picture box takes no focus).
+class ClickOrder : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+    if (o->isWindowType()) {
+      notePressInLists(static_cast<QWindow*>(o), static_cast<QMouseEvent*>(e)->position());
+      return false;
+    }
+    if (!o->isWidgetType()) return false;
+    auto* target = static_cast<QWidget*>(o);
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f == target || f->isAncestorOf(target)) return false;
+    if (Control* c = textControlOf(f)) endComposition(*c);
+    return false;
+  }
+};
+}  // namespace
+
+void installClickOrder() {
+  static ClickOrder* order = nullptr;
+  if (order || !qApp) return;
+  order = new ClickOrder(qApp);
+  qApp->installEventFilter(order);
 }
 
 
@@ -350,14 +450,25 @@ QString TextBox::text() const {
 }
 
 void TextBox::setText(const QString& v) {
-  // Setting the text it has would end the composition the input method
-  // shows in it (the editor resets the input method at every set).
-  if (d_->composing && v == text()) return;
+  // The text it has already: nothing changes (no Change; the caret, the
+  // selection and a composition showing stay).
+  if (v == text()) return;
+  // A composition showing is the user's text: it goes in first, as typed,
+  // and the text set replaces it.
+  const bool wasComposing = d_->composing;
+  if (wasComposing) {
+    endComposition(*this);
+    if (v == text()) return;
+  }
   // A box not seen yet stays without an editor while it stays empty.
   if (!v.isEmpty()) d_->need();
   if (d_->line) {
+    // The caret of a box being typed in (a handler of its key or commit, or
+    // a composition just ended) goes after the text set, where the typing
+    // goes on; of any other box, before it.
+    const bool typing = d_->typing > 0 || wasComposing;
     d_->line->setText(v);
-    d_->line->setCursorPosition(0);
+    d_->line->setCursorPosition(typing ? static_cast<int>(v.size()) : 0);
   } else if (d_->plain) {
     QString t = v;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -494,10 +605,7 @@ void TextBox::applyInputMethod(bool before) {
 
 bool TextBox::composing() const { return d_->composing; }
 
-void TextBox::commitComposition() {
-  QWidget* w = made();
-  if (d_->composing && w && QGuiApplication::focusObject() == w) QGuiApplication::inputMethod()->commit();
-}
+void TextBox::commitComposition() { endComposition(*this); }
 
 void TextBox::applyColors() {
   Control::applyColors();

@@ -14,6 +14,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QTextLayout;
 class QMenu;
+class QWindow;
 class QStyle;
 
 namespace platform {
@@ -156,6 +157,31 @@ class TextInput {
   // that ended it (chewing's Enter, Esc) is still to come, and is the input
   // method's too.
   bool releaseOwed = false;
+  // What the input method shows while it composes: a composition ended by
+  // anything but the input method's own commit is committed as shown.
+  QString preedit;
+  // A composition the program committed itself: the input method's own
+  // copy of it, should it commit that afterwards (told to drop it, or at
+  // the focus change), is not typed a second time.
+  QString committedCopy;
+  // True while the program commits a composition itself (no key of the
+  // input method's is owed).
+  bool ownCommit = false;
+  // Above 0 while a key or a commit typed into the box runs its handlers:
+  // text they set into the box leaves the caret after it, where the typing
+  // goes on.
+  int typing = 0;
+  struct Typing {
+    explicit Typing(TextInput* in) : in_(in) {
+      if (in_) ++in_->typing;
+    }
+    ~Typing() {
+      if (in_) --in_->typing;
+    }
+    Typing(const Typing&) = delete;
+    Typing& operator=(const Typing&) = delete;
+    TextInput* in_;
+  };
 
  private:
   // Pasted or committed text, character by character; a character the
@@ -182,6 +208,29 @@ class PaintWidget : public QWidget {
 // Number of lines a text takes in a box `widthPx` wide, wrapped.
 int wrappedLineCount(const QFont& font, const QString& text, int widthPx);
 
+// Ends the composition the input method shows in a text box or an editable
+// combo box as its own commit would: the text shown goes in through the
+// box's input path (KeyDown, KeyPress for each character, Change, KeyUp),
+// and the input method, if the box still has the focus, is told to drop its
+// copy (never asked to commit: some input methods ignore that). For a
+// click elsewhere, a button, a window closing, code setting the text.
+// False when nothing composes there.
+bool endComposition(Control& c);
+// The same for the control that has the keyboard focus, when it lies in
+// `window` (any window when null).
+bool endFocusedComposition(QWidget* window = nullptr);
+// Tests: how the input method is told to drop a composition (by default
+// QInputMethod::reset()), for a stand-in of the system's input method.
+void setInputMethodReset(std::function<void()> reset);
+// The text box or editable combo box whose editor is `w`; null for others.
+Control* textControlOf(QWidget* w);
+
+// A press that came to a window, before the widget under it takes it (the
+// focus change, the input method's commit there and the handlers that
+// commit runs come in between): a list remembers the entry under the
+// pointer, and picks that entry when the press reaches it (lists.cpp).
+void notePressInLists(QWindow* window, const QPointF& at);
+
 // The context menu of a text box or of an editable combo box (cut, copy,
 // paste, delete, select all); the caller owns it. Its paste action is
 // "edit-paste" and runs the filtered paste.
@@ -206,8 +255,10 @@ void paintPicture(QPainter& p, const Picture& pic, const QRect& target);
 // each set of colours.
 QStyle* controlLook();
 
-// The application-wide key state tracker (Shift, Esc, Ctrl held).
+// The application-wide key state tracker (Shift, Esc, Ctrl held), and the
+// order of a click (installClickOrder, with it).
 void installKeyTracker();
+void installClickOrder();
 
 // Switches off every timer of a form (it is being unloaded).
 void stopTimersOf(Form* f);

@@ -1,0 +1,248 @@
+// Every list a search box's handlers narrow, refill or move, and every grid
+// cell editor, clicked while a name still composes in the box, as a user
+// of chewing clicks without pressing Enter first, with both kinds of input
+// method front end (one that commits only when the focus leaves the box,
+// as Debian 12's fcitx5 does, and one that commits when Qt asks): the
+// entry clicked is the entry picked (or nothing, when the commit's search
+// took it out of the list), and the text composed is kept.
+#include <QApplication>
+#include <QListView>
+
+#include "address_book/address_book_window.h"
+#include "app/windows.h"
+#include "data_store/address_book.h"
+#include "data_store/members.h"
+#include "data_store/monthly_customers.h"
+#include "data_store/settings.h"
+#include "data_store/store.h"
+#include "members/member_window.h"
+#include "monthly_accounts/monthly_window.h"
+#include "platform/windows/windows.h"
+#include "purchases/purchases_window.h"
+#include "repairs/repair_window.h"
+#include "sales_screen/main_window.h"
+#include "support/input_method.h"
+#include "support/records.h"
+#include "support/window_fixture.h"
+#include "ui_common/main_window_link.h"
+
+namespace {
+
+using namespace platform;
+namespace ds = data_store;
+using shoptest::TestInputMethod;
+
+// A member record (the checkout's and the member window's file).
+QString 會員行(const QString& 卡, const QString& 名, const QString& 日 = QStringLiteral("2023年1月2日")) {
+  return QStringLiteral("\"%1\",\"%2\",\"0\",\"%3\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n").arg(卡, 日, 名);
+}
+
+// The y (twips, within the list) of the line showing `文字` (its start).
+int 行位置(ListBox& l, const QString& 文字) {
+  auto* v = static_cast<QListView*>(l.widget());
+  for (int i = 0; i < l.listCount(); ++i) {
+    if (!l.List(i).startsWith(文字)) continue;
+    const QRect r = v->visualRect(v->model()->index(i, 0));
+    if (!v->viewport()->rect().contains(r.center())) continue;
+    return v->viewport()->mapTo(v, r.center()).y() * kTwipsPerPixel;
+  }
+  ADD_FAILURE() << "no line " << 文字.toStdString() << " shown";
+  return 0;
+}
+
+class 組字中點選 : public shoptest::視窗測試基底 {
+ protected:
+  void SetUp() override {
+    視窗測試基底::SetUp();
+    app::registerAllWindows();
+  }
+  void 組字(TestInputMethod& im, TextBox& 框, const QString& 字) {
+    框.SetFocus();
+    shoptest::settle();
+    im.compose(字);
+    ASSERT_TRUE(框.composing());
+  }
+  template <class W>
+  W& 開(const char* 名, int 等候 = 500) {
+    auto& w = *static_cast<W*>(openWindow(QString::fromUtf8(名)));
+    shoptest::show(w);
+    env.advance(等候);
+    return w;
+  }
+};
+
+const TestInputMethod::Kind k兩種[] = {TestInputMethod::AtFocusChange, TestInputMethod::OnRequest};
+
+struct 例 {
+  const char* 名;
+  std::function<void(組字中點選&, TestInputMethod&)> 做;
+};
+
+// ---- The lists -------------------------------------------------------------------------------------
+
+// The checkout's member lists narrow as the name goes in: 王 composing, a
+// click on 王大明 charges 王大明, not the 王二明 that took his line.
+void 結帳會員(組字中點選& t, TestInputMethod& im) {
+  shoptest::寫入(ds::出售設定檔, shoptest::商品行({"4710001", "飲料", "紅茶", "600ml", "12", "50", "45", "0", "0", "0",
+                                                   "0", "0", "", "", "p.bmp", {"茶葉紅茶葉包"}}));
+  shoptest::寫入(ds::會員客戶檔, 會員行("B1", "李小小") + 會員行("A2", "王大明") + 會員行("A3", "王二明"));
+  auto& w = platform::instance<sales_screen::主視窗>();
+  t.env.advance(400);
+  shoptest::show(w);
+  shoptest::typeText(w.條碼編號, QStringLiteral("4710001\r"));
+  shoptest::typeText(w.條碼編號, QStringLiteral("\r"));
+  shoptest::click(w.結算選擇(1));
+  ASSERT_EQ(w.姓名清單.listCount(), 3);
+  const int y = 行位置(w.姓名清單, QStringLiteral("王大明"));
+  t.組字(im, w.會員姓名, QStringLiteral("王"));
+  shoptest::click(w.姓名清單, 300, y);
+  EXPECT_EQ(w.姓名清單.listCount(), 2) << "the commit narrowed the lists";
+  EXPECT_EQ(w.選定姓名, QStringLiteral("王大明"));
+  EXPECT_EQ(w.會員卡號.text(), QStringLiteral("A2"));
+  EXPECT_EQ(w.會員姓名.text(), QStringLiteral("王大明"));
+}
+
+// The address book's name search empties the list and lists again a moment
+// later: the entry clicked is no longer there; nothing is chosen and the
+// narrowed list shows.
+void 通訊簿姓名(組字中點選& t, TestInputMethod& im) {
+  auto 行 = [](const char* 名) {
+    QStringList f(21);
+    f[0] = QStringLiteral("廠商");
+    f[2] = QString::fromUtf8(名);
+    return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+  };
+  shoptest::寫入(ds::通訊簿檔, 行("李小小") + 行("王大明") + 行("王二明"));
+  auto& w = t.開<address_book::E_1>("E_1");
+  const int y = 行位置(w.話簿清單2, QStringLiteral("廠商    王大明"));
+  t.組字(im, w.查詢B(1), QStringLiteral("王"));
+  shoptest::click(w.話簿清單2, 300, y);
+  t.env.advance(500);
+  EXPECT_EQ(w.查詢B(1).text(), QStringLiteral("王"));
+  EXPECT_EQ(w.話簿清單2.listIndex(), -1) << "an entry the click did not point at";
+  ASSERT_EQ(w.話簿清單2.listCount(), 3);
+  EXPECT_TRUE(w.話簿清單2.List(1).contains(QStringLiteral("王二明")));
+  EXPECT_TRUE(w.話簿清單2.List(2).contains(QStringLiteral("王大明")));
+}
+
+// The member window's name search selects the first member the name begins
+// with and scrolls to it: a click on another 王 picks that one.
+void 會員查詢(組字中點選& t, TestInputMethod& im) {
+  QString 檔 = 會員行("A1", "王大明");
+  for (int i = 0; i < 40; ++i) 檔 += 會員行(QStringLiteral("B%1").arg(i), QStringLiteral("林%1").arg(i));
+  檔 += 會員行("A2", "王二明");
+  shoptest::寫入(ds::會員客戶檔, 檔);
+  auto& w = t.開<members::會員視窗>("會員視窗");
+  const int y = 行位置(w.現有客戶清單, QStringLiteral("2023年1月2日  A2"));
+  t.組字(im, w.查詢資料(1), QStringLiteral("王"));
+  shoptest::click(w.現有客戶清單, 300, y);
+  t.env.advance(100);
+  EXPECT_EQ(w.查詢資料(1).text(), QStringLiteral("王"));
+  EXPECT_EQ(w.會員姓名.text(), QStringLiteral("王二明"));
+  EXPECT_TRUE(w.現有客戶清單.text().contains(QStringLiteral("王二明")));
+}
+
+// The monthly window's customer name selects the customer it names and
+// scrolls to it: a click on another customer picks that one.
+void 月結客戶(組字中點選& t, TestInputMethod& im) {
+  auto 行 = [](const QString& 名) { return u'"' + 名 + QStringLiteral("\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"); };
+  QString 檔 = 行(QStringLiteral("大明"));
+  for (int i = 0; i < 40; ++i) 檔 += 行(QStringLiteral("林%1").arg(i));
+  檔 += 行(QStringLiteral("二明"));
+  shoptest::寫入(ds::月結客戶檔, 檔);
+  auto& w = t.開<monthly_accounts::月結視窗>("月結視窗");
+  const int y = 行位置(w.現有客戶清單, QStringLiteral("二明"));
+  w.客戶名稱.SetFocus();
+  shoptest::typeText(w.客戶名稱, QStringLiteral("大"));
+  t.組字(im, w.客戶名稱, QStringLiteral("明"));
+  shoptest::click(w.現有客戶清單, 300, y);
+  t.env.advance(100);
+  EXPECT_TRUE(w.現有客戶清單.text().startsWith(QStringLiteral("二明"))) << w.現有客戶清單.text().toStdString();
+}
+
+// ---- The grid cell editors --------------------------------------------------------------------------
+
+// The purchase grid's one editor keeps the focus when another cell or the
+// save button is pressed: the name composing after the text the cell held
+// is stored with it.
+void 進貨表格(組字中點選& t, TestInputMethod& im) {
+  t.env.setToday(2026, 12, 13);
+  makeFolder(ds::進貨資料夾);
+  auto& w = t.開<purchases::進貨商窗>("進貨商窗", 200);
+  w.新增進貨鈕_MouseUp();
+  w.進貨廠商2.Text = QStringLiteral("甲商");
+  w.供貨清單.ListIndex = 0;
+  w.供貨清單_MouseUp();
+  auto 按格 = [&](int r, int k) {
+    const int x = (w.欄界位置[static_cast<size_t>(k - 1)] + w.欄界位置[static_cast<size_t>(k)]) / 2;
+    const int y = (w.列界位置[static_cast<size_t>(r - 1)] + w.列界位置[static_cast<size_t>(r)]) / 2;
+    shoptest::mouseMove(w.出售表格, x, y);
+    shoptest::click(w.出售表格, x, y);
+  };
+  // The category typed, then a click on the name's cell.
+  按格(1, 3);
+  shoptest::typeText(w.修改區, QStringLiteral("茶"));
+  t.組字(im, w.修改區, QStringLiteral("葉"));
+  按格(1, 4);
+  EXPECT_EQ(w.表格內容[1][3], QStringLiteral("茶葉"));
+  EXPECT_EQ(w.選定格, (std::array<int, 2>{4, 1}));
+  // The name composing when 進貨儲存 is pressed: stored with the row.
+  t.組字(im, w.修改區, QStringLiteral("綠茶"));
+  w.表格內容[1][6] = QStringLiteral("8");
+  w.表格內容[1][7] = QStringLiteral("3");
+  t.env.boxes.clear();
+  shoptest::click(w.進貨儲存);
+  ASSERT_FALSE(t.env.boxes.empty());
+  EXPECT_EQ(t.env.boxes.back().text, QStringLiteral("完成 新增進貨記錄，並自動增加，庫存商品 與 數量"));
+  const QString 月 = platform::cp950::decode(platform::readAll(QStringLiteral("\\進貨資料\\2026年12月進貨記錄.bat")));
+  EXPECT_TRUE(月.contains(QStringLiteral("\"茶葉\",\"綠茶\""))) << 月.toStdString();
+}
+
+// The repair receipt's caption editor: a click on another caption (a label,
+// which takes no focus) keeps what was composing in the caption edited.
+void 維修簽收單(組字中點選& t, TestInputMethod& im) {
+  t.env.setToday(2024, 5, 15);
+  ui_common::主視窗().視窗().Visible = false;
+  auto& w = t.開<repairs::維修視窗>("維修視窗", 300);
+  shoptest::click(w.新增維修);
+  shoptest::click(w.列印鈕);
+  ASSERT_TRUE(w.列印紙張.visible());
+  shoptest::click(w.格式標籤(6));
+  ASSERT_EQ(w.修改區.tag(), QStringLiteral("6"));
+  w.修改區.SetFocus();
+  w.修改區.Text = QStringLiteral("姓名 : ");
+  t.組字(im, w.修改區, QStringLiteral("李四"));
+  shoptest::click(w.格式標籤(7));
+  EXPECT_EQ(w.格式標籤(6).caption(), QStringLiteral("姓名 : 李四"));
+  EXPECT_EQ(w.修改區.tag(), QStringLiteral("7"));
+}
+
+const 例 k例[] = {
+    {"結帳 會員姓名 → 姓名清單", 結帳會員},
+    {"通訊簿 姓名查詢 → 話簿清單2", 通訊簿姓名},
+    {"會員視窗 姓名查詢 → 現有客戶清單", 會員查詢},
+    {"月結視窗 客戶名稱 → 現有客戶清單", 月結客戶},
+    {"進貨商窗 表格的修改區 → 另一格、進貨儲存", 進貨表格},
+    {"維修視窗 簽收單的修改區 → 另一個標籤", 維修簽收單},
+};
+
+TEST_F(組字中點選, TheClickPicksWhatItPointsAtAndTheTextComposedIsKept) {
+  for (const 例& c : k例) {
+    for (const auto kind : k兩種) {
+      SCOPED_TRACE(std::string(c.名) + (kind == TestInputMethod::AtFocusChange ? " (commits at the focus change)"
+                                                                             : " (commits when asked)"));
+      {
+        TestInputMethod im(kind);
+        c.做(*this, im);
+        EXPECT_TRUE(im.copy().isEmpty()) << "the input method still holds " << im.copy().toStdString();
+      }
+      unloadAll();
+      shoptest::settle();
+      ds::重設共用資料();
+      for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
+      env.boxes.clear();
+    }
+  }
+}
+
+}  // namespace

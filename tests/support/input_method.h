@@ -1,0 +1,80 @@
+#pragma once
+// A stand-in for the system's input method front end on the offscreen
+// platform, which has none. A composition is shown in the box with the
+// focus as the front end shows chewing's: a QInputMethodEvent with the
+// preedit, the front end keeping its own copy. The front end's own commit
+// (chewing's Enter) sends that copy as the commit. What it does when the
+// composition ends otherwise is one of two kinds of front end:
+//
+// - AtFocusChange, as Debian 12's fcitx5 Qt front end does: Qt's request to
+//   commit is ignored; when the focus object changes (after the old box's
+//   focus-out and the new control's focus-in, before the press that moved
+//   the focus reaches the control pressed) the copy is committed into the
+//   box that had the focus; told to drop the composition (reset), it
+//   commits its copy into the focus object, then forgets it.
+// - OnRequest: it commits its copy when Qt asks it to, which Qt does first
+//   when the focus is about to move; told to reset, it forgets its copy.
+//
+// Only one stand-in at a time.
+#include "platform/windows/windows_p.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QPointer>
+
+namespace shoptest {
+
+class TestInputMethod : public QObject {
+ public:
+  enum Kind { AtFocusChange, OnRequest };
+  explicit TestInputMethod(Kind kind) : kind_(kind) {
+    platform::setInputMethodReset([this] { reset(); });
+    QObject::connect(qApp, &QGuiApplication::focusObjectChanged, this, [this](QObject* now) {
+      if (kind_ == AtFocusChange && now != box_) commitCopy(box_);
+    });
+    qApp->installEventFilter(this);
+  }
+  ~TestInputMethod() override { platform::setInputMethodReset(nullptr); }
+
+  // Chewing shows `preedit` in the box that has the focus (the box's
+  // widget, or its editor).
+  void compose(const QString& preedit) {
+    box_ = QGuiApplication::focusObject();
+    copy_ = preedit;
+    QInputMethodEvent e(preedit, {});
+    if (box_) QCoreApplication::sendEvent(box_, &e);
+  }
+  // The input method's own commit (chewing's Enter).
+  void commitByEnter() { commitCopy(box_); }
+  // The composition the front end holds (empty once committed or dropped).
+  QString copy() const { return copy_; }
+  // What the front end committed, in order.
+  QStringList commits;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // Qt asks the front end to commit just before the focus moves.
+    if (kind_ == OnRequest && e->type() == QEvent::FocusAboutToChange && o == box_) commitCopy(box_);
+    return false;
+  }
+
+ private:
+  void reset() {
+    if (kind_ == AtFocusChange) commitCopy(QGuiApplication::focusObject());
+    copy_.clear();
+  }
+  void commitCopy(QObject* to) {
+    if (copy_.isEmpty() || !to) return;
+    const QString text = copy_;
+    copy_.clear();
+    commits << text;
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QCoreApplication::sendEvent(to, &e);
+  }
+  Kind kind_;
+  QPointer<QObject> box_;
+  QString copy_;
+};
+
+}  // namespace shoptest
