@@ -21,6 +21,7 @@
 #include "purchases/purchases_window.h"
 #include "repairs/repair_window.h"
 #include "sales_screen/main_window.h"
+#include "stock/stock_window.h"
 #include "support/input_method.h"
 #include "support/records.h"
 #include "support/window_fixture.h"
@@ -41,7 +42,7 @@ QString 會員行(const QString& 卡, const QString& 名, const QString& 日 = Q
 int 行位置(ListBox& l, const QString& 文字) {
   auto* v = static_cast<QListView*>(l.widget());
   for (int i = 0; i < l.listCount(); ++i) {
-    if (!l.List(i).startsWith(文字)) continue;
+    if (!l.List(i).contains(文字)) continue;
     const QRect r = v->visualRect(v->model()->index(i, 0));
     if (!v->viewport()->rect().contains(r.center())) continue;
     return v->viewport()->mapTo(v, r.center()).y() * kTwipsPerPixel;
@@ -94,6 +95,7 @@ void 結帳會員(組字中點選& t, TestInputMethod& im) {
   shoptest::click(w.結算選擇(1));
   ASSERT_EQ(w.姓名清單.listCount(), 3);
   const int y = 行位置(w.姓名清單, QStringLiteral("王大明"));
+  shoptest::click(w.會員姓名);  // its list to the front
   t.組字(im, w.會員姓名, QStringLiteral("王"));
   shoptest::click(w.姓名清單, 300, y);
   EXPECT_EQ(w.姓名清單.listCount(), 2) << "the commit narrowed the lists";
@@ -114,7 +116,7 @@ void 通訊簿姓名(組字中點選& t, TestInputMethod& im) {
   };
   shoptest::寫入(ds::通訊簿檔, 行("李小小") + 行("王大明") + 行("王二明"));
   auto& w = t.開<address_book::E_1>("E_1");
-  const int y = 行位置(w.話簿清單2, QStringLiteral("廠商    王大明"));
+  const int y = 行位置(w.話簿清單2, QStringLiteral("王大明"));
   t.組字(im, w.查詢B(1), QStringLiteral("王"));
   shoptest::click(w.話簿清單2, 300, y);
   t.env.advance(500);
@@ -133,7 +135,7 @@ void 會員查詢(組字中點選& t, TestInputMethod& im) {
   檔 += 會員行("A2", "王二明");
   shoptest::寫入(ds::會員客戶檔, 檔);
   auto& w = t.開<members::會員視窗>("會員視窗");
-  const int y = 行位置(w.現有客戶清單, QStringLiteral("2023年1月2日  A2"));
+  const int y = 行位置(w.現有客戶清單, QStringLiteral("王二明"));
   t.組字(im, w.查詢資料(1), QStringLiteral("王"));
   shoptest::click(w.現有客戶清單, 300, y);
   t.env.advance(100);
@@ -158,6 +160,49 @@ void 月結客戶(組字中點選& t, TestInputMethod& im) {
   shoptest::click(w.現有客戶清單, 300, y);
   t.env.advance(100);
   EXPECT_TRUE(w.現有客戶清單.text().startsWith(QStringLiteral("二明"))) << w.現有客戶清單.text().toStdString();
+}
+
+// The stock window's name search selects the first lot the name begins
+// with and scrolls to it: a click on another lot of that name picks it.
+void 庫存查詢(組字中點選& t, TestInputMethod& im) {
+  auto 批 = [](const QString& 類別, const QString& 名稱) {
+    return QStringLiteral("\"471\",\"%1\",\"%2\",\"\",\"2024年1月2日\",\"10\",\"5\",\"3\",\"\",\"\",\"1\",\"甲商\","
+                          "\"\",\"\",\"備\",42\r\n")
+        .arg(類別, 名稱);
+  };
+  QString 檔 = 批(QStringLiteral("茶"), QStringLiteral("王茶"));
+  for (int i = 0; i < 40; ++i) 檔 += 批(QStringLiteral("餅"), QStringLiteral("林%1").arg(i));
+  檔 += 批(QStringLiteral("糖"), QStringLiteral("王糖"));
+  shoptest::寫入(ds::庫存商品檔, 檔);
+  auto& w = t.開<stock::庫存管理>("庫存管理", 200);
+  w.功能選項(0).Value = true;
+  t.env.advance(100);
+  const int y = 行位置(w.查詢清單, QStringLiteral("王糖"));
+  t.組字(im, w.查詢資料(1), QStringLiteral("王"));
+  shoptest::click(w.查詢清單, 300, y);
+  EXPECT_EQ(w.查詢資料(1).text(), QStringLiteral("王"));
+  EXPECT_TRUE(w.查詢清單.text().contains(QStringLiteral("王糖"))) << w.查詢清單.text().toStdString();
+}
+
+// The stock entry's category: its history drop-down hides as the box
+// changes, so the commit hides it under the pointer; the value clicked is
+// still the one picked.
+void 庫存歷史(組字中點選& t, TestInputMethod& im) {
+  auto 批 = [](const QString& 類別, const QString& 名稱) {
+    return QStringLiteral("\"471\",\"%1\",\"%2\",\"\",\"2024年1月2日\",\"10\",\"5\",\"3\",\"\",\"\",\"1\",\"甲商\","
+                          "\"\",\"\",\"備\",42\r\n")
+        .arg(類別, 名稱);
+  };
+  shoptest::寫入(ds::庫存商品檔, 批(QStringLiteral("飲料"), QStringLiteral("紅茶")) + 批(QStringLiteral("零食"), QStringLiteral("餅")));
+  auto& w = t.開<stock::庫存管理>("庫存管理", 200);
+  w.功能選項(1).Value = true;
+  t.env.advance(100);
+  shoptest::click(w.物品類別);
+  ASSERT_TRUE(w.歷史清單框.visible());
+  const int y = 行位置(w.歷史清單, QStringLiteral("零食"));
+  t.組字(im, w.物品類別, QStringLiteral("茶"));
+  shoptest::click(w.歷史清單, 300, y);
+  EXPECT_EQ(w.物品類別.text(), QStringLiteral("零食"));
 }
 
 // ---- The grid cell editors --------------------------------------------------------------------------
@@ -211,6 +256,7 @@ void 維修簽收單(組字中點選& t, TestInputMethod& im) {
   ASSERT_EQ(w.修改區.tag(), QStringLiteral("6"));
   w.修改區.SetFocus();
   w.修改區.Text = QStringLiteral("姓名 : ");
+  w.修改區.SelStart = w.修改區.text().size();
   t.組字(im, w.修改區, QStringLiteral("李四"));
   shoptest::click(w.格式標籤(7));
   EXPECT_EQ(w.格式標籤(6).caption(), QStringLiteral("姓名 : 李四"));
@@ -222,6 +268,8 @@ const 例 k例[] = {
     {"通訊簿 姓名查詢 → 話簿清單2", 通訊簿姓名},
     {"會員視窗 姓名查詢 → 現有客戶清單", 會員查詢},
     {"月結視窗 客戶名稱 → 現有客戶清單", 月結客戶},
+    {"庫存管理 名稱查詢 → 查詢清單", 庫存查詢},
+    {"庫存管理 物品類別 → 歷史清單", 庫存歷史},
     {"進貨商窗 表格的修改區 → 另一格、進貨儲存", 進貨表格},
     {"維修視窗 簽收單的修改區 → 另一個標籤", 維修簽收單},
 };
