@@ -47,21 +47,28 @@ int 行位置(ListBox& l, const QString& 文字) {
     if (!v->viewport()->rect().contains(r.center())) continue;
     return v->viewport()->mapTo(v, r.center()).y() * kTwipsPerPixel;
   }
-  ADD_FAILURE() << "no line " << 文字.toStdString() << " shown";
+  ADD_FAILURE() << "no line " << 文字.toStdString() << " shown of " << l.listCount() << ": " << l.List(1).toStdString();
   return 0;
 }
 
 class 組字中點選 : public shoptest::視窗測試基底 {
+ public:
+  using 視窗測試基底::env;
+
  protected:
   void SetUp() override {
     視窗測試基底::SetUp();
     app::registerAllWindows();
   }
+
+ public:
   void 組字(TestInputMethod& im, TextBox& 框, const QString& 字) {
+    QApplication::setActiveWindow(框.widget()->window());
     框.SetFocus();
     shoptest::settle();
     im.compose(字);
-    ASSERT_TRUE(框.composing());
+    ASSERT_TRUE(框.composing()) << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
+                               << ", visible " << 框.visible() << ", enabled " << 框.enabled();
   }
   template <class W>
   W& 開(const char* 名, int 等候 = 500) {
@@ -153,6 +160,7 @@ void 月結客戶(組字中點選& t, TestInputMethod& im) {
   檔 += 行(QStringLiteral("二明"));
   shoptest::寫入(ds::月結客戶檔, 檔);
   auto& w = t.開<monthly_accounts::月結視窗>("月結視窗");
+  runHandler(&w, [&] { w.客戶功能_Click(); });  // the customer form
   const int y = 行位置(w.現有客戶清單, QStringLiteral("二明"));
   w.客戶名稱.SetFocus();
   shoptest::typeText(w.客戶名稱, QStringLiteral("大"));
@@ -174,6 +182,7 @@ void 庫存查詢(組字中點選& t, TestInputMethod& im) {
   for (int i = 0; i < 40; ++i) 檔 += 批(QStringLiteral("餅"), QStringLiteral("林%1").arg(i));
   檔 += 批(QStringLiteral("糖"), QStringLiteral("王糖"));
   shoptest::寫入(ds::庫存商品檔, 檔);
+  ds::設定值[7] = QStringLiteral("01100010000");  // category and name shown
   auto& w = t.開<stock::庫存管理>("庫存管理", 200);
   w.功能選項(0).Value = true;
   t.env.advance(100);

@@ -10,10 +10,12 @@
 #include <QDate>
 #include <QGuiApplication>
 
-#include "e2e/e2e_support.h"
-#include "e2e/purchase_grid.h"
+// The program's own measure of a list's lines (before Xlib's macros).
 #include "platform/windows/font.h"
 #include "platform/windows/windows_p.h"
+
+#include "e2e/e2e_support.h"
+#include "e2e/purchase_grid.h"
 
 namespace {
 
