@@ -58,16 +58,34 @@ void 報告寫入失敗(const QString& 檔名, const platform::Result& 結果) {
     報告寫入失敗(檔名, 結果.error);
 }
 
-const QString 無法讀取後續 =
-    QStringLiteral("請檢查檔案的權限或磁碟，修復之後再操作一次即可，不必重新啟動程式");
+const QString 無法讀取後續 = QStringLiteral("修復之後再操作一次即可，不必重新啟動程式");
 
-platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因) {
+platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因, int 錯誤) {
   platform::ReadStatus r;
   r.outcome = platform::ReadOutcome::Unreadable;
   r.file = 檔名;
+  r.error = 錯誤;
   r.reason = 原因;
   return r;
 }
+
+namespace {
+
+// What to mend, by what stopped the reads: the bytes of the file (a
+// character set this program does not read, damage) are mended in the
+// file itself; any other reason lies with the rights or the disk.
+QString 修復方法(const std::vector<platform::ReadStatus>& 檔案) {
+  bool 內容 = false, 系統 = false;
+  for (const platform::ReadStatus& f : 檔案) (f.error == EILSEQ ? 內容 : 系統) = true;
+  QStringList 方法;
+  if (系統) 方法 << QStringLiteral("請檢查檔案的權限或磁碟");
+  if (內容)
+    方法 << QStringLiteral("請照上面的說明修正檔案的內容（用試算表另存為 Big5 編碼，或修好損壞的那一行），"
+                          "原檔案不會被程式改動");
+  return 方法.join(QStringLiteral("；"));
+}
+
+}  // namespace
 
 QString 無法讀取說明(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續) {
   QString text = QStringLiteral("下列檔案存在，但無法讀取，在能夠正常讀取之前，程式不會寫入這些檔案：");
@@ -83,7 +101,7 @@ QString 無法讀取說明(const std::vector<platform::ReadStatus>& 檔案, cons
     }
     text += QStringLiteral("\r\n") + f.file + QStringLiteral("（") + f.reason + QStringLiteral("）");
   }
-  if (!檔案.empty() && !後續.isEmpty()) text += QStringLiteral("\r\n") + 後續;
+  if (!檔案.empty() && !後續.isEmpty()) text += QStringLiteral("\r\n") + 修復方法(檔案) + QStringLiteral("\r\n") + 後續;
   return text;
 }
 
@@ -96,7 +114,7 @@ void 告知拒絕(const platform::Result& r, const QString& 後續, const QStrin
   using Refusal = platform::Result::Refusal;
   if (r.refusal == Refusal::Unreadable) {
     detail::記下無法讀取(r.file, r.reason);
-    報告無法讀取({未讀(r.file, r.reason)}, 後續);
+    報告無法讀取({未讀(r.file, r.reason, r.readError)}, 後續);
     return;
   }
   if (r.refusal == Refusal::Changed) {

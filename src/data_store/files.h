@@ -182,14 +182,18 @@ void 報告寫入失敗(const QString& 檔名, const platform::Result& 結果);
 // again, and what depends on it is not stored.
 // A file that could not be read, as a read's outcome names it: for a
 // message naming a file whose read failed outside a reader (a refusal).
-platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因);
+// (`錯誤`: the system's error number, EILSEQ for a file whose bytes hold no
+// text this program reads or that is damaged.)
+platform::ReadStatus 未讀(const QString& 檔名, const QString& 原因, int 錯誤 = 0);
 // What the user can do, as the message ends by default: mend the file and
 // do the same again, with no restart.
 extern const QString 無法讀取後續;
 // The one message of files that could not be read (title "錯誤提示", stop
 // icon): each file with its reason, that none of them is written until it
-// reads again, and 後續: what became of the action (a sale not stored) and
-// what the user can do. A file in a folder that cannot be entered, which
+// reads again, what to mend by the kind of reason (the rights or the disk
+// for a failed read; the file itself, saved again as Big5 or mended, for
+// one whose bytes it cannot take), and 後續: what became of the action (a
+// sale not stored) and what the user can do then. A file in a folder that cannot be entered, which
 // is not known to be there, is told by that folder, once, never by its
 // own name. Nothing is shown for an empty list.
 void 報告無法讀取(const std::vector<platform::ReadStatus>& 檔案, const QString& 後續 = 無法讀取後續);
@@ -204,6 +208,13 @@ void 告知拒絕(const platform::Result& r, const QString& 後續 = 無法讀�
 // state without telling it: the start tells them in one message of its own,
 // an action that reads them again tells them with its own outcome.
 inline bool 暫不提示無法讀取 = false;
+// While set (an action that reads a shared file again in its middle: a
+// sale's scan, pick or checkout, a return, a window's save; a reload with
+// a sale rung up), a damaged goods, stock, settings or print arrangements
+// file is not repaired: the repair may end the program. The file counts as
+// one that could not be read, its table stays as it was, and the next load
+// between sales (the reload, the start) repairs it.
+inline bool 暫不修復損壞 = false;
 // "\出售資料\出售設定.bat" -> "\出售資料\出售設定_修復前備份.bat": the copy of a
 // damaged file kept beside it before a repair rewrites it.
 QString 備份檔名(const QString& 檔名);

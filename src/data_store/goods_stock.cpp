@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "data_store/repair.h"
+#include "platform/core/cp950.h"
 #include "platform/core/text_hash.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -394,6 +395,21 @@ platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知) {
 
 }  // namespace detail
 
+namespace {
+
+// In the middle of an action (暫不修復損壞) a damaged file is not loaded
+// at all: the table stays the one read before, whole, and the file waits for
+// the next load's repair. Whether it was so.
+bool 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔, 檔案狀態& 狀態) {
+  if (!暫不修復損壞) return false;
+  const int 行 = detail::首個損壞行(bytes, 欄數);
+  if (行 == 0) return false;
+  detail::記下損壞待修(檔, 狀態, 行);
+  return true;
+}
+
+}  // namespace
+
 bool 讀取出售設定() {
   if (auto t = 取預讀(g_出售預讀, 出售設定檔)) {
     換入(*t, 出售商品表, 出售品名表);
@@ -410,6 +426,7 @@ bool 讀取出售設定() {
   // A file that could not be read leaves the table as it was (told once).
   if (!detail::記下讀取(r, 出售設定檔, 出售設定狀態) || r.absent()) return false;
   QByteArray bytes = std::move(r.bytes);
+  if (不修待載(bytes, detail::出售記錄欄, 出售設定檔, 出售設定狀態)) return false;
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   if (讀來不變(bytes, detail::出售記錄欄, 出售商品筆數, 範圍, 出售讀來如此)) {
     detail::採用出售位元組(bytes, 範圍);
@@ -508,9 +525,10 @@ bool 讀取庫存資料() {
   // Not there (removed while the program runs): the table is kept, as the
   // goods table is, and the next write makes the file from it.
   if (!detail::記下讀取(r, 庫存商品檔, 庫存資料狀態) || r.absent()) return false;
+  QByteArray bytes = std::move(r.bytes);
+  if (不修待載(bytes, 庫存欄數, 庫存商品檔, 庫存資料狀態)) return false;
   舊版庫存旗標 = false;
   庫存商品筆數 = 0;
-  QByteArray bytes = std::move(r.bytes);
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   庫存旁記 查;
   查.格式碼 = 庫存格式碼;
@@ -746,16 +764,45 @@ QByteArray 庫存寫出前() { return 庫存快取.前位元組(); }
 }  // namespace detail
 
 
+namespace {
+
+// Whether a text put before another ends in a kept byte (a byte of the file
+// that reads as no character): written as itself, it may make a character
+// with the first byte of the text after it.
+bool 保留位元組結尾(const QString& t) { return !t.isEmpty() && platform::cp950::isKeptByte(t.back().unicode()); }
+
+// Whether the lot's key is not its three texts put together: one of them
+// before another ends in a kept byte. Then the key is what their bytes put
+// together read as, the text a goods link to the lot is written as and read
+// back as (texts put together would have a space written between the kept
+// byte and the byte after it, and name no lot when read back).
+bool 鍵依位元組(const 庫存批& 批) {
+  return (保留位元組結尾(批.物品類別) && !(批.商品名稱.isEmpty() && 批.規格名稱.isEmpty())) ||
+         (保留位元組結尾(批.商品名稱) && !批.規格名稱.isEmpty());
+}
+
+QString 位元組鍵(const 庫存批& 批) {
+  QByteArray bytes;
+  for (const QString* t : {&批.物品類別, &批.商品名稱, &批.規格名稱}) platform::cp950::appendEncoded(bytes, *t);
+  return platform::cp950::decode(bytes);
+}
+
+bool 是此鍵(const 庫存批& r, QStringView 鍵) {
+  const qsizetype a = r.物品類別.size(), b = r.商品名稱.size(), c = r.規格名稱.size();
+  if (a + b + c == 鍵.size() && 鍵.left(a) == r.物品類別 && 鍵.mid(a, b) == r.商品名稱 && 鍵.mid(a + b) == r.規格名稱)
+    return true;
+  return 鍵依位元組(r) && 鍵 == 位元組鍵(r);
+}
+
+}  // namespace
+
 QString 庫存鍵(const 庫存批& 批) {
+  if (鍵依位元組(批)) return 位元組鍵(批);
   // The texts are shares of the whole decoded file.
   return platform::joinedOwn({批.物品類別, 批.商品名稱, 批.規格名稱});
 }
 
-bool 庫存鍵是(const 庫存批& 批, QStringView 鍵) {
-  const qsizetype a = 批.物品類別.size(), b = 批.商品名稱.size();
-  return a + b + 批.規格名稱.size() == 鍵.size() && 鍵.first(a) == 批.物品類別 && 鍵.sliced(a, b) == 批.商品名稱 &&
-         鍵.sliced(a + b) == 批.規格名稱;
-}
+bool 庫存鍵是(const 庫存批& 批, QStringView 鍵) { return 是此鍵(批, 鍵); }
 
 int 找出售商品(const QString& 條碼編號, const QString& 物品類別, const QString& 商品名稱,
               const QString& 規格名稱) {
@@ -768,16 +815,6 @@ int 找出售商品(const QString& 條碼編號, const QString& 物品類別, co
   return -1;
 }
 
-namespace {
-
-bool 是此鍵(const 庫存批& r, QStringView 鍵) {
-  const qsizetype a = r.物品類別.size(), b = r.商品名稱.size(), c = r.規格名稱.size();
-  return a + b + c == 鍵.size() && 鍵.left(a) == r.物品類別 && 鍵.mid(a, b) == r.商品名稱 &&
-         鍵.mid(a + b) == r.規格名稱;
-}
-
-}  // namespace
-
 std::vector<std::vector<int>> 找庫存批們(const QStringList& 鍵們) {
   std::unordered_multimap<size_t, int> 要;
   for (int i = 0; i < 鍵們.size(); ++i) {
@@ -786,8 +823,10 @@ std::vector<std::vector<int>> 找庫存批們(const QStringList& 鍵們) {
   std::vector<std::vector<int>> out(static_cast<size_t>(鍵們.size()));
   for (int j = 0; j < 庫存商品筆數; ++j) {
     const 庫存批& r = std::as_const(庫存商品表)[j];
-    // The key's parts hash as the joined key does: no key is joined per lot.
-    const size_t h = platform::textHash(r.規格名稱, platform::textHash(r.商品名稱, platform::textHash(r.物品類別)));
+    // The key's parts hash as the joined key does: no key is joined per lot
+    // (but for one whose key is made of its bytes).
+    const size_t h = 鍵依位元組(r) ? platform::textHash(位元組鍵(r))
+                                   : platform::textHash(r.規格名稱, platform::textHash(r.商品名稱, platform::textHash(r.物品類別)));
     const auto [from, to] = 要.equal_range(h);
     for (auto it = from; it != to; ++it)
       if (是此鍵(r, 鍵們[it->second])) out[static_cast<size_t>(it->second)].push_back(j);
@@ -799,11 +838,7 @@ int 找庫存批(const QString& 鍵, int 起點) {
   for (int i = std::max(起點, 0); i < 庫存商品筆數; ++i) {
     const 庫存批& r = std::as_const(庫存商品表)[i];
     // Compare piecewise: no joined text is built per lot.
-    const qsizetype a = r.物品類別.size(), b = r.商品名稱.size(), c = r.規格名稱.size();
-    if (a + b + c != 鍵.size()) continue;
-    if (QStringView(鍵).left(a) == r.物品類別 && QStringView(鍵).mid(a, b) == r.商品名稱 &&
-        QStringView(鍵).mid(a + b) == r.規格名稱)
-      return i;
+    if (是此鍵(r, 鍵)) return i;
   }
   return -1;
 }

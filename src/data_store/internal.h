@@ -255,6 +255,13 @@ void 記下寫入(const QString& 檔名);
 // to none read.
 void 設定已寫入();
 void 忘記設定讀取值();
+// The line of the first record of `bytes` that is no whole record of 欄數
+// fields (quoted fields on one line), or 0 when every record is.
+int 首個損壞行(const QByteArray& bytes, platform::FieldCount 欄數);
+// A read that found damage at line 行 while repairs wait (暫不修復損壞): the
+// file counts as one that could not be read (told by the caller, or once
+// as a failed read is), with the damage as its reason.
+void 記下損壞待修(const QString& 檔名, 檔案狀態& 狀態, int 行);
 // A reader's parse that threw (no memory): the file is marked as not read,
 // told once as a failed read is (unless 暫不提示無法讀取).
 void 解析失敗(const QString& 檔名, 檔案狀態& 狀態, const std::exception& e);

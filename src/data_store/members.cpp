@@ -436,23 +436,28 @@ void 取回優惠(const std::vector<QStringList>& 記錄, std::vector<積分優�
   }
 }
 
-所讀<QStringList> 優惠所讀(const 積分優惠內容& c) {
+// A line that is no whole record (one cut off at the file's end among
+// them) shows as an empty row: the file is damaged, and nothing but the
+// window's own save, which mends it (see 儲存積分優惠), stores over it.
+所讀<QStringList> 優惠所讀(const 積分優惠內容& c, bool 修復 = false) {
   所讀<QStringList> out;
   out.讀取 = c.讀取;
   out.記錄 = 優惠記錄(c.列, c.兌點金額);
+  out.損壞 = !修復 && !c.損壞行.empty();
   return out;
 }
 
 // The save of the offers file; `最近` keeps the last read of it whole.
-存檔方式<QStringList> 優惠存檔方式(積分優惠內容& 最近) {
+// `修復`: the window's save of a damaged file, whose rows it showed empty.
+存檔方式<QStringList> 優惠存檔方式(積分優惠內容& 最近, bool 修復 = false) {
   存檔方式<QStringList> m;
   m.檔名 = 積分優惠檔;
   m.規則.鍵 = [](const QStringList& f) { return f.value(0); };
   m.規則.欄 = [](const QStringList& f) { return f; };
   m.規則.組 = [](const QStringList& f) { return f; };
-  m.讀 = [&最近] {
+  m.讀 = [&最近, 修復] {
     最近 = 讀取積分優惠檔();
-    return 優惠所讀(最近);
+    return 優惠所讀(最近, 修復);
   };
   m.寫成 = [](const std::vector<QStringList>& 記錄) {
     std::vector<積分優惠列> 列;
@@ -476,8 +481,20 @@ void 記下優惠(積分優惠內容& 已讀, const 所讀<QStringList>& 基準)
 
 存檔結果 儲存積分優惠(積分優惠內容& 已讀, const std::vector<積分優惠列>& 列, const QString& 兌點金額) {
   積分優惠內容 最近;
-  所讀<QStringList> 基準 = 優惠所讀(已讀);
-  const 存檔結果 r = 儲存變更(優惠存檔方式(最近), 基準, 優惠記錄(列, 兌點金額));
+  // A damaged file the window showed (its broken lines as empty rows,
+  // told) is mended by the window's save: the file as it stands is kept
+  // beside it first, and nothing is written without that copy.
+  const bool 修復 = 已讀.讀取.read() && !已讀.損壞行.empty();
+  if (修復) {
+    const QString 備份 = 備份檔名(積分優惠檔);
+    const platform::Result copied = platform::copyFile(積分優惠檔, 備份);
+    if (!copied) {
+      報告寫入失敗(備份, copied);
+      return 存檔結果::失敗;
+    }
+  }
+  所讀<QStringList> 基準 = 優惠所讀(已讀, 修復);
+  const 存檔結果 r = 儲存變更(優惠存檔方式(最近, 修復), 基準, 優惠記錄(列, 兌點金額));
   if (r == 存檔結果::已儲存) 記下優惠(已讀, 基準);
   if (r == 存檔結果::衝突) 已讀 = std::move(最近);
   return r;

@@ -320,6 +320,8 @@ bool 快讀(const QByteArray& bytes, 進貨摘要& out) {
   if (在引號中) return false;
   if (行起 < n) {  // the last line, without its line end
     if (c != 欄數 - 1) return false;
+    // Its last field bare may have been cut inside it: the record reader's.
+    if (p[n - 1] != '"') return false;
     記下(行起, n);
   }
   return true;

@@ -31,6 +31,7 @@
 
 #include "data_store/internal.h"
 #include "data_store/splice.h"
+#include "platform/core/records.h"
 
 namespace data_store::detail {
 
@@ -54,18 +55,22 @@ class 編碼快取 {
     if (i >= static_cast<int>(rows_.size())) rows_.resize(static_cast<size_t>(i) + 1);
     Entry& e = rows_[static_cast<size_t>(i)];
     if ((e.在內 || e.有待) && 相同(e, 欄)) return;
+    const quint64 注記 = platform::unstorableNotes();
     編碼(單筆_);
+    // A record written with "?" for a character the code page cannot hold
+    // is made again at every rewrite: each write of it is refused, told.
+    const bool 可記 = platform::unstorableNotes() == 注記;
     if (e.在內 && !e.有待 && e.量 == 單筆_.size() &&
         std::memcmp(位元組_.constData() + e.起, 單筆_.constData(), size_t(e.量)) == 0) {
       // The bytes kept are already these (the file as it was read).
-      e.有效 = 記住(e, 欄);
+      e.有效 = 可記 && 記住(e, 欄);
       return;
     }
     e.待起 = 待寫_.size();
     e.待量 = 單筆_.size();
     待寫_.append(單筆_);
     e.有待 = true;
-    e.有效 = 記住(e, 欄);
+    e.有效 = 可記 && 記住(e, 欄);
   }
 
   // The file's content: the records of the slots `槽序`, in that order,

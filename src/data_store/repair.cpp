@@ -156,7 +156,11 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
     // last one, cut off, lost what it held after the cut.
     const char* after = line.data() + line.size();
     const bool closed = after < 檔尾 && (*after == '\r' || *after == '\n');
-    if (!d.欄數.takes(parts.size(), closed)) {
+    // So is one ending in a bare field with nothing after it (a layout
+    // mark 42 cut to 4): only a closing quote shows where it ended.
+    const QByteArrayView 尾 = line.trimmed();
+    const bool 裸尾 = 尾.isEmpty() || 尾.back() != '"';
+    if (!d.欄數.takes(parts.size(), closed) || (after >= 檔尾 && 裸尾)) {
       ++dropped;
       continue;
     }

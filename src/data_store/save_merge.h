@@ -1281,7 +1281,7 @@ template <class R>
     // Not stored: 基準 stays the window's read.
     detail::補基準(基準, 畫面);
     if (r.refusal == platform::Result::Refusal::Unreadable) {
-      報告無法讀取({未讀(r.file.isEmpty() ? 方式.檔名 : r.file, r.reason)}, 後續);
+      報告無法讀取({未讀(r.file.isEmpty() ? 方式.檔名 : r.file, r.reason, r.readError)}, 後續);
       return 存檔結果::無法讀取;
     }
     if (r.refusal == platform::Result::Refusal::Changed) {

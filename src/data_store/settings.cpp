@@ -168,6 +168,12 @@ bool 讀取設定資料() {
     detail::解析失敗(設定資料檔, 設定資料狀態, e);
     return false;
   }
+  // In the middle of an action a damaged file waits for the next load's
+  // repair, the entries as they were.
+  if (st != RecordReader::Status::Ok && 暫不修復損壞) {
+    detail::記下損壞待修(設定資料檔, 設定資料狀態, 1);
+    return false;
+  }
   // Only the first record counts; the spares and the mark are not tested.
   const int usable = std::min<int>(static_cast<int>(f.size()), 設定項數);
   for (int k = 0; k < usable; ++k) 設定值[k] = f[k];

@@ -8,7 +8,10 @@
 #include "data_store/settings.h"
 
 #include <QScopeGuard>
+#include <cerrno>
 #include <utility>
+
+#include "platform/core/records.h"
 
 namespace data_store {
 
@@ -82,6 +85,27 @@ bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
   return !有 || 現在 == r.stamp;
 }
 
+int 首個損壞行(const QByteArray& bytes, platform::FieldCount 欄數) {
+  platform::RecordReader reader(bytes);
+  platform::RecordSlices f;
+  for (;;) {
+    const int 行 = reader.lineNumber();
+    const platform::RecordReader::Status st = reader.nextSlices(f, 欄數);
+    if (st == platform::RecordReader::Status::End) return 0;
+    if (st != platform::RecordReader::Status::Ok) return 行;
+  }
+}
+
+void 記下損壞待修(const QString& 檔名, 檔案狀態& 狀態, int 行) {
+  platform::FileRead r;
+  r.outcome = platform::ReadOutcome::Unreadable;
+  r.error = EILSEQ;
+  r.reason = QStringLiteral("第 %1 行損壞，出售中不做修復；請修好這個檔案，"
+                            "或等程式下次載入資料時自動修復")
+                 .arg(行);
+  記下讀取(r, 檔名, 狀態);
+}
+
 }  // namespace detail
 
 bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platform::ReadStatus>& 失敗, bool* 已重讀) {
@@ -93,7 +117,13 @@ bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platf
     // Told by the caller, with what became of its action. (Put back also
     // when a read ends the program or throws.)
     const bool 暫不提示 = std::exchange(暫不提示無法讀取, true);
-    const auto 還原 = qScopeGuard([暫不提示] { 暫不提示無法讀取 = 暫不提示; });
+    // In the middle of an action: damage is told and waits for the next
+    // load's repair, never a repair that ends the program.
+    const bool 暫不修 = std::exchange(暫不修復損壞, true);
+    const auto 還原 = qScopeGuard([暫不提示, 暫不修] {
+      暫不提示無法讀取 = 暫不提示;
+      暫不修復損壞 = 暫不修;
+    });
     if (狀態 == &出售設定狀態) {
       讀取出售設定();
     } else if (狀態 == &庫存資料狀態) {

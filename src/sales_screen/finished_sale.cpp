@@ -135,7 +135,7 @@ namespace {
 // What a sale refused for a file tells after the files: the sale is not
 // stored, and what the cashier can do.
 const QString 未存說明 = QStringLiteral(
-    "這筆交易沒有儲存，出售清單保持不變；請檢查檔案的權限或磁碟，修復之後再結帳一次即可儲存，不必重新啟動程式");
+    "這筆交易沒有儲存，出售清單保持不變；修復之後再結帳一次即可儲存，不必重新啟動程式");
 
 enum class 嘗試 { 完成, 重來, 停止 };
 

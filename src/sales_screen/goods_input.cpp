@@ -106,12 +106,27 @@ bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
 }
 
 bool 主視窗::商品表隨檔() {
-  // A file that cannot be read keeps the table it had; the checkout reads
-  // it again and refuses the sale, told, while it still cannot be read.
+  // A file that cannot be read, or that is damaged (its repair waits for
+  // the next load between sales), keeps the table it had: told at the first
+  // scan that finds it so; the checkout reads it again and refuses the
+  // sale, told, while it still cannot be read.
   std::vector<platform::ReadStatus> 失敗;
   bool 已重讀 = false;
   ds::讀取最新共用檔({ds::出售設定檔}, 失敗, &已重讀);
-  return 已重讀 && 失敗.empty();
+  if (失敗.empty()) {
+    if (已重讀) 已告知未讀_.clear();
+    return 已重讀;
+  }
+  std::vector<platform::ReadStatus> 新的;
+  for (const platform::ReadStatus& f : 失敗) {
+    const QString 鍵 = f.file + u'\n' + f.reason;
+    if (已告知未讀_.contains(鍵)) continue;
+    已告知未讀_ << 鍵;
+    新的.push_back(f);
+  }
+  ds::報告無法讀取(新的, QStringLiteral("商品照先前讀取的資料加入出售清單；結帳時會再讀取一次，"
+                                      "檔案修復之後即可儲存這筆交易，不必重新啟動程式"));
+  return false;
 }
 
 // ---- Mode options ---------------------------------------------------------------------

@@ -313,7 +313,9 @@ class 主視窗 : public platform::Form {
   // Goods input (goods_input.cpp)
   bool 增加商品列(int 商品, bool 顯示圖形);  // adds a row and redraws; false when refused
   // The goods table as its file is now: read again when another program
-  // wrote the file since it was read. True when it was read again.
+  // wrote the file since it was read. True when it was read again. A read
+  // that fails (the file cannot be read, or is damaged: no repair in the
+  // middle of a sale) keeps the table read before and is told once.
   bool 商品表隨檔();
   void 商品輸入方式_MouseUp(int Index);
   void 分類清單_MouseUp();
@@ -541,6 +543,7 @@ class 主視窗 : public platform::Form {
   bool 啟動步驟中_ = true;     // from the load step (or an unlock) to the end of the second start step
   bool 版本升級中_ = false;    // the data upgrade window has the program
   bool 已載入_ = false;        // the goods and stock were loaded once this run
+  QStringList 已告知未讀_;     // the goods reads a scan found failed, told (file and reason)
   // At the start: the goods, stock or settings file that is there but could
   // not be read is told in one message and the program ends (a till cannot
   // sell without them); nothing was written. Returns when every one read.

@@ -57,7 +57,13 @@ void 主視窗::讀取檔案_Timer() {
   {
     // (Put back also when a read throws.)
     const bool 原 = std::exchange(ds::暫不提示無法讀取, !已載入_);
-    const auto 還原 = qScopeGuard([原] { ds::暫不提示無法讀取 = 原; });
+    // With rows rung up a damaged file is told and kept for the reload
+    // after the sale: its repair ends the program.
+    const bool 原修 = std::exchange(ds::暫不修復損壞, 帳目筆數 > 0);
+    const auto 還原 = qScopeGuard([原, 原修] {
+      ds::暫不提示無法讀取 = 原;
+      ds::暫不修復損壞 = 原修;
+    });
     if (有庫存檔) ds::讀取庫存資料();
     if (有商品檔) ds::讀取出售設定();
   }

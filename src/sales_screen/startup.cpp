@@ -123,7 +123,7 @@ void 主視窗::Form_Load() {
 // without them cannot sell.
 void 主視窗::無法讀取就結束(const std::vector<platform::ReadStatus>& 未讀) {
   if (未讀.empty()) return;
-  MsgBox(ds::無法讀取說明(未讀, QStringLiteral("沒有這些資料無法進行出售，程式將會結束；請檢查檔案的權限或磁碟後重新執行程式")),
+  MsgBox(ds::無法讀取說明(未讀, QStringLiteral("沒有這些資料無法進行出售，程式將會結束；修復之後重新執行程式")),
          vbCritical, QStringLiteral("錯誤提示"));
   endProgram();
 }

@@ -205,7 +205,9 @@ TEST_F(進貨改寫測試, AChangeWritesEveryOtherLineAsReadingAndWritingItAgain
   std::vector<案例> cases = {
       {"every line as written", 甲 + 乙 + 丙},
       {"line feeds, a blank line, the end mark", 無行尾(甲) + "\n\r\n" + 無行尾(乙) + "\r" + 丙 + "\x1a"},
-      {"last line without its end", 甲 + 乙 + 無行尾(丙)},
+      // (An end mark after it: with nothing at all after its bare layout
+      // mark, the file would be one cut short there, damage.)
+      {"last line without its end", 甲 + 乙 + 無行尾(丙) + "\x1a"},
       {"spares filled", b(進貨行(u"大華"_qs, u"茶"_qs, u"1"_qs, u"舊"_qs)) + 乙 + 丙},
       {"bare fields and blanks", 甲 + "小林, 2026年3月5日 ,\"飲料\"  ,水,瓶,10,2,100,月結,,,35\r\n" + 丙},
       {"a byte that reads as ?", 甲 + 乙 + 丙.left(5) + "\x80" + 丙.mid(5)},

@@ -27,15 +27,18 @@ const QString 滿 = u"非常抱歉! 非常抱歉! 維修記錄只能讀取 999 �
 
 class 維修檔測試 : public 資料夾測試 {};
 
-TEST_F(維修檔測試, FirstAppendMakesFolderAndFileAndLaterOnesFollowALastLineWithoutLineEnd) {
+TEST_F(維修檔測試, FirstAppendMakesFolderAndFileAndALastLineCutAfterItsMarkIsRefused) {
   ASSERT_FALSE(platform::folderExists(維修資料夾));
   ASSERT_TRUE(附加維修記錄(訂單(u"王小明"_qs, u"一\r\n二"_qs), 滿));
   檔案應為(維修記錄檔, 附加行(u"王小明"_qs, u"一\r\n二"_qs));
-  // A file whose last line lost its line end gets one before the new order.
-  寫入(維修記錄檔, 改寫行(u"1"_qs, u"甲"_qs).chopped(2));
-  ASSERT_TRUE(附加維修記錄(訂單(u"乙,丙"_qs), 滿));
-  檔案應為(維修記錄檔, 改寫行(u"1"_qs, u"甲"_qs) + 附加行(u"乙,丙"_qs));
-  EXPECT_TRUE(訊息記錄.empty());
+  // A file whose last line lost its line end after its bare layout mark may
+  // have lost the mark's end too (50 cut to 5): a file cut short, damage,
+  // nothing appended to it until it is mended.
+  const QString 截斷 = 改寫行(u"1"_qs, u"甲"_qs).chopped(2);
+  寫入(維修記錄檔, 截斷);
+  EXPECT_FALSE(附加維修記錄(訂單(u"乙,丙"_qs), 滿));
+  檔案應為(維修記錄檔, 截斷);
+  EXPECT_FALSE(訊息記錄.empty());
 }
 
 TEST_F(維修檔測試, MixedRecordsReadAsOneTableAndARewriteQuotesEveryState) {

@@ -199,4 +199,23 @@ TEST_F(庫存資料測試, 一次找出每個產品的批) {
   EXPECT_EQ(找庫存批(u"飲料甲瓶"_qs, 1), 2);
 }
 
+// A lot whose name ends in a kept byte (a lead byte that read as no
+// character) and whose variant begins with a byte that makes a character
+// with it: its key is what their bytes read as put together, the text a
+// goods link to it is written as and read back as, and it names the lot.
+TEST_F(庫存資料測試, AKeyOfTextsPutTogetherIsMadeOfTheirBytes) {
+  QByteArray 記錄 = "\"S1\",\"飲料\",\"茶\xA4\",\"@瓶\"";
+  for (int k = 4; k < 15; ++k) 記錄 += ",\"\"";
+  寫入位元組(庫存商品檔, 記錄 + ",42\r\n");
+  ASSERT_TRUE(讀取庫存資料());
+  ASSERT_EQ(庫存商品筆數, 1);
+  const 庫存批& 批 = std::as_const(庫存商品表)[0];
+  ASSERT_TRUE(platform::cp950::isKeptByte(批.商品名稱.back().unicode()));
+  const QString 鍵 = 庫存鍵(批);
+  EXPECT_EQ(platform::cp950::decode(platform::cp950::encode(鍵)), 鍵) << "written and read back as it is";
+  EXPECT_EQ(找庫存批(鍵), 0);
+  EXPECT_TRUE(庫存鍵是(批, 鍵));
+  EXPECT_EQ(找庫存批們({鍵}), (std::vector<std::vector<int>>{{0}}));
+}
+
 }  // namespace data_store::testing

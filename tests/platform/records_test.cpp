@@ -110,7 +110,7 @@ TEST(RecordReader, TextAfterAClosingQuoteIsDamageNeverCut) {
 }
 
 TEST(RecordReader, RecordsEndAtLineEnds) {
-  RecordReader r(big5(u"\"a\",1\r\n\"b\"\n\r\n\"c\",3,4\r\n\"d\",5"_qs));
+  RecordReader r(big5(u"\"a\",1\r\n\"b\"\n\r\n\"c\",3,4\r\n\"d\",\"5\""_qs));
   QStringList f;
   EXPECT_EQ(r.next(f, 2), S::Ok);
   EXPECT_EQ(f, (QStringList{u"a"_qs, u"1"_qs}));
@@ -120,10 +120,10 @@ TEST(RecordReader, RecordsEndAtLineEnds) {
   EXPECT_EQ(r.lastRaw(), QByteArray("\"b\""));
   EXPECT_EQ(r.next(f, 2), S::WrongCount);
   EXPECT_EQ(f.size(), 3);
-  EXPECT_EQ(r.next(f, 2), S::Ok);  // last line without its line end
+  EXPECT_EQ(r.next(f, 2), S::Ok);  // last line without its line end, its last field closed by its quote
   EXPECT_EQ(f, (QStringList{u"d"_qs, u"5"_qs}));
   EXPECT_EQ(r.next(f, 2), S::End);
-  EXPECT_EQ(r.rest(second), QByteArray("\"b\"\n\r\n\"c\",3,4\r\n\"d\",5"));
+  EXPECT_EQ(r.rest(second), QByteArray("\"b\"\n\r\n\"c\",3,4\r\n\"d\",\"5\""));
 }
 
 // A record that ends early where its file allows it (a spreadsheet's save
@@ -194,7 +194,8 @@ TEST(RecordReader, ARecordEndingEarlyReadsWithItsMissingFieldsEmpty) {
 // A record that ends early is one only where a line end closes it: the
 // last record of a file with no line end after it, lacking fields, is the
 // file cut short (its last field may be cut too), damage by every way of
-// reading. A whole record needs no line end after it.
+// reading; so is one ending in a bare field, which may be cut inside it.
+// A whole record whose last field is quoted needs no line end after it.
 TEST(RecordReader, ALastRecordCutOffBeforeItsFieldsIsDamage) {
   const FieldCount count{5, 3};
   struct Case {
@@ -209,7 +210,9 @@ TEST(RecordReader, ALastRecordCutOffBeforeItsFieldsIsDamage) {
       {"a,b,c,d,e\r\nx,y,12\x1a", S::WrongCount},     // nor is an end-of-file mark
       {"a,b,c,d,e\r\nx,y,1234\r\n", S::Ok},           // closed by its line end
       {"a,b,c,d,e\r\nx,y,1234\n\x1a", S::Ok},
-      {"a,b,c,d,e\r\nx,y,1234,,", S::Ok},             // every field there: whole
+      {"a,b,c,d,e\r\nx,y,1234,,", S::WrongCount},     // every field there, but cut after a comma
+      {"a,b,c,d,e\r\nx,y,1234,,42", S::WrongCount},   // or inside its last bare field (42 may be 4)
+      {"a,b,c,d,e\r\nx,y,1234,,\"42\"", S::Ok},     // every field there, the last closed by its quote
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -504,10 +507,11 @@ struct PlainReader {
       break;
     }
     recordStart = pos;
-    bool damaged = false, quoteInField = false;
+    bool damaged = false, quoteInField = false, lastBare = false;
     qsizetype i = pos;
     for (;;) {
       while (i < n && blank(p[i])) ++i;
+      lastBare = !(i < n && p[i] == '"');
       if (i < n && p[i] == '"') {
         const qsizetype start = ++i;
         for (; i < n && p[i] != '"'; ++i) {
@@ -562,7 +566,10 @@ struct PlainReader {
       ++line;
     }
     pos = i;
-    if (damaged || (expected > 0 && fields.size() != expected)) return S::WrongCount;
+    // The last record with no line end after it, ending in a bare field,
+    // may have been cut inside that field.
+    const bool cut = expected > 0 && recordEnd >= bytes.size() && lastBare;
+    if (damaged || cut || (expected > 0 && fields.size() != expected)) return S::WrongCount;
     return quoteInField ? S::QuoteInField : S::Ok;
   }
 };

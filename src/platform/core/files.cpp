@@ -1,4 +1,5 @@
 #include "platform/core/files.h"
+#include "platform/core/records.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -184,6 +185,16 @@ QString shownPath(const QString& full) {
   p = p.mid(root.size());
   p.replace(u'/', u'\\');
   return p;
+}
+
+// A content holding a field written with "?" for a character code page
+// 950 cannot hold is never written (see takeUnstorableIn): refused, the
+// character named.
+Result refusedUnstorable(const QString& full, QByteArrayView bytes) {
+  const QString c = takeUnstorableIn(bytes);
+  if (c.isEmpty()) return {};
+  return Result::failure(QStringLiteral("「%1」是 Big5 編碼無法存放的字元，沒有寫入 ").arg(c) + shownPath(full) +
+                         QStringLiteral("；請改用其他文字"));
 }
 
 Result failure(const QString& what, const QString& full, int err) {
@@ -649,6 +660,7 @@ Result refusedUnreadable(const ReadStatus& read) {
   r.refusal = Result::Refusal::Unreadable;
   r.file = read.file;
   r.reason = read.reason;
+  r.readError = read.error;
   return r;
 }
 
@@ -767,6 +779,7 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
   if (!QFileInfo(folder).isDir())
     return Result::failure(QStringLiteral("找不到資料夾 ") + shownPath(folder));
   const std::optional<FileStamp> asRead = readAs ? std::optional<FileStamp>(*readAs) : std::nullopt;
+  if (Result ok = refusedUnstorable(full, bytes); !ok) return ok;
   if (Result ok = checkReplace(p, asRead); !ok) return ok;
   if (isReadOnly(full)) return failure(QStringLiteral("無法寫入 "), full, EACCES);
   const QString temp = tempName.isEmpty() ? full + QStringLiteral(".tmp~")
@@ -887,6 +900,7 @@ void takeBack(int fd, qint64 landed, qsizetype size) {
 Result appendBytes(const QString& p, const QByteArray& data, bool records, const FileStamp* readAs = nullptr) {
   ignoreFileSizeSignal();
   const QString full = path(p);
+  if (Result ok = refusedUnstorable(full, data); !ok) return ok;
   if (Result again = readAgainIfFailed(p); !again) return again;
   // A file that was there is not made again when it is gone.
   const bool mayMake = !readAs || readAs->size < 0;
@@ -1261,8 +1275,10 @@ Result FileTransaction::commit(bool* committed) {
   const QString recordTemp = recordFull + kTempSuffix;
   const QString recordFolder = folderOf(recordFull);
 
-  for (const Entry& e : entries_)
+  for (const Entry& e : entries_) {
     if (!e.refused) return e.refused;
+    if (Result ok = refusedUnstorable(path(e.file), e.bytes); !ok) return ok;
+  }
   // An action the last commit could not finish is finished first, before
   // the files are checked: a file it puts in place is not the one a
   // content of this action was made from, if that was read before.

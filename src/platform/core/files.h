@@ -26,6 +26,7 @@ struct Result {
   Refusal refusal = Refusal::None;
   QString file;
   QString reason;
+  int readError = 0;  // when refused as Unreadable: the read's error number, when known
   explicit operator bool() const { return ok; }
   static Result failure(const QString& why) {
     Result r;

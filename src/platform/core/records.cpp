@@ -5,8 +5,11 @@
 #include "platform/core/values.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <QVarLengthArray>
 
 
@@ -86,6 +89,15 @@ class StopBits {
   qsizetype base_ = -64;  // nothing loaded yet
   quint64 quote_ = 0, comma_ = 0, end_ = 0;
 };
+
+// The last record of a file, ending in a bare field with nothing at all
+// after it (no line end, no end-of-file mark): that field may be cut short
+// (a layout mark 42 read as 4, a number 1234 as 12, a comma the last
+// byte), so the file is cut short, damage. A quoted field shows its own
+// end. (A count of 0 takes any record.) `followed`: a byte follows it.
+bool cutInBareField(FieldCount expected, bool followed, bool lastBare) {
+  return expected.fields > 0 && !followed && lastBare;
+}
 
 // Finds the fields of the record from `i` on by their separators alone,
 // quoted fields on one line: field(from, to, quoted) gets each one's text
@@ -365,12 +377,14 @@ RecordReader::Status RecordReader::read(QStringList& fields, FieldCount expected
   };
   recordStart_ = pos_;
   bool damaged = false;
+  bool lastBare = false;  // the last field read was not quoted
   qsizetype i = pos_;
   // A field not wanted is passed over by its stop bytes (below 0x40, never
   // the second byte of a pair: it ends where decoding it would end).
   [[maybe_unused]] StopBits stops(p, n);
   for (;;) {
     while (i < n && isBlank(p[i])) ++i;
+    lastBare = !(i < n && p[i] == '"');
     if (!All && !((wanted >> std::min<qsizetype>(used, 63)) & 1)) {
       if (i < n && p[i] == '"') {
         ++i;
@@ -458,7 +472,8 @@ RecordReader::Status RecordReader::read(QStringList& fields, FieldCount expected
   }
   // A record that ends early where its file allows it gets its missing
   // fields, empty.
-  const bool whole = !damaged && expected.takes(used, i < n);
+  const bool whole =
+      !damaged && expected.takes(used, i < n) && !cutInBareField(expected, i < bytes_.size(), lastBare);
   if (whole)
     while (used < expected.fields) take(0);
   finish();
@@ -480,15 +495,17 @@ RecordReader::Status RecordReader::nextWhere(QStringList& fields, FieldCount exp
   // The record's fields found by their separators alone; the wanted one's
   // bytes noted. Any other record is read by next(), damage told as there.
   qsizetype from = -1, to = -1, i = start;
-  bool quoted = false;
+  bool quoted = false, lastQuoted = false;
   int count = 0, k = 0;
   const bool plain = plainFields(
       p, n, start,
       [&](qsizetype f, qsizetype t, bool q) {
         if (k++ == field) from = f, to = t, quoted = q;
+        lastQuoted = q;
       },
       &i, &count);
-  if (!plain || !expected.takes(count, i < n)) return next(fields, expected);
+  if (!plain || !expected.takes(count, i < n) || cutInBareField(expected, i < bytes_.size(), !lastQuoted))
+    return next(fields, expected);
   // A field the record ends before reads as empty where its file allows it.
   if (from < 0) {
     if (field >= expected.fields || text.isEmpty()) return next(fields, expected);
@@ -516,10 +533,16 @@ RecordReader::Status RecordReader::nextSlices(RecordSlices& fields, FieldCount e
   const qsizetype start = nextRecordStart(pos_, &line);
   qsizetype i = start;
   int count = 0;
+  bool lastQuoted = false;
   if (start >= n ||
       !plainFields(
-          p, n, start, [&](qsizetype f, qsizetype t, bool q) { fields.slices_.append({f, t, q}); }, &i, &count) ||
-      !expected.takes(count, i < n)) {
+          p, n, start,
+          [&](qsizetype f, qsizetype t, bool q) {
+            fields.slices_.append({f, t, q});
+            lastQuoted = q;
+          },
+          &i, &count) ||
+      !expected.takes(count, i < n) || cutInBareField(expected, i < bytes_.size(), !lastQuoted)) {
     // The end, or a record that is no plain one: as next() reads it (any
     // status but Ok), without its fields.
     fields.slices_.clear();
@@ -680,6 +703,70 @@ QStringList splitRecord(const QString& line) {
   }
 }
 
+namespace {
+
+// The fields written with "?" for a character, the latest last (a few at
+// most: a write that holds one is refused and the text mended).
+struct Unstorable {
+  QByteArray field;
+  QString character;
+};
+std::mutex g_unstorableMutex;
+std::deque<Unstorable> g_unstorable;
+std::atomic_bool g_anyUnstorable{false};
+std::atomic<quint64> g_unstorableNotes{0};
+constexpr size_t kUnstorableKept = 64;
+
+// The first character of `text` code page 950 cannot hold.
+QString firstUnstorable(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    const QStringView c = text.sliced(i, n);
+    bool ok = true;
+    QByteArray bytes;
+    cp950::appendEncoded(bytes, c, &ok);
+    if (!ok) return c.toString();
+    i += n - 1;
+  }
+  return QString();
+}
+
+void noteUnstorable(QByteArrayView field, QStringView text) {
+  std::lock_guard lock(g_unstorableMutex);
+  for (const Unstorable& u : g_unstorable)
+    if (u.field == field) {
+      ++g_unstorableNotes;
+      return;
+    }
+  g_unstorable.push_back({field.toByteArray(), firstUnstorable(text)});
+  if (g_unstorable.size() > kUnstorableKept) g_unstorable.pop_front();
+  g_anyUnstorable = true;
+  ++g_unstorableNotes;
+}
+
+}  // namespace
+
+QString takeUnstorableIn(QByteArrayView bytes) {
+  if (!g_anyUnstorable) return QString();
+  std::lock_guard lock(g_unstorableMutex);
+  for (auto it = g_unstorable.begin(); it != g_unstorable.end(); ++it) {
+    if (bytes.indexOf(it->field) < 0) continue;
+    const QString c = it->character;
+    g_unstorable.erase(it);
+    g_anyUnstorable = !g_unstorable.empty();
+    return c;
+  }
+  return QString();
+}
+
+quint64 unstorableNotes() { return g_unstorableNotes; }
+
+void forgetUnstorable() {
+  std::lock_guard lock(g_unstorableMutex);
+  g_unstorable.clear();
+  g_anyUnstorable = false;
+}
+
 QString withoutQuotes(const QString& s) {
   if (!s.contains(u'"')) return s;
   QString t = s;
@@ -694,9 +781,11 @@ void RecordWriter::sep() {
 
 RecordWriter& RecordWriter::text(const QString& s) {
   bool ok = true;
+  const qsizetype from = out_.size() + (first_ ? 0 : 1);
   cp950::appendQuotedField(out_, first_ ? 0 : ',', s, &ok);
   first_ = false;
   lossless_ = lossless_ && ok;
+  if (!ok) noteUnstorable(QByteArrayView(out_).sliced(from), s);
   return *this;
 }
 
@@ -727,8 +816,10 @@ RecordWriter& RecordWriter::number(double v) {
 RecordWriter& RecordWriter::bare(const QString& s) {
   sep();
   bool ok = true;
+  const qsizetype from = out_.size();
   cp950::appendEncoded(out_, s, &ok);
   lossless_ = lossless_ && ok;
+  if (!ok) noteUnstorable(QByteArrayView(out_).sliced(from), s);
   return *this;
 }
 

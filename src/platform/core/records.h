@@ -37,7 +37,10 @@ namespace platform {
 // is `fields`. A count of 0 takes a record of any number of fields.
 // A record that ends early is one only where a line end closes it: the last
 // record of a file with no line end after it, lacking fields, is the file
-// cut short (its last field may be cut too: 1234 read as 12), damage.
+// cut short (its last field may be cut too: 1234 read as 12), damage; so is
+// such a record that ends in a bare field, whatever its count (a layout
+// mark 42 cut to 4, a comma its last byte): only a closing quote shows
+// where a last field ended.
 struct FieldCount {
   constexpr FieldCount(int n = 0) : fields(n), least(n) {}
   constexpr FieldCount(int n, int atLeast) : fields(n), least(atLeast) {}
@@ -252,5 +255,23 @@ class RecordWriter {
 
 // Drops double quotes: the format cannot carry them inside a quoted field.
 QString withoutQuotes(const QString& s);
+
+// No "?" reaches a data file in place of a character code page 950 cannot
+// hold. A RecordWriter that meets such a character notes the field it wrote
+// with "?" (its bytes as written) and the character; every write of a file
+// (replaceFile, appendRecords, appendFile, a FileTransaction's commit) whose
+// bytes hold a noted field is refused, naming the character (a "?" the
+// text really holds is written as ever, unless it is in the very bytes of
+// a field noted and not yet refused). The boxes
+// keep such characters out as they are typed: this is the last guard, for
+// a text set by the program itself.
+// The character of the first noted field `bytes` hold, or none (empty).
+// The field is forgotten then: the write that held it is refused and told.
+QString takeUnstorableIn(QByteArrayView bytes);
+// How many fields were noted so far (a record made with one is not kept
+// for a later write: see the data store's record cache).
+quint64 unstorableNotes();
+// Forgets every noted field (tests).
+void forgetUnstorable();
 
 }  // namespace platform
