@@ -26,14 +26,16 @@ std::atomic_bool 待告知{false};
 
 namespace {
 
-// A file read as UTF-8 is told once the event loop runs.
+// The files read as UTF-8 are told once the event loop runs.
+void 排定告知() {
+  if (待告知.exchange(true)) return;
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, [] { 告知UTF8檔案(); }, Qt::QueuedConnection);
+  else
+    待告知 = false;
+}
 void 排定告知(const QString& 檔名, const platform::ReadStatus& r) {
-  if (r.read() && platform::readAsUtf8(檔名, r.stamp) && !待告知.exchange(true)) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(app, [] { 告知UTF8檔案(); }, Qt::QueuedConnection);
-    else
-      待告知 = false;
-  }
+  if (r.read() && platform::readAsUtf8(檔名, r.stamp)) 排定告知();
 }
 
 // What the file is now, read no further than needed (see lookAtCharset).
@@ -297,6 +299,9 @@ platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀,
       {QStringLiteral("\\維修資料"), {}},
   };
   const platform::RecoveryResult r = platform::recoverFileTransaction(存檔提交檔, 暫存檔);
+  // A file of the action a spreadsheet saved as UTF-8 meanwhile was written
+  // anew in code page 950 with the action's records: told as any such file.
+  if (r.what == platform::Recovery::Completed) 排定告知();
   if (r.result.refusal == platform::Result::Refusal::Unreadable) {
     platform::ReadStatus 記錄 = r.record;
     記錄.file = 存檔提交檔;
