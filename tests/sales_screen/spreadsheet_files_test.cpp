@@ -200,9 +200,9 @@ TEST_F(試算表存檔測試, 兩字詞的UTF8商品檔照文字讀取) {
   const QByteArray 存檔 = 資料("goods_of_two_character_words_saved_by_gnumeric_as_utf8.bat");
   ASSERT_TRUE(platform::cp950::decodesWhole(存檔)) << "it reads as code page 950 with nothing lost too";
   放入(ds::出售設定檔, 存檔);
-  寫入(ds::庫存商品檔, checkout_test::庫存行("茶葉", "紅茶葉", "包", "10"));
+  寫入(ds::庫存商品檔, checkout_test::庫存行("紅茶", "奶茶", "餅乾", "10"));
   ds::設定值[6] = QStringLiteral("E2");
-  ASSERT_TRUE(ds::讀取出售設定());
+  ASSERT_TRUE(ds::讀取出售設定()) << 已告知().join("\n").toStdString();
   ASSERT_TRUE(ds::讀取庫存資料());
   ASSERT_EQ(ds::出售商品筆數, 3);
   EXPECT_EQ(std::as_const(ds::出售商品表)[0].物品類別, "餅乾");
@@ -216,7 +216,7 @@ TEST_F(試算表存檔測試, 兩字詞的UTF8商品檔照文字讀取) {
   const QString 告知 = 已告知().join("\n");
   EXPECT_TRUE(告知.contains(ds::出售設定檔) && 告知.contains("UTF-8")) << 告知.toStdString();
   const QByteArray 商品 = platform::readAll(ds::出售設定檔);
-  EXPECT_TRUE(商品.contains(platform::cp950::encode(QStringLiteral("4710001,餅乾,紅茶")))) << 商品.toHex(' ').toStdString();
+  EXPECT_TRUE(商品.contains(platform::cp950::encode(QStringLiteral("\"4710001\",\"餅乾\",\"紅茶\",\"香菸\"")))) << 商品.toHex(' ').toStdString();
   EXPECT_FALSE(商品.contains(QStringLiteral("紅茶").toUtf8()));
   ASSERT_TRUE(ds::讀取出售設定());
   EXPECT_EQ(std::as_const(ds::出售商品表)[0].賣出數量, "4");
