@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -119,14 +120,55 @@ std::vector<出售記錄> 一筆交易() {
   for (int i = 0; i < 5; ++i) lines.push_back(f.記錄[static_cast<size_t>(i)]);
   return lines;
 }
+// The bytes this process has read so far (every read and pread), and its
+// resident memory in KiB.
+double 已讀位元組() {
+  QFile f(QStringLiteral("/proc/self/io"));
+  if (!f.open(QIODevice::ReadOnly)) return NAN;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("rchar:")) return line.mid(6).trimmed().toDouble();
+  return NAN;
+}
+double 常駐KiB() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return NAN;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble();
+  return NAN;
+}
+
+// A month file of `lines` lines (the capacity month's lines, repeated or
+// cut) for the year 2099, month `month`.
+void 造月檔(int lines, int month) {
+  const QByteArray one = platform::readAll(月檔(1));
+  QByteArray out;
+  if (lines <= 20000) {
+    qsizetype end = 0;
+    for (int i = 0; i < lines && end >= 0; ++i) end = one.indexOf("\r\n", end) + 2;
+    out = one.left(end);
+  } else {
+    for (int k = 0; k < lines / 20000; ++k) out += one;
+  }
+  QFile f(全路徑(月檔(month, 2099)));
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(out);
+}
+// Arg: the lines in the month before the first append (1,000, 20,000
+// capacity, or 200,000); the bytes each append read and the resident memory
+// it left are counted.
+int 附加月份(int64_t lines) { return lines <= 1000 ? 4 : lines <= 20000 ? 1 : 5; }
 void 附加一筆交易(benchmark::State& state) {
   const std::vector<出售記錄> lines = 一筆交易();
-  platform::copyFile(月檔(1), 月檔(1, 2099));
+  const int month = 附加月份(state.range(0));
+  造月檔(int(state.range(0)), month);
+  const double 讀前 = 已讀位元組(), 常駐前 = 常駐KiB();
   for (auto _ : state)
-    if (!新增出售記錄(2099, 1, lines)) {
+    if (!新增出售記錄(2099, month, lines)) {
       state.SkipWithError("not stored");
       break;
     }
+  state.counters["read_bytes_per_sale"] = (已讀位元組() - 讀前) / double(state.iterations());
+  state.counters["resident_kib_added"] = 常駐KiB() - 常駐前;
 }
 void 底線_附加一筆交易(benchmark::State& state) {
   // The text of the same five lines, taken from the month file's first
@@ -137,11 +179,11 @@ void 底線_附加一筆交易(benchmark::State& state) {
   qsizetype end = 0;
   for (int i = 0; i < 5; ++i) end = month.indexOf("\r\n", end) + 2;
   const QString text = platform::cp950::decode(month.left(end));
-  platform::copyFile(月檔(1), 月檔(3, 2099));
-  const QString file = 全路徑(月檔(3, 2099));
+  造月檔(int(state.range(0)), 附加月份(state.range(0)) + 6);
+  const QString file = 全路徑(月檔(附加月份(state.range(0)) + 6, 2099));
   for (auto _ : state) 編碼寫入(text, file, true);
   // (They are the bytes the store appends.)
-  if (!platform::readAll(月檔(3, 2099)).endsWith(出售記錄位元組(一筆交易())))
+  if (!platform::readAll(月檔(附加月份(state.range(0)) + 6, 2099)).endsWith(出售記錄位元組(一筆交易())))
     state.SkipWithError("not the bytes the store appends");
 }
 
@@ -179,8 +221,10 @@ void 儲存一筆交易(benchmark::State& state) {
   存入共用表({.庫存槽序 = 庫存存檔槽序(-1, 售完設定旗標)});
   const sales_screen::交易輸入 in = 五列交易();
   platform::setSyncEnabled(true);
+  const double 讀前 = 已讀位元組();
   for (auto _ : state)
     if (sales_screen::儲存交易(in).結果 != sales_screen::儲存結果::完成) state.SkipWithError("not stored");
+  state.counters["read_bytes_per_sale"] = (已讀位元組() - 讀前) / double(state.iterations());
   platform::setSyncEnabled(false);
 }
 // The first sale after the program's load: the tables read afresh, nothing
@@ -301,11 +345,11 @@ BENCHMARK(儲存商品與庫存)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_寫入商品與庫存)->Unit(benchmark::kMillisecond);
 BENCHMARK(儲存全部改變的商品與庫存)->Unit(benchmark::kMillisecond);
 BENCHMARK(儲存商品與庫存)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(附加一筆交易)->Unit(benchmark::kMicrosecond);
+BENCHMARK(附加一筆交易)->Arg(1000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(儲存一筆交易)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_儲存一筆交易)->Unit(benchmark::kMillisecond);
 BENCHMARK(首次儲存一筆交易)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(底線_附加一筆交易)->Unit(benchmark::kMicrosecond);
+BENCHMARK(底線_附加一筆交易)->Arg(1000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(讀取一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(底線_讀取一個月)->Unit(benchmark::kMillisecond);
 BENCHMARK(讀取一年)->Unit(benchmark::kMillisecond);
@@ -324,7 +368,9 @@ int main(int argc, char** argv) {
       {"load goods + stock (reload)", "載入商品與庫存", "底線_讀取商品與庫存"},
       {"save goods + stock (no fsync)", "儲存商品與庫存/0", "底線_寫入商品與庫存"},
       {"save goods + stock, all changed", "儲存全部改變的商品與庫存", "底線_寫入商品與庫存"},
-      {"append one sale (5 lines)", "附加一筆交易", "底線_附加一筆交易"},
+      {"append one sale, 1,000 lines", "附加一筆交易/1000", "底線_附加一筆交易/1000"},
+      {"append one sale, 20,000 lines", "附加一筆交易/20000", "底線_附加一筆交易/20000"},
+      {"append one sale, 200,000 lines", "附加一筆交易/200000", "底線_附加一筆交易/200000"},
       {"store one sale (fsync)", "儲存一筆交易", "底線_儲存一筆交易"},
       {"first sale after the load", "首次儲存一筆交易/1/iterations:10", "儲存一筆交易"},
       {"first sale, nothing made ahead", "首次儲存一筆交易/0/iterations:10", "儲存一筆交易"},

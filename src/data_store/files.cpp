@@ -24,14 +24,32 @@ std::atomic_bool 待告知{false};
 
 }  // namespace
 
+namespace {
+
+// The files read as UTF-8 are told once the event loop runs.
+void 排定告知() {
+  if (待告知.exchange(true)) return;
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, [] { 告知UTF8檔案(); }, Qt::QueuedConnection);
+  else
+    待告知 = false;
+}
+void 排定告知(const QString& 檔名, const platform::ReadStatus& r) {
+  if (r.read() && platform::readAsUtf8(檔名, r.stamp)) 排定告知();
+}
+
+// What the file is now, read no further than needed (see lookAtCharset).
+platform::CharsetLook 看字元集(const QString& 檔名) {
+  platform::CharsetLook 現 = platform::lookAtCharset(檔名);
+  排定告知(檔名, 現.read);
+  return 現;
+}
+
+}  // namespace
+
 platform::FileRead 讀取資料檔(const QString& 檔名, qsizetype (*room)(qsizetype size)) {
   platform::FileRead r = platform::readText(檔名, room);
-  if (r.read() && platform::readAsUtf8(檔名, r.stamp) && !待告知.exchange(true)) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(app, [] { 告知UTF8檔案(); }, Qt::QueuedConnection);
-    else
-      待告知 = false;
-  }
+  排定告知(檔名, r);
   return r;
 }
 
@@ -215,13 +233,19 @@ void 檔案交易::附加(const QString& 檔名, QByteArray 記錄) {
   }
   auto 已轉 = std::find_if(轉寫_.begin(), 轉寫_.end(), [&](const 轉寫& t) { return 同檔(t.檔名); });
   if (已轉 == 轉寫_.end()) {
-    const platform::FileRead 讀 = 讀取資料檔(檔名);
+    // What the file is decides how its records go in: after its code page
+    // 950 text, only while it is still that file (checked at the commit
+    // point); into a UTF-8 file by writing it anew.
+    platform::CharsetLook 現 = 看字元集(檔名);
+    if (現.read.read() && 現.charset == platform::Charset::Utf8 && 現.read.bytes.isEmpty())
+      現.read = 讀取資料檔(檔名);
+    const platform::FileRead& 讀 = 現.read;
     if (讀.unreadable()) {
       if (!未讀_) 未讀_ = 讀;
       return;
     }
     if (!讀.read() || !platform::readAsUtf8(檔名, 讀.stamp)) {
-      交易_.appendRecords(檔名, std::move(記錄));
+      交易_.appendRecords(檔名, std::move(記錄), 讀.stamp);
       return;
     }
     已轉 = 轉寫_.insert(轉寫_.end(), {檔名, detail::附加前文(讀.bytes), 讀.stamp});
@@ -293,6 +317,9 @@ platform::Recovery 完成未竟存檔(std::vector<platform::ReadStatus>* 未讀,
       {QStringLiteral("\\維修資料"), {}},
   };
   const platform::RecoveryResult r = platform::recoverFileTransaction(存檔提交檔, 暫存檔);
+  // A file of the action a spreadsheet saved as UTF-8 meanwhile was written
+  // anew in code page 950 with the action's records: told as any such file.
+  if (r.what == platform::Recovery::Completed) 排定告知();
   if (r.result.refusal == platform::Result::Refusal::Unreadable) {
     platform::ReadStatus 記錄 = r.record;
     記錄.file = 存檔提交檔;
@@ -346,7 +373,16 @@ QByteArray 附加前文(QByteArray 內容) {
 }
 
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄, const platform::FileStamp& 所據) {
-  if (!platform::readAsUtf8(檔名, 所據)) return platform::appendRecords(檔名, 記錄, 所據);
+  platform::Charset 字元集 = platform::charsetAt(檔名, 所據);
+  if (字元集 == platform::Charset::Unknown && 所據.size > 0) {
+    // Not decided at that stamp yet: the file as it is now, which must
+    // still be the one the records were made for.
+    const platform::CharsetLook 現 = 看字元集(檔名);
+    if (現.read.unreadable()) return platform::refusedUnreadable(現.read);
+    // (Another file than the one read is refused by the append as changed.)
+    if (現.read.stamp == 所據) 字元集 = 現.charset;
+  }
+  if (字元集 != platform::Charset::Utf8) return platform::appendRecords(檔名, 記錄, 所據);
   // Its text as read is its text now only while it is the file read (the
   // replace refuses any other one).
   const platform::FileRead 讀 = 讀取資料檔(檔名);
@@ -355,10 +391,18 @@ platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄, c
 }
 
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄) {
-  const platform::FileRead 讀 = 讀取資料檔(檔名);
-  if (讀.unreadable()) return platform::refusedUnreadable(讀);
-  if (讀.read() && platform::readAsUtf8(檔名, 讀.stamp)) return 附加記錄(檔名, 記錄, 讀.stamp);
-  return platform::appendRecords(檔名, 記錄);
+  // Worked out over the file as it is at each try: a file another program
+  // wrote between the look and the append is looked at again.
+  platform::Result r;
+  for (int 次 = 0; 次 < 3; ++次) {
+    const platform::CharsetLook 現 = 看字元集(檔名);
+    if (現.read.unreadable()) return platform::refusedUnreadable(現.read);
+    // A file removed meanwhile is not made again from one record.
+    if (次 > 0 && 現.read.absent()) return r;
+    r = 附加記錄(檔名, 記錄, 現.read.stamp);
+    if (r || r.refusal != platform::Result::Refusal::Changed) return r;
+  }
+  return r;
 }
 
 platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QStringList& f, platform::FieldCount 欄數,

@@ -1,7 +1,9 @@
 // Another program writes a data file at the very moment one of the program's
 // appends writes to it: the new record goes where the file ends then, after
 // whatever the other program left there, on a line of its own, and nothing
-// of the other program's is written over or lost. A file removed at that
+// of the other program's is written over or lost; a file saved as UTF-8 at
+// that moment is written anew in code page 950 with the record (never a
+// record in another character set than its file's). A file removed at that
 // moment gets no record in silence: an append that holds the file's records
 // (a new member, a new address) makes the file again from them; a plain
 // append is refused and told.
@@ -61,7 +63,7 @@ QString 維修(const QString& 人) {
 }
 
 // What another program does to the file at the moment of the write.
-enum class 他程式 { 無, 附加一筆, 加長前筆, 改短前筆, 移除 };
+enum class 他程式 { 無, 附加一筆, 加長前筆, 改短前筆, 移除, 存成UTF8 };
 
 void 照做(他程式 做, const 附加例& c) {
   const QString full = platform::path(c.檔名);
@@ -93,6 +95,15 @@ void 照做(他程式 做, const 附加例& c) {
     case 他程式::移除:
       ASSERT_TRUE(QFile::remove(full));
       return;
+    case 他程式::存成UTF8: {
+      // A spreadsheet's save in UTF-8, put in its place.
+      QFile f(full + u".new"_qs);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.加長.toUtf8());
+      f.close();
+      ASSERT_EQ(::rename(QFile::encodeName(full + u".new"_qs).constData(), QFile::encodeName(full).constData()), 0);
+      return;
+    }
   }
 }
 
@@ -158,7 +169,8 @@ TEST_F(附加時他程式寫入, TheRecordGoesWhereTheFileEndsWhenItIsWrittenAnd
     const QByteArray 新筆 = 全.mid(首.size());
     ASSERT_FALSE(新筆.isEmpty());
 
-    for (const 他程式 做 : {他程式::無, 他程式::附加一筆, 他程式::加長前筆, 他程式::改短前筆, 他程式::移除}) {
+    for (const 他程式 做 :
+         {他程式::無, 他程式::附加一筆, 他程式::加長前筆, 他程式::改短前筆, 他程式::移除, 他程式::存成UTF8}) {
       SCOPED_TRACE(std::string(c.名) + ", other program " + std::to_string(int(做)));
       重設共用資料();
       寫入(c.檔名, c.首筆);
@@ -179,7 +191,8 @@ TEST_F(附加時他程式寫入, TheRecordGoesWhereTheFileEndsWhenItIsWrittenAnd
       switch (做) {
         case 他程式::無: 應為 = 首 + 新筆; break;
         case 他程式::附加一筆: 應為 = 首 + platform::cp950::encode(c.他筆) + 新筆; break;
-        case 他程式::加長前筆: 應為 = platform::cp950::encode(c.加長) + 新筆; break;
+        case 他程式::加長前筆:
+        case 他程式::存成UTF8: 應為 = platform::cp950::encode(c.加長) + 新筆; break;
         case 他程式::改短前筆: 應為 = platform::cp950::encode(c.縮短) + 新筆; break;
         case 他程式::移除: break;
       }

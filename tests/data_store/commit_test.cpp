@@ -2,8 +2,11 @@
 // messages, and an action whose completion failed after its commit point.
 #include <cerrno>
 
+#include <QFile>
+
 #include "data_store/files.h"
 #include "fixture.h"
+#include "platform/core/text_files.h"
 #include "support/read_faults.h"
 
 namespace data_store::testing {
@@ -112,6 +115,67 @@ TEST_F(存檔交易測試, 備份時原檔讀不到_說明為無法讀取) {
   EXPECT_TRUE(訊息記錄[0].文字.contains(u"沒有讀取這個檔案的權限"_qs));
   EXPECT_FALSE(訊息記錄[0].文字.contains(u"檔案寫入失敗"_qs));
   EXPECT_FALSE(platform::fileExists(備份檔名(甲檔)));
+}
+
+// A spreadsheet saves an action's file as UTF-8 at the action's moment:
+// before its commit point (the action is worked out again), after it, or
+// before the start that completes it. The records never go after UTF-8
+// text: the file is written anew in code page 950 with them, once.
+TEST_F(存檔交易測試, 附加時檔案存成UTF8_記錄不寫在UTF8文字之後) {
+  const QByteArray utf8 = u"紅茶,1\r\n綠茶,2\r\n"_qs.toUtf8();
+  const QByteArray 應為 = platform::cp950::encode(u"紅茶,1\r\n綠茶,2\r\n"_qs) + "B2\r\n";
+  const QString full = platform::path(乙檔);
+  auto 存成UTF8 = [&] {
+    QFile f(full + u".new"_qs);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(utf8);
+    f.close();
+    ASSERT_EQ(::rename(QFile::encodeName(full + u".new"_qs).constData(), QFile::encodeName(full).constData()), 0);
+  };
+  for (const char* 時 : {"record written", "committed", "start"}) {
+    SCOPED_TRACE(時);
+    platform::forgetUtf8Reads();
+    寫入位元組(甲檔, "A1\r\n");
+    寫入位元組(乙檔, "B1\r\n");
+    訊息記錄.clear();
+    const std::string at = 時;
+    int calls = 0;
+    if (at == "start") {
+      // Stopped after the commit point; the file saved before the start.
+      platform::setWriteFaultHook([&](const QString& p) { return p == full && ++calls == 2 ? EIO : 0; });
+    } else {
+      platform::setStepHook([&](const char* step) {
+        if (at == step && calls++ == 0) 存成UTF8();
+      });
+    }
+    檔案交易 t;
+    t.改寫(甲檔, "A2\r\n");
+    t.附加(乙檔, "B2\r\n");
+    const 交易結果 結果 = 提交或再準備(t, 0);
+    platform::setStepHook(nullptr);
+    platform::setWriteFaultHook(nullptr);
+    if (at == "record written") {
+      // Refused at the commit point: worked out again over the file now.
+      ASSERT_EQ(結果, 交易結果::再準備);
+      EXPECT_EQ(位元組(乙檔), utf8);
+      EXPECT_EQ(位元組(甲檔), QByteArray("A1\r\n"));
+      檔案交易 again;
+      again.改寫(甲檔, "A2\r\n");
+      again.附加(乙檔, "B2\r\n");
+      ASSERT_EQ(提交或再準備(again, 0), 交易結果::已存);
+    } else if (at == "committed") {
+      ASSERT_EQ(結果, 交易結果::已存);
+    } else {
+      ASSERT_EQ(結果, 交易結果::已存);
+      ASSERT_TRUE(platform::fileExists(存檔提交檔));
+      存成UTF8();
+      platform::forgetUtf8Reads();
+      完成未竟存檔();
+      EXPECT_FALSE(platform::fileExists(存檔提交檔));
+    }
+    EXPECT_EQ(位元組(乙檔).toHex(' ').toStdString(), 應為.toHex(' ').toStdString());
+    EXPECT_EQ(位元組(甲檔), QByteArray("A2\r\n"));
+  }
 }
 
 // Files in a folder that cannot be entered: one known to be there is named

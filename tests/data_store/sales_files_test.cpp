@@ -3,6 +3,8 @@
 #include "data_store/sales_files.h"
 #include "fixture.h"
 
+#include <QFile>
+
 namespace data_store::testing {
 namespace {
 
@@ -61,6 +63,42 @@ TEST_F(出售記錄測試, CheckoutAppendsItsLinesInOneGo) {
   寫入(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs).chopped(2));
   ASSERT_TRUE(新增出售記錄(2024, 3, {s}));
   檔案應為(月檔, 出售行(u"A"_qs, u"100"_qs, u"1"_qs) + 出售行(u"B"_qs, u"200"_qs, u"2"_qs));
+}
+
+// The bytes this process has read so far.
+double 已讀位元組() {
+  QFile f(u"/proc/self/io"_qs);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("rchar:")) return line.mid(6).trimmed().toDouble();
+  return -1;
+}
+
+// A sale costs the same on the last day of a month as on the first: its
+// append reads no more than the file's first and last few KB, whatever the
+// month holds, and nothing of a file the program read or wrote itself.
+TEST_F(出售記錄測試, AnAppendReadsOnlyTheLastBytesOfTheMonth) {
+  QString 行們;
+  for (int i = 0; i < 20000; ++i) 行們 += 出售行(QString::number(4710000 + i), u"100"_qs, u"1"_qs);
+  寫入(月檔, 行們);
+  ASSERT_GT(platform::fileSize(月檔), 1'500'000);
+  ASSERT_GE(已讀位元組(), 0) << "no /proc/self/io";
+  const std::vector<出售記錄> 一筆{第(0)};
+  {
+    // Another program's line after the program's read.
+    QFile f(platform::path(月檔));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(platform::cp950::encode(出售行(u"X"_qs, u"1"_qs, u"1"_qs)));
+  }
+  double 前 = 已讀位元組();
+  ASSERT_TRUE(新增出售記錄(2024, 3, 一筆));
+  EXPECT_LT(已讀位元組() - 前, 64 * 1024) << "a month another program wrote: its first bytes and its end";
+  for (int i = 0; i < 3; ++i) {
+    前 = 已讀位元組();
+    ASSERT_TRUE(新增出售記錄(2024, 3, 一筆));
+    EXPECT_LT(已讀位元組() - 前, 16 * 1024) << "after the program's own append: its end only";
+  }
+  EXPECT_EQ(讀取出售記錄檔(2024, 3).記錄.size(), 20005u);
 }
 
 TEST_F(出售記錄測試, ReadingGivesEveryLineUntilDamage) {

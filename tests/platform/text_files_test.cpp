@@ -38,10 +38,31 @@ TEST_F(TextFilesTest, EachFileIsReadByWhatItsBytesSay) {
   const QByteArray big5AlsoUtf8("\"\xC4\xA1\xC5\xA2\",1\r\n");
   ASSERT_TRUE(cp950::decodesWhole(big5AlsoUtf8));
   ASSERT_EQ(QString::fromUtf8(big5AlsoUtf8), QString::fromUtf16(u"\"\u0121\u0162\",1\r\n"));
-  // UTF-8 that reads as code page 950 with nothing lost, pairs of the
-  // user-defined areas among them: code page 950 all the same.
+  // UTF-8 that reads as code page 950 with nothing lost too, but as rare
+  // characters and pairs of the user-defined areas: its text is UTF-8's.
   const QByteArray alsoBig5 = QStringLiteral("紅茶,30\n").toUtf8();
   ASSERT_TRUE(cp950::decodesWhole(alsoBig5));
+  const QString words = QStringLiteral("香菸,紅茶\n綠茶,奶茶,餅乾\n");
+  ASSERT_TRUE(cp950::decodesWhole(words.toUtf8()));
+  // Code page 950 names that are valid UTF-8 too (禮繩簞瞿 read so as
+  // "§÷°£"), with a pair that reads as no character: code page 950, the
+  // pair kept.
+  const QByteArray rareUtf8 = "\xC2\xA7\xC3\xB7\xC2\xB0\xC2\xA3,\xD9\x80,1\r\n";
+  ASSERT_EQ(QString::fromUtf8(rareUtf8), QString::fromUtf16(u"\u00A7\u00F7\u00B0\u00A3,\u0640,1\r\n"));
+  ASSERT_FALSE(cp950::decodesWhole(rareUtf8));
+  // Code page 950 ending, with no line end, in a character whose first
+  // byte begins a UTF-8 character of three bytes (E5 A1 reads 憛).
+  const QByteArray endsInE5 = "4710001,30\r\n4710002,\xE5\xA1";
+  ASSERT_TRUE(cp950::decodesWhole(endsInE5));
+  // UTF-16 without its mark, as a spreadsheet saves it.
+  const QString sixteen = QStringLiteral("4710001,紅茶,30\r\n");
+  QByteArray le, be;
+  for (const QChar c : sixteen) {
+    le += char(c.unicode() & 0xFF);
+    le += char(c.unicode() >> 8);
+    be += char(c.unicode() >> 8);
+    be += char(c.unicode() & 0xFF);
+  }
   // UTF-8 that does not (in 飲 a byte of 0x96 before 0x99 reads as no
   // character).
   const QByteArray utf8 = QStringLiteral("飲料,30\n綠茶,25\n").toUtf8();
@@ -56,7 +77,14 @@ TEST_F(TextFilesTest, EachFileIsReadByWhatItsBytesSay) {
   };
   const Case cases[] = {
       {"code page 950 that is valid UTF-8 too", big5AlsoUtf8, ReadOutcome::Read, big5AlsoUtf8, false, nullptr},
-      {"UTF-8 that reads as code page 950 whole", alsoBig5, ReadOutcome::Read, alsoBig5, false, nullptr},
+      {"UTF-8 that reads as code page 950 whole, as rarer characters", alsoBig5, ReadOutcome::Read,
+       cp950::encode(QStringLiteral("紅茶,30\n")), true, nullptr},
+      {"UTF-8 of two-character words", words.toUtf8(), ReadOutcome::Read, cp950::encode(words), true, nullptr},
+      {"code page 950 that is UTF-8 of rarer characters, with a pair kept", rareUtf8, ReadOutcome::Read, rareUtf8,
+       false, nullptr},
+      {"code page 950 ending in a pair that begins UTF-8", endsInE5, ReadOutcome::Read, endsInE5, false, nullptr},
+      {"UTF-16LE without its mark", le, ReadOutcome::Unreadable, {}, false, u"UTF-16"},
+      {"UTF-16BE without its mark", be, ReadOutcome::Unreadable, {}, false, u"UTF-16"},
       {"UTF-8", utf8, ReadOutcome::Read, asBig5, true, nullptr},
       {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, ReadOutcome::Read, asBig5, true, nullptr},
       {"the mark before plain text", "\xEF\xBB\xBF" "4710001,1\r\n", ReadOutcome::Read, "4710001,1\r\n", true, nullptr},
@@ -114,6 +142,47 @@ TEST_F(TextFilesTest, AUtf8FileIsToldOnceForEachSave) {
   put(QStringLiteral("飲料,31\n").toUtf8());
   EXPECT_TRUE(readAsUtf8(name, readText(name).stamp));
   EXPECT_EQ(takeUtf8Notices(), QStringList{name});
+}
+
+// What a file is, is decided by the read that decodes it and remembered
+// with its stamp: a look at the file at that stamp, or after the program's
+// own append, reads nothing; a file another program wrote is looked at
+// again, no further than its first bytes where they decide.
+TEST_F(TextFilesTest, TheDecisionIsRememberedWithTheStampAndFollowsTheProgramsOwnWrites) {
+  QByteArray big;
+  while (big.size() < 1024 * 1024) big += cp950::encode(QStringLiteral("4710001,飲料,紅茶,600ml,12,50\r\n"));
+  put(big);
+  std::vector<qint64> reads;
+  setReadHook([&](const QString&) { reads.push_back(0); });
+  const FileRead r = readText(name);
+  ASSERT_TRUE(r.read());
+  EXPECT_EQ(charsetAt(name, r.stamp), Charset::Cp950);
+  reads.clear();
+  CharsetLook look = lookAtCharset(name);
+  EXPECT_TRUE(reads.empty()) << "remembered at its stamp";
+  EXPECT_EQ(look.charset, Charset::Cp950);
+  ASSERT_TRUE(appendRecords(name, cp950::encode(QStringLiteral("4710002,飲料,綠茶\r\n")), look.read.stamp));
+  look = lookAtCharset(name);
+  EXPECT_TRUE(reads.empty()) << "the program's own append keeps the decision";
+  EXPECT_EQ(look.charset, Charset::Cp950);
+  // Another program's append: its first bytes decide, not the whole file.
+  {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("4710003,1\r\n");
+  }
+  look = lookAtCharset(name);
+  EXPECT_EQ(reads.size(), 1u);
+  EXPECT_EQ(look.charset, Charset::Cp950);
+  EXPECT_TRUE(look.read.bytes.isEmpty());
+  // Saved as UTF-8: read whole, and so decided.
+  put(QStringLiteral("飲料,紅茶\n").repeated(4000).toUtf8());
+  reads.clear();
+  look = lookAtCharset(name);
+  EXPECT_EQ(look.charset, Charset::Utf8);
+  EXPECT_EQ(reads.size(), 2u) << "its first bytes, then the whole";
+  EXPECT_EQ(look.read.bytes, cp950::encode(QStringLiteral("飲料,紅茶\n").repeated(4000)));
+  setReadHook(nullptr);
 }
 
 }  // namespace

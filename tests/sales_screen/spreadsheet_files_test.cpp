@@ -151,6 +151,15 @@ TEST_F(試算表存檔測試, 截斷或無法存成Big5的檔案拒絕交易且�
       {"members cut off", ds::會員客戶檔, 截斷(資料("members_saved_by_calc_as_utf8.bat")), "結尾的字元不完整"},
       {"month cut off", 月檔, 截斷(資料("sales_saved_by_calc_as_utf8.bat")), "結尾的字元不完整"},
       {"month saved as UTF-16", 月檔, 十六, "UTF-16"},
+      // Saved by gnumeric as UTF-16LE and UTF-16BE, without the mark.
+      {"goods saved as UTF-16LE", ds::出售設定檔, 資料("goods_saved_by_gnumeric_as_utf16le.bat"), "UTF-16"},
+      {"goods saved as UTF-16BE", ds::出售設定檔, 資料("goods_saved_by_gnumeric_as_utf16be.bat"), "UTF-16"},
+      {"stock saved as UTF-16LE", ds::庫存商品檔, 資料("stock_saved_by_gnumeric_as_utf16le.bat"), "UTF-16"},
+      {"stock saved as UTF-16BE", ds::庫存商品檔, 資料("stock_saved_by_gnumeric_as_utf16be.bat"), "UTF-16"},
+      {"members saved as UTF-16LE", ds::會員客戶檔, 資料("members_saved_by_gnumeric_as_utf16le.bat"), "UTF-16"},
+      {"members saved as UTF-16BE", ds::會員客戶檔, 資料("members_saved_by_gnumeric_as_utf16be.bat"), "UTF-16"},
+      {"month saved as UTF-16LE", 月檔, 資料("sales_saved_by_gnumeric_as_utf16le.bat"), "UTF-16"},
+      {"month saved as UTF-16BE", 月檔, 資料("sales_saved_by_gnumeric_as_utf16be.bat"), "UTF-16"},
       {"members with a character code page 950 lacks", ds::會員客戶檔,
        資料("members_saved_by_calc_as_utf8.bat").replace(QStringLiteral("陳美玲").toUtf8(), QStringLiteral("陳喆").toUtf8()),
        "「喆」"},
@@ -175,8 +184,46 @@ TEST_F(試算表存檔測試, 截斷或無法存成Big5的檔案拒絕交易且�
     }
     const QString 告知 = 已告知().join("\n");
     EXPECT_TRUE(告知.contains(c.檔名) && 告知.contains(QString::fromUtf8(c.原因))) << 告知.toStdString();
+    EXPECT_TRUE(告知.contains(QStringLiteral("另存為 Big5"))) << "what to do with the file: " << 告知.toStdString();
+    // Never a repair, nor an offer to rewrite the file.
+    for (const shoptest::ShownBox& b : env.boxes) EXPECT_EQ(b.buttons(), 0) << b.text.toStdString();
     for (const auto& [f, b] : 之前) EXPECT_EQ(platform::readAll(f), b) << f.toStdString();
+    EXPECT_FALSE(platform::fileExists(ds::備份檔名(c.檔名))) << "no backup of a repair";
   }
+}
+
+// A goods file a spreadsheet saved as UTF-8 whose names are all words of
+// two characters (gnumeric's save: each word's bytes read as code page 950
+// too, as rarer characters) is read as its UTF-8 text, told, and the sale
+// deducts the good and stores the names in code page 950.
+TEST_F(試算表存檔測試, 兩字詞的UTF8商品檔照文字讀取) {
+  const QByteArray 存檔 = 資料("goods_of_two_character_words_saved_by_gnumeric_as_utf8.bat");
+  ASSERT_TRUE(platform::cp950::decodesWhole(存檔)) << "it reads as code page 950 with nothing lost too";
+  放入(ds::出售設定檔, 存檔);
+  寫入(ds::庫存商品檔, checkout_test::庫存行("紅茶", "奶茶", "餅乾", "10"));
+  ds::設定值[6] = QStringLiteral("E2");
+  ASSERT_TRUE(ds::讀取出售設定()) << 已告知().join("\n").toStdString();
+  ASSERT_TRUE(ds::讀取庫存資料());
+  ASSERT_EQ(ds::出售商品筆數, 3);
+  EXPECT_EQ(std::as_const(ds::出售商品表)[0].物品類別, "餅乾");
+  EXPECT_EQ(std::as_const(ds::出售商品表)[0].商品名稱, "紅茶");
+  EXPECT_EQ(std::as_const(ds::出售商品表)[1].物品類別, "香菸");
+  EXPECT_EQ(std::as_const(ds::出售商品表)[2].商品名稱, "奶茶");
+  交易輸入 in;
+  in.列 = {列(0, 1, 50)};
+  in.累積金額 = platform::Currency::fromDouble(50);
+  ASSERT_EQ(儲存交易(in).結果, 儲存結果::完成);
+  const QString 告知 = 已告知().join("\n");
+  EXPECT_TRUE(告知.contains(ds::出售設定檔) && 告知.contains("UTF-8")) << 告知.toStdString();
+  const QByteArray 商品 = platform::readAll(ds::出售設定檔);
+  EXPECT_TRUE(商品.contains(platform::cp950::encode(QStringLiteral("\"4710001\",\"餅乾\",\"紅茶\",\"香菸\"")))) << 商品.toHex(' ').toStdString();
+  EXPECT_FALSE(商品.contains(QStringLiteral("紅茶").toUtf8()));
+  ASSERT_TRUE(ds::讀取出售設定());
+  EXPECT_EQ(std::as_const(ds::出售商品表)[0].賣出數量, "4");
+  const ds::出售記錄檔 月 = ds::讀取出售記錄檔(2024, 5);
+  ASSERT_EQ(月.記錄.size(), 1u);
+  EXPECT_EQ(月.記錄[0].商品名稱, "紅茶");
+  EXPECT_EQ(月.記錄[0].物品類別, "餅乾");
 }
 
 // Bytes that read as no character (0xFF, a lead byte before a quote) in a

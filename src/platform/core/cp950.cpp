@@ -442,6 +442,74 @@ bool decodesWhole(const char* data, qsizetype size) {
   return true;
 }
 
+namespace {
+
+// Big5's frequent characters: the codes A440 to C67E.
+constexpr bool frequentCode(unsigned code) { return code >= 0xA440 && code <= 0xC67E; }
+
+}  // namespace
+
+Utf8Reading readUtf8(const char* data, qsizetype size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  const Tables& t = tables();
+  Utf8Reading r;
+  qsizetype i = 0;  // the UTF-8 reading's place
+  qsizetype j = 0;  // the code page 950 reading's (a pair may end past i)
+  while (i < size) {
+    if (i + 8 <= size) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      if (!(w & 0x8080808080808080ULL)) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    const int length = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (length == 0) {
+      r.state = Utf8Reading::State::Not;
+      return r;
+    }
+    // The second byte's range rules out long forms, surrogates and
+    // characters beyond U+10FFFF.
+    const unsigned char low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+    char32_t c = b & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (int k = 1; k < length; ++k) {
+      if (i + k >= size) {
+        r.state = Utf8Reading::State::CutAtEnd;
+        return r;
+      }
+      const unsigned char n = p[i + k];
+      if (k == 1 ? (n < low || n > high) : (n & 0xC0) != 0x80) {
+        r.state = Utf8Reading::State::Not;
+        return r;
+      }
+      c = c << 6 | (n & 0x3F);
+    }
+    if (c < 0x10000 && frequentCode(t.encode[c])) ++r.utf8Frequent;
+    // The same bytes as code page 950 (plain bytes before them are single
+    // characters there too).
+    j = std::max(j, i);
+    i += length;
+    while (j < i) {
+      const unsigned char lead = p[j];
+      if (lead >= 0x80 && isLead(lead) && j + 1 < size && isTrail(p[j + 1]) &&
+          (t.pair[(lead - 0x80) * 256 + p[j + 1]] || keepsPair(lead, p[j + 1]))) {
+        if (frequentCode(unsigned(lead) << 8 | p[j + 1])) ++r.cp950Frequent;
+        j += 2;
+      } else {
+        ++j;
+      }
+    }
+  }
+  return r;
+}
+
 bool canEncode(QChar c) {
   char16_t u = c.unicode();
   return u < 0x80 || (tables().encode[u] != 0 && !isKeptByte(u));

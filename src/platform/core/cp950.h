@@ -65,6 +65,17 @@ bool roundTrips(const char* data, qsizetype size);
 bool decodesWhole(const char* data, qsizetype size);
 inline bool decodesWhole(QByteArrayView bytes) { return decodesWhole(bytes.data(), bytes.size()); }
 
+// Bytes read as UTF-8 and as code page 950 side by side, in one pass that
+// stops at the first byte that is no part of a UTF-8 character: whether
+// they are UTF-8 throughout, and how many of Big5's frequent characters
+// (those of the codes A440 to C67E) each reading holds up to there.
+struct Utf8Reading {
+  enum class State { Whole, CutAtEnd, Not } state = State::Whole;
+  qsizetype utf8Frequent = 0;   // UTF-8 characters that are frequent ones
+  qsizetype cp950Frequent = 0;  // the same bytes' pairs that are (kept bytes are not)
+};
+Utf8Reading readUtf8(const char* data, qsizetype size);
+
 // Whether every character of the text can be stored: a kept byte cannot be
 // (it stands for a byte of a file, never for a character typed).
 bool canEncode(const QString& text);

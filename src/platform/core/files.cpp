@@ -1,5 +1,6 @@
 #include "platform/core/files.h"
 #include "platform/core/records.h"
+#include "platform/core/text_files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -90,7 +91,9 @@ bool failedRead(const QString& full, QString* reason) {
 // reads (or is gone); else it is refused with the fresh reason.
 Result readAgainIfFailed(const QString& p) {
   if (!failedRead(path(p), nullptr)) return {};
-  const FileRead r = readFile(p);
+  // Read as text: a file whose bytes are no text the program reads (UTF-16)
+  // stays one that cannot be read.
+  const FileRead r = readText(p);
   if (r.unreadable()) return refusedUnreadable(r);
   return {};
 }
@@ -219,6 +222,7 @@ QString writeFailureReason(int err) {
     case EMFILE:
     case ENFILE: return QStringLiteral("同時開啟的檔案太多");
     case ENAMETOOLONG: return QStringLiteral("檔案名稱太長");
+    case EILSEQ: return QStringLiteral("檔案的內容不是本程式能讀取的文字（可能以 Unicode 等其他編碼存檔），請把檔案另存為 Big5 編碼");
     default: break;
   }
   return QStringLiteral("系統錯誤代碼 %1：%2").arg(err).arg(QString::fromLocal8Bit(std::strerror(err)));
@@ -501,7 +505,7 @@ namespace {
 
 // The read itself: Absent only when the file is not there. The buffer has
 // room(size) bytes of room beyond the file, when `room` is given.
-FileRead readWhole(const QString& full, qsizetype (*room)(qsizetype)) {
+FileRead readWhole(const QString& full, qsizetype (*room)(qsizetype), qint64 first = -1) {
   FileRead r;
   r.stamp = FileStamp::absent();
   auto unreadable = [&](int err, const QString& reason) {
@@ -533,7 +537,9 @@ FileRead readWhole(const QString& full, qsizetype (*room)(qsizetype)) {
   if (::fstat(fd, &st) != 0) return unreadable(errno, readFailureReason(errno));
   if (!S_ISREG(st.st_mode)) return unreadable(notRegularError(st.st_mode), notRegularReason(st.st_mode));
   r.stamp = stampOf(st);
-  const qint64 size = qint64(st.st_size);
+  // Only the first bytes, when asked: the file is not followed further.
+  const bool part = first >= 0 && qint64(st.st_size) > first;
+  const qint64 size = part ? first : qint64(st.st_size);
   // The buffer is allocated at the file's size, exactly (a resize would
   // round it up). What is appended while the file is read is taken up to
   // the size the file has when the read first reaches its end, so that a
@@ -548,8 +554,8 @@ FileRead readWhole(const QString& full, qsizetype (*room)(qsizetype)) {
     r.bytes = QByteArray(size, Qt::Uninitialized);
   }
   qint64 limit = size;
-  bool sized = size > 0;
-  bool endSeen = false;
+  bool sized = size > 0 || part;
+  bool endSeen = part;
   char more[4096];
   qint64 at = 0;
   for (;;) {
@@ -605,14 +611,16 @@ const QString kNoMemory = QStringLiteral("記憶體不足，無法讀入這個�
 
 }  // namespace
 
-FileRead readFile(const QString& p, qsizetype (*room)(qsizetype size)) {
+namespace {
+
+FileRead readSome(const QString& p, qsizetype (*room)(qsizetype size), qint64 first) {
   const QString full = path(p);
   FileRead r;
   // No memory for the file, or any error thrown on the way, is a read that
   // failed: never a file found empty.
   try {
     if (const auto hook = g_readHook.get()) (*hook)(full);
-    r = readWhole(full, room);
+    r = readWhole(full, room, first);
   } catch (const std::bad_alloc&) {
     r = FileRead{};
     r.outcome = ReadOutcome::Unreadable;
@@ -628,6 +636,12 @@ FileRead readFile(const QString& p, qsizetype (*room)(qsizetype size)) {
   noteRead(full, r);
   return r;
 }
+
+}  // namespace
+
+FileRead readFile(const QString& p, qsizetype (*room)(qsizetype size)) { return readSome(p, room, -1); }
+
+FileRead readStart(const QString& p, qsizetype bytes) { return readSome(p, nullptr, bytes); }
 
 bool readFailed(const QString& p, QString* reason) { return failedRead(path(p), reason); }
 
@@ -773,6 +787,20 @@ bool fileHolds(const QString& p, const QByteArray& bytes, FileStamp* stamp) {
   return true;
 }
 
+namespace {
+
+// What the program wrote as a file's whole content is remembered as what
+// its bytes are, with the stamp of the file at the name now while that is
+// the file written (`written`: the new file as written, none when unknown).
+void noteReplaced(const QString& p, QByteArrayView bytes, const struct stat* written) {
+  struct stat now {};
+  const bool same = written && ::stat(nativeName(path(p)).constData(), &now) == 0 &&
+                    now.st_dev == written->st_dev && now.st_ino == written->st_ino;
+  noteWritten(p, FileStamp::absent(), same ? stampOf(now) : FileStamp{}, bytes, true);
+}
+
+}  // namespace
+
 Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tempName, const FileStamp* readAs) {
   const QString full = path(p);
   const QString folder = QFileInfo(full).absolutePath();
@@ -792,6 +820,8 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
     ::unlink(nativeName(temp).constData());
     return still;
   }
+  struct stat written {};
+  const bool known = ::stat(nativeName(temp).constData(), &written) == 0;
   if (::rename(nativeName(temp).constData(), nativeName(full).constData()) != 0) {
     const int err = errno;
     ::unlink(nativeName(temp).constData());
@@ -799,6 +829,7 @@ Result replaceFile(const QString& p, const QByteArray& bytes, const QString& tem
   }
   // Until the folder is on the disk, a power cut may bring the old file back.
   if (const int err = syncFolderOf(folder)) return failure(QStringLiteral("寫入失敗 "), full, err);
+  noteReplaced(p, bytes, known ? &written : nullptr);
   return {};
 }
 
@@ -870,6 +901,46 @@ bool startsLine(int fd, qint64 landed, const QByteArray& out) {
   if (landed <= 0 || out.startsWith('\r') || out.startsWith('\n')) return true;
   char before = 0;
   return ::pread(fd, &before, 1, landed - 1) == 1 && (before == '\n' || before == '\r');
+}
+
+// Whether the file open as fd holds `out` at `landed`.
+bool holdsAt(int fd, qint64 landed, const QByteArray& out) {
+  if (landed < 0) return false;
+  QByteArray there(out.size(), Qt::Uninitialized);
+  return ::pread(fd, there.data(), size_t(there.size()), landed) == there.size() && there == out;
+}
+
+// Whether `records` stand on a line of their own in `text`, whose first
+// byte follows `before`.
+bool recordsIn(const QByteArray& text, const QByteArray& records, char before) {
+  if (records.isEmpty()) return false;
+  for (qsizetype k = text.indexOf(records); k >= 0; k = text.indexOf(records, k + 1)) {
+    const char b = k > 0 ? text[k - 1] : before;
+    if (b == '\n' || b == '\r') return true;
+  }
+  return false;
+}
+
+// Whether `records` stand on lines of their own in what follows `at` in the
+// file open as fd (all of it, when it is shorter than that).
+bool heldFrom(int fd, qint64 at, const QByteArray& records) {
+  struct stat st {};
+  if (records.isEmpty() || ::fstat(fd, &st) != 0) return false;
+  const qint64 size = st.st_size;
+  const qint64 from = size >= at ? at : 0;
+  QByteArray tail(qsizetype(size - from), Qt::Uninitialized);
+  if (::pread(fd, tail.data(), size_t(tail.size()), from) != tail.size()) return false;
+  char before = '\n';
+  if (from > 0 && ::pread(fd, &before, 1, from - 1) != 1) before = 0;
+  return recordsIn(tail, records, before);
+}
+
+bool nameHolds(const QString& full, qint64 at, const QByteArray& records) {
+  const int fd = ::open(nativeName(full).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = heldFrom(fd, at, records);
+  ::close(fd);
+  return held;
 }
 
 // What a write at `landed` added taken off again, where it still ends the
@@ -972,16 +1043,23 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
       ::close(fd);
       return failure(QStringLiteral("寫入失敗 "), full, err);
     }
-    // The look afterwards.
+    // The look afterwards: the bytes where the records went are the
+    // records, in the file that still has the name, where it ended.
     const bool named = stillNamed(fd, full);
+    const bool there = holdsAt(fd, landed, *out);
     const bool placed = landed == at || (!readAs && startsLine(fd, landed, *out));
-    if (named && placed) {
+    if (named && there && placed) {
+      struct stat after {};
+      if (::fstat(fd, &after) == 0) noteWritten(p, stampOf(st), stampOf(after), data, false);
       ::close(fd);
       if (before == 0) syncFolder(QFileInfo(full).absolutePath());
       return {};
     }
-    takeBack(fd, landed, out->size());
+    if (there) takeBack(fd, landed, out->size());
     ::close(fd);
+    // A file put at the name meanwhile (a copy of this one renamed over it)
+    // may hold the records already: never written twice.
+    if (records && nameHolds(full, at, data)) return {};
     if (readAs || tries >= 3 || !thereOrUnknown(full)) return refusedChanged(p);
   }
 }
@@ -1026,6 +1104,9 @@ struct Planned {
   qint64 size = 0;     // replace: the new content's size
   qint64 at = 0;       // append: where the bytes go
   QByteArray bytes;    // append: the bytes, a leading line end included
+  // append: the file as decided code page 950 when the action was made (not
+  // in the record: a start's recovery looks at the file).
+  std::optional<FileStamp> decided;
 };
 
 // A program path as the record keeps it: relative to the program folder
@@ -1153,6 +1234,41 @@ int putAppend(int fd, const Planned& e, qint64 size, const QString& full, bool* 
   return err;
 }
 
+// A committed action's records into a file that is not the one decided on:
+// what the file's bytes are now decides. Code page 950 (or none there):
+// `cp950At` is the file as looked at, and the records go after it as
+// planned. UTF-8 text: the file is written anew as code page 950 with the
+// records after its text (`done`), unless it holds them already. A file
+// that cannot be read (UTF-16 among them) is never written: its error.
+int appendOverText(const Planned& e, bool* done, FileStamp* cp950At) {
+  *done = false;
+  *cp950At = FileStamp{};
+  CharsetLook look = lookAtCharset(e.file);
+  if (look.read.unreadable()) return look.read.error ? look.read.error : EILSEQ;
+  if (look.charset != Charset::Utf8) {
+    *cp950At = look.read.stamp;
+    return 0;
+  }
+  FileRead text = look.read.bytes.isEmpty() ? readText(e.file) : std::move(look.read);
+  if (!text.read()) return text.error ? text.error : EILSEQ;
+  if (charsetAt(e.file, text.stamp) != Charset::Utf8) return 0;  // looked at again
+  const QByteArray core = e.bytes.startsWith("\r\n") ? e.bytes.mid(2) : e.bytes;
+  if (recordsIn(text.bytes, core, '\n')) {
+    *done = true;
+    return 0;
+  }
+  QByteArray content = std::move(text.bytes);
+  while (content.endsWith('\x1A')) content.chop(1);
+  if (!content.isEmpty() && !content.endsWith('\n')) content += "\r\n";
+  content += core;
+  const Result r = replaceFile(e.file, content, QString(), &text.stamp);
+  if (r) {
+    *done = true;
+    return 0;
+  }
+  return r.refusal == Result::Refusal::Changed ? 0 : EIO;
+}
+
 // Puts a committed action in place; every step may be done again (the
 // recovery after a kill in the middle of it does them again). 0 or the
 // error number; `failed` names the file.
@@ -1186,6 +1302,7 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
     if (!e.append) continue;
     const QString full = path(e.file);
     *failed = full;
+    std::optional<FileStamp> cp950As = e.decided;
     for (int tries = 0;; ++tries) {
       int openError = 0;
       mode_t mode = 0;
@@ -1198,6 +1315,19 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
         return err;
       }
       const qint64 size = st.st_size;
+      // A file that is no longer the one decided on (another program saved
+      // it since, or a start completes the action) is looked at first: its
+      // records are never written after text of another character set.
+      if (size > 0 && !(cp950As && stampOf(st) == *cp950As)) {
+        ::close(fd);
+        if (tries >= 3) return EAGAIN;
+        bool done = false;
+        FileStamp cp950At;
+        if (const int err = appendOverText(e, &done, &cp950At)) return err;
+        if (done) break;
+        cp950As = cp950At;
+        continue;
+      }
       bool done = false;
       Written written;
       const int err = putAppend(fd, e, size, full, &done, &written);
@@ -1206,8 +1336,12 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
         return err;
       }
       // The look afterwards: still the file at the name, the records on
-      // lines of their own.
-      if (stillNamed(fd, full) && written.placed) {
+      // lines of their own where they went.
+      const QByteArray core = e.bytes.startsWith("\r\n") ? e.bytes.mid(2) : e.bytes;
+      if (stillNamed(fd, full) && written.placed &&
+          (done || holdsAt(fd, written.landed, written.size == core.size() ? core : "\r\n" + core))) {
+        struct stat after {};
+        if (!done && ::fstat(fd, &after) == 0) noteWritten(e.file, stampOf(st), stampOf(after), e.bytes, false);
         ::close(fd);
         if (size == 0 && !done) syncFolderOf(folderOf(full));
         break;
@@ -1231,10 +1365,11 @@ FileTransaction::FileTransaction(QString recordPath) : record_(std::move(recordP
 void FileTransaction::replace(const QString& programPath, QByteArray bytes, std::optional<FileStamp> readAs) {
   const QString full = path(programPath);
   std::erase_if(entries_, [&](const Entry& e) { return path(e.file) == full; });
-  entries_.push_back({programPath, std::move(bytes), false, QString(), readAs, {}});
+  entries_.push_back({programPath, std::move(bytes), false, QString(), readAs, {}, std::nullopt});
 }
 
-void FileTransaction::appendRecords(const QString& programPath, QByteArray records) {
+void FileTransaction::appendRecords(const QString& programPath, QByteArray records,
+                                    std::optional<FileStamp> decidedAs) {
   const QString full = path(programPath);
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     Entry& e = *it;
@@ -1258,13 +1393,13 @@ void FileTransaction::appendRecords(const QString& programPath, QByteArray recor
     e.bytes += records;
     return;
   }
-  entries_.push_back({programPath, std::move(records), true, QString(), std::nullopt, {}});
+  entries_.push_back({programPath, std::move(records), true, QString(), std::nullopt, {}, decidedAs});
 }
 
 void FileTransaction::keepCopy(const QString& programPath, const QString& fromProgramPath) {
   const QString full = path(programPath);
   std::erase_if(entries_, [&](const Entry& e) { return path(e.file) == full; });
-  entries_.push_back({programPath, QByteArray(), false, fromProgramPath, std::nullopt, {}});
+  entries_.push_back({programPath, QByteArray(), false, fromProgramPath, std::nullopt, {}, std::nullopt});
 }
 
 Result FileTransaction::commit(bool* committed) {
@@ -1403,6 +1538,7 @@ Result FileTransaction::commit(bool* committed) {
       folders.insert(folder);
     } else {
       p.bytes = e.bytes;
+      p.decided = e.decidedAs;
       int openError = 0;
       mode_t mode = 0;
       const int fd = openRegular(full, O_RDONLY, openError, mode);
@@ -1486,6 +1622,14 @@ Result FileTransaction::commit(bool* committed) {
   // a while) are left as they are: the last moment an action can be
   // refused is before its commit point.
   for (const Entry& e : entries_) {
+    if (e.append && e.decidedAs) {
+      // Records go only into the file as decided on (its character set).
+      if (Result still = stillAsRead(e.file, e.decidedAs); !still) {
+        undo();
+        return still;
+      }
+      continue;
+    }
     if (e.append || !e.copyOf.isEmpty()) continue;
     const auto linked = linkedAs.find(path(e.file));
     if (Result still = stillAsRead(e.file, linked != linkedAs.end() ? linked->second : e.readAs); !still) {
@@ -1512,6 +1656,13 @@ Result FileTransaction::commit(bool* committed) {
     return failure(QStringLiteral("寫入失敗 "), failed, err);
   ::unlink(nativeName(recordFull).constData());
   step("record removed");
+  // The new contents are what this program wrote.
+  for (const Entry& e : entries_) {
+    if (e.append || !e.copyOf.isEmpty()) continue;
+    const auto temp = std::find_if(plan.begin(), plan.end(), [&](const Planned& p) { return p.file == e.file; });
+    FileStamp now;
+    if (temp != plan.end() && fileStamp(e.file, &now)) noteWritten(e.file, FileStamp::absent(), now, e.bytes, true);
+  }
   return {};
 }
 

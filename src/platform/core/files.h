@@ -155,6 +155,9 @@ struct FileRead : ReadStatus {
 //    may come from a table the failed read left as it was, so it is refused
 //    until the writer's own read of the file succeeds.
 FileRead readFile(const QString& programPath, qsizetype (*room)(qsizetype size) = nullptr);
+// The file's first `bytes` bytes (all of it when it is shorter), read and
+// failing as readFile does; the stamp is the whole file's.
+FileRead readStart(const QString& programPath, qsizetype bytes);
 // The reason a read failed, from the system's error number ("沒有讀取這個
 // 檔案的權限", "磁碟讀寫錯誤" ...).
 QString readFailureReason(int errorNumber);
@@ -238,7 +241,13 @@ class FileTransaction {
   // missing. A last line without its line end gets one first, and an
   // end-of-file mark (0x1A) at the end is replaced by the records, so that
   // a reader finds them.
-  void appendRecords(const QString& programPath, QByteArray records);
+  // With `decidedAs`, the file as it was when the records were made for it
+  // (its character set decided then): they go only into that file, checked
+  // at the commit point (else refused as Changed); a file another program
+  // writes after it is looked at again before the records go in (see
+  // commit).
+  void appendRecords(const QString& programPath, QByteArray records,
+                     std::optional<FileStamp> decidedAs = std::nullopt);
   // The file `programPath` gets the content `fromProgramPath` holds before
   // this action: a backup taken with the action. Nothing changes for it
   // when `fromProgramPath` is missing; when it is there but cannot be read
@@ -267,6 +276,7 @@ class FileTransaction {
     QString copyOf;     // keepCopy: the file whose content it gets
     std::optional<FileStamp> readAs;  // replace: the file as its content's read found it
     Result refused;     // why the action cannot be stored (a copy not read)
+    std::optional<FileStamp> decidedAs;  // append: the file its records were made for
   };
 
  private:

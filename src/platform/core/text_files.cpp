@@ -2,7 +2,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -15,11 +17,11 @@ namespace platform {
 namespace {
 
 // Reads run on more than one thread (the goods and stock files are read
-// ahead): what was read as UTF-8 is kept under a lock.
+// ahead): the decisions are kept under a lock.
 std::mutex g_mutex;
-// By full path: the stamp of the file's last read, when that read was of
-// UTF-8 text.
-std::map<QString, FileStamp> g_utf8;
+// By full path: the file's stamp when it was last read or written by the
+// program, and what its bytes were then.
+std::map<QString, std::pair<FileStamp, Charset>> g_charsets;
 // The states of files already handed out for telling, and those waiting.
 std::set<std::pair<QString, std::tuple<quint64, quint64, qint64, qint64, qint64, qint64, qint64>>> g_told;
 QStringList g_pending;
@@ -29,16 +31,60 @@ auto key(const FileStamp& s) {
                          s.changeNanoseconds);
 }
 
-void note(const QString& programPath, const FileRead& r, bool utf8) {
-  const QString full = path(programPath);
+void remember(const QString& full, const FileStamp& stamp, Charset charset) {
   std::lock_guard lock(g_mutex);
-  if (!utf8) {
-    g_utf8.erase(full);
-    return;
-  }
-  g_utf8[full] = r.stamp;
+  if (!stamp.known || charset == Charset::Unknown)
+    g_charsets.erase(full);
+  else
+    g_charsets[full] = {stamp, charset};
+}
+
+void note(const QString& programPath, const FileRead& r, Charset charset) {
+  const QString full = path(programPath);
+  remember(full, r.stamp, charset);
+  if (charset != Charset::Utf8) return;
+  std::lock_guard lock(g_mutex);
   if (g_told.insert({full, key(r.stamp)}).second && !g_pending.contains(programPath))
     g_pending.append(programPath);
+}
+
+// How many of a file's first bytes decide whether it is UTF-16 (and, for
+// lookAtCharset, what else it is, where they can).
+constexpr qsizetype kFirstBytes = 16 * 1024;
+
+// UTF-16 without its mark: NUL bytes, most of them the other half of a
+// plain character's two bytes.
+bool looksUtf16(QByteArrayView bytes) {
+  const QByteArrayView first = bytes.first(std::min(bytes.size(), kFirstBytes));
+  if (!std::memchr(first.data(), 0, size_t(first.size()))) return false;
+  qsizetype nul = 0, beside = 0;
+  for (qsizetype i = 0; i + 1 < first.size(); i += 2) {
+    const unsigned char a = static_cast<unsigned char>(first[i]), b = static_cast<unsigned char>(first[i + 1]);
+    nul += (a == 0) + (b == 0);
+    beside += (b == 0 && a > 0 && a < 0x80) || (a == 0 && b > 0 && b < 0x80);
+  }
+  return beside >= 2 && 2 * beside >= nul;
+}
+
+constexpr char kMark[] = "\xEF\xBB\xBF";
+
+// What bytes are. `whole`: they are the whole file; else its first bytes,
+// and Unknown where the rest could decide otherwise. `cut`: UTF-8 cut off
+// in its last character, bytes that do not read as code page 950 whole.
+Charset decide(QByteArrayView bytes, bool whole, bool* cut = nullptr) {
+  if (cut) *cut = false;
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || looksUtf16(bytes)) return Charset::Utf16;
+  const bool marked = bytes.startsWith(kMark);
+  const QByteArrayView body = bytes.sliced(marked ? 3 : 0);
+  const cp950::Utf8Reading u = cp950::readUtf8(body.data(), body.size());
+  using State = cp950::Utf8Reading::State;
+  if (u.state == State::Not) return Charset::Cp950;
+  if (!whole) return Charset::Unknown;
+  if (u.state == State::CutAtEnd) {
+    if (cut) *cut = marked || !cp950::decodesWhole(bytes);
+    return Charset::Cp950;
+  }
+  return marked || u.utf8Frequent > u.cp950Frequent ? Charset::Utf8 : Charset::Cp950;
 }
 
 // The text of UTF-8 bytes; false when they are not UTF-8 throughout (a
@@ -63,19 +109,6 @@ QString firstUnstorable(const QString& text, int* line) {
   return QString();
 }
 
-// Whether the bytes are UTF-8 up to a character cut off at their end: the
-// last one to three bytes begin a character that lacks its last bytes.
-bool utf8CutOff(QByteArrayView bytes) {
-  qsizetype k = 0;  // continuation bytes at the end
-  while (k < 3 && k < bytes.size() && (static_cast<unsigned char>(bytes[bytes.size() - 1 - k]) & 0xC0) == 0x80) ++k;
-  if (k == bytes.size()) return false;
-  const unsigned char lead = static_cast<unsigned char>(bytes[bytes.size() - 1 - k]);
-  const int length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (lead > 0xF4 || length <= k + 1) return false;
-  QString text;
-  return utf8Text(bytes.first(bytes.size() - 1 - k), &text);
-}
-
 // The read of a file that is there but holds no text this program can read.
 FileRead notReadable(const QString& p, const QString& reason) {
   FileRead failed;
@@ -87,31 +120,37 @@ FileRead notReadable(const QString& p, const QString& reason) {
   return failed;
 }
 
+const QString kUtf16Reason = QStringLiteral(
+    "檔案是以 Unicode（UTF-16）編碼存檔的，本程式無法讀取，請把檔案另存為 Big5 編碼");
+
 }  // namespace
 
 FileRead readText(const QString& p, qsizetype (*room)(qsizetype size)) {
   FileRead r = readFile(p, room);
-  if (!r.read()) return r;
-  constexpr char mark[] = "\xEF\xBB\xBF";
-  const bool marked = r.bytes.startsWith(mark);
-  // A spreadsheet's "Unicode" save is UTF-16, two bytes for every ASCII
-  // character: read as code page 950 no record of it would stand.
-  if (r.bytes.startsWith("\xFF\xFE") || r.bytes.startsWith("\xFE\xFF")) {
-    note(p, r, false);
-    return notReadable(p, QStringLiteral("檔案是以 Unicode（UTF-16）編碼存檔的，本程式無法讀取，"
-                                         "請把檔案另存為 Big5 編碼"));
-  }
-  QString text;
-  const QByteArrayView body = QByteArrayView(r.bytes).sliced(marked ? 3 : 0);
-  if ((!marked && cp950::decodesWhole(r.bytes)) || !utf8Text(body, &text)) {
-    note(p, r, false);
-    // UTF-8 text whose last character was cut off: a file cut short (its
-    // save or copy did not end), never code page 950 to rewrite.
-    if (utf8CutOff(body))
-      return notReadable(p, QStringLiteral("檔案是以 UTF-8 編碼存檔的，但結尾的字元不完整，"
-                                           "檔案可能只存了一部分"));
+  if (!r.read()) {
+    remember(path(p), r.stamp, Charset::Unknown);
     return r;
   }
+  bool cut = false;
+  const Charset charset = decide(r.bytes, true, &cut);
+  if (charset == Charset::Utf16) {
+    note(p, r, Charset::Unknown);
+    return notReadable(p, kUtf16Reason);
+  }
+  if (cut) {
+    // UTF-8 text whose last character was cut off: a file cut short (its
+    // save or copy did not end), never code page 950 to rewrite.
+    note(p, r, Charset::Unknown);
+    return notReadable(p, QStringLiteral("檔案是以 UTF-8 編碼存檔的，但結尾的字元不完整，"
+                                         "檔案可能只存了一部分，請把檔案另存為 Big5 編碼"));
+  }
+  if (charset == Charset::Cp950) {
+    note(p, r, Charset::Cp950);
+    return r;
+  }
+  QString text;
+  const bool marked = r.bytes.startsWith(kMark);
+  utf8Text(QByteArrayView(r.bytes).sliced(marked ? 3 : 0), &text);
   bool ok = true;
   QByteArray bytes;
   bytes.reserve(text.size() * 2 + (room ? room(text.size() * 2) : 0));
@@ -119,21 +158,72 @@ FileRead readText(const QString& p, qsizetype (*room)(qsizetype size)) {
   if (!ok) {
     int line = 0;
     const QString c = firstUnstorable(text, &line);
-    note(p, r, false);
+    note(p, r, Charset::Unknown);
     return notReadable(p, QStringLiteral("檔案是以 UTF-8 編碼存檔的，第 %1 行的「%2」無法以 Big5 編碼存放，"
                                          "請把它改掉，或把檔案另存為 Big5 編碼")
                               .arg(line)
                               .arg(c));
   }
   r.bytes = std::move(bytes);
-  note(p, r, true);
+  note(p, r, Charset::Utf8);
   return r;
 }
 
-bool readAsUtf8(const QString& p, const FileStamp& stamp) {
+Charset charsetAt(const QString& p, const FileStamp& stamp) {
+  if (!stamp.known) return Charset::Unknown;
   std::lock_guard lock(g_mutex);
-  const auto it = g_utf8.find(path(p));
-  return it != g_utf8.end() && stamp.known && it->second == stamp;
+  const auto it = g_charsets.find(path(p));
+  return it != g_charsets.end() && it->second.first == stamp ? it->second.second : Charset::Unknown;
+}
+
+void noteWritten(const QString& p, const FileStamp& before, const FileStamp& after, QByteArrayView bytes,
+                 bool whole) {
+  const QString full = path(p);
+  Charset now = Charset::Unknown;
+  if (whole || before.size <= 0)
+    now = decide(bytes, true);
+  else if (charsetAt(p, before) == Charset::Cp950)
+    now = Charset::Cp950;  // code page 950 records after code page 950 text
+  remember(full, after, now);
+}
+
+CharsetLook lookAtCharset(const QString& p) {
+  CharsetLook look;
+  auto whole = [&] {
+    look.read = readText(p);
+    look.charset = look.read.read() ? charsetAt(p, look.read.stamp) : Charset::Unknown;
+    return look;
+  };
+  // A file whose last read failed is read whole: it is to read again.
+  if (readFailed(p)) return whole();
+  FileStamp now;
+  if (fileStamp(p, &now)) {
+    look.charset = charsetAt(p, now);
+    if (look.charset == Charset::Cp950 || look.charset == Charset::Utf8) {
+      look.read.outcome = ReadOutcome::Read;
+      look.read.file = p;
+      look.read.stamp = now;
+      return look;
+    }
+  }
+  // Its first bytes decide most files (a code page 950 file at its first
+  // Chinese character).
+  FileRead first = readStart(p, kFirstBytes);
+  if (first.read() && first.stamp.size > first.bytes.size()) {
+    const Charset charset = decide(first.bytes, false);
+    if (charset == Charset::Cp950) {
+      note(p, first, charset);
+      first.bytes = QByteArray();
+      look.read = std::move(first);
+      look.charset = charset;
+      return look;
+    }
+  }
+  if (first.absent()) {
+    look.read = std::move(first);
+    return look;
+  }
+  return whole();
 }
 
 QStringList takeUtf8Notices() {
@@ -143,7 +233,7 @@ QStringList takeUtf8Notices() {
 
 void forgetUtf8Reads() {
   std::lock_guard lock(g_mutex);
-  g_utf8.clear();
+  g_charsets.clear();
   g_told.clear();
   g_pending.clear();
 }

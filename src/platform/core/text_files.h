@@ -12,35 +12,68 @@
 
 namespace platform {
 
-// readFile, the bytes as code page 950 text:
-//  - bytes that read as code page 950 with nothing lost (cp950::decodesWhole)
-//    are that, though they may be valid UTF-8 too (a short name can be),
-//    unless they begin with the mark EF BB BF;
-//  - else bytes that are UTF-8 throughout, after the mark where it is there,
-//    are the code page 950 bytes of that text, without the mark; the stamp
-//    is the file's as read. Such a read is remembered (readAsUtf8) and put
-//    on the list of files to tell the user of (takeUtf8Notices), each state
-//    of a file once. A text with a character that code page 950 cannot hold
-//    is a file that cannot be read (Unreadable, remembered as such): the
-//    reason names the character and its line, and nothing writes the file
-//    until it reads;
+// readFile, the bytes as code page 950 text. What the bytes are is decided
+// once, in the pass that hands them out, and remembered with the file's
+// stamp (see charsetAt):
+//  - bytes that begin with FF FE or FE FF, or that hold NUL bytes beside
+//    plain characters two bytes apart (a spreadsheet's "Unicode" save,
+//    UTF-16 with or without its mark) cannot be read: told as such, so
+//    that nothing writes, repairs or appends to them;
+//  - bytes that begin with the mark EF BB BF and are UTF-8 after it, and
+//    other bytes that are UTF-8 throughout whose text holds more of Big5's
+//    frequent characters (the codes A440 to C67E) than the same bytes read
+//    as code page 950 (a spreadsheet's CSV save in the wrong character set:
+//    a short Big5 name can be valid UTF-8 too, but then reads as rare
+//    characters), are the code page 950 bytes of that text, without the
+//    mark; the stamp is the file's as read. Such a read is put on the list
+//    of files to tell the user of (takeUtf8Notices), each state of a file
+//    once. A text with a character that code page 950 cannot hold is a file
+//    that cannot be read: the reason names the character and its line;
 //  - UTF-8 text whose last character is cut off (a save or copy that did
-//    not end) and a UTF-16 file (a spreadsheet's "Unicode" save, FF FE or
-//    FE FF in front) cannot be read: told as such, nothing writes them;
+//    not end), where the bytes do not read as code page 950 whole, cannot
+//    be read either;
 //  - any other bytes are given as they are: a byte that does not decode is
 //    kept byte for byte (see cp950::decode).
 FileRead readText(const QString& programPath, qsizetype (*room)(qsizetype size) = nullptr);
 
+// What a file's bytes are, as decided by its read.
+enum class Charset { Unknown, Cp950, Utf8, Utf16 };
+
+// The decision for the file as it was at `stamp`, when a read of it or the
+// program's own write of it found it so; Unknown otherwise (never read, or
+// changed since by another program).
+Charset charsetAt(const QString& programPath, const FileStamp& stamp);
+// The program wrote the file (records added, or a whole new content) and
+// found it so afterwards: it is what `bytes` (the whole content, or the
+// records added) say, where the file was code page 950 before (`before`,
+// FileStamp::absent() for a new file).
+void noteWritten(const QString& programPath, const FileStamp& before, const FileStamp& after,
+                 QByteArrayView bytes, bool whole);
+
+// What the file is now, read no further than needed: the remembered
+// decision when the file is still at its stamp, else its first bytes, and
+// the whole file (readText) only where they do not decide. `read` is its
+// status (Absent, a file that cannot be read with the reason, a file of
+// UTF-16 told as such) with its stamp; `bytes` the whole read's, when one
+// was made.
+struct CharsetLook {
+  FileRead read;
+  Charset charset = Charset::Unknown;
+};
+CharsetLook lookAtCharset(const QString& programPath);
+
 // Whether the read of the file that found it as `stamp` was of UTF-8 text
 // (then its bytes as read are not the file's: records are added to it by a
 // rewrite of the whole, never after its UTF-8 bytes).
-bool readAsUtf8(const QString& programPath, const FileStamp& stamp);
+inline bool readAsUtf8(const QString& programPath, const FileStamp& stamp) {
+  return charsetAt(programPath, stamp) == Charset::Utf8;
+}
 
 // The files (program paths) read as UTF-8 text and not handed out here
 // yet: each file once for every state (stamp) in which it was read so.
 QStringList takeUtf8Notices();
 
-// Tests between cases: forgets what was read as UTF-8 and told.
+// Tests between cases: forgets every decision and what was told.
 void forgetUtf8Reads();
 
 }  // namespace platform
