@@ -220,6 +220,13 @@ class 主視窗 : public platform::Form {
   // ---- Reload (reload.cpp) ------------------------------------------------------------------
   void 讀取檔案_Timer();  // 資料重載
   void 讀取點數折扣();
+  // A notice that comes while the till faces the user (after a reload, from
+  // a timer) is shown on the hint line, where the scanner's keys cannot
+  // close it, and again once the next scanned row is added; elsewhere it is
+  // a message. True when the till took it.
+  bool 收銀台通知(const QString& 通知);
+  bool 收銀台在前() const;
+  QString 待顯通知_;
 
   // ---- Goods input box and pick lists (pick_lists.cpp) ------------------------------------------
   void 重排種類框();

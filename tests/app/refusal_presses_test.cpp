@@ -391,4 +391,115 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後修好再按同一�
   }
 }
 
+// Every tab and picture button of a window as it looks: shown, usable,
+// pressed, its caption and its picture.
+struct 鈕貌 {
+  QString 名;
+  bool 顯示 = false, 可用 = false, 按下 = false;
+  QString 標題, 圖;
+  bool operator==(const 鈕貌&) const = default;
+};
+
+void 記下鈕貌(platform::Container& 框, std::vector<鈕貌>& 表) {
+  using namespace platform;
+  for (Control* c : 框.children()) {
+    鈕貌 m{c->name() + u'(' + QString::number(c->index()) + u')', c->visible(), c->enabled()};
+    bool 是 = false;
+    if (auto* b = dynamic_cast<CommandButton*>(c); b && b->style() == 1) {
+      是 = true;
+      m.標題 = b->caption();
+      m.圖 = b->picture().name();
+    } else if (auto* b = dynamic_cast<OptionButton*>(c); b && b->style() == 1) {
+      是 = true;
+      m.按下 = b->value();
+      m.標題 = b->caption();
+      m.圖 = b->picture().name();
+    } else if (auto* b = dynamic_cast<CheckBox*>(c); b && b->style() == 1) {
+      是 = true;
+      m.按下 = b->value() == 1;
+      m.標題 = b->caption();
+      m.圖 = b->picture().name();
+    } else if (auto* img = dynamic_cast<Image*>(c); img && (c->onMouseDown || c->onMouseUp || c->onClick)) {
+      是 = true;
+      m.圖 = img->picture().name();
+    }
+    if (是) 表.push_back(m);
+    if (auto* k = dynamic_cast<Container*>(c)) 記下鈕貌(*k, 表);
+  }
+}
+
+// The buttons of every window open.
+std::vector<鈕貌> 鈕貌表() {
+  std::vector<鈕貌> 表;
+  for (const QString& n : platform::windowNames())
+    if (platform::Form* 窗 = platform::findWindow(n)) 記下鈕貌(*窗, 表);
+  return 表;
+}
+
+std::string 說(const 鈕貌& m) {
+  return QStringLiteral("%1 %2%3%4 \"%5\" %6")
+      .arg(m.名, m.顯示 ? "shown" : "hidden", m.可用 ? "" : " grey", m.按下 ? " pressed" : "", m.標題, m.圖)
+      .toStdString();
+}
+
+// After each refusal every tab and picture button looks as it did before
+// the press: a refusal that keeps the form keeps the buttons as they were;
+// one that shows the file anew (another program's change) leaves no tab
+// pressed and grey at once and no caption gone.
+TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後頁籤與圖片按鈕如常) {
+  for (const 窗例& c : 窗例表()) {
+    for (原因 k : {原因::無法讀取, 原因::磁碟已滿, 原因::他程式變更}) {
+      SCOPED_TRACE(std::string(c.名稱) + ": " + 名(k));
+      platform::unloadAll();
+      shoptest::settle();
+      ds::重設共用資料();
+      for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::通訊簿檔, ds::月結客戶檔, ds::維修記錄檔,
+                              ds::進貨記錄檔名(2024, 3)}) platform::deleteFile(f);
+      shoptest::寫入(c.檔, c.原);
+      c.開啟(*this);
+      if (HasFatalFailure()) return;
+      c.打(*this);
+      env.boxes.clear();
+      const std::vector<鈕貌> 前 = 鈕貌表();
+      ASSERT_FALSE(前.empty());
+
+      const QString 全名 = platform::path(c.檔);
+      std::optional<shoptest::讀取故障中> 讀取故障;
+      switch (k) {
+        case 原因::無法讀取:
+          ASSERT_EQ(::chmod(QFile::encodeName(全名).constData(), 0600), 0);
+          讀取故障.emplace(QStringList{c.檔}, platform::ReadFault{EIO, -1, -1, false});
+          break;
+        case 原因::磁碟已滿:
+          platform::setWriteFaultHook([前綴 = 全名.left(全名.lastIndexOf(u'.'))](const QString& p) {
+            return p.startsWith(前綴) ? ENOSPC : 0;
+          });
+          break;
+        case 原因::他程式變更:
+          ASSERT_TRUE(platform::replaceFile(c.檔, platform::cp950::encode(c.他改)).ok);
+          break;
+      }
+      c.按(*this);
+      env.advance(300);
+      讀取故障.reset();
+      platform::setWriteFaultHook(nullptr);
+      ASSERT_FALSE(訊息(c).empty()) << "refused";
+
+      const std::vector<鈕貌> 後 = 鈕貌表();
+      ASSERT_EQ(後.size(), 前.size());
+      for (size_t i = 0; i < 後.size(); ++i) {
+        const 鈕貌 &a = 前[i], &b = 後[i];
+        if (k != 原因::他程式變更) {
+          EXPECT_EQ(b, a) << "before: " << 說(a) << "\nafter:  " << 說(b);
+          continue;
+        }
+        EXPECT_FALSE(b.顯示 && b.按下 && !b.可用) << "pressed and grey: " << 說(b);
+        EXPECT_FALSE(!a.標題.isEmpty() && b.標題.isEmpty()) << "caption gone: " << 說(b);
+      }
+      env.advance(300);
+      platform::forgetFailedReads();
+    }
+  }
+}
+
 }  // namespace
