@@ -15,7 +15,15 @@ using namespace sales_screen;
 using namespace sales_screen::設計;
 namespace ds = data_store;
 
+namespace {
+// The three member boxes' texts as one key: a member shown is shown whole.
+QString 會員鍵文字(const QString& 卡號, const QString& 姓名, const QString& 電話) {
+  return 卡號 + QChar(0x1f) + 姓名 + QChar(0x1f) + 電話;
+}
+}  // namespace
+
 void 主視窗::讀取會員() {
+  會員填入.忘記();
   累積點數.Visible = false;
   已兌換點.Visible = false;
   享有折扣.Visible = false;
@@ -128,11 +136,14 @@ void 主視窗::會員姓名_KeyPress(int& KeyAscii) {
 void 主視窗::會員清單_Click(int 框) {
   const int i = 會員清單(框).ListIndex;
   if (i < 0) return;
-  會員卡號.Text = 會卡清單.List(i);
-  會員姓名.Text = 姓名清單.List(i);
+  // A box that already shows the member's text is left as it is (the box
+  // typed in keeps its caret).
+  會員填入.填入(會員鍵文字(會卡清單.List(i), 姓名清單.List(i), 電話清單.List(i)),
+                {{&會員卡號, 會卡清單.List(i)},
+                 {&會員姓名, 姓名清單.List(i)},
+                 {&會員電話, 電話清單.List(i)},
+                 {&消費金額, QString::number(電話清單.ItemData(i))}});
   已兌換點.Caption = QStringLiteral("已兌換點 : ") + QString::number(姓名清單.ItemData(i));
-  會員電話.Text = 電話清單.List(i);
-  消費金額.Text = QString::number(電話清單.ItemData(i));
   會員卡號.Tag = QString::number(會卡清單.ItemData(i));
   選定會員 = static_cast<int>(會卡清單.ItemData(i));
   選定卡號 = 會卡清單.List(i);
@@ -140,6 +151,21 @@ void 主視窗::會員清單_Click(int 框) {
   選定電話 = 電話清單.List(i);
   查詢窗.Visible = false;
   實收金額.SetFocus();
+  if (Val(兌點金額.text()) != 0) 打折計算();
+}
+
+// A member box typed on past the member picked: that member is let go, the
+// boxes the pick filled get back what they held (a box typed in keeps it),
+// and the sale is a new member's; a discount of the member's points goes
+// with it.
+void 主視窗::會員框_Change() {
+  if (!會員填入.名稱為(會員鍵文字(會員卡號.text(), 會員姓名.text(), 會員電話.text()))) return;
+  選定會員 = -1;
+  選定卡號.clear();
+  選定姓名.clear();
+  選定電話.clear();
+  會員卡號.Tag = QString();
+  已兌換點.Caption = QStringLiteral("已兌換點 : 0");
   if (Val(兌點金額.text()) != 0) 打折計算();
 }
 
@@ -305,6 +331,7 @@ void 主視窗::連接會員列() {
     t.onClick = [this, 框] { 會員框_Click(框); };
     t.onGotFocus = [this, 框] { 會員框_GotFocus(框); };
     t.onKeyUp = [this, 框](int&, int) { 會員框_KeyUp(框); };
+    t.onChange = [this] { 會員框_Change(); };
     會員清單(框).onClick = [this, 框] { 會員清單_Click(框); };
   }
   會員卡號.onKeyPress = [this](int& k) { 會員卡號_KeyPress(k); };

@@ -22,6 +22,10 @@ class 記錄填入 {
   // remembers what went where and what each box held before (a box still
   // as an earlier fill left it counts as holding what it held before that).
   void 填入(const QString& 名, std::vector<欄> 欄們);
+  // The same for a fill that other code makes: 開始 notes what the boxes
+  // hold before it, 完成 takes what it left in them as the fill.
+  void 開始(const std::vector<platform::TextBox*>& 框們);
+  void 完成(const QString& 名);
   // The name the form holds now. While it still names the filled record
   // nothing happens; once it no longer does, every box that still holds
   // what the fill put there gets back what it held before the fill (empty
@@ -34,12 +38,14 @@ class 記錄填入 {
 
  private:
   bool 有_ = false;
+  bool 填入中_ = false;  // the boxes' own handlers run while they are filled
   QString 名_;
   struct 填過 {
     platform::TextBox* 框;
     QString 填, 原;
   };
   std::vector<填過> 欄們_;
+  std::vector<填過> 開始_;  // between 開始 and 完成
 };
 
 }  // namespace ui_common

@@ -403,7 +403,10 @@ struct 鈕貌 {
 void 記下鈕貌(platform::Container& 框, std::vector<鈕貌>& 表) {
   using namespace platform;
   for (Control* c : 框.children()) {
-    鈕貌 m{c->name() + u'(' + QString::number(c->index()) + u')', c->visible(), c->enabled()};
+    鈕貌 m;
+    m.名 = c->name() + u'(' + QString::number(c->index()) + u')';
+    m.顯示 = c->visible();
+    m.可用 = c->enabled();
     bool 是 = false;
     if (auto* b = dynamic_cast<CommandButton*>(c); b && b->style() == 1) {
       是 = true;
@@ -442,14 +445,67 @@ std::string 說(const 鈕貌& m) {
       .toStdString();
 }
 
+// A press that stores into one file, for the looks after its refusal: the
+// saves of the table above, and the windows' other saves.
+struct 外觀例 {
+  std::string 名稱;
+  QString 檔, 原, 他改;
+  std::function<void(拒絕後同鈕測試&)> 開啟, 打, 按;
+};
+
+std::vector<外觀例> 外觀例表() {
+  std::vector<外觀例> v;
+  for (const 窗例& c : 窗例表()) v.push_back({c.名稱, c.檔, c.原, c.他改, c.開啟, c.打, c.按});
+  const auto 開商品 = [](拒絕後同鈕測試& t, int 頁) {
+    shoptest::寫入(ds::庫存商品檔, goods_test::庫存行("飲料", "綠茶", "大") +
+                                      goods_test::庫存行("零食", "餅乾", "小", "12.5"));
+    ASSERT_TRUE(ds::讀取出售設定());
+    ASSERT_TRUE(ds::讀取庫存資料());
+    出售設定& w = t.開啟<出售設定>();
+    shoptest::click(w.功能選項(0));
+    t.env.advance(500);
+    if (頁 == 1) {
+      shoptest::click(w.功能選項(1));
+      t.env.advance(500);
+      return;
+    }
+    w.查詢清單.ListIndex = 1;  // A2
+    t.env.advance(100);
+  };
+  v.push_back({"the goods window's delete", ds::出售設定檔, 綠茶貨 + 餅乾貨("40", ""), 綠茶貨 + 餅乾貨("77", ""),
+               [開商品](拒絕後同鈕測試& t) {
+                 開商品(t, 0);
+                 ASSERT_TRUE(platform::instance<出售設定>().刪除.enabled());
+               },
+               [](拒絕後同鈕測試&) {},
+               [](拒絕後同鈕測試& t) {
+                 t.env.answers({platform::vbYes});
+                 shoptest::click(platform::instance<出售設定>().刪除);
+               }});
+  v.push_back({"the goods window's new good", ds::出售設定檔, 綠茶貨, 綠茶貨 + 餅乾貨("77", ""),
+               [開商品](拒絕後同鈕測試& t) { 開商品(t, 1); },
+               [](拒絕後同鈕測試&) {
+                 出售設定& w = platform::instance<出售設定>();
+                 w.庫存清單.ListIndex = 1;  // a stock lot linked
+                 w.庫存清單_DblClick();
+                 w.物品類別.Text = "零食";
+                 w.商品名稱.Text = "糖";
+                 w.定價.Text = "10";
+                 w.建檔流程();
+                 ASSERT_TRUE(w.商品儲存.visible());
+               },
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<出售設定>().商品儲存); }});
+  return v;
+}
+
 // After each refusal every tab and picture button looks as it did before
 // the press: a refusal that keeps the form keeps the buttons as they were;
 // one that shows the file anew (another program's change) leaves no tab
 // pressed and grey at once and no caption gone.
 TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後頁籤與圖片按鈕如常) {
-  for (const 窗例& c : 窗例表()) {
+  for (const 外觀例& c : 外觀例表()) {
     for (原因 k : {原因::無法讀取, 原因::磁碟已滿, 原因::他程式變更}) {
-      SCOPED_TRACE(std::string(c.名稱) + ": " + 名(k));
+      SCOPED_TRACE(c.名稱 + ": " + 名(k));
       platform::unloadAll();
       shoptest::settle();
       ds::重設共用資料();
@@ -483,7 +539,7 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後頁籤與圖片按�
       env.advance(300);
       讀取故障.reset();
       platform::setWriteFaultHook(nullptr);
-      ASSERT_FALSE(訊息(c).empty()) << "refused";
+      ASSERT_FALSE(env.boxes.empty()) << "refused and told";
 
       const std::vector<鈕貌> 後 = 鈕貌表();
       ASSERT_EQ(後.size(), 前.size());

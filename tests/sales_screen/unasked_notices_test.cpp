@@ -64,9 +64,9 @@ TEST_F(未請求通知, 收銀台重載時的通知不佔掃描) {
     QCoreApplication::processEvents();
     shoptest::settle();
     EXPECT_TRUE(env.boxes.empty()) << "no box takes the next scan: " << env.boxes.front().title.toStdString();
-    EXPECT_TRUE(w.操縱說明1.Caption.contains(QString::fromUtf8(c.提示含))) << w.操縱說明1.Caption.toStdString();
-    EXPECT_TRUE(w.操縱說明1.Caption.contains(ds::出售設定檔)) << w.操縱說明1.Caption.toStdString();
-    const QString 通知 = w.操縱說明1.Caption;
+    EXPECT_TRUE(w.操縱說明1.caption().contains(QString::fromUtf8(c.提示含))) << w.操縱說明1.caption().toStdString();
+    EXPECT_TRUE(w.操縱說明1.caption().contains(ds::出售設定檔)) << w.操縱說明1.caption().toStdString();
+    const QString 通知 = w.操縱說明1.caption();
     故障.reset();
     platform::forgetFailedReads();
 
@@ -77,11 +77,11 @@ TEST_F(未請求通知, 收銀台重載時的通知不佔掃描) {
     EXPECT_TRUE(env.boxes.empty());
     ASSERT_EQ(w.帳目筆數, 1);
     EXPECT_EQ(w.帳目表格.商品名稱[0], "綠茶");
-    EXPECT_EQ(w.操縱說明1.Caption, 通知) << "shown again below the row";
+    EXPECT_EQ(w.操縱說明1.caption(), 通知) << "shown again below the row";
     // Once seen below a row it is not shown again.
     shoptest::typeText(w.條碼編號, "4710001\r");
     EXPECT_EQ(w.帳目筆數, 2);
-    EXPECT_NE(w.操縱說明1.Caption, 通知);
+    EXPECT_NE(w.操縱說明1.caption(), 通知);
     platform::unloadAll();
     shoptest::settle();
     env.boxes.clear();
@@ -107,7 +107,7 @@ TEST_F(未請求通知, 其他視窗在前時是一個提示框) {
   ASSERT_EQ(env.boxes.size(), 1u);
   EXPECT_EQ(env.boxes[0].title, "讀取提示");
   EXPECT_TRUE(env.boxes[0].text.contains(ds::出售設定檔));
-  EXPECT_FALSE(w.操縱說明1.Caption.contains("UTF-8"));
+  EXPECT_FALSE(w.操縱說明1.caption().contains("UTF-8"));
 }
 
 }  // namespace
