@@ -462,11 +462,11 @@ class 主視窗 : public platform::Form {
   void 會員框_GotFocus(int 框);
   void 會員框_KeyUp(int 框);
   void 會員清單_Click(int 框);
-  // What picking a member put into the member boxes: a box typed on so that
-  // they no longer show that member lets the member go (the sale is then a
-  // new member's, as typed).
+  // What picking a member put into the member boxes: the name typed on past
+  // the member's lets the member go (the sale is then a new member's, as
+  // typed).
   ui_common::記錄填入 會員填入;
-  void 會員框_Change();
+  void 會員姓名_Change();
   // Storing and reset (checkout_finish.cpp)
   void 儲存交易資料();
   // Delivery note and the reprint box (reprint_box.cpp)

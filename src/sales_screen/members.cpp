@@ -15,13 +15,6 @@ using namespace sales_screen;
 using namespace sales_screen::設計;
 namespace ds = data_store;
 
-namespace {
-// The three member boxes' texts as one key: a member shown is shown whole.
-QString 會員鍵文字(const QString& 卡號, const QString& 姓名, const QString& 電話) {
-  return 卡號 + QChar(0x1f) + 姓名 + QChar(0x1f) + 電話;
-}
-}  // namespace
-
 void 主視窗::讀取會員() {
   會員填入.忘記();
   累積點數.Visible = false;
@@ -138,7 +131,7 @@ void 主視窗::會員清單_Click(int 框) {
   if (i < 0) return;
   // A box that already shows the member's text is left as it is (the box
   // typed in keeps its caret).
-  會員填入.填入(會員鍵文字(會卡清單.List(i), 姓名清單.List(i), 電話清單.List(i)),
+  會員填入.填入(姓名清單.List(i),
                 {{&會員卡號, 會卡清單.List(i)},
                  {&會員姓名, 姓名清單.List(i)},
                  {&會員電話, 電話清單.List(i)},
@@ -154,12 +147,12 @@ void 主視窗::會員清單_Click(int 框) {
   if (Val(兌點金額.text()) != 0) 打折計算();
 }
 
-// A member box typed on past the member picked: that member is let go, the
+// The name typed on past the member picked: that member is let go, the
 // boxes the pick filled get back what they held (a box typed in keeps it),
 // and the sale is a new member's; a discount of the member's points goes
 // with it.
-void 主視窗::會員框_Change() {
-  if (!會員填入.名稱為(會員鍵文字(會員卡號.text(), 會員姓名.text(), 會員電話.text()))) return;
+void 主視窗::會員姓名_Change() {
+  if (!會員填入.名稱為(會員姓名.text())) return;
   選定會員 = -1;
   選定卡號.clear();
   選定姓名.clear();
@@ -331,11 +324,11 @@ void 主視窗::連接會員列() {
     t.onClick = [this, 框] { 會員框_Click(框); };
     t.onGotFocus = [this, 框] { 會員框_GotFocus(框); };
     t.onKeyUp = [this, 框](int&, int) { 會員框_KeyUp(框); };
-    t.onChange = [this] { 會員框_Change(); };
     會員清單(框).onClick = [this, 框] { 會員清單_Click(框); };
   }
   會員卡號.onKeyPress = [this](int& k) { 會員卡號_KeyPress(k); };
   會員姓名.onKeyPress = [this](int& k) { 會員姓名_KeyPress(k); };
+  會員姓名.onChange = [this] { 會員姓名_Change(); };
   會員電話.onKeyPress = [this](int& k) { 會員電話_KeyPress(k); };
 }
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -400,6 +401,13 @@ struct 鈕貌 {
   bool operator==(const 鈕貌&) const = default;
 };
 
+std::string 說(const 鈕貌& m) {
+  return QStringLiteral("%1 %2%3%4 \"%5\" %6")
+      .arg(m.名, m.顯示 ? "shown" : "hidden", m.可用 ? "" : " grey", m.按下 ? " pressed" : "", m.標題, m.圖)
+      .toStdString();
+}
+void PrintTo(const 鈕貌& m, std::ostream* os) { *os << 說(m); }
+
 void 記下鈕貌(platform::Container& 框, std::vector<鈕貌>& 表) {
   using namespace platform;
   for (Control* c : 框.children()) {
@@ -439,11 +447,6 @@ std::vector<鈕貌> 鈕貌表() {
   return 表;
 }
 
-std::string 說(const 鈕貌& m) {
-  return QStringLiteral("%1 %2%3%4 \"%5\" %6")
-      .arg(m.名, m.顯示 ? "shown" : "hidden", m.可用 ? "" : " grey", m.按下 ? " pressed" : "", m.標題, m.圖)
-      .toStdString();
-}
 
 // A press that stores into one file, for the looks after its refusal: the
 // saves of the table above, and the windows' other saves.
@@ -495,6 +498,37 @@ std::vector<外觀例> 外觀例表() {
                  ASSERT_TRUE(w.商品儲存.visible());
                },
                [](拒絕後同鈕測試&) { shoptest::click(platform::instance<出售設定>().商品儲存); }});
+  v.push_back({"the stock window's new lot", ds::庫存商品檔, 紅茶批("5", "") + 餅乾批, 紅茶批("3", "") + 餅乾批,
+               [](拒絕後同鈕測試& t) {
+                 ASSERT_TRUE(ds::讀取庫存資料());
+                 stock::庫存管理& w = t.開啟<stock::庫存管理>(200);
+                 w.功能選項(1).Value = true;
+                 t.env.advance(200);
+               },
+               [](拒絕後同鈕測試&) {
+                 stock::庫存管理& w = platform::instance<stock::庫存管理>();
+                 w.物品類別.Text = "文具";
+                 w.商品名稱.Text = "鉛筆";
+                 w.規格名稱.Text = "HB";
+                 w.進貨日期.Text = "2024年5月1日";
+                 w.進貨價.Text = "3";
+                 w.庫存數量.Text = "10";
+                 w.不足提示量.Text = "2";
+                 ASSERT_TRUE(w.商品儲存.visible());
+               },
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<stock::庫存管理>().商品儲存); }});
+  v.push_back({"the member window's new member", ds::會員客戶檔, 會員行("C1", "陳一", "", ""),
+               會員行("C1", "陳一", "0933", ""),
+               [](拒絕後同鈕測試& t) {
+                 members::會員視窗& w = t.開啟<members::會員視窗>();
+                 shoptest::click(w.新增會員);
+               },
+               [](拒絕後同鈕測試&) {
+                 members::會員視窗& w = platform::instance<members::會員視窗>();
+                 shoptest::typeText(w.會員姓名, "新人");
+                 ASSERT_TRUE(w.客戶儲存.enabled());
+               },
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<members::會員視窗>().客戶儲存); }});
   return v;
 }
 
@@ -546,7 +580,7 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後頁籤與圖片按�
       for (size_t i = 0; i < 後.size(); ++i) {
         const 鈕貌 &a = 前[i], &b = 後[i];
         if (k != 原因::他程式變更) {
-          EXPECT_EQ(b, a) << "before: " << 說(a) << "\nafter:  " << 說(b);
+          EXPECT_EQ(b, a) << "looks as before the press";
           continue;
         }
         EXPECT_FALSE(b.顯示 && b.按下 && !b.可用) << "pressed and grey: " << 說(b);
