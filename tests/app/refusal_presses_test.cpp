@@ -84,6 +84,35 @@ class 拒絕後同鈕測試 : public shoptest::視窗測試基底 {
   }
   // The messages shown, but for the question a press asks on its way.
   std::vector<shoptest::ShownBox> 訊息(const 窗例& c) const;
+  // Every window closed and the data files gone, but 檔 as 原.
+  void 重來(const QString& 檔, const QString& 原) {
+    platform::unloadAll();
+    shoptest::settle();
+    ds::重設共用資料();
+    for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::通訊簿檔, ds::月結客戶檔, ds::維修記錄檔,
+                            ds::進貨記錄檔名(2024, 3)}) platform::deleteFile(f);
+    shoptest::寫入(檔, 原);
+  }
+  // The cause made for 檔 before the press: its rights taken (the file is
+  // no longer the one read) and its reads failing, the disk full for it
+  // (its temporary file, written first, too), or 他改 written over it.
+  void 造成(原因 k, const QString& 檔, const QString& 他改, std::optional<shoptest::讀取故障中>& 讀取故障) {
+    const QString 全名 = platform::path(檔);
+    switch (k) {
+      case 原因::無法讀取:
+        ASSERT_EQ(::chmod(QFile::encodeName(全名).constData(), 0600), 0);
+        讀取故障.emplace(QStringList{檔}, platform::ReadFault{EIO, -1, -1, false});
+        break;
+      case 原因::磁碟已滿:
+        platform::setWriteFaultHook([前 = 全名.left(全名.lastIndexOf(u'.'))](const QString& p) {
+          return p.startsWith(前) ? ENOSPC : 0;
+        });
+        break;
+      case 原因::他程式變更:
+        ASSERT_TRUE(platform::replaceFile(檔, platform::cp950::encode(他改)).ok);
+        break;
+    }
+  }
   void 選(platform::ListBox& l, int i) {
     platform::runHandler(l.form(), [&] { l.ListIndex = i; });
     env.advance(50);
@@ -321,37 +350,13 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後修好再按同一�
   for (const 窗例& c : 窗例表()) {
     for (原因 k : {原因::無法讀取, 原因::磁碟已滿, 原因::他程式變更}) {
       SCOPED_TRACE(std::string(c.名稱) + ": " + 名(k));
-      platform::unloadAll();
-      shoptest::settle();
-      ds::重設共用資料();
-      for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::通訊簿檔, ds::月結客戶檔, ds::維修記錄檔,
-                              ds::進貨記錄檔名(2024, 3)}) platform::deleteFile(f);
-      shoptest::寫入(c.檔, c.原);
+      重來(c.檔, c.原);
       c.開啟(*this);
       if (HasFatalFailure()) return;  // (a case that cannot even open stops the table)
       c.打(*this);
       env.boxes.clear();
-
-      const QString 全名 = platform::path(c.檔);
-      const QByteArray 系統名 = QFile::encodeName(全名);
       std::optional<shoptest::讀取故障中> 讀取故障;
-      switch (k) {
-        case 原因::無法讀取:
-          // Its rights taken (the file is no longer the one read), and its
-          // reads fail.
-          ASSERT_EQ(::chmod(系統名.constData(), 0600), 0);
-          讀取故障.emplace(QStringList{c.檔}, platform::ReadFault{EIO, -1, -1, false});
-          break;
-        case 原因::磁碟已滿:
-          // (Its temporary file, written first, too.)
-          platform::setWriteFaultHook([前 = 全名.left(全名.lastIndexOf(u'.'))](const QString& p) {
-            return p.startsWith(前) ? ENOSPC : 0;
-          });
-          break;
-        case 原因::他程式變更:
-          ASSERT_TRUE(platform::replaceFile(c.檔, platform::cp950::encode(c.他改)).ok);
-          break;
-      }
+      造成(k, c.檔, c.他改, 讀取故障);
       c.按(*this);
       env.advance(300);
       // (The reads right again, the file layer still refusing to write the
@@ -540,35 +545,15 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後頁籤與圖片按�
   for (const 外觀例& c : 外觀例表()) {
     for (原因 k : {原因::無法讀取, 原因::磁碟已滿, 原因::他程式變更}) {
       SCOPED_TRACE(c.名稱 + ": " + 名(k));
-      platform::unloadAll();
-      shoptest::settle();
-      ds::重設共用資料();
-      for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::通訊簿檔, ds::月結客戶檔, ds::維修記錄檔,
-                              ds::進貨記錄檔名(2024, 3)}) platform::deleteFile(f);
-      shoptest::寫入(c.檔, c.原);
+      重來(c.檔, c.原);
       c.開啟(*this);
       if (HasFatalFailure()) return;
       c.打(*this);
       env.boxes.clear();
       const std::vector<鈕貌> 前 = 鈕貌表();
       ASSERT_FALSE(前.empty());
-
-      const QString 全名 = platform::path(c.檔);
       std::optional<shoptest::讀取故障中> 讀取故障;
-      switch (k) {
-        case 原因::無法讀取:
-          ASSERT_EQ(::chmod(QFile::encodeName(全名).constData(), 0600), 0);
-          讀取故障.emplace(QStringList{c.檔}, platform::ReadFault{EIO, -1, -1, false});
-          break;
-        case 原因::磁碟已滿:
-          platform::setWriteFaultHook([前綴 = 全名.left(全名.lastIndexOf(u'.'))](const QString& p) {
-            return p.startsWith(前綴) ? ENOSPC : 0;
-          });
-          break;
-        case 原因::他程式變更:
-          ASSERT_TRUE(platform::replaceFile(c.檔, platform::cp950::encode(c.他改)).ok);
-          break;
-      }
+      造成(k, c.檔, c.他改, 讀取故障);
       c.按(*this);
       env.advance(300);
       讀取故障.reset();
