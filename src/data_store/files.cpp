@@ -53,14 +53,27 @@ platform::FileRead 讀取資料檔(const QString& 檔名, qsizetype (*room)(qsiz
   return r;
 }
 
+namespace {
+std::function<bool(const QStringList&)>& UTF8告知處() {
+  static std::function<bool(const QStringList&)> 處;
+  return 處;
+}
+}  // namespace
+
+void 設UTF8告知處(std::function<bool(const QStringList& 檔案)> 處) { UTF8告知處() = std::move(處); }
+
+QString UTF8告知文字(const QStringList& 檔案, const QString& 分隔) {
+  return QStringLiteral("下列檔案是以 UTF-8 編碼存檔的（試算表另存時選了其他字元集），已經照它的文字讀取；"
+                        "程式下次寫入時，會改存為本程式使用的 Big5 編碼：") +
+         分隔 + 檔案.join(分隔);
+}
+
 void 告知UTF8檔案() {
   待告知 = false;
   const QStringList 檔案 = platform::takeUtf8Notices();
   if (檔案.isEmpty()) return;
-  platform::MsgBox(QStringLiteral("下列檔案是以 UTF-8 編碼存檔的（試算表另存時選了其他字元集），已經照它的文字讀取；"
-                                  "程式下次寫入時，會改存為本程式使用的 Big5 編碼：\r\n") +
-                       檔案.join(QStringLiteral("\r\n")),
-                   platform::vbExclamation, QStringLiteral("錯誤提示"));
+  if (const auto& 處 = UTF8告知處(); 處 && 處(檔案)) return;
+  platform::MsgBox(UTF8告知文字(檔案, QStringLiteral("\r\n")), platform::vbInformation, QStringLiteral("讀取提示"));
 }
 
 void 報告寫入失敗(const QString& 檔名, const QString& 原因) {

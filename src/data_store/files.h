@@ -4,6 +4,7 @@
 // records or nothing, and a failure is told to the user.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,11 +21,18 @@ namespace data_store {
 // program waits for input again: a read may run on another thread, or in
 // the middle of an action.
 platform::FileRead 讀取資料檔(const QString& 檔名, qsizetype (*room)(qsizetype size) = nullptr);
-// Tells, in one message (title "錯誤提示", exclamation icon), the files read
-// as UTF-8 text that were not told yet: each by its name, read as its text,
-// and stored in the program's code page at its next write. Nothing is shown
-// when there are none.
+// Tells the files read as UTF-8 text that were not told yet: each by its
+// name, read as its text, and stored in the program's code page at its next
+// write. Nothing is shown when there are none. Where a window has taken the
+// notice (設UTF8告知處) it goes there; otherwise it is one message (title
+// "讀取提示", information icon: nothing went wrong).
 void 告知UTF8檔案();
+// The place the notice goes while a window the user types into without
+// looking (the till with its scanner) faces the user: it answers true when
+// it showed the files itself, false for the message. Empty: the message.
+void 設UTF8告知處(std::function<bool(const QStringList& 檔案)> 處);
+// The notice's own text, for a window that shows it in a line of its own.
+QString UTF8告知文字(const QStringList& 檔案, const QString& 分隔);
 
 // Paths relative to the program folder.
 inline const QString 出售設定檔 = QStringLiteral("\\出售資料\\出售設定.bat");

@@ -21,6 +21,7 @@
 #include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
 #include "ui_common/picture_button.h"
+#include "ui_common/record_fill.h"
 #include "ui_common/window_frame.h"
 
 namespace goods_catalogue {
@@ -230,6 +231,11 @@ class 出售設定 : public platform::Form {
   void 恢復預設_Timer();
   void 建檔流程();
   void 條碼編號_KeyPress(int& KeyAscii);
+  // What a barcode's Enter copied from a stored good into the new one's
+  // fields and stock links: a code typed on past it gives them back.
+  ui_common::記錄填入 條碼填入;
+  QStringList 條碼填入連結;
+  void 條碼編號_Change();
   void 多件數_Click();
   void 多件價_Click();
   void 開啟鍵盤(platform::TextBox& 框, int 代碼, const QString& 提示);

@@ -282,6 +282,7 @@ void 出售設定::建立輸入表() {
 
   // Typed keys.
   條碼編號.onKeyPress = [this](int& k) { 條碼編號_KeyPress(k); };
+  條碼編號.onChange = [this] { 條碼編號_Change(); };
   auto 文字框鍵 = [this](TextBox& b, TextBox* 下一) {
     b.onKeyPress = [下一](int& k) {
       if (k == 22 || !可存字元(k)) {
@@ -428,6 +429,8 @@ void 出售設定::多件價_Click() {
 // ---- Tabs ----------------------------------------------------------------------------
 
 void 出售設定::功能選項_Click(int) {
+  // Another tab: a copy made in the last one is the form's own now.
+  條碼填入.忘記();
   關閉所有視窗();
   列印.Enabled = false;
   歷史.隱藏();
@@ -572,12 +575,33 @@ void 出售設定::條碼編號_KeyPress(int& KeyAscii) {
   for (int i = 0; i < ds::出售商品筆數; ++i) {
     if (std::as_const(ds::出售商品表)[i].條碼編號 == 碼) {
       選定商品 = i;
+      條碼填入.開始({&物品類別, &商品名稱, &規格名稱, &定價, &會員價, &優惠價, &稅金, &多件數, &多件價, &備註,
+                     &圖檔名稱});
       寫入修改資料();
+      條碼填入.完成(碼);
+      條碼填入連結.clear();
+      for (int k = 0; k < 15; ++k) 條碼填入連結 << 庫存量(k).tag();
       // A copy of a stored good starts unsold.
       賣出數量.Text = QString();
       賣出改窗.Visible = false;
       break;
     }
   }
+  建檔流程();
+}
+
+void 出售設定::條碼編號_Change() {
+  if (!條碼填入.名稱為(條碼編號.text())) return;
+  // The stock links the copy brought, where the user left them, go too.
+  for (int k = 0; k < 15 && k < 條碼填入連結.size(); ++k) {
+    if (條碼填入連結[k].isEmpty() || 庫存量(k).tag() != 條碼填入連結[k]) continue;
+    for (Label* l : {&移除商品(k), &庫存材料(k), &庫存進價(k), &庫存量(k)}) {
+      l->Tag = QString();
+      if (l != &移除商品(k)) l->Caption = QString();
+    }
+    移除商品(k).Visible = false;
+  }
+  條碼填入連結.clear();
+  查詢出售成本();
   建檔流程();
 }

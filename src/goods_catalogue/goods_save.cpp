@@ -42,7 +42,8 @@ void 出售設定::寫入修改資料() {
     移除商品(k).Visible = !r.商品名稱.isEmpty();
   }
   查詢出售成本();
-  條碼編號.Text = g.條碼編號;
+  // (The code field the user types a code into already holds it.)
+  ui_common::設文字(條碼編號, g.條碼編號);
   物品類別.Text = g.物品類別;
   商品名稱.Text = g.商品名稱;
   規格名稱.Text = g.規格名稱;
@@ -221,8 +222,17 @@ void 出售設定::商品修改_Click() {
     // Not stored: the table is the file as last read (or, refused because
     // the file changed, as it reads now): listed again, without a read of
     // the file (the refusal has told what it found).
+    const bool 可改 = 功能選項(2).enabled(), 可刪 = 刪除.enabled();
     列出商品表();
-    if (r == ds::存檔結果::衝突) 修改被拒(所打);
+    if (r == ds::存檔結果::衝突) {
+      修改被拒(所打);
+      return;
+    }
+    // Refused before anything changed (the file cannot be read, the write
+    // failed): the good chosen is the one in the table still, and its tab
+    // and buttons stay as they were, for the same press once mended.
+    功能選項(2).Enabled = 可改;
+    刪除.Enabled = 可刪;
     return;
   }
   商品修改.Visible = false;

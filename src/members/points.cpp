@@ -151,6 +151,9 @@ void 會員視窗::優惠方式_Change(int i) {
   // The kind the row holds, to tell a pick of another kind from a pick of
   // this one.
   優惠方式(i).Tag = t;
+  // The item cell holds a discount rate (digits, typed as keys even with an
+  // input method on) in a discount row, and a goods name otherwise.
+  兌商品(i).setHolds(t == k打折優惠 ? Holds::Digits : Holds::Words);
   if (t == k兌換商品) {
     優惠方式(i).BackColor = Color(0x00C0FFC0);
     兌存量(i).Enabled = true;

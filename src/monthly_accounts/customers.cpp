@@ -115,6 +115,9 @@ void 月結視窗::客戶名稱_Change() {
   客戶儲存.Enabled = false;
   客戶修改.Enabled = false;
   const QString 名 = 客戶名稱.text();
+  // A name typed on past the customer it named is a new customer: the
+  // fields that customer filled are given back, the choice let go.
+  if (客戶填入.名稱為(名)) 放開選定客戶();
   if (名.isEmpty()) return;
   int f = -1;
   for (int i = 0; i < 月結客戶筆數; ++i)
@@ -131,21 +134,32 @@ void 月結視窗::客戶名稱_Change() {
   客戶修改.Enabled = true;
 }
 
+void 月結視窗::放開選定客戶() {
+  選定客戶 = -1;
+  刪除.Enabled = false;
+  放開客戶中 = true;
+  現有客戶清單.ListIndex = -1;
+  放開客戶中 = false;
+}
+
 void 月結視窗::現有客戶清單_Click() {
+  if (放開客戶中) return;
   const int i = 現有客戶清單.listIndex();
   if (i >= 1) {
     選定客戶 = 現有客戶清單.listCount() - 1 - i;
+    提示(QStringLiteral("請輸入要修改的 客戶資料"));
+    const ds::月結客戶記錄 r = 月結客戶表[static_cast<size_t>(選定客戶)];
+    // The name first: the field being typed in is left as it is when it
+    // already holds the name (its caret stays where the user types).
+    客戶填入.填入(r.客戶名稱, {{&客戶名稱, r.客戶名稱},
+                               {&電話一, r.電話一},
+                               {&電話二, r.電話二},
+                               {&傳真, r.傳真},
+                               {&地址, r.地址},
+                               {&備註, r.備註}});
     客戶儲存.Enabled = false;
     客戶修改.Enabled = true;
     刪除.Enabled = true;
-    提示(QStringLiteral("請輸入要修改的 客戶資料"));
-    const ds::月結客戶記錄 r = 月結客戶表[static_cast<size_t>(選定客戶)];
-    客戶名稱.Text = r.客戶名稱;
-    電話一.Text = r.電話一;
-    電話二.Text = r.電話二;
-    傳真.Text = r.傳真;
-    地址.Text = r.地址;
-    備註.Text = r.備註;
   } else {
     選定客戶 = -1;
     客戶修改.Enabled = false;
@@ -156,6 +170,7 @@ void 月結視窗::現有客戶清單_Click() {
 }
 
 void 月結視窗::清空欄位() {
+  客戶填入.忘記();
   for (TextBox* t : {&客戶名稱, &電話一, &電話二, &傳真, &地址, &備註}) t->Text = QString();
 }
 

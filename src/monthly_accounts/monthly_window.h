@@ -27,6 +27,7 @@
 #include "platform/core/files.h"
 #include "platform/windows/windows.h"
 #include "ui_common/picture_button.h"
+#include "ui_common/record_fill.h"
 #include "ui_common/window_frame.h"
 
 namespace monthly_accounts {
@@ -193,6 +194,10 @@ class 月結視窗 : public platform::Form {
   data_store::月結客戶檔內容 客戶檔狀態;  // 記錄 moved into 月結客戶表; the flags and the kept tail
   // The slot of the customer chosen in the list; -1 while none.
   int 選定客戶 = -1;
+  // What choosing that customer put into the entry fields: a name typed on
+  // past it makes the entry a new customer again, without its details.
+  ui_common::記錄填入 客戶填入;
+  bool 放開客戶中 = false;  // the list's choice cleared, the entry kept
 
   // The statement on show: whose and which year, captured when it was
   // computed; the save, the transaction list and the print use them.
@@ -275,6 +280,7 @@ class 月結視窗 : public platform::Form {
   void 刪除_Click();
   void 欄位_KeyPress(platform::TextBox& 欄, int& KeyAscii);
   void 清空欄位();
+  void 放開選定客戶();
   bool 報告客戶檔損壞();
   // The customer file read whole, made the list (no customer chosen).
   void 採用客戶檔(data_store::月結客戶檔內容 讀);

@@ -4,6 +4,7 @@
 // picture grid alike.
 #include <QSet>
 #include <array>
+#include <utility>
 
 #include "data_store/data_store.h"
 #include "platform/core/cp950.h"
@@ -102,6 +103,8 @@ bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
   }
   帳目筆數 += 1;
   今天出售記錄();
+  // A notice the scan's own hint replaced is shown again below the row.
+  if (!待顯通知_.isEmpty()) 操縱說明1.Caption = std::exchange(待顯通知_, QString());
   return true;
 }
 

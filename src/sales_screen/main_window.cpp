@@ -2,6 +2,8 @@
 // its parts are made and wired, and the pieces the parts share.
 #include "sales_screen/main_window.h"
 
+#include "data_store/files.h"
+
 #include "sales_screen/design.h"
 
 #include "sales_screen/main_window_art.h"
@@ -9,6 +11,7 @@
 #include "ui_common/picture_store.h"
 
 using namespace platform;
+namespace ds = data_store;
 using namespace sales_screen;
 
 using namespace sales_screen::設計;
@@ -32,9 +35,13 @@ using namespace sales_screen::設計;
   連接會員列();
   建立退換貨控制項();
   連接退換貨事件();
+  // Files read as UTF-8 are told on the hint line while the till is in front.
+  ds::設UTF8告知處([this](const QStringList& 檔案) {
+    return 收銀台通知(ds::UTF8告知文字(檔案, QStringLiteral(" ")));
+  });
 }
 
-主視窗::~主視窗() = default;
+主視窗::~主視窗() { ds::設UTF8告知處(nullptr); }
 
 void 主視窗::建立控制項() {
   // The window: a fixed single border in the design; the load step takes it

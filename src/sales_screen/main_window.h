@@ -42,6 +42,7 @@
 #include "ui_common/delivery_note_layout.h"
 #include "ui_common/number_pad.h"
 #include "ui_common/picture_button.h"
+#include "ui_common/record_fill.h"
 #include "ui_common/window_frame.h"
 
 namespace sales_screen {
@@ -220,6 +221,13 @@ class 主視窗 : public platform::Form {
   // ---- Reload (reload.cpp) ------------------------------------------------------------------
   void 讀取檔案_Timer();  // 資料重載
   void 讀取點數折扣();
+  // A notice that comes while the till faces the user (after a reload, from
+  // a timer) is shown on the hint line, where the scanner's keys cannot
+  // close it, and again once the next scanned row is added; elsewhere it is
+  // a message. True when the till took it.
+  bool 收銀台通知(const QString& 通知);
+  bool 收銀台在前() const;
+  QString 待顯通知_;
 
   // ---- Goods input box and pick lists (pick_lists.cpp) ------------------------------------------
   void 重排種類框();
@@ -456,6 +464,11 @@ class 主視窗 : public platform::Form {
   void 會員框_GotFocus(int 框);
   void 會員框_KeyUp(int 框);
   void 會員清單_Click(int 框);
+  // What picking a member put into the member boxes: the name typed on past
+  // the member's lets the member go (the sale is then a new member's, as
+  // typed).
+  ui_common::記錄填入 會員填入;
+  void 會員姓名_Change();
   // Storing and reset (checkout_finish.cpp)
   void 儲存交易資料();
   // Delivery note and the reprint box (reprint_box.cpp)

@@ -16,6 +16,7 @@ using namespace sales_screen::設計;
 namespace ds = data_store;
 
 void 主視窗::讀取會員() {
+  會員填入.忘記();
   累積點數.Visible = false;
   已兌換點.Visible = false;
   享有折扣.Visible = false;
@@ -128,11 +129,14 @@ void 主視窗::會員姓名_KeyPress(int& KeyAscii) {
 void 主視窗::會員清單_Click(int 框) {
   const int i = 會員清單(框).ListIndex;
   if (i < 0) return;
-  會員卡號.Text = 會卡清單.List(i);
-  會員姓名.Text = 姓名清單.List(i);
+  // A box that already shows the member's text is left as it is (the box
+  // typed in keeps its caret).
+  會員填入.填入(姓名清單.List(i),
+                {{&會員卡號, 會卡清單.List(i)},
+                 {&會員姓名, 姓名清單.List(i)},
+                 {&會員電話, 電話清單.List(i)},
+                 {&消費金額, QString::number(電話清單.ItemData(i))}});
   已兌換點.Caption = QStringLiteral("已兌換點 : ") + QString::number(姓名清單.ItemData(i));
-  會員電話.Text = 電話清單.List(i);
-  消費金額.Text = QString::number(電話清單.ItemData(i));
   會員卡號.Tag = QString::number(會卡清單.ItemData(i));
   選定會員 = static_cast<int>(會卡清單.ItemData(i));
   選定卡號 = 會卡清單.List(i);
@@ -140,6 +144,21 @@ void 主視窗::會員清單_Click(int 框) {
   選定電話 = 電話清單.List(i);
   查詢窗.Visible = false;
   實收金額.SetFocus();
+  if (Val(兌點金額.text()) != 0) 打折計算();
+}
+
+// The name typed on past the member picked: that member is let go, the
+// boxes the pick filled get back what they held (a box typed in keeps it),
+// and the sale is a new member's; a discount of the member's points goes
+// with it.
+void 主視窗::會員姓名_Change() {
+  if (!會員填入.名稱為(會員姓名.text())) return;
+  選定會員 = -1;
+  選定卡號.clear();
+  選定姓名.clear();
+  選定電話.clear();
+  會員卡號.Tag = QString();
+  已兌換點.Caption = QStringLiteral("已兌換點 : 0");
   if (Val(兌點金額.text()) != 0) 打折計算();
 }
 
@@ -309,6 +328,7 @@ void 主視窗::連接會員列() {
   }
   會員卡號.onKeyPress = [this](int& k) { 會員卡號_KeyPress(k); };
   會員姓名.onKeyPress = [this](int& k) { 會員姓名_KeyPress(k); };
+  會員姓名.onChange = [this] { 會員姓名_Change(); };
   會員電話.onKeyPress = [this](int& k) { 會員電話_KeyPress(k); };
 }
 

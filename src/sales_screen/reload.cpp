@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include <iterator>
+#include <optional>
 #include <utility>
 
 #include "data_store/data_store.h"
@@ -54,9 +56,16 @@ void 主視窗::讀取檔案_Timer() {
   // no such table, the program ends with one message.
   const bool 有庫存檔 = fileExists(ds::庫存商品檔);
   const bool 有商品檔 = fileExists(ds::出售設定檔);
+  // A file that fails otherwise than at the last read is told here, once:
+  // the reload comes when the user did not ask (a window closed), so at the
+  // till it is told on the hint line, where a scan cannot close it.
+  const auto 失敗原因 = [](const ds::檔案狀態& 狀態) {
+    return 狀態.上次讀取.unreadable() ? std::optional<QString>(狀態.上次讀取.reason) : std::nullopt;
+  };
+  const std::optional<QString> 前[] = {失敗原因(ds::出售設定狀態), 失敗原因(ds::庫存資料狀態)};
   {
     // (Put back also when a read throws.)
-    const bool 原 = std::exchange(ds::暫不提示無法讀取, !已載入_);
+    const bool 原 = std::exchange(ds::暫不提示無法讀取, true);
     // With rows rung up a damaged file is told and kept for the reload
     // after the sale: its repair ends the program.
     const bool 原修 = std::exchange(ds::暫不修復損壞, 帳目筆數 > 0);
@@ -67,11 +76,18 @@ void 主視窗::讀取檔案_Timer() {
     if (有庫存檔) ds::讀取庫存資料();
     if (有商品檔) ds::讀取出售設定();
   }
-  if (!已載入_) {
-    std::vector<platform::ReadStatus> 未讀;
-    for (const ds::檔案狀態* 狀態 : {&ds::出售設定狀態, &ds::庫存資料狀態})
-      if (狀態->上次讀取.unreadable()) 未讀.push_back(狀態->上次讀取);
-    無法讀取就結束(未讀);
+  {
+    std::vector<platform::ReadStatus> 未讀, 新未讀;
+    const ds::檔案狀態* 狀態們[] = {&ds::出售設定狀態, &ds::庫存資料狀態};
+    for (size_t i = 0; i < std::size(狀態們); ++i) {
+      if (!狀態們[i]->上次讀取.unreadable()) continue;
+      未讀.push_back(狀態們[i]->上次讀取);
+      if (前[i] != 失敗原因(*狀態們[i])) 新未讀.push_back(狀態們[i]->上次讀取);
+    }
+    if (!已載入_) 無法讀取就結束(未讀);
+    else if (!新未讀.empty() &&
+             !收銀台通知(ds::無法讀取說明(新未讀).replace(QStringLiteral("\r\n"), QStringLiteral(" "))))
+      ds::報告無法讀取(新未讀);
   }
   已載入_ = true;
   // 3. Goods and their categories, each once, in goods-table order.
@@ -142,6 +158,23 @@ void 主視窗::讀取檔案_Timer() {
   }
   // 8.
   if (商品輸入方式(0).Value) 條碼編號.SetFocus();
+  // A notice not yet seen below a row stays on the hint line.
+  if (!待顯通知_.isEmpty() && 收銀台在前()) 操縱說明1.Caption = 待顯通知_;
+}
+
+bool 主視窗::收銀台在前() const {
+  if (!visible() || 登入密碼窗.visible()) return false;
+  // Another of the program's windows shown has the user's eyes and keys.
+  for (const QString& 名 : windowNames())
+    if (const Form* f = findWindow(名); f && f != this && f->visible()) return false;
+  return true;
+}
+
+bool 主視窗::收銀台通知(const QString& 通知) {
+  if (!收銀台在前()) return false;
+  待顯通知_ = 通知;
+  操縱說明1.Caption = 通知;
+  return true;
 }
 
 void 主視窗::讀取點數折扣() {

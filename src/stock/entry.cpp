@@ -50,6 +50,8 @@ bool 超出範圍(const QString& t) {
 // ---- Modes -------------------------------------------------------------------------
 
 void 庫存管理::功能選項_Click(int) {
+  // Another tab: a copy made in the last one is the form's own now.
+  條碼填入.忘記();
   補貨窗.Visible = false;
   選項框.Visible = false;
   列印.Enabled = false;
@@ -189,20 +191,20 @@ void 庫存管理::條碼編號_KeyPress(int& KeyAscii) {
     if (std::as_const(ds::庫存商品表)[i].條碼編號 != code) continue;
     // A copy: the fields' handlers below run while it is read.
     const ds::庫存批 r = std::as_const(ds::庫存商品表)[i];
-    // The lowest slot with the code; today is the new purchase date.
-    條碼編號.Text = r.條碼編號;
-    物品類別.Text = r.物品類別;
-    商品名稱.Text = r.商品名稱;
-    規格名稱.Text = r.規格名稱;
+    // The lowest slot with the code; today is the new purchase date. The
+    // code field, which the user types in, already holds the code.
+    條碼填入.填入(r.條碼編號, {{&物品類別, r.物品類別},
+                               {&商品名稱, r.商品名稱},
+                               {&規格名稱, r.規格名稱},
+                               {&進貨價, r.進貨價},
+                               {&庫存數量, r.庫存數量},
+                               {&不足提示量, r.不足提示量},
+                               {&生產日期, r.生產日期},
+                               {&保質期, r.保質期},
+                               {&進貨廠商, r.進貨廠商},
+                               {&備註, r.備註}});
     進貨日期.Text = dateText(today());
-    進貨價.Text = r.進貨價;
-    庫存數量.Text = r.庫存數量;
-    不足提示量.Text = r.不足提示量;
-    生產日期.Text = r.生產日期;
-    保質期.Text = r.保質期;
     過期提醒.Value = r.過期提醒 == u"1" ? 1 : 0;
-    進貨廠商.Text = r.進貨廠商;
-    備註.Text = r.備註;
     break;
   }
   建檔流程();
@@ -506,6 +508,7 @@ void 庫存管理::連接增加() {
   功能選項.onClick = [this](int i) { 功能選項_Click(i); };
   功能選項.onMouseMove = [this](int i, int, int, int, int) { 功能選項_MouseMove(i); };
   條碼編號.onKeyPress = [this](int& k) { 條碼編號_KeyPress(k); };
+  條碼編號.onChange = [this] { 條碼填入.名稱為(條碼編號.text()); };
   物品類別.onChange = [this] { 物品類別_Change(); };
   商品名稱.onChange = [this] { 商品名稱_Change(); };
   規格名稱.onChange = [this] { 規格名稱_Change(); };

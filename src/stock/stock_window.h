@@ -15,6 +15,7 @@
 #include "ui_common/date_picker.h"
 #include "ui_common/history_list.h"
 #include "ui_common/picture_button.h"
+#include "ui_common/record_fill.h"
 #include "ui_common/supplier_picker.h"
 #include "ui_common/window_frame.h"
 
@@ -286,6 +287,9 @@ class 庫存管理 : public platform::Form {
   void 功能選項_MouseMove(int Index);
   void 恢復預設_Timer();
   void 條碼編號_KeyPress(int& KeyAscii);
+  // What a barcode's Enter copied from a lot into the new lot's fields: a
+  // code typed on past it gives the fields back.
+  ui_common::記錄填入 條碼填入;
   void 建檔流程();
   void 新舊商品查詢();
   void 隱藏彈出框(bool 連數字框);

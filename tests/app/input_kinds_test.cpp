@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QInputMethodQueryEvent>
 #include <QRegularExpression>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "app/windows.h"
+#include "members/member_window.h"
 #include "platform/windows/windows.h"
 #include "platform/windows/windows_p.h"
 #include "support/window_fixture.h"
@@ -144,6 +146,72 @@ TEST_F(每個輸入框, EveryBoxHasItsKindAndTheInputMethodFollowsIt) {
   EXPECT_GT(框數, 200);
   for (const auto& [k, v] : 表)
     EXPECT_TRUE(見到.count(k)) << k.first.toStdString() << '.' << k.second.toStdString() << " is in no window";
+}
+
+// A box whose content changes with another choice takes the kind of what it
+// holds now, and the input method follows at once: each row a choice made
+// (as the user picks it or as a file read sets it) and the kind the box
+// then holds.
+struct 隨選例 {
+  const char* 說明;
+  const char* 視窗;
+  std::function<platform::Control&(platform::Form&)> 選;  // makes the choice, gives the box
+  Holds 內容;
+};
+
+std::vector<隨選例> 隨選表() {
+  const auto 優惠 = [](int 列, const char* 方式) {
+    return [列, 方式](platform::Form& f) -> platform::Control& {
+      auto& w = static_cast<members::會員視窗&>(f);
+      w.優惠方式(列).Text = QString::fromUtf8(方式);
+      w.優惠方式_Click(列);
+      return w.兌商品(列);
+    };
+  };
+  return {
+      {"a points offer's item in a discount row holds a rate", "會員視窗", 優惠(0, "打折優惠"), 數},
+      {"... and a goods name once the row exchanges goods", "會員視窗", 優惠(0, "兌換商品"), 字},
+      {"a goods row then made a discount row", "會員視窗", 優惠(3, "打折優惠"), 數},
+      {"a discount row's item as the file's read sets it", "會員視窗",
+       [](platform::Form& f) -> platform::Control& {
+         auto& w = static_cast<members::會員視窗&>(f);
+         w.優惠方式(5).Text = QStringLiteral("打折優惠");
+         return w.兌商品(5);
+       },
+       數},
+  };
+}
+
+TEST_F(每個輸入框, ABoxWhoseContentFollowsAChoiceTakesItsKind) {
+  app::registerAllWindows();
+  platform::Form* 窗 = nullptr;
+  QString 開著;
+  for (const 隨選例& c : 隨選表()) {
+    SCOPED_TRACE(c.說明);
+    const QString 名 = QString::fromUtf8(c.視窗);
+    if (開著 != 名) {
+      platform::unloadAll();
+      shoptest::settle();
+      platform::runHandler([&] { 窗 = platform::openWindow(名); });
+      ASSERT_NE(窗, nullptr);
+      platform::runHandler(窗, [&] { 窗->Show(); });
+      env.advance(1000);
+      開著 = 名;
+    }
+    platform::Control* 框 = nullptr;
+    platform::runHandler(窗, [&] { 框 = &c.選(*窗); });
+    shoptest::settle();
+    auto* t = dynamic_cast<platform::TextBox*>(框);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(platform::holdsName(t->holds()), std::string(platform::holdsName(c.內容)));
+    // Asked as it is typed into, with the focus in it.
+    t->setEnabled(true);
+    t->SetFocus();
+    shoptest::settle();
+    EXPECT_EQ(組字(*t), c.內容 == Holds::Words) << "the input method is told the box's kind";
+  }
+  platform::unloadAll();
+  shoptest::settle();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -83,6 +84,35 @@ class 拒絕後同鈕測試 : public shoptest::視窗測試基底 {
   }
   // The messages shown, but for the question a press asks on its way.
   std::vector<shoptest::ShownBox> 訊息(const 窗例& c) const;
+  // Every window closed and the data files gone, but 檔 as 原.
+  void 重來(const QString& 檔, const QString& 原) {
+    platform::unloadAll();
+    shoptest::settle();
+    ds::重設共用資料();
+    for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::通訊簿檔, ds::月結客戶檔, ds::維修記錄檔,
+                            ds::進貨記錄檔名(2024, 3)}) platform::deleteFile(f);
+    shoptest::寫入(檔, 原);
+  }
+  // The cause made for 檔 before the press: its rights taken (the file is
+  // no longer the one read) and its reads failing, the disk full for it
+  // (its temporary file, written first, too), or 他改 written over it.
+  void 造成(原因 k, const QString& 檔, const QString& 他改, std::optional<shoptest::讀取故障中>& 讀取故障) {
+    const QString 全名 = platform::path(檔);
+    switch (k) {
+      case 原因::無法讀取:
+        ASSERT_EQ(::chmod(QFile::encodeName(全名).constData(), 0600), 0);
+        讀取故障.emplace(QStringList{檔}, platform::ReadFault{EIO, -1, -1, false});
+        break;
+      case 原因::磁碟已滿:
+        platform::setWriteFaultHook([前 = 全名.left(全名.lastIndexOf(u'.'))](const QString& p) {
+          return p.startsWith(前) ? ENOSPC : 0;
+        });
+        break;
+      case 原因::他程式變更:
+        ASSERT_TRUE(platform::replaceFile(檔, platform::cp950::encode(他改)).ok);
+        break;
+    }
+  }
   void 選(platform::ListBox& l, int i) {
     platform::runHandler(l.form(), [&] { l.ListIndex = i; });
     env.advance(50);
@@ -320,37 +350,13 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後修好再按同一�
   for (const 窗例& c : 窗例表()) {
     for (原因 k : {原因::無法讀取, 原因::磁碟已滿, 原因::他程式變更}) {
       SCOPED_TRACE(std::string(c.名稱) + ": " + 名(k));
-      platform::unloadAll();
-      shoptest::settle();
-      ds::重設共用資料();
-      for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::通訊簿檔, ds::月結客戶檔, ds::維修記錄檔,
-                              ds::進貨記錄檔名(2024, 3)}) platform::deleteFile(f);
-      shoptest::寫入(c.檔, c.原);
+      重來(c.檔, c.原);
       c.開啟(*this);
       if (HasFatalFailure()) return;  // (a case that cannot even open stops the table)
       c.打(*this);
       env.boxes.clear();
-
-      const QString 全名 = platform::path(c.檔);
-      const QByteArray 系統名 = QFile::encodeName(全名);
       std::optional<shoptest::讀取故障中> 讀取故障;
-      switch (k) {
-        case 原因::無法讀取:
-          // Its rights taken (the file is no longer the one read), and its
-          // reads fail.
-          ASSERT_EQ(::chmod(系統名.constData(), 0600), 0);
-          讀取故障.emplace(QStringList{c.檔}, platform::ReadFault{EIO, -1, -1, false});
-          break;
-        case 原因::磁碟已滿:
-          // (Its temporary file, written first, too.)
-          platform::setWriteFaultHook([前 = 全名.left(全名.lastIndexOf(u'.'))](const QString& p) {
-            return p.startsWith(前) ? ENOSPC : 0;
-          });
-          break;
-        case 原因::他程式變更:
-          ASSERT_TRUE(platform::replaceFile(c.檔, platform::cp950::encode(c.他改)).ok);
-          break;
-      }
+      造成(k, c.檔, c.他改, 讀取故障);
       c.按(*this);
       env.advance(300);
       // (The reads right again, the file layer still refusing to write the
@@ -384,6 +390,186 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後修好再按同一�
             << (存後訊息.empty() ? std::string("nothing told") : 存後訊息[0].text.toStdString());
       } else {
         EXPECT_TRUE(存後訊息.empty()) << "stored at this press";
+      }
+      env.advance(300);
+      platform::forgetFailedReads();
+    }
+  }
+}
+
+// Every tab and picture button of a window as it looks: shown, usable,
+// pressed, its caption and its picture.
+struct 鈕貌 {
+  QString 名;
+  bool 顯示 = false, 可用 = false, 按下 = false;
+  QString 標題, 圖;
+  bool operator==(const 鈕貌&) const = default;
+};
+
+std::string 說(const 鈕貌& m) {
+  return QStringLiteral("%1 %2%3%4 \"%5\" %6")
+      .arg(m.名, m.顯示 ? "shown" : "hidden", m.可用 ? "" : " grey", m.按下 ? " pressed" : "", m.標題, m.圖)
+      .toStdString();
+}
+void PrintTo(const 鈕貌& m, std::ostream* os) { *os << 說(m); }
+
+void 記下鈕貌(platform::Container& 框, std::vector<鈕貌>& 表) {
+  using namespace platform;
+  for (Control* c : 框.children()) {
+    鈕貌 m;
+    m.名 = c->name() + u'(' + QString::number(c->index()) + u')';
+    m.顯示 = c->visible();
+    m.可用 = c->enabled();
+    bool 是 = false;
+    if (auto* b = dynamic_cast<CommandButton*>(c); b && b->style() == 1) {
+      是 = true;
+      m.標題 = b->caption();
+      m.圖 = b->picture().name();
+    } else if (auto* b = dynamic_cast<OptionButton*>(c); b && b->style() == 1) {
+      是 = true;
+      m.按下 = b->value();
+      m.標題 = b->caption();
+      m.圖 = b->picture().name();
+    } else if (auto* b = dynamic_cast<CheckBox*>(c); b && b->style() == 1) {
+      是 = true;
+      m.按下 = b->value() == 1;
+      m.標題 = b->caption();
+      m.圖 = b->picture().name();
+    } else if (auto* img = dynamic_cast<Image*>(c); img && (c->onMouseDown || c->onMouseUp || c->onClick)) {
+      是 = true;
+      m.圖 = img->picture().name();
+    }
+    if (是) 表.push_back(m);
+    if (auto* k = dynamic_cast<Container*>(c)) 記下鈕貌(*k, 表);
+  }
+}
+
+// The buttons of every window open.
+std::vector<鈕貌> 鈕貌表() {
+  std::vector<鈕貌> 表;
+  for (const QString& n : platform::windowNames())
+    if (platform::Form* 窗 = platform::findWindow(n)) 記下鈕貌(*窗, 表);
+  return 表;
+}
+
+
+// A press that stores into one file, for the looks after its refusal: the
+// saves of the table above, and the windows' other saves.
+struct 外觀例 {
+  std::string 名稱;
+  QString 檔, 原, 他改;
+  std::function<void(拒絕後同鈕測試&)> 開啟, 打, 按;
+};
+
+std::vector<外觀例> 外觀例表() {
+  std::vector<外觀例> v;
+  for (const 窗例& c : 窗例表()) v.push_back({c.名稱, c.檔, c.原, c.他改, c.開啟, c.打, c.按});
+  const auto 開商品 = [](拒絕後同鈕測試& t, int 頁) {
+    shoptest::寫入(ds::庫存商品檔, goods_test::庫存行("飲料", "綠茶", "大") +
+                                      goods_test::庫存行("零食", "餅乾", "小", "12.5"));
+    ASSERT_TRUE(ds::讀取出售設定());
+    ASSERT_TRUE(ds::讀取庫存資料());
+    出售設定& w = t.開啟<出售設定>();
+    shoptest::click(w.功能選項(0));
+    t.env.advance(500);
+    if (頁 == 1) {
+      shoptest::click(w.功能選項(1));
+      t.env.advance(500);
+      return;
+    }
+    w.查詢清單.ListIndex = 1;  // A2
+    t.env.advance(100);
+  };
+  v.push_back({"the goods window's delete", ds::出售設定檔, 綠茶貨 + 餅乾貨("40", ""), 綠茶貨 + 餅乾貨("77", ""),
+               [開商品](拒絕後同鈕測試& t) {
+                 開商品(t, 0);
+                 ASSERT_TRUE(platform::instance<出售設定>().刪除.enabled());
+               },
+               [](拒絕後同鈕測試&) {},
+               [](拒絕後同鈕測試& t) {
+                 t.env.answers({platform::vbYes});
+                 shoptest::click(platform::instance<出售設定>().刪除);
+               }});
+  v.push_back({"the goods window's new good", ds::出售設定檔, 綠茶貨, 綠茶貨 + 餅乾貨("77", ""),
+               [開商品](拒絕後同鈕測試& t) { 開商品(t, 1); },
+               [](拒絕後同鈕測試&) {
+                 出售設定& w = platform::instance<出售設定>();
+                 w.庫存清單.ListIndex = 1;  // a stock lot linked
+                 w.庫存清單_DblClick();
+                 w.物品類別.Text = "零食";
+                 w.商品名稱.Text = "糖";
+                 w.定價.Text = "10";
+                 w.建檔流程();
+                 ASSERT_TRUE(w.商品儲存.visible());
+               },
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<出售設定>().商品儲存); }});
+  v.push_back({"the stock window's new lot", ds::庫存商品檔, 紅茶批("5", "") + 餅乾批, 紅茶批("3", "") + 餅乾批,
+               [](拒絕後同鈕測試& t) {
+                 ASSERT_TRUE(ds::讀取庫存資料());
+                 stock::庫存管理& w = t.開啟<stock::庫存管理>(200);
+                 w.功能選項(1).Value = true;
+                 t.env.advance(200);
+               },
+               [](拒絕後同鈕測試&) {
+                 stock::庫存管理& w = platform::instance<stock::庫存管理>();
+                 w.物品類別.Text = "文具";
+                 w.商品名稱.Text = "鉛筆";
+                 w.規格名稱.Text = "HB";
+                 w.進貨日期.Text = "2024年5月1日";
+                 w.進貨價.Text = "3";
+                 w.庫存數量.Text = "10";
+                 w.不足提示量.Text = "2";
+                 ASSERT_TRUE(w.商品儲存.visible());
+               },
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<stock::庫存管理>().商品儲存); }});
+  v.push_back({"the member window's new member", ds::會員客戶檔, 會員行("C1", "陳一", "", ""),
+               會員行("C1", "陳一", "0933", ""),
+               [](拒絕後同鈕測試& t) {
+                 members::會員視窗& w = t.開啟<members::會員視窗>();
+                 shoptest::click(w.新增會員);
+               },
+               [](拒絕後同鈕測試&) {
+                 members::會員視窗& w = platform::instance<members::會員視窗>();
+                 shoptest::typeText(w.會員姓名, "新人");
+                 ASSERT_TRUE(w.客戶儲存.enabled());
+               },
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<members::會員視窗>().客戶儲存); }});
+  return v;
+}
+
+// After each refusal every tab and picture button looks as it did before
+// the press: a refusal that keeps the form keeps the buttons as they were;
+// one that shows the file anew (another program's change) leaves no tab
+// pressed and grey at once and no caption gone.
+TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後頁籤與圖片按鈕如常) {
+  for (const 外觀例& c : 外觀例表()) {
+    for (原因 k : {原因::無法讀取, 原因::磁碟已滿, 原因::他程式變更}) {
+      SCOPED_TRACE(c.名稱 + ": " + 名(k));
+      重來(c.檔, c.原);
+      c.開啟(*this);
+      if (HasFatalFailure()) return;
+      c.打(*this);
+      env.boxes.clear();
+      const std::vector<鈕貌> 前 = 鈕貌表();
+      ASSERT_FALSE(前.empty());
+      std::optional<shoptest::讀取故障中> 讀取故障;
+      造成(k, c.檔, c.他改, 讀取故障);
+      c.按(*this);
+      env.advance(300);
+      讀取故障.reset();
+      platform::setWriteFaultHook(nullptr);
+      ASSERT_FALSE(env.boxes.empty()) << "refused and told";
+
+      const std::vector<鈕貌> 後 = 鈕貌表();
+      ASSERT_EQ(後.size(), 前.size());
+      for (size_t i = 0; i < 後.size(); ++i) {
+        const 鈕貌 &a = 前[i], &b = 後[i];
+        if (k != 原因::他程式變更) {
+          EXPECT_EQ(b, a) << "looks as before the press";
+          continue;
+        }
+        EXPECT_FALSE(b.顯示 && b.按下 && !b.可用) << "pressed and grey: " << 說(b);
+        EXPECT_FALSE(!a.標題.isEmpty() && b.標題.isEmpty()) << "caption gone: " << 說(b);
       }
       env.advance(300);
       platform::forgetFailedReads();

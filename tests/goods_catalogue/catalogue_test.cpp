@@ -296,10 +296,16 @@ TEST_F(輸入測試, ACopiedGoodStartsUnsoldAndABarcodeFindsAGood) {
   EXPECT_EQ(w->定價.text(), "40");
   EXPECT_EQ(w->賣出數量.text(), "");
   EXPECT_EQ(w->庫存材料(0).caption(), "餅乾");
+  // A code that names another good: nothing of A2 stays in the new one
+  // (its fields and stock link given back).
   w->條碼編號.Text = "ZZ";
+  EXPECT_EQ(w->商品名稱.text(), "");
+  EXPECT_EQ(w->定價.text(), "");
+  EXPECT_EQ(w->庫存材料(0).caption(), "");
+  w->商品名稱.Text = "自訂";
   shoptest::typeText(w->條碼編號, "\r");
   EXPECT_EQ(w->條碼編號.text(), "ZZ");
-  EXPECT_EQ(w->商品名稱.text(), "餅乾") << "no match keeps the form";
+  EXPECT_EQ(w->商品名稱.text(), "自訂") << "no match keeps the form";
 }
 
 TEST_F(清單測試, ModifyRewritesTheFileKeepingEachRecordsOwnDeadline) {

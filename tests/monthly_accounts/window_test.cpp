@@ -2,6 +2,8 @@
 // customer register and its file, the year statement and its settlement
 // file, the year analysis, a month's transactions, the exports and the
 // print options.
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -166,7 +168,12 @@ TEST_F(月結測試, DeleteKeepsEachRecordsSparesAndAsksFirst) {
   ASSERT_EQ(w.現有客戶清單.listCount(), 4);
   w.現有客戶清單.ListIndex = 2;  // 乙 (newest first)
   EXPECT_EQ(w.客戶名稱.text(), u"乙"_qs);
-  w.客戶名稱.Text = u"乙二"_qs;  // the question names the stored name
+  // A name typed past 乙 is another customer: nothing of 乙 is left to delete.
+  w.客戶名稱.Text = u"乙二"_qs;
+  EXPECT_FALSE(w.刪除.enabled());
+  EXPECT_EQ(w.現有客戶清單.listIndex(), -1);
+  w.客戶名稱.Text = u"乙"_qs;
+  ASSERT_TRUE(w.刪除.enabled());
   env.answers({vbNo});
   shoptest::click(w.刪除);
   ASSERT_EQ(env.boxes.size(), 1u);
@@ -179,6 +186,63 @@ TEST_F(月結測試, DeleteKeepsEachRecordsSparesAndAsksFirst) {
                                       客戶行(u"丙"_qs, {}, u"\"1\",\"2\",\"3\",\"4\",40"_qs));
   EXPECT_EQ(w.現有客戶清單.listCount(), 3);
   EXPECT_FALSE(w.刪除.enabled());
+}
+
+// A new customer whose name begins with a listed one's: typing past the
+// name that chose 大明 gives back what choosing it filled in (a field the
+// user typed keeps the typing), and the customer is stored as typed.
+struct 新客例 {
+  const char* 名稱;
+  bool 輸入法;              // 商行 committed by the input method in one piece
+  const char* 先打電話;      // typed before the name ("" none)
+  const char* 改地址;        // typed over 大明's address while it showed ("" none)
+  const char* 後打電話;      // typed after the name ("" none)
+  const char* 存入;          // the new line
+};
+
+TEST_F(月結測試, ANewCustomerBeginningWithAListedNameIsStoredAsTyped) {
+  const 新客例 例[] = {
+      {"by keys", false, "", "", "", "\"大明商行\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"},
+      {"by keys, a phone typed after", false, "", "", "0911", "\"大明商行\",\"0911\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"},
+      {"committed in one piece", true, "", "", "0911", "\"大明商行\",\"0911\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"},
+      {"a phone typed first", false, "0922", "", "", "\"大明商行\",\"0922\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"},
+      {"an address typed over 大明's", true, "", "台中", "", "\"大明商行\",\"\",\"\",\"\",\"台中\",\"\",0,0,0,0,40\r\n"},
+  };
+  const QString 大明 = u"\"大明\",\"02-1111\",\"02-2222\",\"02-3333\",\"台北\",\"老客戶\",0,0,0,0,40\r\n"_qs;
+  for (const 新客例& c : 例) {
+    SCOPED_TRACE(c.名稱);
+    寫檔(ds::月結客戶檔, 大明);
+    月結視窗& w = 開啟();
+    shoptest::click(w.客戶功能);
+    ASSERT_TRUE(w.新增客戶窗.visible());
+    env.boxes.clear();
+    if (*c.先打電話) shoptest::typeText(w.電話一, QString::fromUtf8(c.先打電話));
+    shoptest::typeText(w.客戶名稱, u"大明"_qs);
+    // The name chose 大明, its caret where the user types.
+    ASSERT_EQ(w.電話一.text(), u"02-1111"_qs);
+    EXPECT_EQ(w.客戶名稱.selStart(), 2);
+    if (*c.改地址) w.地址.Text = QString::fromUtf8(c.改地址);
+    if (c.輸入法) {
+      w.客戶名稱.SetFocus();
+      QInputMethodEvent 選字;
+      選字.setCommitString(u"商行"_qs);
+      QCoreApplication::sendEvent(w.客戶名稱.widget(), &選字);
+      shoptest::settle();
+    } else {
+      shoptest::typeText(w.客戶名稱, u"商行"_qs);
+    }
+    EXPECT_EQ(w.客戶名稱.text(), u"大明商行"_qs);
+    EXPECT_TRUE(w.客戶儲存.enabled());
+    EXPECT_FALSE(w.客戶修改.enabled());
+    EXPECT_FALSE(w.刪除.enabled());
+    if (*c.後打電話) shoptest::typeText(w.電話一, QString::fromUtf8(c.後打電話));
+    shoptest::click(w.客戶儲存);
+    ASSERT_FALSE(env.boxes.empty());
+    EXPECT_EQ(env.boxes.back().text, u"完成新增月結客戶資料"_qs);
+    EXPECT_EQ(讀檔(ds::月結客戶檔), 大明 + QString::fromUtf8(c.存入));
+    unloadAll();
+    shoptest::settle();
+  }
 }
 
 TEST_F(月結測試, NamesThatCannotNameAFileAreRefused) {

@@ -56,6 +56,15 @@ class 結帳視窗測試 : public checkout_test::結帳測試 {
   // Enter in the empty barcode field opens the checkout.
   void 結帳() { shoptest::typeText(w->條碼編號, QStringLiteral("\r")); }
   void 付款(const QString& 按鍵) { shoptest::typeText(w->實收金額, 按鍵); }
+  // One 紅茶 checked out at the member price, the members 王一, 李三, 李四 listed.
+  void 會員價結帳() {
+    標準資料();
+    寫入(ds::會員客戶檔, k王李會員);
+    開啟();
+    掃描("4710001");
+    結帳();
+    shoptest::click(w->結算選擇(1));
+  }
   // Keys as the window system gives them: to whatever has the focus.
   void 鍵入(const char* 字) {
     for (const char* c = 字; *c; ++c) {
@@ -605,15 +614,46 @@ TEST_F(結帳視窗測試, 會員查詢清單依開頭縮小_清空才全部列�
   EXPECT_EQ(ds::讀取會員客戶檔().記錄.size(), 4u);
 }
 
+// A member picked, then the name typed on past it: the member is let go,
+// the card and phone the pick filled are emptied (a phone the user typed
+// over stays), and the sale stores a new member as typed, the picked
+// member's spending untouched.
+TEST_F(結帳視窗測試, 選了會員後姓名打成別人_存成新會員) {
+  for (const bool 改電話 : {false, true}) {
+    SCOPED_TRACE(改電話 ? "a phone typed over the pick" : "nothing else typed");
+    會員價結帳();
+    shoptest::typeText(w->會員姓名, "王");
+    ASSERT_EQ(w->姓名清單.ListCount, 1);
+    w->姓名清單.ListIndex = 0;
+    ASSERT_EQ(w->會員卡號.text(), "A10");
+    ASSERT_EQ(w->會員電話.text(), "0911");
+    ASSERT_GE(w->選定會員, 0);
+    if (改電話) w->會員電話.Text = "0955";
+    // Back in the name box (which selects its text), typing on at its end.
+    w->會員姓名.SetFocus();
+    shoptest::settle();
+    w->會員姓名.SelStart = w->會員姓名.text().size();
+    shoptest::typeText(w->會員姓名, "二");
+    EXPECT_EQ(w->會員姓名.text(), "王一二");
+    EXPECT_EQ(w->選定會員, -1);
+    EXPECT_EQ(w->會員卡號.text(), "");
+    EXPECT_EQ(w->會員電話.text(), 改電話 ? "0955" : "");
+    付款("100\r");
+    const ds::會員檔 檔 = ds::讀取會員客戶檔();
+    ASSERT_EQ(檔.記錄.size(), 4u);
+    EXPECT_EQ(檔.記錄[0].會員姓名, "王一");
+    EXPECT_EQ(檔.記錄[0].消費金額, "0");
+    EXPECT_EQ(檔.記錄[3].會員姓名, "王一二");
+    EXPECT_EQ(檔.記錄[3].電話, 改電話 ? "0955" : "");
+    platform::unloadAll();
+    shoptest::settle();
+  }
+}
+
 // A Chinese name typed through the keyboard, or committed by an input
 // method, narrows the lists as a typed letter does.
 TEST_F(結帳視窗測試, 中文姓名_按鍵或輸入法_清單都會縮小) {
-  標準資料();
-  寫入(ds::會員客戶檔, k王李會員);
-  開啟();
-  掃描("4710001");
-  結帳();
-  shoptest::click(w->結算選擇(1));
+  會員價結帳();
   ASSERT_EQ(w->姓名清單.ListCount, 3);
   shoptest::typeText(w->會員姓名, "李");
   ASSERT_EQ(w->姓名清單.ListCount, 2);
@@ -638,12 +678,7 @@ TEST_F(結帳視窗測試, 中文姓名_按鍵或輸入法_清單都會縮小) {
 // the other boxes and the lists the card number narrowed stay, and the
 // composition is not reset; the commit narrows the lists as typed text.
 TEST_F(結帳視窗測試, 注音組字時不重讀會員_選字後清單縮小) {
-  標準資料();
-  寫入(ds::會員客戶檔, k王李會員);
-  開啟();
-  掃描("4710001");
-  結帳();
-  shoptest::click(w->結算選擇(1));
+  會員價結帳();
   shoptest::typeText(w->會員卡號, "A");
   ASSERT_EQ(w->姓名清單.ListCount, 2);
   w->會員姓名.SetFocus();

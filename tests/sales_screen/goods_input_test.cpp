@@ -106,8 +106,10 @@ TEST_F(出售測試, AGoodsFileSavedAsUtf8WithItsMarkSellsItsFirstGood) {
   檔.close();
   開啟();
   QApplication::processEvents();
-  ASSERT_EQ(env.boxes.size(), 1u);
-  EXPECT_TRUE(env.boxes[0].text.contains(ds::出售設定檔) && env.boxes[0].text.contains("UTF-8"));
+  // Told on the till's hint line, where the scan that follows cannot close it.
+  EXPECT_TRUE(env.boxes.empty());
+  const QString 通知 = w->操縱說明1.caption();
+  EXPECT_TRUE(通知.contains(ds::出售設定檔) && 通知.contains("UTF-8")) << 通知.toStdString();
   ASSERT_EQ(ds::出售商品筆數, 2);
   掃描("4710001");
   ASSERT_EQ(w->帳目筆數, 1);
@@ -115,7 +117,8 @@ TEST_F(出售測試, AGoodsFileSavedAsUtf8WithItsMarkSellsItsFirstGood) {
   EXPECT_EQ(ds::出售商品表[w->帳目表格.商品序號[0]].定價, u"50"_qs);
   重載();
   QApplication::processEvents();
-  EXPECT_EQ(env.boxes.size(), 1u) << "told once";
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_NE(w->操縱說明1.caption(), 通知) << "told once";
 }
 
 // Another program (a spreadsheet beside the till) rewrites the goods file

@@ -154,7 +154,12 @@ TEST_F(無法讀取測試, 重載讀不到時保留原表_只說一次_不存交
       故障於(檔名, f);
       size_t 從 = env.boxes.size();
       重載();
-      EXPECT_EQ(說明(從, 檔名, f.原因), 1) << "told at the reload";
+      // Told at the reload on the hint line: a box there would take the
+      // next scan.
+      EXPECT_EQ(說明(從, 檔名, f.原因), 0) << "no box at the reload";
+      EXPECT_TRUE(w->操縱說明1.caption().contains(檔名) &&
+                  w->操縱說明1.caption().contains(QString::fromUtf8(f.原因)))
+          << "told on the hint line: " << w->操縱說明1.caption().toStdString();
       EXPECT_EQ(ds::出售商品筆數, 商品數) << "the goods table is kept";
       EXPECT_EQ(ds::庫存商品筆數, 庫存數) << "the stock table is kept";
       EXPECT_EQ(w->分類清單.ListCount, 1);
