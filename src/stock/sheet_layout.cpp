@@ -133,7 +133,7 @@ namespace {
 // The table where it stands on the paper picture, paged by the rule of
 // every moved table: no further than the design's line where that leaves
 // it two rows (the header's row, a lot row, the footer's reserve); the
-// sheets of the whole sheet counted both ways where the rule compares them.
+// sheets of the whole sheet counted where the rule asks them.
 ui_common::表格版位 盤點位(const 盤點資料& 表, const 盤點版面& v, const 量寬函式& 量寬) {
   ui_common::表格版位 位;
   位.左 = v.錨左;
@@ -158,6 +158,8 @@ ui_common::表格版位 盤點位(const 盤點資料& 表, const 盤點版面& v
   // The whole page drawn smaller about its origin where it is wider or
   // taller than the paper prints.
   盤點頁 p;
+  ui_common::表格版位 位 = 盤點位(表, v, 量寬);
+  位.續頁 = 首列 > 0;
   ui_common::排入可印範圍(
       [&](const ui_common::表格排法& 法) -> std::vector<platform::PrintOp>& {
         盤點版面 在 = v;
@@ -166,7 +168,7 @@ ui_common::表格版位 盤點位(const 盤點資料& 表, const 盤點版面& v
         p = 排設計頁(表, 首列, 在, 法.紙 > 0 ? std::min(法.線, 法.紙) : 法.線, 量寬);
         return p.頁.內容;
       },
-      盤點位(表, v, 量寬), v.可寬, v.可高, v.頁末);
+      位, v.可寬, v.可高, v.頁末);
   return p;
 }
 
