@@ -208,7 +208,7 @@ double 排入可印範圍(const std::function<std::vector<PrintOp>&(const 表格
   // need: never a row a sheet.
   double 比 = 1, 終比 = 1;
   const int 兩列紙 = v.兩列紙 > 0 ? v.兩列紙 : v.兩列;
-  if (v.分頁 == 列法::原處 && 列高 > 0 && 兩列紙 > 0) 比 = std::min(1.0, double(列高) / (頂 + 兩列紙));
+  if (v.分頁 == 列法::原處 && 列高 > 0 && 兩列紙 > 0) 比 = std::min(1.0, double(列高) / (頂 + 兩列紙 + 1));
   for (int 次 = 0;; ++次) {
     const 表格排法 法 = 排於(左, 頂, 比, 如一張(v));
     const double 適 = std::min(比, 可印比例(r.右, std::max(0, r.下 - 法.不占列移), 可寬, 可高));

@@ -588,6 +588,10 @@ TEST_P(原位頁面, 放得下就照設計尺寸與位置) {
       const RecordingPrinter::Document& d = 印於(t, 橫, z.可寬(), z.可高());
       const int W = d.job.orientation == 2 ? z.可高() : z.可寬();
       if (設計寬 > W) continue;  // drawn smaller to fit across (D36)
+      // A document whose rows go on one sheet with its table at its first
+      // place stays on one sheet, drawn smaller as far as its table's place
+      // (below its first place) needs.
+      if (d.pages.size() == 1 && 量設計(d).字級 != 量設計(設計).字級) continue;
       ++比過;
       // The first page's last row: what stands above it does not depend on
       // where the page ends.
@@ -742,11 +746,20 @@ TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
           }
           const double 比 = 頁的比(頁, 原字級);
           // The grid's corner is the anchor's place drawn at the page's
-          // scale: the offset shrinks with the table.
-          EXPECT_NEAR(格左, 左 * 比, 1.01) << 比;
-          EXPECT_NEAR(格頂, 頂 * 比, 1.01) << 比;
+          // scale: the offset shrinks with the table (a page after the
+          // first has it at its first place); at 4 pt (10 pt texts drawn at
+          // 0.4) the table has come left or up as far as 4 pt needs.
+          const int 表頂 = p == 0 ? 頂 : std::min(頂, 240);
+          const bool 四點 = 比 < 0.4 + 1e-6;
+          if (!四點) {
+            EXPECT_NEAR(格左, 左 * 比, 1.01) << 比;
+            EXPECT_NEAR(格頂, 表頂 * 比, 1.01) << 比;
+          } else {
+            EXPECT_LE(格左, 左 * 比 + 1.01) << 比;
+            EXPECT_LE(格頂, 表頂 * 比 + 1.01) << 比;
+          }
           // No smaller than the printable area asks.
-          if (比 < 1) {
+          if (比 < 1 && !四點) {
             EXPECT_GE(std::max(double(本頁範圍.right()) / W, double(本頁範圍.bottom()) / H), 0.97) << 比;
           }
           if (t.線上列數) {
@@ -913,7 +926,9 @@ TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出�
             EXPECT_TRUE(d.pages == 原位頁[z.短名]) << "printed otherwise than at its first place";
           }
         }
-        EXPECT_LE(n, std::max(原位頁數[z.短名], A4頁數) + 1)
+        // (A page with labels continues its rows under them, where its first
+        // place lies over the title: a sheet more at most for that.)
+        EXPECT_LE(n, std::max(原位頁數[z.短名], A4頁數) + (t.標籤.isEmpty() ? 1 : 2))
             << "at its first place " << 原位頁數[z.短名] << ", on A4 " << A4頁數;
         // Brought back onto the turned paper, below the design's line: the
         // pages of its first place.
@@ -1121,66 +1136,3 @@ INSTANTIATE_TEST_SUITE_P(頁, 表格逐步移動,
 
 }  // namespace
 
-namespace {
-class 圖表 : public 表格逐步移動 {};
-TEST_P(圖表, 量) {
-  const std::string 名 = GetParam();
-  const 頁型 t = 逐步頁面(名);
-  env.boxes.clear();
-  for (const bool 橫 : {false, true}) {
-    const auto [紙寬, 紙高] = ui_common::紙張尺寸(0, 橫);
-    const auto 印 = [&](const 紙& z, int 左, int 頂) -> const RecordingPrinter::Document& {
-      env.printer->width = z.可寬();
-      env.printer->height = z.可高();
-      env.printer->documents.clear();
-      t.移印(橫, 左, 頂);
-      return env.printer->documents.at(0);
-    };
-    for (const 紙& z : 逐步紙表) {
-      double 最小 = 1e9, 最大跳 = 0;
-      int 最大頁跳 = 0, 前n = -1;
-      double 前字 = 0;
-      std::string 跳處, 頁跳處;
-      for (int 位 : {-1}) (void)位;
-      for (const bool 橫移 : {false, true}) {
-        前n = -1;
-        const int 終 = 橫移 ? 紙寬 - 300 : 紙高 - 300;
-        for (int 位 = 0; 位 <= 終; 位 += 250) {
-          const int 左 = 橫移 ? 位 : 240, 頂 = 橫移 ? 240 : 位;
-          const auto& d = 印(z, 左, 頂);
-          double 字 = 1e9;
-          for (const auto& p : d.pages)
-            for (const PrintOp& op : p)
-              if (op.kind == PrintOp::Kind::Text && !op.text.isEmpty()) 字 = std::min(字, op.font.size);
-          const int n = static_cast<int>(d.pages.size());
-          最小 = std::min(最小, 字);
-          if (前n >= 0) {
-            if (std::abs(字 - 前字) > 最大跳) {
-              最大跳 = std::abs(字 - 前字);
-              跳處 = std::to_string(左) + "," + std::to_string(頂) + " " + std::to_string(前字) + "->" + std::to_string(字);
-            }
-            if (std::abs(n - 前n) > 最大頁跳) {
-              最大頁跳 = std::abs(n - 前n);
-              頁跳處 = std::to_string(左) + "," + std::to_string(頂) + " " + std::to_string(前n) + "->" + std::to_string(n);
-            }
-          }
-          前n = n, 前字 = 字;
-        }
-      }
-      const auto& a = 印(z, 300, 7000);
-      const int n7000 = static_cast<int>(a.pages.size());
-      const auto& b = 印(z, 240, 7500);
-      const int n7500 = static_cast<int>(b.pages.size());
-      const int n240 = static_cast<int>(印(z, 240, 240).pages.size());
-      const int n250 = static_cast<int>(印(z, 240, 250).pages.size());
-      printf("FIG %s %s %s: min %.2f pt; max size jump %.2f at %s; max sheet jump %d at %s; 300,7000: %d; 240,7500: %d; 240: %d; 250: %d\n",
-             名.c_str(), z.短名, 橫 ? "turned" : "upright", 最小, 最大跳, 跳處.c_str(), 最大頁跳, 頁跳處.c_str(), n7000,
-             n7500, n240, n250);
-    }
-  }
-}
-INSTANTIATE_TEST_SUITE_P(頁, 圖表,
-                         ::testing::Values("note2", "note3", "note90", "statement2", "statement40", "statement70", "sheet3",
-                                           "sheet600", "statistics"),
-                         [](const auto& i) { return std::string(i.param); });
-}  // namespace
