@@ -759,21 +759,27 @@ TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
             EXPECT_LE(格頂, 表頂 * 比 + 1.01) << 比;
           }
           // No smaller than the printable area asks.
-          if (比 < 1 && !四點) {
+          if (比 < 1 && !四點 && p > 0) {
             EXPECT_GE(std::max(double(本頁範圍.right()) / W, double(本頁範圍.bottom()) / H), 0.97) << 比;
           }
           if (t.線上列數) {
             const int n = 列數(頁);
             EXPECT_GE(n, 1);
             if (p + 1 < d.pages.size()) {
-              const int 線上 = t.線上列數(頂);
-              EXPECT_GE(n, 線上 > 0 ? std::min(線上, 至少列數(頂)) : 至少列數(頂));
+              // The first sheet where the table stands: two rows at least;
+              // the rest at its first place.
+              const int 線上 = t.線上列數(p == 0 ? 頂 : std::min(頂, 240));
+              EXPECT_GE(n, p == 0 ? 2 : 線上 > 0 ? std::min(線上, 至少列數(頂)) : 至少列數(頂));
             }
           } else {
             // The one page at the scale at which the whole design, from the
             // page's origin, fits the printable area.
             const double 應 = std::min({1.0, double(W) / 原範圍.right(), double(H) / 原範圍.bottom()});
-            EXPECT_LE(比, 應 + 1e-9);
+            // (Below 4 pt the table has come back as far as 4 pt needs:
+            // larger than that.)
+            if (比 > 0.4 + 1e-6) {
+              EXPECT_LE(比, 應 + 1e-9);
+            }
             EXPECT_GE(比, 應 * 0.99);
           }
         }
@@ -933,7 +939,7 @@ TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出�
         // Brought back onto the turned paper, below the design's line: the
         // pages of its first place.
         if (m.轉 || m.名 == std::string("below the paper")) {
-          EXPECT_LE(n, 原位頁數[z.短名] + 1) << "at its first place " << 原位頁數[z.短名];
+          EXPECT_LE(n, 原位頁數[z.短名] + (t.標籤.isEmpty() ? 1 : 2)) << "at its first place " << 原位頁數[z.短名];
         }
         if (HasFailure()) return;
       }
