@@ -39,9 +39,11 @@ int 盤點列高(int 字級);
 struct 盤點版面 {
   int 錨左 = 240, 錨頂 = 240;  // the table anchor on the paper
   int 紙寬 = 0, 紙高 = 0;      // the paper picture as printed (0: no limit)
-  // A page ends with the row that passes 頁末: the design's last-row line,
-  // or on paper the printable height where that comes first (less room for
-  // the footer under the last row).
+  // The height of the sheet a page is printed on (its printable height; 0:
+  // no limit): a page ends with the row that passes it, less the room what
+  // goes under the last row (the footer) takes, so that all of the page
+  // stays on the sheet. A layout measured against no sheet (可高 0) ends
+  // its rows at 頁末 itself.
   int 頁末 = 6000;
   int 設計末 = 0;              // the design's last-row line (0: 頁末)
   int 頁尾保留 = 240;          // the footer's reserve under each row

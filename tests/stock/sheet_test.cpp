@@ -473,7 +473,9 @@ TEST_F(盤點視窗, PaperPlacementAndScrollBars) {
   // paper's bottom.
   w.列印方向(1).Value = true;
   EXPECT_FALSE(w.指標.visible());
-  EXPECT_EQ(w.目前版面().頁末, std::min(8350 - 600, env.printer->width));
+  // (On the sheet the rows end on its printable height at the latest.)
+  EXPECT_EQ(w.目前版面().設計末, 8350 - 600);
+  EXPECT_EQ(w.目前版面().頁末, env.printer->width);
   // Dragging the line's handle: above 120 it snaps to 30.
   w.列印方向(0).Value = true;
   w.指標.onMouseDown(vbLeftButton, 0, 0, 500);
