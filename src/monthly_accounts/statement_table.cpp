@@ -130,9 +130,12 @@ ui_common::表格版位 對帳單頁::表格位置() const {
   // A row after the headings goes on the page while its top lies at least
   // 240 above the page's end: the page-end line, or in landscape 600 above
   // the paper's bottom. The second row's top lies the headings' gap and
-  // two rows below the cells' top.
+  // two rows below the cells' top. On a sheet a row goes on while a row
+  // (and the total line) fits under it.
   位.線 = std::max(1, 頁.頁底() - 240);
-  位.兩列 = 45 + v.標題距離 + 2 * (ui_common::表格行高(v.文字大小) + v.上下距離);
+  const int 行 = ui_common::表格行高(v.文字大小) + v.上下距離;
+  位.兩列 = 45 + v.標題距離 + 2 * 行;
+  位.兩列紙 = 位.兩列 + (v.總計 ? 2 : 1) * 行;
   位.標籤 = 標籤.各標籤範圍();
   return 位;
 }
@@ -198,10 +201,11 @@ PageGeometry 對帳單頁::紙上範圍() {
   // The page as a whole, labels and table, drawn smaller where it is wider
   // (or taller) than the sheet prints; its rows then end on the sheet at
   // that scale. A table moved from its first place pages its rows by the
-  // rule of every moved table (the whole statement's sheets counted both
-  // ways when 分頁 leaves it to the rule).
+  // rule of every moved table (the whole statement's sheets counted when
+  // 分頁 leaves it to the rule).
   ui_common::表格版位 位 = 分頁 == ui_common::列法::依規則 ? 表格位置於(紙) : 表格位置();
   位.分頁 = 分頁;
+  位.續頁 = 本頁起始列 > 0;
   紙上頁 r;
   r.比 = ui_common::排入可印範圍(
       [&](const ui_common::表格排法& 法) -> std::vector<PrintOp>& {

@@ -610,12 +610,16 @@ std::vector<platform::PrintOp> 統計列印內容(const 統計列印版面& 版,
   位.頂 = 版.錨頂;
   位.紙寬 = 版.紙寬;
   位.紙高 = 版.紙高;
-  // The page's rows do not depend on the scale: it is laid out once.
+  // The page's rows do not depend on the scale: it is laid out again only
+  // where the rule moves its table (to keep its text from 4 pt down).
   bool 已排 = false;
+  int 排左 = 0, 排頂 = 0;
   ui_common::排入可印範圍(
       [&](const ui_common::表格排法& 法) -> std::vector<platform::PrintOp>& {
-        if (已排) return ops;
+        if (已排 && 法.左 == 排左 && 法.頂 == 排頂) return ops;
         已排 = true;
+        排左 = 法.左, 排頂 = 法.頂;
+        ops.clear();
         const int x0 = 法.左 + 90, y0 = 法.頂 + 45;
         const int 底 = y0 + (列數 + 1) * h;
         int x = x0;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/text_hash.h"
+#include "platform/windows/font.h"
 #include "ui_common/print_fit.h"
 
 namespace stock {
@@ -130,17 +131,39 @@ platform::FontSetting 表字型(int 字級, bool 粗) {
 
 namespace {
 
+// How much further down than 頁末 a page reaches at most: its last row
+// is the one whose advance, with the footer's reserve, first passes 頁末
+// (so its bottom lies up to a row less the reserve past it), and under
+// that row come the footer (a row down, 120 up, a row's height or its
+// text's where that is taller) or, without it, only the grid's last line
+// (45 up).
+int 頁末下延(const 盤點版面& v) {
+  const int h = 盤點列高(v.字級);
+  const int 下 =
+      v.頁尾 ? h - 120 + std::max(h, platform::printerTextHeight(表字型(v.字級, false), 盤點頁尾)) : -45;
+  return std::max(0, h - v.頁尾保留 + 下);
+}
+
+// The height the rows may fill on the printed sheet: the sheet's (頁末)
+// less what the page takes under its last row, so that the footer stays
+// on the sheet too (0: no limit). A layout measured against no sheet ends
+// its rows at 頁末 itself.
+int 列可用高(const 盤點版面& v) {
+  if (v.頁末 <= 0 || v.可高 <= 0) return std::max(0, v.頁末);
+  return std::max(1, v.頁末 - 頁末下延(v));
+}
+
 // The table where it stands on the paper picture, paged by the rule of
 // every moved table: no further than the design's line where that leaves
 // it two rows (the header's row, a lot row, the footer's reserve); the
-// sheets of the whole sheet counted both ways where the rule compares them.
+// sheets of the whole sheet counted where the rule asks them.
 ui_common::表格版位 盤點位(const 盤點資料& 表, const 盤點版面& v, const 量寬函式& 量寬) {
   ui_common::表格版位 位;
   位.左 = v.錨左;
   位.頂 = v.錨頂;
   位.紙寬 = v.紙寬;
   位.紙高 = v.紙高;
-  位.線 = std::max(v.設計末, v.頁末);
+  位.線 = v.設計末 > 0 ? v.設計末 : v.頁末;
   位.兩列 = 45 + 2 * 盤點列高(v.字級) + v.頁尾保留;
   位.分頁 = v.分頁;
   if (v.分頁 == ui_common::列法::依規則 && (v.可寬 > 0 || v.可高 > 0))
@@ -158,6 +181,8 @@ ui_common::表格版位 盤點位(const 盤點資料& 表, const 盤點版面& v
   // The whole page drawn smaller about its origin where it is wider or
   // taller than the paper prints.
   盤點頁 p;
+  ui_common::表格版位 位 = 盤點位(表, v, 量寬);
+  位.續頁 = 首列 > 0;
   ui_common::排入可印範圍(
       [&](const ui_common::表格排法& 法) -> std::vector<platform::PrintOp>& {
         盤點版面 在 = v;
@@ -166,7 +191,7 @@ ui_common::表格版位 盤點位(const 盤點資料& 表, const 盤點版面& v
         p = 排設計頁(表, 首列, 在, 法.紙 > 0 ? std::min(法.線, 法.紙) : 法.線, 量寬);
         return p.頁.內容;
       },
-      盤點位(表, v, 量寬), v.可寬, v.可高, v.頁末);
+      位, v.可寬, v.可高, 列可用高(v));
   return p;
 }
 

@@ -39,9 +39,11 @@ int 盤點列高(int 字級);
 struct 盤點版面 {
   int 錨左 = 240, 錨頂 = 240;  // the table anchor on the paper
   int 紙寬 = 0, 紙高 = 0;      // the paper picture as printed (0: no limit)
-  // A page ends with the row that passes 頁末: the design's last-row line,
-  // or on paper the printable height where that comes first (less room for
-  // the footer under the last row).
+  // The height of the sheet a page is printed on (its printable height; 0:
+  // no limit): a page ends with the row that passes it, less the room what
+  // goes under the last row (the footer) takes, so that all of the page
+  // stays on the sheet. A layout measured against no sheet (可高 0) ends
+  // its rows at 頁末 itself.
   int 頁末 = 6000;
   int 設計末 = 0;              // the design's last-row line (0: 頁末)
   int 頁尾保留 = 240;          // the footer's reserve under each row
@@ -53,7 +55,7 @@ struct 盤點版面 {
   // never past the design's line.
   int 可寬 = 0, 可高 = 0;
   // How a moved table's rows are paged (by the rule: the whole sheet's
-  // sheets counted both ways).
+  // sheets counted with the table at its first place).
   ui_common::列法 分頁 = ui_common::列法::依規則;
 };
 
@@ -72,11 +74,9 @@ using 量寬函式 = std::function<int(const QString& 文字, bool 粗)>;
 // footer goes under the table of every page when asked for. A page that
 // reaches past the printable area is drawn smaller as a whole. A table
 // moved from its first place is placed and paged by the rule of every
-// moved table (ui_common::排入可印範圍): brought onto the paper picture, its
-// rows end where it stands while that costs at most one sheet more than
-// holding the rows of its first place (its page then growing by the move
-// and drawn smaller with it), as far as the design's line allows where that
-// leaves it two rows.
+// moved table (ui_common::排入可印範圍), as far as the design's line allows
+// where that leaves it two rows; a page after the first (首列 above 0)
+// continues the rows as that rule places them.
 盤點頁 排盤點頁(const 盤點資料& 表, int 首列, const 盤點版面& v, const 量寬函式& 量寬);
 
 // Every page from the first, as 排盤點頁 pages them one after another.

@@ -94,15 +94,10 @@ void 庫存管理::紙張調整() {
   v.可寬 = 紙.width;
   v.可高 = 紙.height;
   v.設計末 = 設計;
-  v.頁末 = std::min(設計, 紙.height);
-  // The footer goes under every page's last row (which itself may pass the
-  // page end by up to a row less the reserve): on a page cut short by the
-  // printable height, the page ends early enough for it to stay on the paper.
-  if (v.頁尾 && v.頁末 == 紙.height) {
-    const int h = 盤點列高(v.字級);
-    v.頁末 -= 3 * h - 120 - v.頁尾保留;
-  }
-  v.頁末 = std::max(1, v.頁末);
+  // On the sheet the rows end where its printable height does (the layout
+  // keeps room there for what goes under the last row); with no paper known,
+  // at the line alone.
+  v.頁末 = std::max(0, 紙.height);
   return v;
 }
 

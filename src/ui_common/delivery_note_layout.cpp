@@ -288,6 +288,8 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
   std::tie(版位.紙寬, 版位.紙高) = 格式紙張(首[列印項::紙張大小], 方向);
   版位.線 = 格式頁長;
   版位.兩列 = 45 + v.標題距離 + 2 * (v.上下距離 + 行高) + 420;
+  // On a sheet the next row (and the total line) must fit under them too.
+  版位.兩列紙 = 版位.兩列 - 420 + std::max(420, (v.總計 ? 2 : 1) * (v.上下距離 + 行高));
   // A table past the paper comes back under the labels above it, as they
   // print (measured only for a sheet: a layout alone measures nothing).
   if (紙張寬度 > 0 || 紙張高度 > 0)
@@ -311,14 +313,16 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
     };
   };
 
-  // Every page with the table's rows paged as 位 says; the rule compares
-  // the sheets of its two ways.
+  // Every page with the table's rows paged as 位 says (the rule counts the
+  // sheets with the table at its first place).
   const auto 排各頁 = [&](const 表格版位& 位) {
     std::vector<列印頁> 各頁;
     int 首列 = 0;
     do {
       列印頁 頁;
       int 尾列 = 首列 - 1;
+      表格版位 本頁位 = 位;
+      本頁位.續頁 = 首列 > 0;
       // The page as a whole, labels and table, drawn smaller where it is
       // wider (or taller) than the sheet prints; its rows end on the sheet
       // at that scale, paged as the rule of a moved table says.
@@ -340,7 +344,7 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
             尾列 = 排列出貨表(頁, 在, 欄, 首列, 頁尾(法));
             return 頁.內容;
           },
-          位, 紙張寬度, 紙張高度);
+          本頁位, 紙張寬度, 紙張高度);
       各頁.push_back(std::move(頁));
       if (尾列 < 首列) break;  // no row placed: nothing further would be
       首列 = 尾列 + 1;

@@ -81,11 +81,7 @@ int 出貨單方向();
 // printable width: a page wider (or taller) than the printable area, its
 // labels and table together, is drawn smaller as a whole about the page's
 // origin, its rows then ending on the sheet at that scale. The table is
-// placed and paged by the rule of every moved table (print_fit.h): an
-// anchor past the arrangement's paper is brought onto it under the labels
-// above it, and a table placed low has its rows end on the sheet where it
-// stands while that costs at most one sheet more than holding the rows of
-// its first place (its page then drawn smaller with the move).
+// placed and paged by the rule of every moved table (print_fit.h).
 // Every page holds at least one sale row, so a note of n rows has at most
 // n pages.
 出貨單 排列出貨單(const 出貨資料& 資料, int 預設頁長, int 紙張高度 = 0, int 紙張寬度 = 0);

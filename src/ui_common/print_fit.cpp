@@ -108,30 +108,67 @@ std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高, const
   return {左, 頂};
 }
 
-表格排法 表格排法於(const 表格版位& v, double 比, int 列高) {
+int 續頁位(int 頂, const std::vector<標籤範圍>& 標籤) {
+  if (頂 <= 表格起始位) return 頂;
+  int 回 = 表格起始位;
+  for (const 標籤範圍& b : 標籤)
+    if (b.上 < 頂) 回 = std::max(回, b.下 + 120);
+  return std::min(回, 頂);
+}
+
+namespace {
+
+// The anchor of the page's table: on the design paper; at the first place
+// where the rule counts the fit's sheets; at the continuation place on a
+// sheet that continues the rows.
+std::pair<int, int> 本頁錨點(const 表格版位& v) {
+  auto [左, 頂] = 錨點入紙(v.左, v.頂, v.紙寬, v.紙高, v.標籤);
+  if (v.分頁 == 列法::起始位) 頂 = std::min(頂, 表格起始位);
+  else if (v.續頁) 頂 = 續頁位(頂, v.標籤);
+  return {左, 頂};
+}
+
+// The table at (左, 頂): the line as designed while it leaves the table two
+// rows, else (and always with 線隨表) where it ends them at the first
+// place, moved with the table; with 如起始位 the rows get the room of the
+// first place, the move added.
+表格排法 排法(const 表格版位& v, int 左, int 頂, double 比, int 列高, bool 線隨表, bool 如起始位) {
   表格排法 法;
   法.比 = 比;
-  std::tie(法.左, 法.頂) = 錨點入紙(v.左, v.頂, v.紙寬, v.紙高, v.標籤);
-  法.下移 = std::max(0, 法.頂 - 表格起始位);
-  // The line ends the moved table's pages as designed while it leaves it
-  // two rows; one it would leave a row or none ends the pages where it
-  // ends them at the first place, moved with the table: a table dragged
-  // onto or below the line prints pages, not a row a sheet.
-  // Paged as at the first place, the rows a page holds there, the line's
-  // and the paper's, moved with the table (the page drawn smaller with the
-  // move); else they end on the sheet where the table stands.
-  const bool 如起始位 = 法.下移 > 0 && v.分頁 == 列法::起始位;
-  if (v.線 > 0) 法.線 = 法.頂 + v.兩列 <= v.線 && !如起始位 ? v.線 : v.線 + 法.下移;
+  法.左 = 左;
+  法.頂 = 頂;
+  法.下移 = std::max(0, 頂 - 表格起始位);
+  if (v.線 > 0) 法.線 = 頂 + v.兩列 <= v.線 && !線隨表 ? v.線 : v.線 + 法.下移;
   if (列高 > 0 && 如起始位) 法.不占列移 = 法.下移;
   法.紙 = 可用長度(列高, 比, 法.不占列移);
   return 法;
 }
 
+// The sheet of one document drawn as the fit draws it: the first sheet of
+// a document on one sheet (the rule's 一張).
+bool 如一張(const 表格版位& v) { return v.分頁 == 列法::一張 && !v.續頁; }
+
+// The scale at which the smallest text of 內容 comes out at 4 pt (0: no
+// text above 4 pt, nothing to keep).
+double 四點比例(const std::vector<PrintOp>& 內容) {
+  double 最小 = 0;
+  for (const PrintOp& op : 內容)
+    if (op.kind == PrintOp::Kind::Text && !op.text.isEmpty() && op.font.size > 0)
+      最小 = 最小 > 0 ? std::min(最小, op.font.size) : op.font.size;
+  return 最小 > 4 ? 4 / 最小 : 0;
+}
+
+}  // namespace
+
+表格排法 表格排法於(const 表格版位& v, double 比, int 列高) {
+  const auto [左, 頂] = 本頁錨點(v);
+  return 排法(v, 左, 頂, 比, 列高, 如一張(v), 如一張(v));
+}
+
 列法 選列法(const 表格版位& v) {
   if (v.分頁 != 列法::依規則) return v.分頁;
   if (!v.頁數 || 錨點入紙(v.左, v.頂, v.紙寬, v.紙高, v.標籤).second <= 表格起始位) return 列法::原處;
-  const int 原處 = v.頁數(列法::原處), 起始位 = v.頁數(列法::起始位);
-  return 原處 <= 起始位 + 1 ? 列法::原處 : 列法::起始位;
+  return v.頁數(列法::起始位) <= 1 ? 列法::一張 : 列法::原處;
 }
 
 double 排入可印範圍(const std::function<std::vector<PrintOp>&(const 表格排法& 法)>& 排, const 表格版位& 位,
@@ -141,28 +178,73 @@ double 排入可印範圍(const std::function<std::vector<PrintOp>&(const 表格
   v.頁數 = nullptr;
   if (可寬 <= 0 && 可高 <= 0) {
     v.分頁 = 列法::原處;
+    v.續頁 = false;
     排(表格排法於(v, 1, 列高));
     return 1;
   }
   v.分頁 = 選列法(位);
-  double 比 = 1;
+  const auto [左, 頂] = 本頁錨點(v);
+  std::vector<PrintOp>* 內容 = nullptr;
+  繪圖範圍 r;
+  const auto 排於 = [&](int 在左, int 在頂, double 比, bool 如起始位) {
+    const 表格排法 法 = 排法(v, 在左, 在頂, 比, 列高, 如一張(v), 如起始位);
+    內容 = &排(法);
+    r = 內容範圍(*內容);
+    return 法;
+  };
+
+  // As the rule pages it: laid out for the scale 1, then for the scale that
+  // fits. Rows paged as at the first place are paged for the scale of the
+  // page as it would be with its table there (the page less the move): a
+  // table moved low costs no rows. Rows that end on the sheet where the
+  // table stands are paged for the page as it is. Laid out for a scale at
+  // least as large as it is drawn at, its rows end within the printable
+  // height; the whole page, the move with it, is drawn at the scale that
+  // fits it. A continued sheet of a document on one sheet (only where the
+  // first went below 4 pt) is drawn at 4 pt as the first.
+  const bool 同首張 = v.分頁 == 列法::一張 && v.續頁;
+  // Where the table stands so low that the sheet would leave it fewer than
+  // two rows, the page is laid out (and drawn) as much smaller as two rows
+  // need: never a row a sheet.
+  double 比 = 1, 終比 = 1;
+  const int 兩列紙 = v.兩列紙 > 0 ? v.兩列紙 : v.兩列;
+  if (v.分頁 == 列法::原處 && 列高 > 0 && 兩列紙 > 0) 比 = std::min(1.0, double(列高) / (頂 + 兩列紙 + 1));
   for (int 次 = 0;; ++次) {
-    const 表格排法 法 = 表格排法於(v, 比, 列高);
-    std::vector<PrintOp>& 內容 = 排(法);
-    const 繪圖範圍 r = 內容範圍(內容);
-    // Rows paged as at the first place are paged for the scale of the page
-    // as it would be with its table there (the page less the move): a table
-    // moved low costs no rows. Judged by the page with the move, a table
-    // laid low at full size would get the one row a page that the sheet's
-    // end leaves it there. Rows that end on the sheet where the table
-    // stands are paged for the page as it is.
+    const 表格排法 法 = 排於(左, 頂, 比, 如一張(v));
     const double 適 = std::min(比, 可印比例(r.右, std::max(0, r.下 - 法.不占列移), 可寬, 可高));
-    // Laid out for a scale at least as large as it is drawn at, its rows
-    // end within the printable height; the whole page, the move with it,
-    // is then drawn at the scale that fits it.
-    if (適 >= 比 || 次 == 4) return 縮放內容(內容, std::min(適, 可印比例(r.右, r.下, 可寬, 可高)), 可寬, 可高);
+    if (適 >= 比 || 次 == 4) {
+      終比 = std::min(適, 可印比例(r.右, r.下, 可寬, 可高));
+      break;
+    }
     比 = 適;
   }
+  const double 底 = 四點比例(*內容);
+  if (v.分頁 == 列法::起始位 || 底 <= 0 || (!同首張 && 終比 >= 底 * (1 - 1e-9)))
+    return 縮放內容(*內容, 終比, 可寬, 可高);
+
+  // Below 4 pt: laid out at 4 pt, the rows ending on the sheet there; a
+  // page wider than that comes left, one taller (its heading and first row
+  // past the sheet, or a page whose rows are not paged) comes up, as far as
+  // that needs; a page wider at its first place across is laid out at the
+  // scale its width needs.
+  double f = 底;
+  int 在左 = 左, 在頂 = 頂;
+  const int 左限 = std::min(左, 表格起始位), 頂限 = 續頁位(頂, v.標籤);
+  // A table whose rows are paged comes up as far as two rows need.
+  if (列高 > 0 && 兩列紙 > 0) 在頂 = std::max(頂限, std::min(在頂, static_cast<int>(列高 / f) - 兩列紙));
+  for (int 次 = 0; 次 < 8; ++次) {
+    排於(在左, 在頂, f, false);
+    if (可寬 > 0 && r.右 > 可寬 / f && 在左 > 左限) {
+      在左 = std::max(左限, 在左 - static_cast<int>(std::ceil(r.右 - 可寬 / f)));
+    } else if (const double 寬比 = 可印比例(r.右, 0, 可寬, 0); 寬比 < f) {
+      f = 寬比;
+    } else if (可高 > 0 && r.下 > 可高 / f && 在頂 > 頂限) {
+      在頂 = std::max(頂限, 在頂 - static_cast<int>(std::ceil(r.下 - 可高 / f)));
+    } else {
+      break;
+    }
+  }
+  return 縮放內容(*內容, std::min(f, 可印比例(r.右, r.下, 可寬, 可高)), 可寬, 可高);
 }
 
 }  // namespace ui_common

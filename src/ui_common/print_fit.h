@@ -59,30 +59,44 @@ int 可用長度(int 可, double 比, int 下移 = 0);
 // ---- A table the user moves on its page ----------------------------------------
 // Every page whose table has an anchor the user drags on the design paper
 // (the statement, the delivery note, the stocktaking sheet, the income
-// statistics) prints it by one rule:
-//  - a table whose anchor lies past the design paper as printed (placed low
-//    on a portrait design, then turned to landscape, or kept from a larger
-//    paper) is brought back onto it: below the last label above it (never
-//    over the title), else to its first place;
-//  - a table below its first place has its rows end where the sheet ends
-//    them where it stands, the page drawn at its design size where it fits
-//    (at the size it has at its first place), while that costs at most one
-//    sheet more than the fit; otherwise its rows are paged as the design
-//    pages them with the table at its first place (on the printer's paper
-//    a page holds the rows it holds there, the move added to where they
-//    end) and the page is drawn smaller with the move: the fit. The sheets
-//    so grow with the table's place a sheet at a time, never doubling at a
-//    step. (A page whose rows are not counted, one page alone, stays where
-//    it stands.)
-//  - the design's page-end line ends the rows where it is, as designed,
-//    while it leaves the table standing where it is more than the one row
-//    every page takes, and otherwise (and in the fit) where it ends them at
-//    the first place, moved with the table;
-//  - the whole page, the move kept, is drawn at the scale that fits the
-//    printable area.
-// A table moved down, even to the paper's end, so prints no more than one
-// sheet more than the fit (which pages as its first place does), never a
-// row a sheet, and a step of the table changes its sheets by one at most.
+// statistics) prints it by this one rule. What a shop printing on half-size
+// forms and receipt rolls expects of it: the document as designed, as large
+// as the paper allows, on as few sheets as it needs, never a row a sheet,
+// and a small drag never a large change. So:
+//  - A table whose anchor lies past the design paper as printed (placed low
+//    on a portrait design, then turned, or kept from a larger paper) is
+//    brought back onto it: below the last label above it (never over the
+//    title), else to its first place.
+//  - A document whose rows all go on one sheet with its table at its first
+//    place (the fit's sheets) prints on one sheet wherever the table stands:
+//    its rows are paged as at the first place, the design's line moved with
+//    the table, and the page is drawn smaller with the move (its size falls
+//    with the table's place, a step's share of the page at a step).
+//  - Any longer document is drawn as large as the paper allows (on a paper
+//    at least the design's size, at its design size) with its table where
+//    it stands; the rows that do not fit under it there continue on further
+//    sheets under their heading, the table on those sheets at the place it
+//    comes back to from past the paper (under the labels above it, else its
+//    first place). Only the first sheet holds fewer rows than the table's
+//    first place gives, so it costs at most one sheet more than the fit,
+//    and a step of the table changes the first sheet's rows, not the rest.
+//    (It is drawn smaller only where its table stands so low that the
+//    sheet would leave it fewer than two rows at that size: never a row a
+//    sheet.)
+//  - No text is drawn below 4 pt: where either way would go below it, the
+//    page is drawn at 4 pt and its rows end where the sheet ends them there
+//    (the rest on further sheets as above); a table moved so far right or
+//    down that the page would not fit at 4 pt even so comes left or up as
+//    far as that needs (up no further than under the labels above it). Only
+//    a page wider than the paper at 4 pt with its table at its first place
+//    across (a wide table on a narrow roll) is drawn smaller still, at the
+//    scale its width needs.
+//  - The design's page-end line ends the rows where it is, as designed,
+//    while it leaves the table standing where it is two rows, and otherwise
+//    where it ends them at the first place, moved with the table.
+//  - The whole page, the move kept, is drawn at the scale that fits the
+//    printable area. (A page whose rows are not counted, one page alone,
+//    stays where it stands, the 4 pt floor kept as above.)
 
 // The anchor's first place on the design paper (left and top).
 inline constexpr int 表格起始位 = 240;
@@ -102,9 +116,11 @@ struct 標籤範圍 {
 std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高, const std::vector<標籤範圍>& 標籤 = {});
 
 // How a moved table's rows are paged: by the rule above (the document's
-// sheets counted both ways), where the table stands, or as at its first
-// place (the fit).
-enum class 列法 { 依規則, 原處, 起始位 };
+// sheets counted with its table at its first place), where the table stands
+// (a longer document), as on one sheet (the fit: rows paged as at the first
+// place, the page drawn smaller with the move), or with the table at its
+// first place (what the rule counts).
+enum class 列法 { 依規則, 原處, 一張, 起始位 };
 
 // Where a movable table stands on its design and what ends its pages there.
 struct 表格版位 {
@@ -114,15 +130,27 @@ struct 表格版位 {
   // nowhere), and how far below the anchor a page's end must lie to leave
   // the table two rows.
   int 線 = 0, 兩列 = 0;
+  // How far below the anchor the sheet's printable end must lie to leave
+  // the table two rows (with what a page takes under its rows; 0: 兩列).
+  int 兩列紙 = 0;
   std::vector<標籤範圍> 標籤;  // the page's labels, where the anchor comes back
   列法 分頁 = 列法::依規則;
-  // The document's sheets with its rows paged so (原處 or 起始位), for the
-  // rule to compare; none: the table's rows stay where it stands.
+  // The page continues the rows of the sheet before it: its table stands at
+  // the place a table comes back to from past the paper.
+  bool 續頁 = false;
+  // The document's sheets with its rows paged so (起始位), for the rule to
+  // count; none: the table's rows stay where it stands.
   std::function<int(列法)> 頁數;
 };
 
-// The way the rule pages the rows of the table at v (原處 or 起始位): where
-// it stands while that costs at most one sheet more than the fit.
+// Where a sheet that continues a table's rows puts the table standing at
+// 頂: 120 twips under the lowest label whose top lies above it, else at
+// its first place; never lower than it stands.
+int 續頁位(int 頂, const std::vector<標籤範圍>& 標籤);
+
+// The way the rule pages the rows of the table at v: 一張 when the
+// document's rows go on one sheet with its table at its first place, else
+// 原處 (and 原處 at its first place or with no sheets counted).
 列法 選列法(const 表格版位& v);
 
 // What a page with a movable table is laid out with.
@@ -131,8 +159,8 @@ struct 表格排法 {
   int 左 = 0, 頂 = 0;  // the anchor, on the design paper
   int 下移 = 0;        // how far the anchor lies below its first place
   // The part of the move the rows' room does not pay for: the move where the
-  // rows are paged as at the first place (the table low on the sheet), 0
-  // where they end on the sheet.
+  // rows are paged as at the first place (on one sheet), 0 where they end on
+  // the sheet.
   int 不占列移 = 0;
   int 線 = 0;          // the design's line as it holds for the table there (0: none)
   // How far the rows may reach, drawn at 比, on the printable height they
@@ -140,8 +168,9 @@ struct 表格排法 {
   int 紙 = 0;
 };
 
-// Where a movable table stands and where its rows end at the scale 比 on a
-// printable height 列高 (0: no limit).
+// Where a movable table stands on its page (a continued sheet's at its
+// continuation place) and where its rows end at the scale 比 on a printable
+// height 列高 (0: no limit), as v.分頁 pages them.
 表格排法 表格排法於(const 表格版位& v, double 比 = 1, int 列高 = 0);
 
 // A page with a movable table laid out by the rule above and fitted to the
@@ -149,12 +178,13 @@ struct 表格排法 {
 // with its table at (法.左, 法.頂) and its rows ending at 法.線 and 法.紙.
 // Laid out for the scale 1 first; when the page (less the move where its
 // rows are paged as at the first place) reaches past the area it is laid
-// out again for the scale that fits that (a page with
-// more rows may be wider still); the whole page, the move with it, is then
-// drawn at the scale that fits it as 縮放內容 draws. 列高 is the height the
-// rows may fill on the paper (below 0: 可高; a page that keeps room under
-// its rows passes less). With no printable area known (a preview, a layout
-// alone) the page is laid out once and nothing is measured. Returns the
+// out again for the scale that fits that (a page with more rows may be
+// wider still); below 4 pt, laid out again at 4 pt as the rule says. The
+// whole page, the move with it, is then drawn at the scale that fits it as
+// 縮放內容 draws. 列高 is the height the rows may fill on the paper (below
+// 0: 可高; a page that keeps room under its rows passes less). With no
+// printable area known (a preview, a layout alone) the page is laid out
+// once, its table where it stands, and nothing is measured. Returns the
 // scale the page is drawn at.
 double 排入可印範圍(const std::function<std::vector<platform::PrintOp>&(const 表格排法& 法)>& 排,
                     const 表格版位& v, int 可寬, int 可高, int 列高 = -1);

@@ -97,9 +97,9 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
 
   // ---- The pages, each with data that makes it wide --------------------------
 
-  頁型 盤點表() {
+  頁型 盤點表(int 批數 = 60) {
     QString 批;
-    for (int i = 1; i <= 60; ++i)
+    for (int i = 1; i <= 批數; ++i)
       批 += shoptest::庫存行({QStringLiteral("47100%1").arg(i), QStringLiteral("高山茶葉禮盒類"),
                              QStringLiteral("特級阿里山高山烏龍茶葉禮盒第%1號").arg(i),
                              QStringLiteral("六百公克鐵罐裝禮盒包裝"), QStringLiteral("2024年1月2日"),
@@ -137,7 +137,7 @@ class 每種頁面 : public shoptest::視窗測試基底, public ::testing::With
       return 列 >= 2 ? 列 : 0;
     };
     t.每頁有 = {"種類", "名稱", "規格", "庫存數量", "盤點數量", "不足數量", stock::盤點頁尾};
-    for (int i = 1; i <= 60; ++i) t.每列一次 << QStringLiteral("特級阿里山高山烏龍茶葉禮盒第%1號").arg(i);
+    for (int i = 1; i <= 批數; ++i) t.每列一次 << QStringLiteral("特級阿里山高山烏龍茶葉禮盒第%1號").arg(i);
     return t;
   }
 
@@ -588,6 +588,10 @@ TEST_P(原位頁面, 放得下就照設計尺寸與位置) {
       const RecordingPrinter::Document& d = 印於(t, 橫, z.可寬(), z.可高());
       const int W = d.job.orientation == 2 ? z.可高() : z.可寬();
       if (設計寬 > W) continue;  // drawn smaller to fit across (D36)
+      // A document whose rows go on one sheet with its table at its first
+      // place stays on one sheet, drawn smaller as far as its table's place
+      // (below its first place) needs.
+      if (d.pages.size() == 1 && 量設計(d).字級 != 量設計(設計).字級) continue;
       ++比過;
       // The first page's last row: what stands above it does not depend on
       // where the page ends.
@@ -742,25 +746,40 @@ TEST_P(移動表格, 隨頁縮小_整頁留在紙上_不印空白頁) {
           }
           const double 比 = 頁的比(頁, 原字級);
           // The grid's corner is the anchor's place drawn at the page's
-          // scale: the offset shrinks with the table.
-          EXPECT_NEAR(格左, 左 * 比, 1.01) << 比;
-          EXPECT_NEAR(格頂, 頂 * 比, 1.01) << 比;
+          // scale: the offset shrinks with the table (a page after the
+          // first has it at its first place); at 4 pt (10 pt texts drawn at
+          // 0.4) the table has come left or up as far as 4 pt needs.
+          const int 表頂 = p == 0 ? 頂 : std::min(頂, 240);
+          const bool 四點 = 比 < 0.4 + 1e-6;
+          if (!四點) {
+            EXPECT_NEAR(格左, 左 * 比, 1.01) << 比;
+            EXPECT_NEAR(格頂, 表頂 * 比, 1.01) << 比;
+          } else {
+            EXPECT_LE(格左, 左 * 比 + 1.01) << 比;
+            EXPECT_LE(格頂, 表頂 * 比 + 1.01) << 比;
+          }
           // No smaller than the printable area asks.
-          if (比 < 1) {
+          if (比 < 1 && !四點 && p > 0) {
             EXPECT_GE(std::max(double(本頁範圍.right()) / W, double(本頁範圍.bottom()) / H), 0.97) << 比;
           }
           if (t.線上列數) {
             const int n = 列數(頁);
             EXPECT_GE(n, 1);
             if (p + 1 < d.pages.size()) {
-              const int 線上 = t.線上列數(頂);
-              EXPECT_GE(n, 線上 > 0 ? std::min(線上, 至少列數(頂)) : 至少列數(頂));
+              // The first sheet where the table stands: two rows at least;
+              // the rest at its first place.
+              const int 線上 = t.線上列數(p == 0 ? 頂 : std::min(頂, 240));
+              EXPECT_GE(n, p == 0 ? 2 : 線上 > 0 ? std::min(線上, 至少列數(頂)) : 至少列數(頂));
             }
           } else {
             // The one page at the scale at which the whole design, from the
             // page's origin, fits the printable area.
             const double 應 = std::min({1.0, double(W) / 原範圍.right(), double(H) / 原範圍.bottom()});
-            EXPECT_LE(比, 應 + 1e-9);
+            // (Below 4 pt the table has come back as far as 4 pt needs:
+            // larger than that.)
+            if (比 > 0.4 + 1e-6) {
+              EXPECT_LE(比, 應 + 1e-9);
+            }
             EXPECT_GE(比, 應 * 0.99);
           }
         }
@@ -913,12 +932,14 @@ TEST_P(移動表格規則, 頁數不多於原位或A4同位_每列一次_不出�
             EXPECT_TRUE(d.pages == 原位頁[z.短名]) << "printed otherwise than at its first place";
           }
         }
-        EXPECT_LE(n, std::max(原位頁數[z.短名], A4頁數) + 1)
+        // (A page with labels continues its rows under them, where its first
+        // place lies over the title: a sheet more at most for that.)
+        EXPECT_LE(n, std::max(原位頁數[z.短名], A4頁數) + (t.標籤.isEmpty() ? 1 : 2))
             << "at its first place " << 原位頁數[z.短名] << ", on A4 " << A4頁數;
         // Brought back onto the turned paper, below the design's line: the
         // pages of its first place.
         if (m.轉 || m.名 == std::string("below the paper")) {
-          EXPECT_LE(n, 原位頁數[z.短名] + 1) << "at its first place " << 原位頁數[z.短名];
+          EXPECT_LE(n, 原位頁數[z.短名] + (t.標籤.isEmpty() ? 1 : 2)) << "at its first place " << 原位頁數[z.短名];
         }
         if (HasFailure()) return;
       }
@@ -931,65 +952,193 @@ INSTANTIATE_TEST_SUITE_P(頁, 移動表格規則, ::testing::Values("note", "sta
 
 // ---- A table moved a step at a time -------------------------------------------------
 
-// The papers of a shop's own printers: A4, A5, A6, the half-letter
-// continuous form (fed wider than long, its pin-feed strips unprinted) and
-// the 80 mm roll.
+// The papers of a shop's own printers: A4 (the designs' paper), A5, A6, the
+// half-letter sheet, the half-letter continuous form (9.5 x 5.5 in, fed
+// wider than long, its pin-feed strips unprinted) and the 80 mm roll.
 const 紙 逐步紙表[] = {
     {"A4, 18 each side", "a4", 595.28, 841.89, 18, 18, 18, 18},
     {"A5, 12 each side", "a5", 419.53, 595.28, 12, 12, 12, 12},
     {"A6, 10 left 20 right 15 top 25 bottom", "a6", 297.64, 419.53, 10, 20, 15, 25},
-    {"half-letter form, 18 left and right", "halfletter", 612, 396, 18, 18, 0, 0},
+    {"half-letter sheet, 18 each side", "halfletter", 396, 612, 18, 18, 18, 18},
+    {"half-letter form 9.5 x 5.5 in, pin-feed strips of half an inch", "form", 684, 396, 36, 36, 0, 0},
     {"80 mm roll, 11 each side, 5 top and bottom", "roll", 226.77, 841.89, 11.34, 11.34, 5, 5},
+    {"58 mm roll, 14 each side, 5 top and bottom", "roll58", 164.41, 841.89, 14.17, 14.17, 5, 5},
 };
 
-class 表格逐步移動 : public 每種頁面 {};
+// Where a document's table is stepped: the papers (short names), turned or
+// not, and down or across.
+struct 步法 {
+  std::vector<std::string> 紙;
+  bool 橫 = false;
+  bool 橫移 = false;
+};
 
-// The table placed from the top of its A4 design to its foot in steps of
-// 250 twips, printed on each paper in both orientations: a step never
-// changes the sheets by more than one; every row is printed once and
-// everything lies within the printable area.
-TEST_P(表格逐步移動, 每移一步頁數最多差一張_每列一次_不出可印範圍) {
-  const 頁型 t = 頁面(QString::fromUtf8(GetParam()));
+class 表格逐步移動 : public 每種頁面 {
+ protected:
+  頁型 逐步頁面(const std::string& 名) {
+    if (名 == "note2") return 出貨單(2);
+    if (名 == "note3") return 出貨單(3);
+    if (名 == "note90") return 出貨單(90);
+    if (名 == "statement2") return 對帳單(2);
+    if (名 == "statement70") return 對帳單(70);
+    if (名 == "statement40") return 對帳單(40);
+    if (名 == "sheet3") return 盤點表(3);
+    if (名 == "sheet600") return 盤點表(600);
+    return 收入統計();
+  }
+  std::vector<步法> 步法表(const std::string& 名) {
+    const std::vector<std::string> 全部 = {"a4", "a5", "a6", "halfletter", "form", "roll"};
+    if (名 == "sheet600") return {{{"a4", "a6", "roll"}}};
+    if (名 == "note90") return {{全部}, {{"roll"}, true, true}};
+    if (名 == "statistics") return {{全部}, {{"roll"}, false, true}, {{"roll"}, true}};
+    return {{全部}, {{"roll"}, true}};
+  }
+};
+
+// The smallest text of a document and the smallest ratio of a text to its
+// design size (its scale).
+struct 字樣 {
+  double 最小字 = 1e9, 比 = 1e9;
+};
+字樣 量字(const RecordingPrinter::Document& d, const QHash<QString, double>& 原字級) {
+  字樣 r;
+  for (const auto& 頁 : d.pages)
+    for (const PrintOp& op : 頁) {
+      if (op.kind != PrintOp::Kind::Text || op.text.isEmpty()) continue;
+      r.最小字 = std::min(r.最小字, op.font.size);
+      r.比 = std::min(r.比, op.font.size / 原字級.value(op.text, op.font.size));
+    }
+  return r;
+}
+
+// A moved table, stepped 250 twips at a time from the top of its A4 design
+// to its foot (or from its left to its right edge), printed at every step
+// on the papers of a shop (the design's paper, smaller papers, a form, a
+// roll), short documents and long:
+//  - everything lies within the printable area, every row is printed once;
+//  - a document whose rows go on one sheet with its table at its first
+//    place prints on one sheet (a second only where its text has come down
+//    to 4 pt);
+//  - no sheet but the first and the last holds fewer rows than the sheets
+//    of the document with its table where it comes back to under its labels
+//    (the fit there), the first none but the last holds a single row, and
+//    there is at most one sheet more than that fit;
+//  - on A4 every text is as large as at the table's first place (its design
+//    size where the design fits across) wherever the table leaves room for
+//    its heading and rows at that size;
+//  - a step changes the sheets by one at most, and the size by no more than
+//    the step's share of the page as drawn;
+//  - no text below 4 pt, nor below the size the paper's width gives the
+//    document with its table at its first place where that is less (the
+//    roll; the year's income table on A6 upright).
+TEST_P(表格逐步移動, 每一步_一張的仍一張_不縮小於設計紙_不小於四點_頁數字級只變一步) {
+  const std::string 名 = GetParam();
+  const 頁型 t = 逐步頁面(名);
   ASSERT_TRUE(t.移印);
   env.boxes.clear();
-  for (const 紙& z : 逐步紙表) {
-    SCOPED_TRACE(z.名);
-    for (const bool 橫 : {false, true}) {
-      SCOPED_TRACE(橫 ? "landscape" : "portrait");
-      const int 紙高 = ui_common::紙張尺寸(0, 橫).second;
+  const auto 列數 = [&t](const std::vector<PrintOp>& 頁, bool 首頁) {
+    int n = 首頁 ? t.首頁未計列 : 0;
+    for (const PrintOp& op : 頁)
+      if (op.kind == PrintOp::Kind::Text && t.每列一次.contains(op.text)) ++n;
+    return n;
+  };
+  const bool 有列 = !t.每列一次.isEmpty();
+  for (const 步法& 法 : 步法表(名)) {
+    const bool 橫 = 法.橫;
+    const auto [紙寬, 紙高] = ui_common::紙張尺寸(0, 橫);
+    // The design: the texts' sizes on a paper larger than any.
+    const auto 印 = [&](int W0, int H0, int 左, int 頂) -> const RecordingPrinter::Document& {
+      env.printer->width = W0;
+      env.printer->height = H0;
+      env.printer->documents.clear();
+      t.移印(橫, 左, 頂);
+      EXPECT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+      EXPECT_EQ(env.printer->documents.size(), 1u);
+      return env.printer->documents.at(0);
+    };
+    const QHash<QString, double> 原字級 = 量設計(印(200000, 200000, 240, 240)).字級;
+    for (const 紙& z : 逐步紙表) {
+      if (std::find(法.紙.begin(), 法.紙.end(), z.短名) == 法.紙.end()) continue;
+      SCOPED_TRACE(std::string(z.名) + (橫 ? ", turned" : ", upright") + (法.橫移 ? ", across" : ", down"));
       const int W = 橫 ? z.可高() : z.可寬(), H = 橫 ? z.可寬() : z.可高();
+      // The fit's sheets: the table at its first place, and where it comes
+      // back to under its labels (placed past the paper's foot).
+      const RecordingPrinter::Document 起始 = 印(z.可寬(), z.可高(), 240, 240);
+      const size_t 起始頁數 = 起始.pages.size();
+      const double 起始最小字 = 量字(起始, 原字級).最小字, 起始比 = 量字(起始, 原字級).比;
+      const RecordingPrinter::Document 回位 = 印(z.可寬(), z.可高(), 240, 紙高 + 500);
+      // The rows a sheet of that fit holds (a page without labels comes back
+      // to its first place).
+      const RecordingPrinter::Document& 參照 = t.標籤.isEmpty() ? 起始 : 回位;
+      int 回位列數 = INT_MAX;
+      for (size_t p = 0; p + 1 < 參照.pages.size(); ++p) 回位列數 = std::min(回位列數, 列數(參照.pages[p], p == 0));
+      // 4 pt at the table's first place but on the roll and for the year's
+      // income table on A6 upright (twelve months across).
+      if (z.短名 != std::string("roll") && !(名 == "statistics" && z.短名 == std::string("a6") && !橫)) {
+        EXPECT_GE(起始最小字, 4 - 1e-6);
+      }
       int 前頁數 = -1;
-      for (int 頂 = 0; 頂 <= 紙高 - 300; 頂 += 250) {
-        SCOPED_TRACE("the table at " + std::to_string(頂));
-        env.printer->width = z.可寬();
-        env.printer->height = z.可高();
-        env.printer->documents.clear();
-        t.移印(橫, 240, 頂);
-        ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
-        ASSERT_EQ(env.printer->documents.size(), 1u);
-        const RecordingPrinter::Document& d = env.printer->documents[0];
+      double 前比 = 0;
+      const int 終 = 法.橫移 ? 紙寬 - 300 : 紙高 - 300;
+      for (int 位 = 0; 位 <= 終; 位 += 250) {
+        const int 左 = 法.橫移 ? 位 : 240, 頂 = 法.橫移 ? 240 : 位;
+        SCOPED_TRACE("the table at " + std::to_string(左) + ", " + std::to_string(頂));
+        const RecordingPrinter::Document& d = 印(z.可寬(), z.可高(), 左, 頂);
+        ASSERT_EQ(d.job.orientation, 橫 ? 2 : 1);
+        const int n = static_cast<int>(d.pages.size());
         QStringList 全部;
-        for (size_t p = 0; p < d.pages.size(); ++p)
-          for (const PrintOp& op : d.pages[p]) {
+        for (int p = 0; p < n; ++p) {
+          for (const PrintOp& op : d.pages[static_cast<size_t>(p)]) {
             const QRect r = 範圍(op);
             ASSERT_TRUE(r.left() >= 0 && r.top() >= 0 && r.right() <= W && r.bottom() <= H)
                 << "page " << p + 1 << ": " << op.text.toStdString() << " from (" << r.left() << ", " << r.top()
                 << ") to (" << r.right() << ", " << r.bottom() << ") on " << W << " x " << H;
-            if (op.kind != PrintOp::Kind::Text) continue;
-            全部 << op.text;
+            if (op.kind == PrintOp::Kind::Text) 全部 << op.text;
           }
+          if (有列 && p + 1 < n) {
+            const int 列 = 列數(d.pages[static_cast<size_t>(p)], p == 0);
+            EXPECT_GE(列, p == 0 ? 2 : 回位列數) << "page " << p + 1 << " of " << n;
+          }
+        }
         for (const QString& r : t.每列一次) ASSERT_EQ(全部.count(r), 1) << r.toStdString();
-        const int n = static_cast<int>(d.pages.size());
+        const 字樣 字 = 量字(d, 原字級);
+        const bool 到四點 = 字.最小字 < 4.05;
+        if (起始頁數 == 1) {
+          EXPECT_TRUE(n == 1 || (到四點 && n == 2)) << n << " sheets, the smallest text " << 字.最小字 << " pt";
+        }
+        if (有列) {
+          EXPECT_LE(n, static_cast<int>(std::max(起始頁數, 回位.pages.size())) + 1)
+              << "at its first place " << 起始頁數 << " sheets, brought back under its labels " << 回位.pages.size();
+        } else {
+          EXPECT_EQ(n, 1);
+        }
+        // The design's own paper: the size of its first place (its design
+        // size, or smaller as a wide design's width needs; a page's columns
+        // are as wide as its own rows) while the sheet leaves the table two
+        // rows and more at it.
+        if (z.短名 == std::string("a4") && !橫 && 頂 + 2000 <= H && 左 <= 240) {
+          EXPECT_GE(字.比, 起始比 * 0.99) << "drawn smaller on the design's paper than at the first place";
+        }
+        EXPECT_GE(字.最小字, std::min(4.0, 起始最小字) - 1e-6);
         if (前頁數 >= 0) {
-          ASSERT_LE(std::abs(n - 前頁數), 1) << n << " sheets, 250 twips higher " << 前頁數;
+          EXPECT_LE(std::abs(n - 前頁數), 1) << n << " sheets, a step before " << 前頁數;
+          // The step's share of the page as drawn (across or down).
+          const double 份 = 250 * std::max(字.比, 前比) / (法.橫移 ? W : H);
+          EXPECT_LE(std::abs(字.比 - 前比), std::max(字.比, 前比) * 份 + 0.002)
+              << "scale " << 字.比 << ", a step before " << 前比;
         }
         前頁數 = n;
+        前比 = 字.比;
+        if (HasFailure()) return;
       }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(頁, 表格逐步移動, ::testing::Values("note", "statement", "sheet"),
+INSTANTIATE_TEST_SUITE_P(頁, 表格逐步移動,
+                         ::testing::Values("note2", "note3", "note90", "statement2", "statement70", "sheet3",
+                                           "sheet600", "statistics"),
                          [](const auto& i) { return std::string(i.param); });
 
 }  // namespace
+

@@ -783,6 +783,59 @@ TEST_F(PPD列印測試, 轉向送入的標準紙_每種頁面都依送紙方向�
   預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
 }
 
+// Short documents with their tables placed in the lower half of the A4
+// design, on the A5 sheet fed long edge first (a page about as high as a
+// half-letter form): a delivery note of two rows with its table at
+// 300,7000 and a statement of two lines at 240,7500 each print on one
+// sheet, both rows and the one total there, inside the printable area.
+TEST_F(PPD列印測試, 短文件的表格放在下半部_仍印在一張紙上) {
+  const std::vector<PPD佇列> 佇列 = PPD佇列表("SHOP_PRINT_TURNED_QUEUES");
+  ASSERT_EQ(佇列.size(), 1u) << "run.sh names the queue on a standard paper fed turned";
+  const PPD佇列& q = 佇列[0];
+  登記視窗();
+  預設佇列(q.名稱);
+  QThread::msleep(2100);
+  setPrinterBackend(makeSystemPrinter());
+  const auto 字 = [](const 文件& d) {
+    return d.頁.join(u'\f').normalized(QString::NormalizationForm_KC).remove(u' ');
+  };
+  {
+    寫入(ds::出售設定檔, 商品行("4710002", "飲料", "綠茶", "600ml", "10", "40", "0", {"茶葉綠茶葉包"}));
+    寫入(ds::庫存商品檔, 庫存行("茶葉", "綠茶葉", "包", "100"));
+    賣出並印出貨單({"7", "標楷體", "14", "100", "A4", "0", "0", "出貨單", "200", "300", "7000", "300", "0", "0",
+                    "0", "111", "12"},
+                   "001010001100", 2, QStringLiteral("500"));
+    const 文件 d = 收到(q, QStringLiteral("short-note"), false);
+    ASSERT_EQ(d.頁.size(), 1) << 字(d).toStdString();
+    const QString t = 字(d);
+    EXPECT_EQ(t.count(QStringLiteral("總計金額:80元")), 1) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("2綠茶40"))) << t.toStdString();
+    unloadAll();
+    shoptest::settle();
+  }
+  {
+    monthly_accounts_test::頁窗 月結;
+    月結.填入(2);
+    auto& 對帳 = 月結.頁;
+    對帳.標籤.增加標籤();
+    對帳.標籤.文字輸入區.Text = QStringLiteral("大同商行對帳單");
+    對帳.開啟(3);
+    對帳.紙張大小(0).Value = true;
+    對帳.列印方向(0).Value = true;
+    對帳.表格狀態.Value = 1;
+    對帳.總計狀態.Value = 1;
+    對帳.列印位置.Move(240, 7500);
+    對帳.列印功能_MouseUp(1);
+    ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+    const 文件 d = 收到(q, QStringLiteral("short-statement"), false);
+    ASSERT_EQ(d.頁.size(), 1) << 字(d).toStdString();
+    const QString t = 字(d);
+    EXPECT_EQ(t.count(QStringLiteral("總計金額")), 1) << t.toStdString();
+    for (const char* s : {"大同商行對帳單", "A0", "A1"}) EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+  }
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+}
+
 // The default printer changed between a preview and the print (an A4
 // queue, then one on the driver's A5): the print is laid out on the A5
 // sheet it comes out on, every column of the income statistics (1月 to

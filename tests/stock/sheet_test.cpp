@@ -183,20 +183,21 @@ TEST(盤點頁面, ColumnWidthsComeFromTheRowsOfThePage) {
 }
 
 // A table moved down on a paper shorter than its design (the paper prints
-// 3000 twips, the design's line at 6000): a page keeps the rows it holds at
-// the table's first place (nine) wherever the rows paged where the table
-// stands would cost more than one sheet more (here a row a sheet, or
-// none); a line its first row passes ends nothing. The whole page, the
-// anchor's offset with it, is drawn smaller about its origin and stays on
-// the paper.
+// 3000 twips, the design's line at 6000): the first page has its table
+// where it stands, at its design size while the sheet leaves it two rows
+// there, drawn smaller as two rows need below that (never a row a sheet);
+// the rows that do not fit under it continue on pages with the table at
+// its first place, each holding the rows it holds there (nine) at its
+// design size. A line its first row passes
+// ends nothing. Every page stays on the paper.
 struct 移動例 {
   int 錨頂;
-  int 每頁列數;  // on every page but the last
+  int 首頁列數;  // on the first page
 };
 
 class 盤點移動 : public ::testing::TestWithParam<移動例> {};
 
-TEST_P(盤點移動, KeepsItsRowsAndShrinksWithItsPage) {
+TEST_P(盤點移動, FirstPageWhereItStandsTheRestAtTheFirstPlace) {
   shoptest::ensureApplication();  // texts measured in the printer's fonts
   const 移動例 c = GetParam();
   盤點版面 v;
@@ -207,11 +208,13 @@ TEST_P(盤點移動, KeepsItsRowsAndShrinksWithItsPage) {
   v.可高 = 3000;
   const auto 頁 = 排全部盤點頁(長表(40), v, 量);
   ASSERT_GT(頁.size(), 1u);
+  // The header, two lot rows and the footer's reserve under the anchor.
+  const double 兩列比 = std::min(1.0, 3000.0 / (c.錨頂 + 45 + 2 * 255 + 240));
   for (size_t k = 0; k < 頁.size(); ++k) {
     SCOPED_TRACE("page " + std::to_string(k + 1));
     const bool 滿頁 = k + 1 < 頁.size();
     if (滿頁) {
-      EXPECT_EQ(頁[k].末列 - 頁[k].首列, c.每頁列數);
+      EXPECT_EQ(頁[k].末列 - 頁[k].首列, k == 0 ? c.首頁列數 : 9);
     }
     double 比 = 0;
     int 頂 = INT_MAX, 下 = 0;
@@ -225,20 +228,24 @@ TEST_P(盤點移動, KeepsItsRowsAndShrinksWithItsPage) {
       }
     }
     EXPECT_LE(下, 3000);
-    if (滿頁) {
-      EXPECT_GE(下, 2900) << "drawn no smaller than the paper asks";
+    if (k == 0) {
+      EXPECT_NEAR(比, 兩列比, 0.01);
+      EXPECT_NEAR(頂, c.錨頂 * 比, 1.01) << 比;
+    } else {
+      EXPECT_EQ(比, 1);
+      EXPECT_EQ(頂, 240);
     }
-    EXPECT_NEAR(頂, c.錨頂 * 比, 1.01) << 比;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(例, 盤點移動,
-                         ::testing::Values(移動例{1240, 9}, 移動例{2500, 9},
-                                           // The line would leave the table fewer rows
-                                           // where it stands: a sheet's worth more.
-                                           移動例{3500, 9}, 移動例{5000, 9},
+                         ::testing::Values(移動例{1240, 5}, 移動例{2000, 2},
+                                           // Lower, drawn smaller for two rows; the line
+                                           // would leave the table fewer rows where it
+                                           // stands: it ends nothing.
+                                           移動例{2500, 2}, 移動例{3500, 2}, 移動例{5000, 2},
                                            // The line is under the table's first row.
-                                           移動例{5600, 9}),
+                                           移動例{5600, 2}),
                          [](const auto& i) { return "top" + std::to_string(i.param.錨頂); });
 
 // Random layouts: the table anywhere, page ends and design lines, footers,
@@ -466,7 +473,9 @@ TEST_F(盤點視窗, PaperPlacementAndScrollBars) {
   // paper's bottom.
   w.列印方向(1).Value = true;
   EXPECT_FALSE(w.指標.visible());
-  EXPECT_EQ(w.目前版面().頁末, std::min(8350 - 600, env.printer->width));
+  // (On the sheet the rows end on its printable height at the latest.)
+  EXPECT_EQ(w.目前版面().設計末, 8350 - 600);
+  EXPECT_EQ(w.目前版面().頁末, env.printer->width);
   // Dragging the line's handle: above 120 it snaps to 30.
   w.列印方向(0).Value = true;
   w.指標.onMouseDown(vbLeftButton, 0, 0, 500);

@@ -155,8 +155,9 @@ TEST_F(出貨單測試, 表格低於頁長時移回紙上_分頁同原位) {
 
 // A note whose table is placed low on its A4 arrangement, printed on A6
 // (5352 x 7590 printable): a sale of three rows is one sheet, and a sale of
-// ninety takes no more pages than at the table's first place on A6 or at
-// its place on A4, each drawn smaller as a whole and lying on the sheet.
+// ninety takes at most one page more than at the table's first place on A6
+// (its first sheet holds fewer rows, the rest continue under the label),
+// each drawn smaller as a whole and lying on the sheet.
 TEST_F(出貨單測試, 表格放低_小紙上不是一列一張) {
   const auto 頁數 = [this](const char* 上, int 列, int 高, int 寬) {
     記錄 r = 標籤("出貨單", 200, 300);
@@ -175,7 +176,7 @@ TEST_F(出貨單測試, 表格放低_小紙上不是一列一張) {
   for (const char* 上 : {"5000", "9000"}) {
     SCOPED_TRACE(上);
     EXPECT_EQ(頁數(上, 3, 7590, 5352), 1u);
-    EXPECT_LE(頁數(上, 90, 7590, 5352), std::max(原位, 頁數(上, 90, 16440, 11186)));
+    EXPECT_LE(頁數(上, 90, 7590, 5352), 原位 + 1);
   }
 }
 

@@ -36,10 +36,13 @@ TEST(分頁排列, 列由上而下且每頁至少一列) {
 // edge to its first place that way; the line ends the pages as designed
 // while it leaves the table two rows, else where it ends them at the first
 // place, moved with the table; rows paged where the table stands end on the
-// sheet, rows paged as at the first place get the rows the printable height
-// gives there, moved with the table, and so does the line.
-TEST(表格排法, 移回紙上_線留兩列才算_如起始位時紙加上下移) {
+// sheet, rows of a document on one sheet get the rows the printable height
+// gives at the first place, moved with the table, and so does the line; a
+// sheet that continues the rows has its table under the labels above it,
+// else at its first place; the sheets the rule counts have it there.
+TEST(表格排法, 移回紙上_線留兩列才算_一張時紙加上下移_續頁在標籤下) {
   using ui_common::列法;
+  using 標籤 = std::vector<ui_common::標籤範圍>;
   struct 例 {
     const char* 名;
     int 左, 頂, 紙寬, 紙高;
@@ -47,28 +50,37 @@ TEST(表格排法, 移回紙上_線留兩列才算_如起始位時紙加上下�
     int 列高;
     列法 分頁;
     int 期左, 期頂, 期下移, 期線, 期紙;
+    bool 續頁 = false;
+    標籤 標;
   };
   const 例 例表[] = {
-      {"first place", 240, 240, 12000, 16700, 1, 8000, 列法::起始位, 240, 240, 0, 10000, 8000},
-      {"down, paged where it stands", 600, 3621, 12000, 16700, 1, 8000, 列法::原處, 600, 3621, 3381, 10000, 8000},
+      {"first place", 240, 240, 12000, 16700, 1, 8000, 列法::原處, 240, 240, 0, 10000, 8000, false, {}},
+      {"down, paged where it stands", 600, 3621, 12000, 16700, 1, 8000, 列法::原處, 600, 3621, 3381, 10000, 8000, false, {}},
       {"down, left to the rule: where it stands", 600, 3621, 12000, 16700, 1, 8000, 列法::依規則, 600, 3621, 3381,
-       10000, 8000},
-      {"down, paged as at the first place", 600, 3621, 12000, 16700, 1, 8000, 列法::起始位, 600, 3621, 3381, 13381,
-       11381},
-      {"down, as at the first place, the line moved too", 600, 5000, 12000, 16700, 1, 8000, 列法::起始位, 600, 5000,
-       4760, 14760, 12760},
-      {"down, the line leaves two rows", 600, 5000, 12000, 16700, 1, 8000, 列法::原處, 600, 5000, 4760, 10000, 8000},
-      {"down to the line exactly", 240, 9000, 12000, 16700, 1, 8000, 列法::原處, 240, 9000, 8760, 10000, 8000},
-      {"down onto the line", 240, 9001, 12000, 16700, 1, 8000, 列法::起始位, 240, 9001, 8761, 18761, 16761},
+       10000, 8000, false, {}},
+      {"down, on one sheet", 600, 3621, 12000, 16700, 1, 8000, 列法::一張, 600, 3621, 3381, 13381, 11381, false, {}},
+      {"down, on one sheet, the line moved too", 600, 5000, 12000, 16700, 1, 8000, 列法::一張, 600, 5000, 4760,
+       14760, 12760, false, {}},
+      {"down, counted at the first place", 600, 5000, 12000, 16700, 1, 8000, 列法::起始位, 600, 240, 0, 10000,
+       8000, false, {}},
+      {"down, the line leaves two rows", 600, 5000, 12000, 16700, 1, 8000, 列法::原處, 600, 5000, 4760, 10000, 8000, false, {}},
+      {"down to the line exactly", 240, 9000, 12000, 16700, 1, 8000, 列法::原處, 240, 9000, 8760, 10000, 8000, false, {}},
+      {"down onto the line, on one sheet", 240, 9001, 12000, 16700, 1, 8000, 列法::一張, 240, 9001, 8761, 18761,
+       16761, false, {}},
       {"down onto the line, where it stands", 240, 9001, 12000, 16700, 1, 8000, 列法::原處, 240, 9001, 8761, 18761,
-       8000},
+       8000, false, {}},
       {"drawn at half, where it stands", 240, 7621, 12000, 16700, 0.5, 8000, 列法::原處, 240, 7621, 7381, 10000,
-       16000},
-      {"drawn at half, as at the first place", 240, 7621, 12000, 16700, 0.5, 8000, 列法::起始位, 240, 7621, 7381,
-       17381, 23381},
-      {"below the turned paper", 240, 15000, 16700, 12000, 1, 8000, 列法::起始位, 240, 240, 0, 10000, 8000},
-      {"past the turned paper's right", 15000, 240, 12000, 16700, 1, 8000, 列法::起始位, 240, 240, 0, 10000, 8000},
-      {"no paper known", 15000, 15000, 0, 0, 1, 0, 列法::起始位, 15000, 15000, 14760, 24760, 0},
+       16000, false, {}},
+      {"drawn at half, on one sheet", 240, 7621, 12000, 16700, 0.5, 8000, 列法::一張, 240, 7621, 7381, 17381, 23381, false, {}},
+      {"below the turned paper", 240, 15000, 16700, 12000, 1, 8000, 列法::一張, 240, 240, 0, 10000, 8000, false, {}},
+      {"past the turned paper's right", 15000, 240, 12000, 16700, 1, 8000, 列法::一張, 240, 240, 0, 10000, 8000, false, {}},
+      {"no paper known", 15000, 15000, 0, 0, 1, 0, 列法::一張, 15000, 15000, 14760, 24760, 0, false, {}},
+      {"a continued sheet, under the label above", 600, 9001, 12000, 16700, 1, 8000, 列法::原處, 600, 680, 440,
+       10000, 8000, true, 標籤{{200, 560}}},
+      {"a continued sheet, no label above", 600, 9001, 12000, 16700, 1, 8000, 列法::原處, 600, 240, 0, 10000, 8000,
+       true, 標籤{{9500, 9800}}},
+      {"a continued sheet of one sheet's document (at 4 pt)", 600, 9001, 12000, 16700, 1, 8000, 列法::一張, 600,
+       240, 0, 10000, 8000, true, {}},
   };
   for (const 例& c : 例表) {
     SCOPED_TRACE(c.名);
@@ -77,6 +89,8 @@ TEST(表格排法, 移回紙上_線留兩列才算_如起始位時紙加上下�
     v.線 = 10000;
     v.兩列 = 1000;
     v.分頁 = c.分頁;
+    v.續頁 = c.續頁;
+    v.標籤 = c.標;
     const ui_common::表格排法 法 = ui_common::表格排法於(v, c.比, c.列高);
     EXPECT_EQ(法.左, c.期左);
     EXPECT_EQ(法.頂, c.期頂);
@@ -103,26 +117,33 @@ TEST(表格排法, 移回紙上_線留兩列才算_如起始位時紙加上下�
   EXPECT_EQ(ui_common::錨點入紙(240, 20000, 12000, 16700, {{200, 560}, {16100, 16300}}), std::pair(240, 680));
   EXPECT_EQ(ui_common::錨點入紙(240, 17000, 12000, 16700, {{17500, 17800}}), std::pair(240, 240));
   EXPECT_EQ(ui_common::錨點入紙(240, 16000, 12000, 16700, {{200, 560}}), std::pair(240, 16000));
+  // A continued sheet's table: under the lowest label whose top lies above
+  // it, never lower than it stands (a label beside it keeps it there).
+  EXPECT_EQ(ui_common::續頁位(240, {{100, 400}}), 240);
+  EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {100, 400}}), 680);
+  EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {3000, 3300}}), 3420);
+  EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {8900, 9200}}), 9000);
+  EXPECT_EQ(ui_common::續頁位(9000, {{9500, 9800}}), 240);
 }
 
-// The rule between the two ways of paging a moved table: where it stands
-// while that costs at most one sheet more than paging as at its first
-// place; a table at its first place, or one whose sheets are not counted,
-// stays where it stands without counting.
-TEST(表格排法, 原處頁數不多於起始位一張時留在原處) {
+// The rule: a document whose rows go on one sheet with its table at its
+// first place is kept on one sheet, any longer one is paged where its table
+// stands; its sheets are counted once, with the table at its first place,
+// and a table at its first place, or one whose sheets are not counted, stays
+// where it stands without counting.
+TEST(表格排法, 起始位一張的仍一張_其餘留在原處) {
   using ui_common::列法;
   struct 例 {
     const char* 名;
     int 頂;
-    int 原處, 起始位;  // the sheets each way
+    int 起始位;  // the sheets with the table at its first place
     列法 期;
   };
   const 例 例表[] = {
-      {"as many", 5000, 3, 3, 列法::原處},
-      {"one more", 5000, 4, 3, 列法::原處},
-      {"two more", 5000, 5, 3, 列法::起始位},
-      {"twice as many", 5000, 6, 3, 列法::起始位},
-      {"at its first place", 240, 9, 3, 列法::原處},
+      {"one sheet", 5000, 1, 列法::一張},
+      {"two sheets", 5000, 2, 列法::原處},
+      {"many sheets", 5000, 30, 列法::原處},
+      {"at its first place", 240, 1, 列法::原處},
   };
   for (const 例& c : 例表) {
     SCOPED_TRACE(c.名);
@@ -132,12 +153,13 @@ TEST(表格排法, 原處頁數不多於起始位一張時留在原處) {
     int 數過 = 0;
     v.頁數 = [&](列法 法) {
       ++數過;
-      return 法 == 列法::原處 ? c.原處 : c.起始位;
+      EXPECT_EQ(法, 列法::起始位);
+      return c.起始位;
     };
     EXPECT_EQ(ui_common::選列法(v), c.期);
-    EXPECT_EQ(數過, c.頂 > 240 ? 2 : 0);
-    v.分頁 = 列法::起始位;
-    EXPECT_EQ(ui_common::選列法(v), 列法::起始位);  // decided already
+    EXPECT_EQ(數過, c.頂 > 240 ? 1 : 0);
+    v.分頁 = 列法::一張;
+    EXPECT_EQ(ui_common::選列法(v), 列法::一張);  // decided already
   }
   ui_common::表格版位 不數;
   不數.頂 = 5000;

@@ -523,6 +523,7 @@ class SystemPrinter : public PrinterBackend {
     copies_ = job.copies;
     QString file;
     QPageLayout layout;
+    std::optional<cups_size_t> media;  // the print system's paper (none: a PDF file)
     if (!printer && !asked.asking.valid()) {
       const QString folder = QStringLiteral("列印輸出");
       if (Result r = makeFolder(folder); !r) return Result::failure(QStringLiteral("無法建立列印輸出資料夾：") + r.error);
@@ -549,6 +550,7 @@ class SystemPrinter : public PrinterBackend {
       spool_->close();
       file = spool_->fileName();
       layout = printerLayout(asked.media, job.orientation);
+      media = asked.media;
       destination_ = std::move(printer);
       expected_ = asked.expected;
       expectedMedia_ = asked.media;
@@ -566,6 +568,7 @@ class SystemPrinter : public PrinterBackend {
       return Result::failure(QStringLiteral("無法開始列印，請檢查印表機"));
     }
     openLayout_ = layout;
+    openMedia_ = media;
     font_.reset();
     pen_.reset();
     setupPainter();
@@ -669,14 +672,33 @@ class SystemPrinter : public PrinterBackend {
 
   PageGeometry geometry(int orientation) const override {
     QPageLayout layout;
+    std::optional<cups_size_t> media;
     if (openLayout_ && (openLayout_->orientation() == QPageLayout::Landscape) == (orientation == 2)) {
       layout = *openLayout_;
+      media = openMedia_;
     } else {
       const Query& q = query();
-      layout = q.printer || q.asking.valid() ? printerLayout(q.media, orientation) : fileLayout(orientation);
+      const bool 印表機 = q.printer || q.asking.valid();
+      layout = 印表機 ? printerLayout(q.media, orientation) : fileLayout(orientation);
+      if (印表機) media = q.media;
     }
+    // Qt counts a page's printable part on its size rounded to whole
+    // points, while the sheet keeps the print system's size: a paper of no
+    // whole size in points (A5 fed long edge first, 419.53 pt high) would
+    // have its page longer than the sheet prints, and a page filling it
+    // would run past the printable edge. No more than the print system's
+    // printable part, then.
     const QRectF r = layout.paintRect(QPageLayout::Point);
-    return PageGeometry{static_cast<int>(r.width() * 20), static_cast<int>(r.height() * 20)};
+    double 寬 = r.width(), 高 = r.height();
+    if (media) {
+      constexpr double 每百分毫米點 = 72 / 2540.0;
+      double 紙寬 = (media->width - media->left - media->right) * 每百分毫米點;
+      double 紙高 = (media->length - media->top - media->bottom) * 每百分毫米點;
+      if (orientation == 2) std::swap(紙寬, 紙高);
+      寬 = std::min(寬, 紙寬);
+      高 = std::min(高, 紙高);
+    }
+    return PageGeometry{static_cast<int>(寬 * 20), static_cast<int>(高 * 20)};
   }
 
  private:
@@ -998,6 +1020,7 @@ class SystemPrinter : public PrinterBackend {
   int copies_ = 1;
   std::unique_ptr<QTemporaryFile> spool_;
   std::optional<QPageLayout> openLayout_;
+  std::optional<cups_size_t> openMedia_;  // the print system's paper it was made from
   mutable std::optional<Query> query_;
   mutable std::optional<Paper> paper_;
   mutable std::unique_ptr<PrinterDescription> description_;
