@@ -160,7 +160,10 @@ TEST_F(出售中損壞測試, AReloadWithRowsRungUpLeavesTheRepairForLater) {
   重載();
   EXPECT_EQ(env.endCalls, 0);
   EXPECT_EQ(w->帳目筆數, 1);
-  EXPECT_TRUE(說過(從, ds::庫存商品檔, QStringLiteral("損壞")));
+  // Told where a scan cannot close it: the till's hint line, no box.
+  EXPECT_FALSE(說過(從, ds::庫存商品檔, QStringLiteral("損壞")));
+  const QString 說明 = w->操縱說明1.Caption;
+  EXPECT_TRUE(說明.contains(QStringLiteral("損壞"))) << 說明.toStdString();
   EXPECT_EQ(platform::readAll(ds::庫存商品檔), 截短(原));
 }
 
