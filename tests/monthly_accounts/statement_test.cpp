@@ -453,8 +453,9 @@ TEST_F(對帳單測試, 移動表格_小紙與半高表單_頁數不多於原位
         if (a.上 == 240) {
           EXPECT_LE(全部.size(), 原位頁數);
         } else {
-          // The design's line may leave the moved table fewer rows.
-          EXPECT_LE(全部.size(), std::max(原位頁數, 設計頁數));
+          // The design's line may leave the moved table fewer rows, and a
+          // table moved down keeps fewer rows on its first sheet alone.
+          EXPECT_LE(全部.size(), std::max(原位頁數, 設計頁數) + 1);
           // Rows paged where the table stands cost at most a sheet more
           // than the fit, which pages as the first place does.
           if (z.設計形) {

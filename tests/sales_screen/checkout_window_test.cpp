@@ -790,9 +790,9 @@ TEST_F(結帳視窗測試, 出貨單_列印_重印一頁_關閉後重設) {
   EXPECT_EQ(env.boxes[0].title, "列印提示");
   EXPECT_EQ(ds::暫存字串, "6");
   ASSERT_EQ(env.printer->documents.size(), 1u);
-  EXPECT_EQ(env.printer->documents[0].pages.size(), 3u);
+  EXPECT_EQ(env.printer->documents[0].pages.size(), 2u);
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出貨單預覽);
-  for (int p = 1; p <= 6; ++p) EXPECT_EQ(w->重新列印(p).visible(), p <= 3) << p;
+  for (int p = 1; p <= 6; ++p) EXPECT_EQ(w->重新列印(p).visible(), p <= 2) << p;
   EXPECT_EQ(w->重新列印(2).tag(), "5");
   EXPECT_EQ(w->帳目筆數, 9);  // the sale stays until the box is closed
   存圖("CHECKOUT_REPRINT_PNG");

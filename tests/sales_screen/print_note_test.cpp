@@ -118,7 +118,7 @@ TEST_F(新店第一天, 出貨單印出商品列) {
 TEST_F(出貨單列印測試, 列印之後_多按的Enter與空白鍵不會再印) {
   賣出並列印(9);
   ASSERT_EQ(文件數(), 1u);
-  ASSERT_EQ(env.printer->documents[0].pages.size(), 3u);
+  ASSERT_EQ(env.printer->documents[0].pages.size(), 2u);
   EXPECT_EQ(w->目前狀態(), 主視窗::狀態::出貨單預覽);
   EXPECT_FALSE(按鈕有焦點());
   EXPECT_EQ(w->操縱說明1.Caption(), 重印中提示);
@@ -268,7 +268,7 @@ TEST_F(出貨單列印測試, 佇列拒收時告知_不顯示重印框_畫面重
 }
 
 TEST_F(出貨單列印測試, 重印失敗時告知_重印框留著) {
-  賣出並列印(5);
+  賣出並列印(9);
   ASSERT_EQ(文件數(), 1u);
   env.printer->failPage = 1;
   shoptest::click(w->重新列印(2));
@@ -295,17 +295,20 @@ TEST_F(出貨單列印測試, 文件名稱份數方向與紙張高度) {
   EXPECT_EQ(platform::Screen.MousePointer(), platform::vbDefault);
   EXPECT_EQ(env.printer->geometryQueries, 1);
   // The table, 715 twips below its first place, holds the three rows a
-  // page it holds there on this sheet (four on 2800 twips), its page drawn
-  // smaller with the move.
-  ASSERT_EQ(doc.pages.size(), 3u);
+  // page it holds there on this sheet (four on 2800 twips): its first sheet,
+  // where it stands, holds two, the sheets after it three, every row once
+  // and inside the sheet.
+  ASSERT_EQ(doc.pages.size(), 4u);
+  std::vector<int> 每頁;
   for (const auto& page : doc.pages) {
     int 列 = 0;
     for (const platform::PrintOp& op : page) {
       EXPECT_LE(std::max(op.y1, op.y2), 2000) << op.text.toStdString();
       if (op.kind == platform::PrintOp::Kind::Text) 列 += op.text == "綠茶";
     }
-    EXPECT_EQ(列, 3);
+    每頁.push_back(列);
   }
+  EXPECT_EQ(每頁, (std::vector<int>{2, 3, 3, 1}));
   EXPECT_EQ(w->出貨測試單.Height(), 2000);
 
   // A landscape arrangement prints landscape.
