@@ -52,18 +52,30 @@ void note(const QString& programPath, const FileRead& r, Charset charset) {
 // lookAtCharset, what else it is, where they can).
 constexpr qsizetype kFirstBytes = 16 * 1024;
 
-// UTF-16 without its mark: NUL bytes, most of them the other half of a
-// plain character's two bytes.
+// UTF-16 without its mark: read as UTF-16 (little or big end first), the
+// first bytes are text (no NUL, no control character but tab and line
+// ends, no half of a surrogate pair alone) and a quarter of their pairs and
+// more are a plain character beside a NUL, as a spreadsheet's quotes,
+// commas and digits are. Code page 950 bytes with NULs in them (damage, or
+// a save that kept such damage) never read so.
 bool looksUtf16(QByteArrayView bytes) {
   const QByteArrayView first = bytes.first(std::min(bytes.size(), kFirstBytes));
-  if (!std::memchr(first.data(), 0, size_t(first.size()))) return false;
-  qsizetype nul = 0, beside = 0;
-  for (qsizetype i = 0; i + 1 < first.size(); i += 2) {
-    const unsigned char a = static_cast<unsigned char>(first[i]), b = static_cast<unsigned char>(first[i + 1]);
-    nul += (a == 0) + (b == 0);
-    beside += (b == 0 && a > 0 && a < 0x80) || (a == 0 && b > 0 && b < 0x80);
+  if (first.size() < 16 || !std::memchr(first.data(), 0, size_t(first.size()))) return false;
+  for (const bool little : {true, false}) {
+    qsizetype plain = 0, pairs = 0;
+    bool text = true;
+    char16_t high = 0;  // a high surrogate waiting for its low half
+    for (qsizetype i = 0; text && i + 1 < first.size(); i += 2, ++pairs) {
+      const unsigned char a = static_cast<unsigned char>(first[i]), b = static_cast<unsigned char>(first[i + 1]);
+      const char16_t u = little ? char16_t(a | b << 8) : char16_t(b | a << 8);
+      const bool low = u >= 0xDC00 && u <= 0xDFFF;
+      if (u == 0 || (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (high != 0) != low) text = false;
+      high = u >= 0xD800 && u <= 0xDBFF ? u : 0;
+      plain += u < 0x80;
+    }
+    if (text && plain >= 8 && 4 * plain >= pairs) return true;
   }
-  return beside >= 2 && 2 * beside >= nul;
+  return false;
 }
 
 constexpr char kMark[] = "\xEF\xBB\xBF";
