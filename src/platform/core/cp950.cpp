@@ -176,17 +176,23 @@ void decodeInto(QString& out, const char* data, qsizetype size) {
   if (n != size) out.resize(n);
 }
 
+namespace {
+
+// Whether the eight bytes at p are all plain (below 0x80).
+inline bool eightPlain(const unsigned char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return !(w & 0x8080808080808080ULL);
+}
+
+}  // namespace
+
 qsizetype decodeTo(char16_t* o, const char* data, qsizetype size) {
   const auto* p = reinterpret_cast<const unsigned char*>(data);
   // A leading ASCII run (codes, numbers, dates' digits) is found eight bytes
   // at a time and widened in one loop.
   qsizetype i = 0;
-  while (i + 8 <= size) {
-    uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    if (w & 0x8080808080808080ULL) break;
-    i += 8;
-  }
+  while (i + 8 <= size && eightPlain(p + i)) i += 8;
   while (i < size && p[i] < 0x80) ++i;
   for (qsizetype k = 0; k < i; ++k) o[k] = p[k];
   if (i == size) return size;
@@ -414,13 +420,9 @@ bool decodesWhole(const char* data, qsizetype size) {
   qsizetype i = 0;
   while (i < size) {
     // Plain bytes eight at a time, then one by one up to the next high byte.
-    if (i + 8 <= size) {
-      uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      if (!(w & 0x8080808080808080ULL)) {
-        i += 8;
-        continue;
-      }
+    if (i + 8 <= size && eightPlain(p + i)) {
+      i += 8;
+      continue;
     }
     const unsigned char b = p[i];
     if (b < 0x80) {
@@ -456,13 +458,9 @@ Utf8Reading readUtf8(const char* data, qsizetype size) {
   qsizetype i = 0;  // the UTF-8 reading's place
   qsizetype j = 0;  // the code page 950 reading's (a pair may end past i)
   while (i < size) {
-    if (i + 8 <= size) {
-      uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      if (!(w & 0x8080808080808080ULL)) {
-        i += 8;
-        continue;
-      }
+    if (i + 8 <= size && eightPlain(p + i)) {
+      i += 8;
+      continue;
     }
     const unsigned char b = p[i];
     if (b < 0x80) {
