@@ -40,6 +40,26 @@ class 結帳測試 : public ::testing::Test {
   void TearDown() override { data_store::重設共用資料(); }
 
   static void 寫入(const QString& 檔名, const QString& 內容) { shoptest::寫入(檔名, 內容); }
+  // n teas (茶0, 茶1 ..., barcodes 4710010 on, a lot of 100 each) and the
+  // settings with the month's last transaction number E6. (The settings
+  // written as they stand: a save would keep the later number a sale of
+  // the case before left in the file.)
+  static void 寫入茶與設定(int n) {
+    QString 商品, 庫存;
+    for (int i = 0; i < n; ++i) {
+      const QString 名 = QStringLiteral("茶%1").arg(i);
+      商品 += 商品行(QStringLiteral("47100%1").arg(i + 10), "飲料", 名, "600ml", "12", "50", "0",
+                  {QStringLiteral("茶葉") + 名 + QStringLiteral("葉包")});
+      庫存 += 庫存行("茶葉", 名 + QStringLiteral("葉"), "包", "100");
+    }
+    寫入(data_store::出售設定檔, 商品);
+    寫入(data_store::庫存商品檔, 庫存);
+    std::array<QString, 19> 設定;
+    設定[data_store::設定項::上次交易序號] = QStringLiteral("E6");
+    設定[2] = QStringLiteral("0");
+    寫入(data_store::設定資料檔, shoptest::設定行(設定));
+    data_store::設定值 = {};
+  }
   static void 檔案應為(const QString& 檔名, const QString& 期望) { shoptest::檔案應為(檔名, 期望); }
   static QString 內容(const QString& 檔名) { return platform::cp950::decode(platform::readAll(檔名)); }
   static void 設為唯讀(const QString& 檔名) {

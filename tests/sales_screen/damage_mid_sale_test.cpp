@@ -33,20 +33,7 @@ class 出售中損壞測試 : public checkout_test::結帳測試 {
   }
   // Three teas; the settings with the month's last transaction number E6.
   void 資料() {
-    QString 商品, 庫存;
-    for (int i = 0; i < 3; ++i) {
-      const QString 名 = QStringLiteral("茶%1").arg(i);
-      商品 += 商品行(QStringLiteral("47100%1").arg(i + 10), "飲料", 名, "600ml", "12", "50", "0",
-                  {QStringLiteral("茶葉") + 名 + QStringLiteral("葉包")});
-      庫存 += 庫存行("茶葉", 名 + QStringLiteral("葉"), "包", "100");
-    }
-    寫入(ds::出售設定檔, 商品);
-    寫入(ds::庫存商品檔, 庫存);
-    std::array<QString, 19> 設定;
-    設定[ds::設定項::上次交易序號] = QStringLiteral("E6");
-    設定[2] = QStringLiteral("0");
-    寫入(ds::設定資料檔, shoptest::設定行(設定));
-    ds::設定值 = {};
+    寫入茶與設定(3);
     platform::deleteFile(月檔);
   }
   void 開啟() {
