@@ -404,10 +404,19 @@ platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄, c
 }
 
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄) {
+  // A code page 950 file as the program last read or wrote it takes the
+  // records with no look first (the append itself refuses any other file:
+  // a sale's append costs the same on the month's last day as on its first).
+  platform::Result r;
+  int 已試 = 0;
+  if (const platform::FileStamp 所知 = platform::stampDecidedAs(檔名, platform::Charset::Cp950); 所知.known) {
+    r = platform::appendRecords(檔名, 記錄, 所知);
+    if (r || r.refusal != platform::Result::Refusal::Changed) return r;
+    已試 = 1;
+  }
   // Worked out over the file as it is at each try: a file another program
   // wrote between the look and the append is looked at again.
-  platform::Result r;
-  for (int 次 = 0; 次 < 3; ++次) {
+  for (int 次 = 已試; 次 < 已試 + 3; ++次) {
     const platform::CharsetLook 現 = 看字元集(檔名);
     if (現.read.unreadable()) return platform::refusedUnreadable(現.read);
     // A file removed meanwhile is not made again from one record.

@@ -359,11 +359,12 @@ void describeUnreadable(ReadStatus& r, const QString& full, int err) {
 
 // Opens `full` (flags as ::open takes them) only when it is a regular file,
 // never waiting at the open (a pipe without a writer) nor opening a device.
-// The descriptor, or -1 with `err` set: the error number, or, for
-// something that is not a regular file, notRegularError() with `mode`.
-int openRegular(const QString& full, int flags, int& err, mode_t& mode, mode_t create = 0666) {
+// The descriptor, with `st` the open file's look, or -1 with `err` set: the
+// error number, or, for something that is not a regular file,
+// notRegularError() with `mode`.
+int openRegular(const QString& full, int flags, int& err, mode_t& mode, struct stat& st, mode_t create = 0666) {
   const QByteArray name = nativeName(full);
-  struct stat st {};
+  st = {};
   mode = 0;
   if (const int look = lookAt(full, &st)) {
     if (!(flags & O_CREAT) || !notThere(look)) {
@@ -392,7 +393,7 @@ int openRegular(const QString& full, int flags, int& err, mode_t& mode, mode_t c
     ::close(fd);
     return -1;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // (O_NONBLOCK stays: a regular file's reads and writes never wait on it.)
   return fd;
 }
 
@@ -518,7 +519,8 @@ FileRead readWhole(const QString& full, qsizetype (*room)(qsizetype), qint64 fir
   };
   int openError = 0;
   mode_t mode = 0;
-  const int fd = openRegular(full, O_RDONLY, openError, mode);
+  struct stat st {};
+  const int fd = openRegular(full, O_RDONLY, openError, mode, st);
   if (fd < 0) {
     if (mode != 0) return unreadable(openError, notRegularReason(mode));
     // (A name that a folder on the way which cannot be entered does not
@@ -533,9 +535,6 @@ FileRead readWhole(const QString& full, qsizetype (*room)(qsizetype), qint64 fir
   } closer{fd};
   const ReadFault fault = readFaultFor(full).value_or(ReadFault{});
   if (fault.openError) return unreadable(fault.openError, readFailureReason(fault.openError));
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return unreadable(errno, readFailureReason(errno));
-  if (!S_ISREG(st.st_mode)) return unreadable(notRegularError(st.st_mode), notRegularReason(st.st_mode));
   r.stamp = stampOf(st);
   // Only the first bytes, when asked: the file is not followed further.
   const bool part = first >= 0 && qint64(st.st_size) > first;
@@ -756,14 +755,14 @@ bool fileHolds(const QString& p, const QByteArray& bytes, FileStamp* stamp) {
     if (fault->openError || fault->errorAfter >= 0 || fault->endAfter >= 0 || fault->noMemory) return false;
   int err = 0;
   mode_t mode = 0;
-  const int fd = openRegular(full, O_RDONLY, err, mode);
+  struct stat st {};
+  const int fd = openRegular(full, O_RDONLY, err, mode, st);
   if (fd < 0) return false;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || qint64(st.st_size) != bytes.size()) return false;
+  if (qint64(st.st_size) != bytes.size()) return false;
   constexpr qint64 kBlock = 64 * 1024;
   char block[kBlock];
   qint64 at = 0;
@@ -888,11 +887,16 @@ int writeAtEnd(int fd, const QByteArray& out, const QString& full, qint64* lande
 }
 
 // Whether the file open as fd is still the one at its name: neither removed
-// nor replaced by another file since it was opened.
-bool stillNamed(int fd, const QString& full) {
-  struct stat open {}, named {};
+// nor replaced by another file since it was opened. `open` is the open
+// file's look (its stamp after a write).
+bool stillNamed(int fd, const QString& full, struct stat& open) {
+  struct stat named {};
   if (::fstat(fd, &open) != 0 || ::stat(nativeName(full).constData(), &named) != 0) return false;
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+bool stillNamed(int fd, const QString& full) {
+  struct stat open {};
+  return stillNamed(fd, full, open);
 }
 
 // Whether records that went to `landed` start a line of their own: at the
@@ -978,7 +982,8 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
   for (int tries = 0;; ++tries) {
     int openError = 0;
     mode_t mode = 0;
-    const int fd = openRegular(full, (mayMake ? O_RDWR | O_CREAT : O_RDWR) | O_APPEND, openError, mode);
+    struct stat st {};
+    const int fd = openRegular(full, (mayMake ? O_RDWR | O_CREAT : O_RDWR) | O_APPEND, openError, mode, st);
     if (fd < 0 && mode != 0) {
       // A folder, a pipe or a device at the file's name: never written.
       rememberUnreadable(p, notRegularReason(mode));
@@ -986,12 +991,6 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
     }
     if (fd < 0 && !mayMake && notThere(openError)) return refusedChanged(p);
     if (fd < 0) return failure(QStringLiteral("無法開啟檔案 "), full, openError);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-      const int err = errno;
-      ::close(fd);
-      return failure(QStringLiteral("無法開啟檔案 "), full, err);
-    }
     if (!(st.st_mode & S_IWUSR)) {
       ::close(fd);
       return failure(QStringLiteral("無法寫入 "), full, EACCES);
@@ -1045,12 +1044,12 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
     }
     // The look afterwards: the bytes where the records went are the
     // records, in the file that still has the name, where it ended.
-    const bool named = stillNamed(fd, full);
+    struct stat after {};
+    const bool named = stillNamed(fd, full, after);
     const bool there = holdsAt(fd, landed, *out);
     const bool placed = landed == at || (!readAs && startsLine(fd, landed, *out));
     if (named && there && placed) {
-      struct stat after {};
-      if (::fstat(fd, &after) == 0) noteWritten(p, stampOf(st), stampOf(after), data, false);
+      noteWritten(p, stampOf(st), stampOf(after), data, false);
       ::close(fd);
       if (before == 0) syncFolder(QFileInfo(full).absolutePath());
       return {};
@@ -1306,14 +1305,9 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
     for (int tries = 0;; ++tries) {
       int openError = 0;
       mode_t mode = 0;
-      const int fd = openRegular(full, O_RDWR | O_CREAT | O_APPEND, openError, mode);
-      if (fd < 0) return openError;
       struct stat st {};
-      if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return err;
-      }
+      const int fd = openRegular(full, O_RDWR | O_CREAT | O_APPEND, openError, mode, st);
+      if (fd < 0) return openError;
       const qint64 size = st.st_size;
       // A file that is no longer the one decided on (another program saved
       // it since, or a start completes the action) is looked at first: its
@@ -1541,7 +1535,8 @@ Result FileTransaction::commit(bool* committed) {
       p.decided = e.decidedAs;
       int openError = 0;
       mode_t mode = 0;
-      const int fd = openRegular(full, O_RDONLY, openError, mode);
+      struct stat st {};
+      const int fd = openRegular(full, O_RDONLY, openError, mode, st);
       if (fd < 0 && mode != 0) {
         // A folder, a pipe or a device at the file's name: never written.
         undo();
@@ -1549,8 +1544,6 @@ Result FileTransaction::commit(bool* committed) {
         return refusedUnreadable(e.file);
       }
       if (fd >= 0) {
-        struct stat st {};
-        ::fstat(fd, &st);
         bool lineEnd = false;
         p.at = appendPlace(fd, st.st_size, &lineEnd);
         if (lineEnd) p.bytes.prepend("\r\n");

@@ -188,6 +188,12 @@ Charset charsetAt(const QString& p, const FileStamp& stamp) {
   return it != g_charsets.end() && it->second.first == stamp ? it->second.second : Charset::Unknown;
 }
 
+FileStamp stampDecidedAs(const QString& p, Charset charset) {
+  std::lock_guard lock(g_mutex);
+  const auto it = g_charsets.find(path(p));
+  return it != g_charsets.end() && it->second.second == charset ? it->second.first : FileStamp{};
+}
+
 void noteWritten(const QString& p, const FileStamp& before, const FileStamp& after, QByteArrayView bytes,
                  bool whole) {
   const QString full = path(p);

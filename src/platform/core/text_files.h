@@ -43,6 +43,11 @@ enum class Charset { Unknown, Cp950, Utf8, Utf16 };
 // program's own write of it found it so; Unknown otherwise (never read, or
 // changed since by another program).
 Charset charsetAt(const QString& programPath, const FileStamp& stamp);
+// The stamp at which the program last found the file to be `charset` (its
+// own read or write), while no other decision came after; not known
+// (FileStamp{}) otherwise. An append for the file as it was then needs no
+// look at it first: the append refuses a file at any other stamp.
+FileStamp stampDecidedAs(const QString& programPath, Charset charset);
 // The program wrote the file (records added, or a whole new content) and
 // found it so afterwards: it is what `bytes` (the whole content, or the
 // records added) say, where the file was code page 950 before (`before`,
