@@ -361,11 +361,24 @@ void describeUnreadable(ReadStatus& r, const QString& full, int err) {
 // never waiting at the open (a pipe without a writer) nor opening a device.
 // The descriptor, with `st` the open file's look, or -1 with `err` set: the
 // error number, or, for something that is not a regular file,
-// notRegularError() with `mode`.
-int openRegular(const QString& full, int flags, int& err, mode_t& mode, struct stat& st, mode_t create = 0666) {
+// notRegularError() with `mode`. A name the program found a regular file at
+// (`seenRegular`: it read or wrote it there) is opened with no look first,
+// the open file looked at all the same (only another program that put a
+// device in its place since would be opened so).
+int openRegular(const QString& full, int flags, int& err, mode_t& mode, struct stat& st, bool seenRegular = false,
+                mode_t create = 0666) {
   const QByteArray name = nativeName(full);
   st = {};
   mode = 0;
+  if (seenRegular) {
+    const int fd = ::open(name.constData(), (flags & ~O_CREAT) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd >= 0) {
+      if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+      ::close(fd);
+    }
+    // (Not there, or not a file: told as a look first tells it.)
+    st = {};
+  }
   if (const int look = lookAt(full, &st)) {
     if (!(flags & O_CREAT) || !notThere(look)) {
       err = look;
@@ -894,10 +907,6 @@ bool stillNamed(int fd, const QString& full, struct stat& open) {
   if (::fstat(fd, &open) != 0 || ::stat(nativeName(full).constData(), &named) != 0) return false;
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
-bool stillNamed(int fd, const QString& full) {
-  struct stat open {};
-  return stillNamed(fd, full, open);
-}
 
 // Whether records that went to `landed` start a line of their own: at the
 // file's start, after a line end, or with one of their own first.
@@ -983,7 +992,8 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
     int openError = 0;
     mode_t mode = 0;
     struct stat st {};
-    const int fd = openRegular(full, (mayMake ? O_RDWR | O_CREAT : O_RDWR) | O_APPEND, openError, mode, st);
+    const int fd = openRegular(full, (mayMake ? O_RDWR | O_CREAT : O_RDWR) | O_APPEND, openError, mode, st,
+                               readAs && readAs->size >= 0);
     if (fd < 0 && mode != 0) {
       // A folder, a pipe or a device at the file's name: never written.
       rememberUnreadable(p, notRegularReason(mode));
@@ -1014,14 +1024,6 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
       if (lineEnd) {
         bytes = "\r\n" + data;
         out = &bytes;
-      }
-    }
-    if (readAs) {
-      // Looked at once more right before the write.
-      struct stat again {};
-      if (::fstat(fd, &again) != 0 || again.st_size != before) {
-        ::close(fd);
-        return refusedChanged(p);
       }
     }
     // The end-of-file tail the records replace, to put back on a failure.
@@ -1332,10 +1334,10 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
       // The look afterwards: still the file at the name, the records on
       // lines of their own where they went.
       const QByteArray core = e.bytes.startsWith("\r\n") ? e.bytes.mid(2) : e.bytes;
-      if (stillNamed(fd, full) && written.placed &&
+      struct stat after {};
+      if (stillNamed(fd, full, after) && written.placed &&
           (done || holdsAt(fd, written.landed, written.size == core.size() ? core : "\r\n" + core))) {
-        struct stat after {};
-        if (!done && ::fstat(fd, &after) == 0) noteWritten(e.file, stampOf(st), stampOf(after), e.bytes, false);
+        if (!done) noteWritten(e.file, stampOf(st), stampOf(after), e.bytes, false);
         ::close(fd);
         if (size == 0 && !done) syncFolderOf(folderOf(full));
         break;
