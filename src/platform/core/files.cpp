@@ -863,8 +863,11 @@ qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
   bool beforeSeen = false;
   bool done = false;
   char buf[4096];
+  // (A file's last bytes are nearly always one line end: a small first read.)
+  qint64 want = 512;
   while (!done && pos > 0) {
-    const qint64 chunk = std::min<qint64>(pos, sizeof buf);
+    const qint64 chunk = std::min<qint64>(pos, want);
+    want = sizeof buf;
     if (::pread(fd, buf, size_t(chunk), pos - chunk) != ssize_t(chunk)) break;
     for (qint64 i = chunk - 1; i >= 0; --i) {
       const char c = buf[i];
