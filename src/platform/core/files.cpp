@@ -944,10 +944,13 @@ bool nameHolds(const QString& full, qint64 at, const QByteArray& records) {
 }
 
 // What a write at `landed` added taken off again, where it still ends the
-// file (nothing was written after it).
-void takeBack(int fd, qint64 landed, qsizetype size) {
+// file (nothing was written after it) and the bytes there are still the
+// ones written: another program that wrote the file over in place meanwhile
+// may have left bytes of its own there, of the same length.
+void takeBack(int fd, qint64 landed, const QByteArray& out) {
   struct stat st {};
-  if (landed >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) == landed + size && ::ftruncate(fd, landed) == 0)
+  if (landed >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) == landed + out.size() && holdsAt(fd, landed, out) &&
+      ::ftruncate(fd, landed) == 0)
     syncFd(fd);
 }
 
@@ -1043,6 +1046,7 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
       ::close(fd);
       return failure(QStringLiteral("寫入失敗 "), full, err);
     }
+    step("appended");
     // The look afterwards: the bytes where the records went are the
     // records, in the file that still has the name, where it ended.
     const bool named = stillNamed(fd, full);
@@ -1055,7 +1059,7 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
       if (before == 0) syncFolder(QFileInfo(full).absolutePath());
       return {};
     }
-    if (there) takeBack(fd, landed, out->size());
+    if (there) takeBack(fd, landed, *out);
     ::close(fd);
     // A file put at the name meanwhile (a copy of this one renamed over it)
     // may hold the records already: never written twice.
@@ -1335,18 +1339,19 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
         ::close(fd);
         return err;
       }
+      if (!done) step("appended");
       // The look afterwards: still the file at the name, the records on
       // lines of their own where they went.
       const QByteArray core = e.bytes.startsWith("\r\n") ? e.bytes.mid(2) : e.bytes;
-      if (stillNamed(fd, full) && written.placed &&
-          (done || holdsAt(fd, written.landed, written.size == core.size() ? core : "\r\n" + core))) {
+      const QByteArray out = written.size == core.size() ? core : "\r\n" + core;
+      if (stillNamed(fd, full) && written.placed && (done || holdsAt(fd, written.landed, out))) {
         struct stat after {};
         if (!done && ::fstat(fd, &after) == 0) noteWritten(e.file, stampOf(st), stampOf(after), e.bytes, false);
         ::close(fd);
         if (size == 0 && !done) syncFolderOf(folderOf(full));
         break;
       }
-      if (!done) takeBack(fd, written.landed, written.size);
+      if (!done) takeBack(fd, written.landed, out);
       ::close(fd);
       if (tries >= 3) return EAGAIN;
     }
