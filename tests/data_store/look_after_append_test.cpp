@@ -57,7 +57,9 @@ void 附加(const QString& full, const QByteArray& bytes) {
 
 // Bytes shown as text where a test fails (code page 950 decodes every byte
 // here; the comparison is of the bytes all the same).
-std::string 文字(const QByteArray& b) { return platform::cp950::decode(b).toStdString() + " [" + b.toHex().toStdString() + "]"; }
+std::string 文字(const QByteArray& b) {
+  return platform::cp950::decode(b).toStdString() + " [" + b.toHex().toStdString() + "]";
+}
 
 enum class 種類 { 單純, 依所讀, 提交, 啟動完成, 維修單 };
 const char* 名稱(種類 k) {
