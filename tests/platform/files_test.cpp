@@ -606,6 +606,68 @@ TEST_F(FileTransactionTest, AnAppendGoesWhereTheFileEndsAtTheMomentOfItsWrite) {
     }
 }
 
+// A write that fails (a full disk) after another program appended to the
+// file in that moment: only what the append wrote is taken back; the other
+// program's record stays, and so does the end-of-file tail the append cut
+// where nothing came after it. An action's append is done by the next start.
+TEST_F(FileTransactionTest, AFailedAppendTakesBackOnlyItsOwnBytes) {
+  const QString m = u"\\data\\m.bat"_qs;
+  const QString full = path(m);
+  enum class Kind { Plain, AsRead, Action };
+  struct Case {
+    QByteArray old;
+    bool other;  // another program appends its record in that moment
+    QByteArray want;  // the file after the failure
+  };
+  const Case cases[] = {
+      {"M1\r\n", true, "M1\r\nX9\r\n"},
+      {"M1\r\n\x1a", true, "M1\r\nX9\r\n"},
+      {"M1\r\n", false, "M1\r\n"},
+      {"M1\r\n\x1a", false, "M1\r\n\x1a"},
+  };
+  for (const Kind kind : {Kind::Plain, Kind::AsRead, Kind::Action})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(int(kind)) + " " + c.old.toHex().toStdString() + (c.other ? " other" : ""));
+      ASSERT_TRUE(replaceFile(m, c.old));
+      bool armed = kind != Kind::Action, done = false;
+      setStepHook([&](const char* s) { armed = armed || std::string(s) == "committed"; });
+      setWriteFaultHook([&](const QString& p) {
+        if (p != full || !armed || done) return 0;
+        done = true;
+        if (c.other) {
+          QFile f(full);
+          EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+          f.write("X9\r\n");
+        }
+        return ENOSPC;
+      });
+      Result r;
+      if (kind == Kind::Action) {
+        FileTransaction t(record);
+        t.appendRecords(m, "M2\r\n");
+        r = t.commit();
+      } else if (kind == Kind::AsRead) {
+        r = appendRecords(m, "M2\r\n", readFile(m).stamp);
+      } else {
+        r = appendRecords(m, "M2\r\n");
+      }
+      setStepHook(nullptr);
+      setWriteFaultHook(nullptr);
+      EXPECT_TRUE(done);
+      EXPECT_FALSE(r);
+      EXPECT_EQ(r.refusal, Result::Refusal::None);
+      // (An action's append, past its commit point, leaves the tail it cut:
+      // its records take that place at the next start.)
+      const QByteArray want = kind == Kind::Action && !c.other ? QByteArray("M1\r\n") : c.want;
+      EXPECT_EQ(readAll(m).toHex().toStdString(), want.toHex().toStdString());
+      EXPECT_EQ(recover().what, kind == Kind::Action ? Recovery::Completed : Recovery::Nothing);
+      if (kind == Kind::Action) {
+        const QByteArray completed = c.other ? "M1\r\nX9\r\nM2\r\n" : "M1\r\nM2\r\n";
+        EXPECT_EQ(readAll(m).toHex().toStdString(), completed.toHex().toStdString());
+      }
+    }
+}
+
 // An append that names the file it was worked out for is made only to that
 // file, in one step with the look at it.
 TEST_F(FilesTest, AnAppendForAFileAsReadGoesOnlyOnThatFile) {

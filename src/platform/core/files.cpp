@@ -132,18 +132,22 @@ void syncFolder(const QString& folder) { syncFolderOf(folder); }
 // Writes every byte at the file's position, or from offset `at` when that
 // is given; 0 or the error number. A write the disk takes only in part ends
 // with the error of the next one.
-int writeAll(int fd, const char* data, qsizetype size, const QString& full, qint64 at = -1) {
+int writeAll(int fd, const char* data, qsizetype size, const QString& full, qint64 at = -1,
+             qsizetype* written = nullptr) {
+  qsizetype done = 0;
+  if (written) *written = 0;
   if (g_faultHook) {
     const int err = g_faultHook(full);
     if (err) return err;
   }
-  for (qsizetype done = 0; done < size;) {
+  while (done < size) {
     const ssize_t w = at < 0 ? ::write(fd, data + done, size_t(size - done))
                              : ::pwrite(fd, data + done, size_t(size - done), off_t(at + done));
     if (w < 0 && errno == EINTR) continue;
     if (w < 0) return errno;
     if (w == 0) return ENOSPC;
     done += w;
+    if (written) *written = done;
   }
   return 0;
 }
@@ -894,11 +898,13 @@ qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
 // Writes `out` where the file ends at the moment of the write: the file is
 // open with O_APPEND, so bytes another program appended since it was looked
 // at are never written over, nor is a gap left where it made the file
-// shorter. `*landed`: where the bytes went. 0 or the error number.
-int writeAtEnd(int fd, const QByteArray& out, const QString& full, qint64* landed) {
-  const int err = writeAll(fd, out.constData(), out.size(), full);
-  const off_t after = out.isEmpty() ? -1 : ::lseek(fd, 0, SEEK_CUR);
-  *landed = after < 0 ? -1 : qint64(after) - out.size();
+// shorter. `*landed`: where the bytes went (-1: none went); `*written`: how
+// many went there, all of them unless the write failed. 0 or the error
+// number.
+int writeAtEnd(int fd, const QByteArray& out, const QString& full, qint64* landed, qsizetype* written) {
+  const int err = writeAll(fd, out.constData(), out.size(), full, -1, written);
+  const off_t after = *written > 0 ? ::lseek(fd, 0, SEEK_CUR) : -1;
+  *landed = after < 0 ? -1 : qint64(after) - *written;
   return err;
 }
 
@@ -960,10 +966,14 @@ bool nameHolds(const QString& full, qint64 at, const QByteArray& records) {
 }
 
 // What a write at `landed` added taken off again, where it still ends the
-// file (nothing was written after it).
-void takeBack(int fd, qint64 landed, qsizetype size) {
+// file (nothing was written after it) and the bytes there are still the
+// ones written: another program that wrote the file over in place meanwhile
+// may have left bytes of its own there, of the same length.
+void takeBack(int fd, qint64 landed, const QByteArray& out) {
   struct stat st {};
-  if (landed >= 0 && ::fstat(fd, &st) == 0 && qint64(st.st_size) == landed + size && ::ftruncate(fd, landed) == 0)
+  if (landed >= 0 && !out.isEmpty() && ::fstat(fd, &st) == 0 && qint64(st.st_size) == landed + out.size() &&
+      holdsAt(fd, landed, out) &&
+      ::ftruncate(fd, landed) == 0)
     syncFd(fd);
 }
 
@@ -1034,19 +1044,24 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
     int err = 0;
     if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), at) != tail.size()) err = errno ? errno : EIO;
     if (!err && !tail.isEmpty() && ::ftruncate(fd, at) != 0) err = errno;
-    qint64 landed = at;
-    if (!err) err = writeAtEnd(fd, *out, full, &landed);
-    if (landed < 0) landed = at;
+    qint64 landed = -1;
+    qsizetype written = 0;
+    if (!err) err = writeAtEnd(fd, *out, full, &landed, &written);
     if (!err) err = syncFd(fd);
     if (err) {
-      // Back to the old length: what was written goes, nothing is copied.
-      if (::ftruncate(fd, at) == 0) {
-        if (!tail.isEmpty()) ::pwrite(fd, tail.constData(), size_t(tail.size()), at);
+      // Back to the old length: what was written goes, nothing is copied;
+      // bytes another program appended meanwhile stay, and the tail is put
+      // back only where nothing came after its place.
+      takeBack(fd, landed, out->left(written));
+      struct stat now {};
+      if (!tail.isEmpty() && ::fstat(fd, &now) == 0 && now.st_size == at &&
+          ::pwrite(fd, tail.constData(), size_t(tail.size()), at) == tail.size())
         syncFd(fd);
-      }
       ::close(fd);
       return failure(QStringLiteral("寫入失敗 "), full, err);
     }
+    if (landed < 0) landed = at;
+    step("appended");
     // The look afterwards: the bytes where the records went are the
     // records, in the file that still has the name, where it ended.
     struct stat after {};
@@ -1059,7 +1074,7 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
       if (before == 0) syncFolder(QFileInfo(full).absolutePath());
       return {};
     }
-    if (there) takeBack(fd, landed, out->size());
+    if (there) takeBack(fd, landed, *out);
     ::close(fd);
     // A file put at the name meanwhile (a copy of this one renamed over it)
     // may hold the records already: never written twice.
@@ -1231,9 +1246,12 @@ int putAppend(int fd, const Planned& e, qint64 size, const QString& full, bool* 
   int err = 0;
   if (size > at && ::ftruncate(fd, at) != 0) err = errno;
   written->size = out.size();
-  if (!err) err = writeAtEnd(fd, out, full, &written->landed);
+  qsizetype count = 0;
+  if (!err) err = writeAtEnd(fd, out, full, &written->landed, &count);
   if (!err) err = syncFd(fd);
-  if (err && ::ftruncate(fd, at) == 0) syncFd(fd);
+  // What was written goes again (bytes another program appended meanwhile
+  // stay).
+  if (err) takeBack(fd, written->landed, out.left(count));
   if (!err) written->placed = written->landed == at || startsLine(fd, written->landed, out);
   return err;
 }
@@ -1334,18 +1352,19 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
         ::close(fd);
         return err;
       }
+      if (!done) step("appended");
       // The look afterwards: still the file at the name, the records on
       // lines of their own where they went.
       const QByteArray core = e.bytes.startsWith("\r\n") ? e.bytes.mid(2) : e.bytes;
+      const QByteArray out = written.size == core.size() ? core : "\r\n" + core;
       struct stat after {};
-      if (stillNamed(fd, full, after) && written.placed &&
-          (done || holdsAt(fd, written.landed, written.size == core.size() ? core : "\r\n" + core))) {
+      if (stillNamed(fd, full, after) && written.placed && (done || holdsAt(fd, written.landed, out))) {
         if (!done) noteWritten(e.file, stampOf(st), stampOf(after), e.bytes, false);
         ::close(fd);
         if (size == 0 && !done) syncFolderOf(folderOf(full));
         break;
       }
-      if (!done) takeBack(fd, written.landed, written.size);
+      if (!done) takeBack(fd, written.landed, out);
       ::close(fd);
       if (tries >= 3) return EAGAIN;
     }

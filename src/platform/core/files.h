@@ -304,8 +304,10 @@ RecoveryResult recoverFileTransaction(const QString& recordPath,
 
 // For tests: called after every step of a commit or a recovery that changed
 // something on the disk (a temporary file written, the record in place, a
-// rename, an append ...), with a short name of the step. A test can kill the
-// process at any step this way.
+// rename, an append ...), with a short name of the step, and after the write
+// and sync of any append, before the look at where its bytes went
+// ("appended"). A test can kill the process at any step this way, or act
+// as another program at that moment.
 void setStepHook(std::function<void(const char* step)> hook);
 // For tests: a simulated failing disk. Called before every write of data
 // with the file's full path; a non-zero result is taken as the error number
