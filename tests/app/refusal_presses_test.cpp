@@ -215,6 +215,46 @@ QString 新月結客戶(const QString& 名, const QString& 傳真) {
   return platform::cp950::decode(ds::月結客戶位元組({名, {}, {}, 傳真, {}, {}, {"0", "0", "0", "0", "40"}}));
 }
 
+// The goods window over two goods and their lots: its list (頁 0) with A2
+// chosen, or its entry of a new good (頁 1).
+void 開商品(拒絕後同鈕測試& t, int 頁) {
+  shoptest::寫入(ds::庫存商品檔, goods_test::庫存行("飲料", "綠茶", "大") + goods_test::庫存行("零食", "餅乾", "小", "12.5"));
+  ASSERT_TRUE(ds::讀取出售設定());
+  ASSERT_TRUE(ds::讀取庫存資料());
+  出售設定& w = t.開啟<出售設定>();
+  shoptest::click(w.功能選項(0));
+  t.env.advance(500);
+  if (頁 == 1) {
+    shoptest::click(w.功能選項(1));
+    t.env.advance(500);
+    return;
+  }
+  w.查詢清單.ListIndex = 1;  // A2
+  t.env.advance(100);
+}
+
+// The stock window's entry of a new lot over the stock file as it is:
+// 文具 鉛筆 HB, 10 at 3.
+void 開新批(拒絕後同鈕測試& t) {
+  ASSERT_TRUE(ds::讀取庫存資料());
+  stock::庫存管理& w = t.開啟<stock::庫存管理>(200);
+  w.功能選項(1).Value = true;
+  t.env.advance(200);
+}
+void 填新批(stock::庫存管理& w) {
+  w.物品類別.Text = "文具";
+  w.商品名稱.Text = "鉛筆";
+  w.規格名稱.Text = "HB";
+  w.進貨日期.Text = "2024年5月1日";
+  w.進貨價.Text = "3";
+  w.庫存數量.Text = "10";
+  w.不足提示量.Text = "2";
+}
+
+// The new good the goods window stores: 零食 糖 linked to the first lot.
+const QString 糖貨 = QStringLiteral("\"S1\",\"零食\",\"糖\",\"小\",12.5,\"10\"") + QStringLiteral(",\"\"").repeated(9) +
+                    QStringLiteral(",\"零食餅乾小\"") + QStringLiteral(",\"\"").repeated(14) + QStringLiteral("\r\n");
+
 std::vector<窗例> 窗例表() {
   std::vector<窗例> v;
   v.push_back({"the stock window's lot change", ds::庫存商品檔, 紅茶批("5", "") + 餅乾批, 紅茶批("3", "") + 餅乾批,
@@ -386,26 +426,36 @@ std::vector<窗例> 窗例表() {
            綠茶貨 + 餅乾貨("40", "") + 鉛筆貨, 綠茶貨 + 餅乾貨("77", "") + 鉛筆貨,
            [](拒絕後同鈕測試& t) {
              shoptest::寫入(ds::庫存商品檔, 紅茶批("5", "") + 餅乾批);
-             ASSERT_TRUE(ds::讀取庫存資料());
              ASSERT_TRUE(ds::讀取出售設定());
-             stock::庫存管理& w = t.開啟<stock::庫存管理>(200);
-             w.功能選項(1).Value = true;
-             t.env.advance(200);
+             開新批(t);
            },
            [](拒絕後同鈕測試&) {
              stock::庫存管理& w = platform::instance<stock::庫存管理>();
-             w.物品類別.Text = "文具";
-             w.商品名稱.Text = "鉛筆";
-             w.規格名稱.Text = "HB";
-             w.進貨日期.Text = "2024年5月1日";
-             w.進貨價.Text = "3";
-             w.庫存數量.Text = "10";
-             w.不足提示量.Text = "2";
+             填新批(w);
              w.定價.Text = "5";
              ASSERT_TRUE(w.直接出售.visible());
            },
            [](拒絕後同鈕測試&) { shoptest::click(platform::instance<stock::庫存管理>().直接出售); },
            "完成 庫存 與 出售 資料紀錄"};
+    c.他改照存 = true;
+    v.push_back(c);
+  }
+  {
+    // A good linked to a lot: another program's change of another good is
+    // no conflict.
+    窗例 c{"the goods window's new good", ds::出售設定檔, 綠茶貨, 綠茶貨 + 餅乾貨("77", ""), 綠茶貨 + 糖貨,
+           綠茶貨 + 餅乾貨("77", "") + 糖貨, [](拒絕後同鈕測試& t) { 開商品(t, 1); },
+           [](拒絕後同鈕測試&) {
+             出售設定& w = platform::instance<出售設定>();
+             w.庫存清單.ListIndex = 1;  // a stock lot linked
+             w.庫存清單_DblClick();
+             w.物品類別.Text = "零食";
+             w.商品名稱.Text = "糖";
+             w.定價.Text = "10";
+             w.建檔流程();
+             ASSERT_TRUE(w.商品儲存.visible());
+           },
+           [](拒絕後同鈕測試&) { shoptest::click(platform::instance<出售設定>().商品儲存); }, "完成資料紀錄"};
     c.他改照存 = true;
     v.push_back(c);
   }
@@ -560,24 +610,8 @@ struct 外觀例 {
 std::vector<外觀例> 外觀例表() {
   std::vector<外觀例> v;
   for (const 窗例& c : 窗例表()) v.push_back({c.名稱, c.檔, c.原, c.他改, c.開啟, c.打, c.按});
-  const auto 開商品 = [](拒絕後同鈕測試& t, int 頁) {
-    shoptest::寫入(ds::庫存商品檔, goods_test::庫存行("飲料", "綠茶", "大") +
-                                      goods_test::庫存行("零食", "餅乾", "小", "12.5"));
-    ASSERT_TRUE(ds::讀取出售設定());
-    ASSERT_TRUE(ds::讀取庫存資料());
-    出售設定& w = t.開啟<出售設定>();
-    shoptest::click(w.功能選項(0));
-    t.env.advance(500);
-    if (頁 == 1) {
-      shoptest::click(w.功能選項(1));
-      t.env.advance(500);
-      return;
-    }
-    w.查詢清單.ListIndex = 1;  // A2
-    t.env.advance(100);
-  };
   v.push_back({"the goods window's delete", ds::出售設定檔, 綠茶貨 + 餅乾貨("40", ""), 綠茶貨 + 餅乾貨("77", ""),
-               [開商品](拒絕後同鈕測試& t) {
+               [](拒絕後同鈕測試& t) {
                  開商品(t, 0);
                  ASSERT_TRUE(platform::instance<出售設定>().刪除.enabled());
                },
@@ -586,35 +620,11 @@ std::vector<外觀例> 外觀例表() {
                  t.env.answers({platform::vbYes});
                  shoptest::click(platform::instance<出售設定>().刪除);
                }});
-  v.push_back({"the goods window's new good", ds::出售設定檔, 綠茶貨, 綠茶貨 + 餅乾貨("77", ""),
-               [開商品](拒絕後同鈕測試& t) { 開商品(t, 1); },
-               [](拒絕後同鈕測試&) {
-                 出售設定& w = platform::instance<出售設定>();
-                 w.庫存清單.ListIndex = 1;  // a stock lot linked
-                 w.庫存清單_DblClick();
-                 w.物品類別.Text = "零食";
-                 w.商品名稱.Text = "糖";
-                 w.定價.Text = "10";
-                 w.建檔流程();
-                 ASSERT_TRUE(w.商品儲存.visible());
-               },
-               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<出售設定>().商品儲存); }});
   v.push_back({"the stock window's new lot", ds::庫存商品檔, 紅茶批("5", "") + 餅乾批, 紅茶批("3", "") + 餅乾批,
-               [](拒絕後同鈕測試& t) {
-                 ASSERT_TRUE(ds::讀取庫存資料());
-                 stock::庫存管理& w = t.開啟<stock::庫存管理>(200);
-                 w.功能選項(1).Value = true;
-                 t.env.advance(200);
-               },
+               開新批,
                [](拒絕後同鈕測試&) {
                  stock::庫存管理& w = platform::instance<stock::庫存管理>();
-                 w.物品類別.Text = "文具";
-                 w.商品名稱.Text = "鉛筆";
-                 w.規格名稱.Text = "HB";
-                 w.進貨日期.Text = "2024年5月1日";
-                 w.進貨價.Text = "3";
-                 w.庫存數量.Text = "10";
-                 w.不足提示量.Text = "2";
+                 填新批(w);
                  ASSERT_TRUE(w.商品儲存.visible());
                },
                [](拒絕後同鈕測試&) { shoptest::click(platform::instance<stock::庫存管理>().商品儲存); }});
