@@ -34,6 +34,7 @@
 #include "support/harness.h"
 #include "support/read_faults.h"
 #include "support/window_fixture.h"
+#include "support/write_faults.h"
 #include "ui_common/main_window_link.h"
 #include "system_windows/fixture.h"
 
@@ -104,9 +105,7 @@ class 拒絕後同鈕測試 : public shoptest::視窗測試基底 {
         讀取故障.emplace(QStringList{檔}, platform::ReadFault{EIO, -1, -1, false});
         break;
       case 原因::磁碟已滿:
-        platform::setWriteFaultHook([前 = 全名.left(全名.lastIndexOf(u'.'))](const QString& p) {
-          return p.startsWith(前) ? ENOSPC : 0;
-        });
+        shoptest::寫入時磁碟已滿(檔);
         break;
       case 原因::他程式變更:
         ASSERT_TRUE(platform::replaceFile(檔, platform::cp950::encode(他改)).ok);
