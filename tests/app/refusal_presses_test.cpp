@@ -214,6 +214,16 @@ QString 新月結客戶(const QString& 名, const QString& 傳真) {
   return platform::cp950::decode(ds::月結客戶位元組({名, {}, {}, 傳真, {}, {}, {"0", "0", "0", "0", "40"}}));
 }
 
+// The repair window with the first order of the board chosen.
+repairs::維修視窗& 開維修單(拒絕後同鈕測試& t) {
+  auto& w = *static_cast<repairs::維修視窗*>(platform::openWindow(QStringLiteral("維修視窗")));
+  shoptest::show(w);
+  t.env.advance(300);
+  shoptest::mouseMove(w.送修區, 300, 100);
+  shoptest::click(w.送修字B(0));
+  return w;
+}
+
 // The goods window over two goods and their lots: its list (頁 0) with A2
 // chosen, or its entry of a new good (頁 1).
 void 開商品(拒絕後同鈕測試& t, int 頁) {
@@ -379,11 +389,7 @@ std::vector<窗例> 窗例表() {
   v.push_back({"the repair window's change", ds::維修記錄檔, 維修單("陳大文", ""), 維修單("別名", ""), 維修單("改名", "急件"),
                維修單("別名", "急件"),
                [](拒絕後同鈕測試& t) {
-                 auto& w = *static_cast<repairs::維修視窗*>(platform::openWindow(QStringLiteral("維修視窗")));
-                 shoptest::show(w);
-                 t.env.advance(300);
-                 shoptest::mouseMove(w.送修區, 300, 100);
-                 shoptest::click(w.送修字B(0));
+                 repairs::維修視窗& w = 開維修單(t);
                  shoptest::click(w.修改);
                  ASSERT_EQ(w.送修人.text(), "陳大文");
                },
@@ -627,6 +633,15 @@ std::vector<外觀例> 外觀例表() {
                  ASSERT_TRUE(w.商品儲存.visible());
                },
                [](拒絕後同鈕測試&) { shoptest::click(platform::instance<stock::庫存管理>().商品儲存); }});
+  v.push_back({"the repair window's repaired mark", ds::維修記錄檔, 維修單("陳大文", ""), 維修單("別名", ""),
+               [](拒絕後同鈕測試& t) { 開維修單(t); },
+               [](拒絕後同鈕測試&) {
+                 repairs::維修視窗& w = platform::instance<repairs::維修視窗>();
+                 w.修好日期.Text = "2024年5月15日";
+                 w.修理位置.Text = "櫃";
+                 ASSERT_TRUE(w.修好儲存.visible());
+               },
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<repairs::維修視窗>().修好儲存); }});
   v.push_back({"the member window's new member", ds::會員客戶檔, 會員行("C1", "陳一", "", ""),
                會員行("C1", "陳一", "0933", ""),
                [](拒絕後同鈕測試& t) {
