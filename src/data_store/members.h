@@ -212,7 +212,10 @@ bool 整理積分優惠列(積分優惠列& r);
 // rows and money per point as shown from it (for a file that could not be
 // read: what was shown in its place); `列` and `兌點金額` what the window
 // holds now. On 已儲存 and 衝突 `已讀` becomes the file as it now is, for
-// the window to show; every other outcome is told and leaves it.
+// the window to show; every other outcome is told and leaves it. A damaged
+// file the window read (its broken lines shown as empty rows) is mended by
+// this save, the damaged file kept beside it first: the caller asks the user
+// before it calls.
 存檔結果 儲存積分優惠(積分優惠內容& 已讀, const std::vector<積分優惠列>& 列, const QString& 兌點金額);
 // The same change made ready for an action over several files (檔案交易),
 // 已儲存 meaning ready; once the action is stored, 積分優惠已儲存 makes

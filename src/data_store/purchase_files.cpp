@@ -256,7 +256,8 @@ QString 進貨記錄損壞說明(const QString& 檔名, const 進貨記錄讀取
 bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新批) {
   // The new lots follow the stock file as it is now: a table another program
   // wrote since it was read is read again first, and again when the file
-  // changes before the commit (a few times at most, then told).
+  // (or a month file) changes before the commit (a few times at most, then
+  // told).
   const int m = static_cast<int>(新批.size());
   for (int 次 = 0;; ++次) {
     std::vector<platform::ReadStatus> 失敗;
@@ -303,9 +304,10 @@ bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新�
       變更.套用();
       return true;
     }
-    const bool 庫存已變 = 拒絕.refusal == platform::Result::Refusal::Changed &&
-                          platform::path(拒絕.file) == platform::path(庫存商品檔);
-    if (庫存已變 && 次 < 2) continue;
+    // The stock file, or a month file another program wrote since its look
+    // (its records go only after the text they were made for), changed
+    // before the commit: worked out again over the files as they are then.
+    if (可再準備(拒絕, 次)) continue;
     if (拒絕.refusal != platform::Result::Refusal::None) 告知拒絕(拒絕);
     return false;
   }

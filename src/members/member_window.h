@@ -267,8 +267,10 @@ class 會員視窗 : public platform::Form {
   // The offers of 已存優惠 shown in the settings' boxes.
   void 顯示積分();
   // The boxes after 已存優惠 was read or stored anew (it was `舊`): those
-  // the user has not changed follow it, the user's unsaved changes stay.
-  void 積分隨新讀取(const data_store::積分優惠內容& 舊);
+  // the user has not changed follow it, the user's unsaved changes stay
+  // (`拒絕後`, after a save refused as a conflict: but where the file
+  // changed the same box, which shows the file's value).
+  void 積分隨新讀取(const data_store::積分優惠內容& 舊, bool 拒絕後 = false);
   bool 積點檔案存檔();
   std::vector<data_store::積分優惠列> 優惠表() const;
   void 積分_Click();

@@ -2,6 +2,7 @@
 // from and saved to the offers file, the editing rules of every cell, and
 // the number pad's target boxes.
 #include "data_store/files.h"
+#include "data_store/refusal.h"
 #include "members/member_window.h"
 #include "platform/core/files.h"
 #include "platform/core/values.h"
@@ -53,12 +54,15 @@ void 會員視窗::顯示積分() {
            vbExclamation, QStringLiteral("錯誤提示"));
 }
 
-void 會員視窗::積分隨新讀取(const ds::積分優惠內容& 舊) {
+void 會員視窗::積分隨新讀取(const ds::積分優惠內容& 舊, bool 拒絕後) {
   // A box the user has not changed since the old read shows the new one; a
   // box the user changed keeps the change, which a save then puts on the
-  // new read.
-  auto 跟隨 = [](TextBox& 框, const QString& 舊文, const QString& 新文) {
-    if (框.text() == 舊文 && 舊文 != 新文) 框.Text = 新文;
+  // new read. After a refused save, a box the other program changed too
+  // shows the file's value, for the user to see before saving again.
+  auto 跟隨 = [拒絕後](auto& 框, const QString& 舊文, const QString& 新文) {
+    const QString 現 = 框.text();
+    const QString& 顯示 = 拒絕後 ? ds::拒絕後欄(舊文, 現, 新文) : (現 == 舊文 ? 新文 : 現);
+    if (顯示 != 現) 框.Text = 顯示;
   };
   for (int r = 0; r < ds::積分優惠列數; ++r) {
     const ds::積分優惠列& a = 舊.列[static_cast<size_t>(r)];
@@ -67,7 +71,7 @@ void 會員視窗::積分隨新讀取(const ds::積分優惠內容& 舊) {
     跟隨(兌商品(r), a.兌商品, b.兌商品);
     跟隨(兌存量(r), a.兌存量, b.兌存量);
     跟隨(兌備註(r), a.兌備註, b.兌備註);
-    if (優惠方式(r).text() == a.優惠方式 && a.優惠方式 != b.優惠方式) 優惠方式(r).Text = b.優惠方式;
+    跟隨(優惠方式(r), a.優惠方式, b.優惠方式);
   }
   跟隨(兌點金額, 舊.兌點金額, 已存優惠.兌點金額);
 }
@@ -80,6 +84,18 @@ std::vector<ds::積分優惠列> 會員視窗::優惠表() const {
 }
 
 bool 會員視窗::積點檔案存檔() {
+  // A damaged file (its broken lines shown as empty rows, told) is written
+  // over only when the user agrees: its broken rows are then stored empty,
+  // the damaged file kept beside it first. Until then nothing writes it.
+  if (已存優惠.讀取.read() && !已存優惠.損壞行.empty()) {
+    QStringList 行;
+    for (int line : 已存優惠.損壞行) 行 << QString::number(line);
+    if (MsgBox(QStringLiteral("積分優惠檔案：") + ds::積分優惠檔 + QStringLiteral("\r\n第 ") + 行.join(u'、') +
+                   QStringLiteral(" 行資料不完整，以空白列顯示；要用畫面上的優惠資料重寫積分優惠檔嗎? 原檔將保留為 ") +
+                   ds::備份檔名(ds::積分優惠檔),
+               vbYesNo + vbExclamation, QStringLiteral("錯誤提示")) != vbYes)
+      return false;
+  }
   std::vector<ds::積分優惠列> 列 = 優惠表();
   for (int i = 0; i < ds::積分優惠列數; ++i) {
     ds::積分優惠列& r = 列[static_cast<size_t>(i)];
@@ -95,9 +111,11 @@ bool 會員視窗::積點檔案存檔() {
     }
   }
   // Put on the offers file as it reads now; the boxes then show the file
-  // as the save left it (stored, or read again for a conflict).
+  // as the save left it (stored), or as it reads now with the user's
+  // changes the other program did not touch (a conflict).
+  const ds::積分優惠內容 舊 = 已存優惠;
   const ds::存檔結果 結果 = ds::儲存積分優惠(已存優惠, 列, 兌點金額.text());
-  if (結果 == ds::存檔結果::衝突) 顯示積分();
+  if (結果 == ds::存檔結果::衝突) 積分隨新讀取(舊, true);
   if (結果 != ds::存檔結果::已儲存) return false;
   顯示積分();
   if (ui_common::hasMainWindow()) ui_common::主視窗().讀取點數折扣();

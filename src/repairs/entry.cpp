@@ -307,8 +307,7 @@ void 維修視窗::修好儲存_Click() {
   data_store::維修記錄& o = 畫面[static_cast<size_t>(選定維修)];
   o.維修狀態 = QStringLiteral("1");
   取修好欄(o);
-  if (儲存訂單(畫面, QStringLiteral("完成商品維修完成記錄"), QStringLiteral("完成提示"), vbInformation) !=
-      data_store::存檔結果::無法讀取)
+  if (!照舊(儲存訂單(畫面, QStringLiteral("完成商品維修完成記錄"), QStringLiteral("完成提示"), vbInformation)))
     設刪除(false);
 }
 
@@ -361,9 +360,7 @@ void 維修視窗::刪除_Click() {
   if (答 != vbYes) return;
   std::vector<data_store::維修記錄> 畫面 = 維修表.記錄;
   畫面.erase(畫面.begin() + k);
-  if (儲存訂單(畫面, QStringLiteral("完成資料移除"), QStringLiteral("刪除完成提示"), vbInformation) ==
-      data_store::存檔結果::無法讀取)
-    return;
+  if (照舊(儲存訂單(畫面, QStringLiteral("完成資料移除"), QStringLiteral("刪除完成提示"), vbInformation))) return;
   設刪除(false);
   新增維修窗.Visible = false;
 }

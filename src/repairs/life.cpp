@@ -204,7 +204,7 @@ data_store::存檔結果 維修視窗::儲存訂單(const std::vector<data_store
   // Told by the store: a file that cannot be read, or a write that failed
   // (the file and the boards as they were), keeps what is on screen, the
   // order chosen and the form: the same press stores once it is mended.
-  if (r == data_store::存檔結果::無法讀取 || r == data_store::存檔結果::失敗) return r;
+  if (照舊(r)) return r;
   if (r == data_store::存檔結果::已儲存) MsgBox(訊息, 圖示, 標題);
   // Refused because the file changed the order too: the choice was made in
   // the table as it was, so it ends now (the form closed, nothing left to

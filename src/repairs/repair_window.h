@@ -136,9 +136,14 @@ class 維修視窗 : public platform::Form {
   int 維修筆數() const { return static_cast<int>(維修表.記錄.size()); }
   // Stores the orders as they are to be (畫面, see 儲存維修記錄), then the
   // completion message when stored, and the reload that shows the file. A
-  // file that could not be read leaves the window as it is, the change on
-  // screen for the next press (無法讀取).
+  // file that could not be read, or a write that failed, leaves the window
+  // as it is, the change on screen for the next press (照舊).
   data_store::存檔結果 儲存訂單(const std::vector<data_store::維修記錄>& 畫面, const QString& 訊息, const QString& 標題, int 圖示);
+  // Whether a save's outcome left the file and the window as they were:
+  // the order chosen, the form and its buttons stay for the same press.
+  static bool 照舊(data_store::存檔結果 r) {
+    return r == data_store::存檔結果::無法讀取 || r == data_store::存檔結果::失敗;
+  }
   // The headings as the receipt page showed them (the file's, or the
   // page's own texts when the file gave none): what their save starts from.
   data_store::所讀<data_store::簽收單格式> 簽收單基準;

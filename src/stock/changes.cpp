@@ -144,21 +144,26 @@ QByteArray 直接出售商品行(const ds::庫存批& 批, const 出售價格& �
 }
 
 bool 直接出售存檔(const ds::庫存批& 批, const 出售價格& 價) {
-  // Records kept beyond the capacity would hide a new one from the reader.
-  if (ds::庫存資料狀態.損壞 || ds::庫存商品筆數 >= ds::商品容量 || !ds::庫存資料狀態.尾段.isEmpty()) {
-    拒絕(k庫存滿);
-    return false;
+  // A file another program wrote between the look that decided how the
+  // records go in and the commit: worked out again over it as it is then.
+  for (int 次 = 0;; ++次) {
+    // Records kept beyond the capacity would hide a new one from the reader.
+    if (ds::庫存資料狀態.損壞 || ds::庫存商品筆數 >= ds::商品容量 || !ds::庫存資料狀態.尾段.isEmpty()) {
+      拒絕(k庫存滿);
+      return false;
+    }
+    if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
+    else ds::出售商品筆數 = 0;
+    if (ds::出售設定狀態.損壞 || ds::出售商品筆數 >= ds::商品容量 || !ds::出售設定狀態.尾段.isEmpty()) {
+      拒絕(k出售滿);
+      return false;
+    }
+    ds::檔案交易 交易;
+    交易.附加(ds::庫存商品檔, 直接出售庫存行(批));
+    交易.附加(ds::出售設定檔, 直接出售商品行(批, 價));
+    const ds::交易結果 存 = ds::提交或再準備(交易, 次);
+    if (存 != ds::交易結果::再準備) return 存 == ds::交易結果::已存;
   }
-  if (platform::fileExists(ds::出售設定檔)) ds::讀取出售設定();
-  else ds::出售商品筆數 = 0;
-  if (ds::出售設定狀態.損壞 || ds::出售商品筆數 >= ds::商品容量 || !ds::出售設定狀態.尾段.isEmpty()) {
-    拒絕(k出售滿);
-    return false;
-  }
-  ds::檔案交易 交易;
-  交易.附加(ds::庫存商品檔, 直接出售庫存行(批));
-  交易.附加(ds::出售設定檔, 直接出售商品行(批, 價));
-  return 交易.提交();
 }
 
 }  // namespace stock

@@ -18,6 +18,7 @@
 #include "support/harness.h"
 #include "support/read_faults.h"
 #include "support/window_fixture.h"
+#include "support/write_faults.h"
 
 namespace address_book {
 namespace {
@@ -45,7 +46,7 @@ QString 丙(bool 改寫 = false, const QString& 電話 = u"0912"_qs) {
 const QString k新人 = 項(u"服務業"_qs, u"新人"_qs, {}, {}, {});
 const QString k丙改 = 丙(false, u"0911"_qs);
 
-enum class 情形 { 未讀後修好, 他改他筆, 他改同筆, 檔案刪除 };
+enum class 情形 { 未讀後修好, 他改他筆, 他改同筆, 檔案刪除, 寫入失敗 };
 
 struct 存檔動作 {
   const char* 名;
@@ -111,7 +112,7 @@ TEST_F(通訊簿存檔測試, EverySaveGoesOnTheBookAsItReadsNow) {
        甲(true) + 乙(true)},
   };
   for (const 存檔動作& a : 動作們) {
-    for (const 情形 c : {情形::未讀後修好, 情形::他改他筆, 情形::他改同筆, 情形::檔案刪除}) {
+    for (const 情形 c : {情形::未讀後修好, 情形::他改他筆, 情形::他改同筆, 情形::檔案刪除, 情形::寫入失敗}) {
       SCOPED_TRACE(std::string(a.名) + " / case " + std::to_string(static_cast<int>(c)));
       env.boxes.clear();
       shoptest::寫入(ds::通訊簿檔, 甲() + 乙() + 丙());
@@ -166,6 +167,21 @@ TEST_F(通訊簿存檔測試, EverySaveGoesOnTheBookAsItReadsNow) {
           EXPECT_FALSE(說錯誤(0));
           shoptest::檔案應為(ds::通訊簿檔, a.刪除後);
           break;
+        case 情形::寫入失敗: {
+          // The disk full for the book (its temporary file too): refused
+          // and told, the book as it was; the same press once there is
+          // room stores the change once.
+          shoptest::寫入時磁碟已滿(ds::通訊簿檔);
+          a.做(w);
+          setWriteFaultHook(nullptr);
+          EXPECT_TRUE(說錯誤(0)) << "the failure is told";
+          shoptest::檔案應為(ds::通訊簿檔, 甲() + 乙() + 丙());
+          const size_t 再起 = env.boxes.size();
+          a.做(w);
+          EXPECT_FALSE(說錯誤(再起)) << "stored at the first press after the mend";
+          shoptest::檔案應為(ds::通訊簿檔, a.未讀後);
+          break;
+        }
       }
       unloadAll();
       shoptest::settle();

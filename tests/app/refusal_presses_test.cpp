@@ -34,6 +34,7 @@
 #include "support/harness.h"
 #include "support/read_faults.h"
 #include "support/window_fixture.h"
+#include "support/write_faults.h"
 #include "ui_common/main_window_link.h"
 #include "system_windows/fixture.h"
 
@@ -89,8 +90,8 @@ class 拒絕後同鈕測試 : public shoptest::視窗測試基底 {
     platform::unloadAll();
     shoptest::settle();
     ds::重設共用資料();
-    for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::通訊簿檔, ds::月結客戶檔, ds::維修記錄檔,
-                            ds::進貨記錄檔名(2024, 3)}) platform::deleteFile(f);
+    for (const QString& f : {ds::出售設定檔, ds::庫存商品檔, ds::會員客戶檔, ds::積分優惠檔, ds::通訊簿檔, ds::月結客戶檔,
+                            ds::維修記錄檔, ds::進貨記錄檔名(2024, 3)}) platform::deleteFile(f);
     shoptest::寫入(檔, 原);
   }
   // The cause made for 檔 before the press: its rights taken (the file is
@@ -104,9 +105,7 @@ class 拒絕後同鈕測試 : public shoptest::視窗測試基底 {
         讀取故障.emplace(QStringList{檔}, platform::ReadFault{EIO, -1, -1, false});
         break;
       case 原因::磁碟已滿:
-        platform::setWriteFaultHook([前 = 全名.left(全名.lastIndexOf(u'.'))](const QString& p) {
-          return p.startsWith(前) ? ENOSPC : 0;
-        });
+        shoptest::寫入時磁碟已滿(檔);
         break;
       case 原因::他程式變更:
         ASSERT_TRUE(platform::replaceFile(檔, platform::cp950::encode(他改)).ok);
@@ -142,6 +141,9 @@ struct 窗例 {
   // After another program's change the choice is dropped and the form
   // closed (no press is left to make): whether the form is open.
   std::function<bool()> 表單開著 = nullptr;
+  // A new record: another program's change of another record is no
+  // conflict, the first press stores 他改存後.
+  bool 他改照存 = false;
 };
 
 // Stock: lot 0's quantity 5 -> 7 (another program: 3), its remark typed.
@@ -195,6 +197,72 @@ QString 進貨行(const QString& 價, const QString& 量, const QString& 金額)
 }
 const QString 甲商進貨 =
     QStringLiteral("\"甲商\",\"2024年3月2日\",\"文具\",\"筆\",\"大\",\"10\",\"5\",\"50\",\"月結\",\"\",\"\",35\r\n");
+
+// The points offers: the money per point 100 -> 50 (another program: 80),
+// the cup's stock 5 -> 7 typed.
+QString 優惠行(const QString& 點, const QString& 項目, const QString& 存量, const QString& 金額) {
+  return QStringLiteral("%1,\"兌換商品\",\"%2\",%3,\"\",\"\",\"\",%4,32\r\n").arg(點, 項目, 存量, 金額);
+}
+QString 優惠檔(const QString& 金額, const QString& 杯存量) {
+  return 優惠行("3", "毛巾", "2", 金額) + 優惠行("4", "杯子", 杯存量, 金額) +
+         QStringLiteral("0,\"優惠方式\",\"\",0,\"\",\"\",\"\",%1,32\r\n").arg(金額).repeated(15);
+}
+
+// A new monthly customer whose name begins with another's (大明商行 typed
+// past 大明): stored as typed, with nothing of 大明's, and its fax.
+QString 新月結客戶(const QString& 名, const QString& 傳真) {
+  return platform::cp950::decode(ds::月結客戶位元組({名, {}, {}, 傳真, {}, {}, {"0", "0", "0", "0", "40"}}));
+}
+
+// The repair window with the first order of the board chosen.
+repairs::維修視窗& 開維修單(拒絕後同鈕測試& t) {
+  auto& w = *static_cast<repairs::維修視窗*>(platform::openWindow(QStringLiteral("維修視窗")));
+  shoptest::show(w);
+  t.env.advance(300);
+  shoptest::mouseMove(w.送修區, 300, 100);
+  shoptest::click(w.送修字B(0));
+  return w;
+}
+
+// The goods window over two goods and their lots: its list (頁 0) with A2
+// chosen, or its entry of a new good (頁 1).
+void 開商品(拒絕後同鈕測試& t, int 頁) {
+  shoptest::寫入(ds::庫存商品檔, goods_test::庫存行("飲料", "綠茶", "大") + goods_test::庫存行("零食", "餅乾", "小", "12.5"));
+  ASSERT_TRUE(ds::讀取出售設定());
+  ASSERT_TRUE(ds::讀取庫存資料());
+  出售設定& w = t.開啟<出售設定>();
+  shoptest::click(w.功能選項(0));
+  t.env.advance(500);
+  if (頁 == 1) {
+    shoptest::click(w.功能選項(1));
+    t.env.advance(500);
+    return;
+  }
+  w.查詢清單.ListIndex = 1;  // A2
+  t.env.advance(100);
+}
+
+// The stock window's entry of a new lot over the stock file as it is:
+// 文具 鉛筆 HB, 10 at 3.
+void 開新批(拒絕後同鈕測試& t) {
+  ASSERT_TRUE(ds::讀取庫存資料());
+  stock::庫存管理& w = t.開啟<stock::庫存管理>(200);
+  w.功能選項(1).Value = true;
+  t.env.advance(200);
+}
+void 填新批(stock::庫存管理& w) {
+  w.物品類別.Text = "文具";
+  w.商品名稱.Text = "鉛筆";
+  w.規格名稱.Text = "HB";
+  w.進貨日期.Text = "2024年5月1日";
+  w.進貨價.Text = "3";
+  w.庫存數量.Text = "10";
+  w.不足提示量.Text = "2";
+}
+
+// The new good the goods window stores: 零食 糖 linked to the first lot.
+const QString 糖貨 = QStringLiteral("\"S1\",\"零食\",\"糖\",\"小\",12.5,\"10\"") + QStringLiteral(",\"\"").repeated(9) +
+                    QStringLiteral(",\"零食餅乾小\"") + QStringLiteral(",\"\"").repeated(14) + QStringLiteral("\r\n");
 
 std::vector<窗例> 窗例表() {
   std::vector<窗例> v;
@@ -297,14 +365,31 @@ std::vector<窗例> 窗例表() {
                },
                [](拒絕後同鈕測試&) { shoptest::click(platform::instance<monthly_accounts::月結視窗>().客戶修改); },
                nullptr});
+  {
+    窗例 c{"the monthly customers' new customer named past another", ds::月結客戶檔,
+           月結客戶("大明", "0911", ""), 月結客戶("大明", "0933", ""),
+           月結客戶("大明", "0911", "") + 新月結客戶("大明商行", "0944"),
+           月結客戶("大明", "0933", "") + 新月結客戶("大明商行", "0944"),
+           [](拒絕後同鈕測試& t) {
+             monthly_accounts::月結視窗& w = t.開啟<monthly_accounts::月結視窗>(400);
+             shoptest::click(w.客戶功能);
+           },
+           [](拒絕後同鈕測試&) {
+             monthly_accounts::月結視窗& w = platform::instance<monthly_accounts::月結視窗>();
+             shoptest::typeText(w.客戶名稱, "大明商行");
+             ASSERT_TRUE(w.客戶儲存.enabled());
+             ASSERT_EQ(w.電話二.text(), QString()) << "大明's details given back";
+             w.傳真.Text = "0944";
+           },
+           [](拒絕後同鈕測試&) { shoptest::click(platform::instance<monthly_accounts::月結視窗>().客戶儲存); },
+           "完成新增月結客戶資料"};
+    c.他改照存 = true;
+    v.push_back(c);
+  }
   v.push_back({"the repair window's change", ds::維修記錄檔, 維修單("陳大文", ""), 維修單("別名", ""), 維修單("改名", "急件"),
                維修單("別名", "急件"),
                [](拒絕後同鈕測試& t) {
-                 auto& w = *static_cast<repairs::維修視窗*>(platform::openWindow(QStringLiteral("維修視窗")));
-                 shoptest::show(w);
-                 t.env.advance(300);
-                 shoptest::mouseMove(w.送修區, 300, 100);
-                 shoptest::click(w.送修字B(0));
+                 repairs::維修視窗& w = 開維修單(t);
                  shoptest::click(w.修改);
                  ASSERT_EQ(w.送修人.text(), "陳大文");
                },
@@ -336,6 +421,63 @@ std::vector<窗例> 窗例表() {
                [](拒絕後同鈕測試&) { shoptest::click(platform::instance<purchases::進貨商窗>().修改確定); },
                nullptr, "修改庫存提示",
                [] { return platform::instance<purchases::進貨商窗>().修改窗.visible(); }});
+  {
+    // A new lot sold as a good at once: both files get a record, the goods
+    // file the one another program changes.
+    QString 鉛筆貨 = QStringLiteral("\"\",\"文具\",\"鉛筆\",\"HB\",3,\"5\",\"\",\"\",\"\",\"\",\"\",0,\"\",\"\",\"\",\"文具鉛筆HB\"");
+    for (int k = 1; k < 15; ++k) 鉛筆貨 += QStringLiteral(",\"\"");
+    鉛筆貨 += QStringLiteral("\r\n");
+    窗例 c{"the stock window's direct sale", ds::出售設定檔, 綠茶貨 + 餅乾貨("40", ""), 綠茶貨 + 餅乾貨("77", ""),
+           綠茶貨 + 餅乾貨("40", "") + 鉛筆貨, 綠茶貨 + 餅乾貨("77", "") + 鉛筆貨,
+           [](拒絕後同鈕測試& t) {
+             shoptest::寫入(ds::庫存商品檔, 紅茶批("5", "") + 餅乾批);
+             ASSERT_TRUE(ds::讀取出售設定());
+             開新批(t);
+           },
+           [](拒絕後同鈕測試&) {
+             stock::庫存管理& w = platform::instance<stock::庫存管理>();
+             填新批(w);
+             w.定價.Text = "5";
+             ASSERT_TRUE(w.直接出售.visible());
+           },
+           [](拒絕後同鈕測試&) { shoptest::click(platform::instance<stock::庫存管理>().直接出售); },
+           "完成 庫存 與 出售 資料紀錄"};
+    c.他改照存 = true;
+    v.push_back(c);
+  }
+  {
+    // A good linked to a lot: another program's change of another good is
+    // no conflict.
+    窗例 c{"the goods window's new good", ds::出售設定檔, 綠茶貨, 綠茶貨 + 餅乾貨("77", ""), 綠茶貨 + 糖貨,
+           綠茶貨 + 餅乾貨("77", "") + 糖貨, [](拒絕後同鈕測試& t) { 開商品(t, 1); },
+           [](拒絕後同鈕測試&) {
+             出售設定& w = platform::instance<出售設定>();
+             w.庫存清單.ListIndex = 1;  // a stock lot linked
+             w.庫存清單_DblClick();
+             w.物品類別.Text = "零食";
+             w.商品名稱.Text = "糖";
+             w.定價.Text = "10";
+             w.建檔流程();
+             ASSERT_TRUE(w.商品儲存.visible());
+           },
+           [](拒絕後同鈕測試&) { shoptest::click(platform::instance<出售設定>().商品儲存); }, "完成資料紀錄"};
+    c.他改照存 = true;
+    v.push_back(c);
+  }
+  v.push_back({"the member window's points offers", ds::積分優惠檔, 優惠檔("100", "5"), 優惠檔("80", "5"),
+               優惠檔("50", "7"), 優惠檔("80", "7"),
+               [](拒絕後同鈕測試& t) {
+                 members::會員視窗& w = t.開啟<members::會員視窗>();
+                 if (!w.兌換窗A.visible()) shoptest::click(w.積分);
+                 ASSERT_EQ(w.兌點金額.text(), "100");
+               },
+               [](拒絕後同鈕測試&) {
+                 members::會員視窗& w = platform::instance<members::會員視窗>();
+                 w.兌點金額.Text = "50";
+                 w.兌存量(1).Text = "7";
+               },
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<members::會員視窗>().儲存累點); },
+               "完成兌換點數資料記錄"});
   return v;
 }
 
@@ -359,6 +501,15 @@ TEST_F(拒絕後同鈕測試, 每個視窗的存檔被拒後修好再按同一�
       造成(k, c.檔, c.他改, 讀取故障);
       c.按(*this);
       env.advance(300);
+      if (k == 原因::他程式變更 && c.他改照存) {
+        // Stored at this press over the file as it is, the other record
+        // as the other program left it.
+        shoptest::檔案應為(c.檔, c.他改存後);
+        const std::vector<shoptest::ShownBox> 存後訊息 = 訊息(c);
+        EXPECT_EQ(存後訊息.size(), 1u) << "stored at this press, once, and told";
+        EXPECT_TRUE(!存後訊息.empty() && 存後訊息[0].text == QString::fromUtf8(c.完成));
+        continue;
+      }
       // (The reads right again, the file layer still refusing to write the
       // file until a read of it succeeds.)
       讀取故障.reset();
@@ -464,24 +615,8 @@ struct 外觀例 {
 std::vector<外觀例> 外觀例表() {
   std::vector<外觀例> v;
   for (const 窗例& c : 窗例表()) v.push_back({c.名稱, c.檔, c.原, c.他改, c.開啟, c.打, c.按});
-  const auto 開商品 = [](拒絕後同鈕測試& t, int 頁) {
-    shoptest::寫入(ds::庫存商品檔, goods_test::庫存行("飲料", "綠茶", "大") +
-                                      goods_test::庫存行("零食", "餅乾", "小", "12.5"));
-    ASSERT_TRUE(ds::讀取出售設定());
-    ASSERT_TRUE(ds::讀取庫存資料());
-    出售設定& w = t.開啟<出售設定>();
-    shoptest::click(w.功能選項(0));
-    t.env.advance(500);
-    if (頁 == 1) {
-      shoptest::click(w.功能選項(1));
-      t.env.advance(500);
-      return;
-    }
-    w.查詢清單.ListIndex = 1;  // A2
-    t.env.advance(100);
-  };
   v.push_back({"the goods window's delete", ds::出售設定檔, 綠茶貨 + 餅乾貨("40", ""), 綠茶貨 + 餅乾貨("77", ""),
-               [開商品](拒絕後同鈕測試& t) {
+               [](拒絕後同鈕測試& t) {
                  開商品(t, 0);
                  ASSERT_TRUE(platform::instance<出售設定>().刪除.enabled());
                },
@@ -490,38 +625,23 @@ std::vector<外觀例> 外觀例表() {
                  t.env.answers({platform::vbYes});
                  shoptest::click(platform::instance<出售設定>().刪除);
                }});
-  v.push_back({"the goods window's new good", ds::出售設定檔, 綠茶貨, 綠茶貨 + 餅乾貨("77", ""),
-               [開商品](拒絕後同鈕測試& t) { 開商品(t, 1); },
-               [](拒絕後同鈕測試&) {
-                 出售設定& w = platform::instance<出售設定>();
-                 w.庫存清單.ListIndex = 1;  // a stock lot linked
-                 w.庫存清單_DblClick();
-                 w.物品類別.Text = "零食";
-                 w.商品名稱.Text = "糖";
-                 w.定價.Text = "10";
-                 w.建檔流程();
-                 ASSERT_TRUE(w.商品儲存.visible());
-               },
-               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<出售設定>().商品儲存); }});
   v.push_back({"the stock window's new lot", ds::庫存商品檔, 紅茶批("5", "") + 餅乾批, 紅茶批("3", "") + 餅乾批,
-               [](拒絕後同鈕測試& t) {
-                 ASSERT_TRUE(ds::讀取庫存資料());
-                 stock::庫存管理& w = t.開啟<stock::庫存管理>(200);
-                 w.功能選項(1).Value = true;
-                 t.env.advance(200);
-               },
+               開新批,
                [](拒絕後同鈕測試&) {
                  stock::庫存管理& w = platform::instance<stock::庫存管理>();
-                 w.物品類別.Text = "文具";
-                 w.商品名稱.Text = "鉛筆";
-                 w.規格名稱.Text = "HB";
-                 w.進貨日期.Text = "2024年5月1日";
-                 w.進貨價.Text = "3";
-                 w.庫存數量.Text = "10";
-                 w.不足提示量.Text = "2";
+                 填新批(w);
                  ASSERT_TRUE(w.商品儲存.visible());
                },
                [](拒絕後同鈕測試&) { shoptest::click(platform::instance<stock::庫存管理>().商品儲存); }});
+  v.push_back({"the repair window's repaired mark", ds::維修記錄檔, 維修單("陳大文", ""), 維修單("別名", ""),
+               [](拒絕後同鈕測試& t) { 開維修單(t); },
+               [](拒絕後同鈕測試&) {
+                 repairs::維修視窗& w = platform::instance<repairs::維修視窗>();
+                 w.修好日期.Text = "2024年5月15日";
+                 w.修理位置.Text = "櫃";
+                 ASSERT_TRUE(w.修好儲存.visible());
+               },
+               [](拒絕後同鈕測試&) { shoptest::click(platform::instance<repairs::維修視窗>().修好儲存); }});
   v.push_back({"the member window's new member", ds::會員客戶檔, 會員行("C1", "陳一", "", ""),
                會員行("C1", "陳一", "0933", ""),
                [](拒絕後同鈕測試& t) {

@@ -12,6 +12,7 @@
 #include "data_store/goods_stock.h"
 #include "data_store/members.h"
 #include "data_store/purchase_changes.h"
+#include "data_store/purchase_files.h"
 #include "data_store/repair_orders.h"
 #include "fixture.h"
 
@@ -48,6 +49,10 @@ struct 附加例 {
   QString 首筆, 他筆, 加長, 縮短;
   bool 持有全表;  // the append holds the file's records (made again from them)
   std::function<bool()> 附加;
+  // An action's append (its records decided on for the file as it was
+  // looked at): worked out again over the file as it is then, a file
+  // removed made anew with its records.
+  bool 重做 = false;
 };
 
 QString 會員(const QString& 卡號, const QString& 姓名) {
@@ -56,6 +61,9 @@ QString 會員(const QString& 卡號, const QString& 姓名) {
 QString 通訊(const QString& 姓名) {
   return u"\"廠商\",\"\",\""_qs + 姓名 + u"\",\"\",\"02-1234\",\"\",\"\",\"台北\",\"\",\"大明行\",\"\",\"\",\"\",\"\",\"\",\"\","
                                           "\"2\",\"\",\"\",\"\",\"\"\r\n"_qs;
+}
+QString 進貨(const QString& 廠商) {
+  return u"\""_qs + 廠商 + u"\",\"2024年5月1日\",\"飲料\",\"綠茶\",\"\",\"10\",\"5\",\"50\",\"現金\",\"\",\"\",35\r\n"_qs;
 }
 QString 維修(const QString& 人) {
   return u"0,\""_qs + 人 +
@@ -154,6 +162,15 @@ TEST_F(附加時他程式寫入, TheRecordGoesWhereTheFileEndsWhenItIsWrittenAnd
          新.欄[2] = u"張三"_qs;
          return 儲存通訊簿變更(書, 通訊簿變更::新增, -1, &新) == 存檔結果::已儲存;
        }},
+      {"purchase save", 進貨記錄檔名(2024, 5), 進貨(u"大明行"_qs), 進貨(u"他人"_qs), 進貨(u"大明行企業社"_qs),
+       進貨(u"大"_qs), false,
+       [] {
+         各月進貨 各月;
+         各月[{2024, 5}].push_back({u"張三"_qs, u"2024年5月1日"_qs, u"飲料"_qs, u"紅茶"_qs, QString(), u"8"_qs,
+                                   u"2"_qs, u"16"_qs, u"現金"_qs, QString(), QString(), u"35"_qs});
+         return 新增進貨(各月, {});
+       },
+       true},
   };
   for (const 附加例& c : 例) {
     // The record the append writes, as it writes it over the file untouched.
@@ -195,6 +212,12 @@ TEST_F(附加時他程式寫入, TheRecordGoesWhereTheFileEndsWhenItIsWrittenAnd
         case 他程式::存成UTF8: 應為 = platform::cp950::encode(c.加長) + 新筆; break;
         case 他程式::改短前筆: 應為 = platform::cp950::encode(c.縮短) + 新筆; break;
         case 他程式::移除: break;
+      }
+      if (做 == 他程式::移除 && c.重做) {
+        EXPECT_TRUE(存了);
+        EXPECT_EQ(位元組(c.檔名), 新筆) << "made anew with its records";
+        EXPECT_TRUE(訊息記錄.empty());
+        continue;
       }
       if (做 == 他程式::移除 && !c.持有全表) {
         EXPECT_FALSE(存了);

@@ -19,6 +19,7 @@
 #include "support/read_faults.h"
 #include "support/records.h"
 #include "support/window_fixture.h"
+#include "support/write_faults.h"
 
 namespace members {
 namespace {
@@ -92,7 +93,7 @@ const QString k別人線 = 銷售行(u"紅茶"_qs, u"30"_qs, u"2023年7月3日"_
 const QString k別人線存後 =
     u"\"22\",\"飲料\",\"紅茶\",\"\",5,30,1,\"\",\"\",\"2023年7月3日\",\"\",\"\",\"2023年1月1日甲\",\"A1\",42\r\n"_qs;
 
-enum class 情形 { 未讀後修好, 他改他筆, 他改同欄, 檔案刪除 };
+enum class 情形 { 未讀後修好, 他改他筆, 他改同欄, 檔案刪除, 寫入失敗 };
 
 struct 存檔動作 {
   const char* 名;
@@ -237,7 +238,7 @@ TEST_F(會員存檔測試, EverySaveGoesOnTheFileAsItReadsNow) {
   };
   for (const 存檔動作& a : 動作們) {
     const QString 檔 = a.優惠檔 ? ds::積分優惠檔 : ds::會員客戶檔;
-    for (const 情形 c : {情形::未讀後修好, 情形::他改他筆, 情形::他改同欄, 情形::檔案刪除}) {
+    for (const 情形 c : {情形::未讀後修好, 情形::他改他筆, 情形::他改同欄, 情形::檔案刪除, 情形::寫入失敗}) {
       SCOPED_TRACE(std::string(a.名) + " / case " + std::to_string(static_cast<int>(c)));
       env.boxes.clear();
       準備檔案();
@@ -258,13 +259,23 @@ TEST_F(會員存檔測試, EverySaveGoesOnTheFileAsItReadsNow) {
         ASSERT_EQ(w.選定會員, 1);
       }
       switch (c) {
-        case 情形::未讀後修好: {
+        case 情形::未讀後修好:
+        case 情形::寫入失敗: {
+          // Refused and told, every file as it was; the same press once the
+          // file reads again, or once there is room on the disk for it (its
+          // temporary file too), stores the change once.
           const size_t 起 = env.boxes.size();
+          if (c == 情形::寫入失敗) shoptest::寫入時磁碟已滿(檔);
           a.做(w);
-          int 告知 = 0;
-          for (size_t i = 起; i < env.boxes.size(); ++i) 告知 += shoptest::無法讀取訊息(env.boxes[i].text, {檔}) ? 1 : 0;
-          EXPECT_EQ(告知, 1) << "the refusal names the file";
-          故障.停止();
+          if (c == 情形::寫入失敗) {
+            setWriteFaultHook(nullptr);
+            EXPECT_TRUE(說錯誤(起)) << "the failure is told";
+          } else {
+            int 告知 = 0;
+            for (size_t i = 起; i < env.boxes.size(); ++i) 告知 += shoptest::無法讀取訊息(env.boxes[i].text, {檔}) ? 1 : 0;
+            EXPECT_EQ(告知, 1) << "the refusal names the file";
+            故障.停止();
+          }
           EXPECT_EQ(readAll(檔), 原);
           a.旁檔(false);
           const size_t 再起 = env.boxes.size();

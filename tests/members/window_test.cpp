@@ -368,6 +368,41 @@ TEST_F(會員視窗測試, PointsSettingsSaveTheOffersFileAndTellTheCheckout) {
   檔案應為(ds::積分優惠檔, 應);
 }
 
+// An offers file cut at its end (its last line without its layout mark's
+// last digit) shows that line as an empty row, told; the save asks before
+// it writes the file with the row emptied: No stores nothing, Yes keeps the
+// damaged file beside it first.
+TEST_F(會員視窗測試, ACutOffersFileIsRewrittenOnlyWhenTheUserAgrees) {
+  const QString 毛巾 = 優惠行(u"3"_qs, u"兌換商品"_qs, u"毛巾"_qs, u"2"_qs, u"100"_qs);
+  const QString 原 = 毛巾 + 優惠行(u"4"_qs, u"兌換商品"_qs, u"杯子"_qs, u"5"_qs, u"100"_qs).chopped(3);
+  寫入(ds::積分優惠檔, 原);
+  const QByteArray 原位元組 = readAll(ds::積分優惠檔);
+  會員視窗& w = 開啟();
+  shoptest::click(w.關閉新增);
+  ASSERT_FALSE(env.boxes.empty());
+  EXPECT_TRUE(env.boxes.back().text.contains(u"第 2 行資料不完整"_qs)) << env.boxes.back().text.toStdString();
+  shoptest::click(w.積分);
+  ASSERT_TRUE(w.兌換窗B.visible());
+  w.兌點金額.Text = u"50"_qs;
+  env.boxes.clear();
+  env.answers({vbNo});
+  shoptest::click(w.儲存累點);
+  ASSERT_EQ(env.boxes.size(), 1u) << "asked, nothing claimed stored";
+  EXPECT_TRUE(env.boxes[0].text.contains(ds::備份檔名(ds::積分優惠檔)));
+  EXPECT_EQ(readAll(ds::積分優惠檔), 原位元組);
+  EXPECT_FALSE(fileExists(ds::備份檔名(ds::積分優惠檔)));
+
+  env.boxes.clear();
+  env.answers({vbYes});
+  shoptest::click(w.儲存累點);
+  ASSERT_EQ(env.boxes.size(), 2u);
+  EXPECT_EQ(env.boxes.back().text, u"完成兌換點數資料記錄"_qs);
+  QString 應 = 優惠行(u"3"_qs, u"兌換商品"_qs, u"毛巾"_qs, u"2"_qs, u"50"_qs);
+  for (int i = 1; i < 17; ++i) 應 += 空優惠行(u"50"_qs);
+  檔案應為(ds::積分優惠檔, 應);
+  EXPECT_EQ(readAll(ds::備份檔名(ds::積分優惠檔)), 原位元組);
+}
+
 // A row's kind picked again from its list keeps the goods or discount typed
 // for it (the kind typed in this visit or stored in the file); another kind
 // empties it, as its meaning changed.

@@ -20,6 +20,7 @@
 #include "support/data_files.h"
 #include "support/harness.h"
 #include "support/read_faults.h"
+#include "support/write_faults.h"
 
 namespace repairs {
 namespace {
@@ -325,9 +326,9 @@ TEST_F(維修無法讀取, ReceiptHeadingsThatCannotBeReadAreNotSavedOver) {
 // the user changed, nothing is stored, the user is told and the boards show
 // the file as it is.
 TEST_F(維修無法讀取, EachSaveOfAnOrderOverAFileThatMovedOnStoresTheChangeOrShowsTheFile) {
-  enum 情況 { 未讀後修復, 他改別筆, 他改同欄, 檔案刪除 };
+  enum 情況 { 未讀後修復, 他改別筆, 他改同欄, 檔案刪除, 寫入失敗 };
   const char* 情況名[] = {"not read, then mended", "another order changed", "the same field changed",
-                          "the file removed"};
+                          "the file removed", "the disk full, then room again"};
   using 訂單們 = std::vector<ds::維修記錄>;
   const ds::維修記錄 新單{u"0"_qs,   u"陳大文"_qs, u"02"_qs,          QString(), u"相機"_qs, QString(), u"不對焦"_qs,
                          QString(), u"2024年5月15日"_qs, QString(), QString(), QString(), QString()};
@@ -385,7 +386,7 @@ TEST_F(維修無法讀取, EachSaveOfAnOrderOverAFileThatMovedOnStoresTheChangeO
   const 訂單們 原 = ds::解析維修記錄(訂單檔()).記錄;
   ASSERT_EQ(原.size(), 40u);
   for (const 存檔& a : 存檔們) {
-    for (const 情況 c : {未讀後修復, 他改別筆, 他改同欄, 檔案刪除}) {
+    for (const 情況 c : {未讀後修復, 他改別筆, 他改同欄, 檔案刪除, 寫入失敗}) {
       if (c == 他改同欄 && !a.同欄) continue;  // an append changes no field
       SCOPED_TRACE(std::string(a.名) + ", " + 情況名[c]);
       維修視窗& w = 開啟();
@@ -400,12 +401,24 @@ TEST_F(維修無法讀取, EachSaveOfAnOrderOverAFileThatMovedOnStoresTheChangeO
       } else if (c == 檔案刪除) {
         ASSERT_TRUE(deleteFile(ds::維修記錄檔).ok);
         他.clear();
-      } else {
+      } else if (c != 寫入失敗) {
         if (c == 他改別筆) 他[10].備註 = u"他改"_qs;
         else a.同欄(他);
         ASSERT_TRUE(replaceFile(ds::維修記錄檔, ds::維修記錄內容(他, {})).ok);
       }
       const QByteArray 他寫 = readAll(ds::維修記錄檔);
+      if (c == 寫入失敗) {
+        // The disk full for the file (its temporary file too): refused and
+        // told, the file as it was; the same action below finds room.
+        shoptest::寫入時磁碟已滿(ds::維修記錄檔);
+        env.boxes.clear();
+        a.做(w);
+        env.advance(300);
+        setWriteFaultHook(nullptr);
+        ASSERT_FALSE(env.boxes.empty());
+        EXPECT_EQ(env.boxes.back().title, u"錯誤提示"_qs) << env.boxes.back().text.toStdString();
+        EXPECT_EQ(readAll(ds::維修記錄檔), 他寫);
+      }
       env.boxes.clear();
       a.做(w);
       env.advance(300);

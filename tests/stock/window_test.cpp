@@ -1148,6 +1148,46 @@ TEST_F(庫存變更測試, DirectSaleFailingOnTheGoodsFileWritesNeither) {
   EXPECT_EQ(w.商品名稱.text(), u"鉛筆"_qs);
 }
 
+// Another program writes one of the two files at the very moment the
+// direct sale writes: the sale is worked out again over the file as it is
+// then, stored once, and the other program's record stays.
+TEST_F(庫存變更測試, DirectSaleOverAFileAnotherProgramWritesAtItsMomentStoresOnce) {
+  const QString 他批 = 批行(u"479"_qs, u"文具"_qs, u"橡皮"_qs, QString(), u"1"_qs);
+  const QString 他貨 = 變更::商品行(u"他人"_qs, QString(), {u"飲料綠茶中"_qs});
+  for (const auto& [檔, 他筆] : {std::pair{ds::庫存商品檔, 他批}, std::pair{ds::出售設定檔, 他貨}}) {
+    SCOPED_TRACE(檔.toStdString());
+    platform::unloadAll();
+    shoptest::settle();
+    ds::重設共用資料();
+    寫檔(ds::庫存商品檔, 三批);
+    寫檔(ds::出售設定檔, 商品);
+    env.boxes.clear();
+    庫存管理& w = 新增();
+    填好(w);
+    w.定價.Text = u"5"_qs;
+    const QString full = platform::path(檔);
+    int 寫入次數 = 0;
+    setWriteFaultHook([&](const QString& p) {
+      if (p == full && 寫入次數++ == 0) {
+        QFile f(full);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write(platform::cp950::encode(他筆));
+      }
+      return 0;
+    });
+    shoptest::click(w.直接出售);
+    setWriteFaultHook(nullptr);
+    EXPECT_GE(寫入次數, 1) << "the other program wrote at the moment of the write";
+    ASSERT_EQ(env.boxes.size(), 1u);
+    EXPECT_EQ(env.boxes[0].text, u"完成 庫存 與 出售 資料紀錄"_qs);
+    const QString 庫存 = 讀檔(ds::庫存商品檔), 貨 = 讀檔(ds::出售設定檔);
+    EXPECT_EQ(庫存.count(u"\"鉛筆\""_qs), 1) << "stored once";
+    EXPECT_EQ(貨.count(u"\"鉛筆\""_qs), 1) << "stored once";
+    EXPECT_TRUE((檔 == ds::庫存商品檔 ? 庫存 : 貨).startsWith((檔 == ds::庫存商品檔 ? 三批 : 商品) + 他筆))
+        << "the other program's record kept before the new one";
+  }
+}
+
 TEST_F(庫存變更測試, DirectSaleRefusedWhenIncomplete) {
   寫檔(ds::庫存商品檔, 三批);
   庫存管理& w = 新增();
