@@ -425,12 +425,13 @@ TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍
 }
 
 // A new monthly customer whose name begins with one on file (大明), typed
-// through chewing with no Enter: the composition is ended by a click on
-// the next box or on 儲存. Committed in one piece, 大明商行 never names 大明;
-// committed after 大明 was (by a click on the phone box), the form first
-// shows 大明's row and lets it go once the name reads 大明商行, except a
-// field the user typed over. Stored as typed either way, none of 大明's
-// details with it, 大明 as he was; the window shows the same.
+// through chewing with no Enter before the click that ends the composition
+// (on the next box or on 儲存). Committed in one piece, 大明商行 never names
+// 大明; committed after 大明 was (by a click on the phone box, or by
+// chewing's Enter with the typing going on), the form first shows 大明's row
+// and lets it go once the name reads 大明商行, except a field the user typed
+// over. Stored as typed either way, none of 大明's details with it, 大明 as
+// he was; the window shows the same.
 //
 // Chewing's keys (Zhuyin, the standard layout; "@" a key by its name):
 // chewing makes 大名 of ㄉㄚˋ ㄇㄧㄥˊ, so Down opens the choices of the pair,
@@ -443,7 +444,8 @@ const QStringList k商行{"g; c;6"};
 
 struct 月結新客戶例 {
   const char* 名;
-  QStringList 先打;        // composed, then committed by a click on 電話一 (none: empty)
+  QStringList 先打;        // composed, then committed (none: empty)
+  bool 先打按Enter;        // by chewing's Enter, else by a click on 電話一
   const char* 改電話一;    // typed over 電話一 after that ("": nothing)
   QStringList 後打;        // composed at the name's end, committed by the click that follows
   bool 組字中按儲存;       // that click on 儲存, else on 電話二 (儲存 clicked after)
@@ -506,7 +508,8 @@ TEST_P(輸入法月結新客戶, 名稱開頭是另一位客戶_照打的儲存�
   if (!c.先打.isEmpty()) {
     組字(c.先打);
     EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
-    點框(電話一);
+    if (c.先打按Enter) 按鍵("Return");
+    else 點框(電話一);
     EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
     const QList<QByteArray> 圖 = 細節圖();
 #ifdef SHOP_E2E_XLIB
@@ -521,9 +524,11 @@ TEST_P(輸入法月結新客戶, 名稱開頭是另一位客戶_照打的儲存�
       按鍵("ctrl+a");
       打字(QString::fromUtf8(c.改電話一));
     }
-    // Back to the end of the name.
-    點(左 + 名稱.x() + 3135 - 60, 上 + 名稱.y() + 180, 月結);
-    按鍵("End");
+    // Back to the end of the name (typed on where it stands after Enter).
+    if (!c.先打按Enter) {
+      點(左 + 名稱.x() + 3135 - 60, 上 + 名稱.y() + 180, 月結);
+      按鍵("End");
+    }
   }
   組字(c.後打);
   EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
@@ -599,12 +604,14 @@ TEST_P(輸入法月結新客戶, 名稱開頭是另一位客戶_照打的儲存�
 
 INSTANTIATE_TEST_SUITE_P(
     點選前不按Enter, 輸入法月結新客戶,
-    ::testing::Values(月結新客戶例{"大明商行 composing, the next box clicked", {}, "", k大明 + k商行, false},
-                      月結新客戶例{"大明商行 composing, the greyed 儲存 clicked", {}, "", k大明 + k商行, true},
-                      月結新客戶例{"大 committed, 明商行 composing, 儲存 clicked", k大, "", k明商行, true},
-                      月結新客戶例{"大明 filled the form, 商行 composing, the greyed 儲存 clicked", k大明, "", k商行, true},
+    ::testing::Values(月結新客戶例{"大明商行 composing, the next box clicked", {}, false, "", k大明 + k商行, false},
+                      月結新客戶例{"大明商行 composing, the greyed 儲存 clicked", {}, false, "", k大明 + k商行, true},
+                      月結新客戶例{"大 committed, 明商行 composing, 儲存 clicked", k大, false, "", k明商行, true},
+                      月結新客戶例{"大明 filled the form, 商行 composing, the greyed 儲存 clicked", k大明, false, "", k商行, true},
                       月結新客戶例{"大明 filled the form, its phone typed over, 商行 composing, the next box clicked",
-                                   k大明, "0277778888", k商行, false}));
+                                   k大明, false, "0277778888", k商行, false},
+                      月結新客戶例{"大明 committed by chewing's Enter (the form filled), 商行 composing on, the next box clicked",
+                                   k大明, true, "", k商行, false}));
 
 // The address book's name search composes: 陳皮 typed through chewing
 // narrows the list to her entry, as her phone number typed into the phone
