@@ -424,6 +424,195 @@ TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍
   EXPECT_EQ(批[0].value(2).toStdU32String(), U"陳皮");
 }
 
+// A new monthly customer whose name begins with one on file (大明), typed
+// through chewing with no Enter before the click that ends the composition
+// (on the next box or on 儲存). Committed in one piece, 大明商行 never names
+// 大明; committed after 大明 was (by a click on the phone box, or by
+// chewing's Enter with the typing going on), the form first shows 大明's row
+// and lets it go once the name reads 大明商行, except a field the user typed
+// over. Stored as typed either way, none of 大明's details with it, 大明 as
+// he was; the window shows the same.
+//
+// Chewing's keys (Zhuyin, the standard layout; "@" a key by its name):
+// chewing makes 大名 of ㄉㄚˋ ㄇㄧㄥˊ, so Down opens the choices of the pair,
+// Down again those of its last character, whose first (1) is 明; typed
+// alone, ㄇㄧㄥˊ's choices open at the first Down.
+const QStringList k大明{"284au/6", "@Down", "@Down", "@1"};
+const QStringList k大{"284"};
+const QStringList k明商行{"au/6", "@Down", "@1", "g; c;6"};
+const QStringList k商行{"g; c;6"};
+
+struct 月結新客戶例 {
+  const char* 名;
+  QStringList 先打;        // composed, then committed (none: empty)
+  bool 先打按Enter;        // by chewing's Enter, else by a click on 電話一
+  const char* 改電話一;    // typed over 電話一 after that ("": nothing)
+  QStringList 後打;        // composed at the name's end, committed by the click that follows
+  bool 組字中按儲存;       // that click on 儲存, else on 電話二 (儲存 clicked after)
+};
+void PrintTo(const 月結新客戶例& c, std::ostream* os) { *os << c.名; }
+
+class 輸入法月結新客戶 : public 輸入法端到端, public ::testing::WithParamInterface<月結新客戶例> {
+ protected:
+  void 組字(const QStringList& 鍵們) {
+    for (const QString& k : 鍵們) {
+      if (k.startsWith(u'@')) 按鍵(k.mid(1));
+      else 注音(k);
+    }
+  }
+};
+
+TEST_P(輸入法月結新客戶, 名稱開頭是另一位客戶_照打的儲存不帶那位的資料) {
+  const 月結新客戶例& c = GetParam();
+  const QString 大明行 = QStringLiteral("\"大明\",\"02-1111\",\"02-2222\",\"02-3333\",\"台北\",\"老客戶\",0,0,0,0,40\r\n");
+  寫入(QStringLiteral("月結資料/月結客戶.bat"), 大明行);
+  啟動程式();
+  if (HasFatalFailure()) return;
+  const QString 月結 = 開啟月結();
+  ASSERT_FALSE(月結.isEmpty()) << "the monthly window did not appear";
+  作業視窗 = 月結;
+  // The customer tab, then its form (at 240, 960): the name box, the five
+  // boxes a customer's row fills, 儲存 right of them, and the customer list
+  // under them (a heading, then the customers, the last stored first).
+  點(240 + 1087, 150 + 352, 月結);
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+  const int 左 = 240, 上 = 960;
+  const QPoint 名稱(1560, 240), 電話一(1560, 720), 電話二(1560, 1200);
+  const QPoint 細節[] = {電話一, 電話二, {6000, 240}, {6000, 720}, {6000, 1200}};
+  // A box's picture: its first 2400 twips (the narrowest box's width; the
+  // pictures compared have one width), where its centred text shows.
+  auto 區 = [&](QPoint b) { return QRect((左 + b.x()) / 15, (上 + b.y()) / 15, 2400 / 15, 360 / 15); };
+  // A click in a box's left part (a choice list of chewing's would show
+  // under the name's middle).
+  auto 點框 = [&](QPoint b) { 點(左 + b.x() + 300, 上 + b.y() + 180, 月結); };
+  auto 點儲存 = [&] { 點(左 + 9270 + 300, 上 + 240 + 660, 月結); };
+  e2e::畫面 看(display.name());
+  auto 細節圖 = [&] {
+    QList<QByteArray> 圖;
+    for (QPoint b : 細節) 圖 << 看.讀(月結, 區(b));
+    return 圖;
+  };
+  // Whether the five boxes show what they show in the other picture (the
+  // phone typed over left out).
+  auto 同 = [&](const QList<QByteArray>& a, const QList<QByteArray>& b) {
+    for (int k = *c.改電話一 ? 1 : 0; k < 5; ++k)
+      if (看.不同(a[k], b[k])) return false;
+    return true;
+  };
+  const QList<QByteArray> 空白 = 細節圖();
+  const bool 先打大明 = c.先打 == k大明;
+
+  點框(名稱);
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+  QList<QByteArray> 大明細節;
+  if (!c.先打.isEmpty()) {
+    組字(c.先打);
+    EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+    if (c.先打按Enter) 按鍵("Return");
+    else 點框(電話一);
+    EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+    const QList<QByteArray> 圖 = 細節圖();
+#ifdef SHOP_E2E_XLIB
+    // The name reads 大明 (composed as meant): his row fills the form.
+    for (int k = 0; k < 5 && 先打大明; ++k) EXPECT_TRUE(看.不同(空白[k], 圖[k])) << "大明's row did not fill box " << k;
+    if (!先打大明) {
+      EXPECT_TRUE(同(圖, 空白)) << "a name of no customer filled the form";
+    }
+#endif
+    if (先打大明) 大明細節 = 圖;
+    if (*c.改電話一) {
+      按鍵("ctrl+a");
+      打字(QString::fromUtf8(c.改電話一));
+    }
+    // Back to the end of the name (typed on where it stands after Enter).
+    if (!c.先打按Enter) {
+      點(左 + 名稱.x() + 3135 - 60, 上 + 名稱.y() + 180, 月結);
+      按鍵("End");
+    }
+  }
+  組字(c.後打);
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+  // 儲存 is greyed while the name box holds nothing or names 大明: a click
+  // on it then commits the name and does nothing more.
+  const bool 儲存灰 = c.組字中按儲存 && (c.先打.isEmpty() || 先打大明);
+  QByteArray 名稱圖;
+  if (!c.組字中按儲存 || 儲存灰) {
+    if (儲存灰) {
+      點儲存();
+      EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+      EXPECT_TRUE(找視窗(QStringLiteral("完成提示")).isEmpty()) << "the greyed 儲存 stored the customer";
+      EXPECT_EQ(讀取(QStringLiteral("月結資料/月結客戶.bat")), 大明行);
+    } else {
+      點框(電話二);
+      EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+    }
+    // The name committed, the form as it is stored.
+    名稱圖 = 看.讀(月結, 區(名稱));
+#ifdef SHOP_E2E_XLIB
+    EXPECT_TRUE(同(細節圖(), 空白)) << "the form keeps details of 大明";
+#endif
+  }
+  點儲存();
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "儲存 stored no customer";
+
+  // The file, byte for byte in code page 950: 大明 as he was, then the new
+  // customer as typed (A46A A9FA B0D3 A6E6) with nothing of 大明's.
+  QFile 檔(folder.path() + QStringLiteral("/program/月結資料/月結客戶.bat"));
+  ASSERT_TRUE(檔.open(QIODevice::ReadOnly));
+  EXPECT_EQ(檔.readAll(), platform::cp950::encode(大明行) + QByteArray("\"\xa4\x6a\xa9\xfa\xb0\xd3\xa6\xe6\",\"") +
+                            QByteArray(c.改電話一) + QByteArray("\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"))
+      << 讀取(QStringLiteral("月結資料/月結客戶.bat")).toStdString();
+
+  // The window: the new customer picked from the list shows the name as the
+  // form showed it committed and none of 大明's details; 大明 picked shows
+  // his row as it filled the form.
+  platform::FontSetting 字;
+  字.name = QStringLiteral("細明體");
+  字.size = 12;
+  const int 行高 = platform::emPixels(platform::screenFont(字)) + 2;
+  auto 點清單 = [&](int 行) {
+    點(左 + 3000, 上 + 2040 + (2 + 行 * 行高 + 行高 / 2) * 15, 月結);
+    EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+  };
+  點清單(1);
+  const QByteArray 新名稱圖 = 看.讀(月結, 區(名稱));
+  const QList<QByteArray> 新細節 = 細節圖();
+  點清單(2);
+  const QList<QByteArray> 舊細節 = 細節圖();
+#ifdef SHOP_E2E_XLIB
+  if (!名稱圖.isEmpty()) {
+    EXPECT_FALSE(看.不同(名稱圖, 新名稱圖)) << "the name stored shows otherwise than the name typed";
+  }
+  EXPECT_TRUE(同(新細節, 空白)) << "the new customer shows details of 大明";
+  if (*c.改電話一) {
+    EXPECT_TRUE(看.不同(新細節[0], 空白[0])) << "the phone typed is not shown";
+  }
+  if (先打大明) {
+    EXPECT_TRUE(同(舊細節, 大明細節)) << "大明 shows other details than his row filled in";
+  } else {
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(看.不同(舊細節[k], 空白[k])) << "大明 shows nothing in box " << k;
+  }
+#else
+  (void)新名稱圖;
+  (void)新細節;
+  (void)舊細節;
+#endif
+  離開月結(月結);
+  const QString 錯誤輸出 = 結束程式();
+  EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    點選前不按Enter, 輸入法月結新客戶,
+    ::testing::Values(月結新客戶例{"大明商行 composing, the next box clicked", {}, false, "", k大明 + k商行, false},
+                      月結新客戶例{"大明商行 composing, the greyed 儲存 clicked", {}, false, "", k大明 + k商行, true},
+                      月結新客戶例{"大 committed, 明商行 composing, 儲存 clicked", k大, false, "", k明商行, true},
+                      月結新客戶例{"大明 filled the form, 商行 composing, the greyed 儲存 clicked", k大明, false, "", k商行, true},
+                      月結新客戶例{"大明 filled the form, its phone typed over, 商行 composing, the next box clicked",
+                                   k大明, false, "0277778888", k商行, false},
+                      月結新客戶例{"大明 committed by chewing's Enter (the form filled), 商行 composing on, the next box clicked",
+                                   k大明, true, "", k商行, false}));
+
 // The address book's name search composes: 陳皮 typed through chewing
 // narrows the list to her entry, as her phone number typed into the phone
 // search (plain keys, chewing on) does.
