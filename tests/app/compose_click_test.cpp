@@ -170,6 +170,23 @@ void 月結客戶(組字中點選& t, TestInputMethod& im) {
   EXPECT_TRUE(w.現有客戶清單.text().startsWith(QStringLiteral("二明"))) << w.現有客戶清單.text().toStdString();
 }
 
+// A button the composed text brings to life takes the click that commits
+// it: the new customer's 儲存 is grey while the name box is empty, and a
+// click on it with 大明商行 still composing stores 大明商行 at once.
+void 月結新客戶儲存(組字中點選& t, TestInputMethod& im) {
+  shoptest::寫入(ds::月結客戶檔, QStringLiteral("\"大明\",\"02-1\",\"\",\"02-2\",\"台北\",\"\",0,0,0,0,40\r\n"));
+  auto& w = t.開<monthly_accounts::月結視窗>("月結視窗");
+  runHandler(&w, [&] { w.客戶功能_Click(); });
+  w.客戶名稱.SetFocus();
+  ASSERT_FALSE(w.客戶儲存.enabled());
+  t.組字(im, w.客戶名稱, QStringLiteral("大明商行"));
+  shoptest::click(w.客戶儲存);
+  t.env.advance(100);
+  const QByteArray 檔 = platform::readAll(ds::月結客戶檔);
+  EXPECT_EQ(檔.count('\n'), 2) << "stored by the one click";
+  EXPECT_TRUE(檔.contains(platform::cp950::encode(QStringLiteral("\"大明商行\",\"\""))));
+}
+
 // The stock window's name search selects the first lot the name begins
 // with and scrolls to it: a click on another lot of that name picks it.
 void 庫存查詢(組字中點選& t, TestInputMethod& im) {
@@ -277,6 +294,7 @@ const 例 k例[] = {
     {"通訊簿 姓名查詢 → 話簿清單2", 通訊簿姓名},
     {"會員視窗 姓名查詢 → 現有客戶清單", 會員查詢},
     {"月結視窗 客戶名稱 → 現有客戶清單", 月結客戶},
+    {"月結視窗 新客戶名稱 → 灰色的儲存", 月結新客戶儲存},
     {"庫存管理 名稱查詢 → 查詢清單", 庫存查詢},
     {"庫存管理 物品類別 → 歷史清單", 庫存歷史},
     {"進貨商窗 表格的修改區 → 另一格、進貨儲存", 進貨表格},

@@ -431,7 +431,8 @@ TEST_F(輸入法端到端, 進貨表格_掃描條碼_中文名稱點下一格仍
 // chewing's Enter with the typing going on), the form first shows 大明's row
 // and lets it go once the name reads 大明商行, except a field the user typed
 // over. Stored as typed either way, none of 大明's details with it, 大明 as
-// he was; the window shows the same.
+// he was; the window shows the same. 儲存, greyed while the name is empty
+// or names 大明, clicked with the name composing, stores at that click.
 //
 // Chewing's keys (Zhuyin, the standard layout; "@" a key by its name):
 // chewing makes 大名 of ㄉㄚˋ ㄇㄧㄥˊ, so Down opens the choices of the pair,
@@ -533,19 +534,13 @@ TEST_P(輸入法月結新客戶, 名稱開頭是另一位客戶_照打的儲存�
   組字(c.後打);
   EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
   // 儲存 is greyed while the name box holds nothing or names 大明: a click
-  // on it then commits the name and does nothing more.
+  // on it commits the name first, which brings it to life, and it stores at
+  // that one click.
   const bool 儲存灰 = c.組字中按儲存 && (c.先打.isEmpty() || 先打大明);
   QByteArray 名稱圖;
-  if (!c.組字中按儲存 || 儲存灰) {
-    if (儲存灰) {
-      點儲存();
-      EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
-      EXPECT_TRUE(找視窗(QStringLiteral("完成提示")).isEmpty()) << "the greyed 儲存 stored the customer";
-      EXPECT_EQ(讀取(QStringLiteral("月結資料/月結客戶.bat")), 大明行);
-    } else {
-      點框(電話二);
-      EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
-    }
+  if (!c.組字中按儲存) {
+    點框(電話二);
+    EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
     // The name committed, the form as it is stored.
     名稱圖 = 看.讀(月結, 區(名稱));
 #ifdef SHOP_E2E_XLIB
@@ -553,7 +548,9 @@ TEST_P(輸入法月結新客戶, 名稱開頭是另一位客戶_照打的儲存�
 #endif
   }
   點儲存();
-  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "儲存 stored no customer";
+  ASSERT_TRUE(應答(QStringLiteral("完成提示")))
+      << (儲存灰 ? "the click on 儲存, greyed until the name composing came in, stored no customer"
+                 : "儲存 stored no customer");
 
   // The file, byte for byte in code page 950: 大明 as he was, then the new
   // customer as typed (A46A A9FA B0D3 A6E6) with nothing of 大明's.

@@ -325,24 +325,50 @@ bool endFocusedComposition(QWidget* window) {
 }
 
 namespace {
+// A control shown at `at` (in w's terms) that takes no mouse because it is
+// disabled: the press goes to w beneath it.
+bool disabledControlAt(QWidget* w, const QPoint& at) {
+  const QObjectList& kids = w->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    auto* kid = qobject_cast<QWidget*>(*it);
+    if (!kid || kid->isWindow() || !kid->isVisible() || !kid->geometry().contains(at)) continue;
+    if (!kid->isEnabled()) return true;
+  }
+  return false;
+}
+
 // The order of a click, seen before any widget takes it: a press that comes
 // to a window is noted by the lists (the entry under the pointer), and a
 // press on anything but the box that composes commits that composition
-// before the control pressed acts (a control that takes the focus has it
-// committed at the focus change already; a label, a picture or a grid
-// drawn on a picture box takes no focus).
+// before the control pressed acts: as the press reaches the control (a
+// control that takes the focus has it committed at the focus change
+// already; a label, a picture or a grid drawn on a picture box takes no
+// focus), so that what the commit's handlers hide or move under the pointer
+// still takes the click. A press on a control greyed until the box holds
+// text (a save button greyed while the box was empty) is committed as the
+// press reaches the window, before the window finds the control under the
+// pointer: brought to life by the text, it takes the click, as it would
+// have had the text come in before the press.
 class ClickOrder : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+    QWidget* f = QApplication::focusWidget();
     if (o->isWindowType()) {
-      notePressInLists(static_cast<QWindow*>(o), static_cast<QMouseEvent*>(e)->position());
+      auto* window = static_cast<QWindow*>(o);
+      const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+      notePressInLists(window, at);
+      if (!f || f->window()->windowHandle() != window) return false;
+      QWidget* top = f->window();
+      QWidget* pressed = top->childAt(at);
+      if (!pressed) pressed = top;
+      if (pressed != f && !f->isAncestorOf(pressed) && disabledControlAt(pressed, pressed->mapFrom(top, at)))
+        if (Control* c = textControlOf(f)) endComposition(*c);
       return false;
     }
     if (!o->isWidgetType()) return false;
     auto* target = static_cast<QWidget*>(o);
-    QWidget* f = QApplication::focusWidget();
     if (!f || f == target || f->isAncestorOf(target)) return false;
     if (Control* c = textControlOf(f)) endComposition(*c);
     return false;
