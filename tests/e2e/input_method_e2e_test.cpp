@@ -144,6 +144,48 @@ class 輸入法端到端 : public e2e::端到端基底 {
   // Keys to chewing, one at a time, as a person types them.
   void 注音(const QString& 鍵) { 打字(鍵); }
 
+  // A sale at the checkout with these members on file (card, name): the
+  // program started, a tea scanned, member price chosen and its name box
+  // clicked. False (the failure added) when the program did not start.
+  bool 會員結帳到姓名框(std::initializer_list<std::pair<const char*, const char*>> 會員) {
+    寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
+    寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
+    QString 檔;
+    for (const auto& [卡號, 姓名] : 會員)
+      檔 += QStringLiteral("\"%1\",\"2023年1月2日\",\"0\",\"%2\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")
+                .arg(QString::fromUtf8(卡號), QString::fromUtf8(姓名));
+    寫入(QStringLiteral("會員資料/會員客戶.bat"), 檔);
+    啟動程式();
+    if (HasFatalFailure()) return false;
+    // The barcode field (種類清單框 at 240, 720; the field at 150, 1080).
+    點(240 + 150 + 1115, 720 + 1080 + 120);
+    掃描("4710001");
+    按鍵("Return");
+    EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+    // Member price (the checkout box at 5115, 720), then the name box.
+    點(5115 + 2200 + 975, 720 + 600 + 195);
+    點(5115 + 3240 + 630, 720 + 6000 + 165);
+    return true;
+  }
+  // 100 paid and Enter: the member the stored sale went to (its line's
+  // member field, the date and name), or nothing (the failure added).
+  std::u32string 付款後的會員(const QDate& 開始日) {
+    打字(QStringLiteral("100"));
+    按鍵("Return");
+    if (!應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) {
+      ADD_FAILURE() << "the sale was not stored";
+      return {};
+    }
+    結束程式();
+    const QString 月檔 = 本次月檔(開始日);
+    const QList<QStringList> 行 = 月檔.isEmpty() ? QList<QStringList>() : 記錄(月檔);
+    if (行.size() != 1) {
+      ADD_FAILURE() << "not one line sold: " << 行.size();
+      return {};
+    }
+    return 行[0].value(12).toStdU32String();
+  }
+
   std::unique_ptr<QProcess> bus, fcitx;
   QString 遙控;
 };
@@ -235,42 +277,15 @@ TEST_F(輸入法端到端, 注音輸入商品名稱_輸入法開著時條碼價�
 // name box composes (each key's release runs no lookup that would empty the
 // box), the commit narrows the lists to 陳皮 and the sale is stored as hers.
 TEST_F(輸入法端到端, 結帳時注音輸入會員姓名_找到會員) {
-  寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
-  寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
-  auto 會員行 = [](const char* 卡號, const char* 姓名) {
-    return QStringLiteral("\"%1\",\"2023年1月2日\",\"0\",\"%2\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")
-        .arg(QString::fromUtf8(卡號), QString::fromUtf8(姓名));
-  };
-  寫入(QStringLiteral("會員資料/會員客戶.bat"), 會員行("A1", "王一") + 會員行("A2", "陳五") + 會員行("A3", "陳皮"));
   const QDate 開始日 = QDate::currentDate();
-  啟動程式();
-  if (HasFatalFailure()) return;
-
-  // The barcode field (種類清單框 at 240, 720; the field at 150, 1080).
-  點(240 + 150 + 1115, 720 + 1080 + 120);
-  掃描("4710001");
-  按鍵("Return");
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  // Member price (the checkout box at 5115, 720), then the name box.
-  點(5115 + 2200 + 975, 720 + 600 + 195);
-  點(5115 + 3240 + 630, 720 + 6000 + 165);
+  if (!會員結帳到姓名框({{"A1", "王一"}, {"A2", "陳五"}, {"A3", "陳皮"}})) return;
   注音(QStringLiteral("tp6qu6"));
   按鍵("Return");
   EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   // The lookup list's first entry (the panel left of the box), then the
   // cash and Enter.
   點(3225 + 120 + 600, 720 + 180 + 120);
-  打字(QStringLiteral("100"));
-  按鍵("Return");
-  ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
-
-  const QString 錯誤輸出 = 結束程式();
-  const QString 月檔 = 本次月檔(開始日);
-  ASSERT_FALSE(月檔.isEmpty()) << "no month file: nothing was sold";
-  const QList<QStringList> 行 = 記錄(月檔);
-  ASSERT_EQ(行.size(), 1);
-  EXPECT_EQ(行[0].value(12).toStdU32String(), U"2023年1月2日陳皮") << "the sale is not the member's typed by name";
-  (void)錯誤輸出;
+  EXPECT_EQ(付款後的會員(開始日), U"2023年1月2日陳皮") << "the sale is not the member's typed by name";
 }
 
 // Two members whose names begin with 王, and 王 still composing in the name
@@ -278,23 +293,8 @@ TEST_F(輸入法端到端, 結帳時注音輸入會員姓名_找到會員) {
 // change commits 王, which narrows the lists, and the member clicked is still
 // the one picked and charged.
 TEST_F(輸入法端到端, 結帳時王字組字中點選會員_點到的會員就是結帳的會員) {
-  寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
-  寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
-  auto 會員行 = [](const char* 卡號, const char* 姓名) {
-    return QStringLiteral("\"%1\",\"2023年1月2日\",\"0\",\"%2\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")
-        .arg(QString::fromUtf8(卡號), QString::fromUtf8(姓名));
-  };
-  寫入(QStringLiteral("會員資料/會員客戶.bat"), 會員行("B1", "李小小") + 會員行("A2", "王大明") + 會員行("A3", "王二明"));
   const QDate 開始日 = QDate::currentDate();
-  啟動程式();
-  if (HasFatalFailure()) return;
-
-  點(240 + 150 + 1115, 720 + 1080 + 120);
-  掃描("4710001");
-  按鍵("Return");
-  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  點(5115 + 2200 + 975, 720 + 600 + 195);
-  點(5115 + 3240 + 630, 720 + 6000 + 165);
+  if (!會員結帳到姓名框({{"B1", "李小小"}, {"A2", "王大明"}, {"A3", "王二明"}})) return;
   EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   // 王 (ㄨㄤˊ) composing, not committed.
   注音(QStringLiteral("j;6"));
@@ -308,17 +308,7 @@ TEST_F(輸入法端到端, 結帳時王字組字中點選會員_點到的會員�
   const int 行高 = platform::emPixels(platform::screenFont(字)) + 2;
   點(3225 + 120 + 600, 720 + 180 + (2 + 行高 + 行高 / 2) * 15);
   EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  打字(QStringLiteral("100"));
-  按鍵("Return");
-  ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
-
-  const QString 錯誤輸出 = 結束程式();
-  const QString 月檔 = 本次月檔(開始日);
-  ASSERT_FALSE(月檔.isEmpty()) << "no month file: nothing was sold";
-  const QList<QStringList> 行 = 記錄(月檔);
-  ASSERT_EQ(行.size(), 1);
-  EXPECT_EQ(行[0].value(12).toStdU32String(), U"2023年1月2日王大明") << "the sale is not the clicked member's";
-  (void)錯誤輸出;
+  EXPECT_EQ(付款後的會員(開始日), U"2023年1月2日王大明") << "the sale is not the clicked member's";
 }
 
 // A repair order as a repair shop takes it with chewing on all day: the
