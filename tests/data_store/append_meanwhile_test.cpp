@@ -34,10 +34,6 @@ class 附加時他程式寫入 : public 資料夾測試 {
     platform::makeFolder(u"\\維修資料"_qs);
     platform::makeFolder(進貨資料夾);
   }
-  void TearDown() override {
-    platform::setWriteFaultHook(nullptr);
-    資料夾測試::TearDown();
-  }
 };
 
 // One of the program's appends: the file, its first record, another

@@ -48,6 +48,9 @@ class 資料夾測試 : public ::testing::Test {
     重設共用資料();
   }
   void TearDown() override {
+    // What a case made another program do at a write or a step goes with it.
+    platform::setWriteFaultHook(nullptr);
+    platform::setStepHook(nullptr);
     platform::setMessageBoxHandler(nullptr);
     platform::setEndHandler(nullptr);
     platform::setRandomSource(nullptr);

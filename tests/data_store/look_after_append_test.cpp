@@ -23,10 +23,6 @@ class 附加後查看前他程式寫入 : public 資料夾測試 {
     資料夾測試::SetUp();
     platform::makeFolder(維修資料夾);
   }
-  void TearDown() override {
-    platform::setStepHook(nullptr);
-    資料夾測試::TearDown();
-  }
 };
 
 QByteArray 維修(const QString& 人) {

@@ -151,10 +151,6 @@ class 寫入時他程式寫測試 : public 資料夾測試 {
     資料夾測試::SetUp();
     platform::makeFolder(進貨資料夾);
   }
-  void TearDown() override {
-    platform::setWriteFaultHook(nullptr);
-    資料夾測試::TearDown();
-  }
   // Another program replaces 檔 with 內容 once, while the program writes
   // the content that is to replace it (at its first write of it).
   void 寫入時他寫(const QString& 檔, const QString& 內容) {
