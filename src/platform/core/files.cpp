@@ -1039,8 +1039,19 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
         out = &bytes;
       }
     }
-    // The end-of-file tail the records replace, to put back on a failure.
+    // The end-of-file tail the records replace (end-of-file marks), to put
+    // back on a failure. It is cut off only while nothing came after it
+    // since the open: bytes another program appended meanwhile are never
+    // cut (an append for a file as read is refused, a plain one tries again).
     QByteArray tail(qsizetype(before - at), Qt::Uninitialized);
+    if (!tail.isEmpty()) {
+      struct stat now {};
+      if (::fstat(fd, &now) != 0 || now.st_size != before) {
+        ::close(fd);
+        if (readAs || tries >= 3) return refusedChanged(p);
+        continue;
+      }
+    }
     int err = 0;
     if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), at) != tail.size()) err = errno ? errno : EIO;
     if (!err && !tail.isEmpty() && ::ftruncate(fd, at) != 0) err = errno;
