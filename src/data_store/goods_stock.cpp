@@ -395,21 +395,6 @@ platform::FileRead 讀檔(const QString& 檔, const QByteArray& 已知) {
 
 }  // namespace detail
 
-namespace {
-
-// In the middle of an action (暫不修復損壞) a damaged file is not loaded
-// at all: the table stays the one read before, whole, and the file waits for
-// the next load's repair. Whether it was so.
-bool 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔, 檔案狀態& 狀態) {
-  if (!暫不修復損壞) return false;
-  const int 行 = detail::首個損壞行(bytes, 欄數);
-  if (行 == 0) return false;
-  detail::記下損壞待修(檔, 狀態, 行);
-  return true;
-}
-
-}  // namespace
-
 bool 讀取出售設定() {
   if (auto t = 取預讀(g_出售預讀, 出售設定檔)) {
     換入(*t, 出售商品表, 出售品名表);
@@ -426,7 +411,7 @@ bool 讀取出售設定() {
   // A file that could not be read leaves the table as it was (told once).
   if (!detail::記下讀取(r, 出售設定檔, 出售設定狀態) || r.absent()) return false;
   QByteArray bytes = std::move(r.bytes);
-  if (不修待載(bytes, detail::出售記錄欄, 出售設定檔, 出售設定狀態)) return false;
+  // (A file read as the table holds it has no damage to wait for.)
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   if (讀來不變(bytes, detail::出售記錄欄, 出售商品筆數, 範圍, 出售讀來如此)) {
     detail::採用出售位元組(bytes, 範圍);
@@ -435,6 +420,7 @@ bool 讀取出售設定() {
     出售設定狀態.損壞 = false;
     return true;
   }
+  if (detail::不修待載(bytes, detail::出售記錄欄, 出售設定檔, 出售設定狀態)) return false;
   const int 前筆數 = 出售商品筆數;
   try {
     RecordReader reader(std::move(bytes));
@@ -526,9 +512,7 @@ bool 讀取庫存資料() {
   // goods table is, and the next write makes the file from it.
   if (!detail::記下讀取(r, 庫存商品檔, 庫存資料狀態) || r.absent()) return false;
   QByteArray bytes = std::move(r.bytes);
-  if (不修待載(bytes, 庫存欄數, 庫存商品檔, 庫存資料狀態)) return false;
-  舊版庫存旗標 = false;
-  庫存商品筆數 = 0;
+  // (A file read as the table holds it has no damage to wait for.)
   std::vector<std::pair<qsizetype, qsizetype>> 範圍;
   庫存旁記 查;
   查.格式碼 = 庫存格式碼;
@@ -546,6 +530,9 @@ bool 讀取庫存資料() {
     庫存資料狀態.損壞 = false;
     return true;
   }
+  if (detail::不修待載(bytes, 庫存欄數, 庫存商品檔, 庫存資料狀態)) return false;
+  舊版庫存旗標 = false;
+  庫存商品筆數 = 0;
   try {
     RecordReader reader(std::move(bytes));
 

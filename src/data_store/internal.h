@@ -255,9 +255,11 @@ void 記下寫入(const QString& 檔名);
 // to none read.
 void 設定已寫入();
 void 忘記設定讀取值();
-// The line of the first record of `bytes` that is no whole record of 欄數
-// fields (quoted fields on one line), or 0 when every record is.
-int 首個損壞行(const QByteArray& bytes, platform::FieldCount 欄數);
+// In the middle of an action (暫不修復損壞) a damaged file is not loaded
+// at all: the table stays the one read before, whole, and the file waits
+// for the next load's repair (記下損壞待修 at its first record of `bytes`
+// that is no whole record of 欄數 fields). Whether it was so.
+bool 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態);
 // A read that found damage at line 行 while repairs wait (暫不修復損壞): the
 // file counts as one that could not be read (told by the caller, or once
 // as a failed read is), with the damage as its reason.

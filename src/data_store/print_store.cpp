@@ -76,12 +76,7 @@ bool 讀取列印記錄() {
   if (!detail::記下讀取(r, 列印記錄檔, 列印記錄狀態)) return false;
   // In the middle of an action a damaged file waits for the next load's
   // repair, the table as it was.
-  if (暫不修復損壞 && r.read()) {
-    if (const int 行 = detail::首個損壞行(r.bytes, 列印欄數)) {
-      detail::記下損壞待修(列印記錄檔, 列印記錄狀態, 行);
-      return false;
-    }
-  }
+  if (r.read() && detail::不修待載(r.bytes, 列印欄數, 列印記錄檔, 列印記錄狀態)) return false;
   const int 前筆數 = 列印記錄筆數;
   try {
     RecordReader reader(std::move(r.bytes));

@@ -85,14 +85,18 @@ bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
   return !有 || 現在 == r.stamp;
 }
 
-int 首個損壞行(const QByteArray& bytes, platform::FieldCount 欄數) {
+bool 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態) {
+  if (!暫不修復損壞) return false;
   platform::RecordReader reader(bytes);
   platform::RecordSlices f;
   for (;;) {
     const int 行 = reader.lineNumber();
     const platform::RecordReader::Status st = reader.nextSlices(f, 欄數);
-    if (st == platform::RecordReader::Status::End) return 0;
-    if (st != platform::RecordReader::Status::Ok) return 行;
+    if (st == platform::RecordReader::Status::End) return false;
+    if (st != platform::RecordReader::Status::Ok) {
+      記下損壞待修(檔名, 狀態, 行);
+      return true;
+    }
   }
 }
 

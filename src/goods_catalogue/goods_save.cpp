@@ -43,7 +43,7 @@ void 出售設定::寫入修改資料() {
   }
   查詢出售成本();
   // (The code field the user types a code into already holds it.)
-  ui_common::設文字(條碼編號, g.條碼編號);
+  條碼編號.Text = g.條碼編號;
   物品類別.Text = g.物品類別;
   商品名稱.Text = g.商品名稱;
   規格名稱.Text = g.規格名稱;

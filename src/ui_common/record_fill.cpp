@@ -4,10 +4,6 @@
 
 namespace ui_common {
 
-void 設文字(platform::TextBox& 框, const QString& 文字) {
-  if (框.text() != 文字) 框.Text = 文字;
-}
-
 void 記錄填入::開始(const std::vector<platform::TextBox*>& 框們) {
   開始_.clear();
   for (platform::TextBox* 框 : 框們) {
@@ -37,7 +33,7 @@ void 記錄填入::填入(const QString& 名, std::vector<欄> 欄們) {
   for (size_t i = 0; i < 欄們.size(); ++i) 欄們_[i].填 = 欄們[i].second;
   開始_.clear();
   填入中_ = true;
-  for (const 填過& f : 欄們_) 設文字(*f.框, f.填);
+  for (const 填過& f : 欄們_) f.框->Text = f.填;
   填入中_ = false;
 }
 
@@ -47,7 +43,7 @@ bool 記錄填入::名稱為(const QString& 名) {
   const std::vector<填過> 欄們 = std::move(欄們_);
   忘記();
   for (const 填過& f : 欄們)
-    if (f.框->text() == f.填) 設文字(*f.框, f.原);
+    if (f.框->text() == f.填) f.框->Text = f.原;
   return true;
 }
 

@@ -10,15 +10,11 @@
 
 namespace ui_common {
 
-// Sets a box's text only where it differs: the same text leaves the box as
-// it is (no Change, the caret and the selection where the user has them).
-void 設文字(platform::TextBox& 框, const QString& 文字);
-
 // The boxes a search filled from one record, each with what it put there.
 class 記錄填入 {
  public:
   using 欄 = std::pair<platform::TextBox*, QString>;
-  // Fills the boxes from the record named 名 (each through 設文字) and
+  // Fills the boxes from the record named 名 (a box set to the text it holds stays as it is) and
   // remembers what went where and what each box held before (a box still
   // as an earlier fill left it counts as holding what it held before that).
   void 填入(const QString& 名, std::vector<欄> 欄們);
