@@ -746,11 +746,27 @@ void noteUnstorable(QByteArrayView field, QStringView text) {
 
 }  // namespace
 
+namespace {
+// Whether `field` stands in `bytes` as a whole field: at a line's start or
+// after a comma, and before a comma, a line end or the end (a short field
+// such as "?" inside another field is not it).
+bool holdsField(QByteArrayView bytes, QByteArrayView field) {
+  if (field.isEmpty()) return false;
+  for (qsizetype k = bytes.indexOf(field); k >= 0; k = bytes.indexOf(field, k + 1)) {
+    const qsizetype end = k + field.size();
+    const bool starts = k == 0 || bytes[k - 1] == ',' || bytes[k - 1] == '\n';
+    const bool ends = end == bytes.size() || bytes[end] == ',' || bytes[end] == '\r' || bytes[end] == '\n';
+    if (starts && ends) return true;
+  }
+  return false;
+}
+}  // namespace
+
 QString takeUnstorableIn(QByteArrayView bytes) {
   if (!g_anyUnstorable) return QString();
   std::lock_guard lock(g_unstorableMutex);
   for (auto it = g_unstorable.begin(); it != g_unstorable.end(); ++it) {
-    if (bytes.indexOf(it->field) < 0) continue;
+    if (!holdsField(bytes, it->field)) continue;
     const QString c = it->character;
     g_unstorable.erase(it);
     g_anyUnstorable = !g_unstorable.empty();
