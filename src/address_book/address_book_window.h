@@ -97,6 +97,9 @@ class E_1 : public platform::Form {
   void 查詢B_Change(int Index);
   void 查詢B_Click(int Index);
   void 自動排列_Timer();
+  // Builds the list from 顯示表; with 沿用原行, a line showing a record the
+  // list shows now continues that record's line.
+  void 排列清單(bool 沿用原行);
   void 顯示選項B_Click(int Index);
   void 轉至Excel_MouseUp();
   void 列印_Click();

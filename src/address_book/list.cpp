@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "address_book/address_book_window.h"
 #include "data_store/settings.h"
@@ -105,15 +106,19 @@ void E_1::查詢B_Change(int Index) {
   if (清空查詢中) return;
   清除選定();
   顯示表 = 查詢篩選(通訊簿表.記錄, 查詢底表, Index, 查詢B(Index).text());
-  話簿清單2.Clear();
-  自動排列.Enabled = true;
+  // Listed again at once, the entries still listed staying where the
+  // pointer finds them: a click pressed on one as the text went in (a name
+  // composing, committed by that click) picks that entry.
+  排列清單(true);
 }
 
 void E_1::查詢B_Click(int) {
   for (int i = 0; i <= 2; ++i) 查詢B(i).Text = QString();
 }
 
-void E_1::自動排列_Timer() {
+void E_1::自動排列_Timer() { 排列清單(false); }
+
+void E_1::排列清單(bool 沿用原行) {
   自動排列.Enabled = false;
   顯示選項窗2.Visible = false;
   // The lines are made anew: no line stays chosen.
@@ -146,8 +151,21 @@ void E_1::自動排列_Timer() {
       }
       清單表.加入(格);
     }
+    // The record each line showed, when the list shows 清單列 still.
+    std::unordered_map<int, int> 原行;
+    const int 原行數 = 話簿清單2.listCount();
+    if (沿用原行 && 原行數 == static_cast<int>(清單列.size()) + 1)
+      for (size_t k = 0; k < 清單列.size(); ++k) 原行[清單列[k]] = 原行數 - 1 - static_cast<int>(k);
     清單列 = 顯示表;
-    清單表.填入(話簿清單2);
+    if (原行.empty()) {
+      清單表.填入(話簿清單2);
+    } else {
+      清單表.填入(話簿清單2, [&](int j) {
+        if (j == 0) return 0;  // the heading
+        const auto it = 原行.find(顯示表[static_cast<size_t>(n - j)]);
+        return it == 原行.end() ? -1 : it->second;
+      });
+    }
     // Every line is as wide as the widths of its columns: the list scrolls
     // sideways as far as the line reaches.
     int 位元組 = 0;

@@ -148,7 +148,11 @@ QString 自動排列::資料::行(int r) const {
   });
 }
 
-void 填入行(platform::ListBox& 清單, int 行數, std::function<QString(int)> 行) {
+void 填入行(platform::ListBox& 清單, int 行數, std::function<QString(int)> 行, const std::function<int(int)>& 原行) {
+  if (原行 && !清單.sorted()) {
+    清單.setLines(行數, std::move(行), 原行);
+    return;
+  }
   const bool 原可見 = 清單.visible();
   清單.Visible = false;
   清單.Clear();
@@ -160,10 +164,10 @@ void 填入行(platform::ListBox& 清單, int 行數, std::function<QString(int)
   清單.Visible = 原可見;
 }
 
-void 自動排列::填入(platform::ListBox& 清單) const {
+void 自動排列::填入(platform::ListBox& 清單, const std::function<int(int)>& 原行) const {
   // Line 0 is the heading, line j data row n - j.
   const int n = 筆數();
-  填入行(清單, n + 1, [d = std::shared_ptr<const 資料>(d_), n](int j) { return d->行(j == 0 ? -1 : n - j); });
+  填入行(清單, n + 1, [d = std::shared_ptr<const 資料>(d_), n](int j) { return d->行(j == 0 ? -1 : n - j); }, 原行);
 }
 
 int 自動排列::列號(const platform::ListBox& 清單, int 行號) const {

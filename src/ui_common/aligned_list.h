@@ -66,8 +66,12 @@ QString 排成一行(qsizetype n, 取格&& 格) {
 // Fills the list with 行數 lines, line j built by 行(j) (line 0 the
 // heading): a list that builds the lines it draws is given the source (行
 // keeps alive what it needs), a sorted list every line. The list is hidden
-// while it is filled, and shown again when it was.
-void 填入行(platform::ListBox& 清單, int 行數, std::function<QString(int)> 行);
+// while it is filled, and shown again when it was. With 原行, the lines
+// replace the list's lines in place, shown all the while: line j continues
+// the line 原行(j) was (-1: a new line; see ListBox::setLines), so that a
+// click pressed on a line still listed picks it.
+void 填入行(platform::ListBox& 清單, int 行數, std::function<QString(int)> 行,
+            const std::function<int(int)>& 原行 = nullptr);
 
 class 自動排列 {
  public:
@@ -128,7 +132,8 @@ class 自動排列 {
   // The list builds its lines from the table when it draws them: it shares
   // the table's cells, which stay as they are when this table changes or
   // goes away afterwards.
-  void 填入(platform::ListBox& 清單) const;
+  // With 原行, as 填入行 with it (line j continuing line 原行(j)).
+  void 填入(platform::ListBox& 清單, const std::function<int(int)>& 原行 = nullptr) const;
   // The data row a list line shows (-1 for the heading or no line).
   int 列號(const platform::ListBox& 清單, int 行號) const;
 

@@ -174,7 +174,14 @@ class ListBox : public Control {
   // data alive and answer the same text for a line every time; a later
   // change of the entries (AddItem, RemoveItem, setList) builds every line
   // once and keeps them as texts from then on.
-  void setLines(int count, std::function<QString(int)> line);
+  //
+  // With `was`, the lines replace the entries there were: line i is the
+  // entry that was line was(i) (-1 or out of range: a new entry), its text
+  // now line(i), and the entries no line continues leave. A click pressed
+  // on a continued entry still picks it where it is now; one pressed on an
+  // entry that left picks nothing. Continued entries keep their order (a
+  // `was` that does not counts every line new).
+  void setLines(int count, std::function<QString(int)> line, const std::function<int(int)>& was = nullptr);
   void RemoveItem(int index);
   void Clear();  // also ListIndex -1 (no Click)
   QString List(int index) const;  // "" outside the list

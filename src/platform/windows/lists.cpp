@@ -3,6 +3,8 @@
 #include "platform/core/text_order.h"
 
 #include <QAbstractListModel>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
@@ -100,6 +102,75 @@ class LineModel : public QAbstractListModel {
     const QModelIndex idx = index(i);
     emit dataChanged(idx, idx, {Qt::DisplayRole, Qt::EditRole});
   }
+  // Replaces every entry with `n` lines of `source` (none without one),
+  // line i continuing the entry that was row was(i) (see ListBox::setLines):
+  // the entries no line continues are removed and the new ones inserted,
+  // so that what follows an entry (a press noted on it) finds it where it
+  // is now, and then every row takes its line.
+  void refill(std::function<QString(int)> source, int n, const std::function<int(int)>& was) {
+    if (!source) n = 0;
+    n = std::max(0, n);
+    const int old = count();
+    std::vector<int> from(static_cast<size_t>(n), -1);
+    int last = -1;
+    for (int i = 0; was && i < n; ++i) {
+      const int w = was(i);
+      if (w < 0 || w >= old) continue;
+      if (w <= last) {  // out of order: every line new
+        from.assign(from.size(), -1);
+        break;
+      }
+      from[static_cast<size_t>(i)] = last = w;
+    }
+    if (last < 0) {
+      reset(std::move(source), n);
+      return;
+    }
+    materialise();
+    std::vector<bool> kept(static_cast<size_t>(old), false);
+    for (const int w : from)
+      if (w >= 0) kept[static_cast<size_t>(w)] = true;
+    // A run of rows at a time, from the end: the rows kept end up first,
+    // in their order.
+    for (int i = old - 1; i >= 0;) {
+      if (kept[static_cast<size_t>(i)]) {
+        --i;
+        continue;
+      }
+      int j = i;
+      while (j > 0 && !kept[static_cast<size_t>(j - 1)]) --j;
+      beginRemoveRows(QModelIndex(), j, i);
+      texts_.erase(texts_.begin() + j, texts_.begin() + i + 1);
+      if (!data_.empty()) data_.erase(data_.begin() + j, data_.begin() + i + 1);
+      endRemoveRows();
+      i = j - 1;
+    }
+    // The new rows at their lines, a run at a time: row i is then line i.
+    for (int i = 0; i < n;) {
+      if (from[static_cast<size_t>(i)] >= 0) {
+        ++i;
+        continue;
+      }
+      int j = i;
+      while (j + 1 < n && from[static_cast<size_t>(j + 1)] < 0) ++j;
+      beginInsertRows(QModelIndex(), i, j);
+      texts_.insert(texts_.begin() + i, static_cast<size_t>(j - i + 1), QString());
+      if (!data_.empty()) data_.insert(data_.begin() + i, static_cast<size_t>(j - i + 1), 0);
+      endInsertRows();
+      i = j + 1;
+    }
+    // The same rows, now built from the source (no item data, as a source's
+    // lines have none).
+    texts_.clear();
+    texts_.shrink_to_fit();
+    data_.clear();
+    data_.shrink_to_fit();
+    source_ = std::move(source);
+    sourceCount_ = n;
+    inOrder_ = false;
+    forget();
+    emit dataChanged(index(0), index(n - 1));
+  }
   // Replaces every entry: texts, or (with a source) `n` lines of it.
   void reset(std::function<QString(int)> source, int n) {
     beginResetModel();
@@ -162,18 +233,6 @@ class ListView : public QListView {
   LineModel* lines = nullptr;
   int extent = 0;
   void refreshExtent() { updateGeometries(); }
-  // Changes of the entries so far.
-  quint64 changes = 0;
-  // The entry under the pointer when a press came to the window (see
-  // notePressInLists), by the number of that press.
-  struct Pressed {
-    quint64 press = 0;
-    int row = -1;
-    QString text;
-    long long data = 0;
-    quint64 changes = 0;
-  };
-  Pressed pressed;
 
  protected:
   void updateGeometries() override {
@@ -223,6 +282,73 @@ class ListView : public QListView {
   bool updating_ = false;
 };
 
+// Presses that came to a window so far.
+quint64 g_presses = 0;
+
+// The entry under the pointer when the last press came to a window: the
+// list it is in and the entry itself, which the list's model keeps at its
+// row through every row added or removed before it (invalid once the entry
+// is removed, or every entry replaced).
+struct Pressed {
+  quint64 press = 0;
+  QPointer<QAbstractItemView> view;
+  bool onEntry = false;
+  QPersistentModelIndex entry;
+};
+Pressed g_pressed;
+
+// A click on a list acts on the entry the pointer was on when the button
+// went down. Between the press coming to the window and the list taking
+// it, the focus moves to the list, and the input method's commit there
+// (of a name still composing in a search box) runs the box's handlers,
+// which may narrow, refill or scroll the list: the press would then land on
+// whatever entry took the place. The press picks the entry pressed where it
+// is now, or nothing when that entry is gone (the narrowed list shown); an
+// entry of the same text is another entry. The rest of that click (its
+// moves, its release, a double click's second press) leaves the choice
+// alone, but for a drop-down list, whose release takes the entry made
+// current here.
+class PickPressed : public QObject {
+ public:
+  PickPressed(QAbstractItemView* view, std::function<void(int)> pick, bool releasePicks)
+      : QObject(view), view_(view), pick_(std::move(pick)), releasePicks_(releasePicks) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress: {
+        held_ = picked_ = false;
+        auto* m = static_cast<QMouseEvent*>(e);
+        const Pressed p = std::exchange(g_pressed, Pressed{});
+        if (m->button() != Qt::LeftButton || p.press != g_presses || p.press == 0 || p.view != view_) return false;
+        const QModelIndex now = view_->indexAt(m->position().toPoint());
+        const int nowRow = now.isValid() ? now.row() : -1;
+        // -1: no entry was pressed; -2: the entry pressed is gone.
+        const int row = !p.onEntry ? -1 : p.entry.isValid() ? p.entry.row() : -2;
+        if (row == nowRow) return false;  // under the pointer still
+        held_ = true;
+        picked_ = row >= 0;
+        if (picked_) pick_(row);
+        return true;
+      }
+      case QEvent::MouseButtonRelease:
+        if (releasePicks_ && picked_) return false;
+        [[fallthrough]];
+      case QEvent::MouseButtonDblClick:
+        return held_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+      case QEvent::MouseMove:
+        return held_ && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QAbstractItemView* view_;
+  std::function<void(int)> pick_;
+  bool releasePicks_;
+  bool held_ = false;    // the rest of a click taken here
+  bool picked_ = false;  // and its entry picked
+};
+
 bool enterKey(const QEvent* e) {
   if (e->type() != QEvent::KeyPress) return false;
   const int k = static_cast<const QKeyEvent*>(e)->key();
@@ -247,6 +373,9 @@ class ComboWidget : public QComboBox {
     if (!rowsSet_) {
       rowsSet_ = true;
       setItemDelegate(new RowDelegate(this));
+      QAbstractItemView* v = view();
+      v->viewport()->installEventFilter(new PickPressed(
+          v, [v](int row) { v->setCurrentIndex(v->model()->index(row, 0)); }, true));
     }
     payFontOwed();
     QComboBox::showPopup();
@@ -330,65 +459,6 @@ int sortedPosition(const LineModel& m, const QString& text) {
 
 ListView* listOf(const Control* c) { return static_cast<ListView*>(c->widget()); }
 
-// Presses that came to a window so far.
-quint64 g_presses = 0;
-
-// A click on a list acts on the entry the pointer was on when the button
-// went down. Between the press coming to the window and the list taking
-// it, the focus moves to the list, and the input method's commit there
-// (of a name still composing in a search box) runs the box's handlers,
-// which may narrow, refill or scroll the list: the press would then land on
-// whatever entry took the place. The press picks the entry pressed where it
-// is now (the same text and item data), or nothing when the entry is gone
-// (the narrowed list shown); the rest of that click (its moves, its release,
-// a double click's second press) leaves the selection alone.
-class PickPressed : public QObject {
- public:
-  PickPressed(ListView* view, ListBox* box) : QObject(view), view_(view), box_(box) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress: {
-        held_ = false;
-        auto* m = static_cast<QMouseEvent*>(e);
-        const ListView::Pressed p = std::exchange(view_->pressed, ListView::Pressed{});
-        if (m->button() != Qt::LeftButton || p.press != g_presses || p.press == 0) return false;
-        const QModelIndex now = view_->indexAt(m->position().toPoint());
-        const int nowRow = now.isValid() ? now.row() : -1;
-        if (p.changes == view_->changes && nowRow == p.row) return false;  // the rows stood still
-        held_ = true;
-        int row = -1;
-        if (p.row >= 0 && p.changes == view_->changes) {
-          row = p.row;
-        } else if (p.row >= 0) {
-          // Its text and item data; a list refilled without the data, its text.
-          const LineModel& lines = *view_->lines;
-          int sameText = -1;
-          for (int i = 0; i < lines.count() && row < 0; ++i) {
-            if (lines.text(i) != p.text) continue;
-            if (lines.itemData(i) == p.data) row = i;
-            else if (sameText < 0) sameText = i;
-          }
-          if (row < 0) row = sameText;
-        }
-        if (row >= 0) box_->setListIndex(row);
-        return true;
-      }
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseButtonRelease:
-        return held_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
-      case QEvent::MouseMove:
-        return held_ && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton);
-      default:
-        return false;
-    }
-  }
-
- private:
-  ListView* view_;
-  ListBox* box_;
-  bool held_ = false;  // the rest of a click whose entry was picked here
-};
-
 }  // namespace
 
 void notePressInLists(QWindow* window, const QPointF& at) {
@@ -400,16 +470,11 @@ void notePressInLists(QWindow* window, const QPointF& at) {
   const QPoint p = at.toPoint();
   QWidget* hit = top->childAt(p);
   for (QWidget* w = hit; w && w != top; w = w->parentWidget()) {
-    auto* v = dynamic_cast<ListView*>(w);
+    auto* v = qobject_cast<QAbstractItemView*>(w);
     if (!v) continue;
     if (hit != v->viewport()) return;  // a scroll bar, the frame
     const QModelIndex idx = v->indexAt(v->viewport()->mapFrom(top, p));
-    ListView::Pressed& r = v->pressed;
-    r.press = g_presses;
-    r.row = idx.isValid() ? idx.row() : -1;
-    r.text = idx.isValid() ? v->lines->text(r.row) : QString();
-    r.data = idx.isValid() ? v->lines->itemData(r.row) : 0;
-    r.changes = v->changes;
+    g_pressed = Pressed{g_presses, v, idx.isValid(), QPersistentModelIndex(idx)};
     return;
   }
 }
@@ -456,13 +521,9 @@ void ListBox::makeWidget() {
     w->extent = extent_;
     w->refreshExtent();
   }
-  // The entries' changes counted; the entry pressed picked (its filter
-  // sees the press after the router's MouseDown).
-  QObject::connect(w->lines, &QAbstractItemModel::rowsInserted, w, [w] { ++w->changes; });
-  QObject::connect(w->lines, &QAbstractItemModel::rowsRemoved, w, [w] { ++w->changes; });
-  QObject::connect(w->lines, &QAbstractItemModel::modelReset, w, [w] { ++w->changes; });
-  QObject::connect(w->lines, &QAbstractItemModel::dataChanged, w, [w] { ++w->changes; });
-  w->viewport()->installEventFilter(new PickPressed(w, this));
+  // The entry pressed picked (its filter sees the press after the
+  // router's MouseDown).
+  w->viewport()->installEventFilter(new PickPressed(w, [this](int row) { setListIndex(row); }, false));
   auto* router = new EventRouter(this, EventRouter::NoClick, true);
   router->swallowRightButton = true;
   w->installEventFilter(router);
@@ -533,12 +594,12 @@ void ListBox::AddItems(const QStringList& texts) {
   newIndex_ = pos + static_cast<int>(texts.size()) - 1;
 }
 
-void ListBox::setLines(int count, std::function<QString(int)> line) {
+void ListBox::setLines(int count, std::function<QString(int)> line, const std::function<int(int)>& was) {
   if (!line) count = 0;  // no lines without a source
   count = std::max(0, count);
   muted_ = true;
   if (made()) listOf(this)->selectionModel()->clear();
-  lines_->reset(count > 0 ? std::move(line) : nullptr, count);
+  lines_->refill(count > 0 ? std::move(line) : nullptr, count, was);
   muted_ = false;
   lastIndex_ = -1;
   newIndex_ = count - 1;
