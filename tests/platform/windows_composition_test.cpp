@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListView>
+#include <QTest>
 
 #include "platform/windows/windows.h"
 #include "platform/windows/windows_p.h"
@@ -168,52 +170,71 @@ TEST_F(Composition, NothingIsDoubledAndACombosTextIsCommittedToo) {
 
 // A click on a list whose entries the commit's handlers narrow, refill,
 // empty, select or scroll picks the entry the pointer was on when the button
-// went down (found again by its text and item data), or nothing when that
-// entry is gone; the rest of the click (its release, a double click) moves
-// nothing.
+// went down, wherever the changes moved it, or nothing when that entry is
+// gone: never another entry of the same text and item data (two members of
+// one name are two). The rest of the click (its release, a double click)
+// moves nothing.
 TEST_F(Composition, AClickOnAListThatTheCommitChangesPicksTheEntryPressed) {
-  const QStringList all = {"李小小", "王大明", "王二明", "林一", "林二", "林三", "林四", "林五",
-                           "林六", "林七", "林八", "林九", "林十", "陳一", "陳二"};
+  // Entries 1 and 2 are namesakes with the same item data.
+  const QStringList all = {"李小小", "王大明", "王大明", "王二明", "林一", "林二", "林三", "林四",
+                           "林五", "林六", "林七", "林八", "林九", "林十", "陳一", "陳二"};
+  auto dataOf = [](int i) { return i == 1 || i == 2 ? 0 : 100 + i; };
   struct Case {
     const char* name;
-    std::function<void(ComposeForm&)> narrow;  // what the box's KeyUp does
+    std::function<void(ComposeForm&)> change;  // what the box's KeyUp does
     int pressed;                               // the entry under the pointer
-    QString picked;                            // "" nothing
+    int row;                                   // where it is picked; -1 nothing
     int rows;
     bool twice = false;                        // a double click
-    bool withData = true;                      // a refill gives the item data again
+    bool withData = true;                      // the entries keep their item data
   };
   auto keepStarting = [](ComposeForm& g) {
     for (int i = g.list.listCount() - 1; i >= 0; --i)
       if (!g.list.List(i).startsWith(g.box.text())) g.list.RemoveItem(i);
   };
+  // The entries starting with the box's text as lines, each continuing the
+  // entry it was (or, with `continued` false, all new).
+  auto relist = [all](bool continued) {
+    return [all, continued](ComposeForm& g) {
+      std::vector<int> from;
+      for (int i = 0; i < all.size(); ++i)
+        if (all[i].startsWith(g.box.text())) from.push_back(i);
+      auto line = [all, from](int j) { return all[from[static_cast<size_t>(j)]]; };
+      if (continued) g.list.setLines(static_cast<int>(from.size()), line, [from](int j) { return from[static_cast<size_t>(j)]; });
+      else g.list.setLines(static_cast<int>(from.size()), line);
+    };
+  };
   const Case cases[] = {
-      {"narrowed by removing entries", keepStarting, 1, "王大明", 2},
-      {"narrowed, the second 王 pressed", keepStarting, 2, "王二明", 2},
-      {"narrowed, an entry that leaves pressed", keepStarting, 0, "", 2},
-      {"cleared and refilled",
-       [all](ComposeForm& g) {
-         g.list.Clear();
-         for (const QString& t : all)
-           if (t.startsWith(g.box.text())) {
-             g.list.AddItem(t);
-             g.list.setItemData(g.list.NewIndex, 100 + static_cast<int>(all.indexOf(t)));
-           }
+      {"narrowed by removing entries", keepStarting, 1, 0, 3},
+      {"narrowed, the second of two namesakes pressed", keepStarting, 2, 1, 3},
+      {"narrowed, the third 王 pressed", keepStarting, 3, 2, 3},
+      {"narrowed, an entry that leaves pressed", keepStarting, 0, -1, 3},
+      {"rows added before it",
+       [](ComposeForm& g) {
+         g.list.AddItem("王小", 0);
+         g.list.AddItem("王中", 1);
        },
-       1, "王大明", 2},
-      {"refilled without its item data",
-       [all](ComposeForm& g) {
-         g.list.Clear();
-         for (const QString& t : all)
-           if (t.startsWith(g.box.text())) g.list.AddItem(t);
+       2, 4, 18},
+      {"rows removed and added before it",
+       [](ComposeForm& g) {
+         g.list.RemoveItem(0);
+         g.list.AddItem("王中", 1);
        },
-       2, "王二明", 2, false, false},
-      {"emptied (refilled later)", [](ComposeForm& g) { g.list.Clear(); }, 1, "", 0},
-      {"another entry selected and shown",
-       [](ComposeForm& g) { g.list.ListIndex = 14; },
-       1, "王大明", 15},
-      {"unchanged", [](ComposeForm&) {}, 1, "王大明", 15},
-      {"narrowed, a double click", keepStarting, 1, "王大明", 2, true},
+       2, 2, 16},
+      {"the namesake pressed removed", [](ComposeForm& g) { g.list.RemoveItem(2); }, 2, -1, 15},
+      {"cleared and refilled with the same texts",
+       [all, dataOf](ComposeForm& g) {
+         g.list.Clear();
+         g.list.AddItems(all);
+         for (int i = 0; i < all.size(); ++i) g.list.setItemData(i, dataOf(i));
+       },
+       2, -1, 16},
+      {"listed again, the entries still listed continued", relist(true), 2, 1, 3, false, false},
+      {"listed again as new lines", relist(false), 2, -1, 3},
+      {"emptied (refilled later)", [](ComposeForm& g) { g.list.Clear(); }, 1, -1, 0},
+      {"another entry selected and shown", [](ComposeForm& g) { g.list.ListIndex = 15; }, 2, 2, 16},
+      {"unchanged", [](ComposeForm&) {}, 2, 2, 16},
+      {"narrowed, a double click", keepStarting, 2, 1, 3, true},
   };
   for (const auto kind : kKinds) {
     for (const Case& c : cases) {
@@ -221,34 +242,96 @@ TEST_F(Composition, AClickOnAListThatTheCommitChangesPicksTheEntryPressed) {
       f->keyUp = nullptr;
       f->list.Clear();
       f->list.AddItems(all);
-      for (int i = 0; i < all.size(); ++i) f->list.setItemData(i, 100 + i);
+      for (int i = 0; i < all.size(); ++i) f->list.setItemData(i, dataOf(i));
       f->list.TopIndex = 0;
       TestInputMethod im(kind);
       composeIn(im, f->box, "", "王");
-      f->keyUp = [&] { c.narrow(*f); };
+      f->keyUp = [&] { c.change(*f); };
       const int y = f->rowY(c.pressed);
       if (c.twice) shoptest::dblClick(f->list, 300, y);
       else shoptest::click(f->list, 300, y);
       f->keyUp = nullptr;
       const std::string seen = f->events.join(' ').toStdString();
+      const QString picked = c.row >= 0 ? all[c.pressed] : QString();
       EXPECT_EQ(f->box.text(), "王");
       EXPECT_EQ(f->list.listCount(), c.rows);
-      EXPECT_EQ(f->list.text(), c.picked) << seen;
-      if (!c.picked.isEmpty() && f->list.listIndex() >= 0 && c.withData) {
-        EXPECT_EQ(f->list.ItemData(f->list.listIndex()), 100 + all.indexOf(c.picked));
+      EXPECT_EQ(f->list.listIndex(), c.row >= 0 ? c.row : f->list.listIndex()) << seen;
+      EXPECT_EQ(f->list.text(), picked) << seen;
+      if (c.row >= 0 && c.withData) {
+        EXPECT_EQ(f->list.ItemData(c.row), dataOf(c.pressed));
       }
       // One pick (none when nothing is), after the commit.
       const QStringList picks = f->events.filter("list.Click");
-      if (c.picked.isEmpty()) {
+      if (c.row < 0) {
         EXPECT_TRUE(picks.isEmpty()) << seen;
       } else {
-        EXPECT_EQ(picks.filter(c.picked).size(), 1) << seen;
-        EXPECT_EQ(picks.value(picks.size() - 1), "list.Click:" + c.picked) << seen;
+        EXPECT_EQ(picks.filter(picked).size(), 1) << seen;
+        EXPECT_EQ(picks.value(picks.size() - 1), "list.Click:" + picked) << seen;
       }
       if (c.twice) {
-        EXPECT_EQ(f->events.filter("list.DblClick"), QStringList({"list.DblClick:" + c.picked})) << seen;
+        EXPECT_EQ(f->events.filter("list.DblClick"), QStringList({"list.DblClick:" + picked})) << seen;
       }
     }
+  }
+}
+
+// A combo box's drop-down list is picked from as a list box is: a change
+// made to its entries between the press coming to the window and the list
+// taking it leaves the entry pressed picked where it is now, or nothing.
+TEST_F(Composition, AClickOnADropDownListPicksTheEntryPressed) {
+  // Stands for the handlers a commit runs there (the press to the list,
+  // before the list takes it).
+  class Between : public QObject {
+   public:
+    QWidget* viewport = nullptr;
+    std::function<void()> change;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (o == viewport && e->type() == QEvent::MouseButtonPress && change) std::exchange(change, nullptr)();
+      return false;
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(ComboBox&)> change;
+    int pressed;
+    int picked;  // -1: nothing, the list stays down
+  };
+  const Case cases[] = {
+      {"unchanged", [](ComboBox&) {}, 2, 2},
+      {"a row removed before it", [](ComboBox& c) { c.RemoveItem(0); }, 2, 1},
+      {"a row added before it", [](ComboBox& c) { c.AddItem("王中", 0); }, 2, 3},
+      {"the entry pressed removed", [](ComboBox& c) { c.RemoveItem(2); }, 2, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComboBox& combo = f->combo;
+    combo.Clear();
+    for (const char* t : {"李小小", "王大明", "王大明", "王二明"}) combo.AddItem(QString::fromUtf8(t));
+    QStringList picks;
+    combo.onClick = [&] { picks << QString::number(combo.listIndex()); };
+    auto* w = static_cast<QComboBox*>(combo.widget());
+    w->showPopup();
+    shoptest::settle();
+    QAbstractItemView* v = w->view();
+    ASSERT_TRUE(v->isVisible());
+    Between between;
+    between.viewport = v->viewport();
+    between.change = [&] { c.change(combo); };
+    qApp->installEventFilter(&between);
+    const QPoint at = v->viewport()->mapTo(v->window(), v->visualRect(v->model()->index(c.pressed, 0)).center());
+    QTest::mouseClick(v->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    shoptest::settle();
+    qApp->removeEventFilter(&between);
+    if (c.picked >= 0) {
+      EXPECT_EQ(picks, QStringList{QString::number(c.picked)});
+      EXPECT_EQ(combo.listIndex(), c.picked);
+    } else {
+      EXPECT_TRUE(picks.isEmpty()) << picks.join(' ').toStdString();
+      EXPECT_EQ(combo.listIndex(), -1);
+    }
+    w->hidePopup();
+    shoptest::settle();
+    combo.onClick = nullptr;
   }
 }
 

@@ -306,16 +306,15 @@ Pressed g_pressed;
 // is now, or nothing when that entry is gone (the narrowed list shown); an
 // entry of the same text is another entry. The rest of that click (its
 // moves, its release, a double click's second press) leaves the choice
-// alone, but for a drop-down list, whose release takes the entry made
-// current here.
+// alone.
 class PickPressed : public QObject {
  public:
-  PickPressed(QAbstractItemView* view, std::function<void(int)> pick, bool releasePicks)
-      : QObject(view), view_(view), pick_(std::move(pick)), releasePicks_(releasePicks) {}
+  PickPressed(QAbstractItemView* view, std::function<void(int)> pick)
+      : QObject(view), view_(view), pick_(std::move(pick)) {}
   bool eventFilter(QObject*, QEvent* e) override {
     switch (e->type()) {
       case QEvent::MouseButtonPress: {
-        held_ = picked_ = false;
+        held_ = false;
         auto* m = static_cast<QMouseEvent*>(e);
         const Pressed p = std::exchange(g_pressed, Pressed{});
         if (m->button() != Qt::LeftButton || p.press != g_presses || p.press == 0 || p.view != view_) return false;
@@ -325,13 +324,10 @@ class PickPressed : public QObject {
         const int row = !p.onEntry ? -1 : p.entry.isValid() ? p.entry.row() : -2;
         if (row == nowRow) return false;  // under the pointer still
         held_ = true;
-        picked_ = row >= 0;
-        if (picked_) pick_(row);
+        if (row >= 0) pick_(row);
         return true;
       }
       case QEvent::MouseButtonRelease:
-        if (releasePicks_ && picked_) return false;
-        [[fallthrough]];
       case QEvent::MouseButtonDblClick:
         return held_ && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
       case QEvent::MouseMove:
@@ -344,9 +340,7 @@ class PickPressed : public QObject {
  private:
   QAbstractItemView* view_;
   std::function<void(int)> pick_;
-  bool releasePicks_;
-  bool held_ = false;    // the rest of a click taken here
-  bool picked_ = false;  // and its entry picked
+  bool held_ = false;  // the rest of a click taken here
 };
 
 bool enterKey(const QEvent* e) {
@@ -358,6 +352,8 @@ bool enterKey(const QEvent* e) {
 class ComboWidget : public QComboBox {
  public:
   std::function<void()> onPopup;
+  // An entry of the drop-down list picked (by the mouse, Enter, a key).
+  std::function<void(int)> onPick;
   // Makes the text part of an editable box that has none yet (it is made
   // when the box is first shown or its text is first used).
   std::function<void()> needEdit;
@@ -373,9 +369,11 @@ class ComboWidget : public QComboBox {
     if (!rowsSet_) {
       rowsSet_ = true;
       setItemDelegate(new RowDelegate(this));
-      QAbstractItemView* v = view();
-      v->viewport()->installEventFilter(new PickPressed(
-          v, [v](int row) { v->setCurrentIndex(v->model()->index(row, 0)); }, true));
+      view()->viewport()->installEventFilter(new PickPressed(view(), [this](int row) {
+        hidePopup();
+        setCurrentIndex(row);
+        if (onPick) onPick(row);
+      }));
     }
     payFontOwed();
     QComboBox::showPopup();
@@ -523,7 +521,7 @@ void ListBox::makeWidget() {
   }
   // The entry pressed picked (its filter sees the press after the
   // router's MouseDown).
-  w->viewport()->installEventFilter(new PickPressed(w, [this](int row) { setListIndex(row); }, false));
+  w->viewport()->installEventFilter(new PickPressed(w, [this](int row) { setListIndex(row); }));
   auto* router = new EventRouter(this, EventRouter::NoClick, true);
   router->swallowRightButton = true;
   w->installEventFilter(router);
@@ -816,6 +814,12 @@ void ComboBox::makeWidget() {
   };
   w->installEventFilter(router);
   w->installEventFilter(makeTextExtras(w, this, d_.get()));
+  // A pick of the entry shown is a pick too: the handler reads again what
+  // it shows.
+  w->onPick = [this](int i) {
+    d_->last = i;
+    raise(onClick);
+  };
   QObject::connect(w, &QComboBox::activated, w, [this, w](int i) {
     // A typed text that equals an entry picks nothing: the chosen entry
     // stays, and Qt's follows it again.
@@ -825,10 +829,8 @@ void ComboBox::makeWidget() {
     }
     // Anything else is a pick: the mouse or Enter on an entry of the
     // dropped list, or a key that moved the closed box to another entry (Qt
-    // signals those only when the entry changes). A pick of the entry shown
-    // is a pick too: the handler reads again what it shows.
-    d_->last = i;
-    raise(onClick);
+    // signals those only when the entry changes).
+    w->onPick(i);
   });
   if (d_->pending && d_->last >= 0) d_->makeEdit();  // showing the chosen entry
 }
