@@ -34,15 +34,27 @@ namespace ds = data_store;
 using shoptest::TestInputMethod;
 
 // A member record (the checkout's and the member window's file).
-QString 會員行(const QString& 卡, const QString& 名, const QString& 日 = QStringLiteral("2023年1月2日")) {
-  return QStringLiteral("\"%1\",\"%2\",\"0\",\"%3\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n").arg(卡, 日, 名);
+QString 會員行(const QString& 卡, const QString& 名, const QString& 日 = QStringLiteral("2023年1月2日"),
+             const QString& 電話 = QStringLiteral("09")) {
+  return QStringLiteral("\"%1\",\"%2\",\"0\",\"%3\",\"%4\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n").arg(卡, 日, 名, 電話);
 }
 
-// The y (twips, within the list) of the line showing `文字` (its start).
-int 行位置(ListBox& l, const QString& 文字) {
+// An address-book record: its kind, name, phone and company.
+QString 通訊行(const QString& 名, const QString& 電話 = QString(), const QString& 公司 = QString()) {
+  QStringList f(21);
+  f[0] = QStringLiteral("廠商");
+  f[2] = 名;
+  f[4] = 電話;
+  f[9] = 公司;
+  return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+}
+
+// The y (twips, within the list) of the line showing `文字` (its start);
+// with 第, of the 第-th such line (0 the first).
+int 行位置(ListBox& l, const QString& 文字, int 第 = 0) {
   auto* v = static_cast<QListView*>(l.widget());
   for (int i = 0; i < l.listCount(); ++i) {
-    if (!l.List(i).contains(文字)) continue;
+    if (!l.List(i).contains(文字) || 第-- > 0) continue;
     const QRect r = v->visualRect(v->model()->index(i, 0));
     if (!v->viewport()->rect().contains(r.center())) continue;
     return v->viewport()->mapTo(v, r.center()).y() * kTwipsPerPixel;
@@ -69,6 +81,14 @@ class 組字中點選 : public shoptest::視窗測試基底 {
     im.compose(字);
     ASSERT_TRUE(框.composing()) << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
                                << ", visible " << 框.visible() << ", enabled " << 框.enabled();
+  }
+  // The windows closed and the shared tables read afresh, for the next case.
+  void 重設() {
+    unloadAll();
+    shoptest::settle();
+    ds::重設共用資料();
+    for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
+    env.boxes.clear();
   }
   template <class W>
   W& 開(const char* 名, int 等候 = 500) {
@@ -111,27 +131,21 @@ void 結帳會員(組字中點選& t, TestInputMethod& im) {
   EXPECT_EQ(w.會員姓名.text(), QStringLiteral("王大明"));
 }
 
-// The address book's name search empties the list and lists again a moment
-// later: the entry clicked is no longer there; nothing is chosen and the
-// narrowed list shows.
+// The address book's name search lists again at once: the entry clicked is
+// still listed and is the one chosen, the narrowed list shown.
 void 通訊簿姓名(組字中點選& t, TestInputMethod& im) {
-  auto 行 = [](const char* 名) {
-    QStringList f(21);
-    f[0] = QStringLiteral("廠商");
-    f[2] = QString::fromUtf8(名);
-    return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
-  };
-  shoptest::寫入(ds::通訊簿檔, 行("李小小") + 行("王大明") + 行("王二明"));
+  shoptest::寫入(ds::通訊簿檔, 通訊行(QStringLiteral("李小小")) + 通訊行(QStringLiteral("王大明")) +
+                                 通訊行(QStringLiteral("王二明")));
   auto& w = t.開<address_book::E_1>("E_1");
   const int y = 行位置(w.話簿清單2, QStringLiteral("王大明"));
   t.組字(im, w.查詢B(1), QStringLiteral("王"));
   shoptest::click(w.話簿清單2, 300, y);
   t.env.advance(500);
   EXPECT_EQ(w.查詢B(1).text(), QStringLiteral("王"));
-  EXPECT_EQ(w.話簿清單2.listIndex(), -1) << "an entry the click did not point at";
   ASSERT_EQ(w.話簿清單2.listCount(), 3);
   EXPECT_TRUE(w.話簿清單2.List(1).contains(QStringLiteral("王二明")));
   EXPECT_TRUE(w.話簿清單2.List(2).contains(QStringLiteral("王大明")));
+  EXPECT_EQ(w.話簿清單2.listIndex(), 2) << "the entry the click pointed at";
 }
 
 // The member window's name search selects the first member the name begins
@@ -289,6 +303,175 @@ void 維修簽收單(組字中點選& t, TestInputMethod& im) {
   EXPECT_EQ(w.修改區.tag(), QStringLiteral("7"));
 }
 
+// ---- Two entries of one text ------------------------------------------------------------------------
+
+// Two members of one name at the checkout: 王 composing, a click on the
+// second 王大明 charges the second (his card and phone), not the first.
+void 結帳同名會員(組字中點選& t, TestInputMethod& im) {
+  shoptest::寫入(ds::出售設定檔, shoptest::商品行({"4710001", "飲料", "紅茶", "600ml", "12", "50", "45", "0", "0", "0",
+                                                   "0", "0", "", "", "p.bmp", {"茶葉紅茶葉包"}}));
+  shoptest::寫入(ds::會員客戶檔, 會員行("B1", "李小小") + 會員行("A2", "王大明", "2023年1月2日", "0911") +
+                                    會員行("A3", "王大明", "2023年1月2日", "0922"));
+  auto& w = platform::instance<sales_screen::主視窗>();
+  t.env.advance(400);
+  shoptest::show(w);
+  shoptest::typeText(w.條碼編號, QStringLiteral("4710001\r"));
+  shoptest::typeText(w.條碼編號, QStringLiteral("\r"));
+  shoptest::click(w.結算選擇(1));
+  ASSERT_EQ(w.姓名清單.listCount(), 3);
+  const int y = 行位置(w.姓名清單, QStringLiteral("王大明"), 1);
+  shoptest::click(w.會員姓名);
+  t.組字(im, w.會員姓名, QStringLiteral("王"));
+  shoptest::click(w.姓名清單, 300, y);
+  EXPECT_EQ(w.姓名清單.listCount(), 2) << "the commit narrowed the lists";
+  EXPECT_EQ(w.姓名清單.listIndex(), 1);
+  EXPECT_EQ(w.會員卡號.text(), QStringLiteral("A3"));
+  EXPECT_EQ(w.選定卡號, QStringLiteral("A3"));
+  EXPECT_EQ(w.選定電話, QStringLiteral("0922"));
+  EXPECT_EQ(w.會員姓名.text(), QStringLiteral("王大明"));
+}
+
+// The member window: the search selects the first 王大明; a click on the
+// second fills the second's card and phone.
+void 會員同名(組字中點選& t, TestInputMethod& im) {
+  QString 檔 = 會員行("A1", "王大明", "2023年1月2日", "0911");
+  for (int i = 0; i < 30; ++i) 檔 += 會員行(QStringLiteral("B%1").arg(i), QStringLiteral("林%1").arg(i));
+  檔 += 會員行("A2", "王大明", "2023年1月2日", "0922");
+  shoptest::寫入(ds::會員客戶檔, 檔);
+  auto& w = t.開<members::會員視窗>("會員視窗");
+  const int y = 行位置(w.現有客戶清單, QStringLiteral("A2"));
+  t.組字(im, w.查詢資料(1), QStringLiteral("王"));
+  shoptest::click(w.現有客戶清單, 300, y);
+  t.env.advance(100);
+  EXPECT_EQ(w.查詢資料(1).text(), QStringLiteral("王"));
+  EXPECT_EQ(w.會員卡號.text(), QStringLiteral("A2"));
+  EXPECT_EQ(w.電話.text(), QStringLiteral("0922"));
+}
+
+// The monthly window: two customers of one name; 大 typed and 明 composing
+// select the first; a click on the second fills the second's phone.
+void 月結同名(組字中點選& t, TestInputMethod& im) {
+  auto 行 = [](const QString& 名, const QString& 電話) {
+    return u'"' + 名 + QStringLiteral("\",\"%1\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n").arg(電話);
+  };
+  QString 檔 = 行(QStringLiteral("大明"), QStringLiteral("02-1"));
+  for (int i = 0; i < 30; ++i) 檔 += 行(QStringLiteral("林%1").arg(i), QString());
+  檔 += 行(QStringLiteral("大明"), QStringLiteral("02-2"));
+  shoptest::寫入(ds::月結客戶檔, 檔);
+  auto& w = t.開<monthly_accounts::月結視窗>("月結視窗");
+  runHandler(&w, [&] { w.客戶功能_Click(); });
+  const int y = 行位置(w.現有客戶清單, QStringLiteral("02-2"));
+  w.客戶名稱.SetFocus();
+  shoptest::typeText(w.客戶名稱, QStringLiteral("大"));
+  t.組字(im, w.客戶名稱, QStringLiteral("明"));
+  shoptest::click(w.現有客戶清單, 300, y);
+  t.env.advance(100);
+  EXPECT_TRUE(w.現有客戶清單.text().contains(QStringLiteral("02-2"))) << w.現有客戶清單.text().toStdString();
+  EXPECT_EQ(w.電話一.text(), QStringLiteral("02-2"));
+}
+
+// The stock window: two lots listed alike (category and name shown); a
+// click on the second while 王 composes picks the second lot.
+void 庫存同名(組字中點選& t, TestInputMethod& im) {
+  auto 批 = [](const QString& 名稱, const char* 價) {
+    return QStringLiteral("\"471\",\"茶\",\"%1\",\"\",\"2024年1月2日\",\"%2\",\"5\",\"3\",\"\",\"\",\"1\",\"甲商\","
+                          "\"\",\"\",\"備\",42\r\n")
+        .arg(名稱, QString::fromUtf8(價));
+  };
+  QString 檔 = 批(QStringLiteral("王茶"), "10");
+  for (int i = 0; i < 5; ++i) 檔 += 批(QStringLiteral("林%1").arg(i), "10");
+  檔 += 批(QStringLiteral("王茶"), "20");
+  shoptest::寫入(ds::庫存商品檔, 檔);
+  ds::設定值[7] = QStringLiteral("01100010000");
+  auto& w = t.開<stock::庫存管理>("庫存管理", 200);
+  w.功能選項(0).Value = true;
+  t.env.advance(100);
+  const int y = 行位置(w.查詢清單, QStringLiteral("王茶"), 1);
+  t.組字(im, w.查詢資料(1), QStringLiteral("王"));
+  shoptest::click(w.查詢清單, 300, y);
+  EXPECT_EQ(w.查詢資料(1).text(), QStringLiteral("王"));
+  EXPECT_EQ(w.選定批, 0) << "the 王茶 listed second (the lots listed last first)";
+}
+
+// The stock entry's supplier picker: two suppliers of one name in the book;
+// a click on the second while a name composes picks the second.
+void 廠商同名(組字中點選& t, TestInputMethod& im) {
+  auto 廠商 = [](const char* 公司) {
+    QStringList f(21);
+    f[0] = QStringLiteral("廠商");
+    f[2] = QStringLiteral("某人");
+    f[9] = QString::fromUtf8(公司);
+    return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
+  };
+  shoptest::寫入(ds::通訊簿檔, 廠商("乙商") + 廠商("甲商") + 廠商("甲商"));
+  auto& w = t.開<stock::庫存管理>("庫存管理", 200);
+  w.功能選項(1).Value = true;
+  t.env.advance(100);
+  runHandler(&w, [&] { w.進貨廠商_Click(); });
+  ASSERT_TRUE(w.廠商框.visible());
+  ASSERT_EQ(w.廠商清單.listCount(), 3);
+  const int y = 行位置(w.廠商清單, QStringLiteral("甲商"), 1);
+  t.組字(im, w.商品名稱, QStringLiteral("紅茶"));
+  shoptest::click(w.廠商清單, 300, y);
+  EXPECT_EQ(w.商品名稱.text(), QStringLiteral("紅茶"));
+  EXPECT_EQ(w.廠商清單.listIndex(), 2) << "the second 甲商";
+  EXPECT_EQ(w.進貨廠商.text(), QStringLiteral("甲商"));
+}
+
+// The address book's company and name searches list again at once: a click
+// (or a double click, which opens it) on a namesake still listed picks that
+// one; one on an entry the search took out picks nothing. (The book lists
+// its last record first.)
+void 通訊簿查詢(組字中點選& t, TestInputMethod& im, int 框, const QString& 組, const QString& 點, int 第, bool 雙擊,
+                const QString& 電話) {
+  shoptest::寫入(ds::通訊簿檔, 通訊行(QStringLiteral("李小小"), QStringLiteral("01"), QStringLiteral("李家行")) +
+                                 通訊行(QStringLiteral("王大明"), QStringLiteral("02"), QStringLiteral("大明行")) +
+                                 通訊行(QStringLiteral("王大明"), QStringLiteral("03"), QStringLiteral("大明行")) +
+                                 通訊行(QStringLiteral("王二明"), QStringLiteral("04"), QStringLiteral("二明行")));
+  auto& w = t.開<address_book::E_1>("E_1");
+  const int y = 行位置(w.話簿清單2, 點, 第);
+  t.組字(im, w.查詢B(框), 組);
+  if (雙擊) shoptest::dblClick(w.話簿清單2, 300, y);
+  else shoptest::click(w.話簿清單2, 300, y);
+  EXPECT_EQ(w.查詢B(框).text(), 組);
+  if (電話.isEmpty()) {
+    EXPECT_LE(w.話簿清單2.listIndex(), 0) << "nothing chosen";
+    EXPECT_TRUE(w.話簿清單2.visible());
+    return;
+  }
+  EXPECT_TRUE(w.話簿清單2.text().contains(電話)) << w.話簿清單2.text().toStdString();
+  if (雙擊) {
+    EXPECT_FALSE(w.話簿清單2.visible()) << "the entry opened";
+    EXPECT_EQ(w.電話.text(), 電話);
+    EXPECT_EQ(w.姓名.text(), 點.startsWith(u'王') ? 點 : QStringLiteral("王大明"));
+  }
+}
+
+struct 同名例 {
+  const char* 名;
+  std::function<void(組字中點選&, TestInputMethod&)> 做;
+};
+
+const 同名例 k同名例[] = {
+    {"結帳 會員姓名 → 姓名清單，第二位王大明", 結帳同名會員},
+    {"會員視窗 姓名查詢 → 第二位王大明", 會員同名},
+    {"月結視窗 客戶名稱 → 第二位大明", 月結同名},
+    {"庫存管理 名稱查詢 → 第二批王茶", 庫存同名},
+    {"庫存管理 商品名稱組字中 → 第二個甲商", 廠商同名},
+    {"通訊簿 姓名查詢，點第二位王大明",
+     [](組字中點選& t, TestInputMethod& im) { 通訊簿查詢(t, im, 1, "王", "王大明", 1, false, "02"); }},
+    {"通訊簿 姓名查詢，雙擊第二位王大明",
+     [](組字中點選& t, TestInputMethod& im) { 通訊簿查詢(t, im, 1, "王", "王大明", 1, true, "02"); }},
+    {"通訊簿 姓名查詢，點查詢拿掉的李小小",
+     [](組字中點選& t, TestInputMethod& im) { 通訊簿查詢(t, im, 1, "王", "李小小", 0, false, ""); }},
+    {"通訊簿 公司查詢，點第二家大明行",
+     [](組字中點選& t, TestInputMethod& im) { 通訊簿查詢(t, im, 0, "大明", "大明行", 1, false, "02"); }},
+    {"通訊簿 公司查詢，雙擊第一家大明行",
+     [](組字中點選& t, TestInputMethod& im) { 通訊簿查詢(t, im, 0, "大明", "大明行", 0, true, "03"); }},
+    {"通訊簿 公司查詢，雙擊查詢拿掉的二明行",
+     [](組字中點選& t, TestInputMethod& im) { 通訊簿查詢(t, im, 0, "大", "二明行", 0, true, ""); }},
+};
+
 const 例 k例[] = {
     {"結帳 會員姓名 → 姓名清單", 結帳會員},
     {"通訊簿 姓名查詢 → 話簿清單2", 通訊簿姓名},
@@ -301,23 +484,25 @@ const 例 k例[] = {
     {"維修視窗 簽收單的修改區 → 另一個標籤", 維修簽收單},
 };
 
-TEST_F(組字中點選, TheClickPicksWhatItPointsAtAndTheTextComposedIsKept) {
-  for (const 例& c : k例) {
+// Each case with both kinds of front end, the shared tables reset between.
+template <class Cases>
+void 逐例(組字中點選& t, const Cases& cases) {
+  for (const auto& c : cases) {
     for (const auto kind : k兩種) {
       SCOPED_TRACE(std::string(c.名) + (kind == TestInputMethod::AtFocusChange ? " (commits at the focus change)"
                                                                              : " (commits when asked)"));
       {
         TestInputMethod im(kind);
-        c.做(*this, im);
+        c.做(t, im);
         EXPECT_TRUE(im.copy().isEmpty()) << "the input method still holds " << im.copy().toStdString();
       }
-      unloadAll();
-      shoptest::settle();
-      ds::重設共用資料();
-      for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
-      env.boxes.clear();
+      t.重設();
     }
   }
 }
+
+TEST_F(組字中點選, TheClickPicksWhatItPointsAtAndTheTextComposedIsKept) { 逐例(*this, k例); }
+
+TEST_F(組字中點選, OfTwoEntriesOfOneTextTheOneClickedIsPicked) { 逐例(*this, k同名例); }
 
 }  // namespace
