@@ -3,8 +3,9 @@
 // of chewing clicks without pressing Enter first, with both kinds of input
 // method front end (one that commits only when the focus leaves the box,
 // as Debian 12's fcitx5 does, and one that commits when Qt asks): the
-// entry clicked is the entry picked (or nothing, when the commit's search
-// took it out of the list), and the text composed is kept.
+// entry clicked is the entry picked, never another of the same text (or
+// nothing, when the commit's search took it out of the list), and the text
+// composed is kept.
 #include <QApplication>
 #include <QListView>
 
@@ -109,11 +110,14 @@ struct 例 {
 // ---- The lists -------------------------------------------------------------------------------------
 
 // The checkout's member lists narrow as the name goes in: 王 composing, a
-// click on 王大明 charges 王大明, not the 王二明 that took his line.
-void 結帳會員(組字中點選& t, TestInputMethod& im) {
+// click on a 王大明 charges him (his card and phone), not the 王 that took
+// his line, nor his namesake (the third member, 第三位, may be one).
+void 結帳會員(組字中點選& t, TestInputMethod& im, const QString& 第三位, int 點第, const QString& 卡,
+              const QString& 電話) {
   shoptest::寫入(ds::出售設定檔, shoptest::商品行({"4710001", "飲料", "紅茶", "600ml", "12", "50", "45", "0", "0", "0",
                                                    "0", "0", "", "", "p.bmp", {"茶葉紅茶葉包"}}));
-  shoptest::寫入(ds::會員客戶檔, 會員行("B1", "李小小") + 會員行("A2", "王大明") + 會員行("A3", "王二明"));
+  shoptest::寫入(ds::會員客戶檔, 會員行("B1", "李小小") + 會員行("A2", "王大明", "2023年1月2日", "0911") +
+                                    會員行("A3", 第三位, "2023年1月2日", "0922"));
   auto& w = platform::instance<sales_screen::主視窗>();
   t.env.advance(400);
   shoptest::show(w);
@@ -121,67 +125,58 @@ void 結帳會員(組字中點選& t, TestInputMethod& im) {
   shoptest::typeText(w.條碼編號, QStringLiteral("\r"));
   shoptest::click(w.結算選擇(1));
   ASSERT_EQ(w.姓名清單.listCount(), 3);
-  const int y = 行位置(w.姓名清單, QStringLiteral("王大明"));
+  const int y = 行位置(w.姓名清單, QStringLiteral("王大明"), 點第);
   shoptest::click(w.會員姓名);  // its list to the front
   t.組字(im, w.會員姓名, QStringLiteral("王"));
   shoptest::click(w.姓名清單, 300, y);
   EXPECT_EQ(w.姓名清單.listCount(), 2) << "the commit narrowed the lists";
   EXPECT_EQ(w.選定姓名, QStringLiteral("王大明"));
-  EXPECT_EQ(w.會員卡號.text(), QStringLiteral("A2"));
   EXPECT_EQ(w.會員姓名.text(), QStringLiteral("王大明"));
-}
-
-// The address book's name search lists again at once: the entry clicked is
-// still listed and is the one chosen, the narrowed list shown.
-void 通訊簿姓名(組字中點選& t, TestInputMethod& im) {
-  shoptest::寫入(ds::通訊簿檔, 通訊行(QStringLiteral("李小小")) + 通訊行(QStringLiteral("王大明")) +
-                                 通訊行(QStringLiteral("王二明")));
-  auto& w = t.開<address_book::E_1>("E_1");
-  const int y = 行位置(w.話簿清單2, QStringLiteral("王大明"));
-  t.組字(im, w.查詢B(1), QStringLiteral("王"));
-  shoptest::click(w.話簿清單2, 300, y);
-  t.env.advance(500);
-  EXPECT_EQ(w.查詢B(1).text(), QStringLiteral("王"));
-  ASSERT_EQ(w.話簿清單2.listCount(), 3);
-  EXPECT_TRUE(w.話簿清單2.List(1).contains(QStringLiteral("王二明")));
-  EXPECT_TRUE(w.話簿清單2.List(2).contains(QStringLiteral("王大明")));
-  EXPECT_EQ(w.話簿清單2.listIndex(), 2) << "the entry the click pointed at";
+  EXPECT_EQ(w.會員卡號.text(), 卡);
+  EXPECT_EQ(w.選定卡號, 卡);
+  EXPECT_EQ(w.選定電話, 電話);
 }
 
 // The member window's name search selects the first member the name begins
-// with and scrolls to it: a click on another 王 picks that one.
-void 會員查詢(組字中點選& t, TestInputMethod& im) {
-  QString 檔 = 會員行("A1", "王大明");
+// with (王大明, A1) and scrolls to it: a click on another 王 (A2, named
+// 第二位: maybe 王大明 too) picks that one, his card and phone.
+void 會員查詢(組字中點選& t, TestInputMethod& im, const QString& 第二位) {
+  QString 檔 = 會員行("A1", "王大明", "2023年1月2日", "0911");
   for (int i = 0; i < 40; ++i) 檔 += 會員行(QStringLiteral("B%1").arg(i), QStringLiteral("林%1").arg(i));
-  檔 += 會員行("A2", "王二明");
+  檔 += 會員行("A2", 第二位, "2023年1月2日", "0922");
   shoptest::寫入(ds::會員客戶檔, 檔);
   auto& w = t.開<members::會員視窗>("會員視窗");
-  const int y = 行位置(w.現有客戶清單, QStringLiteral("王二明"));
+  const int y = 行位置(w.現有客戶清單, QStringLiteral("A2"));
   t.組字(im, w.查詢資料(1), QStringLiteral("王"));
   shoptest::click(w.現有客戶清單, 300, y);
   t.env.advance(100);
   EXPECT_EQ(w.查詢資料(1).text(), QStringLiteral("王"));
-  EXPECT_EQ(w.會員姓名.text(), QStringLiteral("王二明"));
-  EXPECT_TRUE(w.現有客戶清單.text().contains(QStringLiteral("王二明")));
+  EXPECT_EQ(w.會員姓名.text(), 第二位);
+  EXPECT_EQ(w.會員卡號.text(), QStringLiteral("A2"));
+  EXPECT_EQ(w.電話.text(), QStringLiteral("0922"));
 }
 
-// The monthly window's customer name selects the customer it names and
-// scrolls to it: a click on another customer picks that one.
-void 月結客戶(組字中點選& t, TestInputMethod& im) {
-  auto 行 = [](const QString& 名) { return u'"' + 名 + QStringLiteral("\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n"); };
-  QString 檔 = 行(QStringLiteral("大明"));
-  for (int i = 0; i < 40; ++i) 檔 += 行(QStringLiteral("林%1").arg(i));
-  檔 += 行(QStringLiteral("二明"));
+// The monthly window's customer name selects the customer it names (大明)
+// and scrolls to it: a click on another customer (第二位: maybe another
+// 大明) picks that one, his phone.
+void 月結客戶(組字中點選& t, TestInputMethod& im, const QString& 第二位) {
+  auto 行 = [](const QString& 名, const QString& 電話) {
+    return u'"' + 名 + QStringLiteral("\",\"%1\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n").arg(電話);
+  };
+  QString 檔 = 行(QStringLiteral("大明"), QStringLiteral("02-1"));
+  for (int i = 0; i < 40; ++i) 檔 += 行(QStringLiteral("林%1").arg(i), QString());
+  檔 += 行(第二位, QStringLiteral("02-2"));
   shoptest::寫入(ds::月結客戶檔, 檔);
   auto& w = t.開<monthly_accounts::月結視窗>("月結視窗");
   runHandler(&w, [&] { w.客戶功能_Click(); });  // the customer form
-  const int y = 行位置(w.現有客戶清單, QStringLiteral("二明"));
+  const int y = 行位置(w.現有客戶清單, QStringLiteral("02-2"));
   w.客戶名稱.SetFocus();
   shoptest::typeText(w.客戶名稱, QStringLiteral("大"));
   t.組字(im, w.客戶名稱, QStringLiteral("明"));
   shoptest::click(w.現有客戶清單, 300, y);
   t.env.advance(100);
-  EXPECT_TRUE(w.現有客戶清單.text().startsWith(QStringLiteral("二明"))) << w.現有客戶清單.text().toStdString();
+  EXPECT_TRUE(w.現有客戶清單.text().startsWith(第二位)) << w.現有客戶清單.text().toStdString();
+  EXPECT_EQ(w.電話一.text(), QStringLiteral("02-2"));
 }
 
 // A button the composed text brings to life takes the click that commits
@@ -202,8 +197,9 @@ void 月結新客戶儲存(組字中點選& t, TestInputMethod& im) {
 }
 
 // The stock window's name search selects the first lot the name begins
-// with and scrolls to it: a click on another lot of that name picks it.
-void 庫存查詢(組字中點選& t, TestInputMethod& im) {
+// with and scrolls to it: a click on another lot of that name (類別, 名稱:
+// maybe listed as the first lot is) picks it. The lots listed last first.
+void 庫存查詢(組字中點選& t, TestInputMethod& im, const QString& 類別, const QString& 名稱) {
   auto 批 = [](const QString& 類別, const QString& 名稱) {
     return QStringLiteral("\"471\",\"%1\",\"%2\",\"\",\"2024年1月2日\",\"10\",\"5\",\"3\",\"\",\"\",\"1\",\"甲商\","
                           "\"\",\"\",\"備\",42\r\n")
@@ -211,17 +207,18 @@ void 庫存查詢(組字中點選& t, TestInputMethod& im) {
   };
   QString 檔 = 批(QStringLiteral("茶"), QStringLiteral("王茶"));
   for (int i = 0; i < 40; ++i) 檔 += 批(QStringLiteral("餅"), QStringLiteral("林%1").arg(i));
-  檔 += 批(QStringLiteral("糖"), QStringLiteral("王糖"));
+  檔 += 批(類別, 名稱);
   shoptest::寫入(ds::庫存商品檔, 檔);
   ds::設定值[7] = QStringLiteral("01100010000");  // category and name shown
   auto& w = t.開<stock::庫存管理>("庫存管理", 200);
   w.功能選項(0).Value = true;
   t.env.advance(100);
-  const int y = 行位置(w.查詢清單, QStringLiteral("王糖"));
+  const int y = 行位置(w.查詢清單, 名稱);
   t.組字(im, w.查詢資料(1), QStringLiteral("王"));
   shoptest::click(w.查詢清單, 300, y);
   EXPECT_EQ(w.查詢資料(1).text(), QStringLiteral("王"));
-  EXPECT_TRUE(w.查詢清單.text().contains(QStringLiteral("王糖"))) << w.查詢清單.text().toStdString();
+  EXPECT_TRUE(w.查詢清單.text().contains(名稱)) << w.查詢清單.text().toStdString();
+  EXPECT_EQ(w.選定批, 41) << "the lot listed first";
 }
 
 // The stock entry's category: its history drop-down hides as the box
@@ -305,104 +302,10 @@ void 維修簽收單(組字中點選& t, TestInputMethod& im) {
 
 // ---- Two entries of one text ------------------------------------------------------------------------
 
-// Two members of one name at the checkout: 王 composing, a click on the
-// second 王大明 charges the second (his card and phone), not the first.
-void 結帳同名會員(組字中點選& t, TestInputMethod& im) {
-  shoptest::寫入(ds::出售設定檔, shoptest::商品行({"4710001", "飲料", "紅茶", "600ml", "12", "50", "45", "0", "0", "0",
-                                                   "0", "0", "", "", "p.bmp", {"茶葉紅茶葉包"}}));
-  shoptest::寫入(ds::會員客戶檔, 會員行("B1", "李小小") + 會員行("A2", "王大明", "2023年1月2日", "0911") +
-                                    會員行("A3", "王大明", "2023年1月2日", "0922"));
-  auto& w = platform::instance<sales_screen::主視窗>();
-  t.env.advance(400);
-  shoptest::show(w);
-  shoptest::typeText(w.條碼編號, QStringLiteral("4710001\r"));
-  shoptest::typeText(w.條碼編號, QStringLiteral("\r"));
-  shoptest::click(w.結算選擇(1));
-  ASSERT_EQ(w.姓名清單.listCount(), 3);
-  const int y = 行位置(w.姓名清單, QStringLiteral("王大明"), 1);
-  shoptest::click(w.會員姓名);
-  t.組字(im, w.會員姓名, QStringLiteral("王"));
-  shoptest::click(w.姓名清單, 300, y);
-  EXPECT_EQ(w.姓名清單.listCount(), 2) << "the commit narrowed the lists";
-  EXPECT_EQ(w.姓名清單.listIndex(), 1);
-  EXPECT_EQ(w.會員卡號.text(), QStringLiteral("A3"));
-  EXPECT_EQ(w.選定卡號, QStringLiteral("A3"));
-  EXPECT_EQ(w.選定電話, QStringLiteral("0922"));
-  EXPECT_EQ(w.會員姓名.text(), QStringLiteral("王大明"));
-}
-
-// The member window: the search selects the first 王大明; a click on the
-// second fills the second's card and phone.
-void 會員同名(組字中點選& t, TestInputMethod& im) {
-  QString 檔 = 會員行("A1", "王大明", "2023年1月2日", "0911");
-  for (int i = 0; i < 30; ++i) 檔 += 會員行(QStringLiteral("B%1").arg(i), QStringLiteral("林%1").arg(i));
-  檔 += 會員行("A2", "王大明", "2023年1月2日", "0922");
-  shoptest::寫入(ds::會員客戶檔, 檔);
-  auto& w = t.開<members::會員視窗>("會員視窗");
-  const int y = 行位置(w.現有客戶清單, QStringLiteral("A2"));
-  t.組字(im, w.查詢資料(1), QStringLiteral("王"));
-  shoptest::click(w.現有客戶清單, 300, y);
-  t.env.advance(100);
-  EXPECT_EQ(w.查詢資料(1).text(), QStringLiteral("王"));
-  EXPECT_EQ(w.會員卡號.text(), QStringLiteral("A2"));
-  EXPECT_EQ(w.電話.text(), QStringLiteral("0922"));
-}
-
-// The monthly window: two customers of one name; 大 typed and 明 composing
-// select the first; a click on the second fills the second's phone.
-void 月結同名(組字中點選& t, TestInputMethod& im) {
-  auto 行 = [](const QString& 名, const QString& 電話) {
-    return u'"' + 名 + QStringLiteral("\",\"%1\",\"\",\"\",\"\",\"\",0,0,0,0,40\r\n").arg(電話);
-  };
-  QString 檔 = 行(QStringLiteral("大明"), QStringLiteral("02-1"));
-  for (int i = 0; i < 30; ++i) 檔 += 行(QStringLiteral("林%1").arg(i), QString());
-  檔 += 行(QStringLiteral("大明"), QStringLiteral("02-2"));
-  shoptest::寫入(ds::月結客戶檔, 檔);
-  auto& w = t.開<monthly_accounts::月結視窗>("月結視窗");
-  runHandler(&w, [&] { w.客戶功能_Click(); });
-  const int y = 行位置(w.現有客戶清單, QStringLiteral("02-2"));
-  w.客戶名稱.SetFocus();
-  shoptest::typeText(w.客戶名稱, QStringLiteral("大"));
-  t.組字(im, w.客戶名稱, QStringLiteral("明"));
-  shoptest::click(w.現有客戶清單, 300, y);
-  t.env.advance(100);
-  EXPECT_TRUE(w.現有客戶清單.text().contains(QStringLiteral("02-2"))) << w.現有客戶清單.text().toStdString();
-  EXPECT_EQ(w.電話一.text(), QStringLiteral("02-2"));
-}
-
-// The stock window: two lots listed alike (category and name shown); a
-// click on the second while 王 composes picks the second lot.
-void 庫存同名(組字中點選& t, TestInputMethod& im) {
-  auto 批 = [](const QString& 名稱, const char* 價) {
-    return QStringLiteral("\"471\",\"茶\",\"%1\",\"\",\"2024年1月2日\",\"%2\",\"5\",\"3\",\"\",\"\",\"1\",\"甲商\","
-                          "\"\",\"\",\"備\",42\r\n")
-        .arg(名稱, QString::fromUtf8(價));
-  };
-  QString 檔 = 批(QStringLiteral("王茶"), "10");
-  for (int i = 0; i < 5; ++i) 檔 += 批(QStringLiteral("林%1").arg(i), "10");
-  檔 += 批(QStringLiteral("王茶"), "20");
-  shoptest::寫入(ds::庫存商品檔, 檔);
-  ds::設定值[7] = QStringLiteral("01100010000");
-  auto& w = t.開<stock::庫存管理>("庫存管理", 200);
-  w.功能選項(0).Value = true;
-  t.env.advance(100);
-  const int y = 行位置(w.查詢清單, QStringLiteral("王茶"), 1);
-  t.組字(im, w.查詢資料(1), QStringLiteral("王"));
-  shoptest::click(w.查詢清單, 300, y);
-  EXPECT_EQ(w.查詢資料(1).text(), QStringLiteral("王"));
-  EXPECT_EQ(w.選定批, 0) << "the 王茶 listed second (the lots listed last first)";
-}
-
 // The stock entry's supplier picker: two suppliers of one name in the book;
 // a click on the second while a name composes picks the second.
 void 廠商同名(組字中點選& t, TestInputMethod& im) {
-  auto 廠商 = [](const char* 公司) {
-    QStringList f(21);
-    f[0] = QStringLiteral("廠商");
-    f[2] = QStringLiteral("某人");
-    f[9] = QString::fromUtf8(公司);
-    return u'"' + f.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n");
-  };
+  auto 廠商 = [](const char* 公司) { return 通訊行(QStringLiteral("某人"), QString(), QString::fromUtf8(公司)); };
   shoptest::寫入(ds::通訊簿檔, 廠商("乙商") + 廠商("甲商") + 廠商("甲商"));
   auto& w = t.開<stock::庫存管理>("庫存管理", 200);
   w.功能選項(1).Value = true;
@@ -447,16 +350,12 @@ void 通訊簿查詢(組字中點選& t, TestInputMethod& im, int 框, const QSt
   }
 }
 
-struct 同名例 {
-  const char* 名;
-  std::function<void(組字中點選&, TestInputMethod&)> 做;
-};
-
-const 同名例 k同名例[] = {
-    {"結帳 會員姓名 → 姓名清單，第二位王大明", 結帳同名會員},
-    {"會員視窗 姓名查詢 → 第二位王大明", 會員同名},
-    {"月結視窗 客戶名稱 → 第二位大明", 月結同名},
-    {"庫存管理 名稱查詢 → 第二批王茶", 庫存同名},
+const 例 k同名例[] = {
+    {"結帳 會員姓名 → 姓名清單，第二位王大明",
+     [](組字中點選& t, TestInputMethod& im) { 結帳會員(t, im, "王大明", 1, "A3", "0922"); }},
+    {"會員視窗 姓名查詢 → 第二位王大明", [](組字中點選& t, TestInputMethod& im) { 會員查詢(t, im, "王大明"); }},
+    {"月結視窗 客戶名稱 → 第二位大明", [](組字中點選& t, TestInputMethod& im) { 月結客戶(t, im, "大明"); }},
+    {"庫存管理 名稱查詢 → 另一批茶 王茶", [](組字中點選& t, TestInputMethod& im) { 庫存查詢(t, im, "茶", "王茶"); }},
     {"庫存管理 商品名稱組字中 → 第二個甲商", 廠商同名},
     {"通訊簿 姓名查詢，點第二位王大明",
      [](組字中點選& t, TestInputMethod& im) { 通訊簿查詢(t, im, 1, "王", "王大明", 1, false, "02"); }},
@@ -473,12 +372,14 @@ const 同名例 k同名例[] = {
 };
 
 const 例 k例[] = {
-    {"結帳 會員姓名 → 姓名清單", 結帳會員},
-    {"通訊簿 姓名查詢 → 話簿清單2", 通訊簿姓名},
-    {"會員視窗 姓名查詢 → 現有客戶清單", 會員查詢},
-    {"月結視窗 客戶名稱 → 現有客戶清單", 月結客戶},
+    {"結帳 會員姓名 → 姓名清單",
+     [](組字中點選& t, TestInputMethod& im) { 結帳會員(t, im, "王二明", 0, "A2", "0911"); }},
+    {"通訊簿 姓名查詢 → 話簿清單2",
+     [](組字中點選& t, TestInputMethod& im) { 通訊簿查詢(t, im, 1, "王", "王大明", 0, false, "03"); }},
+    {"會員視窗 姓名查詢 → 現有客戶清單", [](組字中點選& t, TestInputMethod& im) { 會員查詢(t, im, "王二明"); }},
+    {"月結視窗 客戶名稱 → 現有客戶清單", [](組字中點選& t, TestInputMethod& im) { 月結客戶(t, im, "二明"); }},
     {"月結視窗 新客戶名稱 → 灰色的儲存", 月結新客戶儲存},
-    {"庫存管理 名稱查詢 → 查詢清單", 庫存查詢},
+    {"庫存管理 名稱查詢 → 查詢清單", [](組字中點選& t, TestInputMethod& im) { 庫存查詢(t, im, "糖", "王糖"); }},
     {"庫存管理 物品類別 → 歷史清單", 庫存歷史},
     {"進貨商窗 表格的修改區 → 另一格、進貨儲存", 進貨表格},
     {"維修視窗 簽收單的修改區 → 另一個標籤", 維修簽收單},
