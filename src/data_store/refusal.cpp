@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data_store/files.h"
+#include "data_store/repair_orders.h"
 #include "data_store/store.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
@@ -18,9 +19,12 @@ QString 損壞不寫入說明(const QString& 檔名) {
     text += QStringLiteral("程式下次載入資料時（在收銀台沒有進行中的交易時，或下次啟動時）會自動修復，"
                            "修復前的檔案保留為 ") +
             備份檔名(檔名) + QStringLiteral("；也可以先自己修好損壞的那一行。修好之後再操作一次即可儲存");
+  else if (檔名 == 維修記錄檔)
+    text += QStringLiteral("維修視窗下次讀取這個檔案時會詢問是否以讀取到的資料修復（損壞的檔案保留為 ") +
+            備份檔名(檔名) + QStringLiteral("）；也可以先自己修好損壞的那一行。修好之後再操作一次即可儲存");
   else
-    text += QStringLiteral("程式不會自動修改這個檔案：請用文字編輯器修好損壞的那一行（先留一份備份），"
-                           "修好之後再操作一次即可儲存，不必重新啟動程式");
+    text += QStringLiteral("請用文字編輯器修好損壞的那一行（先留一份備份），修好之後再操作一次即可儲存，"
+                           "不必重新啟動程式");
   return text;
 }
 

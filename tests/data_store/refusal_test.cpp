@@ -66,8 +66,8 @@ TEST(拒絕後, TheChoiceIsFoundByItsKeyOrDropped) {
 
 // A write refused for damage names the file first, says nothing was
 // written, what to do, and when the program does its part: the goods and
-// stock files are repaired by the next load, with a copy kept; any other
-// file waits for the user's mend.
+// stock files are repaired by the next load, with a copy kept; a month's
+// purchases wait for the user's mend.
 TEST(拒絕後, ADamagedFileIsToldWithWhatToDoAndWhenItIsRepaired) {
   const QString 月檔 = QStringLiteral("\\進貨資料\\2026年3月進貨記錄.bat");
   for (const QString& 檔 : {出售設定檔, 庫存商品檔, 月檔}) {
@@ -77,7 +77,7 @@ TEST(拒絕後, ADamagedFileIsToldWithWhatToDoAndWhenItIsRepaired) {
     EXPECT_TRUE(說明.contains(QStringLiteral("這次沒有寫入")));
     EXPECT_TRUE(說明.contains(QStringLiteral("修好損壞的那一行")) && 說明.contains(QStringLiteral("再操作一次即可儲存")));
     if (檔 == 月檔) {
-      EXPECT_TRUE(說明.contains(QStringLiteral("程式不會自動修改這個檔案")));
+      EXPECT_FALSE(說明.contains(QStringLiteral("自動修復")));
     } else {
       EXPECT_TRUE(說明.contains(QStringLiteral("下次載入資料時")) && 說明.contains(QStringLiteral("自動修復")));
       EXPECT_TRUE(說明.contains(備份檔名(檔)));
