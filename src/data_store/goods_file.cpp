@@ -4,6 +4,7 @@
 
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "data_store/refusal.h"
 #include "data_store/record_cache.h"
 #include "data_store/table_changes.h"
 #include "platform/core/files.h"
@@ -60,7 +61,7 @@ std::optional<檔案改寫> 出售設定改寫(const std::vector<int>& 槽序, c
     return std::nullopt;
   }
   if (出售設定狀態.損壞) {
-    detail::拒絕損壞檔(出售設定檔);
+    告知損壞不寫入(出售設定檔);
     return std::nullopt;
   }
   if (static_cast<int>(槽序.size()) > 商品容量) {
@@ -115,7 +116,7 @@ bool 新增出售商品(const 出售商品& 商品) {
     return false;
   }
   if (出售設定狀態.損壞) {
-    detail::拒絕損壞檔(出售設定檔);
+    告知損壞不寫入(出售設定檔);
     return false;
   }
   // Records beyond the capacity stay in the file unread: one more would

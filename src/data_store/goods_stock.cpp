@@ -3,6 +3,7 @@
 #include "data_store/goods_file.h"
 
 #include "data_store/internal.h"
+#include "data_store/refusal.h"
 #include "data_store/record_cache.h"
 #include "data_store/table_changes.h"
 
@@ -439,7 +440,7 @@ bool 讀取出售設定() {
       if (st != RecordReader::Status::Ok) {
         // What was read before the damage is what the table shows.
         detail::基準已讀(detail::出售基準, reader.bytes(), QByteArray());
-        自動修復(修復實例::出售設定, 出售設定檔);
+        if (自動修復(修復實例::出售設定, 出售設定檔) == 修復結果::已修復) return 讀取出售設定();
         出售設定狀態.損壞 = true;  // still damaged: not rewritten from a part
         return false;
       }
@@ -554,7 +555,7 @@ bool 讀取庫存資料() {
         庫存格式碼 = std::move(旁.格式碼);
         舊版庫存旗標 = 旁.舊版;
         detail::基準已讀(detail::庫存基準, reader.bytes(), QByteArray());
-        自動修復(修復實例::庫存資料, 庫存商品檔);
+        if (自動修復(修復實例::庫存資料, 庫存商品檔) == 修復結果::已修復) return 讀取庫存資料();
         庫存資料狀態.損壞 = true;
         return false;
       }
@@ -605,7 +606,7 @@ std::optional<檔案改寫> 庫存改寫(int 略過序號, bool 略過售完, co
     return std::nullopt;
   }
   if (庫存資料狀態.損壞) {
-    detail::拒絕損壞檔(庫存商品檔);
+    告知損壞不寫入(庫存商品檔);
     return std::nullopt;
   }
   const std::vector<int> 槽序 = 庫存槽序(略過序號, 略過售完, 變更);

@@ -4,6 +4,7 @@
 #include "data_store/files.h"
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "data_store/refusal.h"
 #include "data_store/purchase_sums.h"
 #include "data_store/table_changes.h"
 #include "platform/core/files.h"
@@ -277,12 +278,12 @@ bool 新增進貨(const 各月進貨& 各月, const std::vector<庫存批>& 新�
         return false;
       }
       if (檔.損壞) {
-        detail::拒絕損壞檔(進貨記錄檔名(月份.first, 月份.second));
+        告知損壞不寫入(進貨記錄檔名(月份.first, 月份.second));
         return false;
       }
     }
     if (庫存資料狀態.損壞) {
-      detail::拒絕損壞檔(庫存商品檔);
+      告知損壞不寫入(庫存商品檔);
       return false;
     }
     // Records kept beyond the capacity would hide the new lots from the reader.

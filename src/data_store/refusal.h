@@ -19,6 +19,16 @@
 
 namespace data_store {
 
+// A write refused because its file is damaged (a record cut off or split
+// wrongly that no repair has mended yet): the file first, that nothing was
+// written, what the user can do and when the program does its part. The
+// goods and stock files are repaired by the program at its next load
+// between sales, the repair orders by the repair window's next read (it
+// asks); any other file waits for the user to mend it.
+QString 損壞不寫入說明(const QString& 檔名);
+// The same in a box (title "錯誤提示", stop icon).
+void 告知損壞不寫入(const QString& 檔名);
+
 // One field of a form after a refusal: 原 the field as the form was filled
 // from the file, 打 as the user left it, 現 as the file reads now. The
 // user's text where the user changed it and the file did not; else the

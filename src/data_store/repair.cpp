@@ -184,6 +184,11 @@ void 自動關閉(const QString& 訊息, const QString& 標題, int 圖示) {
   // Over the file as it was read, and only over that one.
   if (!寫入檔案({檔名, w.take(), QString(), r.stamp})) return 修復結果::寫入失敗;
   if (dropped > 0) 告知保留筆數(檔名, kept, dropped);
+  if (修復後繼續) {
+    // Every line kept: the repair is told all the same, with the copy.
+    if (dropped == 0) 告知保留筆數(檔名, kept, 0);
+    return 修復結果::已修復;
+  }
   自動關閉(QString::fromUtf16(d.完成), QStringLiteral("完成修復提示"));
 }
 

@@ -13,6 +13,8 @@ namespace data_store {
 enum class 修復實例 { 出售設定, 庫存資料, 列印記錄, 出售記錄 };
 
 enum class 修復結果 {
+  已修復,     // rewritten and told, the program goes on (修復後繼續 set):
+              // the caller reads the file again
   無檔案,     // the file is not there: nothing done
   無可保留,   // no line had the right number of fields: nothing written
               // (a file that had lines is told, with their count)
@@ -20,9 +22,16 @@ enum class 修復結果 {
               // failed (reported): file as it was
 };
 
+// While set (the till's checkout, whose sale must not be lost), a repair
+// that rewrote the file does not end the program: the same warning first,
+// the same copy of the damaged file kept beside it, the same lines told,
+// then 已修復, and the reader reads the repaired file at once.
+inline bool 修復後繼續 = false;
+
 // Rebuilds the file from its lines with the instance's number of fields,
 // keeping a copy of the damaged file beside it first, shows the closing
-// message and ends the program. The reader instances warn first. Where
+// message and ends the program (or, while 修復後繼續 is set, tells the
+// repair and returns 已修復). The reader instances warn first. Where
 // lines are dropped, the user is told the file and how many lines were
 // kept and dropped before the closing message. Returns only when nothing
 // was rewritten.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data_store/internal.h"
+#include "data_store/refusal.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 
@@ -159,7 +160,7 @@ bool 附加維修記錄(const 維修記錄& r, const QString& 容量訊息) {
     return false;
   }
   if (現.損壞) {
-    detail::拒絕損壞檔(維修記錄檔);
+    告知損壞不寫入(維修記錄檔);
     return false;
   }
   if (現.已滿) {

@@ -4,6 +4,7 @@
 
 #include "data_store/goods_stock.h"
 #include "data_store/internal.h"
+#include "data_store/refusal.h"
 #include "data_store/table_changes.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -260,7 +261,7 @@ bool 商品表取得售出(const 商品改寫& 商品, 表格變更& 變更) {
     return 嘗試::停止;
   }
   if (商品.損壞) {
-    detail::拒絕損壞檔(出售設定檔);
+    告知損壞不寫入(出售設定檔);
     out.狀態 = 退貨狀態::檔案損壞;
     return 嘗試::停止;
   }

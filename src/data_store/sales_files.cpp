@@ -1,6 +1,7 @@
 #include "data_store/sales_files.h"
 
 #include "data_store/internal.h"
+#include "data_store/refusal.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
 #include "platform/core/services.h"
@@ -316,7 +317,7 @@ void 報告記錄變更(改寫結果 結果) {
 
 void 報告記錄變更(改寫結果 結果, const platform::ReadStatus& 讀取) {
   if (結果 == 改寫結果::檔案損壞)
-    detail::拒絕損壞檔(讀取.file);
+    告知損壞不寫入(讀取.file);
   else if (結果 == 改寫結果::檔案無法讀取)
     報告無法讀取({讀取});
   else

@@ -12,8 +12,6 @@ void 告知變更衝突(const QString& 檔名) {
                    platform::vbExclamation, QStringLiteral("錯誤提示"));
 }
 
-void 告知損壞不寫入(const QString& 檔名) { detail::拒絕損壞檔(檔名); }
-
 std::vector<int> 依序來源(std::size_t 筆數, int 略過, std::size_t 新增) {
   std::vector<int> out;
   out.reserve(筆數 + 新增);

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "data_store/files.h"
+#include "data_store/refusal.h"
 #include "data_store/splice.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -747,8 +748,6 @@ enum class 存檔結果 {
 // The message of a save refused because the file changed what the user
 // changed (or no longer holds the record the user changed).
 void 告知變更衝突(const QString& 檔名);
-// The message of a save refused because the file is damaged (mended first).
-void 告知損壞不寫入(const QString& 檔名);
 
 namespace detail {
 

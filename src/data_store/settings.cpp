@@ -195,6 +195,13 @@ bool 讀取設定資料() {
   // already holds: the program ends, the file as it was.
   const QString backup = 備份檔名(設定資料檔);
   platform::Result copied = platform::copyFile(設定資料檔, backup);
+  // At the checkout (修復後繼續) the sale is not lost to a repair that could
+  // not be made: the file counts as damaged, told with the sale refused.
+  if (!copied && 修復後繼續) {
+    報告寫入失敗(backup, copied);
+    detail::記下損壞待修(設定資料檔, 設定資料狀態, 1);
+    return false;
+  }
   if (!copied) {
     自動關閉(QStringLiteral("設定資料檔案需要修復，但無法保留損壞檔案的備份，設定資料檔案沒有任何改變：") +
                  backup + QStringLiteral("\r\n") + copied.error +
@@ -203,7 +210,18 @@ bool 讀取設定資料() {
   }
   // The repair is the one write that goes over the damaged file as read.
   g_寫入值 = 設定值;
-  if (!寫入檔案({設定資料檔, 設定內容(設定值), QString(), 讀取戳記})) {
+  const bool 已寫 = 寫入檔案({設定資料檔, 設定內容(設定值), QString(), 讀取戳記});
+  if (修復後繼續) {
+    if (!已寫) {
+      detail::記下損壞待修(設定資料檔, 設定資料狀態, 1);
+      return false;
+    }
+    detail::記下寫入(設定資料檔);
+    platform::MsgBox(QStringLiteral("完成 : 設定記錄 檔案修復，修復前的檔案保留為 ") + backup,
+                     platform::vbExclamation, QStringLiteral("完成修復提示"));
+    return true;
+  }
+  if (!已寫) {
     自動關閉(QStringLiteral("設定資料檔案無法修復，程式將結束，請檢查磁碟或檔案的權限後重新執行程式"),
              QStringLiteral("錯誤提示"), platform::vbCritical);
   }

@@ -5,6 +5,7 @@
 #include "data_store/internal.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
+#include "data_store/repair.h"
 #include "data_store/settings.h"
 
 #include <QScopeGuard>
@@ -74,6 +75,18 @@ void 材料鍵組::設全部(const QString* 鍵們) {
   return nullptr;
 }
 
+namespace {
+const QString 損壞待修格式 = QStringLiteral("第 %1 行損壞，尚未修復（程式下次載入資料或結帳時自動修復，"
+                                           "修復前的檔案保留備份）");
+QString 損壞待修原因(int 行) { return 損壞待修格式.arg(行); }
+}  // namespace
+
+int 損壞待修行(const platform::ReadStatus& r) {
+  if (!r.unreadable()) return 0;
+  const int 行 = r.reason.section(u' ', 1, 1).toInt();
+  return 行 > 0 && r.reason == 損壞待修原因(行) ? 行 : 0;
+}
+
 namespace detail {
 
 bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
@@ -104,9 +117,7 @@ void 記下損壞待修(const QString& 檔名, 檔案狀態& 狀態, int 行) {
   platform::FileRead r;
   r.outcome = platform::ReadOutcome::Unreadable;
   r.error = EILSEQ;
-  r.reason = QStringLiteral("第 %1 行損壞，出售中不做修復；請修好這個檔案，"
-                            "或等程式下次載入資料時自動修復")
-                 .arg(行);
+  r.reason = 損壞待修原因(行);
   記下讀取(r, 檔名, 狀態);
 }
 
@@ -122,8 +133,9 @@ bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platf
     // when a read ends the program or throws.)
     const bool 暫不提示 = std::exchange(暫不提示無法讀取, true);
     // In the middle of an action: damage is told and waits for the next
-    // load's repair, never a repair that ends the program.
-    const bool 暫不修 = std::exchange(暫不修復損壞, true);
+    // load's repair, never a repair that ends the program; at the checkout
+    // (修復後繼續) it is repaired there and the program goes on.
+    const bool 暫不修 = std::exchange(暫不修復損壞, !修復後繼續);
     const auto 還原 = qScopeGuard([暫不提示, 暫不修] {
       暫不提示無法讀取 = 暫不提示;
       暫不修復損壞 = 暫不修;

@@ -218,7 +218,8 @@ inline 檔案狀態 出售設定狀態, 庫存資料狀態, 列印記錄狀態, 
 // arrangements) by its name; nullptr for any other file.
 檔案狀態* 共用檔狀態(const QString& 檔名);
 
-// Before an action that writes shared files from their tables: each file
+// Before an action that writes shared files from their tables (while
+// 修復後繼續 is set, damage found is repaired there, see repair.h): each file
 // named that is no longer the file its table was read from (another program
 // wrote it, its rights changed) or whose last read failed is read again, as
 // a reload reads it (its table replaced; settings entries changed in memory
@@ -229,6 +230,10 @@ inline 檔案狀態 出售設定狀態, 庫存資料狀態, 列印記錄狀態, 
 // cannot be read is added to 失敗, untold. True when every table named now
 // holds its file; 已重讀 says whether any table was read again.
 bool 讀取最新共用檔(const std::vector<QString>& 檔名, std::vector<platform::ReadStatus>& 失敗, bool* 已重讀 = nullptr);
+
+// The line a shared file's damage was found on, when its read failed for
+// damage that waits for a repair (暫不修復損壞); 0 for any other read.
+int 損壞待修行(const platform::ReadStatus& r);
 
 // Back to the state at program start (tests call it between cases).
 void 重設共用資料();

@@ -62,6 +62,15 @@ void 主視窗::儲存交易資料() {
   }
 
   交易已儲存_ = true;
+  // What is true now, beside the box that says the sale was stored: the
+  // change of the cash received (a refusal before had cleared it), and no
+  // word of a sale not stored.
+  if (!in.月結) 計算找零();
+  操縱說明1.Caption = QStringLiteral("完成交易資料記錄");
+  // Every file read whole at this store: no notice of one is true now.
+  待顯通知_.clear();
+  未讀通知_.clear();
+  已告知未讀_.clear();
   出貨內容_ = ui_common::出貨資料{};
   for (const sales_screen::出售列& r : in.列)
     出貨內容_.列.push_back({r.條碼編號, r.商品名稱, r.規格名稱, r.購買量, r.成交價});

@@ -4,9 +4,12 @@
 #include <functional>
 
 #include <QHash>
+#include <QScopeGuard>
+#include <utility>
 
 #include "data_store/data_store.h"
 #include "data_store/members.h"
+#include "data_store/repair.h"
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/services.h"
@@ -165,8 +168,13 @@ namespace {
   // 0. The goods, stock and settings files as they are now: a table whose
   // file another program wrote since it was read, or whose last read failed,
   // is read again (as the reload reads it) and the sale applies to it.
+  // Damage found here is repaired here, as the load repairs it (the
+  // cashier pressed the key that stores the sale), and the program goes on
+  // to store the sale over the repaired file.
   {
     std::vector<platform::ReadStatus> 失敗;
+    const bool 原 = std::exchange(ds::修復後繼續, true);
+    const auto 還原 = qScopeGuard([原] { ds::修復後繼續 = 原; });
     ds::讀取最新共用檔({ds::設定資料檔, ds::庫存商品檔, ds::出售設定檔}, 失敗, &out.表已重讀);
     if (!失敗.empty()) {
       ds::報告無法讀取(失敗, 未存說明);
@@ -196,8 +204,8 @@ namespace {
       return 嘗試::停止;
     }
     if (檔.損壞) {
-      MsgBox(QStringLiteral("會員資料檔案第 %1 行損壞，為避免資料遺失，暫不寫入：").arg(檔.損壞行) +
-                 ds::會員客戶檔,
+      MsgBox(ds::會員客戶檔 + QStringLiteral("\r\n會員資料檔案第 %1 行損壞，為避免資料遺失，暫不寫入。\r\n").arg(檔.損壞行) +
+                 QStringLiteral("請用文字編輯器修好這一行（先留一份備份）；") + 未存說明,
              platform::vbCritical, QStringLiteral("錯誤提示"));
       return 嘗試::停止;
     }

@@ -14,6 +14,7 @@
 #include "platform/core/values.h"
 #include "ui_common/goods_picture.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/till_notices.h"
 #include "ui_common/aligned_list.h"
 #include "ui_common/picture_store.h"
 
@@ -56,10 +57,9 @@ void 主視窗::帳目表格型::移列(int 從, int 到) {
 bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
   // The table holds 99 rows; a 100th is refused before anything of it is
   // written, so it leaves no trace.
+  // Told on the hint line: a box would take the scanner's next keys.
   if (帳目筆數 >= 99) {
-    const QString 訊息 = QStringLiteral("帳目表格只能記錄 99 項商品資料，請先結帳，再繼續其他商品輸入");
-    操縱說明1.Caption = 訊息;
-    MsgBox(訊息, vbCritical, QStringLiteral("錯誤提示"));
+    操縱說明1.Caption = 滿列提示;
     return false;
   }
   // Priced from the goods file as it is now: the pick lists and the picture
@@ -103,33 +103,50 @@ bool 主視窗::增加商品列(int 商品, bool 顯示圖形) {
   }
   帳目筆數 += 1;
   今天出售記錄();
-  // A notice the scan's own hint replaced is shown again below the row.
+  // A notice the scan's own hint replaced is shown again below the row; a
+  // goods file that still cannot be read, below every row.
   if (!待顯通知_.isEmpty()) 操縱說明1.Caption = std::exchange(待顯通知_, QString());
+  else if (!未讀通知_.isEmpty()) 操縱說明1.Caption = 未讀通知_;
   return true;
 }
 
 bool 主視窗::商品表隨檔() {
   // A file that cannot be read, or that is damaged (its repair waits for
-  // the next load between sales), keeps the table it had: told at the first
-  // scan that finds it so; the checkout reads it again and refuses the
-  // sale, told, while it still cannot be read.
+  // the checkout, or the next load between sales), keeps the table it had:
+  // told on the hint line at the first scan that finds it so (a box would
+  // take the scanner's next keys); the checkout reads it again, repairs
+  // damage there, and refuses the sale, told, while it still cannot be read.
   std::vector<platform::ReadStatus> 失敗;
   bool 已重讀 = false;
-  ds::讀取最新共用檔({ds::出售設定檔}, 失敗, &已重讀);
+  const QStringList 超過 = 容量另告([&] { ds::讀取最新共用檔({ds::出售設定檔}, 失敗, &已重讀); });
+  if (!超過.isEmpty()) 收銀台提示(容量提示(超過));
   if (失敗.empty()) {
-    if (已重讀) 已告知未讀_.clear();
+    if (已重讀) {
+      已告知未讀_.clear();
+      // The file reads again: a notice of it not yet seen is no longer true.
+      if (待顯通知_ == 未讀通知_) 待顯通知_.clear();
+      未讀通知_.clear();
+    }
     return 已重讀;
   }
-  std::vector<platform::ReadStatus> 新的;
+  bool 有新 = false;
   for (const platform::ReadStatus& f : 失敗) {
     const QString 鍵 = f.file + u'\n' + f.reason;
     if (已告知未讀_.contains(鍵)) continue;
     已告知未讀_ << 鍵;
-    新的.push_back(f);
+    有新 = true;
   }
-  ds::報告無法讀取(新的, QStringLiteral("商品照先前讀取的資料加入出售清單；結帳時會再讀取一次，"
-                                      "檔案修復之後即可儲存這筆交易，不必重新啟動程式"));
+  if (有新) {
+    未讀通知_ = 未讀提示(失敗);
+    收銀台提示(未讀通知_);
+  }
   return false;
+}
+
+void 主視窗::收銀台提示(const QString& 通知) {
+  // Another window in front: the hint line holds it until the till comes
+  // back (shown below the next row), never a box over the sale.
+  if (!收銀台通知(通知)) 待顯通知_ = 通知;
 }
 
 // ---- Mode options ---------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "data_store/files.h"
 
 #include "sales_screen/design.h"
+#include "sales_screen/till_notices.h"
 
 #include "sales_screen/main_window_art.h"
 #include "ui_common/window_frame.h"
@@ -36,9 +37,7 @@ using namespace sales_screen::設計;
   建立退換貨控制項();
   連接退換貨事件();
   // Files read as UTF-8 are told on the hint line while the till is in front.
-  ds::設UTF8告知處([this](const QStringList& 檔案) {
-    return 收銀台通知(ds::UTF8告知文字(檔案, QStringLiteral(" ")));
-  });
+  ds::設UTF8告知處([this](const QStringList& 檔案) { return 收銀台通知(UTF8提示(檔案)); });
 }
 
 主視窗::~主視窗() { ds::設UTF8告知處(nullptr); }

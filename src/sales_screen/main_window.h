@@ -227,7 +227,15 @@ class 主視窗 : public platform::Form {
   // a message. True when the till took it.
   bool 收銀台通知(const QString& 通知);
   bool 收銀台在前() const;
+  // A notice a scan, a pick or a reload met while a sale may be open: on
+  // the hint line, or held for it while another window is in front; never
+  // a box (see till_notices.h for its short form).
+  void 收銀台提示(const QString& 通知);
   QString 待顯通知_;
+  QString 未讀通知_;  // the hint of the goods read a scan found failed, while it fails
+  // The sale table is full.
+  static inline const QString 滿列提示 =
+      QStringLiteral("帳目表格只能記錄 99 項商品資料，請先結帳，再繼續其他商品輸入");
 
   // ---- Goods input box and pick lists (pick_lists.cpp) ------------------------------------------
   void 重排種類框();

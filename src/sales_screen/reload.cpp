@@ -15,6 +15,7 @@
 #include "platform/core/records.h"
 #include "platform/core/values.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/till_notices.h"
 #include "ui_common/picture_store.h"
 
 using namespace platform;
@@ -66,15 +67,24 @@ void 主視窗::讀取檔案_Timer() {
   {
     // (Put back also when a read throws.)
     const bool 原 = std::exchange(ds::暫不提示無法讀取, true);
-    // With rows rung up a damaged file is told and kept for the reload
-    // after the sale: its repair ends the program.
+    // With rows rung up a damaged file is told and kept for the checkout,
+    // which repairs it (the load's repair ends the program).
     const bool 原修 = std::exchange(ds::暫不修復損壞, 帳目筆數 > 0);
     const auto 還原 = qScopeGuard([原, 原修] {
       ds::暫不提示無法讀取 = 原;
       ds::暫不修復損壞 = 原修;
     });
-    if (有庫存檔) ds::讀取庫存資料();
-    if (有商品檔) ds::讀取出售設定();
+    const auto 讀 = [&] {
+      if (有庫存檔) ds::讀取庫存資料();
+      if (有商品檔) ds::讀取出售設定();
+    };
+    // A file past its capacity is told on the hint line, as below.
+    if (已載入_) {
+      if (const QStringList 超過 = 容量另告(讀); !超過.isEmpty() && !收銀台通知(容量提示(超過)))
+        MsgBox(容量提示(超過), vbExclamation, QStringLiteral("提示"));
+    } else {
+      讀();
+    }
   }
   {
     std::vector<platform::ReadStatus> 未讀, 新未讀;
@@ -85,8 +95,7 @@ void 主視窗::讀取檔案_Timer() {
       if (前[i] != 失敗原因(*狀態們[i])) 新未讀.push_back(狀態們[i]->上次讀取);
     }
     if (!已載入_) 無法讀取就結束(未讀);
-    else if (!新未讀.empty() &&
-             !收銀台通知(ds::無法讀取說明(新未讀).replace(QStringLiteral("\r\n"), QStringLiteral(" "))))
+    else if (!新未讀.empty() && !收銀台通知(未讀提示(新未讀)))
       ds::報告無法讀取(新未讀);
   }
   已載入_ = true;

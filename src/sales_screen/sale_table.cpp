@@ -40,9 +40,7 @@ void 主視窗::今天出售記錄() {
   }
   // 2. At most 99 rows: a 100th is taken out again.
   if (帳目筆數 > 99) {
-    const QString 訊息 = QStringLiteral("帳目表格只能記錄 99 項商品資料，請先結帳，再繼續其他商品輸入");
-    操縱說明1.Caption = 訊息;
-    MsgBox(訊息, vbCritical, QStringLiteral("錯誤提示"));
+    操縱說明1.Caption = 滿列提示;
     帳目表格.清除列(99);
     帳目筆數 = 99;
     return;

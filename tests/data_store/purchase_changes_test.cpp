@@ -126,7 +126,7 @@ TEST_F(進貨改寫測試, AChangeGoesOnTheMonthFileAsItIsNow) {
   QString 量改 = 三行;
   量改.replace(u"\"水\",\"瓶\",\"10\",\"2\""_qs, u"\"水\",\"瓶\",\"10\",\"9\""_qs);
   const QString 衝突 = u"檔案在讀取之後已經被其他程式變更，這次的變更沒有儲存，檔案已經重新讀取，請再操作一次："_qs + 月檔;
-  const QString 損壞 = u"檔案讀取時發現損壞，尚未修復，為避免資料遺失，暫不寫入："_qs + 月檔;
+  const QString 損壞 = 損壞不寫入說明(月檔);
   struct 案例 {
     const char* 名稱;
     QString 他寫;        // what the other program leaves (empty: the file removed)

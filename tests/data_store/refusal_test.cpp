@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data_store/refusal.h"
+#include "data_store/files.h"
 
 namespace data_store {
 namespace {
@@ -59,6 +60,27 @@ TEST(拒絕後, TheChoiceIsFoundByItsKeyOrDropped) {
     EXPECT_EQ(s.位, c.位);
     if (s.位 >= 0) {
       EXPECT_EQ(s.表單.欄, 欄(現[static_cast<size_t>(s.位)]));
+    }
+  }
+}
+
+// A write refused for damage names the file first, says nothing was
+// written, what to do, and when the program does its part: the goods and
+// stock files are repaired by the next load, with a copy kept; a month's
+// purchases wait for the user's mend.
+TEST(拒絕後, ADamagedFileIsToldWithWhatToDoAndWhenItIsRepaired) {
+  const QString 月檔 = QStringLiteral("\\進貨資料\\2026年3月進貨記錄.bat");
+  for (const QString& 檔 : {出售設定檔, 庫存商品檔, 月檔}) {
+    SCOPED_TRACE(檔.toStdString());
+    const QString 說明 = 損壞不寫入說明(檔);
+    EXPECT_TRUE(說明.startsWith(檔)) << 說明.toStdString();
+    EXPECT_TRUE(說明.contains(QStringLiteral("這次沒有寫入")));
+    EXPECT_TRUE(說明.contains(QStringLiteral("修好損壞的那一行")) && 說明.contains(QStringLiteral("再操作一次即可儲存")));
+    if (檔 == 月檔) {
+      EXPECT_FALSE(說明.contains(QStringLiteral("自動修復")));
+    } else {
+      EXPECT_TRUE(說明.contains(QStringLiteral("下次載入資料時")) && 說明.contains(QStringLiteral("自動修復")));
+      EXPECT_TRUE(說明.contains(備份檔名(檔)));
     }
   }
 }

@@ -106,7 +106,7 @@ TEST_F(維修檔測試, ADamagedRecordStopsTheReadingAndEveryWriteUntilMended) {
   EXPECT_FALSE(附加維修記錄(訂單(u"新"_qs), 滿));
   ASSERT_EQ(訊息記錄.size(), 2u);
   for (const 訊息& m : 訊息記錄) {
-    EXPECT_TRUE(m.文字.startsWith(u"檔案讀取時發現損壞"_qs)) << m.文字.toStdString();
+    EXPECT_TRUE(m.文字.startsWith(維修記錄檔) && m.文字.contains(u"這次沒有寫入"_qs)) << m.文字.toStdString();
     EXPECT_EQ(m.標題, u"錯誤提示"_qs);
   }
   檔案應為(維修記錄檔, 好 + 壞 + 改寫行(u"0"_qs, u"丁"_qs));

@@ -5,6 +5,7 @@
 // Chinese name comes through the keys as well. Afterwards the files tell
 // what was stored. Everything started here is stopped by its process id.
 #include <QDate>
+#include <QFile>
 
 #include "e2e/e2e_support.h"
 
@@ -148,6 +149,59 @@ TEST_F(收銀端到端, 掃描_切換模式再掃描_中文會員_Enter結帳) {
   EXPECT_EQ(設定[0].value(2), "0");
 
   // Nothing written to the terminal in normal use.
+  EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
+}
+
+// A spreadsheet saves the goods file as UTF-16 while a sale is open: the
+// scanner's next two codes, digits and Enter as fast as it types them, are
+// both rung up from the goods read before, and no box opens to take them.
+// The checkout refuses the sale (a box the cashier's Enter asked for); once
+// the file is saved back as Big5 the next Enter stores all three rows.
+TEST_F(收銀端到端, 商品檔變成UTF16時_掃描槍連續掃描都入帳_修好後結帳) {
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("program/出售資料")));
+  const QString 商品 = 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包") + 商品行("4710002", "綠茶", "40", "茶葉綠茶葉包");
+  寫入(QStringLiteral("出售資料/出售設定.bat"), 商品);
+  寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100") + 庫存行("綠茶葉", "100"));
+  const QDate 開始日 = QDate::currentDate();
+
+  啟動程式();
+  if (HasFatalFailure()) return;
+  掃描("4710001");
+
+  // Saved as UTF-16 (its mark FF FE first) by another program.
+  {
+    QFile f(folder.path() + QStringLiteral("/program/出售資料/出售設定.bat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("\xFF\xFE");
+    f.write(reinterpret_cast<const char*>(商品.utf16()), 商品.size() * 2);
+  }
+  // Two scans back to back: each code's digits and its Enter 3 ms apart.
+  // (One xdotool run: its keys go out 3 ms apart, Enter among the digits.)
+  操作({"key", "--delay", "3", "4", "7", "1", "0", "0", "0", "2", "Return", "4", "7", "1", "0", "0", "0", "1", "Return"});
+  跟上();
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  EXPECT_TRUE(找視窗(QStringLiteral("錯誤提示")).isEmpty()) << "a box took the scanner's keys";
+  EXPECT_TRUE(找視窗(QStringLiteral("提示")).isEmpty()) << "a box took the scanner's keys";
+
+  // The checkout: refused, told in a box the cashier's Enter closes.
+  按鍵("Return");
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  打字(QStringLiteral("500"));
+  按鍵("Return");
+  ASSERT_TRUE(應答(QStringLiteral("錯誤提示"), QStringLiteral("Return"), true)) << "the refusal was not told";
+  EXPECT_TRUE(本次月檔(開始日).isEmpty()) << "nothing stored from a file that cannot be read";
+
+  // Saved back as Big5: the next Enter stores the sale.
+  寫入(QStringLiteral("出售資料/出售設定.bat"), 商品);
+  按鍵("Return");
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"), QStringLiteral("Return"), true)) << "the sale was not stored";
+  const QString 錯誤輸出 = 結束程式();
+
+  const QString 月檔 = 本次月檔(開始日);
+  ASSERT_FALSE(月檔.isEmpty()) << "no month file: nothing was stored";
+  QStringList 品名;
+  for (const QStringList& f : 記錄(月檔)) 品名 << f.value(2);
+  EXPECT_EQ(品名, QStringList({"紅茶", "綠茶", "紅茶"})) << "every scan rung up, stored once";
   EXPECT_TRUE(錯誤輸出.isEmpty()) << 錯誤輸出.toStdString();
 }
 

@@ -503,7 +503,8 @@ TEST_F(維修測試, ADamagedFileIsToldWritesAreRefusedAndItCanBeMended) {
   w.修理位置.Text = u"櫃"_qs;
   shoptest::click(w.修好儲存);
   ASSERT_GE(env.boxes.size(), 1u);
-  EXPECT_TRUE(env.boxes[0].text.startsWith(u"檔案讀取時發現損壞"_qs));
+  EXPECT_TRUE(env.boxes[0].text.startsWith(ds::維修記錄檔) && env.boxes[0].text.contains(u"會詢問是否以讀取到的資料修復"_qs))
+      << env.boxes[0].text.toStdString();
   檔案應為(ds::維修記錄檔, 好 + 壞);
   // The reload offers the mend again; accepted, the file is what was read.
   env.boxes.clear();

@@ -316,7 +316,12 @@ TEST_F(儲存交易測試, 會員檔最後一筆被截斷時不儲存會員交�
       }
       EXPECT_NE(儲存交易(in).結果, 儲存結果::完成);
       ASSERT_EQ(env.boxes.size(), 1u);
-      EXPECT_EQ(env.boxes[0].text, u"會員資料檔案第 2 行損壞，為避免資料遺失，暫不寫入：\\會員資料\\會員客戶.bat"_qs);
+      // The file first, the line, what to do and that the sale waits for it.
+      const QString& 說明 = env.boxes[0].text;
+      EXPECT_TRUE(說明.startsWith(ds::會員客戶檔)) << 說明.toStdString();
+      EXPECT_TRUE(說明.contains(u"第 2 行損壞"_qs) && 說明.contains(u"請用文字編輯器修好這一行"_qs) &&
+                  說明.contains(u"修復之後再結帳一次即可儲存"_qs))
+          << 說明.toStdString();
       EXPECT_EQ(platform::readAll(ds::會員客戶檔), 原會員);
       EXPECT_FALSE(platform::fileExists(月檔));
       EXPECT_FALSE(platform::fileExists(ds::設定資料檔));

@@ -11,6 +11,7 @@
 #include "platform/core/cp950.h"
 #include "platform/core/dates.h"
 #include "platform/core/values.h"
+#include "sales_screen/till_notices.h"
 
 using namespace sales_test;
 using platform::Currency;
@@ -109,7 +110,7 @@ TEST_F(出售測試, AGoodsFileSavedAsUtf8WithItsMarkSellsItsFirstGood) {
   // Told on the till's hint line, where the scan that follows cannot close it.
   EXPECT_TRUE(env.boxes.empty());
   const QString 通知 = w->操縱說明1.caption();
-  EXPECT_TRUE(通知.contains(ds::出售設定檔) && 通知.contains("UTF-8")) << 通知.toStdString();
+  EXPECT_TRUE(通知.startsWith(sales_screen::檔案名稱(ds::出售設定檔)) && 通知.contains("UTF-8")) << 通知.toStdString();
   ASSERT_EQ(ds::出售商品筆數, 2);
   掃描("4710001");
   ASSERT_EQ(w->帳目筆數, 1);

@@ -172,13 +172,11 @@ TEST_F(表格測試, NinetyNineRowsThenTheLimit) {
   EXPECT_EQ(圖(DrawOp::Kind::Text).size(), 600u);
   EXPECT_TRUE(env.boxes.empty());
 
-  // The 100th row is refused with its message and leaves no trace.
+  // The 100th row is refused, told on the hint line (a box would take the
+  // scanner's next keys), and leaves no trace.
   w->增加商品列(2, false);
-  ASSERT_EQ(env.boxes.size(), 1u);
-  EXPECT_EQ(env.boxes[0].text, "帳目表格只能記錄 99 項商品資料，請先結帳，再繼續其他商品輸入");
-  EXPECT_EQ(env.boxes[0].title, "錯誤提示");
-  EXPECT_EQ(env.boxes[0].icon(), platform::vbCritical);
-  EXPECT_EQ(w->操縱說明1.caption(), env.boxes[0].text);
+  EXPECT_TRUE(env.boxes.empty());
+  EXPECT_EQ(w->操縱說明1.caption(), "帳目表格只能記錄 99 項商品資料，請先結帳，再繼續其他商品輸入");
   EXPECT_EQ(w->帳目筆數, 99);
   EXPECT_EQ(env.beeps, 99) << "no beep for a refused row";
   EXPECT_EQ(w->帳目表格.商品名稱[99], "");

@@ -8,6 +8,7 @@
 #include "data_store/files.h"
 #include "main_window_fixture.h"
 #include "platform/core/text_files.h"
+#include "sales_screen/till_notices.h"
 #include "support/read_faults.h"
 
 using namespace platform;
@@ -65,7 +66,8 @@ TEST_F(未請求通知, 收銀台重載時的通知不佔掃描) {
     shoptest::settle();
     EXPECT_TRUE(env.boxes.empty()) << "no box takes the next scan: " << env.boxes.front().title.toStdString();
     EXPECT_TRUE(w.操縱說明1.caption().contains(QString::fromUtf8(c.提示含))) << w.操縱說明1.caption().toStdString();
-    EXPECT_TRUE(w.操縱說明1.caption().contains(ds::出售設定檔)) << w.操縱說明1.caption().toStdString();
+    EXPECT_TRUE(w.操縱說明1.caption().startsWith(sales_screen::檔案名稱(ds::出售設定檔)))
+        << w.操縱說明1.caption().toStdString();
     const QString 通知 = w.操縱說明1.caption();
     故障.reset();
     platform::forgetFailedReads();

@@ -16,6 +16,7 @@
 #include "platform/core/records.h"
 #include "sales_screen/checkout_fixture.h"
 #include "sales_screen/main_window.h"
+#include "sales_screen/till_notices.h"
 #include "support/as_nobody.h"
 #include "support/read_faults.h"
 #include "support/time_limit.h"
@@ -142,7 +143,7 @@ TEST_F(無法讀取測試, 重載讀不到時保留原表_只說一次_不存交
       // Told at the reload on the hint line: a box there would take the
       // next scan.
       EXPECT_EQ(說明(從, 檔名, f.原因), 0) << "no box at the reload";
-      EXPECT_TRUE(w->操縱說明1.caption().contains(檔名) &&
+      EXPECT_TRUE(w->操縱說明1.caption().startsWith(sales_screen::檔案名稱(檔名)) &&
                   w->操縱說明1.caption().contains(QString::fromUtf8(f.原因)))
           << "told on the hint line: " << w->操縱說明1.caption().toStdString();
       EXPECT_EQ(ds::出售商品筆數, 商品數) << "the goods table is kept";
