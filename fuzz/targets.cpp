@@ -29,6 +29,7 @@
 #include "platform/core/records.h"
 #include "platform/core/services.h"
 #include "platform/core/shared_text.h"
+#include "platform/core/text_files.h"
 #include "support/slices_check.h"
 #include "support/store_tables.h"
 
@@ -88,17 +89,15 @@ QString 無引號(QString s) {
   return s;
 }
 
-// Whether the file's bytes are UTF-8 text throughout without reading as
-// code page 950 with nothing lost: a file the readers take for a
-// spreadsheet's UTF-8 save (told). A rewrite of a code page 950 file whose
-// only other bytes are bytes that decode to nothing can leave such a file
-// (those bytes happen to make UTF-8 characters once the rest is gone):
-// what it then reads as is told, not checked here.
+// Whether the readers take the file for another program's UTF-8 save (read
+// as its text and told, or, cut off inside its last character, refused as
+// such), by the readers' own decision. A rewrite of a code page 950 file
+// that drops a field can leave such a file (a byte that read as nothing,
+// gone with its field, was all that made it code page 950): what it then
+// reads as is told, not checked here.
 bool 讀成UTF8(const QString& 檔名) {
-  QByteArray b = platform::readAll(檔名);
-  if (platform::cp950::decodesWhole(b)) return false;
-  if (b.startsWith("\xEF\xBB\xBF")) b.remove(0, 3);
-  return QString::fromUtf8(b).toUtf8() == b;
+  bool cut = false;
+  return platform::charsetOf(platform::readAll(檔名), &cut) == platform::Charset::Utf8 || cut;
 }
 
 // The texts a row is compared by after a rewrite (the writers drop double
@@ -642,6 +641,7 @@ const std::map<QString, 目標>& 目標表() {
           const 會員檔 檔 = 讀取會員客戶檔(3);
           if (檔.損壞) return QString();
           寫入(會員客戶檔, 會員表改寫(檔.記錄, 檔.餘下).內容);
+          if (讀成UTF8(會員客戶檔)) return QString();
           const 會員檔 again = 讀取會員客戶檔(3);
           if (again.損壞 || again.記錄.size() != 檔.記錄.size() || again.餘下 != 檔.餘下)
             return QStringLiteral("the members written back do not read as they were");

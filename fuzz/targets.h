@@ -3,7 +3,9 @@
 // targets and the regression test run them, with what must hold whatever
 // the bytes: no crash or hang (the sanitizers and the fuzzer see to those),
 // a repair that leaves a file the next start reads clean, and, where a file
-// reads clean, a rewrite that reads back as the same table.
+// reads clean, a rewrite that reads back as the same table (unless the
+// readers' own decision, platform::charsetOf, takes what was written for
+// another program's UTF-8 save: then it reads as that text, told).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -86,15 +86,15 @@ TEST_F(無法存放的字, EveryWriterRefusesACharacterTheCodePageCannotHoldAndN
       for (const 訊息& m : 訊息記錄) 說出字 = 說出字 || m.文字.contains(u"「"_qs + 字 + u"」"_qs);
       EXPECT_TRUE(說出字);
     }
-    // A "?" the text holds is no character lost: stored, also after a field
-    // of nothing but a character the code page cannot hold was encoded and
-    // never written (its "?" is no field of this text).
+    // A "?" the text holds is no character lost: stored, also after the
+    // same field with a character the code page cannot hold was encoded
+    // (the very bytes of this one) and never written.
     重設共用資料();
     if (c.原.isEmpty()) platform::deleteFile(c.檔名);
     else 寫入(c.檔名, c.原);
     {
       platform::RecordWriter 未寫;
-      未寫.bare(u"é"_qs).text(u"é"_qs);
+      未寫.bare(u"圖é.bmp"_qs).text(u"圖é.bmp"_qs);
     }
     EXPECT_TRUE(c.寫(u"圖?.bmp"_qs));
     EXPECT_TRUE(位元組(c.檔名).contains("\xB9\xCF?.bmp"));

@@ -3,7 +3,11 @@
 #include <cstring>
 #include <random>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
+#include <functional>
 
 #include "platform/core/cp950.h"
 #include "platform/core/records.h"
@@ -285,6 +289,94 @@ TEST(RecordWriter, QuotesTextAndDropsInnerQuotes) {
   RecordWriter lossy;
   lossy.text(u"😀"_qs);
   EXPECT_FALSE(lossy.lossless());
+}
+
+// A field written with "?" for a character code page 950 cannot hold
+// refuses the writes its bytes can still reach, and is forgotten once they
+// can reach none: a writer let go with its bytes, or the action that made
+// it over (its thread idle in its event loop again). A later write of a
+// field of the same bytes, a "?" the text really holds, is its own.
+TEST(RecordWriter, AFieldWrittenWithAQuestionMarkIsNotedOnlyWhileItsBytesCanBeWritten) {
+  int argc = 1;
+  char arg0[] = "records_test";
+  char* argv[] = {arg0, nullptr};
+  QCoreApplication app(argc, argv);
+  const QByteArray user = big5(u"\"圖?.bmp\",1\r\n"_qs);
+  const auto lossy = [] {
+    RecordWriter w;
+    w.text(u"圖é.bmp"_qs).number(1).endRecord();
+    return w;
+  };
+  // Runs `act` in an event loop, which then waits once and ends.
+  const auto inLoop = [](const std::function<void()>& act) {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+      act();
+      QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+  };
+  QByteArray kept;
+  struct Case {
+    const char* what;
+    std::function<QString()> act;  // leaves the bytes; what a write of the user's field then meets
+    bool noted;
+  };
+  const Case cases[] = {
+      {"a writer let go before its bytes left it",
+       [&] {
+         (void)lossy().lossless();
+         return takeUnstorableIn(user);
+       },
+       false},
+      {"a writer reused for another record",
+       [&] {
+         RecordWriter w = lossy();
+         w.reuse(QByteArray());
+         kept = w.text(u"圖.bmp"_qs).take();
+         return takeUnstorableIn(user);
+       },
+       false},
+      {"bytes taken and never written, the action over",
+       [&] {
+         inLoop([&] { kept = lossy().take(); });
+         return takeUnstorableIn(user);
+       },
+       false},
+      {"bytes looked at and never written, the action over",
+       [&] {
+         inLoop([&] { kept = lossy().bytes(); });
+         return takeUnstorableIn(user);
+       },
+       false},
+      {"bytes taken, a write to come in the same action",
+       [&] {
+         kept = lossy().take();
+         return takeUnstorableIn(user);
+       },
+       true},
+      {"bytes taken, a write to come after a modal loop's wait",
+       [&] {
+         QString met;
+         inLoop([&] {
+           kept = lossy().take();
+           inLoop([] {});
+           met = takeUnstorableIn(user);
+         });
+         return met;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    forgetUnstorable();
+    EXPECT_EQ(c.act(), c.noted ? u"é"_qs : QString());
+  }
+  // A write that holds the note is refused once, and the note then gone.
+  forgetUnstorable();
+  kept = lossy().take();
+  EXPECT_EQ(takeUnstorableIn(kept), u"é"_qs);
+  EXPECT_EQ(takeUnstorableIn(kept), QString());
 }
 
 TEST(RecordWriter, ReaderReadsWhatWriterWrote) {

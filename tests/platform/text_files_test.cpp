@@ -121,6 +121,90 @@ TEST_F(TextFilesTest, EachFileIsReadByWhatItsBytesSay) {
   }
 }
 
+// Short files of names: a UTF-8 save of Big5's less frequent characters
+// (company names) reads, as code page 950, as pairs of the user-defined
+// areas or pairs that read as nothing, and a UTF-8 reading with none of
+// them wins whatever the count; the code page 950 file of the same names
+// reads as code page 950. Words that read as frequent characters either way
+// tie, and a tie is code page 950: the program's own short files are far
+// more common than a short UTF-8 save.
+TEST_F(TextFilesTest, AReadingInWhichBytesDoNotDecodeLosesAndATieIsCodePage950) {
+  struct Case {
+    const char16_t* names[2];
+    bool utf8;  // the UTF-8 save reads as its text
+  };
+  const Case cases[] = {
+      {{u"大鑫", u"鑫源"}, true}, {{u"鑫", u"三淼"}, true},   {{u"焱", u"金焱"}, true},
+      {{u"垚", u"垚田"}, true},   {{u"碁", u"宏碁"}, true},   {{u"大鑫五金", u"淼"}, true},
+      {{u"汽水", u"麻油"}, false}, {{u"測試", u"汽水"}, false}, {{u"麻油", u"測試"}, false},
+  };
+  for (const Case& c : cases) {
+    for (const int records : {1, 2}) {
+      QString text;
+      for (int k = 0; k < records; ++k)
+        text += QStringLiteral("\"%1\",\"4710%2\",30\r\n").arg(QString::fromUtf16(c.names[k])).arg(k);
+      SCOPED_TRACE(text.toStdString());
+      const QByteArray big5 = cp950::encode(text);
+      ASSERT_EQ(cp950::decode(big5), text);
+      for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved as UTF-8" : "code page 950");
+        const QByteArray bytes = saved ? text.toUtf8() : big5;
+        put(bytes);
+        const FileRead r = readText(name);
+        ASSERT_TRUE(r.read()) << r.reason.toStdString();
+        const bool utf8 = saved && c.utf8;
+        EXPECT_EQ(readAsUtf8(name, r.stamp), utf8);
+        EXPECT_EQ(charsetOf(bytes), utf8 ? Charset::Utf8 : Charset::Cp950) << "the decision the reader makes";
+        // Read as its text, or the bytes as they are.
+        EXPECT_EQ(r.bytes.toHex(' ').toStdString(), (utf8 ? big5 : bytes).toHex(' ').toStdString());
+        EXPECT_EQ(takeUtf8Notices(), utf8 ? QStringList{name} : QStringList{});
+      }
+    }
+  }
+}
+
+// A file cut inside its last character (a save or copy that did not end)
+// is read by what its text up to the cut says: a code page 950 file, read
+// as it is (its last record, cut, is damage to its reader), or UTF-8 cut
+// off, which cannot be read.
+TEST_F(TextFilesTest, AFileCutInsideItsLastCharacterIsReadByWhatItsTextSoFarSays) {
+  // 禮繩 in code page 950, C2 A7 C3 B7: valid UTF-8 too (§÷), as rarer
+  // characters than 禮.
+  const QByteArray rites = cp950::encode(QStringLiteral("\"4710001\",\"禮繩\""));
+  ASSERT_TRUE(rites.contains("\xC2\xA7\xC3\xB7"));
+  const QByteArray utf8 = QStringLiteral("\"4710001\",\"紅茶\"").toUtf8();
+  struct Case {
+    const char* what;
+    QByteArray file;
+    bool damage;  // read as code page 950 as it is; else cannot be read
+  };
+  const Case cases[] = {
+      {"code page 950 cut after the first byte of its last pair", rites.left(rites.indexOf("\xB7")), true},
+      {"code page 950 of one pair cut", "\xC3", true},
+      {"code page 950 after plain text cut", "\"4710001\",\"\xE5", true},
+      {"UTF-8 cut inside its last character", utf8.left(utf8.size() - 2), false},
+      {"UTF-8 with its mark cut", "\xEF\xBB\xBF\"4710001\",\"\xE5", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    forgetFailedReads();
+    put(c.file);
+    const FileRead r = readText(name);
+    bool cut = false;
+    EXPECT_EQ(charsetOf(c.file, &cut), Charset::Cp950);
+    EXPECT_EQ(cut, !c.damage);
+    if (c.damage) {
+      ASSERT_TRUE(r.read()) << r.reason.toStdString();
+      EXPECT_EQ(r.bytes, c.file);
+      EXPECT_EQ(charsetAt(name, r.stamp), Charset::Cp950);
+    } else {
+      ASSERT_EQ(r.outcome, ReadOutcome::Unreadable);
+      EXPECT_TRUE(r.reason.contains(QStringLiteral("結尾的字元不完整"))) << r.reason.toStdString();
+    }
+    EXPECT_TRUE(takeUtf8Notices().isEmpty());
+  }
+}
+
 // A UTF-8 file is handed out to be told once for every state of it: read
 // again as it is, it is not told again; saved again, it is.
 TEST_F(TextFilesTest, AUtf8FileIsToldOnceForEachSave) {

@@ -448,6 +448,8 @@ namespace {
 
 // Big5's frequent characters: the codes A440 to C67E.
 constexpr bool frequentCode(unsigned code) { return code >= 0xA440 && code <= 0xC67E; }
+// The private-use characters: the user-defined areas' and the kept bytes'.
+constexpr bool privateUse(char32_t c) { return c >= 0xE000 && c <= 0xF8FF; }
 
 }  // namespace
 
@@ -489,19 +491,29 @@ Utf8Reading readUtf8(const char* data, qsizetype size) {
       }
       c = c << 6 | (n & 0x3F);
     }
-    if (c < 0x10000 && frequentCode(t.encode[c])) ++r.utf8Frequent;
+    if (c >= 0x10000 || !t.encode[c] || privateUse(c))
+      r.utf8Lost = true;
+    else if (frequentCode(t.encode[c]))
+      ++r.utf8Frequent;
     // The same bytes as code page 950 (plain bytes before them are single
     // characters there too).
     j = std::max(j, i);
     i += length;
     while (j < i) {
       const unsigned char lead = p[j];
-      if (lead >= 0x80 && isLead(lead) && j + 1 < size && isTrail(p[j + 1]) &&
-          (t.pair[(lead - 0x80) * 256 + p[j + 1]] || keepsPair(lead, p[j + 1]))) {
-        if (frequentCode(unsigned(lead) << 8 | p[j + 1])) ++r.cp950Frequent;
+      if (lead < 0x80) {
+        ++j;
+        continue;
+      }
+      const char16_t pair = isLead(lead) && j + 1 < size && isTrail(p[j + 1]) ? t.pair[(lead - 0x80) * 256 + p[j + 1]] : 0;
+      if (pair) {
+        if (privateUse(pair)) r.cp950Lost = true;
+        else if (frequentCode(unsigned(lead) << 8 | p[j + 1])) ++r.cp950Frequent;
         j += 2;
       } else {
-        ++j;
+        // A byte alone, or a pair assigned no character: kept bytes.
+        r.cp950Lost = true;
+        j += keepsPair(lead, j + 1 < size ? p[j + 1] : 0) ? 2 : 1;
       }
     }
   }

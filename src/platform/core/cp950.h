@@ -67,12 +67,26 @@ inline bool decodesWhole(QByteArrayView bytes) { return decodesWhole(bytes.data(
 
 // Bytes read as UTF-8 and as code page 950 side by side, in one pass that
 // stops at the first byte that is no part of a UTF-8 character: whether
-// they are UTF-8 throughout, and how many of Big5's frequent characters
-// (those of the codes A440 to C67E) each reading holds up to there.
+// they are UTF-8 throughout, and for each reading up to there (up to the
+// character cut off, for CutAtEnd) how many of Big5's frequent characters
+// (those of the codes A440 to C67E) it holds and whether something in it
+// does not decode.
 struct Utf8Reading {
   enum class State { Whole, CutAtEnd, Not } state = State::Whole;
   qsizetype utf8Frequent = 0;   // UTF-8 characters that are frequent ones
   qsizetype cp950Frequent = 0;  // the same bytes' pairs that are (kept bytes are not)
+  // A UTF-8 character that code page 950 has no code for, or one of the
+  // private-use characters (the user-defined areas' and the kept bytes').
+  bool utf8Lost = false;
+  // A byte or pair that reads as no character in code page 950 (a kept
+  // byte), or a pair of the user-defined areas.
+  bool cp950Lost = false;
+  // Which reading the bytes read up to there say: a reading in which
+  // something does not decode loses to one in which all does; otherwise
+  // the one holding more of the frequent characters, a tie going to code
+  // page 950 (a short file of the program's own is far more common than a
+  // short UTF-8 save).
+  bool saysUtf8() const { return utf8Lost != cp950Lost ? cp950Lost : utf8Frequent > cp950Frequent; }
 };
 Utf8Reading readUtf8(const char* data, qsizetype size);
 

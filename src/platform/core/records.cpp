@@ -10,6 +10,9 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <QAbstractEventDispatcher>
+#include <QPointer>
+#include <QThread>
 #include <QVarLengthArray>
 
 
@@ -705,11 +708,13 @@ QStringList splitRecord(const QString& line) {
 
 namespace {
 
-// The fields written with "?" for a character, the latest last (a few at
-// most: a write that holds one is refused and the text mended).
+// The fields written with "?" for a character whose bytes left their
+// writer, the latest last (a few at most: a write that holds one is refused
+// and the text mended), each with the thread that made it.
 struct Unstorable {
   QByteArray field;
   QString character;
+  QThread* thread = nullptr;
 };
 std::mutex g_unstorableMutex;
 std::deque<Unstorable> g_unstorable;
@@ -731,20 +736,49 @@ QString firstUnstorable(QStringView text) {
   return QString();
 }
 
-void noteUnstorable(QByteArrayView field, QStringView text) {
+// The notes of a thread are forgotten when it is idle in its outermost
+// event loop: the action that made them is over, every write of it made.
+void forgetThreadsNotes() {
+  QThread* const thread = QThread::currentThread();
+  if (thread->loopLevel() > 1 || !g_anyUnstorable) return;
   std::lock_guard lock(g_unstorableMutex);
-  for (const Unstorable& u : g_unstorable)
-    if (u.field == field) {
-      ++g_unstorableNotes;
-      return;
-    }
-  g_unstorable.push_back({field.toByteArray(), firstUnstorable(text)});
-  if (g_unstorable.size() > kUnstorableKept) g_unstorable.pop_front();
-  g_anyUnstorable = true;
-  ++g_unstorableNotes;
+  std::erase_if(g_unstorable, [&](const Unstorable& u) { return u.thread == thread; });
+  g_anyUnstorable = !g_unstorable.empty();
+}
+
+void forgetWhenIdle() {
+  thread_local QPointer<QAbstractEventDispatcher> hooked;
+  QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher || dispatcher == hooked.data()) return;
+  hooked = dispatcher;
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, forgetThreadsNotes);
 }
 
 }  // namespace
+
+void RecordWriter::note(qsizetype from, QStringView text) {
+  ++g_unstorableNotes;
+  const QByteArrayView field = QByteArrayView(out_).sliced(from);
+  for (const Lost& l : lost_)
+    if (l.field == field) return;
+  lost_.push_back({field.toByteArray(), firstUnstorable(text)});
+}
+
+void RecordWriter::handOver() const {
+  forgetWhenIdle();
+  QThread* const thread = QThread::currentThread();
+  std::lock_guard lock(g_unstorableMutex);
+  for (Lost& l : lost_) {
+    const auto same = std::find_if(g_unstorable.begin(), g_unstorable.end(), [&](const Unstorable& u) {
+      return u.field == l.field && u.thread == thread;
+    });
+    if (same != g_unstorable.end()) continue;
+    g_unstorable.push_back({std::move(l.field), std::move(l.character), thread});
+    if (g_unstorable.size() > kUnstorableKept) g_unstorable.pop_front();
+  }
+  lost_.clear();
+  g_anyUnstorable = !g_unstorable.empty();
+}
 
 namespace {
 // Whether `field` stands in `bytes` as a whole field: at a line's start or
@@ -801,7 +835,7 @@ RecordWriter& RecordWriter::text(const QString& s) {
   cp950::appendQuotedField(out_, first_ ? 0 : ',', s, &ok);
   first_ = false;
   lossless_ = lossless_ && ok;
-  if (!ok) noteUnstorable(QByteArrayView(out_).sliced(from), s);
+  if (!ok) note(from, s);
   return *this;
 }
 
@@ -835,7 +869,7 @@ RecordWriter& RecordWriter::bare(const QString& s) {
   const qsizetype from = out_.size();
   cp950::appendEncoded(out_, s, &ok);
   lossless_ = lossless_ && ok;
-  if (!ok) noteUnstorable(QByteArrayView(out_).sliced(from), s);
+  if (!ok) note(from, s);
   return *this;
 }
 

@@ -19,6 +19,7 @@
 // the format cannot carry it), numbers bare, commas between, CR LF after.
 #include <QByteArray>
 #include <QString>
+#include <vector>
 #include <QStringList>
 #include <QVarLengthArray>
 
@@ -234,8 +235,16 @@ class RecordWriter {
   RecordWriter& bare(const QString& s);      // written as it is, unquoted
   RecordWriter& endRecord();                 // CR LF
   RecordWriter& rawBytes(const QByteArray& b);  // verbatim bytes (kept tails)
-  const QByteArray& bytes() const { return out_; }
-  QByteArray take() { return std::move(out_); }
+  // The bytes written; from here on they can reach a write (see
+  // takeUnstorableIn).
+  const QByteArray& bytes() const {
+    if (!lost_.empty()) handOver();
+    return out_;
+  }
+  QByteArray take() {
+    if (!lost_.empty()) handOver();
+    return std::move(out_);
+  }
   bool lossless() const { return lossless_; }  // false when a char became "?"
   void reserve(qsizetype n) { out_.reserve(n); }
   // Writes on into `buffer`'s room, emptied first (a writer of one record
@@ -244,13 +253,24 @@ class RecordWriter {
     out_ = std::move(buffer);
     out_.resize(0);
     first_ = true;
+    lost_.clear();
   }
 
  private:
   void sep();
+  void note(qsizetype from, QStringView text);
+  void handOver() const;
   QByteArray out_;
   bool first_ = true;
   bool lossless_ = true;
+  // The fields written with "?" for a character (their bytes as written)
+  // while the bytes have not left the writer: a writer let go, or reused,
+  // before that forgets them with its bytes, never written.
+  struct Lost {
+    QByteArray field;
+    QString character;
+  };
+  mutable std::vector<Lost> lost_;
 };
 
 // Drops double quotes: the format cannot carry them inside a quoted field.
@@ -262,7 +282,12 @@ QString withoutQuotes(const QString& s);
 // (replaceFile, appendRecords, appendFile, a FileTransaction's commit) whose
 // bytes hold a noted field is refused, naming the character (a "?" the
 // text really holds is written as ever, unless it is in the very bytes of
-// a field noted and not yet refused). The boxes
+// a field noted and not yet refused). A note lasts only while the bytes it
+// was made in can still be written: it is forgotten with a writer let go
+// before its bytes left it (bytes(), take()), and otherwise when the thread
+// that made it is idle again in its event loop (not inside a modal one):
+// the action that made it has made its writes, and a later action's field
+// of the same bytes is its own. The boxes
 // keep such characters out as they are typed: this is the last guard, for
 // a text set by the program itself.
 // The character of the first noted field `bytes` hold, or none (empty).

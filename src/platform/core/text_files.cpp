@@ -82,7 +82,7 @@ constexpr char kMark[] = "\xEF\xBB\xBF";
 
 // What bytes are. `whole`: they are the whole file; else its first bytes,
 // and Unknown where the rest could decide otherwise. `cut`: UTF-8 cut off
-// in its last character, bytes that do not read as code page 950 whole.
+// in its last character, bytes whose text up to there says UTF-8.
 Charset decide(QByteArrayView bytes, bool whole, bool* cut = nullptr) {
   if (cut) *cut = false;
   if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || looksUtf16(bytes)) return Charset::Utf16;
@@ -93,10 +93,12 @@ Charset decide(QByteArrayView bytes, bool whole, bool* cut = nullptr) {
   if (u.state == State::Not) return Charset::Cp950;
   if (!whole) return Charset::Unknown;
   if (u.state == State::CutAtEnd) {
-    if (cut) *cut = marked || !cp950::decodesWhole(bytes);
+    // A code page 950 file cut inside its last character is damage, read
+    // as such, where its text so far says code page 950.
+    if (cut) *cut = marked || u.saysUtf8();
     return Charset::Cp950;
   }
-  return marked || u.utf8Frequent > u.cp950Frequent ? Charset::Utf8 : Charset::Cp950;
+  return marked || u.saysUtf8() ? Charset::Utf8 : Charset::Cp950;
 }
 
 // The text of UTF-8 bytes; false when they are not UTF-8 throughout (a
@@ -136,6 +138,8 @@ const QString kUtf16Reason = QStringLiteral(
     "檔案是以 Unicode（UTF-16）編碼存檔的，本程式無法讀取，請把檔案另存為 Big5 編碼");
 
 }  // namespace
+
+Charset charsetOf(QByteArrayView bytes, bool* cut) { return decide(bytes, true, cut); }
 
 FileRead readText(const QString& p, qsizetype (*room)(qsizetype size)) {
   FileRead r = readFile(p, room);

@@ -20,24 +20,35 @@ namespace platform {
 //    UTF-16 with or without its mark) cannot be read: told as such, so
 //    that nothing writes, repairs or appends to them;
 //  - bytes that begin with the mark EF BB BF and are UTF-8 after it, and
-//    other bytes that are UTF-8 throughout whose text holds more of Big5's
-//    frequent characters (the codes A440 to C67E) than the same bytes read
-//    as code page 950 (a spreadsheet's CSV save in the wrong character set:
-//    a short Big5 name can be valid UTF-8 too, but then reads as rare
-//    characters), are the code page 950 bytes of that text, without the
-//    mark; the stamp is the file's as read. Such a read is put on the list
-//    of files to tell the user of (takeUtf8Notices), each state of a file
-//    once. A text with a character that code page 950 cannot hold is a file
-//    that cannot be read: the reason names the character and its line;
+//    other bytes that are UTF-8 throughout and say UTF-8 by the rule of
+//    cp950::Utf8Reading (a spreadsheet's CSV save in the wrong character
+//    set: a reading in which something does not decode loses to one in
+//    which all does, else the one holding more of Big5's frequent
+//    characters, a tie going to code page 950: a short Big5 name can be
+//    valid UTF-8 too, and a short UTF-8 save of Big5's less frequent
+//    characters, 鑫 or 碁, reads as code page 950 pairs of the user-defined
+//    areas or pairs that read as nothing), are the code page 950 bytes of
+//    that text, without the mark; the stamp is the file's as read. Such a
+//    read is put on the list of files to tell the user of
+//    (takeUtf8Notices), each state of a file once. A text with a character
+//    that code page 950 cannot hold is a file that cannot be read: the
+//    reason names the character and its line;
 //  - UTF-8 text whose last character is cut off (a save or copy that did
-//    not end), where the bytes do not read as code page 950 whole, cannot
-//    be read either;
+//    not end), where its text up to there says UTF-8 by the same rule,
+//    cannot be read either; where it says code page 950, the bytes are a
+//    code page 950 file cut inside its last character (damage, read as it
+//    is);
 //  - any other bytes are given as they are: a byte that does not decode is
 //    kept byte for byte (see cp950::decode).
 FileRead readText(const QString& programPath, qsizetype (*room)(qsizetype size) = nullptr);
 
 // What a file's bytes are, as decided by its read.
 enum class Charset { Unknown, Cp950, Utf8, Utf16 };
+
+// What a whole file's bytes are, as readText decides it: Utf16 (cannot be
+// read), Utf8 (read as its text) or Cp950; `cut`, when given, is set where
+// they are UTF-8 cut off inside the last character (cannot be read).
+Charset charsetOf(QByteArrayView bytes, bool* cut = nullptr);
 
 // The decision for the file as it was at `stamp`, when a read of it or the
 // program's own write of it found it so; Unknown otherwise (never read, or
