@@ -101,9 +101,11 @@ int 可用長度(int 可, double 比, int 下移 = 0);
 // The anchor's first place on the design paper (left and top).
 inline constexpr int 表格起始位 = 240;
 
-// A label's reach down its page: its top and bottom (twips).
+// A label's reach on its page: its top and bottom, and where known (右
+// beyond 左) its left and right edges, its text drawn at (左, 上) (twips).
 struct 標籤範圍 {
   int 上 = 0, 下 = 0;
+  int 左 = 0, 右 = 0;
 };
 
 // An anchor (240 twips square) at (左, 頂) kept on a design paper 紙寬 x 紙高
@@ -144,8 +146,11 @@ struct 表格版位 {
 };
 
 // Where a sheet that continues a table's rows puts the table standing at
-// 頂: 120 twips under the lowest label whose top lies above it, else at
-// its first place; never lower than it stands.
+// 頂: 120 twips under the lowest label whose top lies above it or above its
+// first place, else at its first place. It does not follow the table's own
+// place, so a step of the table changes the first sheet's rows, not the
+// rest. (The way up of a table that must come up goes no further than
+// that, nor down.)
 int 續頁位(int 頂, const std::vector<標籤範圍>& 標籤);
 
 // The way the rule pages the rows of the table at v: 一張 when the

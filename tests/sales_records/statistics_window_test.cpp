@@ -3,6 +3,7 @@
 // the display lists), the monthly income table across and down with its
 // shape buttons, and what a run without figures leaves on screen.
 #include <QSet>
+#include <algorithm>
 
 #include "data_store/files.h"
 #include "data_store/sales_files.h"
@@ -205,6 +206,79 @@ TEST_F(統計視窗測試, IncomeTableAcrossAndDown) {
   模式(3);
   EXPECT_FALSE(w.每月直表.visible());
   EXPECT_FALSE(w.每月橫表.visible());
+}
+
+// Every text of a drawn table ends before the grid line that closes its
+// column (the first line right of where it starts), drawn at any size.
+// (A drawing on screen or a printed page.)
+template <typename Op>
+void 各格在欄內(const std::vector<Op>& 表) {
+  std::vector<int> 直線;
+  for (const Op& op : 表)
+    if (op.kind == Op::Kind::Line && op.x1 == op.x2 && std::abs(op.y2 - op.y1) > 300) 直線.push_back(op.x1);
+  std::sort(直線.begin(), 直線.end());
+  ASSERT_GE(直線.size(), 3u);
+  int 數過 = 0;
+  for (const Op& op : 表) {
+    if (op.kind != Op::Kind::Text || op.text.isEmpty()) continue;
+    const auto 右線 = std::upper_bound(直線.begin(), 直線.end(), op.x1);
+    ASSERT_NE(右線, 直線.end()) << op.text.toStdString();
+    EXPECT_LE(op.x2, *右線) << op.text.toStdString() << " from " << op.x1 << (op.font.bold ? " (bold)" : "");
+    ++數過;
+  }
+  EXPECT_GT(數過, 10);
+}
+
+// Figures of eight and nine digits (a month's income of 20,892,309, a
+// year's of 208,923,090) stay in their columns: the goods statistics, its
+// bold totals row too, and the monthly income table across and down, at
+// the sizes the box offers.
+TEST_F(統計視窗測試, EightAndNineDigitFiguresStayInTheirColumns) {
+  for (int m = 1; m <= 10; ++m) {
+    const QString 日 = QStringLiteral("2024年%1月3日").arg(m);
+    寫入(ds::出售記錄檔名(2024, m), 行("飲料", "紅茶", "1000000", "20892309", "9", 日.toUtf8().constData()) +
+                                      行("零食", "洋芋片", "999999", "18888888", "12", 日.toUtf8().constData()));
+  }
+  for (const char* 大小 : {"9", "10", "12", "14"}) {
+    SCOPED_TRACE(大小);
+    w.文字大小.Text = QString::fromUtf8(大小);
+    {
+      SCOPED_TRACE("goods statistics");
+      模式(2);
+      w.查詢年份.ListIndex = 2024 - 2007;
+      w.分類清單.ListIndex = w.分類清單.listCount() - 1;  // 查詢全部種類
+      env.advance(200);
+      ASSERT_TRUE(w.統計表格.visible());
+      ASSERT_TRUE(文字(w.統計表格).contains(u"397811970"_qs));  // the year's income, nine digits
+      各格在欄內(w.統計表格.displayList());
+    }
+    {
+      SCOPED_TRACE("income across");
+      模式(3);
+      w.每天年份.ListIndex = 2024 - 2007;
+      env.advance(100);
+      ASSERT_TRUE(w.統計表格.visible());
+      ASSERT_TRUE(文字(w.統計表格).contains(u"20892309"_qs));
+      各格在欄內(w.統計表格.displayList());
+      // Printed at that size, on a paper that holds it whole.
+      env.printer->width = env.printer->height = 200000;
+      env.printer->documents.clear();
+      w.列印.onClick();
+      w.列印功能_MouseUp(2);
+      ASSERT_EQ(env.printer->documents.size(), 1u);
+      各格在欄內(env.printer->documents[0].pages.at(0));
+      w.列印功能_MouseUp(3);
+    }
+    {
+      SCOPED_TRACE("income down");
+      w.每月直表.onMouseDown(vbLeftButton, 0, 0, 0);
+      w.每月直表.onMouseUp(vbLeftButton, 0, 0, 0);
+      ASSERT_TRUE(w.每月橫表.visible());
+      各格在欄內(w.統計表格.displayList());
+      w.每月橫表.onMouseDown(vbLeftButton, 0, 0, 0);
+      w.每月橫表.onMouseUp(vbLeftButton, 0, 0, 0);
+    }
+  }
 }
 
 // The year or the month shown picked again from its list counts again, with

@@ -118,11 +118,17 @@ TEST(表格排法, 移回紙上_線留兩列才算_一張時紙加上下移_續�
   EXPECT_EQ(ui_common::錨點入紙(240, 17000, 12000, 16700, {{17500, 17800}}), std::pair(240, 240));
   EXPECT_EQ(ui_common::錨點入紙(240, 16000, 12000, 16700, {{200, 560}}), std::pair(240, 16000));
   // A continued sheet's table: under the lowest label whose top lies above
-  // it, never lower than it stands (a label beside it keeps it there).
-  EXPECT_EQ(ui_common::續頁位(240, {{100, 400}}), 240);
+  // it or above its first place, else at its first place, wherever on the
+  // first sheet it stands (above its first place, over the labels, or
+  // beside one).
+  EXPECT_EQ(ui_common::續頁位(240, {{100, 400}}), 520);
+  EXPECT_EQ(ui_common::續頁位(0, {{100, 400}}), 520);
+  EXPECT_EQ(ui_common::續頁位(300, {{100, 400}}), 520);
+  EXPECT_EQ(ui_common::續頁位(0, {}), 240);
+  EXPECT_EQ(ui_common::續頁位(100, {{200, 560}}), 680);
   EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {100, 400}}), 680);
   EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {3000, 3300}}), 3420);
-  EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {8900, 9200}}), 9000);
+  EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {8900, 9200}}), 9320);
   EXPECT_EQ(ui_common::續頁位(9000, {{9500, 9800}}), 240);
 }
 
