@@ -292,6 +292,7 @@ class 查詢記錄 : public platform::Form {
   void 儲存分析_Click();
   void 顯示收入表附註();
   void 呼叫計算();
+  void 數字入欄();
   void 餘額劑量();
   void 畫收入圖();
   platform::TextBox& 收支格(int 列, int 月);  // row 1 to 8, month 1 to 12

@@ -321,6 +321,50 @@ TEST_F(統計視窗測試, TheEntryShownPickedAgainCountsWithTheUnpaidOptionAsIt
   EXPECT_TRUE(env.boxes.empty());
 }
 
+// The yearly analysis with a month's income of eight digits (20,892,309)
+// and one of nine, a loss, and a small month: every figure of the income,
+// cost, profit, expense and balance rows and their totals ends before the
+// next one begins (a total right-aligned in its box), drawn smaller only
+// where it must be; a figure that fits keeps its size and place.
+TEST_F(統計視窗測試, YearlyAnalysisFiguresOfAnyLengthStayInTheirColumns) {
+  for (int m = 1; m <= 12; ++m) {
+    const char* 金額 = m == 7 ? "208923090" : m == 12 ? "950" : "20892309";
+    const char* 成本 = m == 5 ? "30000000" : "1000";  // May: a loss of eight digits
+    寫入(ds::出售記錄檔名(2024, m),
+         行("飲料", "紅茶", 成本, 金額, "1", QStringLiteral("2024年%1月2日").arg(m).toUtf8().constData()));
+  }
+  w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
+  ASSERT_TRUE(w.統計分析窗.visible());
+  ASSERT_EQ(w.月收入(7).caption(), u"208923090"_qs);
+  ASSERT_EQ(w.月利潤(5).caption(), u"-9107691"_qs);
+  const auto 範圍 = [](const Label& l) {
+    const int 寬 = textWidthTwips(l.font(), l.caption());
+    return l.alignment() == 1 ? std::pair{l.left() + l.width() - 寬, l.left() + l.width()}
+                              : std::pair{l.left(), l.left() + 寬};
+  };
+  for (ControlArray<Label>* 列 : {&w.月收入, &w.月成本, &w.月利潤, &w.月支出, &w.月餘額}) {
+    std::vector<std::pair<int, int>> 各;
+    for (int i = 1; i <= 12; ++i) 各.push_back(範圍((*列)(i)));
+    各.push_back(範圍((*列)(0)));
+    for (size_t i = 0; i + 1 < 各.size(); ++i)
+      EXPECT_LT(各[i].second, 各[i + 1].first) << (*列)(static_cast<int>(i + 1)).caption().toStdString() << " then "
+                                                << (*列)(i + 2 <= 12 ? static_cast<int>(i + 2) : 0).caption().toStdString();
+    EXPECT_LE(各.back().second, 11175);
+  }
+  EXPECT_LT(w.月收入(1).font().size, 9.75);
+  EXPECT_GE(w.月收入(1).font().size, 7.5);  // eight digits
+  EXPECT_GE(w.月收入(7).font().size, 6.5);  // nine
+  // December, small: as designed.
+  EXPECT_EQ(w.月收入(12).font().size, 9.75);
+  EXPECT_EQ(w.月收入(12).left(), 9795);
+  // A new load with small figures: back to the design's size.
+  寫入(ds::出售記錄檔名(2023, 1), 行("飲料", "紅茶", "10", "1000", "5", "2023年1月2日"));
+  w.分析年.ListIndex = 2023 - 2007;
+  EXPECT_EQ(w.月收入(1).caption(), u"1000"_qs);
+  EXPECT_EQ(w.月收入(1).font().size, 9.75);
+  EXPECT_EQ(w.月收入(1).left(), 1230);
+}
+
 TEST_F(統計視窗測試, YearlyAnalysisRecalculatesAndSavesUnderTheLoadedYear) {
   寫入(ds::出售記錄檔名(2024, 3), 行("飲料", "紅茶", "10", "1000", "5", "2024年3月2日"));
   w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
