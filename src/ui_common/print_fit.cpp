@@ -165,18 +165,25 @@ double 四點比例(const std::vector<PrintOp>& 內容) {
 // a label beside it (one whose left edge lies left of the table's place and
 // which reaches down between the top and the foot of the table's drawing,
 // the labels' own texts aside), as the way up stops under a label above it.
+bool 量過(const 標籤範圍& b) { return b.右 > b.左; }
+
+// The labels' texts of 內容 (drawn at their places) and the rest, the table.
+std::pair<std::vector<PrintOp>, std::vector<PrintOp>> 標籤與表格(const std::vector<PrintOp>& 內容,
+                                                                  const std::vector<標籤範圍>& 標籤) {
+  std::pair<std::vector<PrintOp>, std::vector<PrintOp>> r;
+  for (const PrintOp& op : 內容) {
+    const bool 是標籤 = op.kind == PrintOp::Kind::Text && std::any_of(標籤.begin(), 標籤.end(), [&](const 標籤範圍& b) {
+                         return 量過(b) && op.x1 == b.左 && op.y1 == b.上;
+                       });
+    (是標籤 ? r.first : r.second).push_back(op);
+  }
+  return r;
+}
+
 int 左移限(const std::vector<PrintOp>& 內容, const std::vector<標籤範圍>& 標籤, int 左) {
   int 限 = std::min(左, 表格起始位);
-  const auto 量過 = [](const 標籤範圍& b) { return b.右 > b.左; };
   if (std::none_of(標籤.begin(), 標籤.end(), [&](const 標籤範圍& b) { return 量過(b) && b.左 < 左; })) return 限;
-  const auto 是標籤 = [&](const PrintOp& op) {
-    return op.kind == PrintOp::Kind::Text && std::any_of(標籤.begin(), 標籤.end(), [&](const 標籤範圍& b) {
-             return 量過(b) && op.x1 == b.左 && op.y1 == b.上;
-           });
-  };
-  std::vector<PrintOp> 表;
-  for (const PrintOp& op : 內容)
-    if (!是標籤(op)) 表.push_back(op);
+  const std::vector<PrintOp> 表 = 標籤與表格(內容, 標籤).second;
   if (表.empty()) return 限;
   const 繪圖範圍 t = 內容範圍(表);
   for (const 標籤範圍& b : 標籤)
@@ -245,7 +252,13 @@ double 排入可印範圍(const std::function<std::vector<PrintOp>&(const 表格
     比 = 適;
   }
   const double 底 = 四點比例(*內容);
-  if (v.分頁 == 列法::起始位 || 底 <= 0 || (!同首張 && 終比 >= 底 * (1 - 1e-9)))
+  // Labels (which never move) reaching lower than the sheet holds at 4 pt
+  // leave no size to keep: the page is drawn as the fit draws it.
+  const auto 標籤過低 = [&] {
+    const std::vector<PrintOp> 籤 = 標籤與表格(*內容, v.標籤).first;
+    return 可高 > 0 && !籤.empty() && 內容範圍(籤).下 > 可高 / 底;
+  };
+  if (v.分頁 == 列法::起始位 || 底 <= 0 || (!同首張 && 終比 >= 底 * (1 - 1e-9)) || 標籤過低())
     return 縮放內容(*內容, 終比, 可寬, 可高);
 
   // Below 4 pt: laid out at 4 pt. A document on one sheet keeps its rows

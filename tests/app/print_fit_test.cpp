@@ -1182,15 +1182,16 @@ TEST_P(表格逐步移動, 每一步_一張的仍一張_不縮小於設計紙_�
         if (z.短名 == std::string("a4") && !橫 && 頂 + 2000 <= H && 左 <= 240) {
           EXPECT_GE(字.比, 起始比 * 0.99) << "drawn smaller on the design's paper than at the first place";
         }
-        // (A table kept right of a label beside it: drawn as large as its
-        // width allows there.)
+        // (A table kept right of a label beside it, or beside a title lower
+        // than the sheet holds at 4 pt: drawn as large as the paper allows
+        // there.)
         const bool 擋 = 字.最小字 < std::min(4.0, 起始最小字) - 1e-6;
         if (擋) {
           EXPECT_TRUE(名 == "statement_beside") << 字.最小字 << " pt";
-          int 右 = 0;
+          int 右 = 0, 下 = 0;
           for (const auto& 頁 : d.pages)
-            for (const PrintOp& op : 頁) 右 = std::max(右, 範圍(op).right());
-          EXPECT_GE(右, W * 0.97) << 字.最小字 << " pt";
+            for (const PrintOp& op : 頁) 右 = std::max(右, 範圍(op).right()), 下 = std::max(下, 範圍(op).bottom());
+          EXPECT_GE(std::max(double(右) / W, double(下) / H), 0.97) << 字.最小字 << " pt";
         }
         if (前頁數 >= 0) {
           EXPECT_LE(std::abs(n - 前頁數), 1) << n << " sheets, a step before " << 前頁數;
