@@ -20,6 +20,10 @@ namespace sales_records {
 // every line.
 void 填入對齊清單(platform::ListBox& 清單, const 對齊清單& 行們);
 
+// A figure's label drawn at 字級 where its caption fits 寬 twips, else
+// smaller until it does.
+void 縮至寬(platform::Label& l, double 字級, int 寬);
+
 class 查詢記錄 : public platform::Form {
  public:
   查詢記錄();

@@ -53,12 +53,7 @@ const int 月末 = 10320, 計右 = 11175;
 // place (位) where it fits there, else as far left as its column needs; a
 // total stays right-aligned in its box.
 void 入欄(Label& l, int 左, int 右, int 位) {
-  FontSetting f = l.font();
-  f.size = 9.75;
-  const int 寬 = 右 - 左;
-  for (int w = textWidthTwips(f, l.caption()); w > 寬 && f.size > 1; w = textWidthTwips(f, l.caption()))
-    f.size = std::max(1.0, std::min(f.size - 0.25, std::floor(f.size * 寬 / w * 4) / 4));
-  l.Font = f;
+  縮至寬(l, 9.75, 右 - 左);
   if (l.alignment() != 1) l.Left = std::max(左, std::min(位, 右 - l.width()));
 }
 
@@ -90,6 +85,15 @@ void 畫柱(PictureBox& p, int 左, int 頂) {
 }
 
 }  // namespace
+
+void 縮至寬(Label& l, double 字級, int 寬) {
+  FontSetting f = l.font();
+  f.size = 字級;
+  // Quarter points down, as far as the width asks at once.
+  for (int w = textWidthTwips(f, l.caption()); w > 寬 && f.size > 1; w = textWidthTwips(f, l.caption()))
+    f.size = std::max(1.0, std::min(f.size - 0.25, std::floor(f.size * 寬 / w * 4) / 4));
+  l.Font = f;
+}
 
 TextBox& 查詢記錄::收支格(int 列, int 月) {
   ControlArray<TextBox>* 列組[] = {&月進額, &月水電, &月薪資, &月自訂A, &月自訂B, &月自訂C, &月自訂D, &月自訂E};

@@ -239,6 +239,8 @@ TEST_F(統計視窗測試, EightAndNineDigitFiguresStayInTheirColumns) {
     寫入(ds::出售記錄檔名(2024, m), 行("飲料", "紅茶", "1000000", "20892309", "9", 日.toUtf8().constData()) +
                                       行("零食", "洋芋片", "999999", "18888888", "12", 日.toUtf8().constData()));
   }
+  // November: a profit of nine digits, the chart's scale of nine too.
+  寫入(ds::出售記錄檔名(2024, 11), 行("飲料", "紅茶", "10", "208923090", "1", "2024年11月3日"));
   for (const char* 大小 : {"9", "10", "12", "14"}) {
     SCOPED_TRACE(大小);
     w.文字大小.Text = QString::fromUtf8(大小);
@@ -249,8 +251,13 @@ TEST_F(統計視窗測試, EightAndNineDigitFiguresStayInTheirColumns) {
       w.分類清單.ListIndex = w.分類清單.listCount() - 1;  // 查詢全部種類
       env.advance(200);
       ASSERT_TRUE(w.統計表格.visible());
-      ASSERT_TRUE(文字(w.統計表格).contains(u"397811970"_qs));  // the year's income, nine digits
+      ASSERT_TRUE(文字(w.統計表格).contains(u"606735060"_qs));  // the year's income, nine digits
       各格在欄內(w.統計表格.displayList());
+      // The chart's amounts within their boxes left of its value axis.
+      ASSERT_TRUE(w.走勢圖.visible());
+      EXPECT_EQ(w.走勢金額(4).caption(), u"300000000"_qs);
+      for (int k = 0; k <= 4; ++k)
+        EXPECT_LE(textWidthTwips(w.走勢金額(k).font(), w.走勢金額(k).caption()), w.走勢金額(k).width()) << k;
     }
     {
       SCOPED_TRACE("income across");
