@@ -160,11 +160,7 @@ double 四點比例(const std::vector<PrintOp>& 內容) {
   return 最小 > 4 ? 4 / 最小 : 0;
 }
 
-// How far left a table standing at 左 may come on its page as drawn in
-// 內容: to its first place across, but no further than 120 twips right of
-// a label beside it (one whose left edge lies left of the table's place and
-// which reaches down between the top and the foot of the table's drawing,
-// the labels' own texts aside), as the way up stops under a label above it.
+// A label whose reach across is known.
 bool 量過(const 標籤範圍& b) { return b.右 > b.左; }
 
 // The labels' texts of 內容 (drawn at their places) and the rest, the table.
@@ -180,6 +176,11 @@ std::pair<std::vector<PrintOp>, std::vector<PrintOp>> 標籤與表格(const std:
   return r;
 }
 
+// How far left a table standing at 左 may come on its page as drawn in
+// 內容: to its first place across, but no further than 120 twips right of
+// a label beside it (one whose left edge lies left of the table's place and
+// which reaches down between the top and the foot of the table's drawing,
+// the labels' own texts aside), as the way up stops under a label above it.
 int 左移限(const std::vector<PrintOp>& 內容, const std::vector<標籤範圍>& 標籤, int 左) {
   int 限 = std::min(左, 表格起始位);
   if (std::none_of(標籤.begin(), 標籤.end(), [&](const 標籤範圍& b) { return 量過(b) && b.左 < 左; })) return 限;

@@ -1095,7 +1095,7 @@ TEST_F(移除佇列測試, 沒有預設印表機時用第一台) {
   // and sends nothing (when it comes within the time a printer's answer is
   // kept; later it asks at once), and then the pages become a file.
   for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES", "SHOP_PRINT_NARROW_QUEUES",
-                          "SHOP_PRINT_TURNED_QUEUES"})
+                          "SHOP_PRINT_TURNED_QUEUES", "SHOP_PRINT_LABEL_QUEUES"})
     for (const PPD佇列& q : PPD佇列表(表))
       ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q.名稱}), 0);
   ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), 關閉}), 0);
