@@ -20,6 +20,10 @@ namespace sales_records {
 // every line.
 void 填入對齊清單(platform::ListBox& 清單, const 對齊清單& 行們);
 
+// A figure's label drawn at 字級 where its caption fits 寬 twips, else
+// smaller until it does.
+void 縮至寬(platform::Label& l, double 字級, int 寬);
+
 class 查詢記錄 : public platform::Form {
  public:
   查詢記錄();
@@ -292,6 +296,7 @@ class 查詢記錄 : public platform::Form {
   void 儲存分析_Click();
   void 顯示收入表附註();
   void 呼叫計算();
+  void 數字入欄();
   void 餘額劑量();
   void 畫收入圖();
   platform::TextBox& 收支格(int 列, int 月);  // row 1 to 8, month 1 to 12

@@ -3,6 +3,7 @@
 // rows stored per year in the analysis file, the monthly expenditure and
 // balance with the balance bars.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/cp950.h"
 #include "platform/core/files.h"
@@ -42,6 +43,20 @@ void 數字標籤(Label& l, int left, int top, Color fore, bool 粗 = false, int
   }
 }
 
+// Where the months' figures end and the totals' begin: the chart's right
+// wall; the totals' right edge.
+const int 月末 = 10320, 計右 = 11175;
+
+// A figure in its column (左 to 右), never over its neighbours: at the
+// design's 9.75 pt where it fits, else drawn smaller until it does (a
+// month's income of eight or nine digits). A month's figure stands at its
+// place (位) where it fits there, else as far left as its column needs; a
+// total stays right-aligned in its box.
+void 入欄(Label& l, int 左, int 右, int 位) {
+  縮至寬(l, 9.75, 右 - 左);
+  if (l.alignment() != 1) l.Left = std::max(左, std::min(位, 右 - l.width()));
+}
+
 // The chart box: a back wall shading from 上 to 下, four grey grid lines,
 // a grey left wall and floor.
 void 畫圖框(PictureBox& p, QColor 上, QColor 下) {
@@ -70,6 +85,15 @@ void 畫柱(PictureBox& p, int 左, int 頂) {
 }
 
 }  // namespace
+
+void 縮至寬(Label& l, double 字級, int 寬) {
+  FontSetting f = l.font();
+  f.size = 字級;
+  // Quarter points down, as far as the width asks at once.
+  for (int w = textWidthTwips(f, l.caption()); w > 寬 && f.size > 1; w = textWidthTwips(f, l.caption()))
+    f.size = std::max(1.0, std::min(f.size - 0.25, std::floor(f.size * 寬 / w * 4) / 4));
+  l.Font = f;
+}
 
 TextBox& 查詢記錄::收支格(int 列, int 月) {
   ControlArray<TextBox>* 列組[] = {&月進額, &月水電, &月薪資, &月自訂A, &月自訂B, &月自訂C, &月自訂D, &月自訂E};
@@ -325,6 +349,7 @@ void 查詢記錄::載入統計() {
   月收入(0).Caption = numberText(收入計);
   月成本(0).Caption = numberText(成本計);
   月利潤(0).Caption = numberText(利潤計);
+  數字入欄();
   分析附註.Caption = r.合計附註;
   ui_common::標題旁附註(分析附註, 分析年, 統計分析窗.width() - 120, Picture1.top());
   分析附註.Visible = !r.合計附註.isEmpty();
@@ -397,7 +422,18 @@ void 查詢記錄::呼叫計算() {
     月餘額(i).Caption = numberText(r.餘額[static_cast<size_t>(i)]);
   }
   for (int k = 1; k <= 8; ++k) 剩餘共計A(k).Caption = numberText(r.列共計[static_cast<size_t>(k)]);
+  數字入欄();
   餘額劑量();
+}
+
+void 查詢記錄::數字入欄() {
+  // A month's column reaches from its boxes' left to the next month's (the
+  // last to the chart's right wall); the totals keep right of that wall.
+  for (ControlArray<Label>* 列 : {&月收入, &月成本, &月利潤, &月支出, &月餘額}) {
+    for (int i = 1; i <= 12; ++i) 入欄((*列)(i), 格左[i], (i < 12 ? 格左[i + 1] : 月末) - 30, 數左[i]);
+    入欄((*列)(0), 月末 + 30, 計右, 0);
+  }
+  for (int k = 1; k <= 8; ++k) 入欄(剩餘共計A(k), 月末 + 30, 計右, 0);
 }
 
 void 查詢記錄::餘額劑量() {

@@ -482,6 +482,8 @@ void 查詢記錄::繪走勢圖() {
   for (int k = 0; k <= 4; ++k) {
     走勢金額(k).Caption = QString::number(S * k);
     走勢金額(k).Tag = QString::number(S * k);
+    // Within its box left of the value axis, however long.
+    縮至寬(走勢金額(k), 9, 走勢金額(k).width());
   }
   const int B = 月份(0).top();
   int Tk[5];

@@ -290,13 +290,16 @@ int 排列出貨表(列印頁& p, const 出貨表格式& v, const std::vector<QS
   版位.兩列 = 45 + v.標題距離 + 2 * (v.上下距離 + 行高) + 420;
   // On a sheet the next row (and the total line) must fit under them too.
   版位.兩列紙 = 版位.兩列 - 420 + std::max(420, (v.總計 ? 2 : 1) * (v.上下距離 + 行高));
-  // A table past the paper comes back under the labels above it, as they
-  // print (measured only for a sheet: a layout alone measures nothing).
+  // A table past the paper comes back under the labels above it, and one
+  // brought left comes no further than beside them, as they print
+  // (measured only for a sheet: a layout alone measures nothing).
   if (紙張寬度 > 0 || 紙張高度 > 0)
     for (const std::array<QString, 17>* rec : 標籤)
       if (const QString t = 標籤文字((*rec)[列印項::標籤文字], d); !t.isEmpty()) {
-        const int 上 = 整數((*rec)[列印項::標籤上]);
-        版位.標籤.push_back({上, 上 + platform::printerTextHeight(標籤字型(*rec), t)});
+        const int 上 = 整數((*rec)[列印項::標籤上]), 左 = 整數((*rec)[列印項::標籤左]);
+        const FontSetting 字 = 標籤字型(*rec);
+        版位.標籤.push_back(
+            {上, 上 + platform::printerTextHeight(字, t), 左, 左 + platform::printerTextWidth(字, t)});
       }
   // On paper a page also ends early enough that its last row, its total
   // line and its bottom rule stay on the sheet: 法.紙 is the sheet's

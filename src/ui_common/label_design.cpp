@@ -262,7 +262,9 @@ std::vector<標籤範圍> 標籤排列設計::各標籤範圍() const {
   std::vector<標籤範圍> r;
   for (int i = 0; i < 標籤數 && i < 槽數; ++i) {
     const platform::Label& l = 標籤文字(i);
-    r.push_back({l.top(), l.top() + l.height()});
+    // Across: as far as it shows or prints, whichever is wider.
+    const int 寬 = std::max(l.width(), l.caption().isEmpty() ? 0 : platform::printerTextWidth(l.font(), l.caption()));
+    r.push_back({l.top(), l.top() + l.height(), l.left(), l.left() + 寬});
   }
   return r;
 }

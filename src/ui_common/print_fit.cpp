@@ -109,11 +109,13 @@ std::pair<int, int> 錨點入紙(int 左, int 頂, int 紙寬, int 紙高, const
 }
 
 int 續頁位(int 頂, const std::vector<標籤範圍>& 標籤) {
-  if (頂 <= 表格起始位) return 頂;
+  // The labels over the table's first place count wherever it stands, so
+  // that a small move of the table never moves it on the sheets after the
+  // first.
   int 回 = 表格起始位;
   for (const 標籤範圍& b : 標籤)
-    if (b.上 < 頂) 回 = std::max(回, b.下 + 120);
-  return std::min(回, 頂);
+    if (b.上 < std::max(頂, 表格起始位)) 回 = std::max(回, b.下 + 120);
+  return 回;
 }
 
 namespace {
@@ -156,6 +158,38 @@ double 四點比例(const std::vector<PrintOp>& 內容) {
     if (op.kind == PrintOp::Kind::Text && !op.text.isEmpty() && op.font.size > 0)
       最小 = 最小 > 0 ? std::min(最小, op.font.size) : op.font.size;
   return 最小 > 4 ? 4 / 最小 : 0;
+}
+
+// A label whose reach across is known.
+bool 量過(const 標籤範圍& b) { return b.右 > b.左; }
+
+// The labels' texts of 內容 (drawn at their places) and the rest, the table.
+std::pair<std::vector<PrintOp>, std::vector<PrintOp>> 標籤與表格(const std::vector<PrintOp>& 內容,
+                                                                  const std::vector<標籤範圍>& 標籤) {
+  std::pair<std::vector<PrintOp>, std::vector<PrintOp>> r;
+  for (const PrintOp& op : 內容) {
+    const bool 是標籤 = op.kind == PrintOp::Kind::Text && std::any_of(標籤.begin(), 標籤.end(), [&](const 標籤範圍& b) {
+                         return 量過(b) && op.x1 == b.左 && op.y1 == b.上;
+                       });
+    (是標籤 ? r.first : r.second).push_back(op);
+  }
+  return r;
+}
+
+// How far left a table standing at 左 may come on its page as drawn in
+// 內容: to its first place across, but no further than 120 twips right of
+// a label beside it (one whose left edge lies left of the table's place and
+// which reaches down between the top and the foot of the table's drawing,
+// the labels' own texts aside), as the way up stops under a label above it.
+int 左移限(const std::vector<PrintOp>& 內容, const std::vector<標籤範圍>& 標籤, int 左) {
+  int 限 = std::min(左, 表格起始位);
+  if (std::none_of(標籤.begin(), 標籤.end(), [&](const 標籤範圍& b) { return 量過(b) && b.左 < 左; })) return 限;
+  const std::vector<PrintOp> 表 = 標籤與表格(內容, 標籤).second;
+  if (表.empty()) return 限;
+  const 繪圖範圍 t = 內容範圍(表);
+  for (const 標籤範圍& b : 標籤)
+    if (量過(b) && b.左 < 左 && b.上 < t.下 && b.下 > t.頂) 限 = std::max(限, b.右 + 120);
+  return std::min(限, 左);
 }
 
 }  // namespace
@@ -219,27 +253,46 @@ double 排入可印範圍(const std::function<std::vector<PrintOp>&(const 表格
     比 = 適;
   }
   const double 底 = 四點比例(*內容);
-  if (v.分頁 == 列法::起始位 || 底 <= 0 || (!同首張 && 終比 >= 底 * (1 - 1e-9)))
+  // Labels (which never move) reaching lower than the sheet holds at 4 pt
+  // leave no size to keep: the page is drawn as the fit draws it.
+  const auto 標籤過低 = [&] {
+    const std::vector<PrintOp> 籤 = 標籤與表格(*內容, v.標籤).first;
+    return 可高 > 0 && !籤.empty() && 內容範圍(籤).下 > 可高 / 底;
+  };
+  if (v.分頁 == 列法::起始位 || 底 <= 0 || (!同首張 && 終比 >= 底 * (1 - 1e-9)) || 標籤過低())
     return 縮放內容(*內容, 終比, 可寬, 可高);
 
-  // Below 4 pt: laid out at 4 pt, the rows ending on the sheet there; a
-  // page wider than that comes left, one taller (its heading and first row
-  // past the sheet, or a page whose rows are not paged) comes up, as far as
-  // that needs; a page wider at its first place across is laid out at the
-  // scale its width needs.
+  // Below 4 pt: laid out at 4 pt. A document on one sheet keeps its rows
+  // paged as the fit pages them (all on the sheet) and its table comes up
+  // as far as all of them need; where the labels above it keep it lower
+  // than that, and on any other page, the rows end on the sheet at 4 pt,
+  // the table up as far as two rows need. A page wider than the sheet at
+  // 4 pt comes left, one taller (its heading and first row past the sheet,
+  // or a page whose rows are not paged) comes up, as far as that needs,
+  // never over a label: up no further than under the labels above it, left
+  // no further than right of the labels beside it. A page still wider
+  // where its table can come left no further is laid out at the scale its
+  // width needs.
   double f = 底;
   int 在左 = 左, 在頂 = 頂;
-  const int 左限 = std::min(左, 表格起始位), 頂限 = 續頁位(頂, v.標籤);
-  // A table whose rows are paged comes up as far as two rows need.
-  if (列高 > 0 && 兩列紙 > 0) 在頂 = std::max(頂限, std::min(在頂, static_cast<int>(列高 / f) - 兩列紙));
-  for (int 次 = 0; 次 < 8; ++次) {
-    排於(在左, 在頂, f, false);
+  const int 頂限 = std::min(頂, 續頁位(頂, v.標籤));
+  bool 全列 = 如一張(v);
+  const auto 留兩列 = [&] {
+    if (列高 > 0 && 兩列紙 > 0) 在頂 = std::max(頂限, std::min(在頂, static_cast<int>(列高 / f) - 兩列紙));
+  };
+  if (!全列) 留兩列();
+  for (int 次 = 0; 次 < 12; ++次) {
+    排於(在左, 在頂, f, 全列);
+    const int 左限 = 左移限(*內容, v.標籤, 左);
     if (可寬 > 0 && r.右 > 可寬 / f && 在左 > 左限) {
       在左 = std::max(左限, 在左 - static_cast<int>(std::ceil(r.右 - 可寬 / f)));
     } else if (const double 寬比 = 可印比例(r.右, 0, 可寬, 0); 寬比 < f) {
       f = 寬比;
     } else if (可高 > 0 && r.下 > 可高 / f && 在頂 > 頂限) {
       在頂 = std::max(頂限, 在頂 - static_cast<int>(std::ceil(r.下 - 可高 / f)));
+    } else if (可高 > 0 && r.下 > 可高 / f && 全列) {
+      全列 = false;
+      留兩列();
     } else {
       break;
     }

@@ -71,26 +71,33 @@ int 可用長度(int 可, double 比, int 下移 = 0);
 //    place (the fit's sheets) prints on one sheet wherever the table stands:
 //    its rows are paged as at the first place, the design's line moved with
 //    the table, and the page is drawn smaller with the move (its size falls
-//    with the table's place, a step's share of the page at a step).
+//    with the table's place, a step's share of the page at a step); at 4 pt
+//    (below) the table comes up as far as all its rows need.
 //  - Any longer document is drawn as large as the paper allows (on a paper
 //    at least the design's size, at its design size) with its table where
 //    it stands; the rows that do not fit under it there continue on further
-//    sheets under their heading, the table on those sheets at the place it
-//    comes back to from past the paper (under the labels above it, else its
-//    first place). Only the first sheet holds fewer rows than the table's
-//    first place gives, so it costs at most one sheet more than the fit,
-//    and a step of the table changes the first sheet's rows, not the rest.
+//    sheets under their heading, the table on those sheets under the labels
+//    above it or above its first place, else at its first place, wherever
+//    on the first sheet it stands. Only the first sheet holds fewer rows
+//    than that place gives, so it costs at most one sheet more than the
+//    fit, and a step of the table changes the first sheet's rows, not the
+//    rest.
 //    (It is drawn smaller only where its table stands so low that the
 //    sheet would leave it fewer than two rows at that size: never a row a
 //    sheet.)
 //  - No text is drawn below 4 pt: where either way would go below it, the
-//    page is drawn at 4 pt and its rows end where the sheet ends them there
-//    (the rest on further sheets as above); a table moved so far right or
-//    down that the page would not fit at 4 pt even so comes left or up as
-//    far as that needs (up no further than under the labels above it). Only
-//    a page wider than the paper at 4 pt with its table at its first place
-//    across (a wide table on a narrow roll) is drawn smaller still, at the
-//    scale its width needs.
+//    page is drawn at 4 pt, a document on one sheet still on one sheet, any
+//    other's rows ending where the sheet ends them there (the rest on
+//    further sheets as above); a table moved so far right or down that the
+//    page would not fit at 4 pt even so comes left or up as far as that
+//    needs, never over a label: up no further than under the labels above
+//    it, left no further than right of a label beside it. (A document on
+//    one sheet whose labels above keep its table too low for its rows
+//    continues them on a second sheet.) Only a page wider than the paper at
+//    4 pt with its table at its first place across, or as far left as a
+//    label beside it lets it come (a wide table on a narrow roll), is drawn
+//    smaller still, at the scale its width needs; and a page whose labels
+//    reach lower than the sheet holds at 4 pt is drawn as the fit draws it.
 //  - The design's page-end line ends the rows where it is, as designed,
 //    while it leaves the table standing where it is two rows, and otherwise
 //    where it ends them at the first place, moved with the table.
@@ -101,9 +108,11 @@ int 可用長度(int 可, double 比, int 下移 = 0);
 // The anchor's first place on the design paper (left and top).
 inline constexpr int 表格起始位 = 240;
 
-// A label's reach down its page: its top and bottom (twips).
+// A label's reach on its page: its top and bottom, and where known (右
+// beyond 左) its left and right edges, its text drawn at (左, 上) (twips).
 struct 標籤範圍 {
   int 上 = 0, 下 = 0;
+  int 左 = 0, 右 = 0;
 };
 
 // An anchor (240 twips square) at (左, 頂) kept on a design paper 紙寬 x 紙高
@@ -144,8 +153,11 @@ struct 表格版位 {
 };
 
 // Where a sheet that continues a table's rows puts the table standing at
-// 頂: 120 twips under the lowest label whose top lies above it, else at
-// its first place; never lower than it stands.
+// 頂: 120 twips under the lowest label whose top lies above it or above its
+// first place, else at its first place. It does not follow the table's own
+// place, so a step of the table changes the first sheet's rows, not the
+// rest. (The way up of a table that must come up goes no further than
+// that, nor down.)
 int 續頁位(int 頂, const std::vector<標籤範圍>& 標籤);
 
 // The way the rule pages the rows of the table at v: 一張 when the

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -954,7 +955,8 @@ INSTANTIATE_TEST_SUITE_P(頁, 移動表格規則, ::testing::Values("note", "sta
 
 // The papers of a shop's own printers: A4 (the designs' paper), A5, A6, the
 // half-letter sheet, the half-letter continuous form (9.5 x 5.5 in, fed
-// wider than long, its pin-feed strips unprinted) and the 80 mm roll.
+// wider than long, its pin-feed strips unprinted), the 80 mm and 58 mm
+// rolls and a 4 x 6 in label, upright and fed wider than long.
 const 紙 逐步紙表[] = {
     {"A4, 18 each side", "a4", 595.28, 841.89, 18, 18, 18, 18},
     {"A5, 12 each side", "a5", 419.53, 595.28, 12, 12, 12, 12},
@@ -963,37 +965,81 @@ const 紙 逐步紙表[] = {
     {"half-letter form 9.5 x 5.5 in, pin-feed strips of half an inch", "form", 684, 396, 36, 36, 0, 0},
     {"80 mm roll, 11 each side, 5 top and bottom", "roll", 226.77, 841.89, 11.34, 11.34, 5, 5},
     {"58 mm roll, 14 each side, 5 top and bottom", "roll58", 164.41, 841.89, 14.17, 14.17, 5, 5},
+    {"4 x 6 in label, 6 each side", "label", 288, 432, 6, 6, 6, 6},
+    {"4 x 6 in label fed turned, 6 each side", "label_fed", 432, 288, 6, 6, 6, 6},
 };
 
 // Where a document's table is stepped: the papers (short names), turned or
-// not, and down or across.
+// not, down or across, the other way at 定 (0: the first place).
 struct 步法 {
   std::vector<std::string> 紙;
   bool 橫 = false;
   bool 橫移 = false;
+  int 定 = 0;
 };
 
+// Documents: a delivery note, a statement or a stocktaking sheet of as many
+// rows as the name ends with ("note3"), the statement of three lines whose
+// title stands left of its table ("statement_beside"), the year's income.
 class 表格逐步移動 : public 每種頁面 {
  protected:
+  static int 列數於(const std::string& 名, const std::string& 前) {
+    return 名.rfind(前, 0) == 0 && 名.size() > 前.size() && std::isdigit(static_cast<unsigned char>(名[前.size()]))
+               ? std::stoi(名.substr(前.size()))
+               : 0;
+  }
   頁型 逐步頁面(const std::string& 名) {
-    if (名 == "note2") return 出貨單(2);
-    if (名 == "note3") return 出貨單(3);
-    if (名 == "note90") return 出貨單(90);
-    if (名 == "statement2") return 對帳單(2);
-    if (名 == "statement70") return 對帳單(70);
-    if (名 == "statement40") return 對帳單(40);
-    if (名 == "sheet3") return 盤點表(3);
-    if (名 == "sheet600") return 盤點表(600);
+    if (const int n = 列數於(名, "note")) return 出貨單(n);
+    if (const int n = 列數於(名, "statement")) return 對帳單(n);
+    if (const int n = 列數於(名, "sheet")) return 盤點表(n);
+    if (名 == "statement_beside") {
+      // The title at 240,8419, left of the table placed at 3000,8350.
+      頁型 t = 對帳單(3);
+      statement_->頁.標籤.標籤文字(0).Move(240, 8419);
+      return t;
+    }
     return 收入統計();
   }
   std::vector<步法> 步法表(const std::string& 名) {
-    const std::vector<std::string> 全部 = {"a4", "a5", "a6", "halfletter", "form", "roll"};
-    if (名 == "sheet600") return {{{"a4", "a6", "roll"}}};
-    if (名 == "note90") return {{全部}, {{"roll"}, true, true}};
-    if (名 == "statistics") return {{全部}, {{"roll"}, false, true}, {{"roll"}, true}};
-    return {{全部}, {{"roll"}, true}};
+    const std::vector<std::string> 全部 = {"a4", "a5", "a6", "halfletter", "form", "roll", "roll58", "label", "label_fed"};
+    const std::vector<std::string> 小紙 = {"a6", "roll", "roll58", "label", "label_fed"};
+    if (名 == "sheet600") return {{{"a4", "a6", "roll"}}, {小紙, true}};
+    if (名 == "note90") return {{全部}, {{"roll"}, true, true}, {小紙, true}};
+    if (名 == "statistics") return {{全部}, {{"roll"}, false, true}, {{"roll", "roll58", "label_fed"}, true}};
+    if (名 == "statement_beside") return {{全部, false, true, 8350}, {全部, false, false, 3000}, {小紙, true, false, 3000}};
+    return {{全部}, {小紙, true}};
   }
 };
+
+// A page's label texts (named) and the rest, the table.
+std::pair<std::vector<QRect>, std::vector<QRect>> 標籤與表格(const std::vector<PrintOp>& 頁, const QStringList& 標籤) {
+  std::pair<std::vector<QRect>, std::vector<QRect>> r;
+  for (const PrintOp& op : 頁) {
+    if (op.kind == PrintOp::Kind::Text && op.text.isEmpty()) continue;
+    (op.kind == PrintOp::Kind::Text && 標籤.contains(op.text) ? r.first : r.second).push_back(範圍(op));
+  }
+  return r;
+}
+
+// Whether anything of the table is drawn over a label.
+bool 壓標籤(const std::vector<PrintOp>& 頁, const QStringList& 標籤) {
+  const auto [籤, 表] = 標籤與表格(頁, 標籤);
+  for (const QRect& a : 籤)
+    for (const QRect& b : 表)
+      if (a.intersects(b)) return true;
+  return false;
+}
+
+// Whether the table's top stands right under a label above it (as far as
+// the labels let it come up), on a page drawn at 比.
+bool 緊貼標籤下(const std::vector<PrintOp>& 頁, const QStringList& 標籤, double 比) {
+  const auto [籤, 表] = 標籤與表格(頁, 標籤);
+  int 表頂 = INT_MAX;
+  for (const QRect& b : 表) 表頂 = std::min(表頂, b.top());
+  return std::any_of(籤.begin(), 籤.end(), [&](const QRect& a) {
+    return a.bottom() < 表頂 && 表頂 - a.bottom() <= 300 * 比;
+  });
+}
 
 // The smallest text of a document and the smallest ratio of a text to its
 // design size (its scale).
@@ -1030,7 +1076,10 @@ struct 字樣 {
 //    the step's share of the page as drawn;
 //  - no text below 4 pt, nor below the size the paper's width gives the
 //    document with its table at its first place where that is less (the
-//    roll; the year's income table on A6 upright).
+//    rolls; the year's income table on A6 upright), nor below the size its
+//    width gives it with its table kept right of a label beside it;
+//  - the table never over a label where the design has them apart (a label
+//    above it or beside it).
 TEST_P(表格逐步移動, 每一步_一張的仍一張_不縮小於設計紙_不小於四點_頁數字級只變一步) {
   const std::string 名 = GetParam();
   const 頁型 t = 逐步頁面(名);
@@ -1072,17 +1121,24 @@ TEST_P(表格逐步移動, 每一步_一張的仍一張_不縮小於設計紙_�
       const RecordingPrinter::Document& 參照 = t.標籤.isEmpty() ? 起始 : 回位;
       int 回位列數 = INT_MAX;
       for (size_t p = 0; p + 1 < 參照.pages.size(); ++p) 回位列數 = std::min(回位列數, 列數(參照.pages[p], p == 0));
-      // 4 pt at the table's first place but on the roll and for the year's
-      // income table on A6 upright (twelve months across).
-      if (z.短名 != std::string("roll") && !(名 == "statistics" && z.短名 == std::string("a6") && !橫)) {
+      // 4 pt at the table's first place but on the rolls upright, for the
+      // year's income table (twelve months across) on A6 upright and on the
+      // label 4 in across, and for a page whose title stands lower than a
+      // turned roll holds at 4 pt.
+      const bool 窄紙 = W < (名 == "statistics" ? 6000 : 4500) || (名 == "statement_beside" && H < 4500);
+      if (!窄紙) {
         EXPECT_GE(起始最小字, 4 - 1e-6);
       }
       int 前頁數 = -1;
       double 前比 = 0;
+      bool 前擋 = false;
       const int 終 = 法.橫移 ? 紙寬 - 300 : 紙高 - 300;
+      const int 定 = 法.定 > 0 ? 法.定 : 240;
       for (int 位 = 0; 位 <= 終; 位 += 250) {
-        const int 左 = 法.橫移 ? 位 : 240, 頂 = 法.橫移 ? 240 : 位;
+        const int 左 = 法.橫移 ? 位 : 定, 頂 = 法.橫移 ? 定 : 位;
         SCOPED_TRACE("the table at " + std::to_string(左) + ", " + std::to_string(頂));
+        // Whether the design has the table apart from its labels there.
+        const bool 設計分開 = t.標籤.isEmpty() || !壓標籤(印(200000, 200000, 左, 頂).pages.front(), t.標籤);
         const RecordingPrinter::Document& d = 印(z.可寬(), z.可高(), 左, 頂);
         ASSERT_EQ(d.job.orientation, 橫 ? 2 : 1);
         const int n = static_cast<int>(d.pages.size());
@@ -1103,8 +1159,15 @@ TEST_P(表格逐步移動, 每一步_一張的仍一張_不縮小於設計紙_�
         for (const QString& r : t.每列一次) ASSERT_EQ(全部.count(r), 1) << r.toStdString();
         const 字樣 字 = 量字(d, 原字級);
         const bool 到四點 = 字.最小字 < 4.05;
+        // Never over a label the design keeps it apart from.
+        if (設計分開) {
+          for (int p = 0; p < n; ++p) EXPECT_FALSE(壓標籤(d.pages[static_cast<size_t>(p)], t.標籤)) << "page " << p + 1;
+        }
+        // On one sheet as the fit: a second only at 4 pt where the labels
+        // above the table keep it lower than its rows need.
         if (起始頁數 == 1) {
-          EXPECT_TRUE(n == 1 || (到四點 && n == 2)) << n << " sheets, the smallest text " << 字.最小字 << " pt";
+          EXPECT_TRUE(n == 1 || (到四點 && n == 2 && 緊貼標籤下(d.pages.front(), t.標籤, 字.比)))
+              << n << " sheets, the smallest text " << 字.最小字 << " pt";
         }
         if (有列) {
           EXPECT_LE(n, static_cast<int>(std::max(起始頁數, 回位.pages.size())) + 1)
@@ -1119,16 +1182,32 @@ TEST_P(表格逐步移動, 每一步_一張的仍一張_不縮小於設計紙_�
         if (z.短名 == std::string("a4") && !橫 && 頂 + 2000 <= H && 左 <= 240) {
           EXPECT_GE(字.比, 起始比 * 0.99) << "drawn smaller on the design's paper than at the first place";
         }
-        EXPECT_GE(字.最小字, std::min(4.0, 起始最小字) - 1e-6);
+        // (A table kept right of a label beside it, or beside a title lower
+        // than the sheet holds at 4 pt: drawn as large as the paper allows
+        // there.)
+        const bool 擋 = 字.最小字 < std::min(4.0, 起始最小字) - 1e-6;
+        if (擋) {
+          EXPECT_TRUE(名 == "statement_beside") << 字.最小字 << " pt";
+          int 右 = 0, 下 = 0;
+          for (const auto& 頁 : d.pages)
+            for (const PrintOp& op : 頁) 右 = std::max(右, 範圍(op).right()), 下 = std::max(下, 範圍(op).bottom());
+          EXPECT_GE(std::max(double(右) / W, double(下) / H), 0.97) << 字.最小字 << " pt";
+        }
         if (前頁數 >= 0) {
           EXPECT_LE(std::abs(n - 前頁數), 1) << n << " sheets, a step before " << 前頁數;
-          // The step's share of the page as drawn (across or down).
-          const double 份 = 250 * std::max(字.比, 前比) / (法.橫移 ? W : H);
-          EXPECT_LE(std::abs(字.比 - 前比), std::max(字.比, 前比) * 份 + 0.002)
-              << "scale " << 字.比 << ", a step before " << 前比;
+          // The step's share of the page as drawn (across or down; down, of
+          // the rows' room, a little less on a page that keeps room under
+          // its rows); a step that brings the table beside a label (or away
+          // from it) may keep it from coming left.
+          const double 份 = 250 * std::max(字.比, 前比) / (法.橫移 ? W : H * 0.95);
+          if (!擋 && !前擋) {
+            EXPECT_LE(std::abs(字.比 - 前比), std::max(字.比, 前比) * 份 + 0.002)
+                << "scale " << 字.比 << ", a step before " << 前比;
+          }
         }
         前頁數 = n;
         前比 = 字.比;
+        前擋 = 擋;
         if (HasFailure()) return;
       }
     }
@@ -1136,8 +1215,10 @@ TEST_P(表格逐步移動, 每一步_一張的仍一張_不縮小於設計紙_�
 }
 
 INSTANTIATE_TEST_SUITE_P(頁, 表格逐步移動,
-                         ::testing::Values("note2", "note3", "note90", "statement2", "statement70", "sheet3",
-                                           "sheet600", "statistics"),
+                         ::testing::Values("note2", "note3", "note4", "note5", "note6", "note90", "statement2",
+                                           "statement3", "statement4", "statement5", "statement6", "statement70",
+                                           "statement_beside", "sheet3", "sheet4", "sheet5", "sheet6", "sheet600",
+                                           "statistics"),
                          [](const auto& i) { return std::string(i.param); });
 
 }  // namespace

@@ -293,7 +293,7 @@ std::vector<PPD佇列> PPD佇列表(const char* 變數 = "SHOP_PRINT_PPD_QUEUES"
       {"margins", 595.28, 841.89, 18, 36, 18, 36}, {"uneven", 595.28, 841.89, 12, 24, 30, 40},
       {"form", 684, 792, 18, 36, 18, 36},          {"form_mm", 683.15, 793.7, 18, 36, 18, 36},
       {"a5", 421, 595, 0, 0, 0, 0},               {"a5m", 421, 595, 12, 12, 12, 12},
-      {"a5long", 595.28, 419.53, 14, 10, 30, 22},
+      {"a5long", 595.28, 419.53, 14, 10, 30, 22}, {"label", 432, 288, 18, 36, 18, 36},
   };
   std::vector<PPD佇列> out;
   for (const QString& q : qEnvironmentVariable(變數).split(u' ', Qt::SkipEmptyParts)) {
@@ -398,7 +398,7 @@ class PPD列印測試 : public 列印系統測試 {
   void SetUp() override {
     列印系統測試::SetUp();
     for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES", "SHOP_PRINT_NARROW_QUEUES",
-                          "SHOP_PRINT_TURNED_QUEUES"})
+                          "SHOP_PRINT_TURNED_QUEUES", "SHOP_PRINT_LABEL_QUEUES"})
       for (const PPD佇列& q : PPD佇列表(表)) {
         const QDir dir(QDir(輸出資料夾()).filePath(q.資料夾));
         for (const QString& f : dir.entryList({QStringLiteral("job-*.pdf")})) 已見.insert(dir.filePath(f));
@@ -836,6 +836,40 @@ TEST_F(PPD列印測試, 短文件的表格放在下半部_仍印在一張紙上)
   預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
 }
 
+// A statement of four lines with its table placed low on the A4 design
+// (240,14750), printed on a 6 x 4 in label fed wider than long: one sheet
+// at 4 pt, its table brought up as far as its rows need, every line, the
+// one total and the title there, inside the printable area.
+TEST_F(PPD列印測試, 標籤紙上放低的短對帳單_仍印在一張紙上) {
+  const std::vector<PPD佇列> 佇列 = PPD佇列表("SHOP_PRINT_LABEL_QUEUES");
+  ASSERT_EQ(佇列.size(), 1u) << "run.sh names the label queue";
+  const PPD佇列& q = 佇列[0];
+  登記視窗();
+  預設佇列(q.名稱);
+  QThread::msleep(2100);
+  setPrinterBackend(makeSystemPrinter());
+  monthly_accounts_test::頁窗 月結;
+  月結.填入(4);
+  auto& 對帳 = 月結.頁;
+  對帳.標籤.增加標籤();
+  對帳.標籤.文字輸入區.Text = QStringLiteral("大同商行對帳單");
+  對帳.開啟(5);
+  對帳.紙張大小(0).Value = true;
+  對帳.列印方向(0).Value = true;
+  對帳.表格狀態.Value = 1;
+  對帳.總計狀態.Value = 1;
+  對帳.列印位置.Move(240, 14750);
+  對帳.列印功能_MouseUp(1);
+  ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
+  const 文件 d = 收到(q, QStringLiteral("low-statement"), false);
+  const QString t = d.頁.join(u'\f').normalized(QString::NormalizationForm_KC).remove(u' ');
+  ASSERT_EQ(d.頁.size(), 1) << t.toStdString();
+  EXPECT_EQ(t.count(QStringLiteral("總計金額")), 1) << t.toStdString();
+  for (const char* s : {"大同商行對帳單", "A0", "A1", "A2", "A3"})
+    EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+  預設佇列(qEnvironmentVariable("SHOP_PRINT_DEFAULT"));
+}
+
 // The default printer changed between a preview and the print (an A4
 // queue, then one on the driver's A5): the print is laid out on the A5
 // sheet it comes out on, every column of the income statistics (1月 to
@@ -1061,7 +1095,7 @@ TEST_F(移除佇列測試, 沒有預設印表機時用第一台) {
   // and sends nothing (when it comes within the time a printer's answer is
   // kept; later it asks at once), and then the pages become a file.
   for (const char* 表 : {"SHOP_PRINT_PPD_QUEUES", "SHOP_PRINT_OWN_SIZE_QUEUES", "SHOP_PRINT_NARROW_QUEUES",
-                          "SHOP_PRINT_TURNED_QUEUES"})
+                          "SHOP_PRINT_TURNED_QUEUES", "SHOP_PRINT_LABEL_QUEUES"})
     for (const PPD佇列& q : PPD佇列表(表))
       ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), q.名稱}), 0);
   ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), 關閉}), 0);

@@ -48,7 +48,7 @@ trap cleanup EXIT
 # the way to the output must be open to it.
 chmod 755 "$dir"
 mkdir -p "$dir"/{conf,spool,cache,state,tmp,log,run,out,ppd,bin/backend} \
-  "$dir"/out/{a4,letter,margins,uneven,form,form_mm,a5,a5m,a5long}
+  "$dir"/out/{a4,letter,margins,uneven,form,form_mm,a5,a5m,a5long,label}
 chmod 1777 "$dir/out" "$dir"/out/* "$dir/tmp"
 for d in cgi-bin daemon filter notifier monitor driver; do
   [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$dir/bin/$d"
@@ -156,6 +156,8 @@ form() { # form <name> <text> <width> <length> <file>
 }
 form Form95x11 "Continuous 9.5 x 11 in" 684 792 "$dir/ppd/form.ppd"
 form Form241x280 "Continuous 241 x 280 mm" 683.15 793.7 "$dir/ppd/form_mm.ppd"
+# A 4 x 6 in label fed wider than long, within the same margins.
+form Label6x4 "Label 6 x 4 in" 432 288 "$dir/ppd/label.ppd"
 sed -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4/*Default\1: A5/' \
   "$dir/ppd/a4.ppd" >"$dir/ppd/a5.ppd"
 # A narrow paper within margins: that A5, printable only 12 points in from
@@ -181,7 +183,8 @@ if ! lpadmin -p ppd_a4 -E -v "shopfile:$dir/out/a4" -P "$dir/ppd/a4.ppd" -D "A4"
    ! lpadmin -p ppd_form_mm -E -v "shopfile:$dir/out/form_mm" -P "$dir/ppd/form_mm.ppd" -D "Continuous form (mm)" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_a5 -E -v "shopfile:$dir/out/a5" -P "$dir/ppd/a5.ppd" -D "A5" 2>>"$dir/log/lpadmin" ||
    ! lpadmin -p ppd_a5_margins -E -v "shopfile:$dir/out/a5m" -P "$dir/ppd/a5m.ppd" -D "A5 within margins" 2>>"$dir/log/lpadmin" ||
-   ! lpadmin -p ppd_a5_long -E -v "shopfile:$dir/out/a5long" -P "$dir/ppd/a5long.ppd" -D "A5 long edge first" 2>>"$dir/log/lpadmin"; then
+   ! lpadmin -p ppd_a5_long -E -v "shopfile:$dir/out/a5long" -P "$dir/ppd/a5long.ppd" -D "A5 long edge first" 2>>"$dir/log/lpadmin" ||
+   ! lpadmin -p ppd_label -E -v "shopfile:$dir/out/label" -P "$dir/ppd/label.ppd" -D "Label fed turned" 2>>"$dir/log/lpadmin"; then
   cat "$dir/log/lpadmin"
   skip "the private cupsd does not take queues"
 fi
@@ -191,6 +194,7 @@ SHOP_PRINT_OUT=$dir/out SHOP_PRINT_CLOSED=closed SHOP_PRINT_DEFAULT=shoppdf \
   SHOP_PRINT_OWN_SIZE_QUEUES="ppd_form:form ppd_form_mm:form_mm ppd_a5:a5" \
   SHOP_PRINT_NARROW_QUEUES="ppd_a5_margins:a5m" \
   SHOP_PRINT_TURNED_QUEUES="ppd_a5_long:a5long" \
+  SHOP_PRINT_LABEL_QUEUES="ppd_label:label" \
   QT_QPA_PLATFORM=offscreen "$tests" "$@"
 status=$?
 if [ $status -ne 0 ]; then

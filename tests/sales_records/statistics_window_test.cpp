@@ -3,6 +3,7 @@
 // the display lists), the monthly income table across and down with its
 // shape buttons, and what a run without figures leaves on screen.
 #include <QSet>
+#include <algorithm>
 
 #include "data_store/files.h"
 #include "data_store/sales_files.h"
@@ -207,6 +208,86 @@ TEST_F(統計視窗測試, IncomeTableAcrossAndDown) {
   EXPECT_FALSE(w.每月橫表.visible());
 }
 
+// Every text of a drawn table ends before the grid line that closes its
+// column (the first line right of where it starts), drawn at any size.
+// (A drawing on screen or a printed page.)
+template <typename Op>
+void 各格在欄內(const std::vector<Op>& 表) {
+  std::vector<int> 直線;
+  for (const Op& op : 表)
+    if (op.kind == Op::Kind::Line && op.x1 == op.x2 && std::abs(op.y2 - op.y1) > 300) 直線.push_back(op.x1);
+  std::sort(直線.begin(), 直線.end());
+  ASSERT_GE(直線.size(), 3u);
+  int 數過 = 0;
+  for (const Op& op : 表) {
+    if (op.kind != Op::Kind::Text || op.text.isEmpty()) continue;
+    const auto 右線 = std::upper_bound(直線.begin(), 直線.end(), op.x1);
+    ASSERT_NE(右線, 直線.end()) << op.text.toStdString();
+    EXPECT_LE(op.x2, *右線) << op.text.toStdString() << " from " << op.x1 << (op.font.bold ? " (bold)" : "");
+    ++數過;
+  }
+  EXPECT_GT(數過, 10);
+}
+
+// Figures of eight and nine digits (a month's income of 20,892,309, a
+// year's of 208,923,090) stay in their columns: the goods statistics, its
+// bold totals row too, and the monthly income table across and down, at
+// the sizes the box offers.
+TEST_F(統計視窗測試, EightAndNineDigitFiguresStayInTheirColumns) {
+  for (int m = 1; m <= 10; ++m) {
+    const QString 日 = QStringLiteral("2024年%1月3日").arg(m);
+    寫入(ds::出售記錄檔名(2024, m), 行("飲料", "紅茶", "1000000", "20892309", "9", 日.toUtf8().constData()) +
+                                      行("零食", "洋芋片", "999999", "18888888", "12", 日.toUtf8().constData()));
+  }
+  // November: a profit of nine digits, the chart's scale of nine too.
+  寫入(ds::出售記錄檔名(2024, 11), 行("飲料", "紅茶", "10", "208923090", "1", "2024年11月3日"));
+  for (const char* 大小 : {"9", "10", "12", "14"}) {
+    SCOPED_TRACE(大小);
+    w.文字大小.Text = QString::fromUtf8(大小);
+    {
+      SCOPED_TRACE("goods statistics");
+      模式(2);
+      w.查詢年份.ListIndex = 2024 - 2007;
+      w.分類清單.ListIndex = w.分類清單.listCount() - 1;  // 查詢全部種類
+      env.advance(200);
+      ASSERT_TRUE(w.統計表格.visible());
+      ASSERT_TRUE(文字(w.統計表格).contains(u"606735060"_qs));  // the year's income, nine digits
+      各格在欄內(w.統計表格.displayList());
+      // The chart's amounts within their boxes left of its value axis.
+      ASSERT_TRUE(w.走勢圖.visible());
+      EXPECT_EQ(w.走勢金額(4).caption().size(), 9) << w.走勢金額(4).caption().toStdString();
+      for (int k = 0; k <= 4; ++k)
+        EXPECT_LE(textWidthTwips(w.走勢金額(k).font(), w.走勢金額(k).caption()), w.走勢金額(k).width()) << k;
+    }
+    {
+      SCOPED_TRACE("income across");
+      模式(3);
+      w.每天年份.ListIndex = 2024 - 2007;
+      env.advance(100);
+      ASSERT_TRUE(w.統計表格.visible());
+      ASSERT_TRUE(文字(w.統計表格).contains(u"20892309"_qs));
+      各格在欄內(w.統計表格.displayList());
+      // Printed at that size, on a paper that holds it whole.
+      env.printer->width = env.printer->height = 200000;
+      env.printer->documents.clear();
+      w.列印.onClick();
+      w.列印功能_MouseUp(2);
+      ASSERT_EQ(env.printer->documents.size(), 1u);
+      各格在欄內(env.printer->documents[0].pages.at(0));
+      w.列印功能_MouseUp(3);
+    }
+    {
+      SCOPED_TRACE("income down");
+      w.每月直表.onMouseDown(vbLeftButton, 0, 0, 0);
+      w.每月直表.onMouseUp(vbLeftButton, 0, 0, 0);
+      ASSERT_TRUE(w.每月橫表.visible());
+      各格在欄內(w.統計表格.displayList());
+      w.每月橫表.onMouseDown(vbLeftButton, 0, 0, 0);
+      w.每月橫表.onMouseUp(vbLeftButton, 0, 0, 0);
+    }
+  }
+}
+
 // The year or the month shown picked again from its list counts again, with
 // 不列入計算 as it now stands: ticked, the unpaid line on account leaves
 // the income; unticked, it is back.
@@ -245,6 +326,50 @@ TEST_F(統計視窗測試, TheEntryShownPickedAgainCountsWithTheUnpaidOptionAsIt
   env.advance(100);
   EXPECT_EQ(w.收入表.表[1][3], u"50"_qs) << "the month";
   EXPECT_TRUE(env.boxes.empty());
+}
+
+// The yearly analysis with a month's income of eight digits (20,892,309)
+// and one of nine, a loss, and a small month: every figure of the income,
+// cost, profit, expense and balance rows and their totals ends before the
+// next one begins (a total right-aligned in its box), drawn smaller only
+// where it must be; a figure that fits keeps its size and place.
+TEST_F(統計視窗測試, YearlyAnalysisFiguresOfAnyLengthStayInTheirColumns) {
+  for (int m = 1; m <= 12; ++m) {
+    const char* 金額 = m == 7 ? "208923090" : m == 12 ? "950" : "20892309";
+    const char* 成本 = m == 5 ? "30000000" : "1000";  // May: a loss of eight digits
+    寫入(ds::出售記錄檔名(2024, m),
+         行("飲料", "紅茶", 成本, 金額, "1", QStringLiteral("2024年%1月2日").arg(m).toUtf8().constData()));
+  }
+  w.統計分析.onMouseUp(vbLeftButton, 0, 0, 0);
+  ASSERT_TRUE(w.統計分析窗.visible());
+  ASSERT_EQ(w.月收入(7).caption(), u"208923090"_qs);
+  ASSERT_EQ(w.月利潤(5).caption(), u"-9107691"_qs);
+  const auto 範圍 = [](const Label& l) {
+    const int 寬 = textWidthTwips(l.font(), l.caption());
+    return l.alignment() == 1 ? std::pair{l.left() + l.width() - 寬, l.left() + l.width()}
+                              : std::pair{l.left(), l.left() + 寬};
+  };
+  for (ControlArray<Label>* 列 : {&w.月收入, &w.月成本, &w.月利潤, &w.月支出, &w.月餘額}) {
+    std::vector<std::pair<int, int>> 各;
+    for (int i = 1; i <= 12; ++i) 各.push_back(範圍((*列)(i)));
+    各.push_back(範圍((*列)(0)));
+    for (size_t i = 0; i + 1 < 各.size(); ++i)
+      EXPECT_LT(各[i].second, 各[i + 1].first) << (*列)(static_cast<int>(i + 1)).caption().toStdString() << " then "
+                                                << (*列)(i + 2 <= 12 ? static_cast<int>(i + 2) : 0).caption().toStdString();
+    EXPECT_LE(各.back().second, 11175);
+  }
+  EXPECT_LT(w.月收入(1).font().size, 9.75);
+  EXPECT_GE(w.月收入(1).font().size, 7.5);  // eight digits
+  EXPECT_GE(w.月收入(7).font().size, 6.5);  // nine
+  // December, small: as designed.
+  EXPECT_EQ(w.月收入(12).font().size, 9.75);
+  EXPECT_EQ(w.月收入(12).left(), 9795);
+  // A new load with small figures: back to the design's size.
+  寫入(ds::出售記錄檔名(2023, 1), 行("飲料", "紅茶", "10", "1000", "5", "2023年1月2日"));
+  w.分析年.ListIndex = 2023 - 2007;
+  EXPECT_EQ(w.月收入(1).caption(), u"1000"_qs);
+  EXPECT_EQ(w.月收入(1).font().size, 9.75);
+  EXPECT_EQ(w.月收入(1).left(), 1230);
 }
 
 TEST_F(統計視窗測試, YearlyAnalysisRecalculatesAndSavesUnderTheLoadedYear) {

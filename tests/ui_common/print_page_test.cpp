@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/windows/font.h"
 #include "ui_common/print_fit.h"
 
 #include "support/harness.h"
@@ -118,11 +119,17 @@ TEST(表格排法, 移回紙上_線留兩列才算_一張時紙加上下移_續�
   EXPECT_EQ(ui_common::錨點入紙(240, 17000, 12000, 16700, {{17500, 17800}}), std::pair(240, 240));
   EXPECT_EQ(ui_common::錨點入紙(240, 16000, 12000, 16700, {{200, 560}}), std::pair(240, 16000));
   // A continued sheet's table: under the lowest label whose top lies above
-  // it, never lower than it stands (a label beside it keeps it there).
-  EXPECT_EQ(ui_common::續頁位(240, {{100, 400}}), 240);
+  // it or above its first place, else at its first place, wherever on the
+  // first sheet it stands (above its first place, over the labels, or
+  // beside one).
+  EXPECT_EQ(ui_common::續頁位(240, {{100, 400}}), 520);
+  EXPECT_EQ(ui_common::續頁位(0, {{100, 400}}), 520);
+  EXPECT_EQ(ui_common::續頁位(300, {{100, 400}}), 520);
+  EXPECT_EQ(ui_common::續頁位(0, {}), 240);
+  EXPECT_EQ(ui_common::續頁位(100, {{200, 560}}), 680);
   EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {100, 400}}), 680);
   EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {3000, 3300}}), 3420);
-  EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {8900, 9200}}), 9000);
+  EXPECT_EQ(ui_common::續頁位(9000, {{200, 560}, {8900, 9200}}), 9320);
   EXPECT_EQ(ui_common::續頁位(9000, {{9500, 9800}}), 240);
 }
 
@@ -164,6 +171,57 @@ TEST(表格排法, 起始位一張的仍一張_其餘留在原處) {
   ui_common::表格版位 不數;
   不數.頂 = 5000;
   EXPECT_EQ(ui_common::選列法(不數), 列法::原處);
+}
+
+// Below 4 pt on a narrow sheet (a 58 mm roll upright), a wide table placed
+// right of a title beside it comes left no further than 120 twips right of
+// the title; with the title above it (or none) to its first place across.
+TEST(表格排法, 四點時左移停在旁邊的標籤右邊) {
+  shoptest::TestEnv env;
+  platform::FontSetting 字;
+  字.name = QStringLiteral("細明體");
+  字.size = 10;
+  const QString 標題 = QStringLiteral("大同商行對帳單");
+  const int 標寬 = platform::printerTextWidth(字, 標題), 標高 = platform::printerTextHeight(字, 標題);
+  struct 例 {
+    const char* 名;
+    int 標籤上;  // -1: no title
+    int 期左;
+  };
+  const 例 例表[] = {
+      {"the title beside the table", 8419, 240 + 標寬 + 120},
+      {"the title above the table", 7000, 240},
+      {"no title", -1, 240},
+  };
+  for (const 例& c : 例表) {
+    SCOPED_TRACE(c.名);
+    ui_common::表格版位 v;
+    v.左 = 3000, v.頂 = 8350, v.紙寬 = 11906, v.紙高 = 16838;
+    if (c.標籤上 >= 0) v.標籤 = {{c.標籤上, c.標籤上 + 標高, 240, 240 + 標寬}};
+    std::vector<PrintOp> 內容;
+    int 表左 = -1;
+    const auto 排 = [&](const ui_common::表格排法& 法) -> std::vector<PrintOp>& {
+      內容.clear();
+      表左 = 法.左;
+      const auto 文字 = [&](int x, int y, const QString& t) {
+        PrintOp op;
+        op.kind = PrintOp::Kind::Text;
+        op.x1 = x, op.y1 = y, op.text = t, op.font = 字;
+        內容.push_back(op);
+      };
+      if (c.標籤上 >= 0) 文字(240, c.標籤上, 標題);
+      // A heading of 8,000 twips and two rows.
+      for (int k = 0; k < 3; ++k) 文字(法.左 + 90, 法.頂 + 45 + 300 * k, QString(40, u'格'));
+      PrintOp 線;
+      線.x1 = 法.左, 線.y1 = 法.頂, 線.x2 = 法.左 + 8200, 線.y2 = 法.頂;
+      內容.push_back(線);
+      return 內容;
+    };
+    const double 比 = ui_common::排入可印範圍(排, v, 2721, 16000);
+    EXPECT_EQ(表左, c.期左);
+    EXPECT_LT(比, 0.4);  // still wider than the roll at 4 pt: drawn at its width's scale
+    for (const PrintOp& op : 內容) EXPECT_LE(op.kind == PrintOp::Kind::Text ? op.x1 : op.x2, 2721);
+  }
 }
 
 class 預覽視窗 : public platform::Form {
