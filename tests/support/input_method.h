@@ -14,19 +14,26 @@
 //   commits its copy into the focus object, then forgets it.
 // - OnRequest: it commits its copy when Qt asks it to, which Qt does first
 //   when the focus is about to move; told to reset, it forgets its copy.
+// - Late, as a table engine (cangjie) behind fcitx5 does: Qt's request and
+//   the focus change leave its copy alone; told to reset, it commits the
+//   copy a moment later (over D-Bus for the real one; here a timer) into
+//   whatever has the focus then: the next box, the next cell, a warning
+//   box, a list. `settle()` waits until it has.
 //
 // Only one stand-in at a time.
 #include "platform/windows/windows_p.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace shoptest {
 
 class TestInputMethod : public QObject {
  public:
-  enum Kind { AtFocusChange, OnRequest };
+  enum Kind { AtFocusChange, OnRequest, Late };
   explicit TestInputMethod(Kind kind) : kind_(kind) {
     platform::setInputMethodReset([this] { reset(); });
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, this, [this](QObject* now) {
@@ -46,6 +53,16 @@ class TestInputMethod : public QObject {
   }
   // The input method's own commit (chewing's Enter).
   void commitByEnter() { commitCopy(box_); }
+  // A late commit still to come.
+  bool pending() const { return late_ > 0; }
+  // Waits until the late commits have come (false: still pending after
+  // `ms`, a guard against a hang).
+  bool settle(int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (pending() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !pending();
+  }
   // The composition the front end holds (empty once committed or dropped).
   QString copy() const { return copy_; }
   // What the front end committed, in order.
@@ -61,18 +78,30 @@ class TestInputMethod : public QObject {
  private:
   void reset() {
     if (kind_ == AtFocusChange) commitCopy(QGuiApplication::focusObject());
+    if (kind_ == Late && !copy_.isEmpty()) {
+      const QString text = copy_;
+      ++late_;
+      QTimer::singleShot(3, this, [this, text] {
+        --late_;
+        if (QObject* to = QGuiApplication::focusObject()) send(to, text);
+      });
+    }
     copy_.clear();
   }
   void commitCopy(QObject* to) {
     if (copy_.isEmpty() || !to) return;
     const QString text = copy_;
     copy_.clear();
+    send(to, text);
+  }
+  void send(QObject* to, const QString& text) {
     commits << text;
     QInputMethodEvent e;
     e.setCommitString(text);
     QCoreApplication::sendEvent(to, &e);
   }
   Kind kind_;
+  int late_ = 0;
   QPointer<QObject> box_;
   QString copy_;
 };
