@@ -14,9 +14,9 @@
 //   commits its copy into the focus object, then forgets it.
 // - OnRequest: it commits its copy when Qt asks it to, which Qt does first
 //   when the focus is about to move; told to reset, it forgets its copy.
-// - Late, as a table engine (cangjie) behind fcitx5 does: Qt's request and
-//   the focus change leave its copy alone; told to reset, it commits the
-//   copy a moment later (over D-Bus for the real one; here a timer) into
+// - Late, as a table engine (cangjie) behind fcitx5 does: Qt's request
+//   leaves its copy alone; told to reset, or the focus gone from the box,
+//   it commits the copy a moment later (over D-Bus for the real one; here a timer) into
 //   whatever has the focus then: the next box, the next cell, a warning
 //   box, a list. `settle()` waits until it has.
 //
@@ -38,6 +38,8 @@ class TestInputMethod : public QObject {
     platform::setInputMethodReset([this] { reset(); });
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, this, [this](QObject* now) {
       if (kind_ == AtFocusChange && now != box_) commitCopy(box_);
+      // The engine is told of the focus change as of a reset.
+      if (kind_ == Late && now != box_) reset();
     });
     qApp->installEventFilter(this);
   }
