@@ -210,14 +210,19 @@ class TextInput {
   int typing = 0;
   struct Typing {
     explicit Typing(TextInput* in) : in_(in) {
-      if (in_) ++in_->typing;
+      if (in_) {
+        ++in_->typing;
+        life_ = in_->life;
+      }
     }
     ~Typing() {
-      if (in_) --in_->typing;
+      // Not when a handler closed the window and its boxes are gone.
+      if (in_ && !life_.expired()) --in_->typing;
     }
     Typing(const Typing&) = delete;
     Typing& operator=(const Typing&) = delete;
     TextInput* in_;
+    std::weak_ptr<int> life_;
   };
 
  private:
