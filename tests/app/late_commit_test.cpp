@@ -5,6 +5,7 @@
 // and the next box takes nothing of it. A name holding a character the
 // files cannot hold is told once, the rest of it kept once.
 #include <QApplication>
+#include <QPushButton>
 
 #include "address_book/address_book_window.h"
 #include "app/windows.h"
@@ -53,9 +54,10 @@ class 晚到的副本 : public shoptest::視窗測試基底 {
   }
 };
 
-// What a case leaves: the name box, the next box (or cell).
+// What a case leaves: the name box, the next box (or cell), and the file
+// the record went to where it is stored (null: not stored here).
 struct 結果 {
-  QString 名, 下一格;
+  QString 名, 下一格, 檔;
 };
 
 struct 例 {
@@ -69,7 +71,7 @@ struct 例 {
   t.組字(im, w.會員姓名, 字);
   shoptest::click(w.電話);
   im.settle();
-  return {w.會員姓名.text(), w.電話.text()};
+  return {w.會員姓名.text(), w.電話.text(), {}};
 }
 
 結果 月結(晚到的副本& t, TestInputMethod& im, const QString& 字) {
@@ -78,7 +80,11 @@ struct 例 {
   t.組字(im, w.客戶名稱, 字);
   shoptest::click(w.電話一);
   im.settle();
-  return {w.客戶名稱.text(), w.電話一.text()};
+  結果 r{w.客戶名稱.text(), w.電話一.text(), {}};
+  shoptest::click(w.客戶儲存);
+  t.env.advance(100);
+  r.檔 = platform::cp950::decode(platform::readAll(ds::月結客戶檔));
+  return r;
 }
 
 結果 通訊簿(晚到的副本& t, TestInputMethod& im, const QString& 字) {
@@ -87,7 +93,11 @@ struct 例 {
   t.組字(im, w.姓名, 字);
   shoptest::click(w.地址2);
   im.settle();
-  return {w.姓名.text(), w.地址2.text()};
+  結果 r{w.姓名.text(), w.地址2.text(), {}};
+  shoptest::click(w.話簿儲存2);
+  t.env.advance(100);
+  r.檔 = platform::cp950::decode(platform::readAll(ds::通訊簿檔));
+  return r;
 }
 
 // The checkout's name box: the phone box's KeyUp looks the member up by
@@ -107,7 +117,7 @@ struct 例 {
   t.組字(im, w.會員姓名, 字);
   shoptest::click(w.會員電話);
   im.settle();
-  return {w.會員姓名.text(), w.會員電話.text()};
+  return {w.會員姓名.text(), w.會員電話.text(), {}};
 }
 
 // The purchase grid's one editor moves to the next cell clicked.
@@ -131,7 +141,7 @@ struct 例 {
   im.settle();
   // The editor shows the cell clicked; what it holds goes to that cell.
   w.表格內容[1][3] = w.修改區.text();
-  return {w.表格內容[1][4], w.表格內容[1][3]};
+  return {w.表格內容[1][4], w.表格內容[1][3], {}};
 }
 
 const 例 k例[] = {
@@ -156,24 +166,56 @@ TEST_F(晚到的副本, 點下一格時組字中的名稱只輸入一次) {
   for (const 例& c : k例) {
     for (const auto kind : k三種) {
       for (const 字例& 字 : 字們) {
+       for (const bool 提示取焦點 : {false, true}) {
+        if (提示取焦點 && 字.提示 == 0) continue;
         SCOPED_TRACE(std::string(c.名) + ", " + 字.組.toStdString() +
                      (kind == TestInputMethod::AtFocusChange ? " (commits at the focus change)"
                       : kind == TestInputMethod::OnRequest   ? " (commits when asked)"
-                                                             : " (commits late, into the focus then)"));
+                                                             : " (commits late, into the focus then)") +
+                     (提示取焦點 ? ", the warning box takes the focus" : ""));
         {
           TestInputMethod im(kind);
           env.boxes.clear();
+          // The warning box of the system takes the focus while it shows
+          // (the front end sees the focus leave the box, a late copy comes
+          // meanwhile); closed, it gives the focus back.
+          if (提示取焦點)
+            env.onBox = [&im](const shoptest::ShownBox&) {
+              QWidget* back = QApplication::focusWidget();
+              QWidget* before = QApplication::activeWindow();
+              auto* ok = new QPushButton(QStringLiteral("確定"));
+              ok->show();
+              QApplication::setActiveWindow(ok);
+              ok->setFocus();
+              QCoreApplication::processEvents();
+              im.settle();
+              delete ok;
+              if (before) QApplication::setActiveWindow(before);
+              if (back) back->setFocus();
+              return vbOK;
+            };
           const 結果 r = c.做(*this, im, 字.組);
           EXPECT_EQ(r.名, 字.留);
           EXPECT_EQ(r.下一格, QString()) << "the next box took the input method's copy";
-          EXPECT_EQ(env.boxes.size(), 字.提示) << (env.boxes.empty() ? std::string() : env.boxes.back().text.toStdString());
+          if (!r.檔.isNull()) {
+            EXPECT_EQ(r.檔.count(字.留), 1) << "stored once: " << r.檔.toStdString();
+          }
+          // The name's warning, told once (the save may tell that it stored).
+          int 字提示 = 0;
+          for (const auto& b : env.boxes) 字提示 += b.text.contains(QStringLiteral("無法存入檔案")) ? 1 : 0;
+          EXPECT_EQ(字提示, static_cast<int>(字.提示));
+          if (kind != TestInputMethod::OnRequest) {
+            EXPECT_FALSE(im.commits.isEmpty()) << "the front end sent no copy";
+          }
           EXPECT_TRUE(im.copy().isEmpty());
+          env.onBox = nullptr;
         }
         unloadAll();
         shoptest::settle();
         ds::重設共用資料();
         for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
         env.boxes.clear();
+       }
       }
     }
   }
@@ -184,9 +226,11 @@ TEST_F(晚到的副本, 點下一格時組字中的名稱只輸入一次) {
 // afterwards (run under a memory checker, no freed memory), and the copy
 // goes nowhere.
 TEST_F(晚到的副本, 組字中關閉每個視窗_之後的副本不碰已釋放的框) {
+  int 組字過 = 0;
   for (const QString& 名 : windowNames()) {
     for (const auto kind : k三種) {
-      SCOPED_TRACE(名.toStdString());
+     for (const bool 以結束關閉 : {false, true}) {
+      SCOPED_TRACE(名.toStdString() + (以結束關閉 ? ", at the program's end" : ", closed"));
       TestInputMethod im(kind);
       Form* w = openWindow(名);
       if (!w) continue;
@@ -205,12 +249,15 @@ TEST_F(晚到的副本, 組字中關閉每個視窗_之後的副本不碰已釋�
         框->SetFocus();
         shoptest::settle();
         im.compose(QStringLiteral("陳皮"));
+        組字過 += 框->composing() ? 1 : 0;
       }
-      if (w->isLoaded()) {
+      if (w->isLoaded() && !以結束關閉) {
         if (QWidget* top = w->widget()) top->window()->close();
         env.advance(100);
         shoptest::settle();
       }
+      // At the program's end the windows go with no commit of theirs.
+      if (以結束關閉) unloadAll();
       im.settle();
       QInputMethodEvent late;
       late.setCommitString(QStringLiteral("陳皮"));
@@ -220,8 +267,13 @@ TEST_F(晚到的副本, 組字中關閉每個視窗_之後的副本不碰已釋�
       ds::重設共用資料();
       for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
       env.boxes.clear();
+     }
     }
   }
+  // The address book, the print designer, the member and the monthly
+  // windows show a name box as they open (the others once a function is
+  // chosen: the cases above).
+  EXPECT_GE(組字過, 4 * 6) << "names composed in few windows";
 }
 
 }  // namespace
