@@ -180,7 +180,8 @@ class 輸入法端到端 : public e2e::端到端基底 {
   }
   // Keys to chewing, one at a time, as a person types them.
   void 注音(const QString& 鍵) { 打字(鍵); }
-  // The input method switched to (chewing, cangjie) while the program runs.
+  // The input method switched to (chewing, cangjie) while a box that
+  // composes has the focus (the input method answers for that box).
   void 切換輸入法(const char* 名) {
     問輸入法({QStringLiteral("-s"), QString::fromUtf8(名)});
     EXPECT_TRUE(e2e::等到([&] { return 問輸入法({QStringLiteral("-n")}) == QString::fromUtf8(名); }))
@@ -357,13 +358,15 @@ TEST_F(輸入法端到端, 結帳時王字組字中點選會員_點到的會員�
   EXPECT_EQ(付款後的會員(開始日), U"2023年1月2日王大明") << "the sale is not the clicked member's";
 }
 
-// Two members of one name, 王大明, and 王 still composing in the name box
-// (chewing's ㄨㄤˊ, or cangjie's 一土) when the second is clicked in the
-// lookup list: the member clicked is the member charged, whatever the
-// input method and whenever its copy of the name comes.
+// Two members of one name and the name's beginning still composing in the
+// name box when the second is clicked in the lookup list: the member
+// clicked is the member charged, whatever the input method and whenever
+// its copy of the name comes. Chewing shows 王 of ㄨㄤˊ; cangjie shows the
+// keys typed (mg), so its members' name begins with them (a shop's name).
 struct 同名例 {
   const char* 輸入法;
   const char* 鍵;
+  const char* 姓名;
 };
 void PrintTo(const 同名例& c, std::ostream* os) { *os << c.輸入法; }
 class 輸入法同名會員 : public 輸入法端到端, public ::testing::WithParamInterface<同名例> {};
@@ -375,8 +378,8 @@ TEST_P(輸入法同名會員, 組字中點選第二位同名會員_結帳的是�
     return QStringLiteral("\"%1\",\"%2\",\"0\",\"%3\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")
         .arg(QString::fromUtf8(卡號), QString::fromUtf8(日期), QString::fromUtf8(姓名));
   };
-  if (!會員檔結帳到姓名框(行("B1", "2023年1月2日", "李小小") + 行("A2", "2023年1月2日", "王大明") +
-                          行("A3", "2024年3月4日", "王大明")))
+  if (!會員檔結帳到姓名框(行("B1", "2023年1月2日", "李小小") + 行("A2", "2023年1月2日", c.姓名) +
+                          行("A3", "2024年3月4日", c.姓名)))
     return;
   EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   切換輸入法(c.輸入法);
@@ -390,12 +393,12 @@ TEST_P(輸入法同名會員, 組字中點選第二位同名會員_結帳的是�
   const int 行高 = platform::emPixels(platform::screenFont(字)) + 2;
   點(3225 + 120 + 600, 720 + 180 + (2 + 2 * 行高 + 行高 / 2) * 15);
   EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
-  切換輸入法("chewing");
-  EXPECT_EQ(付款後的會員(開始日), U"2024年3月4日王大明") << "the sale is not the clicked member's";
+  EXPECT_EQ(付款後的會員(開始日), U"2024年3月4日" + QString::fromUtf8(c.姓名).toStdU32String())
+      << "the sale is not the clicked member's";
 }
 
 INSTANTIATE_TEST_SUITE_P(注音與倉頡, 輸入法同名會員,
-                         ::testing::Values(同名例{"chewing", "j;6"}, 同名例{"cangjie", "mg"}));
+                         ::testing::Values(同名例{"chewing", "j;6", "王大明"}, 同名例{"cangjie", "mg", "mg商行"}));
 
 // Cangjie composing a new monthly customer's name when the next box is
 // clicked: the program commits what the name box shows, and the table
@@ -417,7 +420,6 @@ TEST_F(輸入法端到端, 倉頡組字中點下一格_名稱只存一次) {
   EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
   點(左 + 1560 + 300, 上 + 720 + 180, 月結);  // 電話一
   EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
-  切換輸入法("chewing");
   點(左 + 9270 + 300, 上 + 240 + 660, 月結);  // 儲存
   ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "儲存 stored no customer";
   const QList<QStringList> 客戶 = 記錄(QStringLiteral("月結資料/月結客戶.bat"));

@@ -132,6 +132,15 @@ TEST_F(LateCommit, TheCopyIsDroppedWhereverItLands) {
         f->keyUps.clear();
         c.end(*f);
         ASSERT_TRUE(im.settle());
+        // A second copy of what the program committed (fcitx5's Qt module
+        // commits what it showed, a table engine its own) goes nowhere
+        // either. (A front end that commits when asked commits first, and
+        // that commit is its only one.)
+        if (kind != TestInputMethod::OnRequest) {
+          QInputMethodEvent again;
+          again.setCommitString(c.composed);
+          if (QObject* to = QGuiApplication::focusObject()) QCoreApplication::sendEvent(to, &again);
+        }
         shoptest::settle();
         EXPECT_EQ(f->box.text(), c.box);
         EXPECT_EQ(f->other.text(), c.other);

@@ -316,9 +316,10 @@ bool endComposition(Control& c) {
 }
 
 namespace {
-// The input method's copy of what the program committed (TextInput's order
-// of events): dropped wherever it arrives, at once or late, in any box, any
-// list, any window; the next key or preedit ends the debt.
+// The input method's copies of what the program committed (TextInput's
+// order of events): dropped wherever they arrive, at once or late, in any
+// box, any list, any window; the next key, preedit or other text ends the
+// debt.
 class CommittedCopyDrop : public QObject {
  public:
   using QObject::QObject;
@@ -331,8 +332,10 @@ class CommittedCopyDrop : public QObject {
     }
     if (e->type() != QEvent::InputMethod || e == owed.ownCommit) return false;
     auto* im = static_cast<QInputMethodEvent*>(e);
+    // A copy may come more than once: fcitx5's Qt module commits what it
+    // showed as the focus leaves, and a table engine its own later.
     const bool copy = im->preeditString().isEmpty() && im->commitString() == owed.text;
-    if (copy || !im->preeditString().isEmpty() || !im->commitString().isEmpty()) owed = {};
+    if (!copy && (!im->preeditString().isEmpty() || !im->commitString().isEmpty())) owed = {};
     return copy;
   }
 };

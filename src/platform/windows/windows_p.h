@@ -166,16 +166,17 @@ class TextInput {
   //      control that takes no focus commits as the press reaches it (3);
   //   3. the press reaches the widget under the pointer;
   //   4. the input method, told to drop its composition, or at the focus
-  //      change, or asked by Qt, may commit its own copy of that text: at
-  //      once, inside 2 (chewing at the focus change, or into the box
-  //      composing while a warning box of that commit has the focus), or
-  //      later, over D-Bus, after 3 (a table engine such as cangjie, told to
-  //      reset): into whatever has the focus then (the box that composed,
-  //      the next box or cell, a warning box, a list).
+  //      change, or asked by Qt, may commit its own copy of that text, once
+  //      or twice: at once, inside 2 (fcitx5's Qt module at the focus
+  //      change, or into the box composing while a warning box of that
+  //      commit has the focus), and later, over D-Bus, after 3 (a table
+  //      engine such as cangjie, told to reset): into whatever has the focus
+  //      then (the box that composed, the next box or cell, a warning box,
+  //      a list).
   // So the copy is owed back application-wide (`owedCopy`): dropped wherever
-  // and whenever it arrives, until the next key or preedit, whatever box or
-  // window holds the focus then (one filter on the application sees it
-  // before any widget does). Nothing else is kept across a composition's
+  // and whenever it arrives, until the next key, preedit or other text,
+  // whatever box or window holds the focus then (one filter on the
+  // application sees it before any widget does). Nothing else is kept across a composition's
   // end: a box holds only what it shows while it composes (`preedit`) and
   // whether the release of the key that ended it is still to come.
   //
