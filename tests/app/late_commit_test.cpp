@@ -5,7 +5,6 @@
 // and the next box takes nothing of it. A name holding a character the
 // files cannot hold is told once, the rest of it kept once.
 #include <QApplication>
-#include <QPushButton>
 
 #include "address_book/address_book_window.h"
 #include "app/windows.h"
@@ -44,6 +43,14 @@ class 晚到的副本 : public shoptest::視窗測試基底 {
     shoptest::settle();
     im.compose(字);
     ASSERT_TRUE(框.composing());
+  }
+  // Every window gone, the shared data read again, the folders there.
+  void 清理() {
+    unloadAll();
+    shoptest::settle();
+    ds::重設共用資料();
+    for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
+    env.boxes.clear();
   }
   template <class W>
   W& 開(const char* 名, int 等候 = 500) {
@@ -166,56 +173,35 @@ TEST_F(晚到的副本, 點下一格時組字中的名稱只輸入一次) {
   for (const 例& c : k例) {
     for (const auto kind : k三種) {
       for (const 字例& 字 : 字們) {
-       for (const bool 提示取焦點 : {false, true}) {
-        if (提示取焦點 && 字.提示 == 0) continue;
-        SCOPED_TRACE(std::string(c.名) + ", " + 字.組.toStdString() +
-                     (kind == TestInputMethod::AtFocusChange ? " (commits at the focus change)"
-                      : kind == TestInputMethod::OnRequest   ? " (commits when asked)"
-                                                             : " (commits late, into the focus then)") +
-                     (提示取焦點 ? ", the warning box takes the focus" : ""));
-        {
-          TestInputMethod im(kind);
-          env.boxes.clear();
-          // The warning box of the system takes the focus while it shows
-          // (the front end sees the focus leave the box, a late copy comes
-          // meanwhile); closed, it gives the focus back.
-          if (提示取焦點)
-            env.onBox = [&im](const shoptest::ShownBox&) {
-              QWidget* back = QApplication::focusWidget();
-              QWidget* before = QApplication::activeWindow();
-              auto* ok = new QPushButton(QStringLiteral("確定"));
-              ok->show();
-              QApplication::setActiveWindow(ok);
-              ok->setFocus();
-              QCoreApplication::processEvents();
-              im.settle();
-              delete ok;
-              if (before) QApplication::setActiveWindow(before);
-              if (back) back->setFocus();
-              return vbOK;
-            };
-          const 結果 r = c.做(*this, im, 字.組);
-          EXPECT_EQ(r.名, 字.留);
-          EXPECT_EQ(r.下一格, QString()) << "the next box took the input method's copy";
-          if (!r.檔.isNull()) {
-            EXPECT_EQ(r.檔.count(字.留), 1) << "stored once: " << r.檔.toStdString();
+        for (const bool 提示取焦點 : {false, true}) {
+          if (提示取焦點 && 字.提示 == 0) continue;
+          SCOPED_TRACE(std::string(c.名) + ", " + 字.組.toStdString() +
+                       (kind == TestInputMethod::AtFocusChange ? " (commits at the focus change)"
+                        : kind == TestInputMethod::OnRequest   ? " (commits when asked)"
+                                                               : " (commits late, into the focus then)") +
+                       (提示取焦點 ? ", the warning box takes the focus" : ""));
+          {
+            TestInputMethod im(kind);
+            env.boxes.clear();
+            if (提示取焦點) shoptest::warningTakesTheFocus(env, im);
+            const 結果 r = c.做(*this, im, 字.組);
+            EXPECT_EQ(r.名, 字.留);
+            EXPECT_EQ(r.下一格, QString()) << "the next box took the input method's copy";
+            if (!r.檔.isNull()) {
+              EXPECT_EQ(r.檔.count(字.留), 1) << "stored once: " << r.檔.toStdString();
+            }
+            // The name's warning, told once (the save may tell that it stored).
+            int 字提示 = 0;
+            for (const auto& b : env.boxes) 字提示 += b.text.contains(QStringLiteral("無法存入檔案")) ? 1 : 0;
+            EXPECT_EQ(字提示, static_cast<int>(字.提示));
+            if (kind != TestInputMethod::OnRequest) {
+              EXPECT_FALSE(im.commits.isEmpty()) << "the front end sent no copy";
+            }
+            EXPECT_TRUE(im.copy().isEmpty());
+            env.onBox = nullptr;
           }
-          // The name's warning, told once (the save may tell that it stored).
-          int 字提示 = 0;
-          for (const auto& b : env.boxes) 字提示 += b.text.contains(QStringLiteral("無法存入檔案")) ? 1 : 0;
-          EXPECT_EQ(字提示, static_cast<int>(字.提示));
-          if (kind != TestInputMethod::OnRequest) {
-            EXPECT_FALSE(im.commits.isEmpty()) << "the front end sent no copy";
-          }
-          EXPECT_TRUE(im.copy().isEmpty());
-          env.onBox = nullptr;
+          清理();
         }
-        unloadAll();
-        shoptest::settle();
-        ds::重設共用資料();
-        for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
-        env.boxes.clear();
-       }
       }
     }
   }
@@ -229,45 +215,41 @@ TEST_F(晚到的副本, 組字中關閉每個視窗_之後的副本不碰已釋�
   int 組字過 = 0;
   for (const QString& 名 : windowNames()) {
     for (const auto kind : k三種) {
-     for (const bool 以結束關閉 : {false, true}) {
-      SCOPED_TRACE(名.toStdString() + (以結束關閉 ? ", at the program's end" : ", closed"));
-      TestInputMethod im(kind);
-      Form* w = openWindow(名);
-      if (!w) continue;
-      shoptest::show(*w);
-      env.advance(300);
-      TextBox* 框 = nullptr;
-      for (Control* c : w->allControls()) {
-        auto* b = dynamic_cast<TextBox*>(c);
-        if (b && b->visible() && b->enabled() && takesComposition(*b) && b->widget()->isVisible()) {
-          框 = b;
-          break;
+      for (const bool 以結束關閉 : {false, true}) {
+        SCOPED_TRACE(名.toStdString() + (以結束關閉 ? ", at the program's end" : ", closed"));
+        TestInputMethod im(kind);
+        Form* w = openWindow(名);
+        if (!w) continue;
+        shoptest::show(*w);
+        env.advance(300);
+        TextBox* 框 = nullptr;
+        for (Control* c : w->allControls()) {
+          auto* b = dynamic_cast<TextBox*>(c);
+          if (b && b->visible() && b->enabled() && takesComposition(*b) && b->widget()->isVisible()) {
+            框 = b;
+            break;
+          }
         }
+        if (框) {
+          QApplication::setActiveWindow(框->widget()->window());
+          框->SetFocus();
+          shoptest::settle();
+          im.compose(QStringLiteral("陳皮"));
+          組字過 += 框->composing() ? 1 : 0;
+        }
+        if (w->isLoaded() && !以結束關閉) {
+          if (QWidget* top = w->widget()) top->window()->close();
+          env.advance(100);
+          shoptest::settle();
+        }
+        // At the program's end the windows go with no commit of theirs.
+        if (以結束關閉) unloadAll();
+        im.settle();
+        QInputMethodEvent late;
+        late.setCommitString(QStringLiteral("陳皮"));
+        if (QObject* to = QGuiApplication::focusObject()) QCoreApplication::sendEvent(to, &late);
+        清理();
       }
-      if (框) {
-        QApplication::setActiveWindow(框->widget()->window());
-        框->SetFocus();
-        shoptest::settle();
-        im.compose(QStringLiteral("陳皮"));
-        組字過 += 框->composing() ? 1 : 0;
-      }
-      if (w->isLoaded() && !以結束關閉) {
-        if (QWidget* top = w->widget()) top->window()->close();
-        env.advance(100);
-        shoptest::settle();
-      }
-      // At the program's end the windows go with no commit of theirs.
-      if (以結束關閉) unloadAll();
-      im.settle();
-      QInputMethodEvent late;
-      late.setCommitString(QStringLiteral("陳皮"));
-      if (QObject* to = QGuiApplication::focusObject()) QCoreApplication::sendEvent(to, &late);
-      unloadAll();
-      shoptest::settle();
-      ds::重設共用資料();
-      for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
-      env.boxes.clear();
-     }
     }
   }
   // The address book, the print designer, the member and the monthly

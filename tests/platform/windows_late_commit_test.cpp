@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QListView>
-#include <QPushButton>
 
 #include "platform/windows/windows.h"
 #include "platform/windows/windows_p.h"
@@ -75,26 +74,6 @@ class LateCommit : public ::testing::Test {
   std::unique_ptr<LateForm> f;
 };
 
-// A warning box that takes the focus while it shows, as the system's does:
-// the front end sees the focus leave the box (and a late commit comes in
-// meanwhile); closed, it gives the focus back.
-void warningTakesTheFocus(TestEnv& env, TestInputMethod& im) {
-  env.onBox = [&im](const shoptest::ShownBox&) {
-    QWidget* back = QApplication::focusWidget();
-    QWidget* before = QApplication::activeWindow();
-    auto* ok = new QPushButton(QStringLiteral("確定"));
-    ok->show();
-    QApplication::setActiveWindow(ok);
-    ok->setFocus();
-    QCoreApplication::processEvents();
-    im.settle();
-    delete ok;
-    if (before) QApplication::setActiveWindow(before);
-    if (back) back->setFocus();
-    return vbOK;
-  };
-}
-
 struct Ending {
   const char* name;
   QString composed;
@@ -127,7 +106,7 @@ TEST_F(LateCommit, TheCopyIsDroppedWhereverItLands) {
         open();
         env.boxes.clear();
         TestInputMethod im(kind);
-        if (warningFocus) warningTakesTheFocus(env, im);
+        if (warningFocus) shoptest::warningTakesTheFocus(env, im);
         composeIn(im, f->box, c.composed);
         f->keyUps.clear();
         c.end(*f);
@@ -223,7 +202,7 @@ TEST_F(LateCommit, AWindowClosedWhileTheFrontEndHoldsACopyIsNotReached) {
           shoptest::show(*w);
         }
         TestInputMethod im(kind);
-        warningTakesTheFocus(env, im);
+        shoptest::warningTakesTheFocus(env, im);
         QApplication::setActiveWindow(w->box.widget()->window());
         if (inCombo) {
           w->combo.SetFocus();

@@ -22,11 +22,13 @@
 //
 // Only one stand-in at a time.
 #include "platform/windows/windows_p.h"
+#include "support/harness.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace shoptest {
@@ -107,5 +109,25 @@ class TestInputMethod : public QObject {
   QPointer<QObject> box_;
   QString copy_;
 };
+
+// The system's warning box takes the focus while it shows: the front end
+// sees the focus leave the box (and a late copy comes in meanwhile);
+// closed, it gives the focus back. For the message boxes of `env`.
+inline void warningTakesTheFocus(TestEnv& env, TestInputMethod& im) {
+  env.onBox = [&im](const ShownBox&) {
+    QWidget* back = QApplication::focusWidget();
+    QWidget* before = QApplication::activeWindow();
+    auto* ok = new QPushButton(QStringLiteral("確定"));
+    ok->show();
+    QApplication::setActiveWindow(ok);
+    ok->setFocus();
+    QCoreApplication::processEvents();
+    im.settle();
+    delete ok;
+    if (before) QApplication::setActiveWindow(before);
+    if (back) back->setFocus();
+    return platform::vbOK;
+  };
+}
 
 }  // namespace shoptest
