@@ -1,12 +1,13 @@
 # Sourced by ./run and ./test: installs the Debian packages the build needs,
 # touching apt only when something is actually missing.
 # (qt6-base-dev brings the OpenGL headers and the platform plugins, offscreen
-# included, that Qt's CMake files and the tests need; fcitx5 with chewing,
-# its Qt 6 module and dbus-x11's session bus are the input-method test's.)
+# included, that Qt's CMake files and the tests need; fcitx5 with chewing and
+# the table engines (cangjie), its Qt 6 module and dbus-x11's session bus are
+# the input-method test's.)
 SHOP_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming \
 libgtest-dev libbenchmark-dev libcups2-dev cups printer-driver-cups-pdf poppler-utils \
 xvfb xdotool x11-utils libx11-dev clang libclang-rt-14-dev \
-fcitx5 fcitx5-chewing fcitx5-frontend-qt6 dbus-x11"
+fcitx5 fcitx5-chewing fcitx5-table fcitx5-frontend-qt6 dbus-x11"
 
 # A package counts as present only when dpkg says it is installed: a package
 # removed but not purged is still known to `dpkg -s` (status

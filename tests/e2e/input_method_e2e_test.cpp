@@ -29,10 +29,12 @@ class 輸入法端到端 : public e2e::端到端基底 {
     e2e::端到端基底::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     const QString why = 啟動輸入法();
-    if (!why.isEmpty()) {
-      std::fprintf(stderr, "No input method for the test (%s)\n", qPrintable(why));
-      GTEST_SKIP() << "No input method for the test (" << why.toStdString() << ")";
-    }
+    if (why.isEmpty()) return;
+    std::fprintf(stderr, "No input method for the test (%s)\n", qPrintable(why));
+    // Skipped only where the input method is not installed; one installed
+    // that does not come up is a failure, with why.
+    if (why.endsWith(QStringLiteral("is not installed"))) GTEST_SKIP() << "No input method for the test (" << why.toStdString() << ")";
+    FAIL() << "The input method did not come up: " << why.toStdString();
   }
   void TearDown() override {
     // The program first: it is the input method's client.
@@ -54,10 +56,28 @@ class 輸入法端到端 : public e2e::端到端基底 {
     if (輸入法.isEmpty() || 遙控.isEmpty()) return QStringLiteral("fcitx5 is not installed");
     if (!QFileInfo::exists(QStringLiteral("/usr/share/fcitx5/addon/chewing.conf")))
       return QStringLiteral("fcitx5-chewing is not installed");
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/fcitx5/inputmethod/cangjie.conf")) ||
+        !QFileInfo::exists(QStringLiteral("/usr/share/libime/cj.main.dict")))
+      return QStringLiteral("fcitx5-table is not installed");
 
+    // The bus starts no service itself: a question asked before fcitx5 took
+    // its name would otherwise start the system's fcitx5 (its activation
+    // file), without this test's settings, which would then hold the name.
+    const QString 匯流排設定 = folder.path() + QStringLiteral("/session-bus.conf");
+    {
+      QFile f(匯流排設定);
+      const QByteArray 內容 =
+          "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+          " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+          "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>\n"
+          "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+          "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
+      if (!f.open(QIODevice::WriteOnly) || f.write(內容) != 內容.size()) return QStringLiteral("the bus settings cannot be written");
+    }
     bus = std::make_unique<QProcess>();
     bus->setStandardErrorFile(QProcess::nullDevice());
-    bus->start(匯流排, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    bus->start(匯流排, {QStringLiteral("--config-file=") + 匯流排設定, QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
     if (!bus->waitForStarted(e2e::守候毫秒)) return QStringLiteral("dbus-daemon does not start");
     QByteArray 位址;
     e2e::等到([&] {
@@ -81,6 +101,7 @@ class 輸入法端到端 : public e2e::端到端基底 {
            "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=chewing\n\n"
            "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
            "[Groups/0/Items/1]\nName=chewing\nLayout=\n\n"
+           "[Groups/0/Items/2]\nName=cangjie\nLayout=\n\n"
            "[GroupOrder]\n0=Default\n") ||
         !寫(設定 + QStringLiteral("/config"), "[Behavior]\nActiveByDefault=True\nShareInputState=All\n"))
       return QStringLiteral("the settings cannot be written");
@@ -100,13 +121,28 @@ class 輸入法端到端 : public e2e::端到端基底 {
       fcitx->setProcessEnvironment(輸入法環境);
       fcitx->setStandardOutputFile(QProcess::nullDevice());
       fcitx->setStandardErrorFile(家 + QStringLiteral("/fcitx5.log"));
-      fcitx->start(輸入法, {QStringLiteral("--disable=all"), QStringLiteral("--enable=dbus,dbusfrontend,keyboard,chewing")});
+      fcitx->start(輸入法, {QStringLiteral("--disable=all"),
+                            QStringLiteral("--enable=dbus,dbusfrontend,keyboard,chewing,table,punctuation,pinyinhelper")});
       if (!fcitx->waitForStarted(e2e::守候毫秒)) {
         為何 = QStringLiteral("fcitx5 does not start");
         continue;
       }
+      // Its name on the test's bus first (waited for, never asked before
+      // it is there), then chewing switched on.
+      QProcess 等名;
+      等名.setProcessEnvironment(env);
+      等名.setStandardOutputFile(QProcess::nullDevice());
+      等名.setStandardErrorFile(QProcess::nullDevice());
+      等名.start(QStringLiteral("gdbus"), {QStringLiteral("wait"), QStringLiteral("--session"), QStringLiteral("--timeout"),
+                                          QString::number(e2e::守候毫秒 / 1000), QStringLiteral("org.fcitx.Fcitx5")});
+      const bool 有名 = e2e::等到([&] {
+        等名.waitForFinished(100);
+        return 等名.state() != QProcess::Running || fcitx->state() != QProcess::Running;
+      });
+      if (等名.state() != QProcess::NotRunning) e2e::TestDisplay::stopProcess(等名);
+      const bool 名在 = 有名 && 等名.exitStatus() == QProcess::NormalExit && 等名.exitCode() == 0;
       QString 名, 狀態;
-      if (e2e::等到([&] {
+      if (名在 && e2e::等到([&] {
             return fcitx->state() == QProcess::Running && (名 = 問輸入法({"-n"})) == "chewing" &&
                    (狀態 = 問輸入法({})) == "2";
           })) {
@@ -115,8 +151,9 @@ class 輸入法端到端 : public e2e::端到端基底 {
       }
       QFile 記錄檔(家 + QStringLiteral("/fcitx5.log"));
       const QString 尾 = 記錄檔.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(記錄檔.readAll().right(400)) : QString();
-      為何 = QStringLiteral("fcitx5 does not answer with chewing switched on (%1; input method \"%2\", state \"%3\"): %4")
-                .arg(fcitx->state() == QProcess::Running ? QStringLiteral("running") : QStringLiteral("ended"), 名, 狀態, 尾);
+      為何 = QStringLiteral("fcitx5 does not answer with chewing switched on (%1; %2; input method \"%3\", state \"%4\"): %5")
+                .arg(fcitx->state() == QProcess::Running ? QStringLiteral("running") : QStringLiteral("ended"),
+                     名在 ? QStringLiteral("its name on the bus") : QStringLiteral("no name on the bus"), 名, 狀態, 尾);
       std::fprintf(stderr, "%s\n", qPrintable(為何));
     }
     return 為何;
@@ -143,17 +180,27 @@ class 輸入法端到端 : public e2e::端到端基底 {
   }
   // Keys to chewing, one at a time, as a person types them.
   void 注音(const QString& 鍵) { 打字(鍵); }
+  // The input method switched to (chewing, cangjie) while a box that
+  // composes has the focus (the input method answers for that box).
+  void 切換輸入法(const char* 名) {
+    問輸入法({QStringLiteral("-s"), QString::fromUtf8(名)});
+    EXPECT_TRUE(e2e::等到([&] { return 問輸入法({QStringLiteral("-n")}) == QString::fromUtf8(名); }))
+        << "the input method is not " << 名;
+  }
 
   // A sale at the checkout with these members on file (card, name): the
   // program started, a tea scanned, member price chosen and its name box
   // clicked. False (the failure added) when the program did not start.
   bool 會員結帳到姓名框(std::initializer_list<std::pair<const char*, const char*>> 會員) {
-    寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
-    寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
     QString 檔;
     for (const auto& [卡號, 姓名] : 會員)
       檔 += QStringLiteral("\"%1\",\"2023年1月2日\",\"0\",\"%2\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")
                 .arg(QString::fromUtf8(卡號), QString::fromUtf8(姓名));
+    return 會員檔結帳到姓名框(檔);
+  }
+  bool 會員檔結帳到姓名框(const QString& 檔) {
+    寫入(QStringLiteral("出售資料/出售設定.bat"), 商品行("4710001", "紅茶", "50", "茶葉紅茶葉包"));
+    寫入(QStringLiteral("出售資料/庫存商品.bat"), 庫存行("紅茶葉", "100"));
     寫入(QStringLiteral("會員資料/會員客戶.bat"), 檔);
     啟動程式();
     if (HasFatalFailure()) return false;
@@ -309,6 +356,80 @@ TEST_F(輸入法端到端, 結帳時王字組字中點選會員_點到的會員�
   點(3225 + 120 + 600, 720 + 180 + (2 + 行高 + 行高 / 2) * 15);
   EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
   EXPECT_EQ(付款後的會員(開始日), U"2023年1月2日王大明") << "the sale is not the clicked member's";
+}
+
+// Two members of one name and the name's beginning still composing in the
+// name box when the second is clicked in the lookup list: the member
+// clicked is the member charged, whatever the input method and whenever
+// its copy of the name comes. Chewing shows 王 of ㄨㄤˊ; cangjie shows the
+// keys typed (mg), so its members' name begins with them (a shop's name).
+struct 同名例 {
+  const char* 輸入法;
+  const char* 鍵;
+  const char* 姓名;
+};
+void PrintTo(const 同名例& c, std::ostream* os) { *os << c.輸入法; }
+class 輸入法同名會員 : public 輸入法端到端, public ::testing::WithParamInterface<同名例> {};
+
+TEST_P(輸入法同名會員, 組字中點選第二位同名會員_結帳的是點到的那位) {
+  const 同名例& c = GetParam();
+  const QDate 開始日 = QDate::currentDate();
+  auto 行 = [](const char* 卡號, const char* 日期, const char* 姓名) {
+    return QStringLiteral("\"%1\",\"%2\",\"0\",\"%3\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n")
+        .arg(QString::fromUtf8(卡號), QString::fromUtf8(日期), QString::fromUtf8(姓名));
+  };
+  if (!會員檔結帳到姓名框(行("B1", "2023年1月2日", "李小小") + 行("A2", "2023年1月2日", c.姓名) +
+                          行("A3", "2024年3月4日", c.姓名)))
+    return;
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  切換輸入法(c.輸入法);
+  注音(QString::fromUtf8(c.鍵));
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  // The list's third line, the second 王大明 (as the case above finds the
+  // lines).
+  platform::FontSetting 字;
+  字.name = QStringLiteral("新細明體");
+  字.size = 11.25;
+  const int 行高 = platform::emPixels(platform::screenFont(字)) + 2;
+  點(3225 + 120 + 600, 720 + 180 + (2 + 2 * 行高 + 行高 / 2) * 15);
+  EXPECT_TRUE(等候靜止(視窗)) << "the window does not settle";
+  EXPECT_EQ(付款後的會員(開始日), U"2024年3月4日" + QString::fromUtf8(c.姓名).toStdU32String())
+      << "the sale is not the clicked member's";
+}
+
+INSTANTIATE_TEST_SUITE_P(注音與倉頡, 輸入法同名會員,
+                         ::testing::Values(同名例{"chewing", "j;6", "王大明"}, 同名例{"cangjie", "mg", "mg商行"}));
+
+// Cangjie composing a new monthly customer's name when the next box is
+// clicked: the program commits what the name box shows, and the table
+// engine's own copy, sent a moment later into the box that has the focus
+// then, goes nowhere: the name is stored once, the phone empty.
+TEST_F(輸入法端到端, 倉頡組字中點下一格_名稱只存一次) {
+  啟動程式();
+  if (HasFatalFailure()) return;
+  const QString 月結 = 開啟月結();
+  ASSERT_FALSE(月結.isEmpty()) << "the monthly window did not appear";
+  作業視窗 = 月結;
+  點(240 + 1087, 150 + 352, 月結);  // the customer tab
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+  const int 左 = 240, 上 = 960;
+  點(左 + 1560 + 300, 上 + 240 + 180, 月結);  // 名稱
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+  切換輸入法("cangjie");
+  注音(QStringLiteral("mg"));
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+  點(左 + 1560 + 300, 上 + 720 + 180, 月結);  // 電話一
+  EXPECT_TRUE(等候靜止(月結)) << "the window does not settle";
+  點(左 + 9270 + 300, 上 + 240 + 660, 月結);  // 儲存
+  ASSERT_TRUE(應答(QStringLiteral("完成提示"))) << "儲存 stored no customer";
+  const QList<QStringList> 客戶 = 記錄(QStringLiteral("月結資料/月結客戶.bat"));
+  ASSERT_EQ(客戶.size(), 1);
+  const QString 名 = 客戶[0].value(0);
+  EXPECT_FALSE(名.isEmpty());
+  EXPECT_FALSE(名.size() % 2 == 0 && 名.left(名.size() / 2) == 名.mid(名.size() / 2)) << "typed twice: " << 名.toStdString();
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(客戶[0].value(k), QString()) << "field " << k << " took the input method's copy";
+  離開月結(月結);
+  結束程式();
 }
 
 // A repair order as a repair shop takes it with chewing on all day: the

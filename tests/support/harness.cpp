@@ -43,6 +43,8 @@ void ensureApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(screenFont(FontSetting{}));
   installKeyTracker();
+  installClickOrder();
+  installCommittedCopyDrop();
 }
 
 TestEnv::TestEnv() {

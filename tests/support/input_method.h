@@ -14,23 +14,34 @@
 //   commits its copy into the focus object, then forgets it.
 // - OnRequest: it commits its copy when Qt asks it to, which Qt does first
 //   when the focus is about to move; told to reset, it forgets its copy.
+// - Late, as a table engine (cangjie) behind fcitx5 does: Qt's request
+//   leaves its copy alone; told to reset, or the focus gone from the box,
+//   it commits the copy a moment later (over D-Bus for the real one; here a timer) into
+//   whatever has the focus then: the next box, the next cell, a warning
+//   box, a list. `settle()` waits until it has.
 //
 // Only one stand-in at a time.
 #include "platform/windows/windows_p.h"
+#include "support/harness.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 namespace shoptest {
 
 class TestInputMethod : public QObject {
  public:
-  enum Kind { AtFocusChange, OnRequest };
+  enum Kind { AtFocusChange, OnRequest, Late };
   explicit TestInputMethod(Kind kind) : kind_(kind) {
     platform::setInputMethodReset([this] { reset(); });
     QObject::connect(qApp, &QGuiApplication::focusObjectChanged, this, [this](QObject* now) {
       if (kind_ == AtFocusChange && now != box_) commitCopy(box_);
+      // The engine is told of the focus change as of a reset.
+      if (kind_ == Late && now != box_) reset();
     });
     qApp->installEventFilter(this);
   }
@@ -46,6 +57,16 @@ class TestInputMethod : public QObject {
   }
   // The input method's own commit (chewing's Enter).
   void commitByEnter() { commitCopy(box_); }
+  // A late commit still to come.
+  bool pending() const { return late_ > 0; }
+  // Waits until the late commits have come (false: still pending after
+  // `ms`, a guard against a hang).
+  bool settle(int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (pending() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !pending();
+  }
   // The composition the front end holds (empty once committed or dropped).
   QString copy() const { return copy_; }
   // What the front end committed, in order.
@@ -61,20 +82,52 @@ class TestInputMethod : public QObject {
  private:
   void reset() {
     if (kind_ == AtFocusChange) commitCopy(QGuiApplication::focusObject());
+    if (kind_ == Late && !copy_.isEmpty()) {
+      const QString text = copy_;
+      ++late_;
+      QTimer::singleShot(3, this, [this, text] {
+        --late_;
+        if (QObject* to = QGuiApplication::focusObject()) send(to, text);
+      });
+    }
     copy_.clear();
   }
   void commitCopy(QObject* to) {
     if (copy_.isEmpty() || !to) return;
     const QString text = copy_;
     copy_.clear();
+    send(to, text);
+  }
+  void send(QObject* to, const QString& text) {
     commits << text;
     QInputMethodEvent e;
     e.setCommitString(text);
     QCoreApplication::sendEvent(to, &e);
   }
   Kind kind_;
+  int late_ = 0;
   QPointer<QObject> box_;
   QString copy_;
 };
+
+// The system's warning box takes the focus while it shows: the front end
+// sees the focus leave the box (and a late copy comes in meanwhile);
+// closed, it gives the focus back. For the message boxes of `env`.
+inline void warningTakesTheFocus(TestEnv& env, TestInputMethod& im) {
+  env.onBox = [&im](const ShownBox&) {
+    QWidget* back = QApplication::focusWidget();
+    QWidget* before = QApplication::activeWindow();
+    auto* ok = new QPushButton(QStringLiteral("確定"));
+    ok->show();
+    QApplication::setActiveWindow(ok);
+    ok->setFocus();
+    QCoreApplication::processEvents();
+    im.settle();
+    delete ok;
+    if (before) QApplication::setActiveWindow(before);
+    if (back) back->setFocus();
+    return platform::vbOK;
+  };
+}
 
 }  // namespace shoptest

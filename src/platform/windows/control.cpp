@@ -396,7 +396,7 @@ bool EventRouter::eventFilter(QObject* o, QEvent* e) {
       TextInput* in = textInputOf(*c_);
       if (in) {
         const bool release = e->type() == QEvent::KeyRelease;
-        if (in->composing || (release && in->releaseOwed)) {
+        if (in->composing() || (release && in->releaseOwed)) {
           if (release) in->releaseOwed = false;
           static_cast<QObject*>(w)->event(e);
           e->accept();
@@ -601,8 +601,12 @@ void TextInput::commit(const QString& text) { typeText(text, false); }
 
 void TextInput::typeText(const QString& text, bool pasted) {
   Control* c = owner();
+  // A handler of a character may close the window: its boxes' state goes
+  // with it, and the rest of the text has nowhere to go.
+  const std::weak_ptr<int> alive = life;
   std::u32string refused;
   for (char32_t ch : text.toUcs4()) {
+    if (alive.expired()) return;
     if (pasted && ch == U'\n') {
       if (multiLine() && !readOnly()) insertText(QStringLiteral("\n"));
       continue;

@@ -902,8 +902,8 @@ void ComboBox::setText(const QString& v) {
     // The text it has already: nothing changes (caret, selection and a
     // composition showing stay). A composition showing goes in first.
     if (e->text() == v) return;
-    const bool typing = d_->typing > 0 || d_->composing;
-    if (d_->composing && (endComposition(*this), e->text() == v)) return;
+    const bool typing = d_->typing > 0 || d_->composing();
+    if (d_->composing() && (endComposition(*this), e->text() == v)) return;
     e->setText(v);
     e->setCursorPosition(typing ? static_cast<int>(v.size()) : 0);
     raise(onChange);
@@ -1000,7 +1000,7 @@ void ComboBox::setHolds(Holds v) {
   applyInputMethod();
 }
 
-bool ComboBox::composing() const { return d_->composing; }
+bool ComboBox::composing() const { return d_->composing(); }
 
 // The box is the focus of its text part: it answers the input method.
 void ComboBox::applyInputMethod() {

@@ -207,7 +207,6 @@ void installKeyTracker() {
   if (tracker || !qApp) return;
   tracker = new KeyTracker(qApp);
   qApp->installEventFilter(tracker);
-  installClickOrder();
 }
 
 void Beep() {
@@ -299,6 +298,8 @@ void initWindows() {
   });
   QApplication::setQuitOnLastWindowClosed(false);
   installKeyTracker();
+  installClickOrder();
+  installCommittedCopyDrop();
   QApplication::setFont(screenFont(FontSetting{}));
 }
 

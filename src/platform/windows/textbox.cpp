@@ -169,24 +169,18 @@ class TextExtras : public QObject {
  public:
   TextExtras(QObject* parent, Control* c, TextInput* in) : QObject(parent), c_(c), in_(in) {
     if (parent == c->widget()) parent->setProperty(kTextControl, QVariant::fromValue(static_cast<void*>(c)));
+    in->extras = this;
   }
   static constexpr const char* kTextControl = "textControl";
   bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
       case QEvent::InputMethod: {
         auto* im = static_cast<QInputMethodEvent*>(e);
-        if (!in_->committedCopy.isEmpty()) {
-          // The input method's copy of what the program committed for it.
-          const bool copy = im->preeditString().isEmpty() && im->commitString() == in_->committedCopy;
-          if (copy || !im->preeditString().isEmpty() || !im->commitString().isEmpty()) in_->committedCopy.clear();
-          if (copy) return true;
-        }
-        const bool wasComposing = in_->composing;
-        in_->composing = !im->preeditString().isEmpty();
+        const bool wasComposing = in_->composing();
         in_->preedit = im->preeditString();
         // The key that ended a composition (committed or given up) is
         // released after this event: that release is the input method's.
-        if (wasComposing && !in_->composing && !in_->ownCommit) in_->releaseOwed = true;
+        if (wasComposing && !in_->composing()) in_->releaseOwed = true;
         if (im->commitString().isEmpty()) return false;
         const QString commit = im->commitString();
         QInputMethodEvent rest(im->preeditString(), im->attributes());
@@ -197,10 +191,14 @@ class TextExtras : public QObject {
         // KeyUp, with the processed key's code.
         int code = kProcessedKey;
         const int shift = vbShift(QGuiApplication::keyboardModifiers());
-        if (!c_->raise(c_->onKeyDown, code, shift) || code == 0) return true;
+        // A handler may close the window: the box's state goes with it.
+        const std::weak_ptr<int> alive = in_->life;
+        Control* c = c_;
+        if (!c->raise(c->onKeyDown, code, shift) || code == 0 || alive.expired()) return true;
         in_->commit(commit);
+        if (alive.expired()) return true;
         int up = kProcessedKey;
-        c_->raise(c_->onKeyUp, up, shift);
+        c->raise(c->onKeyUp, up, shift);
         return true;
       }
       case QEvent::ContextMenu: {
@@ -218,13 +216,12 @@ class TextExtras : public QObject {
         // (a menu) or another window: the focus comes back to the box.
         const auto r = static_cast<QFocusEvent*>(e)->reason();
         if (e->type() == QEvent::FocusOut) keepSelection_ = false;
-        if (o == c_->widget() && in_->composing && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason &&
+        if (o == c_->widget() && in_->composing() && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason &&
             r != Qt::ActiveWindowFocusReason)
           endComposition(*c_);
         return false;
       }
       case QEvent::FocusIn:
-        in_->committedCopy.clear();
         // The press that gives the focus places the caret after GotFocus
         // has run; a selection GotFocus made is kept through that press.
         keepSelection_ = false;
@@ -293,28 +290,62 @@ Control* textControlOf(QWidget* w) {
   return w ? static_cast<Control*>(w->property(TextExtras::kTextControl).value<void*>()) : nullptr;
 }
 
+TextInput::OwedCopy TextInput::owedCopy;
+
 bool endComposition(Control& c) {
   TextInput* in = textInputOf(c);
   QPointer<QWidget> w = c.widget();
-  if (!in || !in->composing || !w) return false;
-  // Committed as the input method commits: through the box's filter.
+  if (!in || !in->composing() || !w) return false;
+  // Committed as the input method commits: through the box's filter. The
+  // input method's copy is owed from now on: it may come while this
+  // commit's handlers run (a warning box of theirs takes the focus).
   const QString shown = in->preedit;
+  in->preedit.clear();
   QInputMethodEvent commit;
   commit.setCommitString(shown);
-  in->ownCommit = true;
+  TextInput::owedCopy = {shown, w, &commit};
   QCoreApplication::sendEvent(w, &commit);
-  if (!w) return true;  // a handler closed the window
-  in->ownCommit = false;
-  in->composing = false;
-  in->preedit.clear();
-  // The input method drops its own copy. One that commits it when told
-  // to drop it (or later, at the focus change) has it not typed again.
-  in->committedCopy = shown;
-  if (QGuiApplication::focusObject() == w.data()) {
+  if (TextInput::owedCopy.ownCommit == &commit) TextInput::owedCopy.ownCommit = nullptr;
+  // The input method drops its own copy (told while the box has the focus;
+  // otherwise the focus change told it already).
+  if (w && QGuiApplication::focusObject() == w.data()) {
     if (g_inputMethodReset) g_inputMethodReset();
     else QGuiApplication::inputMethod()->reset();
   }
   return true;
+}
+
+namespace {
+// The input method's copies of what the program committed (TextInput's
+// order of events): dropped wherever they arrive, at once or late, in any
+// box, any list, any window; the next key, preedit or other text ends the
+// debt.
+class CommittedCopyDrop : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    TextInput::OwedCopy& owed = TextInput::owedCopy;
+    if (owed.text.isEmpty()) return false;
+    if (e->type() == QEvent::KeyPress) {
+      owed = {};
+      return false;
+    }
+    if (e->type() != QEvent::InputMethod || e == owed.ownCommit) return false;
+    auto* im = static_cast<QInputMethodEvent*>(e);
+    // A copy may come more than once: fcitx5's Qt module commits what it
+    // showed as the focus leaves, and a table engine its own later.
+    const bool copy = im->preeditString().isEmpty() && im->commitString() == owed.text;
+    if (!copy && (!im->preeditString().isEmpty() || !im->commitString().isEmpty())) owed = {};
+    return copy;
+  }
+};
+}  // namespace
+
+void installCommittedCopyDrop() {
+  static CommittedCopyDrop* drop = nullptr;
+  if (drop || !qApp) return;
+  drop = new CommittedCopyDrop(qApp);
+  qApp->installEventFilter(drop);
 }
 
 bool endFocusedComposition(QWidget* window) {
@@ -418,7 +449,12 @@ TextBox::TextBox(Container* parent, const char* name)
 
 void TextBox::makeWidget() { makeEditor(); }
 
-TextBox::~TextBox() = default;
+TextBox::~TextBox() {
+  // The editor outlives the box's state by a moment (~Control deletes it):
+  // what reaches it meanwhile (a commit the input method sends as the
+  // focus leaves it) is the editor's alone.
+  if (QWidget* w = made()) QObject::disconnect(w, nullptr, w, nullptr);
+}
 
 void TextBox::makeEditor() {
   const QString old = made() ? text() : QString();
@@ -481,7 +517,7 @@ void TextBox::setText(const QString& v) {
   if (v == text()) return;
   // A composition showing is the user's text: it goes in first, as typed,
   // and the text set replaces it.
-  const bool wasComposing = d_->composing;
+  const bool wasComposing = d_->composing();
   if (wasComposing) {
     endComposition(*this);
     if (v == text()) return;
@@ -629,7 +665,7 @@ void TextBox::applyInputMethod(bool before) {
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
-bool TextBox::composing() const { return d_->composing; }
+bool TextBox::composing() const { return d_->composing(); }
 
 void TextBox::commitComposition() { endComposition(*this); }
 

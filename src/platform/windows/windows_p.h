@@ -6,8 +6,10 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QKeyEvent;
@@ -125,7 +127,7 @@ class EventRouter : public QObject {
 // per character (paste character by character), MaxLength, Locked.
 class TextInput {
  public:
-  virtual ~TextInput() = default;
+  virtual ~TextInput() { delete extras.data(); }
   virtual QString currentText() const = 0;
   virtual int selectionLength() const = 0;
   virtual void insertText(const QString& s) = 0;  // replaces the selection
@@ -150,37 +152,78 @@ class TextInput {
   // Runs a typed character code (after KeyPress accepted it).
   void applyChar(int code);
 
-  // The input method shows a composition (a preedit) in the box: its keys
-  // are the input method's, none reaches a handler.
-  bool composing = false;
-  // A composition ended (committed or given up): the release of the key
-  // that ended it (chewing's Enter, Esc) is still to come, and is the input
-  // method's too.
-  bool releaseOwed = false;
-  // What the input method shows while it composes: a composition ended by
-  // anything but the input method's own commit is committed as shown.
+  // ---- The input state, and the order of events it relies on ----
+  //
+  // A composition ends in one of two ways. The input method's own commit
+  // (chewing's Enter, a table engine's last key) comes as one input-method
+  // event with the text and no preedit, then the release of the key that
+  // ended it. Anything else ends it in this order:
+  //   1. the press comes to the window (ClickOrder notes it; a press on a
+  //      control greyed until the box holds text commits here);
+  //   2. FocusAboutToChange, then FocusOut, at the box that composes: the
+  //      program commits what the box shows itself (endComposition), through
+  //      the box's own input path, before anything else acts; a click on a
+  //      control that takes no focus commits as the press reaches it (3);
+  //   3. the press reaches the widget under the pointer;
+  //   4. the input method, told to drop its composition, or at the focus
+  //      change, or asked by Qt, may commit its own copy of that text, once
+  //      or twice: at once, inside 2 (fcitx5's Qt module at the focus
+  //      change, or into the box composing while a warning box of that
+  //      commit has the focus), and later, over D-Bus, after 3 (a table
+  //      engine such as cangjie, told to reset): into whatever has the focus
+  //      then (the box that composed, the next box or cell, a warning box,
+  //      a list).
+  // So the copy is owed back application-wide (`owedCopy`): dropped wherever
+  // and whenever it arrives, until the next key, preedit or other text,
+  // whatever box or window holds the focus then (one filter on the
+  // application sees it before any widget does). Nothing else is kept across a composition's
+  // end: a box holds only what it shows while it composes (`preedit`) and
+  // whether the release of the key that ended it is still to come.
+  //
+  // What the input method shows while it composes (empty: nothing
+  // composes); its keys are the input method's, none reaches a handler. A
+  // composition ended by anything but the input method's own commit is
+  // committed as shown.
   QString preedit;
-  // A composition the program committed itself: the input method's own
-  // copy of it, should it commit that afterwards (told to drop it, or at
-  // the focus change), is not typed a second time.
-  QString committedCopy;
-  // True while the program commits a composition itself (no key of the
-  // input method's is owed).
-  bool ownCommit = false;
+  bool composing() const { return !preedit.isEmpty(); }
+  // A composition ended by the input method (committed or given up): the
+  // release of the key that ended it (chewing's Enter, Esc) is still to
+  // come, and is the input method's too.
+  bool releaseOwed = false;
+  // The text the program committed for the input method, and the box it
+  // went to: the input method's copy of it is not typed a second time.
+  struct OwedCopy {
+    QString text;
+    QPointer<QWidget> box;
+    // The program's own commit on its way through the boxes' filters.
+    const QEvent* ownCommit = nullptr;
+  };
+  static OwedCopy owedCopy;
+  // The filter of the box's editor (it goes with the box's input state:
+  // nothing reaches this state once it is gone).
+  QPointer<QObject> extras;
+  // Expires with the input state: a handler that closed the window while
+  // the state's own code runs it stops there.
+  std::shared_ptr<int> life = std::make_shared<int>(0);
   // Above 0 while a key or a commit typed into the box runs its handlers:
   // text they set into the box leaves the caret after it, where the typing
   // goes on.
   int typing = 0;
   struct Typing {
     explicit Typing(TextInput* in) : in_(in) {
-      if (in_) ++in_->typing;
+      if (in_) {
+        ++in_->typing;
+        life_ = in_->life;
+      }
     }
     ~Typing() {
-      if (in_) --in_->typing;
+      // Not when a handler closed the window and its boxes are gone.
+      if (in_ && !life_.expired()) --in_->typing;
     }
     Typing(const Typing&) = delete;
     Typing& operator=(const Typing&) = delete;
     TextInput* in_;
+    std::weak_ptr<int> life_;
   };
 
  private:
@@ -255,10 +298,13 @@ void paintPicture(QPainter& p, const Picture& pic, const QRect& target);
 // each set of colours.
 QStyle* controlLook();
 
-// The application-wide key state tracker (Shift, Esc, Ctrl held), and the
-// order of a click (installClickOrder, with it).
+// The application-wide key state tracker (Shift, Esc, Ctrl held).
 void installKeyTracker();
+// The order of a click while a name composes (ClickOrder, textbox.cpp).
 void installClickOrder();
+// The input method's copy of a composition the program committed, dropped
+// wherever it arrives (TextInput::owedCopy).
+void installCommittedCopyDrop();
 
 // Switches off every timer of a form (it is being unloaded).
 void stopTimersOf(Form* f);
