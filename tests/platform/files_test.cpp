@@ -606,33 +606,53 @@ TEST_F(FileTransactionTest, AnAppendGoesWhereTheFileEndsAtTheMomentOfItsWrite) {
     }
 }
 
-// A write that fails (a full disk) after another program appended to the
-// file in that moment: only what the append wrote is taken back; the other
-// program's record stays, and so does the end-of-file tail the append cut
-// where nothing came after it. An action's append is done by the next start.
+// A write that fails (a full disk), before any byte of it or after a part
+// of the record, with another program appending its record in that moment:
+// what the append wrote is taken out whole, and every byte of the other
+// program's stays. A file that ends in an end-of-file mark takes the
+// records by a rewrite of the whole, which fails leaving it as it was (the
+// other program's record after the mark included). An action's append is
+// done by the next start.
 TEST_F(FileTransactionTest, AFailedAppendTakesBackOnlyItsOwnBytes) {
   const QString m = u"\\data\\m.bat"_qs;
   const QString full = path(m);
   enum class Kind { Plain, AsRead, Action };
   struct Case {
     QByteArray old;
-    bool other;  // another program appends its record in that moment
+    bool other;       // another program appends its record in that moment
+    bool part;        // the disk took two bytes of the record first
     QByteArray want;  // the file after the failure
+    QByteArray completed;  // and after the next start, for an action
   };
   const Case cases[] = {
-      {"M1\r\n", true, "M1\r\nX9\r\n"},
-      {"M1\r\n\x1a", true, "M1\r\nX9\r\n"},
-      {"M1\r\n", false, "M1\r\n"},
-      {"M1\r\n\x1a", false, "M1\r\n\x1a"},
+      {"M1\r\n", true, false, "M1\r\nX9\r\n", "M1\r\nX9\r\nM2\r\n"},
+      {"M1\r\n", true, true, "M1\r\nX9\r\n", "M1\r\nX9\r\nM2\r\n"},
+      {"M1\r\n", false, true, "M1\r\n", "M1\r\nM2\r\n"},
+      {"M1\r\n\x1a", true, false, "M1\r\n\x1aX9\r\n", "M1\r\n\x1aX9\r\nM2\r\n"},
+      {"M1\r\n", false, false, "M1\r\n", "M1\r\nM2\r\n"},
+      {"M1\r\n\x1a", false, false, "M1\r\n\x1a", "M1\r\nM2\r\n"},
   };
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
   for (const Kind kind : {Kind::Plain, Kind::AsRead, Kind::Action})
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(int(kind)) + " " + c.old.toHex().toStdString() + (c.other ? " other" : ""));
+      SCOPED_TRACE(std::to_string(int(kind)) + " " + c.old.toHex().toStdString() + (c.other ? " other" : "") +
+                   (c.part ? " part" : ""));
       ASSERT_TRUE(replaceFile(m, c.old));
-      bool armed = kind != Kind::Action, done = false;
+      bool armed = kind != Kind::Action, done = false, limited = false;
       setStepHook([&](const char* s) { armed = armed || std::string(s) == "committed"; });
+      // (The file or the temporary file a rewrite of it writes.)
       setWriteFaultHook([&](const QString& p) {
-        if (p != full || !armed || done) return 0;
+        if ((p != full && !p.startsWith(full + u'.')) || !armed || done) return 0;
+        if (c.part && !limited) {
+          // The next write stops after two bytes.
+          limited = true;
+          rlimit two = unlimited;
+          two.rlim_cur = rlim_t(QFileInfo(full).size() + 2);
+          EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &two), 0);
+          return 0;
+        }
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
         done = true;
         if (c.other) {
           QFile f(full);
@@ -653,18 +673,16 @@ TEST_F(FileTransactionTest, AFailedAppendTakesBackOnlyItsOwnBytes) {
       }
       setStepHook(nullptr);
       setWriteFaultHook(nullptr);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
       EXPECT_TRUE(done);
       EXPECT_FALSE(r);
       EXPECT_EQ(r.refusal, Result::Refusal::None);
-      // (An action's append, past its commit point, leaves the tail it cut:
-      // its records take that place at the next start.)
-      const QByteArray want = kind == Kind::Action && !c.other ? QByteArray("M1\r\n") : c.want;
-      EXPECT_EQ(readAll(m).toHex().toStdString(), want.toHex().toStdString());
+      EXPECT_EQ(readAll(m).toHex().toStdString(), c.want.toHex().toStdString());
       EXPECT_EQ(recover().what, kind == Kind::Action ? Recovery::Completed : Recovery::Nothing);
       if (kind == Kind::Action) {
-        const QByteArray completed = c.other ? "M1\r\nX9\r\nM2\r\n" : "M1\r\nM2\r\n";
-        EXPECT_EQ(readAll(m).toHex().toStdString(), completed.toHex().toStdString());
+        EXPECT_EQ(readAll(m).toHex().toStdString(), c.completed.toHex().toStdString());
       }
+      EXPECT_TRUE(listFolder(u"\\data"_qs, u"*.tmp~"_qs).isEmpty());
     }
 }
 
