@@ -950,8 +950,14 @@ bool holdsAt(int fd, qint64 landed, const QByteArray& out) {
   return ::pread(fd, there.data(), size_t(there.size()), landed) == there.size() && there == out;
 }
 
-// Whether the bytes before the place are still those the append found there.
-bool guardHolds(int fd, const Place& place) { return holdsAt(fd, place.at - place.guard.size(), place.guard); }
+// Whether the bytes before the place are still those the append found there:
+// the last of them, next to the place, tell a file written over in place
+// (the rest serve heldByName).
+constexpr qsizetype kNear = 64;
+bool guardHolds(int fd, const Place& place) {
+  const QByteArray near = place.guard.right(kNear);
+  return holdsAt(fd, place.at - near.size(), near);
+}
 
 // What a write put at `landed` of the file open as fd (`part`: the bytes it
 // wrote) taken out again, where they still are: every byte another program
@@ -1077,8 +1083,8 @@ Seen lookAfter(int fd, const QString& p, const Place& place, qint64 landed, cons
   bool ours = false, guarded = false;
   if (landed == place.at) {
     // One read: the bytes before the place and the records after them.
-    const QByteArray both = place.guard + out;
-    guarded = ours = holdsAt(fd, place.at - place.guard.size(), both);
+    const QByteArray near = place.guard.right(kNear);
+    guarded = ours = holdsAt(fd, place.at - near.size(), near + out);
     if (!ours) {
       ours = holdsAt(fd, landed, out);
       guarded = guardHolds(fd, place);
