@@ -498,6 +498,12 @@ TEST_F(FileTransactionTest, AnAppendGoesAfterWhatAnotherProgramWroteMeanwhile) {
       {"a line without its line end", [&] { ASSERT_TRUE(appendFile(m, "X9")); }, "M1\r\nX9\r\nM2\r\n"},
       {"a line made one byte longer", [&] { ASSERT_TRUE(replaceFile(m, "M10\r\n")); }, "M10\r\nM2\r\n"},
       {"the file written anew, shorter", [&] { ASSERT_TRUE(replaceFile(m, "")); }, "M2\r\n"},
+      // Another program's save whose last line, without its line end,
+      // begins like the records: its own, never cut.
+      {"a save whose last line begins like the records", [&] { ASSERT_TRUE(replaceFile(m, "M1\r\nM2")); },
+       "M1\r\nM2\r\nM2\r\n"},
+      {"a save of a record of the same content", [&] { ASSERT_TRUE(replaceFile(m, "M1\r\nM2\r\n")); },
+       "M1\r\nM2\r\nM2\r\n"},
       {"nothing", [] {}, "M1\r\nM2\r\n"},
   };
   enum class Stop { None, AtCommitPoint, MidAppend };
@@ -505,7 +511,10 @@ TEST_F(FileTransactionTest, AnAppendGoesAfterWhatAnotherProgramWroteMeanwhile) {
     for (Stop stop : {Stop::None, Stop::AtCommitPoint, Stop::MidAppend}) {
       // (A file written anew shorter, then a stop in the middle of the
       // append, leaves the part nowhere the recovery can tell apart.)
-      if (stop == Stop::MidAppend && std::string(c.name) == "the file written anew, shorter") continue;
+      if (stop == Stop::MidAppend && (std::string(c.name) == "the file written anew, shorter" ||
+                                      std::string(c.name).starts_with("a save"))) {
+        continue;
+      }
       SCOPED_TRACE(std::string(c.name) + " / stop " + std::to_string(int(stop)));
       ASSERT_TRUE(replaceFile(m, "M1\r\n"));
       FileTransaction t(record);

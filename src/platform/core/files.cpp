@@ -1285,11 +1285,12 @@ void setReadFaultHook(std::function<ReadFault(const QString&)> hook) { g_readFau
 //   R\t<file>\t<temporary>\t<size>\n   the temporary file (a name in the file's
 //                                       folder) holds its new content of <size>
 //                                       bytes
-//   A\t<file>\t<at>\t<length>\t<before>\n<bytes>\n<guard>\n
-//                                       the bytes go at offset <at>; <guard>,
-//                                       <before> bytes, are those before it
-//                                       (a record without them is an older
-//                                       program's: none known)
+//   A\t<file>\t<at>\t<length>\t<before>\t<device>:<number>\n<bytes>\n<guard>\n
+//                                       the bytes go at offset <at> of the file
+//                                       <device>:<number>; <guard>, <before>
+//                                       bytes, are those before it (a record
+//                                       without them is an older program's:
+//                                       none known)
 //   END\n
 // Files are program paths with "/" between folders.
 
@@ -1306,6 +1307,7 @@ struct Planned {
   qint64 at = 0;       // append: where the bytes go
   QByteArray bytes;    // append: the bytes, a leading line end included
   QByteArray guard;    // append: the bytes before `at` (Place::guard)
+  quint64 device = 0, number = 0;  // append: the file planned for (0: none there, or not known)
   // append: the file as decided code page 950 when the action was made (not
   // in the record: a start's recovery looks at the file).
   std::optional<FileStamp> decided;
@@ -1329,7 +1331,8 @@ QByteArray encodeRecord(const std::vector<Planned>& plan) {
       out += "R\t" + file + '\t' + e.temp.toUtf8() + '\t' + QByteArray::number(e.size) + '\n';
     } else {
       out += "A\t" + file + '\t' + QByteArray::number(e.at) + '\t' + QByteArray::number(e.bytes.size()) + '\t' +
-             QByteArray::number(e.guard.size()) + '\n';
+             QByteArray::number(e.guard.size()) + '\t' + QByteArray::number(e.device) + ':' +
+             QByteArray::number(e.number) + '\n';
       out += e.bytes;
       out += '\n';
       out += e.guard;
@@ -1357,14 +1360,21 @@ bool decodeRecord(const QByteArray& in, std::vector<Planned>& plan) {
       e.temp = QString::fromUtf8(parts[2]);
       e.size = parts[3].toLongLong(&ok1);
       if (e.temp.isEmpty() || e.temp.contains(u'/')) return false;
-    } else if ((parts.size() == 4 || parts.size() == 5) && parts[0] == "A") {
+    } else if (parts.size() >= 4 && parts.size() <= 6 && parts[0] == "A") {
       e.append = true;
       e.at = parts[2].toLongLong(&ok1);
       const qint64 len = parts[3].toLongLong(&ok2);
       if (!ok1 || !ok2 || len < 0 || pos + len + 1 > in.size() || in[pos + len] != '\n') return false;
       e.bytes = in.mid(pos, len);
       pos += len + 1;
-      if (parts.size() == 5) {
+      if (parts.size() == 6) {
+        const QList<QByteArray> file = parts[5].split(':');
+        bool ok4 = file.size() == 2, ok5 = false;
+        if (ok4) e.device = file[0].toULongLong(&ok4);
+        if (ok4) e.number = file[1].toULongLong(&ok5);
+        if (!ok4 || !ok5) return false;
+      }
+      if (parts.size() >= 5) {
         bool ok3 = false;
         const qint64 g = parts[4].toLongLong(&ok3);
         if (!ok3 || g < 0 || g > e.at || pos + g + 1 > in.size() || in[pos + g] != '\n') return false;
@@ -1387,16 +1397,20 @@ QString folderOf(const QString& full) { return QFileInfo(full).absolutePath(); }
 // action). The file open as fd (`size` bytes) holds them where they were
 // planned, after the bytes that stood before that place. A part of them
 // that a stop cut short, ending the file, is taken off (the records go in
-// again): at the place, any part; elsewhere (after lines another program
-// wrote since) only a part that holds a whole record of them and the start
-// of the next: another program's line that merely begins like them (its
-// last line saved without a line end) is never cut. Where the file was
+// again): at the place in the file planned for (`st`, the file open), any
+// part; elsewhere (after lines another program wrote since, or in a file
+// put at the name since) only a part that holds a whole record of them and
+// the start of the next: another program's line that merely begins like
+// them (its last line saved without a line end) is never cut. Where the file was
 // replaced or written over since, it holds them as heldByName says. 0 or
 // the error number.
-int foundEarlier(int fd, const Planned& e, qint64& size, const QByteArray& records, bool* done) {
+int foundEarlier(int fd, const struct stat& st, const Planned& e, qint64& size, const QByteArray& records,
+                 bool* done) {
   *done = false;
   const qint64 g = e.guard.size();
   const bool guarded = size >= e.at && holdsAt(fd, e.at - g, e.guard);
+  // (Another file put at the name since, a part at the place may be its own.)
+  const bool same = e.number == 0 || (quint64(st.st_dev) == e.device && quint64(st.st_ino) == e.number);
   if (guarded && holdsAt(fd, e.at, e.bytes)) {
     *done = true;
     return 0;
@@ -1407,8 +1421,8 @@ int foundEarlier(int fd, const Planned& e, qint64& size, const QByteArray& recor
   QByteArray tail(qsizetype(size - first), Qt::Uninitialized);
   if (::pread(fd, tail.data(), size_t(tail.size()), first) != tail.size()) return errno ? errno : EIO;
   for (qint64 q = lo; q < size; ++q) {
-    const bool atPlace = guarded && q == e.at;
-    if (!atPlace && q > 0 && tail[qsizetype(q - 1 - first)] != '\n') continue;
+    const bool atPlace = guarded && same && q == e.at;
+    if (!atPlace && q > 0 && tail[qsizetype(q - 1 - first)] != '\n' && !(guarded && q == e.at)) continue;
     const QByteArray& own = atPlace ? e.bytes : records;
     const QByteArrayView part = QByteArrayView(tail).sliced(qsizetype(q - first));
     if (part.size() < own.size() && own.startsWith(part) &&
@@ -1437,12 +1451,13 @@ struct Written {
   QByteArray out;      // the bytes written
   Place place;         // the place they were written for
 };
-int putAppend(int fd, const Planned& e, qint64 size, const QString& full, const QByteArray& records, bool recovering,
-              bool* done, bool* rewrite, Written* written) {
+int putAppend(int fd, const struct stat& st, const Planned& e, const QString& full, const QByteArray& records,
+              bool recovering, bool* done, bool* rewrite, Written* written) {
+  qint64 size = st.st_size;
   *done = false;
   *rewrite = false;
   if (recovering)
-    if (const int err = foundEarlier(fd, e, size, records, done); err || *done) return err;
+    if (const int err = foundEarlier(fd, st, e, size, records, done); err || *done) return err;
   written->place = appendPlace(fd, size);
   if (written->place.marked) {
     *rewrite = true;
@@ -1556,7 +1571,7 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed, bool recovering
       }
       bool done = false, rewrite = false;
       Written written;
-      const int err = putAppend(fd, e, size, full, records, earlier, &done, &rewrite, &written);
+      const int err = putAppend(fd, st, e, full, records, earlier, &done, &rewrite, &written);
       if (err) {
         ::close(fd);
         return err;
@@ -1789,6 +1804,8 @@ Result FileTransaction::commit(bool* committed) {
         const Place place = appendPlace(fd, st.st_size);
         p.at = place.at;
         p.guard = place.guard;
+        p.device = quint64(st.st_dev);
+        p.number = quint64(st.st_ino);
         if (place.lineEnd) p.bytes.prepend("\r\n");
         // Room for the records is taken now, so that the append after the
         // commit point cannot run out of it. (Where the file system cannot
