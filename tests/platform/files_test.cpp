@@ -754,7 +754,9 @@ TEST_F(FileTransactionTest, ACommittedActionIsCompletedUnderARelativeFolder) {
 }
 
 // A file that ends in an end-of-file mark (0x1A): the records go where the
-// mark stood, so that a reader, which stops at the mark, finds them.
+// mark stood, so that a reader, which stops at the mark, finds them; the
+// file is written anew for it, so that no mark is cut from under another
+// program's record.
 TEST_F(FilesTest, AppendedRecordsGoBeforeATrailingEndOfFileMark) {
   struct Case {
     QByteArray old, want;
@@ -784,6 +786,34 @@ TEST_F(FilesTest, AppendedRecordsGoBeforeATrailingEndOfFileMark) {
     t.appendRecords(u"s.bat"_qs, "\"b\",2\r\n");
     ASSERT_TRUE(t.commit());
     EXPECT_EQ(readAll(u"s.bat"_qs), c.want);
+  }
+  // The file is written anew with the records, never cut at its mark:
+  // another program that appends its record in that moment keeps it, and
+  // the records go after it.
+  const QString full = path(u"s.bat"_qs);
+  for (const bool action : {false, true}) {
+    SCOPED_TRACE(action ? "an action's append" : "a plain append");
+    ASSERT_TRUE(replaceFile(u"s.bat"_qs, "\"a\",1\r\n\x1a"));
+    bool once = false;
+    setWriteFaultHook([&](const QString& p) {
+      if (!once && p.startsWith(full + u'.')) {
+        once = true;
+        QFile f(full);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write("\"x\",9\r\n");
+      }
+      return 0;
+    });
+    if (action) {
+      FileTransaction t(u"commit.jnl"_qs);
+      t.appendRecords(u"s.bat"_qs, "\"b\",2\r\n");
+      EXPECT_TRUE(t.commit());
+    } else {
+      EXPECT_TRUE(appendRecords(u"s.bat"_qs, "\"b\",2\r\n"));
+    }
+    setWriteFaultHook(nullptr);
+    EXPECT_TRUE(once);
+    EXPECT_EQ(readAll(u"s.bat"_qs), QByteArray("\"a\",1\r\n\x1a\"x\",9\r\n\"b\",2\r\n"));
   }
 }
 

@@ -1022,12 +1022,13 @@ struct Before {
 // spreadsheet's save without their quotes, or as UTF-8 text, holds them):
 // only where it holds each of them more often than the file held it before
 // the append, never because it holds an earlier record of the same
-// content. What the file held before is known whole (`before.whole`, or the
-// bytes read before the place when that is all of them); else the bytes
-// before the place stand where they stood, and the records up to the place
-// are those it held; else the records read before the place are found again
-// by what they say, the last place they stand one after another in the
-// file. Not held where nothing of that tells it. `now`, when given, is the
+// content. What the file held before is known whole (`before.whole`); else,
+// where the bytes before the place stand where they stood, the records up to
+// where the append's bytes went are those it held; else the bytes read
+// before the place, where they are all of them; else the records read
+// before the place are found again by what they say, the last place they
+// stand one after another in the file. Not held where nothing of that tells
+// it. `now`, when given, is the
 // file at the name read as text.
 bool heldByName(const QString& p, const QByteArray& records, const Before& before, const FileRead* now = nullptr) {
   const std::vector<QStringList> ours = recordsSaid(records);
@@ -1042,11 +1043,13 @@ bool heldByName(const QString& p, const QByteArray& records, const Before& befor
   std::vector<QStringList> held;
   qsizetype from = 0;
   const qint64 g = before.guard.size();
-  if (before.whole || before.at == g) {
-    held = recordsSaid(before.whole ? *before.whole : before.guard);
-  } else if (now->bytes.size() >= before.upTo && before.at >= g &&
+  if (before.whole) {
+    held = recordsSaid(*before.whole);
+  } else if (now->bytes.size() >= std::max(before.upTo, before.at) && before.at >= g &&
              QByteArrayView(now->bytes).sliced(qsizetype(before.at - g), qsizetype(g)) == before.guard) {
     held = recordsSaid(now->bytes.left(qsizetype(before.upTo)));
+  } else if (before.at == g) {
+    held = recordsSaid(before.guard);
   } else {
     const qsizetype nl = before.guard.indexOf('\n');
     const std::vector<QStringList> last = nl < 0 ? std::vector<QStringList>() : recordsSaid(before.guard.mid(nl + 1));
