@@ -261,7 +261,7 @@ void 檔案交易::附加(const QString& 檔名, QByteArray 記錄) {
       交易_.appendRecords(檔名, std::move(記錄), 讀.stamp);
       return;
     }
-    已轉 = 轉寫_.insert(轉寫_.end(), {檔名, detail::附加前文(讀.bytes), 讀.stamp});
+    已轉 = 轉寫_.insert(轉寫_.end(), {檔名, platform::textBeforeRecords(讀.bytes), 讀.stamp});
   }
   已轉->內容 += 記錄;
   交易_.replace(檔名, 已轉->內容, 已轉->戳記);
@@ -379,12 +379,6 @@ QString 讀完損壞說明(const QString& 檔案, int 行, size_t 筆數, const 
 
 namespace data_store::detail {
 
-QByteArray 附加前文(QByteArray 內容) {
-  while (內容.endsWith('\x1A')) 內容.chop(1);
-  if (!內容.isEmpty() && !內容.endsWith('\n')) 內容 += "\r\n";
-  return 內容;
-}
-
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄, const platform::FileStamp& 所據) {
   platform::Charset 字元集 = platform::charsetAt(檔名, 所據);
   if (字元集 == platform::Charset::Unknown && 所據.size > 0) {
@@ -397,10 +391,10 @@ platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄, c
   }
   if (字元集 != platform::Charset::Utf8) return platform::appendRecords(檔名, 記錄, 所據);
   // Its text as read is its text now only while it is the file read (the
-  // replace refuses any other one).
-  const platform::FileRead 讀 = 讀取資料檔(檔名);
-  if (讀.unreadable()) return platform::refusedUnreadable(讀);
-  return platform::replaceFile(檔名, 附加前文(讀.bytes) + 記錄, QString(), &所據);
+  // rewrite refuses any other one).
+  const platform::Result r = platform::appendByRewrite(檔名, 記錄, 所據);
+  排定告知();  // (the file read as UTF-8 is told)
+  return r;
 }
 
 platform::Result 附加記錄(const QString& 檔名, const QByteArray& 記錄) {

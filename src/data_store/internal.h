@@ -274,9 +274,6 @@ void 拒絕容量(const QString& 訊息);
 // would lose (see goods_file.cpp).
 void 寫入材料鍵(platform::RecordWriter& w, const QString& key);
 
-// A file's content with records to follow it: no end-of-file mark at its
-// end, and a line end after its last line.
-QByteArray 附加前文(QByteArray 內容);
 // Appends without telling the user (the caller reports). A file that
 // reads as UTF-8 text (see 讀取資料檔) is not appended to: it is rewritten
 // whole, its text in code page 950 with the records after it, so that no

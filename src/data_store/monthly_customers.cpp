@@ -60,19 +60,6 @@ bool 同一客戶(const 月結客戶記錄& a, const 月結客戶記錄& b) {
          a.地址 == b.地址 && a.備註 == b.備註 && a.其餘 == b.其餘;
 }
 
-// `新` put after the records of `原` as an append puts them: over an
-// end-of-file mark in the file's tail (a reader stops there), after a line
-// end of their own when the last line has none.
-QByteArray 附加於(const QByteArray& 原, const QByteArray& 新) {
-  const auto 尾 = [](char c) { return c == '\x1a' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  qsizetype at = 原.size();
-  for (qsizetype i = 原.size(); i > 0 && 尾(原[i - 1]); --i)
-    if (原[i - 1] == '\x1a') at = i - 1;
-  QByteArray out = 原.left(at);
-  if (!out.isEmpty() && !out.endsWith('\n')) out += "\r\n";
-  out += 新;
-  return out;
-}
 }  // namespace
 
 QByteArray 月結客戶位元組(const 月結客戶記錄& r) {
@@ -97,7 +84,9 @@ QByteArray 月結客戶檔內容位元組(const std::vector<月結客戶記錄>&
         else w.text(f);
       w.endRecord();
     }
-    return 附加於(所據.位元組, w.bytes());
+    // After the file's records as an append puts them (over an end-of-file
+    // mark, after a line end of their own).
+    return platform::textBeforeRecords(所據.位元組) + w.bytes();
   }
   RecordWriter w;
   for (const 月結客戶記錄& r : 記錄) {

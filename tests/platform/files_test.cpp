@@ -498,6 +498,12 @@ TEST_F(FileTransactionTest, AnAppendGoesAfterWhatAnotherProgramWroteMeanwhile) {
       {"a line without its line end", [&] { ASSERT_TRUE(appendFile(m, "X9")); }, "M1\r\nX9\r\nM2\r\n"},
       {"a line made one byte longer", [&] { ASSERT_TRUE(replaceFile(m, "M10\r\n")); }, "M10\r\nM2\r\n"},
       {"the file written anew, shorter", [&] { ASSERT_TRUE(replaceFile(m, "")); }, "M2\r\n"},
+      // Another program's save whose last line, without its line end,
+      // begins like the records: its own, never cut.
+      {"a save whose last line begins like the records", [&] { ASSERT_TRUE(replaceFile(m, "M1\r\nM2")); },
+       "M1\r\nM2\r\nM2\r\n"},
+      {"a save of a record of the same content", [&] { ASSERT_TRUE(replaceFile(m, "M1\r\nM2\r\n")); },
+       "M1\r\nM2\r\nM2\r\n"},
       {"nothing", [] {}, "M1\r\nM2\r\n"},
   };
   enum class Stop { None, AtCommitPoint, MidAppend };
@@ -505,7 +511,10 @@ TEST_F(FileTransactionTest, AnAppendGoesAfterWhatAnotherProgramWroteMeanwhile) {
     for (Stop stop : {Stop::None, Stop::AtCommitPoint, Stop::MidAppend}) {
       // (A file written anew shorter, then a stop in the middle of the
       // append, leaves the part nowhere the recovery can tell apart.)
-      if (stop == Stop::MidAppend && std::string(c.name) == "the file written anew, shorter") continue;
+      if (stop == Stop::MidAppend && (std::string(c.name) == "the file written anew, shorter" ||
+                                      std::string(c.name).starts_with("a save"))) {
+        continue;
+      }
       SCOPED_TRACE(std::string(c.name) + " / stop " + std::to_string(int(stop)));
       ASSERT_TRUE(replaceFile(m, "M1\r\n"));
       FileTransaction t(record);
@@ -606,33 +615,53 @@ TEST_F(FileTransactionTest, AnAppendGoesWhereTheFileEndsAtTheMomentOfItsWrite) {
     }
 }
 
-// A write that fails (a full disk) after another program appended to the
-// file in that moment: only what the append wrote is taken back; the other
-// program's record stays, and so does the end-of-file tail the append cut
-// where nothing came after it. An action's append is done by the next start.
+// A write that fails (a full disk), before any byte of it or after a part
+// of the record, with another program appending its record in that moment:
+// what the append wrote is taken out whole, and every byte of the other
+// program's stays. A file that ends in an end-of-file mark takes the
+// records by a rewrite of the whole, which fails leaving it as it was (the
+// other program's record after the mark included). An action's append is
+// done by the next start.
 TEST_F(FileTransactionTest, AFailedAppendTakesBackOnlyItsOwnBytes) {
   const QString m = u"\\data\\m.bat"_qs;
   const QString full = path(m);
   enum class Kind { Plain, AsRead, Action };
   struct Case {
     QByteArray old;
-    bool other;  // another program appends its record in that moment
+    bool other;       // another program appends its record in that moment
+    bool part;        // the disk took two bytes of the record first
     QByteArray want;  // the file after the failure
+    QByteArray completed;  // and after the next start, for an action
   };
   const Case cases[] = {
-      {"M1\r\n", true, "M1\r\nX9\r\n"},
-      {"M1\r\n\x1a", true, "M1\r\nX9\r\n"},
-      {"M1\r\n", false, "M1\r\n"},
-      {"M1\r\n\x1a", false, "M1\r\n\x1a"},
+      {"M1\r\n", true, false, "M1\r\nX9\r\n", "M1\r\nX9\r\nM2\r\n"},
+      {"M1\r\n", true, true, "M1\r\nX9\r\n", "M1\r\nX9\r\nM2\r\n"},
+      {"M1\r\n", false, true, "M1\r\n", "M1\r\nM2\r\n"},
+      {"M1\r\n\x1a", true, false, "M1\r\n\x1aX9\r\n", "M1\r\n\x1aX9\r\nM2\r\n"},
+      {"M1\r\n", false, false, "M1\r\n", "M1\r\nM2\r\n"},
+      {"M1\r\n\x1a", false, false, "M1\r\n\x1a", "M1\r\nM2\r\n"},
   };
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
   for (const Kind kind : {Kind::Plain, Kind::AsRead, Kind::Action})
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(int(kind)) + " " + c.old.toHex().toStdString() + (c.other ? " other" : ""));
+      SCOPED_TRACE(std::to_string(int(kind)) + " " + c.old.toHex().toStdString() + (c.other ? " other" : "") +
+                   (c.part ? " part" : ""));
       ASSERT_TRUE(replaceFile(m, c.old));
-      bool armed = kind != Kind::Action, done = false;
+      bool armed = kind != Kind::Action, done = false, limited = false;
       setStepHook([&](const char* s) { armed = armed || std::string(s) == "committed"; });
+      // (The file or the temporary file a rewrite of it writes.)
       setWriteFaultHook([&](const QString& p) {
-        if (p != full || !armed || done) return 0;
+        if ((p != full && !p.startsWith(full + u'.')) || !armed || done) return 0;
+        if (c.part && !limited) {
+          // The next write stops after two bytes.
+          limited = true;
+          rlimit two = unlimited;
+          two.rlim_cur = rlim_t(QFileInfo(full).size() + 2);
+          EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &two), 0);
+          return 0;
+        }
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
         done = true;
         if (c.other) {
           QFile f(full);
@@ -653,18 +682,16 @@ TEST_F(FileTransactionTest, AFailedAppendTakesBackOnlyItsOwnBytes) {
       }
       setStepHook(nullptr);
       setWriteFaultHook(nullptr);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
       EXPECT_TRUE(done);
       EXPECT_FALSE(r);
       EXPECT_EQ(r.refusal, Result::Refusal::None);
-      // (An action's append, past its commit point, leaves the tail it cut:
-      // its records take that place at the next start.)
-      const QByteArray want = kind == Kind::Action && !c.other ? QByteArray("M1\r\n") : c.want;
-      EXPECT_EQ(readAll(m).toHex().toStdString(), want.toHex().toStdString());
+      EXPECT_EQ(readAll(m).toHex().toStdString(), c.want.toHex().toStdString());
       EXPECT_EQ(recover().what, kind == Kind::Action ? Recovery::Completed : Recovery::Nothing);
       if (kind == Kind::Action) {
-        const QByteArray completed = c.other ? "M1\r\nX9\r\nM2\r\n" : "M1\r\nM2\r\n";
-        EXPECT_EQ(readAll(m).toHex().toStdString(), completed.toHex().toStdString());
+        EXPECT_EQ(readAll(m).toHex().toStdString(), c.completed.toHex().toStdString());
       }
+      EXPECT_TRUE(listFolder(u"\\data"_qs, u"*.tmp~"_qs).isEmpty());
     }
 }
 
@@ -727,7 +754,9 @@ TEST_F(FileTransactionTest, ACommittedActionIsCompletedUnderARelativeFolder) {
 }
 
 // A file that ends in an end-of-file mark (0x1A): the records go where the
-// mark stood, so that a reader, which stops at the mark, finds them.
+// mark stood, so that a reader, which stops at the mark, finds them; the
+// file is written anew for it, so that no mark is cut from under another
+// program's record.
 TEST_F(FilesTest, AppendedRecordsGoBeforeATrailingEndOfFileMark) {
   struct Case {
     QByteArray old, want;
@@ -757,6 +786,34 @@ TEST_F(FilesTest, AppendedRecordsGoBeforeATrailingEndOfFileMark) {
     t.appendRecords(u"s.bat"_qs, "\"b\",2\r\n");
     ASSERT_TRUE(t.commit());
     EXPECT_EQ(readAll(u"s.bat"_qs), c.want);
+  }
+  // The file is written anew with the records, never cut at its mark:
+  // another program that appends its record in that moment keeps it, and
+  // the records go after it.
+  const QString full = path(u"s.bat"_qs);
+  for (const bool action : {false, true}) {
+    SCOPED_TRACE(action ? "an action's append" : "a plain append");
+    ASSERT_TRUE(replaceFile(u"s.bat"_qs, "\"a\",1\r\n\x1a"));
+    bool once = false;
+    setWriteFaultHook([&](const QString& p) {
+      if (!once && p.startsWith(full + u'.')) {
+        once = true;
+        QFile f(full);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write("\"x\",9\r\n");
+      }
+      return 0;
+    });
+    if (action) {
+      FileTransaction t(u"commit.jnl"_qs);
+      t.appendRecords(u"s.bat"_qs, "\"b\",2\r\n");
+      EXPECT_TRUE(t.commit());
+    } else {
+      EXPECT_TRUE(appendRecords(u"s.bat"_qs, "\"b\",2\r\n"));
+    }
+    setWriteFaultHook(nullptr);
+    EXPECT_TRUE(once);
+    EXPECT_EQ(readAll(u"s.bat"_qs), QByteArray("\"a\",1\r\n\x1a\"x\",9\r\n\"b\",2\r\n"));
   }
 }
 

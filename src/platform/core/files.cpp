@@ -131,16 +131,18 @@ void syncFolder(const QString& folder) { syncFolderOf(folder); }
 
 // Writes every byte at the file's position, or from offset `at` when that
 // is given; 0 or the error number. A write the disk takes only in part ends
-// with the error of the next one.
+// with the error of the next one. (The test's fault hook is asked before
+// each write the system is given.)
 int writeAll(int fd, const char* data, qsizetype size, const QString& full, qint64 at = -1,
              qsizetype* written = nullptr) {
   qsizetype done = 0;
   if (written) *written = 0;
-  if (g_faultHook) {
-    const int err = g_faultHook(full);
-    if (err) return err;
-  }
-  while (done < size) {
+  while (done < size || (done == 0 && g_faultHook)) {
+    if (g_faultHook) {
+      const int err = g_faultHook(full);
+      if (err) return err;
+      if (done == size) break;
+    }
     const ssize_t w = at < 0 ? ::write(fd, data + done, size_t(size - done))
                              : ::pwrite(fd, data + done, size_t(size - done), off_t(at + done));
     if (w < 0 && errno == EINTR) continue;
@@ -853,46 +855,62 @@ namespace {
 
 bool isTailByte(char c) { return c == '\x1a' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// How many of the last bytes before its place an append keeps and compares
+// (a file rewritten in place at the same length shows there).
+constexpr qint64 kGuard = 256;
+
+// Where whole records go in an open file, and what lies before that place.
+struct Place {
+  qint64 at = 0;          // the file's end, or where its end-of-file mark stands
+  bool lineEnd = false;   // the last line before `at` lacks its line end
+  bool marked = false;    // the file ends in an end-of-file mark (`at` before it)
+  QByteArray guard;       // the last bytes before `at` (all of them, up to kGuard)
+};
+
 // Where whole records go in an open file of `size` bytes: at its end, or,
 // when the file ends in an end-of-file mark (0x1A, perhaps with blanks and
 // line ends around it), where the first mark of that tail stands; a reader
-// stops there, so records behind it would never be read. `lineEnd`: the
-// last line before that place lacks its line end.
-qint64 appendPlace(int fd, qint64 size, bool* lineEnd) {
-  qint64 at = size;
+// stops there, so records behind it would never be read. The bytes before
+// that place are taken from the same read, as a rule (a file's last bytes
+// are nearly always one line end: a small first read).
+Place appendPlace(int fd, qint64 size) {
+  Place place;
+  place.at = size;
   qint64 pos = size;
-  char before = '\n';
-  // The byte before `at` is met on the way back (every byte from the last
-  // one that is not a tail byte on is looked at): no read of its own.
-  bool beforeSeen = false;
   bool done = false;
   char buf[4096];
-  // (A file's last bytes are nearly always one line end: a small first read.)
+  QByteArray last;  // the first bytes read, from the end
+  qint64 lastFrom = size;
   qint64 want = 512;
   while (!done && pos > 0) {
     const qint64 chunk = std::min<qint64>(pos, want);
     want = sizeof buf;
     if (::pread(fd, buf, size_t(chunk), pos - chunk) != ssize_t(chunk)) break;
+    if (last.isEmpty()) {
+      last = QByteArray(buf, qsizetype(chunk));
+      lastFrom = pos - chunk;
+    }
     for (qint64 i = chunk - 1; i >= 0; --i) {
       const char c = buf[i];
-      if (pos - chunk + i == at - 1) {
-        before = c;
-        beforeSeen = true;
-      }
       if (!isTailByte(c)) {
         done = true;
         break;
       }
-      if (c == '\x1a') {
-        at = pos - chunk + i;
-        beforeSeen = false;
-      }
+      if (c == '\x1a') place.at = pos - chunk + i;
     }
     pos -= chunk;
   }
-  if (at > 0 && !beforeSeen && ::pread(fd, &before, 1, at - 1) != 1) before = '\n';
-  *lineEnd = at > 0 && before != '\n';
-  return at;
+  place.marked = place.at < size;
+  const qint64 g = std::min(place.at, kGuard);
+  if (place.at - g >= lastFrom && place.at <= lastFrom + last.size()) {
+    place.guard = last.mid(qsizetype(place.at - g - lastFrom), qsizetype(g));
+  } else if (g > 0) {
+    place.guard.resize(qsizetype(g));
+    if (::pread(fd, place.guard.data(), size_t(g), place.at - g) != g) place.guard.clear();
+  }
+  // (Unknown when the read failed: taken as ended.)
+  place.lineEnd = !place.guard.isEmpty() && !place.guard.endsWith('\n');
+  return place;
 }
 
 // Writes `out` where the file ends at the moment of the write: the file is
@@ -932,67 +950,198 @@ bool holdsAt(int fd, qint64 landed, const QByteArray& out) {
   return ::pread(fd, there.data(), size_t(there.size()), landed) == there.size() && there == out;
 }
 
-// Whether `records` stand on a line of their own in `text`, whose first
-// byte follows `before`.
-bool recordsIn(const QByteArray& text, const QByteArray& records, char before) {
-  if (records.isEmpty()) return false;
-  for (qsizetype k = text.indexOf(records); k >= 0; k = text.indexOf(records, k + 1)) {
-    const char b = k > 0 ? text[k - 1] : before;
-    if (b == '\n' || b == '\r') return true;
+// Whether the bytes before the place are still those the append found there:
+// the last of them, next to the place, tell a file written over in place
+// (the rest serve heldByName).
+constexpr qsizetype kNear = 64;
+bool guardHolds(int fd, const Place& place) {
+  const QByteArray near = place.guard.right(kNear);
+  return holdsAt(fd, place.at - near.size(), near);
+}
+
+// What a write put at `landed` of the file open as fd (`part`: the bytes it
+// wrote) taken out again, where they still are: every byte another program
+// wrote before and after them stays. Where they end the file it is cut back
+// to `landed`; where bytes came after them, the file is written anew
+// without them, only while it is still the file looked at (else it is
+// looked at again). A file no longer at the name is left as it is: nothing
+// reads it.
+void takeOut(int fd, const QString& p, qint64 landed, const QByteArray& part) {
+  if (landed < 0 || part.isEmpty()) return;
+  const QString full = path(p);
+  for (int tries = 0; tries < 3; ++tries) {
+    struct stat st {};
+    if (!stillNamed(fd, full, st) || !holdsAt(fd, landed, part)) return;
+    if (qint64(st.st_size) == landed + part.size()) {
+      if (::ftruncate(fd, landed) == 0) syncFd(fd);
+      return;
+    }
+    QByteArray content(qsizetype(st.st_size), Qt::Uninitialized);
+    if (::pread(fd, content.data(), size_t(content.size()), 0) != content.size()) return;
+    content.remove(qsizetype(landed), part.size());
+    const FileStamp as = stampOf(st);
+    const Result r = replaceFile(p, content, QString(), &as);
+    if (r || r.refusal != Result::Refusal::Changed) return;
   }
-  return false;
 }
 
-// Whether `records` stand on lines of their own in what follows `at` in the
-// file open as fd (all of it, when it is shorter than that).
-bool heldFrom(int fd, qint64 at, const QByteArray& records) {
-  struct stat st {};
-  if (records.isEmpty() || ::fstat(fd, &st) != 0) return false;
-  const qint64 size = st.st_size;
-  const qint64 from = size >= at ? at : 0;
-  QByteArray tail(qsizetype(size - from), Qt::Uninitialized);
-  if (::pread(fd, tail.data(), size_t(tail.size()), from) != tail.size()) return false;
-  char before = '\n';
-  if (from > 0 && ::pread(fd, &before, 1, from - 1) != 1) before = 0;
-  return recordsIn(tail, records, before);
+// The records of code page 950 text as what they say: each one's fields
+// decoded, quotes aside, without the empty fields a spreadsheet's save
+// leaves off a record's end.
+std::vector<QStringList> recordsSaid(const QByteArray& text) {
+  std::vector<QStringList> out;
+  RecordReader reader(text);
+  QStringList fields;
+  while (reader.next(fields) != RecordReader::Status::End) {
+    QStringList said(fields.begin(), fields.end());
+    while (!said.isEmpty() && said.last().isEmpty()) said.removeLast();
+    if (!said.isEmpty()) out.push_back(std::move(said));
+  }
+  return out;
 }
 
-bool nameHolds(const QString& full, qint64 at, const QByteArray& records) {
-  const int fd = ::open(nativeName(full).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool held = heldFrom(fd, at, records);
-  ::close(fd);
-  return held;
+qsizetype countOf(const QStringList& record, const std::vector<QStringList>& in, qsizetype from = 0) {
+  return std::count(in.begin() + from, in.end(), record);
 }
 
-// What a write at `landed` added taken off again, where it still ends the
-// file (nothing was written after it) and the bytes there are still the
-// ones written: another program that wrote the file over in place meanwhile
-// may have left bytes of its own there, of the same length.
-void takeBack(int fd, qint64 landed, const QByteArray& out) {
-  struct stat st {};
-  if (landed >= 0 && !out.isEmpty() && ::fstat(fd, &st) == 0 && qint64(st.st_size) == landed + out.size() &&
-      holdsAt(fd, landed, out) &&
-      ::ftruncate(fd, landed) == 0)
-    syncFd(fd);
+// What the file held before an append's place, as far as the append knows
+// it: the bytes before the place it read (`guard`), all of them where the
+// place is that near the file's start, and, where the file written to is
+// still open, all of them (`whole`). `upTo`: where the bytes before the
+// append end (the place, or where the records landed after bytes another
+// program appended meanwhile).
+struct Before {
+  qint64 at = 0;
+  QByteArray guard;
+  qint64 upTo = 0;
+  std::optional<QByteArray> whole;
+};
+
+// Whether the file at the name holds this append's records (`records`,
+// without a line end before them), compared by what the records say (a
+// spreadsheet's save without their quotes, or as UTF-8 text, holds them):
+// only where it holds each of them more often than the file held it before
+// the append, never because it holds an earlier record of the same
+// content. What the file held before is known whole (`before.whole`); else,
+// where the bytes before the place stand where they stood, the records up to
+// where the append's bytes went are those it held; else the bytes read
+// before the place, where they are all of them; else the records read
+// before the place are found again by what they say, the last place they
+// stand one after another in the file. Not held where nothing of that tells
+// it. `now`, when given, is the
+// file at the name read as text.
+bool heldByName(const QString& p, const QByteArray& records, const Before& before, const FileRead* now = nullptr) {
+  const std::vector<QStringList> ours = recordsSaid(records);
+  if (ours.empty()) return false;
+  FileRead read;
+  if (!now) {
+    read = readText(p);
+    now = &read;
+  }
+  if (!now->read()) return false;
+  const std::vector<QStringList> there = recordsSaid(now->bytes);
+  std::vector<QStringList> held;
+  qsizetype from = 0;
+  const qint64 g = before.guard.size();
+  if (before.whole) {
+    held = recordsSaid(*before.whole);
+  } else if (now->bytes.size() >= std::max(before.upTo, before.at) && before.at >= g &&
+             QByteArrayView(now->bytes).sliced(qsizetype(before.at - g), qsizetype(g)) == before.guard) {
+    held = recordsSaid(now->bytes.left(qsizetype(before.upTo)));
+  } else if (before.at == g) {
+    held = recordsSaid(before.guard);
+  } else {
+    const qsizetype nl = before.guard.indexOf('\n');
+    const std::vector<QStringList> last = nl < 0 ? std::vector<QStringList>() : recordsSaid(before.guard.mid(nl + 1));
+    if (last.empty() || last.size() > there.size()) return false;
+    qsizetype k = qsizetype(there.size() - last.size());
+    while (k >= 0 && !std::equal(last.begin(), last.end(), there.begin() + k)) --k;
+    if (k < 0) return false;
+    from = k + qsizetype(last.size());
+  }
+  for (const QStringList& r : ours) {
+    const qsizetype more = from > 0 ? countOf(r, there, from) : countOf(r, there) - countOf(r, held);
+    if (more < countOf(r, ours)) return false;
+  }
+  return true;
 }
 
-// Appends with plain writes in one open of the file; on any failure the file
-// is cut back. (QFile cannot be used: it refuses to resize while its buffer
-// still holds bytes the disk did not take, so a disk that fills up would
-// leave half a record behind.) With `records`, the bytes are whole records
-// and go where appendPlace says.
+// The look after an append wrote `out` (its records, `records`, with the
+// line end it put before them) at `landed`, for the place `place`: held at
+// the place where the file open as fd is still the one at the name and
+// holds the records there with the bytes before the place as they were
+// (with `mayFollow`, after bytes another program appended meanwhile, on
+// lines of their own). Otherwise what it wrote is taken out of the file at
+// the name where it still is (after text written there in place since), and
+// the file at the name holds the records only as heldByName says.
+struct Seen {
+  bool held = false;
+  bool atPlace = false;
+  struct stat after {};
+};
+Seen lookAfter(int fd, const QString& p, const Place& place, qint64 landed, const QByteArray& out,
+               const QByteArray& records, bool mayFollow) {
+  Seen seen;
+  const bool named = stillNamed(fd, path(p), seen.after);
+  bool ours = false, guarded = false;
+  if (landed == place.at) {
+    // One read: the bytes before the place and the records after them.
+    const QByteArray near = place.guard.right(kNear);
+    guarded = ours = holdsAt(fd, place.at - near.size(), near + out);
+    if (!ours) {
+      ours = holdsAt(fd, landed, out);
+      guarded = guardHolds(fd, place);
+    }
+  } else {
+    ours = holdsAt(fd, landed, out);
+    guarded = guardHolds(fd, place);
+  }
+  const bool placed = landed == place.at || (mayFollow && startsLine(fd, landed, out));
+  if (named && ours && guarded && placed) {
+    seen.held = seen.atPlace = true;
+    return seen;
+  }
+  Before before{place.at, place.guard, ours ? landed : place.at, std::nullopt};
+  if (!named) {
+    // The file written to was replaced or removed: what it held before is
+    // still there to read.
+    const qint64 upTo = landed >= 0 ? landed : place.at;
+    QByteArray whole(qsizetype(upTo), Qt::Uninitialized);
+    if (::pread(fd, whole.data(), size_t(whole.size()), 0) == whole.size()) before.whole = std::move(whole);
+  } else if (ours) {
+    takeOut(fd, p, landed, out);
+  } else if (guarded && qint64(seen.after.st_size) <= place.at) {
+    return seen;  // nothing after the place: not there
+  }
+  seen.held = heldByName(p, records, before);
+  return seen;
+}
+
+// Records into a file that takes them by a rewrite of the whole: `text`,
+// the file read as text (a UTF-8 save read as its text, or one that ends in
+// an end-of-file mark), gets them after it, only while the file is still as
+// read.
+Result rewriteWith(const QString& p, const QByteArray& records, const FileRead& text) {
+  return replaceFile(p, textBeforeRecords(text.bytes) + records, QString(), &text.stamp);
+}
+
+// Appends with plain writes in one open of the file. (QFile cannot be used:
+// it refuses to resize while its buffer still holds bytes the disk did not
+// take, so a disk that fills up would leave half a record behind.) On a
+// failure what was written is taken out again (see takeOut). With
+// `records`, the bytes are whole records and go where appendPlace says; a
+// file that ends in an end-of-file mark takes them by a rewrite of the
+// whole, as a UTF-8 one does (no mark is ever cut from under bytes another
+// program appends at that moment).
 // With `readAs`, the file is appended to only while it is that file: the
 // look and the write are one step (see appendRecords).
-// The write goes where the file ends at that moment, and the file is looked
-// at afterwards: the bytes must have gone where the file ended when it was
-// looked at, into the file that still has the name. Where they did not,
-// they are taken off again; an append for a file as read is then refused
-// as Changed (its caller works it out again over the file as it is now);
-// a plain one is kept where bytes another program appended meanwhile lie
-// before it on lines of their own, and otherwise made again into the file
-// that has the name now (refused as Changed when none has it: the file was
-// removed, and what it held is not the program's to make up from one
+// The write goes where the file ends at that moment; the bytes before that
+// place are compared before the write, and the file is looked at afterwards
+// (see lookAfter). Where the records are not found so, an append for a file
+// as read is refused as Changed (its caller works it out again over the
+// file as it is now); a plain one is made again into the file that has the
+// name now, as its bytes are (refused as Changed when none has it: the file
+// was removed, and what it held is not the program's to make up from one
 // record).
 Result appendBytes(const QString& p, const QByteArray& data, bool records, const FileStamp* readAs = nullptr) {
   ignoreFileSizeSignal();
@@ -1001,7 +1150,28 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
   if (Result again = readAgainIfFailed(p); !again) return again;
   // A file that was there is not made again when it is gone.
   const bool mayMake = !readAs || readAs->size < 0;
+  // The records in the file at the name, by a rewrite of the whole: a plain
+  // append tries again where it changed meanwhile.
+  auto rewrite = [&](const FileRead& text, bool* again) -> Result {
+    *again = false;
+    if (text.unreadable()) return refusedUnreadable(text);
+    if (readAs && !(text.stamp == *readAs)) return refusedChanged(p);
+    Result r = rewriteWith(p, data, text);
+    *again = !r && !readAs && r.refusal == Result::Refusal::Changed;
+    return r;
+  };
   for (int tries = 0;; ++tries) {
+    if (records && tries > 0) {
+      // Tried before: the file at the name now decides how they go in.
+      const CharsetLook look = lookAtCharset(p);
+      if (look.read.unreadable()) return refusedUnreadable(look.read);
+      if (look.charset == Charset::Utf8) {
+        bool again = false;
+        Result r = rewrite(readText(p), &again);
+        if (!again || tries >= 3) return r;
+        continue;
+      }
+    }
     int openError = 0;
     mode_t mode = 0;
     struct stat st {};
@@ -1028,73 +1198,73 @@ Result appendBytes(const QString& p, const QByteArray& data, bool records, const
       return refusedChanged(p);
     }
     const off_t before = st.st_size;
-    off_t at = before;
+    Place place;
+    place.at = before;
     QByteArray bytes;
     const QByteArray* out = &data;
     if (records) {
-      bool lineEnd = false;
-      at = appendPlace(fd, before, &lineEnd);
-      if (lineEnd) {
+      place = appendPlace(fd, before);
+      if (place.marked) {
+        ::close(fd);
+        bool again = false;
+        Result r = rewrite(readText(p), &again);
+        if (!again || tries >= 3) return r;
+        continue;
+      }
+      if (place.lineEnd) {
         bytes = "\r\n" + data;
         out = &bytes;
       }
-    }
-    // The end-of-file tail the records replace (end-of-file marks), to put
-    // back on a failure. It is cut off only while nothing came after it
-    // since the open: bytes another program appended meanwhile are never
-    // cut (an append for a file as read is refused, a plain one tries again).
-    QByteArray tail(qsizetype(before - at), Qt::Uninitialized);
-    if (!tail.isEmpty()) {
-      struct stat now {};
-      if (::fstat(fd, &now) != 0 || now.st_size != before) {
+      // Written over in place since the look (at the same length, as UTF-8
+      // text): never written after another program's text.
+      if (!guardHolds(fd, place)) {
         ::close(fd);
         if (readAs || tries >= 3) return refusedChanged(p);
         continue;
       }
     }
-    int err = 0;
-    if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), at) != tail.size()) err = errno ? errno : EIO;
-    if (!err && !tail.isEmpty() && ::ftruncate(fd, at) != 0) err = errno;
     qint64 landed = -1;
     qsizetype written = 0;
-    if (!err) err = writeAtEnd(fd, *out, full, &landed, &written);
+    int err = writeAtEnd(fd, *out, full, &landed, &written);
     if (!err) err = syncFd(fd);
     if (err) {
-      // Back to the old length: what was written goes, nothing is copied;
-      // bytes another program appended meanwhile stay, and the tail is put
-      // back only where nothing came after its place.
-      takeBack(fd, landed, out->left(written));
-      struct stat now {};
-      if (!tail.isEmpty() && ::fstat(fd, &now) == 0 && now.st_size == at &&
-          ::pwrite(fd, tail.constData(), size_t(tail.size()), at) == tail.size())
-        syncFd(fd);
+      takeOut(fd, p, landed, out->left(written));
       ::close(fd);
       return failure(QStringLiteral("寫入失敗 "), full, err);
     }
-    if (landed < 0) landed = at;
+    if (landed < 0) landed = place.at;
     step("appended");
-    // The look afterwards: the bytes where the records went are the
-    // records, in the file that still has the name, where it ended.
-    struct stat after {};
-    const bool named = stillNamed(fd, full, after);
-    const bool there = holdsAt(fd, landed, *out);
-    const bool placed = landed == at || (!readAs && startsLine(fd, landed, *out));
-    if (named && there && placed) {
-      noteWritten(p, stampOf(st), stampOf(after), data, false);
+    const Seen seen = lookAfter(fd, p, place, landed, *out, records ? data : QByteArray(), !readAs);
+    if (seen.atPlace) {
+      noteWritten(p, stampOf(st), stampOf(seen.after), data, false);
       ::close(fd);
       if (before == 0) syncFolder(QFileInfo(full).absolutePath());
       return {};
     }
-    if (there) takeBack(fd, landed, *out);
     ::close(fd);
-    // A file put at the name meanwhile (a copy of this one renamed over it)
-    // may hold the records already: never written twice.
-    if (records && nameHolds(full, at, data)) return {};
+    if (seen.held) return {};
     if (readAs || tries >= 3 || !thereOrUnknown(full)) return refusedChanged(p);
   }
 }
 
 }  // namespace
+
+// (The place is found as appendPlace finds it in a file.)
+QByteArray textBeforeRecords(QByteArray text) {
+  qsizetype at = text.size();
+  for (qsizetype i = text.size() - 1; i >= 0 && isTailByte(text[i]); --i)
+    if (text[i] == '\x1a') at = i;
+  text.truncate(at);
+  if (!text.isEmpty() && !text.endsWith('\n')) text += "\r\n";
+  return text;
+}
+
+Result appendByRewrite(const QString& p, const QByteArray& records, const FileStamp& readAs) {
+  const FileRead text = readText(p);
+  if (text.unreadable()) return refusedUnreadable(text);
+  if (!(text.stamp == readAs)) return refusedChanged(p);
+  return rewriteWith(p, records, text);
+}
 
 Result appendFile(const QString& p, const QByteArray& bytes) { return appendBytes(p, bytes, false); }
 
@@ -1118,7 +1288,12 @@ void setReadFaultHook(std::function<ReadFault(const QString&)> hook) { g_readFau
 //   R\t<file>\t<temporary>\t<size>\n   the temporary file (a name in the file's
 //                                       folder) holds its new content of <size>
 //                                       bytes
-//   A\t<file>\t<at>\t<length>\n<bytes>\n  the bytes go at offset <at>
+//   A\t<file>\t<at>\t<length>\t<before>\t<device>:<number>\n<bytes>\n<guard>\n
+//                                       the bytes go at offset <at> of the file
+//                                       <device>:<number>; <guard>, <before>
+//                                       bytes, are those before it (a record
+//                                       without them is an older program's:
+//                                       none known)
 //   END\n
 // Files are program paths with "/" between folders.
 
@@ -1134,6 +1309,8 @@ struct Planned {
   qint64 size = 0;     // replace: the new content's size
   qint64 at = 0;       // append: where the bytes go
   QByteArray bytes;    // append: the bytes, a leading line end included
+  QByteArray guard;    // append: the bytes before `at` (Place::guard)
+  quint64 device = 0, number = 0;  // append: the file planned for (0: none there, or not known)
   // append: the file as decided code page 950 when the action was made (not
   // in the record: a start's recovery looks at the file).
   std::optional<FileStamp> decided;
@@ -1156,8 +1333,12 @@ QByteArray encodeRecord(const std::vector<Planned>& plan) {
     if (!e.append) {
       out += "R\t" + file + '\t' + e.temp.toUtf8() + '\t' + QByteArray::number(e.size) + '\n';
     } else {
-      out += "A\t" + file + '\t' + QByteArray::number(e.at) + '\t' + QByteArray::number(e.bytes.size()) + '\n';
+      out += "A\t" + file + '\t' + QByteArray::number(e.at) + '\t' + QByteArray::number(e.bytes.size()) + '\t' +
+             QByteArray::number(e.guard.size()) + '\t' + QByteArray::number(e.device) + ':' +
+             QByteArray::number(e.number) + '\n';
       out += e.bytes;
+      out += '\n';
+      out += e.guard;
       out += '\n';
     }
   }
@@ -1182,13 +1363,27 @@ bool decodeRecord(const QByteArray& in, std::vector<Planned>& plan) {
       e.temp = QString::fromUtf8(parts[2]);
       e.size = parts[3].toLongLong(&ok1);
       if (e.temp.isEmpty() || e.temp.contains(u'/')) return false;
-    } else if (parts.size() == 4 && parts[0] == "A") {
+    } else if (parts.size() >= 4 && parts.size() <= 6 && parts[0] == "A") {
       e.append = true;
       e.at = parts[2].toLongLong(&ok1);
       const qint64 len = parts[3].toLongLong(&ok2);
       if (!ok1 || !ok2 || len < 0 || pos + len + 1 > in.size() || in[pos + len] != '\n') return false;
       e.bytes = in.mid(pos, len);
       pos += len + 1;
+      if (parts.size() == 6) {
+        const QList<QByteArray> file = parts[5].split(':');
+        bool ok4 = file.size() == 2, ok5 = false;
+        if (ok4) e.device = file[0].toULongLong(&ok4);
+        if (ok4) e.number = file[1].toULongLong(&ok5);
+        if (!ok4 || !ok5) return false;
+      }
+      if (parts.size() >= 5) {
+        bool ok3 = false;
+        const qint64 g = parts[4].toLongLong(&ok3);
+        if (!ok3 || g < 0 || g > e.at || pos + g + 1 > in.size() || in[pos + g] != '\n') return false;
+        e.guard = in.mid(pos, g);
+        pos += g + 1;
+      }
     } else {
       return false;
     }
@@ -1200,80 +1395,110 @@ bool decodeRecord(const QByteArray& in, std::vector<Planned>& plan) {
 
 QString folderOf(const QString& full) { return QFileInfo(full).absolutePath(); }
 
+// Whether an action's records are in their file already, put there by a
+// try that a stop cut off (a start, or the next commit, completes the
+// action). The file open as fd (`size` bytes) holds them where they were
+// planned, after the bytes that stood before that place. A part of them
+// that a stop cut short, ending the file, is taken off (the records go in
+// again): at the place in the file planned for (`st`, the file open), any
+// part; elsewhere (after lines another program wrote since, or in a file
+// put at the name since) only a part that holds a whole record of them and
+// the start of the next: another program's line that merely begins like
+// them (its last line saved without a line end) is never cut. Where the file was
+// replaced or written over since, it holds them as heldByName says. 0 or
+// the error number.
+int foundEarlier(int fd, const struct stat& st, const Planned& e, qint64& size, const QByteArray& records,
+                 bool* done) {
+  *done = false;
+  const qint64 g = e.guard.size();
+  const bool guarded = size >= e.at && holdsAt(fd, e.at - g, e.guard);
+  // (Another file put at the name since, a part at the place may be its own.)
+  const bool same = e.number == 0 || (quint64(st.st_dev) == e.device && quint64(st.st_ino) == e.number);
+  if (guarded && holdsAt(fd, e.at, e.bytes)) {
+    *done = true;
+    return 0;
+  }
+  // (A part is shorter than the records: only the file's last bytes.)
+  const qint64 lo = std::max<qint64>(guarded ? e.at : 0, size - e.bytes.size());
+  const qint64 first = lo > 0 ? lo - 1 : 0;
+  QByteArray tail(qsizetype(size - first), Qt::Uninitialized);
+  if (::pread(fd, tail.data(), size_t(tail.size()), first) != tail.size()) return errno ? errno : EIO;
+  for (qint64 q = lo; q < size; ++q) {
+    const bool atPlace = guarded && same && q == e.at;
+    if (!atPlace && q > 0 && tail[qsizetype(q - 1 - first)] != '\n' && !(guarded && q == e.at)) continue;
+    const QByteArray& own = atPlace ? e.bytes : records;
+    const QByteArrayView part = QByteArrayView(tail).sliced(qsizetype(q - first));
+    if (part.size() < own.size() && own.startsWith(part) &&
+        (atPlace || (part.contains('\n') && !part.endsWith('\n')))) {
+      if (::ftruncate(fd, q) != 0) return errno;
+      size = q;
+      break;
+    }
+  }
+  if (guarded && size == e.at) return 0;  // nothing after the place
+  *done = heldByName(e.file, records, Before{e.at, e.guard, e.at, std::nullopt});
+  return 0;
+}
+
 // An action's records into their file after its commit point. They were
 // planned at `e.at` (e.bytes: with a line end first when the file's last
 // line lacked one then); the file is looked at now, as a replace looks at
 // its file: bytes another program put after that place since are kept and
 // the records go after them (with a line end first when the file does not
-// end in one). Done again after a stop (the recovery), it finds the records
-// where they went, whole, and leaves them; a part of them a stop cut short
-// at the file's end is written over. `done`: they were there already.
-// The file is open with O_APPEND: the records go where it ends at the
-// moment of the write (see Written).
+// end in one). `recovering`: they may be there already (see foundEarlier;
+// `done`). The file is open with O_APPEND: the records go where it ends at
+// the moment of the write. `rewrite`: the file ends in an end-of-file mark,
+// and takes them by a rewrite of the whole (nothing written here).
 struct Written {
-  qint64 landed = -1;    // where the bytes went
-  qsizetype size = 0;    // how many
-  bool placed = true;    // where the file ended when it was looked at, or
-                         // after bytes another program appended meanwhile,
-                         // on lines of their own
+  qint64 landed = -1;  // where the bytes went
+  QByteArray out;      // the bytes written
+  Place place;         // the place they were written for
 };
-int putAppend(int fd, const Planned& e, qint64 size, const QString& full, bool* done, Written* written) {
+int putAppend(int fd, const struct stat& st, const Planned& e, const QString& full, const QByteArray& records,
+              bool recovering, bool* done, bool* rewrite, Written* written) {
+  qint64 size = st.st_size;
   *done = false;
-  const QByteArray& bytes = e.bytes;
-  if (size >= e.at + bytes.size()) {
-    QByteArray there(bytes.size(), Qt::Uninitialized);
-    if (::pread(fd, there.data(), size_t(there.size()), e.at) == there.size() && there == bytes) {
-      *done = true;
-      return 0;
-    }
+  *rewrite = false;
+  if (recovering)
+    if (const int err = foundEarlier(fd, st, e, size, records, done); err || *done) return err;
+  written->place = appendPlace(fd, size);
+  if (written->place.marked) {
+    *rewrite = true;
+    return 0;
   }
-  // The records without the line end planned before them (records never
-  // start with a line end of their own).
-  const QByteArray core = bytes.startsWith("\r\n") ? bytes.mid(2) : bytes;
-  // What follows the planned place now; the whole file when it is shorter
-  // than that (another program wrote it anew since).
-  const qint64 from = size >= e.at ? e.at : 0;
-  QByteArray tail(qsizetype(size - from), Qt::Uninitialized);
-  if (!tail.isEmpty() && ::pread(fd, tail.data(), size_t(tail.size()), from) != tail.size()) return errno ? errno : EIO;
-  if (!core.isEmpty() && tail.contains(core)) {
+  written->out = written->place.lineEnd ? QByteArray("\r\n") + records : records;
+  qsizetype count = 0;
+  int err = writeAtEnd(fd, written->out, full, &written->landed, &count);
+  if (!err) err = syncFd(fd);
+  if (err) takeOut(fd, e.file, written->landed, written->out.left(count));
+  return err;
+}
+
+// A committed action's records into a file that takes them by a rewrite of
+// the whole (UTF-8 text, or one that ends in an end-of-file mark): written
+// anew as code page 950 with the records after its text (`done`), unless,
+// `recovering`, it holds them already (see foundEarlier). A file that
+// cannot be read (UTF-16 among them) is never written: its error.
+int rewriteTaking(const Planned& e, const QByteArray& records, const FileRead& text, bool recovering, bool* done) {
+  *done = false;
+  if (!text.read()) return text.error ? text.error : EILSEQ;
+  if (recovering && heldByName(e.file, records, Before{e.at, e.guard, e.at, std::nullopt}, &text)) {
     *done = true;
     return 0;
   }
-  // A part of the records cut short ends the file: it starts a line (or
-  // stands at the planned place), and the records go there again.
-  qint64 cut = size;
-  for (qsizetype q = 0; q < tail.size(); ++q) {
-    if (q > 0 && tail[q - 1] != '\n') continue;
-    const QByteArray& own = from + q == e.at ? bytes : core;
-    const qsizetype n = tail.size() - q;
-    if (n < own.size() && std::memcmp(tail.constData() + q, own.constData(), size_t(n)) == 0) {
-      cut = from + q;
-      break;
-    }
+  const Result r = rewriteWith(e.file, records, text);
+  if (r) {
+    *done = true;
+    return 0;
   }
-  bool lineEnd = false;
-  const qint64 at = appendPlace(fd, cut, &lineEnd);
-  const QByteArray out = lineEnd ? QByteArray("\r\n") + core : core;
-  int err = 0;
-  if (size > at && ::ftruncate(fd, at) != 0) err = errno;
-  written->size = out.size();
-  qsizetype count = 0;
-  if (!err) err = writeAtEnd(fd, out, full, &written->landed, &count);
-  if (!err) err = syncFd(fd);
-  // What was written goes again (bytes another program appended meanwhile
-  // stay).
-  if (err) takeBack(fd, written->landed, out.left(count));
-  if (!err) written->placed = written->landed == at || startsLine(fd, written->landed, out);
-  return err;
+  return r.refusal == Result::Refusal::Changed ? 0 : EIO;
 }
 
 // A committed action's records into a file that is not the one decided on:
 // what the file's bytes are now decides. Code page 950 (or none there):
 // `cp950At` is the file as looked at, and the records go after it as
-// planned. UTF-8 text: the file is written anew as code page 950 with the
-// records after its text (`done`), unless it holds them already. A file
-// that cannot be read (UTF-16 among them) is never written: its error.
-int appendOverText(const Planned& e, bool* done, FileStamp* cp950At) {
+// planned. UTF-8 text: see rewriteTaking.
+int appendOverText(const Planned& e, const QByteArray& records, bool recovering, bool* done, FileStamp* cp950At) {
   *done = false;
   *cp950At = FileStamp{};
   CharsetLook look = lookAtCharset(e.file);
@@ -1285,27 +1510,13 @@ int appendOverText(const Planned& e, bool* done, FileStamp* cp950At) {
   FileRead text = look.read.bytes.isEmpty() ? readText(e.file) : std::move(look.read);
   if (!text.read()) return text.error ? text.error : EILSEQ;
   if (charsetAt(e.file, text.stamp) != Charset::Utf8) return 0;  // looked at again
-  const QByteArray core = e.bytes.startsWith("\r\n") ? e.bytes.mid(2) : e.bytes;
-  if (recordsIn(text.bytes, core, '\n')) {
-    *done = true;
-    return 0;
-  }
-  QByteArray content = std::move(text.bytes);
-  while (content.endsWith('\x1A')) content.chop(1);
-  if (!content.isEmpty() && !content.endsWith('\n')) content += "\r\n";
-  content += core;
-  const Result r = replaceFile(e.file, content, QString(), &text.stamp);
-  if (r) {
-    *done = true;
-    return 0;
-  }
-  return r.refusal == Result::Refusal::Changed ? 0 : EIO;
+  return rewriteTaking(e, records, text, recovering, done);
 }
 
 // Puts a committed action in place; every step may be done again (the
-// recovery after a kill in the middle of it does them again). 0 or the
-// error number; `failed` names the file.
-int applyPlan(const std::vector<Planned>& plan, QString* failed) {
+// recovery after a kill in the middle of it does them again: `recovering`).
+// 0 or the error number; `failed` names the file.
+int applyPlan(const std::vector<Planned>& plan, QString* failed, bool recovering) {
   std::set<QString> folders;
   for (const Planned& e : plan) {
     if (e.append) continue;
@@ -1335,7 +1546,12 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
     if (!e.append) continue;
     const QString full = path(e.file);
     *failed = full;
+    // The records without the line end planned before them (records never
+    // start with a line end of their own).
+    const QByteArray records = e.bytes.startsWith("\r\n") ? e.bytes.mid(2) : e.bytes;
     std::optional<FileStamp> cp950As = e.decided;
+    // Until this run writes them, they may be there from a try a stop cut off.
+    bool earlier = recovering;
     for (int tries = 0;; ++tries) {
       int openError = 0;
       mode_t mode = 0;
@@ -1351,32 +1567,41 @@ int applyPlan(const std::vector<Planned>& plan, QString* failed) {
         if (tries >= 3) return EAGAIN;
         bool done = false;
         FileStamp cp950At;
-        if (const int err = appendOverText(e, &done, &cp950At)) return err;
+        if (const int err = appendOverText(e, records, earlier, &done, &cp950At)) return err;
         if (done) break;
         cp950As = cp950At;
         continue;
       }
-      bool done = false;
+      bool done = false, rewrite = false;
       Written written;
-      const int err = putAppend(fd, e, size, full, &done, &written);
+      const int err = putAppend(fd, st, e, full, records, earlier, &done, &rewrite, &written);
       if (err) {
         ::close(fd);
         return err;
       }
-      if (!done) step("appended");
-      // The look afterwards: still the file at the name, the records on
-      // lines of their own where they went.
-      const QByteArray core = e.bytes.startsWith("\r\n") ? e.bytes.mid(2) : e.bytes;
-      const QByteArray out = written.size == core.size() ? core : "\r\n" + core;
-      struct stat after {};
-      if (stillNamed(fd, full, after) && written.placed && (done || holdsAt(fd, written.landed, out))) {
-        if (!done) noteWritten(e.file, stampOf(st), stampOf(after), e.bytes, false);
+      if (done) {
         ::close(fd);
-        if (size == 0 && !done) syncFolderOf(folderOf(full));
         break;
       }
-      if (!done) takeBack(fd, written.landed, out);
+      if (rewrite) {
+        ::close(fd);
+        if (tries >= 3) return EAGAIN;
+        if (const int err = rewriteTaking(e, records, readText(e.file), false, &done)) return err;
+        if (done) break;
+        continue;
+      }
+      earlier = false;
+      step("appended");
+      // The look afterwards (see lookAfter).
+      const Seen seen = lookAfter(fd, e.file, written.place, written.landed, written.out, records, true);
+      if (seen.atPlace) {
+        noteWritten(e.file, stampOf(st), stampOf(seen.after), written.out, false);
+        ::close(fd);
+        if (size == 0) syncFolderOf(folderOf(full));
+        break;
+      }
       ::close(fd);
+      if (seen.held) break;
       if (tries >= 3) return EAGAIN;
     }
     step("append");
@@ -1418,7 +1643,7 @@ void FileTransaction::appendRecords(const QString& programPath, QByteArray recor
         break;
       }
     }
-    if (!e.append && !e.bytes.isEmpty() && !e.bytes.endsWith('\n')) e.bytes += "\r\n";
+    if (!e.append) e.bytes = textBeforeRecords(std::move(e.bytes));
     e.bytes += records;
     return;
   }
@@ -1579,9 +1804,12 @@ Result FileTransaction::commit(bool* committed) {
         return refusedUnreadable(e.file);
       }
       if (fd >= 0) {
-        bool lineEnd = false;
-        p.at = appendPlace(fd, st.st_size, &lineEnd);
-        if (lineEnd) p.bytes.prepend("\r\n");
+        const Place place = appendPlace(fd, st.st_size);
+        p.at = place.at;
+        p.guard = place.guard;
+        p.device = quint64(st.st_dev);
+        p.number = quint64(st.st_ino);
+        if (place.lineEnd) p.bytes.prepend("\r\n");
         // Room for the records is taken now, so that the append after the
         // commit point cannot run out of it. (Where the file system cannot
         // reserve room, the renames before the append give the room of the
@@ -1680,7 +1908,7 @@ Result FileTransaction::commit(bool* committed) {
   // 3, 4. In place, then the record goes. (Its removal need not be synced:
   // a record found again finds its work done.)
   QString failed;
-  if (const int err = applyPlan(plan, &failed))
+  if (const int err = applyPlan(plan, &failed, false))
     return failure(QStringLiteral("寫入失敗 "), failed, err);
   ::unlink(nativeName(recordFull).constData());
   step("record removed");
@@ -1711,7 +1939,7 @@ RecoveryResult recoverFileTransaction(const QString& recordPath,
     std::vector<Planned> plan;
     if (record.read() && decodeRecord(record.bytes, plan)) {
       QString failed;
-      if (const int err = applyPlan(plan, &failed)) {
+      if (const int err = applyPlan(plan, &failed, true)) {
         out.result = failure(QStringLiteral("無法完成上次的存檔 "), failed, err);
         return out;
       }

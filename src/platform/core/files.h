@@ -204,7 +204,30 @@ Result appendRecords(const QString& programPath, const QByteArray& records);
 // FileStamp::absent(): none there, or an empty one): the look and the
 // append are one step, so bytes another program appended since the file
 // was read are never cut or written into. Else refused as Changed.
+//
+// Every append of records (these, and a FileTransaction's) answers for its
+// own bytes only. The bytes before its place (read to find that place) are
+// compared before the write and after it; the look after it finds the
+// records where they went, in the file that still has the name. Where the
+// file was replaced, cut or written over in place meanwhile, what was
+// written is taken out of it (another program's bytes before and after
+// them stay) and the file at the name holds the records only where it holds
+// more records that say the same (quotes and character set aside: a
+// spreadsheet's save of them) than it held before: never because of an
+// earlier record of the same content. A write that fails leaves none of its
+// bytes in the file. A file that ends in an end-of-file mark (0x1A) takes
+// the records as a UTF-8 file does, by a rewrite of the whole (see
+// appendByRewrite): the mark is never cut from under bytes another program
+// appends at that moment.
 Result appendRecords(const QString& programPath, const QByteArray& records, const FileStamp& readAs);
+// A text that records are to follow: its end-of-file marks (0x1A) dropped
+// and its last line ended.
+QByteArray textBeforeRecords(QByteArray text);
+// Records added by a rewrite of the whole file: its text (see readText; a
+// UTF-8 file's, whose next write is code page 950) with the records after
+// it, only while it is still the file `readAs` names (else refused as
+// Changed).
+Result appendByRewrite(const QString& programPath, const QByteArray& records, const FileStamp& readAs);
 
 // fsync timing may be switched off for benchmarks.
 void setSyncEnabled(bool on);
@@ -238,9 +261,10 @@ class FileTransaction {
   // that is none, as replaceFile says), nothing stored.
   void replace(const QString& programPath, QByteArray bytes, std::optional<FileStamp> readAs = std::nullopt);
   // Whole records (CR LF ended) added at the end of the file, made when
-  // missing. A last line without its line end gets one first, and an
-  // end-of-file mark (0x1A) at the end is replaced by the records, so that
-  // a reader finds them.
+  // missing, as appendRecords adds them. A last line without its line end
+  // gets one first; a file that ends in an end-of-file mark (0x1A), or is
+  // UTF-8 text, is written anew with the records after its text, so that a
+  // reader finds them.
   // With `decidedAs`, the file as it was when the records were made for it
   // (its character set decided then): they go only into that file, checked
   // at the commit point (else refused as Changed); a file another program
