@@ -432,11 +432,6 @@ platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QString
   return platform::RecordReader::Status::End;
 }
 
-void 拒絕損壞檔(const QString& 檔名) {
-  platform::MsgBox(QStringLiteral("檔案讀取時發現損壞，尚未修復，為避免資料遺失，暫不寫入：") + 檔名,
-                   platform::vbCritical, QStringLiteral("錯誤提示"));
-}
-
 bool 記下讀取(const platform::FileRead& r, const QString& 檔名, 檔案狀態& 狀態) {
   if (!r.unreadable()) {
     狀態.上次讀取 = r;

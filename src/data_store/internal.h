@@ -166,8 +166,6 @@ void 附加寫成(QByteArray& out, platform::RecordWriter& w, Write&& 寫) {
 // rewrite puts it back), the user is told once a run, and End is returned.
 platform::RecordReader::Status 下一筆(platform::RecordReader& reader, QStringList& f, platform::FieldCount 欄數,
                                      int 筆數, int 容量, 檔案狀態& 狀態, const QString& 容量訊息);
-// Refusals of a writer, before anything is written.
-void 拒絕損壞檔(const QString& 檔名);
 // The file a shared table of goods or stock was last read from or written
 // to, as bytes, for a window's save that finds the file changed since: the
 // user's change is what differs between these records and the table. The
