@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data_store/files.h"
+#include "data_store/repair.h"
 #include "data_store/store.h"
 #include "platform/core/files.h"
 #include "platform/core/records.h"
@@ -256,8 +257,12 @@ void 忘記設定讀取值();
 // In the middle of an action (暫不修復損壞) a damaged file is not loaded
 // at all: the table stays the one read before, whole, and the file waits
 // for the next load's repair (記下損壞待修 at its first record of `bytes`
-// that is no whole record of 欄數 fields). Whether it was so.
-bool 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態);
+// that is no whole record of 欄數 fields): 待修. At the checkout
+// (修復後繼續) it is repaired first, before the table is touched: 已修復
+// (read it again), or 待修 as above where the repair could not be made.
+enum class 載前損壞 { 無, 待修, 已修復 };
+載前損壞 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態,
+                 修復實例 實例);
 // A read that found damage at line 行 while repairs wait (暫不修復損壞): the
 // file counts as one that could not be read (told by the caller, or once
 // as a failed read is), with the damage as its reason.

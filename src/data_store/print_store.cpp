@@ -75,8 +75,14 @@ bool 讀取列印記錄() {
   // One that could not be read keeps the table as it was (told once).
   if (!detail::記下讀取(r, 列印記錄檔, 列印記錄狀態)) return false;
   // In the middle of an action a damaged file waits for the next load's
-  // repair, the table as it was.
-  if (r.read() && detail::不修待載(r.bytes, 列印欄數, 列印記錄檔, 列印記錄狀態)) return false;
+  // repair (at the checkout it is repaired first), the table as it was.
+  if (r.read()) {
+    switch (detail::不修待載(r.bytes, 列印欄數, 列印記錄檔, 列印記錄狀態, 修復實例::列印記錄)) {
+      case detail::載前損壞::無: break;
+      case detail::載前損壞::待修: return false;
+      case detail::載前損壞::已修復: return 讀取列印記錄();
+    }
+  }
   const int 前筆數 = 列印記錄筆數;
   try {
     RecordReader reader(std::move(r.bytes));

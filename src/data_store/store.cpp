@@ -98,19 +98,24 @@ bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
   return !有 || 現在 == r.stamp;
 }
 
-bool 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態) {
-  if (!暫不修復損壞) return false;
+載前損壞 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態,
+                 修復實例 實例) {
+  if (!暫不修復損壞 && !修復後繼續) return 載前損壞::無;
   platform::RecordReader reader(bytes);
   platform::RecordSlices f;
+  int 行 = 0;
   for (;;) {
-    const int 行 = reader.lineNumber();
+    行 = reader.lineNumber();
     const platform::RecordReader::Status st = reader.nextSlices(f, 欄數);
-    if (st == platform::RecordReader::Status::End) return false;
-    if (st != platform::RecordReader::Status::Ok) {
-      記下損壞待修(檔名, 狀態, 行);
-      return true;
-    }
+    if (st == platform::RecordReader::Status::End) return 載前損壞::無;
+    if (st != platform::RecordReader::Status::Ok) break;
   }
+  // At the checkout the file is repaired before its table is touched, so a
+  // repair that cannot be made (no line kept, no room for the copy) leaves
+  // the table read before whole.
+  if (!暫不修復損壞 && 自動修復(實例, 檔名) == 修復結果::已修復) return 載前損壞::已修復;
+  記下損壞待修(檔名, 狀態, 行);
+  return 載前損壞::待修;
 }
 
 void 記下損壞待修(const QString& 檔名, 檔案狀態& 狀態, int 行) {

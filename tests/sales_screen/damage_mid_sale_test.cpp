@@ -109,6 +109,8 @@ struct 變壞例 {
 };
 
 QByteArray 截短(const QByteArray& 原) { return 原.chopped(5); }
+// Not one whole line left: the repair would keep nothing.
+QByteArray 無一完整(const QByteArray& 原) { return 原.left(12); }
 QByteArray UTF16(const QByteArray& 原) {
   const QString t = platform::cp950::decode(原);
   return QByteArray("\xFF\xFE") +
@@ -123,6 +125,7 @@ const 變壞例 k變壞例[] = {
     {"goods saved as UTF-16", &ds::出售設定檔, UTF16, "UTF-16", 變壞例::拒絕至修好},
     {"goods saved as UTF-8 holding 喆", &ds::出售設定檔, UTF8喆, "喆", 變壞例::拒絕至修好},
     {"goods cut inside a line", &ds::出售設定檔, 截短, "損壞", 變壞例::修復後儲存},
+    {"goods cut inside its first line", &ds::出售設定檔, 無一完整, "損壞", 變壞例::拒絕至修好},
     {"goods saved as UTF-8 Big5 can hold", &ds::出售設定檔, UTF8, "UTF-8", 變壞例::照讀儲存},
     {"stock cut inside a line", &ds::庫存商品檔, 截短, nullptr, 變壞例::修復後儲存},
     {"settings cut inside a line", &ds::設定資料檔, 截短, nullptr, 變壞例::修復後儲存},
@@ -182,6 +185,7 @@ TEST_P(出售中變壞, ScansAtScannerSpeedAreRungUpAndTheCheckoutStoresTheSaleO
         EXPECT_FALSE(存.has_value());
         EXPECT_TRUE(說過(從, 檔名, QStringLiteral("這筆交易沒有儲存")));
         EXPECT_EQ(w->帳目筆數, 3) << "the rows kept";
+        EXPECT_EQ(ds::出售商品筆數, 3) << "the goods read before, whole";
         EXPECT_FALSE(platform::fileExists(月檔));
         EXPECT_EQ(platform::readAll(檔名), 變後) << "nothing written over it";
         EXPECT_TRUE(w->操縱說明1.caption().contains(QStringLiteral("沒有儲存")));
