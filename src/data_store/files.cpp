@@ -104,15 +104,22 @@ namespace {
 
 // What to mend, by what stopped the reads: the bytes of the file (a
 // character set this program does not read, damage) are mended in the
-// file itself; any other reason lies with the rights or the disk.
+// file itself; damage that waits for its repair is mended by the program
+// (its reason says when); any other reason lies with the rights or the disk.
 QString 修復方法(const std::vector<platform::ReadStatus>& 檔案) {
-  bool 內容 = false, 系統 = false;
-  for (const platform::ReadStatus& f : 檔案) (f.error == EILSEQ ? 內容 : 系統) = true;
+  bool 內容 = false, 待修 = false, 系統 = false;
+  for (const platform::ReadStatus& f : 檔案) {
+    if (損壞待修行(f) > 0)
+      待修 = true;
+    else
+      (f.error == EILSEQ ? 內容 : 系統) = true;
+  }
   QStringList 方法;
   if (系統) 方法 << QStringLiteral("請檢查檔案的權限或磁碟");
   if (內容)
     方法 << QStringLiteral("請照上面的說明修正檔案的內容（用試算表另存為 Big5 編碼，或修好損壞的那一行），"
                           "原檔案不會被程式改動");
+  if (待修) 方法 << QStringLiteral("損壞的那一行由程式照上面所說修復，也可以先自己修好");
   return 方法.join(QStringLiteral("；"));
 }
 

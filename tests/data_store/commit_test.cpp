@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "data_store/files.h"
+#include "data_store/internal.h"
 #include "fixture.h"
 #include "platform/core/text_files.h"
 #include "support/read_faults.h"
@@ -194,6 +195,33 @@ TEST(無法讀取說明測試, 不知道在不在的檔案只說資料夾) {
   EXPECT_EQ(說明.count(u"資料夾 \\出售資料（"_qs), 1) << 說明.toStdString();
   EXPECT_FALSE(說明.contains(u"toop.zip"_qs));
   EXPECT_FALSE(說明.contains(u"存檔提交.jnl"_qs));
+}
+
+// What the user is told to do, by what stopped the read: damage that waits
+// for the program's repair is never said to be left alone by the program.
+TEST(無法讀取說明測試, 該做的事依原因) {
+  檔案狀態 狀態;
+  detail::記下損壞待修(出售設定檔, 狀態, 3);
+  const platform::ReadStatus 待修 = 狀態.上次讀取;
+  const platform::ReadStatus 編碼 = 未讀(出售設定檔, u"UTF-16"_qs, EILSEQ);
+  const platform::ReadStatus 權限 = 未讀(出售設定檔, u"沒有讀取的權限"_qs, EACCES);
+  struct 例 {
+    const char* 名;
+    std::vector<platform::ReadStatus> 檔案;
+    bool 程式修復, 不改動, 權限;
+  } const 例表[] = {
+      {"damage waiting for its repair", {待修}, true, false, false},
+      {"a character set not read", {編碼}, false, true, false},
+      {"no permission", {權限}, false, false, true},
+      {"all three", {待修, 編碼, 權限}, true, true, true},
+  };
+  for (const 例& e : 例表) {
+    SCOPED_TRACE(e.名);
+    const QString 說明 = 無法讀取說明(e.檔案, u"這筆交易沒有儲存"_qs);
+    EXPECT_EQ(說明.contains(u"由程式照上面所說修復"_qs), e.程式修復) << 說明.toStdString();
+    EXPECT_EQ(說明.contains(u"原檔案不會被程式改動"_qs), e.不改動) << 說明.toStdString();
+    EXPECT_EQ(說明.contains(u"請檢查檔案的權限或磁碟"_qs), e.權限) << 說明.toStdString();
+  }
 }
 
 }  // namespace
