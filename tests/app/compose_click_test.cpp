@@ -26,6 +26,7 @@
 #include "support/input_method.h"
 #include "support/records.h"
 #include "support/window_fixture.h"
+#include "compose_fixture.h"
 #include "ui_common/main_window_link.h"
 
 namespace {
@@ -64,41 +65,7 @@ int 行位置(ListBox& l, const QString& 文字, int 第 = 0) {
   return 0;
 }
 
-class 組字中點選 : public shoptest::視窗測試基底 {
- public:
-  using 視窗測試基底::env;
-
- protected:
-  void SetUp() override {
-    視窗測試基底::SetUp();
-    app::registerAllWindows();
-  }
-
- public:
-  void 組字(TestInputMethod& im, TextBox& 框, const QString& 字) {
-    QApplication::setActiveWindow(框.widget()->window());
-    框.SetFocus();
-    shoptest::settle();
-    im.compose(字);
-    ASSERT_TRUE(框.composing()) << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
-                               << ", visible " << 框.visible() << ", enabled " << 框.enabled();
-  }
-  // The windows closed and the shared tables read afresh, for the next case.
-  void 重設() {
-    unloadAll();
-    shoptest::settle();
-    ds::重設共用資料();
-    for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
-    env.boxes.clear();
-  }
-  template <class W>
-  W& 開(const char* 名, int 等候 = 500) {
-    auto& w = *static_cast<W*>(openWindow(QString::fromUtf8(名)));
-    shoptest::show(w);
-    env.advance(等候);
-    return w;
-  }
-};
+using 組字中點選 = shoptest::組字視窗測試;
 
 const TestInputMethod::Kind k兩種[] = {TestInputMethod::AtFocusChange, TestInputMethod::OnRequest};
 
@@ -248,19 +215,8 @@ void 庫存歷史(組字中點選& t, TestInputMethod& im) {
 // save button is pressed: the name composing after the text the cell held
 // is stored with it.
 void 進貨表格(組字中點選& t, TestInputMethod& im) {
-  t.env.setToday(2026, 12, 13);
-  makeFolder(ds::進貨資料夾);
-  auto& w = t.開<purchases::進貨商窗>("進貨商窗", 200);
-  w.新增進貨鈕_MouseUp();
-  w.進貨廠商2.Text = QStringLiteral("甲商");
-  w.供貨清單.ListIndex = 0;
-  w.供貨清單_MouseUp();
-  auto 按格 = [&](int r, int k) {
-    const int x = (w.欄界位置[static_cast<size_t>(k - 1)] + w.欄界位置[static_cast<size_t>(k)]) / 2;
-    const int y = (w.列界位置[static_cast<size_t>(r - 1)] + w.列界位置[static_cast<size_t>(r)]) / 2;
-    shoptest::mouseMove(w.出售表格, x, y);
-    shoptest::click(w.出售表格, x, y);
-  };
+  auto& w = t.開進貨表格();
+  auto 按格 = [&](int r, int k) { shoptest::組字視窗測試::按格(w, r, k); };
   // The category typed, then a click on the name's cell.
   按格(1, 3);
   shoptest::typeText(w.修改區, QStringLiteral("茶"));

@@ -19,6 +19,7 @@
 #include "support/input_method.h"
 #include "support/records.h"
 #include "support/window_fixture.h"
+#include "compose_fixture.h"
 
 namespace {
 
@@ -26,40 +27,7 @@ using namespace platform;
 namespace ds = data_store;
 using shoptest::TestInputMethod;
 
-class 晚到的副本 : public shoptest::視窗測試基底 {
- public:
-  using 視窗測試基底::env;
-
- protected:
-  void SetUp() override {
-    視窗測試基底::SetUp();
-    app::registerAllWindows();
-  }
-
- public:
-  void 組字(TestInputMethod& im, TextBox& 框, const QString& 字) {
-    QApplication::setActiveWindow(框.widget()->window());
-    框.SetFocus();
-    shoptest::settle();
-    im.compose(字);
-    ASSERT_TRUE(框.composing());
-  }
-  // Every window gone, the shared data read again, the folders there.
-  void 清理() {
-    unloadAll();
-    shoptest::settle();
-    ds::重設共用資料();
-    for (const char* 夾 : {"\\出售資料", "\\月結資料", "\\會員資料", "\\圖形資料"}) makeFolder(QString::fromUtf8(夾));
-    env.boxes.clear();
-  }
-  template <class W>
-  W& 開(const char* 名, int 等候 = 500) {
-    auto& w = *static_cast<W*>(openWindow(QString::fromUtf8(名)));
-    shoptest::show(w);
-    env.advance(等候);
-    return w;
-  }
-};
+using 晚到的副本 = shoptest::組字視窗測試;
 
 // What a case leaves: the name box, the next box (or cell), and the file
 // the record went to where it is stored (null: not stored here).
@@ -129,19 +97,8 @@ struct 例 {
 
 // The purchase grid's one editor moves to the next cell clicked.
 結果 進貨表格(晚到的副本& t, TestInputMethod& im, const QString& 字) {
-  t.env.setToday(2026, 12, 13);
-  makeFolder(ds::進貨資料夾);
-  auto& w = t.開<purchases::進貨商窗>("進貨商窗", 200);
-  w.新增進貨鈕_MouseUp();
-  w.進貨廠商2.Text = QStringLiteral("甲商");
-  w.供貨清單.ListIndex = 0;
-  w.供貨清單_MouseUp();
-  auto 按格 = [&](int r, int k) {
-    const int x = (w.欄界位置[static_cast<size_t>(k - 1)] + w.欄界位置[static_cast<size_t>(k)]) / 2;
-    const int y = (w.列界位置[static_cast<size_t>(r - 1)] + w.列界位置[static_cast<size_t>(r)]) / 2;
-    shoptest::mouseMove(w.出售表格, x, y);
-    shoptest::click(w.出售表格, x, y);
-  };
+  auto& w = t.開進貨表格();
+  auto 按格 = [&](int r, int k) { shoptest::組字視窗測試::按格(w, r, k); };
   按格(1, 4);
   t.組字(im, w.修改區, 字);
   按格(1, 3);
@@ -200,7 +157,7 @@ TEST_F(晚到的副本, 點下一格時組字中的名稱只輸入一次) {
             EXPECT_TRUE(im.copy().isEmpty());
             env.onBox = nullptr;
           }
-          清理();
+          重設();
         }
       }
     }
@@ -248,7 +205,7 @@ TEST_F(晚到的副本, 組字中關閉每個視窗_之後的副本不碰已釋�
         QInputMethodEvent late;
         late.setCommitString(QStringLiteral("陳皮"));
         if (QObject* to = QGuiApplication::focusObject()) QCoreApplication::sendEvent(to, &late);
-        清理();
+        重設();
       }
     }
   }
