@@ -6,6 +6,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/core/cp950.h"
 #include "platform/core/text_files.h"
@@ -270,3 +274,116 @@ TEST_F(TextFilesTest, TheDecisionIsRememberedWithTheStampAndFollowsTheProgramsOw
 }
 
 }  // namespace
+
+namespace {
+
+// Files that take records by a rewrite of the whole: a spreadsheet's UTF-8
+// save and one that ends in an end-of-file mark, each longer than 4 KiB.
+// A spreadsheet's UTF-8 save is appended to only by a rewrite (its
+// caller tells it by its character set); the other by any append.
+struct RewrittenFile {
+  const char* name;
+  QByteArray bytes;
+  bool onlyByRewrite;
+};
+std::vector<RewrittenFile> rewrittenFiles() {
+  QByteArray utf8("\xEF\xBB\xBF"), marked;
+  for (int i = 0; i < 300; ++i) {
+    utf8 += QStringLiteral("紅茶%1,30\r\n").arg(i).toUtf8();
+    marked += QByteArray("47100") + QByteArray::number(i) + ",30\r\n";
+  }
+  return {{"UTF-8", utf8, true}, {"ends in an end-of-file mark", marked + "\x1a", false}};
+}
+
+const struct {
+  const char* name;
+  ReadFault fault;
+} kFaults[] = {
+    {"no read permission", {EACCES, -1, -1, false}},
+    {"an I/O error at the open", {EIO, -1, -1, false}},
+    {"an I/O error after 4 KiB", {0, 4096, -1, false}},
+    {"a read cut short", {0, -1, 4096, false}},
+    {"no memory", {0, -1, -1, true}},
+};
+
+QByteArray rawBytes(const QString& name) {
+  QFile f(path(name));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot open)");
+}
+
+}  // namespace
+
+TEST_F(TextFilesTest, ARewriteForRecordsNeverTakesAFileThatCouldNotBeReadAndGoesOnOnceItReads) {
+  const QByteArray record("4719999,12\r\n");
+  const struct {
+    const char* name;
+    bool byRewrite;
+    std::function<Result(const FileStamp&)> write;
+  } writes[] = {
+      {"append records", false, [&](const FileStamp&) { return appendRecords(name, record); }},
+      {"append records as read", false, [&](const FileStamp& s) { return appendRecords(name, record, s); }},
+      {"append by a rewrite", true, [&](const FileStamp& s) { return appendByRewrite(name, record, s); }},
+  };
+  for (const RewrittenFile& f : rewrittenFiles())
+    for (const auto& fault : kFaults)
+      for (const auto& w : writes) {
+        if (f.onlyByRewrite && !w.byRewrite) continue;
+        SCOPED_TRACE(std::string(f.name) + ", " + fault.name + ", " + w.name);
+        put(f.bytes);
+        forgetFailedReads();
+        const FileRead before = readText(name);
+        ASSERT_TRUE(before.read());
+        const QByteArray after = textBeforeRecords(before.bytes) + record;
+        const QString full = path(name);
+        // (What comes after 4 KiB comes half way into the file.)
+        ReadFault faultHere = fault.fault;
+        const qint64 half = f.bytes.size() / 2;
+        if (faultHere.errorAfter >= 0) faultHere.errorAfter = std::min<qint64>(faultHere.errorAfter, half);
+        if (faultHere.endAfter >= 0) faultHere.endAfter = std::min<qint64>(faultHere.endAfter, half);
+        // The fault comes at the write's own read: none failed before it.
+        setReadFaultHook([&](const QString& p) { return p == full ? faultHere : ReadFault{}; });
+        const Result refused = w.write(before.stamp);
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.refusal, Result::Refusal::Unreadable);
+        EXPECT_EQ(rawBytes(name), f.bytes) << "byte for byte as it was";
+        setReadFaultHook(nullptr);
+        // Mended: the same write goes on.
+        const Result done = w.write(before.stamp);
+        EXPECT_TRUE(done) << done.error.toStdString();
+        EXPECT_EQ(rawBytes(name), after);
+      }
+}
+
+TEST_F(TextFilesTest, ARewriteForRecordsKeepsWhatAnotherProgramWroteMeanwhile) {
+  const QByteArray record("4719999,12\r\n"), theirs("4718888,40\r\n");
+  for (const RewrittenFile& f : rewrittenFiles())
+    for (const bool asRead : {false, true}) {
+      if (f.onlyByRewrite && !asRead) continue;
+      SCOPED_TRACE(std::string(f.name) + (asRead ? ", as read" : ", plain"));
+      put(f.bytes);
+      forgetFailedReads();
+      const FileRead before = readText(name);
+      ASSERT_TRUE(before.read());
+      // Another program writes the file between the rewrite's read and its
+      // replace (once: while the new content is being written).
+      bool written = false;
+      setWriteFaultHook([&](const QString& p) {
+        if (written || !p.endsWith(QStringLiteral(".tmp~"))) return 0;
+        written = true;
+        QFile o(path(name));
+        if (!o.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+        o.write(textBeforeRecords(before.bytes) + theirs);
+        return 0;
+      });
+      const Result r = asRead ? appendByRewrite(name, record, before.stamp) : appendRecords(name, record);
+      setWriteFaultHook(nullptr);
+      EXPECT_TRUE(written);
+      if (asRead) {
+        EXPECT_EQ(r.refusal, Result::Refusal::Changed);
+        EXPECT_EQ(rawBytes(name), textBeforeRecords(before.bytes) + theirs) << "theirs kept, nothing over it";
+      } else {
+        EXPECT_TRUE(r) << r.error.toStdString();
+        EXPECT_EQ(rawBytes(name), textBeforeRecords(before.bytes) + theirs + record) << "tried again after theirs";
+      }
+    }
+}
