@@ -81,16 +81,8 @@ struct 例 {
 // his line, nor his namesake (the third member, 第三位, may be one).
 void 結帳會員(組字中點選& t, TestInputMethod& im, const QString& 第三位, int 點第, const QString& 卡,
               const QString& 電話) {
-  shoptest::寫入(ds::出售設定檔, shoptest::商品行({"4710001", "飲料", "紅茶", "600ml", "12", "50", "45", "0", "0", "0",
-                                                   "0", "0", "", "", "p.bmp", {"茶葉紅茶葉包"}}));
-  shoptest::寫入(ds::會員客戶檔, 會員行("B1", "李小小") + 會員行("A2", "王大明", "2023年1月2日", "0911") +
-                                    會員行("A3", 第三位, "2023年1月2日", "0922"));
-  auto& w = platform::instance<sales_screen::主視窗>();
-  t.env.advance(400);
-  shoptest::show(w);
-  shoptest::typeText(w.條碼編號, QStringLiteral("4710001\r"));
-  shoptest::typeText(w.條碼編號, QStringLiteral("\r"));
-  shoptest::click(w.結算選擇(1));
+  auto& w = t.結帳到會員價(會員行("B1", "李小小") + 會員行("A2", "王大明", "2023年1月2日", "0911") +
+                            會員行("A3", 第三位, "2023年1月2日", "0922"));
   ASSERT_EQ(w.姓名清單.listCount(), 3);
   const int y = 行位置(w.姓名清單, QStringLiteral("王大明"), 點第);
   shoptest::click(w.會員姓名);  // its list to the front

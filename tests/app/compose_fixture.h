@@ -8,6 +8,8 @@
 #include "data_store/store.h"
 #include "platform/windows/windows.h"
 #include "purchases/purchases_window.h"
+#include "sales_screen/main_window.h"
+#include "support/records.h"
 #include "data_store/purchase_files.h"
 #include "support/input_method.h"
 #include "support/window_fixture.h"
@@ -59,6 +61,20 @@ class 組字視窗測試 : public 視窗測試基底 {
     w.進貨廠商2.Text = QStringLiteral("甲商");
     w.供貨清單.ListIndex = 0;
     w.供貨清單_MouseUp();
+    return w;
+  }
+  // The till with 紅茶 rung up and the checkout on its member price, the
+  // members file holding `會員`.
+  sales_screen::主視窗& 結帳到會員價(const QString& 會員) {
+    寫入(data_store::出售設定檔, 商品行({"4710001", "飲料", "紅茶", "600ml", "12", "50", "45", "0", "0", "0", "0", "0", "",
+                                         "", "p.bmp", {"茶葉紅茶葉包"}}));
+    寫入(data_store::會員客戶檔, 會員);
+    auto& w = platform::instance<sales_screen::主視窗>();
+    env.advance(400);
+    show(w);
+    typeText(w.條碼編號, QStringLiteral("4710001\r"));
+    typeText(w.條碼編號, QStringLiteral("\r"));
+    click(w.結算選擇(1));
     return w;
   }
   // A click in the middle of the grid's cell at row r, column k.

@@ -78,16 +78,8 @@ struct 例 {
 // The checkout's name box: the phone box's KeyUp looks the member up by
 // phone and empties the name when it finds none.
 結果 結帳(晚到的副本& t, TestInputMethod& im, const QString& 字) {
-  shoptest::寫入(ds::出售設定檔, shoptest::商品行({"4710001", "飲料", "紅茶", "600ml", "12", "50", "45", "0", "0", "0",
-                                                   "0", "0", "", "", "p.bmp", {"茶葉紅茶葉包"}}));
-  shoptest::寫入(ds::會員客戶檔,
-                 QStringLiteral("\"A1\",\"2023年1月2日\",\"0\",\"李小小\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"));
-  auto& w = platform::instance<sales_screen::主視窗>();
-  t.env.advance(400);
-  shoptest::show(w);
-  shoptest::typeText(w.條碼編號, QStringLiteral("4710001\r"));
-  shoptest::typeText(w.條碼編號, QStringLiteral("\r"));
-  shoptest::click(w.結算選擇(1));
+  auto& w = t.結帳到會員價(
+      QStringLiteral("\"A1\",\"2023年1月2日\",\"0\",\"李小小\",\"09\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"));
   shoptest::click(w.會員姓名);
   t.組字(im, w.會員姓名, 字);
   shoptest::click(w.會員電話);

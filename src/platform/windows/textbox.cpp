@@ -341,12 +341,18 @@ class CommittedCopyDrop : public QObject {
 };
 }  // namespace
 
-void installCommittedCopyDrop() {
-  static CommittedCopyDrop* drop = nullptr;
-  if (drop || !qApp) return;
-  drop = new CommittedCopyDrop(qApp);
-  qApp->installEventFilter(drop);
+namespace {
+// One filter of kind F over the whole application, installed once.
+template <class F>
+void installOnce() {
+  static F* filter = nullptr;
+  if (filter || !qApp) return;
+  filter = new F(qApp);
+  qApp->installEventFilter(filter);
 }
+}  // namespace
+
+void installCommittedCopyDrop() { installOnce<CommittedCopyDrop>(); }
 
 bool endFocusedComposition(QWidget* window) {
   QWidget* f = QApplication::focusWidget();
@@ -407,12 +413,7 @@ class ClickOrder : public QObject {
 };
 }  // namespace
 
-void installClickOrder() {
-  static ClickOrder* order = nullptr;
-  if (order || !qApp) return;
-  order = new ClickOrder(qApp);
-  qApp->installEventFilter(order);
-}
+void installClickOrder() { installOnce<ClickOrder>(); }
 
 
 QMenu* textContextMenu(Control& c) {
