@@ -3,13 +3,16 @@
 // file once, every writer refuses with the file named, the file stays as it
 // was, and once it reads again everything works as before.
 #include <QFile>
+#include <QScopeGuard>
 #include <functional>
+#include <utility>
 
 #include "data_store/goods_file.h"
 #include "data_store/goods_stock.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
 #include "data_store/repair.h"
+#include "data_store/store.h"
 #include "data_store/upgrade.h"
 #include "fixture.h"
 #include "support/read_faults.h"
@@ -175,6 +178,70 @@ TEST_F(共用檔無法讀取測試, 修復與舊設定升級遇到讀不到的�
     EXPECT_EQ(位元組(設定資料檔), 設定前);
     EXPECT_FALSE(platform::fileExists(備份檔名(舊設定檔)));
     EXPECT_EQ(結束次數, 0);
+  }
+}
+
+// At the checkout a damaged shared file is repaired before the sale is
+// stored. The repair reads the file again for itself (and keeps a copy of
+// it): when that read fails, nothing is repaired, the file stays byte for
+// byte with no copy beside it, the read is reported as failed; once the
+// file reads again, the same action repairs it and goes on.
+TEST_F(共用檔無法讀取測試, 結帳時的修復讀不到檔案時什麼都不改_修好後同一動作繼續) {
+  struct 檔案例 {
+    const char* 名稱;
+    QString 檔名;
+    std::function<QString(int)> 行;
+    std::function<bool()> 讀;
+    std::function<int()> 筆數;
+  };
+  const std::vector<檔案例> 檔案們{
+      {"goods", 出售設定檔, 商品, [] { return 讀取出售設定(); }, [] { return 出售商品筆數; }},
+      {"stock", 庫存商品檔, 庫存, [] { return 讀取庫存資料(); }, [] { return 庫存商品筆數; }},
+      {"print arrangements", 列印記錄檔, 列印, [] { return 讀取列印記錄(); }, [] { return 列印記錄筆數; }},
+  };
+  const bool 原 = std::exchange(修復後繼續, true);
+  const auto 還原 = qScopeGuard([原] { 修復後繼續 = 原; });
+  for (const 檔案例& c : 檔案們) {
+    for (const 讀取故障例& f : k讀取故障例) {
+      SCOPED_TRACE(std::string(c.名稱) + ": " + f.名);
+      重設共用資料();
+      QString 內容;
+      for (int i = 0; i < 60; ++i) 內容 += c.行(i);
+      寫入(c.檔名, 內容);
+      ASSERT_TRUE(c.讀());
+      ASSERT_EQ(c.筆數(), 60);
+      // Another program leaves a line cut off in the middle of the file.
+      寫入(c.檔名, 內容 + u"\"壞\"\r\n"_qs + c.行(60));
+      const QByteArray 壞 = 位元組(c.檔名);
+
+      // The first read (the one that finds the damage) succeeds; every
+      // read after it fails.
+      const QString 完整 = platform::path(c.檔名);
+      const platform::ReadFault 故障 = f.於(壞.size());
+      int 讀次 = 0;
+      platform::setReadFaultHook([&](const QString& p) {
+        return p == 完整 && 讀次++ > 0 ? 故障 : platform::ReadFault{};
+      });
+      std::vector<platform::ReadStatus> 失敗;
+      EXPECT_FALSE(讀取最新共用檔({c.檔名}, 失敗));
+      EXPECT_GE(讀次, 2) << "the repair read the file itself";
+      ASSERT_EQ(失敗.size(), 1u);
+      EXPECT_EQ(失敗[0].file, c.檔名);
+      EXPECT_EQ(c.筆數(), 60) << "the table read before, whole";
+      讀取故障_.停止();
+      EXPECT_EQ(原樣(c.檔名), 壞) << "byte for byte as it was";
+      EXPECT_FALSE(platform::fileExists(備份檔名(c.檔名)));
+      EXPECT_EQ(結束次數, 0);
+
+      // It reads again: the same action repairs it and goes on.
+      失敗.clear();
+      EXPECT_TRUE(讀取最新共用檔({c.檔名}, 失敗));
+      EXPECT_TRUE(失敗.empty());
+      EXPECT_EQ(c.筆數(), 61) << "every whole line kept";
+      EXPECT_EQ(位元組(備份檔名(c.檔名)), 壞);
+      EXPECT_EQ(結束次數, 0);
+      platform::deleteFile(備份檔名(c.檔名));
+    }
   }
 }
 
