@@ -2,8 +2,12 @@
 #include "data_store/settings.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <utility>
 #include "data_store/options.h"
 #include "data_store/print_store.h"
+#include "data_store/repair.h"
+#include "data_store/store.h"
 #include "fixture.h"
 #include "support/read_faults.h"
 
@@ -462,6 +466,48 @@ TEST_F(列印記錄測試, RecordsBeyondTheCapacityStayInTheFile) {
   ASSERT_TRUE(讀取列印記錄());
   EXPECT_EQ(列印記錄筆數, 列印記錄容量);
   EXPECT_EQ(列印記錄表[列印記錄容量 - 1][1], u"10"_qs);  // a new label, loaded
+}
+
+// At the checkout a damaged settings file is repaired before the sale is
+// stored, from a copy kept first. When that copy's read of the file fails,
+// nothing is repaired: the file stays byte for byte with no copy, the read
+// is reported as failed, and once it reads the same action goes on.
+TEST_F(設定資料測試, AtTheCheckoutARepairWhoseReadFailsChangesNothingAndGoesOnOnceItReads) {
+  const bool 原 = std::exchange(修復後繼續, true);
+  const auto 還原 = qScopeGuard([原] { 修復後繼續 = 原; });
+  for (const shoptest::讀取故障例& 例 : shoptest::k讀取故障例) {
+    SCOPED_TRACE(例.名);
+    寫入(設定資料檔, 記錄(設定欄位()));
+    ASSERT_TRUE(讀取設定資料());
+    QStringList ten;
+    for (int k = 0; k < 10; ++k) ten << u"e"_qs + QString::number(k);
+    寫入(設定資料檔, 記錄(ten));
+    const QByteArray 壞 = 位元組(設定資料檔);
+    // The read that finds the damage succeeds; every read after it fails.
+    const QString 完整 = platform::path(設定資料檔);
+    const platform::ReadFault 故障 = 例.於(壞.size());
+    int 讀次 = 0;
+    platform::setReadFaultHook(
+        [&](const QString& p) { return p == 完整 && 讀次++ > 0 ? 故障 : platform::ReadFault{}; });
+    std::vector<platform::ReadStatus> 失敗;
+    EXPECT_FALSE(讀取最新共用檔({設定資料檔}, 失敗));
+    platform::setReadFaultHook(nullptr);
+    EXPECT_GE(讀次, 2) << "the repair read the file itself";
+    ASSERT_EQ(失敗.size(), 1u);
+    EXPECT_EQ(失敗[0].file, 設定資料檔);
+    EXPECT_EQ(位元組(設定資料檔), 壞) << "byte for byte as it was";
+    EXPECT_FALSE(platform::fileExists(備份檔名(設定資料檔)));
+    EXPECT_EQ(結束次數, 0);
+
+    失敗.clear();
+    EXPECT_TRUE(讀取最新共用檔({設定資料檔}, 失敗));
+    EXPECT_TRUE(失敗.empty());
+    EXPECT_EQ(位元組(備份檔名(設定資料檔)), 壞);
+    EXPECT_EQ(設定值[9], u"e9"_qs);
+    EXPECT_EQ(結束次數, 0);
+    platform::deleteFile(備份檔名(設定資料檔));
+    platform::forgetFailedReads();
+  }
 }
 
 }  // namespace
