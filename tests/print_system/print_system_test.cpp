@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QThread>
 #include <functional>
+#include <optional>
 
 #include <cups/cups.h>
 
@@ -64,10 +65,11 @@ void 登記視窗() {
   addWindow<進貨商窗>("進貨商窗");
 }
 
-// The default queue: named by the script, changed with lpadmin.
 // Prints a statement of 筆數 transactions on the first paper size, with its
-// table and totals (and the remarks when asked), titled by one label.
-void 印對帳單(monthly_accounts_test::頁窗& 月結, int 筆數, const QString& 標題, int 方向, bool 備註) {
+// table and totals (and the remarks when asked), titled by one label; its
+// table moved to 位置 where one is given.
+void 印對帳單(monthly_accounts_test::頁窗& 月結, int 筆數, const QString& 標題, int 方向, bool 備註,
+              std::optional<QPoint> 位置 = std::nullopt) {
   月結.填入(筆數);
   auto& 對帳 = 月結.頁;
   對帳.標籤.增加標籤();
@@ -78,9 +80,11 @@ void 印對帳單(monthly_accounts_test::頁窗& 月結, int 筆數, const QStri
   對帳.表格狀態.Value = 1;
   if (備註) 對帳.備註狀態.Value = 1;
   對帳.總計狀態.Value = 1;
+  if (位置) 對帳.列印位置.Move(位置->x(), 位置->y());
   對帳.列印功能_MouseUp(1);
 }
 
+// The default queue: named by the script, changed with lpadmin.
 void 預設佇列(const QString& name) {
   ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name}), 0);
 }
@@ -815,17 +819,7 @@ TEST_F(PPD列印測試, 短文件的表格放在下半部_仍印在一張紙上)
   }
   {
     monthly_accounts_test::頁窗 月結;
-    月結.填入(2);
-    auto& 對帳 = 月結.頁;
-    對帳.標籤.增加標籤();
-    對帳.標籤.文字輸入區.Text = QStringLiteral("大同商行對帳單");
-    對帳.開啟(3);
-    對帳.紙張大小(0).Value = true;
-    對帳.列印方向(0).Value = true;
-    對帳.表格狀態.Value = 1;
-    對帳.總計狀態.Value = 1;
-    對帳.列印位置.Move(240, 7500);
-    對帳.列印功能_MouseUp(1);
+    印對帳單(月結, 2, QStringLiteral("大同商行對帳單"), 0, false, QPoint(240, 7500));
     ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
     const 文件 d = 收到(q, QStringLiteral("short-statement"), false);
     ASSERT_EQ(d.頁.size(), 1) << 字(d).toStdString();
@@ -849,17 +843,7 @@ TEST_F(PPD列印測試, 標籤紙上放低的短對帳單_仍印在一張紙上)
   QThread::msleep(2100);
   setPrinterBackend(makeSystemPrinter());
   monthly_accounts_test::頁窗 月結;
-  月結.填入(4);
-  auto& 對帳 = 月結.頁;
-  對帳.標籤.增加標籤();
-  對帳.標籤.文字輸入區.Text = QStringLiteral("大同商行對帳單");
-  對帳.開啟(5);
-  對帳.紙張大小(0).Value = true;
-  對帳.列印方向(0).Value = true;
-  對帳.表格狀態.Value = 1;
-  對帳.總計狀態.Value = 1;
-  對帳.列印位置.Move(240, 14750);
-  對帳.列印功能_MouseUp(1);
+  印對帳單(月結, 4, QStringLiteral("大同商行對帳單"), 0, false, QPoint(240, 14750));
   ASSERT_TRUE(env.boxes.empty()) << env.boxes.front().text.toStdString();
   const 文件 d = 收到(q, QStringLiteral("low-statement"), false);
   const QString t = d.頁.join(u'\f').normalized(QString::NormalizationForm_KC).remove(u' ');
