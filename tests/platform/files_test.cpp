@@ -1040,6 +1040,52 @@ TEST_F(UnreadableFileTest, NoWriteTouchesAFileThatCouldNotBeRead) {
   EXPECT_TRUE(replaceFile(file, "new\r\n"));
 }
 
+// Records for a file that ends in an end-of-file mark go in, past the
+// commit point, by a rewrite made from a read of the file: where that read
+// fails, the file stays byte for byte and the action stands; the next
+// commit, once the file reads, completes it (once).
+TEST_F(UnreadableFileTest, ACommittedRewriteForRecordsWaitsForAFileThatCannotBeRead) {
+  const QByteArray marked = content + "\x1a";
+  const QByteArray record("more\r\n");
+  const struct {
+    const char* name;
+    ReadFault fault;
+  } faults[] = {
+      {"no permission", {EACCES, -1, -1}},  {"an I/O error at the open", {EIO, -1, -1}},
+      {"an I/O error after 4 KiB", {0, 4096, -1}}, {"a read cut short", {0, -1, 4096}},
+      {"no memory", {0, -1, -1, true}},
+  };
+  for (const auto& [name, fault] : faults) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(replaceFile(file, marked));
+    ASSERT_TRUE(replaceFile(u"\\d\\g.bat"_qs, "g\r\n"));
+    const FileStamp asRead = readFile(file).stamp;
+    FileTransaction t(u"\\d\\commit.jnl"_qs);
+    t.replace(u"\\d\\g.bat"_qs, "G\r\n");
+    t.appendRecords(file, record, asRead);
+    failReads(fault);
+    bool committed = false;
+    const Result r = t.commit(&committed);
+    setReadFaultHook(nullptr);
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(committed) << "the action stands";
+    QFile raw(path(file));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), marked) << "byte for byte as it was";
+    raw.close();
+    // Read again: the next action completes it first.
+    FileTransaction next(u"\\d\\commit.jnl"_qs);
+    next.replace(u"\\d\\h.bat"_qs, "h\r\n");
+    const Result done = next.commit();
+    EXPECT_TRUE(done) << done.error.toStdString();
+    EXPECT_EQ(readAll(file), content + record);
+    EXPECT_EQ(readAll(u"\\d\\g.bat"_qs), QByteArray("G\r\n"));
+    EXPECT_FALSE(fileExists(u"\\d\\commit.jnl"_qs));
+    deleteFile(u"\\d\\h.bat"_qs);
+    forgetFailedReads();
+  }
+}
+
 TEST_F(UnreadableFileTest, ARecordOfAnActionThatCannotBeReadIsNeitherCompletedNorDropped) {
   const QString record = u"\\d\\commit.jnl"_qs;
   ASSERT_TRUE(replaceFile(record, "whatever a commit record holds"));
