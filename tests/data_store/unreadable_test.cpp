@@ -7,14 +7,18 @@
 #include <functional>
 #include <utility>
 
+#include "data_store/files.h"
 #include "data_store/goods_file.h"
+#include "data_store/internal.h"
 #include "data_store/goods_stock.h"
 #include "data_store/options.h"
 #include "data_store/print_store.h"
 #include "data_store/repair.h"
+#include "data_store/save_merge.h"
 #include "data_store/store.h"
 #include "data_store/upgrade.h"
 #include "fixture.h"
+#include "platform/core/cp950.h"
 #include "support/read_faults.h"
 
 namespace data_store::testing {
@@ -243,6 +247,59 @@ TEST_F(共用檔無法讀取測試, 結帳時的修復讀不到檔案時什麼�
       platform::deleteFile(備份檔名(c.檔名));
     }
   }
+}
+
+// Records for a file that takes them by a rewrite of the whole (a
+// spreadsheet's UTF-8 save, one that ends in an end-of-file mark), by each
+// way the store appends: a read of the file that fails at that moment
+// refuses the append, the file stays byte for byte, and the same append
+// once the file reads goes in (once). (An action's records for a file with
+// the mark go in past its commit point: see the file layer's tests.)
+TEST_F(共用檔無法讀取測試, 整檔改寫附加的檔案讀不到時拒絕_檔案不變_修好後同一附加完成) {
+  const QString 檔名 = u"\\出售資料\\附加.bat"_qs;
+  QString 內容;
+  for (int i = 0; i < 60; ++i) 內容 += 商品(i);
+  const QByteArray 碼 = platform::cp950::encode(內容);
+  const struct {
+    const char* 名稱;
+    QByteArray 位元組;
+  } 檔案們[] = {
+      {"UTF-8", "\xEF\xBB\xBF" + 內容.toUtf8()},
+      {"ends in an end-of-file mark", 碼 + "\x1a"},
+  };
+  const QByteArray 記錄 = platform::cp950::encode(商品(60));
+  const struct {
+    const char* 名稱;
+    bool 只對UTF8;
+    std::function<bool(const platform::FileStamp&)> 附加;
+  } 附加們[] = {
+      {"an append", false, [&](const platform::FileStamp&) { return bool(detail::附加記錄(檔名, 記錄)); }},
+      {"an append over the file as read", false,
+       [&](const platform::FileStamp& s) { return bool(detail::附加記錄(檔名, 記錄, s)); }},
+      {"an action's append", true, [&](const platform::FileStamp&) {
+         檔案交易 t;
+         t.附加(檔名, 記錄);
+         platform::Result r;
+         return t.提交(QString(), &r);
+       }},
+  };
+  for (const auto& 檔 : 檔案們)
+    for (const 讀取故障例& f : k讀取故障例)
+      for (const auto& a : 附加們) {
+        if (a.只對UTF8 && 檔.位元組.endsWith('\x1a')) continue;
+        SCOPED_TRACE(std::string(檔.名稱) + ", " + f.名 + ", " + a.名稱);
+        寫入位元組(檔名, 檔.位元組);
+        platform::forgetFailedReads();
+        const platform::FileRead 讀 = 讀取資料檔(檔名);
+        ASSERT_TRUE(讀.read());
+        const QByteArray 之後 = platform::textBeforeRecords(讀.bytes) + 記錄;
+        故障於(檔名, f);
+        EXPECT_FALSE(a.附加(讀.stamp));
+        讀取故障_.停止();
+        EXPECT_EQ(原樣(檔名), 檔.位元組) << "byte for byte as it was";
+        EXPECT_TRUE(a.附加(讀.stamp));
+        EXPECT_EQ(原樣(檔名), 之後);
+      }
 }
 
 }  // namespace
