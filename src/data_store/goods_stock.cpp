@@ -421,7 +421,7 @@ bool 讀取出售設定() {
     出售設定狀態.損壞 = false;
     return true;
   }
-  switch (detail::不修待載(bytes, detail::出售記錄欄, 出售設定檔, 出售設定狀態, 修復實例::出售設定)) {
+  switch (detail::載前查損壞(bytes, detail::出售記錄欄, 出售設定檔, 出售設定狀態, 修復實例::出售設定)) {
     case detail::載前損壞::無: break;
     case detail::載前損壞::待修: return false;
     case detail::載前損壞::已修復: return 讀取出售設定();
@@ -535,7 +535,7 @@ bool 讀取庫存資料() {
     庫存資料狀態.損壞 = false;
     return true;
   }
-  switch (detail::不修待載(bytes, 庫存欄數, 庫存商品檔, 庫存資料狀態, 修復實例::庫存資料)) {
+  switch (detail::載前查損壞(bytes, 庫存欄數, 庫存商品檔, 庫存資料狀態, 修復實例::庫存資料)) {
     case detail::載前損壞::無: break;
     case detail::載前損壞::待修: return false;
     case detail::載前損壞::已修復: return 讀取庫存資料();

@@ -261,7 +261,7 @@ void 忘記設定讀取值();
 // (修復後繼續) it is repaired first, before the table is touched: 已修復
 // (read it again), or 待修 as above where the repair could not be made.
 enum class 載前損壞 { 無, 待修, 已修復 };
-載前損壞 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態,
+載前損壞 載前查損壞(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態,
                  修復實例 實例);
 // A read that found damage at line 行 while repairs wait (暫不修復損壞): the
 // file counts as one that could not be read (told by the caller, or once

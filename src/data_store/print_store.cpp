@@ -77,7 +77,7 @@ bool 讀取列印記錄() {
   // In the middle of an action a damaged file waits for the next load's
   // repair (at the checkout it is repaired first), the table as it was.
   if (r.read()) {
-    switch (detail::不修待載(r.bytes, 列印欄數, 列印記錄檔, 列印記錄狀態, 修復實例::列印記錄)) {
+    switch (detail::載前查損壞(r.bytes, 列印欄數, 列印記錄檔, 列印記錄狀態, 修復實例::列印記錄)) {
       case detail::載前損壞::無: break;
       case detail::載前損壞::待修: return false;
       case detail::載前損壞::已修復: return 讀取列印記錄();

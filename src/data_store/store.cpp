@@ -98,7 +98,7 @@ bool 仍是讀取的檔案(const QString& 檔名, const 檔案狀態& 狀態) {
   return !有 || 現在 == r.stamp;
 }
 
-載前損壞 不修待載(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態,
+載前損壞 載前查損壞(const QByteArray& bytes, platform::FieldCount 欄數, const QString& 檔名, 檔案狀態& 狀態,
                  修復實例 實例) {
   if (!暫不修復損壞 && !修復後繼續) return 載前損壞::無;
   platform::RecordReader reader(bytes);
